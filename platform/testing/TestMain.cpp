@@ -1,0 +1,20 @@
+#include "platform/testing/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never touch the real user's settings or data: every test program gets its own.
+    const QString home = platform::testing::makeTempFolder(QStringLiteral("home"));
+    qputenv("LUMORA6_CONFIG_DIR", (home + QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("xdg-config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("xdg-data")).toUtf8());
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
