@@ -15,7 +15,6 @@ namespace platform::automation {
 namespace {
 // libdbus reads INT_MAX as "no timeout", -1 as its default.
 const int kNoTimeout = INT_MAX;
-const int kDefaultTimeout = -1;
 }  // namespace
 
 bool CallResult::flag() const
@@ -66,7 +65,7 @@ bool ClassProxy::create(QString* error)
     const QDBusMessage hold = QDBusMessage::createMethodCall(
         busName(m_deliverable), objectPath(m_className), lifetimeInterface(),
         QStringLiteral("Hold"));
-    const CallResult result = send(hold, kDefaultTimeout);
+    const CallResult result = send(hold, m_defaultTimeoutMs);
     if (!result.ok) {
         if (error)
             *error = result.errorMessage;
@@ -103,7 +102,7 @@ CallResult ClassProxy::call(const QString& method, const QVariantList& args, Wai
     QDBusMessage message = QDBusMessage::createMethodCall(
         busName(m_deliverable), objectPath(m_className), interfaceName(m_className), method);
     message.setArguments(args);
-    return send(message, wait == Wait::ForUser ? kNoTimeout : kDefaultTimeout);
+    return send(message, wait == Wait::ForUser ? kNoTimeout : m_defaultTimeoutMs);
 }
 
 CallResult ClassProxy::send(const QDBusMessage& message, int timeoutMs)

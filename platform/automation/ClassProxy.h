@@ -56,6 +56,10 @@ public:
 
     CallResult call(const QString& method, const QVariantList& args = {}, Wait wait = Wait::Default);
 
+    // The reply timeout of Wait::Default calls in milliseconds; -1 (the start) is the bus's
+    // default of 25 seconds. Tests shorten it.
+    void setDefaultTimeout(int milliseconds) { m_defaultTimeoutMs = milliseconds; }
+
     QString deliverable() const { return m_deliverable; }
     QString className() const { return m_className; }
 
@@ -77,6 +81,7 @@ private:
     QDBusServiceWatcher* m_watcher = nullptr;
     bool m_created = false;
     bool m_listening = false;
+    int m_defaultTimeoutMs = -1;
 };
 
 }  // namespace platform::automation

@@ -2,6 +2,7 @@
 
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -266,6 +267,25 @@ TEST_F(AutomationBus, OtherCallsAreServedWhileAMethodWaitsForTheUser)
     EXPECT_EQ(other.call(QStringLiteral("FncEndCheck"), {qint16(0)}).values, QVariantList{true});
 }
 
+TEST_F(AutomationBus, OnlyCallsThatWaitForTheUserRunWithoutATimeout)
+{
+    ClassProxy proxy(kDeliverable, kClass);
+    ClassProxy other(kDeliverable, kClass);
+    ASSERT_TRUE(proxy.create());
+    proxy.setDefaultTimeout(300);
+
+    const CallResult timedOut = proxy.call(QStringLiteral("WaitForUser"));
+    EXPECT_FALSE(timedOut.ok);
+    EXPECT_EQ(timedOut.errorName, QStringLiteral("org.freedesktop.DBus.Error.NoReply"));
+    ASSERT_TRUE(other.call(QStringLiteral("Answer"), {true}).ok);  // ends the abandoned wait
+
+    QTimer::singleShot(900, &other, [&] { other.call(QStringLiteral("Answer"), {true}); });
+    const CallResult answered =
+        proxy.call(QStringLiteral("WaitForUser"), {}, ClassProxy::Wait::ForUser);
+    EXPECT_TRUE(answered.ok) << answered.errorMessage.toStdString();
+    EXPECT_TRUE(answered.flag());
+}
+
 TEST_F(AutomationBus, ASecondInstanceEndsAtOnce)
 {
     ClassProxy proxy(kDeliverable, kClass);
@@ -342,5 +362,46 @@ TEST_F(AutomationBus, AClientThatDisconnectsNoLongerHoldsTheClass)
         // Gone without a release, as a crashed client would be.
         QDBusConnection::disconnectFromBus(name);
     }
+    EXPECT_TRUE(waitUntil([] { return !serverRunning(); }, 5000));
+}
+
+TEST_F(AutomationBus, AClassCanBeServedInsideTheTestProgramOnAConnectionOfItsOwn)
+{
+    // A server and its client in one process need two connections: the bus library answers
+    // calls to its own connection's names without the bus.
+    const QString name = QStringLiteral("automation-test-in-process-server");
+    QDBusConnection serverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+    ASSERT_TRUE(serverBus.isConnected());
+    {
+        clsAutoTest cls;
+        platform::automation::ClassServer server(&cls, kDeliverable, kClass);
+        server.setReportUnused(false);
+        ASSERT_EQ(server.start(serverBus), platform::automation::ClassServer::StartResult::Serving);
+
+        ClassProxy proxy(kDeliverable, kClass);
+        QList<Event> events;
+        record(proxy, events);
+        const CallResult pid = proxy.call(QStringLiteral("ProcessId"));
+        ASSERT_TRUE(pid.ok) << pid.errorMessage.toStdString();
+        EXPECT_EQ(pid.values.value(0).toLongLong(), QCoreApplication::applicationPid());
+        const CallResult job = proxy.call(QStringLiteral("RunJob"), {QStringLiteral("fail")});
+        EXPECT_EQ(events.size(), 3);
+        EXPECT_TRUE(job.ok);
+        EXPECT_FALSE(job.flag());
+        EXPECT_EQ(server.holderCount(), 1);
+        proxy.release();
+        EXPECT_TRUE(waitUntil([&] { return server.holderCount() == 0; }, 5000));
+
+        // A second server for the same application finds the name taken.
+        clsAutoTest another;
+        platform::automation::ClassServer second(&another, kDeliverable, kClass);
+        const QString secondName = QStringLiteral("automation-test-in-process-second");
+        QDBusConnection secondBus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, secondName);
+        EXPECT_EQ(second.start(secondBus), platform::automation::ClassServer::StartResult::AlreadyRunning);
+        EXPECT_FALSE(second.isServing());
+        QDBusConnection::disconnectFromBus(secondName);
+    }
+    QDBusConnection::disconnectFromBus(name);
     EXPECT_TRUE(waitUntil([] { return !serverRunning(); }, 5000));
 }
