@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QString>
+#include <QStringList>
 
 namespace platform::automation {
 
@@ -21,5 +22,11 @@ QString lifetimeInterface();
 // class gets false.
 bool anotherInstanceRunning(const QString& deliverable,
                             const QDBusConnection& bus = QDBusConnection::sessionBus());
+
+// Hands the current values of the named environment variables to the programs the bus
+// starts from now on (activation). Test programs use it so that the applications they
+// activate use the test's settings and data folders, not the user's.
+bool updateActivationEnvironment(const QStringList& names,
+                                 const QDBusConnection& bus = QDBusConnection::sessionBus());
 
 }  // namespace platform::automation

@@ -126,6 +126,21 @@ TEST_F(AutomationBus, CreatingTheClassActivatesItsProgram)
     EXPECT_TRUE(platform::automation::anotherInstanceRunning(kDeliverable));
 }
 
+TEST_F(AutomationBus, ActivatedProgramsGetTheTestsFolders)
+{
+    // The test main moved the settings folder into a temporary one after the bus started.
+    const QString configDir = qEnvironmentVariable("LUMORA6_CONFIG_DIR");
+    ASSERT_FALSE(configDir.isEmpty());
+    ASSERT_TRUE(platform::automation::updateActivationEnvironment(
+        {QStringLiteral("LUMORA6_CONFIG_DIR"), QStringLiteral("XDG_CONFIG_HOME"),
+         QStringLiteral("XDG_DATA_HOME")}));
+    ClassProxy proxy(kDeliverable, kClass);
+    const CallResult seen =
+        proxy.call(QStringLiteral("Environment"), {QStringLiteral("LUMORA6_CONFIG_DIR")});
+    ASSERT_TRUE(seen.ok) << seen.errorMessage.toStdString();
+    EXPECT_EQ(seen.values.value(0).toString(), configDir);
+}
+
 TEST_F(AutomationBus, ACallWithoutCreateActivatesToo)
 {
     ClassProxy proxy(kDeliverable, kClass);
@@ -227,7 +242,8 @@ TEST_F(AutomationBus, IntrospectionListsMembersInInterfaceOrder)
     const QStringList members{QStringLiteral("\"Ping\""),        QStringLiteral("\"Add\""),
                               QStringLiteral("\"RunJob\""),      QStringLiteral("\"WaitForUser\""),
                               QStringLiteral("\"Answer\""),      QStringLiteral("\"FncEndCheck\""),
-                              QStringLiteral("\"ProcessId\""),   QStringLiteral("\"ShowWindow\""),
+                              QStringLiteral("\"ProcessId\""),   QStringLiteral("\"Environment\""),
+                              QStringLiteral("\"ShowWindow\""),
                               QStringLiteral("\"CloseWindow\""), QStringLiteral("\"Progress\""),
                               QStringLiteral("\"JobEnd\""),      QStringLiteral("\"UserAnswered\"")};
     qsizetype last = -1;

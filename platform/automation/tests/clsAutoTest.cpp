@@ -53,6 +53,11 @@ qint32 clsAutoTest::ProcessId()
     return qint32(QCoreApplication::applicationPid());
 }
 
+QString clsAutoTest::Environment(const QString& pName)
+{
+    return qEnvironmentVariable(pName.toLocal8Bit().constData());
+}
+
 void clsAutoTest::ShowWindow()
 {
     if (!m_window)

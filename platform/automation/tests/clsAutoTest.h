@@ -31,6 +31,7 @@ public Q_SLOTS:
     // Refuses (False) while WaitForUser waits, as a window refuses to close under a modal box.
     bool FncEndCheck(qint16 pNo);
     qint32 ProcessId();
+    QString Environment(const QString& pName);
     void ShowWindow();
     void CloseWindow();
 
