@@ -38,6 +38,20 @@ class EventRelay;
 // Clients hold the class (Hold/Release of the serving layer's interface, or any call); the
 // server reports unused() when no client holds it, no call runs and no window is shown, so
 // the process ends like a released automation server.
+//
+// Only public slots and public Q_INVOKABLE methods are served: handlers of the class's own
+// windows' events belong in private slots. A member whose types have no D-Bus form is left
+// out with a warning in the log.
+//
+// An application's main.cpp:
+//
+//     QApplication app(argc, argv);
+//     homeledger::clsKakeibo cls;
+//     return platform::automation::ClassServer::run(&cls, "homeledger", "clsKakeibo");
+//
+// and its CMakeLists.txt lets the bus start it:
+//
+//     automation_add_dbus_service(TARGET homeledger DELIVERABLE homeledger)
 class ClassServer : public QDBusVirtualObject
 {
     Q_OBJECT
