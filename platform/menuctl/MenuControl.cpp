@@ -188,8 +188,9 @@ void MenuControl::handOver(const QVariantList& args, bool wide)
 {
     const QString path = args.value(0).toString();
     // The path comes from another process and goes on to start a program with it: only an
-    // absolute path to a file is passed on.
-    if (path.isEmpty() || !QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path) {
+    // absolute path that does not climb out of its folder is passed on.
+    const bool climbs = path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || climbs) {
         qCWarning(lcMenuctl) << "hand-over path refused";
         return;
     }

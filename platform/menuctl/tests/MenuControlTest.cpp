@@ -182,7 +182,7 @@ TEST_F(MenuControlBus, AnApplicationThatEndsInsideMainShowCountsAsStarted)
     EXPECT_FALSE(control.isRunning(0));
 }
 
-TEST_F(MenuControlBus, AHandOverPathThatIsNotAPlainAbsolutePathIsNotPassedOn)
+TEST_F(MenuControlBus, AHandOverPathThatIsRelativeOrClimbsOutIsNotPassedOn)
 {
     for (const QString& path : {QStringLiteral("orbwide.csv"), QStringLiteral("/data/../etc/x.csv"),
                                 QString()}) {
