@@ -167,8 +167,10 @@ void ClassServer::stop()
     if (!m_serving)
         return;
     m_serving = false;
-    m_bus.interface()->unregisterService(busName(m_deliverable));
-    m_bus.unregisterObject(objectPath(m_className));
+    if (m_bus.isConnected()) {
+        m_bus.interface()->unregisterService(busName(m_deliverable));
+        m_bus.unregisterObject(objectPath(m_className));
+    }
     delete m_watcher;
     m_watcher = nullptr;
     m_holders.clear();
@@ -375,7 +377,7 @@ void ClassServer::addHolder(const QString& sender, int references)
     const bool fresh = !m_holders.contains(sender);
     m_holders[sender] += references;
     m_everHeld = true;
-    if (fresh) {
+    if (fresh && m_watcher) {
         m_watcher->addWatchedService(sender);
         // It may have gone between sending and our watching.
         if (!m_bus.interface()->isServiceRegistered(sender).value()) {
