@@ -241,7 +241,7 @@ bool ClassServer::handleMessage(const QDBusMessage& message, const QDBusConnecti
         return false;
     const QString iface = message.interface();
     if (!iface.isEmpty() && iface != interfaceName(m_className) && iface != lifetimeInterface())
-        return false;  // introspection and the other standard interfaces: the library's
+        return false;  // introspection and the other standard interfaces: the bus library answers
     // Run the call from the event loop, outside the bus library's dispatch, so that a method
     // may wait for the user (a modal dialog) while further calls come in.
     QMetaObject::invokeMethod(
