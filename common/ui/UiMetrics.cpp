@@ -1,16 +1,14 @@
 #include "common/ui/UiMetrics.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/ui/Twips.h"
+
 #include <cmath>
 
 namespace common::ui {
 
 double twipsPerPixel()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return platform::ui::twipsPerPixelX();
 }
 
 QRect twipsRect(double left, double top, double width, double height)
@@ -22,14 +20,7 @@ QRect twipsRect(double left, double top, double width, double height)
 
 QFont suiteFont(const QString& windowsName, double pointSize, bool bold)
 {
-    const bool mincho = windowsName.contains(QStringLiteral("明朝")) || windowsName.contains(QStringLiteral("Mincho"));
-    const bool proportional = windowsName.contains(QStringLiteral("Ｐ")) || windowsName.contains(QStringLiteral(" P"));
-    QString family = mincho ? QStringLiteral("IPAMincho") : QStringLiteral("IPAGothic");
-    if (proportional) family = mincho ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAPGothic");
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
+    return platform::ui::makeFont(windowsName, pointSize, bold);
 }
 
 }  // namespace common::ui

@@ -4,6 +4,7 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/basCalDay.h"
 #include "common/ui/basModalShow.h"
+#include "platform/vb/Vb.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ QColor kindColor(int16_t kind, const QColor& plain)
 
 int32_t serialOf(const QDate& date)
 {
-    return static_cast<int32_t>(QDate(1899, 12, 30).daysTo(date));
+    return platform::vb::serialFromDate(date);
 }
 
 QFont gridFont()
