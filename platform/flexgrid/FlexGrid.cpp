@@ -274,28 +274,44 @@ public:
         Q_EMIT layoutAboutToBeChanged();
         const bool descending = order == flexSortGenericDescending || order == flexSortNumericDescending
                                 || order == flexSortStringNoCaseDescending || order == flexSortStringDescending;
-        auto compareKey = [&](const RowRec& a, const RowRec& b, int c) {
-            const QString& ta = a.texts.at(c);
-            const QString& tb = b.texts.at(c);
+        const bool caseSensitive = order == flexSortStringAscending || order == flexSortStringDescending;
+        // Keys are worked out once per row, not once per comparison.
+        struct Key {
+            bool numeric = false;
+            double number = 0;
+            QString text;
+        };
+        const int first = fixedRows;
+        const int n = rows.size() - first;
+        std::vector<std::vector<Key>> keyOf(size_t(n), std::vector<Key>(size_t(keys.size())));
+        for (int k = 0; k < keys.size(); ++k) {
+            const int c = keys.at(k);
             bool numeric = order == flexSortNumericAscending || order == flexSortNumericDescending;
             if (order == flexSortGenericAscending || order == flexSortGenericDescending) numeric = isRightAligned(cols.at(c).align);
-            if (numeric) {
-                const double na = numberOf(ta);
-                const double nb = numberOf(tb);
-                return na < nb ? -1 : na > nb ? 1 : 0;
+            for (int i = 0; i < n; ++i) {
+                Key& key = keyOf[size_t(i)][size_t(k)];
+                key.numeric = numeric;
+                if (numeric) key.number = numberOf(rows.at(first + i).texts.at(c));
+                else key.text = caseSensitive ? rows.at(first + i).texts.at(c) : rows.at(first + i).texts.at(c).toCaseFolded();
             }
-            const Qt::CaseSensitivity cs = (order == flexSortStringAscending || order == flexSortStringDescending)
-                                               ? Qt::CaseSensitive
-                                               : Qt::CaseInsensitive;
-            return QString::compare(ta, tb, cs);
-        };
-        std::stable_sort(rows.begin() + fixedRows, rows.end(), [&](const RowRec& a, const RowRec& b) {
-            for (int c : keys) {
-                const int cmp = compareKey(a, b, c);
+        }
+        std::vector<int> order2(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) order2[size_t(i)] = i;
+        std::stable_sort(order2.begin(), order2.end(), [&](int a, int b) {
+            for (size_t k = 0; k < size_t(keys.size()); ++k) {
+                const Key& ka = keyOf[size_t(a)][k];
+                const Key& kb = keyOf[size_t(b)][k];
+                const int cmp = ka.numeric ? (ka.number < kb.number ? -1 : ka.number > kb.number ? 1 : 0)
+                                           : QString::compare(ka.text, kb.text, Qt::CaseSensitive);
                 if (cmp != 0) return descending ? cmp > 0 : cmp < 0;
             }
             return false;
         });
+        QVector<RowRec> sorted;
+        sorted.reserve(rows.size());
+        for (int i = 0; i < first; ++i) sorted.append(std::move(rows[i]));
+        for (int i : order2) sorted.append(std::move(rows[first + i]));
+        rows = std::move(sorted);
         Q_EMIT layoutChanged();
     }
 };
