@@ -432,6 +432,24 @@ TEST(FlexGrid, TitlesStayWhileTenThousandRowsScroll)
     EXPECT_GE(g->visualRect(g->model()->index(9990, 1)).top(), top->height());
 }
 
+TEST(FlexGrid, KeyDownCanDropAKey)
+{
+    auto g = makeGrid(5, 3);
+    g->setEditable(flexEDKbd);
+    g->Select(1, 1);
+    QList<int> seen;
+    QObject::connect(g.get(), &FlexGrid::KeyDown, [&](int& code, int shift) {
+        seen << code * 10 + shift;
+        if (code == 40) code = 0;  // the window handles Down itself
+    });
+    QTest::keyClick(g->viewport(), Qt::Key_Down);
+    EXPECT_EQ(g->Row(), 1);
+    QTest::keyClick(g->viewport(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(g->Col(), 2);
+    QTest::keyClick(g->viewport(), Qt::Key_Delete);
+    EXPECT_EQ(seen, QList<int>({400, 161, 391, 460}));  // Shift itself is a key too
+}
+
 TEST(FlexGrid, RedrawOffSuspendsPainting)
 {
     auto g = makeGrid(3, 3);
