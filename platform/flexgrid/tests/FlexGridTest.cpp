@@ -218,6 +218,7 @@ TEST(FlexGrid, SortMovesStylesAndHeightsAndUsesColToColSel)
     g->setTextMatrix(3, 2, "1");
     g->setCellBackColor(1, 1, Qt::yellow);
     g->setRowHeight(1, 600);
+    g->setRowHidden(2, true);
     g->Select(1, 1, 1, 2);
     g->setSort(flexSortGenericAscending);
     EXPECT_EQ(g->TextMatrix(1, 1) + g->TextMatrix(1, 2), "a1");
@@ -225,6 +226,9 @@ TEST(FlexGrid, SortMovesStylesAndHeightsAndUsesColToColSel)
     EXPECT_EQ(g->TextMatrix(3, 1), "b");
     EXPECT_EQ(g->CellBackColor(3, 1), QColor(Qt::yellow));
     EXPECT_NEAR(g->RowHeight(3), 600, 15);
+    EXPECT_TRUE(g->RowHidden(2));  // "a2" was hidden and still is
+    EXPECT_FALSE(g->RowHidden(1));
+    EXPECT_EQ(g->TextMatrix(2, 2), "2");
 }
 
 // ---- editing -------------------------------------------------------------------------------
