@@ -150,6 +150,13 @@ TEST(FlexGrid, MergedCellsAreDrawnAsOne)
     auto* top = g->findChild<QTableView*>("flexFixedRows");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->columnSpan(0, 1), 2);
+    g->setCellChecked(1, 3, flexChecked);
+    g->setCellChecked(2, 3, flexUnchecked);
+    g->setTextMatrix(1, 1, "1,200");
+    g->setCellBackColor(2, 2, QColor(255, 240, 200));
+    g->setCellFontBold(2, 2, true);
+    g->setTextMatrix(2, 2, "太字");
+    g->grab().save(platform::testing::artifactFolder() + "flexgrid-merged.png");
 }
 
 // ---- sorting -----------------------------------------------------------------------------
