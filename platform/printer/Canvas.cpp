@@ -50,7 +50,13 @@ void Canvas::refreshPaper()
 
 Page& Canvas::currentPage()
 {
-    if (!m_started) startDoc();
+    // Drawing begins a document where the position already is.
+    if (!m_started) {
+        const double keepX = x, keepY = y;
+        startDoc();
+        x = keepX;
+        y = keepY;
+    }
     return m_document.pages.back();
 }
 
