@@ -191,8 +191,9 @@ double PreviewControl::TextWidth(const QString& text) const
 
 double PreviewControl::TextHeight(const QString& text) const
 {
-    const int lines = std::max<int>(1, int(text.count(QLatin1Char('\n'))) + 1);
-    return m_canvas.textSize(QStringLiteral("A")).height() * lines;
+    // Texts are drawn on one line whatever they hold, so they are one line high.
+    Q_UNUSED(text);
+    return m_canvas.textSize(QStringLiteral("A")).height();
 }
 
 double PreviewControl::TwipsPerPixelX() const

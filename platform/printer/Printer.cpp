@@ -173,8 +173,9 @@ double Printer::TextWidth(const QString& text) const
 
 double Printer::TextHeight(const QString& text) const
 {
-    const int lines = std::max<int>(1, int(text.count(QLatin1Char('\n'))) + 1);
-    return m_canvas.textSize(QStringLiteral("A")).height() * lines / unitY();
+    // Texts are drawn on one line whatever they hold, so they are one line high.
+    Q_UNUSED(text);
+    return m_canvas.textSize(QStringLiteral("A")).height() / unitY();
 }
 
 double Printer::TwipsPerPixelX() const

@@ -36,6 +36,8 @@ public:
     bool showSetupDialog(QWidget* parent = nullptr);
     QPrinter& qprinter();
 
+    // The document being drawn (empty when none is open).
+    const PageDocument& currentDocument() const { return m_canvas.document(); }
     // Documents sent since creation, and the last one (for checks after printing).
     int documentsSent() const { return m_sent; }
     const PageDocument& lastDocument() const { return m_last; }

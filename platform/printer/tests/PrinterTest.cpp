@@ -184,6 +184,7 @@ TEST(Printer, FixedMetricsMeasureByBytes)
     EXPECT_DOUBLE_EQ(printer.TextWidth(QStringLiteral("AB")), 200);
     EXPECT_DOUBLE_EQ(printer.TextWidth(QStringLiteral("あい")), 400);
     EXPECT_DOUBLE_EQ(printer.TextHeight(QStringLiteral("あい")), 200);
+    EXPECT_DOUBLE_EQ(printer.TextHeight(QStringLiteral("あい\r\nう")), 200);
 }
 
 TEST(Printer, SetupDialogChoiceIsKept)
