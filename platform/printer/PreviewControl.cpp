@@ -109,6 +109,7 @@ PreviewControl::PreviewControl(QWidget* parent) : QWidget(parent), m_canvas(font
     m_scroll->setAlignment(Qt::AlignCenter);
     m_view = new PreviewPageView(this);
     m_scroll->setWidget(m_view);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -363,10 +364,12 @@ void PreviewControl::onZoomChosen(int index)
     setZoom(m_zoomBox->itemData(index).toInt());
 }
 
-void PreviewControl::resizeEvent(QResizeEvent* event)
+// The whole-page zoom follows the room the scroll area gives the page.
+bool PreviewControl::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    if (!m_open) m_view->relayout(m_scroll->viewport()->size());
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && !m_open)
+        m_view->relayout(m_scroll->viewport()->size());
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewControl::refreshView()

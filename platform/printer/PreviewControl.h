@@ -117,7 +117,7 @@ Q_SIGNALS:
     void previewChanged();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshView();
