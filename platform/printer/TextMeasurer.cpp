@@ -45,6 +45,8 @@ public:
 private:
     const QFontMetricsF& metricsOf(const FontSpec& spec) const
     {
+        // Print procedures measure many texts in a row with one font.
+        if (m_last && spec == m_lastSpec) return *m_last;
         const QString key = spec.name + QLatin1Char('|') + QString::number(spec.size, 'g', 8)
                             + QLatin1Char('|') + QLatin1Char(spec.bold ? 'b' : '-')
                             + QLatin1Char(spec.italic ? 'i' : '-')
@@ -52,11 +54,16 @@ private:
         auto it = m_cache.find(key);
         if (it == m_cache.end())
             it = m_cache.insert(key, QFontMetricsF(fontForTwips(spec, 1440.0), &m_device));
-        return it.value();
+        m_lastSpec = spec;
+        m_last = &it.value();
+        return *m_last;
     }
 
     QImage m_device;
+    // An insert may move the values, so m_last is set again after every lookup.
     mutable QHash<QString, QFontMetricsF> m_cache;
+    mutable FontSpec m_lastSpec;
+    mutable const QFontMetricsF* m_last = nullptr;
 };
 
 }  // namespace
