@@ -42,6 +42,7 @@ void Canvas::refreshPaper()
 {
     if (m_document.pages.empty()) return;
     Page& page = m_document.pages.back();
+    if (!page.items.empty()) return;
     page.paperCode = paperCode;
     page.landscape = landscape;
     const QSizeF portrait = paperTwips(paperCode);

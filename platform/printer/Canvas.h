@@ -43,7 +43,8 @@ public:
     PageDocument takeDocument();
     void discard();
     const PageDocument& document() const { return m_document; }
-    // The paper of the page being drawn follows the settings until the page ends.
+    // The paper of the page being drawn follows the settings while nothing is drawn on it;
+    // once drawn on, changes wait for the next page.
     void refreshPaper();
 
 private:

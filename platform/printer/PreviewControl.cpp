@@ -228,16 +228,14 @@ void PreviewControl::setOrientation(int orientation)
     if (orientation != 0 && orientation != 1)
         throw TargetError(QStringLiteral("invalid orientation"));
     m_canvas.landscape = orientation == 1;
-    if (m_canvas.started() && m_canvas.document().pages.back().items.empty())
-        m_canvas.refreshPaper();
+    m_canvas.refreshPaper();
 }
 
 void PreviewControl::setPaperSize(int code)
 {
     if (!isKnownPaper(code)) throw TargetError(QStringLiteral("paper size not supported"));
     m_canvas.paperCode = code;
-    if (m_canvas.started() && m_canvas.document().pages.back().items.empty())
-        m_canvas.refreshPaper();
+    m_canvas.refreshPaper();
 }
 
 void PreviewControl::setColorMode(int mode)

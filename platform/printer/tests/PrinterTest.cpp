@@ -297,3 +297,19 @@ TEST(PreviewControl, PrintsItsPagesMovedByThePrintOffset)
     ASSERT_NE(word, nullptr);
     EXPECT_NEAR(word->xMin, 15 * pdftext::kPointsPerMm, 0.3);
 }
+
+TEST(Printer, PaperChangedOnADrawnPageWaitsForTheNextPage)
+{
+    Printer printer;
+    printer.setScaleMode(6);
+    printer.setPaperSize(kPaperA4);
+    printer.Print(QStringLiteral("A4"), true);
+    printer.setPaperSize(kPaperB5);
+    printer.NewPage();
+    printer.Print(QStringLiteral("B5"), true);
+    const PageDocument& doc = printer.currentDocument();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(doc.pages[0].paperCode, kPaperA4);
+    EXPECT_EQ(doc.pages[1].paperCode, kPaperB5);
+    printer.KillDoc();
+}
