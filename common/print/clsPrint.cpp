@@ -1,5 +1,6 @@
 #include "common/print/clsPrint.h"
 
+#include "platform/paths/Paths.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PictureSource.h"
 #include "platform/printer/Printer.h"
@@ -905,7 +906,8 @@ void clsPrint::drawPicture(const QImage& picture, float x, float y, float width,
 
 void clsPrint::PaintPicture(const QString& file, float x, float y, float width, float height)
 {
-    drawPicture(QImage(file), x, y, width, height);
+    // Records name their pictures as they were spelt when saved; the file may differ in case.
+    drawPicture(QImage(platform::paths::resolve(file)), x, y, width, height);
 }
 
 void clsPrint::PaintPictureImage(const QWidget* control, float x, float y, float width,

@@ -772,6 +772,10 @@ TEST_F(PreviewFixture, PictureOfATextBoxDrawsNothing)
     EXPECT_EQ(itemsOf(doc(), PageItem::Kind::Image).size(), 1u);
     print.PaintPicture(QStringLiteral("/nonexistent/picture.png"), 10, 10, 20, 20);
     EXPECT_EQ(itemsOf(doc(), PageItem::Kind::Image).size(), 1u);
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("pic"));
+    ASSERT_TRUE(pixmap.save(folder + QStringLiteral("Photo.PNG")));
+    print.PaintPicture(folder + QStringLiteral("photo.png"), 10, 10, 20, 20);
+    EXPECT_EQ(itemsOf(doc(), PageItem::Kind::Image).size(), 2u) << "found whatever the case";
 }
 
 // The same layout lands at the same place on paper and on the preview, for every paper scale.
