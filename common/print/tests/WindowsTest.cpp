@@ -209,6 +209,9 @@ TEST_F(PrintWindows, PrintLoopWithoutCancelPrintsEveryPage)
     EXPECT_TRUE(printReport(common::currentPrintTarget(), 4));
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(systemPrinter().lastDocument().pages.size(), 4u);
+    const QString kept = platform::testing::artifactFolder() + QStringLiteral("print-report.pdf");
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
 }
 
 // ---- Preview window --------------------------------------------------------------------------
