@@ -576,8 +576,10 @@ sqlite3* openPrivate(const QString& path, Error* error)
     }
     for (const QByteArray& key : {rawKey(), passphraseKey()}) {
         sqlite3* db = nullptr;
+        // CREATE lets an attached copy be made; the file itself was found above.
         int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_key(db, key.constData(), key.size());
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(db, kBusyTimeoutMs);
