@@ -118,6 +118,7 @@ private:
     void writeMarker();
     bool validHandle(int16_t handle) const { return handle >= 1 && handle <= kMaxHandles; }
     bool copyThrough(const QString& openFolder, const QString& openFile, bool destinationOpen,
+                     const QString& sourceFolder, const QString& sourceFile,
                      const QString& pathTo, const QString& tableTo, const QString& pathFrom,
                      const QString& tableFrom, const QString& condition, bool deleteFirst,
                      const QString& label);

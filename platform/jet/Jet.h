@@ -78,8 +78,10 @@ public:
     static std::unique_ptr<Database> create(const QString& path, Error* error);
 
     // Runs one action query or DDL statement in Jet's dialect. Rows that would break a key are
-    // skipped, as Jet's action queries do. affected receives the number of changed rows.
-    bool execute(const QString& jetSql, Error* error, int* affected = nullptr);
+    // skipped, as Jet's action queries do. affected receives the number of changed rows;
+    // writtenFile the path of another file the statement wrote into through "IN 'file'".
+    bool execute(const QString& jetSql, Error* error, int* affected = nullptr,
+                 QString* writtenFile = nullptr);
     // Runs a SELECT in Jet's dialect and reads its rows.
     std::unique_ptr<Recordset> openRecordset(const QString& jetSql, Error* error);
 

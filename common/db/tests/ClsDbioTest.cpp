@@ -1,0 +1,3 @@
+#include "common/db/clsDBIO.h"
+#include <gtest/gtest.h>
+TEST(ClsDbio, Placeholder) { SUCCEED(); }
