@@ -12,8 +12,10 @@ function(suite_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# Shares the precompiled Qt headers with TARGET.
+# Shares the precompiled Qt headers with TARGET (which then also links Qt Widgets, so that
+# its include paths and definitions match the header's).
 function(suite_use_pch target)
+  target_link_libraries(${target} PRIVATE Qt6::Widgets)
   target_precompile_headers(${target} REUSE_FROM suite_pch)
 endfunction()
 

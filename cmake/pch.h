@@ -2,8 +2,6 @@
 #include <QtCore>
 #include <QtGui>
 #include <QtWidgets>
-#include <QtPrintSupport>
-#include <QtDBus>
 #include <algorithm>
 #include <cstdint>
 #include <memory>

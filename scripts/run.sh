@@ -8,5 +8,12 @@ cmake --preset default -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF >/dev/nul
 cmake --build --preset default -j "$(nproc)"
 cmake --install build >/dev/null
 prefix=$(pwd)/_install
-"$prefix/bin/lumora6-setup" --prefix "$prefix"
-exec "$prefix/bin/lumora6-start" "$@"
+bash scripts/prepare-data.sh "$prefix"
+# The panel starts the applications; until it is installed, the household ledger opens alone.
+for program in infopanel homeledger; do
+  if [ -x "$prefix/bin/$program" ]; then
+    exec "$prefix/bin/$program" "$@"
+  fi
+done
+echo "No program of the suite is installed yet in $prefix/bin." >&2
+exit 1

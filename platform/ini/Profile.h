@@ -30,6 +30,10 @@ bool deleteKey(const QString& file, const QString& section, const QString& key);
 // Removes a whole section.
 bool deleteSection(const QString& file, const QString& section);
 
+// Creates the section (and the file) when it is missing; true when it exists afterwards.
+bool ensureSection(const QString& file, const QString& section);
+bool sectionExists(const QString& file, const QString& section);
+
 // Section names in file order; keys of a section in file order.
 QStringList sectionNames(const QString& file);
 QStringList keyNames(const QString& file, const QString& section);

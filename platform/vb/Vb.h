@@ -11,7 +11,7 @@
 namespace platform::vb {
 
 // Leading blanks, then the longest number (sign, digits, one point, exponent; "&H" hex and
-// "&O" octal); 0 when there is no number. Blanks inside digits are skipped, as the runtime does.
+// "&O" octal); 0 when there is no number.
 double Val(const QString& text);
 
 // Removes ASCII blanks only; U+3000 stays.
@@ -19,7 +19,7 @@ QString Trim(const QString& text);
 QString LTrim(const QString& text);
 QString RTrim(const QString& text);
 
-// A blank before a non-negative number; shortest form of a Double ("60.2", "1E+20").
+// A blank before a non-negative number, as the runtime writes it: " 5", "-5", " .5", " 1E+20".
 QString Str(double value);
 // Singles in their shortest form with at most 7 significant digits.
 QString SingleToString(float value);

@@ -1,0 +1,64 @@
+#include "platform/paths/Paths.h"
+
+#include "platform/testing/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace platform::paths;
+
+TEST(Paths, SeparatorsAndTrailingSlash)
+{
+    EXPECT_EQ(fromWindows(QStringLiteral("def\\kakdef\\")), QStringLiteral("def/kakdef/"));
+    EXPECT_EQ(withSlash(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(withSlash(QStringLiteral("/a/b/")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(withSlash(QString()), QString());
+}
+
+TEST(Paths, ExistingNamesAreFoundWhateverTheirCase)
+{
+    const QString root = platform::testing::makeTempFolder();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("Def/KakDef")));
+    QFile f(root + QStringLiteral("Def/KakDef/Kakeibo.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(resolve(root + QStringLiteral("def/kakdef/")), root + QStringLiteral("Def/KakDef/"));
+    EXPECT_EQ(resolve(root + QStringLiteral("def\\kakdef\\KAKEIBO.MDB")),
+              root + QStringLiteral("Def/KakDef/Kakeibo.mdb"));
+    EXPECT_EQ(resolve(root + QStringLiteral("def/new/x.mdb")), root + QStringLiteral("Def/new/x.mdb"));
+    EXPECT_TRUE(fileExists(root + QStringLiteral("DEF/kakdef/kakeibo.mdb")));
+    EXPECT_TRUE(folderExists(root + QStringLiteral("DEF/kakdef")));
+    EXPECT_FALSE(folderExists(root + QStringLiteral("DEF/kakdef/kakeibo.mdb")));
+}
+
+TEST(Paths, MakePathKeepsTheGivenSpellingAndExistingLevels)
+{
+    const QString root = platform::testing::makeTempFolder();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("Data")));
+    ASSERT_TRUE(makePath(root + QStringLiteral("data/Kakeibo/0001/")));
+    EXPECT_TRUE(QDir(root + QStringLiteral("Data/Kakeibo/0001")).exists());
+    EXPECT_FALSE(QDir(root + QStringLiteral("data")).exists());
+    QFile f(root + QStringLiteral("file"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_FALSE(makePath(root + QStringLiteral("file/sub")));
+}
+
+TEST(Paths, OutsidePathsAreRefused)
+{
+    const QString root = platform::testing::makeTempFolder();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("data/in")));
+    struct Case { QString path; bool inside; };
+    const Case cases[] = {{root + QStringLiteral("data/in/x.csv"), true},
+                          {root + QStringLiteral("data/new/x.csv"), true},
+                          {root + QStringLiteral("data/../x.csv"), false},
+                          {root + QStringLiteral("data/./x.csv"), false},
+                          {QStringLiteral("x.csv"), false},
+                          {root + QStringLiteral("database/x.csv"), false},
+                          {QStringLiteral("/etc/passwd"), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(isInside(c.path, root + QStringLiteral("data/")), c.inside) << c.path.toStdString();
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), root + QStringLiteral("data/link")));
+    EXPECT_FALSE(isInside(root + QStringLiteral("data/link/passwd"), root + QStringLiteral("data")));
+}

@@ -1,0 +1,95 @@
+#include "platform/registry/Registry.h"
+
+#include "platform/ini/Profile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace platform::registry {
+
+QString configFolder()
+{
+    QString folder = qEnvironmentVariable("LUMORA6_CONFIG_DIR");
+    if (folder.isEmpty()) {
+        QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (base.isEmpty())
+            base = QDir::homePath() + QStringLiteral("/.config");
+        folder = base + QStringLiteral("/lumora6");
+    }
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+QString storeFile(Root root)
+{
+    return configFolder() + QStringLiteral("registry/")
+           + (root == Root::LocalMachine ? QStringLiteral("HKLM.ini") : QStringLiteral("HKCU.ini"));
+}
+
+namespace {
+// A value name never holds "=", so it cannot break the store's line format; neither may a
+// key path hold "]" or a line break.
+bool validNames(const QString& subKey, const QString& valueName)
+{
+    return !subKey.contains(u']') && !subKey.contains(u'\n') && !valueName.contains(u'=')
+           && !valueName.contains(u'\n');
+}
+}  // namespace
+
+bool getString(Root root, const QString& subKey, const QString& valueName, QString& data)
+{
+    if (!validNames(subKey, valueName))
+        return false;
+    const QString file = storeFile(root);
+    // Opening a key creates it, as the create-or-open call does.
+    platform::ini::ensureSection(file, subKey);
+    const QStringList keys = platform::ini::keyNames(file, subKey);
+    for (const QString& k : keys) {
+        if (k.compare(valueName, Qt::CaseInsensitive) == 0) {
+            data = platform::ini::getString(file, subKey, valueName, QString(), 1 << 20);
+            return true;
+        }
+    }
+    data.clear();
+    return false;
+}
+
+bool setString(Root root, const QString& subKey, const QString& valueName, const QString& value)
+{
+    if (!validNames(subKey, valueName) || value.contains(u'\n') || value.contains(u'\r'))
+        return false;
+    // Quoted so that leading and trailing blanks survive the profile reader.
+    return platform::ini::writeString(storeFile(root), subKey, valueName,
+                                      u'"' + value + u'"');
+}
+
+bool getDword(Root root, const QString& subKey, const QString& valueName, uint32_t& data)
+{
+    QString text;
+    if (!getString(root, subKey, valueName, text))
+        return false;
+    bool ok = false;
+    const qulonglong v = text.trimmed().toULongLong(&ok, 0);
+    if (!ok || v > 0xFFFFFFFFULL)
+        return false;
+    data = uint32_t(v);
+    return true;
+}
+
+bool setDword(Root root, const QString& subKey, const QString& valueName, uint32_t value)
+{
+    return setString(root, subKey, valueName, QString::number(value));
+}
+
+bool deleteValue(Root root, const QString& subKey, const QString& valueName)
+{
+    return platform::ini::deleteKey(storeFile(root), subKey, valueName);
+}
+
+bool keyExists(Root root, const QString& subKey)
+{
+    return platform::ini::sectionExists(storeFile(root), subKey);
+}
+
+}  // namespace platform::registry
