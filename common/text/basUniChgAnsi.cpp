@@ -179,7 +179,8 @@ int16_t FncDelFolder(QString& folder, int16_t mode)
     for (const QString& name : names) {
         const QFileInfo info(resolved + name);
         const bool hidden = name.startsWith(QLatin1Char('.'));
-        if (!info.isWritable()) {
+        // The owner's write bit, not the effective access: it is the file's own read-only mark.
+        if (!info.permissions().testFlag(QFile::WriteOwner)) {
             // Read-only files are never removed; only a plainly read-only one is explained.
             if (!hidden) {
                 showOkMessage(trimmed + name + QStringLiteral("\r\n\r\n")
