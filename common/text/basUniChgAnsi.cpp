@@ -1,16 +1,16 @@
 #include "common/text/basUniChgAnsi.h"
 
 #include "common/text/NumberText.h"
-#include "common/text/OkMessage.h"
+#include "common/ui/basModalShow.h"
 #include "common/text/basApi.h"
 #include "common/text/basRegist.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +30,11 @@ QByteArray BtrOwnerBuf;
 float PixelScale = 1.0F;
 
 namespace {
+
+void showMessage(const QString& text)
+{
+    basModalShow::FncMsgBox(text, basModalShow::vbOKOnly);
+}
 
 struct DirSearch
 {
@@ -183,7 +188,7 @@ int16_t FncDelFolder(QString& folder, int16_t mode)
         if (!info.permissions().testFlag(QFile::WriteOwner)) {
             // Read-only files are never removed; only a plainly read-only one is explained.
             if (!hidden) {
-                showOkMessage(trimmed + name + QStringLiteral("\r\n\r\n")
+                showMessage(trimmed + name + QStringLiteral("\r\n\r\n")
                               + QStringLiteral("の属性が「読み取り専用」です。"));
             }
             return 1;
@@ -196,15 +201,13 @@ int16_t FncDelFolder(QString& folder, int16_t mode)
     return 0;
 }
 
-int32_t FncGridRowSum(const QAbstractItemModel& grid, int row, int firstColumn, int count)
+int32_t FncGridRowSum(const platform::flexgrid::FlexGrid& grid, int row, int firstColumn,
+                      int count)
 {
     int64_t sum = 0;
     for (int column = firstColumn; column < firstColumn + count; ++column) {
-        const QModelIndex index = grid.index(row, column);
-        if (!index.isValid())
-            continue;
         double value = 0;
-        if (!readNumberText(index.data(Qt::DisplayRole).toString(), value))
+        if (!readNumberText(grid.TextMatrix(row, column), value))
             continue;
         sum += static_cast<int64_t>(vb::Val(vb::Format(value, QStringLiteral("################0"))));
     }
@@ -231,11 +234,11 @@ void SubAppInit()
 int16_t FncMakePath(QString& path)
 {
     if (!path.startsWith(QLatin1Char('/'))) {
-        showOkMessage(QStringLiteral("ハードディスクのドライブを指定してください。"));
+        showMessage(QStringLiteral("ハードディスクのドライブを指定してください。"));
         return 1;
     }
     if (!paths::makePath(path)) {
-        showOkMessage(QStringLiteral("フォルダを作成できませんでした。\r\n\r\n") + path);
+        showMessage(QStringLiteral("フォルダを作成できませんでした。\r\n\r\n") + path);
         return 1;
     }
     path = paths::resolve(path);

@@ -5,8 +5,11 @@
 #include <QVariant>
 #include <cstdint>
 
-class QAbstractItemModel;
 class QWidget;
+
+namespace platform::flexgrid {
+class FlexGrid;
+}
 
 // General routines every desktop application carries: file search, date conversions, folder
 // deletion and creation, window positions, emulated modality, grid sums, the application's
@@ -48,7 +51,8 @@ int16_t FncDelFolder(QString& folder, int16_t mode);
 
 // Sum of count cells of the row from firstColumn, each cell's text rounded to a whole number;
 // an empty or non-numeric cell counts 0. Held within 32 bits.
-int32_t FncGridRowSum(const QAbstractItemModel& grid, int row, int firstColumn, int count);
+int32_t FncGridRowSum(const platform::flexgrid::FlexGrid& grid, int row, int firstColumn,
+                      int count);
 
 // First initialisation of the application, called once by its start routine.
 void SubAppInit();

@@ -1,7 +1,8 @@
 #include "common/text/basUniChgAnsi.h"
 
-#include "common/text/OkMessage.h"
 #include "common/text/basRegist.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -143,9 +143,13 @@ protected:
     void SetUp() override
     {
         m_root = platform::testing::makeTempFolder(QStringLiteral("folders"));
-        setOkMessageHandler([this](const QString& text) { m_messages << text; });
+        basModalShow::SetMsgBoxAnswerer([this](const basModalShow::MsgBoxRequest& request) {
+            EXPECT_EQ(request.buttons & 7, basModalShow::vbOKOnly);
+            m_messages << request.prompt;
+            return int16_t{basModalShow::vbOK};
+        });
     }
-    void TearDown() override { setOkMessageHandler({}); }
+    void TearDown() override { basModalShow::SetMsgBoxAnswerer({}); }
 
     QString m_root;
     QStringList m_messages;
@@ -405,10 +409,12 @@ TEST(FormEnable, EmulatesModalityOverTheLoadedWindows)
 
 TEST(GridRowSum, RoundsEachCellAndSkipsNonNumbers)
 {
-    QStandardItemModel grid(2, 7);
+    platform::flexgrid::FlexGrid grid;
+    grid.setRows(2);
+    grid.setCols(7);
     const char* cells[] = {"名前", "1,000", "2.6", "", "abc", "-300", "99"};
     for (int column = 0; column < 7; ++column)
-        grid.setItem(1, column, new QStandardItem(QString::fromUtf8(cells[column])));
+        grid.setTextMatrix(1, column, QString::fromUtf8(cells[column]));
     EXPECT_EQ(chg::FncGridRowSum(grid, 1, 1, 5), 1000 + 3 + 0 + 0 - 300);
     EXPECT_EQ(chg::FncGridRowSum(grid, 1, 6, 1), 99);
     EXPECT_EQ(chg::FncGridRowSum(grid, 1, 5, 10), -300 + 99) << "cells past the grid count 0";
@@ -417,9 +423,11 @@ TEST(GridRowSum, RoundsEachCellAndSkipsNonNumbers)
 
 TEST(GridRowSum, StaysWithin32Bits)
 {
-    QStandardItemModel grid(1, 2);
-    grid.setItem(0, 0, new QStandardItem(QStringLiteral("2147483647")));
-    grid.setItem(0, 1, new QStandardItem(QStringLiteral("10")));
+    platform::flexgrid::FlexGrid grid;
+    grid.setRows(1);
+    grid.setCols(2);
+    grid.setTextMatrix(0, 0, QStringLiteral("2147483647"));
+    grid.setTextMatrix(0, 1, QStringLiteral("10"));
     EXPECT_EQ(chg::FncGridRowSum(grid, 0, 0, 2), 2147483647);
 }
 
