@@ -274,6 +274,8 @@ frmCal::frmCal(CtrForms* dialogs, QWidget* owner)
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { pick(-1); });
     connect(m_cmdClose, &QPushButton::clicked, this, [this] { pick(0); });
 
+    installEventFilter(this);  // the window sees every key first, whichever control has the focus
+
     const QDate now = today();
     ProDate(ymdOf(now.year(), now.month(), now.day()));
 }
