@@ -117,3 +117,52 @@ TEST(SplitStatements, KeepsSemicolonsInLiterals)
 }
 
 }  // namespace
+
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    const char* jet;
+    const char* shape;   // "" when the statement keeps its own form
+    int values;
+};
+
+class InsertShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(InsertShapes, SplitsLiteralValuesOnly)
+{
+    platform::jet::InsertShape s;
+    const bool ok = platform::jet::splitInsertValues(QString::fromUtf8(GetParam().jet), &s);
+    EXPECT_EQ(ok ? s.shape.toStdString() : std::string(), std::string(GetParam().shape));
+    if (ok) {
+        EXPECT_EQ(s.values.size(), GetParam().values);
+    }
+}
+
+const ShapeCase kShapes[] = {
+    {"Literals", "INSERT INTO 出納帳 VALUES(1, -2.5, 'it''s', \"x\", #2024/1/5#, True, Null)",
+     "INSERT INTO 出納帳 VALUES(?,?,?,?,?,?,?)", 7},
+    {"Columns", "INSERT INTO t ( a, b )  VALUES(1,2)", "INSERT INTO t ( a, b )  VALUES(?,?)", 2},
+    {"Expression", "INSERT INTO t VALUES(1+2)", "", 0},
+    {"Join", "INSERT INTO t VALUES('a' & 'b')", "", 0},
+    {"Function", "INSERT INTO t VALUES(Date())", "", 0},
+    {"Select", "INSERT INTO t SELECT * FROM u", "", 0},
+    {"External", "INSERT INTO t IN 'x.mdb' VALUES(1)", "", 0},
+    {"Trailing", "INSERT INTO t VALUES(1) x", "", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Jet, InsertShapes, ::testing::ValuesIn(kShapes),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(InsertShapeValues, KeepTheirTypes)
+{
+    platform::jet::InsertShape s;
+    ASSERT_TRUE(platform::jet::splitInsertValues("INSERT INTO t VALUES('00123', 7, 1.5, #2024/02/03#, False)", &s));
+    EXPECT_EQ(s.values[0], QVariant(QStringLiteral("00123")));
+    EXPECT_EQ(s.values[1], QVariant(qlonglong(7)));
+    EXPECT_EQ(s.values[2], QVariant(1.5));
+    EXPECT_EQ(s.values[3], QVariant(QStringLiteral("2024-02-03 00:00:00")));
+    EXPECT_EQ(s.values[4], QVariant(qlonglong(0)));
+}
+
+}  // namespace
