@@ -540,8 +540,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, Error*
 
 Workspace& Workspace::instance()
 {
-    static Workspace w;
-    return w;
+    static auto* w = new Workspace;   // outlives module-level connections closing at exit
+    return *w;
 }
 
 bool Workspace::beginTrans(Error* error)

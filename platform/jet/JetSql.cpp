@@ -667,6 +667,14 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
         } else if (isWord(t, what, "INDEX") || isWord(t, what, "UNIQUE")) {
             rewriteCreateIndex(t, nextSolid(t, -1));
         }
+    } else if (verb == u"DROP") {
+        // DROP INDEX ix ON t: SQLite names the index alone.
+        const int what = nextSolid(t, nextSolid(t, -1));
+        if (isWord(t, what, "INDEX")) {
+            const int on = nextSolid(t, nextSolid(t, what));
+            if (isWord(t, on, "ON"))
+                for (int d = on; d < int(t.size()); ++d) t[d] = {Kind::Space, QString()};
+        }
     } else if (verb == u"ALTER") {
         if (!rewriteAlterTable(t, nextSolid(t, -1), error)) return false;
     }

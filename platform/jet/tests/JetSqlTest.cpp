@@ -80,6 +80,7 @@ const Case kCases[] = {
     {"CounterIsRowid", "CREATE TABLE t (id COUNTER, n TEXT(10))",
      "CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, n TEXT(10) COLLATE JETTEXT)"},
     {"AlterAdd", "ALTER TABLE t ADD c LONG", "ALTER TABLE t ADD COLUMN c LONG INTEGER"},
+    {"DropIndexOn", "DROP INDEX ix ON t", "DROP INDEX ix"},
     {"IndexWithPrimary", "CREATE INDEX ix ON t (a) WITH PRIMARY", "CREATE UNIQUE INDEX ix ON t (a)"},
 };
 
