@@ -27,7 +27,6 @@ namespace paths = platform::paths;
 
 QString InstallFolder;
 QByteArray BtrOwnerBuf;
-float PixelScale = 1.0F;
 
 namespace {
 
@@ -228,7 +227,8 @@ void SubAppInit()
 {
     InstallFolder = basRegist::FncGetPath();
     BtrOwnerBuf = FncOwnerField(suiteOwnerName());
-    PixelScale = static_cast<float>(15.0 / platform::ui::twipsPerPixelX());
+    basFrmDisp::SubSetPixelScale();
+    basFrmDisp::SubSetWindowSizes();
 }
 
 int16_t FncMakePath(QString& path)

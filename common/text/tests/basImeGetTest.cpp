@@ -94,11 +94,12 @@ TEST_F(ItemComboHook, ACancelledCompositionEmptiesTheTextBox)
 
 TEST_F(ItemComboHook, ACommitKeepsTheReadingOfTheComposition)
 {
+    // The input method talks to the focused combo box itself, which hands on to its field.
     m_combo->clearEditText();
-    compose(m_combo->lineEdit(), QStringLiteral("こうつうひ"));
-    compose(m_combo->lineEdit(), QStringLiteral("交通費"));
-    compose(m_combo->lineEdit(), QString(), QStringLiteral("交通費"));
-    compose(m_combo->lineEdit(), QString());   // the input method closes its composition
+    compose(m_combo, QStringLiteral("こうつうひ"));
+    compose(m_combo, QStringLiteral("交通費"));
+    compose(m_combo, QString(), QStringLiteral("交通費"));
+    compose(m_combo, QString());   // the input method closes its composition
     EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
     EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
 }

@@ -502,10 +502,12 @@ TEST(AppInit, SetsTheInstallFolderOwnerFieldAndScale)
                         QStringLiteral("/opt/lumora6"));
     registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
                           QStringLiteral("OwnerName"));
+    basFrmDisp::StdWinWidth = 0;
     chg::SubAppInit();
     EXPECT_EQ(chg::InstallFolder, QStringLiteral("/opt/lumora6/"));
     EXPECT_EQ(chg::BtrOwnerBuf, chg::FncOwnerField(QStringLiteral("lumo")));
-    EXPECT_FLOAT_EQ(chg::PixelScale, static_cast<float>(15.0 / platform::ui::twipsPerPixelX()));
+    EXPECT_FLOAT_EQ(chg::PixelScale, static_cast<float>(15.0 / basFrmDisp::TwipsPerPixelX()));
+    EXPECT_GT(basFrmDisp::StdWinWidth, 0) << "the standard window sizes are computed";
 
     registry::setString(registry::Root::LocalMachine, registry::kSuiteKey,
                         QStringLiteral("OwnerName"), QStringLiteral("wxyz"));
