@@ -36,7 +36,7 @@ constexpr int16_t kAttrDirectory = 16;
 QString FncDir(const QString& pattern = QString(), int16_t attributes = 0);
 
 // Conversions between a date value, three numbers and the yyyymmdd forms, by mode:
-//  1 date → y, m, d (an empty or zero date gives 0, 0, 0)
+//  1 date (or day serial) → y, m, d (an empty or zero date gives 0, 0, 0)
 //  2 yyyymmdd → y, m, d (digits zero-filled to eight; 0 gives 0, 0, 0)
 //  3 y, m, d → date, rolling over
 //  4 y, m, d → yyyymmdd text (0, 0, 0 gives the number 0)

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"DateToParts", 1, QVariant(QDate(2005, 4, 1)), 2005, 4, 1},
         SplitCase{"EmptyDate", 1, QVariant(), 0, 0, 0},
         SplitCase{"ZeroDate", 1, QVariant(QDate(1899, 12, 30)), 0, 0, 0},
+        SplitCase{"DaySerial", 1, QVariant(38443), 2005, 4, 1},
+        SplitCase{"ZeroSerial", 1, QVariant(0), 0, 0, 0},
         SplitCase{"DateText", 1, QVariant(QStringLiteral("2005/04/01")), 2005, 4, 1},
         SplitCase{"Ymd", 2, QVariant(20050401), 2005, 4, 1},
         SplitCase{"YmdText", 2, QVariant(QStringLiteral("20050401")), 2005, 4, 1},
