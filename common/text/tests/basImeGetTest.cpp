@@ -104,6 +104,25 @@ TEST_F(ItemComboHook, ACommitKeepsTheReadingOfTheComposition)
     EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
 }
 
+TEST_F(ItemComboHook, TypingGoesOnIntoTheFieldWhileTheListIsOpen)
+{
+    m_combo->clearEditText();
+    compose(m_combo, QStringLiteral("こう"));
+    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
+    // The open list has the keyboard now: the input method talks to it.
+    QWidget* list = m_combo->view();
+    compose(list, QStringLiteral("こうつうひ"));
+    EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
+    compose(list, QStringLiteral("交通費"));
+    compose(list, QString(), QStringLiteral("交通費"));
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+    QTest::keyClick(list, 'x');
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費x"));
+    QTest::keyClick(list, Qt::Key_Backspace);
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+    EXPECT_TRUE(listOpen());
+}
+
 TEST_F(ItemComboHook, NothingIsCapturedWhileTheComboIsHidden)
 {
     m_combo->hide();
