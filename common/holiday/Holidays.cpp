@@ -133,14 +133,14 @@ QList<Holiday> buildYear(int year)
 }
 
 // Years already worked out; the calendar asks for the same year dozens of times per paint.
-const QList<Holiday>& yearTable(int year)
+QList<Holiday> yearTable(int year)
 {
     static QMutex mutex;
     static QHash<int, QList<Holiday>> cache;
     QMutexLocker lock(&mutex);
     auto it = cache.find(year);
     if (it == cache.end()) it = cache.insert(year, buildYear(year));
-    return it.value();
+    return it.value();  // a shared copy: later inserts may move the cache's entries
 }
 
 int equinoxDay(int year, double base1900, double base1980, double base2100)
@@ -174,7 +174,8 @@ QList<Holiday> holidaysOfYear(int year)
 QString holidayName(const QDate& date)
 {
     if (!date.isValid() || date < kLawInForce) return QString();
-    for (const Holiday& day : yearTable(date.year())) {
+    const QList<Holiday> year = yearTable(date.year());
+    for (const Holiday& day : year) {
         if (day.date == date) return day.name;
     }
     return QString();
@@ -189,6 +190,12 @@ bool isNewYearClosing(const QDate& date)
 {
     if (!date.isValid()) return false;
     return (date.month() == 1 && date.day() <= 3) || (date.month() == 12 && date.day() == 31);
+}
+
+bool isBankHoliday(const QDate& date)
+{
+    if (!date.isValid()) return false;
+    return date.dayOfWeek() >= Qt::Saturday || isPublicHoliday(date) || isNewYearClosing(date);
 }
 
 }  // namespace common::holiday

@@ -75,6 +75,7 @@ struct RealBoxCase {
     int32_t buttons;
     QMessageBox::StandardButton press;  // NoButton: press Escape
     int16_t expected;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;  // NoButton: not checked
 };
 
 class RealBoxTest : public MsgBoxTest, public ::testing::WithParamInterface<RealBoxCase> {};
@@ -88,6 +89,9 @@ TEST_P(RealBoxTest, AnswersTheButtonPressed)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
+        if (c.defaultButton != QMessageBox::NoButton) {
+            EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
+        }
         modal = box->windowModality() == Qt::ApplicationModal;
         if (c.press == QMessageBox::NoButton) {
             box->reject();
@@ -107,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealBoxCase{vbOKCancel + vbExclamation, QMessageBox::Cancel, vbCancel},
                       RealBoxCase{vbOKCancel, QMessageBox::NoButton, vbCancel},
                       RealBoxCase{vbYesNo + vbQuestion, QMessageBox::Yes, vbYes},
-                      RealBoxCase{vbYesNo + vbDefaultButton2, QMessageBox::No, vbNo},
+                      RealBoxCase{vbYesNo + vbDefaultButton2, QMessageBox::No, vbNo, QMessageBox::No},
+                      RealBoxCase{vbYesNo, QMessageBox::Yes, vbYes, QMessageBox::Yes},
                       RealBoxCase{vbYesNoCancel + vbInformation, QMessageBox::Cancel, vbCancel},
                       RealBoxCase{vbYesNoCancel + vbCritical, QMessageBox::No, vbNo}));
 
