@@ -192,4 +192,10 @@ bool isNewYearClosing(const QDate& date)
     return (date.month() == 1 && date.day() <= 3) || (date.month() == 12 && date.day() == 31);
 }
 
+bool isBankHoliday(const QDate& date)
+{
+    if (!date.isValid()) return false;
+    return date.dayOfWeek() >= Qt::Saturday || isPublicHoliday(date) || isNewYearClosing(date);
+}
+
 }  // namespace common::holiday

@@ -32,4 +32,8 @@ int autumnalEquinoxDay(int year);
 // (except 1 January), but days on which banks do no business and the suite's calendar marks.
 bool isNewYearClosing(const QDate& date);
 
+// A day on which banks do no business: Saturday, Sunday, a public holiday, or the New Year
+// closing. Bank business days step over these.
+bool isBankHoliday(const QDate& date);
+
 }  // namespace common::holiday

@@ -16,6 +16,17 @@ ImeReadingTracker* ImeReadingTracker::instance()
     return tracker.data();
 }
 
+namespace {
+// Readings are watched from the application's start, so the first word the user types is
+// already seen when a window asks for its reading.
+void installTracker()
+{
+    ImeReadingTracker::instance();
+}
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installTracker)
+
 ImeReadingTracker::ImeReadingTracker(QObject* parent)
     : QObject(parent)
 {

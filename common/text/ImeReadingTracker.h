@@ -18,7 +18,8 @@ class ImeReadingTracker : public QObject
     Q_OBJECT
 
 public:
-    // The one tracker of the application, installed as its event filter on first use.
+    // The one tracker of the application, installed as its event filter when the application
+    // object is made (or on first use).
     static ImeReadingTracker* instance();
 
     // The reading of the text most recently committed into the widget or a child of it;

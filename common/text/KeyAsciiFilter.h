@@ -21,6 +21,9 @@ namespace common {
 // Key-down filters see the key code of every key press: letters and digits as their upper-case
 // ASCII code, Backspace 8, Tab 9, Enter 13, Escape 27, Space 32, arrows 37-40, Delete 46,
 // F1-F12 112-123; other keys pass unfiltered.
+//
+// Install it on the widget that has the focus: for an editable combo box, the combo box itself
+// (it hands its keys on to its edit field).
 class KeyAsciiFilter : public QObject
 {
     Q_OBJECT

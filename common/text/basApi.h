@@ -12,7 +12,8 @@ class QWidget;
 namespace common::basApi {
 
 // The value of key in section, or defaultValue when the file or key is missing; a value
-// longer than bufferSize - 1 CP932 bytes is cut there. "" when bufferSize is below 1.
+// longer than bufferSize - 1 CP932 bytes is cut there, never inside a character. "" when
+// bufferSize is below 1.
 QString FncGetIniStr(const QString& section, const QString& key, const QString& defaultValue,
                      int32_t bufferSize, const QString& iniFile);
 // The leading number of the value, or defaultValue when the file or key is missing. Values

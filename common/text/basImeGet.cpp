@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -32,6 +34,48 @@ void openList(QComboBox* combo)
         combo->showPopup();
 }
 
+// The opened list takes the keyboard as a popup does, while the user is still typing the
+// item's name: keys that type text and the input method's events go on to the combo box, so
+// the composition goes on in its edit field and the list stays a list to choose from.
+class ListTypingForwarder : public QObject
+{
+public:
+    ListTypingForwarder(QComboBox* combo)
+        : QObject(combo)
+        , m_combo(combo)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (m_combo.isNull() || !m_combo->isEditable())
+            return false;
+        switch (event->type()) {
+        case QEvent::InputMethod:
+            QCoreApplication::sendEvent(m_combo, event);
+            return true;
+        case QEvent::InputMethodQuery:
+            QCoreApplication::sendEvent(m_combo->lineEdit(), event);
+            return true;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool types = !key->text().isEmpty() && key->text().at(0).isPrint()
+                               && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+            if (!types && key->key() != Qt::Key_Backspace)
+                return false;   // choosing keys (arrows, Enter, Escape) stay with the list
+            QCoreApplication::sendEvent(m_combo->lineEdit(), event);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QComboBox> m_combo;
+};
+
 struct ComboHook
 {
     QPointer<QComboBox> combo;
@@ -40,6 +84,7 @@ struct ComboHook
     QMetaObject::Connection cleared;
     int pending = 0;
     QPointer<QTimer> timer;
+    QPointer<ListTypingForwarder> forwarder;
 };
 
 struct YomiHook
@@ -116,6 +161,8 @@ void SubImeHook(QComboBox* combo, QLineEdit* textBox)
                                     &onCompositionChanged);
     hook.cleared = QObject::connect(tracker, &ImeReadingTracker::compositionCleared, combo,
                                     &onCompositionCleared);
+    hook.forwarder = new ListTypingForwarder(combo);
+    combo->view()->installEventFilter(hook.forwarder);
 }
 
 void SubImeUnhook()
@@ -125,6 +172,8 @@ void SubImeUnhook()
     QObject::disconnect(hook.cleared);
     if (!hook.timer.isNull())
         delete hook.timer.data();
+    if (!hook.forwarder.isNull())
+        delete hook.forwarder.data();   // removes itself as the list's filter
     hook.pending = 0;
     hook.combo = nullptr;
 }

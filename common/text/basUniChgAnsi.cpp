@@ -27,7 +27,6 @@ namespace paths = platform::paths;
 
 QString InstallFolder;
 QByteArray BtrOwnerBuf;
-float PixelScale = 1.0F;
 
 namespace {
 
@@ -83,6 +82,10 @@ QDate dateOf(const QVariant& value)
         return value.toDate();
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().date();
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong
+        || value.typeId() == QMetaType::Double) {
+        return vb::dateFromSerial(static_cast<int32_t>(vb::Int(value.toDouble())));   // a day serial
+    }
     if (value.typeId() == QMetaType::QString) {
         const QString text = vb::Trim(value.toString());
         for (const auto* format : {"yyyy/M/d", "yyyy-M-d", "yyyy年M月d日"}) {
@@ -228,7 +231,8 @@ void SubAppInit()
 {
     InstallFolder = basRegist::FncGetPath();
     BtrOwnerBuf = FncOwnerField(suiteOwnerName());
-    PixelScale = static_cast<float>(15.0 / platform::ui::twipsPerPixelX());
+    basFrmDisp::SubSetPixelScale();
+    basFrmDisp::SubSetWindowSizes();
 }
 
 int16_t FncMakePath(QString& path)

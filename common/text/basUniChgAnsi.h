@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/basFrmDisp.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -17,10 +19,11 @@ class FlexGrid;
 namespace common::basUniChgAnsi {
 
 // Set once by SubAppInit: the install folder (ends with "/"), the owner-name field with which
-// every older record file opens, and 15 / twips per pixel (1 at 96 dots per inch).
+// every older record file opens, and 15 / twips per pixel (1 at 96 dots per inch; the one
+// scale factor that the skinned drawing reads too).
 extern QString InstallFolder;
 extern QByteArray BtrOwnerBuf;
-extern float PixelScale;
+using basFrmDisp::PixelScale;
 
 // File attributes of the search.
 constexpr int16_t kAttrHidden = 2;
@@ -33,7 +36,7 @@ constexpr int16_t kAttrDirectory = 16;
 QString FncDir(const QString& pattern = QString(), int16_t attributes = 0);
 
 // Conversions between a date value, three numbers and the yyyymmdd forms, by mode:
-//  1 date → y, m, d (an empty or zero date gives 0, 0, 0)
+//  1 date (or day serial) → y, m, d (an empty or zero date gives 0, 0, 0)
 //  2 yyyymmdd → y, m, d (digits zero-filled to eight; 0 gives 0, 0, 0)
 //  3 y, m, d → date, rolling over
 //  4 y, m, d → yyyymmdd text (0, 0, 0 gives the number 0)
@@ -54,7 +57,8 @@ int16_t FncDelFolder(QString& folder, int16_t mode);
 int32_t FncGridRowSum(const platform::flexgrid::FlexGrid& grid, int row, int firstColumn,
                       int count);
 
-// First initialisation of the application, called once by its start routine.
+// First initialisation of the application, called once by its start routine: the globals
+// above and the standard window sizes.
 void SubAppInit();
 
 // Creates every missing folder of an absolute path, matching existing levels in any letter

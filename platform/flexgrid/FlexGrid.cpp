@@ -594,6 +594,7 @@ void FlexGrid::AddItem(const QString& tabbedTexts, int index)
     d->model->insertRowAt(at, rec);
     if (d->rowHeightMin > 0) setRowHeight(at, d->rowHeightMin);
     d->spansDirty = true;
+    resizeEvent(nullptr);
 }
 
 void FlexGrid::RemoveItem(int row)
@@ -601,6 +602,7 @@ void FlexGrid::RemoveItem(int row)
     if (row < 0 || row >= Rows()) return;
     d->model->removeRowAt(row);
     d->spansDirty = true;
+    resizeEvent(nullptr);
 }
 
 void FlexGrid::Clear()
@@ -1003,23 +1005,24 @@ void FlexGrid::setSort(int order)
     for (int c = c1; c <= c2 && c < Cols(); ++c) keys << c;
     if (keys.isEmpty()) return;
     d->model->sortRows(keys, order);
-    for (int r = 0; r < Rows(); ++r) {
-        const RowRec& rec = d->model->rows.at(r);
-        QTableView::setRowHeight(r, rec.heightPx < 0 ? d->defaultRowPx : rec.heightPx);
-        QTableView::setRowHidden(r, rec.hidden);
-        for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHidden(r, rec.hidden);
-    }
-    viewport()->update();
+    reapplyRowLayout();
 }
 
 void FlexGrid::Sort(int col, int order)
 {
     if (col < 0 || col >= Cols()) return;
     d->model->sortRows({col}, order);
+    reapplyRowLayout();
+}
+
+void FlexGrid::reapplyRowLayout()
+{
+    // Heights and hidden rows live in the view by position; after a sort they follow their rows.
     for (int r = 0; r < Rows(); ++r) {
         const RowRec& rec = d->model->rows.at(r);
         QTableView::setRowHeight(r, rec.heightPx < 0 ? d->defaultRowPx : rec.heightPx);
         QTableView::setRowHidden(r, rec.hidden);
+        for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHidden(r, rec.hidden);
     }
     viewport()->update();
 }

@@ -262,6 +262,8 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    void reapplyRowLayout();
+
     friend class FlexGridDelegate;
     class Private;
     std::unique_ptr<Private> d;

@@ -91,4 +91,17 @@ TEST(Holidays, NewYearClosing)
     EXPECT_FALSE(isNewYearClosing(QDate(2024, 12, 30)));
 }
 
+TEST(Holidays, BankHolidays)
+{
+    struct Case {
+        QDate date;
+        bool closed;
+    };
+    for (Case c : {Case{QDate(2024, 12, 31), true}, Case{QDate(2025, 1, 2), true}, Case{QDate(2025, 1, 6), false},
+                   Case{QDate(2024, 11, 4), true}, Case{QDate(2024, 11, 5), false}, Case{QDate(2024, 11, 9), true},
+                   Case{QDate(2024, 11, 10), true}, Case{QDate(2005, 3, 21), true}}) {
+        EXPECT_EQ(isBankHoliday(c.date), c.closed) << c.date.toString(Qt::ISODate).toStdString();
+    }
+}
+
 }  // namespace

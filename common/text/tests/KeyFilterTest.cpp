@@ -3,6 +3,7 @@
 #include "common/text/basMojiOld.h"
 #include "common/text/basSuji.h"
 
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -175,6 +176,19 @@ TEST(TabKeyCancel, KeepsTheFocusInTheField)
     second->setFocus();
     QTest::keyClick(second, Qt::Key_Tab);
     EXPECT_FALSE(second->hasFocus()) << "an unfiltered field moves on";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComboTyping, AFilterOnAnEditableComboSeesItsKeys)
+{
+    QComboBox combo;
+    combo.setEditable(true);
+    common::KeyAsciiFilter::install(&combo, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
+    common::testing::typeText(&combo, QStringLiteral("1a2家3"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("123"));
 }
 
 }  // namespace

@@ -53,6 +53,19 @@ TEST_F(IniAccess, ATenCharacterJapaneseValueComesBackWholeThroughA256ByteRead)
               value);
 }
 
+TEST_F(IniAccess, AnOlderShiftJisFileIsReadAndMalformedLinesAreSkipped)
+{
+    QFile file(m_ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(platform::text::toCp932(QStringLiteral(
+        "[住所]\r\nこれは壊れた行\r\n町名=\"北海道\"\r\n=\r\n番地=1-2\r\n")));
+    file.close();
+    EXPECT_EQ(basApi::FncGetIniStr(QStringLiteral("住所"), QStringLiteral("町名"), QString(), 256,
+                                   m_ini),
+              QStringLiteral("北海道"));
+    EXPECT_EQ(basApi::FncGetIniInt(QStringLiteral("住所"), QStringLiteral("番地"), 0, m_ini), 1);
+}
+
 TEST_F(IniAccess, ALongValueIsCutAtTheBufferLessOneByteWithoutSplittingACharacter)
 {
     basApi::SubWriteIni(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("家計簿"), m_ini);

@@ -94,13 +94,33 @@ TEST_F(ItemComboHook, ACancelledCompositionEmptiesTheTextBox)
 
 TEST_F(ItemComboHook, ACommitKeepsTheReadingOfTheComposition)
 {
+    // The input method talks to the focused combo box itself, which hands on to its field.
     m_combo->clearEditText();
-    compose(m_combo->lineEdit(), QStringLiteral("こうつうひ"));
-    compose(m_combo->lineEdit(), QStringLiteral("交通費"));
-    compose(m_combo->lineEdit(), QString(), QStringLiteral("交通費"));
-    compose(m_combo->lineEdit(), QString());   // the input method closes its composition
+    compose(m_combo, QStringLiteral("こうつうひ"));
+    compose(m_combo, QStringLiteral("交通費"));
+    compose(m_combo, QString(), QStringLiteral("交通費"));
+    compose(m_combo, QString());   // the input method closes its composition
     EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
     EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+}
+
+TEST_F(ItemComboHook, TypingGoesOnIntoTheFieldWhileTheListIsOpen)
+{
+    m_combo->clearEditText();
+    compose(m_combo, QStringLiteral("こう"));
+    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
+    // The open list has the keyboard now: the input method talks to it.
+    QWidget* list = m_combo->view();
+    compose(list, QStringLiteral("こうつうひ"));
+    EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
+    compose(list, QStringLiteral("交通費"));
+    compose(list, QString(), QStringLiteral("交通費"));
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+    QTest::keyClick(list, 'x');
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費x"));
+    QTest::keyClick(list, Qt::Key_Backspace);
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+    EXPECT_TRUE(listOpen());
 }
 
 TEST_F(ItemComboHook, NothingIsCapturedWhileTheComboIsHidden)

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"DateToParts", 1, QVariant(QDate(2005, 4, 1)), 2005, 4, 1},
         SplitCase{"EmptyDate", 1, QVariant(), 0, 0, 0},
         SplitCase{"ZeroDate", 1, QVariant(QDate(1899, 12, 30)), 0, 0, 0},
+        SplitCase{"DaySerial", 1, QVariant(38443), 2005, 4, 1},
+        SplitCase{"ZeroSerial", 1, QVariant(0), 0, 0, 0},
         SplitCase{"DateText", 1, QVariant(QStringLiteral("2005/04/01")), 2005, 4, 1},
         SplitCase{"Ymd", 2, QVariant(20050401), 2005, 4, 1},
         SplitCase{"YmdText", 2, QVariant(QStringLiteral("20050401")), 2005, 4, 1},
@@ -502,10 +504,12 @@ TEST(AppInit, SetsTheInstallFolderOwnerFieldAndScale)
                         QStringLiteral("/opt/lumora6"));
     registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
                           QStringLiteral("OwnerName"));
+    basFrmDisp::StdWinWidth = 0;
     chg::SubAppInit();
     EXPECT_EQ(chg::InstallFolder, QStringLiteral("/opt/lumora6/"));
     EXPECT_EQ(chg::BtrOwnerBuf, chg::FncOwnerField(QStringLiteral("lumo")));
-    EXPECT_FLOAT_EQ(chg::PixelScale, static_cast<float>(15.0 / platform::ui::twipsPerPixelX()));
+    EXPECT_FLOAT_EQ(chg::PixelScale, static_cast<float>(15.0 / basFrmDisp::TwipsPerPixelX()));
+    EXPECT_GT(basFrmDisp::StdWinWidth, 0) << "the standard window sizes are computed";
 
     registry::setString(registry::Root::LocalMachine, registry::kSuiteKey,
                         QStringLiteral("OwnerName"), QStringLiteral("wxyz"));

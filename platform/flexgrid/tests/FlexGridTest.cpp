@@ -150,6 +150,13 @@ TEST(FlexGrid, MergedCellsAreDrawnAsOne)
     auto* top = g->findChild<QTableView*>("flexFixedRows");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->columnSpan(0, 1), 2);
+    g->setCellChecked(1, 3, flexChecked);
+    g->setCellChecked(2, 3, flexUnchecked);
+    g->setTextMatrix(1, 1, "1,200");
+    g->setCellBackColor(2, 2, QColor(255, 240, 200));
+    g->setCellFontBold(2, 2, true);
+    g->setTextMatrix(2, 2, "太字");
+    g->grab().save(platform::testing::artifactFolder() + "flexgrid-merged.png");
 }
 
 // ---- sorting -----------------------------------------------------------------------------
@@ -218,6 +225,7 @@ TEST(FlexGrid, SortMovesStylesAndHeightsAndUsesColToColSel)
     g->setTextMatrix(3, 2, "1");
     g->setCellBackColor(1, 1, Qt::yellow);
     g->setRowHeight(1, 600);
+    g->setRowHidden(2, true);
     g->Select(1, 1, 1, 2);
     g->setSort(flexSortGenericAscending);
     EXPECT_EQ(g->TextMatrix(1, 1) + g->TextMatrix(1, 2), "a1");
@@ -225,6 +233,9 @@ TEST(FlexGrid, SortMovesStylesAndHeightsAndUsesColToColSel)
     EXPECT_EQ(g->TextMatrix(3, 1), "b");
     EXPECT_EQ(g->CellBackColor(3, 1), QColor(Qt::yellow));
     EXPECT_NEAR(g->RowHeight(3), 600, 15);
+    EXPECT_TRUE(g->RowHidden(2));  // "a2" was hidden and still is
+    EXPECT_FALSE(g->RowHidden(1));
+    EXPECT_EQ(g->TextMatrix(2, 2), "2");
 }
 
 // ---- editing -------------------------------------------------------------------------------
