@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace common;
@@ -140,7 +141,12 @@ TEST_F(DataRoot, FailedCompactionLeavesTheOriginalUntouched)
     EXPECT_FALSE(basDBPack::FncDbPack(root + "orb/Card.mdb", "wrong-password"));
 }
 
-TEST_F(DataRoot, DamagedDatabaseIsRestoredFromItsBackup)
+// How a database can be found damaged at the next start.
+enum class Damage { Truncated, NotADatabase, WrongKey };
+
+class DamagedAtStart : public DataRoot, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedAtStart, RepairRestoresFromTheBackup)
 {
     makeChanged(root + "orb/", "Card.mdb", 4);
     ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));
@@ -151,13 +157,34 @@ TEST_F(DataRoot, DamagedDatabaseIsRestoredFromItsBackup)
         ASSERT_TRUE(db.DbOpenWt(root + "orb/", "Card.mdb"));
         ASSERT_TRUE(db.DbInsert("t", "99"));
     }
-    QFile f(root + "orb/Card.mdb");
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.resize(f.size() - 300);
-    f.close();
+    const QString path = root + "orb/Card.mdb";
+    switch (GetParam()) {
+    case Damage::Truncated: {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.resize(f.size() - 300);
+        break;
+    }
+    case Damage::NotADatabase: {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a database at all");
+        break;
+    }
+    case Damage::WrongKey: {
+        QFile::remove(path);
+        QProcess tool;
+        tool.start("sqlcipher", {path});
+        tool.write("PRAGMA key='someone-else';\nCREATE TABLE t (v);\n");
+        tool.closeWriteChannel();
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        break;
+    }
+    }
     clsDBIO db;
     EXPECT_FALSE(db.DbOpenWt(root + "orb/", "Card.mdb"));
     EXPECT_NE(db.DBErrNo(), 0);
+    EXPECT_TRUE(db.DBErrMsg().contains(QStringLiteral("dbOpen 失敗")));
 
     EXPECT_TRUE(basAutoBack::FncRepairFolder(root, "orb/", "", 1));
     EXPECT_EQ(rowsIn(root + "orb/Card.mdb"), 4);          // as of the last backup
@@ -166,6 +193,14 @@ TEST_F(DataRoot, DamagedDatabaseIsRestoredFromItsBackup)
     EXPECT_TRUE(messages.contains(QStringLiteral("ﾃﾞｰﾀの修復|データが破損しています。修復します。\nデータ名：") +
                                   root + "orb/Card.mdb"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedAtStart,
+                         ::testing::Values(Damage::Truncated, Damage::NotADatabase, Damage::WrongKey),
+                         [](const auto& p) {
+                             return p.param == Damage::Truncated      ? std::string("Truncated")
+                                    : p.param == Damage::NotADatabase ? std::string("NotADatabase")
+                                                                      : std::string("WrongKey");
+                         });
 
 TEST_F(DataRoot, DamagedDatabaseWithoutBackupStopsTheStart)
 {

@@ -6,6 +6,7 @@
 #include "platform/testing/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -51,6 +52,7 @@ TEST_P(CrashSafety, KilledWriterLeavesWholeTransactions)
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     QSet<int> committed;
+    int killedInsideATransaction = 0;   // a journal was left: the kill hit uncommitted work
     constexpr int kRuns = 20;
     for (int run = 0; run < kRuns; ++run) {
         int next = 1;
@@ -72,6 +74,7 @@ TEST_P(CrashSafety, KilledWriterLeavesWholeTransactions)
         child.waitForFinished(10000);
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself: "
                                                            << child.exitCode();
+        if (QFileInfo::exists(folder + "crash.mdb-journal")) ++killedInsideATransaction;
         for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
             if (line.startsWith("C ")) committed.insert(line.mid(2).toInt());
 
@@ -89,6 +92,7 @@ TEST_P(CrashSafety, KilledWriterLeavesWholeTransactions)
         if (HasFailure()) break;
     }
     EXPECT_GT(committed.size(), 0);
+    EXPECT_GT(killedInsideATransaction, 0) << "no kill landed inside a transaction (seed " << seed << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CrashSafety, ::testing::Values(false, true),
