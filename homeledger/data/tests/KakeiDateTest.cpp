@@ -66,7 +66,7 @@ TEST_F(MonthLists, CalendarMonthsOfAYearStartingInsideAMonth)
 TEST_F(MonthLists, AccountingMonthsCarryTheMonthOfTheirStart)
 {
     for (int n = 1; n <= 12; ++n) {
-        const QDate start = QDate(2005, 12, 25).addMonths(n - 12);
+        const QDate start = QDate(2005, 12, 25).addMonths(n - 10);
         KikanTbl[n] = KikanType{int16_t(n <= 9 ? 2005 : 2006), int16_t((n + 2) % 12 + 1),
                                 platform::vb::toYmd(start), 0};
     }
