@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <cmath>
 
+#include "common/text/basMoji.h"
 #include "platform/jet/Jet.h"
 #include "platform/vb/Vb.h"
 
@@ -22,9 +23,7 @@ QString single(float value)
 
 QString text(const QString& value)
 {
-    QString quoted = value;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    return QLatin1Char('\'') + common::basMoji::FncSqlQuote(value) + QLatin1Char('\'');
 }
 
 QString setList(const QStringList& pairs)

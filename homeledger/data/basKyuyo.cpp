@@ -9,6 +9,7 @@
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 
 namespace homeledger::basKyuyo {
@@ -249,6 +250,22 @@ void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section, std::
         list.push_back(r);
     }
     count = int16_t(rows.size());
+}
+
+void SubSetHimokuGrid(platform::flexgrid::FlexGrid* grid, int16_t column,
+                      const std::vector<KyuyoHimokuRecord>& list, int16_t count)
+{
+    if (grid == nullptr) return;
+    grid->Clear();
+    grid->setRows(count > 11 ? count + 2 : 14);
+    int row = 1;
+    for (int i = 1; i <= count && i < int(list.size()); ++i) {
+        if (list[i].EditFlg == 3) continue;
+        grid->setTextMatrix(row, column, list[i].HmkNm);
+        grid->setRowData(row, i);
+        ++row;
+    }
+    grid->setRow(1);
 }
 
 void SubHimokuClear()

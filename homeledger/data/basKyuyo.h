@@ -7,6 +7,9 @@
 #include "homeledger/data/basIOKyuyo.h"
 
 class QComboBox;
+namespace platform::flexgrid {
+class FlexGrid;
+}
 
 // Helpers of the salary slips: the name check, the kind of a slip on a pay date, whether a
 // slip was posted, the amounts and sums of a slip, the kind list, and the income items under
@@ -43,6 +46,10 @@ void SubSetSyuruiCombo(QComboBox* combo, int16_t kyuyoCd);
 // The list is numbered from 1 (entry 0 unused).
 void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section,
                            std::vector<KyuyoHimokuRecord>& list, int16_t& count);
+// Writes the names of the items not marked deleted into the column from row 1 on, each row's
+// data being the item's position in the list; 14 rows, or count + 2 above 11 items.
+void SubSetHimokuGrid(platform::flexgrid::FlexGrid* grid, int16_t column,
+                      const std::vector<KyuyoHimokuRecord>& list, int16_t count);
 void SubHimokuClear();
 // Creates 給与 and 賞与 when missing and the slip's own items (renamed from the old name).
 void SubKyuyoHimokuMake(const QString& oldName, const QString& newName);

@@ -9,6 +9,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basRevo.h"
+#include "common/text/basUniChgAnsi.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -28,7 +29,7 @@ int32_t ymdOf(int year, int month, int day)
 // The day clamped to the length of the month.
 int dayLimit(int year, int month, int day)
 {
-    return std::min(day, vb::daysInMonth(year, month));
+    return common::basUniChgAnsi::FncDayLimit(int16_t(year), int16_t(month), int16_t(day));
 }
 
 // Display name of a FeliCa card kind; empty for a kind without a name.

@@ -19,8 +19,8 @@
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basIOZan.h"
 #include "homeledger/data/basKakeiDate.h"
+#include "common/text/basMoji.h"
 #include "platform/ini/Profile.h"
-#include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -416,7 +416,7 @@ void SubSetKouzaCombo(int16_t bankType, QComboBox* combo, int16_t mode, int16_t 
 void SubLenKeyCheck(const QString& currentText, int& keyCode, int16_t limit)
 {
     if (keyCode == 8) return;
-    const int length = platform::text::cp932Length(currentText);
+    const int length = common::basMoji::FncLenB(currentText);
     const int allowed = currentText.startsWith(QLatin1Char('-')) ? limit + 1 : limit;
     if (length >= allowed) keyCode = 0;
 }

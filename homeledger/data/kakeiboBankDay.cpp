@@ -7,9 +7,7 @@ namespace homeledger::kakeibo {
 
 bool FncIsBankDay(const QDate& date)
 {
-    const int weekday = platform::vb::Weekday(date);
-    if (weekday == 1 || weekday == 7) return false;
-    return !common::holiday::isPublicHoliday(date) && !common::holiday::isNewYearClosing(date);
+    return !common::holiday::isBankHoliday(date);
 }
 
 int32_t FncBankDay(int16_t year, int16_t month, int16_t day, int16_t direction)

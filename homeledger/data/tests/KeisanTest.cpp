@@ -1,6 +1,11 @@
 // Totals by item and period, balances, item tables and salary-slip amounts.
 #include "LedgerFixture.h"
 
+#include <QComboBox>
+
+#include "platform/flexgrid/FlexGrid.h"
+
+#include "common/ui/basModalShow.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -395,6 +400,54 @@ TEST_F(Salary, RenameCreatesAFreshItemWhenTheOldOneIsGone)
     EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkNm='夫賞与'"), 0);
     basKyuyo::SubKyuyoHimokuDel("主人");
     EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkNm LIKE '主人*'"), 0);
+}
+
+TEST_F(Salary, KindListAndItemGrid)
+{
+    exec(DbKakeiset.get(), "INSERT INTO 給与明細種類 VALUES(1,1,'通常')");
+    exec(DbKakeiset.get(), "INSERT INTO 給与明細種類 VALUES(1,3,'')");
+    QComboBox combo;
+    basKyuyo::SubSetSyuruiCombo(&combo, 1);
+    ASSERT_EQ(combo.count(), 5);
+    EXPECT_EQ(combo.itemText(0), "通常");
+    EXPECT_EQ(combo.itemText(1), "その２");
+    EXPECT_EQ(combo.itemText(2), "");
+    EXPECT_EQ(combo.itemData(4).toInt(), 5);
+
+    std::vector<KyuyoHimokuRecord> list;
+    int16_t count = 0;
+    basKyuyo::SubGetKyuyoHimokuList(1, 0, 0, list, count);
+    EXPECT_EQ(count, 0);
+    basKyuyo::SubGetKyuyoHimokuList(1, 1, 1, list, count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(list[1].HmkNm, "税金");
+
+    platform::flexgrid::FlexGrid grid;
+    grid.setCols(2);
+    for (auto [items, rows] : {std::pair{11, 14}, std::pair{12, 14}, std::pair{13, 15}}) {
+        std::vector<KyuyoHimokuRecord> many(size_t(items) + 1);
+        for (int i = 1; i <= items; ++i) many[size_t(i)].HmkNm = QString("項目%1").arg(i);
+        many[2].EditFlg = 3;
+        basKyuyo::SubSetHimokuGrid(&grid, 1, many, int16_t(items));
+        EXPECT_EQ(grid.Rows(), rows) << items;
+        EXPECT_EQ(grid.TextMatrix(2, 1), "項目3");
+        EXPECT_EQ(grid.RowData(2).toInt(), 3);
+    }
+}
+
+TEST_F(Salary, NameCheck)
+{
+    exec(DbKakeiset.get(), "INSERT INTO 給与明細 VALUES(2,'妻''s',0)");
+    QStringList messages;
+    common::basModalShow::SetMsgBoxAnswerer([&](const common::basModalShow::MsgBoxRequest& r) {
+        messages << r.prompt;
+        return int16_t(common::basModalShow::vbOK);
+    });
+    EXPECT_TRUE(basKyuyo::FncKyuyoNmCheck(1, "妻's"));
+    EXPECT_FALSE(basKyuyo::FncKyuyoNmCheck(2, "妻's"));
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], basKyuyo::kMsgSameName);
 }
 
 }  // namespace
