@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+namespace liveupgrade {
+
+class CUpdaterLog;
+
+// One step of an update item.
+struct CUpdateProcess
+{
+    QString show;
+    bool execute = false;         // "IsDownload": result of the last condition test
+    QString downloadedFile;
+    int number = 0;
+    QString EntryType;
+    QString LocalFilePath;
+    QByteArray LocalFileDigest;       // MD5, 16 bytes
+    QByteArray DownloadFileDigest;    // MD5, 16 bytes: names and checks the download
+    QByteArray DownloadFileSha256;    // SHA-256, 32 bytes: what the signed list vouches for
+    QString DownloadCondition;
+    int DownloadSize = 0;
+    QString DownloadURL;
+    QString Description;
+    QString Guidance;
+    QString Parameter;
+    bool nowait = false;
+    bool noerror = false;
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;   // nested steps
+    bool hasProcesses = false;
+    QMap<QString, QString> params;
+
+    QString GetParam(const QString& name) const { return params.value(name); }
+};
+
+struct CUpdateItem
+{
+    int number = 0;
+    bool visible = false;
+    bool requirement = false;
+    bool selected = false;    // "DlSel"
+    QString Description;
+    QString Guidance;
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;
+    bool hasProcesses = false;
+
+    int ExecCount() const;
+    int ExecSize() const;
+};
+
+using UpdateItems = std::vector<std::unique_ptr<CUpdateItem>>;
+
+// Reads "updatelist.xml". The caller has checked the file's signature before.
+class CUpdateList
+{
+public:
+    explicit CUpdateList(CUpdaterLog* log = nullptr) : m_Log(log) {}
+    void SetPath(const QString& path) { m_Path = path; }
+    // The list (possibly empty), or null on failure.
+    std::unique_ptr<UpdateItems> Load();
+
+private:
+    CUpdaterLog* m_Log;
+    QString m_Path;
+};
+
+// Decides which processes apply. Relative local paths are taken against `baseFolder`
+// (the install folder).
+class CUpdateChecker
+{
+public:
+    explicit CUpdateChecker(CUpdaterLog* log = nullptr, const QString& baseFolder = QString())
+        : m_Log(log), m_Base(baseFolder) {}
+
+    int CountItems(UpdateItems& list);
+    void CheckItem(CUpdateItem& item);
+    bool CheckProcess(CUpdateProcess& process);
+    bool TestCondition(CUpdateProcess& process);
+    int CompareFileDigest(const CUpdateProcess& process);
+    int CompareRegistry(const CUpdateProcess& process);
+    QString LocalPath(const QString& path) const;
+
+private:
+    CUpdaterLog* m_Log;
+    QString m_Base;
+};
+
+}  // namespace liveupgrade
