@@ -1,6 +1,9 @@
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/CProcessHelper.h"
 #include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+
+#include <QLabel>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -107,6 +110,32 @@ TEST_F(CloseApps, WindowEntriesNameThePublicClass)
               1);
     EXPECT_TRUE(fake.waitForFinished(5000));
     EXPECT_EQ(fake.exitCode(), 0);
+}
+
+TEST_F(CloseApps, TheClosingPageClosesAtOnceWithoutACheckBox)
+{
+    start(QStringLiteral("--accept"));
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("closepage"));
+    writeFile(folder + QStringLiteral("c.xconf"), R"(<Configure><ProductList/>
+      <ConfigEntry mode="Close"><CommandDefinition>
+        <Command id="close" type="dialog" dlgno="11" visible="true">
+          <Parameter name="Action">Close</Parameter><Parameter name="ExeName">LU6FAKEAPP</Parameter>
+          <Parameter name="CloseTimeout">10</Parameter><Parameter name="GuidanceText2"></Parameter>
+        </Command>
+        <Command id="done" type="function" funcno="-1"><Parameter name="ReturnCode">3</Parameter></Command>
+      </CommandDefinition><ActionTable initcmd="init">
+        <Action id="0" cmdno="0" now="init" next="close"/>
+        <Action id="1" cmdno="1" now="close" next="done"/>
+      </ActionTable></ConfigEntry></Configure>)");
+    ASSERT_TRUE(app.configuration.Load(folder + QStringLiteral("c.xconf")));
+    app.m_pEntry = app.configuration.FindEntry(QStringLiteral("Close"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1048")) != nullptr; }, 5000));
+    EXPECT_TRUE(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 20000));
+    EXPECT_EQ(app.m_ReturnCode, 3);
+    EXPECT_TRUE(fake.state() == QProcess::NotRunning || fake.waitForFinished(5000));
 }
 
 TEST_F(CloseApps, OtherActionsDoNothing)

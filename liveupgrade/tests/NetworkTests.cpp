@@ -3,6 +3,8 @@
 #include "liveupgrade/CSetupExecuter.h"
 #include "liveupgrade/CUpdateUnpacker.h"
 #include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include <QTest>
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -203,6 +205,43 @@ TEST_F(UpdaterNetwork, TheUpdatersOwnVersionIsComparedAsText)
         server.set("/ver", answer);
         EXPECT_EQ(run(15, QStringLiteral("/ver")), result) << answer.toStdString();
     }
+}
+
+TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
+{
+    const QByteArray xml = listXml();
+    serveList(xml, signer.sign(xml));
+    writeFile(root + QStringLiteral("apply.xconf"), R"(<Configure><ProductList/>
+      <ConfigEntry mode="Apply"><CommandDefinition>
+        <Command id="apply" type="dialog" dlgno="10" visible="true"/>
+        <Command id="ok" type="function" funcno="-1"><Parameter name="ReturnCode">1</Parameter></Command>
+        <Command id="failed" type="function" funcno="-1"><Parameter name="ReturnCode">9</Parameter></Command>
+      </CommandDefinition><ActionTable initcmd="init">
+        <Action id="0" cmdno="0" now="init" next="apply"/>
+        <Action id="1" cmdno="1" now="apply" next="ok"/>
+        <Action id="2" cmdno="9" now="apply" next="failed"/>
+      </ActionTable></ConfigEntry></Configure>)");
+    ASSERT_TRUE(app->configuration.Load(root + QStringLiteral("apply.xconf")));
+    app->m_pEntry = app->configuration.FindEntry(QStringLiteral("Apply"));
+    struct Case {
+        const char* name;
+        QByteArray readme;
+        int code;
+    };
+    const Case cases[] = {{"tampered file", "tampered", 9}, {"good files", readme, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.set("/files/readme.txt", c.readme);
+        ASSERT_EQ(run(2, QStringLiteral("/list")), 1);
+        ASSERT_EQ(run(3), 1);
+        app->m_ReturnCode = 0;
+        CUpdateWizardDlg wizard(app.get());
+        wizard.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 60000));
+        EXPECT_EQ(app->m_ReturnCode, c.code);
+        EXPECT_EQ(QFile::exists(install + QStringLiteral("marker.txt")), c.code == 1);
+    }
+    EXPECT_EQ(readFile(install + QStringLiteral("doc/readme.txt")), readme);
 }
 
 // --- archives -------------------------------------------------------------------------------

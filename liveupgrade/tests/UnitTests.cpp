@@ -192,6 +192,49 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"-F \"a b.xconf\"", "\"a", "", 0, 0},
                       SwitchCase{"-T 3x -X -Mode Auto", "liveupgrade.xconf", "Auto", 3, 1}));
 
+TEST(UpdaterApp, StartWithoutUsableConfigurationOrModeEndsQuietly)
+{
+    const QString temp = platform::testing::makeTempFolder(QStringLiteral("start"));
+    qputenv("TMPDIR", temp.toUtf8());
+    {
+        CUpdaterApp app;
+        QStringList shown;
+        app.messageBox = [&](const QString& text, const QString&, int, int, int) {
+            shown << text;
+            return 0;
+        };
+        EXPECT_FALSE(app.InitInstance(QStringLiteral("/opt/x/UpdaterUpdater"), {QStringLiteral("-F"), temp + QStringLiteral("none.xconf")}));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0], QStringLiteral("設定ファイル %1 が読めませんでした。").arg(temp + QStringLiteral("none.xconf")));
+        EXPECT_EQ(app.ExitInstance(), 0);
+        const QByteArray log = readFile(app.log.FileName());
+        EXPECT_TRUE(log.contains("***** Start Online-Updater"));
+        EXPECT_TRUE(log.contains("***** End Online-Updater:RC=0"));
+        EXPECT_TRUE(app.log.FileName().startsWith(temp));
+    }
+    writeFile(temp + QStringLiteral("l.xconf"), kConfig);
+    {
+        CUpdaterApp app;
+        app.m_ShowWizard = false;
+        EXPECT_FALSE(app.InitInstance(QStringLiteral("liveupgrade"), {QStringLiteral("-F"), temp + QStringLiteral("l.xconf")}));
+        EXPECT_EQ(app.m_RunMode, QStringLiteral("Broken"));   // the default mode names no entry
+        EXPECT_EQ(app.m_pEntry, nullptr);
+    }
+    {
+        CUpdaterApp app;
+        app.m_ShowWizard = false;
+        app.selectMode = [](const QStringList& modes) {
+            EXPECT_TRUE(modes.contains(QStringLiteral("Silent")));
+            return QStringLiteral("Silent");
+        };
+        app.InitInstance(QStringLiteral("liveupgrade"), {QStringLiteral("-M"), QStringLiteral("Manual"), QStringLiteral("-X"),
+                                                         QStringLiteral("-F"), temp + QStringLiteral("l.xconf")});
+        ASSERT_NE(app.m_pEntry, nullptr);
+        EXPECT_EQ(app.m_pEntry->m_Mode, QStringLiteral("Silent"));
+    }
+    qunsetenv("TMPDIR");
+}
+
 // --- schedule -------------------------------------------------------------------------------
 
 struct DueCase {
