@@ -1,9 +1,12 @@
 #include "liveupgrade/CUpdateWizardDlg.h"
 
+#include "liveupgrade/CModeSelectDlg.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/UpdaterPages.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -201,6 +204,15 @@ void CUpdateWizardDlg::reject()
         return;
     }
     AskCancel();
+}
+
+void CUpdateWizardDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The desktop owns the window menu here, so the version item lives in the frame's own menu.
+    QMenu menu(this);
+    QAction* about = menu.addAction(QStringLiteral("Orvanta オンラインアップデートのﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+    if (menu.exec(event->globalPos()) == about)
+        CAboutDlg(this).exec();
 }
 
 void CUpdateWizardDlg::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #include "liveupgrade/CUpdaterApp.h"
 
+#include "liveupgrade/CModeSelectDlg.h"
 #include "liveupgrade/CTokenReader.h"
 #include "liveupgrade/CUpdateWizardDlg.h"
 #include "liveupgrade/XmlSupport.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -216,7 +216,9 @@ bool CUpdaterApp::InitInstance(const QString& programPath, const QStringList& ar
             chosen = selectMode(modes);
             ok = !chosen.isNull();
         } else {
-            chosen = QInputDialog::getItem(nullptr, QStringLiteral("モード選択"), QString(), modes, 0, false, &ok);
+            CModeSelectDlg dialog(modes);
+            ok = dialog.exec() == QDialog::Accepted;
+            chosen = dialog.Mode();
         }
         if (!ok)
             return false;

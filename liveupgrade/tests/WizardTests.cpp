@@ -1,4 +1,5 @@
 #include "UpdaterTestSupport.h"
+#include "liveupgrade/CModeSelectDlg.h"
 #include "liveupgrade/CUpdateWizardDlg.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/UpdaterPages.h"
@@ -150,6 +151,21 @@ TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
     answers = {QMessageBox::Yes};
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
+}
+
+TEST(ModeSelect, OkNeedsAChoiceAndDoubleClickChooses)
+{
+    CModeSelectDlg dialog({QStringLiteral("Auto"), QStringLiteral("Manual")});
+    dialog.open();
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ctl1039"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentItem(), nullptr);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    list->setCurrentRow(1);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Mode(), QStringLiteral("Manual"));
 }
 
 TEST(PageTexts, SizesOfItemsAndTotals)
