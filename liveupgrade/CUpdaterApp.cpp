@@ -44,6 +44,8 @@ CUpdaterApp* CUpdaterApp::current()
 
 QString CUpdaterApp::WorkFolder()
 {
+    // The download, setup and connecting workers ask too: the folder is made once.
+    QMutexLocker lock(&m_WorkFolderLock);
     if (!m_WorkFolderPath.isEmpty())
         return platform::paths::withSlash(m_WorkFolderPath);
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);

@@ -50,7 +50,11 @@ public:
     // The folder updates are installed into (the current folder when the updater starts).
     QString InstallFolder() const { return m_InstallFolder; }
     void SetInstallFolder(const QString& folder) { m_InstallFolder = folder; }
-    void SetWorkFolder(const QString& folder) { m_WorkFolderPath = folder; }
+    void SetWorkFolder(const QString& folder)
+    {
+        QMutexLocker lock(&m_WorkFolderLock);
+        m_WorkFolderPath = folder;
+    }
 
     // A path of an update list or a configuration: "updatetemp\..." and "UpdateTemp\..." lie in
     // the work folder, other relative paths in the install folder. Empty when the result
@@ -97,6 +101,7 @@ private:
     QString m_InstallFolder;
     QString m_WorkFolderPath;
     std::unique_ptr<QTemporaryDir> m_WorkFolder;
+    QMutex m_WorkFolderLock;
     mutable QMutex m_VerifiedLock;
     QSet<QString> m_Verified;
 };
