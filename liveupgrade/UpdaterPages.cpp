@@ -690,7 +690,8 @@ void CApplyProgressPage::Build()
         m_Unpacker = std::make_unique<CUpdateUnpacker>(&app->log);
         m_Unpacker->SetFolder(app->InstallFolder());
         m_Download->SetUnpacker(m_Unpacker.get());
-        m_Bar->setRange(0, static_cast<qint16>(TotalKb()));
+        // The bar keeps a 16-bit end value, as the progress control of the other system did.
+        m_Bar->setRange(0, static_cast<quint16>(TotalKb()));
         m_CommThread = QThread::create([this, app] {
             app->log.Trace(QStringLiteral("Begin:CommThreadFunction"));
             m_State = 1;

@@ -8,6 +8,7 @@
 #include "liveupgrade/CUpdaterLog.h"
 
 #include <QDateTime>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <atomic>
@@ -233,6 +234,29 @@ TEST(UpdaterApp, StartWithoutUsableConfigurationOrModeEndsQuietly)
         EXPECT_EQ(app.m_pEntry->m_Mode, QStringLiteral("Silent"));
     }
     qunsetenv("TMPDIR");
+}
+
+TEST(UpdaterProgram, TheExitCodeIsTheEndStepsReturnCode)
+{
+    const QString temp = platform::testing::makeTempFolder(QStringLiteral("program"));
+    writeFile(temp + QStringLiteral("run.xconf"), R"(<Configure><ProductList><Product prodtype="L6"/></ProductList>
+      <ConfigEntry mode="Run" default="true"><CommandDefinition>
+        <Command id="end" type="function" funcno="-1"><Parameter name="ReturnCode">4</Parameter></Command>
+      </CommandDefinition><ActionTable initcmd="init"><Action id="0" cmdno="0" now="init" next="end"/></ActionTable>
+      </ConfigEntry></Configure>)");
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(temp);
+    program.start(QStringLiteral(LIVEUPGRADE_EXE), {QStringLiteral("-F"), QStringLiteral("run.xconf")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 4);
+    const QByteArray log = readFile(temp + QStringLiteral("ORVANTA_OLUpdLog/OnlineUpdater%1.log")
+                                               .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    EXPECT_TRUE(log.contains("Default Mode:Run"));
+    EXPECT_TRUE(log.contains("***** End Online-Updater:RC=4"));
 }
 
 // --- schedule -------------------------------------------------------------------------------
