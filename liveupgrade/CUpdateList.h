@@ -55,6 +55,13 @@ struct CUpdateItem
 using UpdateItems = std::vector<std::unique_ptr<CUpdateItem>>;
 
 // Reads "updatelist.xml". The caller has checked the file's signature before.
+//
+// What the update service delivers: "_updatelist.zip" (encrypted with the suite's archive
+// password) holds "updatetemp/updatelist.xml" and "updatetemp/updatelist.sig", the service's
+// signature of the XML bytes (ECDSA or RSA over SHA-256, or Ed25519, DER as `openssl dgst
+// -sha256 -sign` writes it). Every Process with a DownloadURL carries, besides its MD5
+// `DownloadFileDigest`, a `DownloadFileSha256` of 64 hexadecimal digits; a download without
+// one is never accepted.
 class CUpdateList
 {
 public:
