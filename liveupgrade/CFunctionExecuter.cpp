@@ -2,6 +2,7 @@
 
 #include "liveupgrade/CCheckSchedule.h"
 #include "liveupgrade/CFileDigest.h"
+#include "liveupgrade/CFileVersion.h"
 #include "liveupgrade/CLibraryHandle.h"
 #include "liveupgrade/CProcessHelper.h"
 #include "liveupgrade/CSetupExecuter.h"
@@ -13,6 +14,7 @@
 #include "liveupgrade/XmlSupport.h"
 #include "platform/paths/Paths.h"
 
+#include "liveupgrade/CUpdateChecker.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

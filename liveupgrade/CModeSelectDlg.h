@@ -23,14 +23,4 @@ private:
     QListWidget* m_List;
     QString m_Mode;
 };
-
-// The version dialog, opened from the frame's menu.
-class CAboutDlg : public QDialog
-{
-    Q_OBJECT
-
-public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
-};
-
 }  // namespace liveupgrade

@@ -7,6 +7,7 @@
 #include "liveupgrade/CUpdaterRegistry.h"
 #include "liveupgrade/XmlSupport.h"
 
+#include "liveupgrade/CUpdateChecker.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/CUrlDownload.h"
 
+#include "liveupgrade/CUpdateChecker.h"
 #include <QDir>
 #include <QFile>
 

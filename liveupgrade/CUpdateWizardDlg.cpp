@@ -1,5 +1,6 @@
 #include "liveupgrade/CUpdateWizardDlg.h"
 
+#include "liveupgrade/CAboutDlg.h"
 #include "liveupgrade/CModeSelectDlg.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/UpdaterPages.h"

@@ -4,6 +4,7 @@
 #include "liveupgrade/CUpdateList.h"
 #include "liveupgrade/CUpdaterConfig.h"
 #include "liveupgrade/CUpdaterLog.h"
+#include "liveupgrade/CConnectSetting.h"
 #include "liveupgrade/CUpdaterRegistry.h"
 #include "liveupgrade/CUrlDownload.h"
 

@@ -2,6 +2,7 @@
 
 #include "liveupgrade/CRequestWatchdog.h"
 #include "liveupgrade/CUpdaterLog.h"
+#include "liveupgrade/CConnectSetting.h"
 #include "liveupgrade/CUpdaterRegistry.h"
 
 #include <QEventLoop>

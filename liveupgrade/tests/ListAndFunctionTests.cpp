@@ -1,4 +1,5 @@
 #include "UpdaterTestSupport.h"
+#include "liveupgrade/CUpdateChecker.h"
 #include "liveupgrade/CUpdateList.h"
 #include "liveupgrade/CUpdaterApp.h"
 

@@ -1,6 +1,7 @@
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/CCheckSchedule.h"
 #include "liveupgrade/CFileDigest.h"
+#include "liveupgrade/CFileVersion.h"
 #include "liveupgrade/CRequestWatchdog.h"
 #include "liveupgrade/CTokenReader.h"
 #include "liveupgrade/CUpdaterApp.h"
