@@ -347,6 +347,15 @@ void frmSuitouG::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Q_EMIT ULoadForm();
+    }
+}
+
+void frmSuitouG::FrmUnLoad(int16_t& pCancel)
+{
+    pCancel = close() ? 0 : 1;
 }
 
 int frmSuitouG::editMaxLen(SuitouCol kind) const

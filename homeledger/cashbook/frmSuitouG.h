@@ -51,6 +51,10 @@ public:
     // 0 saved or nothing to save, 1 the user cancelled or the save failed.
     int16_t SuitoHozon();
 
+    // The main window's request to close the tab: offers to save first; pCancel 1 when the
+    // user cancelled or the save failed, else the window has closed and raised ULoadForm.
+    void FrmUnLoad(int16_t& pCancel);
+
     // How to save: 1 asks first (suitou.ini [出納帳の保存] モード), 0 saves without asking.
     int16_t SaveMode = 1;
 
@@ -61,6 +65,9 @@ public:
     SuitouCol FncKindOf(int gridCol) const;
     // The record index a grid row shows (0 none).
     int16_t FncRowIndex(int row) const;
+
+Q_SIGNALS:
+    void ULoadForm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +92,7 @@ private:
     double MojiWidth = 90;
     int16_t RowCmdFlg = 0;
     int16_t DateSetFlg = 0;
+    bool m_unloaded = false;
 };
 
 // Items whose name is the text or whose reading begins with it, in display order: the item

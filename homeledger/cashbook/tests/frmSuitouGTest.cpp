@@ -191,8 +191,19 @@ TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)
     EXPECT_FALSE(w->close());
     EXPECT_EQ(prompts.last(), SuitouMsg::kNoDate);
     EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", ""), 0);
+    // The main window's close request: refused while the user cancels, then closed.
+    int unloads = 0;
+    QObject::connect(w.get(), &frmSuitouG::ULoadForm, [&] { ++unloads; });
+    answer = common::basModalShow::vbCancel;
+    int16_t cancel = 0;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(unloads, 0);
     answer = common::basModalShow::vbNo;
-    EXPECT_TRUE(w->close());
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(Window, FailedSaveKeepsTheRowsOnScreenAndTheWindowOpen)
