@@ -36,7 +36,7 @@ bool layoutOf(const QByteArray& packed, Layout& out) {
     const uint32_t clrUsed = u32(packed, 32);
     if (width <= 0 || height == 0 || height == INT32_MIN) return false;
     const qint64 absHeight = height < 0 ? -height : height;
-    if (width * absHeight > CDib::kMaxPixels) return false;
+    if (width > CDib::kMaxSide || absHeight > CDib::kMaxSide || width * absHeight > CDib::kMaxPixels) return false;
     switch (bits) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return false;
@@ -57,7 +57,8 @@ bool layoutOf(const QByteArray& packed, Layout& out) {
 }  // namespace
 
 std::unique_ptr<CDib> CDib::Create(int width, int height, int bitCount) {
-    if (width <= 0 || height <= 0 || qint64(width) * height > kMaxPixels) return nullptr;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || qint64(width) * height > kMaxPixels)
+        return nullptr;
     auto dib = std::make_unique<CDib>();
     const qint64 stride = ((qint64(bitCount) * width + 31) / 32) * 4;
     const int colours = bitCount == 4 ? 16 : bitCount == 8 ? 256 : bitCount == 1 ? 2 : 0;

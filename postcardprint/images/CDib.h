@@ -13,7 +13,8 @@ namespace postcardprint {
 class CDib {
 public:
     // The largest picture taken in, so that a file with a made-up size cannot ask for gigabytes.
-    static constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
+    static constexpr qint64 kMaxPixels = 32LL * 1024 * 1024;
+    static constexpr int kMaxSide = 16384;
 
     CDib() = default;
 

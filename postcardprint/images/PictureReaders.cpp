@@ -207,7 +207,9 @@ std::unique_ptr<CDib> decodePng(const QByteArray& bytes, qsizetype offset, qsize
         return nullptr;
     }
     png_set_user_limits(png, 16384, 16384);
-    png_set_chunk_malloc_max(png, 64 * 1024 * 1024);
+    // Ancillary chunks (profiles, texts) are never needed whole; a file cannot make them huge.
+    png_set_chunk_malloc_max(png, 4 * 1024 * 1024);
+    png_set_chunk_cache_max(png, 128);
     png_set_read_fn(png, &source, pngRead);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
