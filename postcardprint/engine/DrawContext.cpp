@@ -100,6 +100,7 @@ QSize DrawContext::DPtoLPSize(QSize s) const {
 
 void DrawContext::save() {
     m_saved.push_back(m_mapping);
+    m_savedText.push_back(m_text);
     if (m_painter) m_painter->save();
 }
 
@@ -107,6 +108,8 @@ void DrawContext::restore() {
     if (m_saved.empty()) return;
     m_mapping = m_saved.back();
     m_saved.pop_back();
+    m_text = m_savedText.back();
+    m_savedText.pop_back();
     if (m_painter) m_painter->restore();
     applyToPainter();
 }

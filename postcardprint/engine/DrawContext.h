@@ -1,5 +1,8 @@
 #pragma once
 
+#include "postcardprint/document/LogFont.h"
+
+#include <QColor>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -56,8 +59,20 @@ public:
     void save();
     void restore();
 
+    // The font, text colour and background mode selected, saved and restored with the state.
+    struct TextState {
+        LOGFONT font;
+        bool hasFont = false;
+        QColor textColour = Qt::black;
+        bool transparent = false;
+    };
+    TextState& text() { return m_text; }
+    const TextState& text() const { return m_text; }
+
 private:
     void applyToPainter();
+    TextState m_text;
+    std::vector<TextState> m_savedText;
 
     QPainter* m_painter = nullptr;
     int m_dpiX = 96;

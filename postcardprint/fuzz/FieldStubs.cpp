@@ -1,3 +1,4 @@
+// The fuzz targets read and write layouts only; drawing is left out of them.
 #include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/document/PostObjects.h"
 #include "postcardprint/engine/CsvPerson.h"
