@@ -300,3 +300,99 @@ TEST_F(Engine, TheSameCardOnScreenIsKeptAsAPicture) {
     EXPECT_GT(dark, 500);
     EXPECT_GT(red, 50);
 }
+
+namespace {
+
+// Prints one address side for a record and gives back the characters pdftotext finds.
+QString printedCharacters(CHeadDoc& doc, CsvPerson record) {
+    const QString pdf = platform::testing::makeTempFolder() + "side.pdf";
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QSizeF(100, 148), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        DrawContext dc(&painter, 300, 300, DeviceKind::Printer);
+        drawCard(doc, dc, record);
+    }
+    QString out;
+    for (const auto& c : pdfChars(pdf)) out += c.text;
+    return out;
+}
+
+struct NameCase {
+    const char* name;
+    int layoutMode;
+    const char16_t* company;
+    const char16_t* department;
+    const char16_t* title;
+    const char16_t* person;
+    const char16_t* honorific;
+    const char16_t* keishou;
+    int companyConvert;
+    const char16_t* printed;  // every character of it is printed
+    const char16_t* absent;   // none of these is printed
+};
+
+class NameFields : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameFields, FallBackAndTakeTheirHonorific) {
+    const auto& c = GetParam();
+    test::resetContext();
+    auto& ctx = PostcardContext::instance();
+    ctx.Keishou = sjis(QString::fromUtf16(c.keishou));
+    ctx.CompanyConvert = c.companyConvert;
+    CHeadDoc doc;
+    doc.layoutMode = uint16_t(c.layoutMode);
+    auto place = [&](uint16_t code, PRect r) {
+        auto* f = static_cast<CPostDataObject*>(doc.CreateObjectForCode(code));
+        f->SetPosition(r, &doc);
+        f->font.lfHeight = 60;
+    };
+    place(TypeCode::Name, {400, 200, 600, 1300});
+    place(TypeCode::Company, {700, 200, 800, 1300});
+    place(TypeCode::Group, {600, 200, 700, 1300});
+    place(TypeCode::Title, {300, 200, 400, 1300});
+    CsvPerson r;
+    r.fields[CsvPerson::Company] = sjis(QString::fromUtf16(c.company));
+    r.fields[CsvPerson::Section] = sjis(QString::fromUtf16(c.department));
+    r.fields[CsvPerson::Title] = sjis(QString::fromUtf16(c.title));
+    r.fields[CsvPerson::Name] = sjis(QString::fromUtf16(c.person));
+    r.fields[CsvPerson::Honorific] = sjis(QString::fromUtf16(c.honorific));
+    const QString printed = printedCharacters(doc, r);
+    for (QChar ch : QString::fromUtf16(c.printed)) EXPECT_TRUE(printed.contains(ch)) << QString(ch).toStdString() << " in " << printed.toStdString();
+    for (QChar ch : QString::fromUtf16(c.absent)) EXPECT_FALSE(printed.contains(ch)) << QString(ch).toStdString() << " in " << printed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, NameFields,
+    ::testing::Values(
+        NameCase{"NameWithDefault", 1, u"", u"", u"", u"山田太郎", u"(既定値)", u"様", 3, u"山田太郎様", u"御"},
+        NameCase{"CustomKeishou", 0, u"", u"", u"", u"山田太郎", u"(既定値)", u"殿", 3, u"山田太郎殿", u"様"},
+        NameCase{"TitleAlone", 1, u"", u"", u"部長", u"", u"(既定値)", u"様", 3, u"部長様", u"御"},
+        NameCase{"DepartmentAndCompany", 1, u"株式会社山田", u"営業部", u"", u"", u"(既定値)", u"様", 3, u"営業部御中株式会社山田", u"様"},
+        NameCase{"CompanyAloneAbbreviated", 1, u"株式会社山田", u"", u"", u"", u"(既定値)", u"様", 2, u"㈱山田御中", u"式"},
+        NameCase{"NoHonorific", 1, u"", u"", u"", u"山田", u"", u"様", 3, u"山田", u"様御"},
+        NameCase{"NothingAtAll", 1, u"", u"", u"", u"", u"(既定値)", u"様", 3, u"", u"様御"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont) {
+    DrawContext ic(300, 300, DeviceKind::Printer);
+    PostcardContext::instance().printerIC = &ic;
+    CHeadDoc doc;
+    doc.layoutMode = 0;
+    auto* address = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Address));
+    address->SetPosition({700, 300, 900, 700}, &doc);  // 40 mm of column: eight 5-mm characters
+    address->font.lfHeight = 50;
+    CsvPerson r;
+    r.fields[CsvPerson::Address] = sjis(QStringLiteral("東京都千代田区丸の内一丁目"));
+    const QString printed = printedCharacters(doc, r);
+    EXPECT_TRUE(printed.contains(QStringLiteral("東")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("目")));
+    const QStringList lines = back(address->wrapped).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("東京都千代田区丸"));
+    PostcardContext::instance().printerIC = nullptr;
+}
