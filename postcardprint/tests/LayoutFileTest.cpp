@@ -464,3 +464,28 @@ TEST_F(LayoutFile, AnOlderAddressDataFileBecomesANewLayout) {
     EXPECT_FALSE(tail.OnOpenDocument(path));
     EXPECT_EQ(messages->last(), QStringLiteral("このファイルはハガキ表面用です\n　　オープンできません"));
 }
+
+TEST_F(LayoutFile, AnOlderPictureSideLayoutBecomesANewLayout) {
+    const QString path = platform::testing::makeTempFolder() + "old.ura";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sjis(QStringLiteral("[Lane]\r\nVer=1\r\n[szMemo]\r\nszMemo=裏のメモ\r\n[Str1]\r\nL1=あけまして\r\nL2=おめでとう\r\n"
+                                "[Str2]\r\n[UraForm]\r\nrcStr1=100,100,300,500\r\nrcMyAddr=1000,100,300,600\r\n"
+                                "[Font]\r\nftStr1=@ＭＳ 明朝,3,1\r\n")));
+    f.close();
+    CTailDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.memo, sjis(QStringLiteral("裏のメモ")));
+    QStringList classes;
+    for (const auto& i : doc.items()) classes << QString::fromLatin1(i->className());
+    EXPECT_EQ(classes, (QStringList{"CPostTextObject", "CMyZipCodeObject", "CMyAddressObject", "CMyNameObject", "CPostTextObject"}));
+    auto* text = static_cast<CPostTextObject*>(doc.items()[0].get());
+    EXPECT_FALSE(text->IsVertical());
+    EXPECT_EQ(text->text(), sjis(QStringLiteral("あけまして\nおめでとう")));
+    EXPECT_EQ(text->GetLogFont().faceName(), sjis(QStringLiteral("ＭＳ 明朝")));
+    EXPECT_EQ(static_cast<CMyDataObject*>(doc.items()[2].get())->vertical, 1);  // no sender font: vertical
+    EXPECT_EQ(doc.items()[1]->GetRect(), (PRect{100 + 198, 1000, 700, 1000 + 45}));
+    CHeadDoc head;
+    EXPECT_FALSE(head.OnOpenDocument(path));
+    EXPECT_EQ(messages->last(), QStringLiteral("このファイルはハガキ裏面用です\n　　オープンできません"));
+}
