@@ -16,6 +16,34 @@ const QByteArray& kuni() {
     return b;
 }
 
+const QByteArray& hyphen() {
+    static const QByteArray b = sjis(QStringLiteral("‐"));
+    return b;
+}
+const QByteArray& noMark() {
+    static const QByteArray b = sjis(QStringLiteral("ノ"));
+    return b;
+}
+
+// Cuts a Shift-JIS text at each whole occurrence of a double-byte character.
+QList<QByteArray> splitOnCharacter(const QByteArray& text, const QByteArray& ch) {
+    QList<QByteArray> out;
+    QByteArray part;
+    for (int i = 0; i < text.size();) {
+        const int n = isLeadByte(uint8_t(text[i])) && i + 1 < text.size() ? 2 : 1;
+        const QByteArray c = text.mid(i, n);
+        if (c == ch) {
+            out << part;
+            part.clear();
+        } else {
+            part += c;
+        }
+        i += n;
+    }
+    out << part;
+    return out;
+}
+
 int charCount(const QByteArray& t) {
     int n = 0;
     for (int i = 0; i < t.size(); i += isLeadByte(uint8_t(t[i])) ? 2 : 1) ++n;
@@ -286,6 +314,25 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
                     u += GetTextLength(dc, run);
                 }
                 i = j;
+            }
+        } else if (vertical && ctx.JapaneseDecimal && line.contains(hyphen())) {
+            // Each full-width hyphen of a kanji-numeral address is a small bold ノ centred in the column.
+            LOGFONT half = lf;
+            half.lfHeight = MulDiv(lf.lfHeight, 50, 100);
+            half.lfWeight = 700;
+            int u = 0;
+            const QList<QByteArray> parts = splitOnCharacter(line, hyphen());
+            for (int i = 0; i < parts.size(); ++i) {
+                if (!parts[i].isEmpty()) {
+                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i], int(parts[i].size()), nullptr);
+                    u += GetTextLength(dc, parts[i]);
+                }
+                if (i + 1 < parts.size()) {
+                    FontSelection hs(dc, half);
+                    const int h = half.lfHeight;
+                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f, noMark(), int(noMark().size()), nullptr);
+                    u += GetTextLength(dc, noMark());
+                }
             }
         } else if (vertical) {
             DrawTextRun(dc, true, x + c, y + a + t, options, f, line, int(line.size()), nullptr);

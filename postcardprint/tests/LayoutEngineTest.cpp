@@ -396,3 +396,16 @@ TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont) {
     EXPECT_EQ(lines[0], QStringLiteral("東京都千代田区丸"));
     PostcardContext::instance().printerIC = nullptr;
 }
+
+TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo) {
+    PostcardContext::instance().JapaneseDecimal = 1;
+    PostcardContext::instance().Kumimoji = 0;
+    CHeadDoc doc;
+    static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))->SetPosition({700, 300, 880, 1300}, &doc);
+    CsvPerson r;
+    r.fields[CsvPerson::Address] = sjis(QStringLiteral("本町１－２－３"));
+    const QString printed = printedCharacters(doc, r);
+    EXPECT_EQ(printed.count(QStringLiteral("ノ")), 2) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("一")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("三")));
+}

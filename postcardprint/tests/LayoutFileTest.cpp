@@ -489,3 +489,35 @@ TEST_F(LayoutFile, AnOlderPictureSideLayoutBecomesANewLayout) {
     EXPECT_FALSE(head.OnOpenDocument(path));
     EXPECT_EQ(messages->last(), QStringLiteral("このファイルはハガキ裏面用です\n　　オープンできません"));
 }
+
+TEST_F(LayoutFile, AnOlderBackgroundPathTellsTheTemplateDesign) {
+    Archive ar;
+    ar.writeBytes(QByteArray("Post400", 8));
+    for (int i = 0; i < 8; ++i) ar.writeString({});
+    ar.writeWord(0);
+    ar.writeShort(1000);
+    ar.writeShort(1480);
+    ar.writeShort(0);
+    ar.writeString(sjis(QStringLiteral("はがき")));
+    ar.writeString({});
+    ar.writeWord(1);
+    ar.writeLong(0);
+    ar.writeLong(0);
+    ar.writeWord(2);
+    for (const char* path : {"C:\\Prog\\Template\\Nenga\\Nenga.bmp", "C:\\Prog\\template\\kamome\\kamomey.bmp"}) {
+        ar.writeWord(TypeCode::BackgroundBitmap);
+        for (int v : {0, 0, 1000, 1480}) ar.writeShort(int16_t(v));
+        ar.writeString(path);
+    }
+    CHeadDoc doc;
+    doc.loadFromBytes(ar.data());
+    EXPECT_EQ(doc.paperId, 459);  // the one read last decides
+    EXPECT_EQ(doc.backgroundPictures().size(), 2u);
+}
+
+TEST_F(LayoutFile, OnlyQlfNamesAreSavedWithoutAskingForANewName) {
+    EXPECT_TRUE(CHeadDoc::isOwnExtension(QStringLiteral("/a/card.QLF")));
+    EXPECT_FALSE(CHeadDoc::isOwnExtension(QStringLiteral("/a/card.qlr")));
+    EXPECT_FALSE(CHeadDoc::isOwnExtension(QStringLiteral("/a/card")));
+    EXPECT_TRUE(CTailDoc::isOwnExtension(QStringLiteral("/a/card.qlr")));
+}
