@@ -1,6 +1,7 @@
 #include "postcardprint/images/PictureReaders.h"
 
 #include <QtEndian>
+
 #include <csetjmp>
 #include <cstring>
 
@@ -190,6 +191,16 @@ std::unique_ptr<CDib> decodePng(const QByteArray& bytes, qsizetype offset, qsize
     static const uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
     if (offset < 0 || bytes.size() - offset < 9) return nullptr;
     if (std::memcmp(bytes.constData() + offset, kSignature, 8) != 0) return nullptr;
+    // Every chunk's length is checked against what remains before the library sees it, so a
+    // stream that lies about a chunk is refused instead of making the library reserve for it.
+    for (qsizetype at = offset + 8;;) {
+        if (bytes.size() - at < 12) return nullptr;
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (qint64(length) > bytes.size() - at - 12) return nullptr;
+        const bool end = std::memcmp(bytes.constData() + at + 4, "IEND", 4) == 0;
+        at += 12 + qsizetype(length);
+        if (end) break;
+    }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilentWarning);
     if (!png) return nullptr;
     png_infop info = png_create_info_struct(png);
