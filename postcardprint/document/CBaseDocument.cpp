@@ -318,13 +318,13 @@ void CBaseDocument::RearrangeNameFields(int split) {
         for (size_t i = 0; i < m_items.size();) {
             CDocItem* item = m_items[i].get();
             const bool head = HeadPair::isRenmei(item);
-            const bool sender = SenderPair::isRenmei(item);
-            if ((head && headName) || (sender && senderName)) {
+            const bool ofSender = SenderPair::isRenmei(item);
+            if ((head && headName) || (ofSender && senderName)) {
                 m_items.erase(m_items.begin() + long(i));
                 continue;
             }
             if (head) m_items[i] = makeFrom(item, TypeCode::NameRenmei, extended(item));
-            else if (sender) m_items[i] = makeFrom(item, TypeCode::MyNameRenmei, extended(item));
+            else if (ofSender) m_items[i] = makeFrom(item, TypeCode::MyNameRenmei, extended(item));
             ++i;
         }
         return;

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"CompanyWords", 0, 1, 0, false, true, u"㈱山田", u"株式会社山田"},
         ConversionCase{"WideningLeavesTheRest", 1, 1, 2, true, false, u"株式会社１－２", u"株式会社１－２"},
         ConversionCase{"NothingHorizontally", 0, 1, 3, false, false, u"ｶﾞABC", u"ｶﾞABC"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Spacing, TheSpreadRuleAndItsRemainder) {
     auto table = SpreadAdvances(4, 1000, 100);
@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"CompanyAloneAbbreviated", 1, u"株式会社山田", u"", u"", u"", u"(既定値)", u"様", 2, u"㈱山田御中", u"式"},
         NameCase{"NoHonorific", 1, u"", u"", u"", u"山田", u"", u"様", 3, u"山田", u"様御"},
         NameCase{"NothingAtAll", 1, u"", u"", u"", u"", u"(既定値)", u"様", 3, u"", u"様御"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 

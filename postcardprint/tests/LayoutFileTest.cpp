@@ -115,7 +115,9 @@ TEST_F(LayoutFile, AnAddressSideWithEveryObjectKindComesBackByteForByte) {
         EXPECT_EQ(loaded.memo, doc.memo);
         EXPECT_EQ(PostcardContext::instance().headOffsets, (PostcardContext::Offsets{12, -7}));
         for (const auto& item : loaded.items())
-            if (std::string(item->className()) == "CPostBitmapObject") EXPECT_EQ(item->GetRect().left, -50);
+            if (std::string(item->className()) == "CPostBitmapObject") {
+                EXPECT_EQ(item->GetRect().left, -50);
+            }
         EXPECT_EQ(loaded.saveToBytes(), first) << "automatic " << automatic;
     }
 }

@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"palette4.png", {"-size", "5x3", "xc:rgb(255,0,0)", "-type", "Palette", "-define", "png:bit-depth=4", "-define", "png:color-type=3"}, QSize(5, 3), 8, qRgb(255, 0, 0)},
         FixtureCase{"grey2.png", {"-size", "3x3", "xc:white", "-define", "png:color-type=0", "-define", "png:bit-depth=2"}, QSize(3, 3), 8, qRgb(255, 255, 255)},
         FixtureCase{"plain.bmp", {"-size", "3x2", "xc:rgb(9,99,199)"}, QSize(3, 2), 24, qRgb(9, 99, 199)}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& caseInfo) {
+        std::string n = caseInfo.param.name;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
