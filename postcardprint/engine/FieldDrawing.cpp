@@ -198,8 +198,27 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
     }
     QByteArray text = label + value;
     if (!ready) WidenForVertical(text, vertical);
+    // Cells per line: how many "M" fit the frame's length on the printer, so that every line
+    // keeps one pitch; upright vertical numbers take an even count.
+    int cells = 0;
+    {
+        DrawContext* ic = PostcardContext::instance().printerIC ? PostcardContext::instance().printerIC : &dc;
+        ic->save();
+        const QRect mf = ic->LPtoDP(rect.toQRect());
+        LOGFONT mfont = font;
+        if (!ready) SetFontDirection(mfont, vertical);
+        mfont.lfHeight = int((long long)font.lfHeight * ic->mapping().viewportExt.height() / ic->mapping().windowExt.height());
+        ic->setDeviceUnits();
+        {
+            FontSelection sel(*ic, mfont);
+            const int length = vertical ? mf.height() : mf.width();
+            while (cells < 64 && GetTextLength(*ic, QByteArray(cells + 1, 'M')) <= length) ++cells;
+        }
+        ic->restore();
+        if (vertical && !ready && cells % 2) ++cells;
+    }
     drawCustomLines(dc, reference, field, rect, text, [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-        DrawPitchedLine(d, vertical, x, y, 0, f, line, 0);
+        DrawPitchedLine(d, vertical, x, y, 0, f, line, cells);
     });
 }
 

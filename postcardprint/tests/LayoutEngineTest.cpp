@@ -409,3 +409,28 @@ TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo) {
     EXPECT_TRUE(printed.contains(QStringLiteral("一")));
     EXPECT_TRUE(printed.contains(QStringLiteral("三")));
 }
+
+TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers) {
+    DrawContext ic(300, 300, DeviceKind::Printer);
+    PostcardContext::instance().printerIC = &ic;
+    for (int mode : {1, 0}) {
+        CHeadDoc doc;
+        doc.layoutMode = uint16_t(mode);
+        auto* tel = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Tel));
+        tel->SetPosition({100, 100, 900, 300}, &doc);
+        tel->vertical = 0;
+        tel->font.lfHeight = 40;
+        CsvPerson r;
+        r.fields[CsvPerson::Tel] = "03-1234-5678,090-9999-0000";
+        const QString printed = printedCharacters(doc, r);
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("TEL"))) << mode << " " << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("5678"))) << mode;
+        EXPECT_TRUE(printed.contains(QStringLiteral("0000"))) << mode;
+        if (mode == 0) {
+            EXPECT_EQ(tel->wrapped.count('\n'), 2) << tel->wrapped.toStdString();  // two numbers, two lines
+        }
+        CsvPerson empty;
+        EXPECT_TRUE(printedCharacters(doc, empty).startsWith(QStringLiteral("TEL"))) << mode;
+    }
+    PostcardContext::instance().printerIC = nullptr;
+}
