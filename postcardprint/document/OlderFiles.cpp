@@ -24,7 +24,7 @@ const QByteArray& headerQuillane() {
     return h;
 }
 
-// Leading decimal digits (with a sign) of a piece of text.
+// Leading decimal digits (with a sign) of a text.
 int leadingNumber(const QByteArray& text) {
     const QByteArray t = text.trimmed();
     qsizetype i = 0;
