@@ -1,0 +1,11 @@
+#include "homeledger/app/BaseNotify.h"
+
+namespace homeledger {
+
+BaseNotifyClass& BaseNotify()
+{
+    static BaseNotifyClass instance;
+    return instance;
+}
+
+}  // namespace homeledger

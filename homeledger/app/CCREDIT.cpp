@@ -1,0 +1,11 @@
+#include "homeledger/app/CCREDIT.h"
+
+namespace homeledger {
+
+CCREDITClass& CCREDIT()
+{
+    static CCREDITClass instance;
+    return instance;
+}
+
+}  // namespace homeledger

@@ -1,0 +1,179 @@
+#include "homeledger/app/basBackup.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "common/db/basAutoBack.h"
+#include "common/db/DbMessage.h"
+#include "common/db/basRegist.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basNarab.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/kakeibo.h"
+#include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger::basBackup {
+
+namespace {
+QStringList ledgerFolders()
+{
+    QStringList names;
+    basNarab::FncDirList(DataRootPath + KakeiPath, 16, names);
+    return names;
+}
+
+QString quoted(const QString& text)
+{
+    return '"' + text + '"';
+}
+
+// The repair and backup messages go through the application's message box, so they carry its
+// title and hold the modal-busy flag like every other message.
+void routeMessages()
+{
+    common::setDbMessageHandler([](const QString& title, const QString& text, common::DbMessageIcon icon) {
+        homeledger::FncMsgBox(text, int32_t(
+                  icon == common::DbMessageIcon::Information ? common::basModalShow::vbInformation
+                                                             : common::basModalShow::vbOKOnly),
+                  title);
+    });
+}
+
+void closeBoth()
+{
+    basFileIO::SubCloseKakeiData();
+    basFileIO::SubCloseKakeiset();
+}
+}  // namespace
+
+bool FncBackupStart()
+{
+    routeMessages();
+    if (common::basRegist::FncGetOperateFlg(DataRootPath, kAppKey) == 1) {
+        if (!common::basAutoBack::FncRepairFolder(DataRootPath, KakeiPath, QString(), 1)) return false;
+        for (const QString& sub : ledgerFolders()) {
+            if (!common::basAutoBack::FncRepairFolder(DataRootPath, KakeiPath, sub + "/", 1)) {
+                return false;
+            }
+        }
+    }
+    common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 1);
+    return true;
+}
+
+bool SubBackupEnd()
+{
+    routeMessages();
+    if (!common::basAutoBack::FncPreBackup(DataRootPath, KakeiPath, QString(), 0)) return false;
+    for (const QString& sub : ledgerFolders()) {
+        if (!common::basAutoBack::FncPreBackup(DataRootPath, KakeiPath, sub + "/", 1)) return false;
+    }
+    common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 0);
+    return true;
+}
+
+QString FncCsvText(const QString& text)
+{
+    QString s = platform::vb::Trim(text);
+    s.remove(QStringLiteral("\r\n"));
+    s.remove('\t');
+    s.remove('"');
+    s.remove(',');
+    return s;
+}
+
+void SubCsvRecord(CsvRecord& row)
+{
+    const SuitouRecord& r = SuitouRec;
+    row = CsvRecord{};
+    row.SuitouDate = r.SuitouDate;
+    row.HimokuNm = kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
+    row.Price = r.Price;
+    if (r.CreditCd != 0) {
+        row.CreditNm = kakeibo::FncGetCreditNm(r.CreditCd);
+    } else if (r.KouzaCd != 0) {
+        row.KouzaNm = kakeibo::FncGetKouzaNm(r.KouzaCd, 0);
+    }
+    row.HmkBunryo = r.HmkBunryo;
+    row.HmkTaniNm = r.HmkTaniNm;
+    row.PackNm = r.PackCd != 0 ? kakeibo::FncGetPackNm(r.PackCd) : QString();
+    if (row.PackNm.startsWith(QStringLiteral("******"))) row.PackNm.clear();
+    row.PackBunryo = r.PackBunryo;
+    row.SMemo = r.SMemo;
+}
+
+bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder,
+                     const QString& fileName)
+{
+    const QString y = year.trimmed();
+    bool numeric = !y.isEmpty() && y.size() <= 4;
+    for (const QChar c : y) numeric = numeric && c.isDigit();
+    if (!numeric || kakeiCd < 0) return false;
+    // The destination comes from another program: an absolute folder and a plain file name.
+    const QString dir = platform::paths::withSlash(platform::paths::fromWindows(folder.trimmed()));
+    const QString name = fileName.trimmed();
+    if (!QDir::isAbsolutePath(dir) || dir.contains(QStringLiteral("/../")) ||
+        dir.endsWith(QStringLiteral("/..")) || name.isEmpty() || name.contains('/') ||
+        name.contains('\\') || name == "." || name == "..") {
+        return false;
+    }
+    const QString target = platform::paths::resolve(dir) + name;
+    if (!platform::paths::isInside(target, platform::paths::resolve(dir))) return false;
+
+    KakeiFolder = DataRootPath + KakeiPath + "kakeibo" + QString::number(kakeiCd) + "/";
+    KakeiDataYear = int16_t(y.toInt());
+    closeBoth();
+    if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData()) {
+        closeBoth();
+        return false;
+    }
+
+    QStringList lines;
+    lines << QStringList{quoted("年"), quoted("月"), quoted("日"), quoted("費目の名前"), quoted("金額"),
+                         quoted("口座名"), quoted("クレジット名"), quoted("購入量"), quoted("単位"),
+                         quoted("容器包装名"), quoted("容器包装数量"), quoted("備考")}
+                 .join(',');
+    bool ok = true;
+    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuitou::kTable,
+                                          "WHERE SuitouDate>0 ORDER BY SuitouDate");
+    if (h < 0) ok = false;
+    if (h > 0) {
+        basIOSuitou::SubSuitouFirst(h);
+        do {
+            CsvRecord row;
+            SubCsvRecord(row);
+            const int yy = row.SuitouDate / 10000;
+            const int mm = (row.SuitouDate / 100) % 100;
+            const int dd = row.SuitouDate % 100;
+            lines << QStringList{quoted(QString::number(yy)), quoted(QString::number(mm)),
+                                 quoted(QString::number(dd)), quoted(FncCsvText(row.HimokuNm)),
+                                 quoted(QString::number(row.Price)), quoted(FncCsvText(row.KouzaNm)),
+                                 quoted(FncCsvText(row.CreditNm)), quoted(QString::number(row.HmkBunryo)),
+                                 quoted(row.HmkTaniNm), quoted(row.PackNm),
+                                 QString::number(row.PackBunryo), quoted(FncCsvText(row.SMemo))}
+                         .join(',');
+        } while (basIOSuitou::FncSuitouNext(h));
+        DbKakeiData->RcClose(h);
+    }
+    if (ok) {
+        QSaveFile file(target);
+        ok = file.open(QIODevice::WriteOnly);
+        if (ok) {
+            QByteArray bytes;
+            for (const QString& line : lines) {
+                bytes += platform::text::toCp932(line);
+                bytes += "\r\n";
+            }
+            ok = file.write(bytes) == bytes.size() && file.commit();
+        }
+    }
+    closeBoth();
+    return ok;
+}
+
+}  // namespace homeledger::basBackup

@@ -1,0 +1,239 @@
+#include "homeledger/app/basMain.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "common/text/basApi.h"
+#include "common/text/basRegist.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/basFrmDisp.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basBackup.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/app/basPassWord.h"
+#include "homeledger/app/frmKakeiSel.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/kakeibo.h"
+#include "platform/automation/BusNames.h"
+#include "platform/paths/Paths.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger::basMain {
+
+namespace {
+ConvertJob g_convert;
+std::function<bool()> g_felicaCheck;
+
+int16_t numberField(const QStringList& fields, int i)
+{
+    if (i >= fields.size()) return 0;
+    bool ok = true;
+    const int16_t v = platform::vb::CInt(platform::vb::Val(fields[i]), &ok);
+    return ok ? v : 0;
+}
+
+QString subFolderName(const QString& key, const QString& def)
+{
+    const QString ini = AppPath + "DirName.ini";
+    QString v = common::basApi::FncGetIniStr("DirName", key, def, 256, ini).trimmed();
+    if (v.isEmpty()) v = def;
+    return platform::paths::withSlash(platform::paths::fromWindows(v));
+}
+
+bool runConversion(const QStringList& fields, bool restore)
+{
+    const QString log = DataRootPath + "cvtkakei.log";
+    QFile file(log);
+    const bool logOpen = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    auto write = [&](const QString& line) {
+        if (logOpen) file.write(line.toUtf8() + "\r\n");
+    };
+    write(restore ? QStringLiteral("---家計簿コンバート処理開始(旧ﾘｶﾊﾞﾘ)")
+                  : QStringLiteral("---家計簿コンバート処理開始"));
+    const QString folder = fields.value(1);
+    const QString cleaned = platform::paths::fromWindows(folder.trimmed());
+    bool ok = false;
+    // Older data comes from another program's command: only an absolute folder that stays
+    // where it points is read.
+    if (g_convert && QDir::isAbsolutePath(cleaned) &&
+        platform::paths::isInside(cleaned, QStringLiteral("/"))) {
+        if (restore) {
+            ok = g_convert(folder, numberField(fields, 2), numberField(fields, 4), 2);
+        } else {
+            bool kindOk = true;
+            const uint8_t kind = fields.size() > 3
+                                     ? platform::vb::CByte(platform::vb::Val(fields[3]), &kindOk)
+                                     : 0;
+            ok = kindOk && g_convert(folder, numberField(fields, 2), 0, kind);
+        }
+    }
+    write(QStringLiteral("---家計簿コンバート処理終了"));
+    return ok;
+}
+}  // namespace
+
+void SubSetConvertJob(ConvertJob job)
+{
+    g_convert = std::move(job);
+}
+
+void SubSetFelicaDataCheck(std::function<bool()> check)
+{
+    g_felicaCheck = std::move(check);
+}
+
+void SubSplitCommand(QStringList& fields, const QString& command, int16_t& count)
+{
+    fields.clear();
+    QString rest = command;
+    int comma = 0;
+    while ((comma = rest.indexOf(',')) >= 0) {
+        fields << rest.left(comma);
+        rest = rest.mid(comma + 1);
+    }
+    if (!rest.isEmpty()) fields << rest;
+    count = int16_t(fields.size());
+}
+
+void SubJoinCommand(const QStringList& fields, QString& text, int16_t pairs)
+{
+    text = fields.value(0);
+    for (int i = 1; i <= 2 * pairs - 1; ++i) text += "," + fields.value(i);
+}
+
+bool FncKakeiboStart(const QString& command)
+{
+    // 1-2: framework, folders of the installation.
+    common::basUniChgAnsi::SubAppInit();
+    common::basFrmDisp::SubSetWindowSizes();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        app->setApplicationDisplayName(msg::kAppTitle);
+    }
+    AppPath = platform::paths::withSlash(common::basRegist::FncGetPath());
+    HelpFilePath = AppPath + "homeledger.hlp";
+    DataRootPath = platform::paths::withSlash(common::basRegist::FncGetDataPath());
+    ComPath = subFolderName("comPath", "com");
+    KakeiPath = subFolderName("kakeiPath", "kakeibo");
+    OrbPath = subFolderName("orbPath", "orb");
+    RyoriPath = subFolderName("ryoriPath", "ryori");
+    KakeiSubDir = KakeiPath;
+
+    // 3: folders.
+    for (const QString& f : {DataRootPath, DataRootPath + ComPath, DataRootPath + KakeiPath,
+                             DataRootPath + OrbPath, DataRootPath + RyoriPath}) {
+        if (!platform::paths::folderExists(f)) platform::paths::makePath(f);
+    }
+
+    // 4: one instance.
+    GridCharUnit = 90;
+    if (platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+
+    // 5: working date, data year, INI path, no ledger unlocked.
+    const QDate today = kakeibo::FncToday();
+    WorkDate = platform::vb::toYmd(today);
+    WorkYear = int16_t(std::max(today.year(), 1990));
+    WorkMonth = int16_t(today.month());
+    WorkDay = int16_t(today.day());
+    kakeibo::SubSetKikanFrYear(WorkYear);
+    kakeibo::SubSetKikanFrMonth(WorkMonth);
+    kakeibo::SubSetKikanFrDay(WorkDay);
+    KakeiDataYear = WorkYear;
+    KakeiIniPath = DataRootPath + KakeiPath + "kakei.ini";
+    KakeiPassFlg = 0;
+
+    // 6: crash marker.
+    if (!basBackup::FncBackupStart()) return false;
+
+    // 7: the ledger list from its template when missing.
+    const QString list = DataRootPath + KakeiPath + basFileIO::kKakeiboFile;
+    if (!platform::paths::fileExists(list)) {
+        QFile::copy(platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir +
+                                             basFileIO::kKakeiboFile),
+                    list);
+    }
+
+    // 8-9.
+    QStringList fields;
+    int16_t count = 0;
+    SubSplitCommand(fields, command, count);
+    bool listEmpty = false;
+    const bool listOpen = basFileIO::FncOpenKakeibo();
+    if (listOpen) {
+        listEmpty = basKakei::FncKakeiboCount() <= 0;
+        basPassWord::FncHashStoredPasswords();
+    } else {
+        FncMsgBox(msg::kKakeiboOpenFailed);
+    }
+
+    bool result = true;
+    bool conversionRan = false;
+    if (count >= 1) {
+        const QString code = fields[0];
+        if (code == QStringLiteral("19")) {
+            result = runConversion(fields, true);
+            conversionRan = true;
+        } else if (code == QStringLiteral("14")) {
+            result = runConversion(fields, false);
+            conversionRan = true;
+        } else if (code == QStringLiteral("20")) {
+            result = basBackup::FncSuitouCsvOut(numberField(fields, 1), fields.value(2),
+                                                fields.value(3), fields.value(4));
+        } else {
+            result = false;
+        }
+    } else if (!listOpen) {
+        // Without the ledger list there is nothing to choose or open.
+        result = false;
+    } else {
+        // 11.1: the FeliCa function.
+        const QString& ini = KakeiIniPath;
+        if (common::basApi::FncGetIniInt("ｵﾌﾟｼｮﾝ", "FelicaAsk", 0, ini) != 0) {
+            FelicaFlg = uint8_t(common::basApi::FncGetIniInt("ｵﾌﾟｼｮﾝ", "Felica", 0, ini));
+            if (FelicaFlg == 1 && !(g_felicaCheck && g_felicaCheck())) {
+                FelicaFlg = 0;
+                common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", "0", ini);
+            }
+        } else {
+            const int16_t answer = FncMsgBox(msg::felicaQuestion(),
+                                             common::basModalShow::vbYesNo |
+                                                 common::basModalShow::vbDefaultButton2,
+                                             msg::kAppTitle);
+            FelicaFlg = (answer == common::basModalShow::vbYes && g_felicaCheck && g_felicaCheck()) ? 1 : 0;
+            common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", QString::number(FelicaFlg), ini);
+            common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", ini);
+        }
+        // 11.2-11.4.
+        const QString setting = basNew4::FncGetKakeiSelDisp();
+        if (setting == QStringLiteral("0")) {
+            if (listEmpty) {
+                if (KakeiSelForm) KakeiSelForm->WizardChk(1);
+            } else if (basPassWord::FncKakeiPassCheck(2, 0, nullptr) == 1) {
+                if (KakeiSelForm) KakeiSelForm->SubShow();
+                result = false;
+            } else {
+                int16_t code = -1;
+                basKakei::SubOpenKakeibo(code);
+                if (MainForm) MainForm->BtnMenuClick(0);
+            }
+        } else if (listEmpty) {
+            if (KakeiSelForm) KakeiSelForm->WizardChk(1);
+        } else if (KakeiSelForm) {
+            KakeiSelForm->SubShow();
+        }
+    }
+
+    if (conversionRan && result) basBackup::SubBackupEnd();
+    return result;
+}
+
+}  // namespace homeledger::basMain

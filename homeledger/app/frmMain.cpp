@@ -1,0 +1,306 @@
+#include "homeledger/app/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <map>
+
+#include "common/text/basApi.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/basFrmDisp.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/KakeiTabWindow.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/app/basMain.h"
+#include "homeledger/app/basNarab.h"
+#include "homeledger/app/frmEmptyTab.h"
+#include "homeledger/data/basFileIO.h"
+#include "platform/ui/Twips.h"
+
+namespace homeledger {
+
+int16_t YosanJumpFlg = 0;
+
+namespace {
+std::map<int16_t, frmMain::TabFactory>& factories()
+{
+    static std::map<int16_t, frmMain::TabFactory> map;
+    return map;
+}
+
+struct TabInfo {
+    const char* form;
+    const char* caption;
+};
+const std::array<TabInfo, 7> kTabs{{{"frmSuitouG", "出納帳"},
+                                    {"frmSuitouK", "口座・通帳"},
+                                    {"frmKyuyo", "給与明細票"},
+                                    {"frmSyukei", "予算集計表"},
+                                    {"frmKankyo", "環境家計簿"},
+                                    {"frmSisanList", "資産表"},
+                                    {"frmKankyoSyukei", "環境の集計"}}};
+
+int twipsToPx(int32_t twips, bool x)
+{
+    const double tpp = x ? common::basFrmDisp::TwipsPerPixelX() : common::basFrmDisp::TwipsPerPixelY();
+    return int(twips / (tpp > 0 ? tpp : 15));
+}
+}  // namespace
+
+void frmMain::SetTabFactory(int16_t code, TabFactory factory)
+{
+    if (factory) factories()[code] = std::move(factory);
+    else factories().erase(code);
+}
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(msg::kAppTitle);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    Picture1 = new QWidget(central);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedWidth(twipsToPx(1440, true));
+    Picture1->setAutoFillBackground(true);
+    QPalette pal = Picture1->palette();
+    pal.setColor(QPalette::Window, QColor(0xA8, 0xF2, 0xC6));
+    Picture1->setPalette(pal);
+    auto* column = new QVBoxLayout(Picture1);
+    auto* topic = new QLabel(msg::kAppTitle, Picture1);
+    topic->setObjectName(QStringLiteral("imgTopic"));
+    topic->setAlignment(Qt::AlignCenter);
+    column->addWidget(topic);
+    for (int i = 0; i < 6; ++i) {
+        imgMainTab1[size_t(i)] = new QPushButton(Picture1);
+        imgMainTab1[size_t(i)]->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
+        imgMainTab1[size_t(i)]->setFlat(true);
+        imgMainTab1[size_t(i)]->setFixedHeight(4);
+        imgMainTab1[size_t(i)]->setVisible(false);
+        connect(imgMainTab1[size_t(i)], &QPushButton::clicked, this, [this, i] { TabClick(int16_t(i)); });
+        column->addWidget(imgMainTab1[size_t(i)]);
+        ImgMainTabIcon[size_t(i)] = new QToolButton(Picture1);
+        ImgMainTabIcon[size_t(i)]->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
+        ImgMainTabIcon[size_t(i)]->setText(QString::fromUtf8(kTabs[size_t(i)].caption));
+        ImgMainTabIcon[size_t(i)]->setCheckable(true);
+        ImgMainTabIcon[size_t(i)]->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        ImgMainTabIcon[size_t(i)]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(ImgMainTabIcon[size_t(i)], &QToolButton::clicked, this, [this, i] {
+            ImgMainTabIcon[size_t(i)]->setChecked(i == m_tab);
+            TabClick(int16_t(i));
+        });
+        column->addWidget(ImgMainTabIcon[size_t(i)]);
+    }
+    column->addStretch(1);
+    row->addWidget(Picture1);
+    m_mdi = new QMdiArea(central);
+    m_mdi->setObjectName(QStringLiteral("MDIClient"));
+    m_mdi->setBackground(QColor(0xFC, 0xEB, 0xA5));
+    row->addWidget(m_mdi, 1);
+    setCentralWidget(central);
+    auto* menu = menuBar()->addMenu(QStringLiteral("   "));
+    menu->setObjectName(QStringLiteral("mnuDummy"));
+
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setInterval(1000);
+    m_timer1.setSingleShot(true);
+    connect(&m_timer1, &QTimer::timeout, this, &frmMain::SubGoYosan);
+    showTabState();
+}
+
+frmMain::~frmMain() = default;
+
+KakeiTabWindow* frmMain::tabWindow(int16_t code) const
+{
+    return code >= 0 && code < 7 ? m_windows[size_t(code)].data() : nullptr;
+}
+
+void frmMain::loadFrame()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    m_unloaded = false;
+    common::basFrmDisp::SubSetWindowSizes();
+    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("Kakeibo"), 1400, 0,
+                                          common::basFrmDisp::StdWinHeight,
+                                          common::basFrmDisp::StdWinWidth, SuitouIniPath);
+    showTabState();
+}
+
+void frmMain::showTabState()
+{
+    for (int i = 0; i < 6; ++i) {
+        ImgMainTabIcon[size_t(i)]->setChecked(i == m_tab);
+        imgMainTab1[size_t(i)]->setVisible(i == m_tab);
+    }
+}
+
+void frmMain::BtnMenuClick(int16_t index)
+{
+    if (index < 0 || index > 6) return;
+    loadFrame();
+    if (!m_windows[size_t(index)]) {
+        KakeiTabWindow* w = nullptr;
+        auto it = factories().find(index);
+        if (it != factories().end()) w = it->second(nullptr);
+        if (!w) {
+            w = new frmEmptyTab(QString::fromUtf8(kTabs[size_t(index)].form),
+                                QString::fromUtf8(kTabs[size_t(index)].caption));
+        }
+        if (w->windowTitle().isEmpty()) w->setWindowTitle(QString::fromUtf8(kTabs[size_t(index)].caption));
+        m_windows[size_t(index)] = w;
+        TabForms().Add(w);
+        auto* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        m_subWindows[size_t(index)] = sub;
+        if (index != 3) {
+            connect(w, &KakeiTabWindow::ULoadForm, this, [this, index] { onTabWindowUnloaded(index); });
+        } else {
+            connect(w, &KakeiTabWindow::ULoadForm, this, [this, index] {
+                if (m_subWindows[size_t(index)]) m_subWindows[size_t(index)]->deleteLater();
+            });
+        }
+    }
+    if (!isVisible()) show();
+    if (m_subWindows[size_t(index)]) m_subWindows[size_t(index)]->showMaximized();
+    m_windows[size_t(index)]->show();
+}
+
+void frmMain::onTabWindowUnloaded(int16_t code)
+{
+    m_windows[size_t(code)] = nullptr;
+    if (m_subWindows[size_t(code)]) m_subWindows[size_t(code)]->deleteLater();
+    m_subWindows[size_t(code)] = nullptr;
+}
+
+void frmMain::TabClick(int16_t index)
+{
+    if (index == m_tab) return;
+    int16_t cancel = 0;
+    FrmUnLoad(cancel);
+    if (cancel == 1) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BtnMenuClick(index);
+    QApplication::restoreOverrideCursor();
+    if (TabForms().cancelflag() == -1) return;
+    m_tab = index;
+    showTabState();
+}
+
+void frmMain::FrmUnLoad(int16_t& pCancel)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        pCancel = 1;
+        return;
+    }
+    static const std::array<int16_t, 7> order{0, 1, 2, 3, 4, 6, 5};
+    for (int16_t code : order) {
+        KakeiTabWindow* w = m_windows[size_t(code)];
+        if (!w) continue;
+        int16_t cancel = 0;
+        w->FrmUnLoad(cancel);
+        if (cancel == 1) {
+            pCancel = 1;
+        } else {
+            pCancel = 0;
+            m_windows[size_t(code)] = nullptr;
+        }
+        return;
+    }
+}
+
+void frmMain::SubGoYosan()
+{
+    m_timer1.stop();
+    YosanJumpFlg = 1;
+    TabClick(3);
+}
+
+void frmMain::SubSetForegroundWindow()
+{
+    raise();
+    activateWindow();
+}
+
+QString frmMain::SubMakeKoumokuList(int16_t kind)
+{
+    QStringList titles;
+    if (kind == 1) {
+        titles = {"日付", "費目", "収入", "支出", "ｸﾚｼﾞｯﾄ･口座", "購入量", "単位", "備考", "容器包装", "容器数"};
+    } else {
+        titles = {"日付", "費目", "収入", "支出", "口座", "残高", "購入量", "単位", "備考", "容器包装", "容器数"};
+    }
+    QStringList fields;
+    for (const QString& t : titles) {
+        const KoumokuType* d = basNarab::FncColumnDef(kind, t);
+        fields << QString::number(d ? d->GridCol : 0);
+        fields << ((kind == 1 && t == QStringLiteral("日付")) || !d || d->Width == 0 ? "0" : "1");
+    }
+    QString text;
+    basMain::SubJoinCommand(fields, text, int16_t(titles.size()));
+    return text;
+}
+
+void frmMain::writeSettings()
+{
+    using common::basApi::SubWriteIni;
+    if (KakeiFolder.isEmpty() || SuitouIniPath.isEmpty()) return;
+    SubWriteIni("年度", "年度", QString::number(KakeiDataYear), NendoIniPath());
+    SubWriteIni("ｵﾌﾟｼｮﾝ", "電卓", QString::number(DentakuOpt), SuitouIniPath);
+    common::basUniChgAnsi::SubSaveFormPos(this, "Kakeibo", SuitouIniPath);
+    if (const QScreen* screen = this->screen()) {
+        const QSize s = screen->size();
+        SubWriteIni("Win", "ScreenWidth",
+                    QString::number(qRound(s.width() * common::basFrmDisp::TwipsPerPixelX())), KakeiIniPath);
+        SubWriteIni("Win", "ScreenHeight",
+                    QString::number(qRound(s.height() * common::basFrmDisp::TwipsPerPixelY())), KakeiIniPath);
+    }
+    SubWriteIni("現金出納", "項目表示", SubMakeKoumokuList(1), SuitouIniPath);
+    SubWriteIni("口座出納", "項目表示", SubMakeKoumokuList(2), SuitouIniPath);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded || !m_loaded) {
+        event->accept();
+        return;
+    }
+    writeSettings();
+    int16_t cancel = 0;
+    FrmUnLoad(cancel);
+    if (cancel == 1) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_unloaded = true;
+    m_loaded = false;
+    m_endRan = SubMainEnd(this);
+    emit ULoadForm();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized() || !m_loaded) return;
+    const int minW = twipsToPx(common::basFrmDisp::StdWinWidth, true);
+    const int minH = twipsToPx(common::basFrmDisp::StdWinHeight, false);
+    if (minW > 0 && minH > 0 && (width() < minW || height() < minH)) {
+        resize(std::max(width(), minW), std::max(height(), minH));
+    }
+}
+
+}  // namespace homeledger

@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "homeledger/app/clsKakeibo.h"
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
+
+// Started by the bus for a client, the program serves clsKakeibo until no one needs it.
+// Started from the desktop menu ("--show"), it also opens its windows, or asks the running
+// instance to.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const bool show = app.arguments().contains(QStringLiteral("--show"));
+    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
+        platform::automation::ClassProxy proxy(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"));
+        if (!proxy.create()) return 1;
+        proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
+        return 0;
+    }
+    homeledger::clsKakeibo cls;
+    if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
+    return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),
+                                                  QStringLiteral("clsKakeibo"));
+}

@@ -1,0 +1,111 @@
+#include "AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/KakeiTemplates.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOKankyou.h"
+#include "homeledger/data/kakeibo.h"
+#include "platform/jet/Jet.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+
+namespace homeledger::apptest {
+
+QString AppTest::templateRoot()
+{
+    static QString root;
+    if (root.isEmpty()) {
+        root = platform::testing::makeTempFolder("app-templates");
+        QString error;
+        if (!KakeiTemplates::buildLedgerTemplates(root, &error)) {
+            ADD_FAILURE() << "templates: " << error.toStdString();
+        }
+    }
+    return root;
+}
+
+void AppTest::SetUp()
+{
+    m_root = platform::testing::makeTempFolder("app");
+    ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                              platform::registry::kSuiteKey, "DataPath", m_root));
+    const QString tmpl = templateRoot() + KakeiTemplates::kFolder;
+    ASSERT_TRUE(QDir().mkpath(m_root + "def/kakdef"));
+    for (const QString& f : QDir(tmpl).entryList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(tmpl + f, m_root + "def/kakdef/" + f));
+    }
+    ASSERT_TRUE(QDir().mkpath(m_root + "kakeibo"));
+    ASSERT_TRUE(QFile::copy(tmpl + "Kakeibo.mdb", m_root + "kakeibo/Kakeibo.mdb"));
+    DataRootPath = m_root;
+    KakeiSubDir = KakeiPath = "kakeibo/";
+    KakeiIniPath = m_root + "kakeibo/kakei.ini";
+    kakeibo::SubSetClock([] { return QDate(2005, 6, 15); });
+    // No real box may wait for a user: every message is answered OK and kept.
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages.push_back(r.prompt);
+        return int16_t(common::basModalShow::vbOK);
+    });
+    FelicaFlg = 0;
+}
+
+void AppTest::TearDown()
+{
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+    basFileIO::SubDbCloseAll();
+    basFileIO::SubCloseHimokdef();
+    kakeibo::SubSetClock(nullptr);
+    TabForms().setCancelflag(0);
+}
+
+QString AppTest::kakeiIni() const
+{
+    return m_root + "kakeibo/kakei.ini";
+}
+
+void AppTest::addLedger(int code, const QString& name, int active, const QString& password, int year)
+{
+    const QString tmpl = templateRoot() + KakeiTemplates::kFolder;
+    const QString folder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(tmpl + "kakeiset.mdb", folder + "kakeiset.mdb"));
+    ASSERT_TRUE(QFile::copy(tmpl + "himokdef.mdb", folder + "himokdef.mdb"));
+    ASSERT_TRUE(QFile::copy(tmpl + "kakeidat.mdb", folder + basFileIO::FncKakeiDataFileName(year)));
+    const bool wasOpen = bool(DbKakeibo);
+    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
+    KankyouRec = KankyouRecord{uint8_t(active), int16_t(code), name,
+                               uint8_t(password.isEmpty() ? 0 : 1), password};
+    ASSERT_TRUE(basIOKankyou::FncKankyouInsert());
+    if (!wasOpen) basFileIO::SubCloseKakeibo();
+    QFile nendo(folder + "nendo.ini");
+    ASSERT_TRUE(nendo.open(QIODevice::WriteOnly));
+    nendo.write(QStringLiteral("[年度]\r\n年度=%1\r\n").arg(year).toUtf8());
+}
+
+void AppTest::openLedger(int code, int year)
+{
+    KakeiFolder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
+    CurDataYear = int16_t(year);
+    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
+    ASSERT_TRUE(basFileIO::FncOpenKakeiset());
+    ASSERT_TRUE(basFileIO::FncOpenKakeiData());
+}
+
+void AppTest::exec(common::clsDBIO* db, const QString& sql)
+{
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(db->DbExecute(sql)) << sql.toStdString() << "\n" << db->DBErrMsg().toStdString();
+}
+
+QVariant AppTest::scalar(common::clsDBIO* db, const QString& sql)
+{
+    platform::jet::Error error;
+    auto rs = db->FncGetDatabase()->openRecordset(sql, &error);
+    if (!rs || rs->eof()) return {};
+    return rs->value(0);
+}
+
+}  // namespace homeledger::apptest

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOJidou.h"
+#include "platform/jet/Jet.h"
+
+namespace homeledger::apptest {
+namespace {
+
+struct JidouCase {
+    const char* name;
+    int type;        // JidouType
+    int startMonth;
+    int day;
+    int hmkType;
+    int bankCd;
+    int fromDate;
+    std::vector<int> dates;
+};
+
+class JidouKinyuTest : public AppTest, public ::testing::WithParamInterface<JidouCase> {};
+
+std::vector<int> postedDates()
+{
+    std::vector<int> dates;
+    platform::jet::Error error;
+    auto rs = DbKakeiData->FncGetDatabase()->openRecordset(
+        "SELECT SuitouDate FROM 出納帳 ORDER BY SuitouDate", &error);
+    while (rs && !rs->eof()) {
+        dates.push_back(rs->value(0).toInt());
+        rs->moveNext();
+    }
+    return dates;
+}
+
+TEST_P(JidouKinyuTest, PostsTheDatesOfOneYear)
+{
+    const JidouCase& c = GetParam();
+    addLedger(1, "家計簿");
+    openLedger(1);
+    JidouRec = JidouRecord{};
+    JidouRec.JidouSeqNo = 7;
+    JidouRec.JidouType = uint8_t(c.type);
+    JidouRec.StartMonth = int16_t(c.startMonth);
+    JidouRec.JidouDay = int16_t(c.day);
+    JidouRec.HmkType = uint8_t(c.hmkType);
+    JidouRec.HmkSeqCd = 3;
+    JidouRec.BankCd = int16_t(c.bankCd);
+    JidouRec.Price = 5000;
+    JidouRec.JMemo = "家賃";
+    ASSERT_TRUE(SubJidouKinyu(c.fromDate));
+    EXPECT_EQ(postedDates(), c.dates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, JidouKinyuTest,
+    ::testing::Values(
+        JidouCase{"MonthlyFromApril", 0, 4, 10, 1, 0, 20050415,
+                  {20050510, 20050610, 20050710, 20050810, 20050910, 20051010, 20051110, 20051210,
+                   20060110, 20060210, 20060310, 20060410}},
+        JidouCase{"MonthlyFromJanuary", 0, 1, 10, 1, 0, 20050415,
+                  {20060110, 20060210, 20060310, 20060410}},
+        JidouCase{"Day31", 0, 4, 31, 1, 0, 20050401,
+                  {20050430, 20050531, 20050630, 20050731, 20050831, 20050930, 20051031, 20051130,
+                   20051231, 20060131, 20060228, 20060331}},
+        JidouCase{"ThreeMonthly", 2, 4, 10, 1, 0, 20050415, {20050510, 20050810, 20051110, 20060210}},
+        JidouCase{"ExpenseFromAccountOnSunday", 2, 5, 15, 1, 1, 20050401,
+                  {20050516, 20050815, 20051115, 20060215}},
+        JidouCase{"IncomeIntoAccountOnHoliday", 2, 5, 3, 0, 1, 20050401,
+                  {20050502, 20050803, 20051102, 20060203}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, PostedRowsCarryTheirOrigin)
+{
+    addLedger(1, "家計簿");
+    openLedger(1);
+    JidouRec = JidouRecord{};
+    JidouRec.JidouSeqNo = 9;
+    JidouRec.StartMonth = 5;
+    JidouRec.JidouDay = 1;
+    JidouRec.HmkType = 1;
+    JidouRec.HmkSeqCd = 4;
+    JidouRec.Price = 1200;
+    JidouRec.HmkBunryo = 2;
+    JidouRec.HmkTaniNm = "本";
+    JidouRec.JMemo = "牛乳";
+    ASSERT_TRUE(SubJidouKinyu(20050401));
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1 AND TenkiCd=9 "
+                                        "AND SyuruiFlg=1 AND Price=1200 AND SMemo='牛乳' AND HmkBunryo=2")
+                  .toInt(),
+              11);  // 1 May 2005 to 1 March 2006; 1 April 2006 lies after the year
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳").toInt(), 1);
+    // A second posting of the same entry gets the next sequence and display numbers.
+    ASSERT_TRUE(SubJidouKinyu(20050401));
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳 WHERE SuitouDate=20050501").toInt(), 2);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(SuitouSeqNo) FROM 出納帳 WHERE SuitouDate=20050501").toInt(), 2);
+}
+
+TEST_F(AppTest, TransferItemsArePassbookRows)
+{
+    addLedger(1, "家計簿");
+    openLedger(1);
+    JidouRec = JidouRecord{};
+    JidouRec.StartMonth = 6;
+    JidouRec.JidouDay = 1;
+    JidouRec.HmkType = 2;
+    JidouRec.HmkSeqCd = 5;
+    JidouRec.BankCd = 1;
+    ASSERT_TRUE(SubJidouKinyu(20050401));
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE SyuruiFlg=3").toInt(), 10);
+}
+
+}  // namespace
+}  // namespace homeledger::apptest

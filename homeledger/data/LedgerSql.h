@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+
+#include "common/db/clsDBIO.h"
+
+// What every table module of the ledger shares: how values are written into statement texts
+// and how the current row of a result is read by position. Not a module of its own.
+namespace homeledger::ledgersql {
+
+// Numbers as plain decimal digits with a minus sign for negative values.
+QString num(int64_t value);
+// Singles in their shortest decimal form, "." as the decimal point.
+QString single(float value);
+// A text between apostrophes, every apostrophe inside doubled.
+QString text(const QString& value);
+
+// "column" + "=" + value pairs joined by ",".
+QString setList(const QStringList& pairs);
+
+// Returned by a condition builder for a selector that its module does not know. It is no
+// condition at all: every statement built with it is rejected by the engine, so a DELETE or
+// SELECT made from it fails instead of touching every row.
+QString unknownSelector(const char* module, int selector);
+bool isUnknownSelector(const QString& condition);
+
+// The current row of the result handle last given to a module's first or next operation.
+class Cursor {
+public:
+    void take(common::clsDBIO* db, int16_t handle);
+    bool valid() const { return m_db != nullptr && m_handle > 0; }
+    common::clsDBIO* db() const { return m_db; }
+    int16_t handle() const { return m_handle; }
+
+    QVariant at(int position) const;
+    bool isNull(int position) const;
+    uint8_t u8(int position) const;
+    int16_t i16(int position) const;
+    int32_t i32(int position) const;
+    float f32(int position) const;
+    // A NULL column reads as the empty text.
+    QString str(int position) const;
+    // A NULL column reads as 0.
+    int32_t i32OrZero(int position) const { return isNull(position) ? 0 : i32(position); }
+
+private:
+    common::clsDBIO* m_db = nullptr;
+    int16_t m_handle = 0;
+};
+
+// Converts a stored value to the width of a record field (half-even for fractions, as the
+// runtime's conversions do; then cut to the width).
+int64_t toInteger(const QVariant& value);
+
+}  // namespace homeledger::ledgersql

@@ -1,0 +1,122 @@
+#include "homeledger/data/basFileIO.h"
+
+#include "homeledger/data/LedgerSql.h"
+
+namespace homeledger {
+
+QString DataRootPath;
+QString KakeiSubDir = QStringLiteral("kakeibo/");
+QString KakeiFolder;
+int16_t CurDataYear = 1990;
+
+std::unique_ptr<common::clsDBIO> DbKakeibo;
+std::unique_ptr<common::clsDBIO> DbKakeiset;
+std::unique_ptr<common::clsDBIO> DbHimokdef;
+std::unique_ptr<common::clsDBIO> DbKakeiData;
+
+QString JokenOpe;
+QString JokenOpe2;
+int32_t JokenToDate = 0;
+QString JokenStr;
+
+namespace basFileIO {
+namespace {
+
+bool openInto(std::unique_ptr<common::clsDBIO>& connection, const QString& folder,
+              const QString& file)
+{
+    if (connection) return true;
+    connection = std::make_unique<common::clsDBIO>();
+    if (!connection->DbOpenWt(folder, file)) {
+        connection.reset();
+        return false;
+    }
+    return true;
+}
+
+void closeOf(std::unique_ptr<common::clsDBIO>& connection)
+{
+    if (!connection) return;
+    connection->DbClose();
+    connection.reset();
+}
+
+}  // namespace
+
+QString FncKakeiDataFileName(int year)
+{
+    return QStringLiteral("kakei") + QString::number(year).right(2) + QStringLiteral(".mdb");
+}
+
+bool FncOpenKakeibo()
+{
+    return openInto(DbKakeibo, DataRootPath + KakeiSubDir, kKakeiboFile);
+}
+
+bool FncOpenKakeiset()
+{
+    return openInto(DbKakeiset, KakeiFolder, kKakeisetFile);
+}
+
+bool FncOpenHimokdef()
+{
+    return openInto(DbHimokdef, KakeiFolder, kHimokdefFile);
+}
+
+bool FncOpenKakeiData()
+{
+    return openInto(DbKakeiData, KakeiFolder, FncKakeiDataFileName(CurDataYear));
+}
+
+void SubCloseKakeibo() { closeOf(DbKakeibo); }
+void SubCloseKakeiset() { closeOf(DbKakeiset); }
+void SubCloseHimokdef() { closeOf(DbHimokdef); }
+void SubCloseKakeiData() { closeOf(DbKakeiData); }
+
+void SubDbCloseAll()
+{
+    SubCloseKakeiset();
+    SubCloseKakeibo();
+    SubCloseKakeiData();
+}
+
+int32_t FncNewCodeOn(common::clsDBIO* db, const QString& column, const QString& table,
+                     const QString& condition)
+{
+    if (db == nullptr) return kNewCodeFailed;
+    const int16_t h = db->RcOpen("SELECT " + column, "FROM " + table,
+                                 condition + " ORDER BY " + column + " DESC");
+    if (h == 0) return 1;
+    if (h < 0) return kNewCodeFailed;
+    const int64_t largest = ledgersql::toInteger(db->GetData(h, column, 0));
+    db->RcClose(h);
+    return static_cast<int32_t>(largest + 1);
+}
+
+int32_t FncNewCode(const QString& column, const QString& table, const QString& condition)
+{
+    return FncNewCodeOn(DbKakeiset.get(), column, table, condition);
+}
+
+int32_t FncNewCodeData(const QString& column, const QString& table, const QString& condition)
+{
+    return FncNewCodeOn(DbKakeiData.get(), column, table, condition);
+}
+
+int32_t FncNewCodeKakeibo(const QString& column, const QString& table, const QString& condition)
+{
+    return FncNewCodeOn(DbKakeibo.get(), column, table, condition);
+}
+
+int32_t FncMinKakeiCd()
+{
+    if (!DbKakeibo) return 0;
+    const int16_t h = DbKakeibo->RcOpen("SELECT MIN(KakeiCd) AS XX", "FROM 家計簿設定", QString());
+    if (h <= 0) return 0;
+    const int64_t smallest = ledgersql::toInteger(DbKakeibo->GetData(h, "XX", 0));
+    DbKakeibo->RcClose(h);
+    return static_cast<int32_t>(smallest);
+}
+
+}  // namespace basFileIO
+}  // namespace homeledger

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "common/db/clsDBIO.h"
+
+// The ledger's database files and its four connections, plus the condition values that every
+// table module and its callers share. A connection is present exactly while its pointer holds
+// an instance; every opener checks it and every closer releases it after closing.
+namespace homeledger {
+
+// Folder values set by the application shell before the data layer runs.
+extern QString DataRootPath;   // the suite's data root, ending with "/"
+extern QString KakeiSubDir;    // the ledger area folder name followed by "/"
+extern QString KakeiFolder;    // folder of the open ledger, ending with "/"
+extern int16_t CurDataYear;    // data year whose yearly database is open
+
+// The four connections of the open ledger.
+extern std::unique_ptr<common::clsDBIO> DbKakeibo;    // ledger list "Kakeibo.mdb"
+extern std::unique_ptr<common::clsDBIO> DbKakeiset;   // "kakeiset.mdb" of the open ledger
+extern std::unique_ptr<common::clsDBIO> DbHimokdef;   // "himokdef.mdb" of the open ledger
+extern std::unique_ptr<common::clsDBIO> DbKakeiData;  // yearly database of CurDataYear
+
+// Condition values: the caller sets them immediately before calling a condition builder,
+// which reads them and changes nothing else.
+extern QString JokenOpe;      // operator between a column and the buffer's value; "<==>" a range
+extern QString JokenOpe2;     // operator of the second column of two-column selectors
+extern int32_t JokenToDate;   // end of a date range, yyyymmdd
+extern QString JokenStr;      // where callers keep the condition a builder returned
+
+namespace basFileIO {
+
+// Result of the next-code operations when the query itself failed. Callers must not store it:
+// the connection's DBErrMsg says why.
+inline constexpr int32_t kNewCodeFailed = -1;
+
+// The file names of the ledger, as they are spelt on disk for new files.
+inline const QString kKakeiboFile = QStringLiteral("Kakeibo.mdb");
+inline const QString kKakeisetFile = QStringLiteral("kakeiset.mdb");
+inline const QString kHimokdefFile = QStringLiteral("himokdef.mdb");
+inline const QString kKakeidatFile = QStringLiteral("kakeidat.mdb");
+// The template folder under the data root.
+inline const QString kTemplateSubDir = QStringLiteral("def/kakdef/");
+
+// "kakei" + the last two characters of the year's decimal text + ".mdb" (kakei05.mdb).
+QString FncKakeiDataFileName(int year);
+
+// Each opener returns true at once when its connection is present: a caller that moves to
+// another ledger or year closes first. A failed open leaves the connection absent.
+bool FncOpenKakeibo();
+bool FncOpenKakeiset();
+bool FncOpenHimokdef();
+bool FncOpenKakeiData();
+
+// Each closer closes (result handles included) and releases its connection when present.
+void SubCloseKakeibo();
+void SubCloseKakeiset();
+void SubCloseHimokdef();
+void SubCloseKakeiData();
+// Closes DbKakeiset, DbKakeibo and DbKakeiData in this order; DbHimokdef stays as it is.
+void SubDbCloseAll();
+
+// The largest value of the column among the rows of the condition plus one; 1 when no row
+// matches. The condition is empty or a clause beginning "WHERE " or " WHERE ". A failed query
+// (or an absent connection) gives kNewCodeFailed, never a code.
+int32_t FncNewCode(const QString& column, const QString& table, const QString& condition);
+int32_t FncNewCodeData(const QString& column, const QString& table, const QString& condition);
+int32_t FncNewCodeKakeibo(const QString& column, const QString& table, const QString& condition);
+int32_t FncNewCodeOn(common::clsDBIO* db, const QString& column, const QString& table,
+                     const QString& condition);
+
+// Smallest KakeiCd of the ledger list; 0 when the list is empty or cannot be read.
+int32_t FncMinKakeiCd();
+
+}  // namespace basFileIO
+}  // namespace homeledger

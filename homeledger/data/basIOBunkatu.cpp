@@ -1,0 +1,100 @@
+#include "homeledger/data/basIOBunkatu.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+BunkatuRecord BunkatuRec;
+
+namespace basIOBunkatu {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+
+QStringList columns(const BunkatuRecord& r, bool named)
+{
+    QStringList out;
+    auto add = [&](const char* column, int64_t value) {
+        out << (named ? QString::fromLatin1(column) + "=" + num(value) : num(value));
+    };
+    add("HmkType", r.HmkType);
+    add("HmkSeqCd", r.HmkSeqCd);
+    add("SuitouDate", r.SuitouDate);
+    add("SuitouSeqNo", r.SuitouSeqNo);
+    add("CreditCd", r.CreditCd);
+    add("BunkatuSeqNo", r.BunkatuSeqNo);
+    add("HikiDate", r.HikiDate);
+    add("BunkatuPrice", r.BunkatuPrice);
+    add("TotalNum", r.TotalNum);
+    return out;
+}
+}  // namespace
+
+void SubBunkatuFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubBunkatuRead();
+}
+
+void SubBunkatuRead()
+{
+    if (!g_cursor.valid()) return;
+    BunkatuRecord& r = BunkatuRec;
+    r.HmkType = g_cursor.u8(0);
+    r.HmkSeqCd = g_cursor.i32(1);
+    r.SuitouDate = g_cursor.i32(2);
+    r.SuitouSeqNo = g_cursor.i32(3);
+    r.CreditCd = g_cursor.i16(4);
+    r.BunkatuSeqNo = g_cursor.i16(5);
+    r.HikiDate = g_cursor.i32(6);
+    r.BunkatuPrice = g_cursor.i32(7);
+    r.TotalNum = g_cursor.i16(8);
+}
+
+void SubBunkatuClear()
+{
+    BunkatuRec = BunkatuRecord{};
+}
+
+bool FncBunkatuNext(int16_t handle)
+{
+    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubBunkatuRead();
+    return true;
+}
+
+bool FncBunkatuUpdate(const QString& condition)
+{
+    return DbKakeiData &&
+           DbKakeiData->DbUpdate(kTable, setList(columns(BunkatuRec, true)), condition);
+}
+
+bool FncBunkatuInsert()
+{
+    return DbKakeiData && DbKakeiData->DbInsert(kTable, columns(BunkatuRec, false).join(','));
+}
+
+QString FncBunkatuWhere(int16_t selector)
+{
+    const BunkatuRecord& r = BunkatuRec;
+    const QString& op = JokenOpe;
+    auto period = [&] {
+        if (op == QLatin1String("<==>"))
+            return "HikiDate>=" + num(r.HikiDate) + " AND HikiDate<=" + num(JokenToDate);
+        return "HikiDate" + op + num(r.HikiDate);
+    };
+    switch (selector) {
+    case 3:
+        return "SuitouDate" + op + num(r.SuitouDate) + " AND SuitouSeqNo" + op +
+               num(r.SuitouSeqNo) + " AND BunkatuSeqNo" + op + num(r.BunkatuSeqNo);
+    case 6: return "SuitouSeqNo" + op + num(r.SuitouSeqNo) + " AND SuitouDate" + op + num(r.SuitouDate);
+    case 7: return period();
+    case 8: return period() + " AND CreditCd=" + num(r.CreditCd);
+    default: return unknownSelector("basIOBunkatu", selector);
+    }
+}
+
+}  // namespace basIOBunkatu
+}  // namespace homeledger

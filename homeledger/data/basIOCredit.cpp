@@ -1,0 +1,123 @@
+#include "homeledger/data/basIOCredit.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+CreditRecord CreditRec;
+
+namespace basIOCredit {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+
+QStringList values(const CreditRecord& r, bool named)
+{
+    QStringList out;
+    auto add = [&](const QString& column, const QString& value) {
+        out << (named ? column + "=" + value : value);
+    };
+    add("CreditCd", num(r.CreditCd));
+    add("CreditNm", text(r.CreditNm));
+    add("BankCd", num(r.BankCd));
+    add("SimeDay", num(r.SimeDay));
+    add("HikiMonthType", num(r.HikiMonthType));
+    add("HikiDay", num(r.HikiDay));
+    add("RevoFlg", num(r.RevoFlg));
+    add("RevoLimitPrice", num(r.RevoLimitPrice));
+    add("RevoChargRate", num(r.RevoChargRate));
+    add("RevoChargType1", num(r.RevoChargType1));
+    add("RevoChargType2", num(r.RevoChargType2));
+    add("RevoPaymentFlg", num(r.RevoPaymentFlg));
+    for (int i = 0; i < 5; ++i) add("RevoPayFrom" + QString::number(i + 1), num(r.RevoPayFrom[i]));
+    for (int i = 0; i < 5; ++i) add("RevoPayTo" + QString::number(i + 1), num(r.RevoPayTo[i]));
+    add("RevoPayRate", num(r.RevoPayRate));
+    add("Bonus1", num(r.Bonus1));
+    add("Bonus2", num(r.Bonus2));
+    add("CancelFlg", num(r.CancelFlg));
+    add("DispNo", num(r.DispNo));
+    return out;
+}
+}  // namespace
+
+void SubCreditFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeiset.get(), handle);
+    SubCreditRead();
+}
+
+void SubCreditRead()
+{
+    if (!g_cursor.valid()) return;
+    CreditRecord& r = CreditRec;
+    const Cursor& c = g_cursor;
+    r.CreditCd = c.i16(0);
+    r.CreditNm = c.str(1);
+    r.BankCd = c.i16(2);
+    r.SimeDay = c.i16(3);
+    r.HikiMonthType = c.i16(4);
+    r.HikiDay = c.i16(5);
+    r.RevoFlg = c.i16(6);
+    r.RevoLimitPrice = c.i32(7);
+    r.RevoChargRate = c.i16(8);
+    r.RevoChargType1 = c.i16(9);
+    r.RevoChargType2 = c.i16(10);
+    r.RevoPaymentFlg = c.i16(11);
+    for (int i = 0; i < 5; ++i) r.RevoPayFrom[i] = c.i32(12 + i);
+    for (int i = 0; i < 5; ++i) r.RevoPayTo[i] = c.i32(17 + i);
+    r.RevoPayRate = c.i16(22);
+    r.Bonus1 = c.i16(23);
+    r.Bonus2 = c.i16(24);
+    r.CancelFlg = c.u8(25);
+    r.DispNo = c.i32(26);
+    if (r.Bonus1 == 0) r.Bonus1 = 8;
+    if (r.Bonus2 == 0) r.Bonus2 = 1;
+}
+
+bool FncCreditNext(int16_t handle)
+{
+    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiset.get(), handle);
+    SubCreditRead();
+    return true;
+}
+
+void SubCreditClear()
+{
+    CreditRec = CreditRecord{};
+    CreditRec.Bonus1 = 8;
+    CreditRec.Bonus2 = 1;
+}
+
+bool FncCreditUpdate(const QString& condition, uint8_t selector)
+{
+    QString set;
+    switch (selector) {
+    case 0: set = setList(values(CreditRec, true)); break;
+    case 1: set = "CancelFlg=" + num(CreditRec.CancelFlg); break;
+    default: return false;
+    }
+    return DbKakeiset && DbKakeiset->DbUpdate(kTable, set, condition);
+}
+
+bool FncCreditInsert()
+{
+    return DbKakeiset && DbKakeiset->DbInsert(kTable, values(CreditRec, false).join(','));
+}
+
+QString FncCreditWhere(int16_t selector)
+{
+    const CreditRecord& r = CreditRec;
+    switch (selector) {
+    case 0: return "CreditCd" + JokenOpe + num(r.CreditCd);
+    case 1: return "CreditNm" + JokenOpe + text(r.CreditNm);
+    case 2: return "BankCd" + JokenOpe + num(r.BankCd);
+    case 3: return "HikiDay" + JokenOpe + num(r.HikiDay);
+    case 4: return "CancelFlg" + JokenOpe + num(r.CancelFlg);
+    default: return unknownSelector("basIOCredit", selector);
+    }
+}
+
+}  // namespace basIOCredit
+}  // namespace homeledger

@@ -1,0 +1,84 @@
+#include "homeledger/data/basIODust2.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+Dust2Record Dust2Rec;
+
+namespace basIODust2 {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+
+QStringList columns(const Dust2Record& r, bool named)
+{
+    QStringList out;
+    auto add = [&](const char* column, const QString& value) {
+        out << (named ? QString::fromLatin1(column) + "=" + value : value);
+    };
+    add("DustDate", num(r.DustDate));
+    add("PackCd", num(r.PackCd));
+    add("RecycleDustNum", num(r.RecycleDustNum));
+    add("DumpDustNum", num(r.DumpDustNum));
+    return out;
+}
+}  // namespace
+
+void SubDust2First(int16_t handle)
+{
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubDust2Read();
+}
+
+void SubDust2Read()
+{
+    if (!g_cursor.valid()) return;
+    Dust2Rec.DustDate = g_cursor.i32(0);
+    Dust2Rec.PackCd = g_cursor.i16(1);
+    Dust2Rec.RecycleDustNum = g_cursor.i32(2);
+    Dust2Rec.DumpDustNum = g_cursor.i32(3);
+}
+
+void SubDust2Clear()
+{
+    Dust2Rec = Dust2Record{};
+}
+
+bool FncDust2Next(int16_t handle)
+{
+    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubDust2Read();
+    return true;
+}
+
+bool FncDust2Update(const QString& condition)
+{
+    return DbKakeiData && DbKakeiData->DbUpdate(kTable, setList(columns(Dust2Rec, true)), condition);
+}
+
+bool FncDust2Insert()
+{
+    return DbKakeiData && DbKakeiData->DbInsert(kTable, columns(Dust2Rec, false).join(','));
+}
+
+QString FncDust2Where(int16_t selector)
+{
+    const Dust2Record& r = Dust2Rec;
+    const QString& op = JokenOpe;
+    switch (selector) {
+    case 0: return "DustDate" + op + num(r.DustDate);
+    case 1: return "PackCd" + op + num(r.PackCd);
+    case 2: return "DustDate" + op + num(r.DustDate) + " AND PackCd" + op + num(r.PackCd);
+    case 3: return "PackCd=" + num(r.PackCd) + " AND DustDate" + op + num(r.DustDate);
+    case 4:
+        return "PackCd=" + num(r.PackCd) + " AND DustDate>=" + num(r.DustDate) +
+               " AND DustDate<=" + num(JokenToDate);
+    default: return unknownSelector("basIODust2", selector);
+    }
+}
+
+}  // namespace basIODust2
+}  // namespace homeledger

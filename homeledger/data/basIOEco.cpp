@@ -1,0 +1,87 @@
+#include "homeledger/data/basIOEco.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+EcoRecord EcoRec;
+
+namespace basIOEco {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+
+QStringList columns(const EcoRecord& r, bool named)
+{
+    QStringList out;
+    auto add = [&](const char* column, const QString& value) {
+        out << (named ? QString::fromLatin1(column) + "=" + value : value);
+    };
+    add("DataType", num(r.DataType));
+    add("KankyoHmkCd", num(r.KankyoHmkCd));
+    add("KankyoHmkNm", text(r.KankyoHmkNm));
+    add("KankyoHmkTaniNm", text(r.KankyoHmkTaniNm));
+    add("Co2Keisu", single(r.Co2Keisu));
+    add("N2Keisu", single(r.N2Keisu));
+    add("HmkType", num(r.HmkType));
+    add("HmkSeqCd", num(r.HmkSeqCd));
+    add("Bunryo", num(r.Bunryo));
+    return out;
+}
+}  // namespace
+
+void SubEcoFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeiset.get(), handle);
+    SubEcoRead();
+}
+
+void SubEcoRead()
+{
+    if (!g_cursor.valid()) return;
+    EcoRecord& r = EcoRec;
+    const Cursor& c = g_cursor;
+    r.DataType = c.u8(0);
+    r.KankyoHmkCd = c.i16(1);
+    r.KankyoHmkNm = c.str(2);
+    r.KankyoHmkTaniNm = c.str(3);
+    r.Co2Keisu = c.f32(4);
+    r.N2Keisu = c.f32(5);
+    r.HmkType = c.u8(6);
+    r.HmkSeqCd = c.i32(7);
+    r.Bunryo = c.i32(8);
+}
+
+bool FncEcoNext(int16_t handle)
+{
+    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiset.get(), handle);
+    SubEcoRead();
+    return true;
+}
+
+bool FncEcoUpdate(const QString& condition)
+{
+    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(columns(EcoRec, true)), condition);
+}
+
+bool FncEcoInsert()
+{
+    return DbKakeiset && DbKakeiset->DbInsert(kTable, columns(EcoRec, false).join(','));
+}
+
+QString FncEcoWhere(int16_t selector)
+{
+    switch (selector) {
+    case 0:
+    case 1: return "DataType" + JokenOpe + num(EcoRec.DataType);
+    case 4:
+        return "DataType" + JokenOpe + num(EcoRec.DataType) + " AND KankyoHmkCd" + JokenOpe +
+               num(EcoRec.KankyoHmkCd);
+    default: return unknownSelector("basIOEco", selector);
+    }
+}
+
+}  // namespace basIOEco
+}  // namespace homeledger

@@ -1,0 +1,82 @@
+#include "homeledger/data/basIOKankyou.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+KankyouRecord KankyouRec;
+
+namespace basIOKankyou {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+}  // namespace
+
+void SubKankyouFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeibo.get(), handle);
+    SubKankyouRead();
+}
+
+void SubKankyouRead()
+{
+    if (!g_cursor.valid()) return;
+    KankyouRec.ActiveFlg = g_cursor.u8(0);
+    KankyouRec.KakeiCd = g_cursor.i16(1);
+    KankyouRec.KakeiNm = g_cursor.str(2);
+    KankyouRec.PasswordFlg = g_cursor.u8(3);
+    KankyouRec.KakeiPass = g_cursor.str(4);
+}
+
+bool FncKankyouNext(int16_t handle)
+{
+    if (!DbKakeibo || !DbKakeibo->RCNext(handle)) return false;
+    g_cursor.take(DbKakeibo.get(), handle);
+    SubKankyouRead();
+    return true;
+}
+
+bool FncKankyouUpdate(const QString& condition, uint8_t selector)
+{
+    const KankyouRecord& r = KankyouRec;
+    QStringList set;
+    switch (selector) {
+    case 0:
+        set << "ActiveFlg=" + num(r.ActiveFlg) << "KakeiCd=" + num(r.KakeiCd)
+            << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
+            << "KakeiPass=" + text(r.KakeiPass);
+        break;
+    case 1:
+        set << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
+            << "KakeiPass=" + text(r.KakeiPass);
+        break;
+    case 2:
+        set << "ActiveFlg=" + num(r.ActiveFlg);
+        break;
+    default:
+        return false;
+    }
+    return DbKakeibo && DbKakeibo->DbUpdate(kTable, setList(set), condition);
+}
+
+bool FncKankyouInsert()
+{
+    const KankyouRecord& r = KankyouRec;
+    const QString values = QStringList{num(r.ActiveFlg), num(r.KakeiCd), text(r.KakeiNm),
+                                       num(r.PasswordFlg), text(r.KakeiPass)}
+                               .join(',');
+    return DbKakeibo && DbKakeibo->DbInsert(kTable, values);
+}
+
+QString FncKankyouWhere(int16_t selector)
+{
+    switch (selector) {
+    case 0: return "ActiveFlg" + JokenOpe + num(KankyouRec.ActiveFlg);
+    case 1: return "KakeiCd" + JokenOpe + num(KankyouRec.KakeiCd);
+    default: return unknownSelector("basIOKankyou", selector);
+    }
+}
+
+}  // namespace basIOKankyou
+}  // namespace homeledger

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Packaging kinds with their CO2 factor, table 容器包装 of "kakeiset.mdb" (DbKakeiset).
+namespace homeledger {
+
+struct PackRecord {
+    int16_t PackCd = 0;
+    QString PackNm;
+    QString PackTaniNm;   // may be empty
+    QString RecycleNm;    // may be empty
+    float Co2Keisu = 0;
+    float N2Keisu = 0;
+    int32_t DispNo = 0;
+};
+
+extern PackRecord PackRec;
+
+namespace basIOPack {
+
+inline const QString kTable = QStringLiteral("容器包装");
+
+void SubPackFirst(int16_t handle);
+void SubPackRead();
+void SubPackClear();
+bool FncPackNext(int16_t handle);
+// All seven columns.
+bool FncPackUpdate(const QString& condition);
+bool FncPackInsert();
+// 0 and 4 PackCd, 1 PackNm, 3 RecycleNm, 5 PackNm and PackCd (JokenOpe2).
+QString FncPackWhere(int16_t selector);
+
+}  // namespace basIOPack
+}  // namespace homeledger

@@ -1,0 +1,91 @@
+#include "homeledger/data/basIORevo.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+RevoRecord RevoRec;
+
+namespace basIORevo {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+
+QStringList columns(const RevoRecord& r, bool named)
+{
+    QStringList out;
+    auto add = [&](const char* column, int64_t value) {
+        out << (named ? QString::fromLatin1(column) + "=" + num(value) : num(value));
+    };
+    add("CreditCd", r.CreditCd);
+    add("HikiDate", r.HikiDate);
+    add("DataFlg", r.DataFlg);
+    add("simeDate", r.simeDate);
+    add("RevoPrice", r.RevoPrice);
+    add("RevoBalance", r.RevoBalance);
+    return out;
+}
+}  // namespace
+
+void SubRevoFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubRevoRead();
+}
+
+void SubRevoRead()
+{
+    if (!g_cursor.valid()) return;
+    RevoRecord& r = RevoRec;
+    r.CreditCd = g_cursor.i16(0);
+    r.HikiDate = g_cursor.i32(1);
+    r.DataFlg = g_cursor.i16(2);
+    r.simeDate = g_cursor.i32(3);
+    r.RevoPrice = g_cursor.i32(4);
+    r.RevoBalance = g_cursor.i32(5);
+}
+
+void SubRevoClear()
+{
+    RevoRec = RevoRecord{};
+}
+
+bool FncRevoNext(int16_t handle)
+{
+    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubRevoRead();
+    return true;
+}
+
+bool FncRevoUpdate(const QString& condition)
+{
+    return DbKakeiData && DbKakeiData->DbUpdate(kTable, setList(columns(RevoRec, true)), condition);
+}
+
+bool FncRevoInsert()
+{
+    return DbKakeiData && DbKakeiData->DbInsert(kTable, columns(RevoRec, false).join(','));
+}
+
+QString FncRevoWhere(int16_t selector)
+{
+    const RevoRecord& r = RevoRec;
+    const QString& op = JokenOpe;
+    switch (selector) {
+    case 0: return "CreditCd=" + num(r.CreditCd) + " AND HikiDate" + op + num(r.HikiDate);
+    case 1:
+        return "CreditCd=" + num(r.CreditCd) + " AND HikiDate>=" + num(r.HikiDate) +
+               " AND HikiDate<=" + num(JokenToDate);
+    case 2: return "CreditCd" + op + num(r.CreditCd);
+    case 3:
+        return "CreditCd=" + num(r.CreditCd) + " AND HikiDate" + op + num(r.HikiDate) +
+               " AND DataFlg=" + num(r.DataFlg);
+    case 4: return "HikiDate" + op + num(r.HikiDate);
+    default: return unknownSelector("basIORevo", selector);
+    }
+}
+
+}  // namespace basIORevo
+}  // namespace homeledger

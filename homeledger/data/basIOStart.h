@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Start information of the accounting year, table 開始情報 of the yearly database (DbKakeiData).
+namespace homeledger {
+
+struct StartRecord {
+    int16_t DataYear = 0;
+    int32_t StartDate = 0;                    // first day of the accounting year, yyyymmdd
+    int16_t KikanStartMonth = 0;              // calendar month named by the first period
+    std::array<int32_t, 12> KikanStartDate{}; // first days of periods 1-12 (index 0-11)
+};
+
+extern StartRecord StartRec;
+
+namespace basIOStart {
+
+inline const QString kTable = QStringLiteral("開始情報");
+
+void SubStartFirst(int16_t handle);
+void SubStartRead();
+void SubStartClear();
+bool FncStartUpdate(const QString& condition);
+bool FncStartInsert();
+// 0 DataYear.
+QString FncStartWhere(int16_t selector);
+
+}  // namespace basIOStart
+}  // namespace homeledger

@@ -1,0 +1,75 @@
+#include "homeledger/data/basIOSuiRev.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+SuiRevRecord SuiRevRec;
+
+namespace basIOSuiRev {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+}  // namespace
+
+void SubSuiRevFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubSuiRevRead();
+}
+
+void SubSuiRevRead()
+{
+    if (!g_cursor.valid()) return;
+    SuiRevRecord& r = SuiRevRec;
+    r.HmkType = g_cursor.u8(0);
+    r.HmkSeqCd = g_cursor.i32(1);
+    r.SuitouDate = g_cursor.i32(2);
+    r.CreditCd = g_cursor.i16(3);
+    r.KouzaCd = g_cursor.i16(4);
+    r.SuitouSeqNo = g_cursor.i32(5);
+    r.Price = g_cursor.i32(6);
+    r.HmkNm = QString();
+}
+
+void SubSuiRevClear()
+{
+    SuiRevRec = SuiRevRecord{};
+}
+
+bool FncSuiRevNext(int16_t handle)
+{
+    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubSuiRevRead();
+    return true;
+}
+
+bool FncSuiRevInsert()
+{
+    const SuiRevRecord& r = SuiRevRec;
+    const QString values = QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate),
+                                       num(r.CreditCd), num(r.KouzaCd),     num(r.SuitouSeqNo),
+                                       num(r.Price)}
+                               .join(',');
+    return DbKakeiData && DbKakeiData->DbInsert(kTable, values);
+}
+
+QString FncSuiRevWhere(int16_t selector)
+{
+    const SuiRevRecord& r = SuiRevRec;
+    const QString& op = JokenOpe;
+    switch (selector) {
+    case 0: return "CreditCd" + op + num(r.CreditCd);
+    case 1: return "CreditCd" + op + num(r.CreditCd) + " ORDER BY SuitouDate";
+    case 6:
+        return "SuitouSeqNo" + op + num(r.SuitouSeqNo) + " AND SuitouDate" + op +
+               num(r.SuitouDate) + " AND CreditCd" + op + num(r.CreditCd);
+    case 7: return "SuitouDate" + op + num(r.SuitouDate);
+    default: return unknownSelector("basIOSuiRev", selector);
+    }
+}
+
+}  // namespace basIOSuiRev
+}  // namespace homeledger

@@ -1,0 +1,169 @@
+#include "homeledger/data/basIOSuitou.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+SuitouRecord SuitouRec;
+
+namespace basIOSuitou {
+namespace {
+ledgersql::Cursor g_cursor;
+QString g_text;   // the module text: the last condition or value list built
+using namespace ledgersql;
+}  // namespace
+
+void SubSuitouFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubSuitouRead();
+}
+
+void SubSuitouRead()
+{
+    if (!g_cursor.valid()) return;
+    SuitouRecord& r = SuitouRec;
+    const Cursor& c = g_cursor;
+    r.HmkType = c.u8(0);
+    r.HmkSeqCd = c.i32(1);
+    r.SuitouDate = c.i32(2);
+    r.CreditCd = c.i16(3);
+    r.KouzaCd = c.i16(4);
+    r.SuitouSeqNo = c.i32(5);
+    r.HmkBunryo = c.i32(6);
+    r.HmkTaniNm = c.str(7);
+    r.Price = c.i32(8);
+    r.RevoFlg = c.u8(9);
+    r.PackCd = c.i16(10);
+    r.PackBunryo = c.i32(11);
+    r.PullDate = c.i32(12);
+    r.PullChkFlg = c.isNull(13) ? 0 : c.u8(13);
+    r.SMemo = c.str(14);
+    r.SyuruiFlg = c.u8(15);
+    r.OrgFlg = c.u8(16);
+    r.TenkiCd = c.i16(17);
+    r.DispNo = c.i32OrZero(18);
+    if (r.RevoFlg == 2) {
+        r.BonusFlg = 1;
+        r.RevoFlg = 0;
+    } else {
+        r.BonusFlg = 0;
+    }
+    r.EditFlg = 0;
+    r.RowZandaka = 0;
+    r.RevoRowNo = 0;
+    r.BunkatuNo = 0;
+    r.DispPackNm = QString();
+    r.DispHmkNm = QString();
+    r.DispKouzaNm = QString();
+}
+
+bool FncSuitouNext(int16_t handle)
+{
+    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiData.get(), handle);
+    SubSuitouRead();
+    return true;
+}
+
+void SubSuitouClear()
+{
+    SuitouRec = SuitouRecord{};
+}
+
+bool FncSuitouInsert()
+{
+    SuitouRecord& r = SuitouRec;
+    if (r.BonusFlg == 1) r.RevoFlg = 2;
+    g_text = QStringList{num(r.HmkType),    num(r.HmkSeqCd),   num(r.SuitouDate),
+                         num(r.CreditCd),   num(r.KouzaCd),    num(r.SuitouSeqNo),
+                         num(r.HmkBunryo),  text(r.HmkTaniNm), num(r.Price),
+                         num(r.RevoFlg),    num(r.PackCd),     num(r.PackBunryo),
+                         num(r.PullDate),   num(r.PullChkFlg), text(r.SMemo),
+                         num(r.SyuruiFlg),  num(r.OrgFlg),     num(r.TenkiCd),
+                         num(r.DispNo)}
+                 .join(',');
+    return DbKakeiData && DbKakeiData->DbInsert(kTable, g_text);
+}
+
+int32_t FncSuitouNextDispNo(int32_t date)
+{
+    return basFileIO::FncNewCodeData("DispNo", kTable, " WHERE SuitouDate=" + num(date));
+}
+
+QString FncSuitouWhere(int16_t selector)
+{
+    const SuitouRecord& r = SuitouRec;
+    const QString& op = JokenOpe;
+    const QString to = num(JokenToDate);
+    const QString date = num(r.SuitouDate);
+    const QString range = "SuitouDate>=" + date + " AND SuitouDate<=" + to;
+    auto periodOf = [&](const QString& syurui) {
+        QString s = syurui + num(r.SyuruiFlg);
+        if (op == QLatin1String("<==>")) return s + " AND " + range;
+        return s + " AND SuitouDate" + op + date;
+    };
+    switch (selector) {
+    case 0:
+    case 9: g_text = "SuitouDate" + op + date; break;
+    case 1: g_text = "SyuruiFlg>0 AND SuitouDate<=" + date; break;
+    case 2: g_text = range; break;
+    case 3: g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd); break;
+    case 4:
+        g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd) +
+                 " AND (" + range + ")";
+        break;
+    case 5:
+        g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
+                 " AND SuitouDate" + op + date;
+        break;
+    case 6:
+        g_text = "SuitouDate" + op + date + " AND OrgFlg=" + num(r.OrgFlg) +
+                 " AND TenkiCd=" + num(r.TenkiCd);
+        break;
+    case 7: g_text = periodOf("SyuruiFlg<="); break;
+    case 8: g_text = periodOf("SyuruiFlg>="); break;
+    case 10: {
+        // The remark is user text inside a LIKE pattern: its apostrophes are doubled, and its
+        // own wildcards are bracketed so that they match themselves.
+        QString memo = r.SMemo;
+        memo.replace(QLatin1Char('\''), QLatin1String("''"));
+        QString escaped;
+        for (const QChar ch : memo) {
+            if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
+                ch == QLatin1Char('['))
+                escaped += QLatin1Char('[') + ch + QLatin1Char(']');
+            else
+                escaped += ch;
+        }
+        g_text = "SuitouDate" + op + date + " AND SMemo LIKE '*" + escaped + "*'";
+        break;
+    }
+    case 12: g_text = "OrgFlg=" + num(r.OrgFlg); break;
+    case 13: g_text = range + " AND PackCd=" + num(r.PackCd); break;
+    case 14: g_text = "OrgFlg=" + num(r.OrgFlg) + " AND TenkiCd=" + num(r.TenkiCd); break;
+    case 15:
+        g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
+                 " AND SuitouDate=" + date + " AND OrgFlg=" + num(r.OrgFlg) +
+                 " AND TenkiCd=" + num(r.TenkiCd);
+        break;
+    case 16:
+        g_text = "PullChkFlg=" + num(r.PullChkFlg) + " AND PullDate>=" + num(r.PullDate) +
+                 " AND PullDate<=" + to;
+        break;
+    case 17:
+        g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
+                 " AND SuitouDate=" + date + " AND CreditCd=" + num(r.CreditCd) +
+                 " AND SuitouSeqNo=" + num(r.SuitouSeqNo);
+        break;
+    case 18:
+        g_text = range + " AND CreditCd=" + num(r.CreditCd) + " AND SyuruiFlg=" + num(r.SyuruiFlg);
+        break;
+    default: g_text = unknownSelector("basIOSuitou", selector); break;
+    }
+    return g_text;
+}
+
+}  // namespace basIOSuitou
+}  // namespace homeledger

@@ -1,0 +1,45 @@
+#include "homeledger/data/basIOSyukei.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+SyukeiRecord SyukeiRec;
+
+namespace basIOSyukei {
+namespace {
+using namespace ledgersql;
+}
+
+void SubSyukeiClear()
+{
+    SyukeiRec = SyukeiRecord{};
+}
+
+bool FncSyukeiInsert()
+{
+    const SyukeiRecord& r = SyukeiRec;
+    const QString values =
+        QStringList{num(r.SyukeiMonth), num(r.HmkType),     num(r.HmkSeqCd), text(r.HmkNm),
+                    num(r.SyukeiPrice), num(r.YosanPrice), text(r.AccountNm)}
+            .join(',');
+    return DbKakeiData && DbKakeiData->DbInsert(kTable, values);
+}
+
+QString FncSyukeiWhere(int16_t selector)
+{
+    const SyukeiRecord& r = SyukeiRec;
+    const QString& op = JokenOpe;
+    const QString month = "SyukeiMonth" + op + num(r.SyukeiMonth);
+    switch (selector) {
+    case 0: return month;
+    case 1: return month + " AND HmkType" + op + num(r.HmkType);
+    case 2: return month + " AND HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd);
+    case 3: return "HmkType" + op + num(r.HmkType);
+    default: return unknownSelector("basIOSyukei", selector);
+    }
+}
+
+}  // namespace basIOSyukei
+}  // namespace homeledger

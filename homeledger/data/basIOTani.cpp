@@ -1,0 +1,73 @@
+#include "homeledger/data/basIOTani.h"
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+
+namespace homeledger {
+
+TaniRecord TaniRec;
+
+namespace basIOTani {
+namespace {
+ledgersql::Cursor g_cursor;
+using namespace ledgersql;
+}  // namespace
+
+void SubTaniFirst(int16_t handle)
+{
+    g_cursor.take(DbKakeiset.get(), handle);
+    SubTaniRead();
+}
+
+void SubTaniRead()
+{
+    if (!g_cursor.valid()) return;
+    TaniRec.TaniCd = g_cursor.i16(0);
+    TaniRec.TaniNm = g_cursor.str(1);
+    TaniRec.DispNo = g_cursor.i16(2);
+}
+
+bool FncTaniNext(int16_t handle)
+{
+    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(DbKakeiset.get(), handle);
+    SubTaniRead();
+    return true;
+}
+
+bool FncTaniUpdate(const QString& condition, uint8_t selector)
+{
+    const TaniRecord& r = TaniRec;
+    QStringList set;
+    switch (selector) {
+    case 0: set << "TaniCd=" + num(r.TaniCd) << "TaniNm=" + text(r.TaniNm)
+                << "DispNo=" + num(r.DispNo); break;
+    case 1: set << "TaniNm=" + text(r.TaniNm); break;
+    case 2: set << "DispNo=" + num(r.DispNo); break;
+    default: return false;
+    }
+    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
+}
+
+bool FncTaniInsert()
+{
+    const TaniRecord& r = TaniRec;
+    return DbKakeiset &&
+           DbKakeiset->DbInsert(kTable, QStringList{num(r.TaniCd), text(r.TaniNm), num(r.DispNo)}
+                                            .join(','));
+}
+
+QString FncTaniWhere(int16_t selector)
+{
+    const TaniRecord& r = TaniRec;
+    switch (selector) {
+    case 0: return "TaniCd" + JokenOpe + num(r.TaniCd);
+    case 1: return "TaniNm" + JokenOpe + text(r.TaniNm);
+    case 2: return QStringLiteral("ORDER BY DispNo");
+    case 3: return "TaniNm" + JokenOpe + text(r.TaniNm) + " AND TaniCd" + JokenOpe2 + num(r.TaniCd);
+    default: return unknownSelector("basIOTani", selector);
+    }
+}
+
+}  // namespace basIOTani
+}  // namespace homeledger

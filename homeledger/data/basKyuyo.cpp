@@ -1,0 +1,308 @@
+#include "homeledger/data/basKyuyo.h"
+
+#include <QComboBox>
+#include <algorithm>
+
+#include "common/ui/basModalShow.h"
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOHimoku.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/kakeibo.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
+
+namespace homeledger::basKyuyo {
+namespace {
+
+using ledgersql::num;
+
+template <typename Read, typename Next>
+void readRows(common::clsDBIO* db, const QString& select, const QString& table, const QString& condition,
+              Read first, Next next, const std::function<void()>& visit)
+{
+    if (db == nullptr) return;
+    const int16_t h = db->RcOpen(select, "FROM " + table, condition);
+    if (h <= 0) return;
+    first(h);
+    do {
+        visit();
+    } while (next(h));
+    db->RcClose(h);
+}
+
+// Creates a level-0 income item when it is missing. false on a failed insert.
+bool ensureTopItem(int32_t code, const QString& name, const QString& yomi)
+{
+    if (DbKakeiset->GetRcCount(basIOHimoku::kTable, "HmkType=0 AND HmkSeqCd=" + num(code)) > 0) return true;
+    SubHimokuClear();
+    HimokuRec.HmkType = 0;
+    HimokuRec.HmkSeqCd = code;
+    HimokuRec.HmkCd1 = code;
+    HimokuRec.HmkCd2 = 0;
+    HimokuRec.HmkLevel = 0;
+    HimokuRec.HmkNm = name;
+    HimokuRec.HmkYomi = yomi;
+    HimokuRec.HideFlg = 0;
+    const int32_t disp = basFileIO::FncNewCode("DispNo", basIOHimoku::kTable, " WHERE HmkType=0 AND HmkLevel=0");
+    if (disp == basFileIO::kNewCodeFailed) return false;
+    HimokuRec.DispNo = int16_t(disp);
+    return basIOHimoku::FncHimokuInsert();
+}
+
+// Renames the slip's item under the parent, or creates it. false on a failure.
+bool slipItem(int32_t parent, const QString& oldName, const QString& newName, const QString& suffix)
+{
+    if (!oldName.isEmpty()) {
+        JokenOpe = QStringLiteral("=");
+        HimokuRec.HmkType = 0;
+        HimokuRec.HmkLevel = 1;
+        HimokuRec.HmkNm = oldName + suffix;
+        JokenStr = basIOHimoku::FncHimokuWhere(7);
+        const int16_t h = DbKakeiset->RcOpen("SELECT HmkSeqCd", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+        if (h < 0) return false;
+        if (h > 0) {
+            basIOHimoku::SubHimokuFirst(h, 2);
+            DbKakeiset->RcClose(h);
+            HimokuRec.HmkNm = newName + suffix;
+            return basIOHimoku::FncHimokuUpdate(basIOHimoku::FncHimokuWhere(9), 5);
+        }
+    }
+    const int32_t code = basIOHimoku::FncNewHmkSeqCd(0);
+    if (code == basFileIO::kNewCodeFailed) return false;
+    const int32_t disp = basFileIO::FncNewCode("DispNo", basIOHimoku::kTable,
+                                               " WHERE HmkType=0 AND HmkLevel=1 AND HmkCd1=" + num(parent));
+    if (disp == basFileIO::kNewCodeFailed) return false;
+    SubHimokuClear();
+    HimokuRec.HmkType = 0;
+    HimokuRec.HmkSeqCd = code;
+    HimokuRec.HmkCd1 = parent;
+    HimokuRec.HmkCd2 = code;
+    HimokuRec.HmkLevel = 1;
+    HimokuRec.HmkNm = newName + suffix;
+    HimokuRec.DispNo = int16_t(disp);
+    return basIOHimoku::FncHimokuInsert();
+}
+
+}  // namespace
+
+bool FncKyuyoNmCheck(int16_t kyuyoCd, const QString& name)
+{
+    if (!DbKakeiset) return false;
+    JokenOpe = QStringLiteral("<>");
+    JokenOpe2 = QStringLiteral("=");
+    KyuyoRec.KyuyoCd = kyuyoCd;
+    KyuyoRec.KyuyoNm = name;
+    JokenStr = basIOKyuyo::FncKyuyoWhere(2);
+    if (DbKakeiset->GetRcCount(basIOKyuyo::kTable, JokenStr) <= 0) return false;
+    common::basModalShow::FncMsgBox(kMsgSameName, common::basModalShow::vbOKOnly);
+    return true;
+}
+
+int16_t FncGetKyuyoSyurui(uint8_t type, int16_t kyuyoCd, int32_t date)
+{
+    if (!DbKakeiData) return 0;
+    JokenOpe = QStringLiteral("=");
+    KyuyoDateRec.KyuyoType = type;
+    KyuyoDateRec.KyuyoCd = kyuyoCd;
+    KyuyoDateRec.KyuyoDate = date;
+    JokenStr = basIOKyuyoDate::FncKyuyoDateWhere(2);
+    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOKyuyoDate::kTable, "WHERE " + JokenStr);
+    if (h <= 0) return 0;
+    basIOKyuyoDate::SubKyuyoDateFirst(h);
+    DbKakeiData->RcClose(h);
+    return KyuyoDateRec.KyuyoCdSub;
+}
+
+bool FncTenkiCheck(uint8_t type, int16_t kyuyoCd, int32_t date)
+{
+    if (!DbKakeiData || !DbKakeiset || type > 1) return false;
+    JokenOpe = QStringLiteral("=");
+    SuitouRec.SuitouDate = date;
+    SuitouRec.OrgFlg = 2;
+    SuitouRec.TenkiCd = kyuyoCd;
+    JokenStr = basIOSuitou::FncSuitouWhere(6);
+    std::vector<std::pair<uint8_t, int32_t>> items;
+    readRows(DbKakeiData.get(), "SELECT *", basIOSuitou::kTable, "WHERE " + JokenStr, basIOSuitou::SubSuitouFirst,
+             basIOSuitou::FncSuitouNext, [&] { items.emplace_back(SuitouRec.HmkType, SuitouRec.HmkSeqCd); });
+    for (const auto& [hmkType, hmkSeqCd] : items) {
+        JokenOpe = QStringLiteral("=");
+        HimokuRec.HmkType = hmkType;
+        HimokuRec.HmkSeqCd = hmkSeqCd;
+        const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
+                                             "WHERE " + basIOHimoku::FncHimokuWhere(9));
+        if (h <= 0) continue;
+        basIOHimoku::SubHimokuFirst(h, 0);
+        DbKakeiset->RcClose(h);
+        if (HimokuRec.HmkCd1 == type + 1) return true;
+    }
+    return false;
+}
+
+int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd, std::vector<KyuyoItemRec>& items,
+                         int16_t count)
+{
+    for (int i = 0; i < count && i < int(items.size()); ++i) {
+        items[i].Price = 0;
+        if (!DbKakeiData) continue;
+        JokenOpe = QStringLiteral("=");
+        KyuyoDataRec.KyuyoType = type;
+        KyuyoDataRec.KyuyoCd = kyuyoCd;
+        KyuyoDataRec.KyuyoDate = date;
+        KyuyoDataRec.KyuyoHmkSeqNo = items[i].KyuyoHmkSeqNo;
+        JokenStr = basIOKyuyoData::FncKyuyoDataWhere(3);
+        const int16_t h = DbKakeiData->RcOpen("SELECT KyuyoPrice", "FROM " + basIOKyuyoData::kTable,
+                                              "WHERE " + JokenStr);
+        if (h <= 0) continue;
+        basIOKyuyoData::SubKyuyoDataFirst(h, 1);
+        DbKakeiData->RcClose(h);
+        items[i].Price = KyuyoDataRec.KyuyoPrice;
+    }
+    return 0;
+}
+
+int16_t FncGetKyuyoHimoku(int16_t kyuyoCd, int16_t kind, std::vector<KyuyoItemRec>& items, int16_t& count)
+{
+    items.clear();
+    count = 0;
+    JokenOpe = QStringLiteral("=");
+    KyuyoHimokuRec.KyuyoCd = kyuyoCd;
+    KyuyoHimokuRec.KyuyoCdSub = kind;
+    JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(3);
+    readRows(DbKakeiset.get(), "SELECT *", basIOKyuyoHimoku::kTable, "WHERE " + JokenStr,
+             basIOKyuyoHimoku::SubKyuyoHimokuFirst, basIOKyuyoHimoku::FncKyuyoHimokuNext, [&] {
+                 KyuyoItemRec item;
+                 item.KyuyoHmkSeqNo = KyuyoHimokuRec.KyuyoHmkSeqNo;
+                 item.Section = KyuyoHimokuRec.HmkType;
+                 item.HmkSeqCd = KyuyoHimokuRec.HmkSeqCd;
+                 item.BankCd = KyuyoHimokuRec.HmkType == 2 ? KyuyoHimokuRec.BankCd : 0;
+                 items.push_back(item);
+             });
+    count = int16_t(items.size());
+    return 0;
+}
+
+void SubKyuyoSum(int32_t& net, int32_t& income, int32_t& expense, int32_t& deposits,
+                 const std::vector<KyuyoItemRec>& items, int16_t count)
+{
+    int64_t in = 0, out = 0, dep = 0;
+    auto add = [](int64_t& sum, int32_t amount) { sum = std::min<int64_t>(sum + amount, 2147483647); };
+    for (int i = 0; i < count && i < int(items.size()); ++i) {
+        if (items[i].Section == 0)
+            add(in, items[i].Price);
+        else if (items[i].Section == 1)
+            add(out, items[i].Price);
+        else
+            add(dep, items[i].Price);
+    }
+    income = int32_t(std::max<int64_t>(in, INT32_MIN));
+    expense = int32_t(std::max<int64_t>(out, INT32_MIN));
+    deposits = int32_t(std::max<int64_t>(dep, INT32_MIN));
+    const int64_t diff = int64_t(income) - expense - deposits;
+    if (diff > 2147483647)
+        net = 2147483647;
+    else if (diff < INT32_MIN)
+        net = -2147483646;
+    else
+        net = int32_t(diff);
+}
+
+void SubSetSyuruiCombo(QComboBox* combo, int16_t kyuyoCd)
+{
+    if (combo == nullptr) return;
+    combo->clear();
+    for (int16_t kind = 1; kind <= 5; ++kind) {
+        QString label = "その" + platform::text::toWide(QString::number(kind));
+        if (DbKakeiset) {
+            JokenOpe = QStringLiteral("=");
+            KyuyoSyuruiRec.KyuyoCd = kyuyoCd;
+            KyuyoSyuruiRec.KyuyoCdSub = kind;
+            JokenStr = basIOKyuyoSyurui::FncKyuyoSyuruiWhere(0);
+            const int16_t h =
+                DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKyuyoSyurui::kTable, "WHERE " + JokenStr);
+            if (h > 0) {
+                basIOKyuyoSyurui::SubKyuyoSyuruiFirst(h);
+                DbKakeiset->RcClose(h);
+                label = KyuyoSyuruiRec.KyuyoNmSub;
+            }
+        }
+        combo->addItem(label, int(kind));
+    }
+}
+
+void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section, std::vector<KyuyoHimokuRecord>& list,
+                           int16_t& count)
+{
+    list.assign(1, KyuyoHimokuRecord{});
+    count = 0;
+    if (kyuyoCd == 0 || kind == 0) return;
+    JokenOpe = QStringLiteral("=");
+    KyuyoHimokuRec.KyuyoCd = kyuyoCd;
+    KyuyoHimokuRec.KyuyoCdSub = kind;
+    KyuyoHimokuRec.HmkType = section;
+    JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(0);
+    std::vector<KyuyoHimokuRecord> rows;
+    readRows(DbKakeiset.get(), "SELECT *", basIOKyuyoHimoku::kTable, "WHERE " + JokenStr,
+             basIOKyuyoHimoku::SubKyuyoHimokuFirst, basIOKyuyoHimoku::FncKyuyoHimokuNext,
+             [&] { rows.push_back(KyuyoHimokuRec); });
+    for (KyuyoHimokuRecord& r : rows) {
+        r.HmkNm = r.HmkType == 2 ? kakeibo::FncGetKouzaNm(r.BankCd, 0) : kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
+        list.push_back(r);
+    }
+    count = int16_t(rows.size());
+}
+
+void SubSetHimokuGrid(platform::flexgrid::FlexGrid* grid, int16_t column,
+                      const std::vector<KyuyoHimokuRecord>& list, int16_t count)
+{
+    if (grid == nullptr) return;
+    grid->Clear();
+    grid->setRows(count > 11 ? count + 2 : 14);
+    int row = 1;
+    for (int i = 1; i <= count && i < int(list.size()); ++i) {
+        if (list[i].EditFlg == 3) continue;
+        grid->setTextMatrix(row, column, list[i].HmkNm);
+        grid->setRowData(row, i);
+        ++row;
+    }
+    grid->setRow(1);
+}
+
+void SubHimokuClear()
+{
+    basIOHimoku::SubHimokuClear();
+}
+
+void SubKyuyoHimokuMake(const QString& oldName, const QString& newName)
+{
+    if (!DbKakeiset) return;
+    // The connection's single transaction: when the caller holds it open, this joins it.
+    if (!DbKakeiset->DBBeginTrans()) return;
+    const bool ok = ensureTopItem(1, QStringLiteral("給与"), QStringLiteral("きゅうよ")) &&
+                    ensureTopItem(2, QStringLiteral("賞与"), QStringLiteral("しょうよ")) &&
+                    slipItem(1, oldName, newName, QStringLiteral("給与")) &&
+                    slipItem(2, oldName, newName, QStringLiteral("賞与"));
+    if (ok)
+        DbKakeiset->DBCommitTrans();
+    else
+        DbKakeiset->DBRollbackTrans();
+}
+
+void SubKyuyoHimokuDel(const QString& name)
+{
+    if (!DbKakeiset || !DbKakeiset->DBBeginTrans()) return;
+    bool ok = true;
+    for (const QString& suffix : {QStringLiteral("給与"), QStringLiteral("賞与")}) {
+        JokenOpe = QStringLiteral("=");
+        HimokuRec.HmkType = 0;
+        HimokuRec.HmkLevel = 1;
+        HimokuRec.HmkNm = name + suffix;
+        if (!DbKakeiset->DbDelete(basIOHimoku::kTable, basIOHimoku::FncHimokuWhere(7))) ok = false;
+    }
+    if (ok)
+        DbKakeiset->DBCommitTrans();
+    else
+        DbKakeiset->DBRollbackTrans();
+}
+
+}  // namespace homeledger::basKyuyo

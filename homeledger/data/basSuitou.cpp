@@ -1,0 +1,280 @@
+#include "homeledger/data/basSuitou.h"
+
+#include <algorithm>
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOBunkatu.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basRevo.h"
+#include "common/text/basUniChgAnsi.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+std::vector<int16_t> KouzaOverFlg;
+
+namespace basSuitou {
+namespace {
+
+namespace vb = platform::vb;
+
+int32_t ymdOf(int year, int month, int day)
+{
+    return vb::toYmd(vb::DateSerial(year, month, day));
+}
+
+// The day clamped to the length of the month.
+int dayLimit(int year, int month, int day)
+{
+    return common::basUniChgAnsi::FncDayLimit(int16_t(year), int16_t(month), int16_t(day));
+}
+
+// Display name of a FeliCa card kind; empty for a kind without a name.
+QString felicaKindName(int kind)
+{
+    switch (kind) {
+    case 1: return QStringLiteral("SUICA/ICOCA");
+    case 3: return QStringLiteral("Edy");
+    case 4: return QStringLiteral("おサイフケータイ");
+    default: return QString();
+    }
+}
+
+const KouzaListRec* accountOf(int16_t bankCd, int* index = nullptr)
+{
+    for (size_t i = 0; i < KouzaTbl.size(); ++i) {
+        if (KouzaTbl[i].BankCd == bankCd) {
+            if (index) *index = int(i);
+            return &KouzaTbl[i];
+        }
+    }
+    return nullptr;
+}
+
+void appendRow(std::vector<SuitouRecord>& rows, int16_t& count, const SuitouRecord& row)
+{
+    rows.resize(size_t(count) + 1);
+    rows.push_back(row);
+    ++count;
+}
+
+}  // namespace
+
+void SubGetKouzaRows(int16_t period, std::vector<SuitouRecord>& rows, int16_t& count,
+                     std::vector<KouzaInOutSum>& sums, const std::vector<int32_t>& openingBalances,
+                     int16_t& changed)
+{
+    count = 0;
+    rows.assign(1, SuitouRecord{});
+    if (period < 1 || period > 12) return;
+    const int32_t first = KikanTbl[period].KikanStartDate;
+    const int32_t last = KikanTbl[period].KikanEndDate;
+    KikanFrDay = basKakeiDate::FncGetDay(first);
+    KikanToYear = basKakeiDate::FncGetYear(last);
+    KikanToMonth = basKakeiDate::FncGetMonth(last);
+    KikanToDay = basKakeiDate::FncGetDay(last);
+
+    if (DbKakeiData) {
+        SuitouRec.SyuruiFlg = 2;
+        SuitouRec.SuitouDate = first;
+        JokenOpe = QStringLiteral("<==>");
+        JokenToDate = last;
+        JokenStr = basIOSuitou::FncSuitouWhere(8);
+        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuitou::kTable,
+                                              "WHERE " + JokenStr + " ORDER BY SuitouDate, DispNo");
+        if (h > 0) {
+            basIOSuitou::SubSuitouFirst(h);
+            do {
+                if (count == INT16_MAX) break;
+                appendRow(rows, count, SuitouRec);
+            } while (basIOSuitou::FncSuitouNext(h));
+            DbKakeiData->RcClose(h);
+        }
+    }
+
+    for (int i = 1; i <= count; ++i) {
+        if (rows[i].CreditCd == 0) continue;
+        for (CreditListRec& card : CreditTbl)
+            if (card.CreditCd == rows[i].CreditCd) card.Mark = 1;
+    }
+
+    SubGetCreditHikiRows(first, last, rows, count, changed);
+
+    for (int i = 1; i <= count; ++i) {
+        SuitouRecord& row = rows[i];
+        const KouzaListRec* account = accountOf(row.KouzaCd);
+        if (FelicaFlg != 0 && row.HmkSeqCd == 1 && account != nullptr && account->BankType == 2) {
+            const int kind = static_cast<int>(vb::Val(account->FelicaText));
+            row.DispHmkNm = felicaKindName(kind) + " " + QStringLiteral("ﾁｬｰｼﾞ");
+        } else {
+            row.DispHmkNm = kakeibo::FncGetHimokuNm(row.HmkType, row.HmkSeqCd);
+        }
+        row.DispKouzaNm = row.KouzaCd != 0 ? kakeibo::FncGetKouzaNm(row.KouzaCd, 0) : QString();
+        row.DispPackNm = row.PackCd != 0 ? kakeibo::FncGetPackNm(row.PackCd) : QString();
+    }
+
+    SubKouzaInOutSum(rows, count, sums, openingBalances);
+}
+
+void SubRowClear(SuitouRecord& row)
+{
+    row.SMemo = QString();
+    row.HmkTaniNm = QString();
+    row.HmkSeqCd = 0;
+    row.HmkBunryo = 0;
+    row.Price = 0;
+    row.SyuruiFlg = 0;
+    row.OrgFlg = 0;
+}
+
+void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& rows,
+                          int16_t& count, int16_t& changed)
+{
+    for (CreditListRec& card : CreditTbl) {
+        std::vector<int32_t> dates;
+        int16_t dateCount = 0;
+        SubGetHikiDates(dates, dateCount, from, to, card);
+        for (int32_t d : dates) {
+            const int32_t nominal = FncGetSimeDate(d, card.HikiDay);
+
+            int64_t due = 0;
+            if (DbKakeiData) {
+                BunkatuRec.HikiDate = nominal;
+                BunkatuRec.CreditCd = card.CreditCd;
+                JokenOpe = QStringLiteral("=");
+                JokenStr = basIOBunkatu::FncBunkatuWhere(8);
+                const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOBunkatu::kTable,
+                                                      "WHERE " + JokenStr);
+                if (h > 0) {
+                    basIOBunkatu::SubBunkatuFirst(h);
+                    do {
+                        due = std::min<int64_t>(due + BunkatuRec.BunkatuPrice, kOverflow);
+                    } while (basIOBunkatu::FncBunkatuNext(h));
+                    DbKakeiData->RcClose(h);
+                }
+            }
+            card.DuePrice = static_cast<int32_t>(due);
+            card.RevoPrice = card.RevoFlg == 1 ? basRevo::FncRevoHikiSum(1, nominal, d, card.CreditCd) : 0;
+            const int32_t amount =
+                static_cast<int32_t>(std::min<int64_t>(int64_t(card.DuePrice) + card.RevoPrice, kOverflow));
+
+            if (card.Mark != 0) {
+                for (int i = 1; i <= count; ++i) {
+                    if (rows[i].SuitouDate == d && rows[i].CreditCd == card.CreditCd) {
+                        rows[i].Price = amount;
+                        break;
+                    }
+                }
+            } else if (card.DuePrice != 0 || card.RevoPrice != 0) {
+                if (count == INT16_MAX) return;
+                SuitouRecord row;
+                row.HmkType = 2;
+                row.HmkSeqCd = card.PayHmkSeqCd;
+                row.SuitouDate = d;
+                row.CreditCd = card.CreditCd;
+                row.KouzaCd = card.BankCd;
+                row.Price = amount;
+                row.DispHmkNm = card.PayHmkNm;
+                appendRow(rows, count, row);
+                changed = 1;
+            }
+        }
+    }
+}
+
+void SubKouzaInOutSum(std::vector<SuitouRecord>& rows, int16_t count,
+                      std::vector<KouzaInOutSum>& sums, const std::vector<int32_t>& openingBalances)
+{
+    if (!KouzaTbl.empty()) KouzaOverFlg.assign(KouzaTbl.size(), 0);
+    sums.assign(KouzaTbl.size(), KouzaInOutSum{});
+    for (int i = 1; i <= count && i < int(rows.size()); ++i) {
+        SuitouRecord& row = rows[i];
+        if (row.EditFlg == 3) continue;
+        int index = -1;
+        if (accountOf(row.KouzaCd, &index) == nullptr) continue;
+
+        bool in = false;
+        if (row.HmkType == 0) {
+            in = true;
+        } else if (row.HmkType == 1) {
+            in = false;
+        } else {
+            const int32_t s = row.HmkSeqCd;
+            if (s == 1 || s == 3 || s == 6)
+                in = true;
+            else if (basHimoku::FncGetHmkCd1(row.HmkType, s) == 7 || s == 2 || s == 4 || s == 5)
+                in = false;
+            else if (s == 8 || s == 10)
+                in = false;
+            else if (s == 9)
+                in = true;
+            else
+                continue;
+        }
+
+        int32_t& sum = in ? sums[index].InSum : sums[index].OutSum;
+        const int64_t added = int64_t(sum) + row.Price;
+        if (added > kOverflow || added < INT32_MIN) {
+            KouzaOverFlg[index] = 1;
+            row.RowZandaka = kOverflow;
+            sum = kOverflow;
+            continue;
+        }
+        sum = static_cast<int32_t>(added);
+        if (KouzaOverFlg[index] == 1) continue;
+        const int32_t opening = index < int(openingBalances.size()) ? openingBalances[index] : 0;
+        const int64_t balance = int64_t(opening) - sums[index].OutSum + sums[index].InSum;
+        if (balance > kOverflow || balance < INT32_MIN) {
+            KouzaOverFlg[index] = 1;
+            row.RowZandaka = kOverflow;
+        } else {
+            row.RowZandaka = static_cast<int32_t>(balance);
+        }
+    }
+}
+
+void SubGetHikiDates(std::vector<int32_t>& dates, int16_t& count, int32_t from, int32_t to,
+                     const CreditListRec& card)
+{
+    dates.clear();
+    count = 0;
+    const int year = basKakeiDate::FncGetYear(from);
+    const int fromMonth = basKakeiDate::FncGetMonth(from);
+    for (int i = 0; i <= 12; ++i) {
+        int m = fromMonth + i - 1;
+        int y = year;
+        if (m < 1) {
+            y = year - 1;
+            m += 12;
+        } else if (m > 12) {
+            y = year + 1;
+            m -= 12;
+        }
+        const int day = dayLimit(y, m, card.HikiDay);
+        const int32_t moved =
+            basKakeiDate::FncYmdFromDate(kakeibo::FncBankDay(int16_t(y), int16_t(m), int16_t(day), 0));
+        if (from <= moved && moved <= to) {
+            dates.push_back(moved);
+            ++count;
+        }
+    }
+}
+
+int32_t FncGetSimeDate(int32_t date, int16_t day)
+{
+    const int d = basKakeiDate::FncGetDay(date);
+    const int m = basKakeiDate::FncGetMonth(date);
+    const int y = basKakeiDate::FncGetYear(date);
+    if (d > day) return ymdOf(y, m, day);
+    if (d == day) return date;
+    if (day - d <= 3) return ymdOf(y, m, dayLimit(y, m, day));
+    const int pm = m == 1 ? 12 : m - 1;
+    const int py = m == 1 ? y - 1 : y;
+    return ymdOf(py, pm, dayLimit(py, pm, day));
+}
+
+}  // namespace basSuitou
+}  // namespace homeledger

@@ -1,0 +1,438 @@
+#include "homeledger/data/kakeibo.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOBunkatu.h"
+#include "homeledger/data/basIOHimoku.h"
+#include "homeledger/data/basIOKankyou.h"
+#include "homeledger/data/basIOKouza.h"
+#include "homeledger/data/basIOPack.h"
+#include "homeledger/data/basIOStart.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basIOTani.h"
+#include "homeledger/data/basIOZan.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "common/text/basMoji.h"
+#include "platform/ini/Profile.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+int16_t WorkYear = 1990, WorkMonth = 1, WorkDay = 1;
+int32_t WorkDate = 19900101;
+int16_t KouzaWorkYear = 1990, KouzaWorkMonth = 1;
+int32_t KouzaWorkDate = 19900101;
+uint8_t FelicaFlg = 0;
+std::array<KikanType, 13> KikanTbl{};
+int16_t ZeiRitu = 5;
+int16_t SyukeiOpt = 0;
+
+int16_t NendoYear = 0, NendoStartMonth = 1, NendoStartDay = 1;
+int32_t NendoFrDate = 0, NendoToDate = 0;
+int32_t CashStartZan = 0;
+std::vector<KouzaListRec> KouzaTbl;
+std::vector<CreditListRec> CreditTbl;
+int16_t KikanFrYear = 0, KikanFrMonth = 0, KikanFrDay = 0;
+int16_t KikanToYear = 0, KikanToMonth = 0, KikanToDay = 0;
+
+namespace kakeibo {
+namespace {
+
+using ledgersql::num;
+using ledgersql::text;
+namespace vb = platform::vb;
+
+std::function<QDate()>& clock()
+{
+    static std::function<QDate()> c = [] { return QDate::currentDate(); };
+    return c;
+}
+
+int32_t ymd(int year, int month, int day)
+{
+    return vb::toYmd(vb::DateSerial(year, month, day));
+}
+
+bool hasLeapDay(int year)
+{
+    return QDate::isLeapYear(year);
+}
+
+}  // namespace
+
+QDate FncToday()
+{
+    return clock()();
+}
+
+void SubSetClock(std::function<QDate()> c)
+{
+    clock() = c ? std::move(c) : [] { return QDate::currentDate(); };
+}
+
+void SubLoadStartInfo()
+{
+    bool found = false;
+    if (DbKakeiData) {
+        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOStart::kTable, QString());
+        if (h > 0) {
+            basIOStart::SubStartFirst(h);
+            DbKakeiData->RcClose(h);
+            found = true;
+        }
+    }
+    if (found) {
+        NendoYear = basKakeiDate::FncGetYear(StartRec.StartDate);
+        NendoStartMonth = basKakeiDate::FncGetMonth(StartRec.StartDate);
+        NendoStartDay = basKakeiDate::FncGetDay(StartRec.StartDate);
+    } else {
+        NendoYear = static_cast<int16_t>(FncToday().year());
+        NendoStartMonth = 1;
+        NendoStartDay = 1;
+    }
+    NendoFrDate = ymd(NendoYear, NendoStartMonth, NendoStartDay);
+    NendoToDate = vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
+
+    const int32_t today = vb::toYmd(FncToday());
+    WorkDate = today;
+    if (!(NendoFrDate <= today && today <= NendoToDate)) {
+        WorkDate = ymd(NendoYear, WorkMonth, WorkDay);
+        if (WorkDate < NendoFrDate || WorkDate > NendoToDate)
+            WorkDate = ymd(NendoYear + 1, WorkMonth, WorkDay);
+        WorkYear = basKakeiDate::FncGetYear(WorkDate);
+        WorkMonth = basKakeiDate::FncGetMonth(WorkDate);
+        WorkDay = basKakeiDate::FncGetDay(WorkDate);
+    }
+    KouzaWorkDate = WorkDate;
+}
+
+void SubLoadCashZan()
+{
+    CashStartZan = 0;
+    if (!DbKakeiData) return;
+    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable, "WHERE KouzaCd=0");
+    if (h <= 0) return;
+    basIOZan::SubZanFirst(h);
+    DbKakeiData->RcClose(h);
+    CashStartZan = ZanRec.StartBalance;
+}
+
+void SubSetKakeiboCombo(QComboBox* combo)
+{
+    if (combo == nullptr) return;
+    combo->clear();
+    if (!DbKakeibo) return;
+    const int16_t h = DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
+    if (h <= 0) return;
+    int active = -1;
+    basIOKankyou::SubKankyouFirst(h);
+    do {
+        combo->addItem(KankyouRec.KakeiNm, int(KankyouRec.KakeiCd));
+        if (KankyouRec.ActiveFlg == 1) active = combo->count() - 1;
+    } while (basIOKankyou::FncKankyouNext(h));
+    DbKakeibo->RcClose(h);
+    combo->setCurrentIndex(active >= 0 ? active : 0);
+}
+
+void SubGetNendoList(const QString& prefix, QStringList& years, int16_t& count,
+                     const QString& folder)
+{
+    years.clear();
+    count = 0;
+    QDir dir(folder);
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    dir.setNameFilters({prefix + "??.mdb"});
+    dir.setSorting(QDir::Unsorted);
+    const QStringList names = dir.entryList();
+    for (const QString& name : names) {
+        const QString two = name.mid(prefix.size(), 2);
+        years << ((two >= QLatin1String("90") ? QStringLiteral("19") : QStringLiteral("20")) + two);
+    }
+    count = static_cast<int16_t>(years.size());
+}
+
+void SubNumKeyCheck(int& keyCode, int16_t pointFlag, int16_t minusFlag)
+{
+    if (keyCode == 8) return;
+    if (keyCode == 46 && pointFlag == 1) return;
+    if (keyCode == 45 && minusFlag == 1) return;
+    if (keyCode >= '0' && keyCode <= '9') return;
+    keyCode = 0;
+}
+
+void SubGetKikanDate(int32_t& from, int32_t& to)
+{
+    if (KikanFrMonth == 0 || KikanFrDay == 0 || KikanToMonth == 0 || KikanToDay == 0) return;
+    from = ymd(NendoYear, KikanFrMonth, KikanFrDay);
+    if (from < NendoFrDate) from = ymd(NendoYear + 1, KikanFrMonth, KikanFrDay);
+
+    int year = NendoYear;
+    if (KikanToMonth == 2 && KikanToDay == 29 && !hasLeapDay(year) && hasLeapDay(year + 1))
+        year += 1;
+    int32_t end = ymd(year, KikanToMonth, KikanToDay);
+    if (end > NendoToDate)
+        end = NendoToDate;
+    else if (end < NendoFrDate)
+        end = ymd(year + 1, KikanToMonth, KikanToDay);
+    to = end;
+}
+
+void SubPrevMonthKikan(int32_t& date, int32_t& to)
+{
+    const QDate d = vb::fromYmd(date);
+    if (!d.isValid()) return;
+    to = vb::toYmd(d.addDays(-1));
+    int32_t previous = vb::toYmd(vb::DateAdd("m", -1, d));
+    if (previous < NendoFrDate) previous = NendoFrDate;
+    date = previous;
+}
+
+QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd, QString& yomi)
+{
+    if (!DbKakeiset) return kNoName;
+    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
+                                         "WHERE HmkType=" + num(hmkType) +
+                                             " AND HmkSeqCd=" + num(hmkSeqCd));
+    if (h <= 0) return kNoName;
+    basIOHimoku::SubHimokuFirst(h, 0);
+    DbKakeiset->RcClose(h);
+    yomi = HimokuRec.HmkYomi;
+    return HimokuRec.HmkNm;
+}
+
+QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd)
+{
+    QString yomi;
+    return FncGetHimokuNm(hmkType, hmkSeqCd, yomi);
+}
+
+QString FncGetKouzaNm(int16_t bankCd, uint8_t prefixFlag)
+{
+    if (!DbKakeiset) return kNoName;
+    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable,
+                                         "WHERE BankCd=" + num(bankCd));
+    if (h <= 0) return kNoName;
+    basIOKouza::SubKouzaFirst(h);
+    DbKakeiset->RcClose(h);
+    if (prefixFlag != 0 && KouzaRec.CancelFlg == 1) return kCancelPrefix + KouzaRec.BankNm;
+    return KouzaRec.BankNm;
+}
+
+QString FncGetCreditNm(int16_t creditCd)
+{
+    if (!DbKakeiset) return kNoName;
+    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable,
+                                         "WHERE CreditCd=" + num(creditCd));
+    if (h <= 0) return kNoName;
+    basIOCredit::SubCreditFirst(h);
+    DbKakeiset->RcClose(h);
+    return CreditRec.CreditNm;
+}
+
+QString FncGetPackNm(int16_t packCd)
+{
+    if (!DbKakeiset) return QString();
+    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOPack::kTable,
+                                         "WHERE PackCd=" + num(packCd));
+    if (h <= 0) return QString();
+    basIOPack::SubPackFirst(h);
+    DbKakeiset->RcClose(h);
+    return PackRec.PackNm;
+}
+
+void SubFormCenter(QWidget* form, int16_t mode)
+{
+    if (form == nullptr || (mode != 1 && mode != 2)) return;
+    QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->geometry();
+    const int left = (area.width() - form->frameGeometry().width()) / 2;
+    const int top = (area.height() - form->frameGeometry().height()) / (mode == 1 ? 2 : 3);
+    form->move(area.left() + left, area.top() + top);
+}
+
+QString FncGetNendo()
+{
+    return QString::number(
+        platform::ini::getInt(KakeiFolder + "nendo.ini", "年度", "年度", WorkYear));
+}
+
+int32_t FncGetMaxSeqNo(int32_t date)
+{
+    if (!DbKakeiData) return 0;
+    const QString condition = "WHERE SuitouDate = " + num(date) + " ORDER BY SuitouSeqNo DESC";
+    int32_t largest = 0;
+    for (const QString& table : {basIOBunkatu::kTable, basIOSuitou::kTable}) {
+        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + table, condition);
+        if (h <= 0) continue;
+        const auto seq =
+            static_cast<int32_t>(ledgersql::toInteger(DbKakeiData->GetData(h, "SuitouSeqNo", 0)));
+        DbKakeiData->RcClose(h);
+        largest = std::max(largest, seq);
+    }
+    return largest;
+}
+
+void SubGetCreditList(std::vector<CreditListRec>& list, int16_t& count)
+{
+    list.clear();
+    count = 0;
+    if (!DbKakeiset) return;
+    std::vector<CreditListRec> all;
+    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable, QString());
+    if (h > 0) {
+        basIOCredit::SubCreditFirst(h);
+        do {
+            CreditListRec e;
+            e.CreditCd = CreditRec.CreditCd;
+            e.CreditNm = CreditRec.CreditNm;
+            e.BankCd = CreditRec.BankCd;
+            e.HikiDay = CreditRec.HikiDay;
+            e.RevoFlg = CreditRec.RevoFlg;
+            e.CancelFlg = CreditRec.CancelFlg;
+            all.push_back(e);
+        } while (basIOCredit::FncCreditNext(h));
+        DbKakeiset->RcClose(h);
+    }
+    for (CreditListRec& e : all) {
+        const QString payName = vb::Trim(e.CreditNm) + "支払";
+        const int16_t hh = DbKakeiset->RcOpen(
+            "SELECT HmkSeqCd", "FROM " + basIOHimoku::kTable,
+            "WHERE HmkType=2 AND HmkLevel=1 AND HmkCd1=7 AND HmkNm=" + text(payName));
+        if (hh > 0) {
+            e.PayHmkSeqCd =
+                static_cast<int16_t>(ledgersql::toInteger(DbKakeiset->GetData(hh, "HmkSeqCd", 0)));
+            e.PayHmkNm = payName;
+            DbKakeiset->RcClose(hh);
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (const CreditListRec& e : all)
+            if ((e.CancelFlg == 1) == (pass == 1)) list.push_back(e);
+    count = static_cast<int16_t>(list.size());
+}
+
+void SubGetKouzaList(std::vector<KouzaListRec>& list, int16_t& count, int16_t /*selector*/)
+{
+    list.clear();
+    count = 0;
+    if (!DbKakeiset) return;
+    std::vector<KouzaListRec> all;
+    const int16_t h =
+        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable, "ORDER BY BankType,BankCd");
+    if (h > 0) {
+        basIOKouza::SubKouzaFirst(h);
+        do {
+            KouzaListRec e;
+            e.BankType = KouzaRec.BankType;
+            e.BankNm = KouzaRec.BankNm;
+            e.BankCd = KouzaRec.BankCd;
+            e.CancelFlg = KouzaRec.CancelFlg;
+            if (FelicaFlg == 1) e.FelicaText = KouzaRec.BranchNm;
+            all.push_back(e);
+        } while (basIOKouza::FncKouzaNext(h));
+        DbKakeiset->RcClose(h);
+    }
+    for (KouzaListRec& e : all) {
+        if (!DbKakeiData) break;
+        const int16_t hz = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable,
+                                               "WHERE KouzaCd=" + num(e.BankCd));
+        if (hz > 0) {
+            basIOZan::SubZanFirst(hz);
+            DbKakeiData->RcClose(hz);
+            e.StartZan = ZanRec.StartBalance;
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (const KouzaListRec& e : all)
+            if ((e.CancelFlg == 1) == (pass == 1)) list.push_back(e);
+    count = static_cast<int16_t>(list.size());
+}
+
+bool FncGetCredit(CreditRecord& record, int16_t creditCd)
+{
+    if (!DbKakeiset) return false;
+    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable,
+                                         "WHERE CreditCd=" + num(creditCd));
+    if (h <= 0) return false;
+    basIOCredit::SubCreditFirst(h);
+    DbKakeiset->RcClose(h);
+    record = CreditRec;
+    return true;
+}
+
+void SubSetTaniCombo(QComboBox* combo)
+{
+    if (combo == nullptr) return;
+    combo->addItem(QString(10, QLatin1Char(' ')), 0);
+    if (DbKakeiset) {
+        const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOTani::kTable, QString());
+        if (h > 0) {
+            basIOTani::SubTaniFirst(h);
+            do {
+                combo->addItem(TaniRec.TaniNm, int(TaniRec.TaniCd));
+            } while (basIOTani::FncTaniNext(h));
+            DbKakeiset->RcClose(h);
+        }
+    }
+    combo->addItem(QStringLiteral("<<編集>>"), 0);
+}
+
+void SubSetKouzaCombo(int16_t bankType, QComboBox* combo, int16_t mode, int16_t felicaExclusion)
+{
+    if (combo == nullptr) return;
+    auto qualifies = [&](const KouzaListRec& e) {
+        if (bankType != 3 && bankType != e.BankType) return false;
+        return !(felicaExclusion == 1 && e.BankType == 2);
+    };
+    switch (mode) {
+    case 0:
+        for (int pass = 0; pass < 2; ++pass)
+            for (const KouzaListRec& e : KouzaTbl)
+                if (qualifies(e) && (e.CancelFlg == 1) == (pass == 1))
+                    combo->addItem(e.BankNm, int(e.BankCd));
+        break;
+    case 1:
+        for (const KouzaListRec& e : KouzaTbl)
+            if (qualifies(e) && e.CancelFlg != 1) combo->addItem(e.BankNm, int(e.BankCd));
+        break;
+    case 3:
+        for (const KouzaListRec& e : KouzaTbl)
+            if (qualifies(e))
+                combo->addItem(e.CancelFlg == 1 ? kCancelPrefix + e.BankNm : e.BankNm,
+                               int(e.BankCd));
+        break;
+    default: break;
+    }
+}
+
+void SubLenKeyCheck(const QString& currentText, int& keyCode, int16_t limit)
+{
+    if (keyCode == 8) return;
+    const int length = common::basMoji::FncLenB(currentText);
+    const int allowed = currentText.startsWith(QLatin1Char('-')) ? limit + 1 : limit;
+    if (length >= allowed) keyCode = 0;
+}
+
+void SubSetKikanFrYear(int16_t value) { KikanFrYear = value; }
+void SubSetKikanFrMonth(int16_t value) { KikanFrMonth = value; }
+void SubSetKikanFrDay(int16_t value) { KikanFrDay = value; }
+void SubSetKikanToYear(int16_t value) { KikanToYear = value; }
+void SubSetKikanToMonth(int16_t value) { KikanToMonth = value; }
+void SubSetKikanToDay(int16_t value) { KikanToDay = value; }
+int16_t FncGetKikanFrYear() { return KikanFrYear; }
+int16_t FncGetKikanFrMonth() { return KikanFrMonth; }
+int16_t FncGetKikanFrDay() { return KikanFrDay; }
+int16_t FncGetKikanToYear() { return KikanToYear; }
+int16_t FncGetKikanToMonth() { return KikanToMonth; }
+int16_t FncGetKikanToDay() { return KikanToDay; }
+
+}  // namespace kakeibo
+}  // namespace homeledger
