@@ -23,6 +23,11 @@
 // (defined in common/db/CMakeLists.txt), which builds the file into
 // <build>/data/<FOLDER><FILE> at build time and installs it under
 // <datadir>/lumora6/<FOLDER><FILE>, from where the set-up copies it into the data root.
+// Tables kept in C++ are built the same way with
+//     suite_add_db_catalog(<target-name> FUNCTION homeledger::addLedgerTemplates
+//                          LIBS homeledger_lib)
+// which runs the function on a catalog at build time and builds every database it adds.
+// Tests build a catalog straight into their own temporary data root with buildAll().
 //
 // A database's tables are created in the order they were added; default rows follow their
 // table, and then the extra statements (indexes, saved queries as views). Building writes a

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcDbio, "suite.common.db")
 
@@ -95,8 +96,15 @@ QString clsDBIO::markerPath() const
 
 void clsDBIO::writeMarker()
 {
-    const QString marker = markerPath();
-    if (!marker.isEmpty()) touchMarker(marker);
+    // One access() call per statement: the marker is there after every successful statement,
+    // also when something removed it while the file was open.
+    if (m_markerFile.isEmpty()) {
+        const QString marker = markerPath();
+        if (marker.isEmpty()) return;
+        m_markerFile = QFile::encodeName(marker);
+    }
+    if (::access(m_markerFile.constData(), F_OK) == 0) return;
+    touchMarker(QFile::decodeName(m_markerFile));
 }
 
 bool clsDBIO::openImpl(const QString& folder, const QString& file, bool readOnly)
@@ -111,10 +119,12 @@ bool clsDBIO::openImpl(const QString& folder, const QString& file, bool readOnly
         if (readOnly) {
             for (int h = 1; h <= kMaxHandles; ++h) m_rs[size_t(h)].reset();
             m_db.reset();
+            m_markerFile.clear();
         }
         return false;
     }
     m_db = std::move(db);
+    m_markerFile.clear();
     m_flags.fill(0);
     m_flags[0] = -1;
     for (auto& rs : m_rs) rs.reset();
@@ -140,16 +150,16 @@ bool clsDBIO::DbOpen(const QString& folder, const QString& file)
 bool clsDBIO::DbExecute(const QString& sql)
 {
     clearError();
-    const QString label = QStringLiteral("DbExecute 失敗　[") + sql + u']';
+    const auto label = [&] { return QStringLiteral("DbExecute 失敗　[") + sql + u']'; };
     if (!m_db) {
-        setError(0, kNotOpen, label);
+        setError(0, kNotOpen, label());
         return false;
     }
     Error e;
     QString external;
     if (!m_db->execute(sql, &e, nullptr, &external)) {
         qCDebug(lcDbio) << "statement failed:" << e.number << e.text;
-        setError(e.number, QString(), label);
+        setError(e.number, QString(), label());
         return false;
     }
     writeMarker();
@@ -172,6 +182,7 @@ bool clsDBIO::DbClose()
     }
     m_rs[0].reset();
     m_db.reset();
+    m_markerFile.clear();
     m_flags[0] = 0;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/jet/Jet.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -132,6 +133,7 @@ private:
     int16_t m_transFlag = 0;
     QString m_errMsg;
     int32_t m_errNo = 0;
+    QByteArray m_markerFile;   // encoded path of the change marker, once known
 };
 
 // Joins or begins the workspace transaction through one clsDBIO and rolls it back unless

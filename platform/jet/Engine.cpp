@@ -95,6 +95,7 @@ class Connection {
 public:
     ~Connection()
     {
+        clearStatementCache();
         if (m_db) sqlite3_close_v2(m_db);
         registry().remove(m_path);
     }
@@ -120,6 +121,14 @@ public:
     bool prepare(const QString& jetSql, bool forRead, bool readOnlyHandle, sqlite3_stmt** st,
                  Translation* tr, Error* error);
 
+    // Runs an INSERT of literal values through a statement prepared once per shape.
+    bool runInsertShape(const InsertShape& shape, Error* error, int* affected);
+    void clearStatementCache()
+    {
+        for (sqlite3_stmt* st : std::as_const(m_statements)) sqlite3_finalize(st);
+        m_statements.clear();
+    }
+
 private:
     static QHash<QString, std::weak_ptr<Connection>>& registry()
     {
@@ -134,6 +143,7 @@ private:
     QHash<QString, QString> m_attached;   // canonical path → schema name
     QStringList m_attachOrder;
     int m_nextAlias = 1;
+    QHash<QString, sqlite3_stmt*> m_statements;   // shape → prepared INSERT, kept reset
 };
 
 namespace {
@@ -360,6 +370,44 @@ bool Connection::prepare(const QString& jetSql, bool forRead, bool readOnlyHandl
     return true;
 }
 
+bool Connection::runInsertShape(const InsertShape& shape, Error* error, int* affected)
+{
+    sqlite3_stmt* st = m_statements.value(shape.shape);
+    if (!st) {
+        Translation tr;
+        if (!prepare(shape.shape, false, false, &st, &tr, error)) return false;
+        if (sqlite3_bind_parameter_count(st) != shape.values.size()) {
+            sqlite3_finalize(st);
+            setError(error, kErrSyntax, QStringLiteral("値の数が一致しません"));
+            return false;
+        }
+        if (m_statements.size() >= 64) clearStatementCache();
+        m_statements.insert(shape.shape, st);
+    } else if (!join(error)) {
+        return false;
+    }
+    for (int i = 0; i < shape.values.size(); ++i) {
+        const QVariant& v = shape.values[i];
+        switch (v.typeId()) {
+        case QMetaType::LongLong: sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
+        case QMetaType::Double: sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+        case QMetaType::QString: {
+            const QByteArray u = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        default: sqlite3_bind_null(st, i + 1); break;
+        }
+    }
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) setSqliteError(error, m_db, rc, QString());
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return false;
+    if (affected) *affected = sqlite3_changes(m_db);
+    return true;
+}
+
 // ---- Recordset ----
 
 Recordset::Recordset(QStringList names, std::vector<QVariant> cells, int columns)
@@ -442,6 +490,8 @@ bool Database::execute(const QString& jetSql, Error* error, int* affected, QStri
         setError(error, kErrReadOnly, QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
         return false;
     }
+    InsertShape shape;
+    if (splitInsertValues(jetSql, &shape)) return m_connection->runInsertShape(shape, error, affected);
     sqlite3_stmt* st = nullptr;
     Translation tr;
     if (!m_connection->prepare(jetSql, false, false, &st, &tr, error)) return false;
@@ -490,8 +540,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, Error*
 
 Workspace& Workspace::instance()
 {
-    static Workspace w;
-    return w;
+    static auto* w = new Workspace;   // outlives module-level connections closing at exit
+    return *w;
 }
 
 bool Workspace::beginTrans(Error* error)

@@ -667,6 +667,14 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
         } else if (isWord(t, what, "INDEX") || isWord(t, what, "UNIQUE")) {
             rewriteCreateIndex(t, nextSolid(t, -1));
         }
+    } else if (verb == u"DROP") {
+        // DROP INDEX ix ON t: SQLite names the index alone.
+        const int what = nextSolid(t, nextSolid(t, -1));
+        if (isWord(t, what, "INDEX")) {
+            const int on = nextSolid(t, nextSolid(t, what));
+            if (isWord(t, on, "ON"))
+                for (int d = on; d < int(t.size()); ++d) t[d] = {Kind::Space, QString()};
+        }
     } else if (verb == u"ALTER") {
         if (!rewriteAlterTable(t, nextSolid(t, -1), error)) return false;
     }
@@ -693,6 +701,113 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
     out->sql = emitGroup(tidy, 0, int(tidy.size()));
     out->isSelect = isSelect;
     out->writtenExternal = writtenExternal;
+    return true;
+}
+
+bool splitInsertValues(const QString& sql, InsertShape* out)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n && sql[i].isSpace()) ++i;
+    if (sql.mid(i, 6).compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0) return false;
+    // The part before VALUES names the table and columns only: no literal, date, join or
+    // external file may be in it.
+    qsizetype values = -1;
+    for (qsizetype k = i + 6; k + 6 <= n; ++k) {
+        const QChar c = sql[k];
+        if (c == u'\'' || c == u'"' || c == u'#' || c == u'&' || c == u';' || c == u'[' || c == u'`')
+            return false;
+        if ((c == u'V' || c == u'v') && !isIdentChar(sql[k - 1]) &&
+            sql.mid(k, 6).compare(QLatin1String("VALUES"), Qt::CaseInsensitive) == 0 &&
+            (k + 6 == n || !isIdentChar(sql[k + 6]))) {
+            values = k;
+            break;
+        }
+        if (c == u' ' && k + 4 <= n && sql.mid(k, 4).compare(QLatin1String(" IN "), Qt::CaseInsensitive) == 0)
+            return false;
+        if ((c == u'S' || c == u's') && sql.mid(k, 6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    if (values < 0) return false;
+    qsizetype k = values + 6;
+    while (k < n && sql[k].isSpace()) ++k;
+    if (k >= n || sql[k] != u'(') return false;
+    ++k;
+    QString shape = sql.left(values) + QStringLiteral("VALUES(");
+    QVariantList vals;
+    for (;;) {
+        while (k < n && sql[k].isSpace()) ++k;
+        if (k >= n) return false;
+        const QChar c = sql[k];
+        if (c == u'\'' || c == u'"') {
+            QString text;
+            ++k;
+            for (;;) {
+                if (k >= n) return false;
+                if (sql[k] == c) {
+                    if (k + 1 < n && sql[k + 1] == c) {
+                        text += c;
+                        k += 2;
+                        continue;
+                    }
+                    ++k;
+                    break;
+                }
+                text += sql[k++];
+            }
+            vals << QVariant(text);
+        } else if (c == u'#') {
+            const qsizetype close = sql.indexOf(u'#', k + 1);
+            if (close < 0) return false;
+            const QString iso = jetDateLiteralToIso(sql.mid(k + 1, close - k - 1));
+            if (iso.isEmpty()) return false;
+            vals << QVariant(iso);
+            k = close + 1;
+        } else if (c.isDigit() || c == u'-' || c == u'+' || c == u'.') {
+            const qsizetype start = k;
+            if (c == u'-' || c == u'+') ++k;
+            while (k < n && (sql[k].isDigit() || sql[k] == u'.')) ++k;
+            if (k < n && (sql[k] == u'E' || sql[k] == u'e')) {
+                ++k;
+                if (k < n && (sql[k] == u'+' || sql[k] == u'-')) ++k;
+                while (k < n && sql[k].isDigit()) ++k;
+            }
+            const QString num = sql.mid(start, k - start);
+            bool ok = false;
+            const qlonglong v = num.toLongLong(&ok);
+            if (ok) {
+                vals << QVariant(v);
+            } else {
+                const double d = num.toDouble(&ok);
+                if (!ok) return false;
+                vals << QVariant(d);
+            }
+        } else if (isIdentStart(c)) {
+            const qsizetype start = k;
+            while (k < n && isIdentChar(sql[k])) ++k;
+            const QString word = sql.mid(start, k - start).toUpper();
+            if (word == u"NULL") vals << QVariant();
+            else if (word == u"TRUE") vals << QVariant(qlonglong(-1));
+            else if (word == u"FALSE") vals << QVariant(qlonglong(0));
+            else return false;
+        } else {
+            return false;
+        }
+        while (k < n && sql[k].isSpace()) ++k;
+        if (k >= n) return false;
+        if (sql[k] == u',') {
+            ++k;
+            continue;
+        }
+        if (sql[k] != u')') return false;
+        ++k;
+        break;
+    }
+    while (k < n && (sql[k].isSpace() || sql[k] == u';')) ++k;
+    if (k != n || vals.isEmpty()) return false;
+    for (int v = 0; v < vals.size(); ++v) shape += v ? QStringLiteral(",?") : QStringLiteral("?");
+    out->shape = shape + u')';
+    out->values = std::move(vals);
     return true;
 }
 

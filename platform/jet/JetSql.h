@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 // Jet's SQL dialect in, SQLite's out. A small tokenizer reads the statement; rewrites work on
@@ -28,6 +29,16 @@ using ExternalResolver = std::function<QString(const QString& path, QString* err
 
 bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Translation* out,
                      QString* error);
+
+// An INSERT … VALUES(…) whose values are plain literals, split into its shape (the values
+// replaced by "?") and the values, so that the engine prepares each shape once and binds the
+// values. Values: qlonglong, double, QString, or an invalid QVariant for Null. false when the
+// statement has another form (it then goes through translateJetSql as it is).
+struct InsertShape {
+    QString shape;
+    QVariantList values;
+};
+bool splitInsertValues(const QString& jetSql, InsertShape* out);
 
 // "yyyy-mm-dd hh:mm:ss" of a Jet date literal's inner text ("2024/1/5", "1/5/2024",
 // "2024-01-05 10:30", "10:30:00 PM"); empty when it is no date.

@@ -52,7 +52,11 @@ void ensureKey()
 QString databasePassword()
 {
     QString value;
-    if (platform::registry::getString(platform::registry::Root::LocalMachine,
+    // Looked up only when the suite's key exists: reading must not create it (the template
+    // builder runs at build time on the builder's account).
+    if (platform::registry::keyExists(platform::registry::Root::LocalMachine,
+                                      platform::registry::kSuiteKey) &&
+        platform::registry::getString(platform::registry::Root::LocalMachine,
                                       platform::registry::kSuiteKey, QStringLiteral("DbPassword"),
                                       value) &&
         !value.isEmpty())

@@ -80,6 +80,7 @@ const Case kCases[] = {
     {"CounterIsRowid", "CREATE TABLE t (id COUNTER, n TEXT(10))",
      "CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, n TEXT(10) COLLATE JETTEXT)"},
     {"AlterAdd", "ALTER TABLE t ADD c LONG", "ALTER TABLE t ADD COLUMN c LONG INTEGER"},
+    {"DropIndexOn", "DROP INDEX ix ON t", "DROP INDEX ix"},
     {"IndexWithPrimary", "CREATE INDEX ix ON t (a) WITH PRIMARY", "CREATE UNIQUE INDEX ix ON t (a)"},
 };
 
@@ -114,6 +115,55 @@ TEST(SplitStatements, KeepsSemicolonsInLiterals)
         "-- a comment; with a quote '\nCREATE TABLE t (a TEXT(5));\nINSERT INTO t VALUES('x;y');\n\n");
     ASSERT_EQ(parts.size(), 2);
     EXPECT_EQ(parts[1], "INSERT INTO t VALUES('x;y')");
+}
+
+}  // namespace
+
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    const char* jet;
+    const char* shape;   // "" when the statement keeps its own form
+    int values;
+};
+
+class InsertShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(InsertShapes, SplitsLiteralValuesOnly)
+{
+    platform::jet::InsertShape s;
+    const bool ok = platform::jet::splitInsertValues(QString::fromUtf8(GetParam().jet), &s);
+    EXPECT_EQ(ok ? s.shape.toStdString() : std::string(), std::string(GetParam().shape));
+    if (ok) {
+        EXPECT_EQ(s.values.size(), GetParam().values);
+    }
+}
+
+const ShapeCase kShapes[] = {
+    {"Literals", "INSERT INTO 出納帳 VALUES(1, -2.5, 'it''s', \"x\", #2024/1/5#, True, Null)",
+     "INSERT INTO 出納帳 VALUES(?,?,?,?,?,?,?)", 7},
+    {"Columns", "INSERT INTO t ( a, b )  VALUES(1,2)", "INSERT INTO t ( a, b )  VALUES(?,?)", 2},
+    {"Expression", "INSERT INTO t VALUES(1+2)", "", 0},
+    {"Join", "INSERT INTO t VALUES('a' & 'b')", "", 0},
+    {"Function", "INSERT INTO t VALUES(Date())", "", 0},
+    {"Select", "INSERT INTO t SELECT * FROM u", "", 0},
+    {"External", "INSERT INTO t IN 'x.mdb' VALUES(1)", "", 0},
+    {"Trailing", "INSERT INTO t VALUES(1) x", "", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Jet, InsertShapes, ::testing::ValuesIn(kShapes),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(InsertShapeValues, KeepTheirTypes)
+{
+    platform::jet::InsertShape s;
+    ASSERT_TRUE(platform::jet::splitInsertValues("INSERT INTO t VALUES('00123', 7, 1.5, #2024/02/03#, False)", &s));
+    EXPECT_EQ(s.values[0], QVariant(QStringLiteral("00123")));
+    EXPECT_EQ(s.values[1], QVariant(qlonglong(7)));
+    EXPECT_EQ(s.values[2], QVariant(1.5));
+    EXPECT_EQ(s.values[3], QVariant(QStringLiteral("2024-02-03 00:00:00")));
+    EXPECT_EQ(s.values[4], QVariant(qlonglong(0)));
 }
 
 }  // namespace
