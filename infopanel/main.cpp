@@ -1,5 +1,5 @@
 #include "infopanel/BuiltinParts.h"
-#include "infopanel/MenuControl.h"
+#include "infopanel/SuiteMenuControl.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/modMain.h"
 
@@ -9,14 +9,6 @@
 #include <QMessageBox>
 
 namespace {
-
-// Until the suite's launcher is installed, starts ask nothing and report failure.
-class NoMenuControl : public infopanel::MenuControl
-{
-public:
-    void setSubCommand(uint8_t) override {}
-    bool start(uint8_t) override { return false; }
-};
 
 QString programFolder()
 {
@@ -36,7 +28,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("infopanel"));
     infopanel::registerStandInParts();
-    NoMenuControl menu;
+    infopanel::SuiteMenuControl menu;
     infopanel::modMain::StartOptions options;
     options.programFolder = programFolder();
     options.arguments = app.arguments().mid(1);
