@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 for screen in 1280x1024 800x600; do
   display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp </dev/null >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
   export LUMORA6_CONFIG_DIR="$work/cfg-$screen" XDG_DATA_HOME="$work/xdg-$screen"
@@ -16,8 +16,10 @@ for screen in 1280x1024 800x600; do
   mkdir -p "$LUMORA6_CONFIG_DIR/registry" "$data"
   printf '[SOFTWARE\\Orvanta\\Lumora６]\r\nDataPath="%s/"\r\n' "$data" > "$LUMORA6_CONFIG_DIR/registry/HKLM.ini"
   printf '[Environment]\r\nFirstSetup=success\r\n' > "$data/bootlog.ini"
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nosyslog)
+  bus_address=$(echo "$bus" | sed -n 1p); bus_pid=$(echo "$bus" | sed -n 2p)
   env -u QT_QPA_PLATFORM DISPLAY="$display" WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland \
-    dbus-run-session -- "$bin" &
+    DBUS_SESSION_BUS_ADDRESS="$bus_address" "$bin" </dev/null >/dev/null 2>&1 &
   panel=$!
   ok=0
   for _ in $(seq 100); do
@@ -31,5 +33,6 @@ for screen in 1280x1024 800x600; do
   kill -0 $panel
   kill $panel; wait $panel 2>/dev/null || true
   kill $xvfb; wait $xvfb 2>/dev/null || true
+  kill "$bus_pid" 2>/dev/null || true
 done
 echo "screenshots in $artifacts"
