@@ -4,7 +4,9 @@
 #include "infopanel/IconBar.h"
 #include "infopanel/MenuControl.h"
 #include "infopanel/PanelPart.h"
+#include "infopanel/frmConfig.h"
 #include "infopanel/frmPanel.h"
+#include "infopanel/frmSupport.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modLumora.h"
 #include "infopanel/modMain.h"
@@ -13,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QCursor>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStyle>
 #include <QUrl>
@@ -32,6 +36,14 @@ PanelControlClass::PanelControlClass(MenuControl* menu, QObject* parent)
     : QObject(parent), m_dtCreated(QDateTime::currentDateTime()), m_menu(menu)
 {
     showMessage = [](const QString&) {};
+    askYesNo = [](const QString& text) {
+        return QMessageBox::question(nullptr, QString::fromUtf8("生活情報パネル"), text,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    showModal = [](QDialog& dialog) { dialog.exec(); };
+    inetSynchronize = [this] { PANEL_inet_synchronize(); };
+    connectionQuery = [] { return modConfig::machineConnectionDefault(); };
+    setupInet();
     startProgram = [](const QString& program, const QStringList& args, const QString& folder) {
         return QProcess::startDetached(program, args, folder);
     };
@@ -127,6 +139,7 @@ int32_t PanelControlClass::PANEL_set_panel_mode(int32_t left, int32_t top, bool 
     auto* clock = qobject_cast<ClockPart*>(m_partClock.ctlPart.data());
     if (!m_bClock_adjusted && m_config.inet_lngConnection_type != 0 && m_partClock.bLoaded && clock
         && m_config.clock_lngSynchronize_NTP != 0 && clock->PLUGIN_synchronize() == 0) {
+        sync_task_started(3);
         log("PANEL_set_panel_mode", QString::fromUtf8("時刻を補正"), QStringLiteral("OK"));
         m_bClock_adjusted = true;
     }
@@ -146,11 +159,16 @@ int32_t PanelControlClass::PANEL_set_menu_mode(int32_t left, int32_t top, bool s
     log("PANEL_set_menu_mode", QString::fromUtf8("パネル設定の反映開始"));
     apply_panel_settings(false);
     log("PANEL_set_menu_mode", QString::fromUtf8("パネル設定の反映終了"), QStringLiteral("OK"));
-    m_lngInet_state = m_lngInet_state == 3 ? 2 : m_lngInet_state;
+    PANEL_inet_disconnect();
     log("PANEL_set_menu_mode", QString::fromUtf8("インターネット接続を解除"), QStringLiteral("OK"));
     log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ初期化開始"), QString(),
         QStringLiteral("Left:%1, Top:%2, SetPosition:%3").arg(left).arg(top).arg(boolText(setPosition)));
     const int32_t result = set_menu_mode(left, top, setPosition, noDisplay);
+    // The check's timers and socket belong to panel mode.
+    m_tmrAuto_sync.stop();
+    m_tmrSync_timeout.stop();
+    m_pop3.pop3_stop();
+    sync_clear_tasks();
     log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ初期化終了"), QStringLiteral("OK"));
     return result;
 }
@@ -378,26 +396,64 @@ bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
 {
     switch (icon) {
     case 2:
-        if (!m_config.mail_strMailer_exec.isEmpty()) {
-            const QStringList words = modCommon::split_command_line(m_config.mail_strMailer_exec);
-            if (words.size() > 1 && !startProgram(words[1], words.mid(2), QString()))
-                showMessage(QString::fromUtf8("設定したメールソフトウェアが見つかりません"));
-        }
+        if (!m_config.mail_strMailer_exec.isEmpty() || m_config.mail_bEnabled)
+            m_lngMail_count = 0;
+        if (m_form)
+            m_form->picIcons(0)->setMailer(
+                m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled ? 0 : 1);
+        PANEL_launch_mailer();
         return true;
     case 3:
         if (m_config.weather_strArea_code1.isEmpty() && !m_config.mail_bEnabled) {
             showMessage(QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。"));
+            m_lngConfig_page = 4;
+            show_config_dialog();
             return false;
         }
+        inetSynchronize();
         return true;
     case 4:
     case 5:
         QDesktopServices::openUrl(QUrl::fromLocalFile(
             m_config.strPath + (icon == 4 ? QStringLiteral("res/shopping.url") : QStringLiteral("res/tv.url"))));
         return true;
+    case 6:
+        m_lngConfig_page = -1;
+        show_config_dialog();
+        if (m_bInet_settings_changed
+            && (!m_config.weather_strArea_code1.isEmpty() || m_config.mail_bEnabled) && m_lngInet_state != 3
+            && m_config.inet_lngConnection_type != 0
+            && askYesNo(QString::fromUtf8("インターネットの設定が変更されました。今すぐ情報チェックを行いますか？")))
+            inetSynchronize();
+        m_bInet_settings_changed = false;
+        return true;
     default:
         return true;
     }
+}
+
+void PanelControlClass::show_config_dialog()
+{
+    frmConfig dialog(this, m_form);
+    if (!dialog.loaded())
+        return;
+    dialog.showMessage = showMessage;
+    modCommon::SubPlaceFormAtCursor(&dialog, QCursor::pos());
+    showModal(dialog);
+}
+
+bool PanelControlClass::get_panel_settings(modConfig::PanelConfigType& settings) const
+{
+    settings = m_config;
+    return true;
+}
+
+bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& settings, bool bInet_changed)
+{
+    m_config = settings;
+    apply_panel_settings(false);
+    m_bInet_settings_changed = bInet_changed;
+    return true;
 }
 
 bool PanelControlClass::PANEL_call_bottom_functions(int32_t icon)
@@ -406,7 +462,11 @@ bool PanelControlClass::PANEL_call_bottom_functions(int32_t icon)
         PANEL_set_menu_mode(0, 0, false, false);
     if (icon >= 0 && icon <= 6)
         modLumora::LaunchApp(uint8_t(icon), 0);
-    else if (icon == 8) {
+    else if (icon == 7) {
+        frmSupport support(m_form);
+        modCommon::SubPlaceFormAtCursor(&support, QCursor::pos());
+        showModal(support);
+    } else if (icon == 8) {
         const QString help = m_config.strPath + QStringLiteral("lumora6.html");
         if (QFileInfo::exists(help))
             QDesktopServices::openUrl(QUrl::fromLocalFile(help));
@@ -450,6 +510,9 @@ void PanelControlClass::onPartEvent(const QString& partName, const QString& even
         if (event == QStringLiteral("DblClick"))
             enlarge_part(4);
     } else if (partName == QStringLiteral("ctlClock")) {
+        if (event == QStringLiteral("SyncSucceed") || event == QStringLiteral("SyncFailed")
+            || event == QStringLiteral("SyncTimeout"))
+            sync_task_finished(3);
         if (event == QStringLiteral("HourChanged") && m_lngMode == PanelMode) {
             refresh_top_icons();
             if (m_partMemo.ctlPart)
@@ -500,7 +563,11 @@ void PanelControlClass::refresh_top_icons()
     if (!m_form)
         return;
     IconBar* bar = m_form->picIcons(0);
-    bar->setWeatherNone();
+    int32_t code = 0, rain = 0;
+    if (modInet::weather_current(m_arrWeather[0], code, rain))
+        bar->setWeather(code, rain);
+    else
+        bar->setWeatherNone();
     if (m_config.inet_lngConnection_type == 0)
         bar->setInet(0);
     else if (m_lngInet_state == 2)
@@ -511,7 +578,13 @@ void PanelControlClass::refresh_top_icons()
         bar->setInet(3);
         return;
     }
-    bar->setMailer(m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled ? 0 : 1);
+    if (m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled) {
+        bar->setMailer(0);
+    } else {
+        m_lngMail_count = modInet::g_lngMail_count();
+        bar->setMailer(m_lngMail_count > 0 ? 2 : 1);
+    }
+    bar->update();
 }
 
 // ---- Enlarging and settings ---------------------------------------------------------------
@@ -623,10 +696,12 @@ bool PanelControlClass::pictures_size_normalize()
     return answer == 0;
 }
 
-bool PanelControlClass::apply_panel_settings(bool)
+bool PanelControlClass::apply_panel_settings(bool syncNow)
 {
     if (m_lngMode != PanelMode)
         return true;
+    m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
+    sync_reset_auto_sync(syncNow);
     if (PanelPart* clock = m_partClock.ctlPart) {
         if (m_config.clock_lngSynchronize_NTP != 0) {
             clock->setNTPServerName(m_config.clock_strNTP_server);

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "infopanel/modConfig.h"
+#include "infopanel/modInet.h"
 #include "infopanel/modSkin.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+
+class QDialog;
 
 namespace infopanel {
 
 class MenuControl;
 class PanelPart;
 class frmPanel;
+
 
 struct PanelPartType {
     QString strName;
@@ -71,6 +76,35 @@ public:
     bool apply_panel_settings(bool syncNow);
     void refresh_top_icons();
 
+    // The settings dialog's side: a copy of the settings out, the edited record back in.
+    bool get_panel_settings(modConfig::PanelConfigType& settings) const;
+    bool set_panel_settings(const modConfig::PanelConfigType& settings, bool bInet_changed);
+    int32_t get_config_page() const { return m_lngConfig_page; }
+    bool inetSettingsChanged() const { return m_bInet_settings_changed; }
+
+    // Internet information check: connection state, mail count, weather, automatic repetition.
+    bool PANEL_get_connected_state();
+    bool PANEL_inet_connect();
+    bool PANEL_inet_disconnect();
+    bool PANEL_inet_synchronize();
+    bool PANEL_inet_stop_syncing();
+    bool PANEL_launch_mailer();
+    bool sync_reset_auto_sync(bool bSync_now);
+    void sync_task_started(int n);
+    void sync_task_finished(int n);
+    int sync_count_tasks() const;
+    void sync_clear_tasks();
+    int32_t inetState() const { return m_lngInet_state; }
+    int32_t syncCountdown() const { return m_lngSync_countdown; }
+    int32_t mailCount() const { return m_lngMail_count; }
+    const modInet::WeatherType& weather(int n) const { return m_arrWeather[size_t(n)]; }
+    QTimer& autoSyncTimer() { return m_tmrAuto_sync; }
+    QTimer& syncTimeoutTimer() { return m_tmrSync_timeout; }
+    modInet::WeatherFetcher& weatherFetcher() { return m_weather; }
+    modInet::Pop3Session& pop3() { return m_pop3; }
+    // The machine's connection: 0 none, 1 modem, 2 LAN (tests give their own answer).
+    std::function<int()> connectionQuery;
+
     bool load_settings();
     bool save_settings();
     bool load_common_plugins();
@@ -87,6 +121,12 @@ public:
 
     // Tests answer questions and watch started programs through these.
     std::function<void(const QString&)> showMessage;
+    // Yes/No questions (True for Yes).
+    std::function<bool(const QString&)> askYesNo;
+    // Shows a loaded dialog modally (tests work the dialog here instead).
+    std::function<void(QDialog&)> showModal;
+    // The information check the top icon and the settings dialog start.
+    std::function<void()> inetSynchronize;
     std::function<bool(const QString& program, const QStringList& arguments,
                        const QString& workingFolder)> startProgram;
 
@@ -94,6 +134,12 @@ public:
     static QString suiteProgram(const QString& name);
 
 private:
+    void setupInet();
+    bool inet_set_connected_state(bool bDial);
+    void inet_hang_up();
+    void inet_set_syncing_state();
+    void inet_end_of_sync();
+    void show_config_dialog();
     void onPartEvent(const QString& partName, const QString& event);
     void show_calendar_title();
     void hide_calendar_title();
@@ -110,6 +156,18 @@ private:
     int m_lngMode = NotInitialised;
     int32_t m_lngInet_state = 0;
     int32_t m_lngMaximized_part = -1;
+    int32_t m_lngConfig_page = -1;
+    int32_t m_lngConnection_kind = 0;
+    int32_t m_lngSync_countdown = 0;
+    int32_t m_lngMail_count = 0;
+    std::array<int32_t, 8> m_arrSync_tasks{};
+    std::array<int32_t, 3> m_arrBusy{};
+    std::array<modInet::WeatherType, 2> m_arrWeather;
+    QTimer m_tmrAuto_sync;
+    QTimer m_tmrSync_timeout;
+    modInet::Pop3Session m_pop3;
+    modInet::WeatherFetcher m_weather;
+    bool m_bInet_settings_changed = false;
     modConfig::PanelConfigType m_config;
     PanelSkinType m_skin;
     int32_t m_lngSize = 1024;

@@ -254,6 +254,48 @@ QImage weekdays(int width, int height)
     return img;
 }
 
+// The support window's background and its button strip: three looks (normal, hover, pressed)
+// side by side, one row per button; each cell 265 x 75 pixels.
+QImage supportBackground()
+{
+    QImage img(360, 270, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 270);
+    g.setColorAt(0, QColor(0xFF, 0xF6, 0xE8));
+    g.setColorAt(1, QColor(0xF3, 0xDC, 0xBC));
+    p.fillRect(img.rect(), g);
+    p.setPen(QColor(0x8A, 0x5A, 0x2B));
+    QFont f = p.font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 8, 360, 28), Qt::AlignCenter, QString::fromUtf8("サポート"));
+    return img;
+}
+
+QImage supportButtons()
+{
+    QImage img(3 * 265, 2 * 75, QImage::Format_RGB32);
+    img.fill(QColor(0xF3, 0xDC, 0xBC));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor faces[3] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF0, 0xD0), QColor(0xF0, 0xC8, 0x90)};
+    const QString texts[2] = {QString::fromUtf8("サポート情報を見る"), QString::fromUtf8("サポートツールを起動する")};
+    QFont f = p.font();
+    f.setPixelSize(15);
+    p.setFont(f);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const QRectF cell(col * 265 + 4, row * 75 + 4, 257, 67);
+            p.setPen(QPen(QColor(0xC0, 0x80, 0x40), 2));
+            p.setBrush(faces[col]);
+            p.drawRoundedRect(cell.translated(col == 2 ? 1 : 0, col == 2 ? 1 : 0), 12, 12);
+            p.setPen(QColor(0x5A, 0x3A, 0x1B));
+            p.drawText(cell.toRect(), Qt::AlignCenter, texts[row]);
+        }
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -291,5 +333,7 @@ int main(int argc, char** argv)
     ok &= title(QString::fromUtf8("バイオリズム"), 120, 18, QColor(0xB5, 0x8E, 0xD0)).save(root + QStringLiteral("res/bio.png"));
     ok &= title(QString::fromUtf8("健康グラフ"), 120, 18, QColor(0x5C, 0xB8, 0xB2)).save(root + QStringLiteral("res/kenkog.png"));
     ok &= title(QString::fromUtf8("予算"), 120, 18, QColor(0xE8, 0x7A, 0x90)).save(root + QStringLiteral("res/rorurovu.png"));
+    ok &= supportBackground().save(root + QStringLiteral("res/supbg.bmp"), "BMP");
+    ok &= supportButtons().save(root + QStringLiteral("res/supbtn.bmp"), "BMP");
     return ok ? 0 : 1;
 }
