@@ -1,0 +1,79 @@
+// How the grid keeps up with 10,000 rows: filling them, painting a screenful at a scrolled
+// place (what one step of scrolling costs), and sorting them.
+#include "platform/flexgrid/FlexGrid.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+using platform::flexgrid::FlexGrid;
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kCols = 8;
+
+void fill(FlexGrid& g)
+{
+    g.setRedraw(false);
+    g.setRows(kRows + 1);
+    g.setCols(kCols);
+    for (int r = 1; r <= kRows; ++r) {
+        g.setTextMatrix(r, 0, QString::number(r));
+        for (int c = 1; c < kCols; ++c) g.setTextMatrix(r, c, QStringLiteral("%1円").arg((r * 7919 + c * 31) % 100000));
+    }
+    g.setRedraw(true);
+}
+
+void BM_Fill10000Rows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        FlexGrid g;
+        fill(g);
+        benchmark::DoNotOptimize(g.Rows());
+    }
+}
+BENCHMARK(BM_Fill10000Rows)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollStepPaint(benchmark::State& state)
+{
+    FlexGrid g;
+    g.resize(800, 600);
+    fill(g);
+    g.show();
+    QImage image(g.size(), QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        g.verticalScrollBar()->setValue((step++ * 37 * 20) % g.verticalScrollBar()->maximum());
+        QPainter p(&image);
+        g.render(&p);
+    }
+}
+BENCHMARK(BM_ScrollStepPaint)->Unit(benchmark::kMillisecond);
+
+void BM_Sort10000Rows(benchmark::State& state)
+{
+    FlexGrid g;
+    fill(g);
+    g.setColAlignment(3, platform::flexgrid::flexAlignRightCenter);
+    int order = 1;
+    for (auto _ : state) {
+        g.Sort(3, order);
+        order = order == 1 ? 2 : 1;
+    }
+}
+BENCHMARK(BM_Sort10000Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace common {
+
+// The message boxes of the printing windows go through here, with the runtime's style
+// numbers (buttons + icon, e.g. 36 = Yes/No with a question mark) and answers (1 OK, 6 Yes,
+// 7 No). Until the application's own message box is wired in through setPrintMessageBox,
+// a QMessageBox with the application's title is shown; tests put their answerer in.
+using PrintMessageBox =
+    std::function<int(const QString& text, int style, const QString& title, bool systemModal)>;
+
+void setPrintMessageBox(PrintMessageBox function);
+// An empty title gives the application's title.
+int printMsgBox(const QString& text, int style, const QString& title = QString(),
+                bool systemModal = false);
+
+constexpr int kMsgOk = 1;
+constexpr int kMsgYes = 6;
+constexpr int kMsgNo = 7;
+constexpr int kStyleOkOnly = 0;
+constexpr int kStyleYesNoQuestion = 36;
+
+}  // namespace common

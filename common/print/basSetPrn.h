@@ -1,0 +1,26 @@
+#pragma once
+
+class QWidget;
+
+namespace platform::printer {
+class PreviewTarget;
+}
+
+// Choosing printer, paper, orientation and colour before a print job, kept for the jobs
+// that follow (PrnOrientation, PrnPaperSize, PrnColorMode).
+namespace common::basSetPrn {
+
+// True where the choice is made in the preview control's printer dialog and kept, which is
+// always the case here.
+bool FncIsWinNT();
+
+// The printer set-up dialog of the printer object; the kept settings do not change, and any
+// failure is ignored.
+void SubShowPrtSetup(QWidget* parent = nullptr);
+
+// The control's printer dialog; when the user confirms, the control's orientation, paper
+// and colour mode are kept. Otherwise, when the printer object reports no paper at all, the
+// user is told that no printer is connected. Failures of the control reach the caller.
+void SubGetPrtSetting(platform::printer::PreviewTarget& control);
+
+}  // namespace common::basSetPrn

@@ -1,0 +1,26 @@
+#include "common/ui/UiMetrics.h"
+
+#include "platform/ui/Twips.h"
+
+#include <cmath>
+
+namespace common::ui {
+
+double twipsPerPixel()
+{
+    return platform::ui::twipsPerPixelX();
+}
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    const double tpp = twipsPerPixel();
+    return QRect(static_cast<int>(std::lround(left / tpp)), static_cast<int>(std::lround(top / tpp)),
+                 static_cast<int>(std::lround(width / tpp)), static_cast<int>(std::lround(height / tpp)));
+}
+
+QFont suiteFont(const QString& windowsName, double pointSize, bool bold)
+{
+    return platform::ui::makeFont(windowsName, pointSize, bold);
+}
+
+}  // namespace common::ui

@@ -1,0 +1,127 @@
+#include "common/ui/basModalShow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace common::basModalShow {
+
+namespace {
+
+int16_t g_modalFlag = 0;
+MsgBoxAnswerer g_answerer;
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int16_t result;
+};
+
+QList<ButtonSpec> buttonsOf(int32_t kind)
+{
+    switch (kind) {
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon iconOf(int32_t buttons)
+{
+    switch (buttons & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// The answer when the box is dismissed without a button: Cancel where there is one, else the
+// button that means "no" or the only one.
+int16_t escapeResultOf(int32_t kind)
+{
+    switch (kind) {
+    case vbOKCancel:
+    case vbYesNoCancel:
+    case vbRetryCancel: return vbCancel;
+    case vbYesNo: return vbNo;
+    case vbAbortRetryIgnore: return vbAbort;
+    default: return vbOK;
+    }
+}
+
+int16_t showBox(const MsgBoxRequest& request)
+{
+    const int32_t kind = request.buttons & 0x0F;
+    const QList<ButtonSpec> specs = buttonsOf(kind);
+
+    QMessageBox box(iconOf(request.buttons), request.title, request.prompt, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    QList<QAbstractButton*> made;
+    for (const ButtonSpec& spec : specs) made << box.addButton(spec.button);
+    int defaultIndex = (request.buttons & 0xF00) >> 8;
+    if (defaultIndex >= specs.size()) defaultIndex = 0;
+    box.setDefaultButton(static_cast<QPushButton*>(made.at(defaultIndex)));
+    for (int i = 0; i < specs.size(); ++i) {
+        if (specs.at(i).result == escapeResultOf(kind)) box.setEscapeButton(made.at(i));
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (int i = 0; i < specs.size(); ++i) {
+        if (made.at(i) == clicked) return specs.at(i).result;
+    }
+    return escapeResultOf(kind);
+}
+
+}  // namespace
+
+void SetMsgBoxAnswerer(MsgBoxAnswerer answerer)
+{
+    g_answerer = std::move(answerer);
+}
+
+QString FncAppTitle()
+{
+    const QString display = QGuiApplication::applicationDisplayName();
+    return display.isEmpty() ? QCoreApplication::applicationName() : display;
+}
+
+int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)
+{
+    MsgBoxRequest request;
+    request.prompt = prompt;
+    request.buttons = buttons | vbSystemModal;
+    request.title = title.isEmpty() ? FncAppTitle() : title;
+
+    ModalFlagGuard busy;
+    request.modalFlagWhileShown = g_modalFlag;
+    return g_answerer ? g_answerer(request) : showBox(request);
+}
+
+void SubSetModalFlg(int16_t flag)
+{
+    g_modalFlag = flag;
+}
+
+int16_t FncGetModalFlg()
+{
+    return g_modalFlag;
+}
+
+ModalFlagGuard::ModalFlagGuard() : m_saved(g_modalFlag)
+{
+    g_modalFlag = 1;
+}
+
+ModalFlagGuard::~ModalFlagGuard()
+{
+    g_modalFlag = m_saved;
+}
+
+}  // namespace common::basModalShow

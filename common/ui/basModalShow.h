@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The application's one message box and its modal-busy flag. Window-closing code consults the
+// flag so that nothing is torn down while a message box or a modal dialog waits for the user.
+namespace common::basModalShow {
+
+// Button and icon codes, as callers pass them (added together).
+enum MsgBoxStyle : int32_t {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbApplicationModal = 0,
+    vbSystemModal = 4096,
+};
+
+// Codes of the button the user pressed.
+enum MsgBoxResult : int16_t {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// What a box would show: the answerer of a test sees exactly this.
+struct MsgBoxRequest {
+    QString prompt;
+    int32_t buttons = vbOKOnly;  // as the caller passed them, with vbSystemModal added
+    QString title;               // the title shown (the application's title when none given)
+    int16_t modalFlagWhileShown = 0;
+};
+
+// Answers a box instead of the user. Tests install one; an empty function restores the real
+// box. The answerer runs while the modal flag is 1, as the real box does.
+using MsgBoxAnswerer = std::function<int16_t(const MsgBoxRequest&)>;
+void SetMsgBoxAnswerer(MsgBoxAnswerer answerer);
+
+// Shows an application-modal box with the given buttons and icon and returns the code of the
+// button pressed. An empty title shows the application's title. The modal flag is 1 while the
+// box is up and gets back the value it had before (so a box shown from a modal dialog leaves
+// it at 1). Closing the box with Escape or its close box answers Cancel where there is a
+// Cancel button, OK for an OK-only box, and No for Yes/No.
+int16_t FncMsgBox(const QString& prompt, int32_t buttons = vbOKOnly, const QString& title = QString());
+
+void SubSetModalFlg(int16_t flag);
+int16_t FncGetModalFlg();
+
+// The application's title: the display name of the application, or its name.
+QString FncAppTitle();
+
+// Sets the modal flag to 1 for the life of the guard and restores the value it found, for
+// modal dialogs that keep the value they found at load.
+class ModalFlagGuard {
+public:
+    ModalFlagGuard();
+    ~ModalFlagGuard();
+    ModalFlagGuard(const ModalFlagGuard&) = delete;
+    ModalFlagGuard& operator=(const ModalFlagGuard&) = delete;
+
+private:
+    int16_t m_saved;
+};
+
+}  // namespace common::basModalShow

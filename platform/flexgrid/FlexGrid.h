@@ -1,0 +1,272 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QTableView>
+#include <QVariant>
+#include <memory>
+
+namespace platform::flexgrid {
+
+// Alignment of a cell's text.
+enum AlignmentSettings {
+    flexAlignLeftTop = 0,
+    flexAlignLeftCenter = 1,
+    flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3,
+    flexAlignCenterCenter = 4,
+    flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6,
+    flexAlignRightCenter = 7,
+    flexAlignRightBottom = 8,
+    flexAlignGeneral = 9,  // numbers right, texts left
+};
+
+enum SelectionModeSettings {
+    flexSelectionFree = 0,
+    flexSelectionByRow = 1,
+    flexSelectionByColumn = 2,
+    flexSelectionListBox = 3,  // rows picked one by one with Ctrl and Shift (IsSelected)
+};
+
+// Merging of neighbouring cells with equal, non-empty texts: across the rows whose MergeRow is
+// set and down the columns whose MergeCol is set. Across comes first; a cell already merged
+// across is not merged down.
+enum MergeSettings {
+    flexMergeNever = 0,
+    flexMergeFree = 1,
+    flexMergeRestrictRows = 2,     // down a column only where the cells to the left merge too
+    flexMergeRestrictColumns = 3,  // across a row only where the cells above merge too
+    flexMergeRestrictAll = 4,
+    flexMergeFixedOnly = 5,  // only in the fixed rows and columns
+};
+
+enum SortSettings {
+    flexSortNone = 0,
+    flexSortGenericAscending = 1,  // numeric in right-aligned columns, else text without case
+    flexSortGenericDescending = 2,
+    flexSortNumericAscending = 3,
+    flexSortNumericDescending = 4,
+    flexSortStringNoCaseAscending = 5,
+    flexSortStringNoCaseDescending = 6,
+    flexSortStringAscending = 7,
+    flexSortStringDescending = 8,
+};
+
+enum CheckedSettings {
+    flexNoCheckbox = 0,
+    flexChecked = 1,
+    flexUnchecked = 2,
+};
+
+enum EditableSettings {
+    flexEDNone = 0,
+    flexEDKbd = 1,       // typing or F2 or Enter starts editing
+    flexEDKbdMouse = 2,  // and a double click
+};
+
+// Properties of a range of cells for Cell() and setCell().
+enum CellPropertySettings {
+    flexcpText = 0,
+    flexcpAlignment = 2,
+    flexcpChecked = 5,
+    flexcpBackColor = 6,
+    flexcpForeColor = 7,
+    flexcpFont = 10,
+    flexcpFontName = 11,
+    flexcpFontSize = 12,
+    flexcpFontBold = 13,
+    flexcpFontItalic = 14,
+    flexcpFontUnderline = 15,
+    flexcpValue = 18,  // the text read as a number
+    flexcpData = 20,
+    flexcpLeft = 22,  // place and size of the cell in twips, read only
+    flexcpTop = 23,
+    flexcpWidth = 24,
+    flexcpHeight = 25,
+};
+
+class FlexGridModel;
+
+// The grid control of the suite's windows: a table of texts addressed by row and column, the
+// first FixedRows rows and FixedCols columns fixed (grey, not scrolling, not selectable).
+// Sizes are in twips. The current cell is (Row, Col); the selection runs from it to
+// (RowSel, ColSel), or is a set of rows in list-box mode. Extending a selection with Shift or
+// by dragging moves the current cell and leaves (RowSel, ColSel) at the cell it started from.
+// The keys never move the current cell into the fixed rows or columns.
+//
+// Events, in the order they are raised:
+// - moving the current cell: BeforeRowColChange (may cancel), LeaveCell (Row/Col still the
+//   old cell), RowColChange, EnterCell, AfterRowColChange, then SelChange;
+// - editing: BeforeEdit (may cancel), StartEdit, KeyDownEdit/KeyPressEdit for each key,
+//   ValidateEdit (may cancel: the editor stays open), the new text is stored, AfterEdit.
+//   Escape ends an edit without storing and without ValidateEdit/AfterEdit.
+class FlexGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    // Shape. Shrinking drops rows/columns with their data; growing adds empty ones.
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+    int FixedRows() const;
+    void setFixedRows(int rows);
+    int FixedCols() const;
+    void setFixedCols(int cols);
+
+    // Texts and data. Out-of-range cells read as empty and ignore writes.
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString Text() const;  // of the current cell
+    void setText(const QString& text);
+    QVariant RowData(int row) const;
+    void setRowData(int row, const QVariant& data);
+    QVariant ColData(int col) const;
+    void setColData(int col, const QVariant& data);
+    double ValueMatrix(int row, int col) const;
+
+    // Adds a row with tab-separated texts, before `index` or at the end (-1).
+    void AddItem(const QString& tabbedTexts, int index = -1);
+    void RemoveItem(int row);
+    // Empties every cell's text (keeps shape, widths and styles).
+    void Clear();
+
+    // Any property of the range (row1, col1)-(row2, col2); -1 for row2/col2 means the same as
+    // row1/col1. Reading gives the value of (row1, col1).
+    QVariant Cell(CellPropertySettings what, int row1, int col1, int row2 = -1, int col2 = -1) const;
+    void setCell(CellPropertySettings what, int row1, int col1, int row2, int col2, const QVariant& value);
+
+    QColor CellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor& color);
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& color);
+    bool CellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+    void setCellFont(int row, int col, const QFont& font);
+    int CellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, int alignment);
+    int CellChecked(int row, int col) const;
+    void setCellChecked(int row, int col, int checked);
+
+    // Columns and rows.
+    int ColWidth(int col) const;  // twips
+    void setColWidth(int col, int twips);
+    bool ColHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    int RowHeight(int row) const;  // twips
+    void setRowHeight(int row, int twips);
+    bool RowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+    int RowHeightMin() const;
+    void setRowHeightMin(int twips);  // every row's height, also rows added later
+    QColor BackColorFixed() const;
+    void setBackColorFixed(const QColor& color);
+
+    // Merging.
+    int MergeCells() const;
+    void setMergeCells(int mode);
+    bool MergeRow(int row) const;
+    void setMergeRow(int row, bool merge);
+    bool MergeCol(int col) const;
+    void setMergeCol(int col, bool merge);
+    // The merged range that holds the cell, as (row1, col1, row2, col2).
+    QRect MergedRange(int row, int col) const;
+
+    // Current cell and selection.
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+    int RowSel() const;
+    void setRowSel(int row);
+    int ColSel() const;
+    void setColSel(int col);
+    void Select(int row, int col, int rowSel = -1, int colSel = -1);
+    int SelectionMode() const;
+    void setSelectionMode(int mode);
+    bool IsSelected(int row) const;
+    void setIsSelected(int row, bool selected);
+    int SelectedRows() const;
+    int SelectedRow(int index) const;  // index 0-based, rows in ascending order
+    int TopRow() const;
+    void setTopRow(int row);
+    int BottomRow() const;
+    void ShowCell(int row, int col);
+    int MouseRow() const;
+    int MouseCol() const;
+
+    // Sorting: rows below the fixed rows, by columns Col..ColSel, stable.
+    void setSort(int order);
+    void Sort(int col, int order);
+
+    // Redraw off suspends painting and the merging pass until it is switched on again.
+    bool Redraw() const;
+    void setRedraw(bool redraw);
+
+    // Editing.
+    int Editable() const;
+    void setEditable(int mode);
+    void EditCell();  // starts editing the current cell
+    bool isEditing() const;
+    QString EditText() const;
+    void setEditText(const QString& text);
+    int EditMaxLength() const;
+    void setEditMaxLength(int length);
+
+Q_SIGNALS:
+    void BeforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool& cancel);
+    void LeaveCell();
+    void RowColChange();
+    void EnterCell();
+    void AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void SelChange();
+
+    void BeforeEdit(int row, int col, bool& cancel);
+    void StartEdit(int row, int col);
+    void KeyDownEdit(int row, int col, int& keyCode, int shift);
+    void KeyPressEdit(int row, int col, int& keyAscii);  // set to 0 to drop the key
+    void ValidateEdit(int row, int col, bool& cancel);
+    void AfterEdit(int row, int col);
+
+    void Click();
+    void DblClick();
+    // Positions in twips of the control; button 1 left, 2 right, 4 middle; shift 1 Shift,
+    // 2 Ctrl, 4 Alt.
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void KeyDown(int& keyCode, int shift);  // set to 0 to drop the key
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
+    void AfterUserResize(int row, int col);  // row -1 for a column, col -1 for a row
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    bool viewportEvent(QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void reapplyRowLayout();
+
+    friend class FlexGridDelegate;
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace platform::flexgrid

@@ -1,0 +1,495 @@
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::flexgrid;
+
+namespace {
+
+// A grid with a title row and a title column, shown as a window would show it.
+std::unique_ptr<FlexGrid> makeGrid(int rows, int cols)
+{
+    auto g = std::make_unique<FlexGrid>();
+    g->resize(500, 300);
+    g->setRows(rows);
+    g->setCols(cols);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    return g;
+}
+
+QPoint centreOf(FlexGrid& g, int row, int col)
+{
+    return g.visualRect(g.model()->index(row, col)).center();
+}
+
+TEST(FlexGrid, TextsRowDataAndShape)
+{
+    auto g = makeGrid(3, 3);
+    g->setTextMatrix(1, 1, "食費");
+    g->setRowData(1, 42);
+    EXPECT_EQ(g->TextMatrix(1, 1), "食費");
+    EXPECT_EQ(g->RowData(1).toInt(), 42);
+    EXPECT_EQ(g->TextMatrix(9, 9), "");  // out of range reads empty
+    g->setTextMatrix(9, 9, "x");         // and ignores writes
+    g->setCols(5);
+    EXPECT_EQ(g->TextMatrix(1, 1), "食費");
+    EXPECT_EQ(g->TextMatrix(1, 4), "");
+    g->setRows(1);
+    EXPECT_EQ(g->Rows(), 1);
+    g->setRows(3);
+    EXPECT_EQ(g->TextMatrix(1, 1), "");  // dropped with its row
+    g->AddItem("a\tb\tc");
+    g->AddItem("z", 1);
+    EXPECT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(1, 0), "z");
+    EXPECT_EQ(g->TextMatrix(4, 2), "c");
+    g->RemoveItem(1);
+    EXPECT_EQ(g->TextMatrix(3, 1), "b");
+}
+
+TEST(FlexGrid, HiddenColumnsKeepTheirDataAndWidth)
+{
+    auto g = makeGrid(4, 4);
+    g->setColWidth(2, 1500);
+    g->setTextMatrix(1, 2, "秘密");
+    g->setColHidden(2, true);
+    EXPECT_TRUE(g->ColHidden(2));
+    EXPECT_EQ(g->TextMatrix(1, 2), "秘密");
+    g->setColWidth(2, 900);  // setting a width keeps it hidden
+    EXPECT_TRUE(g->ColHidden(2));
+    g->setColHidden(2, false);
+    EXPECT_EQ(g->TextMatrix(1, 2), "秘密");
+    EXPECT_NEAR(g->ColWidth(2), 900, 15);
+}
+
+TEST(FlexGrid, WidthsAndHeightsInTwips)
+{
+    auto g = makeGrid(3, 3);
+    for (int twips : {300, 1500, 2400}) {
+        g->setColWidth(1, twips);
+        EXPECT_NEAR(g->ColWidth(1), twips, 15);
+        g->setRowHeight(1, twips / 5);
+        EXPECT_NEAR(g->RowHeight(1), twips / 5, 15);
+    }
+}
+
+// ---- merging -----------------------------------------------------------------------------
+
+struct MergeCase {
+    const char* name;
+    int mode;
+    std::vector<int> mergeRows;
+    std::vector<int> mergeCols;
+    int row, col;
+    QRect expected;  // (top-left row/col, bottom-right row/col) as MergedRange gives it
+};
+
+class FlexGridMerge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(FlexGridMerge, MergesNeighboursWithEqualText)
+{
+    const MergeCase c = GetParam();
+    FlexGrid g;
+    g.setRows(4);
+    g.setCols(4);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    // Title row: 収入 収入 支出 支出; body: column 0 groups, column 1 texts.
+    const char* texts[4][4] = {{"収入", "収入", "支出", "支出"},
+                               {"食費", "a", "x", "x"},
+                               {"食費", "a", "y", ""},
+                               {"住居", "a", "", ""}};
+    for (int r = 0; r < 4; ++r)
+        for (int col = 0; col < 4; ++col) g.setTextMatrix(r, col, QString::fromUtf8(texts[r][col]));
+    g.setMergeCells(c.mode);
+    for (int r : c.mergeRows) g.setMergeRow(r, true);
+    for (int col : c.mergeCols) g.setMergeCol(col, true);
+    const QRect got = g.MergedRange(c.row, c.col);
+    EXPECT_EQ(got, c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlexGridMerge,
+    ::testing::Values(
+        MergeCase{"never", flexMergeNever, {0}, {0}, 0, 0, QRect(QPoint(0, 0), QPoint(0, 0))},
+        MergeCase{"title across", flexMergeFree, {0}, {}, 0, 1, QRect(QPoint(0, 0), QPoint(0, 1))},
+        MergeCase{"second title", flexMergeFree, {0}, {}, 0, 3, QRect(QPoint(0, 2), QPoint(0, 3))},
+        MergeCase{"column down", flexMergeFree, {}, {0}, 2, 0, QRect(QPoint(1, 0), QPoint(2, 0))},
+        MergeCase{"empty cells never merge", flexMergeFree, {2, 3}, {}, 3, 2, QRect(QPoint(3, 2), QPoint(3, 2))},
+        MergeCase{"fixed only spares the body", flexMergeFixedOnly, {0, 1}, {}, 1, 2, QRect(QPoint(1, 2), QPoint(1, 2))},
+        MergeCase{"fixed only merges titles", flexMergeFixedOnly, {0, 1}, {}, 0, 0, QRect(QPoint(0, 0), QPoint(0, 1))},
+        MergeCase{"restrict rows follows the left column", flexMergeRestrictRows, {}, {0, 1}, 3, 1,
+                  QRect(QPoint(3, 1), QPoint(3, 1))},
+        MergeCase{"restrict rows inside a group", flexMergeRestrictRows, {}, {0, 1}, 1, 1,
+                  QRect(QPoint(1, 1), QPoint(2, 1))},
+        MergeCase{"free merges across groups", flexMergeFree, {}, {1}, 3, 1, QRect(QPoint(1, 1), QPoint(3, 1))}),
+    [](const auto& caseInfo) {
+        std::string n = caseInfo.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(FlexGrid, MergedCellsAreDrawnAsOne)
+{
+    auto g = makeGrid(3, 4);
+    g->setTextMatrix(0, 1, "収入");
+    g->setTextMatrix(0, 2, "収入");
+    g->setMergeCells(flexMergeFree);
+    g->setMergeRow(0, true);
+    QTest::qWait(1);
+    g->grab();  // paints, which lays out the merges
+    auto* top = g->findChild<QTableView*>("flexFixedRows");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->columnSpan(0, 1), 2);
+    g->setCellChecked(1, 3, flexChecked);
+    g->setCellChecked(2, 3, flexUnchecked);
+    g->setTextMatrix(1, 1, "1,200");
+    g->setCellBackColor(2, 2, QColor(255, 240, 200));
+    g->setCellFontBold(2, 2, true);
+    g->setTextMatrix(2, 2, "太字");
+    g->grab().save(platform::testing::artifactFolder() + "flexgrid-merged.png");
+}
+
+// ---- sorting -----------------------------------------------------------------------------
+
+struct SortCase {
+    const char* name;
+    int align;
+    int order;
+    std::vector<const char*> before;
+    std::vector<const char*> after;
+};
+
+class FlexGridSort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(FlexGridSort, SortsTheRowsBelowTheTitles)
+{
+    const SortCase c = GetParam();
+    FlexGrid g;
+    g.setCols(2);
+    g.setFixedCols(0);
+    g.setRows(int(c.before.size()) + 1);
+    g.setTextMatrix(0, 0, "title");
+    g.setColAlignment(0, c.align);
+    for (size_t i = 0; i < c.before.size(); ++i) {
+        g.setTextMatrix(int(i) + 1, 0, QString::fromUtf8(c.before[i]));
+        g.setTextMatrix(int(i) + 1, 1, QString::number(i));  // original position
+        g.setRowData(int(i) + 1, int(i));
+    }
+    g.Sort(0, c.order);
+    EXPECT_EQ(g.TextMatrix(0, 0), "title");
+    for (size_t i = 0; i < c.after.size(); ++i) {
+        EXPECT_EQ(g.TextMatrix(int(i) + 1, 0), QString::fromUtf8(c.after[i])) << c.name << " row " << i + 1;
+        // Row data travels with its row.
+        EXPECT_EQ(g.RowData(int(i) + 1).toInt(), g.TextMatrix(int(i) + 1, 1).toInt());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlexGridSort,
+    ::testing::Values(
+        SortCase{"right aligned is numeric", flexAlignRightCenter, flexSortGenericAscending,
+                 {"10", "9", "1,200", "-3"}, {"-3", "9", "10", "1,200"}},
+        SortCase{"left aligned is text without case", flexAlignLeftCenter, flexSortGenericAscending,
+                 {"b", "A", "c", "B"}, {"A", "b", "B", "c"}},
+        SortCase{"descending", flexAlignRightCenter, flexSortGenericDescending, {"1", "3", "2"}, {"3", "2", "1"}},
+        SortCase{"stable for equal keys", flexAlignLeftCenter, flexSortGenericAscending,
+                 {"x", "a", "X", "a"}, {"a", "a", "x", "X"}},
+        SortCase{"numeric on a left column", flexAlignLeftCenter, flexSortNumericAscending,
+                 {"10", "9"}, {"9", "10"}},
+        SortCase{"case sensitive text", flexAlignLeftCenter, flexSortStringAscending, {"b", "B", "a"}, {"B", "a", "b"}}),
+    [](const auto& caseInfo) {
+        std::string n = caseInfo.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(FlexGrid, SortMovesStylesAndHeightsAndUsesColToColSel)
+{
+    auto g = makeGrid(4, 3);
+    g->setTextMatrix(1, 1, "b");
+    g->setTextMatrix(1, 2, "1");
+    g->setTextMatrix(2, 1, "a");
+    g->setTextMatrix(2, 2, "2");
+    g->setTextMatrix(3, 1, "a");
+    g->setTextMatrix(3, 2, "1");
+    g->setCellBackColor(1, 1, Qt::yellow);
+    g->setRowHeight(1, 600);
+    g->setRowHidden(2, true);
+    g->Select(1, 1, 1, 2);
+    g->setSort(flexSortGenericAscending);
+    EXPECT_EQ(g->TextMatrix(1, 1) + g->TextMatrix(1, 2), "a1");
+    EXPECT_EQ(g->TextMatrix(2, 1) + g->TextMatrix(2, 2), "a2");
+    EXPECT_EQ(g->TextMatrix(3, 1), "b");
+    EXPECT_EQ(g->CellBackColor(3, 1), QColor(Qt::yellow));
+    EXPECT_NEAR(g->RowHeight(3), 600, 15);
+    EXPECT_TRUE(g->RowHidden(2));  // "a2" was hidden and still is
+    EXPECT_FALSE(g->RowHidden(1));
+    EXPECT_EQ(g->TextMatrix(2, 2), "2");
+}
+
+// ---- editing -------------------------------------------------------------------------------
+
+class FlexGridEdit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g = makeGrid(4, 3);
+        g->setEditable(flexEDKbdMouse);
+        g->Select(1, 1);
+        QObject::connect(g.get(), &FlexGrid::BeforeEdit, [this](int r, int c, bool& cancel) {
+            log << QString("BeforeEdit %1,%2").arg(r).arg(c);
+            cancel = cancelBefore;
+        });
+        QObject::connect(g.get(), &FlexGrid::StartEdit, [this](int, int) { log << "StartEdit"; });
+        QObject::connect(g.get(), &FlexGrid::KeyPressEdit, [this](int, int, int& key) {
+            log << QString("KeyPressEdit %1").arg(QChar(key));
+            if (key == '-') key = 0;  // a filter dropping minus signs
+        });
+        QObject::connect(g.get(), &FlexGrid::ValidateEdit, [this](int, int, bool& cancel) {
+            log << "ValidateEdit " + g->EditText();
+            cancel = g->EditText() == "bad";
+        });
+        QObject::connect(g.get(), &FlexGrid::AfterEdit, [this](int r, int c) {
+            log << QString("AfterEdit %1,%2 %3").arg(r).arg(c).arg(g->TextMatrix(r, c));
+        });
+    }
+    QLineEdit* editor() { return g->findChild<QLineEdit*>("flexEditor"); }
+
+    std::unique_ptr<FlexGrid> g;
+    QStringList log;
+    bool cancelBefore = false;
+};
+
+TEST_F(FlexGridEdit, TypingEditsAndEventsComeInOrder)
+{
+    QTest::keyClicks(g->viewport(), "1");
+    ASSERT_TRUE(g->isEditing());
+    QTest::keyClicks(editor(), "-2");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, 1), "12");
+    EXPECT_EQ(log, QStringList({"BeforeEdit 1,1", "StartEdit", "KeyPressEdit 1", "KeyPressEdit -", "KeyPressEdit 2",
+                                "ValidateEdit 12", "AfterEdit 1,1 12"}));
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST_F(FlexGridEdit, ValidateEditCancelKeepsTheEditorOpen)
+{
+    g->setTextMatrix(1, 1, "old");
+    QTest::keyClick(g->viewport(), Qt::Key_F2);
+    ASSERT_NE(editor(), nullptr);
+    editor()->setText("bad");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(1, 1), "old");
+    editor()->setText("good");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, 1), "good");
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST_F(FlexGridEdit, BeforeEditCancelOpensNoEditor)
+{
+    cancelBefore = true;
+    QTest::keyClicks(g->viewport(), "5");
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(1, 1), "");
+    EXPECT_EQ(log, QStringList({"BeforeEdit 1,1"}));
+}
+
+TEST_F(FlexGridEdit, EscapeLeavesTheTextAsItWas)
+{
+    g->setTextMatrix(1, 1, "old");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centreOf(*g, 1, 1));
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centreOf(*g, 1, 1));
+    ASSERT_TRUE(g->isEditing());
+    QTest::keyClicks(editor(), "zz");
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_EQ(g->TextMatrix(1, 1), "old");
+    EXPECT_FALSE(log.contains("ValidateEdit oldzz"));
+    EXPECT_FALSE(log.last().startsWith("AfterEdit"));
+}
+
+TEST_F(FlexGridEdit, FixedCellsAndReadOnlyGridsDoNotEdit)
+{
+    g->Select(1, 0);
+    QTest::keyClicks(g->viewport(), "x");
+    EXPECT_FALSE(g->isEditing());
+    g->Select(1, 1);
+    g->setEditable(flexEDNone);
+    QTest::keyClicks(g->viewport(), "x");
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(FlexGridEdit, CheckBoxesToggleByClickAndSpace)
+{
+    g->setCellChecked(2, 2, flexUnchecked);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centreOf(*g, 2, 2));
+    EXPECT_EQ(g->CellChecked(2, 2), flexChecked);
+    QTest::keyClick(g->viewport(), Qt::Key_Space);
+    EXPECT_EQ(g->CellChecked(2, 2), flexUnchecked);
+    EXPECT_EQ(log.last(), "AfterEdit 2,2 ");
+}
+
+// ---- current cell and selection ---------------------------------------------------------------
+
+TEST(FlexGrid, CellEventsComeInOrderAndCanBeRefused)
+{
+    auto g = makeGrid(5, 4);
+    g->Select(1, 1);
+    QStringList log;
+    bool refuse = false;
+    QObject::connect(g.get(), &FlexGrid::BeforeRowColChange, [&](int r0, int c0, int r1, int c1, bool& cancel) {
+        log << QString("Before %1,%2>%3,%4").arg(r0).arg(c0).arg(r1).arg(c1);
+        cancel = refuse;
+    });
+    QObject::connect(g.get(), &FlexGrid::LeaveCell, [&] { log << QString("Leave %1,%2").arg(g->Row()).arg(g->Col()); });
+    QObject::connect(g.get(), &FlexGrid::RowColChange, [&] { log << "RowColChange"; });
+    QObject::connect(g.get(), &FlexGrid::EnterCell, [&] { log << QString("Enter %1,%2").arg(g->Row()).arg(g->Col()); });
+    QObject::connect(g.get(), &FlexGrid::AfterRowColChange, [&](int, int, int, int) { log << "After"; });
+
+    QTest::keyClick(g->viewport(), Qt::Key_Down);
+    EXPECT_EQ(log, QStringList({"Before 1,1>2,1", "Leave 1,1", "RowColChange", "Enter 2,1", "After"}));
+    log.clear();
+    refuse = true;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centreOf(*g, 3, 3));
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Col(), 1);
+    EXPECT_EQ(log, QStringList({"Before 2,1>3,3"}));
+}
+
+TEST(FlexGrid, ListBoxSelectionPicksRowsOneByOne)
+{
+    auto g = makeGrid(6, 3);
+    g->setSelectionMode(flexSelectionListBox);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centreOf(*g, 1, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(*g, 3, 2));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(*g, 5, 1));
+    EXPECT_EQ(g->SelectedRows(), 3);
+    EXPECT_TRUE(g->IsSelected(3));
+    EXPECT_FALSE(g->IsSelected(2));
+    EXPECT_EQ(g->SelectedRow(1), 3);
+    g->setIsSelected(3, false);
+    EXPECT_EQ(g->SelectedRows(), 2);
+}
+
+TEST(FlexGrid, FreeSelectionReportsTheFarCorner)
+{
+    auto g = makeGrid(6, 5);
+    QSignalSpy changed(g.get(), &FlexGrid::SelChange);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centreOf(*g, 1, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, centreOf(*g, 3, 4));
+    // The current cell follows the Shift click; the selection's other end stays where it began.
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(g->Col(), 4);
+    EXPECT_EQ(g->RowSel(), 1);
+    EXPECT_EQ(g->ColSel(), 1);
+    EXPECT_TRUE(g->selectionModel()->isSelected(g->model()->index(2, 3)));
+    EXPECT_GE(changed.count(), 1);
+}
+
+TEST(FlexGrid, MouseOverFixedRowsAndColumnResize)
+{
+    auto g = makeGrid(4, 4);
+    g->setColWidth(1, 1500);
+    QSignalSpy resized(g.get(), &FlexGrid::AfterUserResize);
+    const QRect title = g->visualRect(g->model()->index(0, 1));
+    const int rowBefore = g->Row();
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, title.center());
+    EXPECT_EQ(g->MouseRow(), 0);
+    EXPECT_EQ(g->MouseCol(), 1);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, title.center());
+    EXPECT_EQ(g->Row(), rowBefore);  // a click on a title moves no cell
+    const QPoint edge(title.right() + 1, title.center().y());
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(g->viewport(), edge + QPoint(40, 0));
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+    ASSERT_EQ(resized.count(), 1);
+    EXPECT_EQ(resized.at(0).at(1).toInt(), 1);
+    EXPECT_GT(g->ColWidth(1), 1500 + 40 * 10);
+}
+
+TEST(FlexGrid, TitlesStayWhileTenThousandRowsScroll)
+{
+    auto g = makeGrid(10001, 4);
+    g->setRedraw(false);
+    for (int r = 1; r < g->Rows(); ++r) {
+        g->setTextMatrix(r, 0, QString::number(r));
+        g->setTextMatrix(r, 1, QString("行 %1").arg(r));
+    }
+    g->setTextMatrix(0, 1, "内容");
+    g->setRedraw(true);
+    EXPECT_TRUE(g->Redraw());
+    g->setTopRow(9000);
+    EXPECT_EQ(g->TopRow(), 9000);
+    g->ShowCell(10000, 1);
+    EXPECT_GE(g->BottomRow(), 10000);
+    auto* top = g->findChild<QTableView*>("flexFixedRows");
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->height(), g->verticalHeader()->sectionSize(0));
+    g->grab().save(platform::testing::artifactFolder() + "flexgrid-scrolled.png");
+    g->Select(9990, 1);
+    EXPECT_GE(g->visualRect(g->model()->index(9990, 1)).top(), top->height());
+}
+
+TEST(FlexGrid, KeyDownCanDropAKey)
+{
+    auto g = makeGrid(5, 3);
+    g->setEditable(flexEDKbd);
+    g->Select(1, 1);
+    QList<int> seen;
+    QObject::connect(g.get(), &FlexGrid::KeyDown, [&](int& code, int shift) {
+        seen << code * 10 + shift;
+        if (code == 40) code = 0;  // the window handles Down itself
+    });
+    QTest::keyClick(g->viewport(), Qt::Key_Down);
+    EXPECT_EQ(g->Row(), 1);
+    QTest::keyClick(g->viewport(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(g->Col(), 2);
+    QTest::keyClick(g->viewport(), Qt::Key_Delete);
+    EXPECT_EQ(seen, QList<int>({400, 161, 391, 460}));  // Shift itself is a key too
+}
+
+TEST(FlexGrid, RedrawOffSuspendsPainting)
+{
+    auto g = makeGrid(3, 3);
+    g->setRedraw(false);
+    EXPECT_FALSE(g->updatesEnabled());
+    g->setRedraw(true);
+    EXPECT_TRUE(g->updatesEnabled());
+}
+
+TEST(FlexGrid, CellRangesAndStyles)
+{
+    auto g = makeGrid(4, 4);
+    g->setCell(flexcpBackColor, 1, 1, 2, 3, QColor(Qt::cyan));
+    g->setCell(flexcpFontBold, 2, 1, 2, 1, true);
+    g->setCell(flexcpText, 3, 1, 3, 3, "0");
+    EXPECT_EQ(g->CellBackColor(2, 3), QColor(Qt::cyan));
+    EXPECT_NE(g->CellBackColor(3, 3), QColor(Qt::cyan));
+    EXPECT_TRUE(g->CellFontBold(2, 1));
+    EXPECT_FALSE(g->CellFontBold(1, 1));
+    EXPECT_EQ(g->TextMatrix(3, 2), "0");
+    g->setCellAlignment(1, 1, flexAlignCenterCenter);
+    EXPECT_EQ(g->CellAlignment(1, 1), flexAlignCenterCenter);
+    EXPECT_EQ(g->CellAlignment(1, 2), flexAlignGeneral);
+    g->setTextMatrix(1, 2, "1,234");
+    EXPECT_DOUBLE_EQ(g->ValueMatrix(1, 2), 1234);
+    g->setCellForeColor(1, 2, Qt::red);
+    EXPECT_EQ(g->model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    // General alignment puts numbers right and texts left.
+    EXPECT_TRUE(g->model()->index(1, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+}
+
+}  // namespace
