@@ -44,6 +44,8 @@ protected:
         const QString data = modConfig::paths().dataRoot;
         platform::ini::writeString(data + QStringLiteral("bootlog.ini"), QStringLiteral("Environment"),
                                    QStringLiteral("FirstSetup"), QStringLiteral("Success"));
+        if (beforeStart)
+            beforeStart();
         PartRegistry::unregisterAll();
         registerStandInParts();
         for (const char* id : {"ledgerctl.frmKakei", "Panel.RedidaveDeroPlugin", "biorhythmctl.frmBio",
@@ -79,6 +81,7 @@ protected:
         return dynamic_cast<ProbePart*>(panel->plugin(n).ctlPart.data());
     }
 
+    std::function<void()> beforeStart;
     paneltest::FakeMenuControl menu;
     modMain::StartResult result;
     PanelControlClass* panel = nullptr;
@@ -216,4 +219,45 @@ TEST_F(PanelWindow, SecondCopyEndsWithoutTouchingTheRunningLog)
     EXPECT_FALSE(second.run);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), before);
+}
+
+TEST_F(PanelWindow, AutomaticCheckRunsAtStartAndAgainAfterTheIntervalCountedFromItsEnd)
+{
+    beforeStart = [] {
+        const QString ini = modConfig::paths().panelIni;
+        for (const auto& [key, value] : {std::pair{"ConnectionType", "2"}, {"AutoSync", "1"}, {"SyncInterval", "30"}})
+            platform::ini::writeString(ini, QStringLiteral("Internet"), QLatin1String(key), QLatin1String(value));
+        modConfig::setMachineConnectionDefaultForTests(2);
+    };
+    start(QSize(1280, 1024));
+    const auto endLines = [] {
+        QFile f(modCommon::logFile());
+        f.open(QIODevice::ReadOnly);
+        return int(f.readAll().count(QString::fromUtf8("同期処理終了").toUtf8()));
+    };
+    EXPECT_EQ(endLines(), 1) << "one check when the panel starts";
+    EXPECT_EQ(panel->inetState(), 2);
+    EXPECT_TRUE(panel->autoSyncTimer().isActive());
+    EXPECT_EQ(panel->autoSyncTimer().interval(), 60000);
+    EXPECT_EQ(panel->syncCountdown(), 30);
+
+    // Every tick is a minute: the next check comes with the 30th.
+    QList<int> countdowns;
+    QObject probe;
+    QObject::connect(&panel->autoSyncTimer(), &QTimer::timeout, &probe, [&] {
+        countdowns << panel->syncCountdown();
+        if (countdowns.size() == 30)
+            panel->autoSyncTimer().stop();
+    });
+    panel->autoSyncTimer().setInterval(1);
+    panel->autoSyncTimer().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countdowns.size() >= 30; }, 10000));
+    EXPECT_EQ(countdowns.first(), 29);
+    EXPECT_EQ(countdowns.at(28), 1);
+    EXPECT_EQ(countdowns.at(29), 30) << "reset when the check ended";
+    EXPECT_EQ(endLines(), 2);
+
+    // Menu mode stops the automatic check.
+    panel->PANEL_set_menu_mode(0, 0, false, false);
+    EXPECT_FALSE(panel->autoSyncTimer().isActive());
 }
