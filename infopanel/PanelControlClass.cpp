@@ -1,5 +1,6 @@
 #include "infopanel/PanelControlClass.h"
 
+#include "common/ui/basModalShow.h"
 #include "infopanel/BuiltinParts.h"
 #include "infopanel/IconBar.h"
 #include "infopanel/MenuControl.h"
@@ -17,7 +18,6 @@
 #include <QDesktopServices>
 #include <QCursor>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStyle>
 #include <QUrl>
@@ -36,10 +36,6 @@ PanelControlClass::PanelControlClass(MenuControl* menu, QObject* parent)
     : QObject(parent), m_dtCreated(QDateTime::currentDateTime()), m_menu(menu)
 {
     showMessage = [](const QString&) {};
-    askYesNo = [](const QString& text) {
-        return QMessageBox::question(nullptr, QString::fromUtf8("生活情報パネル"), text,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
     showModal = [](QDialog& dialog) { dialog.exec(); };
     inetSynchronize = [this] { PANEL_inet_synchronize(); };
     connectionQuery = [] { return modConfig::machineConnectionDefault(); };
@@ -405,7 +401,9 @@ bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
         return true;
     case 3:
         if (m_config.weather_strArea_code1.isEmpty() && !m_config.mail_bEnabled) {
-            showMessage(QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。"));
+            common::basModalShow::FncMsgBox(
+                QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。"),
+                common::basModalShow::vbOKOnly | common::basModalShow::vbInformation);
             m_lngConfig_page = 4;
             show_config_dialog();
             return false;
@@ -423,7 +421,10 @@ bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
         if (m_bInet_settings_changed
             && (!m_config.weather_strArea_code1.isEmpty() || m_config.mail_bEnabled) && m_lngInet_state != 3
             && m_config.inet_lngConnection_type != 0
-            && askYesNo(QString::fromUtf8("インターネットの設定が変更されました。今すぐ情報チェックを行いますか？")))
+            && common::basModalShow::FncMsgBox(
+                   QString::fromUtf8("インターネットの設定が変更されました。今すぐ情報チェックを行いますか？"),
+                   common::basModalShow::vbYesNo | common::basModalShow::vbQuestion)
+                   == common::basModalShow::vbYes)
             inetSynchronize();
         m_bInet_settings_changed = false;
         return true;
@@ -437,7 +438,6 @@ void PanelControlClass::show_config_dialog()
     frmConfig dialog(this, m_form);
     if (!dialog.loaded())
         return;
-    dialog.showMessage = showMessage;
     modCommon::SubPlaceFormAtCursor(&dialog, QCursor::pos());
     showModal(dialog);
 }

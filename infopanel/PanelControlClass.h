@@ -121,8 +121,6 @@ public:
 
     // Tests answer questions and watch started programs through these.
     std::function<void(const QString&)> showMessage;
-    // Yes/No questions (True for Yes).
-    std::function<bool(const QString&)> askYesNo;
     // Shows a loaded dialog modally (tests work the dialog here instead).
     std::function<void(QDialog&)> showModal;
     // The information check the top icon and the settings dialog start.

@@ -2,6 +2,7 @@
 // count and the two weather areas (and the clock), its time-outs and the automatic repetition.
 #include "infopanel/PanelControlClass.h"
 
+#include "common/ui/basModalShow.h"
 #include "infopanel/IconBar.h"
 #include "infopanel/frmPanel.h"
 #include "infopanel/modCommon.h"
@@ -238,7 +239,8 @@ bool PanelControlClass::PANEL_launch_mailer()
         return true;
     const QStringList words = modCommon::split_command_line(m_config.mail_strMailer_exec);
     if (words.size() < 2 || !startProgram(words[1], words.mid(2), QString())) {
-        showMessage(QString::fromUtf8("設定したメールソフトウェアが見つかりません"));
+        common::basModalShow::FncMsgBox(QString::fromUtf8("設定したメールソフトウェアが見つかりません"),
+                                        common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/modWeatherArea.h"
+#include "common/ui/basModalShow.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace infopanel {
+
+using namespace common::basModalShow;
 
 namespace {
 constexpr int kPages = 6;
@@ -76,9 +78,6 @@ frmConfig::frmConfig(PanelControlClass* panel, QWidget* parent)
     setObjectName(QStringLiteral("frmConfig"));
     setWindowTitle(QString::fromUtf8("パネル設定"));
     setModal(true);
-    showMessage = [this](const QString& text) {
-        QMessageBox::information(this, windowTitle(), text);
-    };
     chooseFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(),
                                             QString::fromUtf8("実行ファイル (*.exe *.com *bat)"));
@@ -333,7 +332,8 @@ void frmConfig::buildPages()
     connect(lstSkins, &QListWidget::itemClicked, this, [this] {
         if (m_bLoading)
             return;
-        showMessage(QString::fromUtf8("表示設定の変更は、生活情報パネルの再起動後に有効になります"));
+        FncMsgBox(QString::fromUtf8("表示設定の変更は、生活情報パネルの再起動後に有効になります"),
+                  vbOKOnly | vbInformation);
         config_set_changed();
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmConfig::onOk);
@@ -478,7 +478,7 @@ bool frmConfig::validate(QLineEdit* box)
         return true;
     // Taking the focus back moves it out of another box: that one is not checked meanwhile.
     const QScopedValueRollback<bool> busy(m_bValidating, true);
-    showMessage(message);
+    FncMsgBox(message, vbOKOnly | vbExclamation);
     for (int i = 0; i < sstConfig->count(); ++i)
         if (sstConfig->widget(i)->isAncestorOf(box))
             sstConfig->setCurrentIndex(i);

@@ -34,8 +34,6 @@ public:
     bool changed() const { return m_bChanged; }
     bool inetChanged() const { return m_bInet_changed; }
 
-    // Messages of the dialog (a message box unless the caller answers them).
-    std::function<void(const QString&)> showMessage;
     // The file chooser of the mail program's browse button; an empty answer chooses nothing.
     std::function<QString()> chooseFile;
 

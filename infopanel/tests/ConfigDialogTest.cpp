@@ -1,3 +1,4 @@
+#include "common/ui/basModalShow.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/frmConfig.h"
 #include "infopanel/modWeatherArea.h"
@@ -23,15 +24,21 @@ namespace {
 class ConfigDialog : public ::testing::Test
 {
 protected:
+    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer({}); }
     void SetUp() override
     {
         paneltest::setUpSuite();
         panel = std::make_unique<PanelControlClass>(&menu);
-        panel->showMessage = [this](const QString& m) { messages << m; };
-        panel->askYesNo = [this](const QString& q) {
-            questions << q;
-            return answerYes;
-        };
+        // Every message box is answered here: questions by answerYes, the rest with OK.
+        using namespace common::basModalShow;
+        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) -> int16_t {
+            if ((r.buttons & 7) == vbYesNo) {
+                questions << r.prompt;
+                return answerYes ? vbYes : vbNo;
+            }
+            messages << r.prompt;
+            return vbOK;
+        });
         panel->inetSynchronize = [this] { ++syncs; };
         modConfig::PanelConfigType& c = panel->config();
         c.clock_lngSynchronize_NTP = 1;
@@ -48,7 +55,6 @@ protected:
     std::unique_ptr<frmConfig> open()
     {
         auto d = std::make_unique<frmConfig>(panel.get());
-        d->showMessage = [this](const QString& m) { messages << m; };
         d->show();
         return d;
     }
