@@ -7,6 +7,7 @@
 #include "infopanel/PanelPart.h"
 #include "infopanel/frmConfig.h"
 #include "infopanel/frmPanel.h"
+#include "infopanel/frmPreview.h"
 #include "infopanel/frmSupport.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modLumora.h"
@@ -93,7 +94,10 @@ bool PanelControlClass::panel_initialize(QString* failure)
                 &PanelControlClass::PANEL_call_top_functions);
         connect(m_form->picIcons(1), &IconBar::iconClicked, this,
                 &PanelControlClass::PANEL_call_bottom_functions);
-        connect(m_form, &frmPanel::printRequested, this, [this] { restore_enlarged_part(); });
+        connect(m_form, &frmPanel::printRequested, this, [this] {
+            restore_enlarged_part();
+            panel_print_panel();
+        });
         for (const char* name : {"ctlInfo", "ctlMemo", "ctlPictures", "ctlClock", "ctlTimer"}) {
             PanelPart* p = m_form->ownPart(QLatin1String(name));
             connect(p, &PanelPart::partEvent, this, [this, name](const QString& e, const QVariantList&) {
@@ -431,6 +435,28 @@ bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
     default:
         return true;
     }
+}
+
+QImage PanelControlClass::compose_panel_page()
+{
+    // The parts are child widgets of the window, so one grab of its client area shows them all
+    // (background, label strips, icon bars, parts and titles) as the screen does.
+    m_form->tmrIcon_anim.stop();
+    m_form->tmrIcon_weather.stop();
+    restore_enlarged_part();
+    QImage page = m_form->grab(QRect(0, 0, m_skin.panel_lngWidth, m_skin.panel_lngHeight)).toImage();
+    m_form->tmrIcon_anim.start();
+    m_form->tmrIcon_weather.start();
+    return page;
+}
+
+void PanelControlClass::panel_print_panel()
+{
+    if (m_lngMode != PanelMode || !m_form)
+        return;
+    const QImage page = compose_panel_page();
+    frmPreview preview(page, printer, m_form);
+    showModal(preview);
 }
 
 void PanelControlClass::show_config_dialog()

@@ -14,6 +14,11 @@
 #include <functional>
 
 class QDialog;
+class QImage;
+
+namespace platform::printer {
+class Printer;
+}
 
 namespace infopanel {
 
@@ -102,6 +107,11 @@ public:
     QTimer& syncTimeoutTimer() { return m_tmrSync_timeout; }
     modInet::WeatherFetcher& weatherFetcher() { return m_weather; }
     modInet::Pop3Session& pop3() { return m_pop3; }
+    // Prints the whole panel as one picture after a preview (panel mode only).
+    void panel_print_panel();
+    QImage compose_panel_page();
+    // Where the panel prints (the system printer unless set).
+    platform::printer::Printer* printer = nullptr;
     // The machine's connection: 0 none, 1 modem, 2 LAN (tests give their own answer).
     std::function<int()> connectionQuery;
 

@@ -1,4 +1,7 @@
+#include "common/ui/basModalShow.h"
 #include "infopanel/BuiltinParts.h"
+#include "infopanel/frmPreview.h"
+#include "platform/printer/Printer.h"
 #include "infopanel/IconBar.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/PanelPart.h"
@@ -9,6 +12,7 @@
 #include "infopanel/tests/PanelTestSupport.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -260,4 +264,55 @@ TEST_F(PanelWindow, AutomaticCheckRunsAtStartAndAgainAfterTheIntervalCountedFrom
     // Menu mode stops the automatic check.
     panel->PANEL_set_menu_mode(0, 0, false, false);
     EXPECT_FALSE(panel->autoSyncTimer().isActive());
+}
+
+TEST_F(PanelWindow, PrintShowsAPreviewAndPrintsThePanelFittedToThePaper)
+{
+    using namespace common::basModalShow;
+    start(QSize(1280, 1024));
+    platform::printer::Printer pdf;
+    const QString file = platform::testing::artifactFolder() + QStringLiteral("/panel-print.pdf");
+    QFile::remove(file);
+    pdf.setOutputPdf(file);
+    panel->printer = &pdf;
+    QStringList asked;
+    SetMsgBoxAnswerer([&](const MsgBoxRequest& r) -> int16_t {
+        asked << r.prompt;
+        return vbYes;
+    });
+    QSize preview;
+    panel->showModal = [&](QDialog& d) {
+        preview = static_cast<frmPreview&>(d).previewSize();
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("印刷プレビュー"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    };
+    Q_EMIT panel->window()->printRequested();
+    SetMsgBoxAnswerer({});
+    EXPECT_EQ(asked, QStringList{QString::fromUtf8("印刷しますか？")});
+    const PanelSkinType& skin = panel->skin();
+    EXPECT_NEAR(double(preview.height()) / preview.width(), double(skin.panel_lngHeight) / skin.panel_lngWidth, 0.01);
+    EXPECT_EQ(pdf.Orientation(), 2) << "a panel wider than high prints across the paper";
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5).startsWith("%PDF"));
+    EXPECT_GT(out.size(), 1000);
+
+    // In menu mode printing does nothing.
+    panel->PANEL_set_menu_mode(0, 0, false, false);
+    bool shown = false;
+    panel->showModal = [&](QDialog&) { shown = true; };
+    panel->panel_print_panel();
+    EXPECT_FALSE(shown);
+}
+
+TEST(PanelPrint, TallPicturesPrintUpright)
+{
+    using namespace common::basModalShow;
+    platform::printer::Printer pdf;
+    pdf.setOutputPdf(platform::testing::makeTempFolder(QStringLiteral("print")) + QStringLiteral("/tall.pdf"));
+    QImage tall(200, 400, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    EXPECT_TRUE(print_picture_to_fit_page(pdf, tall));
+    EXPECT_EQ(pdf.Orientation(), 1);
+    EXPECT_FALSE(print_picture_to_fit_page(pdf, QImage()));
 }
