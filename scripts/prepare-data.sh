@@ -17,6 +17,10 @@ if [ ! -f "$install_dir/DirName.ini" ]; then
     > "$install_dir/DirName.ini"
 fi
 for sub in com orb kakeibo ryori life backup Panel Def; do mkdir -p "$data/$sub"; done
+# Template databases built with the suite; files the family already has are kept.
+if [ -d "$prefix/share/lumora6/Def" ]; then
+  cp -rn "$prefix/share/lumora6/Def/." "$data/Def/"
+fi
 # D-Bus activation: the applications' service files go to the user's services folder.
 if [ -d "$prefix/share/dbus-1/services" ]; then
   mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services"

@@ -1,7 +1,8 @@
 #include "common/print/PrintMessage.h"
 
+#include "common/ui/basModalShow.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 namespace common {
 
@@ -12,27 +13,6 @@ PrintMessageBox& messageBox()
     return function;
 }
 
-int showQtMessage(const QString& text, int style, const QString& title)
-{
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setWindowModality(Qt::ApplicationModal);
-    switch (style & 0x70) {
-    case 16: box.setIcon(QMessageBox::Critical); break;
-    case 32: box.setIcon(QMessageBox::Question); break;
-    case 48: box.setIcon(QMessageBox::Warning); break;
-    case 64: box.setIcon(QMessageBox::Information); break;
-    default: break;
-    }
-    if ((style & 0x0F) == 4) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? kMsgYes : kMsgNo;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return kMsgOk;
-}
 }  // namespace
 
 void setPrintMessageBox(PrintMessageBox function)
@@ -44,7 +24,8 @@ int printMsgBox(const QString& text, int style, const QString& title, bool syste
 {
     const QString caption = title.isEmpty() ? QApplication::applicationDisplayName() : title;
     if (messageBox()) return messageBox()(text, style, caption, systemModal);
-    return showQtMessage(text, style, caption);
+    return common::basModalShow::FncMsgBox(
+        text, style | (systemModal ? common::basModalShow::vbSystemModal : 0), caption);
 }
 
 }  // namespace common

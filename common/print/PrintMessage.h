@@ -9,8 +9,8 @@ namespace common {
 
 // The message boxes of the printing windows go through here, with the runtime's style
 // numbers (buttons + icon, e.g. 36 = Yes/No with a question mark) and answers (1 OK, 6 Yes,
-// 7 No). Until the application's own message box is wired in through setPrintMessageBox,
-// a QMessageBox with the application's title is shown; tests put their answerer in.
+// 7 No). They are the application's message box (common::basModalShow::FncMsgBox) unless a
+// caller puts its own function in.
 using PrintMessageBox =
     std::function<int(const QString& text, int style, const QString& title, bool systemModal)>;
 

@@ -1,3 +1,4 @@
+#include "platform/automation/BusNames.h"
 #include "platform/testing/TestSupport.h"
 
 #include <QApplication>
@@ -15,6 +16,11 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("xdg-config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("xdg-data")).toUtf8());
     QApplication app(argc, argv);
+    // Programs the test's private bus starts use the same moved folders.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        platform::automation::updateActivationEnvironment(
+            {QStringLiteral("LUMORA6_CONFIG_DIR"), QStringLiteral("XDG_CONFIG_HOME"),
+             QStringLiteral("XDG_DATA_HOME")});
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

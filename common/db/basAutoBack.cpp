@@ -1,0 +1,187 @@
+#include "common/db/basAutoBack.h"
+
+#include "common/db/DbMessage.h"
+#include "common/db/basDBPack.h"
+#include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSet>
+#include <cstdio>
+#include <unistd.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDbio)
+
+namespace common::basAutoBack {
+
+namespace {
+
+const QString kMarker = QStringLiteral(".pre");
+
+QString norm(const QString& s)
+{
+    return platform::paths::fromWindows(s);
+}
+
+QString dataFolder(const QString& dataRoot, const QString& area, const QString& subFolder)
+{
+    return platform::paths::resolve(norm(dataRoot) + norm(area) + norm(subFolder));
+}
+
+QString backupFolder(const QString& dataRoot, const QString& area, const QString& subFolder)
+{
+    return norm(dataRoot) + QStringLiteral("backup/") + norm(area) + norm(subFolder);
+}
+
+QStringList listFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList markers(const QString& folder)
+{
+    QStringList result;
+    for (const QString& name : listFiles(folder))
+        if (name.contains(kMarker)) result << name;
+    return result;
+}
+
+// Copies a file next to its destination and renames it into place.
+bool copyInto(const QString& source, const QString& target)
+{
+    const QString work = target + QStringLiteral(".copying");
+    QFile::remove(work);
+    if (!QFile::copy(source, work)) return false;
+    {
+        QFile f(work);
+        if (f.open(QIODevice::ReadWrite)) {
+            f.flush();
+            ::fsync(f.handle());
+        }
+    }
+    // A journal beside the target belongs to the file being replaced; played into the copy
+    // it would damage it.
+    QFile::remove(target + QStringLiteral("-journal"));
+    if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(work);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString databaseOfMarker(const QString& folder, const QString& markerName)
+{
+    const QString stem = markerName.left(markerName.indexOf(kMarker));
+    const QString mdb = stem + QStringLiteral(".mdb");
+    QString other;
+    for (const QString& name : listFiles(folder)) {
+        if (name.compare(mdb, Qt::CaseInsensitive) == 0) return name;
+        const qsizetype dot = name.indexOf(u'.');
+        if (other.isEmpty() && dot > 0 && name.left(dot).compare(stem, Qt::CaseInsensitive) == 0 &&
+            !name.contains(kMarker) && !name.endsWith(QStringLiteral("-journal")) &&
+            !name.endsWith(QStringLiteral(".copying")))
+            other = name;
+    }
+    return other;
+}
+
+bool SubAutoBackCopy(const QString& mdbName, const QString& dataRoot, const QString& area,
+                     const QString& subFolder)
+{
+    const QString target = backupFolder(dataRoot, area, subFolder);
+    if (!platform::paths::makePath(target)) return false;
+    const QString source = dataFolder(dataRoot, area, subFolder) + mdbName;
+    return copyInto(source, platform::paths::resolve(target) + mdbName);
+}
+
+bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& subFolder,
+                  uint8_t mode)
+{
+    const QString folder = dataFolder(dataRoot, area, subFolder);
+    bool result = true;
+    QSet<QString> stuck;   // markers that could not be deleted: not tried again in this pass
+    bool restart = true;
+    while (restart) {
+        restart = false;
+        for (const QString& marker : markers(folder)) {
+            if (stuck.contains(marker)) continue;
+            const QString db = databaseOfMarker(folder, marker);
+            if (mode == 1 && db.isEmpty()) {
+                if (!QFile::remove(folder + marker)) {
+                    stuck.insert(marker);
+                    result = false;
+                    continue;
+                }
+                restart = true;
+                break;
+            }
+            const QString dbName =
+                db.isEmpty() ? marker.left(marker.indexOf(kMarker)) + QStringLiteral(".mdb") : db;
+            if (!basDBPack::FncDbPack(folder + dbName, platform::jet::databasePassword())) {
+                result = false;
+                continue;
+            }
+            if (!SubAutoBackCopy(dbName, dataRoot, area, subFolder)) {
+                qCWarning(lcDbio) << "backup copy failed:" << folder + dbName;
+                stuck.insert(marker);
+                result = false;
+                continue;
+            }
+            if (!QFile::remove(folder + marker)) {
+                stuck.insert(marker);
+                result = false;
+                continue;
+            }
+            // Start the listing again: a marker that failed before is tried once more.
+            restart = true;
+            break;
+        }
+    }
+    return result;
+}
+
+bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString& subFolder,
+                     uint8_t mode)
+{
+    if (FncPreBackup(dataRoot, area, subFolder, mode)) return true;
+    const QString folder = dataFolder(dataRoot, area, subFolder);
+    bool result = true;
+    for (const QString& marker : markers(folder)) {
+        QString db = databaseOfMarker(folder, marker);
+        if (db.isEmpty()) db = marker.left(marker.indexOf(kMarker)) + QStringLiteral(".mdb");
+        if (!FncRestoreMdb(db, dataRoot, area, subFolder)) result = false;
+    }
+    return result;
+}
+
+bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QString& area,
+                   const QString& subFolder)
+{
+    const QString backup = platform::paths::resolve(backupFolder(dataRoot, area, subFolder) + mdbName);
+    const QString data = dataFolder(dataRoot, area, subFolder) + mdbName;
+    // The copy is checked before the data file is removed: a damaged copy restores nothing.
+    platform::jet::Error e;
+    if (!QFileInfo(backup).isFile() || !platform::jet::integrityCheck(backup, &e)) {
+        showDbMessage(QStringLiteral("ﾃﾞｰﾀの破損"),
+                      QStringLiteral("データが破損しています。以下の内容をご確認いただきサポートセンターへ連絡してください。") +
+                          QChar(10) + QStringLiteral("データ名：") + data,
+                      DbMessageIcon::Information);
+        return false;
+    }
+    showDbMessage(QStringLiteral("ﾃﾞｰﾀの修復"),
+                  QStringLiteral("データが破損しています。修復します。") + QChar(10) +
+                      QStringLiteral("データ名：") + data,
+                  DbMessageIcon::Information);
+    if (!copyInto(backup, data)) {
+        qCWarning(lcDbio) << "restore failed:" << data;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace common::basAutoBack

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The backup copies of changed databases and the repair at the start after a run that broke
+// off. A data file's place is three texts joined as they are: the data root, the area folder
+// (ending in "/") and a sub-folder (ending in "/", or empty); its backup copy lies at the same
+// place under data root + "backup/".
+//
+// A change marker (a name containing ".pre") belongs to the database of the same base name in
+// its folder, whatever that database's extension (".mdb", ".dir", ".adb"); ".mdb" is taken when
+// several match.
+namespace common::basAutoBack {
+
+// Compacts and backs up every database of one folder that carries a change marker, deleting
+// the marker of each one done. Mode 1 also deletes, silently, a marker whose database is gone.
+// true when every marker was handled; a failed compaction or copy keeps its marker and makes
+// the result false, and the pass goes on.
+bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& subFolder,
+                  uint8_t mode);
+
+// The start-up repair of one folder: FncPreBackup first, and only when that fails, restores
+// every database whose marker is still there. false when a database cannot be restored.
+bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString& subFolder,
+                     uint8_t mode);
+
+// Replaces one database by its backup copy, telling the user. Without a usable backup copy
+// the user is told to contact support and nothing changes (false).
+bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QString& area,
+                   const QString& subFolder);
+
+// Copies one database into the backup folder (levels created as needed). The older copy is
+// replaced only by a complete new one. false when the copy cannot be made.
+bool SubAutoBackCopy(const QString& mdbName, const QString& dataRoot, const QString& area,
+                     const QString& subFolder);
+
+// The database that a marker name in a folder belongs to ("" when none exists): the part
+// before the first ".pre", then a file of that base name.
+QString databaseOfMarker(const QString& folder, const QString& markerName);
+
+}  // namespace common::basAutoBack

@@ -1,0 +1,266 @@
+#include "common/db/DbMessage.h"
+#include "common/db/basAutoBack.h"
+#include "common/db/basDBPack.h"
+#include "common/db/basRegist.h"
+#include "common/db/clsDBIO.h"
+#include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
+#include "platform/testing/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace common;
+
+namespace {
+
+// A data root with the area folder "orb/" and a sub-folder "kakeibo1/"; messages are caught.
+class DataRoot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = platform::testing::makeTempFolder();
+        QDir().mkpath(root + "orb/kakeibo1");
+        setDbMessageHandler([this](const QString& title, const QString& text, DbMessageIcon) {
+            messages << title + u'|' + text;
+        });
+    }
+    void TearDown() override { setDbMessageHandler({}); }
+
+    // A database with rows, changed through clsDBIO so that it carries its marker.
+    void makeChanged(const QString& folder, const QString& file, int rows = 3)
+    {
+        {
+            platform::jet::Error e;
+            auto db = platform::jet::Database::create(folder + file, &e);
+            ASSERT_TRUE(db) << e.text.toStdString();
+            ASSERT_TRUE(db->execute("CREATE TABLE t (v LONG)", &e));
+        }
+        clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(folder, file));
+        for (int i = 0; i < rows; ++i) ASSERT_TRUE(db.DbInsert("t", QString::number(i)));
+        db.DbClose();
+    }
+
+    int rowsIn(const QString& path)
+    {
+        clsDBIO db;
+        if (!db.DbOpen(QString(), path)) return -1;
+        return db.GetRcCount("t", "");
+    }
+
+    QString root;
+    QStringList messages;
+};
+
+TEST_F(DataRoot, OperateFlagStartsAtZeroAndKeepsOtherKeys)
+{
+    EXPECT_EQ(basRegist::FncGetOperateFlg(root, "Kakeibo"), 0);
+    EXPECT_FALSE(QFileInfo::exists(root + "backup"));
+    ASSERT_TRUE(basRegist::SubSetOperateFlg(root, "Kakeibo", 1));
+    EXPECT_TRUE(QFileInfo::exists(root + "backup/Operate.log"));
+    EXPECT_EQ(basRegist::FncGetOperateFlg(root, "Kakeibo"), 1);
+    ASSERT_TRUE(basRegist::SubSetOperateFlg(root, "Orb", 1));
+    ASSERT_TRUE(basRegist::SubSetOperateFlg(root, "Kakeibo", 0));
+    EXPECT_EQ(basRegist::FncGetOperateFlg(root, "Kakeibo"), 0);
+    EXPECT_EQ(basRegist::FncGetOperateFlg(root, "Orb"), 1);
+    EXPECT_EQ(platform::ini::getString(root + "backup/Operate.log", "Operation", "Orb"), "1");
+}
+
+TEST_F(DataRoot, CleanEndBacksUpEveryMarkedDatabase)
+{
+    makeChanged(root + "orb/", "Card.mdb", 4);
+    makeChanged(root + "orb/", "ZozUravi.dir", 2);   // a marker "ZozUravi.pre" of a ".dir" file
+    makeChanged(root + "orb/kakeibo1/", "kakei24.mdb", 5);
+    ASSERT_TRUE(QFileInfo::exists(root + "orb/Card.pre"));
+    ASSERT_TRUE(QFileInfo::exists(root + "orb/ZozUravi.pre"));
+    EXPECT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));
+    EXPECT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "kakeibo1/", 1));
+    EXPECT_EQ(rowsIn(root + "backup/orb/Card.mdb"), 4);
+    EXPECT_EQ(rowsIn(root + "backup/orb/ZozUravi.dir"), 2);
+    EXPECT_EQ(rowsIn(root + "backup/orb/kakeibo1/kakei24.mdb"), 5);
+    EXPECT_TRUE(QDir(root + "orb").entryList({"*.pre*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(root + "orb/kakeibo1").entryList({"*.pre*"}, QDir::Files).isEmpty());
+    EXPECT_EQ(rowsIn(root + "orb/Card.mdb"), 4);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(DataRoot, MarkerWithMoreTextAfterPreCounts)
+{
+    makeChanged(root + "orb/", "Card.mdb");
+    QFile::rename(root + "orb/Card.pre", root + "orb/Card.pre~old");
+    EXPECT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));
+    EXPECT_FALSE(QFileInfo::exists(root + "orb/Card.pre~old"));
+    EXPECT_EQ(rowsIn(root + "backup/orb/Card.mdb"), 3);
+}
+
+TEST_F(DataRoot, MarkerOfADeletedDatabase)
+{
+    QFile(root + "orb/Gone.pre").open(QIODevice::WriteOnly);
+    // At the start (mode 1) it goes silently.
+    EXPECT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 1));
+    EXPECT_FALSE(QFileInfo::exists(root + "orb/Gone.pre"));
+    EXPECT_TRUE(messages.isEmpty());
+    // At the end of the area folder (mode 0) its compaction fails and says so.
+    QFile(root + "orb/Gone.pre").open(QIODevice::WriteOnly);
+    EXPECT_FALSE(basAutoBack::FncPreBackup(root, "orb/", "", 0));
+    EXPECT_TRUE(QFileInfo::exists(root + "orb/Gone.pre"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith("Gone.mdbの最適化に失敗しました"));
+}
+
+TEST_F(DataRoot, CompactionDeletesALeftoverTemporaryFile)
+{
+    makeChanged(root + "orb/", "Card.mdb");
+    QFile junk(root + "orb/tmpCard.mdb");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("half a copy");
+    junk.close();
+    EXPECT_TRUE(basDBPack::FncDbPack(root + "orb/Card.mdb", platform::jet::databasePassword()));
+    EXPECT_FALSE(QFileInfo::exists(root + "orb/tmpCard.mdb"));
+    EXPECT_EQ(rowsIn(root + "orb/Card.mdb"), 3);
+}
+
+TEST_F(DataRoot, FailedCompactionLeavesTheOriginalUntouched)
+{
+    QFile bad(root + "orb/Card.mdb");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(3000, 'q'));
+    bad.close();
+    EXPECT_FALSE(basDBPack::FncDbPack(root + "orb/Card.mdb", platform::jet::databasePassword()));
+    QFile check(root + "orb/Card.mdb");
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray(3000, 'q'));
+    EXPECT_FALSE(QFileInfo::exists(root + "orb/tmpCard.mdb"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith("の最適化に失敗しました"));
+    EXPECT_FALSE(basDBPack::FncDbPack(root + "orb/Card.mdb", "wrong-password"));
+}
+
+// How a database can be found damaged at the next start.
+enum class Damage { Truncated, NotADatabase, WrongKey };
+
+class DamagedAtStart : public DataRoot, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedAtStart, RepairRestoresFromTheBackup)
+{
+    makeChanged(root + "orb/", "Card.mdb", 4);
+    ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));
+    // The next run adds rows and breaks off with the file damaged.
+    makeChanged(root + "orb/", "Card2.mdb");
+    {
+        clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(root + "orb/", "Card.mdb"));
+        ASSERT_TRUE(db.DbInsert("t", "99"));
+    }
+    const QString path = root + "orb/Card.mdb";
+    switch (GetParam()) {
+    case Damage::Truncated: {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.resize(f.size() - 300);
+        break;
+    }
+    case Damage::NotADatabase: {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a database at all");
+        break;
+    }
+    case Damage::WrongKey: {
+        QFile::remove(path);
+        QProcess tool;
+        tool.start("sqlcipher", {path});
+        tool.write("PRAGMA key='someone-else';\nCREATE TABLE t (v);\n");
+        tool.closeWriteChannel();
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        break;
+    }
+    }
+    clsDBIO db;
+    EXPECT_FALSE(db.DbOpenWt(root + "orb/", "Card.mdb"));
+    EXPECT_NE(db.DBErrNo(), 0);
+    EXPECT_TRUE(db.DBErrMsg().contains(QStringLiteral("dbOpen 失敗")));
+
+    EXPECT_TRUE(basAutoBack::FncRepairFolder(root, "orb/", "", 1));
+    EXPECT_EQ(rowsIn(root + "orb/Card.mdb"), 4);          // as of the last backup
+    EXPECT_TRUE(QFileInfo::exists(root + "orb/Card.pre"));   // backed up again at the next end
+    EXPECT_EQ(rowsIn(root + "backup/orb/Card2.mdb"), 3);   // the sound one was backed up
+    EXPECT_TRUE(messages.contains(QStringLiteral("ﾃﾞｰﾀの修復|データが破損しています。修復します。\nデータ名：") +
+                                  root + "orb/Card.mdb"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedAtStart,
+                         ::testing::Values(Damage::Truncated, Damage::NotADatabase, Damage::WrongKey),
+                         [](const auto& p) {
+                             return p.param == Damage::Truncated      ? std::string("Truncated")
+                                    : p.param == Damage::NotADatabase ? std::string("NotADatabase")
+                                                                      : std::string("WrongKey");
+                         });
+
+TEST_F(DataRoot, DamagedDatabaseWithoutBackupStopsTheStart)
+{
+    makeChanged(root + "orb/", "Card.mdb");
+    QFile f(root + "orb/Card.mdb");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(2048, 'x'));
+    f.close();
+    EXPECT_FALSE(basAutoBack::FncRepairFolder(root, "orb/", "", 1));
+    EXPECT_TRUE(messages.last().startsWith(
+        QStringLiteral("ﾃﾞｰﾀの破損|データが破損しています。以下の内容をご確認いただきサポートセンターへ連絡してください。\nデータ名：")));
+    QFile check(root + "orb/Card.mdb");
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray(2048, 'x'));   // nothing changed
+}
+
+TEST_F(DataRoot, PasswordSwitchKeepsTheFileEncrypted)
+{
+    makeChanged(root + "orb/", "Card.mdb");
+    const QByteArray before = [&] {
+        QFile f(root + "orb/Card.mdb");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    EXPECT_TRUE(basDBPack::FncDbPassword(1, root + "orb/Card.mdb"));
+    EXPECT_TRUE(basDBPack::FncDbPassword(2, root + "orb/Card.mdb"));
+    EXPECT_FALSE(basDBPack::FncDbPassword(3, root + "orb/Card.mdb"));
+    EXPECT_FALSE(basDBPack::FncDbPassword(1, root + "orb/Missing.mdb"));
+    QFile f(root + "orb/Card.mdb");
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), before);
+}
+
+struct SplitCase {
+    const char* path;
+    const char* drive;
+    const char* folder;
+    const char* base;
+    const char* ext;
+};
+
+class SplitPath : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitPath, GivesFourParts)
+{
+    QString d, f, b, e;
+    basDBPack::SubSplitPath(QString::fromUtf8(GetParam().path), d, f, b, e);
+    EXPECT_EQ(d.toStdString(), GetParam().drive);
+    EXPECT_EQ(f.toStdString(), GetParam().folder);
+    EXPECT_EQ(b.toStdString(), GetParam().base);
+    EXPECT_EQ(e.toStdString(), GetParam().ext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SplitPath,
+    ::testing::Values(SplitCase{"C:\\data\\kakeibo\\Card.mdb", "C:", "\\data\\kakeibo\\", "Card", ".mdb"},
+                      SplitCase{"/home/u/data/kakei24.old.mdb", "", "/home/u/data/", "kakei24", ".old.mdb"},
+                      SplitCase{"/home/u/data/noext", "", "/home/u/data/", "noext", ""},
+                      SplitCase{"C:Card.mdb", "C:", "", "Card", ".mdb"},
+                      SplitCase{"Card.mdb", "", "", "Card", ".mdb"},
+                      SplitCase{"Card", "", "", "Card", ""}));
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "common/text/basApi.h"
+
+#include "common/text/ImeReadingTracker.h"
+#include "platform/ini/Profile.h"
+#include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QSysInfo>
+#include <QValidator>
+#include <limits>
+
+namespace common::basApi {
+
+QString FncGetIniStr(const QString& section, const QString& key, const QString& defaultValue,
+                     int32_t bufferSize, const QString& iniFile)
+{
+    if (bufferSize < 1)
+        return QString();
+    return platform::ini::getString(iniFile, section, key, defaultValue, bufferSize);
+}
+
+int16_t FncGetIniInt(const QString& section, const QString& key, int32_t defaultValue,
+                     const QString& iniFile)
+{
+    const int value = platform::ini::getInt(iniFile, section, key, defaultValue);
+    return static_cast<int16_t>(std::clamp<int>(value, std::numeric_limits<int16_t>::min(),
+                                                std::numeric_limits<int16_t>::max()));
+}
+
+void SubWriteIni(const QString& section, const QString& key, const QString& value,
+                 const QString& iniFile)
+{
+    platform::ini::writeString(iniFile, section, key, value);
+}
+
+namespace {
+
+int pixelMetric(QStyle::PixelMetric metric)
+{
+    return QApplication::style()->pixelMetric(metric);
+}
+
+}  // namespace
+
+int32_t FncHScrollHeight()
+{
+    return platform::ui::pixelsToTwipsY(pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+int32_t FncCaptionHeight(int16_t kind)
+{
+    const int32_t caption = platform::ui::pixelsToTwipsY(pixelMetric(QStyle::PM_TitleBarHeight));
+    if (kind == 0)
+        return caption;
+    if (kind == 1) {
+        QMenuBar bar;
+        bar.addAction(QStringLiteral("ファイル(&F)"));
+        return caption + platform::ui::pixelsToTwipsY(bar.sizeHint().height());
+    }
+    return 0;
+}
+
+int32_t FncFrameWidth(uint8_t /*kind*/)
+{
+    return platform::ui::pixelsToTwipsX(2 * pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+}
+
+int32_t FncFrameHeight()
+{
+    return platform::ui::pixelsToTwipsY(2 * pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+}
+
+QString FncGetOSName(QString& version)
+{
+    static const QRegularExpression numbers(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?"));
+    const QRegularExpressionMatch match = numbers.match(QSysInfo::kernelVersion());
+    const auto part = [&match](int n) {
+        const QString digits = match.captured(n);
+        return digits.isEmpty() ? QStringLiteral("0") : QString::number(digits.toLongLong());
+    };
+    version = match.hasMatch() ? part(1) + QLatin1Char('.') + part(2) + QLatin1Char('.') + part(3)
+                               : QStringLiteral("0.0.0");
+    return QStringLiteral("Linux");
+}
+
+QString FncShortPath(const QString& path)
+{
+    return path;
+}
+
+bool FncFileExists(const QVariant& path)
+{
+    const QString text = path.toString();
+    return !text.isEmpty() && platform::paths::fileExists(text);
+}
+
+namespace {
+
+bool takesInputMethod(const QWidget* widget)
+{
+    return widget != nullptr && widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void setImeOpen(QWidget* widget, bool open)
+{
+    Qt::InputMethodHints hints = widget->inputMethodHints();
+    if (open)
+        hints &= ~(Qt::ImhPreferLatin | Qt::ImhLatinOnly);
+    else
+        hints |= Qt::ImhPreferLatin;
+    widget->setInputMethodHints(hints);
+}
+
+}  // namespace
+
+void SubImeMode(QWidget* widget, int16_t open)
+{
+    if (!takesInputMethod(widget))
+        return;
+    ImeReadingTracker::instance();
+    setImeOpen(widget, open != 0);
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit())
+        setImeOpen(combo->lineEdit(), open != 0);
+    if (widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()))
+        QGuiApplication::inputMethod()->update(Qt::ImHints);
+}
+
+QString FncGetImeReading(QWidget* widget)
+{
+    if (widget == nullptr)
+        return QString();
+    bool hasContext = takesInputMethod(widget);
+    const auto children = widget->findChildren<QWidget*>();
+    for (const QWidget* child : children)
+        hasContext = hasContext || takesInputMethod(child);
+    if (!hasContext)
+        return QString();
+    const ImeReadingTracker* tracker = ImeReadingTracker::instance();
+    if (tracker == nullptr)
+        return QString();
+    return platform::text::toHiragana(platform::text::toWide(tracker->lastResultReading(widget)));
+}
+
+namespace {
+
+// Refuses an edit that would make the text longer than the limit in CP932 bytes. A validator
+// the field had before still has its say.
+class Cp932ByteLimitValidator : public QValidator
+{
+public:
+    Cp932ByteLimitValidator(int maxBytes, const QValidator* previous, QObject* parent)
+        : QValidator(parent)
+        , m_maxBytes(maxBytes)
+        , m_previous(previous)
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        State state = Acceptable;
+        if (!m_previous.isNull()) {
+            state = m_previous->validate(input, pos);
+            if (state == Invalid)
+                return Invalid;
+        }
+        return platform::text::cp932Length(input) <= m_maxBytes ? state : Invalid;
+    }
+
+    const QValidator* previous() const { return m_previous.data(); }
+
+    void fixup(QString& input) const override
+    {
+        if (!m_previous.isNull())
+            m_previous->fixup(input);
+    }
+
+private:
+    int m_maxBytes;
+    QPointer<const QValidator> m_previous;
+};
+
+void limitLineEdit(QLineEdit* edit, int32_t maxBytes)
+{
+    edit->setMaxLength(32767);   // no character limit of its own: bytes decide
+    const QValidator* previous = edit->validator();
+    if (const auto* own = dynamic_cast<const Cp932ByteLimitValidator*>(previous)) {
+        previous = own->previous();   // a second call replaces the limit, not stacks it
+        const_cast<Cp932ByteLimitValidator*>(own)->deleteLater();
+    }
+    edit->setValidator(new Cp932ByteLimitValidator(maxBytes, previous, edit));
+}
+
+}  // namespace
+
+void SubLimitText(QWidget* control, int32_t maxBytes)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        limitLineEdit(edit, maxBytes);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->lineEdit() != nullptr)
+            limitLineEdit(combo->lineEdit(), maxBytes);
+    }
+}
+
+}  // namespace common::basApi

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// Window-menu and help helpers of the older module.
+namespace common::basApiOld {
+
+// Removes the entry at the zero-based position of the window menu. Of the standard window
+// menu only the Close entry (position 6) is ours to remove here: the window loses its close
+// button, so the user leaves through the window's own buttons. Other positions change nothing.
+void SubRemoveSysMenu(QWidget* form, int position);
+
+// Opens the suite's help file "lumora6.hlp" of the install folder with the desktop's viewer
+// when the file exists; nothing otherwise. A failure to open it is ignored.
+void SubShowHelp(QWidget* form);
+
+}  // namespace common::basApiOld

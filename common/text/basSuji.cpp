@@ -1,0 +1,77 @@
+#include "common/text/basSuji.h"
+
+#include "common/text/NumberText.h"
+#include "platform/vb/Vb.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+namespace common::basSuji {
+
+using platform::vb::Int;
+
+void SubTabKeyCancel(int16_t& keyCode)
+{
+    if (keyCode == 9)
+        keyCode = 0;
+}
+
+void SubKeyNumOnly2(int16_t& keyAscii, int16_t decimalFlag)
+{
+    if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))
+        return;
+    if (keyAscii == 46 && decimalFlag == 1)
+        return;
+    keyAscii = 0;
+}
+
+namespace {
+
+// The runtime's conversion of a text to a Long: a number text (see readNumberText) whose value
+// rounds (half to even) into 32 bits.
+bool convertsToLong(const QString& text)
+{
+    double value = 0;
+    if (!readNumberText(text, value))
+        return false;
+    bool ok = false;
+    platform::vb::CLng(value, &ok);
+    return ok;
+}
+
+}  // namespace
+
+void SubNumTextCheck(QLineEdit* box)
+{
+    if (box == nullptr)
+        return;
+    const QString text = box->text();
+    if (platform::vb::Trim(text).isEmpty() || !convertsToLong(text)) {
+        if (!text.isEmpty())
+            box->setText(QString());
+    }
+}
+
+double FncRound(double value, int d1, int d2)
+{
+    const double p2 = std::pow(10.0, d2);
+    const double p1 = std::pow(10.0, d1);
+    const double x = Int(value * p2 + 0.5) / p2;
+    return Int(x * p1 + 0.5) / p1;
+}
+
+double FncRoundUp(double value, int d2, int d1)
+{
+    const double p1 = std::pow(10.0, d1);
+    const double p2 = std::pow(10.0, d2);
+    const double x = Int(value * p1 + 9) / p1;
+    return Int(x * p2) / p2;
+}
+
+double FncRoundDown(double value, int d)
+{
+    const double p = std::pow(10.0, d);
+    return Int(value * p) / p;
+}
+
+}  // namespace common::basSuji

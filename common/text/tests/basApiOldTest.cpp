@@ -1,0 +1,83 @@
+#include "common/text/basApiOld.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace common;
+namespace registry = platform::registry;
+
+// Stands in for the desktop's viewer: records what the suite asked it to open.
+class ViewerProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST(RemoveSysMenu, TheCloseEntryTakesTheCloseButtonAway)
+{
+    QWidget form;
+    form.show();
+    basApiOld::SubRemoveSysMenu(&form, 3);
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::CustomizeWindowHint)) << "other entries stay";
+    basApiOld::SubRemoveSysMenu(&form, 6);
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(form.isVisible()) << "a shown window stays shown";
+    basApiOld::SubRemoveSysMenu(nullptr, 6);
+}
+
+class ShowHelp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_install = platform::testing::makeTempFolder(QStringLiteral("install"));
+        registry::setString(registry::Root::LocalMachine, registry::kSuiteKey,
+                            QStringLiteral("Path"), m_install);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
+                              QStringLiteral("Path"));
+    }
+
+    QString m_install;
+    ViewerProbe m_viewer;
+};
+
+TEST_F(ShowHelp, OpensTheSuiteHelpFileOfTheInstallFolder)
+{
+    QFile help(m_install + QStringLiteral("lumora6.hlp"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    QWidget form;
+    basApiOld::SubShowHelp(&form);
+    ASSERT_EQ(m_viewer.opened.size(), 1);
+    EXPECT_EQ(m_viewer.opened.first(), QUrl::fromLocalFile(m_install + QStringLiteral("lumora6.hlp")));
+}
+
+TEST_F(ShowHelp, DoesNothingWithoutAHelpFile)
+{
+    QWidget form;
+    basApiOld::SubShowHelp(&form);
+    EXPECT_TRUE(m_viewer.opened.isEmpty());
+}
+
+}  // namespace
+
+#include "basApiOldTest.moc"

@@ -1,0 +1,212 @@
+#include "common/text/basImeGet.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace common;
+
+void compose(QWidget* target, const QString& preedit, const QString& commit = QString())
+{
+    QInputMethodEvent event(preedit, {});
+    if (!commit.isNull())
+        event.setCommitString(commit);
+    QApplication::sendEvent(target, &event);
+}
+
+// The cash-book's item entry: an editable combo box and its hidden item text box.
+class ItemComboHook : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_combo = new QComboBox(&m_window);
+        m_combo->setObjectName(QStringLiteral("cboHimoku"));
+        m_combo->setEditable(true);
+        m_combo->addItems({QStringLiteral("食費"), QStringLiteral("光熱費"), QStringLiteral("交通費")});
+        m_textBox = new QLineEdit(&m_window);
+        m_textBox->setObjectName(QStringLiteral("txtHimoku"));
+        m_textBox->hide();
+        auto* layout = new QVBoxLayout(&m_window);
+        layout->addWidget(m_combo);
+        layout->addWidget(m_textBox);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        basImeGet::SubImeHook(m_combo, m_textBox);
+    }
+
+    void TearDown() override
+    {
+        basImeGet::SubImeUnhook();
+        m_combo->hidePopup();
+    }
+
+    bool listOpen() const { return m_combo->view()->isVisible(); }
+
+    QWidget m_window;
+    QComboBox* m_combo = nullptr;
+    QLineEdit* m_textBox = nullptr;
+};
+
+TEST_F(ItemComboHook, EachCompositionKeystrokeFillsTheTextBoxWithTheReadingInHiragana)
+{
+    const struct
+    {
+        const char* preedit;
+        const char* reading;
+    } steps[] = {{"ｼ", "し"}, {"しょ", "しょ"}, {"ショク", "しょく"}, {"しょくひ", "しょくひ"},
+                 {"食費", "しょくひ"}};
+    for (const auto& step : steps) {
+        compose(m_combo->lineEdit(), QString::fromUtf8(step.preedit));
+        EXPECT_EQ(m_textBox->text(), QString::fromUtf8(step.reading)) << step.preedit;
+    }
+}
+
+TEST_F(ItemComboHook, TheListIsOpenAfterTheLastKeystroke)
+{
+    compose(m_combo->lineEdit(), QStringLiteral("こう"));
+    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
+    // Something closes the list while the input method finishes: 300 ms after the last
+    // keystroke it is opened again.
+    m_combo->hidePopup();
+    ASSERT_FALSE(listOpen());
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 2000);
+    EXPECT_GE(clock.elapsed(), 250);
+}
+
+TEST_F(ItemComboHook, ACancelledCompositionEmptiesTheTextBox)
+{
+    compose(m_combo->lineEdit(), QStringLiteral("こう"));
+    ASSERT_EQ(m_textBox->text(), QStringLiteral("こう"));
+    compose(m_combo->lineEdit(), QString());
+    EXPECT_EQ(m_textBox->text(), QString());
+}
+
+TEST_F(ItemComboHook, ACommitKeepsTheReadingOfTheComposition)
+{
+    // The input method talks to the focused combo box itself, which hands on to its field.
+    m_combo->clearEditText();
+    compose(m_combo, QStringLiteral("こうつうひ"));
+    compose(m_combo, QStringLiteral("交通費"));
+    compose(m_combo, QString(), QStringLiteral("交通費"));
+    compose(m_combo, QString());   // the input method closes its composition
+    EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+}
+
+TEST_F(ItemComboHook, TypingGoesOnIntoTheFieldWhileTheListIsOpen)
+{
+    m_combo->clearEditText();
+    compose(m_combo, QStringLiteral("こう"));
+    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
+    // The open list has the keyboard now: the input method talks to it.
+    QWidget* list = m_combo->view();
+    compose(list, QStringLiteral("こうつうひ"));
+    EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
+    compose(list, QStringLiteral("交通費"));
+    compose(list, QString(), QStringLiteral("交通費"));
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+    QTest::keyClick(list, 'x');
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費x"));
+    QTest::keyClick(list, Qt::Key_Backspace);
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
+    EXPECT_TRUE(listOpen());
+}
+
+TEST_F(ItemComboHook, NothingIsCapturedWhileTheComboIsHidden)
+{
+    m_combo->hide();
+    compose(m_combo->lineEdit(), QStringLiteral("しょくひ"));
+    QTest::qWait(50);
+    EXPECT_EQ(m_textBox->text(), QString());
+    EXPECT_FALSE(listOpen());
+}
+
+TEST_F(ItemComboHook, NothingIsCapturedAfterTheUnhook)
+{
+    basImeGet::SubImeUnhook();
+    compose(m_combo->lineEdit(), QStringLiteral("しょくひ"));
+    EXPECT_EQ(m_textBox->text(), QString());
+}
+
+TEST_F(ItemComboHook, OtherFieldsAreNotCaptured)
+{
+    QLineEdit other(&m_window);
+    other.show();
+    compose(&other, QStringLiteral("めも"));
+    EXPECT_EQ(m_textBox->text(), QString());
+}
+
+// The expense-item tree: the reading of a renamed item is collected from its label editor.
+class ItemTreeYomi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_tree.setObjectName(QStringLiteral("tvwHimoku"));
+        m_item = new QTreeWidgetItem(&m_tree, {QStringLiteral("新しい費目")});
+        m_item->setFlags(m_item->flags() | Qt::ItemIsEditable);
+        m_tree.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_tree));
+    }
+
+    QLineEdit* beginLabelEdit()
+    {
+        m_tree.editItem(m_item, 0);
+        basImeGet::SubYomiHook(&m_tree);
+        return m_tree.findChild<QLineEdit*>();
+    }
+
+    QTreeWidget m_tree;
+    QTreeWidgetItem* m_item = nullptr;
+};
+
+TEST_F(ItemTreeYomi, TwoConversionsCollectBothReadingsJoinedInHiragana)
+{
+    QLineEdit* editor = beginLabelEdit();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    compose(editor, QStringLiteral("がいしょく"));
+    compose(editor, QStringLiteral("外食"));
+    compose(editor, QString(), QStringLiteral("外食"));
+    compose(editor, QStringLiteral("ﾋ"));
+    compose(editor, QStringLiteral("ヒ"));
+    compose(editor, QStringLiteral("費"));
+    compose(editor, QString(), QStringLiteral("費"));
+    EXPECT_EQ(editor->text(), QStringLiteral("外食費"));
+    basImeGet::SubYomiUnhook(&m_tree);
+    EXPECT_EQ(basImeGet::FncGetYomi(), QStringLiteral("がいしょくひ"));
+
+    compose(editor, QStringLiteral("だい"));
+    compose(editor, QString(), QStringLiteral("代"));
+    EXPECT_EQ(basImeGet::FncGetYomi(), QStringLiteral("がいしょくひ"))
+        << "after the unhook nothing more is collected, and the reading stays readable";
+}
+
+TEST_F(ItemTreeYomi, ANewHookStartsAnEmptyReadingAndUncommittedTextAddsNothing)
+{
+    QLineEdit* editor = beginLabelEdit();
+    ASSERT_NE(editor, nullptr);
+    compose(editor, QStringLiteral("かし"));
+    compose(editor, QString());   // cancelled
+    basImeGet::SubYomiUnhook(&m_tree);
+    EXPECT_EQ(basImeGet::FncGetYomi(), QString());
+
+    editor = beginLabelEdit();
+    compose(editor, QString(), QStringLiteral("ab"));
+    basImeGet::SubYomiUnhook(&m_tree);
+    EXPECT_EQ(basImeGet::FncGetYomi(), QStringLiteral("ａｂ"))
+        << "a text committed without conversion is its own reading, in full width";
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "liveupgrade/CWizardPage.h"
+
+#include <atomic>
+#include <memory>
+
+namespace liveupgrade {
+
+class CCompletionPage : public CWizardPage   // 140
+{
+public:
+    using CWizardPage::CWizardPage;
+    void OnNext() override;
+protected:
+    void Build() override;
+private:
+    QCheckBox* m_ReleaseNote = nullptr;
+};
+
+}  // namespace liveupgrade

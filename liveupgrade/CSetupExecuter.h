@@ -1,0 +1,50 @@
+#pragma once
+
+#include "liveupgrade/CUpdateList.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace liveupgrade {
+
+class CUpdaterApp;
+
+// The setup run: carries out the processes of the chosen items, each by its EntryType.
+// Setup items touch only the install folder, the work folder and the suite's own registry
+// keys; "Execute" runs only files whose content the signed list vouches for. A step that fails
+// ends the run with 9 unless the process is marked noerror.
+class CSetupExecuter
+{
+public:
+    explicit CSetupExecuter(CUpdaterApp* app);
+
+    void SetFolder(const QString& folder) { m_Folder = folder; }
+    int SetupItems(UpdateItems& list);
+    int setupItem(std::vector<std::unique_ptr<CUpdateProcess>>& processes);
+
+    // The program's exit code when waiting; 259 when not waiting; -1 when it did not start.
+    int RunProgram(const QString& program, const QStringList& arguments, const QString& folder, int show, bool wait);
+
+    int m_Mode = 0;
+
+    // Steps of one list at most, so that a jump back whose condition stays true cannot loop
+    // without end.
+    static constexpr int kMaxSteps = 10000;
+
+private:
+    int Step(CUpdateProcess& p, int& position, int count);
+    int Control(CUpdateProcess& p);
+    int ChangeDialog(CUpdateProcess& p);
+    bool RegistryKeyAllowed(const QString& key) const;
+    int Fail(const CUpdateProcess& p, const QString& message);
+
+    int m_NestedResult = 1;
+    CUpdaterApp* m_App;
+    QString m_Folder = QStringLiteral("./");
+};
+
+// 0 success; 1 no path; 2 (not used here); 3 the library failed to load; 4 no entry point;
+// 5 the entry point reported a failure.
+int RegisterServerDll(const QString& path, bool unregister);
+
+}  // namespace liveupgrade

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "liveupgrade/CWizardPage.h"
+
+#include <atomic>
+#include <memory>
+
+namespace liveupgrade {
+
+class CSimProgressPage : public CWizardPage   // 139
+{
+public:
+    using CWizardPage::CWizardPage;
+protected:
+    void Build() override;
+private:
+    int m_Phase[4] = {0, 0, 0, 0};
+    int m_Overall = 0;
+};
+
+}  // namespace liveupgrade

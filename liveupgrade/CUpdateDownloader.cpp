@@ -1,0 +1,165 @@
+#include "liveupgrade/CUpdateDownloader.h"
+
+#include "liveupgrade/CFileDigest.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/CUrlDownload.h"
+
+#include "liveupgrade/CUpdateChecker.h"
+#include <QDir>
+#include <QFile>
+
+namespace liveupgrade {
+
+QString CUpdateDownloader::FileNameOf(const CUpdateProcess& process) const
+{
+    return m_App->WorkFolder() + QStringLiteral("UpdateTemp/") + CFileDigest::ToHex(process.DownloadFileDigest);
+}
+
+bool CUpdateDownloader::Verified(const QString& file, const CUpdateProcess& process) const
+{
+    const int md5 = CFileDigest(&m_App->log).Compare(file, process.DownloadFileDigest);
+    return md5 == 1 && CFileDigest::MatchesSha256(file, process.DownloadFileSha256);
+}
+
+int CUpdateDownloader::ControlAction(CUpdateProcess& process)
+{
+    if (!CUpdateChecker(&m_App->log, m_App->InstallFolder()).TestCondition(process))
+        return 1;
+    const QString action = process.GetParam(QStringLiteral("Action")).toLower();
+    if (action == QLatin1String("skip"))
+        return 2;
+    if (action == QLatin1String("next"))
+        return 3;
+    if (action == QLatin1String("abort"))
+        return 8;
+    if (action == QLatin1String("error"))
+        return 9;
+    return 1;
+}
+
+int CUpdateDownloader::DownloadItem(CUpdateItem& item)
+{
+    CUpdaterLog& log = m_App->log;
+    CUpdateChecker checker(&log, m_App->InstallFolder());
+    int result = 1;
+    for (size_t i = 0; i < item.processes.size(); ++i) {
+        CUpdateProcess& p = *item.processes[i];
+        if (!checker.CheckProcess(p))
+            continue;
+        if (p.EntryType == QLatin1String("Control")) {
+            const int action = ControlAction(p);
+            if (action == 2) {
+                ++i;
+                continue;
+            }
+            if (action == 3 || action == 8 || action == 9)
+                return action;
+            continue;
+        }
+        if (p.DownloadURL.isEmpty())
+            continue;
+        // A download the signed list does not vouch for is never accepted.
+        if (p.DownloadFileDigest.size() != 16 || p.DownloadFileSha256.size() != 32) {
+            log.Error(QStringLiteral("Missing download digest:No=%1:From=%2").arg(p.number).arg(p.DownloadURL));
+            if (!p.noerror)
+                result = 0;
+            continue;
+        }
+        const QString file = FileNameOf(p);
+        const bool exists = QFile::exists(file);
+        log.Trace(QStringLiteral("Exist file(%1)=%2").arg(file, exists ? QStringLiteral("True") : QStringLiteral("False")));
+        bool needed = true;
+        if (exists) {
+            needed = !Verified(file, p);
+            log.Trace(needed ? QStringLiteral("Differential download file digest") : QStringLiteral("Identical download file digest"));
+        }
+        bool done = false;
+        for (int attempt = 0; attempt < 4 && !done; ++attempt) {
+            int length = 0;
+            if (needed) {
+                log.Trace(QStringLiteral("Downloading %1:From=%2").arg(file, p.DownloadURL));
+                length = m_Downloader->Download(p.DownloadURL, file);
+                log.Trace(QStringLiteral("Downloaded %1:From=%2").arg(file, p.DownloadURL));
+            }
+            if (Verified(file, p)) {
+                log.Trace(QStringLiteral("Identical download file digest"));
+                m_CompletedSize += length > 0 ? length : 0;
+                log.Trace(QStringLiteral("m_CompletedSize=%1").arg(m_CompletedSize.load()));
+                done = true;
+            } else {
+                log.Trace(QStringLiteral("Differential download file digest"));
+                QFile::remove(file);
+                log.Trace(QStringLiteral("Download retry[%1]").arg(attempt));
+                needed = true;
+            }
+        }
+        p.downloadedFile = file;
+        if (done)
+            m_App->AddVerifiedFile(file);
+        else if (!p.noerror)
+            result = 0;
+    }
+    return result;
+}
+
+int CUpdateDownloader::UnpackItem(CUpdateItem& item)
+{
+    for (auto& pp : item.processes) {
+        CUpdateProcess& p = *pp;
+        const bool packed = p.EntryType == QLatin1String("Append") || p.EntryType == QLatin1String("Execute")
+                            || p.EntryType == QLatin1String("Update");
+        if (!packed || p.downloadedFile.isEmpty())
+            continue;
+        bool ok = false;
+        if (m_App->IsVerifiedFile(p.downloadedFile) && m_Unpacker) {
+            ok = m_Unpacker->Unpack(p.downloadedFile);
+            if (ok)
+                for (const QString& f : m_Unpacker->Written())
+                    m_App->AddVerifiedFile(f);
+        }
+        m_App->log.Trace(QStringLiteral("Unpack:File=%1:Ret=%2").arg(p.downloadedFile, ok ? QStringLiteral("True") : QStringLiteral("False")));
+        if (!ok && !p.noerror)
+            return 0;
+        QFile::remove(p.downloadedFile);
+    }
+    return 1;
+}
+
+int CUpdateDownloader::DownloadItems(UpdateItems& list)
+{
+    QDir().mkpath(m_App->WorkFolder() + QStringLiteral("UpdateTemp"));
+    m_CompletedSize = 0;
+    int result = 1;
+    for (auto& itemPtr : list) {
+        CUpdateItem& item = *itemPtr;
+        if (!item.selected || item.ExecCount() <= 0)
+            continue;
+        m_App->log.Trace(QStringLiteral("Download item[%1]").arg(item.number));
+        const int r = DownloadItem(item);
+        if (r == 1) {
+            if (m_Unpacker && !UnpackItem(item)) {
+                m_App->log.Error(QStringLiteral("Download error item[%1]").arg(item.number));
+                return 0;
+            }
+        } else if (r == 8) {
+            return 1;
+        } else if (r == 9 || r == 0) {
+            // A file that could not be fetched or verified stops the update: the setup would
+            // otherwise install half an item.
+            m_App->log.Error(QStringLiteral("Download error item[%1]").arg(item.number));
+            return 0;
+        }
+    }
+    return result;
+}
+
+int CUpdateDownloader::GetProgress() const
+{
+    const int completed = m_CompletedSize;
+    const int reading = m_Downloader->GetReadSize();
+    m_App->log.Trace(QStringLiteral("Downloading %1,%2").arg(completed).arg(reading));
+    return completed + reading;
+}
+
+}  // namespace liveupgrade

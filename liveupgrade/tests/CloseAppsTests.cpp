@@ -1,0 +1,148 @@
+#include "UpdaterTestSupport.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+
+#include <QLabel>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace liveupgrade;
+
+namespace {
+
+class CloseApps : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under a private session bus";
+        app.log.Open(platform::testing::makeTempFolder(QStringLiteral("close")));
+    }
+
+    void TearDown() override
+    {
+        if (fake.state() != QProcess::NotRunning) {
+            fake.kill();
+            fake.waitForFinished(5000);
+        }
+    }
+
+    void start(const QString& mode)
+    {
+        fake.start(QStringLiteral(LU6FAKEAPP), {mode});
+        ASSERT_TRUE(fake.waitForStarted(10000));
+        if (mode != QLatin1String("--nobus")) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp")).value(); },
+                10000));
+        }
+    }
+
+    int close(QMap<QString, QString> params)
+    {
+        CCommandDef c;
+        c.m_FuncNo = 9;
+        c.m_Params = params;
+        return app.executer.Execute(c);
+    }
+
+    CUpdaterApp app;
+    QProcess fake;
+};
+
+TEST_F(CloseApps, AProgramThatAgreesIsClosedThroughItsPublicClass)
+{
+    start(QStringLiteral("--accept"));
+    CCommandDef find;
+    find.m_FuncNo = 8;
+    find.m_Params.insert(QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP"));
+    EXPECT_EQ(app.executer.Execute(find), 1);
+    find.m_Params.insert(QStringLiteral("ExeName"), QStringLiteral("lu6fakeapp"));
+    EXPECT_EQ(app.executer.Execute(find), 2);   // names are written in upper case
+
+    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
+                     {QStringLiteral("ExeName3"), QStringLiteral("LU6FAKEAPP")},
+                     {QStringLiteral("CloseTimeout"), QStringLiteral("10")}}),
+              1);
+    EXPECT_TRUE(fake.waitForFinished(5000));
+    EXPECT_EQ(fake.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(fake.exitCode(), 0);
+}
+
+TEST_F(CloseApps, AProgramThatRefusesIsNeverEndedByForce)
+{
+    start(QStringLiteral("--refuse"));
+    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
+                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")},
+                     {QStringLiteral("CloseTimeout"), QStringLiteral("1")},
+                     {QStringLiteral("TerminateTimeout"), QStringLiteral("1")}}),
+              9);
+    EXPECT_EQ(fake.state(), QProcess::Running);
+    EXPECT_TRUE(CProcessHelper().IsProgramRunning(QStringLiteral("LU6FAKEAPP")));
+}
+
+TEST_F(CloseApps, AProgramWithoutAPublicClassGetsTheEndRequest)
+{
+    start(QStringLiteral("--nobus"));
+    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
+                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP.EXE")},
+                     {QStringLiteral("Timeout"), QStringLiteral("5")},
+                     {QStringLiteral("CloseTimeout"), QStringLiteral("30")}}),
+              1);
+    EXPECT_TRUE(fake.waitForFinished(5000));
+    EXPECT_EQ(fake.exitStatus(), QProcess::CrashExit);   // ended by SIGTERM
+}
+
+TEST_F(CloseApps, WindowEntriesNameThePublicClass)
+{
+    start(QStringLiteral("--accept"));
+    CProcessHelper helper;
+    EXPECT_TRUE(helper.WindowExists(QStringLiteral("clsFakeApp"), QString()));
+    EXPECT_FALSE(helper.WindowExists(QStringLiteral("clsOther"), QString()));
+    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
+                     {QStringLiteral("WindowClass"), QStringLiteral("clsFakeApp")},
+                     {QStringLiteral("Timeout"), QStringLiteral("5")}}),
+              1);
+    EXPECT_TRUE(fake.waitForFinished(5000));
+    EXPECT_EQ(fake.exitCode(), 0);
+}
+
+TEST_F(CloseApps, TheClosingPageClosesAtOnceWithoutACheckBox)
+{
+    start(QStringLiteral("--accept"));
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("closepage"));
+    writeFile(folder + QStringLiteral("c.xconf"), R"(<Configure><ProductList/>
+      <ConfigEntry mode="Close"><CommandDefinition>
+        <Command id="close" type="dialog" dlgno="11" visible="true">
+          <Parameter name="Action">Close</Parameter><Parameter name="ExeName">LU6FAKEAPP</Parameter>
+          <Parameter name="CloseTimeout">10</Parameter><Parameter name="GuidanceText2"></Parameter>
+        </Command>
+        <Command id="done" type="function" funcno="-1"><Parameter name="ReturnCode">3</Parameter></Command>
+      </CommandDefinition><ActionTable initcmd="init">
+        <Action id="0" cmdno="0" now="init" next="close"/>
+        <Action id="1" cmdno="1" now="close" next="done"/>
+      </ActionTable></ConfigEntry></Configure>)");
+    ASSERT_TRUE(app.configuration.Load(folder + QStringLiteral("c.xconf")));
+    app.m_pEntry = app.configuration.FindEntry(QStringLiteral("Close"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1048")) != nullptr; }, 5000));
+    EXPECT_TRUE(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 20000));
+    EXPECT_EQ(app.m_ReturnCode, 3);
+    EXPECT_TRUE(fake.state() == QProcess::NotRunning || fake.waitForFinished(5000));
+}
+
+TEST_F(CloseApps, OtherActionsDoNothing)
+{
+    start(QStringLiteral("--accept"));
+    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("close")}, {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")}}), 1);
+    EXPECT_EQ(fake.state(), QProcess::Running);
+}
+
+}  // namespace

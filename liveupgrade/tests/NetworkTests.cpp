@@ -1,0 +1,442 @@
+#include "TestHttpServer.h"
+#include "UpdaterTestSupport.h"
+#include "liveupgrade/CSetupExecuter.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include <QTest>
+
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace liveupgrade;
+namespace reg = platform::registry;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Test-Archive-Password-28chr!");
+
+class UpdaterNetwork : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = platform::testing::makeTempFolder(QStringLiteral("net"));
+        install = root + QStringLiteral("install/");
+        QDir().mkpath(install);
+        app = std::make_unique<CUpdaterApp>();
+        app->log.Open(root);
+        app->SetInstallFolder(install);
+        app->SetWorkFolder(root + QStringLiteral("work/"));
+        writeFile(root + QStringLiteral("liveupgrade.xconf"),
+                  "<Configure><ProductList><Product prodtype=\"L6\" prodver=\"6.0.0\" path=\"Lumora6\"/></ProductList></Configure>");
+        ASSERT_TRUE(app->configuration.Load(root + QStringLiteral("liveupgrade.xconf")));
+        app->m_Installed.updatever = QStringLiteral("6.0.0");
+        CUpdaterRegistry().SetString(QStringLiteral("PublicKeyFile"), signer.writePublicKey(root));
+        reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("ArchivePassword"), kPassword);
+        app->downloader.SetConnectSettings(&app->connectSettings);
+        app->downloader.init();
+
+        appZip = makeZip({{QStringLiteral("bin/tool.txt"), "new tool"},
+                          {QStringLiteral("setup.sh"), "#!/bin/sh\necho done \"$1\" > marker.txt\n"}},
+                         kPassword, {QStringLiteral("setup.sh")});
+        readme = "readme v2";
+        server.set("/files/app.zip", appZip);
+        server.set("/files/readme.txt", readme);
+        server.set("/check", "6.0.1");
+    }
+
+    QByteArray listXml() const
+    {
+        auto process = [](int no, const char* type, const QByteArray& content, const QString& url, const QString& extra) {
+            return QStringLiteral("<Process no=\"%1\"><EntryType>%2</EntryType>"
+                                  "<DownloadFileDigest>%3</DownloadFileDigest><DownloadFileSha256>%4</DownloadFileSha256>"
+                                  "<DownloadSize>%5</DownloadSize><DownloadURL>%6</DownloadURL>%7</Process>")
+                .arg(no)
+                .arg(QString::fromLatin1(type), CFileDigest::ToHex(md5(content)), CFileDigest::ToHex(sha256(content)))
+                .arg(content.size())
+                .arg(url, extra);
+        };
+        QString xml = QStringLiteral("<Root><ProductUpdate prodtype=\"L6\" prodver=\"6.0.1\"><UpdateList>"
+                                     "<UpdateItem no=\"1\" visible=\"true\" requirement=\"true\" selected=\"true\">"
+                                     "<Description>本体</Description><Guidance>更新</Guidance><Processes>");
+        xml += process(1, "Update", appZip, server.url(QStringLiteral("/files/app.zip")), QString());
+        xml += process(2, "Move", readme, server.url(QStringLiteral("/files/readme.txt")),
+                       QStringLiteral("<LocalFilePath>UpdateTemp\\%1</LocalFilePath><Parameter>doc\\readme.txt</Parameter>")
+                           .arg(CFileDigest::ToHex(md5(readme))));
+        xml += QStringLiteral("<Process no=\"3\"><EntryType show=\"hide\">Execute</EntryType><Parameter>setup.sh ok</Parameter></Process>");
+        xml += QStringLiteral("</Processes></UpdateItem></UpdateList></ProductUpdate></Root>");
+        return xml.toUtf8();
+    }
+
+    void serveList(const QByteArray& xml, const QByteArray& signature, const QString& password = kPassword)
+    {
+        server.set("/list", makeZip({{QStringLiteral("updatetemp/updatelist.xml"), xml},
+                                     {QStringLiteral("updatetemp/updatelist.sig"), signature}},
+                                    password));
+    }
+
+    CCommandDef command(int funcno, const QString& path) const
+    {
+        CCommandDef c;
+        c.m_Id = QStringLiteral("f%1").arg(funcno);
+        c.m_FuncNo = funcno;
+        if (!path.isEmpty())
+            c.m_Params.insert(QStringLiteral("URL1"), server.url(path));
+        return c;
+    }
+
+    int run(int funcno, const QString& path = QString()) { return app->executer.Execute(command(funcno, path)); }
+
+    TestSigner signer;
+    TestHttpServer server;
+    QString root, install;
+    std::unique_ptr<CUpdaterApp> app;
+    QByteArray appZip, readme;
+};
+
+TEST_F(UpdaterNetwork, AnUpdateIsFoundFetchedVerifiedUnpackedAndInstalled)
+{
+    const QByteArray xml = listXml();
+    serveList(xml, signer.sign(xml));
+
+    EXPECT_EQ(run(1, QStringLiteral("/check")), 1);
+    const auto check = server.requests().last();
+    EXPECT_EQ(check.method, QByteArray("POST"));
+    EXPECT_TRUE(check.body.startsWith("PRODTYPE=L6&PRODVER=6.0.0&UPDATEVER=6.0.0&OSTYPE=")) << check.body.toStdString();
+
+    EXPECT_EQ(run(2, QStringLiteral("/list")), 1);
+    ASSERT_TRUE(app->m_UpdateList);
+    EXPECT_EQ(app->m_UpdateList->size(), 1u);
+    EXPECT_EQ(run(3), 1);
+    EXPECT_EQ(run(4), 1);
+    EXPECT_EQ(run(5), 1);
+
+    EXPECT_EQ(readFile(install + QStringLiteral("bin/tool.txt")), QByteArray("new tool"));
+    EXPECT_EQ(readFile(install + QStringLiteral("doc/readme.txt")), readme);
+    EXPECT_EQ(readFile(install + QStringLiteral("marker.txt")), QByteArray("done ok\n"));
+    // The archive is gone from the work folder once unpacked; nothing was downloaded into
+    // the install folder itself.
+    EXPECT_FALSE(QFile::exists(app->WorkFolder() + QStringLiteral("UpdateTemp/") + CFileDigest::ToHex(md5(appZip))));
+    EXPECT_FALSE(QFile::exists(install + QStringLiteral("UpdateTemp")));
+}
+
+TEST_F(UpdaterNetwork, TheSameVersionOrAnEmptyAnswerIsNothingNew)
+{
+    server.set("/check", "6.0.0");
+    EXPECT_EQ(run(1, QStringLiteral("/check")), 2);
+    server.set("/check", "6.0.0\n");
+    EXPECT_EQ(run(1, QStringLiteral("/check")), 1);
+    server.set("/check", "");
+    EXPECT_EQ(run(1, QStringLiteral("/check")), 2);
+    EXPECT_EQ(run(1, QStringLiteral("/nothing")), 9);
+    EXPECT_EQ(run(1), 2);   // no address at all
+}
+
+TEST_F(UpdaterNetwork, AFileWhoseDigestDiffersIsRetriedDeletedAndNothingIsInstalled)
+{
+    const QByteArray xml = listXml();
+    serveList(xml, signer.sign(xml));
+    server.set("/files/readme.txt", QByteArray("tampered"));
+    ASSERT_EQ(run(2, QStringLiteral("/list")), 1);
+    ASSERT_EQ(run(3), 1);
+    EXPECT_EQ(run(4), 9);
+    EXPECT_EQ(server.hits("/files/readme.txt"), 4);
+    EXPECT_FALSE(QFile::exists(app->WorkFolder() + QStringLiteral("UpdateTemp/") + CFileDigest::ToHex(md5(readme))));
+    EXPECT_FALSE(QFile::exists(install + QStringLiteral("bin/tool.txt")));
+    EXPECT_FALSE(QFile::exists(install + QStringLiteral("doc/readme.txt")));
+}
+
+TEST_F(UpdaterNetwork, ATamperedOrUnsignedListIsRefused)
+{
+    const QByteArray xml = listXml();
+    QByteArray changed = xml;
+    changed.replace("本体", "偽物");
+    struct Case {
+        const char* name;
+        QByteArray xml;
+        QByteArray signature;
+        QString password;
+    };
+    const Case cases[] = {{"changed list", changed, signer.sign(xml), kPassword},
+                          {"no signature", xml, QByteArray(), kPassword},
+                          {"other key", xml, TestSigner().sign(xml), kPassword},
+                          {"wrong password", xml, signer.sign(xml), QStringLiteral("wrong")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveList(c.xml, c.signature, c.password);
+        EXPECT_EQ(run(2, QStringLiteral("/list")), 9);
+        EXPECT_FALSE(app->m_UpdateList);
+        EXPECT_EQ(run(4), 1);
+        EXPECT_EQ(run(5), 1);
+        EXPECT_EQ(server.hits("/files/app.zip"), 0);
+        EXPECT_FALSE(QFile::exists(install + QStringLiteral("bin/tool.txt")));
+    }
+}
+
+TEST_F(UpdaterNetwork, NotFoundGetsTwoAttemptsThenMinusOne)
+{
+    const QString file = root + QStringLiteral("out");
+    EXPECT_EQ(app->downloader.Download(server.url(QStringLiteral("/nothing")), file), -1);
+    EXPECT_EQ(server.hits("/nothing"), 2);
+    EXPECT_TRUE(readFile(app->log.FileName()).contains("Error response:Status=404"));
+    EXPECT_EQ(app->downloader.Download(QStringLiteral("ftp://127.0.0.1/x"), file), -1);
+    EXPECT_TRUE(readFile(app->log.FileName()).contains("Invalid URL='ftp://127.0.0.1/x'"));
+}
+
+TEST_F(UpdaterNetwork, RedirectsAreFollowedButBounded)
+{
+    const QString file = root + QStringLiteral("out");
+    server.set("/old", TestHttpServer::Answer{302, {}, "/check"});
+    EXPECT_EQ(app->downloader.Download(server.url(QStringLiteral("/old")), file), 5);
+    EXPECT_EQ(readFile(file), QByteArray("6.0.1"));
+    EXPECT_EQ(server.requests().last().method, QByteArray("GET"));
+
+    server.set("/loop", TestHttpServer::Answer{302, {}, "/loop"});
+    EXPECT_EQ(app->downloader.Download(server.url(QStringLiteral("/loop")), file), -1);
+    EXPECT_EQ(server.hits("/loop"), CUrlDownload::kMaxRedirects + 1);
+}
+
+TEST_F(UpdaterNetwork, TheUpdatersOwnVersionIsComparedAsText)
+{
+    const QPair<QByteArray, int> cases[] = {{"010901", 1}, {"01090", 2}, {"010900", 2}, {"1", 1}};
+    for (const auto& [answer, result] : cases) {
+        server.set("/ver", answer);
+        EXPECT_EQ(run(15, QStringLiteral("/ver")), result) << answer.toStdString();
+    }
+}
+
+TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
+{
+    const QByteArray xml = listXml();
+    serveList(xml, signer.sign(xml));
+    writeFile(root + QStringLiteral("apply.xconf"), R"(<Configure><ProductList/>
+      <ConfigEntry mode="Apply"><CommandDefinition>
+        <Command id="apply" type="dialog" dlgno="10" visible="true"/>
+        <Command id="ok" type="function" funcno="-1"><Parameter name="ReturnCode">1</Parameter></Command>
+        <Command id="failed" type="function" funcno="-1"><Parameter name="ReturnCode">9</Parameter></Command>
+      </CommandDefinition><ActionTable initcmd="init">
+        <Action id="0" cmdno="0" now="init" next="apply"/>
+        <Action id="1" cmdno="1" now="apply" next="ok"/>
+        <Action id="2" cmdno="9" now="apply" next="failed"/>
+      </ActionTable></ConfigEntry></Configure>)");
+    ASSERT_TRUE(app->configuration.Load(root + QStringLiteral("apply.xconf")));
+    app->m_pEntry = app->configuration.FindEntry(QStringLiteral("Apply"));
+    struct Case {
+        const char* name;
+        QByteArray readme;
+        int code;
+    };
+    const Case cases[] = {{"tampered file", "tampered", 9}, {"good files", readme, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.set("/files/readme.txt", c.readme);
+        ASSERT_EQ(run(2, QStringLiteral("/list")), 1);
+        ASSERT_EQ(run(3), 1);
+        app->m_ReturnCode = 0;
+        CUpdateWizardDlg wizard(app.get());
+        wizard.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 60000));
+        EXPECT_EQ(app->m_ReturnCode, c.code);
+        EXPECT_EQ(QFile::exists(install + QStringLiteral("marker.txt")), c.code == 1);
+    }
+    EXPECT_EQ(readFile(install + QStringLiteral("doc/readme.txt")), readme);
+}
+
+// --- archives -------------------------------------------------------------------------------
+
+QString makeRawZip(const QString& folder, const QStringList& names)
+{
+    const QString path = folder + QStringLiteral("raw.zip");
+    QFile::remove(path);
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const QString& name : names) {
+        static const char data[] = "x";
+        zip_source_t* src = zip_source_buffer(za, data, 1, 0);
+        zip_file_add(za, name.toUtf8().constData(), src, ZIP_FL_OVERWRITE);
+    }
+    zip_close(za);
+    return path;
+}
+
+TEST(Unzip, MembersThatWouldLeaveTheFolderRefuseTheWholeArchive)
+{
+    const QString root = platform::testing::makeTempFolder(QStringLiteral("slip"));
+    const QString target = root + QStringLiteral("target/");
+    QDir().mkpath(target);
+    const QStringList bad[] = {{QStringLiteral("ok.txt"), QStringLiteral("../x")},
+                               {QStringLiteral("ok.txt"), QStringLiteral("/tmp/lumora6-abs")},
+                               {QStringLiteral("a/../../x")},
+                               {QStringLiteral("ok.txt"), QStringLiteral("..\\x")}};
+    for (const QStringList& names : bad) {
+        SCOPED_TRACE(names.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(UnzipArchive(makeRawZip(root, names), target, QString()), 3);
+        EXPECT_FALSE(QFile::exists(root + QStringLiteral("x")));
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral("ok.txt")));
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/lumora6-abs")));
+    EXPECT_EQ(UnzipArchive(makeRawZip(root, {QStringLiteral("sub/ok.txt")}), target, QString()), 0);
+    EXPECT_EQ(readFile(target + QStringLiteral("sub/ok.txt")), QByteArray("x"));
+}
+
+TEST(Unzip, LinksAreRefused)
+{
+    const QString stage = platform::testing::makeTempFolder(QStringLiteral("links"));
+    QFile::link(QStringLiteral("/etc/passwd"), stage + QStringLiteral("link"));
+    QProcess zip;
+    zip.setWorkingDirectory(stage);
+    zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-y"), QStringLiteral("l.zip"), QStringLiteral("link")});
+    zip.waitForFinished(30000);
+    const QString target = stage + QStringLiteral("out/");
+    QDir().mkpath(target);
+    EXPECT_EQ(UnzipArchive(stage + QStringLiteral("l.zip"), target, QString()), 3);
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("link")));
+}
+
+TEST(Unzip, PasswordProtectedArchivesOverwriteWhatIsThere)
+{
+    const QString root = platform::testing::makeTempFolder(QStringLiteral("pw"));
+    writeFile(root + QStringLiteral("a.zip"), makeZip({{QStringLiteral("f.txt"), "new"}}, kPassword));
+    writeFile(root + QStringLiteral("t/f.txt"), "old");
+    EXPECT_EQ(UnzipArchive(root + QStringLiteral("a.zip"), root + QStringLiteral("t"), QStringLiteral("wrong")), 4);
+    EXPECT_EQ(readFile(root + QStringLiteral("t/f.txt")), QByteArray("old"));
+    EXPECT_EQ(UnzipArchive(root + QStringLiteral("a.zip"), root + QStringLiteral("t"), kPassword), 0);
+    EXPECT_EQ(readFile(root + QStringLiteral("t/f.txt")), QByteArray("new"));
+    EXPECT_EQ(UnzipArchive(root + QStringLiteral("missing.zip"), root + QStringLiteral("t"), kPassword), 2);
+}
+
+// --- setup items ----------------------------------------------------------------------------
+
+class SetupItems : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = platform::testing::makeTempFolder(QStringLiteral("setup"));
+        install = root + QStringLiteral("install/");
+        QDir().mkpath(install);
+        app.log.Open(root);
+        app.SetInstallFolder(install);
+        app.SetWorkFolder(root + QStringLiteral("work/"));
+    }
+
+    CUpdateProcess& add(const char* type, const QString& parameter = QString(), const QString& local = QString())
+    {
+        auto p = std::make_unique<CUpdateProcess>();
+        p->number = static_cast<int>(processes.size()) + 1;
+        p->EntryType = QString::fromLatin1(type);
+        p->Parameter = parameter;
+        p->LocalFilePath = local;
+        processes.push_back(std::move(p));
+        return *processes.back();
+    }
+
+    int runSetup()
+    {
+        CSetupExecuter setup(&app);
+        setup.SetFolder(install);
+        return setup.setupItem(processes);
+    }
+
+    QString root, install;
+    CUpdaterApp app;
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;
+};
+
+TEST_F(SetupItems, OnlyVerifiedFilesAreRun)
+{
+    writeFile(install + QStringLiteral("evil.sh"), "#!/bin/sh\ntouch ran\n", true);
+    add("Execute", QStringLiteral("evil.sh"));
+    EXPECT_EQ(runSetup(), 9);
+    EXPECT_FALSE(QFile::exists(install + QStringLiteral("ran")));
+    app.AddVerifiedFile(install + QStringLiteral("evil.sh"));
+    EXPECT_EQ(runSetup(), 1);
+    EXPECT_TRUE(QFile::exists(install + QStringLiteral("ran")));
+}
+
+TEST_F(SetupItems, PathsAndKeysOutsideTheSuiteAreRefused)
+{
+    struct Case {
+        const char* type;
+        const char* parameter;
+        const char* local;
+        const char* key;
+    };
+    writeFile(install + QStringLiteral("a.txt"), "a");
+    const Case cases[] = {{"Move", "../outside.txt", "a.txt", nullptr},
+                          {"Move", "/tmp/lumora6-outside.txt", "a.txt", nullptr},
+                          {"Delete", "", "/etc/hostname", nullptr},
+                          {"PutFile", "x", "../put.txt", nullptr},
+                          {"RegistrySet", "", "", "HKEY_LOCAL_MACHINE\\SYSTEM\\Test\\v"},
+                          {"RegistryDelete", "", "", "HKEY_CLASSES_ROOT\\.QLF\\B4LMR6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        processes.clear();
+        CUpdateProcess& p = add(c.type, QString::fromUtf8(c.parameter), QString::fromUtf8(c.local));
+        if (c.key) {
+            p.params.insert(QStringLiteral("Key"), QString::fromUtf8(c.key));
+            p.params.insert(QStringLiteral("Value"), QStringLiteral("1"));
+        }
+        EXPECT_EQ(runSetup(), 9);
+        p.noerror = true;
+        EXPECT_EQ(runSetup(), 1);
+    }
+    EXPECT_TRUE(QFile::exists(install + QStringLiteral("a.txt")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("outside.txt")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/lumora6-outside.txt")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("put.txt")));
+    EXPECT_FALSE(reg::keyExists(reg::Root::LocalMachine, QStringLiteral("SYSTEM\\Test")));
+}
+
+TEST_F(SetupItems, FilesAndKeysOfTheSuiteAreWritten)
+{
+    add("PutFile", QStringLiteral("ab"), QStringLiteral("conf/put.txt"));
+    add("PutFile", QStringLiteral("ab"), QStringLiteral("conf\\put.txt"));
+    CUpdateProcess& set = add("RegistrySet");
+    set.params.insert(QStringLiteral("Key"), QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Test\\Name"));
+    set.params.insert(QStringLiteral("Value"), QStringLiteral("\"abc\""));
+    CUpdateProcess& number = add("RegistrySet");
+    number.params.insert(QStringLiteral("Key"), QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Orvanta\\Test\\Count"));
+    number.params.insert(QStringLiteral("Value"), QStringLiteral("12"));
+    add("Delete", QString(), QStringLiteral("missing.txt"));
+    QDir().mkpath(install + QStringLiteral("conf"));
+    EXPECT_EQ(runSetup(), 1);
+    EXPECT_EQ(readFile(install + QStringLiteral("conf/put.txt")), QByteArray("abab"));
+    QString text;
+    EXPECT_TRUE(reg::getString(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Test"), QStringLiteral("Name"), text));
+    EXPECT_EQ(text, QStringLiteral("abc"));
+    uint32_t value = 0;
+    EXPECT_TRUE(reg::getDword(reg::Root::CurrentUser, QStringLiteral("SOFTWARE\\Orvanta\\Test"), QStringLiteral("Count"), value));
+    EXPECT_EQ(value, 12u);
+    EXPECT_TRUE(readFile(app.log.FileName()).contains("File not found:File=missing.txt"));
+}
+
+TEST_F(SetupItems, ControlBranches)
+{
+    auto control = [this](const char* action, const char* jump = nullptr) {
+        CUpdateProcess& c = add("Control");
+        c.params.insert(QStringLiteral("Action"), QString::fromLatin1(action));
+        if (jump)
+            c.params.insert(QStringLiteral("JumpTo"), QString::fromLatin1(jump));
+    };
+    control("jump", "2");                                          // 0
+    add("PutFile", QStringLiteral("1"), QStringLiteral("t.txt"));  // 1: skipped
+    add("PutFile", QStringLiteral("2"), QStringLiteral("t.txt"));  // 2: skipped
+    add("PutFile", QStringLiteral("3"), QStringLiteral("t.txt"));  // 3
+    control("next");                                               // 4
+    add("PutFile", QStringLiteral("5"), QStringLiteral("t.txt"));  // 5: not reached
+    EXPECT_EQ(runSetup(), 3);
+    EXPECT_EQ(readFile(install + QStringLiteral("t.txt")), QByteArray("3"));
+}
+
+TEST_F(SetupItems, AJumpThatLoopsEndsWithAnError)
+{
+    CUpdateProcess& c = add("Control");
+    c.params.insert(QStringLiteral("Action"), QStringLiteral("jump"));
+    c.params.insert(QStringLiteral("JumpTo"), QStringLiteral("-1"));
+    EXPECT_EQ(runSetup(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "UpdaterTestSupport.h"
+#include "liveupgrade/CModeSelectDlg.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/UpdaterPages.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace liveupgrade;
+
+namespace {
+
+const char* kWizardConfig = R"(<Configure>
+  <ProductList><Product prodtype="L6" prodver="6.0.0"/></ProductList>
+  <ConfigEntry mode="Ask" default="true">
+    <CommandDefinition>
+      <Command id="ask" type="Function" funcno="10">
+        <Parameter name="Type">YESNO</Parameter><Parameter name="Message">更新しますか</Parameter>
+      </Command>
+      <Command id="yes" type="function" funcno="-1"><Parameter name="ReturnCode">5</Parameter></Command>
+      <Command id="no" type="function" funcno="-1"><Parameter name="ReturnCode">2</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="ask"/>
+      <Action id="1" cmdno="1" now="ask" next="yes"/>
+      <Action id="2" cmdno="2" now="ask" next="no"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Guide">
+    <CommandDefinition>
+      <Command id="guide" type="dialog" dlgno="1" visible="true">
+        <Parameter name="GuidanceText">案内です</Parameter><Parameter name="Btn3">やめる</Parameter>
+      </Command>
+      <Command id="select" type="dialog" dlgno="2" visible="true"/>
+      <Command id="close" type="dialog" dlgno="-1"/>
+      <Command id="silent" type="dialog" dlgno="-2"/>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="silent"/>
+      <Action id="1" cmdno="1" now="silent" next="guide"/>
+      <Action id="2" cmdno="1" now="guide" next="select"/>
+      <Action id="3" cmdno="1" now="select" next="close"/>
+    </ActionTable>
+  </ConfigEntry>
+</Configure>)";
+
+class Wizard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = platform::testing::makeTempFolder(QStringLiteral("wiz"));
+        app.log.Open(root);
+        app.SetInstallFolder(root);
+        app.SetWorkFolder(root + QStringLiteral("work/"));
+        writeFile(root + QStringLiteral("liveupgrade.xconf"), kWizardConfig);
+        ASSERT_TRUE(app.configuration.Load(root + QStringLiteral("liveupgrade.xconf")));
+        app.messageBox = [this](const QString& text, const QString&, int, int, int) {
+            asked << text;
+            return answers.isEmpty() ? int(QMessageBox::No) : answers.takeFirst();
+        };
+    }
+
+    void choose(const QString& mode)
+    {
+        app.m_RunMode = mode;
+        app.m_pEntry = app.configuration.FindEntry(mode);
+    }
+
+    QString root;
+    CUpdaterApp app;
+    QStringList asked;
+    QList<int> answers;
+};
+
+TEST_F(Wizard, FunctionResultsDriveTheActionsUpToTheEndStep)
+{
+    const QPair<int, int> cases[] = {{QMessageBox::Yes, 5}, {QMessageBox::No, 2}};
+    for (const auto& [answer, code] : cases) {
+        choose(QStringLiteral("Ask"));
+        answers = {answer};
+        CUpdateWizardDlg wizard(&app);
+        wizard.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible() && app.m_ReturnCode == code; }, 5000));
+        EXPECT_EQ(wizard.EndResult(), 0);
+        EXPECT_EQ(asked.last(), QStringLiteral("更新しますか"));
+    }
+}
+
+TEST_F(Wizard, PagesFollowTheirButtons)
+{
+    auto items = std::make_unique<UpdateItems>();
+    for (int i = 0; i < 2; ++i) {
+        auto item = std::make_unique<CUpdateItem>();
+        item->number = i;
+        item->visible = true;
+        item->requirement = i == 0;
+        item->selected = false;
+        item->Description = i == 0 ? QStringLiteral("必須更新") : QStringLiteral("任意更新");
+        auto p = std::make_unique<CUpdateProcess>();
+        p->execute = true;
+        p->DownloadSize = 614400;
+        item->processes.push_back(std::move(p));
+        items->push_back(std::move(item));
+    }
+    app.m_UpdateList = std::move(items);
+    choose(QStringLiteral("Guide"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1048")) != nullptr; }, 5000));
+    EXPECT_EQ(wizard.GetCurrentCommand(), QStringLiteral("guide"));
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text(), QStringLiteral("案内です"));
+    EXPECT_EQ(wizard.findChild<QPushButton*>(QStringLiteral("ctl2"))->text(), QStringLiteral("やめる"));
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QListWidget*>(QStringLiteral("ctl1039")) != nullptr; }, 5000));
+    auto* list = wizard.findChild<QListWidget*>(QStringLiteral("ctl1039"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("必須更新 [0.6MB] 必須"));
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    // The required update cannot be unticked.
+    list->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("ctl1040"))->text(),
+              QStringLiteral("合計サイズ：600.0KB\n目安時間：2分(64Kbps) / 1分(1.5Mbps)"));
+    list->item(1)->setCheckState(Qt::Checked);
+    list->item(1)->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
+    EXPECT_TRUE((*app.m_UpdateList)[0]->selected);
+    EXPECT_FALSE((*app.m_UpdateList)[1]->selected);
+}
+
+TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
+{
+    choose(QStringLiteral("Guide"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QPushButton*>(QStringLiteral("ctl2")) != nullptr; }, 5000));
+    answers = {QMessageBox::No};
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.last(), QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"));
+    EXPECT_TRUE(wizard.isVisible());
+    answers = {QMessageBox::Yes};
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
+}
+
+TEST(ModeSelect, OkNeedsAChoiceAndDoubleClickChooses)
+{
+    CModeSelectDlg dialog({QStringLiteral("Auto"), QStringLiteral("Manual")});
+    dialog.open();
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ctl1039"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentItem(), nullptr);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    list->setCurrentRow(1);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Mode(), QStringLiteral("Manual"));
+}
+
+TEST(PageTexts, SizesOfItemsAndTotals)
+{
+    CUpdateItem item;
+    item.Description = QStringLiteral("x");
+    auto p = std::make_unique<CUpdateProcess>();
+    p->execute = true;
+    p->DownloadSize = 102400;
+    item.processes.push_back(std::move(p));
+    EXPECT_EQ(ItemLine(item, QString(), false), QStringLiteral("x [100.0KB]"));
+    item.processes[0]->DownloadSize = 102401;
+    EXPECT_EQ(ItemLine(item, QStringLiteral("推奨"), true), QStringLiteral("x [0.1MB] 推奨"));
+    EXPECT_EQ(TotalText(0), QStringLiteral("合計サイズ：0.0KB\n目安時間：1分(64Kbps) / 1分(1.5Mbps)"));
+    EXPECT_EQ(TotalText(2000), QStringLiteral("合計サイズ：2.0MB\n目安時間：5分(64Kbps) / 1分(1.5Mbps)"));
+}
+
+}  // namespace

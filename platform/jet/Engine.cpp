@@ -1,0 +1,749 @@
+// Connections, the workspace transaction and whole-file operations of the engine.
+
+#include "platform/jet/Engine_p.h"
+#include "platform/jet/Jet.h"
+#include "platform/jet/JetSql.h"
+#include "platform/paths/Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcJet, "suite.platform.db")
+
+namespace platform::jet {
+
+using namespace detail;
+
+namespace {
+
+void setError(Error* error, int number, const QString& text)
+{
+    if (error) {
+        error->number = number;
+        error->text = text;
+    }
+}
+
+void setSqliteError(Error* error, sqlite3* db, int rc, const QString& where)
+{
+    int number = rc;
+    QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) {
+        number = kErrNotADatabase;
+        text = QStringLiteral("データベースではないか、壊れているか、キーが違います (%1)").arg(text);
+    }
+    setError(error, number, where.isEmpty() ? text : where + QStringLiteral(": ") + text);
+}
+
+QString canonicalPath(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+
+// Runs one statement that returns no rows (internal statements: BEGIN, PRAGMA, ATTACH …).
+int run(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Runs a statement with text parameters (ATTACH ? AS x KEY ?).
+int runBound(sqlite3* db, const QByteArray& sql, const QList<QByteArray>& args)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), sql.size(), &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    for (int i = 0; i < args.size(); ++i)
+        sqlite3_bind_text(st, i + 1, args[i].constData(), args[i].size(), SQLITE_TRANSIENT);
+    rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+// Reads the schema so that a wrong key or a file that is not a database shows now, then
+// checks that the file holds every page its header counts (a cut file fails here).
+int verifyReadable(sqlite3* db, const char* schema, const QString& path)
+{
+    const QByteArray q = QByteArray("SELECT count(*) FROM \"") + schema + "\".sqlite_master";
+    int rc = run(db, q.constData());
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray pc = QByteArray("PRAGMA \"") + schema + "\".page_count";
+    const QByteArray ps = QByteArray("PRAGMA \"") + schema + "\".page_size";
+    qint64 pages = 0, size = 0;
+    if (sqlite3_prepare_v2(db, pc.constData(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        pages = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    if (sqlite3_prepare_v2(db, ps.constData(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        size = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    const qint64 fileSize = QFileInfo(path).size();
+    if (pages > 0 && fileSize < pages * size) return SQLITE_CORRUPT;
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+// One SQLite connection to one file, shared by every Database of the process on that file.
+class Connection {
+public:
+    ~Connection()
+    {
+        clearStatementCache();
+        if (m_db) sqlite3_close_v2(m_db);
+        registry().remove(m_path);
+    }
+
+    static std::shared_ptr<Connection> acquire(const QString& path, bool create, Error* error);
+    static std::shared_ptr<Connection> find(const QString& path)
+    {
+        return registry().value(canonicalPath(path)).lock();
+    }
+    static int count() { return int(registry().size()); }
+
+    sqlite3* db() const { return m_db; }
+    const QString& path() const { return m_path; }
+    int levels() const { return m_levels; }
+
+    // The schema under which another file is reachable; attaches it when needed.
+    QString resolveExternal(const QString& path, QString* why);
+
+    // Joins the workspace transaction before the first change in it.
+    bool join(Error* error);
+    bool endLevel(bool commit, Error* error);
+
+    bool prepare(const QString& jetSql, bool forRead, bool readOnlyHandle, sqlite3_stmt** st,
+                 Translation* tr, Error* error);
+
+    // Runs an INSERT of literal values through a statement prepared once per shape.
+    bool runInsertShape(const InsertShape& shape, Error* error, int* affected);
+    void clearStatementCache()
+    {
+        for (sqlite3_stmt* st : std::as_const(m_statements)) sqlite3_finalize(st);
+        m_statements.clear();
+    }
+
+private:
+    static QHash<QString, std::weak_ptr<Connection>>& registry()
+    {
+        // Never destroyed: module-level connections may close after static destruction began.
+        static auto* r = new QHash<QString, std::weak_ptr<Connection>>;
+        return *r;
+    }
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    int m_levels = 0;   // workspace levels this connection has open (0: not in the transaction)
+    QHash<QString, QString> m_attached;   // canonical path → schema name
+    QStringList m_attachOrder;
+    int m_nextAlias = 1;
+    QHash<QString, sqlite3_stmt*> m_statements;   // shape → prepared INSERT, kept reset
+};
+
+namespace {
+
+struct WorkspaceState {
+    int depth = 0;
+    std::vector<std::shared_ptr<Connection>> joined;
+};
+
+WorkspaceState& ws()
+{
+    static auto* s = new WorkspaceState;
+    return *s;
+}
+
+QByteArray savepointSql(const char* verb, int level)
+{
+    return QByteArray(verb) + " jet_level" + QByteArray::number(level);
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool create, Error* error)
+{
+    const QString path = canonicalPath(pathIn);
+    if (auto existing = registry().value(path).lock()) {
+        if (create) {
+            setError(error, kErrReadOnly, QStringLiteral("ファイルは既に存在します: ") + pathIn);
+            return nullptr;
+        }
+        return existing;
+    }
+    const bool exists = QFileInfo(path).isFile();
+    if (!create && !exists) {
+        setError(error, kErrFileNotFound, QStringLiteral("ファイルが見つかりません: ") + pathIn);
+        return nullptr;
+    }
+    if (create && QFileInfo::exists(path)) {
+        setError(error, kErrReadOnly, QStringLiteral("ファイルは既に存在します: ") + pathIn);
+        return nullptr;
+    }
+    if (create) {
+        // A journal left by another file of the same name would be played into the new one.
+        QFile::remove(path + QStringLiteral("-journal"));
+    }
+    auto open = [&](const QByteArray& key, sqlite3** out) -> int {
+        sqlite3* db = nullptr;
+        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
+                          SQLITE_OPEN_NOMUTEX;
+        int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_key(db, key.constData(), key.size());
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            sqlite3_extended_result_codes(db, 0);
+            rc = create ? run(db, "PRAGMA user_version = 1")
+                        : verifyReadable(db, "main", path);
+        }
+        if (rc != SQLITE_OK) {
+            if (error) setSqliteError(error, db, rc, QStringLiteral("開けません: ") + pathIn);
+            sqlite3_close_v2(db);
+            return rc;
+        }
+        *out = db;
+        return SQLITE_OK;
+    };
+    sqlite3* db = nullptr;
+    int rc = open(rawKey(), &db);
+    if (rc != SQLITE_OK && !create && (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)) {
+        // A file keyed elsewhere with the password itself (its own salt) still opens.
+        rc = open(passphraseKey(), &db);
+    }
+    if (rc != SQLITE_OK) return nullptr;
+    run(db, "PRAGMA journal_mode = DELETE");
+    if (!registerFunctions(db)) {
+        setError(error, SQLITE_ERROR, QStringLiteral("関数を登録できません"));
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    auto c = std::shared_ptr<Connection>(new Connection);
+    c->m_db = db;
+    c->m_path = canonicalPath(path);
+    registry().insert(c->m_path, c);
+    return c;
+}
+
+QString Connection::resolveExternal(const QString& pathGiven, QString* why)
+{
+    const QString pathIn = platform::paths::resolve(platform::paths::fromWindows(pathGiven));
+    if (QFileInfo(pathIn).isRelative()) {
+        *why = QStringLiteral("絶対パスではありません");
+        return QString();
+    }
+    const QString path = canonicalPath(pathIn);
+    if (path == m_path) return QStringLiteral("main");
+    if (const auto it = m_attached.constFind(path); it != m_attached.constEnd()) return *it;
+    if (!QFileInfo(path).isFile()) {
+        *why = QStringLiteral("ファイルが見つかりません");
+        return QString();
+    }
+    if (m_levels > 0) {
+        *why = QStringLiteral("トランザクション中は新しいファイルを開けません");
+        return QString();
+    }
+    // Keep a few files attached for the next statement; the oldest leaves first.
+    while (m_attachOrder.size() >= 6) {
+        const QString old = m_attachOrder.takeFirst();
+        const QByteArray det = "DETACH DATABASE " + m_attached.take(old).toUtf8();
+        run(m_db, det.constData());
+    }
+    const QString alias = QStringLiteral("jet_ext%1").arg(m_nextAlias++);
+    const QByteArray sql = "ATTACH DATABASE ? AS " + alias.toUtf8() + " KEY ?";
+    const QByteArray file = path.toUtf8();
+    int rc = runBound(m_db, sql, {file, rawKey()});
+    if (rc == SQLITE_OK) rc = verifyReadable(m_db, alias.toUtf8().constData(), path);
+    if (rc != SQLITE_OK) {
+        run(m_db, ("DETACH DATABASE " + alias.toUtf8()).constData());
+        rc = runBound(m_db, sql, {file, passphraseKey()});
+        if (rc == SQLITE_OK) rc = verifyReadable(m_db, alias.toUtf8().constData(), path);
+    }
+    if (rc != SQLITE_OK) {
+        *why = QString::fromUtf8(sqlite3_errmsg(m_db));
+        run(m_db, ("DETACH DATABASE " + alias.toUtf8()).constData());
+        return QString();
+    }
+    m_attached.insert(path, alias);
+    m_attachOrder << path;
+    return alias;
+}
+
+bool Connection::join(Error* error)
+{
+    WorkspaceState& s = ws();
+    if (s.depth == 0 || m_levels == s.depth) return true;
+    if (m_levels == 0) {
+        const int rc = run(m_db, "BEGIN");
+        if (rc != SQLITE_OK) {
+            setSqliteError(error, m_db, rc, QStringLiteral("トランザクションを開始できません"));
+            return false;
+        }
+        m_levels = 1;
+        // The workspace holds the connection until the transaction ends, even when every
+        // Database on it closes before.
+        s.joined.push_back(registry().value(m_path).lock());
+    }
+    while (m_levels < s.depth) {
+        const int rc = run(m_db, savepointSql("SAVEPOINT", m_levels + 1).constData());
+        if (rc != SQLITE_OK) {
+            setSqliteError(error, m_db, rc, QStringLiteral("トランザクションを開始できません"));
+            return false;
+        }
+        ++m_levels;
+    }
+    return true;
+}
+
+bool Connection::endLevel(bool commit, Error* error)
+{
+    int rc = SQLITE_OK;
+    if (m_levels == 1) {
+        rc = run(m_db, commit ? "COMMIT" : "ROLLBACK");
+        if (rc != SQLITE_OK && !commit && sqlite3_get_autocommit(m_db)) rc = SQLITE_OK;
+    } else if (commit) {
+        rc = run(m_db, savepointSql("RELEASE", m_levels).constData());
+    } else {
+        rc = run(m_db, savepointSql("ROLLBACK TO", m_levels).constData());
+        if (rc == SQLITE_OK) rc = run(m_db, savepointSql("RELEASE", m_levels).constData());
+    }
+    if (rc != SQLITE_OK) {
+        setSqliteError(error, m_db, rc,
+                       commit ? QStringLiteral("コミットできません") : QStringLiteral("ロールバックできません"));
+        return false;
+    }
+    --m_levels;
+    return true;
+}
+
+bool Connection::prepare(const QString& jetSql, bool forRead, bool readOnlyHandle,
+                         sqlite3_stmt** st, Translation* tr, Error* error)
+{
+    QString why;
+    const auto resolver = [this](const QString& p, QString* w) { return resolveExternal(p, w); };
+    if (!translateJetSql(jetSql, resolver, tr, &why)) {
+        setError(error, kErrSyntax, why);
+        return false;
+    }
+    if (forRead && !tr->isSelect) {
+        setError(error, kErrSyntax, QStringLiteral("SELECT 文ではありません"));
+        return false;
+    }
+    if (readOnlyHandle && !tr->isSelect) {
+        setError(error, kErrReadOnly, QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
+        return false;
+    }
+    if (!tr->writtenExternal.isEmpty()) {
+        // Another connection of this process that holds changes of the open transaction on
+        // that file would block this one until the busy timeout; fail at once instead.
+        auto other = find(platform::paths::resolve(platform::paths::fromWindows(tr->writtenExternal)));
+        if (other && other.get() != this && other->m_levels > 0) {
+            setError(error, kErrReadOnly,
+                     QStringLiteral("トランザクション中に更新したファイルへは IN で書き込めません"));
+            return false;
+        }
+    }
+    if (!tr->isSelect && !join(error)) return false;
+    const QByteArray sql = tr->sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), sql.size(), st, &tail);
+    if (rc != SQLITE_OK) {
+        setSqliteError(error, m_db, rc, QString());
+        sqlite3_finalize(*st);
+        *st = nullptr;
+        return false;
+    }
+    if (!*st) {
+        setError(error, kErrSyntax, QStringLiteral("SQL文が空です"));
+        return false;
+    }
+    if (readOnlyHandle && !sqlite3_stmt_readonly(*st)) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+        setError(error, kErrReadOnly, QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
+        return false;
+    }
+    return true;
+}
+
+bool Connection::runInsertShape(const InsertShape& shape, Error* error, int* affected)
+{
+    sqlite3_stmt* st = m_statements.value(shape.shape);
+    if (!st) {
+        Translation tr;
+        if (!prepare(shape.shape, false, false, &st, &tr, error)) return false;
+        if (sqlite3_bind_parameter_count(st) != shape.values.size()) {
+            sqlite3_finalize(st);
+            setError(error, kErrSyntax, QStringLiteral("値の数が一致しません"));
+            return false;
+        }
+        if (m_statements.size() >= 64) clearStatementCache();
+        m_statements.insert(shape.shape, st);
+    } else if (!join(error)) {
+        return false;
+    }
+    for (int i = 0; i < shape.values.size(); ++i) {
+        const QVariant& v = shape.values[i];
+        switch (v.typeId()) {
+        case QMetaType::LongLong: sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
+        case QMetaType::Double: sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+        case QMetaType::QString: {
+            const QByteArray u = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        default: sqlite3_bind_null(st, i + 1); break;
+        }
+    }
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) setSqliteError(error, m_db, rc, QString());
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return false;
+    if (affected) *affected = sqlite3_changes(m_db);
+    return true;
+}
+
+// ---- Recordset ----
+
+Recordset::Recordset(QStringList names, std::vector<QVariant> cells, int columns)
+    : m_names(std::move(names)), m_cells(std::move(cells)), m_columns(columns)
+{
+}
+
+bool Recordset::moveNext()
+{
+    if (m_row < rowCount()) ++m_row;
+    return !eof();
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant Recordset::value(const QString& name, bool* found) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0 || eof()) {
+        if (found) *found = false;
+        return QVariant();
+    }
+    if (found) *found = true;
+    return m_cells[size_t(m_row) * m_columns + i];
+}
+
+QVariant Recordset::value(int index) const
+{
+    if (index < 0 || index >= m_columns || eof()) return QVariant();
+    return m_cells[size_t(m_row) * m_columns + index];
+}
+
+void Recordset::close()
+{
+    m_cells.clear();
+    m_cells.shrink_to_fit();
+    m_row = 0;
+}
+
+// ---- Database ----
+
+Database::Database(std::shared_ptr<Connection> connection, bool readOnly)
+    : m_connection(std::move(connection)), m_readOnly(readOnly)
+{
+}
+
+Database::~Database() = default;
+
+std::unique_ptr<Database> Database::open(const QString& path, bool readOnly, Error* error)
+{
+    if (error) error->clear();
+    auto c = Connection::acquire(path, false, error);
+    if (!c) return nullptr;
+    return std::unique_ptr<Database>(new Database(std::move(c), readOnly));
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, Error* error)
+{
+    if (error) error->clear();
+    auto c = Connection::acquire(path, true, error);
+    if (!c) return nullptr;
+    return std::unique_ptr<Database>(new Database(std::move(c), false));
+}
+
+QString Database::path() const
+{
+    return m_connection->path();
+}
+
+bool Database::execute(const QString& jetSql, Error* error, int* affected, QString* writtenFile)
+{
+    if (writtenFile) writtenFile->clear();
+    if (error) error->clear();
+    if (m_readOnly) {
+        setError(error, kErrReadOnly, QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
+        return false;
+    }
+    InsertShape shape;
+    if (splitInsertValues(jetSql, &shape)) return m_connection->runInsertShape(shape, error, affected);
+    sqlite3_stmt* st = nullptr;
+    Translation tr;
+    if (!m_connection->prepare(jetSql, false, false, &st, &tr, error)) return false;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        setSqliteError(error, m_connection->db(), rc, QString());
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_finalize(st);
+    if (affected) *affected = sqlite3_changes(m_connection->db());
+    if (writtenFile) *writtenFile = tr.writtenExternal;
+    return true;
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, Error* error)
+{
+    if (error) error->clear();
+    sqlite3_stmt* st = nullptr;
+    Translation tr;
+    if (!m_connection->prepare(jetSql, true, m_readOnly, &st, &tr, error)) return nullptr;
+    const int columns = sqlite3_column_count(st);
+    QStringList names;
+    std::vector<ColumnType> types;
+    for (int i = 0; i < columns; ++i) {
+        names << QString::fromUtf8(sqlite3_column_name(st, i));
+        types.push_back(columnTypeOf(sqlite3_column_decltype(st, i)));
+    }
+    std::vector<QVariant> cells;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) cells.push_back(columnValue(st, i, types[size_t(i)]));
+    }
+    if (rc != SQLITE_DONE) {
+        setSqliteError(error, m_connection->db(), rc, QString());
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    sqlite3_finalize(st);
+    return std::make_unique<Recordset>(std::move(names), std::move(cells), columns);
+}
+
+// ---- Workspace ----
+
+Workspace& Workspace::instance()
+{
+    static auto* w = new Workspace;   // outlives module-level connections closing at exit
+    return *w;
+}
+
+bool Workspace::beginTrans(Error* error)
+{
+    if (error) error->clear();
+    WorkspaceState& s = ws();
+    ++s.depth;
+    for (auto& c : s.joined) {
+        if (!c->join(error)) {
+            // Leave no connection deeper than the others.
+            for (auto& d : s.joined)
+                if (d->levels() == s.depth) d->endLevel(false, nullptr);
+            --s.depth;
+            return false;
+        }
+    }
+    m_active = true;
+    return true;
+}
+
+bool Workspace::commitTrans(Error* error)
+{
+    if (error) error->clear();
+    WorkspaceState& s = ws();
+    if (s.depth == 0) {
+        setError(error, kErrNotOpen, QStringLiteral("トランザクションが開始されていません"));
+        return false;
+    }
+    // Files commit one after the other; one that fails stays in the transaction, so the
+    // caller's rollback still reaches it.
+    for (auto& c : s.joined) {
+        if (c->levels() == s.depth && !c->endLevel(true, error)) return false;
+    }
+    --s.depth;
+    s.joined.erase(std::remove_if(s.joined.begin(), s.joined.end(),
+                                  [](const auto& c) { return c->levels() == 0; }),
+                   s.joined.end());
+    m_active = s.depth > 0;
+    return true;
+}
+
+bool Workspace::rollback(Error* error)
+{
+    if (error) error->clear();
+    WorkspaceState& s = ws();
+    if (s.depth == 0) {
+        setError(error, kErrNotOpen, QStringLiteral("トランザクションが開始されていません"));
+        return false;
+    }
+    bool ok = true;
+    for (auto& c : s.joined) {
+        Error e;
+        if (c->levels() == s.depth && !c->endLevel(false, &e)) {
+            ok = false;
+            if (error && !*error) *error = e;
+        }
+    }
+    if (!ok) return false;
+    --s.depth;
+    s.joined.erase(std::remove_if(s.joined.begin(), s.joined.end(),
+                                  [](const auto& c) { return c->levels() == 0; }),
+                   s.joined.end());
+    m_active = s.depth > 0;
+    return true;
+}
+
+int openConnectionCount()
+{
+    return Connection::count();
+}
+
+// ---- Whole files ----
+
+namespace {
+
+// A connection of its own, outside the shared registry, for work on a file that is closed.
+sqlite3* openPrivate(const QString& path, Error* error)
+{
+    if (!QFileInfo(path).isFile()) {
+        setError(error, kErrFileNotFound, QStringLiteral("ファイルが見つかりません: ") + path);
+        return nullptr;
+    }
+    for (const QByteArray& key : {rawKey(), passphraseKey()}) {
+        sqlite3* db = nullptr;
+        // CREATE lets an attached copy be made; the file itself was found above.
+        int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_key(db, key.constData(), key.size());
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            rc = verifyReadable(db, "main", path);
+        }
+        if (rc == SQLITE_OK) {
+            registerFunctions(db);
+            return db;
+        }
+        setSqliteError(error, db, rc, QStringLiteral("開けません: ") + path);
+        sqlite3_close_v2(db);
+        if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) break;
+    }
+    return nullptr;
+}
+
+bool integrityOk(sqlite3* db, const char* schema, Error* error)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = QByteArray("PRAGMA \"") + schema + "\".integrity_check";
+    int rc = sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr);
+    QString first;
+    if (rc == SQLITE_OK) {
+        if ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            first = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) {
+        setSqliteError(error, db, rc, QStringLiteral("整合性を確認できません"));
+        return false;
+    }
+    if (first != u"ok") {
+        setError(error, kErrNotADatabase, QStringLiteral("データベースが壊れています: ") + first);
+        return false;
+    }
+    return true;
+}
+
+// Table names and row counts of one schema, to compare a copy with its original.
+QList<QPair<QString, qint64>> tableCounts(sqlite3* db, const QByteArray& schema)
+{
+    QList<QPair<QString, qint64>> result;
+    sqlite3_stmt* st = nullptr;
+    // like() is Jet's here ('%' is a plain character), so internal tables are skipped below.
+    const QByteArray all = "SELECT name FROM \"" + schema +
+                           "\".sqlite_master WHERE type='table' ORDER BY name";
+    if (sqlite3_prepare_v2(db, all.constData(), -1, &st, nullptr) != SQLITE_OK) return result;
+    QStringList names;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString n = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (!n.startsWith(QStringLiteral("sqlite_"))) names << n;
+    }
+    sqlite3_finalize(st);
+    for (const QString& n : names) {
+        QString quoted = n;
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        const QByteArray cq = "SELECT count(*) FROM \"" + schema + "\".\"" + quoted.toUtf8() + "\"";
+        qint64 count = -1;
+        if (sqlite3_prepare_v2(db, cq.constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            count = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        result.append({n, count});
+    }
+    return result;
+}
+
+}  // namespace
+
+bool compactInto(const QString& src, const QString& dst, Error* error)
+{
+    if (error) error->clear();
+    if (Connection::find(src)) {
+        setError(error, kErrReadOnly, QStringLiteral("データベースが開かれたままです: ") + src);
+        return false;
+    }
+    if (QFileInfo::exists(dst)) {
+        setError(error, kErrReadOnly, QStringLiteral("ファイルは既に存在します: ") + dst);
+        return false;
+    }
+    sqlite3* db = openPrivate(src, error);
+    if (!db) return false;
+    bool ok = false;
+    int rc = runBound(db, "ATTACH DATABASE ? AS jet_compact KEY ?", {dst.toUtf8(), rawKey()});
+    if (rc == SQLITE_OK) rc = run(db, "SELECT sqlcipher_export('jet_compact')");
+    if (rc == SQLITE_OK) {
+        // The copy is checked before anyone relies on it: whole, and the same tables with
+        // the same numbers of rows.
+        ok = integrityOk(db, "jet_compact", error);
+        if (ok && tableCounts(db, "main") != tableCounts(db, "jet_compact")) {
+            setError(error, kErrNotADatabase, QStringLiteral("最適化したファイルの内容が一致しません"));
+            ok = false;
+        }
+    } else {
+        setSqliteError(error, db, rc, QStringLiteral("最適化できません"));
+    }
+    run(db, "DETACH DATABASE jet_compact");
+    sqlite3_close_v2(db);
+    if (!ok) {
+        QFile::remove(dst);
+        QFile::remove(dst + QStringLiteral("-journal"));
+    }
+    return ok;
+}
+
+bool integrityCheck(const QString& path, Error* error)
+{
+    if (error) error->clear();
+    if (auto c = Connection::find(path)) return integrityOk(c->db(), "main", error);
+    sqlite3* db = openPrivate(path, error);
+    if (!db) return false;
+    const bool ok = integrityOk(db, "main", error);
+    sqlite3_close_v2(db);
+    return ok;
+}
+
+}  // namespace platform::jet

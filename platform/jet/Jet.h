@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// The database engine the suite's routines expect of Jet, over SQLCipher.
+//
+// Files keep their own names (".mdb", ".adb", ".dir") and are SQLCipher databases keyed with the
+// suite's database password. Statements arrive in Jet's SQL dialect and are translated on the
+// way in (see JetSql.h). All connections of the process belong to one workspace: a transaction
+// begun on the workspace covers every statement of every connection until it is committed or
+// rolled back. Everything here is used from one thread.
+namespace platform::jet {
+
+// The engine's report of a failure: a number (an engine result code, or one of the numbers
+// below for failures found here) and a text with the cause. Never holds the key.
+struct Error {
+    int number = 0;
+    QString text;
+    void clear() { number = 0; text.clear(); }
+    explicit operator bool() const { return number != 0 || !text.isEmpty(); }
+};
+
+// Numbers for failures this layer finds itself (engine result codes are below 1000).
+enum ErrorNumber : int {
+    kErrNotOpen = 3420,      // no open database
+    kErrReadOnly = 3027,     // the database is read-only
+    kErrNotADatabase = 3343, // not a database, damaged, or the wrong key
+    kErrFileNotFound = 3024, // the file does not exist
+    kErrSyntax = 3075,       // a statement the translator cannot read
+    kErrNoCurrentRow = 3021, // no current row
+    kErrItemNotFound = 3265, // no field of that name
+};
+
+// A forward-only result set. Its rows are read when it is opened, so an open result set holds
+// no lock on the file and sees no later change.
+class Recordset {
+public:
+    Recordset(QStringList names, std::vector<QVariant> cells, int columns);
+    bool eof() const { return m_row >= rowCount(); }
+    // Moves to the next row; false when there is no current row afterwards.
+    bool moveNext();
+    int rowCount() const { return m_columns ? int(m_cells.size() / m_columns) : 0; }
+    int fieldCount() const { return m_columns; }
+    QString fieldName(int index) const { return m_names.value(index); }
+    int fieldIndex(const QString& name) const;   // letter case ignored; -1 when missing
+    // The value of the current row; a Null value is an invalid QVariant. found is false for
+    // an unknown name or when there is no current row.
+    QVariant value(const QString& name, bool* found = nullptr) const;
+    QVariant value(int index) const;
+    void close();
+
+private:
+    QStringList m_names;
+    std::vector<QVariant> m_cells;
+    int m_columns = 0;
+    int m_row = 0;
+};
+
+class Connection;
+
+// One open database file as one caller sees it. Callers that open the same file share one
+// connection underneath, so the workspace transaction covers them all.
+class Database {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file (a missing file fails; create() makes new ones). readOnly
+    // refuses every statement that would change the file. A file that is not a database, is
+    // damaged or has another key fails with kErrNotADatabase.
+    static std::unique_ptr<Database> open(const QString& path, bool readOnly, Error* error);
+    // Creates a new, empty database file keyed with the suite's key (fails when it exists).
+    static std::unique_ptr<Database> create(const QString& path, Error* error);
+
+    // Runs one action query or DDL statement in Jet's dialect. Rows that would break a key are
+    // skipped, as Jet's action queries do. affected receives the number of changed rows;
+    // writtenFile the path of another file the statement wrote into through "IN 'file'".
+    bool execute(const QString& jetSql, Error* error, int* affected = nullptr,
+                 QString* writtenFile = nullptr);
+    // Runs a SELECT in Jet's dialect and reads its rows.
+    std::unique_ptr<Recordset> openRecordset(const QString& jetSql, Error* error);
+
+    QString path() const;
+    bool readOnly() const { return m_readOnly; }
+
+private:
+    Database(std::shared_ptr<Connection> connection, bool readOnly);
+    std::shared_ptr<Connection> m_connection;
+    bool m_readOnly = false;
+};
+
+// The process-wide workspace. A transaction begun here covers every statement of every
+// connection, including connections opened while it runs, until commit or rollback. Commit
+// writes each touched file in turn; each file on its own is always whole after a crash.
+class Workspace {
+public:
+    static Workspace& instance();
+    bool beginTrans(Error* error);
+    bool commitTrans(Error* error);
+    bool rollback(Error* error);
+    bool inTransaction() const { return m_active; }
+
+private:
+    friend class Connection;
+    Workspace() = default;
+    bool m_active = false;
+};
+
+// Settings of the engine, read once per process.
+// The suite's database password: HKEY_LOCAL_MACHINE "SOFTWARE\Orvanta\Lumora６" value
+// "DbPassword" when present, else the suite's default (defined once, in Key.cpp).
+QString databasePassword();
+// Forgets the derived key, so the next open reads the password again (tests).
+void resetKey();
+// How long a statement waits for another process's lock, in milliseconds.
+constexpr int kBusyTimeoutMs = 5000;
+
+// Whole-file operations for backup and compaction. The file must not be open in this process.
+// Copies the live content of src into a new file dst (which must not exist) and checks it.
+bool compactInto(const QString& src, const QString& dst, Error* error);
+// PRAGMA integrity_check; true when the file is whole and opens with the key.
+bool integrityCheck(const QString& path, Error* error);
+// Closes every connection that no Database holds any more (none are kept now; kept for tests).
+int openConnectionCount();
+
+}  // namespace platform::jet

@@ -1,0 +1,383 @@
+#include "platform/jet/Jet.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace platform::jet;
+
+namespace {
+
+std::unique_ptr<Database> makeDb(const QString& path, const QStringList& statements)
+{
+    Error e;
+    auto db = Database::create(path, &e);
+    EXPECT_TRUE(db) << e.text.toStdString();
+    for (const QString& s : statements) EXPECT_TRUE(db->execute(s, &e)) << s.toStdString() << ": " << e.text.toStdString();
+    return db;
+}
+
+QVariant scalar(Database& db, const QString& sql, Error* error = nullptr)
+{
+    Error e;
+    auto rs = db.openRecordset(sql, &e);
+    if (error) *error = e;
+    if (!rs || rs->eof()) return QVariant(QStringLiteral("<none: %1>").arg(e.text));
+    return rs->value(0);
+}
+
+// Runs a command-line tool with a script on standard input (the key never goes on a command line).
+QString runTool(const QString& program, const QString& file, const QString& script, int* code)
+{
+    QProcess p;
+    p.start(program, {file});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(20000);
+    *code = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+struct ExprCase {
+    const char* name;
+    const char* expr;
+    const char* expected;   // the value's text
+};
+
+class JetFunction : public ::testing::TestWithParam<ExprCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = makeDb(platform::testing::makeTempFolder() + "fn.mdb",
+                      {"CREATE TABLE t (n LONG, s TEXT(20), d DATETIME)",
+                       "INSERT INTO t VALUES(NULL, 'abc', #2024/03/05 10:20:30#)"})
+                   .release();
+    }
+    static void TearDownTestSuite() { delete s_db; }
+    static Database* s_db;
+};
+Database* JetFunction::s_db = nullptr;
+
+TEST_P(JetFunction, Evaluates)
+{
+    Error e;
+    const QVariant v = scalar(*s_db, QStringLiteral("SELECT ") + QString::fromUtf8(GetParam().expr) +
+                                         QStringLiteral(" AS v FROM t"), &e);
+    const QString text = v.isValid() ? v.toString() : QStringLiteral("<null>");
+    EXPECT_EQ(text.toStdString(), std::string(GetParam().expected)) << e.text.toStdString();
+}
+
+const ExprCase kExpr[] = {
+    {"AmpersandJoinsNull", "s & n & 1", "abc1"},
+    {"AmpersandNumberShortest", "'x' & 60.2", "x60.2"},
+    {"IIfTrue", "IIf(s='ABC', 'yes', 'no')", "yes"},
+    {"IIfNull", "IIf(n, 'yes', 'no')", "no"},
+    {"NzDefault", "Nz(n, 7)", "7"},
+    {"ValLeadingNumber", "Val('  12.5abc')", "12.5"},
+    {"ValNone", "Val('abc')", "0"},
+    {"Mid", "Mid('日本語テキスト', 3, 2)", "語テ"},
+    {"LeftRight", "Left(s, 2) & Right(s, 1)", "abc"},
+    {"Len", "Len('家計簿')", "3"},
+    {"LenNull", "Len(n)", "<null>"},
+    {"InStrIgnoresCase", "InStr(1, 'abcABC', 'C')", "3"},
+    {"FormatNumber", "Format(1234567, '#,##0')", "1,234,567"},
+    {"FormatDate", "Format(d, 'yyyy/mm/dd')", "2024/03/05"},
+    {"CLngHalfEven", "CLng(2.5)", "2"},
+    {"CIntHalfEven", "CInt(3.5)", "4"},
+    {"IntFloors", "Int(-1.5)", "-2"},
+    {"FixTruncates", "Fix(-1.5)", "-1"},
+    {"TrimAsciiOnly", "'[' & Trim('  a　 ') & ']'", "[a　]"},
+    {"UCase", "UCase(s)", "ABC"},
+    {"YearMonthDay", "Year(d) & '-' & Month(d) & '-' & Day(d)", "2024-3-5"},
+    {"DatePartsOfLiteral", "Day(#2024/12/31#)", "31"},
+    {"DateSerialRolls", "DateSerial(2024, 13, 0)", "2024-12-31 00:00:00"},
+    {"DateAddMonth", "DateAdd('m', 1, #2024/01/31#)", "2024-02-29 00:00:00"},
+    {"DateDiffDays", "DateDiff('d', #2024/01/01#, #2024/03/01#)", "60"},
+    {"WeekdaySunday", "Weekday(#2024/03/03#)", "1"},
+    {"TrueIsMinusOne", "True", "-1"},
+    {"ModOperator", "7 Mod 3", "1"},
+    {"IsNull", "IsNull(n)", "-1"},
+    {"RoundHalfEven", "Round(2.5)", "2"},
+    {"LikeStar", "IIf(s Like 'A*', 1, 0)", "1"},
+    {"LikeQuestion", "IIf(s Like '?b?', 1, 0)", "1"},
+    {"LikeHash", "IIf('a1' Like 'a#', 1, 0)", "1"},
+    {"LikeList", "IIf('b' Like '[a-c]', 1, 0)", "1"},
+    {"LikeNotList", "IIf('b' Like '[!a-c]', 1, 0)", "0"},
+    {"LikeEscapedStar", "IIf('a*' Like 'a[*]', 1, 0) & IIf('ab' Like 'a[*]', 1, 0)", "10"},
+    {"LikePercentIsPlain", "IIf('abc' Like 'a%', 1, 0)", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Jet, JetFunction, ::testing::ValuesIn(kExpr),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Engine, ColumnTypesComeBackAsTheirJetTypes)
+{
+    auto db = makeDb(platform::testing::makeTempFolder() + "types.mdb",
+                     {"CREATE TABLE t (a LONG, b TEXT(10), c SINGLE, d DOUBLE, e DATETIME, f YESNO, "
+                      "g CURRENCY, h MEMO)",
+                      "INSERT INTO t VALUES(5, '00123', 60.2, 1.5, #2024/1/2#, True, 12.34, '123')"});
+    Error e;
+    auto rs = db->openRecordset("SELECT * FROM t", &e);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value("A").typeId(), QMetaType::Int);
+    EXPECT_EQ(rs->value("b").toString(), "00123");   // text stays text
+    EXPECT_EQ(rs->value("c").typeId(), QMetaType::Float);
+    EXPECT_FLOAT_EQ(rs->value("c").toFloat(), 60.2f);
+    EXPECT_EQ(rs->value("e").toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+    EXPECT_EQ(rs->value("f").toInt(), -1);
+    EXPECT_DOUBLE_EQ(rs->value("g").toDouble(), 12.34);
+    EXPECT_EQ(rs->value("h").toString(), "123");
+    bool found = true;
+    rs->value("nosuch", &found);
+    EXPECT_FALSE(found);
+}
+
+TEST(Engine, TextComparesWithoutLetterCase)
+{
+    auto db = makeDb(platform::testing::makeTempFolder() + "case.mdb",
+                     {"CREATE TABLE t (k TEXT(10), CONSTRAINT pk PRIMARY KEY (k))",
+                      "INSERT INTO t VALUES('Abc')", "INSERT INTO t VALUES('ＡＢＣ')"});
+    EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM t WHERE k='aBC'").toInt(), 1);
+    EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM t WHERE k='ａｂｃ'").toInt(), 1);
+    Error e;
+    int affected = -1;
+    // The same key in other letter case breaks the key: skipped, as Jet's action query does.
+    EXPECT_TRUE(db->execute("INSERT INTO t VALUES('ABC')", &e, &affected));
+    EXPECT_EQ(affected, 0);
+    EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM t").toInt(), 2);
+}
+
+TEST(Engine, ActionQuerySkipsRowsThatBreakAKey)
+{
+    auto db = makeDb(platform::testing::makeTempFolder() + "skip.mdb",
+                     {"CREATE TABLE t (k LONG PRIMARY KEY, v TEXT(5))", "CREATE TABLE u (k LONG, v TEXT(5))",
+                      "INSERT INTO t VALUES(1,'a')", "INSERT INTO u VALUES(1,'x')",
+                      "INSERT INTO u VALUES(2,'y')", "INSERT INTO u VALUES(3,'z')"});
+    Error e;
+    int affected = 0;
+    EXPECT_TRUE(db->execute("INSERT INTO t SELECT * FROM u", &e, &affected));
+    EXPECT_EQ(affected, 2);
+    EXPECT_EQ(scalar(*db, "SELECT v FROM t WHERE k=1").toString(), "a");
+}
+
+TEST(Engine, ReadingsSortInKanaOrder)
+{
+    auto db = makeDb(platform::testing::makeTempFolder() + "kana.mdb",
+                     {"CREATE TABLE t (y TEXT(20))", "INSERT INTO t VALUES('カキ')",
+                      "INSERT INTO t VALUES('あさ')", "INSERT INTO t VALUES('ｲﾇ')",
+                      "INSERT INTO t VALUES('つき')", "INSERT INTO t VALUES('っぱ')",
+                      "INSERT INTO t VALUES('がっこう')"});
+    Error e;
+    auto rs = db->openRecordset("SELECT y FROM t ORDER BY y COLLATE KANA", &e);
+    ASSERT_TRUE(rs) << e.text.toStdString();
+    QStringList order;
+    for (; !rs->eof(); rs->moveNext()) order << rs->value(0).toString();
+    EXPECT_EQ(order.join(u','), QStringLiteral("あさ,ｲﾇ,カキ,がっこう,つき,っぱ"));
+    // A kana tab by range finds katakana and half-width readings too.
+    EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM t WHERE y COLLATE KANA >= 'か' AND y COLLATE KANA < 'さ'").toInt(), 2);
+}
+
+TEST(Engine, SelectIntoTopAndSavedQueries)
+{
+    auto db = makeDb(platform::testing::makeTempFolder() + "q.mdb",
+                     {"CREATE TABLE t (a LONG, b LONG)", "INSERT INTO t VALUES(1, 10)",
+                      "INSERT INTO t VALUES(2, 20)", "INSERT INTO t VALUES(3, 30)",
+                      "CREATE VIEW Q_t AS SELECT a, b * 2 AS bb FROM t WHERE b > 10",
+                      "SELECT TOP 2 a INTO w FROM t ORDER BY a DESC"});
+    EXPECT_EQ(scalar(*db, "SELECT SUM(bb) FROM Q_t").toInt(), 100);
+    EXPECT_EQ(scalar(*db, "SELECT SUM(a) FROM w").toInt(), 5);
+}
+
+TEST(Engine, ExternalTablesThroughIn)
+{
+    const QString dir = platform::testing::makeTempFolder();
+    makeDb(dir + "other.mdb", {"CREATE TABLE x (a LONG)", "INSERT INTO x VALUES(7)"});
+    auto db = makeDb(dir + "own.mdb", {"CREATE TABLE y (a LONG)"});
+    Error e;
+    QString written;
+    EXPECT_TRUE(db->execute("INSERT INTO y SELECT * FROM x IN \"" + dir + "other.mdb\"", &e)) << e.text.toStdString();
+    EXPECT_TRUE(db->execute("INSERT INTO x IN '" + dir + "other.mdb' SELECT a + 1 FROM y", &e, nullptr, &written));
+    EXPECT_EQ(written, dir + "other.mdb");
+    EXPECT_EQ(scalar(*db, "SELECT SUM(a) FROM x IN '" + dir + "other.mdb'").toInt(), 15);
+    EXPECT_FALSE(db->execute("INSERT INTO y SELECT * FROM x IN 'relative.mdb'", &e));
+    EXPECT_FALSE(db->execute("INSERT INTO y SELECT * FROM x IN '" + dir + "missing.mdb'", &e));
+}
+
+TEST(Engine, ReadOnlyHandleRefusesChanges)
+{
+    const QString path = platform::testing::makeTempFolder() + "ro.mdb";
+    makeDb(path, {"CREATE TABLE t (a LONG)"});
+    Error e;
+    auto ro = Database::open(path, true, &e);
+    ASSERT_TRUE(ro);
+    EXPECT_FALSE(ro->execute("INSERT INTO t VALUES(1)", &e));
+    EXPECT_EQ(e.number, kErrReadOnly);
+    EXPECT_FALSE(ro->openRecordset("DELETE FROM t", &e));
+    EXPECT_TRUE(ro->openRecordset("SELECT * FROM t", &e));
+}
+
+struct BadFile {
+    const char* name;
+    int expected;
+};
+
+class BadInput : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadInput, FailsToOpenWithACause)
+{
+    const QString dir = platform::testing::makeTempFolder();
+    const QString path = dir + "bad.mdb";
+    const std::string kind = GetParam().name;
+    if (kind == "Truncated") {
+        {
+            auto db = makeDb(path, {"CREATE TABLE t (a LONG, b TEXT(200))"});
+            Error te;
+            Workspace::instance().beginTrans(&te);
+            for (int i = 0; i < 200; ++i)
+                db->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i).arg(QString(150, u'x')), nullptr);
+            Workspace::instance().commitTrans(&te);
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.resize(f.size() / 2 + 100);
+    } else if (kind == "NotADatabase") {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'z'));
+    } else if (kind == "WrongKey") {
+        int code = 0;
+        runTool("sqlcipher", path, "PRAGMA key='another-key';\nCREATE TABLE t (a);\n", &code);
+        ASSERT_EQ(code, 0);
+    } else if (kind == "PlainSqlite") {
+        int code = 0;
+        runTool("sqlite3", path, "CREATE TABLE t (a);\n", &code);
+        ASSERT_EQ(code, 0);
+    }
+    Error e;
+    auto db = Database::open(path, false, &e);
+    EXPECT_FALSE(db);
+    EXPECT_EQ(e.number, GetParam().expected) << e.text.toStdString();
+    EXPECT_FALSE(e.text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadInput,
+                         ::testing::Values(BadFile{"Truncated", kErrNotADatabase},
+                                           BadFile{"NotADatabase", kErrNotADatabase},
+                                           BadFile{"WrongKey", kErrNotADatabase},
+                                           BadFile{"PlainSqlite", kErrNotADatabase},
+                                           BadFile{"Missing", kErrFileNotFound}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Engine, FileOpensInSqlcipherWithThePasswordAndNotInSqlite3)
+{
+    const QString path = platform::testing::makeTempFolder() + "suite.mdb";
+    makeDb(path, {"CREATE TABLE 家計簿 (a LONG, b TEXT(10))", "INSERT INTO 家計簿 VALUES(42, '現金')"});
+    int code = 0;
+    const QString withKey = runTool("sqlcipher", path,
+                                    "PRAGMA key='" + databasePassword() + "';\nSELECT a, b FROM 家計簿;\n", &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(withKey.contains("42|現金")) << withKey.toStdString();
+    const QString noKey = runTool("sqlcipher", path, "SELECT a FROM 家計簿;\n", &code);
+    EXPECT_FALSE(noKey.contains("42"));
+    const QString plain = runTool("sqlite3", path, "SELECT a FROM 家計簿;\n", &code);
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(plain.contains("not a database")) << plain.toStdString();
+}
+
+TEST(Engine, PasswordIsASetting)
+{
+    const QString other = QStringLiteral("OtherPass01");
+    ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                              platform::registry::kSuiteKey, "DbPassword", other));
+    resetKey();
+    EXPECT_EQ(databasePassword(), other);
+    const QString path = platform::testing::makeTempFolder() + "setting.mdb";
+    makeDb(path, {"CREATE TABLE t (a LONG)", "INSERT INTO t VALUES(5)"});
+    int code = 0;
+    EXPECT_TRUE(runTool("sqlcipher", path, "PRAGMA key='" + other + "';\nSELECT a FROM t;\n", &code).contains("5"));
+    platform::registry::deleteValue(platform::registry::Root::LocalMachine,
+                                    platform::registry::kSuiteKey, "DbPassword");
+    resetKey();
+    EXPECT_NE(databasePassword(), other);
+    EXPECT_EQ(databasePassword().size(), 11);
+    Error e;
+    EXPECT_FALSE(Database::open(path, false, &e));   // that file needs the other password
+}
+
+TEST(Workspace, OneTransactionCoversEveryFile)
+{
+    const QString dir = platform::testing::makeTempFolder();
+    auto a = makeDb(dir + "a.mdb", {"CREATE TABLE t (v LONG)"});
+    auto b = makeDb(dir + "b.mdb", {"CREATE TABLE t (v LONG)"});
+    auto& ws = Workspace::instance();
+    Error e;
+    for (bool commit : {false, true}) {
+        ASSERT_TRUE(ws.beginTrans(&e));
+        EXPECT_TRUE(a->execute("INSERT INTO t VALUES(1)", &e));
+        EXPECT_TRUE(b->execute("INSERT INTO t VALUES(2)", &e));
+        EXPECT_TRUE(commit ? ws.commitTrans(&e) : ws.rollback(&e)) << e.text.toStdString();
+        EXPECT_FALSE(ws.inTransaction());
+        EXPECT_EQ(scalar(*a, "SELECT COUNT(*) FROM t").toInt(), commit ? 1 : 0);
+        EXPECT_EQ(scalar(*b, "SELECT COUNT(*) FROM t").toInt(), commit ? 1 : 0);
+    }
+}
+
+TEST(Workspace, NestedLevelRollsBackAlone)
+{
+    auto a = makeDb(platform::testing::makeTempFolder() + "n.mdb", {"CREATE TABLE t (v LONG)"});
+    auto& ws = Workspace::instance();
+    Error e;
+    ASSERT_TRUE(ws.beginTrans(&e));
+    a->execute("INSERT INTO t VALUES(1)", &e);
+    ASSERT_TRUE(ws.beginTrans(&e));
+    a->execute("INSERT INTO t VALUES(2)", &e);
+    ASSERT_TRUE(ws.rollback(&e));
+    ASSERT_TRUE(ws.commitTrans(&e));
+    EXPECT_EQ(scalar(*a, "SELECT SUM(v) FROM t").toInt(), 1);
+}
+
+TEST(Workspace, ConnectionClosedInsideTransactionStillCommits)
+{
+    const QString path = platform::testing::makeTempFolder() + "c.mdb";
+    makeDb(path, {"CREATE TABLE t (v LONG)"});
+    auto& ws = Workspace::instance();
+    Error e;
+    ASSERT_TRUE(ws.beginTrans(&e));
+    {
+        auto db = Database::open(path, false, &e);
+        db->execute("INSERT INTO t VALUES(3)", &e);
+    }
+    ASSERT_TRUE(ws.commitTrans(&e));
+    auto db = Database::open(path, true, &e);
+    EXPECT_EQ(scalar(*db, "SELECT SUM(v) FROM t").toInt(), 3);
+}
+
+TEST(Files, CompactionMakesACheckedCopy)
+{
+    const QString dir = platform::testing::makeTempFolder();
+    {
+        auto db = makeDb(dir + "big.mdb", {"CREATE TABLE t (v LONG, s TEXT(100))"});
+        Error te;
+        Workspace::instance().beginTrans(&te);
+        for (int i = 0; i < 300; ++i)
+            db->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i).arg(QString(80, u'y')), nullptr);
+        Workspace::instance().commitTrans(&te);
+        db->execute("DELETE FROM t WHERE v >= 10", nullptr);
+        Error e;
+        EXPECT_FALSE(compactInto(dir + "big.mdb", dir + "copy.mdb", &e));   // still open here
+    }
+    Error e;
+    ASSERT_TRUE(compactInto(dir + "big.mdb", dir + "copy.mdb", &e)) << e.text.toStdString();
+    EXPECT_LT(QFileInfo(dir + "copy.mdb").size(), QFileInfo(dir + "big.mdb").size())
+        << QFileInfo(dir + "copy.mdb").size() << " " << QFileInfo(dir + "big.mdb").size();
+    EXPECT_TRUE(integrityCheck(dir + "copy.mdb", &e));
+    auto db = Database::open(dir + "copy.mdb", true, &e);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM t").toInt(), 10);
+    EXPECT_EQ(openConnectionCount(), 1);
+}
+
+}  // namespace
