@@ -1,0 +1,708 @@
+#include "homeledger/cashbook/SuitouBook.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOBunkatu.h"
+#include "homeledger/data/basIOCredit.h"
+#include "homeledger/data/basIOSuiRev.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/kakeibo.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+using common::basModalShow::vbOKOnly;
+namespace basModalShow = common::basModalShow;
+
+namespace {
+
+QString num(int64_t v) { return QString::number(v); }
+
+QString groupDigits(int64_t value)
+{
+    QString digits = QString::number(value < 0 ? -value : value);
+    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+// The whole text as a Long (thousands separators allowed); false for anything else.
+bool wholeNumber(const QString& text, int32_t& value)
+{
+    static const QRegularExpression re(QStringLiteral("^-?[0-9]+$"));
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    if (!re.match(t).hasMatch()) return false;
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok);
+    if (!ok || v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
+        return false;
+    value = int32_t(v);
+    return true;
+}
+
+// The number a text begins with; 0 when it begins with none.
+int32_t leadingNumber(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(-?[0-9]+)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return 0;
+    bool ok = false;
+    const qlonglong v = m.captured(1).left(10).toLongLong(&ok);
+    if (!ok) return 0;
+    return int32_t(std::clamp<qlonglong>(v, -99999, 99999));
+}
+
+int32_t ymdOf(int y, int m, int d) { return y * 10000 + m * 100 + d; }
+
+}  // namespace
+
+QString FncPriceText(int32_t price)
+{
+    if (price == kOverflowMark) return QStringLiteral("#########");
+    if (price == 0) return QString();
+    return groupDigits(price);
+}
+
+QString FncCountText(int32_t value) { return value > 0 ? groupDigits(value) : QString(); }
+
+QString FncSumText(int32_t value) { return groupDigits(value); }
+
+// --- Accounting periods -------------------------------------------------------------------
+
+namespace basKikan {
+
+int16_t FncKikanYear(int16_t period, int16_t month, int16_t day)
+{
+    if (period < 1 || period > 12) return 0;
+    const KikanType& k = KikanTbl[size_t(period)];
+    for (int y = k.KikanStartDate / 10000; y <= k.KikanEndDate / 10000; ++y) {
+        if (!QDate::isValid(y, month, day)) continue;
+        const int32_t ymd = ymdOf(y, month, day);
+        if (ymd >= k.KikanStartDate && ymd <= k.KikanEndDate) return int16_t(y);
+    }
+    return 0;
+}
+
+int32_t FncKikanDate(int16_t period, int16_t day)
+{
+    if (period < 1 || period > 12 || day < 1 || day > 31) return 0;
+    const KikanType& k = KikanTbl[size_t(period)];
+    const QDate from = platform::vb::fromYmd(k.KikanStartDate);
+    const QDate to = platform::vb::fromYmd(k.KikanEndDate);
+    if (!from.isValid() || !to.isValid()) return 0;
+    for (QDate d = from; d <= to; d = d.addDays(1))
+        if (d.day() == day) return platform::vb::toYmd(d);
+    return 0;
+}
+
+}  // namespace basKikan
+
+// --- State --------------------------------------------------------------------------------
+
+SuitouBook::SuitouBook()
+{
+    GridRowOf = [this](int16_t index) {
+        int32_t row = 0;
+        for (int16_t i = 1; i <= SuitouCnt; ++i) {
+            if (!isLive(SuitouTbl[size_t(i)])) continue;
+            ++row;
+            if (i == index) return row;
+        }
+        return int32_t(0);
+    };
+}
+
+void SuitouBook::message(const QString& text) const
+{
+    if (ShowMessage) {
+        ShowMessage(text);
+        return;
+    }
+    basModalShow::FncMsgBox(text, vbOKOnly);
+}
+
+void SuitouBook::SetChanged()
+{
+    ChgFlg = 1;
+    *SharedChgFlg = 1;
+}
+
+void SuitouBook::ClearChanged()
+{
+    ChgFlg = 0;
+    *SharedChgFlg = 0;
+}
+
+bool SuitouBook::SubKikanLoad(int32_t from, int32_t to)
+{
+    ClearChanged();
+    SuitouTbl.assign(1, SuitouRecord{});
+    BunkatuTbl.assign(1, BunkatuPlan{});
+    BunkatuCnt = 0;
+    BunkatuNow = 0;
+    basRevo::SubClearPurchase();
+
+    const int32_t before = basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(from) - 1);
+    basKeisan::SubInOutSum(before, ZenOutSum, ZenInSum);
+
+    KikanFrDate = from;
+    KikanToDate = to;
+    SuitouCnt = 0;
+    const bool ok = SubSuitouLoad(from, to);
+    LoadFailed = !ok;
+    SubRevoLoad(KikanFrDate, KikanToDate);
+    SubRevoFrDateSet();
+    if (!ok) message(SuitouMsg::kLoadFailed);
+    return ok;
+}
+
+bool SuitouBook::SubSuitouLoad(int32_t from, int32_t to)
+{
+    BunkatuCnt = 0;
+    BunkatuTbl.assign(1, BunkatuPlan{});
+    if (!DbKakeiData) return false;
+
+    SuitouRec.SyuruiFlg = 2;
+    SuitouRec.SuitouDate = from;
+    JokenOpe = QStringLiteral("<==>");
+    JokenToDate = to;
+    const QString where = basIOSuitou::FncSuitouWhere(7);
+    JokenOpe = QStringLiteral("=");
+    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable,
+                                          "WHERE " + where + " ORDER BY SuitouDate, DispNo");
+    if (h < 0) return false;
+    if (h == 0) return true;
+
+    basIOSuitou::SubSuitouFirst(h);
+    do {
+        SuitouRecord rec;
+        SubRowInit(rec);
+        rec = SuitouRec;
+        rec.EditFlg = 0;
+        SuitouTbl.push_back(rec);
+        ++SuitouCnt;
+        SuitouRecord& r = SuitouTbl.back();
+        r.DispHmkNm = kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
+        r.DispKouzaNm.clear();
+        if (r.KouzaCd != 0) {
+            r.DispKouzaNm = kakeibo::FncGetKouzaNm(r.KouzaCd, 0);
+        } else if (r.CreditCd != 0) {
+            r.DispKouzaNm = kakeibo::FncGetCreditNm(r.CreditCd);
+            if (r.RevoFlg == 0) {
+                r.BunkatuNo = 0;
+                Bunkatu_Read(r.SuitouDate, SuitouCnt);
+            }
+        }
+        SuitouTbl[size_t(SuitouCnt)].DispPackNm =
+            r.PackCd != 0 ? kakeibo::FncGetPackNm(r.PackCd) : QString();
+    } while (basIOSuitou::FncSuitouNext(h));
+    DbKakeiData->RcClose(h);
+    return true;
+}
+
+void SuitouBook::Bunkatu_Read(int32_t purchaseDate, int16_t index)
+{
+    if (!DbKakeiData || index < 1 || index > SuitouCnt) return;
+    SuitouRecord& rec = SuitouTbl[size_t(index)];
+    JokenOpe = QStringLiteral("=");
+    BunkatuRec.SuitouSeqNo = rec.SuitouSeqNo;
+    BunkatuRec.SuitouDate = purchaseDate;
+    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOBunkatu::kTable,
+                                          "WHERE " + basIOBunkatu::FncBunkatuWhere(6) +
+                                              " ORDER BY BunkatuSeqNo");
+    BunkatuPlan plan;
+    if (h > 0) {
+        basIOBunkatu::SubBunkatuFirst(h);
+        do {
+            plan.Prices.push_back(BunkatuRec.BunkatuPrice);
+            plan.Dates.push_back(BunkatuRec.HikiDate);
+        } while (basIOBunkatu::FncBunkatuNext(h));
+        DbKakeiData->RcClose(h);
+        plan.Count = int16_t(plan.Prices.size());
+    } else {
+        // Stored without instalments: one withdrawal of the whole amount on the card's next
+        // withdrawal day after its closing. An unknown card gives no withdrawal date.
+        plan.Count = 1;
+        plan.Prices = {rec.Price};
+        int32_t hiki = 0;
+        if (FncCreditRead(rec.CreditCd)) {
+            const int m0 = basKakeiDate::FncGetMonth(purchaseDate);
+            int m = m0 + CreditRec.HikiMonthType - 1;
+            const int y = m0 >= NendoStartMonth ? NendoYear : NendoYear + 1;
+            const QDate closing = QDate(y, m0, 1).addDays(CreditRec.SimeDay - 1);
+            if (platform::vb::toYmd(closing) < purchaseDate) ++m;
+            const int y2 = y + (m - 1) / 12;
+            const int m2 = (m - 1) % 12 + 1;
+            const int d = common::basUniChgAnsi::FncDayLimit(int16_t(y2), int16_t(m2), CreditRec.HikiDay);
+            hiki = ymdOf(y2, m2, d);
+        }
+        plan.Dates = {hiki};
+    }
+    BunkatuTbl.push_back(plan);
+    ++BunkatuCnt;
+    BunkatuNow = BunkatuCnt;
+    rec.BunkatuNo = BunkatuNow;
+}
+
+bool SuitouBook::FncCreditRead(int16_t creditCd)
+{
+    if (!DbKakeiset) return false;
+    const int16_t h = DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOCredit::kTable,
+                                         "WHERE CreditCd=" + num(creditCd));
+    if (h <= 0) return false;
+    basIOCredit::SubCreditFirst(h);
+    DbKakeiset->RcClose(h);
+    return true;
+}
+
+bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
+{
+    if (LoadFailed) {
+        message(SuitouMsg::kLoadFailed);
+        return false;
+    }
+    if (!DbKakeiData || !DbKakeiData->DBBeginTrans()) {
+        message(SuitouMsg::kSaveFailed);
+        return false;
+    }
+    // The numbers given during a save that rolls back must not stay in the list.
+    const std::vector<SuitouRecord> before = SuitouTbl;
+    auto fail = [&] {
+        DbKakeiData->DBRollbackTrans();
+        SuitouTbl = before;
+        message(SuitouMsg::kSaveFailed);
+        return false;
+    };
+
+    SuitouRec.SyuruiFlg = 2;
+    SuitouRec.SuitouDate = from;
+    JokenOpe = QStringLiteral("<==>");
+    JokenToDate = to;
+    const QString period = basIOSuitou::FncSuitouWhere(7);
+    JokenOpe = QStringLiteral("=");
+
+    // Rows linked to the stored rows of the period: instalments and revolving mirrors.
+    std::vector<std::pair<QString, QString>> linked;
+    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"),
+                                          "FROM " + basIOSuitou::kTable, "WHERE " + period);
+    if (h < 0) return fail();
+    if (h > 0) {
+        basIOSuitou::SubSuitouFirst(h);
+        do {
+            const SuitouRecord& s = SuitouRec;
+            if (s.CreditCd == 0) continue;
+            if (s.RevoFlg == 1) {
+                linked.push_back({basIOSuiRev::kTable,
+                                  "SuitouSeqNo=" + num(s.SuitouSeqNo) + " AND SuitouDate=" +
+                                      num(s.SuitouDate) + " AND CreditCd=" + num(s.CreditCd)});
+            } else {
+                linked.push_back({basIOBunkatu::kTable, "SuitouSeqNo=" + num(s.SuitouSeqNo) +
+                                                            " AND SuitouDate=" + num(s.SuitouDate)});
+            }
+        } while (basIOSuitou::FncSuitouNext(h));
+        DbKakeiData->RcClose(h);
+    }
+    for (const auto& [table, condition] : linked) {
+        const int32_t n = DbKakeiData->GetRcCount(table, condition);
+        if (n < 0) return fail();
+        if (n > 0 && !DbKakeiData->DbDelete(table, condition)) return fail();
+    }
+
+    const int32_t stored = DbKakeiData->GetRcCount(basIOSuitou::kTable, period);
+    if (stored < 0) return fail();
+    if (stored >= 1 && !DbKakeiData->DbDelete(basIOSuitou::kTable, period)) return fail();
+
+    for (int16_t i = 1; i <= SuitouCnt; ++i) {
+        SuitouRecord& r = SuitouTbl[size_t(i)];
+        if (!isLive(r)) continue;
+        const int32_t s = kakeibo::FncGetMaxSeqNo(r.SuitouDate);
+        if (r.SuitouSeqNo == 0) {
+            r.SuitouSeqNo = s + 1;
+            for (int16_t j = i + 1; j <= SuitouCnt; ++j) {
+                const SuitouRecord& o = SuitouTbl[size_t(j)];
+                if (o.SuitouDate == r.SuitouDate && o.SuitouSeqNo >= r.SuitouSeqNo)
+                    r.SuitouSeqNo = o.SuitouSeqNo + 1;
+            }
+        }
+        static const std::array<int32_t, 6> bothBooks{1, 2, 3, 4, 8, 9};
+        r.SyuruiFlg = (r.HmkType == 2 &&
+                       std::find(bothBooks.begin(), bothBooks.end(), r.HmkSeqCd) != bothBooks.end())
+                          ? 2
+                          : 1;
+        r.DispNo = GridRowOf ? GridRowOf(i) : 0;
+        SuitouRec = r;
+        if (!basIOSuitou::FncSuitouInsert()) return fail();
+        if (r.RevoFlg == 1 && r.CreditCd != 0) {
+            basRevo::SubSetCardInfo(r);
+            SuiRevRec = SuiRevRecord{};
+            SuiRevRec.HmkType = r.HmkType;
+            SuiRevRec.HmkSeqCd = r.HmkSeqCd;
+            SuiRevRec.SuitouDate = r.SuitouDate;
+            SuiRevRec.CreditCd = r.CreditCd;
+            SuiRevRec.KouzaCd = r.KouzaCd;
+            SuiRevRec.SuitouSeqNo = r.SuitouSeqNo;
+            SuiRevRec.Price = r.Price;
+            if (!basIOSuiRev::FncSuiRevInsert()) return fail();
+        }
+        if (r.BunkatuNo > 0 && !FncBunkatuWrite(r)) return fail();
+    }
+    if (!DbKakeiData->DBCommitTrans()) return fail();
+    return true;
+}
+
+bool SuitouBook::FncBunkatuWrite(const SuitouRecord& record)
+{
+    const QString condition = "SuitouSeqNo=" + num(record.SuitouSeqNo) +
+                              " AND SuitouDate=" + num(record.SuitouDate);
+    const int32_t n = DbKakeiData->GetRcCount(basIOBunkatu::kTable, condition);
+    if (n < 0) return false;
+    if (n > 0 && !DbKakeiData->DbDelete(basIOBunkatu::kTable, condition)) return false;
+    if (record.BunkatuNo <= 0 || record.BunkatuNo > BunkatuCnt) return false;
+    const BunkatuPlan& plan = BunkatuTbl[size_t(record.BunkatuNo)];
+    for (int16_t i = 0; i < plan.Count; ++i) {
+        BunkatuRec = BunkatuRecord{};
+        BunkatuRec.HmkType = record.HmkType;
+        BunkatuRec.HmkSeqCd = record.HmkSeqCd;
+        BunkatuRec.SuitouDate = record.SuitouDate;
+        BunkatuRec.SuitouSeqNo = record.SuitouSeqNo;
+        BunkatuRec.CreditCd = record.CreditCd;
+        BunkatuRec.BunkatuSeqNo = int16_t(i + 1);
+        BunkatuRec.HikiDate = size_t(i) < plan.Dates.size() ? plan.Dates[size_t(i)] : 0;
+        BunkatuRec.BunkatuPrice = size_t(i) < plan.Prices.size() ? plan.Prices[size_t(i)] : 0;
+        BunkatuRec.TotalNum = plan.Count;
+        if (!basIOBunkatu::FncBunkatuInsert()) return false;
+    }
+    return true;
+}
+
+void SuitouBook::SubRevoLoad(int32_t from, int32_t to)
+{
+    basRevo::SubClearRows();
+    int16_t k = 0;
+    for (const CreditListRec& card : CreditTbl) {
+        if (card.RevoFlg != 1) continue;
+        ++k;
+        basRevo::SubLoadCardRevoRange(from, to, k, card.CreditCd);
+    }
+}
+
+void SuitouBook::SubRevoSetRows(int16_t currentIndex)
+{
+    basRevo::SubClearRows();
+    int16_t k = 0;
+    for (int16_t i = 1; i <= SuitouCnt; ++i) {
+        const SuitouRecord& r = SuitouTbl[size_t(i)];
+        if (r.RevoFlg != 1 || i == currentIndex) continue;
+        basRevo::SubSetRow(r, ++k);
+    }
+}
+
+void SuitouBook::SubRevoRecalc(int16_t currentIndex)
+{
+    SubRevoSetRows(currentIndex);
+    if (currentIndex > 0 && currentIndex <= SuitouCnt) {
+        const SuitouRecord& r = SuitouTbl[size_t(currentIndex)];
+        if (r.RevoFlg == 1)
+            basRevo::SubSetSuitouRow(r);
+        else
+            basRevo::SubClearFlag();
+    }
+    for (const CreditListRec& card : CreditTbl) {
+        if (card.ChangeFlg != 1 || card.RevoFlg != 1) continue;
+        basRevo::RevoTbl t0, t1;
+        int16_t c0 = 0, c1 = 0;
+        basRevo::SubGetRevoTbl(t0, t1, c0, c1);
+        basRevo::SubRevoRewrite();
+    }
+}
+
+void SuitouBook::SubRevoFrDateSet()
+{
+    // Each card's first revolving purchase among the shown rows, for the schedule builder.
+    RevoFirstDate.assign(CreditTbl.size(), 0);
+    for (int16_t i = 1; i <= SuitouCnt; ++i) {
+        const SuitouRecord& r = SuitouTbl[size_t(i)];
+        if (r.RevoFlg != 1 || r.EditFlg == 3 || r.SuitouDate == 0) continue;
+        for (size_t c = 0; c < CreditTbl.size(); ++c) {
+            if (CreditTbl[c].CreditCd != r.CreditCd) continue;
+            if (RevoFirstDate[c] == 0 || r.SuitouDate < RevoFirstDate[c])
+                RevoFirstDate[c] = r.SuitouDate;
+        }
+    }
+}
+
+void SuitouBook::SubRowInit(SuitouRecord& record)
+{
+    record.HmkType = 0;
+    record.HmkSeqCd = 0;
+    record.KouzaCd = 0;
+    record.CreditCd = 0;
+    record.SyuruiFlg = 0;
+    record.OrgFlg = 0;
+    record.DispHmkNm.clear();
+    record.DispKouzaNm.clear();
+    record.SMemo.clear();
+    record.HmkTaniNm.clear();
+}
+
+int16_t SuitouBook::SubRowAdd(int32_t workDate)
+{
+    SuitouRecord r;
+    SubRowInit(r);
+    r.EditFlg = 2;
+    if (DispMode == 1) r.SuitouDate = workDate;
+    SuitouTbl.push_back(r);
+    ++SuitouCnt;
+    return SuitouCnt;
+}
+
+void SuitouBook::SubCopyRowsUnlink(std::vector<SuitouRecord>& copies) const
+{
+    for (SuitouRecord& r : copies) {
+        r.CreditCd = 0;
+        r.SuitouSeqNo = 0;
+        r.BunkatuNo = 0;
+        r.TenkiCd = 0;
+        r.EditFlg = 0;
+        r.RevoFlg = 0;
+        r.RevoRowNo = 0;
+    }
+}
+
+void SuitouBook::SubBunkatuAddOne(const SuitouRecord& record, int16_t& count)
+{
+    ++count;
+    BunkatuTbl.resize(size_t(count) + 1);
+    BunkatuPlan& p = BunkatuTbl[size_t(count)];
+    p.Count = 1;
+    p.Prices = {record.Price};
+    p.Dates = {0};
+}
+
+bool SuitouBook::FncDateCheck() const
+{
+    for (int16_t i = 1; i <= SuitouCnt; ++i) {
+        const SuitouRecord& r = SuitouTbl[size_t(i)];
+        if (isLive(r) && r.SuitouDate == 0) return false;
+    }
+    return true;
+}
+
+// --- Balances -----------------------------------------------------------------------------
+
+int16_t SuitouBook::FncCashSide(const SuitouRecord& r)
+{
+    if (r.EditFlg == 3) return 0;
+    if (r.CreditCd != 0) return (r.HmkType == 2 && r.HmkSeqCd == 10) ? 1 : 0;
+    switch (r.HmkType) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2:
+        switch (r.HmkSeqCd) {
+        case 1: case 3: case 9: return 2;
+        case 2: case 4: case 8: case 10: return 1;
+        default: return 0;
+        }
+    default: return 0;
+    }
+}
+
+int16_t SuitouBook::FncPriceSide(const SuitouRecord& r)
+{
+    if (r.HmkType == 0) return 0;
+    if (r.HmkType == 2) {
+        switch (r.HmkSeqCd) {
+        case 2: case 4: case 8: case 10: return 0;
+        default: return 1;
+        }
+    }
+    return 1;
+}
+
+void SuitouBook::Zandaka_Kei(int32_t& w_insum, int32_t& w_outsum)
+{
+    ZanOverFlg = {0, 0, 0};
+    int64_t in = 0, out = 0;
+    for (int16_t i = 1; i <= SuitouCnt; ++i) {
+        const SuitouRecord& r = SuitouTbl[size_t(i)];
+        const int16_t side = FncCashSide(r);
+        int64_t& sum = side == 1 ? in : out;
+        if (side == 0) continue;
+        const int64_t next = sum + r.Price;
+        if (next > std::numeric_limits<int32_t>::max() || next < std::numeric_limits<int32_t>::min()) {
+            ZanOverFlg[side == 1 ? 0 : 1] = 1;
+            continue;
+        }
+        sum = next;
+    }
+    w_insum = int32_t(in);
+    w_outsum = int32_t(out);
+}
+
+SuitouBook::ZandakaTexts SuitouBook::SubZandakaDisp(int32_t w_insum, int32_t w_outsum)
+{
+    const auto inRange = [](int64_t v) {
+        return v <= std::numeric_limits<int32_t>::max() && v >= std::numeric_limits<int32_t>::min();
+    };
+    int64_t z = CashStartZan;
+    bool over = false;
+    for (const int64_t step : {int64_t(ZenInSum), -int64_t(ZenOutSum), int64_t(w_insum),
+                               -int64_t(w_outsum)}) {
+        z += step;
+        if (!inRange(z)) over = true;
+    }
+    ZanOverFlg[2] = (over || w_outsum == kOverflowMark) ? 1 : 0;
+    const QString yen = QStringLiteral("円");
+    const QString mark = QStringLiteral("#########") + yen;
+    ZandakaTexts t;
+    t.InSum = ZanOverFlg[0] ? mark : FncSumText(w_insum) + yen;
+    t.OutSum = ZanOverFlg[1] ? mark : FncSumText(w_outsum) + yen;
+    if (ZanOverFlg[0] || ZanOverFlg[1] || ZanOverFlg[2]) {
+        ZanOverFlg[2] = 1;
+        t.Zandaka = mark;
+    } else {
+        t.Zandaka = FncSumText(int32_t(z)) + yen;
+    }
+    return t;
+}
+
+// --- Typed values -------------------------------------------------------------------------
+
+int32_t SuitouBook::FncAddTax(int32_t amount)
+{
+    double a = amount;
+    basKeisan::FncZeikomi(a);
+    return int32_t(a);
+}
+
+QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, QString& monthCell,
+                                  const QString& dayCell, int16_t period, const QString& periodText)
+{
+    if (index < 1 || index > SuitouCnt) return text;
+    SuitouRecord& r = SuitouTbl[size_t(index)];
+    const bool empty = text.trimmed().isEmpty();
+    int32_t v = 0;
+    auto refuse = [&](const QString& msg) {
+        if (!msg.isEmpty()) message(msg);
+        text.clear();
+        return QString();
+    };
+    // Text that is not a whole number only arrives by pasting: refused with a message.
+    auto parse = [&]() {
+        if (empty) {
+            v = 0;
+            return true;
+        }
+        return wholeNumber(text, v);
+    };
+
+    switch (col) {
+    case SuitouCol::Bunryo:
+        if (!parse()) return refuse(SuitouMsg::kNotNumber);
+        if (!empty && v < 0) return refuse(QString());
+        r.HmkBunryo = v;
+        SetChanged();
+        text = FncCountText(v);
+        return text;
+    case SuitouCol::PackBunryo:
+        if (!parse()) return refuse(SuitouMsg::kNotNumber);
+        if (!empty && v < 1) return refuse(QString());
+        r.PackBunryo = v;
+        SetChanged();
+        text = FncCountText(v);
+        return text;
+    case SuitouCol::In:
+    case SuitouCol::Out: {
+        if (!parse()) return refuse(SuitouMsg::kNotNumber);
+        const int32_t old = r.Price;
+        if (!empty && v < 0 && r.CreditCd != 0) return refuse(SuitouMsg::kCreditMinus);
+        r.Price = v;
+        SetChanged();
+        text = FncPriceText(v);
+        if (r.Price != 0 && r.CreditCd != 0 && r.Price != old && FncCreditRead(r.CreditCd))
+            rebuildCardPurchase(index, false);
+        return text;
+    }
+    case SuitouCol::Month:
+    case SuitouCol::Day: {
+        const int32_t lead = leadingNumber(text);
+        if (lead <= 0) return refuse(QString());
+        int16_t month = 0, day = 0, year = 0;
+        if (col == SuitouCol::Month) {
+            month = int16_t(lead);
+            day = int16_t(std::max(0, leadingNumber(dayCell)));
+            if (day == 0) return text;
+            year = basKikan::FncKikanYear(period, month, day);
+            if (year == 0) return refuse(SuitouMsg::outOfPeriod(periodText));
+        } else {
+            month = int16_t(std::max(0, leadingNumber(monthCell)));
+            day = int16_t(lead);
+            if (month == 0 || day == 0) return text;
+            year = basKikan::FncKikanYear(period, month, day);
+            if (year == 0) {
+                const int32_t date = basKikan::FncKikanDate(period, day);
+                if (date < 1) return refuse(SuitouMsg::outOfPeriod(periodText));
+                year = basKakeiDate::FncGetYear(date);
+                month = basKakeiDate::FncGetMonth(date);
+                monthCell = QString::number(month);
+            }
+        }
+        r.SuitouDate = ymdOf(year, month, day);
+        if (r.CreditCd != 0) rebuildCardPurchase(index, true);
+        r.SuitouSeqNo = 0;
+        r.EditFlg = 1;
+        SetChanged();
+        text = QString::number(col == SuitouCol::Month ? month : day);
+        return text;
+    }
+    default:
+        return text;
+    }
+}
+
+void SuitouBook::rebuildCardPurchase(int16_t index, bool dateChanged)
+{
+    SuitouRecord& r = SuitouTbl[size_t(index)];
+    if (r.RevoFlg == 1) {
+        for (CreditListRec& card : CreditTbl)
+            if (card.CreditCd == r.CreditCd) card.ChangeFlg = 1;
+    } else {
+        CreditRecord card;
+        const bool haveCard = kakeibo::FncGetCredit(card, r.CreditCd);
+        const int32_t purchase = DispMode == 0 ? r.SuitouDate : WorkDate;
+        auto hiki = [&] {
+            return haveCard ? basRevo::FncHikiDate(purchase, card.HikiMonthType, card.HikiDay,
+                                                   card.SimeDay)
+                            : 0;
+        };
+        if (r.BunkatuNo != 0 && r.BunkatuNo <= BunkatuCnt) {
+            BunkatuNow = r.BunkatuNo;
+            BunkatuPlan& p = BunkatuTbl[size_t(BunkatuNow)];
+            const int32_t first = p.Dates.empty() ? 0 : p.Dates[0];
+            p.Count = 1;
+            p.Prices = {r.Price};
+            p.Dates = {dateChanged ? hiki() : first};
+        } else if (r.SuitouSeqNo < 1) {
+            SubBunkatuAddOne(r, BunkatuCnt);
+            r.BunkatuNo = BunkatuNow = BunkatuCnt;
+        } else {
+            SubBunkatuAddOne(r, BunkatuCnt);
+            r.BunkatuNo = BunkatuNow = BunkatuCnt;
+            BunkatuTbl[size_t(BunkatuNow)].Dates = {hiki()};
+        }
+        basRevo::SubSetBunkatu(BunkatuTbl[size_t(BunkatuNow)]);
+    }
+    basRevo::SubSetSuitouRow(r);
+    SubRevoSetRows(index);
+    CreditSkipFlg = 1;
+}
+
+}  // namespace homeledger
