@@ -220,5 +220,52 @@ TEST_F(Revo, RewriteStoresTheScheduleAndTheSumsReadIt)
     EXPECT_EQ(DbKakeiData->GetRcCount("クレジットリボ", "CreditCd=1"), 24);
 }
 
+TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
+{
+    exec(DbKakeiset.get(), "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
+                           "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
+    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(0,-1,20231231,1,0,-1,20000)");
+    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,60000)");
+    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240601,1,0,1,10000)");
+    basRevo::SubClearRows();
+    basRevo::SubLoadCardRevoRange(20240301, 20240331, 1, 1);
+    const basRevo::UseSlot& slot = basRevo::FncUseSlots()[1];
+    EXPECT_EQ(slot.SimeDate[0], 20240115);
+    EXPECT_EQ(slot.SimeDate[12], 20250115);
+    EXPECT_EQ(slot.Price[3], 0);       // 2024-04-15: the March purchase is on screen
+    EXPECT_EQ(slot.Price[5], 10000);   // 2024-06-15
+
+    int16_t found = 0;
+    basRevo::SubLoadCardRevo(1, 1, found);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(basRevo::FncUseSlots()[1].Price[3], 60000);
+    EXPECT_EQ(basRevo::FncUseSlots()[1].Price[0], 0);   // the carried balance is not a use
+
+    std::vector<SuiRevRecord> list;
+    int16_t count = 0;
+    basRevo::SubGetSuiRevList(1, list, count);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(list[1].HmkNm, "前年度繰越分");
+    EXPECT_EQ(list[2].HmkNm, "食費");
+    EXPECT_EQ(list[3].Price, 10000);
+
+    // The grid's unsaved row of the card joins the uses of the build.
+    basRevo::SubSetCredit(basRevo::FncCurrentCredit());
+    SuitouRecord unsaved = row(1, 1, 20240620, 5000, 0);
+    unsaved.CreditCd = 1;
+    unsaved.RevoFlg = 1;
+    basRevo::SubSetRow(unsaved, 1);
+    purchase(20240320, 0);
+    int16_t result = -1;
+    basRevo::SubMakeRevo(result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(basRevo::FncTable0()[1].RevoBalance, 55000);
+    EXPECT_EQ(basRevo::FncTable0()[3].RevoBalance, 50000 + 10000 - 5000);   // June's stored use
+    EXPECT_EQ(basRevo::FncTable0()[4].RevoBalance, 55000 + 5000 - 5000);    // the unsaved row
+    basRevo::SubDelRow(1);
+    basRevo::SubMakeRevo(result);
+    EXPECT_EQ(basRevo::FncTable0()[4].RevoBalance, 55000 - 5000);
+}
+
 }  // namespace
 }  // namespace homeledger

@@ -1,0 +1,181 @@
+#include "infopanel/BuiltinParts.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace infopanel {
+
+namespace {
+QColor fromVbColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+}  // namespace
+
+FramePart::FramePart(const QString& name, const QString& caption, QWidget* parent)
+    : PanelPart(parent), m_caption(caption)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool FramePart::PLUGIN_set_skin(const PanelSkinType&) { return true; }
+
+void FramePart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect r = rect().adjusted(1, 1, -2, -2);
+    QPainterPath path;
+    path.addRoundedRect(r, 8, 8);
+    p.fillPath(path, QColor(255, 255, 255, 170));
+    p.setPen(QPen(QColor(0xB8, 0x9B, 0x72), 1));
+    p.drawPath(path);
+    paintContent(p, r.adjusted(8, 6, -8, -6));
+}
+
+void FramePart::paintContent(QPainter& p, const QRect& area)
+{
+    p.setPen(QColor(0x6B, 0x4E, 0x2E));
+    p.drawText(area, Qt::AlignLeft | Qt::AlignTop, m_caption);
+}
+
+void FramePart::mouseDoubleClickEvent(QMouseEvent*)
+{
+    Q_EMIT partEvent(QStringLiteral("DblClick"), {});
+}
+
+ClockPart::ClockPart(QWidget* parent) : FramePart(QStringLiteral("ctlClock"), QString(), parent)
+{
+    m_tick.setInterval(1000);
+    connect(&m_tick, &QTimer::timeout, this, [this] {
+        const int hour = QTime::currentTime().hour();
+        if (m_lastHour >= 0 && hour != m_lastHour)
+            Q_EMIT partEvent(QStringLiteral("HourChanged"), {});
+        m_lastHour = hour;
+        update();
+    });
+    m_tick.start();
+}
+
+bool ClockPart::PLUGIN_set_skin(const PanelSkinType& skin)
+{
+    m_skin = skin;
+    return true;
+}
+
+int32_t ClockPart::PLUGIN_synchronize()
+{
+    // Setting the system clock needs the time service of the desktop; the part reports that no
+    // request was sent unless synchronisation is switched on and a server is named.
+    if (!m_enabled || m_server.isEmpty())
+        return -100;
+    return -1;
+}
+
+void ClockPart::paintContent(QPainter& p, const QRect& area)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QFont date = platform::ui::makeFont(m_skin.clock_strDate_font_name,
+                                        std::max(6, m_skin.clock_lngDate_font_size), m_skin.clock_bDate_font_bold);
+    p.setFont(date);
+    p.setPen(fromVbColor(m_skin.clock_lngDate_color));
+    static const char* const kDays[] = {"日", "月", "火", "水", "木", "金", "土"};
+    p.drawText(area, Qt::AlignLeft | Qt::AlignTop,
+               now.toString(QStringLiteral("yyyy/MM/dd ")) + QString::fromUtf8(kDays[now.date().dayOfWeek() % 7])
+                   + QString::fromUtf8("曜日"));
+    QFont time = platform::ui::makeFont(m_skin.clock_strTime_font_name,
+                                        std::max(6, m_skin.clock_lngTime_font_size), m_skin.clock_bTime_font_bold);
+    p.setFont(time);
+    p.setPen(fromVbColor(m_skin.clock_lngTime_color));
+    p.drawText(area, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm")));
+}
+
+TimerPart::TimerPart(QWidget* parent)
+    : FramePart(QStringLiteral("ctlTimer"), QString::fromUtf8("キッチンタイマー"), parent)
+{
+}
+
+bool TimerPart::PLUGIN_set_skin(const PanelSkinType&) { return true; }
+
+void TimerPart::paintContent(QPainter& p, const QRect& area)
+{
+    const int d = std::min(area.height(), area.width() / 2);
+    const QRect dial(area.left(), area.top() + (area.height() - d) / 2, d, d);
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(dial);
+    p.setPen(QPen(fromVbColor(m_hand), 3));
+    p.drawLine(dial.center(), QPoint(dial.center().x(), dial.top() + 4));
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawText(area.adjusted(d + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("00:00"));
+}
+
+PicturesPart::PicturesPart(QWidget* parent)
+    : FramePart(QStringLiteral("ctlPictures"), QString::fromUtf8("写真アルバム"), parent)
+{
+}
+
+bool PicturesPart::PLUGIN_set_skin(const PanelSkinType& skin)
+{
+    m_normal = QSize(skin.pictures_lngWidth, skin.pictures_lngHeight);
+    m_max = QSize(skin.pictures_max_lngWidth, skin.pictures_max_lngHeight);
+    return true;
+}
+
+int32_t PicturesPart::PLUGIN_size_maximize()
+{
+    resize(m_max);
+    return 0;
+}
+
+int32_t PicturesPart::PLUGIN_size_normalize()
+{
+    resize(m_normal);
+    return 0;
+}
+
+namespace {
+class SlotStandIn : public FramePart
+{
+public:
+    SlotStandIn(const QString& caption, int32_t flags, QWidget* parent)
+        : FramePart(QString(), caption, parent), m_flags(flags)
+    {
+    }
+    int32_t PLUGIN_enum_functions_v2() override { return m_flags; }
+
+private:
+    int32_t m_flags;
+};
+}  // namespace
+
+void registerStandInParts()
+{
+    const auto frame = [](const char* caption) {
+        return [caption](QWidget* parent) -> PanelPart* {
+            return new FramePart(QString(), QString::fromUtf8(caption), parent);
+        };
+    };
+    const auto slot = [](const char* caption, int32_t flags) {
+        return [caption, flags](QWidget* parent) -> PanelPart* {
+            return new SlotStandIn(QString::fromUtf8(caption), flags, parent);
+        };
+    };
+    PartRegistry::registerFactory(QStringLiteral("calendarctl.frmCalend"), frame("カレンダー"));
+    // Today's menu sizes itself: the host only places it.
+    PartRegistry::registerFactory(QStringLiteral("mealplanctl.frmKondate"), [](QWidget* parent) -> PanelPart* {
+        auto* part = new FramePart(QString(), QString::fromUtf8("今日の献立"), parent);
+        const bool big = parent && parent->width() >= 1000;
+        part->resize(big ? QSize(270, 140) : QSize(220, 110));
+        return part;
+    });
+    PartRegistry::registerFactory(QStringLiteral("ledgerctl.frmKakei"), slot("家計簿", 3));
+    PartRegistry::registerFactory(QStringLiteral("Panel.RedidaveDeroPlugin"), slot("予算", 3));
+    PartRegistry::registerFactory(QStringLiteral("biorhythmctl.frmBio"), slot("バイオリズム", 3));
+    PartRegistry::registerFactory(QStringLiteral("healthgraphctl.frmKenkoG"), slot("健康グラフ", 4115));
+}
+
+}  // namespace infopanel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+namespace infopanel {
+
+// What the panel needs of the suite's menu control: it starts an application by code with the
+// last sub-command as its command text, and reports ends and postcard hand-overs.
+class MenuControl : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The sub-command of the next start.
+    virtual void setSubCommand(uint8_t subCommand) = 0;
+    // Starts application 0-6; 99 asks every running application to end. True when started.
+    virtual bool start(uint8_t code) = 0;
+
+Q_SIGNALS:
+    void CloseActiveX(uint8_t code);
+    void OpenHagaki(const QString& csv);
+    void OpenHagaki2(const QString& csv);
+};
+
+}  // namespace infopanel

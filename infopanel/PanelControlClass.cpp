@@ -1,0 +1,1044 @@
+#include "infopanel/PanelControlClass.h"
+
+#include "common/ui/basModalShow.h"
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/IconBar.h"
+#include "infopanel/MenuControl.h"
+#include "infopanel/PanelPart.h"
+#include "infopanel/frmConfig.h"
+#include "infopanel/frmPanel.h"
+#include "infopanel/frmPreview.h"
+#include "infopanel/frmSupport.h"
+#include "infopanel/modCommon.h"
+#include "infopanel/modLumora.h"
+#include "infopanel/modMain.h"
+#include "platform/paths/Paths.h"
+#include "platform/registry/Registry.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QCursor>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStyle>
+#include <QUrl>
+
+namespace infopanel {
+
+namespace {
+const QString kLedgerCtl = QStringLiteral("ledgerctl.frmKakei");
+const QString kRedidave = QStringLiteral("Panel.RedidaveDeroPlugin");
+const QString kBio = QStringLiteral("biorhythmctl.frmBio");
+const QString kHealth = QStringLiteral("healthgraphctl.frmKenkoG");
+QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+}  // namespace
+
+PanelControlClass::PanelControlClass(MenuControl* menu, QObject* parent)
+    : QObject(parent), m_dtCreated(QDateTime::currentDateTime()), m_menu(menu)
+{
+    showMessage = [](const QString&) {};
+    showModal = [](QDialog& dialog) { dialog.exec(); };
+    inetSynchronize = [this] { PANEL_inet_synchronize(); };
+    connectionQuery = [] { return modConfig::machineConnectionDefault(); };
+    setupInet();
+    startProgram = [](const QString& program, const QStringList& args, const QString& folder) {
+        return QProcess::startDetached(program, args, folder);
+    };
+    if (m_menu) {
+        connect(m_menu, &MenuControl::CloseActiveX, this, &PanelControlClass::onCloseActiveX);
+        connect(m_menu, &MenuControl::OpenHagaki, this, &PanelControlClass::onOpenHagaki);
+        connect(m_menu, &MenuControl::OpenHagaki2, this, &PanelControlClass::onOpenHagaki2);
+    }
+}
+
+PanelControlClass::~PanelControlClass()
+{
+    delete m_form;
+}
+
+QString PanelControlClass::suiteProgram(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + u'/' + name;
+}
+
+void PanelControlClass::log(const char* place, const QString& step, const QString& status,
+                            const QString& detail)
+{
+    modCommon::write_log(QStringLiteral("PanelControlClass::%1()").arg(QLatin1String(place)), step,
+                         status, detail);
+}
+
+bool PanelControlClass::panel_initialize(QString* failure)
+{
+    const auto fail = [&](int phase, const QString& text) {
+        if (failure)
+            *failure = QStringLiteral("at ") + Name + QStringLiteral("_Initialize()\r\nPhase = ")
+                       + QString::number(phase) + QStringLiteral("\r\n") + text;
+        return false;
+    };
+    log("panel_initialize", QString::fromUtf8("設定値読み込み開始"));
+    load_settings();
+    log("panel_initialize", QString::fromUtf8("設定値読み込み終了"), QStringLiteral("OK"));
+    modConfig::SkinCapsType caps;
+    if (!modConfig::skin_check_caps(caps, m_config.strSkin_name))
+        m_config.strSkin_name = QStringLiteral("default");
+    m_lngSize = modCommon::get_screen_size_mode();
+    log("panel_initialize", QString::fromUtf8("スキン読み込み開始"));
+    if (!modSkin::skin_load(m_skin, m_config.strSkin_name, m_lngSize))
+        return fail(3, QString::number(m_lngSize) + QString::fromUtf8("スキン読み込み失敗\r\n")
+                           + modConfig::g_strSkin_error());
+    log("panel_initialize", QString::fromUtf8("スキン読み込み終了"), QStringLiteral("OK"));
+    if (!m_form) {
+        m_form = new frmPanel(this);
+        connect(m_form->picIcons(0), &IconBar::iconClicked, this,
+                &PanelControlClass::PANEL_call_top_functions);
+        connect(m_form->picIcons(1), &IconBar::iconClicked, this,
+                &PanelControlClass::PANEL_call_bottom_functions);
+        connect(m_form, &frmPanel::printRequested, this, [this] {
+            restore_enlarged_part();
+            panel_print_panel();
+        });
+        for (const char* name : {"ctlInfo", "ctlMemo", "ctlPictures", "ctlClock", "ctlTimer"}) {
+            PanelPart* p = m_form->ownPart(QLatin1String(name));
+            connect(p, &PanelPart::partEvent, this, [this, name](const QString& e, const QVariantList&) {
+                onPartEvent(QLatin1String(name), e);
+            });
+        }
+    }
+    log("panel_initialize", QString::fromUtf8("共通プラグイン初期化開始"));
+    if (!load_common_plugins())
+        return fail(4, QString::fromUtf8("共通プラグイン初期化失敗"));
+    log("panel_initialize", QString::fromUtf8("共通プラグイン初期化終了"), QStringLiteral("OK"));
+    log("panel_initialize", QString::fromUtf8("本体モジュール初期化開始"));
+    modLumora::SetMenuControl(m_menu);
+    log("panel_initialize", QString::fromUtf8("本体モジュール初期化終了"), QStringLiteral("OK"));
+    log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化開始"));
+    log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化終了"), QStringLiteral("OK"));
+    m_lngMode = Initialised;
+    return true;
+}
+
+int32_t PanelControlClass::PANEL_set_panel_mode(int32_t left, int32_t top, bool setPosition)
+{
+    log("PANEL_set_panel_mode", QString::fromUtf8("お知らせを更新"), QStringLiteral("OK"));
+    m_form->tmrIcon_anim.stop();
+    m_form->tmrIcon_weather.stop();
+    log("PANEL_set_panel_mode", QString::fromUtf8("アニメーション停止"), QStringLiteral("OK"));
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ読み込み開始"));
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ読み込み終了"), QStringLiteral("OK"));
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ初期化開始"), QString(),
+        QStringLiteral("Left:%1, Top:%2, SetPosition:%3").arg(left).arg(top).arg(boolText(setPosition)));
+    const int32_t result = set_panel_mode(left, top, setPosition);
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ初期化終了"), QStringLiteral("OK"));
+    m_form->tmrIcon_anim.start();
+    m_form->tmrIcon_weather.start();
+    log("PANEL_set_panel_mode", QString::fromUtf8("アニメーション再開"), QStringLiteral("OK"));
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネル設定の反映開始"));
+    apply_panel_settings(true);
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネル設定の反映終了"), QStringLiteral("OK"));
+    auto* clock = qobject_cast<ClockPart*>(m_partClock.ctlPart.data());
+    if (!m_bClock_adjusted && m_config.inet_lngConnection_type != 0 && m_partClock.bLoaded && clock
+        && m_config.clock_lngSynchronize_NTP != 0 && clock->PLUGIN_synchronize() == 0) {
+        sync_task_started(3);
+        log("PANEL_set_panel_mode", QString::fromUtf8("時刻を補正"), QStringLiteral("OK"));
+        m_bClock_adjusted = true;
+    }
+    return result;
+}
+
+int32_t PanelControlClass::PANEL_set_menu_mode(int32_t left, int32_t top, bool setPosition,
+                                               bool noDisplay)
+{
+    if (m_lngMode == PanelMode)
+        restore_enlarged_part();
+    m_form->tmrIcon_anim.stop();
+    m_form->tmrIcon_weather.stop();
+    log("PANEL_set_menu_mode", QString::fromUtf8("アニメーション停止"), QStringLiteral("OK"));
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ読み込み開始"));
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ読み込み終了"), QStringLiteral("OK"));
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネル設定の反映開始"));
+    apply_panel_settings(false);
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネル設定の反映終了"), QStringLiteral("OK"));
+    PANEL_inet_disconnect();
+    log("PANEL_set_menu_mode", QString::fromUtf8("インターネット接続を解除"), QStringLiteral("OK"));
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ初期化開始"), QString(),
+        QStringLiteral("Left:%1, Top:%2, SetPosition:%3").arg(left).arg(top).arg(boolText(setPosition)));
+    const int32_t result = set_menu_mode(left, top, setPosition, noDisplay);
+    // The check's timers and socket belong to panel mode.
+    m_tmrAuto_sync.stop();
+    m_tmrSync_timeout.stop();
+    m_pop3.pop3_stop();
+    sync_clear_tasks();
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ初期化終了"), QStringLiteral("OK"));
+    return result;
+}
+
+namespace {
+// The frame the window manager adds around the client area (pixels).
+QSize frameExtra(QWidget* w)
+{
+    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int caption = w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QSize(2 * frame, caption + 2 * frame);
+}
+}  // namespace
+
+int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPosition)
+{
+    if (m_lngMode == PanelMode && m_skin.lngSize == m_lngSize)
+        return 0;
+    m_form->hide();
+    if (m_lngMode == MenuMode)
+        save_menu_position();
+    const QSize extra = frameExtra(m_form);
+    const QSize outer(m_skin.panel_lngWidth + extra.width(), m_skin.panel_lngHeight + extra.height());
+    const QPoint wanted = setPosition ? QPoint(left, top) : QPoint(m_config.panel_lngLeft, m_config.panel_lngTop);
+    const QPoint pos = modCommon::fit_in_work_area(wanted, outer);
+    bool freed = false;
+    if (m_lngMode == PanelMode) {
+        log("set_panel_mode", QString::fromUtf8("プラグイン解放開始"));
+        if (!free_panel_plugins()) {
+            log("set_panel_mode", QString::fromUtf8("プラグイン解放終了"), QStringLiteral("ERROR"));
+            return 2;
+        }
+        log("set_panel_mode", QString::fromUtf8("プラグイン解放終了"), QStringLiteral("OK"));
+        log("set_panel_mode", QString::fromUtf8("アイコン画像解放"), QStringLiteral("OK"));
+        freed = true;
+    }
+    m_form->picIcons(0)->hide();
+    m_form->setWindowTitle(QString::fromUtf8("Lumora６"));
+    m_form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    m_form->setFixedSize(m_skin.panel_lngWidth, m_skin.panel_lngHeight);
+    m_form->move(pos);
+    if (!load_panel_background())
+        return 1;
+    show_calendar_title();
+    m_form->load_title_pictures(m_skin);
+    m_form->load_button_pictures(m_skin);
+    if (m_lngMode != PanelMode || freed) {
+        log("set_panel_mode", QString::fromUtf8("プラグイン初期化開始"));
+        if (!load_panel_plugins()) {
+            free_panel_plugins();
+            log("set_panel_mode", QString::fromUtf8("プラグイン初期化終了"), QStringLiteral("ERROR"));
+            return 2;
+        }
+        log("set_panel_mode", QString::fromUtf8("プラグイン初期化終了"), QStringLiteral("OK"));
+        if (PanelPart* timer = m_partTimer.ctlPart) {
+            timer->setGeometry(m_skin.timer_lngLeft, m_skin.timer_lngTop, m_skin.timer_lngWidth,
+                               m_skin.timer_lngHeight);
+            if (!timer->PLUGIN_set_skin(m_skin)) {
+                m_partTimer.bLoaded = false;
+                m_partTimer.ctlPart = nullptr;
+            }
+        }
+        log("set_panel_mode", QString::fromUtf8("タイマーのスキンをセット"), QStringLiteral("OK"));
+    }
+    m_form->picIcons(0)->layoutFor(m_skin.lngSize, m_skin.icon_top_lngLeft, m_skin.icon_top_lngTop);
+    m_form->picIcons(0)->show();
+    for (int i = 0; i < 7; ++i)
+        m_form->picIcons(0)->caption(i)->show();
+    log("set_panel_mode", QString::fromUtf8("上部アイコン画像読み込み"), QStringLiteral("OK"));
+    m_form->picIcons(1)->layoutFor(m_skin.lngSize, m_skin.icon_bottom_lngLeft, m_skin.icon_bottom_lngTop);
+    m_form->picIcons(1)->show();
+    log("set_panel_mode", QString::fromUtf8("下部アイコン画像読み込み"), QStringLiteral("OK"));
+    m_form->show_button(4);
+    m_form->hide_button(5);
+    m_form->show();
+    m_lngMode = PanelMode;
+    m_lngSize = m_skin.lngSize;
+    m_form->raise();
+    m_form->activateWindow();
+    return 0;
+}
+
+int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosition, bool noDisplay)
+{
+    if (m_lngMode == MenuMode && m_skin.lngSize == m_lngSize)
+        return 0;
+    m_form->hide();
+    if (m_lngMode == PanelMode)
+        save_panel_position();
+    const QSize size(m_skin.panel_lngWidth, m_skin.menu_lngHeight);
+    QPoint wanted;
+    if (setPosition) {
+        wanted = QPoint(left, top);
+    } else if (m_config.menu_lngLeft != -12345) {
+        wanted = QPoint(m_config.menu_lngLeft, m_config.menu_lngTop);
+    } else if (m_lngMode == PanelMode) {
+        const QSize extra = frameExtra(m_form);
+        wanted = QPoint(m_config.panel_lngLeft + extra.width() / 2,
+                        m_config.panel_lngTop + extra.height() - extra.width() / 2
+                            + m_skin.panel_lngHeight - m_skin.menu_lngHeight);
+    } else {
+        const QRect area = modCommon::workArea();
+        wanted = QPoint(0, area.height() - m_skin.menu_lngHeight + 1);
+    }
+    wanted = QPoint(std::max(0, wanted.x()), std::max(0, wanted.y()));
+    const QPoint pos = modCommon::fit_in_work_area(wanted, size);
+    if (m_lngMode == PanelMode) {
+        log("set_menu_mode", QString::fromUtf8("プラグイン解放開始"));
+        if (!free_panel_plugins()) {
+            log("set_menu_mode", QString::fromUtf8("プラグイン解放終了"), QStringLiteral("ERROR"));
+            return 2;
+        }
+        log("set_menu_mode", QString::fromUtf8("プラグイン解放終了"), QStringLiteral("OK"));
+        log("set_menu_mode", QString::fromUtf8("アイコン画像解放"), QStringLiteral("OK"));
+    }
+    m_form->picIcons(0)->hide();
+    for (int i = 0; i < 7; ++i)
+        m_form->picIcons(0)->caption(i)->hide();
+    hide_plugin_titles();
+    m_form->hide_button(5);
+    hide_calendar_title();
+    m_form->free_title_pictures();
+    m_form->free_button_pictures();
+    // Menu mode has no title bar: the strip is moved by dragging it.
+    m_form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_form->setFixedSize(size);
+    m_form->move(pos);
+    if (!load_menu_background())
+        return 1;
+    if (m_lngMode != MenuMode) {
+        if (PanelPart* timer = m_partTimer.ctlPart) {
+            timer->setGeometry(m_skin.timer_lngLeft, m_skin.timer_lngTop - m_skin.menu_lngTop,
+                               m_skin.timer_lngWidth, m_skin.timer_lngHeight);
+            timer->show();
+            if (!timer->PLUGIN_set_skin(m_skin)) {
+                m_partTimer.bLoaded = false;
+                m_partTimer.ctlPart = nullptr;
+            }
+        }
+        log("set_menu_mode", QString::fromUtf8("タイマーのスキンをセット"), QStringLiteral("OK"));
+    }
+    m_form->picIcons(1)->layoutFor(m_skin.lngSize, m_skin.icon_bottom_lngLeft,
+                                   m_skin.icon_bottom_lngTop - m_skin.menu_lngTop);
+    m_form->picIcons(1)->show();
+    log("set_menu_mode", QString::fromUtf8("下部アイコン画像読み込み"), QStringLiteral("OK"));
+    if (!noDisplay)
+        m_form->show();
+    m_lngMode = MenuMode;
+    m_lngSize = m_skin.lngSize;
+    if (!noDisplay)
+        m_form->raise();
+    return 0;
+}
+
+void PanelControlClass::save_window_position()
+{
+    if (m_lngMode == PanelMode)
+        save_panel_position();
+    else
+        save_menu_position();
+}
+
+void PanelControlClass::save_panel_position()
+{
+    const QPoint p = modCommon::to_work_area(m_form->pos());
+    m_config.panel_lngLeft = std::max(0, p.x());
+    m_config.panel_lngTop = std::max(0, p.y());
+}
+
+void PanelControlClass::save_menu_position()
+{
+    const QPoint p = modCommon::to_work_area(m_form->pos());
+    m_config.menu_lngLeft = std::max(0, p.x());
+    m_config.menu_lngTop = std::max(0, p.y());
+}
+
+void PanelControlClass::show_calendar_title()
+{
+    QLabel* t = m_form->imgCalendar_title();
+    QPixmap pic(frmPanel::resFolder() + QString::number(m_lngSize) + QStringLiteral("/wday.png"));
+    t->move(m_skin.calendar_lngTitle_left, m_skin.calendar_lngTitle_top);
+    t->setPixmap(pic);
+    if (pic.isNull()) {
+        t->hide();
+    } else {
+        t->resize(pic.size());
+        t->show();
+    }
+}
+
+void PanelControlClass::hide_calendar_title() { m_form->imgCalendar_title()->hide(); }
+
+void PanelControlClass::hide_plugin_titles()
+{
+    for (int n = 0; n <= 4; ++n)
+        m_form->hide_button(n);
+    for (int n = 0; n < 4; ++n) {
+        m_form->imgTitles(n)->setPixmap(QPixmap());
+        m_form->imgTitles(n)->hide();
+    }
+}
+
+bool PanelControlClass::load_panel_background()
+{
+    QPixmap pic(m_skin.strDir + QStringLiteral("bgp%1.bmp").arg(m_skin.lngSize));
+    if (pic.isNull())
+        return false;
+    m_form->setBackground(pic);
+    return true;
+}
+
+bool PanelControlClass::load_menu_background()
+{
+    QPixmap pic(m_skin.strDir + QStringLiteral("bgm%1.bmp").arg(m_skin.lngSize));
+    if (pic.isNull())
+        return false;
+    m_form->setBackground(pic);
+    return true;
+}
+
+// ---- Launch requests ----------------------------------------------------------------------
+
+bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
+{
+    switch (icon) {
+    case 2:
+        if (!m_config.mail_strMailer_exec.isEmpty() || m_config.mail_bEnabled)
+            m_lngMail_count = 0;
+        if (m_form)
+            m_form->picIcons(0)->setMailer(
+                m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled ? 0 : 1);
+        PANEL_launch_mailer();
+        return true;
+    case 3:
+        if (m_config.weather_strArea_code1.isEmpty() && !m_config.mail_bEnabled) {
+            common::basModalShow::FncMsgBox(
+                QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。"),
+                common::basModalShow::vbOKOnly | common::basModalShow::vbInformation);
+            m_lngConfig_page = 4;
+            show_config_dialog();
+            return false;
+        }
+        inetSynchronize();
+        return true;
+    case 4:
+    case 5:
+        QDesktopServices::openUrl(QUrl::fromLocalFile(
+            m_config.strPath + (icon == 4 ? QStringLiteral("res/shopping.url") : QStringLiteral("res/tv.url"))));
+        return true;
+    case 6:
+        m_lngConfig_page = -1;
+        show_config_dialog();
+        if (m_bInet_settings_changed
+            && (!m_config.weather_strArea_code1.isEmpty() || m_config.mail_bEnabled) && m_lngInet_state != 3
+            && m_config.inet_lngConnection_type != 0
+            && common::basModalShow::FncMsgBox(
+                   QString::fromUtf8("インターネットの設定が変更されました。今すぐ情報チェックを行いますか？"),
+                   common::basModalShow::vbYesNo | common::basModalShow::vbQuestion)
+                   == common::basModalShow::vbYes)
+            inetSynchronize();
+        m_bInet_settings_changed = false;
+        return true;
+    default:
+        return true;
+    }
+}
+
+QImage PanelControlClass::compose_panel_page()
+{
+    // The parts are child widgets of the window, so one grab of its client area shows them all
+    // (background, label strips, icon bars, parts and titles) as the screen does.
+    m_form->tmrIcon_anim.stop();
+    m_form->tmrIcon_weather.stop();
+    restore_enlarged_part();
+    QImage page = m_form->grab(QRect(0, 0, m_skin.panel_lngWidth, m_skin.panel_lngHeight)).toImage();
+    m_form->tmrIcon_anim.start();
+    m_form->tmrIcon_weather.start();
+    return page;
+}
+
+void PanelControlClass::panel_print_panel()
+{
+    if (m_lngMode != PanelMode || !m_form)
+        return;
+    const QImage page = compose_panel_page();
+    frmPreview preview(page, printer, m_form);
+    showModal(preview);
+}
+
+void PanelControlClass::show_config_dialog()
+{
+    frmConfig dialog(this, m_form);
+    if (!dialog.loaded())
+        return;
+    modCommon::SubPlaceFormAtCursor(&dialog, QCursor::pos());
+    showModal(dialog);
+}
+
+bool PanelControlClass::get_panel_settings(modConfig::PanelConfigType& settings) const
+{
+    settings = m_config;
+    return true;
+}
+
+bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& settings, bool bInet_changed)
+{
+    m_config = settings;
+    apply_panel_settings(false);
+    m_bInet_settings_changed = bInet_changed;
+    return true;
+}
+
+bool PanelControlClass::PANEL_call_bottom_functions(int32_t icon)
+{
+    if (icon != 7 && icon != 8 && icon != 9)
+        PANEL_set_menu_mode(0, 0, false, false);
+    if (icon >= 0 && icon <= 6)
+        modLumora::LaunchApp(uint8_t(icon), 0);
+    else if (icon == 7) {
+        frmSupport support(m_form);
+        modCommon::SubPlaceFormAtCursor(&support, QCursor::pos());
+        showModal(support);
+    } else if (icon == 8) {
+        const QString help = m_config.strPath + QStringLiteral("lumora6.html");
+        if (QFileInfo::exists(help))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+    } else if (icon == 9)
+        modLumora::CloseAllApps();
+    return false;
+}
+
+void PanelControlClass::launch_plugin_owner(const QString& progId)
+{
+    // The comparison is exact: a ProgID written in another letter case starts nothing.
+    uint8_t code = 0, sub = 0;
+    if (progId == kRedidave || progId == kLedgerCtl) {
+        code = 3;
+    } else if (progId == kBio) {
+        code = 1;
+        sub = 5;
+    } else if (progId == kHealth) {
+        code = 1;
+        sub = 4;
+    } else {
+        return;
+    }
+    modLumora::LaunchApp(code, sub);
+    PANEL_set_menu_mode(0, 0, false, false);
+}
+
+void PanelControlClass::onPartEvent(const QString& partName, const QString& event)
+{
+    if (partName == m_partCalendar.strName) {
+        if (event == QStringLiteral("DblClick")) {
+            modLumora::LaunchApp(1, 1);
+            PANEL_set_menu_mode(0, 0, false, false);
+        }
+    } else if (partName == m_partRecipes.strName) {
+        if (event == QStringLiteral("DblClick")) {
+            modLumora::LaunchApp(4, 0);
+            PANEL_set_menu_mode(0, 0, false, false);
+        }
+    } else if (partName == QStringLiteral("ctlPictures")) {
+        if (event == QStringLiteral("DblClick"))
+            enlarge_part(4);
+    } else if (partName == QStringLiteral("ctlClock")) {
+        if (event == QStringLiteral("SyncSucceed") || event == QStringLiteral("SyncFailed")
+            || event == QStringLiteral("SyncTimeout"))
+            sync_task_finished(3);
+        if (event == QStringLiteral("HourChanged") && m_lngMode == PanelMode) {
+            refresh_top_icons();
+            if (m_partMemo.ctlPart)
+                m_partMemo.ctlPart->draw_all();
+        }
+    } else {
+        for (const PanelPartType& slot : m_arrPlugins) {
+            if (slot.strName == partName && event == QStringLiteral("DblClick")) {
+                launch_plugin_owner(slot.strClass_name);
+                return;
+            }
+        }
+    }
+}
+
+void PanelControlClass::onCloseActiveX(uint8_t code)
+{
+    if (code == 99) {
+        if (m_form)
+            m_form->close();
+        return;
+    }
+    if (modLumora::lumora_close_function() <= 0)
+        PANEL_set_panel_mode(0, 0, false);
+}
+
+void PanelControlClass::onOpenHagaki(const QString& csv)
+{
+    modLumora::lumora_close_function();
+    startProgram(suiteProgram(QStringLiteral("postcardprint")), {QStringLiteral("/LANE6"), csv},
+                 QCoreApplication::applicationDirPath());
+    if (m_form)
+        m_form->close();
+}
+
+void PanelControlClass::onOpenHagaki2(const QString& csv)
+{
+    modLumora::lumora_close_function();
+    startProgram(suiteProgram(QStringLiteral("postcardprint")),
+                 {QStringLiteral("/ORBWIDE6"), csv, modMain::g_strQl_argument()},
+                 QCoreApplication::applicationDirPath());
+    if (m_form)
+        m_form->close();
+}
+
+void PanelControlClass::refresh_top_icons()
+{
+    if (!m_form)
+        return;
+    IconBar* bar = m_form->picIcons(0);
+    int32_t code = 0, rain = 0;
+    if (modInet::weather_current(m_arrWeather[0], code, rain))
+        bar->setWeather(code, rain);
+    else
+        bar->setWeatherNone();
+    if (m_config.inet_lngConnection_type == 0)
+        bar->setInet(0);
+    else if (m_lngInet_state == 2)
+        bar->setInet(2);
+    else if (m_lngInet_state == 0)
+        bar->setInet(1);
+    else if (m_lngInet_state == 3) {
+        bar->setInet(3);
+        return;
+    }
+    if (m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled) {
+        bar->setMailer(0);
+    } else {
+        m_lngMail_count = modInet::g_lngMail_count();
+        bar->setMailer(m_lngMail_count > 0 ? 2 : 1);
+    }
+    bar->update();
+}
+
+// ---- Enlarging and settings ---------------------------------------------------------------
+
+void PanelControlClass::enlarge_part(int32_t n)
+{
+    if (n > 3)
+        pictures_size_maximize();
+    else
+        plugin_size_maximize(n);
+}
+
+void PanelControlClass::restore_enlarged_part()
+{
+    if (m_lngMaximized_part > 3)
+        pictures_size_normalize();
+    else
+        plugin_size_normalize(m_lngMaximized_part);
+}
+
+bool PanelControlClass::plugin_size_maximize(int32_t n)
+{
+    if (n < 0 || n > 3 || !m_arrPlugins[n].bLoaded || !(m_arrPlugins[n].lngFunctions & 0x10))
+        return false;
+    restore_enlarged_part();
+    PanelPartType& slot = m_arrPlugins[n];
+    m_form->hide_button(n);
+    if (m_partCalendar.ctlPart)
+        m_partCalendar.ctlPart->hide();
+    hide_calendar_title();
+    QPixmap title(m_config.plugin_arrTitle_path[n]);
+    if (!title.isNull()) {
+        QLabel* t = m_form->imgCalendar_title();
+        t->setPixmap(title);
+        t->setGeometry(m_skin.calendar_lngTitle_left + (m_skin.calendar_lngTitle_width - title.width()) / 2,
+                       m_skin.calendar_lngTitle_top + (m_skin.calendar_lngTitle_height - title.height()) / 2,
+                       title.width(), title.height());
+        t->show();
+    }
+    PanelPart* part = slot.ctlPart;
+    part->hide();
+    const int32_t answer = part->PLUGIN_size_maximize();
+    part->show();
+    part->move(m_skin.calendar_lngLeft + (m_skin.calendar_lngWidth - part->width()) / 2,
+               m_skin.calendar_lngTop + (m_skin.calendar_lngHeight - part->height()) / 2);
+    slot.lngSize_state = 1;
+    m_lngMaximized_part = n;
+    m_form->show_button(5);
+    return answer == 0;
+}
+
+bool PanelControlClass::plugin_size_normalize(int32_t n)
+{
+    if (n < 0 || n > 3 || !m_arrPlugins[n].bLoaded || m_arrPlugins[n].lngSize_state == 0
+        || !(m_arrPlugins[n].lngFunctions & 0x10))
+        return false;
+    PanelPartType& slot = m_arrPlugins[n];
+    m_form->hide_button(5);
+    PanelPart* part = slot.ctlPart;
+    part->hide();
+    part->setGeometry(m_skin.plugin_arrLeft[n], m_skin.plugin_arrTop[n], m_skin.plugin_lngWidth,
+                      m_skin.plugin_lngHeight);
+    const int32_t answer = part->PLUGIN_size_normalize();
+    part->show();
+    slot.lngSize_state = 0;
+    show_calendar_title();
+    if (m_partCalendar.ctlPart && !m_partCalendar.ctlPart->isVisible())
+        m_partCalendar.ctlPart->show();
+    m_form->show_button(n);
+    m_lngMaximized_part = -1;
+    return answer == 0;
+}
+
+bool PanelControlClass::pictures_size_maximize()
+{
+    PanelPart* album = m_partPictures.ctlPart;
+    if (!album)
+        return false;
+    restore_enlarged_part();
+    m_form->hide_button(4);
+    if (m_partCalendar.ctlPart)
+        m_partCalendar.ctlPart->hide();
+    hide_calendar_title();
+    album->hide();
+    album->move(m_skin.pictures_max_lngLeft, m_skin.pictures_max_lngTop);
+    const int32_t answer = album->PLUGIN_size_maximize();
+    album->show();
+    album->raise();
+    m_lngMaximized_part = 4;
+    m_form->show_button(5);
+    return answer == 0;
+}
+
+bool PanelControlClass::pictures_size_normalize()
+{
+    PanelPart* album = m_partPictures.ctlPart;
+    if (!album)
+        return false;
+    m_form->hide_button(5);
+    album->hide();
+    album->move(m_skin.pictures_lngLeft, m_skin.pictures_lngTop);
+    const int32_t answer = album->PLUGIN_size_normalize();
+    album->show();
+    show_calendar_title();
+    if (m_partCalendar.ctlPart && !m_partCalendar.ctlPart->isVisible())
+        m_partCalendar.ctlPart->show();
+    m_form->show_button(4);
+    m_lngMaximized_part = -1;
+    return answer == 0;
+}
+
+bool PanelControlClass::apply_panel_settings(bool syncNow)
+{
+    if (m_lngMode != PanelMode)
+        return true;
+    m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
+    sync_reset_auto_sync(syncNow);
+    if (PanelPart* clock = m_partClock.ctlPart) {
+        if (m_config.clock_lngSynchronize_NTP != 0) {
+            clock->setNTPServerName(m_config.clock_strNTP_server);
+            clock->setNTPEnabled(true);
+        } else {
+            clock->setNTPEnabled(false);
+        }
+    }
+    if (PanelPart* album = m_partPictures.ctlPart) {
+        if (m_config.pictures_lngSlide_show != 0)
+            album->PLUGIN_start_slide_show(m_config.pictures_lngSlide_show_interval * 1000);
+        else
+            album->PLUGIN_stop_slide_show();
+    }
+    refresh_top_icons();
+    return false;
+}
+
+// ---- Plug-in host ---------------------------------------------------------------------------
+
+bool PanelControlClass::load_settings()
+{
+    modConfig::load_panel_config(platform::registry::kSuiteKey, m_config);
+    const auto set = [](PanelPartType& r, const char* name, const QString& id) {
+        r = PanelPartType{};
+        r.strName = QLatin1String(name);
+        r.strClass_name = id;
+    };
+    set(m_partCalendar, "plgCalendar", QStringLiteral("calendarctl.frmCalend"));
+    set(m_partRecipes, "plgRecipes", QStringLiteral("mealplanctl.frmKondate"));
+    set(m_partInfo, "plgInfo", QStringLiteral("Panel.InfoPlugin"));
+    set(m_partMemo, "plgMemo", QStringLiteral("Panel.MemoPlugin"));
+    set(m_partPictures, "plgPictures", QStringLiteral("Panel.PicturesPlugin"));
+    set(m_partClock, "plgClock", QStringLiteral("Panel.ClockPlugin"));
+    set(m_partTimer, "plgTimer", QStringLiteral("Panel.TimerPlugin"));
+    for (int n = 0; n < 4; ++n)
+        set(m_arrPlugins[n], QStringLiteral("plgGeneric%1").arg(n).toLatin1().constData(),
+            m_config.plugin_arrClass_name[n]);
+    return true;
+}
+
+bool PanelControlClass::save_settings()
+{
+    return modConfig::save_panel_config(platform::registry::kSuiteKey, m_config);
+}
+
+const PanelPartType& PanelControlClass::part(const QString& name) const
+{
+    return const_cast<PanelControlClass*>(this)->record(name);
+}
+
+PanelPartType& PanelControlClass::record(const QString& name)
+{
+    for (PanelPartType* r : {&m_partCalendar, &m_partRecipes, &m_partInfo, &m_partMemo,
+                             &m_partPictures, &m_partClock, &m_partTimer}) {
+        if (r->strName == name)
+            return *r;
+    }
+    for (PanelPartType& r : m_arrPlugins) {
+        if (r.strName == name)
+            return r;
+    }
+    static PanelPartType none;
+    return none;
+}
+
+bool PanelControlClass::load_common_plugins()
+{
+    bool ok = true;
+    if (!m_menu) {
+        log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール読み込み"), QStringLiteral("ERROR"));
+        ok = false;
+    } else {
+        log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール読み込み"), QStringLiteral("OK"));
+    }
+    if (!m_partTimer.bLoaded) {
+        PanelPart* timer = m_form->ownPart(QStringLiteral("ctlTimer"));
+        if (!timer) {
+            log("load_common_plugins", QString::fromUtf8("タイマー読み込み"), QStringLiteral("ERROR"));
+            ok = false;
+        } else {
+            m_partTimer.ctlPart = timer;
+            m_partTimer.bLoaded = true;
+            timer->setHandColor(m_skin.timer_lngHand_color);
+            timer->show();
+            log("load_common_plugins", QString::fromUtf8("タイマー読み込み"), QStringLiteral("OK"));
+        }
+    }
+    return ok;
+}
+
+bool PanelControlClass::free_common_plugins()
+{
+    log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール解放"), QStringLiteral("OK"));
+    log("load_common_plugins", QString::fromUtf8("タイマー解放"), QStringLiteral("OK"));
+    m_partTimer.ctlPart = nullptr;
+    return true;
+}
+
+PanelPart* PanelControlClass::addPart(const QString& progId, const QString& name, int left, int top)
+{
+    PanelPart* p = PartRegistry::create(progId, m_form);
+    if (!p)
+        return nullptr;
+    p->setObjectName(name);
+    p->move(left, top);
+    p->show();
+    connect(p, &PanelPart::partEvent, this,
+            [this, name](const QString& e, const QVariantList&) { onPartEvent(name, e); });
+    return p;
+}
+
+void PanelControlClass::removePart(PanelPartType& r)
+{
+    if (r.ctlPart) {
+        r.ctlPart->hide();
+        r.ctlPart->deleteLater();
+    }
+    r.ctlPart = nullptr;
+    r.bLoaded = false;
+}
+
+bool PanelControlClass::load_panel_plugins()
+{
+    bool failed = false;
+    m_lngMaximized_part = -1;
+    const char* place = "load_panel_plugins";
+    m_form->tmrAuto_sync.start();
+    log(place, QString::fromUtf8("自動取得監視用タイマー読み込み"), QStringLiteral("OK"));
+    m_form->tmrSync_timeout.stop();
+    log(place, QString::fromUtf8("同期処理タイムアウト監視用タイマー読み込み"), QStringLiteral("OK"));
+    m_form->tmrPop3_timeout.stop();
+    log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー読み込み"), QStringLiteral("OK"));
+
+    if (!m_partCalendar.bLoaded) {
+        PanelPart* p = addPart(m_partCalendar.strClass_name, m_partCalendar.strName,
+                               m_skin.calendar_lngLeft, m_skin.calendar_lngTop);
+        if (!p) {
+            failed = true;
+            log(place, QString::fromUtf8("カレンダー読み込み"), QStringLiteral("ERROR"));
+        } else {
+            m_partCalendar.bLoaded = true;
+            m_partCalendar.ctlPart = p;
+            p->resize(m_skin.calendar_lngWidth, m_skin.calendar_lngHeight);
+            if (m_skin.lngSize == 1024)
+                p->PLUGIN_set_1024_mode();
+            else if (m_skin.lngSize == 800)
+                p->PLUGIN_set_800_mode();
+            p->DrawData();
+            p->show();
+            log(place, QString::fromUtf8("カレンダー読み込み"), QStringLiteral("OK"));
+        }
+    }
+    if (!m_partRecipes.bLoaded) {
+        PanelPart* p = addPart(m_partRecipes.strClass_name, m_partRecipes.strName,
+                               m_skin.recipes_lngLeft, m_skin.recipes_lngTop);
+        if (!p) {
+            failed = true;
+            log(place, QString::fromUtf8("今日の献立読み込み"), QStringLiteral("ERROR"));
+        } else {
+            m_partRecipes.bLoaded = true;
+            m_partRecipes.ctlPart = p;
+            p->show();
+            log(place, QString::fromUtf8("今日の献立読み込み"), QStringLiteral("OK"));
+        }
+    }
+    struct Own {
+        PanelPartType* record;
+        const char* control;
+        const char* step;
+        int left, top, width, height;
+    };
+    const Own own[] = {
+        {&m_partInfo, "ctlInfo", "お知らせ読み込み", m_skin.info_lngLeft, m_skin.info_lngTop,
+         m_skin.info_lngWidth, m_skin.info_lngHeight},
+        {&m_partMemo, "ctlMemo", "メモ読み込み", m_skin.memo_lngLeft, m_skin.memo_lngTop,
+         m_skin.memo_lngWidth, m_skin.memo_lngHeight + (m_skin.memo_lngMax_memos - 1) * m_skin.memo_lngInterval},
+        {&m_partPictures, "ctlPictures", "写真アルバム読み込み", m_skin.pictures_lngLeft,
+         m_skin.pictures_lngTop, m_skin.pictures_lngWidth, m_skin.pictures_lngHeight},
+        {&m_partClock, "ctlClock", "時計読み込み", m_skin.clock_lngLeft, m_skin.clock_lngTop,
+         m_skin.clock_lngWidth, m_skin.clock_lngHeight}};
+    for (const Own& o : own) {
+        if (o.record->bLoaded)
+            continue;
+        PanelPart* p = m_form->ownPart(QLatin1String(o.control));
+        if (!p) {
+            failed = true;
+            log(place, QString::fromUtf8(o.step), QStringLiteral("ERROR"));
+            continue;
+        }
+        o.record->bLoaded = true;
+        o.record->ctlPart = p;
+        p->setGeometry(o.left, o.top, o.width, o.height);
+        if (o.record == &m_partInfo) {
+            p->PLUGIN_initialize(m_config.strData_folder);
+            p->PLUGIN_load_all_data();
+        } else if (o.record == &m_partMemo || o.record == &m_partPictures) {
+            p->PLUGIN_initialize(m_config.strData_folder);
+        } else if (o.record == &m_partClock) {
+            p->setNTPServerName(m_config.clock_strNTP_server);
+        }
+        if (!p->PLUGIN_set_skin(m_skin)) {
+            o.record->bLoaded = false;
+            o.record->ctlPart = nullptr;
+        }
+        p->show();
+        log(place, QString::fromUtf8(o.step), QStringLiteral("OK"));
+    }
+    for (int n = 0; n < 4; ++n) {
+        PanelPartType& slot = m_arrPlugins[n];
+        if (n == 3 && m_skin.lngSize != 1024)
+            continue;
+        if (slot.strClass_name.isEmpty() || slot.bLoaded)
+            continue;
+        PanelPart* p = addPart(slot.strClass_name, slot.strName, m_skin.plugin_arrLeft[n],
+                               m_skin.plugin_arrTop[n]);
+        const QString step = QString::fromUtf8("プラグイン[%1]読み込み").arg(n);
+        if (!p) {
+            log(place, step, QStringLiteral("ERROR"));
+            continue;
+        }
+        slot.bLoaded = true;
+        slot.ctlPart = p;
+        slot.lngSize_state = 0;
+        slot.lngFunctions = p->PLUGIN_enum_functions_v2();
+        set_plugin_mode(n);
+        log(place, step, QStringLiteral("OK"), QStringLiteral("ClassName:") + slot.strClass_name);
+    }
+    return !failed;
+}
+
+bool PanelControlClass::set_plugin_mode(int32_t n)
+{
+    if (n < 0 || n > 3 || !m_arrPlugins[n].bLoaded)
+        return false;
+    PanelPartType& slot = m_arrPlugins[n];
+    PanelPart* p = slot.ctlPart;
+    p->resize(m_skin.plugin_lngWidth, m_skin.plugin_lngHeight);
+    if (slot.strClass_name != kLedgerCtl) {
+        const bool big = m_lngSize == 1024;
+        const int32_t bit = big ? 1 : 2;
+        if (!(slot.lngFunctions & bit))
+            return false;
+        if (big)
+            p->PLUGIN_set_1024_mode();
+        else
+            p->PLUGIN_set_800_mode();
+    }
+    if (slot.lngFunctions & 0x10)
+        m_form->show_button(n);
+    else
+        m_form->hide_button(n);
+    QLabel* title = m_form->imgTitles(n);
+    const QString path = m_config.plugin_arrTitle_path[n];
+    QPixmap pic;
+    if (QFileInfo(path).isFile())
+        pic = QPixmap(path);
+    if (pic.isNull()) {
+        title->hide();
+    } else {
+        title->setPixmap(pic);
+        title->setGeometry((m_skin.plugin_lngTitle_width - pic.width()) / 2 + m_skin.plugin_arrTitle_left[n],
+                           (m_skin.plugin_lngTitle_height - pic.height()) / 2 + m_skin.plugin_arrTitle_top[n],
+                           pic.width(), pic.height());
+        title->show();
+    }
+    return true;
+}
+
+bool PanelControlClass::free_panel_plugins()
+{
+    const char* place = "free_panel_plugins";
+    log(place, QString::fromUtf8("自動取得監視用タイマー解放"), QStringLiteral("OK"));
+    log(place, QString::fromUtf8("同期処理タイムアウト監視用タイマー解放"), QStringLiteral("OK"));
+    log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー解放"), QStringLiteral("OK"));
+    m_form->tmrAuto_sync.stop();
+    if (m_partCalendar.bLoaded) {
+        removePart(m_partCalendar);
+        log(place, QString::fromUtf8("カレンダー解放"), QStringLiteral("OK"));
+    }
+    if (m_partRecipes.bLoaded) {
+        removePart(m_partRecipes);
+        log(place, QString::fromUtf8("今日の献立解放"), QStringLiteral("OK"));
+    }
+    const std::pair<PanelPartType*, const char*> own[] = {{&m_partInfo, "お知らせ解放"},
+                                                          {&m_partMemo, "メモ解放"},
+                                                          {&m_partPictures, "写真アルバム解放"},
+                                                          {&m_partClock, "時計解放"}};
+    for (const auto& [r, step] : own) {
+        if (!r->bLoaded)
+            continue;
+        if (r->ctlPart)
+            r->ctlPart->hide();
+        r->bLoaded = false;
+        r->ctlPart = nullptr;
+        log(place, QString::fromUtf8(step), QStringLiteral("OK"));
+    }
+    for (int n = 0; n < 4; ++n) {
+        if (!m_arrPlugins[n].bLoaded)
+            continue;
+        removePart(m_arrPlugins[n]);
+        log(place, QString::fromUtf8("プラグイン[%1]解放").arg(n), QStringLiteral("OK"));
+    }
+    return true;
+}
+
+void PanelControlClass::panel_terminate()
+{
+    save_settings();
+    free_panel_plugins();
+    free_common_plugins();
+}
+
+}  // namespace infopanel

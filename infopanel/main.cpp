@@ -1,0 +1,46 @@
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/SuiteMenuControl.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/modMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+QString programFolder()
+{
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora6/infopanel/");
+    if (QFileInfo::exists(installed + QStringLiteral("skins")))
+        return QDir::cleanPath(installed) + u'/';
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The panel draws its skin at fixed pixel places: it runs under X11 also in a Wayland session.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("infopanel"));
+    infopanel::registerStandInParts();
+    infopanel::SuiteMenuControl menu;
+    infopanel::modMain::StartOptions options;
+    options.programFolder = programFolder();
+    options.arguments = app.arguments().mid(1);
+    options.menu = &menu;
+    options.showMessage = [](const QString& text) {
+        QMessageBox::warning(nullptr, QString::fromUtf8("Lumora６"), text);
+    };
+    infopanel::modMain::StartResult start = infopanel::modMain::Main(options);
+    if (!start.run)
+        return 0;
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    const int rc = app.exec();
+    infopanel::modMain::releaseInstance();
+    return rc;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// What the panel needs of the network: the mail count of a POP3 mailbox and the weather
+// documents of the two forecast areas.
+namespace infopanel::modInet {
+
+// The number of mails the last STAT reported; 0 from the start of every count.
+int32_t& g_lngMail_count();
+
+// One POP3 dialogue: greeting, USER, PASS, STAT, QUIT. Every reply restarts a 10-second timer.
+class Pop3Session : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Pop3Session(QObject* parent = nullptr);
+    // False when the connection could not even be asked for (the time-out then ends the count).
+    bool pop3_start(const QString& server, int port, const QString& user, const QString& password);
+    void pop3_stop();
+    int dialogueState() const { return m_state; }
+    QTimer& timeoutTimer() { return m_tmrTimeout; }
+
+Q_SIGNALS:
+    // The count is over for the caller: the dialogue ended, the socket failed or no reply came.
+    void countEnded();
+
+private:
+    bool pop3_data_arrival(const QByteArray& reply);
+    void send(const QByteArray& line);
+
+    QTcpSocket m_sock;
+    QTimer m_tmrTimeout;
+    QByteArray m_buffer;
+    int m_state = 0;  // 0 idle, 1 greeting, 2 USER, 3 PASS, 4 STAT, 5 QUIT
+    QString m_user, m_pass;
+};
+
+// One forecast area as the weather document gives it.
+struct WeatherType {
+    bool valid = false;
+    QDateTime timestamp;
+    QDateTime expire;
+    QString code;
+    QString areaname;
+    int32_t weather1 = 0, rain11 = 0, rain12 = 0, rain13 = 0, high1 = 0, low1 = 0;
+    int32_t weather2 = 0, rain21 = 0, rain22 = 0, rain23 = 0, high2 = 0, low2 = 0;
+};
+
+// Reads a weather document; the record is valid only when every element was there.
+bool parseWeather(const QByteArray& document, WeatherType& record);
+// True with the present weather code and rain probability (see the rules in the source).
+bool weather_current(const WeatherType& record, int32_t& code, int32_t& rain,
+                     const QDateTime& now = QDateTime::currentDateTime());
+
+// Fetches the weather documents without stopping the window: every download has a time-out and
+// a size limit, and only five-digit area codes are asked for.
+class WeatherFetcher : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxBytes = 64 * 1024;
+
+    explicit WeatherFetcher(QObject* parent = nullptr);
+    void weather_set_config(const QString& folder, const QString& baseUrl);
+    // Starts the refresh of area 0 or 1 into the record; False (and no signal) when nothing is
+    // to be fetched: an empty or malformed code. A record still valid for the code is kept and
+    // reported at once as done.
+    bool weather_refresh_area(WeatherType& record, const QString& code, int index);
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    QString savedFile(int index) const;
+
+Q_SIGNALS:
+    void areaDone(int index, bool ok);
+
+private:
+    void finish(int index, QNetworkReply* reply);
+
+    QNetworkAccessManager* m_net;
+    QString m_folder;
+    QString m_baseUrl;
+    int m_timeoutMs = 15000;
+    std::array<WeatherType*, 2> m_records{};
+    std::array<QPointer<QNetworkReply>, 2> m_replies{};
+};
+
+}  // namespace infopanel::modInet

@@ -1,0 +1,321 @@
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/modCommon.h"
+#include "infopanel/modInet.h"
+#include "infopanel/tests/PanelTestSupport.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace infopanel;
+
+namespace {
+
+// A POP3 mailbox on the loopback address: three mails for taro/secret; silent when told.
+class TinyPop3 : public QObject
+{
+public:
+    TinyPop3()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* s = server.nextPendingConnection();
+            if (silent)
+                return;
+            s->write("+OK tiny pop3 ready\r\n");
+            connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                while (s->canReadLine()) {
+                    const QByteArray line = s->readLine().trimmed();
+                    commands << QString::fromLatin1(line);
+                    if (line.startsWith("USER"))
+                        s->write(line == "USER taro" ? "+OK\r\n" : "-ERR who\r\n");
+                    else if (line.startsWith("PASS"))
+                        s->write(line == "PASS secret" ? "+OK logged in\r\n" : "-ERR wrong\r\n");
+                    else if (line == "STAT")
+                        s->write("+OK 3 1200\r\n");
+                    else if (line == "QUIT") {
+                        s->write("+OK bye\r\n");
+                        s->disconnectFromHost();
+                    }
+                }
+            });
+        });
+    }
+    int port() const { return server.serverPort(); }
+    QTcpServer server;
+    QStringList commands;
+    bool silent = false;
+};
+
+// An HTTP server on the loopback address answering every path from a table.
+class TinyHttp : public QObject
+{
+public:
+    TinyHttp()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* s = server.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                const QByteArray head = s->peek(8192);
+                if (!head.contains("\r\n\r\n"))
+                    return;
+                s->readAll();
+                const QString path = QString::fromLatin1(head.split(' ').value(1));
+                paths << path;
+                if (silentPaths.contains(path))
+                    return;
+                const QByteArray body = documents.value(path);
+                const QByteArray status = documents.contains(path) ? "200 OK" : "404 Not Found";
+                s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: "
+                         + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/tenki/").arg(server.serverPort()); }
+    QTcpServer server;
+    QHash<QString, QByteArray> documents;
+    QStringList silentPaths;
+    QStringList paths;
+};
+
+QByteArray weatherDocument(const QString& code, const QString& area, const QDateTime& stamp)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<weather code=\"%1\" timestamp=\"%2\" expire=\"%3\"><area>%4</area>"
+                          "<day n=\"1\" weather=\"100\" rain1=\"10\" rain2=\"20\" rain3=\"30\" high=\"12\" low=\"3\"/>"
+                          "<day n=\"2\" weather=\"200\" rain1=\"40\" rain2=\"50\" rain3=\"60\" high=\"10\" low=\"1\"/>"
+                          "</weather>")
+        .arg(code, stamp.toString(Qt::ISODate), stamp.addSecs(3 * 3600).toString(Qt::ISODate), area)
+        .toUtf8();
+}
+
+class InetSync : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        paneltest::setUpSuite();
+        modCommon::setLogFolder(modConfig::paths().panelFolder);
+        modCommon::init_log(QStringLiteral("test"));
+        panel = std::make_unique<PanelControlClass>(&menu);
+        panel->connectionQuery = [this] {
+            ++queries;
+            return connection;
+        };
+        panel->weatherFetcher().setTimeoutMs(2000);
+        modConfig::PanelConfigType& c = panel->config();
+        c.inet_lngConnection_type = 2;
+        c.weather_strData_url = http.base();
+        c.mail_strPOP3_server = QStringLiteral("127.0.0.1");
+        c.mail_lngPOP3_port = pop3.port();
+        c.mail_strUser = QStringLiteral("taro");
+        c.mail_strPass = QStringLiteral("secret");
+        http.documents[QStringLiteral("/tenki/13001.xml")] =
+            weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"), QDateTime::currentDateTime());
+        http.documents[QStringLiteral("/tenki/27001.xml")] =
+            weatherDocument(QStringLiteral("27001"), QString::fromUtf8("大阪府大阪府"), QDateTime::currentDateTime());
+    }
+    void TearDown() override { modCommon::setLogFolder(QString()); }
+    int endLines() const
+    {
+        QFile f(modCommon::logFile());
+        f.open(QIODevice::ReadOnly);
+        return int(f.readAll().count(QString::fromUtf8("同期処理終了").toUtf8()));
+    }
+    bool waitForEnd(int ms = 8000)
+    {
+        return QTest::qWaitFor([this] { return panel->inetState() != 3; }, ms);
+    }
+
+    paneltest::FakeMenuControl menu;
+    TinyPop3 pop3;
+    TinyHttp http;
+    std::unique_ptr<PanelControlClass> panel;
+    int connection = 2;
+    int queries = 0;
+};
+
+}  // namespace
+
+TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
+{
+    panel->config().mail_bEnabled = true;
+    panel->config().weather_strArea_code1 = QStringLiteral("13001");
+    panel->config().weather_strArea_code2 = QStringLiteral("27001");
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    EXPECT_EQ(panel->inetState(), 3);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(panel->inetState(), 2);
+    EXPECT_EQ(pop3.commands, (QStringList{QStringLiteral("USER taro"), QStringLiteral("PASS secret"),
+                                          QStringLiteral("STAT"), QStringLiteral("QUIT")}));
+    EXPECT_EQ(modInet::g_lngMail_count(), 3);
+    EXPECT_EQ(panel->mailCount(), 3);
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/13001.xml")));
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/27001.xml")));
+    ASSERT_TRUE(panel->weather(0).valid);
+    EXPECT_EQ(panel->weather(0).areaname, QString::fromUtf8("東京都東京地方"));
+    EXPECT_EQ(panel->weather(1).rain12, 20);
+    EXPECT_TRUE(QFile::exists(panel->weatherFetcher().savedFile(0)));
+    EXPECT_FALSE(panel->syncTimeoutTimer().isActive());
+    EXPECT_EQ(endLines(), 1);
+
+    // A second check keeps the records that are still valid: no new download.
+    http.paths.clear();
+    panel->config().mail_bEnabled = false;
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(http.paths.isEmpty());
+    EXPECT_EQ(endLines(), 2);
+}
+
+TEST_F(InetSync, RefusedLoginQuitsAndCountsNothing)
+{
+    panel->config().mail_bEnabled = true;
+    panel->config().mail_strPass = QStringLiteral("wrong");
+    panel->PANEL_inet_synchronize();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(pop3.commands.last(), QStringLiteral("QUIT"));
+    EXPECT_FALSE(pop3.commands.contains(QStringLiteral("STAT")));
+    EXPECT_EQ(panel->mailCount(), 0);
+}
+
+TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
+{
+    pop3.silent = true;
+    panel->config().mail_bEnabled = true;
+    panel->PANEL_inet_synchronize();
+    EXPECT_EQ(panel->inetState(), 3);
+    panel->pop3().timeoutTimer().setInterval(200);
+    panel->pop3().timeoutTimer().start();
+    ASSERT_TRUE(waitForEnd(5000));
+    EXPECT_EQ(panel->pop3().dialogueState(), 0);
+    EXPECT_EQ(panel->mailCount(), 0);
+}
+
+TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
+{
+    http.documents[QStringLiteral("/tenki/13001.xml")] = QByteArray(modInet::WeatherFetcher::kMaxBytes + 10, 'x');
+    http.silentPaths << QStringLiteral("/tenki/27001.xml");
+    panel->weatherFetcher().setTimeoutMs(300);
+    panel->config().weather_strArea_code1 = QStringLiteral("13001");
+    panel->config().weather_strArea_code2 = QStringLiteral("27001");
+    panel->PANEL_inet_synchronize();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_FALSE(panel->weather(0).valid);
+    EXPECT_FALSE(panel->weather(1).valid);
+    EXPECT_FALSE(QFile::exists(panel->weatherFetcher().savedFile(0)));
+
+    // A code that is not five digits never reaches the address.
+    http.paths.clear();
+    for (const char* bad : {"1300", "../x1", "13001/../../a", "１３００１"}) {
+        panel->config().weather_strArea_code1 = QString::fromUtf8(bad);
+        panel->config().weather_strArea_code2.clear();
+        panel->PANEL_inet_synchronize();
+        ASSERT_TRUE(waitForEnd()) << bad;
+    }
+    EXPECT_TRUE(http.paths.isEmpty()) << http.paths.join(u' ').toStdString();
+
+    modInet::WeatherType w;
+    QByteArray partial = weatherDocument(QStringLiteral("13001"), QStringLiteral("x"), QDateTime::currentDateTime());
+    partial.replace("<day n=\"2\"", "<other n=\"2\"");
+    EXPECT_FALSE(modInet::parseWeather(partial, w));
+    EXPECT_FALSE(modInet::parseWeather("<weather", w));
+}
+
+TEST_F(InetSync, NothingSetUpEndsAtOnceWithOneLogLine)
+{
+    panel->PANEL_inet_synchronize();
+    EXPECT_EQ(panel->inetState(), 2);
+    EXPECT_EQ(endLines(), 1);
+}
+
+TEST_F(InetSync, ClockAdjustmentEndsTheCheckWhenItAnswersLast)
+{
+    panel->sync_task_started(3);
+    panel->PANEL_inet_synchronize();
+    EXPECT_EQ(panel->inetState(), 3);
+    EXPECT_EQ(endLines(), 0);
+    panel->sync_task_finished(3);
+    EXPECT_EQ(panel->inetState(), 2);
+    EXPECT_EQ(endLines(), 1);
+    panel->sync_task_finished(42);  // outside 0-7: ignored
+    EXPECT_EQ(endLines(), 1);
+}
+
+TEST_F(InetSync, NestedSynchroniseIsRefusedAndALaterOneWorks)
+{
+    bool nested = true;
+    panel->connectionQuery = [&] {
+        if (nested) {
+            nested = false;
+            EXPECT_FALSE(panel->PANEL_inet_synchronize());
+        }
+        return 2;
+    };
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    EXPECT_FALSE(nested);
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    EXPECT_EQ(endLines(), 2);
+}
+
+TEST_F(InetSync, OfflineAlwaysOnConnectionStartsNoCheck)
+{
+    connection = 0;
+    panel->config().weather_strArea_code1 = QStringLiteral("13001");
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    EXPECT_EQ(panel->inetState(), 0);
+    EXPECT_TRUE(http.paths.isEmpty());
+    EXPECT_EQ(endLines(), 0);
+
+    // Connection type 0: the check runs without a connection.
+    panel->config().inet_lngConnection_type = 0;
+    panel->PANEL_inet_synchronize();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(panel->inetState(), 2);
+    EXPECT_EQ(http.paths, QStringList{QStringLiteral("/tenki/13001.xml")});
+}
+
+TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
+{
+    modInet::WeatherType w;
+    const QDate today(2026, 12, 16);
+    w.valid = true;
+    w.timestamp = QDateTime(today, QTime(5, 0));
+    w.weather1 = 100;
+    w.rain11 = 10;
+    w.rain12 = 20;
+    w.rain13 = 30;
+    w.weather2 = 200;
+    w.rain21 = 40;
+    const struct {
+        QDateTime now;
+        bool ok;
+        int code, rain;
+    } cases[] = {
+        {QDateTime(today, QTime(6, 0)), true, 100, 10},
+        {QDateTime(today, QTime(11, 59)), true, 100, 10},
+        {QDateTime(today, QTime(12, 0)), true, 100, 20},
+        {QDateTime(today, QTime(17, 59)), true, 100, 20},
+        {QDateTime(today, QTime(18, 0)), true, 100, 30},
+        {QDateTime(today.addDays(1), QTime(5, 59)), true, 200, 40},
+        {QDateTime(today.addDays(1), QTime(6, 0)), false, 0, 0},
+        {QDateTime(today.addDays(2), QTime(3, 0)), false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int32_t code = 0, rain = 0;
+        EXPECT_EQ(modInet::weather_current(w, code, rain, c.now), c.ok) << c.now.toString().toStdString();
+        if (c.ok) {
+            EXPECT_EQ(code, c.code);
+            EXPECT_EQ(rain, c.rain);
+        }
+    }
+    w.valid = false;
+    int32_t code = 0, rain = 0;
+    EXPECT_FALSE(modInet::weather_current(w, code, rain, QDateTime(today, QTime(9, 0))));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "infopanel/MenuControl.h"
+#include "infopanel/modCommon.h"
+#include "infopanel/modConfig.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+
+#include <QDir>
+#include <utility>
+#include <vector>
+
+namespace infopanel::paneltest {
+
+// Records what the panel asks of the launcher; starts succeed unless told otherwise.
+class FakeMenuControl : public MenuControl
+{
+public:
+    void setSubCommand(uint8_t sub) override { m_sub = sub; }
+    bool start(uint8_t code) override
+    {
+        starts.emplace_back(code, m_sub);
+        return accept;
+    }
+    std::vector<std::pair<int, int>> starts;
+    bool accept = true;
+
+private:
+    uint8_t m_sub = 0;
+};
+
+// A fresh data root in the registry store and the build tree's program folder.
+inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
+{
+    const QString data = platform::testing::makeTempFolder(QStringLiteral("data"));
+    qputenv("LUMORA6_CONFIG_DIR", platform::testing::makeTempFolder(QStringLiteral("cfg")).toUtf8());
+    using platform::registry::Root;
+    platform::registry::setString(Root::LocalMachine, platform::registry::kSuiteKey,
+                                  QStringLiteral("DataPath"), data);
+    modCommon::setScreenSizeForTests(screen);
+    modCommon::setWorkAreaForTests(QRect(QPoint(0, 0), screen));
+    modConfig::setMachineConnectionDefaultForTests(0);
+    modConfig::init_panel_paths(qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER"));
+    return data;
+}
+
+}  // namespace infopanel::paneltest

@@ -1,0 +1,318 @@
+#include "common/ui/basModalShow.h"
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/frmPreview.h"
+#include "platform/printer/Printer.h"
+#include "infopanel/IconBar.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelPart.h"
+#include "infopanel/frmPanel.h"
+#include "infopanel/modLumora.h"
+#include "infopanel/modMain.h"
+#include "platform/ini/Profile.h"
+#include "infopanel/tests/PanelTestSupport.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace infopanel;
+
+namespace {
+
+// A slot part of the tests: announces the flags it is given and counts the host's calls.
+class ProbePart : public PanelPart
+{
+public:
+    ProbePart(int32_t flags, QWidget* parent) : PanelPart(parent), flags(flags) {}
+    int32_t PLUGIN_enum_functions_v2() override { return flags; }
+    void PLUGIN_set_1024_mode() override { ++modeCalls; }
+    void PLUGIN_set_800_mode() override { ++modeCalls; }
+    int32_t PLUGIN_size_maximize() override
+    {
+        resize(300, 200);
+        return maximizeAnswer;
+    }
+    void doubleClick() { Q_EMIT partEvent(QStringLiteral("DblClick"), {}); }
+    int32_t flags;
+    int modeCalls = 0;
+    int32_t maximizeAnswer = 0;
+};
+
+class PanelWindow : public ::testing::Test
+{
+protected:
+    void start(const QSize& screen, const QStringList& args = {})
+    {
+        paneltest::setUpSuite(screen);
+        const QString data = modConfig::paths().dataRoot;
+        platform::ini::writeString(data + QStringLiteral("bootlog.ini"), QStringLiteral("Environment"),
+                                   QStringLiteral("FirstSetup"), QStringLiteral("Success"));
+        if (beforeStart)
+            beforeStart();
+        PartRegistry::unregisterAll();
+        registerStandInParts();
+        for (const char* id : {"ledgerctl.frmKakei", "Panel.RedidaveDeroPlugin", "biorhythmctl.frmBio",
+                               "healthgraphctl.frmKenkoG", "Other.Plugin"}) {
+            const int32_t flags = QByteArray(id) == "healthgraphctl.frmKenkoG" ? 4115 : 3;
+            PartRegistry::registerFactory(QLatin1String(id), [this, flags](QWidget* parent) {
+                auto* p = new ProbePart(flags, parent);
+                probes << p;
+                return p;
+            });
+        }
+        modMain::StartOptions o;
+        o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
+        o.arguments = args;
+        o.menu = &menu;
+        o.showMessage = [this](const QString& m) { messages << m; };
+        result = modMain::Main(o);
+        ASSERT_TRUE(result.run) << messages.join(u'\n').toStdString();
+        panel = result.panel.get();
+        panel->startProgram = [this](const QString& program, const QStringList& a, const QString&) {
+            started << (QStringList{program} + a);
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        result.panel.reset();
+        modMain::releaseInstance();
+        PartRegistry::unregisterAll();
+    }
+    ProbePart* slotProbe(int n)
+    {
+        return dynamic_cast<ProbePart*>(panel->plugin(n).ctlPart.data());
+    }
+
+    std::function<void()> beforeStart;
+    paneltest::FakeMenuControl menu;
+    modMain::StartResult result;
+    PanelControlClass* panel = nullptr;
+    QStringList messages;
+    QList<QStringList> started;
+    QList<QPointer<ProbePart>> probes;
+};
+
+}  // namespace
+
+TEST_F(PanelWindow, StartsInPanelModeWithEveryPartAndKeepsScreenshots)
+{
+    for (const QSize screen : {QSize(1280, 1024), QSize(800, 600)}) {
+        start(screen);
+        frmPanel* w = panel->window();
+        ASSERT_EQ(panel->mode(), PanelControlClass::PanelMode);
+        EXPECT_TRUE(w->isVisible());
+        const int size = screen.width() >= 1024 ? 1024 : 800;
+        EXPECT_EQ(panel->skin().lngSize, size);
+        EXPECT_EQ(w->size(), QSize(panel->skin().panel_lngWidth, panel->skin().panel_lngHeight));
+        EXPECT_TRUE(panel->part(QStringLiteral("plgCalendar")).bLoaded);
+        EXPECT_TRUE(panel->part(QStringLiteral("plgClock")).bLoaded);
+        EXPECT_EQ(panel->plugin(3).bLoaded, size == 1024);
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblBottom_labels3"))->text(), QString::fromUtf8("家計簿"));
+        QTest::qWait(50);
+        EXPECT_TRUE(w->grab().save(platform::testing::artifactFolder() + QStringLiteral("panel-%1.png").arg(size)));
+        TearDown();
+    }
+}
+
+TEST_F(PanelWindow, SlotFlagsDecideSizeModeCallsAndButtons)
+{
+    start(QSize(1280, 1024));
+    // Slot 0 holds the ledger plug-in: never asked for a size mode whatever its flags.
+    EXPECT_EQ(slotProbe(0)->modeCalls, 0);
+    EXPECT_EQ(slotProbe(1)->modeCalls, 1);
+    EXPECT_TRUE(panel->window()->picButtons(3)->isVisible());   // health graph can be enlarged
+    EXPECT_FALSE(panel->window()->picButtons(1)->isVisible());
+}
+
+TEST_F(PanelWindow, LaunchTableOfDoubleClicks)
+{
+    start(QSize(1280, 1024));
+    struct Case { int slot; const char* progId; std::pair<int, int> launch; };
+    const Case cases[] = {{3, "healthgraphctl.frmKenkoG", {1, 4}},
+                          {2, "biorhythmctl.frmBio", {1, 5}},
+                          {0, "ledgerctl.frmKakei", {3, 0}},
+                          {1, "Panel.RedidaveDeroPlugin", {3, 0}}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(panel->plugin(c.slot).strClass_name, QLatin1String(c.progId));
+        menu.starts.clear();
+        slotProbe(c.slot)->doubleClick();
+        ASSERT_EQ(menu.starts.size(), 1u) << c.progId;
+        EXPECT_EQ(menu.starts[0], c.launch) << c.progId;
+        EXPECT_EQ(panel->mode(), PanelControlClass::MenuMode);
+        menu.CloseActiveX(uint8_t(c.launch.first));
+        EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+    }
+    // The same plug-in configured under another letter case starts nothing.
+    panel->launch_plugin_owner(QStringLiteral("HealthGraphCtl.frmKenkoG"));
+    EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+}
+
+TEST_F(PanelWindow, MenuModeLastsWhileAnyApplicationRuns)
+{
+    start(QSize(1280, 1024));
+    IconBar* bottom = panel->window()->picIcons(1);
+    QTest::mouseClick(bottom, Qt::LeftButton, {}, bottom->iconRect(3).center());
+    EXPECT_EQ(panel->mode(), PanelControlClass::MenuMode);
+    EXPECT_EQ(panel->window()->height(), panel->skin().menu_lngHeight);
+    panel->PANEL_call_bottom_functions(1);
+    EXPECT_EQ(menu.starts, (std::vector<std::pair<int, int>>{{3, 0}, {1, 0}}));
+    menu.CloseActiveX(3);
+    EXPECT_EQ(panel->mode(), PanelControlClass::MenuMode);
+    menu.CloseActiveX(1);
+    EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+    // Support, help and end never switch modes.
+    for (int icon : {8, 9}) {
+        panel->PANEL_call_bottom_functions(icon);
+        EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+    }
+    EXPECT_EQ(menu.starts.back(), (std::pair<int, int>{99, 0}));
+}
+
+TEST_F(PanelWindow, QlStartKeepsTheWindowHiddenAndPassesTheArgumentToThePostcardProgram)
+{
+    start(QSize(1280, 1024), {QStringLiteral("/ql"), QStringLiteral("/a b/x.csv")});
+    EXPECT_EQ(panel->mode(), PanelControlClass::MenuMode);
+    EXPECT_FALSE(panel->window()->isVisible());
+    EXPECT_EQ(menu.starts, (std::vector<std::pair<int, int>>{{0, 17}}));
+    menu.OpenHagaki2(QStringLiteral("/tmp/hand over.csv"));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started[0][0].endsWith(QStringLiteral("/postcardprint")));
+    EXPECT_EQ(started[0].mid(1), (QStringList{QStringLiteral("/ORBWIDE6"), QStringLiteral("/tmp/hand over.csv"),
+                                              QStringLiteral("/a b/x.csv")}));
+}
+
+TEST_F(PanelWindow, PartButtonsEnlargeAndRestoreThePhotoAlbum)
+{
+    start(QSize(1280, 1024));
+    frmPanel* w = panel->window();
+    QLabel* enlarge = w->picButtons(4);
+    ASSERT_TRUE(enlarge->isVisible());
+    QTest::mousePress(enlarge, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(enlarge, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(panel->maximizedPart(), 4);
+    EXPECT_TRUE(w->picButtons(5)->isVisible());
+    EXPECT_FALSE(w->imgCalendar_title()->isVisible());
+    // Pressed, then released outside: nothing happens.
+    QTest::mousePress(w->picButtons(5), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(w->picButtons(5), Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(panel->maximizedPart(), 4);
+    QTest::mousePress(w->picButtons(5), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(w->picButtons(5), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(panel->maximizedPart(), -1);
+    EXPECT_TRUE(w->picButtons(4)->isVisible());
+}
+
+TEST_F(PanelWindow, SecondCopyEndsWithoutTouchingTheRunningLog)
+{
+    start(QSize(1280, 1024));
+    QFile log(modCommon::logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray before = log.readAll();
+    log.close();
+    // The running copy holds the claim in this process; a second copy is simulated by
+    // another lock holder.
+    modMain::StartOptions o;
+    o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
+    o.menu = &menu;
+    QLockFile other(modConfig::paths().panelFolder + QStringLiteral("Panel.lock"));
+    modMain::releaseInstance();
+    ASSERT_TRUE(other.tryLock(0));
+    const modMain::StartResult second = modMain::Main(o);
+    EXPECT_FALSE(second.run);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), before);
+}
+
+TEST_F(PanelWindow, AutomaticCheckRunsAtStartAndAgainAfterTheIntervalCountedFromItsEnd)
+{
+    beforeStart = [] {
+        const QString ini = modConfig::paths().panelIni;
+        for (const auto& [key, value] : {std::pair{"ConnectionType", "2"}, {"AutoSync", "1"}, {"SyncInterval", "30"}})
+            platform::ini::writeString(ini, QStringLiteral("Internet"), QLatin1String(key), QLatin1String(value));
+        modConfig::setMachineConnectionDefaultForTests(2);
+    };
+    start(QSize(1280, 1024));
+    const auto endLines = [] {
+        QFile f(modCommon::logFile());
+        f.open(QIODevice::ReadOnly);
+        return int(f.readAll().count(QString::fromUtf8("同期処理終了").toUtf8()));
+    };
+    EXPECT_EQ(endLines(), 1) << "one check when the panel starts";
+    EXPECT_EQ(panel->inetState(), 2);
+    EXPECT_TRUE(panel->autoSyncTimer().isActive());
+    EXPECT_EQ(panel->autoSyncTimer().interval(), 60000);
+    EXPECT_EQ(panel->syncCountdown(), 30);
+
+    // Every tick is a minute: the next check comes with the 30th.
+    QList<int> countdowns;
+    QObject probe;
+    QObject::connect(&panel->autoSyncTimer(), &QTimer::timeout, &probe, [&] {
+        countdowns << panel->syncCountdown();
+        if (countdowns.size() == 30)
+            panel->autoSyncTimer().stop();
+    });
+    panel->autoSyncTimer().setInterval(1);
+    panel->autoSyncTimer().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countdowns.size() >= 30; }, 10000));
+    EXPECT_EQ(countdowns.first(), 29);
+    EXPECT_EQ(countdowns.at(28), 1);
+    EXPECT_EQ(countdowns.at(29), 30) << "reset when the check ended";
+    EXPECT_EQ(endLines(), 2);
+
+    // Menu mode stops the automatic check.
+    panel->PANEL_set_menu_mode(0, 0, false, false);
+    EXPECT_FALSE(panel->autoSyncTimer().isActive());
+}
+
+TEST_F(PanelWindow, PrintShowsAPreviewAndPrintsThePanelFittedToThePaper)
+{
+    using namespace common::basModalShow;
+    start(QSize(1280, 1024));
+    platform::printer::Printer pdf;
+    const QString file = platform::testing::artifactFolder() + QStringLiteral("/panel-print.pdf");
+    QFile::remove(file);
+    pdf.setOutputPdf(file);
+    panel->printer = &pdf;
+    QStringList asked;
+    SetMsgBoxAnswerer([&](const MsgBoxRequest& r) -> int16_t {
+        asked << r.prompt;
+        return vbYes;
+    });
+    QSize preview;
+    panel->showModal = [&](QDialog& d) {
+        preview = static_cast<frmPreview&>(d).previewSize();
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("印刷プレビュー"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    };
+    Q_EMIT panel->window()->printRequested();
+    SetMsgBoxAnswerer({});
+    EXPECT_EQ(asked, QStringList{QString::fromUtf8("印刷しますか？")});
+    const PanelSkinType& skin = panel->skin();
+    EXPECT_NEAR(double(preview.height()) / preview.width(), double(skin.panel_lngHeight) / skin.panel_lngWidth, 0.01);
+    EXPECT_EQ(pdf.Orientation(), 2) << "a panel wider than high prints across the paper";
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5).startsWith("%PDF"));
+    EXPECT_GT(out.size(), 1000);
+
+    // In menu mode printing does nothing.
+    panel->PANEL_set_menu_mode(0, 0, false, false);
+    bool shown = false;
+    panel->showModal = [&](QDialog&) { shown = true; };
+    panel->panel_print_panel();
+    EXPECT_FALSE(shown);
+}
+
+TEST(PanelPrint, TallPicturesPrintUpright)
+{
+    using namespace common::basModalShow;
+    platform::printer::Printer pdf;
+    pdf.setOutputPdf(platform::testing::makeTempFolder(QStringLiteral("print")) + QStringLiteral("/tall.pdf"));
+    QImage tall(200, 400, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    EXPECT_TRUE(print_picture_to_fit_page(pdf, tall));
+    EXPECT_EQ(pdf.Orientation(), 1);
+    EXPECT_FALSE(print_picture_to_fit_page(pdf, QImage()));
+}

@@ -1,0 +1,120 @@
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/frmSupport.h"
+#include "infopanel/tests/PanelTestSupport.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace infopanel;
+
+namespace {
+
+class SupportWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        paneltest::setUpSuite();
+        window = std::make_unique<frmSupport>();
+        window->shellOpen = [this](const QString& file, const QString& folder) { opened << (file + u'|' + folder); };
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QWidget* button(int n) { return window->findChild<QWidget*>(QStringLiteral("picButtons%1").arg(n)); }
+    QImage look(int n) { return button(n)->grab().toImage(); }
+
+    std::unique_ptr<frmSupport> window;
+    QStringList opened;
+};
+
+}  // namespace
+
+TEST_F(SupportWindow, LaysOutTheButtonsAndDrawsThemFromTheStrip)
+{
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("サポート"));
+    EXPECT_EQ(window->size(), QSize(360, 270));
+    EXPECT_TRUE(window->load_button_pictures());
+    EXPECT_EQ(button(0)->geometry(), QRect(47, 42, 265, 75));
+    EXPECT_EQ(button(1)->geometry(), QRect(47, 124, 265, 75));
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->geometry(), QRect(271, 233, 73, 25));
+    EXPECT_EQ(close->text(), QString::fromUtf8("閉じる"));
+    EXPECT_NE(look(0), look(1));
+}
+
+TEST_F(SupportWindow, PressDragOutAndReleaseStartsNothing)
+{
+    const QImage normal = look(0);
+    QTest::mousePress(button(0), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(window->state(), 2);
+    const QImage pressed = look(0);
+    EXPECT_NE(pressed, normal);
+    QTest::mouseMove(button(0), QPoint(10, 10));
+    EXPECT_EQ(window->state(), 2) << "moves while pressed change nothing";
+    QTest::mouseRelease(button(0), Qt::LeftButton, {}, QPoint(300, 10));
+    EXPECT_EQ(window->state(), 0);
+    EXPECT_EQ(look(0), normal);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(SupportWindow, PressAndReleaseInsideStartsTheActionAndLeavesTheHoverLook)
+{
+    const modConfig::Paths& p = modConfig::paths();
+    const struct {
+        int button;
+        QString expected;
+    } cases[] = {{0, p.programFolder + QStringLiteral("res/support.url|")},
+                 {1, p.installFolder + QStringLiteral("support.exe|") + p.programFolder}};
+    for (const auto& c : cases) {
+        opened.clear();
+        QTest::mousePress(button(c.button), Qt::LeftButton, {}, QPoint(20, 20));
+        // The bottom edge itself still counts as inside.
+        QTest::mouseRelease(button(c.button), Qt::LeftButton, {}, QPoint(20, 75));
+        EXPECT_EQ(opened, QStringList{c.expected});
+        EXPECT_EQ(window->state(), 1);
+        EXPECT_EQ(window->button(), c.button);
+        EXPECT_TRUE(window->isVisible()) << "the window stays open";
+    }
+}
+
+TEST_F(SupportWindow, MovingToTheOtherButtonReturnsTheFirstToNormal)
+{
+    const QImage normal0 = look(0);
+    QTest::mouseMove(button(0), QPoint(30, 30));
+    EXPECT_EQ(window->state(), 1);
+    EXPECT_EQ(window->button(), 0);
+    EXPECT_NE(look(0), normal0);
+    QTest::mouseMove(button(1), QPoint(30, 30));
+    EXPECT_EQ(window->button(), 1);
+    EXPECT_EQ(window->state(), 1);
+    EXPECT_EQ(look(0), normal0);
+    // Leaving the button altogether gives the normal look back.
+    QTest::mouseMove(window.get(), QPoint(5, 5));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button(1), &leave);
+    EXPECT_EQ(window->state(), 0);
+}
+
+TEST_F(SupportWindow, EscapeAndCloseButtonCloseTheWindow)
+{
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST(SupportWindowPanel, BottomIconSevenOpensItWithoutMenuMode)
+{
+    paneltest::setUpSuite();
+    paneltest::FakeMenuControl menu;
+    PanelControlClass panel(&menu);
+    QString shown;
+    panel.showModal = [&](QDialog& d) { shown = d.objectName(); };
+    EXPECT_FALSE(panel.PANEL_call_bottom_functions(7));
+    EXPECT_EQ(shown, QStringLiteral("frmSupport"));
+    EXPECT_TRUE(menu.starts.empty());
+}

@@ -1,0 +1,339 @@
+// Draws the panel's default skin and title pictures into a program folder: the layouts for the
+// 1024 and 800 screens, the backgrounds of both modes, the part buttons and the title strips.
+// Everything is drawn here, so the suite ships no pictures from elsewhere.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+namespace {
+
+struct Layout {
+    int size;
+    int width, height;
+    QRect topIcons, clock, calendar, calendarTitle, recipes, info, memo, pictures, picturesMax;
+    QList<QRect> slots;
+    int slotTitleHeight;
+    int menuTop, menuHeight;
+    QPoint bottomIcons;
+    QRect timer;
+    int memoMax, memoInterval;
+};
+
+Layout layout1024()
+{
+    Layout l;
+    l.size = 1024;
+    l.width = 1000;
+    l.height = 700;
+    l.topIcons = QRect(20, 8, 602, 70);
+    l.clock = QRect(650, 10, 330, 66);
+    l.calendar = QRect(20, 112, 380, 290);
+    l.calendarTitle = QRect(20, 88, 380, 22);
+    l.recipes = QRect(420, 112, 270, 140);
+    l.info = QRect(710, 112, 270, 140);
+    l.memo = QRect(420, 282, 270, 40);
+    l.memoMax = 5;
+    l.memoInterval = 24;
+    l.pictures = QRect(710, 282, 270, 128);
+    l.picturesMax = QRect(20, 112, 380, 290);
+    l.slots = {QRect(20, 444, 230, 130), QRect(264, 444, 230, 130), QRect(508, 444, 230, 130),
+               QRect(752, 444, 228, 130)};
+    l.slotTitleHeight = 20;
+    l.menuTop = 590;
+    l.menuHeight = 110;
+    l.bottomIcons = QPoint(20, 600);
+    l.timer = QRect(835, 598, 145, 92);
+    return l;
+}
+
+Layout layout800()
+{
+    Layout l;
+    l.size = 800;
+    l.width = 780;
+    l.height = 560;
+    l.topIcons = QRect(10, 6, 476, 58);
+    l.clock = QRect(500, 8, 270, 56);
+    l.calendar = QRect(10, 90, 290, 226);
+    l.calendarTitle = QRect(10, 70, 290, 18);
+    l.recipes = QRect(310, 90, 220, 110);
+    l.info = QRect(540, 90, 230, 110);
+    l.memo = QRect(310, 226, 220, 36);
+    l.memoMax = 4;
+    l.memoInterval = 20;
+    l.pictures = QRect(540, 226, 230, 110);
+    l.picturesMax = QRect(10, 90, 290, 226);
+    l.slots = {QRect(10, 352, 250, 100), QRect(265, 352, 250, 100), QRect(520, 352, 250, 100)};
+    l.slotTitleHeight = 18;
+    l.menuTop = 462;
+    l.menuHeight = 98;
+    l.bottomIcons = QPoint(10, 468);
+    l.timer = QRect(652, 466, 120, 86);
+    return l;
+}
+
+const int kButton = 16;
+
+void writeDef(const QString& file, const Layout& l)
+{
+    QFile f(file);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream s(&f);
+    s << "[Generic]\r\nButton_width=" << kButton << "\r\nButton_height=" << kButton
+      << "\r\nNormalize_button_left=" << l.calendarTitle.right() - kButton
+      << "\r\nNormalize_button_top=" << l.calendarTitle.top() + 2 << "\r\n";
+    s << "[Panel]\r\nWidth=" << l.width << "\r\nHeight=" << l.height << "\r\n";
+    s << "[Menu]\r\nTop=" << l.menuTop << "\r\nHeight=" << l.menuHeight << "\r\n";
+    s << "[TopIcons]\r\nLeft=" << l.topIcons.left() << "\r\nTop=" << l.topIcons.top() << "\r\n";
+    s << "[BottomIcons]\r\nLeft=" << l.bottomIcons.x() << "\r\nTop=" << l.bottomIcons.y() << "\r\n";
+    s << "[Weather]\r\nDialog_back_color=&HF4ECDD\r\n";
+    s << "[Calendar]\r\nLeft=" << l.calendar.left() << "\r\nTop=" << l.calendar.top()
+      << "\r\nWidth=" << l.calendar.width() << "\r\nHeight=" << l.calendar.height()
+      << "\r\nTitle_left=" << l.calendarTitle.left() << "\r\nTitle_top=" << l.calendarTitle.top()
+      << "\r\nTitle_width=" << l.calendarTitle.width() << "\r\nTitle_height=" << l.calendarTitle.height() << "\r\n";
+    s << "[Recipes]\r\nLeft=" << l.recipes.left() << "\r\nTop=" << l.recipes.top()
+      << "\r\nTitle_left=" << l.recipes.left() << "\r\nTitle_top=" << l.recipes.top() - 22 << "\r\n";
+    s << "[Info]\r\nLeft=" << l.info.left() << "\r\nTop=" << l.info.top() << "\r\nWidth=" << l.info.width()
+      << "\r\nHeight=" << l.info.height() << "\r\nTitle_left=" << l.info.left()
+      << "\r\nTitle_top=" << l.info.top() - 22 << "\r\n";
+    s << "[Memo]\r\nMax_memos=" << l.memoMax << "\r\nLeft=" << l.memo.left() << "\r\nTop=" << l.memo.top()
+      << "\r\nWidth=" << l.memo.width() << "\r\nHeight=" << l.memo.height() << "\r\nInterval=" << l.memoInterval
+      << "\r\nText_left=8\r\nText_top=6\r\nText_width=" << l.memo.width() - 16
+      << "\r\nText_height=18\r\nText_font_size=" << (l.size == 1024 ? 10 : 9)
+      << "\r\nMax_length=40\r\nMax_colors=4\r\n";
+    s << "[Pictures]\r\nLeft=" << l.pictures.left() << "\r\nTop=" << l.pictures.top()
+      << "\r\nWidth=" << l.pictures.width() << "\r\nHeight=" << l.pictures.height()
+      << "\r\nnormal_Label_left=8\r\nnormal_Label_top=4\r\nnormal_Label_width=" << l.pictures.width() - 16
+      << "\r\nnormal_Label_font_size=9\r\nnormal_Image_left=8\r\nnormal_Image_top=22\r\nnormal_Image_width="
+      << l.pictures.width() - 16 << "\r\nnormal_Image_height=" << l.pictures.height() - 30
+      << "\r\nmax_Left=" << l.picturesMax.left() << "\r\nmax_Top=" << l.picturesMax.top()
+      << "\r\nmax_Width=" << l.picturesMax.width() << "\r\nmax_Height=" << l.picturesMax.height()
+      << "\r\nmax_Label_left=8\r\nmax_Label_top=4\r\nmax_Label_width=" << l.picturesMax.width() - 16
+      << "\r\nmax_Label_font_size=10\r\nmax_Image_left=8\r\nmax_Image_top=24\r\nmax_Image_width="
+      << l.picturesMax.width() - 16 << "\r\nmax_Image_height=" << l.picturesMax.height() - 64
+      << "\r\nmax_Index_label_left=8\r\nmax_Index_label_top=" << l.picturesMax.height() - 34
+      << "\r\nmax_Index_label_font_size=9\r\nmax_Index_button_width=20\r\nmax_Index_button_height=20"
+      << "\r\nmax_Next_button_left=" << l.picturesMax.width() - 60 << "\r\nmax_Next_button_top=" << l.picturesMax.height() - 36
+      << "\r\nmax_Prev_button_left=" << l.picturesMax.width() - 110 << "\r\nmax_Prev_button_top=" << l.picturesMax.height() - 36
+      << "\r\nmax_Action_button_width=44\r\nmax_Action_button_Height=22"
+      << "\r\nmax_Add_button_left=60\r\nmax_Add_button_top=" << l.picturesMax.height() - 36
+      << "\r\nmax_Del_button_left=110\r\nmax_Del_button_top=" << l.picturesMax.height() - 36
+      << "\r\nMaximize_button_left=" << l.pictures.right() - kButton - 4
+      << "\r\nMaximize_button_top=" << l.pictures.top() + 4
+      << "\r\nLabel_max_length=40\r\nLabel_color=&H2E4E6B\r\n";
+    s << "[Clock]\r\nLeft=" << l.clock.left() << "\r\nTop=" << l.clock.top() << "\r\nWidth=" << l.clock.width()
+      << "\r\nHeight=" << l.clock.height()
+      << "\r\nMonth_left=8\r\nMonth_top=6\r\nMonth_width=40\r\nMonth_height=40"
+      << "\r\nDate_left=56\r\nDate_top=6\r\nDate_font_name=ＭＳ Ｐゴシック\r\nDate_font_size=" << (l.size == 1024 ? 11 : 9)
+      << "\r\nDate_font_bold=0\r\nDate_color=&H2E4E6B"
+      << "\r\nDay_left=56\r\nDay_top=26\r\nDay_font_name=ＭＳ Ｐゴシック\r\nDay_font_size=" << (l.size == 1024 ? 10 : 8)
+      << "\r\nDay_font_bold=0\r\nDay_color=&H2E4E6B"
+      << "\r\nTime_font_name=ＭＳ Ｐゴシック\r\nTime_font_size=" << (l.size == 1024 ? 22 : 18)
+      << "\r\nTime_font_bold=1\r\nTime_color=&H203040"
+      << "\r\nHour_left=" << l.clock.width() - 120 << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 72
+      << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 62 << "\r\nMin_top=12\r\n";
+    s << "[Timer]\r\nLeft=" << l.timer.left() << "\r\nTop=" << l.timer.top() << "\r\nWidth=" << l.timer.width()
+      << "\r\nHeight=" << l.timer.height()
+      << "\r\nDial_left=6\r\nDial_top=6\r\nDial_width=" << l.timer.height() - 12 << "\r\nDial_height=" << l.timer.height() - 12
+      << "\r\nDial_r1=6\r\nDial_r2=" << (l.timer.height() - 12) / 2 - 4
+      << "\r\nHand_cx=" << l.timer.height() / 2 << "\r\nHand_cy=" << l.timer.height() / 2
+      << "\r\nButton_left=" << l.timer.height() << "\r\nButton_top=" << l.timer.height() - 30
+      << "\r\nButton_width=40\r\nButton_height=22"
+      << "\r\nMin_left=" << l.timer.height() << "\r\nMin_top=8\r\nMin_width=22\r\nMin_height=20\r\nMin_font_size=12"
+      << "\r\nSec_left=" << l.timer.height() + 26 << "\r\nSec_top=8\r\nSec_width=22\r\nSec_height=20\r\nSec_font_size=12"
+      << "\r\nHand_color=&H3B3BD0\r\n";
+    s << "[Plugins]\r\nWidth=" << l.slots[0].width() << "\r\nHeight=" << l.slots[0].height() << "\r\n";
+    for (int i = 0; i < 4; ++i) {
+        const QRect r = l.slots.value(i);
+        s << "Left" << i << "=" << r.left() << "\r\nTop" << i << "=" << r.top()
+          << "\r\nMaximize_button_left" << i << "=" << r.right() - kButton - 2
+          << "\r\nMaximize_button_top" << i << "=" << r.top() - l.slotTitleHeight + 2
+          << "\r\nTitle_left" << i << "=" << r.left() << "\r\nTitle_top" << i << "=" << r.top() - l.slotTitleHeight
+          << "\r\n";
+    }
+    s << "Title_width=" << l.slots[0].width() - kButton - 4 << "\r\nTitle_height=" << l.slotTitleHeight << "\r\n";
+}
+
+void roundedArea(QPainter& p, const QRect& r, const QColor& fill)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(r).adjusted(-4, -4, 4, 4), 10, 10);
+    p.fillPath(path.translated(2, 3), QColor(0x80, 0x60, 0x30, 40));
+    p.fillPath(path, fill);
+    p.setPen(QPen(QColor(0xD8, 0xC3, 0xA0), 1));
+    p.drawPath(path);
+}
+
+QImage background(const Layout& l)
+{
+    QImage img(l.width, l.height, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, l.height);
+    g.setColorAt(0, QColor(0xFB, 0xF4, 0xE6));
+    g.setColorAt(1, QColor(0xF1, 0xE2, 0xC8));
+    p.fillRect(img.rect(), g);
+    // A soft band behind each icon bar and a thin rule between the bands and the parts.
+    p.fillRect(QRect(0, 0, l.width, l.topIcons.bottom() + 6), QColor(0xF6, 0xD9, 0xA8));
+    p.fillRect(QRect(0, l.menuTop, l.width, l.menuHeight), QColor(0xF6, 0xD9, 0xA8));
+    p.setPen(QPen(QColor(0xD9, 0xB0, 0x70), 2));
+    p.drawLine(0, l.topIcons.bottom() + 6, l.width, l.topIcons.bottom() + 6);
+    p.drawLine(0, l.menuTop, l.width, l.menuTop);
+    const QColor paper(0xFF, 0xFC, 0xF5);
+    for (const QRect& r : {l.calendar, l.recipes, l.info, l.pictures})
+        roundedArea(p, r, paper);
+    roundedArea(p, QRect(l.memo.left(), l.memo.top(), l.memo.width(),
+                         l.memo.height() + (l.memoMax - 1) * l.memoInterval), paper);
+    for (const QRect& r : l.slots)
+        roundedArea(p, r.adjusted(0, -20, 0, 0), paper);
+    roundedArea(p, l.clock, QColor(0xFF, 0xF6, 0xE4));
+    roundedArea(p, l.timer, QColor(0xFF, 0xF6, 0xE4));
+    return img;
+}
+
+QImage buttons()
+{
+    QImage img(3 * kButton, 2 * kButton, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xFC, 0xF5));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor looks[3] = {QColor(0xC9, 0x9A, 0x5B), QColor(0xE0, 0x8A, 0x3C), QColor(0x9C, 0x6B, 0x2E)};
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell(col * kButton, row * kButton, kButton, kButton);
+            p.setPen(Qt::NoPen);
+            p.setBrush(looks[col]);
+            p.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 3, 3);
+            p.setPen(QPen(Qt::white, 2));
+            const QPoint c = cell.center() + QPoint(1, 1);
+            p.drawLine(c.x() - 4, c.y(), c.x() + 4, c.y());  // restore: a bar
+            if (row == 1)
+                p.drawLine(c.x(), c.y() - 4, c.x(), c.y() + 4);  // enlarge: a plus
+        }
+    }
+    return img;
+}
+
+QImage title(const QString& text, int width, int height, const QColor& colour)
+{
+    QImage img(width, height, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), height / 2.0, height / 2.0);
+    p.fillPath(path, colour);
+    QFont f(QStringLiteral("IPAPGothic"));
+    f.setPixelSize(height - 7);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(img.rect(), Qt::AlignCenter, text);
+    return img;
+}
+
+QImage weekdays(int width, int height)
+{
+    QImage img(width, height, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    QFont f(QStringLiteral("IPAPGothic"));
+    f.setPixelSize(height - 6);
+    f.setBold(true);
+    p.setFont(f);
+    const char* const days[] = {"日", "月", "火", "水", "木", "金", "土"};
+    for (int i = 0; i < 7; ++i) {
+        p.setPen(i == 0 ? QColor(0xD0, 0x40, 0x40) : i == 6 ? QColor(0x40, 0x60, 0xD0) : QColor(0x5A, 0x46, 0x30));
+        p.drawText(QRect(i * width / 7, 0, width / 7, height), Qt::AlignCenter, QString::fromUtf8(days[i]));
+    }
+    return img;
+}
+
+// The support window's background and its button strip: three looks (normal, hover, pressed)
+// side by side, one row per button; each cell 265 x 75 pixels.
+QImage supportBackground()
+{
+    QImage img(360, 270, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 270);
+    g.setColorAt(0, QColor(0xFF, 0xF6, 0xE8));
+    g.setColorAt(1, QColor(0xF3, 0xDC, 0xBC));
+    p.fillRect(img.rect(), g);
+    p.setPen(QColor(0x8A, 0x5A, 0x2B));
+    QFont f = p.font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 8, 360, 28), Qt::AlignCenter, QString::fromUtf8("サポート"));
+    return img;
+}
+
+QImage supportButtons()
+{
+    QImage img(3 * 265, 2 * 75, QImage::Format_RGB32);
+    img.fill(QColor(0xF3, 0xDC, 0xBC));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor faces[3] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF0, 0xD0), QColor(0xF0, 0xC8, 0x90)};
+    const QString texts[2] = {QString::fromUtf8("サポート情報を見る"), QString::fromUtf8("サポートツールを起動する")};
+    QFont f = p.font();
+    f.setPixelSize(15);
+    p.setFont(f);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const QRectF cell(col * 265 + 4, row * 75 + 4, 257, 67);
+            p.setPen(QPen(QColor(0xC0, 0x80, 0x40), 2));
+            p.setBrush(faces[col]);
+            p.drawRoundedRect(cell.translated(col == 2 ? 1 : 0, col == 2 ? 1 : 0), 12, 12);
+            p.setPen(QColor(0x5A, 0x3A, 0x1B));
+            p.drawText(cell.toRect(), Qt::AlignCenter, texts[row]);
+        }
+    return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]) + u'/';
+    const QString skin = root + QStringLiteral("skins/default/");
+    QDir().mkpath(skin);
+    QDir().mkpath(root + QStringLiteral("res/1024"));
+    QDir().mkpath(root + QStringLiteral("res/800"));
+    {
+        QFile caps(skin + QStringLiteral("skincaps.def"));
+        caps.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        caps.write(QString::fromUtf8("[Caps]\r\nName=default\r\nDescription=標準スキン\r\nMode1024=1\r\nMode800=1\r\n").toUtf8());
+    }
+    bool ok = true;
+    for (const Layout& l : {layout1024(), layout800()}) {
+        writeDef(skin + QStringLiteral("skin%1.def").arg(l.size), l);
+        const QImage bg = background(l);
+        ok &= bg.save(skin + QStringLiteral("bgp%1.bmp").arg(l.size), "BMP");
+        ok &= bg.copy(0, l.menuTop, l.width, l.menuHeight).save(skin + QStringLiteral("bgm%1.bmp").arg(l.size), "BMP");
+        ok &= weekdays(l.calendarTitle.width(), l.calendarTitle.height())
+                  .save(root + QStringLiteral("res/%1/wday.png").arg(l.size));
+    }
+    ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
+    const QColor warm(0xE0, 0x8A, 0x3C);
+    ok &= title(QString::fromUtf8("お知らせ"), 120, 20, warm).save(root + QStringLiteral("res/info.png"));
+    ok &= title(QString::fromUtf8("今日の献立"), 120, 20, QColor(0x6C, 0xB5, 0x8E)).save(root + QStringLiteral("res/recipes.png"));
+    ok &= title(QString::fromUtf8("家計簿"), 120, 18, QColor(0x4F, 0x9D, 0xD8)).save(root + QStringLiteral("res/kakeibo.png"));
+    ok &= title(QString::fromUtf8("バイオリズム"), 120, 18, QColor(0xB5, 0x8E, 0xD0)).save(root + QStringLiteral("res/bio.png"));
+    ok &= title(QString::fromUtf8("健康グラフ"), 120, 18, QColor(0x5C, 0xB8, 0xB2)).save(root + QStringLiteral("res/kenkog.png"));
+    ok &= title(QString::fromUtf8("予算"), 120, 18, QColor(0xE8, 0x7A, 0x90)).save(root + QStringLiteral("res/rorurovu.png"));
+    ok &= supportBackground().save(root + QStringLiteral("res/supbg.bmp"), "BMP");
+    ok &= supportButtons().save(root + QStringLiteral("res/supbtn.bmp"), "BMP");
+    return ok ? 0 : 1;
+}

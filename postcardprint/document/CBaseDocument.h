@@ -1,0 +1,137 @@
+#pragma once
+
+#include "postcardprint/document/CMyAddress.h"
+#include "postcardprint/document/CSealSheet.h"
+#include "postcardprint/document/PostObjects.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace postcardprint {
+
+class Archive;
+class CPostBitmapObjectNp;
+class CPostPictureObject;
+class CPostOleObject;
+class CPostTextObject;
+
+// What both postcard documents share: the paper, the objects in drawing order (the first at
+// the bottom), the background pictures, the layout mode, and the creation of every kind of
+// object. The two sides add their file formats.
+class CBaseDocument {
+public:
+    CBaseDocument();
+    virtual ~CBaseDocument();
+    CBaseDocument(const CBaseDocument&) = delete;
+    CBaseDocument& operator=(const CBaseDocument&) = delete;
+
+    virtual bool isAddressSide() const = 0;
+    // Writes or reads the whole layout file; throws ArchiveException when a file cannot be read.
+    virtual void Serialize(Archive& ar) = 0;
+
+    // ---- paper and settings
+    int paperWidth = 1000;
+    int paperHeight = 1480;
+    int paperIndex = 0;
+    int orientation = 0;  // 1 = horizontal
+    QByteArray paperName;
+    QByteArray memo;
+    CMyAddress sender;
+    uint16_t layoutMode = 1;  // 1 = automatic layout
+    int paperId = -1;
+    QString templatePath;
+    QString pathName;
+
+    // Width and height in the orientation: shorter side first when upright.
+    QSize GetPaperSize() const;
+
+    // ---- items
+    const std::vector<std::unique_ptr<CDocItem>>& items() const { return m_items; }
+    const std::vector<std::unique_ptr<CPostBitmapObjectNp>>& backgroundPictures() const { return m_background; }
+    CDocItem* addItem(std::unique_ptr<CDocItem> item);
+    void addBackgroundPicture(std::unique_ptr<CPostBitmapObjectNp> picture);
+    std::unique_ptr<CDocItem> takeItem(CDocItem* item);
+    int FindItem(const CDocItem* item) const;  // -1 when not in the list
+    bool DeleteObject(CDocItem* item);
+    void BringToFront(CDocItem* item);
+    void SendToBack(CDocItem* item);
+    void DeleteContents();
+    void DeleteBackgroundPictures();
+
+    // Exactly that class; derived classes do not count.
+    bool HasObjectOfClass(const std::type_info& type) const;
+    template <class T>
+    bool IsObjectOfClass() const {
+        for (const auto& i : m_items)
+            if (dynamic_cast<const T*>(i.get())) return true;
+        return false;
+    }
+    bool HasDataObject() const;
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    // ---- factories: the new object joins the items (on top), null when it cannot be made
+    CDocItem* CreateObjectForCode(uint16_t code);
+    CPostTextObject* CreatePostTextObject();
+    CPostOleObject* CreateOleObject();
+    CDocItem* CreateMyTelFaxObject(int kind);
+    CPostPictureObject* CreateBitmapObject(const QString& path);
+    CPostPictureObject* CreateTiffObject(const QString& path);
+    CPostPictureObject* CreateJpegObject(const QString& path);
+    CPostPictureObject* CreatePngObject(const QString& path);
+    CPostPictureObject* CreateMetafileObject(const QString& path);
+    // A background picture, not an item; the caller adds it to the background list.
+    std::unique_ptr<CPostBitmapObjectNp> CreateBitmapObjectNp(const QString& path);
+
+    // ---- geometry
+    void FitObjectsToPaper(QSize newSize, int newOrientation);
+    void ScaleObjectsToSize(int cx, int cy);
+    void RearrangeNameFields(int split);
+    PRect ClampRectToPaper(const PRect& rect) const;
+    PRect GetItemRect(int index) const;
+    void SetItemRect(int index, const PRect& rect);
+
+    // Converts a size in the first view's device units into 0.1 mm; views install their own.
+    std::function<QSize(QSize)> clientToDoc;
+    QSize ClientToDoc(QSize size) const;
+
+    // ---- files
+    // Reads a layout file into this document; false with the reason shown when it cannot.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes the layout file (replacing it whole); false when it cannot be written.
+    bool OnSaveDocument(const QString& path);
+    // Reads a template layout file; a file error shows the template message and leaves what
+    // was read so far.
+    bool LoadTemplate(const QString& path);
+    // The bytes of the layout file as it would be saved.
+    QByteArray saveToBytes();
+    // Reads the bytes of a layout file; throws ArchiveException.
+    void loadFromBytes(const QByteArray& bytes, const QString& fileName = QString());
+
+protected:
+    // The object records after the count, each from its code; `allowed` says which codes the side reads.
+    void readObjects(Archive& ar, int count, const std::function<bool(uint16_t)>& allowed);
+    // The records of the items (and the background pictures when asked), with their count first.
+    void writeObjects(Archive& ar, bool withBackground);
+    static int readVersion(Archive& ar);
+    void applyFieldDirection(CDocItem* item) const;
+
+    std::vector<std::unique_ptr<CDocItem>> m_items;
+    std::vector<std::unique_ptr<CPostBitmapObjectNp>> m_background;
+    bool m_modified = false;
+};
+
+// Messages of the documents.
+namespace DocMessages {
+inline const char16_t* const kCannotHandle = u"このファイルは扱えません";
+inline const char16_t* const kTemplateFailed =
+    u"テンプレートファイルの読込に失敗しました。選択した条件で、新規作成は行えません。";
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "postcardprint/document/CBaseDocument.h"
+
+namespace postcardprint {
+
+struct TailNewFileChoice {
+    int paperId = 460;
+    QString templatePath;
+    int horizontal = 0;
+};
+
+// The picture side of a postcard (".QLR" files).
+class CTailDoc : public CBaseDocument {
+public:
+    CTailDoc();
+    bool isAddressSide() const override { return false; }
+    void Serialize(Archive& ar) override;
+    bool OnOpenDocument(const QString& path) override;
+    bool OnNewDocument(const TailNewFileChoice& choice);
+    // Reads an older picture-side layout in profile form into a new layout.
+    bool ImportOlderLayoutFile(const QString& path);
+    static bool isOwnExtension(const QString& path);
+};
+
+}  // namespace postcardprint

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "postcardprint/document/CMyAddress.h"
+#include "postcardprint/document/CSealSheet.h"
+#include "postcardprint/document/LogFont.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace postcardprint {
+
+class DrawContext;
+
+// The process-wide values of the postcard program that its documents and layout engine read:
+// the paper table, the current paper of each side, the print offsets of each side, the
+// settings of the profile, the default font, the current sender, the label sheets, and the
+// printer information context. One instance lives for the program; tests reset it.
+class PostcardContext {
+public:
+    static PostcardContext& instance();
+    // Back to the state of a fresh start (built-in papers only, settings at their defaults).
+    void reset();
+
+    // ---- paper table: 23 built-in entries, user papers from 23 on; sizes shorter side first
+    int paperCount() const { return static_cast<int>(m_papers.size()); }
+    // The first entry whose name equals the name (an empty name gives 0) or whose size, shorter
+    // side first, equals the size; an unknown paper with a name and two sides is appended.
+    int FindOrAddPaper(const QByteArray& name, int width, int height);
+    int FindPaperBySize(int width, int height) const;
+    QSize GetPaperSize(int index) const;
+    QByteArray GetPaperName(int index) const;
+
+    int currentHeadPaper = 0;
+    int currentTailPaper = 0;
+
+    // Print offsets of a side, 0.1 mm: vertical (positive moves down), horizontal (right).
+    struct Offsets {
+        int vertical = 0;
+        int horizontal = 0;
+        bool operator==(const Offsets&) const = default;
+    };
+    Offsets headOffsets;
+    Offsets tailOffsets;
+
+    // ---- settings of the profile's [Settings] section
+    int JapaneseDecimal = 0;
+    int Kumimoji = 1;
+    int CompanyConvert = 3;
+    int WIFEBitblt = 0;
+    QByteArray Keishou;        // default honorific of a name ("様")
+    QByteArray RenmeiKeishou;  // default honorific of a joint name ("様")
+    QByteArray TELTTL, FAXTTL, MAILTTL, URLTTL, szKeitaittl;
+
+    LOGFONT defaultLogFont;
+    CMyAddress currentSender;
+
+    // Adding replaces an equal sheet and ignores one without maker or without rows or columns.
+    std::vector<CSealSheet> labelSheets;
+    void addLabelSheet(const CSealSheet& sheet);
+
+    // The folder of the program; the template designs lie under its "TEMPLATE/".
+    QString programFolder;
+    QString lastHeadFile;
+    QString lastTailFile;
+
+    // The printer information context, or null when there is no printer to measure on.
+    DrawContext* printerIC = nullptr;
+
+    // Shows a message to the user (an OK box); tests record it.
+    std::function<void(const QString&)> messageBox;
+    void showMessage(const QString& text) const;
+
+private:
+    PostcardContext();
+    struct Paper {
+        QByteArray name;
+        QSize size;
+    };
+    std::vector<Paper> m_papers;
+};
+
+// Shift-JIS bytes of a text written in the source (Japanese captions, honorifics).
+QByteArray sjis(const QString& text);
+
+}  // namespace postcardprint

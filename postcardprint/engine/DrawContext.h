@@ -1,0 +1,89 @@
+#pragma once
+
+#include "postcardprint/document/LogFont.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+namespace postcardprint {
+
+enum class DeviceKind { Screen, Printer, Preview };
+
+// The mapping of a drawing context from logical to device units, as the layout engine
+// expects of a device context: device = (logical - windowOrg) × viewportExt ÷ windowExt +
+// viewportOrg, integer arithmetic.
+struct Mapping {
+    QPoint windowOrg{0, 0};
+    QSize windowExt{1, 1};
+    QPoint viewportOrg{0, 0};
+    QSize viewportExt{1, 1};
+};
+
+// A drawing target over QPainter that offers what the layout engine needs of the Windows
+// device context: a mapping in 0.1 mm, conversions between logical and device units, saved
+// and restored states, and the kind of device (screen, printer, print preview) that decides
+// which printer handling applies. Text output, metrics and extents live in TextDevice.
+class DrawContext {
+public:
+    // A context whose logical unit is 0.1 mm at the given resolution (dots per inch).
+    DrawContext(QPainter* painter, int dpiX, int dpiY, DeviceKind kind);
+    // A context for measuring only (no painter), as the printer information context is.
+    DrawContext(int dpiX, int dpiY, DeviceKind kind);
+    virtual ~DrawContext() = default;
+
+    QPainter* painter() const { return m_painter; }
+    DeviceKind kind() const { return m_kind; }
+    bool isPrinting() const { return m_kind != DeviceKind::Screen; }
+    bool isPreview() const { return m_kind == DeviceKind::Preview; }
+    int dpiX() const { return m_dpiX; }
+    int dpiY() const { return m_dpiY; }
+
+    const Mapping& mapping() const { return m_mapping; }
+    void setMapping(const Mapping& m);
+    // The one-to-one mapping the engines draw in: window extent and origin set to the
+    // viewport's, so that logical units are device units.
+    void setDeviceUnits();
+
+    QPoint LPtoDP(QPoint p) const;
+    QPoint DPtoLP(QPoint p) const;
+    QRect LPtoDP(const QRect& r) const;  // corners converted, then normalised
+    QRect DPtoLP(const QRect& r) const;
+    QSize LPtoDPSize(QSize s) const;
+    QSize DPtoLPSize(QSize s) const;
+
+    // Saves the mapping and the painter's state; restore() takes back the last saved.
+    void save();
+    void restore();
+
+    // The font, text colour and background mode selected, saved and restored with the state.
+    struct TextState {
+        LOGFONT font;
+        bool hasFont = false;
+        QColor textColour = Qt::black;
+        bool transparent = false;
+    };
+    TextState& text() { return m_text; }
+    const TextState& text() const { return m_text; }
+
+private:
+    void applyToPainter();
+    TextState m_text;
+    std::vector<TextState> m_savedText;
+
+    QPainter* m_painter = nullptr;
+    int m_dpiX = 96;
+    int m_dpiY = 96;
+    DeviceKind m_kind = DeviceKind::Screen;
+    Mapping m_mapping;
+    std::vector<Mapping> m_saved;
+};
+
+// Rounds a × b ÷ c to the nearest, halves away from zero, with a 64-bit intermediate; -1 when
+// c is 0, as the platform's MulDiv does.
+int MulDiv(int a, int b, int c);
+
+}  // namespace postcardprint

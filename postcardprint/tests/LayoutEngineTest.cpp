@@ -1,0 +1,436 @@
+#include "TestHelpers.h"
+
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/engine/CsvPerson.h"
+#include "postcardprint/engine/Layout.h"
+#include "postcardprint/engine/TextConvert.h"
+#include "postcardprint/engine/TextOut.h"
+
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace postcardprint;
+
+namespace {
+QString back(const QByteArray& b) { return platform::text::fromCp932(b); }
+}
+
+struct ConversionCase {
+    const char* name;
+    int japaneseDecimal, kumimoji, companyConvert;
+    bool vertical, full;
+    const char16_t* in;
+    const char16_t* out;
+};
+
+class Conversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, RewritesTheTextForItsDirection) {
+    const auto& c = GetParam();
+    test::resetContext();
+    auto& ctx = PostcardContext::instance();
+    ctx.JapaneseDecimal = c.japaneseDecimal;
+    ctx.Kumimoji = c.kumimoji;
+    ctx.CompanyConvert = c.companyConvert;
+    QByteArray text = sjis(QString::fromUtf16(c.in));
+    NormalizeFieldText(text, c.vertical, c.full);
+    EXPECT_EQ(back(text), QString::fromUtf16(c.out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Conversion,
+    ::testing::Values(
+        ConversionCase{"GroupedDigits", 0, 1, 3, true, true, u"１２－３４５", u"12-345"},
+        ConversionCase{"KanjiNumerals", 1, 1, 3, true, true, u"１２－３４", u"一二‐三四"},
+        ConversionCase{"HalfWidthHyphenStays", 1, 1, 3, true, true, u"1-2", u"一-二"},
+        ConversionCase{"FiveDigitsStayWide", 0, 1, 3, true, true, u"１２３４５", u"１２３４５"},
+        ConversionCase{"OneDigitStaysWide", 0, 1, 3, true, true, u"１", u"１"},
+        ConversionCase{"VoicedMarksMerge", 0, 1, 3, true, false, u"ｶﾞｷﾞｸﾞ", u"ガギグ"},
+        ConversionCase{"SemiVoiced", 0, 1, 3, true, false, u"ﾊﾟ", u"パ"},
+        ConversionCase{"Vu", 0, 1, 3, true, false, u"ｳﾞ", u"ヴ"},
+        ConversionCase{"LeadingMark", 0, 1, 3, true, false, u"ﾞ", u"゛"},
+        ConversionCase{"NDoesNotTakeTheMark", 0, 1, 3, true, false, u"ﾝﾞ", u"ン゛"},
+        ConversionCase{"LongVowelAfterKana", 0, 1, 3, true, true, u"コ－ヒ－", u"コーヒー"},
+        ConversionCase{"MinusAfterLetter", 0, 1, 3, true, true, u"Ａ－１", u"Ａ-１"},
+        ConversionCase{"HorizontalNumerals", 1, 1, 3, false, true, u"1-2ｶ", u"一-二ｶ"},
+        ConversionCase{"CompanySymbols", 0, 1, 2, true, true, u"株式会社（株）有限会社", u"㈱㈱㈲"},
+        ConversionCase{"CompanyWords", 0, 1, 0, false, true, u"㈱山田", u"株式会社山田"},
+        ConversionCase{"WideningLeavesTheRest", 1, 1, 2, true, false, u"株式会社１－２", u"株式会社１－２"},
+        ConversionCase{"NothingHorizontally", 0, 1, 3, false, false, u"ｶﾞABC", u"ｶﾞABC"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(Spacing, TheSpreadRuleAndItsRemainder) {
+    auto table = SpreadAdvances(4, 1000, 100);
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table[0], 450);
+    EXPECT_EQ(table[3], 450);
+    table = SpreadAdvances(8, 1003, 100);
+    EXPECT_EQ(table[0], 151);
+    EXPECT_EQ(table[2], 151);
+    EXPECT_EQ(table[3], 150);
+    EXPECT_EQ(table[7], 150);
+    EXPECT_TRUE(SpreadAdvances(2, 1000, 100).empty());
+    EXPECT_EQ(SpreadAdvances(100, 10000, 100).size(), 64u);
+    EXPECT_EQ(SpreadAdvances(8, 1003, 100, false)[0], 150);
+}
+
+TEST(JointNames, TheWorkedExampleGrid) {
+    test::resetContext();
+    const QByteArray main = sjis(QStringLiteral("山田　太郎"));
+    const QByteArray sama = sjis(QStringLiteral("様"));
+    const JointNameGrid g = ComputeJointNameGrid(1000, 300, main, sama, {sjis(QStringLiteral("花子"))}, {sama}, true);
+    EXPECT_EQ(g.cell, 150);
+    EXPECT_EQ(g.nameLength, 775);
+    EXPECT_FALSE(g.joined);
+    EXPECT_EQ(g.familyStart, 0);
+    EXPECT_EQ(g.familyLength, 310);
+    EXPECT_EQ(g.givenStart, 465);
+    EXPECT_EQ(g.givenStart + g.givenLength, 775);
+    EXPECT_EQ(g.honorificStart, 850);
+    EXPECT_EQ(g.rowOffsets, (std::vector<int>{0, 150}));
+    const JointNameGrid joined = ComputeJointNameGrid(1000, 300, sjis(QStringLiteral("山田太郎")), sama, {}, {}, true);
+    EXPECT_TRUE(joined.joined);
+}
+
+TEST(PostalCodes, DigitsGoIntoTheirBoxes) {
+    const QByteArray code = "123-4567";
+    auto places = ZipDigitPlaces(7, code);
+    ASSERT_EQ(places.size(), 7u);
+    EXPECT_EQ(places[3], (std::pair<int, char>{3, '4'}));
+    places = ZipDigitPlaces(5, code);
+    ASSERT_EQ(places.size(), 5u);
+    EXPECT_EQ(places.back(), (std::pair<int, char>{4, '5'}));
+    places = ZipDigitPlaces(52, code);
+    ASSERT_EQ(places.size(), 7u);
+    EXPECT_EQ(places[5], (std::pair<int, char>{103, '6'}));
+    EXPECT_EQ(places[6], (std::pair<int, char>{104, '7'}));
+    EXPECT_EQ(ZipDigitPlaces(7, sjis(QStringLiteral("１２３－４５６７"))).size(), 7u);
+    EXPECT_TRUE(ZipDigitPlaces(7, {}).empty());
+    const QRect frame(0, 0, 447, 80);
+    EXPECT_EQ(ZipBoxRect(7, 1, frame), QRect(65, 0, 50, 80));
+    EXPECT_EQ(ZipBoxRect(5, 4, QRect(0, 0, 440, 80)), QRect(380, 0, 60, 80));
+}
+
+TEST(CellSize, TheSmallerOfTheTwoBudgetsMadeEven) {
+    bool clipped = true;
+    EXPECT_EQ(CellSize(1000, 300, 12, 2, &clipped), 150);
+    EXPECT_FALSE(clipped);
+    EXPECT_EQ(CellSize(3, 1, 12, 2, &clipped), 2);
+    EXPECT_TRUE(clipped);
+}
+
+TEST(Lines, NextTextLineWalksLfSeparatedText) {
+    auto lines = [](const QByteArray& t) {
+        QList<QByteArray> out;
+        for (int pos = 0;;) {
+            const QByteArray l = NextTextLine(t, pos);
+            if (pos < 0) break;
+            out << l;
+        }
+        return out;
+    };
+    EXPECT_EQ(lines("a\nb"), (QList<QByteArray>{"a", "b"}));
+    EXPECT_EQ(lines("a\n"), (QList<QByteArray>{"a"}));
+    EXPECT_TRUE(lines("").isEmpty());
+    EXPECT_EQ(lines("a\n\nb"), (QList<QByteArray>{"a", "", "b"}));
+}
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override { test::resetContext(); }
+};
+
+TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace) {
+    DrawContext measure(254, 254, DeviceKind::Printer);  // one device unit per 0.1 mm
+    LOGFONT font = PostcardContext::instance().defaultLogFont;
+    font.setFaceName(sjis(QStringLiteral("ＭＳ ゴシック")));
+    font.lfHeight = 100;
+    FontSelection sel(measure, font);
+    const int three = GetTextLength(measure, sjis(QStringLiteral("あいう")));
+    ASSERT_GT(three, 0);
+    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あい「うえ")), three)), QStringLiteral("あい\n「うえ\n"));
+    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あいう。え")), three)), QStringLiteral("あい\nう。え\n"));
+    EXPECT_EQ(back(WrapLines(measure, "ABC\n\nD", three)), QStringLiteral("ABC\n\nD\n"));
+}
+
+TEST_F(Engine, VerticalTextAdvancesDownTheColumn) {
+    DrawContext measure(254, 254, DeviceKind::Printer);
+    LOGFONT font = PostcardContext::instance().defaultLogFont;
+    font.lfHeight = 100;
+    SetFontDirection(font, true);
+    EXPECT_TRUE(font.faceName().startsWith('@'));
+    FontSelection sel(measure, font);
+    EXPECT_NEAR(GetTextLength(measure, sjis(QStringLiteral("東京都"))), 300, 3);
+    EXPECT_NEAR(GetTextLength(measure, "12"), 100, 3);  // half-width characters lie sideways at half a cell
+}
+
+namespace {
+
+CsvPerson sampleRecord() {
+    CsvPerson r;
+    r.fields[CsvPerson::Zip] = "123-4567";
+    r.fields[CsvPerson::Address] = sjis(QStringLiteral("東京都千代田区丸の内1丁目23番4号"));
+    r.fields[CsvPerson::Name] = sjis(QStringLiteral("山田　太郎"));
+    r.fields[CsvPerson::Honorific] = sjis(QStringLiteral("(既定値)"));
+    r.fields[CsvPerson::Renmei] = sjis(QStringLiteral("花子"));
+    r.fields[CsvPerson::RenmeiHonorific1] = sjis(QStringLiteral("(既定値)"));
+    return r;
+}
+
+// A postcard address side with the fields of a New Year card.
+void makeCard(CHeadDoc& doc) {
+    auto place = [&](uint16_t code, PRect r) {
+        static_cast<CPostObject*>(doc.CreateObjectForCode(code))->SetPosition(r, &doc);
+    };
+    place(TypeCode::ZipCode7, {440, 120, 920, 200});
+    place(TypeCode::Address, {700, 300, 880, 1300});
+    place(TypeCode::NameRenmei, {330, 300, 630, 1300});
+}
+
+void drawCard(CHeadDoc& doc, DrawContext& dc, CsvPerson& record) {
+    for (const auto& item : doc.items())
+        if (auto* field = dynamic_cast<CPostDataObject*>(item.get())) field->DrawRecord(dc, nullptr, record, &doc);
+}
+
+struct PdfChar {
+    QString text;
+    double x, y;
+};
+
+QList<PdfChar> pdfChars(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<PdfChar> out;
+    static const char* pattern = R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
+    static const QRegularExpression word(QString::fromLatin1(pattern));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QString t = m.captured(5);
+        const double left = m.captured(1).toDouble(), top = m.captured(2).toDouble();
+        const double right = m.captured(3).toDouble(), bottom = m.captured(4).toDouble();
+        // Characters may come joined in one word: spread them over its box, down a column or
+        // along a line.
+        const bool column = bottom - top > right - left;
+        for (int i = 0; i < t.size(); ++i) {
+            const double f = (i + 0.5) / t.size();
+            out.push_back({t.mid(i, 1), column ? (left + right) / 2 : left + (right - left) * f,
+                           column ? top + (bottom - top) * f : (top + bottom) / 2});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Engine, AVerticalCardPrintedToPdfStacksItsCharactersInColumns) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    CHeadDoc doc;
+    makeCard(doc);
+    CsvPerson record = sampleRecord();
+    const QString pdf = platform::testing::artifactFolder() + "/postcard-address-side.pdf";
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QSizeF(100, 148), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        DrawContext dc(&painter, 600, 600, DeviceKind::Printer);
+        drawCard(doc, dc, record);
+    }
+    const QList<PdfChar> chars = pdfChars(pdf);
+    auto find = [&](const QString& c) -> const PdfChar* {
+        for (const auto& p : chars)
+            if (p.text == c) return &p;
+        return nullptr;
+    };
+    const PdfChar* to = find(QStringLiteral("東"));
+    const PdfChar* kyo = find(QStringLiteral("京"));
+    const PdfChar* chiyo = find(QStringLiteral("千"));
+    const PdfChar* yama = find(QStringLiteral("山"));
+    const PdfChar* ta = find(QStringLiteral("太"));
+    const PdfChar* hana = find(QStringLiteral("花"));
+    ASSERT_TRUE(to && kyo && chiyo && yama && ta && hana) << "pdftotext found " << chars.size() << " characters";
+    // The address runs down its column, to the right of the name.
+    EXPECT_LT(to->y, kyo->y);
+    EXPECT_LT(kyo->y, chiyo->y);
+    EXPECT_NEAR(to->x, kyo->x, 2.0);
+    EXPECT_GT(to->x, yama->x);
+    // The name runs down its own column; the joint name stands in the column to its left.
+    EXPECT_LT(yama->y, ta->y);
+    EXPECT_GT(yama->x, hana->x);
+    EXPECT_NEAR(ta->y, hana->y, 20.0);  // the given names line up
+    // The postal code is written across, digits left to right.
+    const PdfChar* one = find(QStringLiteral("1"));
+    const PdfChar* seven = find(QStringLiteral("7"));
+    ASSERT_TRUE(one && seven);
+    EXPECT_LT(one->x, seven->x);
+    EXPECT_LT(one->y, to->y);
+}
+
+TEST_F(Engine, TheSameCardOnScreenIsKeptAsAPicture) {
+    CHeadDoc doc;
+    makeCard(doc);
+    CsvPerson record = sampleRecord();
+    QImage image(400, 592, QImage::Format_RGB32);
+    image.fill(QColor(255, 250, 240));
+    {
+        QPainter painter(&image);
+        DrawContext dc(&painter, 102, 102, DeviceKind::Screen);  // 400 pixels over 100 mm
+        drawCard(doc, dc, record);
+    }
+    const QString path = platform::testing::artifactFolder() + "/postcard-address-side.png";
+    ASSERT_TRUE(image.save(path));
+    // Ink in the address column and in the red postal-code boxes.
+    int dark = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 100 && c.green() < 100) ++dark;
+            if (c.red() > 200 && c.green() < 100) ++red;
+        }
+    EXPECT_GT(dark, 500);
+    EXPECT_GT(red, 50);
+}
+
+namespace {
+
+// Prints one address side for a record and gives back the characters pdftotext finds.
+QString printedCharacters(CHeadDoc& doc, CsvPerson record) {
+    const QString pdf = platform::testing::makeTempFolder() + "side.pdf";
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QSizeF(100, 148), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        DrawContext dc(&painter, 300, 300, DeviceKind::Printer);
+        drawCard(doc, dc, record);
+    }
+    QString out;
+    for (const auto& c : pdfChars(pdf)) out += c.text;
+    return out;
+}
+
+struct NameCase {
+    const char* name;
+    int layoutMode;
+    const char16_t* company;
+    const char16_t* department;
+    const char16_t* title;
+    const char16_t* person;
+    const char16_t* honorific;
+    const char16_t* keishou;
+    int companyConvert;
+    const char16_t* printed;  // every character of it is printed
+    const char16_t* absent;   // none of these is printed
+};
+
+class NameFields : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameFields, FallBackAndTakeTheirHonorific) {
+    const auto& c = GetParam();
+    test::resetContext();
+    auto& ctx = PostcardContext::instance();
+    ctx.Keishou = sjis(QString::fromUtf16(c.keishou));
+    ctx.CompanyConvert = c.companyConvert;
+    CHeadDoc doc;
+    doc.layoutMode = uint16_t(c.layoutMode);
+    auto place = [&](uint16_t code, PRect r) {
+        auto* f = static_cast<CPostDataObject*>(doc.CreateObjectForCode(code));
+        f->SetPosition(r, &doc);
+        f->font.lfHeight = 60;
+    };
+    place(TypeCode::Name, {400, 200, 600, 1300});
+    place(TypeCode::Company, {700, 200, 800, 1300});
+    place(TypeCode::Group, {600, 200, 700, 1300});
+    place(TypeCode::Title, {300, 200, 400, 1300});
+    CsvPerson r;
+    r.fields[CsvPerson::Company] = sjis(QString::fromUtf16(c.company));
+    r.fields[CsvPerson::Section] = sjis(QString::fromUtf16(c.department));
+    r.fields[CsvPerson::Title] = sjis(QString::fromUtf16(c.title));
+    r.fields[CsvPerson::Name] = sjis(QString::fromUtf16(c.person));
+    r.fields[CsvPerson::Honorific] = sjis(QString::fromUtf16(c.honorific));
+    const QString printed = printedCharacters(doc, r);
+    for (QChar ch : QString::fromUtf16(c.printed)) EXPECT_TRUE(printed.contains(ch)) << QString(ch).toStdString() << " in " << printed.toStdString();
+    for (QChar ch : QString::fromUtf16(c.absent)) EXPECT_FALSE(printed.contains(ch)) << QString(ch).toStdString() << " in " << printed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, NameFields,
+    ::testing::Values(
+        NameCase{"NameWithDefault", 1, u"", u"", u"", u"山田太郎", u"(既定値)", u"様", 3, u"山田太郎様", u"御"},
+        NameCase{"CustomKeishou", 0, u"", u"", u"", u"山田太郎", u"(既定値)", u"殿", 3, u"山田太郎殿", u"様"},
+        NameCase{"TitleAlone", 1, u"", u"", u"部長", u"", u"(既定値)", u"様", 3, u"部長様", u"御"},
+        NameCase{"DepartmentAndCompany", 1, u"株式会社山田", u"営業部", u"", u"", u"(既定値)", u"様", 3, u"営業部御中株式会社山田", u"様"},
+        NameCase{"CompanyAloneAbbreviated", 1, u"株式会社山田", u"", u"", u"", u"(既定値)", u"様", 2, u"㈱山田御中", u"式"},
+        NameCase{"NoHonorific", 1, u"", u"", u"", u"山田", u"", u"様", 3, u"山田", u"様御"},
+        NameCase{"NothingAtAll", 1, u"", u"", u"", u"", u"(既定値)", u"様", 3, u"", u"様御"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+}  // namespace
+
+TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont) {
+    DrawContext ic(300, 300, DeviceKind::Printer);
+    PostcardContext::instance().printerIC = &ic;
+    CHeadDoc doc;
+    doc.layoutMode = 0;
+    auto* address = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Address));
+    address->SetPosition({700, 300, 900, 700}, &doc);  // 40 mm of column: eight 5-mm characters
+    address->font.lfHeight = 50;
+    CsvPerson r;
+    r.fields[CsvPerson::Address] = sjis(QStringLiteral("東京都千代田区丸の内一丁目"));
+    const QString printed = printedCharacters(doc, r);
+    EXPECT_TRUE(printed.contains(QStringLiteral("東")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("目")));
+    const QStringList lines = back(address->wrapped).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("東京都千代田区丸"));
+    PostcardContext::instance().printerIC = nullptr;
+}
+
+TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo) {
+    PostcardContext::instance().JapaneseDecimal = 1;
+    PostcardContext::instance().Kumimoji = 0;
+    CHeadDoc doc;
+    static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))->SetPosition({700, 300, 880, 1300}, &doc);
+    CsvPerson r;
+    r.fields[CsvPerson::Address] = sjis(QStringLiteral("本町１－２－３"));
+    const QString printed = printedCharacters(doc, r);
+    EXPECT_EQ(printed.count(QStringLiteral("ノ")), 2) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("一")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("三")));
+}
+
+TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers) {
+    DrawContext ic(300, 300, DeviceKind::Printer);
+    PostcardContext::instance().printerIC = &ic;
+    for (int mode : {1, 0}) {
+        CHeadDoc doc;
+        doc.layoutMode = uint16_t(mode);
+        auto* tel = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Tel));
+        tel->SetPosition({100, 100, 900, 300}, &doc);
+        tel->vertical = 0;
+        tel->font.lfHeight = 40;
+        CsvPerson r;
+        r.fields[CsvPerson::Tel] = "03-1234-5678,090-9999-0000";
+        const QString printed = printedCharacters(doc, r);
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("TEL"))) << mode << " " << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("5678"))) << mode;
+        EXPECT_TRUE(printed.contains(QStringLiteral("0000"))) << mode;
+        if (mode == 0) {
+            EXPECT_EQ(tel->wrapped.count('\n'), 2) << tel->wrapped.toStdString();  // two numbers, two lines
+        }
+        CsvPerson empty;
+        EXPECT_TRUE(printedCharacters(doc, empty).startsWith(QStringLiteral("TEL"))) << mode;
+    }
+    PostcardContext::instance().printerIC = nullptr;
+}

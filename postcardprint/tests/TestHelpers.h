@@ -1,0 +1,19 @@
+#pragma once
+
+#include "postcardprint/document/PostcardContext.h"
+
+#include <QStringList>
+
+namespace postcardprint::test {
+
+// A fresh program state whose messages are collected instead of shown.
+inline QStringList& resetContext() {
+    static QStringList messages;
+    messages.clear();
+    auto& ctx = PostcardContext::instance();
+    ctx.reset();
+    ctx.messageBox = [](const QString& m) { messages << m; };
+    return messages;
+}
+
+}  // namespace postcardprint::test
