@@ -1,7 +1,13 @@
 // The cash-book window used as a person uses it, offscreen.
 #include "homeledger/data/tests/LedgerFixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -43,6 +49,7 @@ protected:
         WorkDate = 20050415;
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
+            if (r.prompt.startsWith(QStringLiteral("よく使う備考"))) return int16_t(remarkAnswer);
             return int16_t(answer);
         });
     }
@@ -66,11 +73,27 @@ protected:
             if (e->isVisible()) return e;
         return nullptr;
     }
-    // Types into one cell as a person does: select it, type, press Enter.
+    // Types into one cell as a person does: select it, type, press Enter. The list columns
+    // type into the list editor laid over the cell; an item typed by its reading is picked
+    // from the list with Down.
     static void typeInto(frmSuitouG& w, int row, SuitouCol kind, const QString& text)
     {
         FlexGrid* g = w.grid();
         g->Select(row, w.FncColOf(kind));
+        QCoreApplication::processEvents();
+        QComboBox* list = w.listEditor();
+        if (list->isVisible()) {
+            QLineEdit* e = list->lineEdit();
+            e->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(e, &commit);
+            if (kind == SuitouCol::Himoku && list->findText(text) < 0 && list->count() > 0)
+                QTest::keyClick(e, Qt::Key_Down);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            return;
+        }
         bool ascii = true;
         for (const QChar ch : text) ascii = ascii && ch.unicode() < 128;
         if (ascii) {
@@ -87,6 +110,39 @@ protected:
         }
         QTest::keyClick(editor(g), Qt::Key_Return);
         ASSERT_FALSE(g->isEditing()) << int(kind) << " " << text.toStdString() << " " << g->EditText().toStdString();
+        QCoreApplication::processEvents();
+    }
+    // One whole row: date, item by reading, payment.
+    static void typeRow(frmSuitouG& w, int row, int month, int day, const QString& reading, int price)
+    {
+        typeInto(w, row, SuitouCol::Month, QString::number(month));
+        typeInto(w, row, SuitouCol::Day, QString::number(day));
+        typeInto(w, row, SuitouCol::Himoku, reading);
+        typeInto(w, row, SuitouCol::Out, QString::number(price));
+    }
+    // Clicks a cell of the grid, with Ctrl held when asked.
+    static void clickCell(frmSuitouG& w, int row, int col, Qt::KeyboardModifiers mods = {})
+    {
+        FlexGrid* g = w.grid();
+        g->ShowCell(row, col);
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, r.center());
+        QCoreApplication::processEvents();
+    }
+    // Runs what a modal dialog needs once it is up (a person reading it and pressing keys).
+    static void whenModal(std::function<void(QWidget*)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i) QTest::qWait(5);
+            act(QApplication::activeModalWidget());
+        });
+    }
+    static void click(QWidget* w, const char* name)
+    {
+        auto* b = w->findChild<QAbstractButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
     static QString label(frmSuitouG& w, const char* name)
     {
@@ -95,13 +151,14 @@ protected:
 
     QStringList prompts;
     int answer = common::basModalShow::vbYes;
+    int remarkAnswer = common::basModalShow::vbNo;
 };
 
 TEST_F(Window, EmptyMonthShowsFirstRowMarkedAndOpeningCash)
 {
     auto w = open();
     FlexGrid* g = w->grid();
-    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年4月");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 4月");
     EXPECT_GE(g->Rows(), 30);
     EXPECT_EQ(g->TextMatrix(1, 0), " ●");
     EXPECT_EQ(g->Row(), 1);
@@ -133,6 +190,7 @@ TEST_F(Window, MonthTypedSavedAndReopenedComesBackWithTheSameBalances)
     EXPECT_EQ(cash, FncSumText(int32_t(100000 - paid)) + "円");
     EXPECT_EQ(w->book().ChgFlg, 1);
 
+    prompts.clear();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
     EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"), rows);
@@ -186,6 +244,8 @@ TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)
     typeInto(*w, 1, SuitouCol::Out, "500");
     answer = common::basModalShow::vbCancel;
     EXPECT_FALSE(w->close());
+    // A row that reached the list without a date (the grid dates every item it takes).
+    w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SuitouDate = 0;
     answer = common::basModalShow::vbYes;
     prompts.clear();
     EXPECT_FALSE(w->close());
@@ -204,6 +264,33 @@ TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)
     EXPECT_EQ(cancel, 0);
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(w->isVisible());
+}
+
+// An item typed into an undated row dates it today within the shown month; a day the month
+// lacks gives its first day before the month and its last day after it.
+TEST_F(Window, ItemDatesAnUndatedRowInsideTheShownMonth)
+{
+    struct Case {
+        QDate today;
+        int32_t expected;
+    };
+    const Case cases[] = {{QDate(2005, 4, 20), 20050420},
+                          {QDate(2005, 6, 30), 20050430},       // the same day inside the month
+                          {QDate(2005, 5, 31), 20050430},       // the 31st April lacks, after it
+                          {QDate(2005, 3, 31), 20050401}};      // before it
+    for (const Case& c : cases) {
+        kakeibo::SubSetClock([c] { return c.today; });
+        auto w = open();
+        typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+        EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SuitouDate, c.expected)
+            << c.today.toString().toStdString();
+        EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Day)),
+                  QString::number(c.expected % 100));
+        answer = common::basModalShow::vbNo;
+        w->close();
+        answer = common::basModalShow::vbYes;
+    }
+    kakeibo::SubSetClock(nullptr);
 }
 
 TEST_F(Window, FailedSaveKeepsTheRowsOnScreenAndTheWindowOpen)
