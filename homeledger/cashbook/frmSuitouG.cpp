@@ -1242,7 +1242,11 @@ void frmSuitouG::SubCellEdit(int col, int row)
                 bool found = false;
                 for (const CreditListRec& c : CreditTbl) found = found || c.CreditCd == r.CreditCd;
                 if (found) {
-                    openPlanDialog(index);
+                    // Opened once the click or key that got here has been handled, so the
+                    // dialog gets the mouse and the keys.
+                    QTimer::singleShot(0, this, [this, index] {
+                        if (FncRowIndex(grdSuitou->Row()) == index) openPlanDialog(index);
+                    });
                     return;
                 }
                 basModalShow::FncMsgBox(QStringLiteral("登録されたクレジットデータはありません。"), vbOKOnly);
@@ -1298,7 +1302,9 @@ void frmSuitouG::SubCellEdit(int col, int row)
             grdSuitou->setEditable(0);
             grdSuitou->setFocus();
         } else if (r.HmkType == 1 && r.PullDate == 0) {
-            openPullCalendar(index);
+            QTimer::singleShot(0, this, [this, index] {
+                if (FncRowIndex(grdSuitou->Row()) == index) openPullCalendar(index);
+            });
         }
         break;
     default: break;
@@ -2171,21 +2177,16 @@ void frmSuitouG::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
             markChanged();
         }
         break;
-    case 1: {
-        // The unit was deleted: every row showing it loses it.
-        for (int g = 1; g < grdSuitou->Rows(); ++g) {
-            const int16_t i = FncRowIndex(g);
-            if (i == 0 || u == 0) continue;
-            if (grdSuitou->TextMatrix(g, u).trimmed() != sMessage.trimmed() || ProSetteiDispFlag != 0) continue;
-            if (g != row && !onCell) continue;
-            grdSuitou->setTextMatrix(g, u, QString());
-            m_book.SuitouTbl[size_t(i)].HmkTaniNm.clear();
+    case 1:
+        // The unit shown in the current cell was deleted: the cell loses it.
+        if (onCell && grdSuitou->TextMatrix(row, u).trimmed() == sMessage.trimmed() && rec()) {
+            grdSuitou->setTextMatrix(row, u, QString());
+            rec()->HmkTaniNm.clear();
             markChanged();
         }
         if (ProSetteiDispFlag == 0 && grdSuitou->Col() == u && cboInput->isVisible())
             SubCboInputShow(u, cboInput->currentText(), 0, 1);
         break;
-    }
     case 2:
         if (onCell && rec()) {
             grdSuitou->setTextMatrix(row, u, sMessage.trimmed());
@@ -2522,8 +2523,14 @@ void frmSuitouG::SubRowCommand(int16_t code)
         break;
     default: break;
     }
-    SubRowMarkSet(0, 0, 0);
+    // Making r0 current again would select it alone: the rows chosen above are kept.
+    std::vector<int> chosen;
+    for (int r = 1; r < grdSuitou->Rows(); ++r)
+        if (grdSuitou->IsSelected(r)) chosen.push_back(r);
     grdSuitou->setRow(std::min(r0, grdSuitou->Rows() - 1));
+    for (int r = 1; r < grdSuitou->Rows(); ++r)
+        grdSuitou->setIsSelected(r, std::find(chosen.begin(), chosen.end(), r) != chosen.end());
+    SubRowMarkSet(0, 0, 0);
     RowCmdFlg = 0;
     grdSuitou->setRedraw(redraw);
 }
