@@ -24,6 +24,7 @@
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/basNew4.h"
@@ -525,8 +526,14 @@ void frmSuitouG::buildControls()
             SubSuitouDialogShow();
             return;
         }
+        // A click that moved the cursor has had the cell handled already.
+        if (m_cellChanged) {
+            m_cellChanged = false;
+            return;
+        }
         if (grdSuitou->Col() >= 1 && !cboInput->isVisible()) onCellChanged();
     });
+    connect(grdSuitou, &FlexGrid::MouseDown, this, [this] { m_cellChanged = false; });
     connect(grdSuitou, &FlexGrid::SelChange, this, [this] { SubRowMarkSet(0, 0, 0); });
     connect(grdSuitou, &FlexGrid::BeforeEdit, this, &frmSuitouG::onBeforeEdit);
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, &frmSuitouG::onKeyDownEdit);
@@ -1143,6 +1150,7 @@ void frmSuitouG::onCellChanged()
     if (m_building || RowCmdFlg == 1 || !grdSuitou->isEnabled() || grdSuitou->Row() < 0) return;
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
+    m_cellChanged = true;
     if (col > 0 && grdSuitou->ColWidth(col) == 0) {
         if (MoveLeftFlg == -1 && MoveRightFlg != -1)
             SubPrevCell(col, row);
@@ -2701,19 +2709,15 @@ void frmSuitouG::EvtFrmCalPullDate_CalenderClick(int32_t date)
 
 void frmSuitouG::openPullCalendar(int16_t index)
 {
-    Q_UNUSED(index);
-    // The date picker belongs to the common windows; a typed date is taken meanwhile.
-    bool ok = false;
     const SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
-    QInputDialog dlg(this);
-    dlg.setObjectName(QStringLiteral("frmCal"));
-    dlg.setWindowTitle(QStringLiteral("消費期限"));
-    dlg.setLabelText(QStringLiteral("日付 (yyyymmdd)"));
-    dlg.setTextValue(QString::number(r.PullDate != 0 ? r.PullDate : r.SuitouDate));
-    if (dlg.exec() != QDialog::Accepted) return;
-    const int32_t d = dlg.textValue().trimmed().toInt(&ok);
-    if (!ok || !platform::vb::fromYmd(d).isValid()) return;
-    EvtFrmCalPullDate_CalenderClick(d);
+    if (!EvtFrmCalPullDate) {
+        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
+        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
+        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
+                &frmSuitouG::EvtFrmCalPullDate_CalenderClick);
+    }
+    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
+    EvtFrmCalPullDate->show();
 }
 
 void frmSuitouG::openNumpad(int col)

@@ -28,6 +28,9 @@ class QToolButton;
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace common {
+class frmCal;
+}
 
 namespace homeledger {
 
@@ -297,8 +300,10 @@ private:
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QPointer<frmBunkatu> EvtFrmBunkatu;
     QPointer<frmNumpad> m_numpad;
+    QPointer<common::frmCal> EvtFrmCalPullDate;
     bool m_unloaded = false;
     bool m_enterTravel = false;
+    bool m_cellChanged = false;
     bool m_building = true;
 };
 
