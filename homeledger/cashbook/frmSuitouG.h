@@ -145,6 +145,13 @@ public:
     // The grid columns were rearranged in the settings.
     void PosNotify();
 
+    // --- Display options -------------------------------------------------------------------
+    // Shows or hides a column group (0 購入量 and 単位, 1 容器包装 and 容器数, 2 済み/消費期限日),
+    // in the grid and in the ledger's column settings.
+    void chkKoumoku_Click(int16_t index);
+    // The three group boxes follow the shown columns.
+    void SubKoumokuChkSet();
+
     // --- Cell editors ------------------------------------------------------------------------
     // The list editor over the current cell: kind 0 ordinary accounts, 1 asset accounts,
     // 2 cards for the ｸﾚｼﾞｯﾄ･口座 column; keep 1 leaves the editor's text alone.
@@ -262,6 +269,7 @@ private:
     QComboBox* cboDate1 = nullptr;   // days 1-31 in the day view
     QRadioButton* optKikan[2] = {};
     QRadioButton* optInputModeBtn[2] = {};
+    class QCheckBox* chkKoumoku[3] = {};
     QPushButton* cmdMonth[2] = {};
     QPushButton* cmdDay[2] = {};
     QPushButton* cmdNow = nullptr;

@@ -2,6 +2,7 @@
 #include "homeledger/data/tests/LedgerFixture.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QApplication>
@@ -802,6 +803,34 @@ TEST_F(Window, TaxButtonAddsTheTaxToTheAmount)
     EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, SuitouBook::FncAddTax(1000));
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
+}
+
+TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
+{
+    SuitouIniPath = m_root + "/suitou.ini";
+    auto w = open();
+    FlexGrid* g = w->grid();
+    auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Pack)), 0);
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "項目10", "", 127, SuitouIniPath), "単位,9:0");
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    // With unsaved rows and the save question cancelled, nothing changes.
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    answer = common::basModalShow::vbCancel;
+    click(w.get(), "chkKoumoku_2");
+    EXPECT_TRUE(w->findChild<QCheckBox*>("chkKoumoku_2")->isChecked());
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::PullDate)), 0);
+    answer = common::basModalShow::vbNo;
+    w->close();
+    SuitouIniPath.clear();
 }
 
 }  // namespace
