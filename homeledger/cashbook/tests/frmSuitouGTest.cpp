@@ -403,6 +403,17 @@ TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
     click(w.get(), "cmdMonth_1");
     EXPECT_EQ(w->book().KikanFrDate, 20050501);
     EXPECT_TRUE(w->close());
+
+    // Opened again: the rows typed in both views are back with the same balance.
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"), 4);
+    w.reset();
+    WorkDate = 20050406;
+    auto again = open();
+    EXPECT_EQ(again->book().SuitouCnt, 4);
+    EXPECT_EQ(label(*again, "lblZandaka"), "48,000円");
+    click(again.get(), "optKikan_1");
+    EXPECT_EQ(again->book().SuitouCnt, 1);
+    EXPECT_EQ(again->grid()->TextMatrix(1, again->FncColOf(SuitouCol::Himoku)), "通信費");
 }
 
 TEST_F(Window, DayViewRefusesToStepPastTheYearsLastDay)
