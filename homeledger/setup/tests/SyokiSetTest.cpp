@@ -17,6 +17,9 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/frmSyokiSet.h"
+#include "homeledger/setup/SetupDialogs.h"
+#include "homeledger/app/frmKakeiSel.h"
+#include <QListWidget>
 #include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
 
@@ -259,6 +262,35 @@ TEST_F(SyokiSetTest, MonthBoundariesComeFromTheirDialog)
     click("Btn_0");
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT KikanStartDate2 FROM 開始情報").toInt(), 20040121);
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT KikanStartDate12 FROM 開始情報").toInt(), 20041130);
+}
+
+class SyokiSetFromSelection : public AppTest {};
+
+TEST_F(SyokiSetFromSelection, TheSelectionsButtonOpensIt)
+{
+    addLedger(1, "わが家", 1, {}, 2004);
+    addLedger(2, "実家", 0, {}, 2004);
+    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
+    SetupDialogs::RegisterShellHooks();
+    frmKakeiSel sel;
+    sel.SubShow();
+    auto* list = sel.findChild<QListWidget*>("lstKName");
+    ASSERT_NE(list, nullptr);
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == "実家") row = i;
+    ASSERT_GE(row, 0);
+    list->setCurrentRow(row);
+    QTest::mouseClick(sel.findChild<QPushButton*>("btn_1"), Qt::LeftButton);
+    frmSyokiSet* form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmSyokiSet*>(w); f && f->isVisible()) form = f;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtKakeiNm")->text(), "実家");
+    QTest::mouseClick(form->findChild<QPushButton*>("Btn_1"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sel.Unload();
 }
 
 }  // namespace
