@@ -156,6 +156,8 @@ void KakeiboNaviStep::closeEvent(QCloseEvent* event)
     if (!m_loaded) return;
     m_loaded = false;
     emit ULoadForm();
+    // Unloaded: no longer counted among the wizard's windows while the deletion waits.
+    setObjectName(QString());
     deleteLater();
 }
 

@@ -248,7 +248,7 @@ void frmKakeiboNavi::SubUnloadController()
     m_callForm = nullptr;
     if (running() == this) running() = nullptr;
     // Gone from the window list at once, so that the ledger selection may close again.
-    setObjectName(QStringLiteral("frmKakeiboNavi_unloaded"));
+    setObjectName(QString());
     deleteLater();
 }
 

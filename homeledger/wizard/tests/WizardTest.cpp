@@ -185,6 +185,10 @@ TEST_F(WizardTest, TheSelectionDialogListsTheNewLedger)
     next("frmKakeiboNavi3");
     next("frmKakeiboNavi4");
     next("frmKakeiboNavi5");
+    // The wizard's windows are gone at once: the selection may close again.
+    int16_t refused = 0;
+    sel.FrmUnLoad(refused);
+    EXPECT_EQ(refused, 0);
     settle();
     EXPECT_TRUE(sel.isVisible());
     EXPECT_TRUE(sel.isEnabled());
