@@ -327,6 +327,25 @@ TEST_F(WizardTest, AFailedFinishIsReportedAndKeepsPageFive)
     EXPECT_EQ(recorder.news[1].syorino, 4);
 }
 
+TEST_F(WizardTest, AMissingTemplateIsReportedAndPageOneStays)
+{
+    ASSERT_TRUE(QFile::rename(m_root + "def/kakdef/kakeiset.mdb", m_root + "def/kakdef/kakeiset.old"));
+    startAndName("ひな型なし");
+    QWidget* p1 = shown("frmKakeiboNavi1");
+    ASSERT_NE(p1, nullptr);
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_TRUE(prompts.back().startsWith(navimsg::kTemplateCopyFailed));
+    // Put back, the next press goes on with the code already reserved.
+    ASSERT_TRUE(QFile::rename(m_root + "def/kakdef/kakeiset.old", m_root + "def/kakdef/kakeiset.mdb"));
+    click(p1, "cmdNavi_1");
+    ASSERT_NE(shown("frmKakeiboNavi2"), nullptr);
+    EXPECT_EQ(frmKakeiboNavi::Running()->ProKakeiCd(), 1);
+    EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakeiset.mdb"));
+    click(shown("frmKakeiboNavi2"), "cmdNavi_2");
+    settle();
+    EXPECT_FALSE(QDir(ledgerFolder(1)).exists());
+}
+
 TEST_F(WizardTest, NextCodeFollowsTheLargestOfTheList)
 {
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
