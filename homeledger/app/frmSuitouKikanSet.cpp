@@ -245,7 +245,10 @@ void frmSuitouKikanSet::onOk()
 {
     for (int n = 1; n <= 12; ++n) {
         const KikanType& k = m_tbl[size_t(n)];
-        if (basKikan::FncKikanDays(k) > basKikan::kMaxKikanDays) {
+        // A month left without days (its start moved past its end) breaks the table as much
+        // as one that is too long.
+        const int32_t days = basKikan::FncKikanDays(k);
+        if (days > basKikan::kMaxKikanDays || days < 1) {
             FncMsgBox(QStringLiteral("会計期間は１ヶ月に４０日以内で設定してください。"));
             return;
         }

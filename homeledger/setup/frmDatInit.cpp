@@ -296,7 +296,9 @@ bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList&
     basFileIO::SubCloseKakeiData();
     basFileIO::SubCloseKakeiset();
     FileGuard guard(KakeiFolder);
+    const int32_t savedCash = CashStartZan;
     auto fail = [&](const QString& cause) {
+        CashStartZan = savedCash;
         basFileIO::SubCloseKakeiData();
         basFileIO::SubCloseKakeiset();
         if (!guard.restore()) *why = cause + QStringLiteral("（元に戻せないファイルがあります）");

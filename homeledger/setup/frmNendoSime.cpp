@@ -68,7 +68,6 @@ frmNendoSime::frmNendoSime(QWidget* parent)
             code = int16_t(key);
         });
         connect(txtData[size_t(i)], &QLineEdit::textChanged, this, [this, i] { onChanged(i); });
-        (void)limits;
     }
     btn[0] = new QPushButton(QStringLiteral("繰越し実行"), fra);
     btn[1] = new QPushButton(QStringLiteral("閉じる"), this);

@@ -8,6 +8,8 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
+#include "homeledger/data/basIOCredit.h"
+#include "homeledger/data/basIORevo.h"
 #include "homeledger/data/basIOJidou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/basNendoSime.h"
@@ -199,6 +201,32 @@ TEST_F(NendoSimeTest, AutomaticEntriesArePostedInTheNewYear)
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1").toInt(), 12);
     EXPECT_EQ(scalarIn(next, "SELECT MIN(SuitouDate) FROM 出納帳").toInt(), 20060510);
     EXPECT_EQ(scalar(DbKakeiset.get(), "SELECT StartMonth FROM 自動記入").toInt(), 5);
+}
+
+TEST_F(NendoSimeTest, CarriedRevolvingBalanceIsDatedBeforeTheStart)
+{
+    CreditRec = CreditRecord{};
+    CreditRec.CreditCd = 1;
+    CreditRec.CreditNm = "カード";
+    CreditRec.SimeDay = 15;
+    CreditRec.HikiMonthType = 1;   // withdrawn in the month it closes
+    CreditRec.HikiDay = 25;
+    CreditRec.RevoFlg = 1;
+    CreditRec.RevoLimitPrice = 500000;
+    ASSERT_TRUE(basIOCredit::FncCreditInsert());
+    RevoRec = RevoRecord{1, 20060425, 0, 20060415, 5000, 15000};
+    ASSERT_TRUE(basIORevo::FncRevoInsert());
+    RevoRec = RevoRecord{1, 20060525, 0, 20060515, 5000, 10000};
+    ASSERT_TRUE(basIORevo::FncRevoInsert());
+    RevoRec = RevoRecord{1, 20060325, 0, 20060315, 5000, 20000};   // before the start: stays
+    ASSERT_TRUE(basIORevo::FncRevoInsert());
+    QString why;
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why)) << why.toStdString();
+    const QString next = folder + "kakei06.mdb";
+    EXPECT_EQ(scalarIn(next, "SELECT SuitouDate FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), 20060400);
+    EXPECT_EQ(scalarIn(next, "SELECT Price FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), 10000);
+    EXPECT_EQ(scalarIn(next, "SELECT HmkSeqCd FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), -1);
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジットリボ WHERE HikiDate=20060325").toInt(), 0);
 }
 
 // The dialog as a person uses it: checks the year, asks about an existing next year, runs.

@@ -11,6 +11,7 @@
 #include "../../app/tests/AppFixture.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
+#include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/basKikan.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
 #include "homeledger/data/basFileIO.h"
@@ -30,6 +31,17 @@ class Opener : public QWidget, public SetupOpener {
 public:
     void ChangeNendo() override { ++calls; }
     int calls = 0;
+};
+
+class Listener : public QWidget, public KakeiboMeiSubscriber {
+public:
+    Listener() { setObjectName("listener"); }
+    QString Keyget() const override { return objectName(); }
+    void KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override
+    {
+        log << QString::number(syorino) + ":" + QString::number(Code) + ":" + sMessage;
+    }
+    QStringList log;
 };
 
 class SyokiSetTest : public AppTest {
@@ -231,6 +243,29 @@ TEST_F(SyokiSetTest, FailedSaveIsReportedAndKeepsWhatWasTyped)
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20040101);
     EXPECT_EQ(NendoFrDate, 20040101);
     EXPECT_EQ(KakeiNm, "わが家");
+}
+
+TEST_F(SyokiSetTest, TellsTheLedgerWindows)
+{
+    Listener listener;
+    cKakeiboMei().Add(&listener);
+    retype(box("txtKakeiNm"), "新しい家");
+    click("Btn_0");
+    EXPECT_EQ(listener.log, QStringList({"3:1:新しい家", "4:1:新しい家"}));
+    cKakeiboMei().Remove("listener");
+}
+
+TEST_F(SyokiSetTest, CloseBoxSelectsNothingAndWritesNothing)
+{
+    Listener listener;
+    cKakeiboMei().Add(&listener);
+    child<QCheckBox>("chkFelica")->setChecked(true);
+    dlg->close();
+    EXPECT_EQ(listener.log, QStringList({"4:0:"}));
+    EXPECT_EQ(FelicaFlg, 1);
+    EXPECT_EQ(platform::ini::getInt(kakeiIni(), "ｵﾌﾟｼｮﾝ", "Felica", -1), -1);
+    cKakeiboMei().Remove("listener");
+    FelicaFlg = 0;
 }
 
 TEST_F(SyokiSetTest, CancelKeepsTheFelicaChoice)
