@@ -1,5 +1,8 @@
 #include "homeledger/cashbook/frmSuitouG.h"
 
+#include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -107,7 +110,10 @@ frmSuitouG::frmSuitouG(QWidget* parent) : QWidget(parent)
 
     grdSuitou = new FlexGrid(this);
     grdSuitou->setObjectName(QStringLiteral("grdSuitou"));
-    top->addWidget(grdSuitou, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(grdSuitou, 1);
+    body->addWidget(grdSyukei = new SuitouTotals(this));
+    top->addLayout(body, 1);
 
     auto* foot = new QHBoxLayout;
     const QString captions[3] = {QStringLiteral("今月の収入合計"), QStringLiteral("今月の支出合計"),
@@ -276,6 +282,7 @@ void frmSuitouG::SubSuitouDisp()
     grdSuitou->setTopRow(std::max(1, topRow));
     grdSuitou->setRow(mark);
     grdSuitou->setCol(0);
+    if (grdSyukei->GekkeiDispFlg == 1) grdSyukei->SubGekkeiRead(m_book, int16_t(cboDate->currentData().toInt()));
 }
 
 void frmSuitouG::SubZandakaRefresh()
@@ -502,6 +509,12 @@ void frmSuitouG::onAfterEdit(int row, int col)
     }
     }
     SubZandakaRefresh();
+    if (grdSyukei->GekkeiDispFlg == 1) grdSyukei->SubGekkeiCalc(m_book);
+}
+
+int16_t frmSuitouG::PRStart(int16_t& shorino)
+{
+    return SuitouPrint(m_book, m_cols, *grdSyukei, int16_t(cboDate->currentData().toInt())).PRStart(shorino);
 }
 
 }  // namespace homeledger

@@ -16,6 +16,8 @@ class FlexGrid;
 
 namespace homeledger {
 
+class SuitouTotals;
+
 // One column of the cash-book grid.
 struct SuitouColumn {
     QString KoumokuNm;      // caption
@@ -66,6 +68,12 @@ public:
     // The record index a grid row shows (0 none).
     int16_t FncRowIndex(int row) const;
 
+    // The month totals panel beside the grid, and the print entry of the print dialog
+    // (kind: 1 only the shown columns, 2 with the list of expenses); 1 when nothing was printed.
+    SuitouTotals* totals() const { return grdSyukei; }
+    const std::vector<SuitouColumn>& columns() const { return m_cols; }
+    int16_t PRStart(int16_t& shorino);
+
 Q_SIGNALS:
     void ULoadForm();
 
@@ -84,6 +92,7 @@ private:
     SuitouBook m_book;
     std::vector<SuitouColumn> m_cols;
     platform::flexgrid::FlexGrid* grdSuitou = nullptr;
+    SuitouTotals* grdSyukei = nullptr;
     QComboBox* cboDate = nullptr;
     QLabel* lblInSum = nullptr;
     QLabel* lblOutSum = nullptr;
