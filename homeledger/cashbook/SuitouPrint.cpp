@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basMoji.h"
@@ -12,6 +13,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basKakeiDate.h"
@@ -92,6 +94,24 @@ SuitouPrint::SuitouPrint(const SuitouBook& book, const std::vector<SuitouColumn>
 }
 
 SuitouPrint::~SuitouPrint() = default;
+
+frmPRSELECT* SuitouPrint::SubPrintDialog(frmSuitouG& window)
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return nullptr;
+    if (window.SuitoHozon() == 1) return nullptr;
+    window.SubSuitouRedraw();
+    // Leaves the window alone while it is up, as a modal dialog would.
+    auto* dialog = new frmPRSELECT(&window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->ProListFlg = (window.book().DispMode == 0 && window.totals()->GekkeiDispFlg == 1) ? 1 : 0;
+    dialog->ProHimokuFlg = 1;
+    dialog->TitleCap = QStringLiteral("出納帳") + QStringLiteral("を印刷します。");
+    dialog->ProPrintMukiFlg = 0;
+    dialog->SetForm = [&window](int16_t& kind) { return window.PRStart(kind); };
+    dialog->show();
+    return dialog;
+}
 
 int16_t SuitouPrint::PRStart(int16_t shorino)
 {

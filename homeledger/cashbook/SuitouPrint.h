@@ -15,6 +15,8 @@ namespace homeledger {
 
 class SuitouBook;
 class SuitouTotals;
+class frmSuitouG;
+class frmPRSELECT;
 struct SuitouColumn;
 struct SuitouRecord;
 
@@ -33,6 +35,11 @@ public:
 
     // The open ledger's name printed at the top left of every page; the ledger shell sets it.
     static std::function<QString()> OpenKakeiNm;
+
+    // The cash book's print entry: with a printer set up and the shown rows saved (the user
+    // may cancel), reads the period again and opens the print dialog on the window, which
+    // then calls the window's PRStart. The dialog (deleted when closed), or null when stopped.
+    static frmPRSELECT* SubPrintDialog(frmSuitouG& window);
 
     // Prints kind shorino: + 1 leaves out the columns hidden in the grid, + 2 prints the
     // selected accounting month followed by the list of expenses. Returns the print dialog's

@@ -517,4 +517,6 @@ int16_t frmSuitouG::PRStart(int16_t& shorino)
     return SuitouPrint(m_book, m_cols, *grdSyukei, int16_t(cboDate->currentData().toInt())).PRStart(shorino);
 }
 
+void frmSuitouG::SubPrintDialog() { SuitouPrint::SubPrintDialog(*this); }
+
 }  // namespace homeledger

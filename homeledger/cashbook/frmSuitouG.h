@@ -73,6 +73,7 @@ public:
     SuitouTotals* totals() const { return grdSyukei; }
     const std::vector<SuitouColumn>& columns() const { return m_cols; }
     int16_t PRStart(int16_t& shorino);
+    void SubPrintDialog();
 
 Q_SIGNALS:
     void ULoadForm();

@@ -1,11 +1,15 @@
 // The printed cash book, printed to a real PDF and read back with the text boxes.
 #include "homeledger/cashbook/tests/CashMonthFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 
 #include "common/print/PrintState.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/cashbook/frmPRSELECT.h"
+#include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -243,6 +247,43 @@ TEST_F(Printing, LongMonthBreaksPagesAndRepeatsTheHead)
     EXPECT_NE(doc.find(QStringLiteral("備考"), 1), nullptr);
     // 362,000 carried in from April, minus 100 + 200 + ... + 3,000 paid in June.
     EXPECT_NE(doc.find(QStringLiteral("315,500"), 1), nullptr);
+}
+
+// The print entry as the menu reaches it: unsaved rows are offered for saving first, the
+// dialog offers the list of expenses in the month view with the totals shown, and 印刷開始
+// prints the saved month on the printer (a PDF here) followed by the list.
+TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
+{
+    auto& paper = platform::printer::systemPrinter();
+    ASSERT_TRUE(paper.setDevice(platform::printer::kPdfPrinterName));
+    pdf = platform::testing::artifactFolder() + QStringLiteral("cashbook-dialog.pdf");
+    QFile::remove(pdf);
+    paper.setOutputPdf(pdf);
+
+    auto w = open();
+    w->book().SuitouTbl[3].Price = 11000;   // 食費 of 4/10, changed and not saved
+    w->book().SuitouTbl[3].EditFlg = 1;
+    w->book().SetChanged();
+    prompts.clear();
+    w->SubPrintDialog();
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("出納帳が変更されています。変更内容を保存しますか？")});
+    auto* dialog = w->findChild<frmPRSELECT*>("frmPRSELECT");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("出納帳を印刷します。"));
+    auto* list = dialog->findChild<QCheckBox*>("chkList");
+    auto* hidden = dialog->findChild<QCheckBox*>("chkHimoku");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(hidden->isVisible());
+    list->setChecked(true);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_NE(doc.find(QStringLiteral("11,000"), 0), nullptr) << "the saved row is printed";
+    EXPECT_NE(doc.find(QStringLiteral("支出一覧"), 1), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("31,000"), 1), nullptr) << "the item's month total after saving";
+    dialog->close();
 }
 
 }  // namespace
