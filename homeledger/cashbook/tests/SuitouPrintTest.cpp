@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
@@ -247,6 +248,97 @@ TEST_F(Printing, LongMonthBreaksPagesAndRepeatsTheHead)
     EXPECT_NE(doc.find(QStringLiteral("備考"), 1), nullptr);
     // 362,000 carried in from April, minus 100 + 200 + ... + 3,000 paid in June.
     EXPECT_NE(doc.find(QStringLiteral("315,500"), 1), nullptr);
+}
+
+// The column rules as drawn: millimetres from the left margin and pen style, read from the
+// document the printer sent.
+struct Rule {
+    double mm;
+    int style;
+};
+struct RuleCase {
+    const char* name;
+    std::vector<SuitouCol> hidden;
+    std::vector<Rule> rules;
+};
+
+class Rules : public Printing, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(Rules, FollowThePrintedColumns)
+{
+    auto w = open();
+    auto columns = w->columns();
+    for (SuitouColumn& c : columns)
+        for (SuitouCol kind : GetParam().hidden)
+            if (c.Kind == kind) c.KoumokuWidth = 0;
+    w->SetColumns(columns);
+    const pdftext::Document doc = print(*w, 1, QStringLiteral("cashbook-rules-") + GetParam().name);
+    ASSERT_TRUE(doc.ok);
+    const double twipsPerMm = 1440.0 / 25.4;
+    std::vector<Rule> found;
+    for (const auto& item : printer.lastDocument().pages.at(0).items) {
+        if (item.kind != platform::printer::PageItem::Kind::Line) continue;
+        const QLineF l = item.line;
+        if (std::abs(l.x1() - l.x2()) > 0.5 || std::abs(l.y2() / twipsPerMm - 270) > 0.1) continue;
+        found.push_back({l.x1() / twipsPerMm - 10, item.pen.style});
+    }
+    ASSERT_EQ(found.size(), GetParam().rules.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(found[i].mm, GetParam().rules[i].mm, 0.05);
+        EXPECT_EQ(found[i].style, GetParam().rules[i].style);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, Rules,
+    ::testing::Values(
+        RuleCase{"all", {}, {{8, 0}, {35, 0}, {57, 0}, {92, 0}, {118, 0}, {150, 0}, {45, 2}, {74, 2}, {140, 2}}},
+        // With every optional column hidden, 月 and 日 share the 180 mm: one rule, after 日.
+        RuleCase{"none",
+                 {SuitouCol::Himoku, SuitouCol::Bunryo, SuitouCol::Tani, SuitouCol::In, SuitouCol::Out,
+                  SuitouCol::Kouza, SuitouCol::Pack, SuitouCol::PackBunryo, SuitouCol::Bikou},
+                 {{180, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Printing, DayViewTitleHasTheDayAndNoRange)
+{
+    auto w = open();
+    w->book().DispMode = 1;
+    WorkYear = 2005;
+    WorkMonth = 4;
+    WorkDay = 3;
+    WorkDate = 20050403;
+    const pdftext::Document doc = print(*w, 0, "cashbook-day");
+    ASSERT_TRUE(doc.ok);
+    EXPECT_NE(doc.find(QStringLiteral("出納帳（2005年4月3日)")), nullptr);
+    for (const pdftext::Word& word : doc.words) EXPECT_FALSE(word.text.startsWith("2005/")) << "no range line";
+}
+
+TEST_F(Printing, CancelDiscardsTheDocument)
+{
+    auto w = open();
+    common::frmPrCancel::Instance()->setProFlgCancel(-1);
+    int16_t result = 0;
+    const pdftext::Document doc = print(*w, 2, "cashbook-cancelled", &result);
+    EXPECT_EQ(result, 1) << "the preview is not shown";
+    EXPECT_FALSE(doc.ok);
+    EXPECT_EQ(printer.documentsSent(), 0);
+    EXPECT_EQ(common::frmPrCancel::Instance()->ProFlgCancel(), 0);
+}
+
+TEST_F(Printing, OverflowedTotalPrintsTheMarkerInTheListAndItsDifferences)
+{
+    put(row(1, out2, 20050420, 2147483647));
+    auto w = open();
+    const pdftext::Document doc = print(*w, 2, "cashbook-overflow");
+    ASSERT_TRUE(doc.ok);
+    const pdftext::Word* item = doc.find(HimokuOutTbl[2].HmkNm.trimmed(), 1);
+    ASSERT_NE(item, nullptr);
+    int markers = 0;
+    for (const pdftext::Word& word : doc.words)
+        if (word.page == 1 && std::abs(word.yMin - item->yMin) < 2 && word.text == "#########") ++markers;
+    EXPECT_EQ(markers, 2) << "the total and budget minus total";
 }
 
 // The print entry as the menu reaches it: unsaved rows are offered for saving first, the
