@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <limits>
 #include <map>
@@ -46,6 +47,22 @@ int64_t saturatedSum(const basKeisan::Totals& values, int16_t count)
     }
     return sum;
 }
+
+// The two grey lines across the one cell of the panel that has no value (the budget
+// comparison of the month's balance).
+class CrossedCell : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(0, 0, width() - 1, height() - 1);
+        p.drawLine(0, height() - 1, width() - 1, 0);
+    }
+};
 
 int64_t at(const basKeisan::Totals& values, int k) { return k < int(values.size()) ? values[size_t(k)] : 0; }
 
@@ -97,6 +114,10 @@ SuitouTotals::SuitouTotals(QWidget* parent) : QWidget(parent)
     grdSyukei[2]->setTextMatrix(0, 0, QStringLiteral("支出合計"));
     grdSyukei[2]->setTextMatrix(1, 0, QStringLiteral("収支差額"));
 
+    linSyukei = new CrossedCell(grdSyukei[2]->viewport());
+    linSyukei->setObjectName(QStringLiteral("linSyukei"));
+    linSyukei->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     lblGekkeiMsg = new QLabel(QStringLiteral("支出の費目が登録されていません"), grdSyukei[1]);
     lblGekkeiMsg->setObjectName(QStringLiteral("lblGekkeiMsg"));
     lblGekkeiMsg->move(8, 8);
@@ -106,6 +127,25 @@ SuitouTotals::SuitouTotals(QWidget* parent) : QWidget(parent)
     // database; it must follow the items as they are when the window opens.
     basKeisan::SubMakeQuerySuitou();
     basHimoku::SubLoadHimokuTbl();
+}
+
+void SuitouTotals::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeCross();
+}
+
+void SuitouTotals::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    placeCross();
+}
+
+void SuitouTotals::placeCross()
+{
+    FlexGrid* g = grdSyukei[2];
+    linSyukei->setGeometry(g->visualRect(g->model()->index(1, 3)));
+    linSyukei->raise();
 }
 
 int16_t SuitouTotals::FncPeriodOf(const SuitouBook& book, int16_t chosenPeriod)

@@ -67,11 +67,17 @@ public:
 
     platform::flexgrid::FlexGrid* grid(int index) const { return grdSyukei[index]; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void clearValues();
+    void placeCross();
 
     platform::flexgrid::FlexGrid* grdSyukei[3] = {};
     QLabel* lblGekkeiMsg = nullptr;
+    QWidget* linSyukei = nullptr;
 };
 
 // An amount of the totals: "###,###,###,##0", the overflow marker as "#########".

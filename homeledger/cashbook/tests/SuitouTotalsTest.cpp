@@ -133,6 +133,11 @@ TEST_F(Totals, MonthShowsTotalsAgainstBudgetWithNegativesInRed)
     EXPECT_EQ(g2->TextMatrix(1, 1), "267,000");
     EXPECT_EQ(g2->TextMatrix(1, 2), "290,000");
     EXPECT_EQ(g2->TextMatrix(1, 3), "");
+    auto* cross = w->findChild<QWidget*>("linSyukei");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->isVisible());
+    EXPECT_EQ(cross->geometry(), g2->visualRect(g2->model()->index(1, 3)))
+        << "the lines cross the empty cell";
     EXPECT_FALSE(w->findChild<QLabel*>("lblGekkeiMsg")->isVisible());
 
     // Another month of the selector reads that month.
