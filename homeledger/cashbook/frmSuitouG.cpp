@@ -1,8 +1,5 @@
 #include "homeledger/cashbook/frmSuitouG.h"
 
-#include "homeledger/cashbook/SuitouPrint.h"
-#include "homeledger/cashbook/SuitouTotals.h"
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,6 +11,8 @@
 
 #include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
@@ -282,7 +281,8 @@ void frmSuitouG::SubSuitouDisp()
     grdSuitou->setTopRow(std::max(1, topRow));
     grdSuitou->setRow(mark);
     grdSuitou->setCol(0);
-    if (grdSyukei->GekkeiDispFlg == 1) grdSyukei->SubGekkeiRead(m_book, int16_t(cboDate->currentData().toInt()));
+    if (grdSyukei->GekkeiDispFlg == 1)
+        grdSyukei->SubGekkeiRead(m_book, int16_t(cboDate->currentData().toInt()));
 }
 
 void frmSuitouG::SubZandakaRefresh()

@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {SuitouCol::Himoku, SuitouCol::Bunryo, SuitouCol::Tani, SuitouCol::In, SuitouCol::Out,
                   SuitouCol::Kouza, SuitouCol::Pack, SuitouCol::PackBunryo, SuitouCol::Bikou},
                  {{180, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RuleCase>& c) { return std::string(c.param.name); });
 
 TEST_F(Printing, DayViewTitleHasTheDayAndNoRange)
 {
