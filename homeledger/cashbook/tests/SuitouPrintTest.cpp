@@ -341,6 +341,30 @@ TEST_F(Printing, OverflowedTotalPrintsTheMarkerInTheListAndItsDifferences)
     EXPECT_EQ(markers, 2) << "the total and budget minus total";
 }
 
+TEST_F(Printing, ListShowsTheFirstThirtyItemsAndTheWholeExpenseTotal)
+{
+    const int have = tblCount(HimokuOutTbl);
+    for (int i = have + 1; i <= 35; ++i)
+        exec(DbKakeiset.get(), QStringLiteral("INSERT INTO 費目 VALUES(1,%1,%1,0,0,'追加%2','ついか',"
+                                              "'',0,0,0,%3,0)")
+                                   .arg(900 + i).arg(i).arg(200 + i));
+    basHimoku::SubLoadHimokuTbl();
+    ASSERT_EQ(tblCount(HimokuOutTbl), 35);
+    put(row(1, HimokuOutTbl[35].HmkSeqCd, 20050420, 1000));   // the last item: not listed
+    auto w = open();
+    const pdftext::Document doc = print(*w, 2, "cashbook-35-items");
+    ASSERT_TRUE(doc.ok);
+    EXPECT_NE(doc.find(HimokuOutTbl[30].HmkNm.trimmed(), 1), nullptr);
+    EXPECT_EQ(doc.find(HimokuOutTbl[31].HmkNm.trimmed(), 1), nullptr);
+    EXPECT_EQ(doc.find(HimokuOutTbl[35].HmkNm.trimmed(), 1), nullptr);
+    const pdftext::Word* out = doc.find(QStringLiteral("支出合計"), 1);
+    ASSERT_NE(out, nullptr);
+    bool whole = false;
+    for (const pdftext::Word& word : doc.words)
+        whole = whole || (word.page == 1 && word.text == "39,000" && std::abs(word.yMin - out->yMin) < 2);
+    EXPECT_TRUE(whole) << "38,000 listed items and 1,000 of an item past the thirtieth";
+}
+
 // The print entry as the menu reaches it: unsaved rows are offered for saving first, the
 // dialog offers the list of expenses in the month view with the totals shown, and 印刷開始
 // prints the saved month on the printer (a PDF here) followed by the list.
