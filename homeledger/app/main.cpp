@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "homeledger/app/clsKakeibo.h"
+#include "homeledger/cashbook/frmSuitouG.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
         proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
         return 0;
     }
+    homeledger::SubRegisterSuitouTab();
     homeledger::clsKakeibo cls;
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),

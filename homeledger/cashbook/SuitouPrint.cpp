@@ -11,6 +11,7 @@
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
@@ -79,7 +80,7 @@ QString slashDate(int32_t ymd)
 
 }  // namespace
 
-std::function<QString()> SuitouPrint::OpenKakeiNm;
+std::function<QString()> SuitouPrint::OpenKakeiNm = [] { return KakeiNm; };
 
 QString FncPrAmountText(int64_t value)
 {

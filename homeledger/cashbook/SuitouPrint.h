@@ -33,7 +33,7 @@ public:
                 const SuitouTotals& totals, int16_t chosenPeriod);
     ~SuitouPrint();
 
-    // The open ledger's name printed at the top left of every page; the ledger shell sets it.
+    // The open ledger's name printed at the top left of every page (the shell's open ledger).
     static std::function<QString()> OpenKakeiNm;
 
     // The cash book's print entry: with a printer set up and the shown rows saved (the user

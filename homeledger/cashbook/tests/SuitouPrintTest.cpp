@@ -7,6 +7,7 @@
 
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
+#include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
@@ -56,7 +57,7 @@ protected:
     void TearDown() override
     {
         common::PrnTarget = nullptr;
-        SuitouPrint::OpenKakeiNm = nullptr;
+        SuitouPrint::OpenKakeiNm = [] { return KakeiNm; };
         CashMonth::TearDown();
     }
 

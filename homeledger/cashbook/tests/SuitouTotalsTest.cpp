@@ -1,6 +1,7 @@
 // The month totals panel beside the cash-book grid, read as a person sees it.
 #include "homeledger/cashbook/tests/CashMonthFixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -34,23 +35,32 @@ protected:
             if (e->isVisible()) return e;
         return nullptr;
     }
+    // Types into one cell as a person does; the list columns take the text in the list
+    // editor laid over the cell, an item typed by its reading is picked with Down.
     static void typeInto(frmSuitouG& w, int row, SuitouCol kind, const QString& text)
     {
         FlexGrid* g = w.grid();
         g->Select(row, w.FncColOf(kind));
-        if (text.at(0).unicode() < 128) {
-            QTest::keyClicks(g->viewport(), text.left(1));
-            ASSERT_TRUE(g->isEditing());
-            if (text.size() > 1) QTest::keyClicks(editor(g), text.mid(1));
-        } else {
-            QTest::keyClick(g->viewport(), Qt::Key_F2);
-            ASSERT_TRUE(g->isEditing());
+        QCoreApplication::processEvents();
+        QComboBox* list = w.listEditor();
+        if (list->isVisible()) {
+            QLineEdit* e = list->lineEdit();
+            e->selectAll();
             QInputMethodEvent commit;
             commit.setCommitString(text);
-            QCoreApplication::sendEvent(editor(g), &commit);
+            QCoreApplication::sendEvent(e, &commit);
+            if (kind == SuitouCol::Himoku && list->findText(text) < 0 && list->count() > 0)
+                QTest::keyClick(e, Qt::Key_Down);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            return;
         }
+        QTest::keyClicks(g->viewport(), text.left(1));
+        ASSERT_TRUE(g->isEditing());
+        if (text.size() > 1) QTest::keyClicks(editor(g), text.mid(1));
         QTest::keyClick(editor(g), Qt::Key_Return);
         ASSERT_FALSE(g->isEditing());
+        QCoreApplication::processEvents();
     }
     // The level-0 item an expense item is totalled under, and its name.
     static int32_t expenseCode(const QString& name)
