@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -127,6 +128,11 @@ SuitouTotals::SuitouTotals(QWidget* parent) : QWidget(parent)
     // database; it must follow the items as they are when the window opens.
     basKeisan::SubMakeQuerySuitou();
     basHimoku::SubLoadHimokuTbl();
+    // The ledger's stored choice: shown unless it says "0".
+    if (basNew4::FncGetGekkeiDisp() == QLatin1String("0")) {
+        GekkeiDispFlg = 0;
+        hide();
+    }
 }
 
 void SuitouTotals::resizeEvent(QResizeEvent* event)
@@ -323,6 +329,7 @@ void SuitouTotals::SubGekkeiDisp(const HimokuTbl& outItems, const Totals& inTota
 void SuitouTotals::SubSetGekkeiDisp(bool shown, const SuitouBook& book, int16_t chosenPeriod)
 {
     GekkeiDispFlg = shown ? 1 : 0;
+    basNew4::SubSetGekkeiDisp(shown ? QStringLiteral("1") : QStringLiteral("0"));
     setVisible(shown);
     if (!shown) return;
     grdSyukei[0]->setTextMatrix(1, 0, QStringLiteral("収入合計"));

@@ -28,7 +28,7 @@ public:
 
     explicit SuitouTotals(QWidget* parent = nullptr);
 
-    // 1 while the panel is shown (the window's 月計表示 switch).
+    // 1 while the panel is shown (the window's 月計表示 switch, kept in suitou.ini).
     int16_t GekkeiDispFlg = 1;
 
     // The accounting month (1-12) the panel covers: the chosen month in the period view, the
@@ -43,8 +43,8 @@ public:
     void SubGekkeiDisp(const HimokuTbl& outItems, const Totals& inTotals, const Totals& outTotals,
                        const Totals& inBudgets, const Totals& outBudgets, int16_t inCount,
                        int16_t outCount);
-    // Shows or hides the panel; showing writes the captions, reloads the level-0 item tables
-    // and reads the month again.
+    // Shows or hides the panel and stores the choice; showing writes the captions, reloads
+    // the level-0 item tables and reads the month again.
     void SubSetGekkeiDisp(bool shown, const SuitouBook& book, int16_t chosenPeriod);
 
     // What the rows of the book contribute to the level-0 items of one kind (0 income,

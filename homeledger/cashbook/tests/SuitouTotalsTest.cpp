@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouTotals.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace homeledger {
@@ -231,6 +234,28 @@ TEST_F(Totals, LedgerWithoutExpenseItemsShowsOnlyTheMessage)
     EXPECT_EQ(w->findChild<QLabel*>("lblGekkeiMsg")->text(), QStringLiteral("支出の費目が登録されていません"));
     EXPECT_EQ(grd(*w, 1)->Rows(), 0);
     EXPECT_EQ(grd(*w, 0)->TextMatrix(1, 1), "");
+}
+
+TEST_F(Totals, SwitchIsStoredAndTheWindowOpensAsStored)
+{
+    SuitouIniPath = platform::testing::makeTempFolder("suitou-ini") + QStringLiteral("suitou.ini");
+    {
+        auto w = open();
+        EXPECT_TRUE(w->totals()->isVisible());
+        w->totals()->SubSetGekkeiDisp(false, w->book(), 1);
+        EXPECT_FALSE(w->totals()->isVisible());
+        EXPECT_EQ(basNew4::FncGetGekkeiDisp(), "0");
+        w->close();
+    }
+    auto w = open();
+    EXPECT_FALSE(w->totals()->isVisible());
+    EXPECT_EQ(w->totals()->GekkeiDispFlg, 0);
+    // Switched on again, it reads the month at once.
+    w->totals()->SubSetGekkeiDisp(true, w->book(), 1);
+    EXPECT_TRUE(w->totals()->isVisible());
+    EXPECT_EQ(grd(*w, 0)->TextMatrix(1, 1), "300,000");
+    EXPECT_EQ(basNew4::FncGetGekkeiDisp(), "1");
+    SuitouIniPath.clear();
 }
 
 TEST_F(Totals, DayViewCoversTheWholeMonthOfTheDay)
