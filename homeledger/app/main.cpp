@@ -3,6 +3,7 @@
 
 #include "homeledger/app/clsKakeibo.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/setup/SetupDialogs.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     homeledger::SubRegisterSuitouTab();
+    homeledger::SetupDialogs::RegisterShellHooks();
     homeledger::clsKakeibo cls;
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),
