@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -24,6 +25,7 @@
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/basNew4.h"
@@ -323,6 +325,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     connect(cboDate1, &QComboBox::currentIndexChanged, this, [this] { onDayChosen(); });
     applyViewControls();
     SubDateComboChange();
+    SubKoumokuChkSet();
 
     // The stored switches are applied by presetting the other value and switching once.
     const int16_t storedView =
@@ -456,6 +459,18 @@ void frmSuitouG::buildControls()
     }
     top->addLayout(bar);
 
+    auto* groups = new QHBoxLayout;
+    const QString groupText[3] = {QStringLiteral("購入量・単位"), QStringLiteral("容器包装・容器数"),
+                                  QStringLiteral("済み/消費期限日")};
+    for (int i = 0; i < 3; ++i) {
+        chkKoumoku[i] = new QCheckBox(groupText[i], this);
+        chkKoumoku[i]->setObjectName(QStringLiteral("chkKoumoku_%1").arg(i));
+        groups->addWidget(chkKoumoku[i]);
+        connect(chkKoumoku[i], &QCheckBox::clicked, this, [this, i] { chkKoumoku_Click(int16_t(i)); });
+    }
+    groups->addStretch(1);
+    top->addLayout(groups);
+
     // Edit icons: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row delete.
     auto* edits = new QHBoxLayout;
     const std::array<QString, 7> editTips = {
@@ -531,8 +546,14 @@ void frmSuitouG::buildControls()
             SubSuitouDialogShow();
             return;
         }
+        // A click that moved the cursor has had the cell handled already.
+        if (m_cellChanged) {
+            m_cellChanged = false;
+            return;
+        }
         if (grdSuitou->Col() >= 1 && !cboInput->isVisible()) onCellChanged();
     });
+    connect(grdSuitou, &FlexGrid::MouseDown, this, [this] { m_cellChanged = false; });
     connect(grdSuitou, &FlexGrid::SelChange, this, [this] { SubRowMarkSet(0, 0, 0); });
     connect(grdSuitou, &FlexGrid::BeforeEdit, this, &frmSuitouG::onBeforeEdit);
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, &frmSuitouG::onKeyDownEdit);
@@ -1154,6 +1175,7 @@ void frmSuitouG::onCellChanged()
     if (m_building || RowCmdFlg == 1 || !grdSuitou->isEnabled() || grdSuitou->Row() < 0) return;
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
+    m_cellChanged = true;
     if (col > 0 && grdSuitou->ColWidth(col) == 0) {
         if (MoveLeftFlg == -1 && MoveRightFlg != -1)
             SubPrevCell(col, row);
@@ -2391,6 +2413,73 @@ void frmSuitouG::PosNotify()
     m_cols = storedColumns();
     SubKoumokuSet(1);
     SubSuitouDisp();
+    SubKoumokuChkSet();
+}
+
+void frmSuitouG::SubKoumokuChkSet()
+{
+    auto shown = [this](SuitouCol kind) {
+        const int c = FncColOf(kind);
+        return c > 0 && grdSuitou->ColWidth(c) > 0;
+    };
+    const bool on[3] = {shown(SuitouCol::Bunryo) || shown(SuitouCol::Tani),
+                        shown(SuitouCol::Pack) || shown(SuitouCol::PackBunryo), shown(SuitouCol::PullDate)};
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker block(chkKoumoku[i]);
+        chkKoumoku[i]->setChecked(on[i]);
+    }
+}
+
+void frmSuitouG::chkKoumoku_Click(int16_t index)
+{
+    if (index < 0 || index > 2) return;
+    if (SuitoHozon() == 1) {
+        SubKoumokuChkSet();
+        return;
+    }
+    static const QStringList groups[3] = {{QStringLiteral("購入量"), QStringLiteral("単位")},
+                                          {QStringLiteral("容器包装"), QStringLiteral("容器数")},
+                                          {QStringLiteral("済み/消費期限日")}};
+    if (SuitouIniPath.isEmpty()) {
+        // Without a ledger's settings the switch lasts as long as the window.
+        const std::vector<SuitouColumn> defaults = FncDefaultColumns(FelicaFlg != 0);
+        for (SuitouColumn& c : m_cols) {
+            if (!groups[index].contains(c.KoumokuNm)) continue;
+            int def = 0;
+            for (const SuitouColumn& d : defaults)
+                if (d.Kind == c.Kind) def = d.KoumokuWidth;
+            c.KoumokuWidth = c.KoumokuWidth == 0 ? def : 0;
+        }
+    } else {
+        QStringList titles;
+        std::vector<int16_t> widths;
+        int16_t n = 0;
+        basNarab::SubDefaultColumns(1, titles, widths, n);
+        const QString section = QStringLiteral("出納帳");
+        std::vector<QString> entries(size_t(n) + 1);
+        for (int p = 1; p <= n; ++p) {
+            const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(p), p, SuitouIniPath);
+            if (k < 1 || k > n) continue;
+            entries[size_t(k)] = common::basApi::FncGetIniStr(
+                section, "項目" + QString::number(k), titles[p] + "," + QString::number(widths[size_t(p)]) + ":1",
+                127, SuitouIniPath);
+        }
+        for (int k = 1; k <= n; ++k) {
+            QString& e = entries[size_t(k)];
+            if (e.isEmpty()) continue;
+            bool member = false;
+            for (const QString& t : groups[index]) member = member || e.contains(t);
+            if (!member) continue;
+            e = e.left(e.size() - 1) + (e.endsWith(QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        for (int k = 1; k <= n; ++k)
+            if (!entries[size_t(k)].isEmpty())
+                common::basApi::SubWriteIni(section, "項目" + QString::number(k), entries[size_t(k)], SuitouIniPath);
+        m_cols = storedColumns();
+    }
+    SubKoumokuSet(1);
+    SubSuitouRedraw();
+    SubKoumokuChkSet();
 }
 
 // --- Row commands -------------------------------------------------------------------------------
@@ -2712,19 +2801,15 @@ void frmSuitouG::EvtFrmCalPullDate_CalenderClick(int32_t date)
 
 void frmSuitouG::openPullCalendar(int16_t index)
 {
-    Q_UNUSED(index);
-    // The date picker belongs to the common windows; a typed date is taken meanwhile.
-    bool ok = false;
     const SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
-    QInputDialog dlg(this);
-    dlg.setObjectName(QStringLiteral("frmCal"));
-    dlg.setWindowTitle(QStringLiteral("消費期限"));
-    dlg.setLabelText(QStringLiteral("日付 (yyyymmdd)"));
-    dlg.setTextValue(QString::number(r.PullDate != 0 ? r.PullDate : r.SuitouDate));
-    if (dlg.exec() != QDialog::Accepted) return;
-    const int32_t d = dlg.textValue().trimmed().toInt(&ok);
-    if (!ok || !platform::vb::fromYmd(d).isValid()) return;
-    EvtFrmCalPullDate_CalenderClick(d);
+    if (!EvtFrmCalPullDate) {
+        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
+        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
+        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
+                &frmSuitouG::EvtFrmCalPullDate_CalenderClick);
+    }
+    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
+    EvtFrmCalPullDate->show();
 }
 
 void frmSuitouG::openNumpad(int col)

@@ -28,6 +28,9 @@ class QToolButton;
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace common {
+class frmCal;
+}
 
 namespace homeledger {
 
@@ -142,6 +145,13 @@ public:
     void PackNotify(const QString& name, int16_t packCd, int16_t syorino);
     // The grid columns were rearranged in the settings.
     void PosNotify();
+
+    // --- Display options -------------------------------------------------------------------
+    // Shows or hides a column group (0 購入量 and 単位, 1 容器包装 and 容器数, 2 済み/消費期限日),
+    // in the grid and in the ledger's column settings.
+    void chkKoumoku_Click(int16_t index);
+    // The three group boxes follow the shown columns.
+    void SubKoumokuChkSet();
 
     // --- Cell editors ------------------------------------------------------------------------
     // The list editor over the current cell: kind 0 ordinary accounts, 1 asset accounts,
@@ -267,6 +277,7 @@ private:
     QComboBox* cboDate1 = nullptr;   // days 1-31 in the day view
     QRadioButton* optKikan[2] = {};
     QRadioButton* optInputModeBtn[2] = {};
+    class QCheckBox* chkKoumoku[3] = {};
     QPushButton* cmdMonth[2] = {};
     QPushButton* cmdDay[2] = {};
     QPushButton* cmdNow = nullptr;
@@ -305,8 +316,10 @@ private:
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QPointer<frmBunkatu> EvtFrmBunkatu;
     QPointer<frmNumpad> m_numpad;
+    QPointer<common::frmCal> EvtFrmCalPullDate;
     bool m_unloaded = false;
     bool m_enterTravel = false;
+    bool m_cellChanged = false;
     bool m_building = true;
 };
 

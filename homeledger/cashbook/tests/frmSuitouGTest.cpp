@@ -2,6 +2,9 @@
 #include "homeledger/data/tests/LedgerFixture.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
@@ -715,6 +718,119 @@ TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
         EXPECT_EQ(main.tabWindow(0), nullptr);
     }
     frmMain::SetTabFactory(0, nullptr);
+}
+
+TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    click(w.get(), "imgEditT_0");
+    EXPECT_EQ(w->DentakuFlg, 1);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* pad = w->findChild<QDialog*>("frmNumpad");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->isVisible());
+    for (const char* key : {"cmdNum_1", "cmdNum_2", "cmdNum_5", "cmdNum_0"}) click(pad, key);
+    click(pad, "cmdOK");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,250");
+    EXPECT_EQ(label(*w, "lblZandaka"), "98,750円");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
+{
+    SuitouRecord salary = row(0, 1, 20050425, 250000, 1);
+    salary.OrgFlg = 2;
+    SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    prompts.clear();
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith("給与明細票で転記したデータは変更できません"));
+    EXPECT_FALSE(w->listEditor()->isVisible());
+    // On the selection column nothing is said.
+    prompts.clear();
+    clickCell(*w, 1, 0);
+    EXPECT_TRUE(prompts.isEmpty());
+    // A salary row is not copied.
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(prompts.last(), "給与明細表で転記した行はコピーすることはできません。");
+
+    // A transfer between accounts chosen in the item window belongs to the passbook.
+    clickCell(*w, 2, w->FncColOf(SuitouCol::Himoku));
+    prompts.clear();
+    int16_t code = 0, type = 2, pack = 0, days = 0;
+    int32_t c0 = 5, c1 = 0, c2 = 0;
+    QString name = "口座振替え(出金)", unit;
+    w->TekiyouNotify(code, name, type, c0, c1, c2, unit, pack, days);
+    EXPECT_EQ(prompts, QStringList{"「口座振替」の入力は[口座・通帳]で行ってください"});
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Himoku)), "");
+    EXPECT_EQ(w->book().ChgFlg, 0);
+}
+
+TEST_F(Window, SearchHitShowsItsMonthAndMarksTheItemsRows)
+{
+    for (int32_t d : {20050603, 20050610, 20050603}) {
+        SuitouRec = row(1, 1, d, 100, d == 20050610 ? 1 : (d % 7));
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    }
+    SuitouRec = row(1, 3, 20050605, 100, 1);
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    w->SearchResult(20050603, 1, 1);
+    EXPECT_EQ(w->book().KikanFrDate, 20050601);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 6月");
+    int marked = 0;
+    for (int r = 1; r <= 4; ++r) marked += w->grid()->IsSelected(r) ? 1 : 0;
+    EXPECT_EQ(marked, 3);
+    EXPECT_EQ(w->grid()->TextMatrix(1, 0), " ●");
+}
+
+TEST_F(Window, TaxButtonAddsTheTaxToTheAmount)
+{
+    auto w = open();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    typeInto(*w, 1, SuitouCol::Out, "1000");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* zei = w->findChild<QPushButton*>("cmdZei");
+    ASSERT_NE(zei, nullptr);
+    EXPECT_TRUE(zei->isVisible());
+    QTest::mouseClick(zei, Qt::LeftButton);
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, SuitouBook::FncAddTax(1000));
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
+{
+    SuitouIniPath = m_root + "/suitou.ini";
+    auto w = open();
+    FlexGrid* g = w->grid();
+    auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Pack)), 0);
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "項目10", "", 127, SuitouIniPath), "単位,9:0");
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    // With unsaved rows and the save question cancelled, nothing changes.
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    answer = common::basModalShow::vbCancel;
+    click(w.get(), "chkKoumoku_2");
+    EXPECT_TRUE(w->findChild<QCheckBox*>("chkKoumoku_2")->isChecked());
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::PullDate)), 0);
+    answer = common::basModalShow::vbNo;
+    w->close();
+    SuitouIniPath.clear();
 }
 
 }  // namespace
