@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "homeledger/app/clsKakeibo.h"
+#include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/setup/SetupDialogs.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 #include "platform/automation/BusNames.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
         proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
         return 0;
     }
+    homeledger::SubRegisterSuitouTab();
     homeledger::SetupDialogs::RegisterShellHooks();
     // The ledger selection starts the new-ledger wizard, which lives above the shell.
     homeledger::frmKakeiboNavi::SubInstall();

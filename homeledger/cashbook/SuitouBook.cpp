@@ -396,15 +396,14 @@ void SuitouBook::SubRevoRecalc(int16_t currentIndex)
 
 void SuitouBook::SubRevoFrDateSet()
 {
-    // Each card's first revolving purchase among the shown rows, for the schedule builder.
+    // Each card's first revolving purchase in the order the rows are shown, for the
+    // schedule builder; cards without one keep 0.
     RevoFirstDate.assign(CreditTbl.size(), 0);
     for (int16_t i = 1; i <= SuitouCnt; ++i) {
         const SuitouRecord& r = SuitouTbl[size_t(i)];
-        if (r.RevoFlg != 1 || r.EditFlg == 3 || r.SuitouDate == 0) continue;
+        if (r.RevoFlg != 1 || !isLive(r)) continue;
         for (size_t c = 0; c < CreditTbl.size(); ++c) {
-            if (CreditTbl[c].CreditCd != r.CreditCd) continue;
-            if (RevoFirstDate[c] == 0 || r.SuitouDate < RevoFirstDate[c])
-                RevoFirstDate[c] = r.SuitouDate;
+            if (CreditTbl[c].CreditCd == r.CreditCd && RevoFirstDate[c] == 0) RevoFirstDate[c] = r.SuitouDate;
         }
     }
 }
