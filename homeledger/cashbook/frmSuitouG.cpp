@@ -31,6 +31,8 @@
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmBunkatu.h"
 #include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/data/basFileIO.h"
@@ -377,6 +379,7 @@ void frmSuitouG::buildControls()
                 // period consistent with what a search would find.
                 SuitoHozon();
                 break;
+            case 1: SubPrintDialog(); break;
             case 5: close(); break;
             default: break;
             }
@@ -500,7 +503,10 @@ void frmSuitouG::buildControls()
     grdSuitou = new FlexGrid(this);
     grdSuitou->setObjectName(QStringLiteral("grdSuitou"));
     grdSuitou->setSelectionMode(platform::flexgrid::flexSelectionListBox);
-    top->addWidget(grdSuitou, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(grdSuitou, 1);
+    body->addWidget(grdSyukei = new SuitouTotals(this));
+    top->addLayout(body, 1);
 
     cboInput = new QComboBox(grdSuitou->viewport());
     cboInput->setObjectName(QStringLiteral("cboInput"));
@@ -574,6 +580,7 @@ void frmSuitouG::buildMenus()
     data->addSeparator();
     auto* print = data->addAction(QStringLiteral("印刷(&P)"));
     print->setObjectName(QStringLiteral("mnuDataItem_2"));
+    connect(print, &QAction::triggered, this, &frmSuitouG::SubPrintDialog);
     data->addSeparator();
     auto* quit = data->addAction(QStringLiteral("終了(&E)"));
     quit->setObjectName(QStringLiteral("mnuDataItem_4"));
@@ -730,6 +737,8 @@ void frmSuitouG::SubSuitouDisp()
     grdSuitou->setRow(mark);
     grdSuitou->setCol(0);
     RowCmdFlg = 0;
+    if (grdSyukei && grdSyukei->GekkeiDispFlg == 1)
+        grdSyukei->SubGekkeiRead(m_book, int16_t(cboDate->currentIndex() + 1));
 }
 
 void frmSuitouG::SubZandakaRefresh()
@@ -740,6 +749,8 @@ void frmSuitouG::SubZandakaRefresh()
     lblInSum->setText(t.InSum);
     lblOutSum->setText(t.OutSum);
     lblZandaka->setText(t.Zandaka);
+    // Every change of the shown rows ends here, so the month totals follow them too.
+    if (grdSyukei && grdSyukei->GekkeiDispFlg == 1) grdSyukei->SubGekkeiCalc(m_book);
 }
 
 void frmSuitouG::SubKikanLoad(int32_t from, int32_t to)
@@ -2951,5 +2962,12 @@ void SubRegisterSuitouTab()
 {
     frmMain::SetTabFactory(0, [](QWidget* parent) -> KakeiTabWindow* { return new frmSuitouG(parent); });
 }
+
+int16_t frmSuitouG::PRStart(int16_t& shorino)
+{
+    return SuitouPrint(m_book, m_cols, *grdSyukei, int16_t(cboDate->currentIndex() + 1)).PRStart(shorino);
+}
+
+void frmSuitouG::SubPrintDialog() { SuitouPrint::SubPrintDialog(*this); }
 
 }  // namespace homeledger

@@ -37,6 +37,7 @@ namespace homeledger {
 class SuitouEntryDialog;
 class frmBunkatu;
 class frmNumpad;
+class SuitouTotals;
 
 // One column of the cash-book grid.
 struct SuitouColumn {
@@ -222,6 +223,12 @@ public:
     // The record of the current grid row, giving an empty row one (0 on the caption row).
     int16_t FncRowRecordEnsure(int row);
 
+    // The month totals panel beside the grid, and the print entry of the print dialog
+    // (kind: 1 only the shown columns, 2 with the list of expenses); 1 when nothing was printed.
+    SuitouTotals* totals() const { return grdSyukei; }
+    int16_t PRStart(int16_t& shorino);
+    void SubPrintDialog();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -265,6 +272,7 @@ private:
     SuitouBook m_book;
     std::vector<SuitouColumn> m_cols;
     platform::flexgrid::FlexGrid* grdSuitou = nullptr;
+    SuitouTotals* grdSyukei = nullptr;
     QComboBox* cboDate = nullptr;    // accounting months, or calendar months in the day view
     QComboBox* cboDate1 = nullptr;   // days 1-31 in the day view
     QRadioButton* optKikan[2] = {};
