@@ -318,7 +318,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     // The accounting months of the data year; the one holding WorkDate is shown first.
     DateSetFlg = 1;
     basKakeiDate::SubSetKikanCombo(cboDate, cboDate1, 0);
-    const int32_t period = periodOfDate(WorkDate);
+    const int32_t period = basKikan::FncKikanNo(WorkDate);
     cboDate->setCurrentIndex(cboDate->count() > 0 ? std::max(0, int(period) - 1) : -1);
     DateSetFlg = 0;
     connect(cboDate, &QComboBox::currentIndexChanged, this, [this] { onPeriodChosen(); });
@@ -773,19 +773,10 @@ void frmSuitouG::SubSuitouRedraw()
 
 // --- Views and navigation -------------------------------------------------------------------
 
-int32_t frmSuitouG::periodOfDate(int32_t date) const
-{
-    for (int n = 1; n <= 12; ++n) {
-        const KikanType& k = KikanTbl[size_t(n)];
-        if (k.KikanStartDate != 0 && date >= k.KikanStartDate && date <= k.KikanEndDate) return n;
-    }
-    return 0;
-}
-
 int16_t frmSuitouG::currentPeriod() const
 {
     return m_book.DispMode == 0 && cboDate->currentIndex() >= 0 ? int16_t(cboDate->currentIndex() + 1)
-                                                              : int16_t(periodOfDate(WorkDate));
+                                                              : int16_t(basKikan::FncKikanNo(WorkDate));
 }
 
 void frmSuitouG::applyViewControls()
@@ -852,7 +843,7 @@ void frmSuitouG::SubDateComboSet()
     const int16_t keep = DateSetFlg;
     DateSetFlg = 1;
     if (m_book.DispMode == 0) {
-        const int32_t n = periodOfDate(WorkDate);
+        const int32_t n = basKikan::FncKikanNo(WorkDate);
         cboDate->setCurrentIndex(n > 0 ? int(n) - 1 : (cboDate->count() > 0 ? 0 : -1));
     } else {
         const int y = basKakeiDate::FncGetYear(WorkDate);
@@ -1038,7 +1029,7 @@ void frmSuitouG::SubDateJump(int32_t date)
 void frmSuitouG::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
 {
     if (m_book.DispMode == 0) {
-        const int32_t n = periodOfDate(date);
+        const int32_t n = basKikan::FncKikanNo(date);
         if (n < 1) return;
         DateSetFlg = 1;
         cboDate->setCurrentIndex(int(n) - 1);

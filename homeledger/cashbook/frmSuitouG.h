@@ -265,7 +265,6 @@ private:
     void reloadItemNames();
     void loadEntryLists();
     bool registerListEntry(SuitouCol kind, const QString& text);
-    int32_t periodOfDate(int32_t date) const;
     int16_t currentPeriod() const;
     void showOutOfYear(int16_t direction);
 
