@@ -26,6 +26,9 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/frmKidouSet.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/setup/SetupDialogs.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/basNew4.h"
@@ -586,6 +589,49 @@ void frmSuitouG::buildMenus()
     quit->setObjectName(QStringLiteral("mnuDataItem_4"));
     connect(quit, &QAction::triggered, this, [this] { close(); });
 
+    // The ledger's settings. The master-data windows come with their own areas; until then
+    // their entries stay in place, greyed.
+    auto* tool = m_menuBar->addMenu(QStringLiteral("設定(&T)"));
+    tool->setObjectName(QStringLiteral("mnuTool"));
+    const auto toolItem = [this, tool](int index, const QString& caption,
+                                       std::function<void()> action) {
+        auto* a = tool->addAction(caption);
+        a->setObjectName(QStringLiteral("mnuToolItem_%1").arg(index));
+        if (action)
+            connect(a, &QAction::triggered, this, [action] { action(); });
+        else
+            a->setEnabled(false);
+    };
+    toolItem(0, QStringLiteral("費目設定(&H)"), nullptr);
+    toolItem(1, QStringLiteral("口座設定(&K)"), nullptr);
+    toolItem(2, QStringLiteral("クレジットカード設定(&C)"), nullptr);
+    toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
+    toolItem(4, QStringLiteral("備考設定(&B)"), nullptr);
+    toolItem(5, QStringLiteral("単位設定(&T)"), nullptr);
+    tool->addSeparator();
+    toolItem(7, QStringLiteral("電卓設定(&C)"), nullptr);
+    toolItem(8, QStringLiteral("保存モード設定(&S)"), nullptr);
+    tool->addSeparator();
+    toolItem(10, QStringLiteral("項目並替設定(&N)"), nullptr);
+    toolItem(11, QStringLiteral("消費期限設定(&P)"), nullptr);
+    tool->addSeparator();
+    toolItem(13, QStringLiteral("初期設定(&I)"),
+             [this] { SetupDialogs::SubShowSyokiSet(KakeiCd, this); });
+    toolItem(14, QStringLiteral("ﾃﾞｰﾀ初期化(&D)"), [this] {
+        if (SuitoHozon() != 1) SetupDialogs::SubShowDatInit(this);
+    });
+    toolItem(15, QStringLiteral("次年度繰越(&N)"), [this] {
+        if (SuitoHozon() != 1) SetupDialogs::SubShowNendoSime(this);
+    });
+    toolItem(16, QStringLiteral("他年度呼出し"), [this] {
+        if (SuitoHozon() != 1) SetupDialogs::SubShowNendoChange(this);
+    });
+    tool->addSeparator();
+    toolItem(18, QStringLiteral("家計簿起動時設定"), [this] {
+        frmKidouSet dialog(this);
+        dialog.exec();
+    });
+
     auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"))->setObjectName(QStringLiteral("mnuHelpItem_0"));
@@ -770,6 +816,29 @@ void frmSuitouG::SubSuitouRedraw()
     else
         SubKikanLoad(m_book.KikanFrDate, m_book.KikanToDate);
 }
+
+void frmSuitouG::ChangeNendo()
+{
+    basKikan::SubKikanFromStart(KikanTbl);
+    basKikan::SubMakeKikan(NendoFrDate, KikanTbl);
+    basKakeiDate::SubWorkDateInNendo();
+    const int16_t keep = DateSetFlg;
+    DateSetFlg = 1;
+    basKakeiDate::SubSetKikanCombo(cboDate, cboDate1, m_book.DispMode);
+    SubDateComboSet();
+    DateSetFlg = keep;
+    basKeisan::SubMakeQuerySuitou();
+    SubDateComboChange();
+}
+
+void frmSuitouG::SubSuitouRedraw(uint8_t mode)
+{
+    basKeisan::SubMakeQuerySuitou();
+    if (mode == 1) loadEntryLists();
+    SubSuitouRedraw();
+}
+
+void frmSuitouG::SubGetPackRedraw() { loadEntryLists(); }
 
 // --- Views and navigation -------------------------------------------------------------------
 

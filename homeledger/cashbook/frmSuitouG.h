@@ -15,6 +15,7 @@
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/setup/SetupOpener.h"
 
 class QComboBox;
 class QLabel;
@@ -74,7 +75,8 @@ class frmSuitouG : public KakeiTabWindow,
                    public KouzaSubscriber,
                    public CreditSubscriber,
                    public TaniSubscriber,
-                   public CalcSubscriber {
+                   public CalcSubscriber,
+                   public SetupOpener {
     Q_OBJECT
 public:
     explicit frmSuitouG(QWidget* parent = nullptr);
@@ -98,6 +100,12 @@ public:
     void SubDayLoad(int32_t date);
     // Reloads what is shown: the accounting month or the day.
     void SubSuitouRedraw();
+
+    // Answers of the set-up dialogs opened from the settings menu: another data year or new
+    // accounting months, a data reset (mode 1: the master lists too), new packaging kinds.
+    void ChangeNendo() override;
+    void SubSuitouRedraw(uint8_t mode) override;
+    void SubGetPackRedraw() override;
     // Shows the cash sums of the shown rows and the cash in hand.
     void SubZandakaRefresh();
     // 0 saved or nothing to save, 1 the user cancelled or the save failed.

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -842,6 +844,43 @@ TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
     answer = common::basModalShow::vbNo;
     w->close();
     SuitouIniPath.clear();
+}
+
+// The settings menu opens the ledger's set-up dialogs; the year dialogs first settle the
+// unsaved rows, so a cancelled save question opens nothing and loses nothing.
+TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
+{
+    auto w = open();
+    auto* menu = w->findChild<QMenu*>("mnuTool");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("設定(&T)"));
+    const auto item = [&](int index) {
+        return w->findChild<QAction*>(QStringLiteral("mnuToolItem_%1").arg(index));
+    };
+    for (int index : {13, 14, 15, 16, 18}) {
+        ASSERT_NE(item(index), nullptr) << index;
+        EXPECT_TRUE(item(index)->isEnabled()) << index;
+    }
+    EXPECT_EQ(item(13)->text(), QStringLiteral("初期設定(&I)"));
+    EXPECT_EQ(item(16)->text(), QStringLiteral("他年度呼出し"));
+
+    typeRow(*w, 1, 4, 10, QStringLiteral("しょくひ"), 700);
+    answer = common::basModalShow::vbCancel;
+    prompts.clear();
+    item(16)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), QStringLiteral("700"));
+
+    item(13)->trigger();
+    QCoreApplication::processEvents();
+    QWidget* syoki = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmSyokiSet") && top->isVisible()) syoki = top;
+    ASSERT_NE(syoki, nullptr);
+    syoki->close();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
