@@ -63,6 +63,10 @@ struct WeatherType {
 // Reads a weather document; the record is valid only when every element was there.
 bool parseWeather(const QByteArray& document, WeatherType& record);
 // True with the present weather code and rain probability (see the rules in the source).
+// The file name of a forecast picture: the code in four digits and "1.gif" for the night
+// picture (night allowed, 18:00-05:59, and a code below 2000 or one of the few others that have
+// one), else "0.gif". hour -1 takes the present hour.
+QString weather_picture_file(int32_t code, bool night, int hour = -1);
 bool weather_current(const WeatherType& record, int32_t& code, int32_t& rain,
                      const QDateTime& now = QDateTime::currentDateTime());
 

@@ -1,9 +1,11 @@
 #include "infopanel/modMain.h"
 
 #include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelDatabase.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modLumora.h"
+#include "infopanel/modMemoTakeover.h"
 #include "platform/ini/Profile.h"
 
 #include <QDBusConnection>
@@ -131,8 +133,8 @@ StartResult Main(const StartOptions& o)
             return result;
         }
         modCommon::write_log(place, QString::fromUtf8("データ変換EXE"), QStringLiteral("OK"));
-        // The previous version's memos were kept by a browser of another system; there is
-        // nothing to take over here.
+        PanelDatabase::ensureExists();
+        modMemoTakeover::takeover_old_memos(PanelDatabase::path());
         modCommon::write_log(place, QString::fromUtf8("メモデータ引継ぎ"), QStringLiteral("OK"));
     }
     if (postcardProgramRuns()) {
