@@ -286,19 +286,54 @@ void IconBar::icon_set_inet_syncing(int32_t type)
 
 bool IconBar::icon_load_weather_picture(int32_t code, bool night)
 {
+    return icon_load_weather_picture(m_strips[StripWeather], code, night);
+}
+
+bool IconBar::icon_load_weather_picture(QImage& strip, int32_t code, bool night) const
+{
     if (code < 1000 || code > 9999)
         return false;
-    QImage s(2 * m_lngIcon_width, m_lngIcon_height, QImage::Format_RGB32);
-    s.fill(buttonFace());
-    m_strips[StripWeather] = s;
+    strip = QImage(2 * m_lngIcon_width, m_lngIcon_height, QImage::Format_RGB32);
+    strip.fill(buttonFace());
     const QString file = modConfig::paths().programFolder
                          + QStringLiteral("res/%1/").arg(m_sizeMode) + modInet::weather_picture_file(code, night);
     QImage picture(file);
     if (picture.isNull())
         return false;
-    QPainter p(&m_strips[StripWeather]);
+    QPainter p(&strip);
     p.drawImage(0, 0, picture);
     return true;
+}
+
+namespace {
+
+// The cell with every pixel of the transparent colour made see-through.
+QImage keyedCell(const QImage& source, const QRect& cell, int32_t transparent)
+{
+    QImage img = source.copy(cell).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = QRgb(transparent) | 0xFF000000u;
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (line[x] == key)
+                line[x] = 0;
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+void IconBar::icon_draw_weather_picture(QImage& destination, int x, int y, const QImage& source, int column,
+                                        int row, const QColor& back) const
+{
+    if (source.isNull())
+        return;
+    const QRect cell(column * m_lngIcon_width, row * m_lngIcon_height, m_lngIcon_width, m_lngIcon_height);
+    QPainter p(&destination);
+    // The work picture is cleared to the window's colour first.
+    p.fillRect(QRect(QPoint(x, y), cell.size()), back);
+    p.drawImage(x, y, keyedCell(source, cell, m_transparent));
 }
 
 // ---- Drawing -------------------------------------------------------------------------------
@@ -340,20 +375,9 @@ void IconBar::icon_draw(int i)
     p.drawImage(0, 0, m_picBack);
     const IconType& t = m_arrIcons[i];
     if (t.picSource >= 0 && !m_strips[t.picSource].isNull()) {
-        QImage source = m_strips[t.picSource]
-                            .copy(cell.x() * m_lngIcon_width, cell.y() * m_lngIcon_height, m_lngIcon_width,
-                                  m_lngIcon_height)
-                            .convertToFormat(QImage::Format_ARGB32);
         // Pixels of the transparent colour leave the background as it is.
-        const QRgb key = QRgb(m_transparent) | 0xFF000000u;
-        for (int y = 0; y < source.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
-            for (int x = 0; x < source.width(); ++x) {
-                if (line[x] == key)
-                    line[x] = 0;
-            }
-        }
-        p.drawImage(0, 0, source);
+        const QRect r(cell.x() * m_lngIcon_width, cell.y() * m_lngIcon_height, m_lngIcon_width, m_lngIcon_height);
+        p.drawImage(0, 0, keyedCell(m_strips[t.picSource], r, m_transparent));
     }
     p.end();
     QPainter bar(&m_picBar);

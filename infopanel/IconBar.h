@@ -96,6 +96,14 @@ public:
 
     // The forecast picture of a weather code into the weather strip (two top cells).
     bool icon_load_weather_picture(int32_t code, bool night);
+    // The same into a strip of the caller's (the weather window's pictures).
+    bool icon_load_weather_picture(QImage& strip, int32_t code, bool night) const;
+    // One cell (column, row) of a strip drawn transparently at (x, y) of a picture, with the
+    // top bar's cell size.
+    void icon_draw_weather_picture(QImage& destination, int x, int y, const QImage& source, int column,
+                                   int row, const QColor& back) const;
+    const QImage& strip(int s) const { return m_strips[s]; }
+    QSize cellSize() const { return QSize(m_lngIcon_width, m_lngIcon_height); }
 
     int count() const { return m_lngCount; }
     QRect iconRect(int icon) const;

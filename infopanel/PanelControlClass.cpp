@@ -8,6 +8,7 @@
 #include "infopanel/frmConfig.h"
 #include "infopanel/frmPanel.h"
 #include "infopanel/frmPreview.h"
+#include "infopanel/frmWeather.h"
 #include "infopanel/frmSupport.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modLumora.h"
@@ -417,6 +418,16 @@ bool PanelControlClass::load_menu_background()
 bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
 {
     switch (icon) {
+    case 0:
+    case 1: {
+        if (!m_form)
+            return false;
+        frmWeather weather(m_form->picIcons(0), m_skin.weather_lngDialog_back_color, m_form);
+        modCommon::SubPlaceFormAtCursor(&weather, QCursor::pos());
+        weather.fill(m_arrWeather);
+        showModal(weather);
+        return true;
+    }
     case 2:
         if (m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled) {
             if (m_form)

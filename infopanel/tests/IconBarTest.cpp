@@ -1,4 +1,5 @@
 #include "infopanel/IconBar.h"
+#include "infopanel/frmWeather.h"
 #include "infopanel/modInet.h"
 #include "infopanel/tests/PanelTestSupport.h"
 
@@ -6,6 +7,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -289,4 +291,70 @@ TEST(IconBarPictures, WeatherPictureFileNames)
                           {1300, true, 6, "13000.gif"},  {3050, true, 18, "30501.gif"}};
     for (const Case& c : cases)
         EXPECT_EQ(modInet::weather_picture_file(c.code, c.night, c.hour), QString::fromLatin1(c.file)) << c.code;
+}
+
+TEST_F(IconBars, WeatherWindowShowsBothAreasAndAlternatesTheirFrames)
+{
+    std::array<modInet::WeatherType, 2> records;
+    modInet::WeatherType& a = records[0];
+    a.valid = true;
+    a.timestamp = QDateTime(QDate(2026, 12, 17), QTime(6, 0));
+    a.areaname = QString::fromUtf8("東京都東京地方");
+    a.weather1 = 1000;
+    a.weather2 = 3100;
+    a.rain11 = 10;
+    a.rain12 = 20;
+    a.rain13 = 101;
+    a.rain21 = 0;
+    a.rain22 = 100;
+    a.high2 = 12;
+    a.low2 = -101;
+    frmWeather w(top, 0xE0F0FF, window.get());
+    const auto text = [&](const char* name) { return w.findChild<QLabel*>(QLatin1String(name))->text(); };
+    const QString designedArea2 = text("lblArea1");
+    w.fill(records);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("お天気情報"));
+    EXPECT_EQ(text("lblDate0"), QString::fromUtf8("１７(木)"));
+    EXPECT_EQ(text("lblDate1"), QString::fromUtf8("１８(金)"));
+    EXPECT_EQ(text("lblDate2"), text("lblDate0"));
+    EXPECT_EQ(text("lblDate3"), text("lblDate1"));
+    EXPECT_EQ(text("lblArea0"), QString::fromUtf8("東京都東京地方"));
+    EXPECT_EQ(text("lblRain0"), QStringLiteral("10"));
+    EXPECT_EQ(text("lblRain2"), QStringLiteral("-"));
+    EXPECT_EQ(text("lblRain4"), QStringLiteral("100"));
+    EXPECT_EQ(text("lblTemperature0"), QStringLiteral("12"));
+    EXPECT_EQ(text("lblTemperature1"), QStringLiteral("-"));
+    // The missing second area keeps its designed texts and shows the not-available cell.
+    EXPECT_EQ(text("lblArea1"), designedArea2);
+    EXPECT_TRUE(w.shown(0));
+    EXPECT_TRUE(w.shown(1));
+    EXPECT_FALSE(w.shown(2));
+    EXPECT_FALSE(w.shown(3));
+    const QRect cell(frmWeather::place(0), top->cellSize());
+    const QRect missing(frmWeather::place(2), top->cellSize());
+    const QImage firstFrame = w.canvas().copy(cell);
+    const QImage notAvailable = w.canvas().copy(missing);
+    EXPECT_NE(notAvailable.pixel(top->cellSize().width() / 2, top->cellSize().height() / 2),
+              w.canvas().pixel(2, 2));
+    // Every 350 ms the shown pictures take their other frame; the missing one stays.
+    EXPECT_TRUE(w.tmrWeather_anim.isActive());
+    EXPECT_EQ(w.tmrWeather_anim.interval(), 350);
+    w.icon_draw_weather_dialog(false);
+    EXPECT_NE(w.canvas().copy(cell), firstFrame);
+    EXPECT_EQ(w.canvas().copy(missing), notAvailable);
+    w.icon_draw_weather_dialog(false);
+    EXPECT_EQ(w.canvas().copy(cell), firstFrame);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST(IconBarPictures, RainAndTemperatureTexts)
+{
+    EXPECT_EQ(icon_rain_text(0), QStringLiteral("0"));
+    EXPECT_EQ(icon_rain_text(100), QStringLiteral("100"));
+    EXPECT_EQ(icon_rain_text(-1), QStringLiteral("-"));
+    EXPECT_EQ(icon_rain_text(101), QStringLiteral("-"));
+    EXPECT_EQ(icon_temperature_text(-100), QStringLiteral("-100"));
+    EXPECT_EQ(icon_temperature_text(-101), QStringLiteral("-"));
+    EXPECT_EQ(icon_temperature_text(35), QStringLiteral("35"));
 }
