@@ -768,7 +768,6 @@ bool PanelControlClass::apply_panel_settings(bool syncNow)
     if (m_lngMode != PanelMode)
         return true;
     m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
-    sync_reset_auto_sync(syncNow);
     if (PanelPart* clock = m_partClock.ctlPart) {
         if (m_config.clock_lngSynchronize_NTP != 0) {
             clock->setNTPServerName(m_config.clock_strNTP_server);
@@ -783,8 +782,22 @@ bool PanelControlClass::apply_panel_settings(bool syncNow)
         else
             album->PLUGIN_stop_slide_show();
     }
+    load_saved_weather();
+    PANEL_get_connected_state();
     refresh_top_icons();
+    sync_reset_auto_sync(syncNow);
     return false;
+}
+
+void PanelControlClass::load_saved_weather()
+{
+    if (m_config.inet_lngConnection_type != 0) {
+        m_weather.weather_load_tmp_data(m_arrWeather[0], m_config.weather_strArea_code1, 0);
+        m_weather.weather_load_tmp_data(m_arrWeather[1], m_config.weather_strArea_code2, 1);
+    } else {
+        m_arrWeather[0].valid = false;
+        m_arrWeather[1].valid = false;
+    }
 }
 
 // ---- Plug-in host ---------------------------------------------------------------------------

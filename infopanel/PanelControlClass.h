@@ -81,6 +81,7 @@ public:
     bool plugin_size_normalize(int32_t n);
     bool pictures_size_maximize();
     bool pictures_size_normalize();
+    void load_saved_weather();
     bool apply_panel_settings(bool syncNow);
     void refresh_top_icons();
 

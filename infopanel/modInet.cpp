@@ -222,6 +222,21 @@ QString WeatherFetcher::savedFile(int index) const
     return m_folder + QStringLiteral("weather%1.xml").arg(index);
 }
 
+bool WeatherFetcher::weather_load_tmp_data(WeatherType& record, const QString& code, int index) const
+{
+    record = WeatherType{};
+    if (index < 0 || index > 1 || m_folder.isEmpty())
+        return false;
+    QFile file(savedFile(index));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
+        return false;
+    WeatherType w;
+    if (!parseWeather(file.readAll(), w) || w.code != code)
+        return false;
+    record = w;
+    return true;
+}
+
 bool WeatherFetcher::weather_refresh_area(WeatherType& record, const QString& code, int index)
 {
     if (index < 0 || index > 1 || code.isEmpty())

@@ -86,6 +86,9 @@ public:
     bool weather_refresh_area(WeatherType& record, const QString& code, int index);
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     QString savedFile(int index) const;
+    // Reads the saved weather file of area 0 or 1 into the record, which takes it only when it
+    // holds the given area code (a file of another area leaves the record empty).
+    bool weather_load_tmp_data(WeatherType& record, const QString& code, int index) const;
 
 Q_SIGNALS:
     void areaDone(int index, bool ok);

@@ -8,11 +8,14 @@
 #include "infopanel/modMemoTakeover.h"
 #include "platform/ini/Profile.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QLockFile>
+#include <QPainter>
 #include <QProcess>
+#include <QWidget>
 
 namespace infopanel::modMain {
 
@@ -104,6 +107,41 @@ void releaseInstance()
     lockFile().reset();
 }
 
+namespace {
+
+// The window shown while the panel starts: the suite's name on the panel's colours.
+class frmSplash : public QWidget
+{
+public:
+    frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("frmSplash"));
+        setFixedSize(360, 180);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0xFF, 0xF4, 0xDC));
+        g.setColorAt(1, QColor(0xF2, 0xC9, 0x8A));
+        p.fillRect(rect(), g);
+        p.setPen(QColor(0x8A, 0x4B, 0x12));
+        QFont f = font();
+        f.setPixelSize(40);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(rect().adjusted(0, 0, 0, -30), Qt::AlignCenter, QString::fromUtf8("Lumora６"));
+        f.setPixelSize(16);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(rect().adjusted(0, 70, 0, 0), Qt::AlignCenter, QString::fromUtf8("生活情報パネル"));
+    }
+};
+
+}  // namespace
+
 StartResult Main(const StartOptions& o)
 {
     StartResult result;
@@ -149,6 +187,22 @@ StartResult Main(const StartOptions& o)
     const QStringList words = modCommon::split_command_line(modCommon::joinArguments(o.arguments));
     result.mode = o.automation ? StartMode::None : chooseStartMode(words);
 
+    // The splash window stays up from here until the first mode is entered.
+    std::unique_ptr<QWidget> splash;
+    if (result.mode == StartMode::Panel || result.mode == StartMode::Menu) {
+        splash = std::make_unique<frmSplash>();
+        modCommon::center_in_work_area(splash.get());
+        splash->show();
+        QCoreApplication::processEvents();
+        const int depth = o.colorDepth ? o.colorDepth() : modCommon::get_color_depth();
+        if (depth < 16) {
+            modCommon::write_log(place, QString::fromUtf8("色数不足"));
+            if (o.showMessage)
+                o.showMessage(QString::fromUtf8("お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
+                                                "16ビット以上のカラーモードに設定してください。"));
+        }
+    }
+
     modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成開始"));
     result.panel = std::make_unique<PanelControlClass>(o.menu);
     if (o.showMessage)
@@ -191,6 +245,7 @@ StartResult Main(const StartOptions& o)
         result.panel.reset();
         return result;
     }
+    splash.reset();
     result.run = true;
     return result;
 }

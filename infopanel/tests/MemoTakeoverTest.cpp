@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 
 using namespace infopanel;
@@ -233,8 +234,27 @@ TEST(MemoTakeover, FirstStartTakesOverThenThePanelHoldsTheDatabase)
     };
     QStringList messages;
     o.showMessage = [&](const QString& m) { messages << m; };
+    // A display of 256 colours: the warning comes while the splash window is up, and the
+    // panel still starts.
+    bool splashUp = false;
+    o.colorDepth = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            splashUp = splashUp || (w->objectName() == QStringLiteral("frmSplash") && w->isVisible());
+        return 8;
+    };
     modMain::StartResult r = modMain::Main(o);
     ASSERT_TRUE(r.run) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(splashUp);
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
+                                                      "16ビット以上のカラーモードに設定してください。")});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), QStringLiteral("frmSplash"));
+    QFile log(modConfig::paths().panelFolder + QStringLiteral("Panel.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logText = platform::text::decodeUtf8OrCp932(log.readAll());
+    EXPECT_TRUE(logText.contains(QString::fromUtf8("色数不足")));
+    EXPECT_TRUE(logText.contains(QString::fromUtf8("メモデータ引継ぎ,OK")));
+    EXPECT_TRUE(logText.contains(QString::fromUtf8("データベースオープン終了,OK")));
     EXPECT_EQ(readMemo(db, 1).text, QStringLiteral("HI"));
     EXPECT_TRUE(r.panel->panelDatabase().isOpen());
 
