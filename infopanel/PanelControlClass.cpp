@@ -789,6 +789,18 @@ bool PanelControlClass::apply_panel_settings(bool syncNow)
     return false;
 }
 
+bool PanelControlClass::memo_dialog_load()
+{
+    PanelPart* memo = m_partMemo.ctlPart;
+    return memo && memo->memo_edit_dialog_load();
+}
+
+void PanelControlClass::memo_dialog_action(int32_t& lngCommand, bool& bChanged)
+{
+    if (PanelPart* memo = m_partMemo.ctlPart)
+        memo->memo_edit_dialog_action(lngCommand, bChanged);
+}
+
 void PanelControlClass::load_saved_weather()
 {
     if (m_config.inet_lngConnection_type != 0) {
@@ -978,8 +990,10 @@ bool PanelControlClass::load_panel_plugins()
         if (o.record == &m_partInfo) {
             p->PLUGIN_initialize(m_config.strData_folder);
             p->PLUGIN_load_all_data();
-        } else if (o.record == &m_partMemo || o.record == &m_partPictures) {
-            p->PLUGIN_initialize(m_config.strData_folder);
+        } else if (o.record == &m_partMemo) {
+            p->PLUGIN_initialize(m_dbPanel.db(), QString());
+        } else if (o.record == &m_partPictures) {
+            p->PLUGIN_initialize(m_dbPanel.db(), m_config.strData_folder);
         } else if (o.record == &m_partClock) {
             p->setNTPServerName(m_config.clock_strNTP_server);
         }

@@ -82,6 +82,9 @@ public:
     bool pictures_size_maximize();
     bool pictures_size_normalize();
     void load_saved_weather();
+    // Called by the memo edit dialog: handed on to the memo part.
+    bool memo_dialog_load();
+    void memo_dialog_action(int32_t& lngCommand, bool& bChanged);
     bool apply_panel_settings(bool syncNow);
     void refresh_top_icons();
 

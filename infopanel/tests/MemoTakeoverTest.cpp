@@ -201,8 +201,9 @@ TEST(MemoTakeover, UnescapeCases)
     for (const Case& c : cases) {
         QString out;
         EXPECT_EQ(unescape_text(out, QString::fromUtf8(c.escaped)), c.ok) << c.escaped;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(out, QString::fromUtf8(c.text)) << c.escaped;
+        }
     }
 }
 
@@ -257,6 +258,11 @@ TEST(MemoTakeover, FirstStartTakesOverThenThePanelHoldsTheDatabase)
     EXPECT_TRUE(logText.contains(QString::fromUtf8("データベースオープン終了,OK")));
     EXPECT_EQ(readMemo(db, 1).text, QStringLiteral("HI"));
     EXPECT_TRUE(r.panel->panelDatabase().isOpen());
+    // The memo part shown here edits no memo: the edit dialog gets nothing to fill.
+    EXPECT_FALSE(r.panel->memo_dialog_load());
+    int32_t command = 1;
+    bool changed = false;
+    r.panel->memo_dialog_action(command, changed);
 
     // A second holder of the database is refused with the message of a copy already running.
     PanelControlClass second(&menu);
