@@ -99,6 +99,23 @@ PreviewTarget& clsPrint::preview() const
     return *control;
 }
 
+// Runs the printer's or the preview control's form of one step, whichever is the target.
+template <class P, class V>
+void clsPrint::either(P&& onPrinter, V&& onPreview)
+{
+    if (m_objType == 0)
+        onPrinter(printer());
+    else
+        onPreview(preview());
+}
+
+// The same, where a refusal of the target only skips the step.
+template <class P, class V>
+void clsPrint::onTarget(P&& onPrinter, V&& onPreview)
+{
+    step([&] { either(onPrinter, onPreview); });
+}
+
 double clsPrint::targetFontSize() const
 {
     return m_objType == 0 ? printer().FontSize() : preview().FontSize();
@@ -106,10 +123,8 @@ double clsPrint::targetFontSize() const
 
 void clsPrint::setTargetFontSize(double points)
 {
-    if (m_objType == 0)
-        printer().setFontSize(points);
-    else
-        preview().setFontSize(points);
+    either([&](PrinterObject& p) { p.setFontSize(points); },
+           [&](PreviewTarget& v) { v.setFontSize(points); });
 }
 
 double clsPrint::targetTextWidth(const QString& text) const
@@ -124,18 +139,14 @@ double clsPrint::targetTextHeight(const QString& text) const
 
 void clsPrint::setTargetCurrentX(double x)
 {
-    if (m_objType == 0)
-        printer().setCurrentX(x);
-    else
-        preview().setCurrentX(x);
+    either([&](PrinterObject& p) { p.setCurrentX(x); },
+           [&](PreviewTarget& v) { v.setCurrentX(x); });
 }
 
 void clsPrint::setTargetCurrentY(double y)
 {
-    if (m_objType == 0)
-        printer().setCurrentY(y);
-    else
-        preview().setCurrentY(y);
+    either([&](PrinterObject& p) { p.setCurrentY(y); },
+           [&](PreviewTarget& v) { v.setCurrentY(y); });
 }
 
 int32_t clsPrint::hdc() const
@@ -511,62 +522,38 @@ int16_t clsPrint::PageNum() const
 
 void clsPrint::ProOrientaion(int16_t orientation)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setOrientation(orientation + 1);
-        else
-            preview().setOrientation(orientation);
-    });
+    onTarget([&](PrinterObject& p) { p.setOrientation(orientation + 1); },
+             [&](PreviewTarget& v) { v.setOrientation(orientation); });
 }
 
 void clsPrint::DrawStyle(float style)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setDrawStyle(toInt16(style));
-        else
-            preview().setPenStyle(toInt16(style));
-    });
+    onTarget([&](PrinterObject& p) { p.setDrawStyle(toInt16(style)); },
+             [&](PreviewTarget& v) { v.setPenStyle(toInt16(style)); });
 }
 
 void clsPrint::FontBold(bool on)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setFontBold(on);
-        else
-            preview().setFontBold(on);
-    });
+    onTarget([&](PrinterObject& p) { p.setFontBold(on); },
+             [&](PreviewTarget& v) { v.setFontBold(on); });
 }
 
 void clsPrint::FillStyle(int16_t style)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setFillStyle(style);
-        else
-            preview().setBrushStyle(style);
-    });
+    onTarget([&](PrinterObject& p) { p.setFillStyle(style); },
+             [&](PreviewTarget& v) { v.setBrushStyle(style); });
 }
 
 void clsPrint::FillColor(RgbValue color)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setFillColor(color);
-        else
-            preview().setBrushColor(color);
-    });
+    onTarget([&](PrinterObject& p) { p.setFillColor(color); },
+             [&](PreviewTarget& v) { v.setBrushColor(color); });
 }
 
 void clsPrint::ForeColor(RgbValue color)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setForeColor(color);
-        else
-            preview().setTextColor(color);
-    });
+    onTarget([&](PrinterObject& p) { p.setForeColor(color); },
+             [&](PreviewTarget& v) { v.setTextColor(color); });
 }
 
 void clsPrint::FontSize(float points)
@@ -577,42 +564,28 @@ void clsPrint::FontSize(float points)
 void clsPrint::FontName(const QString& name)
 {
     if (name.isEmpty()) return;
-    step([&] {
-        if (m_objType == 0)
-            printer().setFontName(name);
-        else
-            preview().setFontName(name);
-    });
+    onTarget([&](PrinterObject& p) { p.setFontName(name); },
+             [&](PreviewTarget& v) { v.setFontName(name); });
 }
 
 void clsPrint::FontItalic(bool on)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setFontItalic(on);
-        else
-            preview().setFontItalic(on);
-    });
+    onTarget([&](PrinterObject& p) { p.setFontItalic(on); },
+             [&](PreviewTarget& v) { v.setFontItalic(on); });
 }
 
 void clsPrint::FontUnderline(bool on)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setFontUnderline(on);
-        else
-            preview().setFontUnderline(on);
-    });
+    onTarget([&](PrinterObject& p) { p.setFontUnderline(on); },
+             [&](PreviewTarget& v) { v.setFontUnderline(on); });
 }
 
 void clsPrint::DrawWidth(float width)
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().setDrawWidth(toInt16(width));
-        else
-            preview().setPenWidth(platform::vb::SingleToString(width) + QStringLiteral("pix"));
-    });
+    onTarget([&](PrinterObject& p) { p.setDrawWidth(toInt16(width)); },
+             [&](PreviewTarget& v) {
+                 v.setPenWidth(platform::vb::SingleToString(width) + QStringLiteral("pix"));
+             });
 }
 
 float clsPrint::TwipsPerPixelY() const
@@ -659,22 +632,14 @@ float clsPrint::TextWidth(const QString& text) const
 
 void clsPrint::NewPage()
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().NewPage();
-        else
-            preview().NewPage();
-    });
+    onTarget([&](PrinterObject& p) { p.NewPage(); },
+             [&](PreviewTarget& v) { v.NewPage(); });
 }
 
 void clsPrint::KillDoc()
 {
-    step([&] {
-        if (m_objType == 0)
-            printer().KillDoc();
-        else
-            preview().KillDoc();
-    });
+    onTarget([&](PrinterObject& p) { p.KillDoc(); },
+             [&](PreviewTarget& v) { v.KillDoc(); });
 }
 
 void clsPrint::EndDoc()
@@ -896,12 +861,8 @@ void clsPrint::drawPicture(const QImage& picture, float x, float y, float width,
     const double f = m_unitFactor;
     const double X = x * f + m_marginLeft, Y = y * f + m_marginTop;
     const double W = width * f, H = height * f;
-    step([&] {
-        if (m_objType == 0)
-            printer().PaintPicture(picture, X, Y, W, H);
-        else
-            preview().DrawPicture(picture, X, Y, W, H);
-    });
+    onTarget([&](PrinterObject& p) { p.PaintPicture(picture, X, Y, W, H); },
+             [&](PreviewTarget& v) { v.DrawPicture(picture, X, Y, W, H); });
 }
 
 void clsPrint::PaintPicture(const QString& file, float x, float y, float width, float height)

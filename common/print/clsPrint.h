@@ -108,6 +108,10 @@ private:
 
     platform::printer::PrinterObject& printer() const;
     platform::printer::PreviewTarget& preview() const;
+    template <class P, class V>
+    void either(P&& onPrinter, V&& onPreview);
+    template <class P, class V>
+    void onTarget(P&& onPrinter, V&& onPreview);
     double targetFontSize() const;
     void setTargetFontSize(double points);
     double targetTextWidth(const QString& text) const;
