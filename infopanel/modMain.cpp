@@ -12,9 +12,11 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace infopanel::modMain {
@@ -109,6 +111,21 @@ void releaseInstance()
 
 namespace {
 
+// The start sound goes to the desktop's sound player, which plays it beside any other sound;
+// without a player or a sound device the start goes on silently.
+void playSoundDetached(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return;
+    for (const char* player : {"pw-play", "paplay", "aplay"}) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(player));
+        if (program.isEmpty())
+            continue;
+        QProcess::startDetached(program, {file});
+        return;
+    }
+}
+
 // The window shown while the panel starts: the suite's name on the panel's colours.
 class frmSplash : public QWidget
 {
@@ -194,6 +211,11 @@ StartResult Main(const StartOptions& o)
         modCommon::center_in_work_area(splash.get());
         splash->show();
         QCoreApplication::processEvents();
+        const QString sound = modConfig::paths().programFolder + QStringLiteral("res/orbwide6.wav");
+        if (o.playSound)
+            o.playSound(sound);
+        else
+            playSoundDetached(sound);
         const int depth = o.colorDepth ? o.colorDepth() : modCommon::get_color_depth();
         if (depth < 16) {
             modCommon::write_log(place, QString::fromUtf8("色数不足"));

@@ -243,9 +243,14 @@ TEST(MemoTakeover, FirstStartTakesOverThenThePanelHoldsTheDatabase)
             splashUp = splashUp || (w->objectName() == QStringLiteral("frmSplash") && w->isVisible());
         return 8;
     };
+    QStringList sounds;
+    o.playSound = [&](const QString& file) { sounds << file; };
     modMain::StartResult r = modMain::Main(o);
     ASSERT_TRUE(r.run) << messages.join(u'\n').toStdString();
     EXPECT_TRUE(splashUp);
+    ASSERT_EQ(sounds.size(), 1);
+    EXPECT_TRUE(sounds[0].endsWith(QStringLiteral("res/orbwide6.wav")));
+    EXPECT_TRUE(QFileInfo::exists(sounds[0]));
     EXPECT_EQ(messages, QStringList{QString::fromUtf8("お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
                                                       "16ビット以上のカラーモードに設定してください。")});
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QTextStream>
 
+#include <cmath>
+
 namespace {
 
 struct Layout {
@@ -362,6 +364,48 @@ QImage strip(int cols, int rows, int w, int h)
     return img;
 }
 
+// The start sound: a short two-note chime, 16-bit mono PCM.
+bool writeChime(const QString& file)
+{
+    const int rate = 22050;
+    QByteArray pcm;
+    const double notes[] = {880.0, 1318.5};
+    for (int n = 0; n < 2; ++n) {
+        const int count = rate * 3 / 10;
+        for (int i = 0; i < count; ++i) {
+            const double t = double(i) / rate;
+            const double envelope = std::exp(-6.0 * t);
+            const auto v = qint16(9000 * envelope * std::sin(2 * M_PI * notes[n] * t));
+            pcm.append(char(v & 0xFF));
+            pcm.append(char((v >> 8) & 0xFF));
+        }
+    }
+    QByteArray wav;
+    const auto u32 = [&](quint32 v) {
+        for (int k = 0; k < 4; ++k)
+            wav.append(char((v >> (8 * k)) & 0xFF));
+    };
+    const auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xFF));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(quint32(36 + pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(pcm.size()));
+    wav.append(pcm);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+}
+
 bool writeStrips(const QString& dir, int size)
 {
     const IconSize s = iconSize(size);
@@ -491,6 +535,7 @@ int main(int argc, char** argv)
                   .save(root + QStringLiteral("res/%1/wday.png").arg(l.size));
     }
     ok &= writeStrips(root + QStringLiteral("res/1024/"), 1024);
+    ok &= writeChime(root + QStringLiteral("res/orbwide6.wav"));
     ok &= writeStrips(root + QStringLiteral("res/800/"), 800);
     ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
     const QColor warm(0xE0, 0x8A, 0x3C);
