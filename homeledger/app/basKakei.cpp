@@ -143,7 +143,9 @@ int16_t FncNendoChange(int16_t year)
         kakeibo::SubSetKikanFrMonth(WorkMonth);
         kakeibo::SubSetKikanFrDay(WorkDay);
     } else {
+        // The next start must open the year that is open now, not the one that failed.
         KakeiDataYear = previous;
+        common::basApi::SubWriteIni("年度", "年度", QString::number(previous), NendoIniPath());
         basFileIO::FncOpenKakeiData();
     }
     return 0;

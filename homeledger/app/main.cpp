@@ -2,6 +2,9 @@
 #include <QTimer>
 
 #include "homeledger/app/clsKakeibo.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/setup/SetupDialogs.h"
+#include "homeledger/wizard/frmKakeiboNavi.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
@@ -20,6 +23,10 @@ int main(int argc, char* argv[])
         proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
         return 0;
     }
+    homeledger::SubRegisterSuitouTab();
+    homeledger::SetupDialogs::RegisterShellHooks();
+    // The ledger selection starts the new-ledger wizard, which lives above the shell.
+    homeledger::frmKakeiboNavi::SubInstall();
     homeledger::clsKakeibo cls;
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),

@@ -75,36 +75,6 @@ QString FncCountText(int32_t value) { return value > 0 ? groupDigits(value) : QS
 
 QString FncSumText(int32_t value) { return groupDigits(value); }
 
-// --- Accounting periods -------------------------------------------------------------------
-
-namespace basKikan {
-
-int16_t FncKikanYear(int16_t period, int16_t month, int16_t day)
-{
-    if (period < 1 || period > 12) return 0;
-    const KikanType& k = KikanTbl[size_t(period)];
-    for (int y = k.KikanStartDate / 10000; y <= k.KikanEndDate / 10000; ++y) {
-        if (!QDate::isValid(y, month, day)) continue;
-        const int32_t ymd = ymdOf(y, month, day);
-        if (ymd >= k.KikanStartDate && ymd <= k.KikanEndDate) return int16_t(y);
-    }
-    return 0;
-}
-
-int32_t FncKikanDate(int16_t period, int16_t day)
-{
-    if (period < 1 || period > 12 || day < 1 || day > 31) return 0;
-    const KikanType& k = KikanTbl[size_t(period)];
-    const QDate from = platform::vb::fromYmd(k.KikanStartDate);
-    const QDate to = platform::vb::fromYmd(k.KikanEndDate);
-    if (!from.isValid() || !to.isValid()) return 0;
-    for (QDate d = from; d <= to; d = d.addDays(1))
-        if (d.day() == day) return platform::vb::toYmd(d);
-    return 0;
-}
-
-}  // namespace basKikan
-
 // --- State --------------------------------------------------------------------------------
 
 SuitouBook::SuitouBook()
@@ -426,15 +396,14 @@ void SuitouBook::SubRevoRecalc(int16_t currentIndex)
 
 void SuitouBook::SubRevoFrDateSet()
 {
-    // Each card's first revolving purchase among the shown rows, for the schedule builder.
+    // Each card's first revolving purchase in the order the rows are shown, for the
+    // schedule builder; cards without one keep 0.
     RevoFirstDate.assign(CreditTbl.size(), 0);
     for (int16_t i = 1; i <= SuitouCnt; ++i) {
         const SuitouRecord& r = SuitouTbl[size_t(i)];
-        if (r.RevoFlg != 1 || r.EditFlg == 3 || r.SuitouDate == 0) continue;
+        if (r.RevoFlg != 1 || !isLive(r)) continue;
         for (size_t c = 0; c < CreditTbl.size(); ++c) {
-            if (CreditTbl[c].CreditCd != r.CreditCd) continue;
-            if (RevoFirstDate[c] == 0 || r.SuitouDate < RevoFirstDate[c])
-                RevoFirstDate[c] = r.SuitouDate;
+            if (CreditTbl[c].CreditCd == r.CreditCd && RevoFirstDate[c] == 0) RevoFirstDate[c] = r.SuitouDate;
         }
     }
 }
@@ -648,7 +617,7 @@ QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, Q
             if (month == 0 || day == 0) return text;
             year = basKikan::FncKikanYear(period, month, day);
             if (year == 0) {
-                const int32_t date = basKikan::FncKikanDate(period, day);
+                const int32_t date = basKikan::FncKikanDate(period, day, 0);
                 if (date < 1) return refuse(SuitouMsg::outOfPeriod(periodText));
                 year = basKakeiDate::FncGetYear(date);
                 month = basKakeiDate::FncGetMonth(date);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "homeledger/app/basKikan.h"
 #include "homeledger/data/SuitouRecord.h"
 #include "homeledger/data/basRevo.h"
 
@@ -150,13 +151,5 @@ private:
 QString FncPriceText(int32_t price);       // "###,###,##0", empty for 0, marker as "#########"
 QString FncCountText(int32_t value);       // "###,###,##0" when above 0, else empty
 QString FncSumText(int32_t value);         // "###,###,###,###,##0" trimmed
-
-// Accounting-period date helpers over KikanTbl (period 1-12).
-namespace basKikan {
-// The year of month/day inside the period, 0 when the period holds no such date.
-int16_t FncKikanYear(int16_t period, int16_t month, int16_t day);
-// The first date (yyyymmdd) of the period whose day of month is day; 0 when none.
-int32_t FncKikanDate(int16_t period, int16_t day);
-}  // namespace basKikan
 
 }  // namespace homeledger

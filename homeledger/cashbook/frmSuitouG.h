@@ -1,20 +1,43 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <vector>
 
+#include "homeledger/app/BaseNotify.h"
+#include "homeledger/app/CCREDIT.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiTabWindow.h"
+#include "homeledger/app/cKouza.h"
+#include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouBook.h"
 
 class QComboBox;
 class QLabel;
 class QCloseEvent;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace common {
+class frmCal;
+}
 
 namespace homeledger {
+
+class SuitouEntryDialog;
+class frmBunkatu;
+class frmNumpad;
+class SuitouTotals;
 
 // One column of the cash-book grid.
 struct SuitouColumn {
@@ -25,9 +48,33 @@ struct SuitouColumn {
     SuitouCol Kind = SuitouCol::None;
 };
 
-// The cash book: one accounting month (or one day) of the open ledger's data year in a grid
-// that is typed into directly, with the period's cash sums and the cash in hand below it.
-class frmSuitouG : public QWidget {
+// One entry of the list editor: its text and its code (account, card or packaging code; -1
+// for the entry that registers a new one).
+struct SuitouListEntry {
+    QString Name;
+    int32_t Code = 0;
+};
+
+// One hit of the item search of the 費目 cell.
+struct HimokuHit {
+    uint8_t HmkType = 0;
+    int32_t HmkSeqCd = 0;
+    QString HmkNm;
+    QString HmkTaniNm;
+    int16_t PackCd = 0;
+    int16_t PullDays = 0;
+};
+
+// The cash book: one accounting month or one day of the open ledger's data year in a grid
+// that is typed into directly (or row by row through the card-style entry dialog), with the
+// period's cash sums and the cash in hand below it. It follows the master windows' news of
+// items, units, accounts and cards, and the number pad's results.
+class frmSuitouG : public KakeiTabWindow,
+                   public HimokuSubscriber,
+                   public KouzaSubscriber,
+                   public CreditSubscriber,
+                   public TaniSubscriber,
+                   public CalcSubscriber {
     Q_OBJECT
 public:
     explicit frmSuitouG(QWidget* parent = nullptr);
@@ -36,66 +83,254 @@ public:
     // The twelve columns in the order they apply without stored settings.
     static std::vector<SuitouColumn> FncDefaultColumns(bool felica);
 
-    QString Keyget() const { return QStringLiteral("frmSuitouG"); }
+    QString Keyget() const override { return QStringLiteral("frmSuitouG"); }
 
-    // Lays out the columns (from the shell's settings when given, else the defaults).
+    // Lays out the columns (from the ledger's column settings when it has them, else the
+    // defaults); first 0 also resets the column count and the cursor.
     void SubKoumokuSet(int first);
     void SetColumns(const std::vector<SuitouColumn>& columns);
+    const std::vector<SuitouColumn>& columns() const { return m_cols; }
     // Rebuilds all grid rows from the row list.
     void SubSuitouDisp();
-    // Loads an accounting month (1-12 of the period table) and shows it.
+    // Loads a period (an accounting month, or one day when from equals to in the day view)
+    // and shows it.
     void SubKikanLoad(int32_t from, int32_t to);
+    void SubDayLoad(int32_t date);
+    // Reloads what is shown: the accounting month or the day.
     void SubSuitouRedraw();
     // Shows the cash sums of the shown rows and the cash in hand.
     void SubZandakaRefresh();
     // 0 saved or nothing to save, 1 the user cancelled or the save failed.
     int16_t SuitoHozon();
 
+    // The main window's request to close the tab: offers to save first; pCancel 1 when the
+    // user cancelled, the save failed or a message box is up; else the window has closed and
+    // raised ULoadForm.
+    void FrmUnLoad(int16_t& pCancel) override;
+
+    // --- Views and navigation ------------------------------------------------------------
+    // 0 one accounting month, 1 one day (stored in suitou.ini [出納帳] 表示).
+    void optKikan_Click(int16_t index);
+    void cmdDay_Click(int16_t index);    // 0 previous day, 1 next day
+    void cmdMonth_Click(int16_t index);  // 0 previous month, 1 next month
+    // Loads what the date lists show (nothing while DateSetFlg is 1).
+    void SubDateComboChange();
+    // Puts WorkDate into the date lists without loading.
+    void SubDateComboSet();
+    // Shows the period or day of the date (the "今日" button, the entry-date calendar).
+    void SubDateJump(int32_t date);
+    // Shows the period of a search hit and marks every row of that item.
+    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd);
+    int16_t LoadFlg = 0;
+
+    // --- Input mode ------------------------------------------------------------------------
+    // 0 typed into the grid, 1 entered row by row through the card-style dialog.
+    void optInputMode_Click(int16_t index);
+    int16_t InputMode = 0;
+    // 1: amounts, quantities and pack counts are entered through the number pad.
+    int16_t DentakuFlg = 0;
+    // -1 while a settings window opened from here is up: news then only refresh the lists.
+    int16_t ProSetteiDispFlag = 0;
+
+    // --- News of the master windows and the dialogs -----------------------------------------
+    void CalcNotify(QString& sMessage) override;
+    void TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg, int32_t& pCode0,
+                       int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t& pPackCode,
+                       int16_t& pPullDays) override;
+    void TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32_t code0, int32_t code1,
+                          int32_t code2, const QString& tani, int16_t packCd, int16_t pullDays);
+    void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    void KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt) override;
+    void CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    void PackNotify(const QString& name, int16_t packCd, int16_t syorino);
+    // The grid columns were rearranged in the settings.
+    void PosNotify();
+
+    // --- Display options -------------------------------------------------------------------
+    // Shows or hides a column group (0 購入量 and 単位, 1 容器包装 and 容器数, 2 済み/消費期限日),
+    // in the grid and in the ledger's column settings.
+    void chkKoumoku_Click(int16_t index);
+    // The three group boxes follow the shown columns.
+    void SubKoumokuChkSet();
+
+    // --- Cell editors ------------------------------------------------------------------------
+    // The list editor over the current cell: kind 0 ordinary accounts, 1 asset accounts,
+    // 2 cards for the ｸﾚｼﾞｯﾄ･口座 column; keep 1 leaves the editor's text alone.
+    void SubCboInputShow(int col, const QString& text, int16_t kind, int16_t keep);
+    void SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZei);
+    // Enter in the list editor: applies the entry to the row; shift 0 moves to the amount,
+    // 1 stays, 2 moves to the next cell.
+    void cboInput_KeyDown(int key, int shift);
+    // The typed item is not registered: asks, registers it and enters it. False when not.
+    bool FncHimokuAddAsk(uint8_t mode);
+    // 2 no item, 1 expense side, 0 income side (the column that takes the amount).
+    static int16_t FncAmountSide(const SuitouRecord& r);
+    void SubNextCell(int col, int row);
+    void SubPrevCell(int col, int row);
+    // Mode 1 marks rows from..to; mode 0 writes the marks from the selected flags.
+    void SubRowMarkSet(int16_t mode, int from, int to);
+    // Ends cell editing: the list editor closes and column 0 becomes current.
+    void SubEditEnd();
+    // Adds the tax to the amount of the current cell (the 外税 button).
+    void cmdZei_Click();
+    // Moves to the first grid row without a filled record, giving it a record.
+    void SubEmptyRowSelect();
+
+    // --- Row commands ------------------------------------------------------------------------
+    // 0 行コピー, 1 行貼付け, 2 行削除, 3 行挿入 on the selected rows.
+    void SubRowCommand(int16_t code);
+    static bool FncRowCopyOk(const SuitouRecord& r) { return r.OrgFlg != 2; }
+    int16_t CopyFlg = 0;
+    const std::vector<SuitouRecord>& copiedRows() const { return m_copyTbl; }
+
+    // --- The card-style entry dialog ---------------------------------------------------------
+    // The dialog the window opens in card entry; tests and the entry-dialog module set it.
+    using SuitouDialogFactory = std::function<SuitouEntryDialog*(QWidget* parent)>;
+    static void SetSuitouDialogFactory(SuitouDialogFactory factory);
+    // Opens the dialog on the row of the current grid row.
+    void SubSuitouDialogShow();
+    void EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo);
+    void EvtFrmSuitouDialog_HideForm();
+    void EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint8_t credit, uint8_t pack,
+                                      uint8_t tani);
+    SuitouEntryDialog* suitouDialog() const;
+    // The use-by date picked for the current row: a date, -1 cleared, 0 nothing.
+    void EvtFrmCalPullDate_CalenderClick(int32_t date);
+
+    // The plan dialog of a card purchase answered: the plan of the current row.
+    void EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, uint8_t bonusFlg);
+    void EvtFrmBunkatu_RevoNotify(int16_t revoFlg);
+
+    // Registers a new unit or remark typed in the list editor (asks its name first).
+    // Defaults to a small dialog; returns the name registered, empty when none.
+    std::function<QString(SuitouCol kind, const QString& text)> EntryRegistrar;
+    // Registers a new item; defaults to a small dialog. True when registered.
+    std::function<bool(const QString& name)> ItemRegistrar;
+
     // How to save: 1 asks first (suitou.ini [出納帳の保存] モード), 0 saves without asking.
     int16_t SaveMode = 1;
 
     SuitouBook& book() { return m_book; }
     platform::flexgrid::FlexGrid* grid() const { return grdSuitou; }
+    QComboBox* listEditor() const { return cboInput; }
+    // The entries the list editor shows now.
+    const std::vector<SuitouListEntry>& listEntries() const { return m_listEntries; }
     // The grid column of a column kind; 0 when it has none.
     int FncColOf(SuitouCol kind) const;
     SuitouCol FncKindOf(int gridCol) const;
     // The record index a grid row shows (0 none).
     int16_t FncRowIndex(int row) const;
+    // The record of the current grid row, giving an empty row one (0 on the caption row).
+    int16_t FncRowRecordEnsure(int row);
+
+    // The month totals panel beside the grid, and the print entry of the print dialog
+    // (kind: 1 only the shown columns, 2 with the list of expenses); 1 when nothing was printed.
+    SuitouTotals* totals() const { return grdSyukei; }
+    int16_t PRStart(int16_t& shorino);
+    void SubPrintDialog();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    void buildMenus();
+    void onCellChanged();
+    void SubCellEdit(int col, int row);
     void onBeforeEdit(int row, int col, bool& cancel);
+    void onKeyDownEdit(int row, int col, int& key, int shift);
     void onKeyPressEdit(int row, int col, int& key);
+    void onValidateEdit(int row, int col, bool& cancel);
     void onAfterEdit(int row, int col);
+    void onGridKeyDown(int& key, int shift);
+    void onGridMouseDown(int button, int shift, double x, double y);
+    void onColumnResized(int row, int col);
     void onPeriodChosen();
+    void onDayChosen();
+    void onListActivated(int index);
+    void onListTextEdited(const QString& text);
     void writeRow(int row, const SuitouRecord& r);
+    void writeAmount(int row, const SuitouRecord& r);
+    void setCell(SuitouCol kind, const QString& text);
     bool applyItem(int16_t index, const QString& text);
     int editMaxLen(SuitouCol kind) const;
+    void markChanged();
+    void applyViewControls();
+    void SubCboInputMove();
+    void openPlanDialog(int16_t index);
+    void openNumpad(int col);
+    void openPullCalendar(int16_t index);
+    void reloadItemNames();
+    void loadEntryLists();
+    bool registerListEntry(SuitouCol kind, const QString& text);
+    int32_t periodOfDate(int32_t date) const;
+    int16_t currentPeriod() const;
+    void showOutOfYear(int16_t direction);
 
     SuitouBook m_book;
     std::vector<SuitouColumn> m_cols;
     platform::flexgrid::FlexGrid* grdSuitou = nullptr;
-    QComboBox* cboDate = nullptr;
+    SuitouTotals* grdSyukei = nullptr;
+    QComboBox* cboDate = nullptr;    // accounting months, or calendar months in the day view
+    QComboBox* cboDate1 = nullptr;   // days 1-31 in the day view
+    QRadioButton* optKikan[2] = {};
+    QRadioButton* optInputModeBtn[2] = {};
+    class QCheckBox* chkKoumoku[3] = {};
+    QPushButton* cmdMonth[2] = {};
+    QPushButton* cmdDay[2] = {};
+    QPushButton* cmdNow = nullptr;
+    QPushButton* cmdSuitouRedraw = nullptr;
+    QPushButton* cmdZei = nullptr;
+    QLabel* lblYoubi = nullptr;
+    QLabel* lblKikanData = nullptr;
     QLabel* lblInSum = nullptr;
     QLabel* lblOutSum = nullptr;
     QLabel* lblZandaka = nullptr;
     QLabel* lblCaption[3] = {};
+    QComboBox* cboInput = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* mnuEdit = nullptr;
+    std::array<QToolButton*, 7> imgToolIcon{};
+    std::array<QToolButton*, 7> imgEditT{};
     double MojiWidth = 90;
     int16_t RowCmdFlg = 0;
     int16_t DateSetFlg = 0;
+    int16_t CboMode = 0;
+    int CalcCol = 0;
+    QString CboInputText;
+    int16_t ArrowKeyFlg = 0;
+    int16_t MoveRightFlg = 0;
+    int16_t MoveLeftFlg = 0;
+    int16_t CboClickFlg = 0;
+    int16_t m_listBusy = 0;
+    int32_t KoumokuWidthSum = 0;
+    std::array<int16_t, 3> m_pending{};   // item, account and card changes waiting for a close
+    std::vector<SuitouListEntry> m_listEntries;
+    int m_listCol = 0;
+    std::vector<HimokuHit> m_hits;
+    std::vector<SuitouRecord> m_copyTbl;
+    std::vector<QStringList> m_copyText;
+    std::vector<int> m_colWidthsBefore;
+    QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
+    QPointer<frmBunkatu> EvtFrmBunkatu;
+    QPointer<frmNumpad> m_numpad;
+    QPointer<common::frmCal> EvtFrmCalPullDate;
+    bool m_unloaded = false;
+    bool m_enterTravel = false;
+    bool m_cellChanged = false;
+    bool m_building = true;
 };
 
-// Items whose name is the text or whose reading begins with it, in display order: the item
-// search of the 費目 cell. Wildcards of the typed text match themselves.
-struct HimokuHit {
-    uint8_t HmkType = 0;
-    int32_t HmkSeqCd = 0;
-    QString HmkNm;
-};
+// Items whose name or reading begins with the text (also in hiragana, full-width and
+// half-width katakana), not hidden: the item search of the 費目 cell. The exact name comes
+// first. Wildcards of the typed text match themselves.
 std::vector<HimokuHit> FncHimokuSearch(const QString& text);
 // The text inside a quoted LIKE pattern: quotes doubled, wildcards bracketed.
 QString FncLikeEscape(const QString& text);
+
+// Opens the cash book on the main window's first tab.
+void SubRegisterSuitouTab();
 
 }  // namespace homeledger

@@ -1,15 +1,31 @@
 // The cash-book window used as a person uses it, offscreen.
 #include "homeledger/data/tests/LedgerFixture.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
+#include <QTimer>
 
+#include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/cTani.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -43,6 +59,7 @@ protected:
         WorkDate = 20050415;
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
+            if (r.prompt.startsWith(QStringLiteral("よく使う備考"))) return int16_t(remarkAnswer);
             return int16_t(answer);
         });
     }
@@ -66,11 +83,27 @@ protected:
             if (e->isVisible()) return e;
         return nullptr;
     }
-    // Types into one cell as a person does: select it, type, press Enter.
+    // Types into one cell as a person does: select it, type, press Enter. The list columns
+    // type into the list editor laid over the cell; an item typed by its reading is picked
+    // from the list with Down.
     static void typeInto(frmSuitouG& w, int row, SuitouCol kind, const QString& text)
     {
         FlexGrid* g = w.grid();
         g->Select(row, w.FncColOf(kind));
+        QCoreApplication::processEvents();
+        QComboBox* list = w.listEditor();
+        if (list->isVisible()) {
+            QLineEdit* e = list->lineEdit();
+            e->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(e, &commit);
+            if (kind == SuitouCol::Himoku && list->findText(text) < 0 && list->count() > 0)
+                QTest::keyClick(e, Qt::Key_Down);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            return;
+        }
         bool ascii = true;
         for (const QChar ch : text) ascii = ascii && ch.unicode() < 128;
         if (ascii) {
@@ -87,6 +120,45 @@ protected:
         }
         QTest::keyClick(editor(g), Qt::Key_Return);
         ASSERT_FALSE(g->isEditing()) << int(kind) << " " << text.toStdString() << " " << g->EditText().toStdString();
+        QCoreApplication::processEvents();
+    }
+    // One whole row: date, item by reading, payment.
+    static void typeRow(frmSuitouG& w, int row, int month, int day, const QString& reading, int price)
+    {
+        typeInto(w, row, SuitouCol::Month, QString::number(month));
+        typeInto(w, row, SuitouCol::Day, QString::number(day));
+        typeInto(w, row, SuitouCol::Himoku, reading);
+        typeInto(w, row, SuitouCol::Out, QString::number(price));
+    }
+    // Clicks a cell of the grid, with Ctrl held when asked.
+    static void clickCell(frmSuitouG& w, int row, int col, Qt::KeyboardModifiers mods = {})
+    {
+        FlexGrid* g = w.grid();
+        g->ShowCell(row, col);
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, r.center());
+        QCoreApplication::processEvents();
+    }
+    // Runs what a modal dialog needs once it is up (a person reading it and pressing keys).
+    static void whenModal(std::function<void(QWidget*)> act)
+    {
+        auto* timer = new QTimer;
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, act, tries] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal && ++*tries < 500) return;
+            timer->stop();
+            timer->deleteLater();
+            if (modal) act(modal);
+        });
+        timer->start(10);
+    }
+    static void click(QWidget* w, const char* name)
+    {
+        auto* b = w->findChild<QAbstractButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
     static QString label(frmSuitouG& w, const char* name)
     {
@@ -95,13 +167,14 @@ protected:
 
     QStringList prompts;
     int answer = common::basModalShow::vbYes;
+    int remarkAnswer = common::basModalShow::vbNo;
 };
 
 TEST_F(Window, EmptyMonthShowsFirstRowMarkedAndOpeningCash)
 {
     auto w = open();
     FlexGrid* g = w->grid();
-    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年4月");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 4月");
     EXPECT_GE(g->Rows(), 30);
     EXPECT_EQ(g->TextMatrix(1, 0), " ●");
     EXPECT_EQ(g->Row(), 1);
@@ -133,6 +206,7 @@ TEST_F(Window, MonthTypedSavedAndReopenedComesBackWithTheSameBalances)
     EXPECT_EQ(cash, FncSumText(int32_t(100000 - paid)) + "円");
     EXPECT_EQ(w->book().ChgFlg, 1);
 
+    prompts.clear();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
     EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"), rows);
@@ -186,13 +260,53 @@ TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)
     typeInto(*w, 1, SuitouCol::Out, "500");
     answer = common::basModalShow::vbCancel;
     EXPECT_FALSE(w->close());
+    // A row that reached the list without a date (the grid dates every item it takes).
+    w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SuitouDate = 0;
     answer = common::basModalShow::vbYes;
     prompts.clear();
     EXPECT_FALSE(w->close());
     EXPECT_EQ(prompts.last(), SuitouMsg::kNoDate);
     EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", ""), 0);
+    // The main window's close request: refused while the user cancels, then closed.
+    int unloads = 0;
+    QObject::connect(w.get(), &frmSuitouG::ULoadForm, [&] { ++unloads; });
+    answer = common::basModalShow::vbCancel;
+    int16_t cancel = 0;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(unloads, 0);
     answer = common::basModalShow::vbNo;
-    EXPECT_TRUE(w->close());
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// An item typed into an undated row dates it today within the shown month; a day the month
+// lacks gives its first day before the month and its last day after it.
+TEST_F(Window, ItemDatesAnUndatedRowInsideTheShownMonth)
+{
+    struct Case {
+        QDate today;
+        int32_t expected;
+    };
+    const Case cases[] = {{QDate(2005, 4, 20), 20050420},
+                          {QDate(2005, 6, 30), 20050430},       // the same day inside the month
+                          {QDate(2005, 5, 31), 20050430},       // the 31st April lacks, after it
+                          {QDate(2005, 3, 31), 20050401}};      // before it
+    for (const Case& c : cases) {
+        kakeibo::SubSetClock([c] { return c.today; });
+        auto w = open();
+        typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+        EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SuitouDate, c.expected)
+            << c.today.toString().toStdString();
+        EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Day)),
+                  QString::number(c.expected % 100));
+        answer = common::basModalShow::vbNo;
+        w->close();
+        answer = common::basModalShow::vbYes;
+    }
+    kakeibo::SubSetClock(nullptr);
 }
 
 TEST_F(Window, FailedSaveKeepsTheRowsOnScreenAndTheWindowOpen)
@@ -220,6 +334,503 @@ TEST_F(Window, ItemSearchTreatsWildcardsAsText)
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().HmkNm, "食費");
     EXPECT_EQ(FncHimokuSearch("食費").front().HmkSeqCd, 1);
+}
+
+}  // namespace
+}  // namespace homeledger
+
+namespace homeledger {
+namespace {
+
+TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 3, "しょくひ", 1000);
+    typeRow(*w, 2, 4, 5, "じゅうきょひ", 50000);
+    typeRow(*w, 3, 4, 5, "しょくひ", 700);
+    // The day view opens on the day of the row where the cursor stands.
+    clickCell(*w, 2, w->FncColOf(SuitouCol::Month));
+    prompts.clear();
+    click(w.get(), "optKikan_1");
+    EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
+    EXPECT_EQ(w->book().DispMode, 1);
+    EXPECT_EQ(WorkDate, 20050405);
+    EXPECT_EQ(w->book().SuitouCnt, 2);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "住居費");
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Month)), 0);
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Day)), 0);
+    EXPECT_EQ(w->findChild<QLabel*>("lbl0")->text(), "今日の収入合計");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate_1")->currentText(), " 5日");
+    EXPECT_EQ(label(*w, "lblOutSum"), "50,700円");
+    EXPECT_EQ(label(*w, "lblZandaka"), "48,300円");
+
+    // The next day is empty; a row typed there takes the shown day.
+    click(w.get(), "cmdDay_1");
+    EXPECT_EQ(WorkDate, 20050406);
+    EXPECT_EQ(w->book().SuitouCnt, 0);
+    typeInto(*w, 1, SuitouCol::Himoku, "つうしんひ");
+    typeInto(*w, 1, SuitouCol::Out, "300");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SuitouDate, 20050406);
+    EXPECT_EQ(label(*w, "lblZandaka"), "48,000円");
+    prompts.clear();
+    click(w.get(), "cmdDay_0");
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(WorkDate, 20050405);
+    EXPECT_EQ(w->book().SuitouCnt, 2);
+
+    // A month on and back again keeps the day.
+    click(w.get(), "cmdMonth_1");
+    EXPECT_EQ(WorkDate, 20050505);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 5月");
+    click(w.get(), "cmdMonth_0");
+    EXPECT_EQ(WorkDate, 20050405);
+
+    // Back to the accounting month: every row of April.
+    click(w.get(), "optKikan_0");
+    EXPECT_EQ(w->book().DispMode, 0);
+    EXPECT_EQ(w->book().SuitouCnt, 4);
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Day)), 0);
+    EXPECT_EQ(w->findChild<QLabel*>("lbl0")->text(), "今月の収入合計");
+    EXPECT_EQ(label(*w, "lblZandaka"), "48,000円");
+
+    // Stepping before the first accounting month is refused with the year's entry period.
+    prompts.clear();
+    click(w.get(), "cmdMonth_0");
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains("年度データの記入期間は")) << prompts[0].toStdString();
+    EXPECT_EQ(w->book().KikanFrDate, 20050401);
+    click(w.get(), "cmdMonth_1");
+    EXPECT_EQ(w->book().KikanFrDate, 20050501);
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(Window, DayViewRefusesToStepPastTheYearsLastDay)
+{
+    WorkDate = 20060331;
+    auto w = open();
+    click(w.get(), "optKikan_1");
+    EXPECT_EQ(WorkDate, 20060331);
+    prompts.clear();
+    click(w.get(), "cmdDay_1");
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains("年度データの記入期間は"));
+    EXPECT_EQ(WorkDate, 20060331);
+    click(w.get(), "cmdDay_0");
+    EXPECT_EQ(WorkDate, 20060330);
+    // The shown view is kept for the next opening only through the ledger's settings.
+    click(w.get(), "optKikan_0");
+    EXPECT_EQ(w->book().KikanFrDate, 20060301);
+}
+
+TEST_F(Window, RowsAreCopiedPastedInsertedAndDeleted)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 3, "しょくひ", 100);
+    typeRow(*w, 2, 4, 4, "じゅうきょひ", 200);
+    typeRow(*w, 3, 4, 5, "つうしんひ", 300);
+    const int item = w->FncColOf(SuitouCol::Himoku);
+
+    // Rows 1 and 2 picked in the selection column and copied with Ctrl+C.
+    clickCell(*w, 1, 0);
+    clickCell(*w, 2, 0, Qt::ControlModifier);
+    EXPECT_TRUE(g->IsSelected(1));
+    EXPECT_TRUE(g->IsSelected(2));
+    EXPECT_EQ(g->TextMatrix(2, 0), " ●");
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(w->CopyFlg, 1);
+    EXPECT_EQ(w->copiedRows().size(), 2u);
+
+    // Pasted at row 5 with Ctrl+V, in copy order, both selected.
+    clickCell(*w, 5, 0);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->TextMatrix(5, item), "食費");
+    EXPECT_EQ(g->TextMatrix(6, item), "住居費");
+    EXPECT_EQ(g->TextMatrix(6, w->FncColOf(SuitouCol::Day)), "4");
+    EXPECT_EQ(g->TextMatrix(6, w->FncColOf(SuitouCol::Out)), "200");
+    EXPECT_TRUE(g->IsSelected(5));
+    EXPECT_TRUE(g->IsSelected(6));
+    EXPECT_EQ(label(*w, "lblOutSum"), "900円");
+
+    // A row inserted before row 2 with the edit icon.
+    clickCell(*w, 2, 0);
+    click(w.get(), "imgEditT_3");
+    EXPECT_EQ(g->TextMatrix(2, item), "");
+    EXPECT_EQ(g->TextMatrix(3, item), "住居費");
+
+    // Rows 1 and 3 deleted with the Delete key: the grid keeps its length.
+    const int rows = g->Rows();
+    clickCell(*w, 1, 0);
+    clickCell(*w, 3, 0, Qt::ControlModifier);
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(g->Rows(), rows);
+    EXPECT_EQ(g->TextMatrix(1, item), "");
+    EXPECT_EQ(g->TextMatrix(2, item), "通信費");
+    EXPECT_EQ(g->TextMatrix(4, item), "食費");
+    EXPECT_EQ(g->TextMatrix(5, item), "住居費");
+    EXPECT_EQ(label(*w, "lblOutSum"), "600円");
+
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"), 3);
+    w.reset();
+    auto again = open();
+    EXPECT_EQ(again->book().SuitouCnt, 3);
+    EXPECT_EQ(label(*again, "lblOutSum"), "600円");
+}
+
+TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    // An item the ledger lacks: asked, registered in the small dialog, entered.
+    QString dialogName;
+    whenModal([&](QWidget* d) {
+        dialogName = d->objectName();
+        QInputMethodEvent commit;
+        commit.setCommitString("ぺっとひ");
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>("txtHmkYomi"), &commit);
+        click(d, "cmdOK");
+    });
+    typeInto(*w, 1, SuitouCol::Himoku, "ペット費");
+    EXPECT_EQ(dialogName, "frmHimokuAdd");
+    EXPECT_TRUE(prompts.contains("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"));
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "ペット費");
+    const SuitouRecord& r = w->book().SuitouTbl[size_t(w->FncRowIndex(1))];
+    EXPECT_EQ(r.HmkType, 1);
+    EXPECT_GT(r.HmkSeqCd, 0);
+    // Found afterwards by its reading, also typed in katakana.
+    typeInto(*w, 2, SuitouCol::Himoku, "ペット");
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Himoku)), "ペット費");
+
+    // A listed unit is taken as it is.
+    typeInto(*w, 1, SuitouCol::Tani, "袋");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Tani)), "袋");
+    // A new unit goes through its registration dialog first.
+    whenModal([&](QWidget* d) {
+        dialogName = d->objectName();
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    typeInto(*w, 2, SuitouCol::Tani, "房");
+    EXPECT_EQ(dialogName, "frmTaniSet");
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Tani)), "房");
+    EXPECT_EQ(DbKakeiset->GetRcCount("単位", "TaniNm='房'"), 1);
+    // Declining to register a remark still writes it; accepting keeps it for the list.
+    typeInto(*w, 1, SuitouCol::Bikou, "ごはん");
+    EXPECT_EQ(DbKakeiset->GetRcCount("備考", "Bikou='ごはん'"), 0);
+    remarkAnswer = common::basModalShow::vbYes;
+    typeInto(*w, 2, SuitouCol::Bikou, "おやつ");
+    EXPECT_EQ(DbKakeiset->GetRcCount("備考", "Bikou='おやつ'"), 1);
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Bikou)), "おやつ");
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
+{
+    exec(DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,'カード1',1,15,2,10,0,0,0,0,0,0,"
+         "0,0,0,0,0,0,0,0,0,0,0,8,1,0,1)");
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(CreditTbl, n);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 10, "しょくひ", 30001);
+    typeInto(*w, 1, SuitouCol::Kouza, "カード1");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Kouza)), "カード1");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].CreditCd, 1);
+    // A card purchase is not paid in cash.
+    EXPECT_EQ(label(*w, "lblZandaka"), "100,000円");
+
+    // Back on the card cell the plan dialog opens: three instalments.
+    QString dialogName;
+    QStringList shownDates;
+    whenModal([&](QWidget* d) {
+        dialogName = d->objectName();
+        auto* count = d->findChild<QSpinBox*>("txtKaisu");
+        count->selectAll();
+        QTest::keyClicks(count, "3");
+        click(d, "cmdOK");
+    });
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
+    EXPECT_EQ(dialogName, "frmBunkatu");
+    prompts.clear();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(DbKakeiData->GetRcCount("クレジット分割", "SuitouDate=20050410"), 3);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SUM(BunkatuPrice) FROM クレジット分割").toInt(), 30001);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT BunkatuPrice FROM クレジット分割 WHERE BunkatuSeqNo=1").toInt(), 10001);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=1").toInt(), 20050510);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=3").toInt(), 20050710);
+    w.reset();
+    // Opened again, the plan is read back with the row.
+    auto again = open();
+    const SuitouRecord& r = again->book().SuitouTbl[1];
+    ASSERT_GT(r.BunkatuNo, 0);
+    EXPECT_EQ(again->book().BunkatuTbl[size_t(r.BunkatuNo)].Count, 3);
+}
+
+TEST_F(Window, MasterNewsRefreshTheGrid)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 3, "しょくひ", 100);
+    typeInto(*w, 1, SuitouCol::Tani, "袋");
+    EXPECT_EQ(w->SuitoHozon(), 0);
+    EXPECT_EQ(w->book().ChgFlg, 0);
+
+    // The item window renamed an item and closes: the rows show the new name, unchanged.
+    exec(DbKakeiset.get(), "UPDATE 費目 SET HmkNm='食料費' WHERE HmkType=1 AND HmkSeqCd=1");
+    CHimoku().Add(w.get());
+    auto himoku = [](int16_t code) {
+        QString name;
+        QString unit;
+        int16_t type = 0, pack = 0, days = 0;
+        int32_t c0 = 0, c1 = 0, c2 = 0;
+        CHimoku().Notify("frmHimoku", code, name, type, c0, c1, c2, unit, pack, days);
+    };
+    himoku(3);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食費");
+    himoku(4);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食料費");
+    EXPECT_EQ(w->book().ChgFlg, 0);
+
+    // The unit window deleted the unit of the current cell: the cell loses it.
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Tani));
+    cTani().Add(w.get());
+    QString unit = "袋";
+    int16_t code = 4, deleted = 1;
+    cTani().Notify("frmTaniSet", unit, code, deleted);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Tani)), "");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].HmkTaniNm, "");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+
+    // An account chosen in the account window while it was opened for settings writes nothing.
+    w->ProSetteiDispFlag = -1;
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Bikou));
+    QString bank = "銀行";
+    int16_t bankCd = 1, chosen = 0, opt = 0;
+    w->KouzaNotify(bank, bankCd, chosen, opt);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Kouza)), "");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(CHimoku().count(), 0);
+    EXPECT_EQ(cTani().count(), 0);
+}
+
+// A stand-in for the card-style entry dialog: it hands back the row the test gives it.
+class StubEntryDialog : public SuitouEntryDialog {
+public:
+    void SubSetSuitouRec(const SuitouRecord& row) override { given = row; }
+    SuitouRecord SubGetSuitouRec() const override { return entered; }
+    SuitouRecord given;
+    SuitouRecord entered;
+};
+
+TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
+{
+    StubEntryDialog* stub = nullptr;
+    frmSuitouG::SetSuitouDialogFactory([&](QWidget*) {
+        stub = new StubEntryDialog;
+        return stub;
+    });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    click(w.get(), "optInputMode_1");
+    EXPECT_EQ(w->InputMode, 1);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    ASSERT_NE(stub, nullptr);
+    EXPECT_TRUE(stub->isVisible());
+    EXPECT_EQ(stub->ProFrDate, 20050401);
+    EXPECT_EQ(w->ProSetteiDispFlag, -1);
+
+    SuitouRecord& e = stub->entered;
+    e.HmkType = 1;
+    e.HmkSeqCd = 1;
+    e.DispHmkNm = "食費";
+    e.SuitouDate = 20050412;
+    e.Price = 1234;
+    e.SMemo = "カードで入力";
+    e.HmkBunryo = 2;
+    e.HmkTaniNm = "袋";
+    e.PullDate = 20050420;
+    // A code other than 1 and 2 writes nothing.
+    Q_EMIT stub->SuitouInput(3, "", "", 0, 0);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "");
+    Q_EMIT stub->SuitouInput(2, "", "", 0, 0);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Month)), "4");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Day)), "12");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食費");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,234");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bikou)), "カードで入力");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bunryo)), "2");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Tani)), "袋");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::PullDate)), " 2005/04/20");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SuitouDate, 20050412);
+    // "続けて入力" moves on to the next empty row; the dialog stays up.
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(w->ProSetteiDispFlag, -1);
+    EXPECT_EQ(label(*w, "lblZandaka"), "98,766円");
+    Q_EMIT stub->HideForm();
+    EXPECT_EQ(w->ProSetteiDispFlag, 0);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
+    frmSuitouG::SetSuitouDialogFactory(nullptr);
+    delete stub;
+}
+
+TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
+{
+    SuitouIniPath = m_root + "/suitou.ini";
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::Bikou);
+    const int before = g->ColWidth(col);
+    g->setColWidth(col, 26000);
+    Q_EMIT g->AfterUserResize(-1, col);
+    EXPECT_EQ(prompts.last(), "１つの項目の幅が大きすぎます。");
+    EXPECT_EQ(g->ColWidth(col), before);
+    // Narrowing is never refused; the new width is kept in characters.
+    prompts.clear();
+    g->setColWidth(col, before - 300);
+    Q_EMIT g->AfterUserResize(-1, col);
+    EXPECT_TRUE(prompts.isEmpty());
+    const QString stored = common::basApi::FncGetIniStr("出納帳", "項目" + QString::number(col), "", 127, SuitouIniPath);
+    EXPECT_TRUE(stored.startsWith("備考,")) << stored.toStdString();
+    EXPECT_TRUE(stored.endsWith(":1"));
+    SuitouIniPath.clear();
+}
+
+TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
+{
+    SubRegisterSuitouTab();
+    {
+        frmMain main;
+        main.BtnMenuClick(0);
+        auto* w = main.findChild<frmSuitouG*>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(main.tabWindow(0), w);
+        EXPECT_TRUE(w->isVisible());
+        int16_t cancel = 0;
+        main.FrmUnLoad(cancel);
+        EXPECT_EQ(cancel, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main.tabWindow(0), nullptr);
+    }
+    frmMain::SetTabFactory(0, nullptr);
+}
+
+TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    click(w.get(), "imgEditT_0");
+    EXPECT_EQ(w->DentakuFlg, 1);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* pad = w->findChild<QDialog*>("frmNumpad");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->isVisible());
+    for (const char* key : {"cmdNum_1", "cmdNum_2", "cmdNum_5", "cmdNum_0"}) click(pad, key);
+    click(pad, "cmdOK");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,250");
+    EXPECT_EQ(label(*w, "lblZandaka"), "98,750円");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
+{
+    SuitouRecord salary = row(0, 1, 20050425, 250000, 1);
+    salary.OrgFlg = 2;
+    SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    prompts.clear();
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith("給与明細票で転記したデータは変更できません"));
+    EXPECT_FALSE(w->listEditor()->isVisible());
+    // On the selection column nothing is said.
+    prompts.clear();
+    clickCell(*w, 1, 0);
+    EXPECT_TRUE(prompts.isEmpty());
+    // A salary row is not copied.
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(prompts.last(), "給与明細表で転記した行はコピーすることはできません。");
+
+    // A transfer between accounts chosen in the item window belongs to the passbook.
+    clickCell(*w, 2, w->FncColOf(SuitouCol::Himoku));
+    prompts.clear();
+    int16_t code = 0, type = 2, pack = 0, days = 0;
+    int32_t c0 = 5, c1 = 0, c2 = 0;
+    QString name = "口座振替え(出金)", unit;
+    w->TekiyouNotify(code, name, type, c0, c1, c2, unit, pack, days);
+    EXPECT_EQ(prompts, QStringList{"「口座振替」の入力は[口座・通帳]で行ってください"});
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Himoku)), "");
+    EXPECT_EQ(w->book().ChgFlg, 0);
+}
+
+TEST_F(Window, SearchHitShowsItsMonthAndMarksTheItemsRows)
+{
+    for (int32_t d : {20050603, 20050610, 20050603}) {
+        SuitouRec = row(1, 1, d, 100, d == 20050610 ? 1 : (d % 7));
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    }
+    SuitouRec = row(1, 3, 20050605, 100, 1);
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    w->SearchResult(20050603, 1, 1);
+    EXPECT_EQ(w->book().KikanFrDate, 20050601);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 6月");
+    int marked = 0;
+    for (int r = 1; r <= 4; ++r) marked += w->grid()->IsSelected(r) ? 1 : 0;
+    EXPECT_EQ(marked, 3);
+    EXPECT_EQ(w->grid()->TextMatrix(1, 0), " ●");
+}
+
+TEST_F(Window, TaxButtonAddsTheTaxToTheAmount)
+{
+    auto w = open();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    typeInto(*w, 1, SuitouCol::Out, "1000");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* zei = w->findChild<QPushButton*>("cmdZei");
+    ASSERT_NE(zei, nullptr);
+    EXPECT_TRUE(zei->isVisible());
+    QTest::mouseClick(zei, Qt::LeftButton);
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, SuitouBook::FncAddTax(1000));
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
+{
+    SuitouIniPath = m_root + "/suitou.ini";
+    auto w = open();
+    FlexGrid* g = w->grid();
+    auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Pack)), 0);
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "項目10", "", 127, SuitouIniPath), "単位,9:0");
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    // With unsaved rows and the save question cancelled, nothing changes.
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    answer = common::basModalShow::vbCancel;
+    click(w.get(), "chkKoumoku_2");
+    EXPECT_TRUE(w->findChild<QCheckBox*>("chkKoumoku_2")->isChecked());
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::PullDate)), 0);
+    answer = common::basModalShow::vbNo;
+    w->close();
+    SuitouIniPath.clear();
 }
 
 }  // namespace

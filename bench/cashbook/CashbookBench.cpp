@@ -1,0 +1,193 @@
+// The cash book's routines on a ledger built from the templates (SQLCipher files): reading a
+// month of 300 rows (the row list alone, and the window with its grid, balances and month
+// totals), writing the month back in one transaction through the window's save, and switching
+// the window between two months of 300 rows with the month selector.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/ui/basModalShow.h"
+#include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/data/KakeiTemplates.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/kakeibo.h"
+
+using namespace homeledger;
+
+namespace {
+
+constexpr int kRows = 300;
+
+QTemporaryDir& home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void putMonth(int year, int month, int32_t& seq)
+{
+    const int days = QDate(year, month, 1).daysInMonth();
+    for (int i = 0; i < kRows; ++i) {
+        SuitouRecord r;
+        const bool income = i % 25 == 0;
+        const HimokuTbl& items = income ? HimokuInTbl : HimokuOutTbl;
+        r.HmkType = income ? 0 : 1;
+        r.HmkSeqCd = items[size_t(1 + i % tblCount(items))].HmkSeqCd;
+        r.SuitouDate = year * 10000 + month * 100 + 1 + i * days / kRows;
+        r.SuitouSeqNo = ++seq;
+        r.DispNo = seq;
+        r.Price = 100 + (i * 37) % 20000;
+        r.HmkTaniNm = i % 3 == 0 ? QStringLiteral("個") : QString();
+        r.SMemo = QStringLiteral("メモ%1").arg(i);
+        r.SyuruiFlg = 1;
+        SuitouRec = r;
+        if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
+    }
+}
+
+// A ledger like the one the shell opens: list, master and yearly databases from the
+// templates, the accounting year April 2005 to March 2006, 300 rows in April and in May.
+void openLedger()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const QString root = home().path() + "/";
+    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
+    QString error;
+    if (!KakeiTemplates::buildLedgerTemplates(root, &error)) qFatal("templates: %s", qPrintable(error));
+    const QString templates = root + KakeiTemplates::kFolder;
+    DataRootPath = root;
+    KakeiSubDir = "kakeibo/";
+    KakeiFolder = root + "kakeibo/kakeibo1/";
+    CurDataYear = 2005;
+    QDir().mkpath(KakeiFolder);
+    QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
+    QFile::copy(templates + "kakeiset.mdb", KakeiFolder + "kakeiset.mdb");
+    QFile::copy(templates + "himokdef.mdb", KakeiFolder + "himokdef.mdb");
+    QFile::copy(templates + "kakeidat.mdb", KakeiFolder + "kakei05.mdb");
+    if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData())
+        qFatal("cannot open the ledger");
+    JokenOpe = "=";
+    JokenOpe2 = "<>";
+    NendoYear = 2005;
+    NendoStartMonth = 4;
+    NendoFrDate = 20050401;
+    NendoToDate = 20060331;
+    CashStartZan = 100000;
+    for (int n = 1; n <= 12; ++n) {
+        const int m = (n + 2) % 12 + 1;
+        const int y = n <= 9 ? 2005 : 2006;
+        const int last = QDate(y, m, 1).daysInMonth();
+        KikanTbl[size_t(n)] =
+            KikanType{int16_t(y), int16_t(m), y * 10000 + m * 100 + 1, y * 10000 + m * 100 + last};
+    }
+    WorkDate = 20050415;
+    basHimoku::SubLoadHimokuTbl();
+    int32_t seq = 0;
+    putMonth(2005, 4, seq);
+    putMonth(2005, 5, seq);
+    // Any message would stop a run: answer it and make the run fail.
+    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest& r) {
+        qFatal("unexpected message: %s", qPrintable(r.prompt));
+        return int16_t(common::basModalShow::vbOK);
+    });
+}
+
+std::unique_ptr<frmSuitouG> s_window;
+
+frmSuitouG& window()
+{
+    if (!s_window) {
+        s_window = std::make_unique<frmSuitouG>();
+        s_window->SaveMode = 0;
+        s_window->resize(1200, 700);
+        s_window->show();
+        QApplication::processEvents();
+    }
+    return *s_window;
+}
+
+void BM_BookLoadMonth(benchmark::State& state)
+{
+    openLedger();
+    SuitouBook book;
+    for (auto _ : state) {
+        if (!book.SubKikanLoad(20050401, 20050430) || book.SuitouCnt != kRows)
+            state.SkipWithError("month not read");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_WindowLoadMonth(benchmark::State& state)
+{
+    openLedger();
+    frmSuitouG& w = window();
+    for (auto _ : state) {
+        w.SubKikanLoad(20050401, 20050430);
+        if (w.book().SuitouCnt != kRows) state.SkipWithError("month not read");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The save the user answers "はい" to: every row of the month is written back in one
+// transaction, then the revolving rows are read again.
+void BM_WindowSaveMonth(benchmark::State& state)
+{
+    openLedger();
+    frmSuitouG& w = window();
+    w.findChild<QComboBox*>("cboDate")->setCurrentIndex(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int16_t i = 1; i <= w.book().SuitouCnt; ++i) {
+            SuitouRecord& r = w.book().SuitouTbl[size_t(i)];
+            r.Price += 1;
+            r.EditFlg = 1;
+        }
+        w.book().SetChanged();
+        state.ResumeTiming();
+        if (w.SuitoHozon() != 0) state.SkipWithError("save failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The month selector moved between April and May: load, grid, balances and month totals.
+void BM_WindowPeriodSwitch(benchmark::State& state)
+{
+    openLedger();
+    frmSuitouG& w = window();
+    auto* combo = w.findChild<QComboBox*>("cboDate");
+    int index = 0;
+    for (auto _ : state) {
+        index = 1 - index;
+        combo->setCurrentIndex(index);
+        if (w.book().SuitouCnt != kRows) state.SkipWithError("month not read");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_BookLoadMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLoadMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSaveMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowPeriodSwitch)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    s_window.reset();
+    basFileIO::SubDbCloseAll();
+    return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// A ledger with the accounting year 2005-04 to 2006-03 (calendar months), WorkDate in April,
+// and helpers to put rows and budgets straight into the yearly database.
+#include "homeledger/data/tests/LedgerFixture.h"
+
+#include <QDate>
+#include <QTest>
+#include <memory>
+
+#include "common/ui/basModalShow.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/kakeibo.h"
+
+namespace homeledger::cashtest {
+
+class CashMonth : public ledgertest::LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        NendoYear = 2005;
+        NendoStartMonth = 4;
+        NendoFrDate = 20050401;
+        NendoToDate = 20060331;
+        CashStartZan = 100000;
+        SyukeiOpt = 0;
+        for (int n = 1; n <= 12; ++n) {
+            const int m = (n + 2) % 12 + 1;
+            const int y = n <= 9 ? 2005 : 2006;
+            const int last = QDate(y, m, 1).daysInMonth();
+            KikanTbl[size_t(n)] =
+                KikanType{int16_t(y), int16_t(m), y * 10000 + m * 100 + 1, y * 10000 + m * 100 + last};
+        }
+        WorkDate = 20050415;
+        basHimoku::SubLoadHimokuTbl();
+        common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(common::basModalShow::vbYes);
+        });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+
+    std::unique_ptr<frmSuitouG> open()
+    {
+        auto w = std::make_unique<frmSuitouG>();
+        w->resize(1200, 700);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+
+    // A stored row; seq numbers itself per date.
+    void put(SuitouRecord r)
+    {
+        r.SuitouSeqNo = ++m_seq;
+        r.DispNo = m_seq;
+        if (r.SyuruiFlg == 0) r.SyuruiFlg = 1;
+        SuitouRec = r;
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    }
+    void budget(uint8_t type, int32_t item, int month, int32_t price)
+    {
+        exec(DbKakeiData.get(), QStringLiteral("INSERT INTO 予算 VALUES (%1, %2, %3, %4)")
+                                    .arg(month).arg(type).arg(item).arg(price));
+    }
+
+    QStringList prompts;
+    int32_t m_seq = 0;
+};
+
+}  // namespace homeledger::cashtest

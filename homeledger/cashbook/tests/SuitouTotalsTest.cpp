@@ -1,0 +1,274 @@
+// The month totals panel beside the cash-book grid, read as a person sees it.
+#include "homeledger/cashbook/tests/CashMonthFixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace homeledger {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+class Totals : public cashtest::CashMonth {
+protected:
+    static FlexGrid* grd(frmSuitouG& w, int i)
+    {
+        return w.findChild<FlexGrid*>(QStringLiteral("grdSyukei_%1").arg(i));
+    }
+    // The row of grdSyukei(1) that shows a level-0 expense item; -1 when none.
+    static int itemRow(frmSuitouG& w, const QString& name)
+    {
+        FlexGrid* g = grd(w, 1);
+        for (int r = 0; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 0) == name) return r;
+        return -1;
+    }
+    static QLineEdit* editor(FlexGrid* g)
+    {
+        for (QLineEdit* e : g->findChildren<QLineEdit*>("flexEditor"))
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // Types into one cell as a person does; the list columns take the text in the list
+    // editor laid over the cell, an item typed by its reading is picked with Down.
+    static void typeInto(frmSuitouG& w, int row, SuitouCol kind, const QString& text)
+    {
+        FlexGrid* g = w.grid();
+        g->Select(row, w.FncColOf(kind));
+        QCoreApplication::processEvents();
+        QComboBox* list = w.listEditor();
+        if (list->isVisible()) {
+            QLineEdit* e = list->lineEdit();
+            e->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(e, &commit);
+            if (kind == SuitouCol::Himoku && list->findText(text) < 0 && list->count() > 0)
+                QTest::keyClick(e, Qt::Key_Down);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            return;
+        }
+        QTest::keyClicks(g->viewport(), text.left(1));
+        ASSERT_TRUE(g->isEditing());
+        if (text.size() > 1) QTest::keyClicks(editor(g), text.mid(1));
+        QTest::keyClick(editor(g), Qt::Key_Return);
+        ASSERT_FALSE(g->isEditing());
+        QCoreApplication::processEvents();
+    }
+    // The level-0 item an expense item is totalled under, and its name.
+    static int32_t expenseCode(const QString& name)
+    {
+        return scalar(DbKakeiset.get(), "SELECT HmkSeqCd FROM 費目 WHERE HmkType=1 AND HmkNm='" + name + "'")
+            .toInt();
+    }
+    static QString level0Name(int32_t code)
+    {
+        const int32_t cd1 = basHimoku::FncGetHmkCd1(1, code);
+        for (size_t n = 1; n < HimokuOutTbl.size(); ++n)
+            if (HimokuOutTbl[n].HmkSeqCd == cd1) return HimokuOutTbl[n].HmkNm.trimmed();
+        return {};
+    }
+
+    // April 2005: income 300,000 against a budget of 320,000; the first expense item 25,000
+    // against 20,000, the second 8,000 against 10,000, the third nothing against nothing.
+    void SetUp() override
+    {
+        CashMonth::SetUp();
+        ASSERT_GE(tblCount(HimokuOutTbl), 3);
+        ASSERT_GE(tblCount(HimokuInTbl), 1);
+        in1 = HimokuInTbl[1].HmkSeqCd;
+        out1 = HimokuOutTbl[1].HmkSeqCd;
+        out2 = HimokuOutTbl[2].HmkSeqCd;
+        ASSERT_EQ(basHimoku::FncGetHmkCd1(1, out1), out1) << "a level-0 item is its own parent";
+        put(row(0, in1, 20050425, 300000));
+        put(row(1, out1, 20050403, 15000));
+        put(row(1, out1, 20050410, 10000));
+        put(row(1, out2, 20050411, 8000));
+        put(row(1, out2, 20050511, 99999));   // May: not in April's totals
+        budget(0, in1, 4, 320000);
+        budget(1, out1, 4, 20000);
+        budget(1, out2, 4, 10000);
+        budget(1, out2, 5, 55555);
+    }
+    int32_t in1 = 0, out1 = 0, out2 = 0;
+};
+
+TEST_F(Totals, MonthShowsTotalsAgainstBudgetWithNegativesInRed)
+{
+    auto w = open();
+    FlexGrid* g0 = grd(*w, 0);
+    FlexGrid* g1 = grd(*w, 1);
+    FlexGrid* g2 = grd(*w, 2);
+    ASSERT_TRUE(g0 && g1 && g2);
+    EXPECT_EQ(g0->TextMatrix(0, 0), QStringLiteral("費目        "));
+    EXPECT_EQ(g0->TextMatrix(0, 1), QStringLiteral("合計金額 "));
+    EXPECT_EQ(g0->TextMatrix(0, 3), QStringLiteral("予算比較"));
+    EXPECT_EQ(g0->TextMatrix(1, 0), QStringLiteral("収入合計"));
+    EXPECT_EQ(g0->TextMatrix(1, 1), "300,000");
+    EXPECT_EQ(g0->TextMatrix(1, 2), "320,000");
+    EXPECT_EQ(g0->TextMatrix(1, 3), "-20,000");
+    EXPECT_EQ(g0->CellForeColor(1, 3), QColor(255, 0, 0));
+
+    ASSERT_EQ(g1->Rows(), tblCount(HimokuOutTbl));
+    struct Case {
+        int row;
+        const char* total;
+        const char* budget;
+        const char* diff;
+        bool red;
+    };
+    const Case cases[] = {{0, "25,000", "20,000", "-5,000", true},
+                          {1, "8,000", "10,000", "2,000", false},
+                          {2, "0", "0", "0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(g1->TextMatrix(c.row, 0), HimokuOutTbl[size_t(c.row + 1)].HmkNm.trimmed());
+        EXPECT_EQ(g1->TextMatrix(c.row, 1), c.total);
+        EXPECT_EQ(g1->TextMatrix(c.row, 2), c.budget);
+        EXPECT_EQ(g1->TextMatrix(c.row, 3), c.diff);
+        EXPECT_EQ(g1->CellForeColor(c.row, 3), c.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    }
+    EXPECT_EQ(g2->TextMatrix(0, 0), QStringLiteral("支出合計"));
+    EXPECT_EQ(g2->TextMatrix(0, 1), "33,000");
+    EXPECT_EQ(g2->TextMatrix(0, 2), "30,000");
+    EXPECT_EQ(g2->TextMatrix(0, 3), "-3,000");
+    EXPECT_EQ(g2->TextMatrix(1, 0), QStringLiteral("収支差額"));
+    EXPECT_EQ(g2->TextMatrix(1, 1), "267,000");
+    EXPECT_EQ(g2->TextMatrix(1, 2), "290,000");
+    EXPECT_EQ(g2->TextMatrix(1, 3), "");
+    auto* cross = w->findChild<QWidget*>("linSyukei");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->isVisible());
+    EXPECT_EQ(cross->geometry(), g2->visualRect(g2->model()->index(1, 3)))
+        << "the lines cross the empty cell";
+    EXPECT_FALSE(w->findChild<QLabel*>("lblGekkeiMsg")->isVisible());
+
+    // Another month of the selector reads that month.
+    auto* combo = w->findChild<QComboBox*>("cboDate");
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(g1->TextMatrix(1, 1), "99,999");
+    EXPECT_EQ(g1->TextMatrix(1, 2), "55,555");
+    EXPECT_EQ(g0->TextMatrix(1, 1), "0");
+}
+
+TEST_F(Totals, TypedExpenseCountsAtOnceAndOnceAfterSaving)
+{
+    const int32_t food = expenseCode(QStringLiteral("食費"));
+    ASSERT_GT(food, 0);
+    const QString parent = level0Name(food);
+    ASSERT_FALSE(parent.isEmpty());
+    auto w = open();
+    const int r = itemRow(*w, parent);
+    ASSERT_GE(r, 0);
+    FlexGrid* g1 = grd(*w, 1);
+    const int64_t before = QString(g1->TextMatrix(r, 1)).remove(',').toLongLong();
+    const int64_t sumBefore = QString(grd(*w, 2)->TextMatrix(0, 1)).remove(',').toLongLong();
+
+    const int row = 5;   // four stored rows, then the first empty one
+    typeInto(*w, row, SuitouCol::Month, "4");
+    typeInto(*w, row, SuitouCol::Day, "20");
+    typeInto(*w, row, SuitouCol::Himoku, QStringLiteral("しょくひ"));
+    typeInto(*w, row, SuitouCol::Out, "1234");
+    EXPECT_EQ(QString(g1->TextMatrix(r, 1)).remove(',').toLongLong(), before + 1234);
+    EXPECT_EQ(QString(grd(*w, 2)->TextMatrix(0, 1)).remove(',').toLongLong(), sumBefore + 1234);
+
+    // Changing the amount replaces the row's share; it is not added twice.
+    typeInto(*w, row, SuitouCol::Out, "2000");
+    EXPECT_EQ(QString(g1->TextMatrix(r, 1)).remove(',').toLongLong(), before + 2000);
+
+    EXPECT_EQ(w->SuitoHozon(), 0) << prompts.join("|").toStdString();
+    w->SubSuitouRedraw();
+    EXPECT_EQ(QString(g1->TextMatrix(r, 1)).remove(',').toLongLong(), before + 2000);
+    EXPECT_EQ(QString(grd(*w, 2)->TextMatrix(0, 1)).remove(',').toLongLong(), sumBefore + 2000);
+}
+
+TEST_F(Totals, CardPurchaseCountsByTheTotalsOption)
+{
+    SuitouRecord card = row(1, out2, 20050412, 4000);
+    card.CreditCd = 1;
+    put(card);
+    struct Case {
+        int16_t option;
+        const char* shown;
+    };
+    // Option 0 counts a card purchase when it is withdrawn (no instalment falls in April
+    // here); option 1 counts it on the day of purchase.
+    for (const Case c : {Case{0, "8,000"}, Case{1, "12,000"}}) {
+        SCOPED_TRACE(c.option);
+        SyukeiOpt = c.option;
+        auto w = open();
+        EXPECT_EQ(grd(*w, 1)->TextMatrix(1, 1), c.shown);
+        // What the held row adds must not count the stored purchase a second time.
+        w->totals()->SubGekkeiCalc(w->book());
+        EXPECT_EQ(grd(*w, 1)->TextMatrix(1, 1), c.shown);
+        w->close();
+    }
+}
+
+TEST_F(Totals, OverflowingItemShowsMarkerAndStaysOutOfTheExpenseTotal)
+{
+    put(row(1, out2, 20050420, 2147483647));
+    auto w = open();
+    FlexGrid* g1 = grd(*w, 1);
+    EXPECT_EQ(g1->TextMatrix(1, 1), "#########");
+    EXPECT_EQ(g1->TextMatrix(1, 3), "#########");
+    EXPECT_EQ(grd(*w, 2)->TextMatrix(0, 1), "25,000");
+}
+
+TEST_F(Totals, LedgerWithoutExpenseItemsShowsOnlyTheMessage)
+{
+    exec(DbKakeiset.get(), "DELETE FROM 費目 WHERE HmkType=1");
+    basHimoku::SubLoadHimokuTbl();
+    auto w = open();
+    EXPECT_TRUE(w->findChild<QLabel*>("lblGekkeiMsg")->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>("lblGekkeiMsg")->text(), QStringLiteral("支出の費目が登録されていません"));
+    EXPECT_EQ(grd(*w, 1)->Rows(), 0);
+    EXPECT_EQ(grd(*w, 0)->TextMatrix(1, 1), "");
+}
+
+TEST_F(Totals, SwitchIsStoredAndTheWindowOpensAsStored)
+{
+    SuitouIniPath = platform::testing::makeTempFolder("suitou-ini") + QStringLiteral("suitou.ini");
+    {
+        auto w = open();
+        EXPECT_TRUE(w->totals()->isVisible());
+        w->totals()->SubSetGekkeiDisp(false, w->book(), 1);
+        EXPECT_FALSE(w->totals()->isVisible());
+        EXPECT_EQ(basNew4::FncGetGekkeiDisp(), "0");
+        w->close();
+    }
+    auto w = open();
+    EXPECT_FALSE(w->totals()->isVisible());
+    EXPECT_EQ(w->totals()->GekkeiDispFlg, 0);
+    // Switched on again, it reads the month at once.
+    w->totals()->SubSetGekkeiDisp(true, w->book(), 1);
+    EXPECT_TRUE(w->totals()->isVisible());
+    EXPECT_EQ(grd(*w, 0)->TextMatrix(1, 1), "300,000");
+    EXPECT_EQ(basNew4::FncGetGekkeiDisp(), "1");
+    SuitouIniPath.clear();
+}
+
+TEST_F(Totals, DayViewCoversTheWholeMonthOfTheDay)
+{
+    SuitouBook book;
+    book.DispMode = 1;
+    WorkDate = 20050517;
+    EXPECT_EQ(SuitouTotals::FncPeriodOf(book, 1), 2);
+    WorkDate = 20070101;
+    EXPECT_EQ(SuitouTotals::FncPeriodOf(book, 1), 0) << "outside the data year";
+    book.DispMode = 0;
+    EXPECT_EQ(SuitouTotals::FncPeriodOf(book, 3), 3);
+}
+
+}  // namespace
+}  // namespace homeledger

@@ -1,0 +1,365 @@
+#include "homeledger/setup/basNendoSime.h"
+
+#include <QFile>
+#include <algorithm>
+#include <climits>
+#include <QLoggingCategory>
+#include <functional>
+#include <vector>
+
+#include "common/db/clsDBIO.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOBunkatu.h"
+#include "homeledger/data/basIOJidou.h"
+#include "homeledger/data/basIOKyuyo.h"
+#include "homeledger/data/basIORevo.h"
+#include "homeledger/data/basIOStart.h"
+#include "homeledger/data/basIOSuiRev.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basIOYosan.h"
+#include "homeledger/data/basIOZan.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/basRevo.h"
+#include "homeledger/data/kakeibo.h"
+#include "platform/paths/Paths.h"
+#include "platform/vb/Vb.h"
+
+Q_LOGGING_CATEGORY(lcSime, "suite.homeledger.setup")
+
+namespace homeledger::basNendoSime {
+namespace {
+
+namespace vb = platform::vb;
+
+int32_t shiftDays(int32_t ymd, int days)
+{
+    const QDate d = vb::fromYmd(ymd);
+    return d.isValid() ? vb::toYmd(d.addDays(days)) : 0;
+}
+
+// Reads every row of the query on the connection through the table module's first/next pair.
+bool readRows(common::clsDBIO* db, const QString& table, const QString& where,
+              const std::function<void(int16_t)>& first, const std::function<bool(int16_t)>& next,
+              const std::function<void()>& keep)
+{
+    if (!db) return false;
+    const int16_t h = db->RcOpen("SELECT *", "FROM " + table, where);
+    if (h < 0) return false;
+    if (h == 0) return true;
+    first(h);
+    do {
+        keep();
+    } while (next(h));
+    db->RcClose(h);
+    return true;
+}
+
+// Whether a withdrawal date, moved to the next bank business day, falls on or after the start.
+bool duesFromStart(int32_t hikiDate, int32_t start)
+{
+    const int32_t serial = kakeibo::FncBankDay(basKakeiDate::FncGetYear(hikiDate),
+                                               basKakeiDate::FncGetMonth(hikiDate),
+                                               basKakeiDate::FncGetDay(hikiDate), 0);
+    return serial >= vb::serialFromDate(vb::fromYmd(start));
+}
+
+struct Carried {
+    std::vector<KouzaListRec> accounts;
+    std::vector<int32_t> balances;
+    std::vector<SuitouRecord> suitou;
+    std::vector<SuiRevRecord> suiRev;
+    std::vector<BunkatuRecord> bunkatu;
+    std::vector<RevoRecord> revo;
+    std::vector<YosanRecord> yosan;
+    std::vector<KyuyoDataRecord> kyuyoData;
+    std::vector<KyuyoDateRecord> kyuyoDate;
+};
+
+bool readOldYear(int32_t start, Mode mode, Carried& c)
+{
+    common::clsDBIO* db = DbKakeiData.get();
+    if (!db) return false;
+    const int32_t dayBefore = shiftDays(start, -1);
+    int16_t count = 0;
+    kakeibo::SubGetKouzaList(c.accounts, count, 0);
+    int16_t cards = 0;
+    kakeibo::SubGetCreditList(CreditTbl, cards);
+    basKeisan::SubKouzaZandaka(dayBefore, c.accounts, count, c.balances);
+    basKeisan::SubCreditHikiZandaka(dayBefore, c.accounts, count, c.balances, CreditTbl, cards);
+    basKeisan::SubRevoHikiZandaka(NendoFrDate, dayBefore, c.accounts, count, c.balances, CreditTbl,
+                                  cards);
+
+    const QString recent = "WHERE HikiDate>=" + QString::number(shiftDays(start, -31));
+    bool ok = readRows(db, basIOBunkatu::kTable, recent, basIOBunkatu::SubBunkatuFirst,
+                       basIOBunkatu::FncBunkatuNext, [&] {
+                           if (duesFromStart(BunkatuRec.HikiDate, start)) c.bunkatu.push_back(BunkatuRec);
+                       });
+    ok = ok && readRows(db, basIORevo::kTable, recent, basIORevo::SubRevoFirst,
+                        basIORevo::FncRevoNext, [&] {
+                            if (duesFromStart(RevoRec.HikiDate, start)) c.revo.push_back(RevoRec);
+                        });
+    if (mode == Mode::Replace) {
+        ok = ok && readRows(db, basIOYosan::kTable, QString(), basIOYosan::SubYosanFirst,
+                            basIOYosan::FncYosanNext, [&] { c.yosan.push_back(YosanRec); });
+    }
+    return ok;
+}
+
+bool readNextYear(int32_t start, Carried& c)
+{
+    if (!basFileIO::FncOpenKakeiData()) return false;
+    common::clsDBIO* db = DbKakeiData.get();
+    const QString from = QString::number(start);
+    c.yosan.clear();
+    bool ok = readRows(db, basIOSuitou::kTable, "WHERE SuitouDate>=" + from,
+                       basIOSuitou::SubSuitouFirst, basIOSuitou::FncSuitouNext,
+                       [&] { c.suitou.push_back(SuitouRec); });
+    ok = ok && readRows(db, basIOSuiRev::kTable, "WHERE SuitouDate>=" + from + " AND SuitouSeqNo<>-1",
+                        basIOSuiRev::SubSuiRevFirst, basIOSuiRev::FncSuiRevNext,
+                        [&] { c.suiRev.push_back(SuiRevRec); });
+    ok = ok && readRows(db, basIOYosan::kTable, QString(), basIOYosan::SubYosanFirst,
+                        basIOYosan::FncYosanNext, [&] { c.yosan.push_back(YosanRec); });
+    ok = ok && readRows(db, basIOKyuyoData::kTable, QString(),
+                        [](int16_t h) { basIOKyuyoData::SubKyuyoDataFirst(h); },
+                        basIOKyuyoData::FncKyuyoDataNext, [&] { c.kyuyoData.push_back(KyuyoDataRec); });
+    ok = ok && readRows(db, basIOKyuyoDate::kTable, QString(),
+                        basIOKyuyoDate::SubKyuyoDateFirst, basIOKyuyoDate::FncKyuyoDateNext,
+                        [&] { c.kyuyoDate.push_back(KyuyoDateRec); });
+    basFileIO::SubCloseKakeiData();
+    return ok;
+}
+
+template <typename Rec, typename Insert>
+bool insertAll(const std::vector<Rec>& rows, Rec& buffer, Insert insert)
+{
+    for (const Rec& r : rows) {
+        buffer = r;
+        if (!insert()) return false;
+    }
+    return true;
+}
+
+bool writeRevoBalances(int32_t start, const Carried& c)
+{
+    for (const CreditListRec& card : CreditTbl) {
+        if (card.RevoFlg != 1) continue;
+        int64_t sum = 0;
+        const RevoRecord* firstRow = nullptr;
+        for (const RevoRecord& r : c.revo) {
+            if (r.CreditCd != card.CreditCd || r.DataFlg != 0) continue;
+            if (!firstRow) firstRow = &r;
+            sum += r.RevoPrice;
+        }
+        if (!firstRow) continue;
+        CreditRecord credit;
+        if (!kakeibo::FncGetCredit(credit, card.CreditCd)) return false;
+        int32_t sime = basRevo::FncSimeDate(firstRow->HikiDate, credit.HikiMonthType, credit.SimeDay);
+        // A closing date after the start is dated just before it, in yyyymmdd arithmetic.
+        if (sime > start) sime = start - 1;
+        SuiRevRec = SuiRevRecord{};
+        SuiRevRec.HmkType = 0;
+        SuiRevRec.HmkSeqCd = -1;
+        SuiRevRec.SuitouDate = sime;
+        SuiRevRec.CreditCd = card.CreditCd;
+        SuiRevRec.KouzaCd = 0;
+        SuiRevRec.SuitouSeqNo = -1;
+        SuiRevRec.Price = int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+        if (!basIOSuiRev::FncSuiRevInsert()) return false;
+    }
+    return true;
+}
+
+bool writeRevoSchedules(int32_t start, const Carried& c)
+{
+    int32_t earliest = 0;
+    for (const SuiRevRecord& r : c.suiRev)
+        if (earliest == 0 || r.SuitouDate < earliest) earliest = r.SuitouDate;
+    if (earliest == 0) earliest = start;
+    const int32_t savedFrDate = NendoFrDate;
+    int16_t slot = 0;
+    bool ok = true;
+    for (const CreditListRec& card : CreditTbl) {
+        if (card.RevoFlg != 1) continue;
+        ++slot;
+        NendoFrDate = start;
+        int16_t found = 0;
+        basRevo::SubLoadCardRevo(slot, card.CreditCd, found);
+        if (found == 1) {
+            SuitouRecord row;
+            row.CreditCd = card.CreditCd;
+            row.Price = 0;
+            row.SuitouDate = earliest;
+            basRevo::SubSetSuitouRow(row);
+            int16_t result = 0;
+            basRevo::SubMakeRevo(result);
+            if (result == 0 && !basRevo::FncRevoWrite()) ok = false;
+        }
+        NendoFrDate = savedFrDate;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool writeJidou(int32_t start)
+{
+    if (!DbKakeiData || !DbKakeiset) return false;
+    const int32_t posted = DbKakeiData->GetRcCount(basIOSuitou::kTable, "OrgFlg=1");
+    if (posted < 0) return false;
+    if (posted > 0 && !DbKakeiData->DbDelete(basIOSuitou::kTable, "OrgFlg=1")) return false;
+    std::vector<JidouRecord> rows;
+    if (!readRows(DbKakeiset.get(), basIOJidou::kTable, QString(), basIOJidou::SubJidouFirst,
+                  basIOJidou::FncJidouNext, [&] { rows.push_back(JidouRec); }))
+        return false;
+    for (const JidouRecord& r : rows) {
+        JidouRec = r;
+        JidouRec.StartMonth = FncNewStartMonth(r.StartMonth, r.JidouDay, r.JidouType, start);
+        if (!basIOJidou::FncJidouUpdate("JidouSeqNo=" + QString::number(r.JidouSeqNo))) return false;
+        if (!SubJidouKinyu(start)) return false;
+    }
+    return true;
+}
+
+bool writeNewYear(int32_t start, int32_t cash, Mode mode, const Carried& c, int16_t newYear)
+{
+    StartRec = StartRecord{};
+    StartRec.DataYear = newYear;
+    StartRec.StartDate = start;
+    if (!basIOStart::FncStartInsert()) return false;
+    ZanRec = ZanRecord{0, cash};
+    if (!basIOZan::FncZanInsert()) return false;
+    for (size_t i = 0; i < c.accounts.size(); ++i) {
+        ZanRec.KouzaCd = c.accounts[i].BankCd;
+        ZanRec.StartBalance = i < c.balances.size() ? c.balances[i] : 0;
+        if (!basIOZan::FncZanInsert()) return false;
+    }
+    if (!insertAll(c.suitou, SuitouRec, basIOSuitou::FncSuitouInsert)) return false;
+    if (!insertAll(c.suiRev, SuiRevRec, basIOSuiRev::FncSuiRevInsert)) return false;
+    if (!insertAll(c.bunkatu, BunkatuRec, basIOBunkatu::FncBunkatuInsert)) return false;
+    if (!insertAll(c.revo, RevoRec, basIORevo::FncRevoInsert)) return false;
+    if (!insertAll(c.yosan, YosanRec, basIOYosan::FncYosanInsert)) return false;
+    if (!insertAll(c.kyuyoData, KyuyoDataRec, basIOKyuyoData::FncKyuyoDataInsert)) return false;
+    if (!insertAll(c.kyuyoDate, KyuyoDateRec, basIOKyuyoDate::FncKyuyoDateInsert)) return false;
+    if (!writeRevoBalances(start, c)) return false;
+    if (!writeRevoSchedules(start, c)) return false;
+    if (mode == Mode::Replace && !writeJidou(start)) return false;
+    return true;
+}
+
+QString twoDigits(int16_t year) { return QString::number(year).right(2); }
+
+}  // namespace
+
+QString FncNextYearFile(int16_t oldDataYear)
+{
+    return KakeiFolder + basFileIO::FncKakeiDataFileName(oldDataYear + 1);
+}
+
+QString FncBackupFile(int16_t oldDataYear)
+{
+    return KakeiFolder + "BAKkakei" + twoDigits(int16_t(oldDataYear + 1)) + ".mdb";
+}
+
+int32_t FncYearEndCash()
+{
+    const int32_t last = vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
+    int32_t out = 0, in = 0;
+    basKeisan::SubInOutSum(last, out, in);
+    if (out == basKeisan::kSumMax || in == basKeisan::kSumMax) return 0;
+    const int64_t cash = int64_t(CashStartZan) + in - out;
+    if (cash > INT32_MAX || cash < INT32_MIN) return 0;
+    return int32_t(cash);
+}
+
+int16_t FncNewStartMonth(int16_t startMonth, int16_t jidouDay, uint8_t jidouType, int32_t start)
+{
+    int year = basKakeiDate::FncGetYear(start) - 1;
+    int month = startMonth;
+    const int step = int(jidouType) + 1;
+    for (int guard = 0; guard < 40; ++guard) {
+        month += step;
+        while (month > 12) {
+            month -= 12;
+            ++year;
+        }
+        const int day = std::min<int>(jidouDay, vb::daysInMonth(year, month));
+        if (year * 10000 + month * 100 + day >= start) return int16_t(month);
+    }
+    return startMonth;
+}
+
+bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        qCWarning(lcSime) << "carry-over failed:" << why;
+        return false;
+    };
+    const int16_t oldYear = KakeiDataYear;
+    const int16_t newYear = int16_t(oldYear + 1);
+    const QString newFile = FncNextYearFile(oldYear);
+    const QString backup = FncBackupFile(oldYear);
+    const bool existed = platform::paths::fileExists(newFile);
+    if (mode == Mode::Keep && !existed) mode = Mode::Replace;
+
+    Carried c;
+    if (!readOldYear(start, mode, c)) return fail(QStringLiteral("前年度のデータを読めません"));
+    basFileIO::SubCloseKakeiData();
+    KakeiDataYear = newYear;
+
+    auto restore = [&](const QString& why) {
+        basFileIO::SubCloseKakeiData();
+        bool back = true;
+        if (existed && platform::paths::fileExists(backup)) {
+            QFile::remove(newFile);
+            back = QFile::copy(backup, newFile);
+            if (back) QFile::remove(backup);
+        } else if (!existed) {
+            QFile::remove(newFile);
+        }
+        KakeiDataYear = oldYear;
+        basFileIO::FncOpenKakeiData();
+        // A backup that could not be put back stays beside the file for the user.
+        return fail(back ? why : why + QStringLiteral("（") + backup + QStringLiteral("）"));
+    };
+
+    // A next year that cannot be read is left as it is: it is never replaced by the template.
+    if (mode == Mode::Keep && !readNextYear(start, c)) {
+        basFileIO::SubCloseKakeiData();
+        KakeiDataYear = oldYear;
+        basFileIO::FncOpenKakeiData();
+        return fail(QStringLiteral("次年度のデータを読めません"));
+    }
+    if (existed) {
+        QFile::remove(backup);
+        if (!QFile::copy(newFile, backup)) {
+            KakeiDataYear = oldYear;
+            basFileIO::FncOpenKakeiData();
+            return fail(QStringLiteral("次年度のデータを控えられません"));
+        }
+    }
+    const QString tmpl = platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir +
+                                                  basFileIO::kKakeidatFile);
+    if ((existed && !QFile::remove(newFile)) || !QFile::copy(tmpl, newFile))
+        return restore(QStringLiteral("次年度のデータを作成できません"));
+    QFile(newFile).setPermissions(QFile(newFile).permissions() | QFileDevice::WriteOwner);
+    if (!basFileIO::FncOpenKakeiData()) return restore(QStringLiteral("次年度のデータを開けません"));
+    {
+        common::TransactionGuard tx(*DbKakeiData);
+        if (!tx.ok()) return restore(QStringLiteral("次年度のデータに書き込めません"));
+        if (!writeNewYear(start, cash, mode, c, newYear)) {
+            tx.rollback();
+            return restore(QStringLiteral("次年度のデータに書き込めません"));
+        }
+        if (!tx.commit()) return restore(QStringLiteral("次年度のデータに書き込めません"));
+    }
+    basFileIO::SubCloseKakeiData();
+    if (existed) QFile::remove(backup);
+    KakeiDataYear = oldYear;
+    basFileIO::FncOpenKakeiData();
+    return true;
+}
+
+}  // namespace homeledger::basNendoSime

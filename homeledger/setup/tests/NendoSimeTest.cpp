@@ -1,0 +1,300 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "../../app/tests/AppFixture.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOBunkatu.h"
+#include "homeledger/data/basIOCredit.h"
+#include "homeledger/data/basIORevo.h"
+#include "homeledger/data/basIOJidou.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/setup/basNendoSime.h"
+#include "homeledger/setup/frmNendoSime.h"
+#include "platform/jet/Jet.h"
+
+namespace homeledger::apptest {
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class NendoSimeTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        addLedger(1, "わが家", 1, {}, 2005);
+        openLedger(1, 2005);
+        folder = KakeiFolder;
+        exec(DbKakeiData.get(), "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
+                                "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
+                                "20051201, 20060101, 20060201, 20060301)");
+        exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 5000)");
+        kakeibo::SubLoadStartInfo();
+        kakeibo::SubLoadCashZan();
+        addInstalment(20060331, 1);
+        addInstalment(20060401, 2);
+        exec(DbKakeiData.get(), "INSERT INTO 予算 VALUES (1, 1, 3, 7000)");
+    }
+
+    void addInstalment(int32_t hikiDate, int16_t seq)
+    {
+        BunkatuRec = BunkatuRecord{1, 3, 20060301, 1, 1, seq, hikiDate, 1000, 2};
+        ASSERT_TRUE(basIOBunkatu::FncBunkatuInsert());
+    }
+
+    static QVariant scalarIn(const QString& path, const QString& sql)
+    {
+        platform::jet::Error error;
+        auto db = platform::jet::Database::open(path, true, &error);
+        if (!db) return QStringLiteral("<no database>");
+        auto rs = db->openRecordset(sql, &error);
+        if (!rs || rs->eof()) return {};
+        return rs->value(0);
+    }
+
+    // Builds a next year with one row of its own, from the template as the ledger made it.
+    void makeNextYear()
+    {
+        const QString next = folder + "kakei06.mdb";
+        ASSERT_TRUE(QFile::copy(m_root + "def/kakdef/kakeidat.mdb", next));
+        auto db = platform::jet::Database::open(next, false, nullptr);
+        ASSERT_TRUE(db);
+        platform::jet::Error error;
+        ASSERT_TRUE(db->execute("INSERT INTO 予算 VALUES (2, 1, 3, 9000)", &error));
+        ASSERT_TRUE(db->execute("INSERT INTO 開始情報 (DataYear, StartDate) VALUES (2006, 20060401)", &error));
+    }
+
+    // A template whose budget table is gone: the carry-over fails after its first writes.
+    void breakTemplate()
+    {
+        auto db = platform::jet::Database::open(m_root + "def/kakdef/kakeidat.mdb", false, nullptr);
+        ASSERT_TRUE(db);
+        platform::jet::Error error;
+        ASSERT_TRUE(db->execute("DROP TABLE 予算", &error));
+    }
+
+    QString folder;
+};
+
+TEST_F(NendoSimeTest, CarriesInstalmentsDueFromTheStart)
+{
+    const QByteArray oldBytes = bytesOf(folder + "kakei05.mdb");
+    QString why;
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 1234, basNendoSime::Mode::Replace, &why))
+        << why.toStdString();
+    EXPECT_EQ(KakeiDataYear, 2005);
+    EXPECT_TRUE(DbKakeiData);
+    const QString next = folder + "kakei06.mdb";
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジット分割").toInt(), 1);
+    EXPECT_EQ(scalarIn(next, "SELECT HikiDate FROM クレジット分割").toInt(), 20060401);
+    EXPECT_EQ(scalarIn(next, "SELECT StartDate FROM 開始情報 WHERE DataYear=2006").toInt(), 20060401);
+    EXPECT_EQ(scalarIn(next, "SELECT KikanStartMonth FROM 開始情報").toInt(), 0);
+    EXPECT_EQ(scalarIn(next, "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 1234);
+    EXPECT_EQ(scalarIn(next, "SELECT YosanPrice FROM 予算").toInt(), 7000);
+    EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT COUNT(*) FROM クレジット分割").toInt(), 2);
+    EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
+    basFileIO::SubCloseKakeiData();
+    EXPECT_EQ(bytesOf(folder + "kakei05.mdb"), oldBytes);
+}
+
+TEST_F(NendoSimeTest, BankDaysDecideWhatIsCarried)
+{
+    // Saturday 1 April 2006 is withdrawn on Monday 3 April; Friday 31 March stays behind.
+    QString why;
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060403, 0, basNendoSime::Mode::Replace, &why));
+    const QString next = folder + "kakei06.mdb";
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジット分割").toInt(), 1);
+    EXPECT_EQ(scalarIn(next, "SELECT HikiDate FROM クレジット分割").toInt(), 20060401);
+}
+
+TEST_F(NendoSimeTest, KeepModeKeepsTheNextYearsOwnRows)
+{
+    makeNextYear();
+    auto db = platform::jet::Database::open(folder + "kakei06.mdb", false, nullptr);
+    platform::jet::Error error;
+    ASSERT_TRUE(db->execute("INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20060331, 1, 1, 10)", &error));
+    ASSERT_TRUE(db->execute("INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20060401, 1, 1, 20)", &error));
+    db.reset();
+    QString why;
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Keep, &why)) << why.toStdString();
+    const QString next = folder + "kakei06.mdb";
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
+    EXPECT_EQ(scalarIn(next, "SELECT Price FROM 出納帳").toInt(), 20);
+    EXPECT_EQ(scalarIn(next, "SELECT YosanPrice FROM 予算").toInt(), 9000);   // the next year's budget wins
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 開始情報").toInt(), 1);
+    EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
+}
+
+TEST_F(NendoSimeTest, FailedWriteLeavesBothYearsAsTheyWere)
+{
+    makeNextYear();
+    breakTemplate();
+    basFileIO::SubCloseKakeiData();
+    const QByteArray oldBytes = bytesOf(folder + "kakei05.mdb");
+    const QByteArray nextBytes = bytesOf(folder + "kakei06.mdb");
+    ASSERT_TRUE(basFileIO::FncOpenKakeiData());
+    for (const auto mode : {basNendoSime::Mode::Keep, basNendoSime::Mode::Replace}) {
+        QString why;
+        EXPECT_FALSE(basNendoSime::FncNendoSime(20060401, 0, mode, &why));
+        EXPECT_EQ(why, "次年度のデータに書き込めません");
+        EXPECT_EQ(KakeiDataYear, 2005);
+        EXPECT_TRUE(DbKakeiData);
+        EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
+        basFileIO::SubCloseKakeiData();
+        EXPECT_EQ(bytesOf(folder + "kakei06.mdb"), nextBytes);
+        EXPECT_EQ(bytesOf(folder + "kakei05.mdb"), oldBytes);
+        ASSERT_TRUE(basFileIO::FncOpenKakeiData());
+    }
+}
+
+TEST_F(NendoSimeTest, FailedWriteWithoutANextYearLeavesNoFile)
+{
+    breakTemplate();
+    QString why;
+    EXPECT_FALSE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why));
+    EXPECT_FALSE(QFile::exists(folder + "kakei06.mdb"));
+}
+
+TEST_F(NendoSimeTest, UnreadableNextYearIsNeverReplaced)
+{
+    QFile bad(folder + "kakei06.mdb");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a database");
+    bad.close();
+    QString why;
+    EXPECT_FALSE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Keep, &why));
+    EXPECT_EQ(bytesOf(folder + "kakei06.mdb"), QByteArray("not a database"));
+    EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
+    EXPECT_EQ(KakeiDataYear, 2005);
+}
+
+TEST(NendoSimeStartMonth, AutomaticEntriesMoveToTheNewYear)
+{
+    EXPECT_EQ(basNendoSime::FncNewStartMonth(5, 10, 2, 20060401), 5);   // every 3 months
+    EXPECT_EQ(basNendoSime::FncNewStartMonth(1, 10, 0, 20060415), 5);   // monthly on the 10th
+    EXPECT_EQ(basNendoSime::FncNewStartMonth(4, 1, 0, 20060401), 4);
+    EXPECT_EQ(basNendoSime::FncNewStartMonth(2, 31, 1, 20060401), 4);   // every 2 months, day clamped
+}
+
+TEST_F(NendoSimeTest, AutomaticEntriesArePostedInTheNewYear)
+{
+    JidouRec = JidouRecord{};
+    JidouRec.JidouSeqNo = 1;
+    JidouRec.JidouType = 0;
+    JidouRec.JidouDay = 10;
+    JidouRec.StartMonth = 1;
+    JidouRec.HmkType = 1;
+    JidouRec.HmkSeqCd = 3;
+    JidouRec.Price = 500;
+    ASSERT_TRUE(basIOJidou::FncJidouInsert());
+    QString why;
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060415, 0, basNendoSime::Mode::Replace, &why)) << why.toStdString();
+    const QString next = folder + "kakei06.mdb";
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1").toInt(), 12);
+    EXPECT_EQ(scalarIn(next, "SELECT MIN(SuitouDate) FROM 出納帳").toInt(), 20060510);
+    EXPECT_EQ(scalar(DbKakeiset.get(), "SELECT StartMonth FROM 自動記入").toInt(), 5);
+}
+
+TEST_F(NendoSimeTest, CarriedRevolvingBalanceIsDatedBeforeTheStart)
+{
+    CreditRec = CreditRecord{};
+    CreditRec.CreditCd = 1;
+    CreditRec.CreditNm = "カード";
+    CreditRec.SimeDay = 15;
+    CreditRec.HikiMonthType = 1;   // withdrawn in the month it closes
+    CreditRec.HikiDay = 25;
+    CreditRec.RevoFlg = 1;
+    CreditRec.RevoLimitPrice = 500000;
+    ASSERT_TRUE(basIOCredit::FncCreditInsert());
+    RevoRec = RevoRecord{1, 20060425, 0, 20060415, 5000, 15000};
+    ASSERT_TRUE(basIORevo::FncRevoInsert());
+    RevoRec = RevoRecord{1, 20060525, 0, 20060515, 5000, 10000};
+    ASSERT_TRUE(basIORevo::FncRevoInsert());
+    RevoRec = RevoRecord{1, 20060325, 0, 20060315, 5000, 20000};   // before the start: stays
+    ASSERT_TRUE(basIORevo::FncRevoInsert());
+    QString why;
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why)) << why.toStdString();
+    const QString next = folder + "kakei06.mdb";
+    EXPECT_EQ(scalarIn(next, "SELECT SuitouDate FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), 20060400);
+    EXPECT_EQ(scalarIn(next, "SELECT Price FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), 10000);
+    EXPECT_EQ(scalarIn(next, "SELECT HmkSeqCd FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), -1);
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジットリボ WHERE HikiDate=20060325").toInt(), 0);
+}
+
+// The dialog as a person uses it: checks the year, asks about an existing next year, runs.
+class NendoSimeDialog : public NendoSimeTest {};
+
+TEST_F(NendoSimeDialog, ProposesAndChecks)
+{
+    frmNendoSime dlg;
+    dlg.show();
+    auto box = [&](int i) { return dlg.findChild<QLineEdit*>(QStringLiteral("txtData_%1").arg(i)); };
+    EXPECT_EQ(box(0)->text(), "2006");
+    EXPECT_EQ(box(1)->text(), "4");
+    EXPECT_EQ(box(2)->text(), "1");
+    EXPECT_EQ(box(3)->text(), "5000");
+    const std::pair<QString, QString> cases[] = {
+        {"1989", "家計簿のデータ年度は1990年以降です。"},
+        {"2090", "家計簿のデータ年度は2089年以前です。"},
+        {"2008", "範囲外の年指定です。"}};
+    for (const auto& [year, message] : cases) {
+        box(0)->clear();
+        QTest::keyClicks(box(0), year);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+        ASSERT_FALSE(shownMessages.empty());
+        EXPECT_EQ(shownMessages.back(), message);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    box(0)->clear();
+    QTest::keyClicks(box(0), "2099");
+    EXPECT_EQ(box(0)->text(), "");
+    box(1)->clear();
+    QTest::keyClicks(box(1), "15");
+    EXPECT_EQ(box(1)->text(), "12");
+    QTest::keyClicks(box(1), "a");
+    EXPECT_EQ(box(1)->text(), "12");
+}
+
+TEST_F(NendoSimeDialog, RunsAndSwitchesToTheNewYear)
+{
+    frmNendoSime dlg;
+    dlg.show();
+    auto* cash = dlg.findChild<QLineEdit*>("txtData_3");
+    cash->clear();
+    QTest::keyClicks(cash, "777");
+    QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+    ASSERT_FALSE(shownMessages.empty());
+    EXPECT_EQ(shownMessages.back(), "次年度繰越処理が終了しました。\r\n\r\n現在のデータは2006年度のデータです。");
+    EXPECT_EQ(KakeiDataYear, 2006);
+    EXPECT_EQ(NendoFrDate, 20060401);
+    EXPECT_EQ(CashStartZan, 777);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(NendoSimeDialog, CancelAtTheQuestionChangesNothing)
+{
+    makeNextYear();
+    const QByteArray nextBytes = bytesOf(folder + "kakei06.mdb");
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages.push_back(r.prompt);
+        return int16_t(common::basModalShow::vbCancel);
+    });
+    frmNendoSime dlg;
+    dlg.show();
+    QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+    ASSERT_EQ(shownMessages.size(), 1u);
+    EXPECT_TRUE(shownMessages[0].startsWith("既に次年度のデータが存在します。\r\r\r"));
+    EXPECT_EQ(KakeiDataYear, 2005);
+    EXPECT_EQ(bytesOf(folder + "kakei06.mdb"), nextBytes);
+}
+
+}  // namespace
+}  // namespace homeledger::apptest

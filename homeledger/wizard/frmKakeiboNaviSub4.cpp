@@ -1,0 +1,141 @@
+#include "homeledger/wizard/frmKakeiboNaviSub4.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/db/clsDBIO.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOYosan.h"
+#include "homeledger/data/LedgerSql.h"
+#include "homeledger/wizard/WizardMessages.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+frmKakeiboNaviSub4::frmKakeiboNaviSub4(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmKakeiboNaviSub4"));
+    setWindowTitle(QStringLiteral("予算設定"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    for (const char* text : {"費目ごとに、１ヵ月の予算を入力してください。", "設定した予算は、毎月の予算欄に反映されます。",
+                             "月ごとに予算が変化する場合は、初期設定終了後、", "家計簿の予算集計表機能で編集します。"}) {
+        layout->addWidget(new QLabel(QString::fromUtf8(text), this));
+    }
+    grdYosan = new platform::flexgrid::FlexGrid(this);
+    grdYosan->setObjectName(QStringLiteral("grdYosan"));
+    layout->addWidget(grdYosan, 1);
+    lblNonData = new QLabel(QStringLiteral("費目が設定されていません"), grdYosan);
+    lblNonData->setObjectName(QStringLiteral("lblNonData"));
+    lblNonData->move(20, 40);
+    lblNonData->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const char* captions[2] = {"OK", "ｷｬﾝｾﾙ"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { CmdEditClick(i); });
+    }
+    layout->addLayout(buttons);
+    resize(std::max(platform::ui::twipsToPixelsX(4230), sizeHint().width()),
+           std::max(platform::ui::twipsToPixelsY(5460), sizeHint().height()));
+    FormLoad();
+}
+
+void frmKakeiboNaviSub4::FormLoad()
+{
+    grdYosan->setCols(2);
+    grdYosan->setRows(1);
+    grdYosan->setFixedRows(1);
+    grdYosan->setFixedCols(0);
+    grdYosan->setTextMatrix(0, 0, QStringLiteral("費目"));
+    grdYosan->setTextMatrix(0, 1, QStringLiteral("金額"));
+    grdYosan->setColWidth(0, 2000);
+    grdYosan->setColAlignment(1, 7);  // right, centred vertically
+
+    const bool setOpen = basFileIO::FncOpenKakeiset();
+    const bool dataOpen = basFileIO::FncOpenKakeiData();
+    if (setOpen) basHimoku::SubLoadHimokuTbl();
+    m_in = setOpen ? HimokuInTbl : HimokuTbl{};
+    m_out = setOpen ? HimokuOutTbl : HimokuTbl{};
+
+    auto addRows = [this](const HimokuTbl& table, bool income) {
+        for (int i = 1; i <= tblCount(table); ++i) {
+            const int row = grdYosan->Rows();
+            grdYosan->setRows(row + 1);
+            grdYosan->setTextMatrix(row, 0, table[size_t(i)].HmkNm);
+            if (income) grdYosan->setCellForeColor(row, 0, QColor(0, 0, 255));
+            int32_t amount = 0;
+            if (DbKakeiData) {
+                const QString where = QStringLiteral("WHERE YosanMonth=1 AND HmkType=") +
+                                      QString::number(table[size_t(i)].HmkType) + QStringLiteral(" AND HmkSeqCd=") +
+                                      QString::number(table[size_t(i)].HmkSeqCd);
+                const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"), "FROM " + basIOYosan::kTable, where);
+                if (h > 0) {
+                    amount = int32_t(ledgersql::toInteger(DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
+                    DbKakeiData->RcClose(h);
+                }
+            }
+            grdYosan->setTextMatrix(row, 1, QString::number(amount));
+        }
+    };
+    addRows(m_in, true);
+    addRows(m_out, false);
+    lblNonData->setVisible(grdYosan->Rows() <= 1);
+    grdYosan->setEditable(2);
+    connect(grdYosan, &platform::flexgrid::FlexGrid::RowColChange, this, [this] {
+        if (grdYosan->Col() == 1 && grdYosan->Row() >= 1) grdYosan->EditCell();
+    });
+    connect(grdYosan, &platform::flexgrid::FlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col != 1) cancel = true;
+    });
+    if (dataOpen) basFileIO::SubCloseKakeiData();
+    if (setOpen) basFileIO::SubCloseKakeiset();
+}
+
+void frmKakeiboNaviSub4::CmdEditClick(int index)
+{
+    if (index == 1) {
+        reject();
+        return;
+    }
+    if (!FncSave()) {
+        FncMsgBox(navimsg::kBudgetSaveFailed);
+        return;
+    }
+    accept();
+}
+
+bool frmKakeiboNaviSub4::FncSave()
+{
+    if (!basFileIO::FncOpenKakeiData()) return false;
+    bool ok = false;
+    {
+        common::TransactionGuard tx(*DbKakeiData);
+        ok = tx.ok() && DbKakeiData->DbDelete(basIOYosan::kTable, QString());
+        int row = 1;
+        for (const HimokuTbl* table : {&m_in, &m_out}) {
+            for (int i = 1; ok && i <= tblCount(*table); ++i, ++row) {
+                const int32_t amount = int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
+                for (int16_t month = 1; ok && month <= 12; ++month) {
+                    YosanRec = YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType), (*table)[size_t(i)].HmkSeqCd, amount};
+                    ok = basIOYosan::FncYosanInsert();
+                }
+            }
+        }
+        if (ok) ok = tx.commit();
+    }
+    basFileIO::SubCloseKakeiData();
+    return ok;
+}
+
+}  // namespace homeledger

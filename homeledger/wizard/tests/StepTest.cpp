@@ -1,0 +1,561 @@
+#include "WizardFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/wizard/NaviImageButton.h"
+#include "homeledger/wizard/WizardMessages.h"
+#include "homeledger/wizard/frmKakeiboNavi.h"
+#include "homeledger/wizard/frmKakeiboNavi3.h"
+#include "homeledger/wizard/frmKakeiboNavi5.h"
+#include "homeledger/wizard/frmKakeiboNaviSub5.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace homeledger::wizardtest {
+namespace {
+
+// Page 1 refuses what it cannot store, each with its own message, and stays.
+struct NameCase {
+    const char* label;
+    const char* name;
+    bool ticked;
+    const char* password;
+    const QString* message;  // null: accepted
+};
+
+class NameCheckTest : public WizardTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameCheckTest, RefusesOrAccepts)
+{
+    const NameCase& c = GetParam();
+    frmKakeiboNavi::FncStart(nullptr);
+    QWidget* p1 = shown("frmKakeiboNavi1");
+    ASSERT_NE(p1, nullptr);
+    typeInto(p1, "txtKakeiNm", QString::fromUtf8(c.name));
+    auto* box = child<QCheckBox>(p1, "chkPassword");
+    box->click();
+    typeInto(p1, "txtPassword", QString::fromUtf8(c.password));
+    if (!c.ticked) box->click();
+    EXPECT_EQ(child<QLineEdit>(p1, "txtPassword")->isEnabled(), c.ticked);
+    click(p1, "cmdNavi_1");
+    if (c.message) {
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.back(), *c.message);
+        EXPECT_TRUE(p1->isVisible());
+        EXPECT_EQ(frmKakeiboNavi::Running()->ProKakeiCd(), 0);
+        EXPECT_FALSE(QDir(ledgerFolder(1)).exists());
+    } else {
+        EXPECT_TRUE(prompts.empty());
+        EXPECT_NE(shown("frmKakeiboNavi2"), nullptr);
+        EXPECT_EQ(frmKakeiboNavi::Running()->ProKakeiCd(), 1);
+        EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakeiset.mdb"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Page1, NameCheckTest,
+    ::testing::Values(NameCase{"BlankName", "   ", false, "", &navimsg::kNameMissing},
+                      NameCase{"ThreeCharacters", "家", true, "abc", &navimsg::kPasswordLength},
+                      NameCase{"WithSpace", "家", true, "ab c", &navimsg::kPasswordSpace},
+                      NameCase{"TwoDoubleByte", "家", true, "ああ", &navimsg::kPasswordLength},
+                      NameCase{"UntickedIgnoresText", "家", false, "xy", nullptr},
+                      NameCase{"Fine", "家", true, "a1b2", nullptr}),
+    [](const ::testing::TestParamInfo<NameCase>& p) { return std::string(p.param.label); });
+
+// Page 2's refusals: the data years offered, the range of years that yearly file names can
+// tell apart, and the start year.
+struct YearCase {
+    const char* label;
+    const char* startYear;
+    int nendoIndex;  // 0 the start year, 1 the year after
+    QString message;
+};
+
+class YearCheckTest : public WizardTest, public ::testing::WithParamInterface<YearCase> {};
+
+TEST_P(YearCheckTest, Refuses)
+{
+    const YearCase& c = GetParam();
+    startAndName("年");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    typeInto(p2, "txtNen", QString::fromUtf8(c.startYear));
+    // Leaving the year box offers that year and the next as data years.
+    child<QWidget>(p2, "cboDate_0")->setFocus();
+    QApplication::processEvents();
+    child<QComboBox>(p2, "cboNendo")->setCurrentIndex(c.nendoIndex);
+    prompts.clear();
+    click(p2, "cmdNavi_1");
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ(prompts.back(), c.message);
+    EXPECT_TRUE(p2->isVisible());
+    EXPECT_TRUE(QDir(ledgerFolder(1)).entryList({"kakei??.mdb"}).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Page2, YearCheckTest,
+    ::testing::Values(
+        YearCase{"Before1990", "1989", 0, navimsg::kYearTooEarly},
+        YearCase{"After2089", "2090", 0, navimsg::kYearTooLate},
+        YearCase{"DataYear2090", "2089", 1, navimsg::kYearTooLate},
+        YearCase{"Empty", "", 0, navimsg::kYearMissing}),
+    [](const ::testing::TestParamInfo<YearCase>& p) { return std::string(p.param.label); });
+
+class YearListTest : public WizardTest {};
+
+TEST_F(YearListTest, LeavingTheYearBoxOffersThatYearAndTheNext)
+{
+    startAndName("年");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    typeInto(p2, "txtNen", "2089");
+    auto* combo = child<QComboBox>(p2, "cboNendo");
+    EXPECT_EQ(combo->itemText(0), "2089");
+    child<QWidget>(p2, "cboDate_0")->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "2090");
+    combo->setCurrentIndex(1);
+    click(p2, "cmdNavi_1");
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ(prompts.back(), navimsg::kYearTooLate);
+}
+
+TEST_F(YearListTest, EndDateAndDayLimit)
+{
+    startAndName("年");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    typeInto(p2, "txtNen", "2007");
+    child<QComboBox>(p2, "cboDate_0")->setCurrentIndex(3);
+    child<QComboBox>(p2, "cboDate_1")->setCurrentIndex(0);
+    EXPECT_EQ(child<QLabel>(p2, "lblNen")->text(), "2008");
+    EXPECT_EQ(child<QLabel>(p2, "lblTuki")->text(), "3");
+    EXPECT_EQ(child<QLabel>(p2, "lblHi")->text(), "31");
+    // 31 April is limited to 30 April.
+    fillYear(2007, 4, 31, 0, "");
+    ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
+    const QString year = ledgerFolder(1) + "kakei07.mdb";
+    EXPECT_EQ(scalar(year, "SELECT StartDate FROM 開始情報").toInt(), 20070430);
+    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "期間日", "", 256, ledgerFolder(1) + "suitou.ini"), "30");
+}
+
+TEST_F(YearListTest, ALateDataYearKeepsItsTwoDigitsApart)
+{
+    startAndName("遠い年");
+    fillYear(2084, 1, 1, 1, "1");
+    ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
+    EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakei85.mdb"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("年度", "年度", "", 256, ledgerFolder(1) + "nendo.ini"), "2085");
+    QStringList years;
+    int16_t n = 0;
+    kakeibo::SubGetNendoList("kakei", years, n, ledgerFolder(1));
+    EXPECT_EQ(years, QStringList{"2085"});
+}
+
+TEST_F(YearListTest, AnotherDataYearOnTheSecondVisitReplacesTheYearlyDatabase)
+{
+    startAndName("年");
+    fillYear(2005, 4, 1, 0, "100");
+    QWidget* p3 = shown("frmKakeiboNavi3");
+    ASSERT_NE(p3, nullptr);
+    EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakei05.mdb"));
+    click(p3, "cmdNavi_0");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    EXPECT_EQ(child<QLineEdit>(p2, "txtZandaka")->text(), "100");  // kept while hidden
+    child<QComboBox>(p2, "cboNendo")->setCurrentIndex(1);
+    click(p2, "cmdNavi_1");
+    ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
+    EXPECT_FALSE(QFile::exists(ledgerFolder(1) + "kakei05.mdb"));
+    EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakei06.mdb"));
+    EXPECT_EQ(scalar(ledgerFolder(1) + "kakei06.mdb", "SELECT DataYear FROM 開始情報").toInt(), 2006);
+    EXPECT_EQ(KakeiDataYear, 2006);
+}
+
+TEST_F(YearListTest, MonthBoundariesSetInTheDialogAreWritten)
+{
+    startAndName("区切り");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    typeInto(p2, "txtNen", "2005");
+    child<QComboBox>(p2, "cboDate_0")->setCurrentIndex(3);
+    QString heading;
+    whenShown("frmSuitouKikanSet", [&heading](QWidget* d) {
+        heading = child<QLabel>(d, "lblNendo_0")->text();
+        // April now ends on the 20th; every later month runs from the 21st.
+        auto* april = child<QComboBox>(d, "cboMonth_0");
+        const int at = april ? april->findData(20050420) : -1;
+        if (at < 0) {
+            ADD_FAILURE() << "no 20 April in the end list";
+            d->close();
+            return;
+        }
+        april->setCurrentIndex(at);
+        click(d, "cmdEdit_0");
+    });
+    click(p2, "cmdKikanSet");
+    EXPECT_TRUE(heading.startsWith("2005"));
+    click(p2, "cmdNavi_1");
+    ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
+    const QString year = ledgerFolder(1) + "kakei05.mdb";
+    EXPECT_EQ(scalar(year, "SELECT KikanStartDate1 FROM 開始情報").toInt(), 20050401);
+    EXPECT_EQ(scalar(year, "SELECT KikanStartDate2 FROM 開始情報").toInt(), 20050421);
+    EXPECT_EQ(scalar(year, "SELECT KikanStartDate12 FROM 開始情報").toInt(), 20060221);
+    EXPECT_EQ(KikanTbl[1].KikanEndDate, 20050420);
+    EXPECT_EQ(KikanTbl[12].KikanEndDate, 20060331);
+}
+
+TEST_F(YearListTest, AFailedWriteOfTheYearIsReportedAndKeepsThePage)
+{
+    startAndName("書けない");
+    fillYear(2005, 4, 1, 0, "100");
+    QWidget* p3 = shown("frmKakeiboNavi3");
+    ASSERT_NE(p3, nullptr);
+    click(p3, "cmdNavi_0");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    const QString folder = ledgerFolder(1);
+    {
+        common::clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(folder, "kakei05.mdb"));
+        ASSERT_TRUE(db.DbExecute("DROP TABLE 残高"));
+        db.DbClose();
+    }
+    child<QComboBox>(p2, "cboDate_1")->setCurrentIndex(9);
+    typeInto(p2, "txtZandaka", "200");
+    prompts.clear();
+    click(p2, "cmdNavi_1");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], navimsg::kStartWriteFailed);
+    EXPECT_TRUE(p2->isVisible());
+    EXPECT_EQ(shown("frmKakeiboNavi3"), nullptr);
+    EXPECT_EQ(child<QLineEdit>(p2, "txtZandaka")->text(), "200");
+    // Nothing of the second try was kept: the start stays 1 April, the settings unchanged.
+    EXPECT_EQ(scalar(folder + "kakei05.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20050401);
+    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "期間日", "", 256, folder + "suitou.ini"), "1");
+}
+
+TEST_F(YearListTest, TheWorkFolderWithoutNumberIsClearedAtStart)
+{
+    const QString work = root() + "kakeibo/kakeibo/";
+    ASSERT_TRUE(QDir().mkpath(work));
+    QFile f(work + "left.tmp");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    frmKakeiboNavi::FncStart(nullptr);
+    EXPECT_FALSE(QDir(work).exists());
+    EXPECT_TRUE(QFile::exists(root() + "kakeibo/Kakeibo.mdb"));
+}
+
+class ItemSetTest : public WizardTest {
+protected:
+    frmKakeiboNavi3* toPage3()
+    {
+        startAndName("費目");
+        fillYear(2005, 1, 1, 0, "");
+        return qobject_cast<frmKakeiboNavi3*>(shown("frmKakeiboNavi3"));
+    }
+};
+
+TEST_F(ItemSetTest, SetsWithoutEnvironmentLeaveItsTablesEmpty)
+{
+    frmKakeiboNavi3* p3 = toPage3();
+    ASSERT_NE(p3, nullptr);
+    const char* without[] = {"optHimoku_1", "optHimoku_2", "optHimoku_3", "optHimoku_4", "optHimoku_5"};
+    for (const char* name : without) {
+        child<QRadioButton>(p3, name)->click();
+        EXPECT_FALSE(child<QCheckBox>(p3, "chkKankyou")->isEnabled()) << name;
+    }
+    for (const char* name : {"optHimoku_6", "optHimoku_7", "optHimoku_8", "optHimoku_0"}) {
+        child<QRadioButton>(p3, name)->click();
+        EXPECT_TRUE(child<QCheckBox>(p3, "chkKankyou")->isEnabled()) << name;
+    }
+    child<QRadioButton>(p3, "optHimoku_1")->click();
+    click(p3, "cmdNavi_1");
+    ASSERT_NE(shown("frmKakeiboNavi4"), nullptr);
+    const QString set = ledgerFolder(1) + "kakeiset.mdb";
+    EXPECT_EQ(count(set, "費目"), count(ledgerFolder(1) + basFileIO::kHimokdefFile, "費目2"));
+    EXPECT_EQ(count(set, "容器包装"), 0);
+    EXPECT_EQ(count(set, "単位"), 0);
+    EXPECT_EQ(count(set, "環境費目"), 0);
+}
+
+TEST_F(ItemSetTest, EditsInTheEditorStayWithTheirSet)
+{
+    frmKakeiboNavi3* p3 = toPage3();
+    ASSERT_NE(p3, nullptr);
+    const QString folder = ledgerFolder(1);
+    const QString himokdef = folder + basFileIO::kHimokdefFile;
+    const int set2 = count(himokdef, "費目2");
+
+    child<QRadioButton>(p3, "optHimoku_1")->click();
+    click(p3, "cmdHimoku");
+    QWidget* editor = p3->HimokuEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "費目の内容 「おこづかい」");
+    EXPECT_EQ(editor->property("uMode").toInt(), 1);
+    // The user adds an item in the editor, which writes the ledger's master table.
+    ASSERT_TRUE(DbKakeiset);
+    ASSERT_TRUE(DbKakeiset->DbExecute(
+        "INSERT INTO 費目 VALUES(1, 999, 999, 0, 0, '追加した費目', 'ついか', '', 0, 0, 0, 99, 0)"));
+    editor->close();
+    settle();
+    EXPECT_EQ(count(himokdef, "費目2"), set2 + 1);
+
+    child<QRadioButton>(p3, "optHimoku_0")->click();
+    click(p3, "cmdHimoku");
+    p3->HimokuEditor()->close();
+    settle();
+    EXPECT_EQ(count(folder + "kakeiset.mdb", "費目", "HmkNm='追加した費目'"), 0);
+
+    child<QRadioButton>(p3, "optHimoku_1")->click();
+    click(p3, "cmdHimoku");
+    ASSERT_NE(p3->HimokuEditor(), nullptr);
+    EXPECT_EQ(count(folder + "kakeiset.mdb", "費目", "HmkNm='追加した費目'"), 1);
+    click(p3, "cmdNavi_1");
+    settle();
+    EXPECT_EQ(count(folder + "kakeiset.mdb", "費目", "HmkNm='追加した費目'"), 1);
+}
+
+TEST_F(ItemSetTest, BudgetGridWithoutItemsAndTwelveRowsPerItem)
+{
+    frmKakeiboNavi3* p3 = toPage3();
+    ASSERT_NE(p3, nullptr);
+    click(p3, "cmdNavi_1");
+    QWidget* p4 = shown("frmKakeiboNavi4");
+    ASSERT_NE(p4, nullptr);
+    const QString folder = ledgerFolder(1);
+
+    // Empty cells write 0 for every month.
+    whenShown("frmKakeiboNaviSub4", [](QWidget* d) {
+        auto* grid = child<platform::flexgrid::FlexGrid>(d, "grdYosan");
+        grid->setTextMatrix(1, 1, "");
+        grid->setTextMatrix(2, 1, "2500.4");
+        EXPECT_FALSE(child<QLabel>(d, "lblNonData")->isVisible());
+        click(d, "cmdEdit_0");
+    });
+    click(p4, "cmdHimoku");
+    const QString year = folder + "kakei05.mdb";
+    const int items = count(year, "予算") / 12;
+    EXPECT_GT(items, 1);
+    EXPECT_EQ(count(year, "予算", "YosanPrice=2500"), 12);
+    EXPECT_EQ(count(year, "予算", "YosanPrice=0"), (items - 1) * 12);
+    EXPECT_EQ(count(year, "予算", "YosanMonth=12"), items);
+
+    // The dialog shows the saved amounts again; ｷｬﾝｾﾙ writes nothing.
+    whenShown("frmKakeiboNaviSub4", [](QWidget* d) {
+        auto* grid = child<platform::flexgrid::FlexGrid>(d, "grdYosan");
+        EXPECT_EQ(grid->TextMatrix(2, 1), "2500");
+        grid->setTextMatrix(2, 1, "9");
+        click(d, "cmdEdit_1");
+    });
+    click(p4, "cmdHimoku");
+    EXPECT_EQ(count(year, "予算", "YosanPrice=2500"), 12);
+
+    // A budget that cannot be written is reported; the dialog stays with what was typed.
+    {
+        common::clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(folder, "kakei05.mdb"));
+        ASSERT_TRUE(db.DbExecute("DROP TABLE 予算"));
+        db.DbClose();
+    }
+    bool stayed = false;
+    whenShown("frmKakeiboNaviSub4", [this, &stayed](QWidget* d) {
+        auto* grid = child<platform::flexgrid::FlexGrid>(d, "grdYosan");
+        grid->setTextMatrix(1, 1, "700");
+        click(d, "cmdEdit_0");
+        stayed = d->isVisible() && grid->TextMatrix(1, 1) == "700";
+        EXPECT_EQ(prompts.back(), navimsg::kBudgetSaveFailed);
+        click(d, "cmdEdit_1");
+    });
+    click(p4, "cmdHimoku");
+    EXPECT_TRUE(stayed);
+
+    // Without any main item only the header and the note are shown.
+    {
+        common::clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(folder, "kakeiset.mdb"));
+        ASSERT_TRUE(db.DbDelete("費目", QString()));
+        db.DbClose();
+    }
+    whenShown("frmKakeiboNaviSub4", [](QWidget* d) {
+        auto* grid = child<platform::flexgrid::FlexGrid>(d, "grdYosan");
+        EXPECT_EQ(grid->Rows(), 1);
+        EXPECT_TRUE(child<QLabel>(d, "lblNonData")->isVisible());
+        d->close();
+    });
+    click(p4, "cmdHimoku");
+
+    // "いいえ" writes 0 for the month totals.
+    child<QRadioButton>(p4, "optYosan_6")->click();
+    click(p4, "cmdNavi_1");
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 256, folder + "suitou.ini"), "0");
+    EXPECT_EQ(SuitouIniPath, folder + "suitou.ini");
+}
+
+class CloseTest : public WizardTest {};
+
+TEST_F(CloseTest, CloseOnPageOneCancelsASecondLaterWithoutTheQuestion)
+{
+    startAndName("閉じる");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    // A close on page 2 goes one page back.
+    p2->close();
+    QWidget* p1 = shown("frmKakeiboNavi1");
+    ASSERT_NE(p1, nullptr);
+    EXPECT_FALSE(p2->isVisible());
+    prompts.clear();
+    p1->close();
+    EXPECT_TRUE(p1->isVisible());
+    EXPECT_FALSE(p1->isEnabled());
+    EXPECT_TRUE(recorder.news.empty());
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(frmKakeiboNavi::Running() == nullptr, 3000);
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_TRUE(prompts.empty());
+    settle();
+    EXPECT_FALSE(QDir(ledgerFolder(1)).exists());
+    ASSERT_EQ(recorder.news.size(), 1u);
+    EXPECT_EQ(recorder.news[0].code, 0);
+}
+
+TEST_F(CloseTest, OtherWindowsAreDisabledWhileTheWizardRuns)
+{
+    QWidget other;
+    other.setObjectName("frmOther");
+    other.show();
+    frmKakeiboNavi::FncStart(&other);
+    EXPECT_FALSE(other.isEnabled());
+    QWidget* p1 = shown("frmKakeiboNavi1");
+    ASSERT_NE(p1, nullptr);
+    EXPECT_TRUE(p1->isEnabled());
+    click(p1, "cmdNavi_2");
+    settle();
+    EXPECT_TRUE(other.isEnabled());
+}
+
+class OtherSettingsTest : public WizardTest {
+protected:
+    QWidget* toPage5()
+    {
+        startAndName("設定");
+        fillYear(2005, 1, 1, 0, "");
+        next("frmKakeiboNavi3");
+        next("frmKakeiboNavi4");
+        return shown("frmKakeiboNavi5");
+    }
+};
+
+TEST_F(OtherSettingsTest, EditorsDisableTheSettingsWindowUntilTheyClose)
+{
+    auto* p5 = qobject_cast<frmKakeiboNavi5*>(toPage5());
+    ASSERT_NE(p5, nullptr);
+    click(p5, "cmdSonota");
+    EXPECT_FALSE(p5->isEnabled());
+    QWidget* sub = shown("frmKakeiboNaviSub5");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isEnabled());
+    EXPECT_TRUE(DbKakeiset);
+    EXPECT_TRUE(DbKakeiData);
+
+    const char* editors[] = {"frmKouzaSet", "frmCreditSet", "frmJidou"};
+    for (int i : {0, 1, 3}) {
+        click(sub, QStringLiteral("cmdSet_%1").arg(i));
+        QWidget* w = shown(QString::fromUtf8(editors[i == 3 ? 2 : i]));
+        ASSERT_NE(w, nullptr) << i;
+        EXPECT_FALSE(sub->isEnabled()) << i;
+        if (i == 0) {
+            EXPECT_EQ(w->property("uMode").toInt(), 1);
+            EXPECT_EQ(w->property("ProKouzaFlag").toString(), "0");
+            EXPECT_EQ(w->property("ProEditType").toInt(), -1);
+        }
+        if (i == 1) {
+            EXPECT_FALSE(child<QWidget>(w, "btn2")->isEnabled());
+        }
+        w->close();
+        settle();
+        EXPECT_TRUE(sub->isEnabled()) << i;
+    }
+
+    // The payslip list leaves the settings window usable; when it closes, the settings
+    // window is the only enabled window.
+    click(sub, "cmdSet_2");
+    QWidget* list = shown("frmKyuyoNameList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(sub->isEnabled());
+    list->close();
+    settle();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            EXPECT_EQ(w->isEnabled(), w == sub) << w->objectName().toStdString();
+        }
+    }
+
+    click(sub, "cmdEdit_0");
+    settle();
+    EXPECT_EQ(shown("frmKakeiboNaviSub5"), nullptr);
+    EXPECT_TRUE(p5->isEnabled());
+    EXPECT_FALSE(DbKakeiset);
+    EXPECT_FALSE(DbKakeiData);
+}
+
+TEST_F(OtherSettingsTest, AdviceFramesTheExampleOnlyForTheYear)
+{
+    startAndName("助言");
+    for (int page : {2, 3, 4}) {
+        QWidget* p = shown(QStringLiteral("frmKakeiboNavi%1").arg(page));
+        ASSERT_NE(p, nullptr) << page;
+        auto* image = child<QLabel>(p, "imgEditT_0");
+        ASSERT_NE(image, nullptr);
+        QString first;
+        bool framed = false;
+        whenShown("frmKakeiboNaviAdvice", [&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), "アドバイス");
+            first = child<QLabel>(d, "lbl_0")->text();
+            framed = child<QFrame>(d, "shpAdvice")->frameShape() == QFrame::Box;
+            click(d, "cmdNavi_0");
+        });
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(image, &move);
+        EXPECT_EQ(child<NaviImageButton>(p, "picCmdBase")->HoverIndex(), 0);
+        QTest::mouseClick(image, Qt::LeftButton);
+        EXPECT_EQ(framed, page == 2) << page;
+        const char* expected[] = {"  家計簿を一年ごとに管理します。", "  家計簿が長続きするコツは、自分に合った",
+                                  "  予算をたてると、実際に使った金額と予算との"};
+        EXPECT_EQ(first, QString::fromUtf8(expected[page - 2])) << page;
+        if (page == 2) fillYear(2005, 1, 1, 0, "");
+        else next(QStringLiteral("frmKakeiboNavi%1").arg(page));
+    }
+    // Page 5 finishes without any other setting.
+    QWidget* p5 = shown("frmKakeiboNavi5");
+    ASSERT_NE(p5, nullptr);
+    click(p5, "cmdNavi_1");
+    settle();
+    const QString set = ledgerFolder(1) + "kakeiset.mdb";
+    EXPECT_EQ(count(set, "口座"), count(root() + "def/kakdef/kakeiset.mdb", "口座"));
+    EXPECT_EQ(count(set, "クレジットカード"), 0);
+    EXPECT_EQ(count(set, "自動記入"), 0);
+    EXPECT_EQ(count(kakeiboFile(), "家計簿設定"), 1);
+}
+
+}  // namespace
+}  // namespace homeledger::wizardtest
