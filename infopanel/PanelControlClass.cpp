@@ -8,6 +8,7 @@
 #include "infopanel/frmConfig.h"
 #include "infopanel/frmPanel.h"
 #include "infopanel/frmPreview.h"
+#include "infopanel/frmWeather.h"
 #include "infopanel/frmSupport.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modLumora.h"
@@ -114,6 +115,17 @@ bool PanelControlClass::panel_initialize(QString* failure)
     log("panel_initialize", QString::fromUtf8("本体モジュール初期化終了"), QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化開始"));
     log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化終了"), QStringLiteral("OK"));
+    log("panel_initialize", QString::fromUtf8("天気・降水確率モジュール初期化開始"));
+    m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
+    log("panel_initialize", QString::fromUtf8("天気・降水確率モジュール初期化終了"), QStringLiteral("OK"));
+    log("panel_initialize", QString::fromUtf8("データベースオープン開始"));
+    if (!m_dbPanel.open()) {
+        if (failure)
+            *failure = QString::fromUtf8("「Lumora」は、他のユーザーによって起動されています。\r\n"
+                                         "起動中の「Lumora」を終了させた後、再度お試しください");
+        return false;
+    }
+    log("panel_initialize", QString::fromUtf8("データベースオープン終了"), QStringLiteral("OK"));
     m_lngMode = Initialised;
     return true;
 }
@@ -202,6 +214,7 @@ int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPos
             return 2;
         }
         log("set_panel_mode", QString::fromUtf8("プラグイン解放終了"), QStringLiteral("OK"));
+        m_form->picIcons(0)->icon_free_pictures();
         log("set_panel_mode", QString::fromUtf8("アイコン画像解放"), QStringLiteral("OK"));
         freed = true;
     }
@@ -234,13 +247,20 @@ int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPos
         }
         log("set_panel_mode", QString::fromUtf8("タイマーのスキンをセット"), QStringLiteral("OK"));
     }
-    m_form->picIcons(0)->layoutFor(m_skin.lngSize, m_skin.icon_top_lngLeft, m_skin.icon_top_lngTop);
-    m_form->picIcons(0)->show();
+    IconBar* topBar = m_form->picIcons(0);
+    topBar->icon_layout(m_skin.lngSize, m_skin.icon_top_lngLeft, m_skin.icon_top_lngTop);
+    topBar->icon_load_pictures(m_skin.lngSize);
+    refresh_top_icons();
+    topBar->icon_draw_all();
+    topBar->show();
     for (int i = 0; i < 7; ++i)
         m_form->picIcons(0)->caption(i)->show();
     log("set_panel_mode", QString::fromUtf8("上部アイコン画像読み込み"), QStringLiteral("OK"));
-    m_form->picIcons(1)->layoutFor(m_skin.lngSize, m_skin.icon_bottom_lngLeft, m_skin.icon_bottom_lngTop);
-    m_form->picIcons(1)->show();
+    IconBar* bottom = m_form->picIcons(1);
+    bottom->icon_layout(m_skin.lngSize, m_skin.icon_bottom_lngLeft, m_skin.icon_bottom_lngTop);
+    bottom->icon_load_launcher_pictures(m_skin.lngSize);
+    bottom->icon_draw_all();
+    bottom->show();
     log("set_panel_mode", QString::fromUtf8("下部アイコン画像読み込み"), QStringLiteral("OK"));
     m_form->show_button(4);
     m_form->hide_button(5);
@@ -283,6 +303,7 @@ int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosi
             return 2;
         }
         log("set_menu_mode", QString::fromUtf8("プラグイン解放終了"), QStringLiteral("OK"));
+        m_form->picIcons(0)->icon_free_pictures();
         log("set_menu_mode", QString::fromUtf8("アイコン画像解放"), QStringLiteral("OK"));
     }
     m_form->picIcons(0)->hide();
@@ -311,9 +332,11 @@ int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosi
         }
         log("set_menu_mode", QString::fromUtf8("タイマーのスキンをセット"), QStringLiteral("OK"));
     }
-    m_form->picIcons(1)->layoutFor(m_skin.lngSize, m_skin.icon_bottom_lngLeft,
-                                   m_skin.icon_bottom_lngTop - m_skin.menu_lngTop);
-    m_form->picIcons(1)->show();
+    IconBar* bottom = m_form->picIcons(1);
+    bottom->icon_layout(m_skin.lngSize, m_skin.icon_bottom_lngLeft, m_skin.icon_bottom_lngTop - m_skin.menu_lngTop);
+    bottom->icon_load_launcher_pictures(m_skin.lngSize);
+    bottom->icon_draw_all();
+    bottom->show();
     log("set_menu_mode", QString::fromUtf8("下部アイコン画像読み込み"), QStringLiteral("OK"));
     if (!noDisplay)
         m_form->show();
@@ -395,12 +418,25 @@ bool PanelControlClass::load_menu_background()
 bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
 {
     switch (icon) {
+    case 0:
+    case 1: {
+        if (!m_form)
+            return false;
+        frmWeather weather(m_form->picIcons(0), m_skin.weather_lngDialog_back_color, m_form);
+        modCommon::SubPlaceFormAtCursor(&weather, QCursor::pos());
+        weather.fill(m_arrWeather);
+        showModal(weather);
+        return true;
+    }
     case 2:
-        if (!m_config.mail_strMailer_exec.isEmpty() || m_config.mail_bEnabled)
+        if (m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled) {
+            if (m_form)
+                m_form->picIcons(0)->icon_set_mailer_none();
+        } else {
             m_lngMail_count = 0;
-        if (m_form)
-            m_form->picIcons(0)->setMailer(
-                m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled ? 0 : 1);
+            if (m_form)
+                m_form->picIcons(0)->icon_set_mailer_ready(m_config.mail_strMailer_exec.isEmpty());
+        }
         PANEL_launch_mailer();
         return true;
     case 3:
@@ -591,26 +627,31 @@ void PanelControlClass::refresh_top_icons()
     IconBar* bar = m_form->picIcons(0);
     int32_t code = 0, rain = 0;
     if (modInet::weather_current(m_arrWeather[0], code, rain))
-        bar->setWeather(code, rain);
+        bar->icon_set_weather(code, rain);
     else
-        bar->setWeatherNone();
-    if (m_config.inet_lngConnection_type == 0)
-        bar->setInet(0);
-    else if (m_lngInet_state == 2)
-        bar->setInet(2);
-    else if (m_lngInet_state == 0)
-        bar->setInet(1);
-    else if (m_lngInet_state == 3) {
-        bar->setInet(3);
+        bar->icon_set_weather_none();
+    if (m_config.inet_lngConnection_type == 0) {
+        bar->icon_set_inet_none();
+    } else if (m_lngInet_state == 0) {
+        bar->icon_set_inet_offline(m_config.inet_lngConnection_type);
+    } else if (m_lngInet_state == 2) {
+        bar->icon_set_inet_connected(m_lngConnection_kind);
+    } else if (m_lngInet_state == 3) {
+        bar->icon_set_inet_syncing(m_lngConnection_kind);
+        bar->icon_animate();
         return;
     }
     if (m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled) {
-        bar->setMailer(0);
+        bar->icon_set_mailer_none();
     } else {
         m_lngMail_count = modInet::g_lngMail_count();
-        bar->setMailer(m_lngMail_count > 0 ? 2 : 1);
+        const bool noMailer = m_config.mail_strMailer_exec.isEmpty();
+        if (m_lngMail_count > 0)
+            bar->icon_set_mail_arrived(noMailer);
+        else
+            bar->icon_set_mailer_ready(noMailer);
     }
-    bar->update();
+    bar->icon_draw_all();
 }
 
 // ---- Enlarging and settings ---------------------------------------------------------------
@@ -727,7 +768,6 @@ bool PanelControlClass::apply_panel_settings(bool syncNow)
     if (m_lngMode != PanelMode)
         return true;
     m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
-    sync_reset_auto_sync(syncNow);
     if (PanelPart* clock = m_partClock.ctlPart) {
         if (m_config.clock_lngSynchronize_NTP != 0) {
             clock->setNTPServerName(m_config.clock_strNTP_server);
@@ -742,8 +782,34 @@ bool PanelControlClass::apply_panel_settings(bool syncNow)
         else
             album->PLUGIN_stop_slide_show();
     }
+    load_saved_weather();
+    PANEL_get_connected_state();
     refresh_top_icons();
+    sync_reset_auto_sync(syncNow);
     return false;
+}
+
+bool PanelControlClass::memo_dialog_load()
+{
+    PanelPart* memo = m_partMemo.ctlPart;
+    return memo && memo->memo_edit_dialog_load();
+}
+
+void PanelControlClass::memo_dialog_action(int32_t& lngCommand, bool& bChanged)
+{
+    if (PanelPart* memo = m_partMemo.ctlPart)
+        memo->memo_edit_dialog_action(lngCommand, bChanged);
+}
+
+void PanelControlClass::load_saved_weather()
+{
+    if (m_config.inet_lngConnection_type != 0) {
+        m_weather.weather_load_tmp_data(m_arrWeather[0], m_config.weather_strArea_code1, 0);
+        m_weather.weather_load_tmp_data(m_arrWeather[1], m_config.weather_strArea_code2, 1);
+    } else {
+        m_arrWeather[0].valid = false;
+        m_arrWeather[1].valid = false;
+    }
 }
 
 // ---- Plug-in host ---------------------------------------------------------------------------
@@ -924,8 +990,10 @@ bool PanelControlClass::load_panel_plugins()
         if (o.record == &m_partInfo) {
             p->PLUGIN_initialize(m_config.strData_folder);
             p->PLUGIN_load_all_data();
-        } else if (o.record == &m_partMemo || o.record == &m_partPictures) {
-            p->PLUGIN_initialize(m_config.strData_folder);
+        } else if (o.record == &m_partMemo) {
+            p->PLUGIN_initialize(m_dbPanel.db(), QString());
+        } else if (o.record == &m_partPictures) {
+            p->PLUGIN_initialize(m_dbPanel.db(), m_config.strData_folder);
         } else if (o.record == &m_partClock) {
             p->setNTPServerName(m_config.clock_strNTP_server);
         }
@@ -1039,6 +1107,7 @@ void PanelControlClass::panel_terminate()
     save_settings();
     free_panel_plugins();
     free_common_plugins();
+    m_dbPanel.close();
 }
 
 }  // namespace infopanel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infopanel/PanelDatabase.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modInet.h"
 #include "infopanel/modSkin.h"
@@ -57,6 +58,8 @@ public:
     int32_t maximizedPart() const { return m_lngMaximized_part; }
     const PanelPartType& plugin(int n) const { return m_arrPlugins[n]; }
     const PanelPartType& part(const QString& name) const;
+    // The panel database, open from initialisation until panel_terminate.
+    PanelDatabase& panelDatabase() { return m_dbPanel; }
 
     // Runs the initialisation; on failure the text says why (the caller shows it and ends).
     bool panel_initialize(QString* failure);
@@ -78,6 +81,10 @@ public:
     bool plugin_size_normalize(int32_t n);
     bool pictures_size_maximize();
     bool pictures_size_normalize();
+    void load_saved_weather();
+    // Called by the memo edit dialog: handed on to the memo part.
+    bool memo_dialog_load();
+    void memo_dialog_action(int32_t& lngCommand, bool& bChanged);
     bool apply_panel_settings(bool syncNow);
     void refresh_top_icons();
 
@@ -185,6 +192,7 @@ private:
     PanelPartType m_partCalendar, m_partRecipes, m_partInfo, m_partMemo, m_partPictures,
         m_partClock, m_partTimer;
     std::array<PanelPartType, 4> m_arrPlugins;
+    PanelDatabase m_dbPanel;
 };
 
 }  // namespace infopanel

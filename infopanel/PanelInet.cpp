@@ -115,7 +115,7 @@ bool PanelControlClass::inet_set_connected_state(bool bDial)
         if (m_config.inet_lngConnection_type == 2) {
             m_lngInet_state = 0;
             if (m_form)
-                m_form->picIcons(0)->setInet(1);
+                m_form->picIcons(0)->icon_set_inet_offline(m_config.inet_lngConnection_type);
         } else if (m_config.inet_lngConnection_type == 1 && bDial) {
             // Dialling a modem entry has no counterpart on this system: the connection is only
             // asked for again, and without one the panel stays offline.
@@ -123,7 +123,7 @@ bool PanelControlClass::inet_set_connected_state(bool bDial)
             if (!PANEL_get_connected_state()) {
                 m_lngInet_state = 0;
                 if (m_form)
-                    m_form->picIcons(0)->setInet(1);
+                    m_form->picIcons(0)->icon_set_inet_offline(m_config.inet_lngConnection_type);
                 return true;
             }
             m_lngInet_state = 2;

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace common {
+class clsDBIO;
+}
+
 namespace infopanel {
 
 // Function flags a slot part announces.
@@ -28,6 +32,13 @@ public:
     explicit PanelPart(QWidget* parent = nullptr) : QWidget(parent) {}
 
     virtual void PLUGIN_initialize(const QString& folder) { Q_UNUSED(folder); }
+    // Memo and photo album: the open panel database (and the panel data folder). A part given
+    // no database does nothing.
+    virtual void PLUGIN_initialize(common::clsDBIO* database, const QString& folder)
+    {
+        if (database)
+            PLUGIN_initialize(folder);
+    }
     virtual void PLUGIN_load_all_data() {}
     // true when the part took the skin; any other answer drops the part.
     virtual bool PLUGIN_set_skin(const PanelSkinType& skin)
@@ -53,6 +64,15 @@ public:
     virtual void setHandColor(int32_t color) { Q_UNUSED(color); }
     // Memo
     virtual void draw_all() {}
+    // The memo edit dialog: fills it with the memo being edited (false when none is, or a
+    // colour picture is missing); stores or drops its values by command (0 OK, 1 cancel,
+    // 2 apply, 3 delete).
+    virtual bool memo_edit_dialog_load() { return false; }
+    virtual void memo_edit_dialog_action(int32_t& lngCommand, bool& bChanged)
+    {
+        Q_UNUSED(lngCommand);
+        Q_UNUSED(bChanged);
+    }
 
 Q_SIGNALS:
     void partEvent(const QString& name, const QVariantList& params);

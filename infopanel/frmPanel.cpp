@@ -19,8 +19,9 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
     setWindowTitle(QString::fromUtf8("Lumora６"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    m_bars[0] = new IconBar(IconBar::Top, this);
-    m_bars[1] = new IconBar(IconBar::Bottom, this);
+    m_bars[0] = new IconBar(IconBar::Top, &m_iconState, this);
+    m_bars[1] = new IconBar(IconBar::Bottom, &m_iconState, this);
+    new IconBarWatch(&m_iconState, this);
     for (int i = 0; i < 6; ++i) {
         m_buttons[i] = new QLabel(this);
         m_buttons[i]->setObjectName(QStringLiteral("picButtons%1").arg(i));
@@ -52,6 +53,8 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
 
     tmrIcon_anim.setInterval(170);
     tmrIcon_weather.setInterval(510);
+    connect(&tmrIcon_anim, &QTimer::timeout, m_bars[0], &IconBar::icon_animate);
+    connect(&tmrIcon_weather, &QTimer::timeout, m_bars[0], &IconBar::icon_animate_weather);
     tmrAuto_sync.setInterval(60000);
     tmrSync_timeout.setInterval(15000);
     tmrSync_timeout.setSingleShot(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infopanel/IconBar.h"
 #include "infopanel/modSkin.h"
 
 #include <QLabel>
@@ -14,7 +15,6 @@ class QMenu;
 
 namespace infopanel {
 
-class IconBar;
 class PanelControlClass;
 class PanelPart;
 
@@ -84,6 +84,7 @@ private:
     QPoint m_ptDrag;
     bool m_bDragging = false;
     bool m_unloading = false;
+    IconWindowState m_iconState;
     std::array<IconBar*, 2> m_bars{};
     std::array<QLabel*, 6> m_buttons{};
     QLabel* m_calendarTitle = nullptr;

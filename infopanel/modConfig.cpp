@@ -1,5 +1,6 @@
 #include "infopanel/modConfig.h"
 
+#include "infopanel/PanelSecret.h"
 #include "infopanel/modCommon.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
@@ -332,7 +333,9 @@ QString mailSecretFile()
     return platform::registry::configFolder() + QStringLiteral("panel-mail.secret");
 }
 
-bool storeMailSecret(const QString& user, const QString& password)
+namespace {
+
+bool storeMailSecretFile(const QString& user, const QString& password)
 {
     const QString file = mailSecretFile();
     platform::paths::makePath(QFileInfo(file).absolutePath());
@@ -347,10 +350,8 @@ bool storeMailSecret(const QString& user, const QString& password)
     return true;
 }
 
-bool loadMailSecret(QString& user, QString& password)
+bool loadMailSecretFile(QString& user, QString& password)
 {
-    user.clear();
-    password.clear();
     QFile in(mailSecretFile());
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -363,6 +364,32 @@ bool loadMailSecret(QString& user, QString& password)
     user = QString::fromUtf8(QByteArray::fromBase64(lines[0]));
     password = QString::fromUtf8(QByteArray::fromBase64(lines[1]));
     return true;
+}
+
+}  // namespace
+
+bool storeMailSecret(const QString& user, const QString& password)
+{
+    if (user.isEmpty() && password.isEmpty()) {
+        PanelSecret::clear();
+        QFile::remove(mailSecretFile());
+        return true;
+    }
+    if (PanelSecret::store(user, password)) {
+        // The desktop's store holds them now; no second copy stays on disk.
+        QFile::remove(mailSecretFile());
+        return true;
+    }
+    return storeMailSecretFile(user, password);
+}
+
+bool loadMailSecret(QString& user, QString& password)
+{
+    user.clear();
+    password.clear();
+    if (PanelSecret::lookup(user, password))
+        return true;
+    return loadMailSecretFile(user, password);
 }
 
 }  // namespace infopanel::modConfig

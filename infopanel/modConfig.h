@@ -96,8 +96,10 @@ QString get_mailer_command(const QString& strName);
 QString defaultWeatherUrl();
 QString defaultNtpServer();
 
-// The mail account and password never go to Panel.ini in a readable form: they are kept in a
-// file of the user's configuration folder that only the owner may read.
+// The mail account and password never go to Panel.ini in a readable form: they are kept in the
+// desktop's secret store when one answers on the session bus, else in a file of the user's
+// configuration folder that only the owner may read (which is also read when the store has
+// none). Empty values remove both.
 bool storeMailSecret(const QString& user, const QString& password);
 bool loadMailSecret(QString& user, QString& password);
 QString mailSecretFile();

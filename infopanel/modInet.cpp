@@ -9,7 +9,11 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QUrl>
+#include <QTime>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <iterator>
 
 namespace infopanel::modInet {
 
@@ -218,6 +222,21 @@ QString WeatherFetcher::savedFile(int index) const
     return m_folder + QStringLiteral("weather%1.xml").arg(index);
 }
 
+bool WeatherFetcher::weather_load_tmp_data(WeatherType& record, const QString& code, int index) const
+{
+    record = WeatherType{};
+    if (index < 0 || index > 1 || m_folder.isEmpty())
+        return false;
+    QFile file(savedFile(index));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
+        return false;
+    WeatherType w;
+    if (!parseWeather(file.readAll(), w) || w.code != code)
+        return false;
+    record = w;
+    return true;
+}
+
 bool WeatherFetcher::weather_refresh_area(WeatherType& record, const QString& code, int index)
 {
     if (index < 0 || index > 1 || code.isEmpty())
@@ -275,6 +294,18 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
         *record = WeatherType{};
     }
     Q_EMIT areaDone(index, ok);
+}
+
+QString weather_picture_file(int32_t code, bool night, int hour)
+{
+    if (hour < 0)
+        hour = QTime::currentTime().hour();
+    static const int32_t kNightCodes[] = {2020, 2050, 3020, 3050, 4020, 4050};
+    const bool nightCode =
+        code < 2000 || std::find(std::begin(kNightCodes), std::end(kNightCodes), code) != std::end(kNightCodes);
+    const bool dark = hour >= 18 || hour <= 5;
+    return QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0'))
+           + (night && dark && nightCode ? QStringLiteral("1.gif") : QStringLiteral("0.gif"));
 }
 
 }  // namespace infopanel::modInet

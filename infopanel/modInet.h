@@ -63,6 +63,10 @@ struct WeatherType {
 // Reads a weather document; the record is valid only when every element was there.
 bool parseWeather(const QByteArray& document, WeatherType& record);
 // True with the present weather code and rain probability (see the rules in the source).
+// The file name of a forecast picture: the code in four digits and "1.gif" for the night
+// picture (night allowed, 18:00-05:59, and a code below 2000 or one of the few others that have
+// one), else "0.gif". hour -1 takes the present hour.
+QString weather_picture_file(int32_t code, bool night, int hour = -1);
 bool weather_current(const WeatherType& record, int32_t& code, int32_t& rain,
                      const QDateTime& now = QDateTime::currentDateTime());
 
@@ -82,6 +86,9 @@ public:
     bool weather_refresh_area(WeatherType& record, const QString& code, int index);
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     QString savedFile(int index) const;
+    // Reads the saved weather file of area 0 or 1 into the record, which takes it only when it
+    // holds the given area code (a file of another area leaves the record empty).
+    bool weather_load_tmp_data(WeatherType& record, const QString& code, int index) const;
 
 Q_SIGNALS:
     void areaDone(int index, bool ok);

@@ -1,16 +1,23 @@
 #include "infopanel/modMain.h"
 
 #include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelDatabase.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modLumora.h"
+#include "infopanel/modMemoTakeover.h"
 #include "platform/ini/Profile.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
 
 namespace infopanel::modMain {
 
@@ -102,6 +109,56 @@ void releaseInstance()
     lockFile().reset();
 }
 
+namespace {
+
+// The start sound goes to the desktop's sound player, which plays it beside any other sound;
+// without a player or a sound device the start goes on silently.
+void playSoundDetached(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return;
+    for (const char* player : {"pw-play", "paplay", "aplay"}) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(player));
+        if (program.isEmpty())
+            continue;
+        QProcess::startDetached(program, {file});
+        return;
+    }
+}
+
+// The window shown while the panel starts: the suite's name on the panel's colours.
+class frmSplash : public QWidget
+{
+public:
+    frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("frmSplash"));
+        setFixedSize(360, 180);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0xFF, 0xF4, 0xDC));
+        g.setColorAt(1, QColor(0xF2, 0xC9, 0x8A));
+        p.fillRect(rect(), g);
+        p.setPen(QColor(0x8A, 0x4B, 0x12));
+        QFont f = font();
+        f.setPixelSize(40);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(rect().adjusted(0, 0, 0, -30), Qt::AlignCenter, QString::fromUtf8("Lumora６"));
+        f.setPixelSize(16);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(rect().adjusted(0, 70, 0, 0), Qt::AlignCenter, QString::fromUtf8("生活情報パネル"));
+    }
+};
+
+}  // namespace
+
 StartResult Main(const StartOptions& o)
 {
     StartResult result;
@@ -131,8 +188,8 @@ StartResult Main(const StartOptions& o)
             return result;
         }
         modCommon::write_log(place, QString::fromUtf8("データ変換EXE"), QStringLiteral("OK"));
-        // The previous version's memos were kept by a browser of another system; there is
-        // nothing to take over here.
+        PanelDatabase::ensureExists();
+        modMemoTakeover::takeover_old_memos(PanelDatabase::path());
         modCommon::write_log(place, QString::fromUtf8("メモデータ引継ぎ"), QStringLiteral("OK"));
     }
     if (postcardProgramRuns()) {
@@ -146,6 +203,27 @@ StartResult Main(const StartOptions& o)
 
     const QStringList words = modCommon::split_command_line(modCommon::joinArguments(o.arguments));
     result.mode = o.automation ? StartMode::None : chooseStartMode(words);
+
+    // The splash window stays up from here until the first mode is entered.
+    std::unique_ptr<QWidget> splash;
+    if (result.mode == StartMode::Panel || result.mode == StartMode::Menu) {
+        splash = std::make_unique<frmSplash>();
+        modCommon::center_in_work_area(splash.get());
+        splash->show();
+        QCoreApplication::processEvents();
+        const QString sound = modConfig::paths().programFolder + QStringLiteral("res/orbwide6.wav");
+        if (o.playSound)
+            o.playSound(sound);
+        else
+            playSoundDetached(sound);
+        const int depth = o.colorDepth ? o.colorDepth() : modCommon::get_color_depth();
+        if (depth < 16) {
+            modCommon::write_log(place, QString::fromUtf8("色数不足"));
+            if (o.showMessage)
+                o.showMessage(QString::fromUtf8("お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
+                                                "16ビット以上のカラーモードに設定してください。"));
+        }
+    }
 
     modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成開始"));
     result.panel = std::make_unique<PanelControlClass>(o.menu);
@@ -189,6 +267,7 @@ StartResult Main(const StartOptions& o)
         result.panel.reset();
         return result;
     }
+    splash.reset();
     result.run = true;
     return result;
 }

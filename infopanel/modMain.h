@@ -30,6 +30,10 @@ struct StartOptions {
     std::function<void(const QString&)> showMessage;
     // Runs the first-start conversion program and waits for it.
     std::function<void(const QString& program)> runConversion;
+    // The display's colour depth in bits (the screen's when not given).
+    std::function<int()> colorDepth;
+    // Plays a sound file without waiting (the desktop's sound player when not given).
+    std::function<void(const QString& file)> playSound;
 };
 
 struct StartResult {

@@ -11,6 +11,8 @@
 #include "platform/registry/Registry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,8 @@ void BM_PanelStartToFirstPaint(benchmark::State& state)
     platform::registry::setString(Root::LocalMachine, platform::registry::kSuiteKey, QStringLiteral("DataPath"), data);
     platform::ini::writeString(data + QStringLiteral("bootlog.ini"), QStringLiteral("Environment"),
                                QStringLiteral("FirstSetup"), QStringLiteral("success"));
+    QDir().mkpath(data + QStringLiteral("Def/Panel"));
+    QFile::copy(QStringLiteral(INFOPANEL_DB_TEMPLATE), data + QStringLiteral("Def/Panel/PanelDat.mdb"));
     infopanel::modCommon::setScreenSizeForTests(QSize(1280, 1024));
     infopanel::registerStandInParts();
     NoMenu menu;

@@ -281,6 +281,30 @@ TEST_F(InetSync, OfflineAlwaysOnConnectionStartsNoCheck)
     EXPECT_EQ(http.paths, QStringList{QStringLiteral("/tenki/13001.xml")});
 }
 
+TEST_F(InetSync, SavedWeatherIsReadBackForItsOwnAreaOnly)
+{
+    modConfig::PanelConfigType& c = panel->config();
+    c.weather_strArea_code1 = QStringLiteral("13001");
+    c.weather_strArea_code2 = QStringLiteral("27001");
+    panel->weatherFetcher().weather_set_config(modConfig::paths().panelFolder, c.weather_strData_url);
+    const auto save = [&](int index, const QByteArray& doc) {
+        QFile f(panel->weatherFetcher().savedFile(index));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc);
+    };
+    save(0, weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"), QDateTime::currentDateTime()));
+    // The second file holds another area than the one set up now.
+    save(1, weatherDocument(QStringLiteral("01001"), QString::fromUtf8("北海道"), QDateTime::currentDateTime()));
+    panel->load_saved_weather();
+    EXPECT_TRUE(panel->weather(0).valid);
+    EXPECT_EQ(panel->weather(0).areaname, QString::fromUtf8("東京都東京地方"));
+    EXPECT_FALSE(panel->weather(1).valid);
+    // Without a connection type nothing is kept.
+    c.inet_lngConnection_type = 0;
+    panel->load_saved_weather();
+    EXPECT_FALSE(panel->weather(0).valid);
+}
+
 TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
 {
     modInet::WeatherType w;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "infopanel/MenuControl.h"
+#include "infopanel/PanelSecret.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <utility>
 #include <vector>
 
@@ -40,7 +42,11 @@ inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
     modCommon::setScreenSizeForTests(screen);
     modCommon::setWorkAreaForTests(QRect(QPoint(0, 0), screen));
     modConfig::setMachineConnectionDefaultForTests(0);
+    PanelSecret::setEnabled(false);
     modConfig::init_panel_paths(qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER"));
+    // The panel database comes from the template the build made, as the set-up lays it out.
+    QDir().mkpath(data + QStringLiteral("Def/Panel"));
+    QFile::copy(qEnvironmentVariable("INFOPANEL_DB_TEMPLATE"), data + QStringLiteral("Def/Panel/PanelDat.mdb"));
     return data;
 }
 

@@ -305,6 +305,43 @@ TEST_F(PanelWindow, PrintShowsAPreviewAndPrintsThePanelFittedToThePaper)
     EXPECT_FALSE(shown);
 }
 
+TEST_F(PanelWindow, WeatherIconsFollowTheSavedForecastAndOpenTheWeatherWindow)
+{
+    start(QSize(1280, 1024));
+    IconBar* top = panel->window()->picIcons(0);
+    // Nothing set up: the weather icons are disabled and a click on them opens nothing.
+    bool opened = false;
+    panel->showModal = [&](QDialog& d) {
+        opened = d.objectName() == QStringLiteral("frmWeather");
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("お天気情報"));
+    };
+    QTest::mouseClick(top, Qt::LeftButton, {}, top->iconRect(0).center());
+    EXPECT_FALSE(opened);
+
+    modConfig::PanelConfigType& c = panel->config();
+    c.inet_lngConnection_type = 2;
+    c.weather_strArea_code1 = QStringLiteral("13001");
+    const QDateTime now = QDateTime::currentDateTime();
+    QFile saved(modConfig::paths().panelFolder + QStringLiteral("weather0.xml"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<weather code=\"13001\" timestamp=\"%1\" expire=\"%2\"><area>%3</area>"
+                               "<day n=\"1\" weather=\"1000\" rain1=\"30\" rain2=\"30\" rain3=\"30\" high=\"12\" low=\"3\"/>"
+                               "<day n=\"2\" weather=\"2000\" rain1=\"40\" rain2=\"50\" rain3=\"60\" high=\"10\" low=\"1\"/>"
+                               "</weather>")
+                    .arg(now.toString(Qt::ISODate), now.addSecs(3600).toString(Qt::ISODate),
+                         QString::fromUtf8("東京都東京地方"))
+                    .toUtf8());
+    saved.close();
+    panel->apply_panel_settings(false);
+    ASSERT_TRUE(panel->weather(0).valid);
+    EXPECT_EQ(top->icon(0).picSource, IconBar::StripWeather);
+    EXPECT_FALSE(top->icon(0).bDisabled);
+    EXPECT_EQ(top->drawnCell(1), QPoint(3, 0));
+    QTest::mouseClick(top, Qt::LeftButton, {}, top->iconRect(1).center());
+    EXPECT_TRUE(opened);
+}
+
 TEST(PanelPrint, TallPicturesPrintUpright)
 {
     using namespace common::basModalShow;

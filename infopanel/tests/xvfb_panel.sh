@@ -2,7 +2,7 @@
 # Starts the real panel program in an X server of its own (Xvfb) as a desktop session would,
 # with a Wayland session announced, and keeps screenshots of both layouts.
 set -euo pipefail
-bin=$1; artifacts=$2
+bin=$1; artifacts=$2; template=$3
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -13,7 +13,8 @@ for screen in 1280x1024 800x600; do
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
   export LUMORA6_CONFIG_DIR="$work/cfg-$screen" XDG_DATA_HOME="$work/xdg-$screen"
   data="$work/data-$screen"
-  mkdir -p "$LUMORA6_CONFIG_DIR/registry" "$data"
+  mkdir -p "$LUMORA6_CONFIG_DIR/registry" "$data/Def/Panel"
+  cp "$template" "$data/Def/Panel/"
   printf '[SOFTWARE\\Orvanta\\Lumora６]\r\nDataPath="%s/"\r\n' "$data" > "$LUMORA6_CONFIG_DIR/registry/HKLM.ini"
   printf '[Environment]\r\nFirstSetup=success\r\n' > "$data/bootlog.ini"
   bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nosyslog)

@@ -1,5 +1,6 @@
 // Draws the panel's default skin and title pictures into a program folder: the layouts for the
-// 1024 and 800 screens, the backgrounds of both modes, the part buttons and the title strips.
+// 1024 and 800 screens, the backgrounds of both modes, the part buttons, the title strips and
+// the icon strips of the two icon bars.
 // Everything is drawn here, so the suite ships no pictures from elsewhere.
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+
+#include <cmath>
 
 namespace {
 
@@ -296,6 +299,212 @@ QImage supportButtons()
     return img;
 }
 
+// ---- Icon strips of the two icon bars -------------------------------------------------------
+// Qt writes no GIF; the panel reads pictures by their content, so the strips are PNG data under
+// the file names the panel looks for. Transparent pixels take the button-face colour on loading.
+
+struct IconSize {
+    int topW, topH, bottomW, bottomH;
+};
+
+IconSize iconSize(int size)
+{
+    return size == 1024 ? IconSize{58, 53, 64, 62} : IconSize{44, 40, 50, 50};
+}
+
+// One icon: a rounded tile with a glyph. look: 0 normal, 1-3 rollover (growing glow),
+// 4 pressed, 5 disabled; frame moves animated glyphs.
+void drawIcon(QPainter& p, const QRect& cell, QColor color, const QString& glyph, int look, int frame = 0)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (look == 5)
+        color = QColor(0xA8, 0xA8, 0xA8);
+    if (look >= 1 && look <= 3)
+        color = color.lighter(100 + 8 * look);
+    if (look == 4)
+        color = color.darker(120);
+    QRectF box = QRectF(cell).adjusted(4, 2, -4, -4);
+    if (look == 4)
+        box.translate(1, 1);
+    if (look >= 1 && look <= 3) {
+        QPainterPath glow;
+        glow.addRoundedRect(box.adjusted(-look, -look, look, look), 12, 12);
+        p.fillPath(glow, QColor(0xFF, 0xF0, 0x80, 60 + 40 * look));
+    }
+    QPainterPath path;
+    path.addRoundedRect(box, 10, 10);
+    p.fillPath(path.translated(2, 2), QColor(0, 0, 0, 50));
+    QLinearGradient g(box.topLeft(), box.bottomLeft());
+    g.setColorAt(0, color.lighter(140));
+    g.setColorAt(1, color);
+    p.fillPath(path, g);
+    p.setPen(QPen(color.darker(140), 1));
+    p.drawPath(path);
+    QFont f = p.font();
+    f.setPixelSize(std::max(9, int(box.height() / (glyph.size() > 2 ? 3.2 : 2.2))));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(box.translated(0, frame % 2 ? -2 : 0), Qt::AlignCenter, glyph);
+    if (frame > 0) {
+        // Animation frames: a dot that travels along the bottom edge.
+        const qreal x = box.left() + 6 + (box.width() - 12) * (frame % 5) / 4.0;
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(x, box.bottom() - 5), 2.5, 2.5);
+    }
+    p.restore();
+}
+
+QImage strip(int cols, int rows, int w, int h)
+{
+    QImage img(cols * w, rows * h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// The start sound: a short two-note chime, 16-bit mono PCM.
+bool writeChime(const QString& file)
+{
+    const int rate = 22050;
+    QByteArray pcm;
+    const double notes[] = {880.0, 1318.5};
+    for (int n = 0; n < 2; ++n) {
+        const int count = rate * 3 / 10;
+        for (int i = 0; i < count; ++i) {
+            const double t = double(i) / rate;
+            const double envelope = std::exp(-6.0 * t);
+            const auto v = qint16(9000 * envelope * std::sin(2 * M_PI * notes[n] * t));
+            pcm.append(char(v & 0xFF));
+            pcm.append(char((v >> 8) & 0xFF));
+        }
+    }
+    QByteArray wav;
+    const auto u32 = [&](quint32 v) {
+        for (int k = 0; k < 4; ++k)
+            wav.append(char((v >> (8 * k)) & 0xFF));
+    };
+    const auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xFF));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(quint32(36 + pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(pcm.size()));
+    wav.append(pcm);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+}
+
+bool writeStrips(const QString& dir, int size)
+{
+    const IconSize s = iconSize(size);
+    const int w = s.topW, h = s.topH;
+    const auto cell = [&](int c, int r) { return QRect(c * w, r * h, w, h); };
+    const QColor weather(0xF2, 0xA6, 0x3B), rainC(0x5B, 0x9B, 0xD5), mail(0x7E, 0xB2, 0x6D),
+        check(0x4F, 0x81, 0xBD), shop(0xE0, 0x6C, 0x75), tv(0x9B, 0x6F, 0xC4), settings(0x8C, 0x8C, 0x8C);
+    bool ok = true;
+
+    QImage rain = strip(11, 2, w, h);
+    {
+        QPainter p(&rain);
+        for (int r = 0; r < 2; ++r)
+            for (int n = 0; n <= 10; ++n)
+                drawIcon(p, cell(n, r), rainC, QStringLiteral("%1%").arg(n * 10), 0);
+    }
+    ok &= rain.save(dir + QStringLiteral("rain.gif"), "PNG");
+
+    QImage inet1 = strip(5, 10, w, h);
+    {
+        QPainter p(&inet1);
+        const QColor rowColor[3] = {weather, rainC, mail};
+        const char* rowGlyph[3] = {"天", "雨", "メ"};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                drawIcon(p, cell(c, r), rowColor[r], QString::fromUtf8(rowGlyph[r]), 0, c + 1);
+        for (int c = 0; c < 3; ++c)
+            drawIcon(p, cell(c, 3), mail, QString::fromUtf8("✉"), c == 1 ? 2 : 0, c + 1);
+        for (int c = 0; c < 5; ++c) {
+            drawIcon(p, cell(c, 4), check, QStringLiteral("LAN"), 0, c + 1);
+            drawIcon(p, cell(c, 5), check, QStringLiteral("LAN"), 2, c + 1);
+            drawIcon(p, cell(c, 7), check, QStringLiteral("TEL"), 0, c + 1);
+            drawIcon(p, cell(c, 8), check, QStringLiteral("TEL"), 2, c + 1);
+        }
+        for (int c = 0; c < 3; ++c) {
+            drawIcon(p, cell(c, 6), check, QString::fromUtf8("…"), 0, c + 1);
+            drawIcon(p, cell(c, 9), check, QString::fromUtf8("…"), 0, c + 1);
+        }
+    }
+    ok &= inet1.save(dir + QStringLiteral("inet1.gif"), "PNG");
+
+    QImage inet2 = strip(29, 1, w, h);
+    {
+        QPainter p(&inet2);
+        drawIcon(p, cell(0, 0), weather, QStringLiteral("-"), 5);
+        drawIcon(p, cell(1, 0), rainC, QStringLiteral("-"), 5);
+        drawIcon(p, cell(2, 0), mail, QString::fromUtf8("メ"), 5);
+        drawIcon(p, cell(8, 0), check, QString::fromUtf8("×"), 5);
+        const struct {
+            int first;
+            QColor color;
+            const char* glyph;
+        } buttons[] = {{3, mail, "メ"}, {9, check, "情"}, {14, shop, "買"}, {19, tv, "TV"}, {24, settings, "設"}};
+        for (const auto& b : buttons)
+            for (int look = 0; look < 5; ++look)
+                drawIcon(p, cell(b.first + look, 0), b.color, QString::fromUtf8(b.glyph), look);
+    }
+    ok &= inet2.save(dir + QStringLiteral("inet2.gif"), "PNG");
+
+    QImage launcher = strip(5, 10, s.bottomW, s.bottomH);
+    {
+        QPainter p(&launcher);
+        const QColor colors[] = {QColor(0xE8, 0x7A, 0x90), QColor(0x6C, 0xB5, 0x8E), QColor(0xC9, 0x9A, 0x5B),
+                                 QColor(0x4F, 0x9D, 0xD8), QColor(0xF0, 0x8A, 0x3C), QColor(0x7A, 0x86, 0xD6),
+                                 QColor(0x8E, 0x9A, 0xA6), QColor(0x5C, 0xB8, 0xB2), QColor(0xB5, 0x8E, 0xD0),
+                                 QColor(0xD0, 0x5A, 0x5A)};
+        const char* glyphs[] = {"ロ", "日", "デ", "家", "料", "ラ", "ユ", "サ", "？", "終"};
+        for (int r = 0; r < 10; ++r)
+            for (int look = 0; look < 5; ++look)
+                drawIcon(p, QRect(look * s.bottomW, r * s.bottomH, s.bottomW, s.bottomH), colors[r],
+                         QString::fromUtf8(glyphs[r]), look);
+    }
+    ok &= launcher.save(dir + QStringLiteral("launcher.gif"), "PNG");
+
+    // Forecast pictures: two frames side by side; the first digit of the code is the main
+    // weather (1 fine, 2 cloudy, 3 rain, 4 snow), the hundreds the weather that follows.
+    const QColor mainColor[5] = {QColor(), QColor(0xF2, 0x9B, 0x2B), QColor(0x9A, 0xA5, 0xB1),
+                                 QColor(0x4A, 0x7F, 0xC1), QColor(0x8F, 0xC8, 0xE8)};
+    const char* mainGlyph[5] = {"", "晴", "曇", "雨", "雪"};
+    for (int m = 1; m <= 4; ++m)
+        for (int next = 0; next <= 4; ++next)
+            for (int kind : {0, 1, 2, 5})
+                for (int night = 0; night <= 1; ++night) {
+                    const int code = m * 1000 + next * 100 + kind * 10;
+                    QImage pic = strip(2, 1, w, h);
+                    QPainter p(&pic);
+                    QString glyph = QString::fromUtf8(mainGlyph[m]);
+                    if (next > 0)
+                        glyph += QString::fromUtf8(mainGlyph[next]);
+                    const QColor c = night ? mainColor[m].darker(160) : mainColor[m];
+                    drawIcon(p, cell(0, 0), c, glyph, 0);
+                    drawIcon(p, cell(1, 0), c, glyph, 1, 1);
+                    p.end();
+                    ok &= pic.save(dir + QStringLiteral("%1%2.gif").arg(code, 4, 10, QLatin1Char('0')).arg(night),
+                                   "PNG");
+                }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -325,6 +534,9 @@ int main(int argc, char** argv)
         ok &= weekdays(l.calendarTitle.width(), l.calendarTitle.height())
                   .save(root + QStringLiteral("res/%1/wday.png").arg(l.size));
     }
+    ok &= writeStrips(root + QStringLiteral("res/1024/"), 1024);
+    ok &= writeChime(root + QStringLiteral("res/orbwide6.wav"));
+    ok &= writeStrips(root + QStringLiteral("res/800/"), 800);
     ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
     const QColor warm(0xE0, 0x8A, 0x3C);
     ok &= title(QString::fromUtf8("お知らせ"), 120, 20, warm).save(root + QStringLiteral("res/info.png"));
