@@ -47,6 +47,11 @@ void frmKakeiSel::SetNaviStarter(std::function<void(QWidget*)> starter)
     naviStarter() = std::move(starter);
 }
 
+std::function<void(QWidget*)> frmKakeiSel::NaviStarter()
+{
+    return naviStarter();
+}
+
 frmKakeiSel::frmKakeiSel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

@@ -26,6 +26,8 @@ public:
     // which other windows provide. Without them the buttons only close the ledgers.
     static void SetSyokiSetOpener(std::function<void(int16_t, QWidget*)> opener);
     static void SetNaviStarter(std::function<void(QWidget*)> starter);
+    // The wizard starter set above (empty when none); the cash book's ledger list starts it too.
+    static std::function<void(QWidget*)> NaviStarter();
 
     explicit frmKakeiSel(QWidget* parent = nullptr);
     ~frmKakeiSel() override;

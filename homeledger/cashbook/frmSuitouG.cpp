@@ -30,6 +30,9 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/setup/SetupDialogs.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/app/basPassWord.h"
+#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/frmMain.h"
@@ -314,6 +317,9 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
         return kind == SuitouCol::Tani ? registerUnitDialog(this, text) : QString();
     };
 
+    SubKakeiListSet();
+    cKakeiboMei().Add(this);
+
     m_cols = storedColumns();
     SubKoumokuSet(0);
     loadEntryLists();
@@ -338,6 +344,10 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
         SuitouIniPath.isEmpty() ? 0 : int16_t(basNew4::FncGetInputMode().toInt());
     InputMode = storedMode == 1 ? 0 : 1;
     optInputMode_Click(storedMode == 1 ? 1 : 0);
+    {
+        const QSignalBlocker block(chkSuitouSyukei);
+        chkSuitouSyukei->setChecked(grdSyukei->GekkeiDispFlg == 1);
+    }
 
     m_building = false;
     LoadFlg = 1;
@@ -350,6 +360,7 @@ frmSuitouG::~frmSuitouG()
     CCREDIT().Remove(Keyget());
     cTani().Remove(Keyget());
     BaseNotify().Remove(Keyget());
+    cKakeiboMei().Remove(Keyget());
 }
 
 void frmSuitouG::buildControls()
@@ -463,6 +474,29 @@ void frmSuitouG::buildControls()
     top->addLayout(bar);
 
     auto* groups = new QHBoxLayout;
+    // The household's ledgers: choosing one opens it in this window.
+    cmbKSel = new QComboBox(this);
+    cmbKSel->setObjectName(QStringLiteral("cmbKSel"));
+    {
+        QFont bold = cmbKSel->font();
+        bold.setBold(true);
+        cmbKSel->setFont(bold);
+        QPalette pal = cmbKSel->palette();
+        pal.setColor(QPalette::ButtonText, QColor(0, 0, 192));
+        pal.setColor(QPalette::Text, QColor(0, 0, 192));
+        cmbKSel->setPalette(pal);
+    }
+    cmbKSel->setMinimumWidth(160);
+    groups->addWidget(cmbKSel);
+    connect(cmbKSel, &QComboBox::currentIndexChanged, this, [this] { cmbKSel_Click(); });
+    chkSuitouSyukei = new QCheckBox(this);
+    chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
+    groups->addWidget(chkSuitouSyukei);
+    lblSuitouSyukei = new QLabel(QStringLiteral("月計表示"), this);
+    lblSuitouSyukei->setObjectName(QStringLiteral("lblSuitouSyukei"));
+    lblSuitouSyukei->installEventFilter(this);
+    groups->addWidget(lblSuitouSyukei);
+    connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });
     const QString groupText[3] = {QStringLiteral("購入量・単位"), QStringLiteral("容器包装・容器数"),
                                   QStringLiteral("済み/消費期限日")};
     for (int i = 0; i < 3; ++i) {
@@ -1176,6 +1210,7 @@ void frmSuitouG::closeEvent(QCloseEvent* event)
         CCREDIT().Remove(Keyget());
         cTani().Remove(Keyget());
         BaseNotify().Remove(Keyget());
+        cKakeiboMei().Remove(Keyget());
         Q_EMIT ULoadForm();
     }
 }
@@ -1854,8 +1889,18 @@ void frmSuitouG::onListActivated(int index)
     CboClickFlg = 0;
 }
 
+bool frmSuitouG::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    return KakeiTabWindow::event(event);
+}
+
 bool frmSuitouG::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lblSuitouSyukei && event->type() == QEvent::MouseButtonRelease) {
+        chkSuitouSyukei_Click();
+        return true;
+    }
     if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -2474,6 +2519,174 @@ void frmSuitouG::PosNotify()
     SubKoumokuSet(1);
     SubSuitouDisp();
     SubKoumokuChkSet();
+}
+
+void frmSuitouG::chkSuitouSyukei_Click()
+{
+    if (SuitoHozon() == 1) {
+        const QSignalBlocker block(chkSuitouSyukei);
+        chkSuitouSyukei->setChecked(grdSyukei->GekkeiDispFlg == 1);
+        return;
+    }
+    SubGekkeiToggle();
+}
+
+void frmSuitouG::SubGekkeiToggle()
+{
+    const bool show = grdSyukei->GekkeiDispFlg != 1;
+    // The totals are read from the rows as they are now.
+    if (show) SubSuitouRedraw();
+    grdSyukei->SubSetGekkeiDisp(show, m_book, int16_t(cboDate->currentIndex() + 1));
+    const QSignalBlocker block(chkSuitouSyukei);
+    chkSuitouSyukei->setChecked(show);
+}
+
+// --- Ledger choice --------------------------------------------------------------------------
+
+void frmSuitouG::SubKakeiListSet()
+{
+    KakeiSelFlg = 1;
+    kakeibo::SubSetKakeiboCombo(cmbKSel);
+    if (cmbKSel->count() < 6) cmbKSel->addItem(QStringLiteral("<<新規家計簿作成>>"), -1);
+    KakeiListIndex = cmbKSel->currentIndex();
+    KakeiSelFlg = 0;
+}
+
+void frmSuitouG::SubKakeiListSelect(int index)
+{
+    KakeiSelFlg = 1;
+    cmbKSel->setCurrentIndex(index);
+    KakeiSelFlg = 0;
+}
+
+void frmSuitouG::cmbKSel_Click()
+{
+    const int index = cmbKSel->currentIndex();
+    if (index < 0 || index == KakeiListIndex || KakeiSelFlg == 1) return;
+    const int16_t code = int16_t(cmbKSel->itemData(index).toInt());
+    if (SuitoHozon() == 1) {
+        SubKakeiListSelect(KakeiListIndex);
+        return;
+    }
+    SubEditEnd();
+    if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
+    if (m_numpad) m_numpad->close();
+
+    if (code == -1) {
+        // The wizard's end selects a ledger here (KakeiboMeiNotify), which opens it.
+        const auto starter = frmKakeiSel::NaviStarter();
+        if (!starter) {
+            // Without a wizard nothing would ever choose a ledger again.
+            SubKakeiListSelect(KakeiListIndex);
+            return;
+        }
+        LoadFlg = 0;
+        starter(MainForm ? static_cast<QWidget*>(MainForm.data()) : window());
+        return;
+    }
+    if (LoadFlg == 1 && basPassWord::FncKakeiPassCheck(1, code, this) == 1) {
+        SubKakeiListSelect(KakeiListIndex);
+        return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_building = true;
+    basFileIO::SubCloseKakeiData();
+    basFileIO::SubCloseKakeiset();
+    int16_t opened = code;
+    basKakei::SubOpenKakeibo(opened);
+    KakeiListIndex = index;
+    setWindowTitle(QStringLiteral("出納帳 - ") + KakeiNm.trimmed());
+    SaveMode = int16_t(common::basApi::FncGetIniInt(QStringLiteral("出納帳の保存"),
+                                                    QStringLiteral("モード"), 1, SuitouIniPath));
+    m_cols = storedColumns();
+    SubKoumokuSet(0);
+    ChangeNendo();
+    SubKoumokuChkSet();
+
+    // The new ledger's stored choices, applied as at the window's start.
+    grdSyukei->GekkeiDispFlg = basNew4::FncGetGekkeiDisp() == QLatin1String("0") ? 1 : 0;
+    SubGekkeiToggle();
+    const int16_t storedView = int16_t(basNew4::FncGetSuitouDisp().toInt());
+    if (storedView != m_book.DispMode) optKikan_Click(storedView == 1 ? 1 : 0);
+    const int16_t storedMode = int16_t(basNew4::FncGetInputMode().toInt());
+    InputMode = storedMode == 1 ? 0 : 1;
+    optInputMode_Click(storedMode == 1 ? 1 : 0);
+    if (InputMode == 0) basHimoku::SubLoadHimokuTbl();
+    DentakuFlg = 0;
+    imgEditT[0]->setDown(false);
+    loadEntryLists();
+    m_building = false;
+    LoadFlg = 1;
+    QApplication::restoreOverrideCursor();
+}
+
+void frmSuitouG::KakeiChange(int16_t pKakeiRecNo)
+{
+    // The last entry is not searched: it is the wizard entry while there is room for one.
+    for (int i = 0; i < cmbKSel->count() - 1; ++i) {
+        if (cmbKSel->itemData(i).toInt() == pKakeiRecNo) {
+            SubKakeiListSelect(i);
+            return;
+        }
+    }
+}
+
+void frmSuitouG::Form_Activate()
+{
+    if (cmbKSel->count() > 5 && cmbKSel->itemData(5).toInt() <= 0) {
+        KakeiSelFlg = 1;
+        cmbKSel->removeItem(5);
+        KakeiSelFlg = 0;
+    }
+}
+
+void frmSuitouG::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    const int found = cmbKSel->findData(int(Code));
+    switch (syorino) {
+    case 2: {
+        const int at = std::max(0, cmbKSel->count() - 1);
+        KakeiSelFlg = 1;
+        cmbKSel->insertItem(at, sMessage, int(Code));
+        KakeiSelFlg = 0;
+        if (KakeiListIndex >= at) ++KakeiListIndex;
+        break;
+    }
+    case 3:
+        if (found >= 0) {
+            cmbKSel->setItemText(found, sMessage);
+            cmbKSel->setCurrentIndex(found);
+        }
+        break;
+    case 4:
+        if (Code != 0) {
+            if (found >= 0) cmbKSel->setCurrentIndex(found);
+        } else {
+            // The wizard closed without a ledger: the open one is chosen again and reopened.
+            const int open = KakeiListIndex;
+            KakeiListIndex = cmbKSel->count() - 1;
+            if (cmbKSel->currentIndex() == open) cmbKSel_Click();
+            else cmbKSel->setCurrentIndex(open);
+        }
+        if (cmbKSel->count() >= 6) {
+            KakeiSelFlg = 1;
+            cmbKSel->removeItem(5);
+            KakeiSelFlg = 0;
+        }
+        break;
+    case 6:
+        if (found >= 0) {
+            KakeiSelFlg = 1;
+            cmbKSel->removeItem(found);
+            KakeiSelFlg = 0;
+            // The open ledger's entry moves up with the list.
+            if (found < KakeiListIndex) --KakeiListIndex;
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void frmSuitouG::SubKoumokuChkSet()

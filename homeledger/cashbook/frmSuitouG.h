@@ -12,11 +12,13 @@
 #include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiTabWindow.h"
+#include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/setup/SetupOpener.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QCloseEvent;
@@ -76,6 +78,7 @@ class frmSuitouG : public KakeiTabWindow,
                    public CreditSubscriber,
                    public TaniSubscriber,
                    public CalcSubscriber,
+                   public KakeiboMeiSubscriber,
                    public SetupOpener {
     Q_OBJECT
 public:
@@ -131,6 +134,17 @@ public:
     void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd);
     int16_t LoadFlg = 0;
 
+    // --- Ledger choice -------------------------------------------------------------------------
+    // The ledger list's choice: opens the chosen ledger here (after the save question and its
+    // password), or starts the new-ledger wizard for "<<新規家計簿作成>>".
+    void cmbKSel_Click();
+    // Shows the ledger of that code in the list without opening it.
+    void KakeiChange(int16_t pKakeiRecNo);
+    // The wizard entry leaves the list once the household has five ledgers.
+    void Form_Activate();
+    void KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    QComboBox* ledgerList() const { return cmbKSel; }
+
     // --- Input mode ------------------------------------------------------------------------
     // 0 typed into the grid, 1 entered row by row through the card-style dialog.
     void optInputMode_Click(int16_t index);
@@ -160,6 +174,9 @@ public:
     void chkKoumoku_Click(int16_t index);
     // The three group boxes follow the shown columns.
     void SubKoumokuChkSet();
+    // Shows or hides the month totals beside the grid (after the save question), and keeps
+    // the choice in the ledger's settings.
+    void chkSuitouSyukei_Click();
 
     // --- Cell editors ------------------------------------------------------------------------
     // The list editor over the current cell: kind 0 ordinary accounts, 1 asset accounts,
@@ -241,6 +258,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildControls();
@@ -275,6 +293,9 @@ private:
     bool registerListEntry(SuitouCol kind, const QString& text);
     int16_t currentPeriod() const;
     void showOutOfYear(int16_t direction);
+    void SubKakeiListSet();
+    void SubKakeiListSelect(int index);
+    void SubGekkeiToggle();
 
     SuitouBook m_book;
     std::vector<SuitouColumn> m_cols;
@@ -297,6 +318,11 @@ private:
     QLabel* lblZandaka = nullptr;
     QLabel* lblCaption[3] = {};
     QComboBox* cboInput = nullptr;
+    QComboBox* cmbKSel = nullptr;
+    QCheckBox* chkSuitouSyukei = nullptr;
+    QLabel* lblSuitouSyukei = nullptr;
+    int KakeiListIndex = -1;     // the open ledger's entry in cmbKSel
+    int16_t KakeiSelFlg = 0;     // 1 while the window itself moves cmbKSel's choice
     QMenuBar* m_menuBar = nullptr;
     QMenu* mnuEdit = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};

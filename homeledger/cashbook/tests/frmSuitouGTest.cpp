@@ -2,6 +2,9 @@
 #include "homeledger/data/tests/LedgerFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
@@ -26,8 +29,13 @@
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/cTani.h"
+#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/app/cKakeiboMei.h"
+#include "homeledger/data/KakeiTemplates.h"
+#include "homeledger/data/basIOKankyou.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -881,6 +889,243 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     ASSERT_NE(syoki, nullptr);
     syoki->close();
     QCoreApplication::processEvents();
+}
+
+// A household with more than one ledger: the list, the master and the year of each, ledger 1
+// open. Rows are typed into whichever ledger the window shows.
+class Ledgers : public Window {
+protected:
+    void SetUp() override
+    {
+        Window::SetUp();
+        m_keptPath = KakeiPath;
+        // An opened ledger starts on today's date: the rows typed here are of that day's year.
+        kakeibo::SubSetClock([] { return QDate(2005, 4, 15); });
+        KakeiPath = "kakeibo/";
+        addLedger(1, QStringLiteral("わが家"), 1);
+        addLedger(2, QStringLiteral("実家"), 0);
+        KakeiCd = 1;
+        KakeiNm = QStringLiteral("わが家");
+        SuitouIniPath = KakeiFolder + "suitou.ini";
+    }
+    void TearDown() override
+    {
+        frmKakeiSel::SetNaviStarter(nullptr);
+        SuitouIniPath.clear();
+        KakeiPath = m_keptPath;
+        KakeiCd = 0;
+        KakeiNm.clear();
+        Window::TearDown();
+    }
+    // The ledger's row, folder, master and 2005 year (only rows for codes past 2).
+    void addLedger(int code, const QString& name, int active, bool files = true)
+    {
+        KankyouRec = KankyouRecord{uint8_t(active), int16_t(code), name, 0, QString()};
+        ASSERT_TRUE(basIOKankyou::FncKankyouInsert());
+        if (!files) return;
+        const QString folder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
+        const QString tmpl = templateRoot() + KakeiTemplates::kFolder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (code != 1) {
+            ASSERT_TRUE(QFile::copy(tmpl + "kakeiset.mdb", folder + "kakeiset.mdb"));
+            ASSERT_TRUE(QFile::copy(tmpl + "himokdef.mdb", folder + "himokdef.mdb"));
+            ASSERT_TRUE(QFile::copy(tmpl + "kakeidat.mdb", folder + "kakei05.mdb"));
+        }
+        QFile nendo(folder + "nendo.ini");
+        ASSERT_TRUE(nendo.open(QIODevice::WriteOnly));
+        nendo.write(QStringLiteral("[年度]\r\n年度=2005\r\n").toUtf8());
+    }
+    // Picks an entry of the ledger list's drop-down as a person does.
+    static void choose(frmSuitouG& w, int index)
+    {
+        QComboBox* list = w.ledgerList();
+        list->showPopup();
+        QCoreApplication::processEvents();
+        list->view()->setCurrentIndex(list->model()->index(index, 0));
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        list->hidePopup();
+    }
+    static QStringList entries(frmSuitouG& w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.ledgerList()->count(); ++i) out << w.ledgerList()->itemText(i);
+        return out;
+    }
+    QString m_keptPath;
+};
+
+TEST_F(Ledgers, SwitchingAsksToSaveAndShowsTheOtherLedgersRows)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    EXPECT_EQ(entries(*w), (QStringList{"わが家", "実家", "<<新規家計簿作成>>"}));
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
+    EXPECT_TRUE(w->ledgerList()->font().bold());
+    typeRow(*w, 1, 4, 3, "しょくひ", 500);
+    ASSERT_EQ(w->book().ChgFlg, 1);
+
+    prompts.clear();
+    answer = common::basModalShow::vbYes;
+    choose(*w, 1);
+    EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
+    EXPECT_EQ(KakeiCd, 2);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
+    EXPECT_EQ(w->windowTitle(), "出納帳 - 実家");
+    EXPECT_EQ(w->LoadFlg, 1);
+    EXPECT_EQ(w->book().SuitouCnt, 0);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
+    EXPECT_TRUE(SuitouIniPath.endsWith("kakeibo2/suitou.ini")) << SuitouIniPath.toStdString();
+
+    // Typed in the second ledger and declined at the switch back: only the first ledger's row.
+    typeRow(*w, 1, 4, 5, "しょくひ", 700);
+    prompts.clear();
+    answer = common::basModalShow::vbNo;
+    choose(*w, 0);
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(w->windowTitle(), "出納帳 - わが家");
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050403"), 1);
+    EXPECT_EQ(w->book().SuitouCnt, 1);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "500");
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Out)), "");
+
+    // Choosing the open ledger again does nothing.
+    prompts.clear();
+    w->KakeiChange(1);
+    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(Ledgers, CancelledSaveQuestionKeepsTheLedgerAndTheRows)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 3, "しょくひ", 500);
+    answer = common::basModalShow::vbCancel;
+    prompts.clear();
+    choose(*w, 1);
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "500");
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050403"), 0);
+}
+
+TEST_F(Ledgers, WizardEntryStartsTheWizardAndTheListFollowsItsNews)
+{
+    QWidget* owner = reinterpret_cast<QWidget*>(1);
+    int started = 0;
+    frmKakeiSel::SetNaviStarter([&](QWidget* o) {
+        ++started;
+        owner = o;
+    });
+    auto w = open();
+    choose(*w, 2);
+    EXPECT_EQ(started, 1);
+    EXPECT_NE(owner, reinterpret_cast<QWidget*>(1));
+    EXPECT_EQ(w->LoadFlg, 0);
+    EXPECT_EQ(KakeiCd, 1);
+
+    // The wizard made a ledger: it goes before the wizard entry.
+    addLedger(3, QStringLiteral("新居"), 0, false);
+    QString name = QStringLiteral("新居");
+    int16_t code = 3, syori = 2;
+    cKakeiboMei().Notify(QStringLiteral("frmKakeiboNavi"), name, code, syori);
+    EXPECT_EQ(entries(*w), (QStringList{"わが家", "実家", "新居", "<<新規家計簿作成>>"}));
+
+    // The wizard closed without one to show: the open ledger is chosen and opened again,
+    // without a password question.
+    QString none;
+    int16_t zero = 0, show = 4;
+    cKakeiboMei().Notify(QStringLiteral("frmKakeiboNavi"), none, zero, show);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
+    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(w->LoadFlg, 1);
+    EXPECT_EQ(w->windowTitle(), "出納帳 - わが家");
+
+    // A renamed ledger takes its new name; a deleted one leaves the list.
+    QString renamed = QStringLiteral("わが家２");
+    int16_t one = 1, rename = 3;
+    cKakeiboMei().Notify(QStringLiteral("frmSyokiSet"), renamed, one, rename);
+    EXPECT_EQ(w->ledgerList()->itemText(0), "わが家２");
+    int16_t del = 6;
+    cKakeiboMei().Notify(QStringLiteral("frmSyokiSet"), name, code, del);
+    EXPECT_EQ(entries(*w), (QStringList{"わが家２", "実家", "<<新規家計簿作成>>"}));
+}
+
+TEST_F(Ledgers, WithoutAWizardTheEntryLeavesTheOpenLedgerChosen)
+{
+    auto w = open();
+    choose(*w, 2);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
+    EXPECT_EQ(w->LoadFlg, 1);
+    EXPECT_EQ(KakeiCd, 1);
+}
+
+TEST_F(Ledgers, FiveLedgersLoseTheWizardEntryAtActivationAndKakeiChangeSkipsTheLast)
+{
+    for (int code = 3; code <= 5; ++code) addLedger(code, QStringLiteral("家計%1").arg(code), 0, false);
+    auto w = std::make_unique<frmSuitouG>();
+    EXPECT_EQ(w->ledgerList()->count(), 6);
+    EXPECT_EQ(w->ledgerList()->itemData(5).toInt(), -1);
+    w->show();
+    w->activateWindow();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w.get(), &activate);
+    EXPECT_EQ(entries(*w), (QStringList{"わが家", "実家", "家計3", "家計4", "家計5"}));
+
+    prompts.clear();
+    w->KakeiChange(2);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
+    EXPECT_EQ(KakeiCd, 1);   // shown, not opened
+    EXPECT_TRUE(prompts.isEmpty());
+    w->KakeiChange(5);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
+    w->KakeiChange(9);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
+}
+
+TEST_F(Ledgers, TotalsBoxHidesAndShowsTheTotalsAndKeepsTheChoice)
+{
+    auto w = open();
+    auto* box = w->findChild<QCheckBox*>("chkSuitouSyukei");
+    auto* caption = w->findChild<QLabel*>("lblSuitouSyukei");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(caption, nullptr);
+    QWidget* totals = static_cast<QWidget*>(w->totals());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(totals->isVisible());
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(totals->isVisible());
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, SuitouIniPath), "0");
+
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(totals->isVisible());
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, SuitouIniPath), "1");
+
+    // A cancelled save question changes nothing.
+    typeRow(*w, 1, 4, 3, "しょくひ", 500);
+    answer = common::basModalShow::vbCancel;
+    prompts.clear();
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(totals->isVisible());
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, SuitouIniPath), "1");
+
+    // A new window of the ledger opens with the stored choice.
+    answer = common::basModalShow::vbNo;
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(totals->isVisible());
+    w.reset();
+    auto again = open();
+    EXPECT_FALSE(again->findChild<QCheckBox*>("chkSuitouSyukei")->isChecked());
+    EXPECT_FALSE(static_cast<QWidget*>(again->totals())->isVisible());
 }
 
 }  // namespace
