@@ -29,6 +29,7 @@
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/cTani.h"
+#include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/app/cKakeiboMei.h"
@@ -918,9 +919,12 @@ protected:
         Window::TearDown();
     }
     // The ledger's row, folder, master and 2005 year (only rows for codes past 2).
-    void addLedger(int code, const QString& name, int active, bool files = true)
+    void addLedger(int code, const QString& name, int active, bool files = true,
+                   const QString& password = {})
     {
-        KankyouRec = KankyouRecord{uint8_t(active), int16_t(code), name, 0, QString()};
+        KankyouRec = KankyouRecord{uint8_t(active), int16_t(code), name,
+                                   uint8_t(password.isEmpty() ? 0 : 1),
+                                   password.isEmpty() ? QString() : PasswordHash::FncHashPassword(password)};
         ASSERT_TRUE(basIOKankyou::FncKankyouInsert());
         if (!files) return;
         const QString folder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
@@ -1011,6 +1015,25 @@ TEST_F(Ledgers, CancelledSaveQuestionKeepsTheLedgerAndTheRows)
     EXPECT_EQ(w->book().ChgFlg, 1);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "500");
     EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050403"), 0);
+}
+
+TEST_F(Ledgers, ALedgerWithAPasswordOpensOnlyWithIt)
+{
+    addLedger(3, QStringLiteral("秘密"), 0, true, QStringLiteral("ab12"));
+    auto w = open();
+    whenModal([](QWidget* dlg) { click(dlg, "cmdEdit_1"); });
+    choose(*w, 2);
+    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
+
+    whenModal([](QWidget* dlg) {
+        QTest::keyClicks(dlg->findChild<QLineEdit*>("txtPassword"), "ab12");
+        click(dlg, "cmdEdit_0");
+    });
+    choose(*w, 2);
+    EXPECT_EQ(KakeiCd, 3);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 2);
+    EXPECT_EQ(w->windowTitle(), "出納帳 - 秘密");
 }
 
 TEST_F(Ledgers, WizardEntryStartsTheWizardAndTheListFollowsItsNews)
