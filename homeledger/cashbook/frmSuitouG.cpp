@@ -2584,7 +2584,9 @@ void frmSuitouG::cmbKSel_Click()
         starter(MainForm ? static_cast<QWidget*>(MainForm.data()) : window());
         return;
     }
-    if (LoadFlg == 1 && basPassWord::FncKakeiPassCheck(1, code, this) == 1) {
+    // Only the wizard's own choice at its end goes without the password: a ledger picked by
+    // hand while the wizard is up is still asked for it.
+    if ((LoadFlg == 1 || KakeiNaviPick == 0) && basPassWord::FncKakeiPassCheck(1, code, this) == 1) {
         SubKakeiListSelect(KakeiListIndex);
         return;
     }
@@ -2659,7 +2661,8 @@ void frmSuitouG::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syo
             cmbKSel->setCurrentIndex(found);
         }
         break;
-    case 4:
+    case 4: {
+        KakeiNaviPick = 1;
         if (Code != 0) {
             if (found >= 0) cmbKSel->setCurrentIndex(found);
         } else {
@@ -2669,12 +2672,14 @@ void frmSuitouG::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syo
             if (cmbKSel->currentIndex() == open) cmbKSel_Click();
             else cmbKSel->setCurrentIndex(open);
         }
+        KakeiNaviPick = 0;
         if (cmbKSel->count() >= 6) {
             KakeiSelFlg = 1;
             cmbKSel->removeItem(5);
             KakeiSelFlg = 0;
         }
         break;
+    }
     case 6:
         if (found >= 0) {
             KakeiSelFlg = 1;

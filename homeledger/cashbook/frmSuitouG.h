@@ -323,6 +323,7 @@ private:
     QLabel* lblSuitouSyukei = nullptr;
     int KakeiListIndex = -1;     // the open ledger's entry in cmbKSel
     int16_t KakeiSelFlg = 0;     // 1 while the window itself moves cmbKSel's choice
+    int16_t KakeiNaviPick = 0;   // 1 while the wizard's end chooses the ledger to open
     QMenuBar* m_menuBar = nullptr;
     QMenu* mnuEdit = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};

@@ -1034,6 +1034,23 @@ TEST_F(Ledgers, ALedgerWithAPasswordOpensOnlyWithIt)
     EXPECT_EQ(KakeiCd, 3);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 2);
     EXPECT_EQ(w->windowTitle(), "出納帳 - 秘密");
+
+    // While the new-ledger wizard is up, a ledger picked by hand still asks its password;
+    // the wizard's own choice at its end does not.
+    choose(*w, 0);
+    ASSERT_EQ(KakeiCd, 1);
+    frmKakeiSel::SetNaviStarter([](QWidget*) {});
+    choose(*w, 3);
+    ASSERT_EQ(w->LoadFlg, 0);
+    whenModal([](QWidget* dlg) { click(dlg, "cmdEdit_1"); });
+    choose(*w, 2);
+    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
+    QString none;
+    int16_t code = 3, show = 4;
+    cKakeiboMei().Notify(QStringLiteral("frmKakeiboNavi"), none, code, show);
+    EXPECT_EQ(KakeiCd, 3);
+    EXPECT_EQ(w->LoadFlg, 1);
 }
 
 TEST_F(Ledgers, WizardEntryStartsTheWizardAndTheListFollowsItsNews)
