@@ -1001,6 +1001,29 @@ TEST_F(Ledgers, SwitchingAsksToSaveAndShowsTheOtherLedgersRows)
     EXPECT_TRUE(prompts.isEmpty());
 }
 
+TEST_F(Ledgers, TheOtherLedgersViewAndTotalsApplyAndTheCalculatorIsOff)
+{
+    const QString other = m_root + "kakeibo/kakeibo2/suitou.ini";
+    common::basApi::SubWriteIni("出納帳", "表示", "1", other);
+    common::basApi::SubWriteIni("出納帳", "月計表示", "0", other);
+    common::basApi::SubWriteIni("電卓", "使用", "1", other);
+    auto w = open();
+    click(w.get(), "imgEditT_0");
+    ASSERT_EQ(w->DentakuFlg, 1);
+    choose(*w, 1);
+    ASSERT_EQ(KakeiCd, 2);
+    EXPECT_EQ(w->DentakuFlg, 0);
+    EXPECT_EQ(w->book().DispMode, 1);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optKikan_1")->isChecked());
+    EXPECT_FALSE(static_cast<QWidget*>(w->totals())->isVisible());
+    EXPECT_FALSE(w->findChild<QCheckBox*>("chkSuitouSyukei")->isChecked());
+    // Back in the first ledger its own choices return.
+    choose(*w, 0);
+    EXPECT_EQ(w->book().DispMode, 0);
+    EXPECT_TRUE(static_cast<QWidget*>(w->totals())->isVisible());
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, other), "0");
+}
+
 TEST_F(Ledgers, CancelledSaveQuestionKeepsTheLedgerAndTheRows)
 {
     auto w = open();
