@@ -2569,8 +2569,10 @@ void frmSuitouG::cmbKSel_Click()
         return;
     }
     SubEditEnd();
+    DlgForms().AllClose(Keyget());
     if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
     if (m_numpad) m_numpad->close();
+    DlgForms().AllClose(QString());
 
     if (code == -1) {
         // The wizard's end selects a ledger here (KakeiboMeiNotify), which opens it.
