@@ -15,6 +15,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/cashbook/tests/CashYear.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -79,19 +80,7 @@ void openLedger()
         qFatal("cannot open the ledger");
     JokenOpe = "=";
     JokenOpe2 = "<>";
-    NendoYear = 2005;
-    NendoStartMonth = 4;
-    NendoFrDate = 20050401;
-    NendoToDate = 20060331;
-    CashStartZan = 100000;
-    for (int n = 1; n <= 12; ++n) {
-        const int m = (n + 2) % 12 + 1;
-        const int y = n <= 9 ? 2005 : 2006;
-        const int last = QDate(y, m, 1).daysInMonth();
-        KikanTbl[size_t(n)] =
-            KikanType{int16_t(y), int16_t(m), y * 10000 + m * 100 + 1, y * 10000 + m * 100 + last};
-    }
-    WorkDate = 20050415;
+    cashtest::SetCalendarYear2005();
     basHimoku::SubLoadHimokuTbl();
     int32_t seq = 0;
     putMonth(2005, 4, seq);

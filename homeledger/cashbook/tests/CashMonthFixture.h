@@ -3,6 +3,7 @@
 // A ledger with the accounting year 2005-04 to 2006-03 (calendar months), WorkDate in April,
 // and helpers to put rows and budgets straight into the yearly database.
 #include "homeledger/data/tests/LedgerFixture.h"
+#include "homeledger/cashbook/tests/CashYear.h"
 
 #include <QDate>
 #include <QTest>
@@ -22,20 +23,8 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        NendoYear = 2005;
-        NendoStartMonth = 4;
-        NendoFrDate = 20050401;
-        NendoToDate = 20060331;
-        CashStartZan = 100000;
+        cashtest::SetCalendarYear2005();
         SyukeiOpt = 0;
-        for (int n = 1; n <= 12; ++n) {
-            const int m = (n + 2) % 12 + 1;
-            const int y = n <= 9 ? 2005 : 2006;
-            const int last = QDate(y, m, 1).daysInMonth();
-            KikanTbl[size_t(n)] =
-                KikanType{int16_t(y), int16_t(m), y * 10000 + m * 100 + 1, y * 10000 + m * 100 + last};
-        }
-        WorkDate = 20050415;
         basHimoku::SubLoadHimokuTbl();
         common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
             prompts << r.prompt;

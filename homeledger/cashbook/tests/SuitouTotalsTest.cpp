@@ -1,5 +1,6 @@
 // The month totals panel beside the cash-book grid, read as a person sees it.
 #include "homeledger/cashbook/tests/CashMonthFixture.h"
+#include "homeledger/cashbook/tests/GridTyping.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ namespace homeledger {
 namespace {
 
 using platform::flexgrid::FlexGrid;
+using cashtest::editor;
+using cashtest::typeInto;
 
 class Totals : public cashtest::CashMonth {
 protected:
@@ -31,39 +34,6 @@ protected:
         for (int r = 0; r < g->Rows(); ++r)
             if (g->TextMatrix(r, 0) == name) return r;
         return -1;
-    }
-    static QLineEdit* editor(FlexGrid* g)
-    {
-        for (QLineEdit* e : g->findChildren<QLineEdit*>("flexEditor"))
-            if (e->isVisible()) return e;
-        return nullptr;
-    }
-    // Types into one cell as a person does; the list columns take the text in the list
-    // editor laid over the cell, an item typed by its reading is picked with Down.
-    static void typeInto(frmSuitouG& w, int row, SuitouCol kind, const QString& text)
-    {
-        FlexGrid* g = w.grid();
-        g->Select(row, w.FncColOf(kind));
-        QCoreApplication::processEvents();
-        QComboBox* list = w.listEditor();
-        if (list->isVisible()) {
-            QLineEdit* e = list->lineEdit();
-            e->selectAll();
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QCoreApplication::sendEvent(e, &commit);
-            if (kind == SuitouCol::Himoku && list->findText(text) < 0 && list->count() > 0)
-                QTest::keyClick(e, Qt::Key_Down);
-            QTest::keyClick(e, Qt::Key_Return);
-            QCoreApplication::processEvents();
-            return;
-        }
-        QTest::keyClicks(g->viewport(), text.left(1));
-        ASSERT_TRUE(g->isEditing());
-        if (text.size() > 1) QTest::keyClicks(editor(g), text.mid(1));
-        QTest::keyClick(editor(g), Qt::Key_Return);
-        ASSERT_FALSE(g->isEditing());
-        QCoreApplication::processEvents();
     }
     // The level-0 item an expense item is totalled under, and its name.
     static int32_t expenseCode(const QString& name)

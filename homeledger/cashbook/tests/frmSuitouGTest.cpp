@@ -1,5 +1,7 @@
 // The cash-book window used as a person uses it, offscreen.
 #include "homeledger/data/tests/LedgerFixture.h"
+#include "homeledger/cashbook/tests/CashYear.h"
+#include "homeledger/cashbook/tests/GridTyping.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -48,6 +50,8 @@ namespace {
 
 using common::basModalShow::MsgBoxRequest;
 using ledgertest::LedgerTest;
+using cashtest::editor;
+using cashtest::typeInto;
 using platform::flexgrid::FlexGrid;
 
 class Window : public LedgerTest {
@@ -55,19 +59,7 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        NendoYear = 2005;
-        NendoStartMonth = 4;
-        NendoFrDate = 20050401;
-        NendoToDate = 20060331;
-        CashStartZan = 100000;
-        for (int n = 1; n <= 12; ++n) {
-            const int m = (n + 2) % 12 + 1;
-            const int y = n <= 9 ? 2005 : 2006;
-            const int last = QDate(y, m, 1).daysInMonth();
-            KikanTbl[size_t(n)] =
-                KikanType{int16_t(y), int16_t(m), y * 10000 + m * 100 + 1, y * 10000 + m * 100 + last};
-        }
-        WorkDate = 20050415;
+        cashtest::SetCalendarYear2005();
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
             if (r.prompt.startsWith(QStringLiteral("よく使う備考"))) return int16_t(remarkAnswer);
@@ -86,52 +78,6 @@ protected:
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         return w;
-    }
-    // The open editor (a closed one may wait for its deletion).
-    static QLineEdit* editor(FlexGrid* g)
-    {
-        for (QLineEdit* e : g->findChildren<QLineEdit*>("flexEditor"))
-            if (e->isVisible()) return e;
-        return nullptr;
-    }
-    // Types into one cell as a person does: select it, type, press Enter. The list columns
-    // type into the list editor laid over the cell; an item typed by its reading is picked
-    // from the list with Down.
-    static void typeInto(frmSuitouG& w, int row, SuitouCol kind, const QString& text)
-    {
-        FlexGrid* g = w.grid();
-        g->Select(row, w.FncColOf(kind));
-        QCoreApplication::processEvents();
-        QComboBox* list = w.listEditor();
-        if (list->isVisible()) {
-            QLineEdit* e = list->lineEdit();
-            e->selectAll();
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QCoreApplication::sendEvent(e, &commit);
-            if (kind == SuitouCol::Himoku && list->findText(text) < 0 && list->count() > 0)
-                QTest::keyClick(e, Qt::Key_Down);
-            QTest::keyClick(e, Qt::Key_Return);
-            QCoreApplication::processEvents();
-            return;
-        }
-        bool ascii = true;
-        for (const QChar ch : text) ascii = ascii && ch.unicode() < 128;
-        if (ascii) {
-            QTest::keyClicks(g->viewport(), text.left(1));
-            ASSERT_TRUE(g->isEditing()) << text.toStdString();
-            if (text.size() > 1) QTest::keyClicks(editor(g), text.mid(1));
-        } else {
-            // Japanese arrives from the input method as one committed string.
-            QTest::keyClick(g->viewport(), Qt::Key_F2);
-            ASSERT_TRUE(g->isEditing()) << text.toStdString();
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QCoreApplication::sendEvent(editor(g), &commit);
-        }
-        QTest::keyClick(editor(g), Qt::Key_Return);
-        ASSERT_FALSE(g->isEditing()) << int(kind) << " " << text.toStdString() << " " << g->EditText().toStdString();
-        QCoreApplication::processEvents();
     }
     // One whole row: date, item by reading, payment.
     static void typeRow(frmSuitouG& w, int row, int month, int day, const QString& reading, int price)
