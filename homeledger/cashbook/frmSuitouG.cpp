@@ -295,7 +295,8 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
 {
     LoadFlg = 0;
     setObjectName(QStringLiteral("frmSuitouG"));
-    setWindowTitle(QStringLiteral("出納帳"));
+    setWindowTitle(KakeiNm.trimmed().isEmpty() ? QStringLiteral("出納帳")
+                                               : QStringLiteral("出納帳 - ") + KakeiNm.trimmed());
     buildControls();
     buildMenus();
 

@@ -912,6 +912,7 @@ TEST_F(Ledgers, SwitchingAsksToSaveAndShowsTheOtherLedgersRows)
     EXPECT_EQ(entries(*w), (QStringList{"わが家", "実家", "<<新規家計簿作成>>"}));
     EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
     EXPECT_TRUE(w->ledgerList()->font().bold());
+    EXPECT_EQ(w->windowTitle(), "出納帳 - わが家");
     typeRow(*w, 1, 4, 3, "しょくひ", 500);
     ASSERT_EQ(w->book().ChgFlg, 1);
 
