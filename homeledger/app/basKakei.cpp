@@ -88,11 +88,7 @@ void SubOpenKakeibo(int16_t& kakeiCd)
     KakeiDataYear = int16_t(kakeibo::FncGetNendo().toInt());
 
     const QString yearFile = KakeiFolder + basFileIO::FncKakeiDataFileName(KakeiDataYear);
-    if (!platform::paths::fileExists(yearFile)) {
-        const QString tmpl = platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir +
-                                                      basFileIO::kKakeidatFile);
-        QFile::copy(tmpl, yearFile);
-    }
+    basFileIO::FncCopyTemplate(basFileIO::kKakeidatFile, yearFile, false);
 
     basFileIO::FncOpenKakeiset();
     basFileIO::FncOpenKakeiData();

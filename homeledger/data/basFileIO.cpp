@@ -1,6 +1,9 @@
 #include "homeledger/data/basFileIO.h"
 
+#include <QFile>
+
 #include "homeledger/data/LedgerSql.h"
+#include "platform/paths/Paths.h"
 
 namespace homeledger {
 
@@ -116,6 +119,29 @@ int32_t FncMinKakeiCd()
     const int64_t smallest = ledgersql::toInteger(DbKakeibo->GetData(h, "XX", 0));
     DbKakeibo->RcClose(h);
     return static_cast<int32_t>(smallest);
+}
+
+QString FncTemplatePath(const QString& name)
+{
+    return platform::paths::resolve(DataRootPath + kTemplateSubDir + name);
+}
+
+bool FncCopyTemplate(const QString& name, const QString& target, bool replace)
+{
+    const QString source = FncTemplatePath(name);
+    const QString existing = platform::paths::resolve(target);
+    const bool exists = QFile::exists(existing);
+    if (exists && !replace) return true;
+    if (!QFile::exists(source)) return false;
+    const QString temp = target + QStringLiteral(".new");
+    QFile::remove(temp);
+    if (!QFile::copy(source, temp)) return false;
+    QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
+    if ((exists && !QFile::remove(existing)) || !QFile::rename(temp, exists ? existing : target)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace basFileIO

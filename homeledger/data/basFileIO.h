@@ -47,6 +47,14 @@ inline const QString kTemplateSubDir = QStringLiteral("def/kakdef/");
 // "kakei" + the last two characters of the year's decimal text + ".mdb" (kakei05.mdb).
 QString FncKakeiDataFileName(int year);
 
+// The template file of that name in the data root's "def/kakdef/".
+QString FncTemplatePath(const QString& name);
+// Copies the template file into target. With replace an existing target is replaced; without
+// it an existing target is kept (true). False when the template is missing or the copy fails;
+// an existing target is then left as it was. The copy is written beside the target first, so
+// a failed copy never leaves it half written, and it is writable by its owner.
+bool FncCopyTemplate(const QString& name, const QString& target, bool replace);
+
 // Each opener returns true at once when its connection is present: a caller that moves to
 // another ledger or year closes first. A failed open leaves the connection absent.
 bool FncOpenKakeibo();

@@ -340,11 +340,8 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
             return fail(QStringLiteral("次年度のデータを控えられません"));
         }
     }
-    const QString tmpl = platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir +
-                                                  basFileIO::kKakeidatFile);
-    if ((existed && !QFile::remove(newFile)) || !QFile::copy(tmpl, newFile))
+    if (!basFileIO::FncCopyTemplate(basFileIO::kKakeidatFile, newFile, true))
         return restore(QStringLiteral("次年度のデータを作成できません"));
-    QFile(newFile).setPermissions(QFile(newFile).permissions() | QFileDevice::WriteOwner);
     if (!basFileIO::FncOpenKakeiData()) return restore(QStringLiteral("次年度のデータを開けません"));
     {
         common::TransactionGuard tx(*DbKakeiData);

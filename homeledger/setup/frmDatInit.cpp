@@ -39,11 +39,6 @@ QString templateFolder()
     return platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir);
 }
 
-QString templateFile(const QString& name)
-{
-    return platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir + name);
-}
-
 // Sets the files a reset removes aside and puts them back when the reset does not finish.
 class FileGuard
 {
@@ -271,7 +266,7 @@ void frmDatInit::onDataInit()
     QStringList sources{basFileIO::kKakeidatFile};
     if (all) sources << basFileIO::kKakeisetFile << basFileIO::kHimokdefFile;
     for (const QString& s : sources) {
-        if (!platform::paths::fileExists(templateFile(s))) {
+        if (!platform::paths::fileExists(basFileIO::FncTemplatePath(s))) {
             FncMsgBox("初期化に必要なひな形のデータが見つかりません。\r\n\r\n" + templateFolder() + s);
             return;
         }
@@ -320,11 +315,8 @@ bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList&
     const QString openYearFile = KakeiFolder + basFileIO::FncKakeiDataFileName(KakeiDataYear);
     auto copyTemplate = [&](const QString& tmpl, const QString& to) {
         guard.keep(to);
-        QFile::remove(to);
         guard.made(to);
-        if (!QFile::copy(templateFile(tmpl), to)) return false;
-        QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
-        return true;
+        return basFileIO::FncCopyTemplate(tmpl, to, true);
     };
     if (all) {
         if (!copyTemplate(basFileIO::kKakeisetFile, KakeiFolder + basFileIO::kKakeisetFile))

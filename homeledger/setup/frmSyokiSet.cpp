@@ -402,11 +402,8 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         return false;
     };
     if (!platform::paths::fileExists(yearFile)) {
-        const QString tmpl = platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir +
-                                                      basFileIO::kKakeidatFile);
-        created = QFile::copy(tmpl, yearFile);
+        created = basFileIO::FncCopyTemplate(basFileIO::kKakeidatFile, yearFile, false);
         if (!created) return putBack(QStringLiteral("年度データを作成できません。"));
-        QFile(yearFile).setPermissions(QFile(yearFile).permissions() | QFileDevice::WriteOwner);
     }
     if (!basFileIO::FncOpenKakeiData() || !basFileIO::FncOpenKakeibo())
         return putBack(QStringLiteral("データを開けません。"));

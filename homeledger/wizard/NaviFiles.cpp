@@ -14,35 +14,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcNavi, "suite.homeledger.wizard")
 }
 
-bool FncCopyTemplate(const QString& templateName, const QString& target, bool replace)
-{
-    const QString source = platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir + templateName);
-    const QString existing = platform::paths::resolve(target);
-    const bool exists = QFile::exists(existing);
-    if (exists && !replace) return true;
-    if (!QFile::exists(source)) {
-        qCWarning(lcNavi) << "template missing:" << templateName;
-        return false;
-    }
-    // Copied beside the target first, so a failed copy never leaves the target half written.
-    const QString temp = target + QStringLiteral(".new");
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp)) {
-        qCWarning(lcNavi) << "template copy failed:" << templateName;
-        return false;
-    }
-    QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
-    if (exists && !QFile::remove(existing)) {
-        QFile::remove(temp);
-        return false;
-    }
-    if (!QFile::rename(temp, exists ? existing : target)) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
-}
-
 bool FncCopyTable(const QString& fileTo, const QString& tableTo, const QString& fileFrom,
                   const QString& tableFrom)
 {

@@ -108,7 +108,7 @@ bool frmKakeiboNavi1::FncNext()
     m_password = ticked ? txtPassword->text() : QString();
     if (m_kakeiCd == 0 && !FncReserve()) return false;
     if (!m_kakeisetReady) {
-        if (!navifiles::FncCopyTemplate(basFileIO::kKakeisetFile, KakeiFolder + basFileIO::kKakeisetFile, true)) {
+        if (!basFileIO::FncCopyTemplate(basFileIO::kKakeisetFile, KakeiFolder + basFileIO::kKakeisetFile, true)) {
             FncMsgBox(navimsg::kTemplateCopyFailed + QChar(10) + basFileIO::kKakeisetFile);
             return false;
         }

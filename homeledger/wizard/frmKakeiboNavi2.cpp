@@ -264,7 +264,7 @@ bool frmKakeiboNavi2::FncNext()
     }
     m_prevNendo = nendoText;
     const QString yearFile = folder + basFileIO::FncKakeiDataFileName(in.nendo);
-    if (!navifiles::FncCopyTemplate(basFileIO::kKakeidatFile, yearFile, false)) {
+    if (!basFileIO::FncCopyTemplate(basFileIO::kKakeidatFile, yearFile, false)) {
         FncMsgBox(navimsg::kTemplateCopyFailed + QChar(10) + basFileIO::kKakeidatFile);
         return false;
     }

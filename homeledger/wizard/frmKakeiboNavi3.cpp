@@ -97,7 +97,7 @@ void frmKakeiboNavi3::FormLoad()
 {
     picCmdBase->ClearHover();
     const QString himokdef = KakeiFolder + basFileIO::kHimokdefFile;
-    if (!navifiles::FncCopyTemplate(basFileIO::kHimokdefFile, himokdef, false)) {
+    if (!basFileIO::FncCopyTemplate(basFileIO::kHimokdefFile, himokdef, false)) {
         FncMsgBox(QStringLiteral("ひな型ファイルをコピーできませんでした。") + QChar(10) + basFileIO::kHimokdefFile);
     }
     navifiles::FncCopyTable(basFileIO::kKakeisetFile, kPack, basFileIO::kHimokdefFile, kPack);
