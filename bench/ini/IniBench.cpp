@@ -31,7 +31,7 @@ void BM_IniWrite1000(benchmark::State& state)
         double(state.iterations()) * kWrites,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_IniWrite1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_IniWrite1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 
