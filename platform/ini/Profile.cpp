@@ -10,15 +10,25 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcIni, "suite.platform.ini")
 
 namespace platform::ini {
 
 namespace {
 
-// The file as lines, kept as written so a write changes only the line it must.
+// The file as lines, kept as written so a write changes only the line it must. unreadable is
+// set when the file exists but could not be read: such a file must never be rewritten from
+// what little was read.
 struct Lines {
     QStringList lines;
+    bool unreadable = false;
 };
 
 QMutex& fileMutex()
@@ -31,9 +41,19 @@ Lines readLines(const QString& file)
 {
     Lines l;
     QFile f(platform::paths::resolve(file));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        l.unreadable = f.exists();
+        if (l.unreadable)
+            qCWarning(lcIni) << "cannot read" << f.fileName() << f.errorString();
         return l;
-    const QString text = platform::text::decodeUtf8OrCp932(f.readAll());
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        qCWarning(lcIni) << "cannot read" << f.fileName() << f.errorString();
+        l.unreadable = true;
+        return l;
+    }
+    const QString text = platform::text::decodeUtf8OrCp932(bytes);
     l.lines = text.split(u'\n');
     for (QString& line : l.lines) {
         if (line.endsWith(u'\r'))
@@ -67,6 +87,56 @@ bool writeLines(const QString& file, const Lines& l)
     out.write(bytes);
     return out.commit();
 }
+
+// The read-change-replace of a writer holds an exclusive advisory lock on one lock file per
+// folder (".inilock"), so that writers in other processes (every application writes
+// "Operate.log" and the registry store) wait for each other instead of losing updates.
+// Readers take no lock: a file is only ever replaced whole, by rename. One lock per folder
+// rather than per file: a name derived from the INI file would carry ".pre" for a change
+// marker and be taken for a marker itself.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& file)
+    {
+        QString path = platform::paths::resolve(file);
+        const QFileInfo info(path);
+        if (!platform::paths::makePath(info.absolutePath())) {
+            qCWarning(lcIni) << "cannot create folder for" << path;
+            return;
+        }
+        const QString lockPath =
+            platform::paths::resolve(info.absolutePath()) + QStringLiteral("/.inilock");
+        m_fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0) {
+            // A folder where no lock file can be made cannot take the new file either.
+            qCWarning(lcIni) << "cannot open lock file" << lockPath << strerror(errno);
+            return;
+        }
+        // Lockable by every user: data folders are shared by the users of the PC. Fails
+        // harmlessly on a lock file that another user made.
+        ::fchmod(m_fd, 0666);
+        int rc;
+        do {
+            rc = ::flock(m_fd, LOCK_EX);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            qCWarning(lcIni) << "cannot lock" << lockPath << strerror(errno);
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~WriteLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);   // closing releases the lock
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    bool ok() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 
 // "[name]" → name; other lines → null.
 QString sectionOf(const QString& line)
@@ -193,54 +263,96 @@ int getInt(const QString& file, const QString& section, const QString& key, int 
     return int(negative ? -v : v);
 }
 
+namespace {
+
+bool hasLineBreak(const QString& s) { return s.contains(u'\r') || s.contains(u'\n'); }
+
+// One read-change-replace under the write lock. change returns false when there is nothing
+// to write. A file that exists but cannot be read is left as it is: the write fails.
+template <typename Change>
+bool modify(const QString& file, Change change)
+{
+    QMutexLocker lock(&fileMutex());
+    const WriteLock fileLock(file);
+    if (!fileLock.ok())
+        return false;
+    Lines l = readLines(file);
+    if (l.unreadable)
+        return false;
+    if (!change(l))
+        return true;
+    return writeLines(file, l);
+}
+
+}  // namespace
+
+bool validSection(const QString& section)
+{
+    return !hasLineBreak(section) && !section.contains(u']');
+}
+
+bool validKey(const QString& key)
+{
+    const QString t = key.trimmed();
+    return !hasLineBreak(key) && !key.contains(u'=') && !t.startsWith(u'[') && !t.startsWith(u';');
+}
+
+bool validValue(const QString& value) { return !hasLineBreak(value); }
+
 bool writeString(const QString& file, const QString& section, const QString& key,
                  const QString& value)
 {
-    QMutexLocker lock(&fileMutex());
-    Lines l = readLines(file);
-    int s = findSection(l, section);
-    if (s < 0) {
-        l.lines << QStringLiteral("[%1]").arg(section);
-        s = l.lines.size() - 1;
+    if (!validSection(section) || !validKey(key) || !validValue(value)) {
+        qCWarning(lcIni) << "refused entry for" << file;
+        return false;
     }
-    const QString entry = key + u'=' + value;
-    const int k = findKey(l, s, key);
-    if (k >= 0) {
-        l.lines[k] = entry;
-    } else {
-        // After the section's last entry, before blank lines that separate sections.
-        int at = sectionEnd(l, s);
-        while (at > s + 1 && l.lines[at - 1].trimmed().isEmpty())
-            --at;
-        l.lines.insert(at, entry);
-    }
-    return writeLines(file, l);
+    return modify(file, [&](Lines& l) {
+        int s = findSection(l, section);
+        if (s < 0) {
+            l.lines << QStringLiteral("[%1]").arg(section);
+            s = l.lines.size() - 1;
+        }
+        const QString entry = key + u'=' + value;
+        const int k = findKey(l, s, key);
+        if (k >= 0) {
+            l.lines[k] = entry;
+        } else {
+            // After the section's last entry, before blank lines that separate sections.
+            int at = sectionEnd(l, s);
+            while (at > s + 1 && l.lines[at - 1].trimmed().isEmpty())
+                --at;
+            l.lines.insert(at, entry);
+        }
+        return true;
+    });
 }
 
 bool deleteKey(const QString& file, const QString& section, const QString& key)
 {
-    QMutexLocker lock(&fileMutex());
-    Lines l = readLines(file);
-    const int s = findSection(l, section);
-    if (s < 0)
+    if (!validSection(section) || !validKey(key))
+        return false;
+    return modify(file, [&](Lines& l) {
+        const int s = findSection(l, section);
+        const int k = s < 0 ? -1 : findKey(l, s, key);
+        if (k < 0)
+            return false;
+        l.lines.removeAt(k);
         return true;
-    const int k = findKey(l, s, key);
-    if (k < 0)
-        return true;
-    l.lines.removeAt(k);
-    return writeLines(file, l);
+    });
 }
 
 bool deleteSection(const QString& file, const QString& section)
 {
-    QMutexLocker lock(&fileMutex());
-    Lines l = readLines(file);
-    const int s = findSection(l, section);
-    if (s < 0)
+    if (!validSection(section))
+        return false;
+    return modify(file, [&](Lines& l) {
+        const int s = findSection(l, section);
+        if (s < 0)
+            return false;
+        const int end = sectionEnd(l, s);
+        l.lines.erase(l.lines.begin() + s, l.lines.begin() + end);
         return true;
-    const int end = sectionEnd(l, s);
-    l.lines.erase(l.lines.begin() + s, l.lines.begin() + end);
-    return writeLines(file, l);
+    });
 }
 
 bool sectionExists(const QString& file, const QString& section)
@@ -251,12 +363,20 @@ bool sectionExists(const QString& file, const QString& section)
 
 bool ensureSection(const QString& file, const QString& section)
 {
-    QMutexLocker lock(&fileMutex());
-    Lines l = readLines(file);
-    if (findSection(l, section) >= 0)
+    if (!validSection(section))
+        return false;
+    {
+        // Most calls find the section: no lock and no write for them.
+        QMutexLocker lock(&fileMutex());
+        if (findSection(readLines(file), section) >= 0)
+            return true;
+    }
+    return modify(file, [&](Lines& l) {
+        if (findSection(l, section) >= 0)
+            return false;
+        l.lines << QStringLiteral("[%1]").arg(section);
         return true;
-    l.lines << QStringLiteral("[%1]").arg(section);
-    return writeLines(file, l);
+    });
 }
 
 QStringList sectionNames(const QString& file)

@@ -20,12 +20,24 @@ QString getString(const QString& file, const QString& section, const QString& ke
 // leading digits gives 0.
 int getInt(const QString& file, const QString& section, const QString& key, int defaultValue);
 
-// Writes the key, creating the file (and its folder) and the section. false when the file
-// cannot be written.
+// What a write accepts. A section name holds no line break and no "]"; a key holds no line
+// break and no "=", and does not begin with "[" or ";" (it would read back as a section or a
+// comment); a value holds no line break. Anything else would change the file's structure
+// (inject sections or keys) or not read back as written.
+bool validSection(const QString& section);
+bool validKey(const QString& key);
+bool validValue(const QString& value);
+
+// Writes the key, creating the file (and its folder) and the section. false when an entry is
+// refused (above), when the file exists but cannot be read (it is left as it is, never
+// rewritten from nothing), or when it cannot be written. Writers in every process of the
+// suite take turns through an advisory lock (the file ".inilock" in the same folder), so
+// concurrent writes of different keys all arrive.
 bool writeString(const QString& file, const QString& section, const QString& key,
                  const QString& value);
 
-// Removes a key; removing the last key keeps the empty section.
+// Removes a key; removing the last key keeps the empty section. Refusals and failures as for
+// writeString; a missing key or section is success.
 bool deleteKey(const QString& file, const QString& section, const QString& key);
 // Removes a whole section.
 bool deleteSection(const QString& file, const QString& section);

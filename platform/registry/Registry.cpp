@@ -28,12 +28,11 @@ QString storeFile(Root root)
 }
 
 namespace {
-// A value name never holds "=", so it cannot break the store's line format; neither may a
-// key path hold "]" or a line break.
+// Key paths and value names that the store's line format cannot hold (a key path with "]" or
+// a line break, a value name with "=", a line break, or a leading "[" or ";") are refused.
 bool validNames(const QString& subKey, const QString& valueName)
 {
-    return !subKey.contains(u']') && !subKey.contains(u'\n') && !valueName.contains(u'=')
-           && !valueName.contains(u'\n');
+    return platform::ini::validSection(subKey) && platform::ini::validKey(valueName);
 }
 }  // namespace
 
@@ -57,7 +56,7 @@ bool getString(Root root, const QString& subKey, const QString& valueName, QStri
 
 bool setString(Root root, const QString& subKey, const QString& valueName, const QString& value)
 {
-    if (!validNames(subKey, valueName) || value.contains(u'\n') || value.contains(u'\r'))
+    if (!validNames(subKey, valueName) || !platform::ini::validValue(value))
         return false;
     // Quoted so that leading and trailing blanks survive the profile reader.
     return platform::ini::writeString(storeFile(root), subKey, valueName,

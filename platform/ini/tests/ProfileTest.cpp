@@ -6,8 +6,16 @@
 #include <QFile>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace platform::ini;
 
@@ -120,4 +128,162 @@ TEST(Profile, KilledWriterNeverLeavesHalfAFile)
         const QString v = getString(file, QStringLiteral("S"), QStringLiteral("v"), QString(), 4096);
         EXPECT_TRUE(v == a || v == b) << "round " << round << " length " << v.size();
     }
+}
+
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+}  // namespace
+
+// Entries that would change the file's structure are refused, the file stays byte for byte,
+// and nothing of the refused text shows as a section or key afterwards.
+TEST(Profile, EntriesThatWouldBreakTheFileAreRefused)
+{
+    const QString file = platform::testing::makeTempFolder() + QStringLiteral("suitou.ini");
+    const QString opt = QString::fromUtf8("ｵﾌﾟｼｮﾝ");
+    ASSERT_TRUE(writeString(file, opt, QStringLiteral("税率"), QStringLiteral("10")));
+    const QByteArray before = bytesOf(file);
+    struct Case {
+        const char* what;
+        QString section, key, value;
+    };
+    const Case refused[] = {
+        {"value with CR LF and a section", opt, QStringLiteral("Memo"),
+         QString::fromUtf8("hello\r\n[起動時]\r\n家計簿選択画面=1")},
+        {"value with LF", opt, QStringLiteral("Memo"), QStringLiteral("a\nb=c")},
+        {"value with CR", opt, QStringLiteral("Memo"), QStringLiteral("a\rb")},
+        {"key with =", opt, QStringLiteral("a=b"), QStringLiteral("x")},
+        {"key starting with [", opt, QStringLiteral("[x]"), QStringLiteral("1")},
+        {"key starting with [ after blanks", opt, QStringLiteral("  [x"), QStringLiteral("1")},
+        {"key starting with ;", opt, QStringLiteral(";k"), QStringLiteral("1")},
+        {"key with LF", opt, QStringLiteral("k\n[s]"), QStringLiteral("1")},
+        {"key with CR", opt, QStringLiteral("k\r"), QStringLiteral("1")},
+        {"section with ]", QStringLiteral("a]b"), QStringLiteral("k"), QStringLiteral("1")},
+        {"section with LF", QStringLiteral("a\n[b"), QStringLiteral("k"), QStringLiteral("1")},
+        {"section with CR", QStringLiteral("a\r"), QStringLiteral("k"), QStringLiteral("1")},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(writeString(file, c.section, c.key, c.value));
+        EXPECT_EQ(bytesOf(file), before);
+    }
+    EXPECT_FALSE(deleteKey(file, opt, QStringLiteral("a=b")));
+    EXPECT_FALSE(deleteSection(file, QStringLiteral("a]b")));
+    EXPECT_FALSE(ensureSection(file, QStringLiteral("x\r\n[y")));
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(sectionNames(file), QStringList{opt});
+    EXPECT_EQ(keyNames(file, opt), QStringList{QString::fromUtf8("税率")});
+
+    // What stays allowed: "=" and "[" inside a value, "]" in a key, blanks, the empty names.
+    const Case accepted[] = {
+        {"= and [ in a value", opt, QStringLiteral("Memo"), QStringLiteral("a=b [c]")},
+        {"] in a key", opt, QStringLiteral("k]"), QStringLiteral("1")},
+        {"[ inside a section", QStringLiteral("a[b"), QStringLiteral("k"), QStringLiteral("2")},
+        {"empty section and key", QString(), QString(), QStringLiteral("3")},
+    };
+    for (const Case& c : accepted) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(writeString(file, c.section, c.key, c.value));
+        EXPECT_EQ(getString(file, c.section, c.key), c.value);
+    }
+}
+
+// Runs only as a child of the test below: writes its own key COUNT times (values 1..COUNT).
+TEST(ProfileChild, WriteOwnKey)
+{
+    const QString file = qEnvironmentVariable("INI_CHILD_FILE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "child process only";
+    const QString key = qEnvironmentVariable("INI_CHILD_KEY");
+    const int count = qEnvironmentVariableIntValue("INI_CHILD_COUNT");
+    for (int i = 1; i <= count; ++i)
+        ASSERT_TRUE(writeString(file, QStringLiteral("Operation"), key, QString::number(i)));
+}
+
+// Two processes write their own key of one file 200 times each, 20 runs: no update is lost.
+TEST(Profile, TwoProcessesWritingTheirOwnKeysLoseNoUpdate)
+{
+    constexpr int kRuns = 20;
+    constexpr int kWrites = 200;
+    // On a memory file system when there is one: the same locks and renames without waiting
+    // 8,000 times for the disk.
+    QTemporaryDir shm(QStringLiteral("/dev/shm/lumora-ini-XXXXXX"));
+    const QString folder = shm.isValid() ? shm.path() + u'/' : platform::testing::makeTempFolder();
+    for (int run = 0; run < kRuns; ++run) {
+        const QString file = folder + QStringLiteral("Operate%1.log").arg(run);
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (const char* key : {"Kakeibo", "Orb"}) {
+            auto child = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("INI_CHILD_FILE"), file);
+            env.insert(QStringLiteral("INI_CHILD_KEY"), QString::fromLatin1(key));
+            env.insert(QStringLiteral("INI_CHILD_COUNT"), QString::number(kWrites));
+            child->setProcessEnvironment(env);
+            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=ProfileChild.WriteOwnKey")});
+            ASSERT_TRUE(child->waitForStarted());
+            children.push_back(std::move(child));
+        }
+        for (auto& child : children) {
+            ASSERT_TRUE(child->waitForFinished(120000));
+            EXPECT_EQ(child->exitCode(), 0);
+        }
+        EXPECT_EQ(getInt(file, QStringLiteral("Operation"), QStringLiteral("Kakeibo"), 0), kWrites)
+            << "run " << run;
+        EXPECT_EQ(getInt(file, QStringLiteral("Operation"), QStringLiteral("Orb"), 0), kWrites)
+            << "run " << run;
+    }
+}
+
+// A file that exists but cannot be read is never rewritten from nothing. The writer runs as a
+// user without the right to read it ("nobody" in a forked child when the tests run as root),
+// in a folder where it could otherwise replace the file.
+TEST(Profile, UnreadableFileStaysByteForByte)
+{
+    QByteArray folderTemplate = QDir::tempPath().toUtf8() + "/lumora-ini-unreadable-XXXXXX";
+    ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
+    const QString folder = QString::fromUtf8(folderTemplate) + u'/';
+    ASSERT_EQ(::chmod(folderTemplate.constData(), 0777), 0);
+    const QString file = folder + QStringLiteral("Operate.log");
+    const QByteArray content("[Operation]\r\nKakeibo=1\r\nOrb=0\r\nRyori=1\r\n");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
+
+    const auto attempt = [&] {
+        return writeString(file, QStringLiteral("Operation"), QStringLiteral("Life"),
+                           QStringLiteral("1")) ||
+               deleteKey(file, QStringLiteral("Operation"), QStringLiteral("Orb")) ||
+               deleteSection(file, QStringLiteral("Operation")) ||
+               ensureSection(file, QStringLiteral("Other"));
+    };
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr) << "no user 'nobody' to drop to";
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
+            // Proof that the child really cannot read it.
+            if (QFile(file).open(QIODevice::ReadOnly)) ::_exit(4);
+            ::_exit(attempt() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write went through; 3: setuid; 4: readable";
+    } else {
+        EXPECT_FALSE(attempt());
+    }
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    EXPECT_EQ(bytesOf(file), content);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no stray temporary file";
+    QDir(folder).removeRecursively();
 }
