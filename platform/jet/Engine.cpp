@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QLoggingCategory>
 #include <algorithm>
 
@@ -117,6 +118,16 @@ public:
     // Joins the workspace transaction before the first change in it.
     bool join(Error* error);
     bool endLevel(bool commit, Error* error);
+    // After a failed COMMIT that SQLite answered by rolling back itself: out of the transaction.
+    void leftTransaction() { m_levels = 0; m_writtenSchemas.clear(); }
+    // The files this connection changed in the open transaction: (schema, path), main first.
+    QList<QPair<QString, QString>> writtenFiles() const
+    {
+        QList<QPair<QString, QString>> files{{QStringLiteral("main"), m_path}};
+        for (auto it = m_attached.cbegin(); it != m_attached.cend(); ++it)
+            if (m_writtenSchemas.contains(it.value())) files.append({it.value(), it.key()});
+        return files;
+    }
 
     bool prepare(const QString& jetSql, bool forRead, bool readOnlyHandle, sqlite3_stmt** st,
                  Translation* tr, Error* error);
@@ -144,6 +155,7 @@ private:
     QStringList m_attachOrder;
     int m_nextAlias = 1;
     QHash<QString, sqlite3_stmt*> m_statements;   // shape → prepared INSERT, kept reset
+    QSet<QString> m_writtenSchemas;   // attached schemas written in the open transaction
 };
 
 namespace {
@@ -217,6 +229,9 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
     }
     if (rc != SQLITE_OK) return nullptr;
     run(db, "PRAGMA journal_mode = DELETE");
+    // Changes stay in memory until the commit, so the file on disk keeps its committed state
+    // throughout a transaction: a commit over several files copies it to put it back.
+    run(db, "PRAGMA cache_spill = OFF");
     if (!registerFunctions(db)) {
         setError(error, SQLITE_ERROR, QStringLiteral("関数を登録できません"));
         sqlite3_close_v2(db);
@@ -317,6 +332,7 @@ bool Connection::endLevel(bool commit, Error* error)
         return false;
     }
     --m_levels;
+    if (m_levels == 0) m_writtenSchemas.clear();
     return true;
 }
 
@@ -348,6 +364,12 @@ bool Connection::prepare(const QString& jetSql, bool forRead, bool readOnlyHandl
         }
     }
     if (!tr->isSelect && !join(error)) return false;
+    if (!tr->writtenExternal.isEmpty() && m_levels > 0) {
+        const QString target = canonicalPath(
+            platform::paths::resolve(platform::paths::fromWindows(tr->writtenExternal)));
+        const QString schema = m_attached.value(target);
+        if (!schema.isEmpty()) m_writtenSchemas.insert(schema);
+    }
     const QByteArray sql = tr->sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, sql.constData(), sql.size(), st, &tail);
@@ -570,15 +592,33 @@ bool Workspace::commitTrans(Error* error)
         setError(error, kErrNotOpen, QStringLiteral("トランザクションが開始されていません"));
         return false;
     }
-    // Files commit one after the other; one that fails stays in the transaction, so the
-    // caller's rollback still reaches it.
-    for (auto& c : s.joined) {
-        if (c->levels() == s.depth && !c->endLevel(true, error)) return false;
+    std::vector<std::shared_ptr<Connection>> ending;
+    for (auto& c : s.joined)
+        if (c->levels() == s.depth) ending.push_back(c);
+    bool ok = true;
+    if (s.depth == 1 && ending.size() > 1) {
+        ok = commitAcrossFiles(ending, error);
+    } else {
+        // One file (SQLite commits it and its attached files whole), or an inner level that
+        // only releases a savepoint. One that fails stays in the transaction, so the
+        // caller's rollback still reaches it.
+        for (auto& c : ending)
+            if (!c->endLevel(true, error)) {
+                ok = false;
+                break;
+            }
+    }
+    const auto dropEnded = [&s] {
+        s.joined.erase(std::remove_if(s.joined.begin(), s.joined.end(),
+                                      [](const auto& c) { return c->levels() == 0; }),
+                       s.joined.end());
+    };
+    if (!ok) {
+        dropEnded();
+        return false;
     }
     --s.depth;
-    s.joined.erase(std::remove_if(s.joined.begin(), s.joined.end(),
-                                  [](const auto& c) { return c->levels() == 0; }),
-                   s.joined.end());
+    dropEnded();
     m_active = s.depth > 0;
     return true;
 }
@@ -743,6 +783,97 @@ bool integrityCheck(const QString& path, Error* error)
     if (!db) return false;
     const bool ok = integrityOk(db, "main", error);
     sqlite3_close_v2(db);
+    return ok;
+}
+
+// ---- A commit over several files ----
+//
+// Each file has its own connection, so SQLite cannot commit them as one. The commit is made
+// all or nothing this way: every file but the last is copied first (its file on disk still
+// holds the committed state: changes do not spill before the commit); the connections switch
+// to exclusive locking, so a file that has committed stays locked against every other
+// process until all have; then the files commit one by one, the largest last. When one
+// fails (a reader that holds its lock past the busy timeout, a full disk, an I/O error), the
+// files committed before it are put back from their copies through SQLite's backup, still
+// under their lock, so no other process ever saw them changed; the failed file and those
+// after it stay in the transaction for the caller's rollback. What remains is a crash
+// between the first commit and the last: the files then stay committed apart.
+bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& files, Error* error)
+{
+    const auto sizeOf = [](const Connection& c) {
+        qint64 size = 0;
+        for (const auto& f : c.writtenFiles()) size += QFileInfo(f.second).size();
+        return size;
+    };
+    std::stable_sort(files.begin(), files.end(),
+                     [&](const auto& a, const auto& b) { return sizeOf(*a) < sizeOf(*b); });
+    struct Copy {
+        Connection* connection;
+        QString schema;
+        QString file;
+        QString copy;
+    };
+    std::vector<Copy> copies;
+    const auto removeCopies = [&copies] {
+        for (const Copy& c : copies) QFile::remove(c.copy);
+    };
+    for (auto& c : files) run(c->db(), "PRAGMA locking_mode = EXCLUSIVE");
+    bool ok = true;
+    for (size_t i = 0; ok && i + 1 < files.size(); ++i) {
+        for (const auto& f : files[i]->writtenFiles()) {
+            const QString copy = f.second + QStringLiteral("-undo");
+            QFile::remove(copy);
+            if (!QFile::copy(f.second, copy)) {
+                setError(error, kErrReadOnly, QStringLiteral("コミットの準備ができません: ") + f.second);
+                ok = false;
+                break;
+            }
+            copies.push_back({files[i].get(), f.first, f.second, copy});
+        }
+    }
+    size_t committed = 0;
+    while (ok && committed < files.size()) {
+        if (!files[committed]->endLevel(true, error)) {
+            ok = false;
+            // A COMMIT that failed on I/O may have rolled the file back by itself.
+            if (sqlite3_get_autocommit(files[committed]->db())) files[committed]->leftTransaction();
+            break;
+        }
+        ++committed;
+    }
+    if (!ok && committed > 0) {
+        for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
+            if (it->connection->levels() != 0) {   // not committed: its rollback is enough
+                QFile::remove(it->copy);
+                continue;
+            }
+            Error e;
+            sqlite3* src = openPrivate(it->copy, &e);
+            int rc = src ? SQLITE_OK : SQLITE_CANTOPEN;
+            if (src) {
+                const QByteArray schema = it->schema.toUtf8();
+                sqlite3_backup* b =
+                    sqlite3_backup_init(it->connection->db(), schema.constData(), src, "main");
+                rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(it->connection->db());
+                const int fin = b ? sqlite3_backup_finish(b) : SQLITE_OK;
+                if (rc == SQLITE_DONE) rc = fin;
+                sqlite3_close_v2(src);
+            }
+            if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+                qCCritical(lcJet) << "cannot put back" << it->file << "after a failed commit:" << rc;
+                if (error)
+                    error->text += QStringLiteral("\n元に戻せなかったファイル: ") + it->file;
+                continue;   // its copy stays beside it for a manual repair
+            }
+            QFile::remove(it->copy);
+        }
+    }
+    for (auto& c : files) {
+        run(c->db(), "PRAGMA locking_mode = NORMAL");
+        // A file out of its transaction gives its lock back at its next access.
+        if (c->levels() == 0) run(c->db(), "SELECT count(*) FROM sqlite_master");
+    }
+    if (ok || committed == 0) removeCopies();
     return ok;
 }
 

@@ -95,8 +95,12 @@ private:
 };
 
 // The process-wide workspace. A transaction begun here covers every statement of every
-// connection, including connections opened while it runs, until commit or rollback. Commit
-// writes each touched file in turn; each file on its own is always whole after a crash.
+// connection, including connections opened while it runs, until commit or rollback. A commit
+// over several files is all or nothing whenever a commit fails (a lock held past the busy
+// timeout, a full disk, an I/O error): commitTrans then returns false, every file is as it
+// was before the commit, and the transaction stays open for the rollback. Only a crash
+// between the first file's commit and the last one's can leave them apart; each file on its
+// own is always whole after a crash.
 class Workspace {
 public:
     static Workspace& instance();
@@ -108,6 +112,7 @@ public:
 private:
     friend class Connection;
     Workspace() = default;
+    bool commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& files, Error* error);
     bool m_active = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace platform::jet;
@@ -381,3 +382,129 @@ TEST(Files, CompactionMakesACheckedCopy)
 }
 
 }  // namespace
+
+namespace {
+
+// Another process (the sqlcipher tool) that holds a read lock on a database file: it begins a
+// transaction, reads, and writes a signal file; the lock stays until release(), or for
+// holdSeconds when that is given.
+class ReadLockHolder {
+public:
+    ReadLockHolder(const QString& path, int holdSeconds = 0)
+    {
+        m_signal = path + QStringLiteral(".locked");
+        QFile::remove(m_signal);
+        m_process.start(QStringLiteral("sqlcipher"), {path});
+        QString script = "PRAGMA key='" + databasePassword() +
+                         "';\nBEGIN;\nSELECT count(*) FROM sqlite_master;\n.once " + m_signal +
+                         "\nSELECT 'locked';\n";
+        if (holdSeconds > 0)
+            script += QStringLiteral(".shell sleep %1\nCOMMIT;\n.quit\n").arg(holdSeconds);
+        m_process.write(script.toUtf8());
+        m_process.waitForBytesWritten(5000);
+        for (int i = 0; i < 500; ++i) {
+            QFile f(m_signal);
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains("locked")) {
+                m_locked = true;
+                break;
+            }
+            QThread::msleep(10);
+        }
+    }
+    ~ReadLockHolder() { release(); }
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.write("COMMIT;\n.quit\n");
+        m_process.waitForBytesWritten(5000);
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(20000)) m_process.kill();
+        QFile::remove(m_signal);
+    }
+
+private:
+    QProcess m_process;
+    QString m_signal;
+    bool m_locked = false;
+};
+
+// Three files of different sizes, so they commit in the order a, b, c (the largest last).
+QStringList makeThreeFiles(const QString& dir)
+{
+    QStringList paths;
+    int padding = 1;
+    for (const char* name : {"a.mdb", "b.mdb", "c.mdb"}) {
+        auto db = makeDb(dir + QString::fromLatin1(name),
+                         {"CREATE TABLE t (v LONG, pad TEXT(255))", "CREATE TABLE p (v LONG, pad TEXT(255))",
+                          "INSERT INTO t VALUES(1, 'x')", "INSERT INTO t VALUES(2, 'x')"});
+        Error e;
+        Workspace::instance().beginTrans(&e);
+        for (int i = 0; i < padding * 40; ++i)
+            db->execute(QStringLiteral("INSERT INTO p VALUES(%1, '%2')").arg(i).arg(QString(200, u'p')), &e);
+        EXPECT_TRUE(Workspace::instance().commitTrans(&e));
+        paths << dir + QString::fromLatin1(name);
+        padding *= 3;
+    }
+    return paths;
+}
+
+qint64 rowsOf(const QString& path)
+{
+    Error e;
+    auto db = Database::open(path, true, &e);
+    return db ? scalar(*db, "SELECT COUNT(*) FROM t").toLongLong() : -1;
+}
+
+}  // namespace
+
+// A transaction over three files whose commit meets a lock held by another process past the
+// busy timeout, at each file in commit order: the commit reports failure, the rollback
+// succeeds, and every file is whole and unchanged. A lock given up within the timeout is
+// waited for, and all three files commit.
+TEST(Workspace, CommitOverSeveralFilesIsAllOrNothing)
+{
+    struct Case {
+        const char* what;
+        int lockedFile;    // index in commit order
+        int holdSeconds;   // 0: until the commit has answered
+        bool commits;
+    };
+    const Case cases[] = {
+        {"first file locked", 0, 0, false},
+        {"second file locked", 1, 0, false},
+        {"third file locked", 2, 0, false},
+        {"second file locked for a moment", 1, 1, true},
+    };
+    auto& ws = Workspace::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = platform::testing::makeTempFolder();
+        const QStringList paths = makeThreeFiles(dir);
+        std::vector<std::unique_ptr<Database>> dbs;
+        Error e;
+        for (const QString& p : paths) dbs.push_back(Database::open(p, false, &e));
+        ASSERT_TRUE(ws.beginTrans(&e));
+        for (auto& db : dbs) ASSERT_TRUE(db->execute("INSERT INTO t VALUES(3, 'new')", &e)) << e.text.toStdString();
+        ReadLockHolder holder(paths[c.lockedFile], c.holdSeconds);
+        ASSERT_TRUE(holder.locked());
+        const bool committed = ws.commitTrans(&e);
+        EXPECT_EQ(committed, c.commits) << e.text.toStdString();
+        if (!committed) {
+            EXPECT_TRUE(ws.inTransaction());
+            EXPECT_TRUE(ws.rollback(&e)) << e.text.toStdString();
+        }
+        EXPECT_FALSE(ws.inTransaction());
+        holder.release();
+        dbs.clear();
+        for (const QString& p : paths) {
+            SCOPED_TRACE(p.toStdString());
+            EXPECT_TRUE(integrityCheck(p, &e)) << e.text.toStdString();
+            EXPECT_EQ(rowsOf(p), c.commits ? 3 : 2);
+            EXPECT_FALSE(QFile::exists(p + "-undo"));
+        }
+        // The files are free again: another writer gets through at once.
+        auto again = Database::open(paths[0], false, &e);
+        EXPECT_TRUE(again->execute("INSERT INTO t VALUES(4, 'after')", &e)) << e.text.toStdString();
+    }
+}
