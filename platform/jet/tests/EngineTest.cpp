@@ -7,6 +7,11 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform::jet;
 
@@ -506,5 +511,56 @@ TEST(Workspace, CommitOverSeveralFilesIsAllOrNothing)
         // The files are free again: another writer gets through at once.
         auto again = Database::open(paths[0], false, &e);
         EXPECT_TRUE(again->execute("INSERT INTO t VALUES(4, 'after')", &e)) << e.text.toStdString();
+    }
+}
+
+// A commit that fails on an I/O error (the last file cannot grow: the file-size limit of the
+// process stands for a full disk) puts back the file committed before it. Run in a forked
+// child, so that the limit stays there.
+TEST(Workspace, CommitFailingOnAFullDiskPutsBackTheFirstFile)
+{
+    const QString dir = platform::testing::makeTempFolder();
+    const QString small = dir + "small.mdb", large = dir + "large.mdb";
+    makeDb(small, {"CREATE TABLE t (v LONG, pad TEXT(255))", "INSERT INTO t VALUES(1, 'x')"});
+    {
+        auto db = makeDb(large, {"CREATE TABLE t (v LONG, pad TEXT(255))", "INSERT INTO t VALUES(1, 'x')"});
+        Error e;
+        Workspace::instance().beginTrans(&e);
+        for (int i = 0; i < 100; ++i)
+            db->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i + 2).arg(QString(200, u'p')), &e);
+        ASSERT_TRUE(Workspace::instance().commitTrans(&e));
+    }
+    const qint64 smallRows = rowsOf(small), largeRows = rowsOf(large);
+    const qint64 limit = QFileInfo(large).size() + 16 * 1024;
+    ASSERT_LT(QFileInfo(small).size() * 3, limit);
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit rl{rlim_t(limit), rlim_t(limit)};
+        if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) ::_exit(10);
+        Error e;
+        auto a = Database::open(small, false, &e);
+        auto b = Database::open(large, false, &e);
+        auto& ws = Workspace::instance();
+        if (!a || !b || !ws.beginTrans(&e)) ::_exit(11);
+        if (!a->execute("INSERT INTO t VALUES(100, 'new')", &e)) ::_exit(12);
+        for (int i = 0; i < 400; ++i)
+            if (!b->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i + 1000).arg(QString(250, u'q')), &e))
+                ::_exit(13);
+        if (ws.commitTrans(&e)) ::_exit(14);   // the large file cannot grow: must fail
+        if (!ws.rollback(&e)) ::_exit(15);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "14: the commit reported success";
+    Error e;
+    for (const auto& [path, rows] : {std::pair{small, smallRows}, std::pair{large, largeRows}}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(integrityCheck(path, &e)) << e.text.toStdString();
+        EXPECT_EQ(rowsOf(path), rows);
     }
 }
