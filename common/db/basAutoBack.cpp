@@ -122,11 +122,23 @@ bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& s
             }
             const QString dbName =
                 db.isEmpty() ? marker.left(marker.indexOf(kMarker)) + QStringLiteral(".mdb") : db;
+            if (!db.isEmpty() && !platform::jet::ExclusiveUse(folder + dbName).acquired()) {
+                // Another program of the suite has it open: compacting or restoring would put a
+                // new file under it. The marker stays for a later pass; the pass is not failed.
+                qCInfo(lcDbio) << "skipped, in use by another process:" << folder + dbName;
+                stuck.insert(marker);
+                continue;
+            }
             if (!basDBPack::FncDbPack(folder + dbName, platform::jet::databasePassword())) {
                 result = false;
                 continue;
             }
-            if (!SubAutoBackCopy(dbName, dataRoot, area, subFolder)) {
+            bool copied = false;
+            {
+                const platform::jet::ExclusiveUse use(folder + dbName);
+                copied = use.acquired() && SubAutoBackCopy(dbName, dataRoot, area, subFolder);
+            }
+            if (!copied) {
                 qCWarning(lcDbio) << "backup copy failed:" << folder + dbName;
                 stuck.insert(marker);
                 result = false;
@@ -171,6 +183,12 @@ bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QStrin
                       QStringLiteral("データが破損しています。以下の内容をご確認いただきサポートセンターへ連絡してください。") +
                           QChar(10) + QStringLiteral("データ名：") + data,
                       DbMessageIcon::Information);
+        return false;
+    }
+    // Never put a file in place of one that another program of the suite has open.
+    const platform::jet::ExclusiveUse use(data);
+    if (!use.acquired()) {
+        qCInfo(lcDbio) << "restore skipped, in use by another process:" << data;
         return false;
     }
     showDbMessage(QStringLiteral("ﾃﾞｰﾀの修復"),

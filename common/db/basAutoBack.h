@@ -16,7 +16,8 @@ namespace common::basAutoBack {
 // Compacts and backs up every database of one folder that carries a change marker, deleting
 // the marker of each one done. Mode 1 also deletes, silently, a marker whose database is gone.
 // true when every marker was handled; a failed compaction or copy keeps its marker and makes
-// the result false, and the pass goes on.
+// the result false, and the pass goes on. A database that another process has open is
+// skipped with a log line: its marker stays for a later pass and the result is not changed.
 bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& subFolder,
                   uint8_t mode);
 
@@ -26,7 +27,8 @@ bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString
                      uint8_t mode);
 
 // Replaces one database by its backup copy, telling the user. Without a usable backup copy
-// the user is told to contact support and nothing changes (false).
+// the user is told to contact support and nothing changes (false). A data file that another
+// process has open is left as it is (false, a log line, no message).
 bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QString& area,
                    const QString& subFolder);
 

@@ -97,6 +97,9 @@ bool FncDbPack(const QString& mdbPathIn, const QString& password)
         return false;
     };
     if (password != platform::jet::databasePassword()) return fail(QStringLiteral("password"));
+    // Held until the rename is done: no other process has the file open meanwhile.
+    const platform::jet::ExclusiveUse use(mdbPath);
+    if (!use.acquired()) return fail(QStringLiteral("in use by another process"));
     if (QFileInfo::exists(tmp) && !QFile::remove(tmp)) return fail(QStringLiteral("old tmp file"));
     QFile::remove(tmp + QStringLiteral("-journal"));
     platform::jet::Error e;

@@ -14,7 +14,8 @@ void SubSplitPath(const QString& path, QString& drive, QString& folder, QString&
 
 // Compacts one closed database in place. The compacted copy is written completely as
 // drive + folder + "tmp" + base name + extension (a leftover one is deleted first), checked,
-// and only then renamed over the original, so the original is never missing. password must be
+// and only then renamed over the original, so the original is never missing. A file that
+// another process has open is not compacted (false). password must be
 // the suite's database password. On failure shows "<path>の最適化に失敗しました" and returns
 // false; the original is untouched.
 bool FncDbPack(const QString& mdbPath, const QString& password);

@@ -10,7 +10,13 @@
 #include <QHash>
 #include <QSet>
 #include <QLoggingCategory>
+#include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcJet, "suite.platform.db")
 
@@ -89,6 +95,27 @@ int verifyReadable(sqlite3* db, const char* schema, const QString& path)
     return SQLITE_OK;
 }
 
+// Takes the shared use lock of a file (see ExclusiveUse), waiting while another process
+// replaces the file; -1 when the file stays locked for the busy timeout or cannot be opened.
+// The descriptor is of the file that is at the path once the lock is held.
+int takeSharedUse(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int waited = 0; waited <= kBusyTimeoutMs; waited += 20) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+            struct stat held {}, now {};
+            if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &now) == 0 &&
+                held.st_ino == now.st_ino && held.st_dev == now.st_dev)
+                return fd;
+        }
+        ::close(fd);   // locked for a replacement, or already replaced: try the file anew
+        QThread::msleep(20);
+    }
+    return -1;
+}
+
 }  // namespace
 
 // One SQLite connection to one file, shared by every Database of the process on that file.
@@ -98,6 +125,7 @@ public:
     {
         clearStatementCache();
         if (m_db) sqlite3_close_v2(m_db);
+        if (m_useFd >= 0) ::close(m_useFd);
         registry().remove(m_path);
     }
 
@@ -156,6 +184,7 @@ private:
     int m_nextAlias = 1;
     QHash<QString, sqlite3_stmt*> m_statements;   // shape → prepared INSERT, kept reset
     QSet<QString> m_writtenSchemas;   // attached schemas written in the open transaction
+    int m_useFd = -1;                 // holds the shared use lock of the file (ExclusiveUse)
 };
 
 namespace {
@@ -201,6 +230,12 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
         // A journal left by another file of the same name would be played into the new one.
         QFile::remove(path + QStringLiteral("-journal"));
     }
+    // Before SQLite opens it, so that both look at the same file.
+    const int useFd = create ? -1 : takeSharedUse(path);
+    if (!create && useFd < 0) {
+        setError(error, SQLITE_BUSY, QStringLiteral("ファイルは別のプロセスで置き換え中です: ") + pathIn);
+        return nullptr;
+    }
     auto open = [&](const QByteArray& key, sqlite3** out) -> int {
         sqlite3* db = nullptr;
         const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
@@ -227,7 +262,10 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
         // A file keyed elsewhere with the password itself (its own salt) still opens.
         rc = open(passphraseKey(), &db);
     }
-    if (rc != SQLITE_OK) return nullptr;
+    if (rc != SQLITE_OK) {
+        if (useFd >= 0) ::close(useFd);
+        return nullptr;
+    }
     run(db, "PRAGMA journal_mode = DELETE");
     // Changes stay in memory until the commit, so the file on disk keeps its committed state
     // throughout a transaction: a commit over several files copies it to put it back.
@@ -235,10 +273,12 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
     if (!registerFunctions(db)) {
         setError(error, SQLITE_ERROR, QStringLiteral("関数を登録できません"));
         sqlite3_close_v2(db);
+        if (useFd >= 0) ::close(useFd);
         return nullptr;
     }
     auto c = std::shared_ptr<Connection>(new Connection);
     c->m_db = db;
+    c->m_useFd = create ? takeSharedUse(path) : useFd;
     c->m_path = canonicalPath(path);
     registry().insert(c->m_path, c);
     return c;
@@ -738,6 +778,21 @@ QList<QPair<QString, qint64>> tableCounts(sqlite3* db, const QByteArray& schema)
 }
 
 }  // namespace
+
+ExclusiveUse::ExclusiveUse(const QString& path)
+{
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_acquired = errno == ENOENT;
+        return;
+    }
+    m_acquired = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+ExclusiveUse::~ExclusiveUse()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
 
 bool compactInto(const QString& src, const QString& dst, Error* error)
 {

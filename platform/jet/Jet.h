@@ -125,6 +125,26 @@ void resetKey();
 // How long a statement waits for another process's lock, in milliseconds.
 constexpr int kBusyTimeoutMs = 5000;
 
+// Use of a database file across processes. Every connection of every process of the suite
+// holds a shared advisory lock (flock) on its file while it is open. Compaction and restore,
+// which put a new file in place of the old one, first take this lock exclusively, without
+// waiting: they never rename over a file that another process has open (its changes would
+// go to the replaced file and be lost). Opening waits (up to the busy timeout) while a file
+// is being replaced, then opens the new one.
+class ExclusiveUse {
+public:
+    // Tries once; a file that does not exist counts as free.
+    explicit ExclusiveUse(const QString& path);
+    ~ExclusiveUse();
+    ExclusiveUse(const ExclusiveUse&) = delete;
+    ExclusiveUse& operator=(const ExclusiveUse&) = delete;
+    bool acquired() const { return m_acquired; }
+
+private:
+    int m_fd = -1;
+    bool m_acquired = false;
+};
+
 // Whole-file operations for backup and compaction. The file must not be open in this process.
 // Copies the live content of src into a new file dst (which must not exist) and checks it.
 bool compactInto(const QString& src, const QString& dst, Error* error);

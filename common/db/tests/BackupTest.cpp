@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace common;
 
@@ -264,3 +267,87 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"Card", "", "", "Card", ""}));
 
 }  // namespace
+
+namespace {
+
+// Another process that has a database open through the engine (idle, no transaction) until
+// its pipe closes.
+class OtherProcessHolding {
+public:
+    explicit OtherProcessHolding(const QString& path)
+    {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            platform::jet::Error e;
+            auto db = platform::jet::Database::open(path, false, &e);
+            const char ok = db ? '1' : '0';
+            (void)!::write(ready[1], &ok, 1);
+            char c;
+            (void)!::read(release[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        m_release = release[1];
+        char ok = '0';
+        m_open = ::read(ready[0], &ok, 1) == 1 && ok == '1';
+        ::close(ready[0]);
+    }
+    ~OtherProcessHolding() { end(); }
+    bool open() const { return m_open; }
+    void end()
+    {
+        if (m_release >= 0) ::close(m_release);
+        m_release = -1;
+        if (m_pid > 0) ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_release = -1;
+    bool m_open = false;
+};
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+// Compaction and restore leave a database alone while another process has it open: the pass
+// skips it (its marker stays, the file is the same file) and takes it up once it is free.
+TEST_F(DataRoot, DatabaseOpenInAnotherProcessIsNeitherCompactedNorRestored)
+{
+    const QString folder = root + "orb/";
+    makeChanged(folder, "Card.mdb");
+    ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));   // a backup copy exists
+    makeChanged(folder + "", "Card2.mdb");
+    {
+        clsDBIO db;   // a new change: the marker comes back
+        ASSERT_TRUE(db.DbOpenWt(folder, "Card.mdb"));
+        ASSERT_TRUE(db.DbInsert("t", "9"));
+        db.DbClose();
+    }
+    const ino_t before = inodeOf(folder + "Card.mdb");
+    OtherProcessHolding other(folder + "Card.mdb");
+    ASSERT_TRUE(other.open());
+    EXPECT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));
+    EXPECT_TRUE(QFile::exists(folder + "Card.pre"));
+    EXPECT_FALSE(QFile::exists(folder + "Card2.pre")) << "the free file is still handled";
+    EXPECT_EQ(inodeOf(folder + "Card.mdb"), before);
+    EXPECT_FALSE(basAutoBack::FncRestoreMdb("Card.mdb", root, "orb/", ""));
+    EXPECT_EQ(inodeOf(folder + "Card.mdb"), before);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    other.end();
+    EXPECT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));
+    EXPECT_FALSE(QFile::exists(folder + "Card.pre"));
+    EXPECT_NE(inodeOf(folder + "Card.mdb"), before);
+    EXPECT_EQ(rowsIn(folder + "Card.mdb"), 4);
+}
