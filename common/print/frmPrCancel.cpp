@@ -1,6 +1,7 @@
 #include "common/print/frmPrCancel.h"
 
 #include "common/print/PrintMessage.h"
+#include "common/ui/CtrForms.h"
 #include "platform/ui/Twips.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,12 @@ QPointer<frmPrCancel>& theWindow()
 {
     static QPointer<frmPrCancel> window;
     return window;
+}
+
+CtrForms*& dialogs()
+{
+    static CtrForms* forms = nullptr;
+    return forms;
 }
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -38,6 +45,11 @@ void frmPrCancel::Unload()
         window->hide();
         delete window;
     }
+}
+
+void frmPrCancel::SetDialogs(CtrForms* forms)
+{
+    dialogs() = forms;
 }
 
 frmPrCancel::frmPrCancel(QWidget* parent) : QDialog(parent)
@@ -63,7 +75,10 @@ frmPrCancel::frmPrCancel(QWidget* parent) : QDialog(parent)
 
 frmPrCancel::~frmPrCancel()
 {
-    if (m_loaded) Q_EMIT ULoadForm();
+    if (m_loaded) {
+        if (dialogs()) dialogs()->Remove(objectName());
+        Q_EMIT ULoadForm();
+    }
 }
 
 void frmPrCancel::showEvent(QShowEvent* event)
@@ -94,6 +109,7 @@ void frmPrCancel::load()
     }
     m_lbl->repaint();
     m_flgCancel = 0;
+    if (dialogs()) dialogs()->Add(this);
 }
 
 void frmPrCancel::onCancelClicked()

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace common {
 
+class CtrForms;
+
 // The small modeless window ("印刷中") that print loops poll between pages: after each page
 // or row a loop lets pending events run and stops when ProFlgCancel reads -1. The application
 // has one, reached through Instance().
@@ -20,6 +22,9 @@ public:
     static frmPrCancel* Instance();
     // Closes and deletes the window; the next Instance() makes a fresh one.
     static void Unload();
+    // The application's dialog collection: the window registers there while it is shown
+    // (from its load to its unload). Set once by the application; none by default.
+    static void SetDialogs(CtrForms* dialogs);
 
     explicit frmPrCancel(QWidget* parent = nullptr);
     ~frmPrCancel() override;

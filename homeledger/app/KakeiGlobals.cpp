@@ -1,5 +1,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 
+#include "common/print/frmPrCancel.h"
+
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/basFileIO.h"
@@ -41,6 +43,9 @@ common::CtrForms& TabForms()
 common::CtrForms& DlgForms()
 {
     static common::CtrForms forms;
+    // The print-progress window of the common printing code registers here while shown.
+    static const bool registered = (common::frmPrCancel::SetDialogs(&forms), true);
+    (void)registered;
     return forms;
 }
 

@@ -5,6 +5,7 @@
 #include "common/print/basSetPrn.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/ui/CtrForms.h"
 #include "common/print/frmPreViewMain.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
@@ -455,4 +456,19 @@ TEST_F(PrintWindows, PrinterChecksPassWithThePdfPrinterAndLeaveNothing)
     EXPECT_TRUE(answer.asked.empty());
     EXPECT_EQ(systemPrinter().documentsSent(), sent);
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// The progress window is in the application's dialog collection from its showing to its
+// unload, so that closing the application's dialogs reaches it.
+TEST_F(PrintWindows, ProgressWindowRegistersInTheDialogCollectionWhileShown)
+{
+    common::CtrForms dialogs;
+    frmPrCancel::SetDialogs(&dialogs);
+    frmPrCancel* window = frmPrCancel::Instance();
+    EXPECT_EQ(dialogs.Index(QStringLiteral("frmPrCancel")), 0);
+    window->show();
+    EXPECT_EQ(dialogs.Item(QStringLiteral("frmPrCancel")), window);
+    frmPrCancel::Unload();
+    EXPECT_EQ(dialogs.COUNT(), 0);
+    frmPrCancel::SetDialogs(nullptr);
 }
