@@ -1,10 +1,10 @@
 #include "postcardprint/document/CBaseDocument.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "postcardprint/document/CTailDoc.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostcardContext.h"
 

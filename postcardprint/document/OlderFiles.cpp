@@ -4,7 +4,7 @@
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"

@@ -2,7 +2,7 @@
 
 #include "postcardprint/document/CMyAddress.h"
 #include "postcardprint/document/CSealSheet.h"
-#include "postcardprint/document/LogFont.h"
+#include "postcardprint/base/LogFont.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "TestHelpers.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/CTailDoc.h"
