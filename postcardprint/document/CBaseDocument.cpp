@@ -387,9 +387,10 @@ void CBaseDocument::readObjects(Archive& ar, int count, const std::function<bool
 }
 
 namespace {
-// A picture frame whose picture failed to load has no complete record: it stays out of the file.
+// A picture frame has a complete record when it holds its picture or kept the record it was
+// read from; one made from a file that could not be read has neither and stays out of the file.
 bool isStorable(const CDocItem* item) {
-    if (auto* p = dynamic_cast<const CPostPictureObject*>(item)) return p->hasPicture();
+    if (auto* p = dynamic_cast<const CPostPictureObject*>(item)) return p->hasPicture() || p->hasStoredRecord();
     return true;
 }
 }  // namespace
