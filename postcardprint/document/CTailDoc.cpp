@@ -98,6 +98,8 @@ bool CTailDoc::OnOpenDocument(const QString& path) {
     return CBaseDocument::OnOpenDocument(path);
 }
 
+bool CTailDoc::OnNewDocument() { return OnNewDocument(newFileChoice ? newFileChoice() : TailNewFileChoice{}); }
+
 bool CTailDoc::OnNewDocument(const TailNewFileChoice& choice) {
     auto& ctx = PostcardContext::instance();
     DeleteContents();

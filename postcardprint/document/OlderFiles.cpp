@@ -128,6 +128,7 @@ bool CHeadDoc::ImportOlderDataFile(const QString& path) {
     zip->SetPosition({480, 110, 920, 200}, this);
     if (address) zip->SetLogFont(address->GetLogFont());
     layoutMode = 1;
+    UpdateRecordCount(GetRecordCount(), 0);
     pathName = path;
     return true;
 }
