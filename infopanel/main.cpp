@@ -18,6 +18,17 @@ QString programFolder()
     return QCoreApplication::applicationDirPath() + u'/';
 }
 
+// The libraries of panel parts: the install's plug-in folder when the program runs installed,
+// else "plugins/" beside the program in the build tree.
+QString pluginFolder()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" INFOPANEL_PLUGIN_DIR_FROM_BIN);
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed) + u'/';
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -31,6 +42,7 @@ int main(int argc, char** argv)
     infopanel::SuiteMenuControl menu;
     infopanel::modMain::StartOptions options;
     options.programFolder = programFolder();
+    options.pluginFolder = pluginFolder();
     options.arguments = app.arguments().mid(1);
     options.menu = &menu;
     options.showMessage = [](const QString& text) {

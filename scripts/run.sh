@@ -9,6 +9,7 @@ cmake --build --preset default -j "$(nproc)"
 cmake --install build >/dev/null
 prefix=$(pwd)/_install
 bash scripts/prepare-data.sh "$prefix"
+bash scripts/install-hooks.sh "$prefix"
 # The panel starts the applications; until it is installed, the household ledger opens alone.
 for program in infopanel homeledger; do
   if [ -x "$prefix/bin/$program" ]; then
