@@ -100,13 +100,15 @@ function(suite_unity target)
   endwhile()
 endfunction()
 
-# suite_add_library(NAME SOURCES ... [LIBS ...])
-# A static library of a folder's code; everything testable lives in one.
+# suite_add_library(NAME SOURCES ... [LIBS ...] [APART file.cpp ...])
+# A static library of a folder's code; everything testable lives in one. APART names sources
+# that must be compiled on their own (they define file-local names another source repeats).
 function(suite_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;APART" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   suite_use_pch(${name})
+  set_property(TARGET ${name} PROPERTY SUITE_UNITY_EXCLUDE ${ARG_APART})
   suite_unity(${name})
 endfunction()
 
@@ -123,8 +125,8 @@ function(suite_add_gtest name)
   if(NOT ARG_SOURCES MATCHES "main\\.cpp")
     target_link_libraries(${name} PRIVATE suite_test_main)
   endif()
+  # Test sources stay apart: each keeps its own file-local fixtures and case tables.
   suite_use_test_pch(${name})
-  suite_unity(${name})
   target_compile_definitions(${name} PRIVATE
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}"
