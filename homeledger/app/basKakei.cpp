@@ -7,6 +7,7 @@
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basBackup.h"
+#include "homeledger/app/basKikan.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/basFileIO.h"
@@ -96,6 +97,9 @@ void SubOpenKakeibo(int16_t& kakeiCd)
 
     kakeibo::SubLoadStartInfo();
     kakeibo::SubLoadCashZan();
+    // The accounting months of the year: every window that files rows by month uses them.
+    basKikan::SubKikanFromStart(KikanTbl);
+    basKikan::SubMakeKikan(NendoFrDate, KikanTbl);
     SubReadOption();
     int16_t count = 0;
     kakeibo::SubGetCreditList(CreditTbl, count);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QFileInfo>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -427,7 +428,12 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
     bool created = false;
     auto putBack = [&](const QString& cause) {
         basFileIO::SubCloseKakeiData();
-        if (created) QFile::remove(yearFile);
+        if (created) {
+            // The year made for this save goes, with the change marker its writes left.
+            QFile::remove(yearFile);
+            const QFileInfo info(yearFile);
+            QFile::remove(info.path() + "/" + info.completeBaseName() + ".pre");
+        }
         KakeiDataYear = oldYear;
         basFileIO::FncOpenKakeiData();
         kakeibo::SubLoadStartInfo();

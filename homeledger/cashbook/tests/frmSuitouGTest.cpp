@@ -831,8 +831,13 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), QStringLiteral("700"));
 
+    // The initial settings reload the grid: the typed row is settled before they open.
+    answer = common::basModalShow::vbYes;
+    prompts.clear();
     item(13)->trigger();
     QCoreApplication::processEvents();
+    EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050410 AND Price=700"), 1);
     QWidget* syoki = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("frmSyokiSet") && top->isVisible()) syoki = top;
@@ -931,7 +936,10 @@ TEST_F(Ledgers, SwitchingAsksToSaveAndShowsTheOtherLedgersRows)
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
     EXPECT_TRUE(SuitouIniPath.endsWith("kakeibo2/suitou.ini")) << SuitouIniPath.toStdString();
 
-    // Typed in the second ledger and declined at the switch back: only the first ledger's row.
+    // Typed in the second ledger, set to ask before saving, and declined at the switch back:
+    // only the first ledger's row.
+    common::basApi::SubWriteIni("出納帳の保存", "モード", "1", SuitouIniPath);
+    HozonMode = 1;
     typeRow(*w, 1, 4, 5, "しょくひ", 700);
     prompts.clear();
     answer = common::basModalShow::vbNo;

@@ -74,6 +74,7 @@ protected:
     {
         cls.reset();
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmMain::SetTabFactory(0, nullptr);
         AppTest::TearDown();
     }
@@ -118,7 +119,8 @@ TEST_F(ProgramRun, SecondStartAndJobsLeaveTheOpenLedgerAloneAndTheEndBacksItUp)
     EXPECT_EQ(operateFlag(), 1);
 
     typeRow(*book, 1, 12, 1234);
-    ASSERT_EQ(book->SuitoHozon(), 0);
+    EXPECT_EQ(book->book().ChgFlg, 1);
+    ASSERT_EQ(book->SuitoHozon(), 0) << prompts.join('|').toStdString();
     EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
 
     // A second start while the ledger is open: the window comes forward, nothing is repaired.
@@ -196,7 +198,7 @@ TEST_P(InitialSettingsFromTheCashBook, KeepTheTypedRow)
     auto* item = book->findChild<QAction*>("mnuToolItem_13");
     ASSERT_NE(item, nullptr);
     item->trigger();
-    EXPECT_EQ(prompts.count(kSaveQuestion), mode == 1 ? 1 : 0);
+    EXPECT_EQ(prompts.count(kSaveQuestion), mode == 1 ? 1 : 0) << prompts.join('|').toStdString();
     EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
 
     QWidget* settings = visibleWindow("frmSyokiSet");
@@ -220,7 +222,7 @@ TEST_P(YearFile, ThatIsNoYearOpensTheCurrentYear)
     cls->MainShow();
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(KakeiDataYear, 2005);
-    EXPECT_EQ(QDir(folder).entryList({"kakei*.mdb"}, QDir::Files), QStringList{"kakei05.mdb"});
+    EXPECT_EQ(QDir(folder).entryList({"kakei*.mdb"}, QDir::Files), (QStringList{"kakei05.mdb", "kakeiset.mdb"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, YearFile, ::testing::Values("0", "abc", "", "-3"));

@@ -291,7 +291,9 @@ TEST_F(SyokiSetTest, FailedSaveLeavesEveryFileAsItWas)
         EXPECT_TRUE(dlg->isVisible());
         basFileIO::SubDbCloseAll();
         const auto after = filesOf(folders);
-        EXPECT_EQ(after.keys(), before.keys());
+        EXPECT_EQ(after.keys(), before.keys())
+            << QStringList(after.keys()).join(' ').toStdString() << "\n vs \n"
+            << QStringList(before.keys()).join(' ').toStdString();
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
         EXPECT_EQ(KakeiDataYear, 2004);
