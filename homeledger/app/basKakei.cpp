@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 
+#include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basBackup.h"
@@ -186,6 +187,11 @@ bool SubJidouKinyu(int32_t fromDate)
             ++y;
         }
     }
+    // The rows of one entry go in together or not at all: a half-posted entry would be
+    // posted again in full by the next try.
+    if (!DbKakeiData) return false;
+    common::TransactionGuard tx(*DbKakeiData);
+    if (!tx.ok()) return false;
     while (date.isValid() && date <= end) {
         int32_t posted = platform::vb::toYmd(date);
         uint8_t syurui = 1;
@@ -217,7 +223,7 @@ bool SubJidouKinyu(int32_t fromDate)
         }
         date = DateSerial(y, m, dayOf(y, m));
     }
-    return true;
+    return tx.commit();
 }
 
 bool SubMainEnd(frmMain* mainForm)

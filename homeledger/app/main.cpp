@@ -2,9 +2,7 @@
 #include <QTimer>
 
 #include "homeledger/app/clsKakeibo.h"
-#include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/setup/SetupDialogs.h"
-#include "homeledger/wizard/frmKakeiboNavi.h"
+#include "homeledger/program/KakeiProgram.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
@@ -25,10 +23,7 @@ int main(int argc, char* argv[])
         proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
         return 0;
     }
-    homeledger::SubRegisterSuitouTab();
-    homeledger::SetupDialogs::RegisterShellHooks();
-    // The ledger selection starts the new-ledger wizard, which lives above the shell.
-    homeledger::frmKakeiboNavi::SubInstall();
+    homeledger::SubRegisterProgramWindows();
     homeledger::clsKakeibo cls;
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),
