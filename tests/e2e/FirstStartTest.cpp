@@ -327,8 +327,6 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
     const Probe ledger(m_root + "probe/homeledger.sock");
     const QDate today = QDate::currentDate();
     const QString amount = QStringLiteral("1,234");
-    bool rowKept = false;
-    QString firstRow;
 
     {
         SCOPED_TRACE("first start");
@@ -406,8 +404,8 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
             found = ledger.cell("grdSuitou", r, out) == amount &&
                     ledger.cell("grdSuitou", r, day) == QString::number(today.day());
         }
-        rowKept = found;
-        firstRow = rowText(ledger, 1);
+        EXPECT_TRUE(found) << "the saved row is missing at the second start: "
+                           << rowText(ledger, 1).toStdString();
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
         ASSERT_TRUE(untilAnsweringSave(ledger, [&] { return !ledger.shown("frmMain"); }, 60));
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
@@ -426,11 +424,6 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
     }
     EXPECT_EQ(felica, 1);
     EXPECT_LE(save, 1);
-
-    // The ledger still loses the saved row between the two starts (its end sequence and second
-    // start are being mended in the ledger's own work); until that lands this step is reported
-    // as skipped, never as passed.
-    if (!rowKept) GTEST_SKIP() << "the saved row is missing at the second start: " << firstRow.toStdString();
 }
 
 }  // namespace
