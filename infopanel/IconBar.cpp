@@ -2,6 +2,7 @@
 
 #include "infopanel/modConfig.h"
 #include "infopanel/modInet.h"
+#include "infopanel/modSkin.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -79,6 +80,18 @@ IconBar::IconBar(Bar bar, IconWindowState* window, QWidget* parent)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_captions << label;
     }
+}
+
+bool IconBar::icon_initialize(const PanelSkinType& skin)
+{
+    m_sizeMode = skin.lngSize;
+    m_arrIcons = QVector<IconType>(m_lngCount);
+    for (QImage& strip : m_strips)
+        strip = QImage();
+    m_bLoaded = false;
+    m_lngHover_icon = -1;
+    m_lngState = 0;
+    return m_arrIcons.size() == m_lngCount && m_captions.size() == m_lngCount && m_lngLast == m_lngCount - 1;
 }
 
 void IconBar::icon_layout(int sizeMode, int left, int top)

@@ -12,6 +12,8 @@ class QLabel;
 
 namespace infopanel {
 
+struct PanelSkinType;
+
 class IconBar;
 
 // What the window keeps for both bars: the pressed and hovered icon, the pointer watch, the
@@ -55,6 +57,11 @@ public:
     enum Bar { Top = 0, Bottom = 1 };
     enum Strip { StripWeather = 0, StripRain, StripInet1, StripInet2, StripLauncher, StripCount };
     IconBar(Bar bar, IconWindowState* window, QWidget* parent);
+
+    // Binds the bar to the skin's layout size and sizes its icon table afresh (every icon
+    // empty, no strip loaded, nothing hovered). False when the table does not match the bar.
+    bool icon_initialize(const PanelSkinType& skin);
+    int32_t sizeMode() const { return m_sizeMode; }
 
     // Lays the bar out for the size mode (1024 or 800) at (left, top) of the window, places the
     // captions and captures the window's background behind the bar.

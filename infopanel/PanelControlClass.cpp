@@ -114,6 +114,8 @@ bool PanelControlClass::panel_initialize(QString* failure)
     modLumora::SetMenuControl(m_menu);
     log("panel_initialize", QString::fromUtf8("本体モジュール初期化終了"), QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化開始"));
+    if (!m_form->picIcons(0)->icon_initialize(m_skin) || !m_form->picIcons(1)->icon_initialize(m_skin))
+        return fail(6, QString::fromUtf8("アイコンモジュール初期化失敗"));
     log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化終了"), QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("天気・降水確率モジュール初期化開始"));
     m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
@@ -132,7 +134,11 @@ bool PanelControlClass::panel_initialize(QString* failure)
 
 int32_t PanelControlClass::PANEL_set_panel_mode(int32_t left, int32_t top, bool setPosition)
 {
-    log("PANEL_set_panel_mode", QString::fromUtf8("お知らせを更新"), QStringLiteral("OK"));
+    if (refreshNotices) {
+        const bool refreshed = refreshNotices();
+        log("PANEL_set_panel_mode", QString::fromUtf8("お知らせを更新"),
+            refreshed ? QStringLiteral("OK") : QStringLiteral("ERROR"));
+    }
     m_form->tmrIcon_anim.stop();
     m_form->tmrIcon_weather.stop();
     log("PANEL_set_panel_mode", QString::fromUtf8("アニメーション停止"), QStringLiteral("OK"));

@@ -144,6 +144,10 @@ public:
     std::function<void()> inetSynchronize;
     std::function<bool(const QString& program, const QStringList& arguments,
                        const QString& workingFolder)> startProgram;
+    // The outside notices class: refreshes the dated notices of the panel folder's
+    // "Osirase.ini" at every entry into panel mode and answers whether it did. Empty while no
+    // such class is installed; the refresh is then neither done nor logged.
+    std::function<bool()> refreshNotices;
 
     // The postcard program and the other programs of the suite lie beside this program.
     static QString suiteProgram(const QString& name);

@@ -94,17 +94,21 @@ Q_DECLARE_INTERFACE(infopanel::PanelPartFactory, PanelPartFactory_iid)
 
 namespace infopanel {
 
-// Where parts come from: factories registered in the program (and by tests), and the plug-in
-// libraries in the program folder's "plugins/panel/" folder, asked for their ProgIDs.
+// Where parts come from: the plug-in libraries (Qt plug-ins offering PanelPartFactory) in the
+// plug-in folder of the panel's install, asked for their ProgIDs, and then the factories
+// registered in the program (stand-ins, tests). The folder is the program's own, never one named
+// by settings or data a user can change, since its libraries run inside the panel.
 class PartRegistry
 {
 public:
     static void registerFactory(const QString& progId,
                                 std::function<PanelPart*(QWidget*)> factory);
+    // Forgets every factory and the plug-in folder.
     static void unregisterAll();
     static void setPluginFolder(const QString& folder);
-    // nullptr when no factory or plug-in library offers the ProgID (compared without case, as
-    // class names are registered).
+    static QString pluginFolder();
+    // nullptr when no plug-in library or factory offers the ProgID (compared without case, as
+    // class names are registered). A library that is not a panel part library is passed over.
     static PanelPart* create(const QString& progId, QWidget* parent);
 };
 

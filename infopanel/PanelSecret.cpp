@@ -51,7 +51,7 @@ bool storeField(const char* field, const QString& value)
     return ok;
 }
 
-bool lookupField(const char* field, QString& value)
+Read lookupField(const char* field, QString& value)
 {
     GError* error = nullptr;
     const QByteArray config = configKey();
@@ -59,13 +59,24 @@ bool lookupField(const char* field, QString& value)
                                                 "field", field, nullptr);
     if (error) {
         g_error_free(error);
-        return false;
+        return Read::Unreadable;
     }
-    if (!secret)
-        return false;
-    value = QString::fromUtf8(secret);
-    secret_password_free(secret);
-    return true;
+    if (secret) {
+        value = QString::fromUtf8(secret);
+        secret_password_free(secret);
+        return Read::Found;
+    }
+    // A locked keyring whose unlocking was refused answers "nothing" as well: ask, without
+    // unlocking, whether the item is there.
+    GList* items = secret_password_search_sync(schema(), SECRET_SEARCH_ALL, nullptr, &error, "config",
+                                               config.constData(), "field", field, nullptr);
+    const bool stored = items != nullptr;
+    g_list_free_full(items, g_object_unref);
+    if (error) {
+        g_error_free(error);
+        return Read::Unreadable;
+    }
+    return stored ? Read::Unreadable : Read::Missing;
 }
 
 bool clearField(const char* field)
@@ -84,6 +95,8 @@ bool clearField(const char* field)
 }  // namespace
 
 void setEnabled(bool enabled) { enabledFlag() = enabled; }
+
+void forgetService() { secret_service_disconnect(); }
 
 bool available()
 {
@@ -108,16 +121,21 @@ bool store(const QString& user, const QString& password)
     return storeField("account", user) && storeField("password", password);
 }
 
-bool lookup(QString& user, QString& password)
+Read lookup(QString& user, QString& password)
 {
     if (!available())
-        return false;
+        return Read::Missing;
     QString u, p;
-    if (!lookupField("account", u) || !lookupField("password", p))
-        return false;
-    user = u;
-    password = p;
-    return true;
+    const Read account = lookupField("account", u);
+    const Read secret = lookupField("password", p);
+    if (account == Read::Found && secret == Read::Found) {
+        user = u;
+        password = p;
+        return Read::Found;
+    }
+    if (account == Read::Unreadable || secret == Read::Unreadable)
+        return Read::Unreadable;
+    return Read::Missing;
 }
 
 bool clear()

@@ -9,12 +9,23 @@ namespace infopanel::PanelSecret {
 
 // Whether a secret service is running or can be started on the session bus.
 bool available();
+// What a read of the stored mail secret found.
+enum class Read {
+    Found,       // both values were read
+    Missing,     // nothing is stored (or no secret service answers)
+    Unreadable,  // something is stored but could not be read: an error, or a locked keyring
+                 // that was not unlocked. The stored values must then be left alone.
+};
+
 // Stores both values under this user's configuration folder; false on any failure.
 bool store(const QString& user, const QString& password);
-// true when both values were found (and read into user and password).
-bool lookup(QString& user, QString& password);
+// Reads both values into user and password (only when Found).
+Read lookup(QString& user, QString& password);
 // Removes both values; true when the service answered.
 bool clear();
+// Drops the connection kept to the secret service, so that a service started anew is reached
+// with a session of its own (the tests restart theirs).
+void forgetService();
 
 // The tests of the settings keep their secrets in the owner-only file only, so a secret service
 // of the developer's desktop is never touched; switched back on by the test of this store.

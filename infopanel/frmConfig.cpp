@@ -278,6 +278,8 @@ void frmConfig::buildPages()
             config_set_changed();
             config_set_inet_changed();
         });
+    for (QLineEdit* e : {txtPop3_user, txtPop3_pass})
+        connect(e, &QLineEdit::textEdited, this, [this] { m_bMail_secret_typed = true; });
     for (QCheckBox* c : {chkShow_connection_dialog, chkDisconnect_after_sync})
         connect(c, &QCheckBox::clicked, this, [this] { config_set_changed(); });
     connect(chkAuto_sync, &QCheckBox::clicked, this, [this] {
@@ -535,8 +537,15 @@ void frmConfig::config_apply()
     c.mail_strMailer_command = txtMailer_command->text().trimmed();
     c.mail_strMailer_exec = c.mail_lngMailer_type == 1 ? c.mail_strMailer_command
                                                        : modConfig::get_mailer_command(c.mail_strMailer_name);
-    c.mail_bEnabled = !c.mail_strPOP3_server.isEmpty() && c.mail_lngPOP3_port != 0 && !c.mail_strUser.isEmpty()
-                      && !c.mail_strPass.isEmpty();
+    if (c.mail_bSecret_unread && !m_bMail_secret_typed) {
+        // The boxes are empty only because the stored secret could not be read: mail stays on
+        // as long as a server is set, and the stored secret is kept.
+        c.mail_bEnabled = !c.mail_strPOP3_server.isEmpty() && c.mail_lngPOP3_port != 0;
+    } else {
+        c.mail_bSecret_unread = false;
+        c.mail_bEnabled = !c.mail_strPOP3_server.isEmpty() && c.mail_lngPOP3_port != 0
+                          && !c.mail_strUser.isEmpty() && !c.mail_strPass.isEmpty();
+    }
 
     const auto area = [](const std::array<QComboBox*, 2>& combos, QString& code, QString& name) {
         code = combos[0]->currentIndex() < 0 || combos[1]->currentIndex() < 0

@@ -63,6 +63,9 @@ private:
     bool m_bLoading = false;
     bool m_bLoaded = false;
     bool m_bValidating = false;
+    // The user typed into the account or password box: what they typed replaces a stored
+    // secret that could not be read at start.
+    bool m_bMail_secret_typed = false;
 
     QTabWidget* sstConfig = nullptr;
     QListWidget* lstSkins = nullptr;

@@ -2,11 +2,12 @@
 #include "infopanel/SuiteMenuControl.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/modMain.h"
+#include "common/ui/basModalShow.h"
+#include "platform/uiprobe/UiProbe.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -18,6 +19,17 @@ QString programFolder()
     return QCoreApplication::applicationDirPath() + u'/';
 }
 
+// The libraries of panel parts: the install's plug-in folder when the program runs installed,
+// else "plugins/" beside the program in the build tree.
+QString pluginFolder()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" INFOPANEL_PLUGIN_DIR_FROM_BIN);
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed) + u'/';
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -27,14 +39,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("infopanel"));
+    platform::uiprobe::startIfAsked(QStringLiteral("infopanel"));
     infopanel::registerStandInParts();
     infopanel::SuiteMenuControl menu;
     infopanel::modMain::StartOptions options;
     options.programFolder = programFolder();
+    options.pluginFolder = pluginFolder();
     options.arguments = app.arguments().mid(1);
     options.menu = &menu;
     options.showMessage = [](const QString& text) {
-        QMessageBox::warning(nullptr, QString::fromUtf8("Lumora６"), text);
+        common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
+                                        QString::fromUtf8("Lumora６"));
     };
     infopanel::modMain::StartResult start = infopanel::modMain::Main(options);
     if (!start.run)

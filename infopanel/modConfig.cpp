@@ -9,10 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QNetworkInformation>
 #include <QSaveFile>
 
 namespace infopanel::modConfig {
+
+namespace {
+Q_LOGGING_CATEGORY(lcPanelConfig, "suite.infopanel")
+}
 
 namespace ini = platform::ini;
 using platform::paths::withSlash;
@@ -161,10 +166,15 @@ bool load_panel_config(const QString&, PanelConfigType& cfg, int screenSizeMode)
     cfg.mail_bEnabled = !cfg.mail_strPOP3_server.isEmpty() && cfg.mail_lngPOP3_port != 0;
     cfg.mail_strUser.clear();
     cfg.mail_strPass.clear();
+    cfg.mail_bSecret_unread = false;
     if (cfg.mail_bEnabled) {
         QString user, pass;
-        loadMailSecret(user, pass);
-        if (user.isEmpty() || pass.isEmpty()) {
+        const PanelSecret::Read read = loadMailSecret(user, pass);
+        if (read == PanelSecret::Read::Unreadable) {
+            // A failed read keeps mail on with empty values; what is stored stays as it is.
+            cfg.mail_bSecret_unread = true;
+            qCWarning(lcPanelConfig) << "the stored mail account could not be read; mail stays on";
+        } else if (user.isEmpty() || pass.isEmpty()) {
             cfg.mail_bEnabled = false;
         } else {
             cfg.mail_strUser = user;
@@ -234,10 +244,12 @@ bool save_panel_config(const QString&, const PanelConfigType& cfg)
     putNum(f, "Internet", "HTTPAccessType", cfg.inet_lngHTTP_access_type);
     putStr(f, "Internet", "HTTPProxyServer", cfg.inet_strHTTP_proxy_server);
     putNum(f, "Internet", "HTTPProxyPort", cfg.inet_lngHTTP_proxy_port);
-    if (cfg.mail_bEnabled)
-        storeMailSecret(cfg.mail_strUser, cfg.mail_strPass);
-    else
+    // Only a user who switched mail off removes the stored secret; one that could not be read
+    // at start is neither removed nor overwritten with the empty values it was read as.
+    if (!cfg.mail_bEnabled)
         storeMailSecret(QString(), QString());
+    else if (!cfg.mail_bSecret_unread)
+        storeMailSecret(cfg.mail_strUser, cfg.mail_strPass);
     putStr(f, "Mail", "POP3Server", cfg.mail_strPOP3_server);
     putNum(f, "Mail", "POP3Port", cfg.mail_lngPOP3_port);
     // The account and password live in the secret store; older files may hold them, so they
@@ -350,20 +362,22 @@ bool storeMailSecretFile(const QString& user, const QString& password)
     return true;
 }
 
-bool loadMailSecretFile(QString& user, QString& password)
+PanelSecret::Read loadMailSecretFile(QString& user, QString& password)
 {
     QFile in(mailSecretFile());
+    if (!in.exists())
+        return PanelSecret::Read::Missing;
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return PanelSecret::Read::Unreadable;
     // A file that others may read is not trusted with a password.
     if (in.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
-        return false;
+        return PanelSecret::Read::Unreadable;
     const QList<QByteArray> lines = in.readAll().split('\n');
     if (lines.size() < 2)
-        return false;
+        return PanelSecret::Read::Unreadable;
     user = QString::fromUtf8(QByteArray::fromBase64(lines[0]));
     password = QString::fromUtf8(QByteArray::fromBase64(lines[1]));
-    return true;
+    return PanelSecret::Read::Found;
 }
 
 }  // namespace
@@ -383,13 +397,19 @@ bool storeMailSecret(const QString& user, const QString& password)
     return storeMailSecretFile(user, password);
 }
 
-bool loadMailSecret(QString& user, QString& password)
+PanelSecret::Read loadMailSecret(QString& user, QString& password)
 {
     user.clear();
     password.clear();
-    if (PanelSecret::lookup(user, password))
-        return true;
-    return loadMailSecretFile(user, password);
+    const PanelSecret::Read store = PanelSecret::lookup(user, password);
+    if (store == PanelSecret::Read::Found)
+        return store;
+    const PanelSecret::Read file = loadMailSecretFile(user, password);
+    if (file == PanelSecret::Read::Found)
+        return file;
+    user.clear();
+    password.clear();
+    return store == PanelSecret::Read::Unreadable ? store : file;
 }
 
 }  // namespace infopanel::modConfig

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infopanel/PanelSecret.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +48,11 @@ struct PanelConfigType {
     QString mail_strPOP3_pass;
     QString mail_strUser;
     QString mail_strPass;
+    // Mail is set up but its stored account and password could not be read at start (a keyring
+    // that answered with an error or stayed locked, a secret file that others may read). Mail
+    // stays on with empty values, and nothing but the user switching mail off or typing new
+    // values touches what is stored.
+    bool mail_bSecret_unread = false;
     QString mail_strMailer_name;
     int32_t mail_lngMailer_type = 0;
     QString mail_strMailer_command;
@@ -101,7 +108,9 @@ QString defaultNtpServer();
 // configuration folder that only the owner may read (which is also read when the store has
 // none). Empty values remove both.
 bool storeMailSecret(const QString& user, const QString& password);
-bool loadMailSecret(QString& user, QString& password);
+// Found fills both values; Unreadable means something is stored that could not be read, and
+// must be kept.
+PanelSecret::Read loadMailSecret(QString& user, QString& password);
 QString mailSecretFile();
 
 }  // namespace infopanel::modConfig

@@ -260,6 +260,10 @@ bool WeatherFetcher::weather_refresh_area(WeatherType& record, const QString& co
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
     request.setMaximumRedirectsAllowed(3);
+    // A redirect may never take an https address down to plain http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (m_ssl)
+        request.setSslConfiguration(*m_ssl);
     QNetworkReply* reply = m_net->get(request);
     m_records[size_t(index)] = &record;
     m_replies[size_t(index)] = reply;

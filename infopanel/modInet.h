@@ -5,12 +5,14 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -85,6 +87,8 @@ public:
     // reported at once as done.
     bool weather_refresh_area(WeatherType& record, const QString& code, int index);
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    // The TLS settings of every download (tests trust their own loopback server's certificate).
+    void setSslConfiguration(const QSslConfiguration& ssl) { m_ssl = ssl; }
     QString savedFile(int index) const;
     // Reads the saved weather file of area 0 or 1 into the record, which takes it only when it
     // holds the given area code (a file of another area leaves the record empty).
@@ -100,6 +104,7 @@ private:
     QString m_folder;
     QString m_baseUrl;
     int m_timeoutMs = 15000;
+    std::optional<QSslConfiguration> m_ssl;
     std::array<WeatherType*, 2> m_records{};
     std::array<QPointer<QNetworkReply>, 2> m_replies{};
 };

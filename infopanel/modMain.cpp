@@ -2,6 +2,7 @@
 
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/PanelDatabase.h"
+#include "infopanel/PanelPart.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modLumora.h"
@@ -164,6 +165,8 @@ StartResult Main(const StartOptions& o)
     StartResult result;
     const QString place = QStringLiteral("modMain::Main()");
     modConfig::init_panel_paths(o.programFolder);
+    if (!o.pluginFolder.isEmpty())
+        PartRegistry::setPluginFolder(o.pluginFolder);
     const modConfig::Paths& p = modConfig::paths();
     // A second copy ends before it touches the running panel's log.
     if (anotherCopyRuns())

@@ -24,6 +24,7 @@ QString& g_strQl_argument();
 
 struct StartOptions {
     QString programFolder;           // where skins/ and res/ lie
+    QString pluginFolder;            // the libraries of panel parts (none when empty)
     QStringList arguments;           // the command line without the program name
     bool automation = false;         // started to serve a class: no command line, no window
     MenuControl* menu = nullptr;     // the launcher the panel hands starts to

@@ -36,23 +36,45 @@ CSetupExecuter::CSetupExecuter(CUpdaterApp* app) : m_App(app)
 
 int CSetupExecuter::Fail(const CUpdateProcess& p, const QString& message)
 {
-    m_App->log.Error(message);
-    return p.noerror ? 1 : 9;
+    if (!message.isEmpty())
+        m_App->log.Error(message);
+    if (p.noerror)
+        return 1;
+    m_Failed = true;
+    return 9;
 }
 
 int CSetupExecuter::SetupItems(UpdateItems& list)
 {
+    // The setup run ends the update's journal: a failed run puts back what the download run
+    // installed and what the setup items changed.
+    CInstallJournal& journal = m_App->journal;
+    journal.Begin(m_App->WorkFolder() + QStringLiteral("Backup"));
+    int result = 1;
+    m_Failed = false;
     for (auto& item : list) {
         if (!item->selected)
             continue;
         m_App->log.Trace(QStringLiteral("Setup item[%1]").arg(item->number));
         const int r = setupItem(item->processes);
         if (r == 8)
-            return 1;
-        if (r == 9)
-            return 9;
+            break;
+        if (r == 9) {
+            result = 9;
+            break;
+        }
     }
-    return 1;
+    if (result == 9) {
+        QStringList touched;
+        if (!journal.Rollback(&touched))
+            m_App->log.Fatal(QStringLiteral("Install rollback incomplete:Folder=%1").arg(m_App->InstallFolder()));
+        else
+            m_App->log.Infom(QStringLiteral("Update rolled back"));
+        m_App->ForgetVerifiedFiles(touched);
+    } else {
+        journal.Commit();
+    }
+    return result;
 }
 
 int CSetupExecuter::setupItem(std::vector<std::unique_ptr<CUpdateProcess>>& processes)
@@ -77,6 +99,10 @@ int CSetupExecuter::setupItem(std::vector<std::unique_ptr<CUpdateProcess>>& proc
             return r;
         if (r == -100) {   // a nested list's result
             result = p.hasProcesses ? m_NestedResult : result;
+            // A step that failed inside the nested list ends every list at once; a Control
+            // "error" there only ends the nested list.
+            if (m_Failed)
+                return 9;
         }
         position = next;
     }
@@ -158,9 +184,9 @@ int CSetupExecuter::RunProgram(const QString& program, const QStringList& argume
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, arguments);
     if (!process.waitForStarted(30000))
-        return -1;
+        return kNotStarted;
     process.waitForFinished(-1);
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 259;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : kCrashed;
 }
 
 int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
@@ -180,8 +206,13 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
             return Fail(p, QStringLiteral("[%1] Refused to run a file the update list does not vouch for:%2").arg(n).arg(programText));
         const int rc = RunProgram(program, arguments, m_Folder, p.show == QLatin1String("hide") ? 3 : 0, !p.nowait);
         log.Trace(QStringLiteral("[%1] Executed:RC=%2:Cmd='%3'").arg(n).arg(rc).arg(p.Parameter));
-        if (rc == -1)
+        if (rc == kNotStarted)
             return Fail(p, QStringLiteral("[%1] Exec fail:%2").arg(n).arg(p.Parameter));
+        if (rc == kCrashed)
+            return Fail(p, QStringLiteral("[%1] Exec crashed:%2").arg(n).arg(p.Parameter));
+        // A program that was waited for and did not end with 0 failed its part of the update.
+        if (!p.nowait && rc != 0)
+            return Fail(p, QStringLiteral("[%1] Exec error:RC=%2:Cmd='%3'").arg(n).arg(rc).arg(p.Parameter));
         return 1;
     }
     if (type == QLatin1String("CallDLL")) {
@@ -191,13 +222,13 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
         CLibraryHandle library;
         if (library.Load(file) != 0) {
             log.Fatal(QStringLiteral("[%1] Could not load DLL:%2").arg(n).arg(p.LocalFilePath));
-            return p.noerror ? 1 : 9;
+            return Fail(p, QString());
         }
         using Fn = int (*)();
         auto fn = reinterpret_cast<Fn>(library.GetProc(p.Parameter.toLatin1().constData()));
         if (!fn) {
             log.Fatal(QStringLiteral("[%1] Not found DLL-func:%2() in %3.").arg(n).arg(p.Parameter, p.LocalFilePath));
-            return p.noerror ? 1 : 9;
+            return Fail(p, QString());
         }
         log.Trace(QStringLiteral("[%1] Called DLL-func:%2() in %3:Ret=%4").arg(n).arg(p.Parameter, p.LocalFilePath).arg(fn()));
         return 1;
@@ -214,10 +245,11 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
             return 1;
         }
         if (info.isDir() && !info.isSymLink()) {
+            m_App->journal.SaveRemovedFolder(path);
             QDir().rmdir(path);
-        } else if (!QFile::remove(path)) {
+        } else if (!m_App->journal.Save(path) || !QFile::remove(path)) {
             log.Warng(QStringLiteral("[%1] CSetupExecuter::setupItem:Remove error:%2").arg(n).arg(p.LocalFilePath));
-            return p.noerror ? 1 : 9;
+            return Fail(p, QString());
         }
         log.Trace(QStringLiteral("[%1] Deleted %2").arg(n).arg(p.LocalFilePath));
         return 1;
@@ -230,15 +262,15 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
         if (source.isEmpty() || target.isEmpty())
             return Fail(p, QStringLiteral("[%1] Path outside the install folder:%2->%3").arg(n).arg(p.LocalFilePath, p.Parameter));
         const bool verified = m_App->IsVerifiedFile(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        bool ok = true;
-        if (QFileInfo::exists(target) && source != target)
+        CInstallJournal& journal = m_App->journal;
+        bool ok = journal.Save(source) && journal.MakePath(QFileInfo(target).absolutePath()) && journal.Save(target);
+        if (ok && QFileInfo::exists(target) && source != target)
             ok = QFile::remove(target);
         if (ok && !QFile::rename(source, target))
             ok = QFile::copy(source, target) && QFile::remove(source);
         if (!ok) {
             log.Warng(QStringLiteral("[%1] File move error=[%2]%3").arg(n).arg(2).arg(QStringLiteral("%1->%2").arg(p.LocalFilePath, p.Parameter)));
-            return p.noerror ? 1 : 9;
+            return Fail(p, QString());
         }
         if (verified)
             m_App->AddVerifiedFile(target);
@@ -286,9 +318,10 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
         if (path.isEmpty())
             return Fail(p, QStringLiteral("[%1] Path outside the install folder:%2").arg(n).arg(p.LocalFilePath));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(p.Parameter.toUtf8()) < 0) {
+        if (!m_App->journal.Save(path) || !file.open(QIODevice::WriteOnly | QIODevice::Append)
+            || file.write(p.Parameter.toUtf8()) < 0) {
             log.Error(QStringLiteral("[%1] File put error(%2):%3.").arg(n).arg(p.LocalFilePath, file.errorString()));
-            return p.noerror ? 1 : 9;
+            return Fail(p, QString());
         }
         log.Trace(QStringLiteral("[%1] Put File(%2).").arg(n).arg(p.LocalFilePath));
         return 1;
@@ -317,6 +350,7 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
         if (!RegistryKeyAllowed(key))
             return Fail(p, QStringLiteral("[%1] Registry key outside the suite's keys:%2").arg(n).arg(key));
         CUpdaterRegistry reg;
+        m_App->journal.SaveRegistryValue(key);
         if (type == QLatin1String("RegistryDelete")) {
             reg.DeleteValueAt(key);
             return 1;
@@ -337,9 +371,13 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
                 break;
             log.Trace(QStringLiteral("[%1] Exec %2(%3)").arg(n).arg(type).arg(index));
             const QString path = m_App->ResolveUpdatePath(file);
+            // Loading a library runs its code: registration takes only what this update
+            // brought and the signed list vouches for.
+            if (!un && (path.isEmpty() || !m_App->IsVerifiedFile(path)))
+                return Fail(p, QStringLiteral("[%1] Refused to register a file the update list does not vouch for:%2").arg(n).arg(file));
             const int code = path.isEmpty() ? 3 : RegisterServerDll(path, un);
             if (code != 0)
-                log.Error(QStringLiteral("[%1] Error %2(%3):Error=%4").arg(n).arg(type).arg(index).arg(code));
+                return Fail(p, QStringLiteral("[%1] Error %2(%3):Error=%4").arg(n).arg(type).arg(index).arg(code));
         }
         return 1;
     }

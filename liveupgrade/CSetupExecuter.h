@@ -11,8 +11,10 @@ class CUpdaterApp;
 
 // The setup run: carries out the processes of the chosen items, each by its EntryType.
 // Setup items touch only the install folder, the work folder and the suite's own registry
-// keys; "Execute" runs only files whose content the signed list vouches for. A step that fails
-// ends the run with 9 unless the process is marked noerror.
+// keys; "Execute" and "RegisterDll" take only files whose content the signed list vouches for.
+// A step that fails (a program that ends with another code than 0 or crashes included) ends
+// the run with 9 unless the process is marked noerror, and the run then puts back everything
+// the update changed (the application's install journal).
 class CSetupExecuter
 {
 public:
@@ -22,7 +24,10 @@ public:
     int SetupItems(UpdateItems& list);
     int setupItem(std::vector<std::unique_ptr<CUpdateProcess>>& processes);
 
-    // The program's exit code when waiting; 259 when not waiting; -1 when it did not start.
+    // The program's exit code when waiting; 259 when not waiting; kNotStarted when it did not
+    // start, kCrashed when it ended by a signal.
+    static constexpr int kNotStarted = -1;
+    static constexpr int kCrashed = -2;
     int RunProgram(const QString& program, const QStringList& arguments, const QString& folder, int show, bool wait);
 
     int m_Mode = 0;
@@ -39,6 +44,7 @@ private:
     int Fail(const CUpdateProcess& p, const QString& message);
 
     int m_NestedResult = 1;
+    bool m_Failed = false;
     CUpdaterApp* m_App;
     QString m_Folder = QStringLiteral("./");
 };

@@ -6,7 +6,10 @@
 #include "liveupgrade/CUrlDownload.h"
 
 #include "liveupgrade/CUpdateChecker.h"
+#include "platform/paths/Paths.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace liveupgrade {
@@ -112,12 +115,8 @@ int CUpdateDownloader::UnpackItem(CUpdateItem& item)
         if (!packed || p.downloadedFile.isEmpty())
             continue;
         bool ok = false;
-        if (m_App->IsVerifiedFile(p.downloadedFile) && m_Unpacker) {
+        if (m_App->IsVerifiedFile(p.downloadedFile) && m_Unpacker)
             ok = m_Unpacker->Unpack(p.downloadedFile);
-            if (ok)
-                for (const QString& f : m_Unpacker->Written())
-                    m_App->AddVerifiedFile(f);
-        }
         m_App->log.Trace(QStringLiteral("Unpack:File=%1:Ret=%2").arg(p.downloadedFile, ok ? QStringLiteral("True") : QStringLiteral("False")));
         if (!ok && !p.noerror)
             return 0;
@@ -126,11 +125,54 @@ int CUpdateDownloader::UnpackItem(CUpdateItem& item)
     return 1;
 }
 
+bool CUpdateDownloader::InstallStaged(const QString& staging, const QString& target)
+{
+    CInstallJournal& journal = m_App->journal;
+    if (!journal.Begin(m_App->WorkFolder() + QStringLiteral("Backup")))
+        return false;
+    // Folders first (shallow before deep), then the files, in a fixed order.
+    QStringList folders, files;
+    QDirIterator it(staging, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = QDir(staging).relativeFilePath(info.filePath());
+        (info.isDir() && !info.isSymLink() ? folders : files) << relative;
+    }
+    folders.sort();
+    files.sort();
+    for (const QString& folder : folders) {
+        if (!journal.MakePath(target + folder)) {
+            m_App->log.Error(QStringLiteral("Install error:Folder=%1").arg(target + folder));
+            return false;
+        }
+    }
+    for (const QString& file : files) {
+        const QString destination = target + file;
+        if (!journal.MakePath(QFileInfo(destination).absolutePath()) || !journal.Save(destination)) {
+            m_App->log.Error(QStringLiteral("Install error:File=%1").arg(destination));
+            return false;
+        }
+        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
+            QFile::remove(destination);
+        if (!QFile::rename(staging + file, destination)) {
+            m_App->log.Error(QStringLiteral("Install error:File=%1").arg(destination));
+            return false;
+        }
+        m_App->AddVerifiedFile(destination);
+        m_App->log.Trace(QStringLiteral("Installed %1").arg(destination));
+    }
+    return true;
+}
+
 int CUpdateDownloader::DownloadItems(UpdateItems& list)
 {
     QDir().mkpath(m_App->WorkFolder() + QStringLiteral("UpdateTemp"));
     m_CompletedSize = 0;
-    int result = 1;
+
+    // Every file of every chosen item is fetched and verified before anything is unpacked.
+    std::vector<CUpdateItem*> fetched;
     for (auto& itemPtr : list) {
         CUpdateItem& item = *itemPtr;
         if (!item.selected || item.ExecCount() <= 0)
@@ -138,19 +180,43 @@ int CUpdateDownloader::DownloadItems(UpdateItems& list)
         m_App->log.Trace(QStringLiteral("Download item[%1]").arg(item.number));
         const int r = DownloadItem(item);
         if (r == 1) {
-            if (m_Unpacker && !UnpackItem(item)) {
-                m_App->log.Error(QStringLiteral("Download error item[%1]").arg(item.number));
-                return 0;
-            }
+            fetched.push_back(&item);
         } else if (r == 8) {
-            return 1;
+            break;
         } else if (r == 9 || r == 0) {
-            // A file that could not be fetched or verified stops the update: the setup would
-            // otherwise install half an item.
+            // A file that could not be fetched or verified stops the update before anything
+            // of it is installed.
             m_App->log.Error(QStringLiteral("Download error item[%1]").arg(item.number));
             return 0;
         }
     }
+    if (!m_Unpacker || fetched.empty())
+        return 1;
+
+    // The archives are unpacked into a staging folder of the work folder; only when all of
+    // them are whole do their files move into the install folder.
+    const QString target = platform::paths::withSlash(m_Unpacker->Folder());
+    const QString staging = m_App->WorkFolder() + QStringLiteral("Staging/");
+    QDir(staging).removeRecursively();
+    QDir().mkpath(staging);
+    m_Unpacker->SetFolder(staging);
+    int result = 1;
+    for (CUpdateItem* item : fetched) {
+        if (!UnpackItem(*item)) {
+            m_App->log.Error(QStringLiteral("Download error item[%1]").arg(item->number));
+            result = 0;
+            break;
+        }
+    }
+    m_Unpacker->SetFolder(target);
+    if (result == 1 && !InstallStaged(staging, target)) {
+        QStringList touched;
+        if (!m_App->journal.Rollback(&touched))
+            m_App->log.Fatal(QStringLiteral("Install rollback incomplete:Folder=%1").arg(target));
+        m_App->ForgetVerifiedFiles(touched);
+        result = 0;
+    }
+    QDir(staging).removeRecursively();
     return result;
 }
 

@@ -11,8 +11,10 @@ class CUpdateUnpacker;
 class CUrlDownload;
 
 // The download run: fetches what the chosen items name into the work folder's "UpdateTemp",
-// accepts a file only when its MD5 and its SHA-256 match the signed list, and unpacks an
-// item's archives once all of the item is in place.
+// accepts a file only when its MD5 and its SHA-256 match the signed list, and only when every
+// chosen item is complete unpacks their archives into a staging folder and moves the files
+// into the unpacker's folder (the install folder) under the application's install journal.
+// Any failure leaves the install folder as it was.
 class CUpdateDownloader
 {
 public:
@@ -29,6 +31,7 @@ public:
     QString FileNameOf(const CUpdateProcess& process) const;
 
 private:
+    bool InstallStaged(const QString& staging, const QString& target);
     bool Verified(const QString& file, const CUpdateProcess& process) const;
 
     CUpdaterApp* m_App;

@@ -99,6 +99,13 @@ bool CUpdaterApp::IsVerifiedFile(const QString& path) const
     return m_Verified.contains(QFileInfo(path).absoluteFilePath());
 }
 
+void CUpdaterApp::ForgetVerifiedFiles(const QStringList& paths)
+{
+    QMutexLocker lock(&m_VerifiedLock);
+    for (const QString& path : paths)
+        m_Verified.remove(QFileInfo(path).absoluteFilePath());
+}
+
 int CUpdaterApp::showMessage(const QString& text, const QString& title, int buttons, int defaultButton, int icon)
 {
     if (messageBox)
@@ -246,6 +253,8 @@ bool CUpdaterApp::InitInstance(const QString& programPath, const QStringList& ar
 int CUpdaterApp::ExitInstance()
 {
     m_UpdateList.reset();
+    if (journal.IsOpen())
+        journal.Commit();
     log.Infom(QStringLiteral("***** End Online-Updater:RC=%1").arg(m_ReturnCode.load()));
     return m_ReturnCode;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "liveupgrade/CFunctionExecuter.h"
+#include "liveupgrade/CInstallJournal.h"
 #include "liveupgrade/CUpdateList.h"
 #include "liveupgrade/CUpdaterConfig.h"
 #include "liveupgrade/CUpdaterLog.h"
@@ -66,6 +67,12 @@ public:
     // the members of their archives). Only these may be run.
     void AddVerifiedFile(const QString& path);
     bool IsVerifiedFile(const QString& path) const;
+    void ForgetVerifiedFiles(const QStringList& paths);
+
+    // What the running update changed in the install folder and the registry: the download
+    // run opens it when it moves the staged files into place, the setup run closes it (kept
+    // on success, put back on failure); a run without setup keeps its changes at the end.
+    CInstallJournal journal;
 
     // Message boxes go through here so tests can answer them. The answer is a
     // QMessageBox::StandardButton value.

@@ -237,7 +237,12 @@ int CUrlDownload::Download(const QString& url, const QString& file)
                     log(m_Log, CLevelLog::ERROR, QStringLiteral("Download Read CInternetException:%1").arg(raw->errorString()));
             } else if ((status >= 300 && status <= 304) || status == 307 || status == 308) {
                 const QUrl location = target.resolved(QUrl(QString::fromUtf8(raw->rawHeader("Location"))));
-                if (++redirects > kMaxRedirects) {
+                if (scheme == QLatin1String("https") && location.scheme().toLower() != QLatin1String("https")) {
+                    // What began encrypted never goes on in the clear.
+                    log(m_Log, CLevelLog::ERROR, QStringLiteral("Redirect refused:From=%1:To=%2")
+                                                     .arg(target.toString(QUrl::RemoveUserInfo), location.toString(QUrl::RemoveUserInfo)));
+                    retry = false;
+                } else if (++redirects > kMaxRedirects) {
                     log(m_Log, CLevelLog::ERROR, QStringLiteral("Too many redirects:From=%1").arg(url));
                     retry = false;
                 } else {

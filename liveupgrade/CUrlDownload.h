@@ -30,7 +30,8 @@ public:
     int Disconnect();
 
     // Bytes written, or -1 when no answer with status 200 arrived, the address is not an
-    // http or https address, or redirects went on for too long.
+    // http or https address, an https address redirects to anything but https, or redirects
+    // went on for too long.
     int Download(const QString& url, const QString& file) override;
     int DownloadToMemory(const QString& url, QByteArray& data) override;
     int GetReadSize() const override { return m_BytesRead; }

@@ -2,7 +2,7 @@
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/PostcardContext.h"
 #include "postcardprint/engine/CsvPerson.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QGuiApplication>
 #include <QPainter>

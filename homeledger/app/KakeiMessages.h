@@ -21,7 +21,16 @@ inline const QString kRegisterFirst = QStringLiteral("家計簿を新規登録�
 inline const QString kKidouNeedsLedger = QStringLiteral(
     "家計簿を１つでも作成していないと、このチェックをはずすことができません");
 inline const QString kNewLedgerLine = QStringLiteral("<<新規家計簿作成>>");
+// A job of another program that would close or replace the open ledger's files.
+inline const QString kJobWhileOpen = QStringLiteral(
+    "家計簿が開いているため、この処理は実行できません。\r\n家計簿を終了してから、もう一度実行してください。");
 QString felicaQuestion();
+// The other-year dialog could not open the chosen year; the year open before stays.
+inline QString yearOpenFailed(int year)
+{
+    return QString::number(year) + QStringLiteral("年度のデータを開けませんでした。\r\n") +
+           QStringLiteral("それまでの年度のデータを表示します。");
+}
 }  // namespace msg
 
 int16_t FncMsgBox(const QString& prompt,

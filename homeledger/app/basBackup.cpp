@@ -66,6 +66,11 @@ bool FncBackupStart()
     return true;
 }
 
+void SubMarkRunning()
+{
+    common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 1);
+}
+
 bool SubBackupEnd()
 {
     routeMessages();

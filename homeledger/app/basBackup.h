@@ -10,6 +10,8 @@ namespace homeledger::basBackup {
 inline const QString kAppKey = QStringLiteral("Kakeibo");
 
 bool FncBackupStart();
+// Sets the crash marker without the check (a later start of the same process).
+void SubMarkRunning();
 bool SubBackupEnd();
 
 // Writes every cash-book row of the ledger's data year to folder + fileName (CP932, CRLF).

@@ -3,9 +3,11 @@
 #include <QDate>
 #include <QFile>
 
+#include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basBackup.h"
+#include "homeledger/app/basKikan.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/basFileIO.h"
@@ -95,6 +97,9 @@ void SubOpenKakeibo(int16_t& kakeiCd)
 
     kakeibo::SubLoadStartInfo();
     kakeibo::SubLoadCashZan();
+    // The accounting months of the year: every window that files rows by month uses them.
+    basKikan::SubKikanFromStart(KikanTbl);
+    basKikan::SubMakeKikan(NendoFrDate, KikanTbl);
     SubReadOption();
     int16_t count = 0;
     kakeibo::SubGetCreditList(CreditTbl, count);
@@ -186,6 +191,11 @@ bool SubJidouKinyu(int32_t fromDate)
             ++y;
         }
     }
+    // The rows of one entry go in together or not at all: a half-posted entry would be
+    // posted again in full by the next try.
+    if (!DbKakeiData) return false;
+    common::TransactionGuard tx(*DbKakeiData);
+    if (!tx.ok()) return false;
     while (date.isValid() && date <= end) {
         int32_t posted = platform::vb::toYmd(date);
         uint8_t syurui = 1;
@@ -217,7 +227,7 @@ bool SubJidouKinyu(int32_t fromDate)
         }
         date = DateSerial(y, m, dayOf(y, m));
     }
-    return true;
+    return tx.commit();
 }
 
 bool SubMainEnd(frmMain* mainForm)

@@ -29,6 +29,9 @@ namespace homeledger::basMain {
 
 namespace {
 ConvertJob g_convert;
+// The crash-marker check and repair belong to the start of the process, before any ledger is
+// open: a later start would take the session's own marker for a broken run.
+bool g_startChecked = false;
 std::function<bool()> g_felicaCheck;
 
 int16_t numberField(const QStringList& fields, int i)
@@ -78,6 +81,17 @@ bool runConversion(const QStringList& fields, bool restore)
     return ok;
 }
 }  // namespace
+
+bool FncLedgerInUse()
+{
+    if (DbKakeiset || DbKakeiData) return true;
+    return MainForm && MainForm->isLoaded();
+}
+
+void SubResetStartCheck()
+{
+    g_startChecked = false;
+}
 
 void SubSetConvertJob(ConvertJob job)
 {
@@ -151,8 +165,22 @@ bool FncKakeiboStart(const QString& command)
     KakeiIniPath = DataRootPath + KakeiPath + "kakei.ini";
     KakeiPassFlg = 0;
 
-    // 6: crash marker.
-    if (!basBackup::FncBackupStart()) return false;
+    // A job that closes or replaces the ledger's files waits until no ledger is open here.
+    const QString code0 = command.section(',', 0, 0);
+    if (!command.isEmpty() && (code0 == QStringLiteral("14") || code0 == QStringLiteral("19") ||
+                               code0 == QStringLiteral("20")) &&
+        FncLedgerInUse()) {
+        FncMsgBox(msg::kJobWhileOpen);
+        return false;
+    }
+
+    // 6: crash marker, checked once per process and never while a ledger is open.
+    if (!g_startChecked && !FncLedgerInUse()) {
+        if (!basBackup::FncBackupStart()) return false;
+        g_startChecked = true;
+    } else {
+        basBackup::SubMarkRunning();
+    }
 
     // 7: the ledger list from its template when missing.
     const QString list = DataRootPath + KakeiPath + basFileIO::kKakeiboFile;

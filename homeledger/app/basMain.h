@@ -18,6 +18,12 @@ void SubJoinCommand(const QStringList& fields, QString& text, int16_t pairs);
 // command's code ("14", "19", "20") or, for an empty command, the interactive start.
 bool FncKakeiboStart(const QString& command);
 
+// Whether a ledger of this process is open (its windows or its databases). Jobs that close or
+// replace the ledger's files refuse then.
+bool FncLedgerInUse();
+// Lets the next start run the crash-marker check and repair again, as a new process would.
+void SubResetStartCheck();
+
 // The take-over and restore of older data (folder, version, ledger code, kind), written by
 // the conversion; without one the jobs fail.
 using ConvertJob = std::function<bool(const QString& folder, int16_t version, int16_t kakeiCd,

@@ -1,5 +1,7 @@
 #include "homeledger/app/clsKakeibo.h"
 
+#include <QApplication>
+
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basMain.h"
 #include "homeledger/app/frmKakeiSel.h"
@@ -42,6 +44,25 @@ bool clsKakeibo::FncEndCheck(qint16 pNo)
 
 void clsKakeibo::MainShow()
 {
+    // A second start while the application is up (a second click in the panel, "--show")
+    // only brings its window forward: the start routine would close and repair the files
+    // that the open ledger holds.
+    if (m_starting) return;
+    if (mfrmkakei && mfrmkakei->isLoaded()) {
+        if (mfrmkakei->isMinimized()) mfrmkakei->showNormal();
+        mfrmkakei->SubSetForegroundWindow();
+        return;
+    }
+    // The ledger selection or the new-ledger wizard is up: the user is choosing already.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        const bool choosing = w == mfrmKakeiSelect.data() ||
+                              w->objectName().startsWith(QStringLiteral("frmKakeiboNavi"));
+        if (!choosing) continue;
+        w->raise();
+        w->activateWindow();
+        return;
+    }
     if (!mfrmkakei) {
         mfrmkakei = new frmMain();
         connect(mfrmkakei, &frmMain::ULoadForm, this, &clsKakeibo::onMainUnloaded);
@@ -52,7 +73,9 @@ void clsKakeibo::MainShow()
         connect(mfrmKakeiSelect, &frmKakeiSel::Notify, this, &clsKakeibo::onSelectNotify);
     }
     KakeiSelForm = mfrmKakeiSelect;
+    m_starting = true;
     basMain::FncKakeiboStart(QString());
+    m_starting = false;
 }
 
 void clsKakeibo::BackUpShow(const QString& pCommand)

@@ -43,6 +43,7 @@ private Q_SLOTS:
 private:
     QPointer<frmMain> mfrmkakei;
     QPointer<frmKakeiSel> mfrmKakeiSelect;
+    bool m_starting = false;  // the start routine runs (it may wait in a password prompt)
 };
 
 }  // namespace homeledger

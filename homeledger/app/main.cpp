@@ -2,12 +2,11 @@
 #include <QTimer>
 
 #include "homeledger/app/clsKakeibo.h"
-#include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/setup/SetupDialogs.h"
-#include "homeledger/wizard/frmKakeiboNavi.h"
+#include "homeledger/program/KakeiProgram.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsKakeibo until no one needs it.
 // Started from the desktop menu ("--show"), it also opens its windows, or asks the running
@@ -16,6 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"));
@@ -23,10 +23,7 @@ int main(int argc, char* argv[])
         proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
         return 0;
     }
-    homeledger::SubRegisterSuitouTab();
-    homeledger::SetupDialogs::RegisterShellHooks();
-    // The ledger selection starts the new-ledger wizard, which lives above the shell.
-    homeledger::frmKakeiboNavi::SubInstall();
+    homeledger::SubRegisterProgramWindows();
     homeledger::clsKakeibo cls;
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),

@@ -309,9 +309,6 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
             if (grdSuitou->RowData(r).toInt() == index) return int32_t(r);
         return int32_t(0);
     };
-    if (!SuitouIniPath.isEmpty())
-        SaveMode = int16_t(common::basApi::FncGetIniInt(QStringLiteral("出納帳の保存"),
-                                                        QStringLiteral("モード"), 1, SuitouIniPath));
 
     ItemRegistrar = [this](const QString& name) { return registerItemDialog(this, name); };
     EntryRegistrar = [this](SuitouCol kind, const QString& text) {
@@ -362,6 +359,7 @@ frmSuitouG::~frmSuitouG()
     cTani().Remove(Keyget());
     BaseNotify().Remove(Keyget());
     cKakeiboMei().Remove(Keyget());
+    if (!m_unloaded) TabForms().Remove(Keyget());
 }
 
 void frmSuitouG::buildControls()
@@ -650,8 +648,10 @@ void frmSuitouG::buildMenus()
     toolItem(10, QStringLiteral("項目並替設定(&N)"), nullptr);
     toolItem(11, QStringLiteral("消費期限設定(&P)"), nullptr);
     tool->addSeparator();
-    toolItem(13, QStringLiteral("初期設定(&I)"),
-             [this] { SetupDialogs::SubShowSyokiSet(KakeiCd, this); });
+    // The initial settings reload the grid when they are saved: typed rows are settled first.
+    toolItem(13, QStringLiteral("初期設定(&I)"), [this] {
+        if (SuitoHozon() != 1) SetupDialogs::SubShowSyokiSet(KakeiCd, this);
+    });
     toolItem(14, QStringLiteral("ﾃﾞｰﾀ初期化(&D)"), [this] {
         if (SuitoHozon() != 1) SetupDialogs::SubShowDatInit(this);
     });
@@ -1167,7 +1167,7 @@ void frmSuitouG::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
 int16_t frmSuitouG::SuitoHozon()
 {
     if (m_book.ChgFlg != 1) return 0;
-    if (SaveMode == 1) {
+    if (HozonMode == 1) {
         const int16_t answer = basModalShow::FncMsgBox(
             QStringLiteral("出納帳が変更されています。変更内容を保存しますか？"),
             vbYesNoCancel | vbQuestion);
@@ -1212,6 +1212,10 @@ void frmSuitouG::closeEvent(QCloseEvent* event)
         cTani().Remove(Keyget());
         BaseNotify().Remove(Keyget());
         cKakeiboMei().Remove(Keyget());
+        // The window leaves the tab-window collection as it closes, so that the main window's
+        // end sequence finds the collection empty.
+        DlgForms().AllClose(Keyget());
+        TabForms().Remove(Keyget());
         Q_EMIT ULoadForm();
     }
 }
@@ -1715,10 +1719,19 @@ void frmSuitouG::cmdZei_Click()
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
     const int16_t index = FncRowIndex(row);
-    if (index == 0) return;
-    QString text = QString::number(SuitouBook::FncAddTax(m_book.SuitouTbl[size_t(index)].Price));
+    const SuitouCol kind = FncKindOf(col);
+    // Only a typed amount takes the tax: an empty amount stays empty, and the row is not
+    // marked changed.
+    const QString cell = grdSuitou->TextMatrix(row, col).trimmed();
+    if (index == 0 || (kind != SuitouCol::In && kind != SuitouCol::Out) || cell.isEmpty()) {
+        grdSuitou->setFocus();
+        return;
+    }
+    const double amount = platform::vb::Val(QString(cell).remove(QLatin1Char(',')));
+    QString text = QString::number(SuitouBook::FncAddTax(int32_t(std::clamp(amount, 0.0, 999999999.0))));
     CalcCol = col;
     CalcNotify(text);
+    grdSuitou->setFocus();
 }
 
 void frmSuitouG::SubEmptyRowSelect()
@@ -1774,7 +1787,10 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
     int limit = 0;
     for (const SuitouColumn& c : m_cols)
         if (c.KoumokuCol == col) limit = c.KoumokuLen;
-    cboInput->lineEdit()->setMaxLength(limit > 0 ? limit : 32767);
+    // The column's limit counts CP932 bytes (a full-width character takes two); the editor's
+    // own limit counts characters, so it only keeps a pasted text from growing without end.
+    m_listLimit = limit;
+    cboInput->lineEdit()->setMaxLength(32767);
     const QString t = text.trimmed();
     auto add = [&](const QString& name, int32_t code) {
         if (!t.isEmpty() && !name.startsWith(t)) return;
@@ -1873,8 +1889,20 @@ void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZ
 
 void frmSuitouG::onListTextEdited(const QString& text)
 {
-    CboInputText = text;
-    SubCboInputShow(m_listCol, text, CboMode, 1);
+    QString typed = text;
+    if (m_listLimit > 0 && FncLenB(typed) > m_listLimit) {
+        // What goes past the column's bytes is not taken, as a person sees while typing.
+        // The characters just typed stand before the cursor; they are the ones dropped.
+        QLineEdit* e = cboInput->lineEdit();
+        int cursor = e->cursorPosition();
+        while (FncLenB(typed) > m_listLimit && cursor > 0) typed.remove(--cursor, 1);
+        if (FncLenB(typed) > m_listLimit) typed = FncCutByte(typed, m_listLimit);
+        const QSignalBlocker block(e);
+        e->setText(typed);
+        e->setCursorPosition(std::min(cursor, int(typed.size())));
+    }
+    CboInputText = typed;
+    SubCboInputShow(m_listCol, typed, CboMode, 1);
 }
 
 void frmSuitouG::onListActivated(int index)
@@ -2602,8 +2630,6 @@ void frmSuitouG::cmbKSel_Click()
     basKakei::SubOpenKakeibo(opened);
     KakeiListIndex = index;
     setWindowTitle(QStringLiteral("出納帳 - ") + KakeiNm.trimmed());
-    SaveMode = int16_t(common::basApi::FncGetIniInt(QStringLiteral("出納帳の保存"),
-                                                    QStringLiteral("モード"), 1, SuitouIniPath));
     m_cols = storedColumns();
     SubKoumokuSet(0);
     ChangeNendo();

@@ -233,7 +233,6 @@ public:
     std::function<bool(const QString& name)> ItemRegistrar;
 
     // How to save: 1 asks first (suitou.ini [出納帳の保存] モード), 0 saves without asking.
-    int16_t SaveMode = 1;
 
     SuitouBook& book() { return m_book; }
     platform::flexgrid::FlexGrid* grid() const { return grdSuitou; }
@@ -343,6 +342,7 @@ private:
     std::array<int16_t, 3> m_pending{};   // item, account and card changes waiting for a close
     std::vector<SuitouListEntry> m_listEntries;
     int m_listCol = 0;
+    int m_listLimit = 0;   // the shown list column's limit in CP932 bytes, 0 for none
     std::vector<HimokuHit> m_hits;
     std::vector<SuitouRecord> m_copyTbl;
     std::vector<QStringList> m_copyText;

@@ -1,5 +1,8 @@
 #include "homeledger/data/basFileIO.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QFile>
 
 #include "homeledger/data/LedgerSql.h"
@@ -137,7 +140,12 @@ bool FncCopyTemplate(const QString& name, const QString& target, bool replace)
     QFile::remove(temp);
     if (!QFile::copy(source, temp)) return false;
     QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
-    if ((exists && !QFile::remove(existing)) || !QFile::rename(temp, exists ? existing : target)) {
+    // The copy takes the old file's place in one step: there is never a moment without a
+    // database under that name, and a failed step leaves the old file as it was.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(temp.toStdString()),
+                            std::filesystem::path((exists ? existing : target).toStdString()), error);
+    if (error) {
         QFile::remove(temp);
         return false;
     }

@@ -70,6 +70,12 @@ struct Use {
     int32_t amount;
 };
 
+// Sums of a month's card use stay within a Long: past it they hold the largest amount.
+int32_t saturatedSum(int32_t a, int32_t b)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(a) + b, -2147483647 - int64_t(1), 2147483647));
+}
+
 std::vector<Use> makeUseTable()
 {
     State& s = st();
@@ -83,7 +89,7 @@ std::vector<Use> makeUseTable()
         const int32_t sime = FncFirstSimeDate(r.SuitouDate, s.card.SimeDay);
         for (Use& u : uses) {
             if (u.sime == sime) {
-                u.amount += r.Price;
+                u.amount = saturatedSum(u.amount, r.Price);
                 return;
             }
         }
@@ -154,7 +160,7 @@ void fillSlot(int16_t slot, const CreditRecord& card, const std::function<bool(i
         const int32_t sime = FncFirstSimeDate(SuiRevRec.SuitouDate, card.SimeDay);
         for (int k = 0; k < 13; ++k) {
             if (u.SimeDate[k] == sime) {
-                u.Price[k] += SuiRevRec.Price;
+                u.Price[k] = saturatedSum(u.Price[k], SuiRevRec.Price);
                 if (found) *found = 1;
                 break;
             }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
@@ -260,8 +261,14 @@ void SubFormCenter(QWidget* form, int16_t mode)
 
 QString FncGetNendo()
 {
-    return QString::number(
-        platform::ini::getInt(KakeiFolder + "nendo.ini", "年度", "年度", WorkYear));
+    // A missing key, 0 or a text that is no year reads as the current year: no made-up
+    // yearly database ("kakei0.mdb") is ever created for it.
+    const int current = WorkYear > 0 ? WorkYear : std::max(FncToday().year(), 1990);
+    const QString text =
+        platform::ini::getString(KakeiFolder + "nendo.ini", "年度", "年度", QString()).trimmed();
+    const double value = platform::vb::Val(text);
+    if (value < 1 || value > 9999 || value != std::floor(value)) return QString::number(current);
+    return QString::number(int(value));
 }
 
 int32_t FncGetMaxSeqNo(int32_t date)

@@ -34,7 +34,8 @@ void RegisterShellHooks()
 
 void SubShowSyokiSet(int16_t kakeiCd, QWidget* opener)
 {
-    if (syokiSet()) {
+    // One that was closed and waits for its deletion does not count.
+    if (syokiSet() && syokiSet()->isVisible()) {
         syokiSet()->raise();
         syokiSet()->activateWindow();
         return;

@@ -230,6 +230,12 @@ void frmDatInit::fillYears()
 
 void frmDatInit::onDataInit()
 {
+    // A reset deletes files of the ledger folder: it runs only on an absolute folder of a
+    // ledger, never on an empty name (the working folder) or a relative one.
+    if (KakeiFolder.trimmed().isEmpty() || !QDir::isAbsolutePath(KakeiFolder.trimmed())) {
+        FncMsgBox(kFailed);
+        return;
+    }
     const bool all = Opt[1]->isChecked();
     const QString chosen = cmbNen->currentText().left(4);
     QStringList names;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
@@ -54,7 +55,9 @@ void frmNendoChange::onOk()
     // Without a year to go to (none listed, none chosen) the dialog closes with no change.
     if (!m_noData && cmbNen->currentIndex() >= 0) {
         // A year whose database does not open leaves the previous year open.
-        FncNendoChange(int16_t(cmbNen->currentText().toInt()));
+        const int16_t chosen = int16_t(cmbNen->currentText().toInt());
+        FncNendoChange(chosen);
+        if (KakeiDataYear != chosen) FncMsgBox(msg::yearOpenFailed(chosen));
         if (auto* opener = dynamic_cast<SetupOpener*>(m_opener.data())) opener->ChangeNendo();
     }
     accept();

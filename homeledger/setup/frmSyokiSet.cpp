@@ -1,5 +1,9 @@
 #include "homeledger/setup/frmSyokiSet.h"
 
+#include <QFile>
+#include <QSaveFile>
+#include <QFileInfo>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -328,6 +332,37 @@ bool frmSyokiSet::checkStart(StartFields& f)
     return true;
 }
 
+namespace {
+// A settings file as it was before a save: its bytes, or that it did not exist.
+class IniKeep
+{
+public:
+    explicit IniKeep(const QString& path) : m_path(path)
+    {
+        QFile f(path);
+        m_existed = f.exists();
+        if (m_existed && f.open(QIODevice::ReadOnly)) m_bytes = f.readAll();
+    }
+    void restore() const
+    {
+        if (!m_existed) {
+            QFile::remove(m_path);
+            return;
+        }
+        QSaveFile f(m_path);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(m_bytes);
+            f.commit();
+        }
+    }
+
+private:
+    QString m_path;
+    QByteArray m_bytes;
+    bool m_existed = false;
+};
+}  // namespace
+
 void frmSyokiSet::onOk()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -393,7 +428,12 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
     bool created = false;
     auto putBack = [&](const QString& cause) {
         basFileIO::SubCloseKakeiData();
-        if (created) QFile::remove(yearFile);
+        if (created) {
+            // The year made for this save goes, with the change marker its writes left.
+            QFile::remove(yearFile);
+            const QFileInfo info(yearFile);
+            QFile::remove(info.path() + "/" + info.completeBaseName() + ".pre");
+        }
         KakeiDataYear = oldYear;
         basFileIO::FncOpenKakeiData();
         kakeibo::SubLoadStartInfo();
@@ -436,11 +476,27 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         if (cashRows < 0) return putBack(QString());
         if (!(cashRows == 0 ? basIOZan::FncZanInsert() : basIOZan::FncZanUpdate("KouzaCd=0")))
             return putBack(QString());
-        if (!platform::ini::writeString(SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間月", "0") ||
-            !platform::ini::writeString(SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間日", QString::number(f.day)) ||
-            !platform::ini::writeString(NendoIniPath(), "年度", "年度", QString::number(f.dataYear)))
-            return putBack(QStringLiteral("設定ファイルに書き込めません。"));
         if (!tx.commit()) return putBack(QString());
+    }
+
+    // The settings files follow the committed rows. Should one of them not take the new
+    // values, both go back to what they held, so that they never name a start or year that
+    // differs from each other.
+    const IniKeep keepSuitou(SuitouIniPath);
+    const IniKeep keepNendo(NendoIniPath());
+    if (!platform::ini::writeString(SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間月", "0") ||
+        !platform::ini::writeString(SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間日", QString::number(f.day)) ||
+        !platform::ini::writeString(NendoIniPath(), "年度", "年度", QString::number(f.dataYear))) {
+        keepSuitou.restore();
+        keepNendo.restore();
+        if (why) *why = QStringLiteral("設定ファイルに書き込めません。");
+        // The rows stand; the year that is open stays the one the files name.
+        basFileIO::SubCloseKakeiData();
+        KakeiDataYear = oldYear;
+        basFileIO::FncOpenKakeiData();
+        kakeibo::SubLoadStartInfo();
+        kakeibo::SubLoadCashZan();
+        return false;
     }
 
     // The save stands: the ledger and the open year take the new start.

@@ -389,3 +389,24 @@ TEST_F(ConfigDialog, ChangedInternetSettingsOfferAnImmediateCheck)
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(panel->config().pictures_lngSlide_show_interval, 60);
 }
+
+TEST_F(ConfigDialog, MailWhoseStoredSecretCouldNotBeReadStaysOnUntilTheUserChangesIt)
+{
+    modConfig::PanelConfigType& c = panel->config();
+    c.mail_strPOP3_server = QStringLiteral("pop.example.jp");
+    c.mail_bEnabled = true;
+    c.mail_bSecret_unread = true;
+    struct Step { const char* box; const char* text; bool enabled; bool unread; };
+    // Another setting changed: mail stays on and the stored secret is kept. New values typed:
+    // they replace it. The server emptied: mail is off.
+    const Step steps[] = {{"txtInterval", "60", true, true},
+                          {"txtPop3_pass", "n3w", false, false},
+                          {"txtPop3_server", "", false, false}};
+    auto d = open();
+    for (const Step& s : steps) {
+        type(find<QLineEdit>(d.get(), s.box), QString::fromUtf8(s.text));
+        click(find<QPushButton>(d.get(), "cmdApply"));
+        EXPECT_EQ(panel->config().mail_bEnabled, s.enabled) << s.box;
+        EXPECT_EQ(panel->config().mail_bSecret_unread, s.unread) << s.box;
+    }
+}

@@ -4,12 +4,16 @@
 #include "infopanel/tests/PanelTestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace infopanel;
 
@@ -51,15 +55,23 @@ public:
     bool silent = false;
 };
 
-// An HTTP server on the loopback address answering every path from a table.
+// An HTTP server on the loopback address answering every path from a table (a document or a
+// redirect); over TLS when given a server configuration.
 class TinyHttp : public QObject
 {
 public:
-    TinyHttp()
+    explicit TinyHttp(const std::optional<QSslConfiguration>& tls = std::nullopt)
     {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* s = server.nextPendingConnection();
+        if (tls) {
+            auto* secure = new QSslServer(this);
+            secure->setSslConfiguration(*tls);
+            server = secure;
+        } else {
+            server = new QTcpServer(this);
+        }
+        server->listen(QHostAddress::LocalHost);
+        connect(server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            QTcpSocket* s = server->nextPendingConnection();
             connect(s, &QTcpSocket::readyRead, s, [this, s] {
                 const QByteArray head = s->peek(8192);
                 if (!head.contains("\r\n\r\n"))
@@ -69,6 +81,12 @@ public:
                 paths << path;
                 if (silentPaths.contains(path))
                     return;
+                if (redirects.contains(path)) {
+                    s->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path).toLatin1()
+                             + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    s->disconnectFromHost();
+                    return;
+                }
                 const QByteArray body = documents.value(path);
                 const QByteArray status = documents.contains(path) ? "200 OK" : "404 Not Found";
                 s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: "
@@ -77,9 +95,15 @@ public:
             });
         });
     }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1/tenki/").arg(server.serverPort()); }
-    QTcpServer server;
+    QString base() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2/tenki/")
+            .arg(qobject_cast<QSslServer*>(server) ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(server->serverPort());
+    }
+    QTcpServer* server = nullptr;
     QHash<QString, QByteArray> documents;
+    QHash<QString, QString> redirects;
     QStringList silentPaths;
     QStringList paths;
 };
@@ -342,4 +366,52 @@ TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
     w.valid = false;
     int32_t code = 0, rain = 0;
     EXPECT_FALSE(modInet::weather_current(w, code, rain, QDateTime(today, QTime(9, 0))));
+}
+
+TEST_F(InetSync, RedirectFromHttpsDownToHttpIsRefused)
+{
+    // A certificate of our own for 127.0.0.1, trusted by the panel's downloads in this test only.
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("tls"));
+    const int made = QProcess::execute(
+        QStringLiteral("openssl"),
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+         QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+         QStringLiteral("-keyout"), folder + QStringLiteral("key.pem"), QStringLiteral("-out"),
+         folder + QStringLiteral("cert.pem")});
+    ASSERT_EQ(made, 0) << "openssl could not make the test certificate";
+    QFile certFile(folder + QStringLiteral("cert.pem")), keyFile(folder + QStringLiteral("key.pem"));
+    ASSERT_TRUE(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    const QSslCertificate cert(&certFile, QSsl::Pem);
+    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+    QSslConfiguration serverTls = QSslConfiguration::defaultConfiguration();
+    serverTls.setLocalCertificate(cert);
+    serverTls.setPrivateKey(key);
+    TinyHttp https(serverTls);
+    QSslConfiguration clientTls = QSslConfiguration::defaultConfiguration();
+    clientTls.setCaCertificates({cert});
+    panel->weatherFetcher().setSslConfiguration(clientTls);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    // Area 1 is sent down to the plain-http server; area 2 moves within https and arrives.
+    https.redirects[QStringLiteral("/tenki/13001.xml")] = http.base() + QStringLiteral("13001.xml");
+    https.redirects[QStringLiteral("/tenki/27001.xml")] = https.base() + QStringLiteral("moved-27001.xml");
+    https.documents[QStringLiteral("/tenki/moved-27001.xml")] =
+        weatherDocument(QStringLiteral("27001"), QString::fromUtf8("大阪府大阪府"), now);
+    modConfig::PanelConfigType& c = panel->config();
+    c.weather_strData_url = https.base();
+    c.weather_strArea_code1 = QStringLiteral("13001");
+    c.weather_strArea_code2 = QStringLiteral("27001");
+    c.mail_strPOP3_server.clear();
+    c.mail_bEnabled = false;
+    panel->PANEL_inet_synchronize();
+    ASSERT_TRUE(waitForEnd());
+    QStringList asked = https.paths;
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("/tenki/13001.xml"), QStringLiteral("/tenki/27001.xml"),
+                                        QStringLiteral("/tenki/moved-27001.xml")}));
+    EXPECT_TRUE(http.paths.isEmpty()) << "the plain-http address was asked: " << http.paths.join(u' ').toStdString();
+    EXPECT_FALSE(panel->weather(0).valid);
+    EXPECT_FALSE(QFile::exists(panel->weatherFetcher().savedFile(0)));
+    EXPECT_TRUE(panel->weather(1).valid);
 }

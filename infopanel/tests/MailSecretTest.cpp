@@ -6,6 +6,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMetaType>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +23,7 @@ namespace {
 class KeyringDaemon
 {
 public:
+    // A second start keeps the keyring of the first, as a new desktop session would.
     bool start(QString* why)
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
@@ -32,7 +35,9 @@ public:
             *why = QStringLiteral("no private session bus");
             return false;
         }
-        const QString home = platform::testing::makeTempFolder(QStringLiteral("keyring"));
+        if (m_home.isEmpty())
+            m_home = platform::testing::makeTempFolder(QStringLiteral("keyring"));
+        const QString& home = m_home;
         QDir().mkpath(home + QStringLiteral("run"));
         QFile::setPermissions(home + QStringLiteral("run"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -63,18 +68,37 @@ public:
                    .arg(QString::fromLocal8Bit(m_process.readAllStandardOutput()));
         return false;
     }
-    ~KeyringDaemon()
+    void stop()
     {
+        PanelSecret::forgetService();
         if (m_process.state() != QProcess::NotRunning) {
             m_process.terminate();
             if (!m_process.waitForFinished(3000))
                 m_process.kill();
             m_process.waitForFinished(1000);
         }
+        const QDeadlineTimer deadline(5000);
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        while (!deadline.hasExpired() && bus
+               && bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value())
+            QTest::qWait(50);
     }
+    // Locks every keyring, as a desktop does after the screen was locked: a read then has to ask
+    // the user to unlock, and on this bus nobody can answer.
+    bool lockAll()
+    {
+        QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                               QStringLiteral("org.freedesktop.Secret.Service"));
+        const QList<QDBusObjectPath> collections =
+            qdbus_cast<QList<QDBusObjectPath>>(service.property("Collections"));
+        const QDBusMessage reply = service.call(QStringLiteral("Lock"), QVariant::fromValue(collections));
+        return !collections.isEmpty() && reply.type() == QDBusMessage::ReplyMessage;
+    }
+    ~KeyringDaemon() { stop(); }
 
 private:
     QProcess m_process;
+    QString m_home;
 };
 
 modConfig::PanelConfigType mailConfig()
@@ -111,22 +135,106 @@ TEST(MailSecret, WithoutASecretServiceTheOwnerOnlyFileHoldsThem)
     modConfig::PanelConfigType back;
     modConfig::load_panel_config(QString(), back, 1024);
     EXPECT_TRUE(back.mail_bEnabled);
+    EXPECT_FALSE(back.mail_bSecret_unread);
     EXPECT_EQ(back.mail_strUser, QStringLiteral("taro"));
     EXPECT_EQ(back.mail_strPass, QString::fromUtf8("pa55-ひみつ"));
-
-    // A file that others may read is not trusted: the mail check is off until set again.
-    QFile::setPermissions(modConfig::mailSecretFile(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
-    modConfig::load_panel_config(QString(), back, 1024);
-    EXPECT_FALSE(back.mail_bEnabled);
-    EXPECT_TRUE(back.mail_strPass.isEmpty());
-
-    // Switching the mail check off removes the stored secret.
-    modConfig::PanelConfigType off = mailConfig();
-    off.mail_bEnabled = false;
-    modConfig::save_panel_config(QString(), off);
-    EXPECT_FALSE(QFile::exists(modConfig::mailSecretFile()));
 }
+
+// How the stored secret fares over one run of the panel: read at start, saved at the end.
+struct SecretCase {
+    const char* name;
+    bool keyring;               // a secret service runs (else the owner-only file holds them)
+    bool userSwitchesMailOff;   // the user empties the server box and presses OK
+    bool kept;                  // the secret is still there for the next start
+};
+
+class MailSecretRun : public ::testing::TestWithParam<SecretCase>
+{
+};
+
+TEST_P(MailSecretRun, OnlyTheUserSwitchingMailOffDeletesTheSecret)
+{
+    const SecretCase& c = GetParam();
+    paneltest::setUpSuite();
+    KeyringDaemon daemon;
+    if (c.keyring) {
+        QString why;
+        if (!daemon.start(&why))
+            GTEST_SKIP() << why.toStdString();
+        PanelSecret::setEnabled(true);
+        ASSERT_TRUE(PanelSecret::available());
+    }
+    modConfig::save_panel_config(QString(), mailConfig());
+    const QString file = modConfig::mailSecretFile();
+    ASSERT_EQ(QFile::exists(file), !c.keyring);
+
+    // What makes the read at start fail.
+    const QString name = QString::fromLatin1(c.name);
+    if (name == u"KeyringError") {
+        ASSERT_TRUE(daemon.lockAll());
+    }
+    if (name == u"FileReadableByOthers")
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    QByteArray fileBefore;
+    if (QFile in(file); in.open(QIODevice::ReadOnly))
+        fileBefore = in.readAll();
+
+    // The run: start, perhaps the user's change, the save at the end.
+    modConfig::PanelConfigType run;
+    modConfig::load_panel_config(QString(), run, 1024);
+    EXPECT_TRUE(run.mail_bEnabled) << "a failed read keeps mail on";
+    if (name != u"UserSwitchesMailOff") {
+        EXPECT_TRUE(run.mail_bSecret_unread);
+        EXPECT_TRUE(run.mail_strUser.isEmpty());
+        EXPECT_TRUE(run.mail_strPass.isEmpty());
+    }
+    if (c.userSwitchesMailOff) {
+        run.mail_strPOP3_server.clear();
+        run.mail_bEnabled = false;
+    }
+    modConfig::save_panel_config(QString(), run);
+    expectIniClean();
+
+    // The next start, with the keyring unlocked again or the file made private again.
+    if (name == u"KeyringError") {
+        daemon.stop();
+        QString why;
+        ASSERT_TRUE(daemon.start(&why)) << why.toStdString();
+    }
+    if (name == u"FileReadableByOthers") {
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), fileBefore) << "the file was rewritten";
+        in.close();
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QString user, pass;
+    const PanelSecret::Read read = modConfig::loadMailSecret(user, pass);
+    if (c.kept) {
+        EXPECT_EQ(read, PanelSecret::Read::Found);
+        EXPECT_EQ(user, QStringLiteral("taro"));
+        EXPECT_EQ(pass, QString::fromUtf8("pa55-ひみつ"));
+        modConfig::PanelConfigType next;
+        modConfig::load_panel_config(QString(), next, 1024);
+        EXPECT_TRUE(next.mail_bEnabled);
+        EXPECT_EQ(next.mail_strPass, QString::fromUtf8("pa55-ひみつ"));
+    } else {
+        EXPECT_EQ(read, PanelSecret::Read::Missing);
+        EXPECT_FALSE(QFile::exists(file));
+        if (c.keyring) {
+            EXPECT_EQ(PanelSecret::lookup(user, pass), PanelSecret::Read::Missing);
+        }
+    }
+    PanelSecret::setEnabled(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MailSecretRun,
+                         ::testing::Values(SecretCase{"KeyringError", true, false, true},
+                                           SecretCase{"FileReadableByOthers", false, false, true},
+                                           SecretCase{"UserSwitchesMailOff", true, true, false}),
+                         [](const ::testing::TestParamInfo<SecretCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(MailSecret, TheSecretServiceHoldsThemWhenOneAnswers)
 {
@@ -152,7 +260,7 @@ TEST(MailSecret, TheSecretServiceHoldsThemWhenOneAnswers)
     expectIniClean();
     EXPECT_FALSE(QFile::exists(modConfig::mailSecretFile()));
     QString user, pass;
-    ASSERT_TRUE(PanelSecret::lookup(user, pass));
+    ASSERT_EQ(PanelSecret::lookup(user, pass), PanelSecret::Read::Found);
     EXPECT_EQ(user, QStringLiteral("taro"));
     EXPECT_EQ(pass, QStringLiteral("n3w-pass"));
     modConfig::load_panel_config(QString(), back, 1024);
@@ -163,6 +271,6 @@ TEST(MailSecret, TheSecretServiceHoldsThemWhenOneAnswers)
     // Switching the mail check off removes them from the service too.
     cfg.mail_bEnabled = false;
     modConfig::save_panel_config(QString(), cfg);
-    EXPECT_FALSE(PanelSecret::lookup(user, pass));
+    EXPECT_EQ(PanelSecret::lookup(user, pass), PanelSecret::Read::Missing);
     PanelSecret::setEnabled(false);
 }

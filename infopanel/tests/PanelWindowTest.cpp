@@ -9,6 +9,7 @@
 #include "infopanel/modLumora.h"
 #include "infopanel/modMain.h"
 #include "platform/ini/Profile.h"
+#include "platform/text/Cp932.h"
 #include "infopanel/tests/PanelTestSupport.h"
 
 #include <QFile>
@@ -64,6 +65,7 @@ protected:
         modMain::StartOptions o;
         o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
         o.arguments = args;
+        o.pluginFolder = pluginFolder;
         o.menu = &menu;
         o.showMessage = [this](const QString& m) { messages << m; };
         result = modMain::Main(o);
@@ -85,7 +87,14 @@ protected:
         return dynamic_cast<ProbePart*>(panel->plugin(n).ctlPart.data());
     }
 
+    QString logText() const
+    {
+        QFile log(modConfig::paths().panelFolder + QStringLiteral("Panel.log"));
+        return log.open(QIODevice::ReadOnly) ? platform::text::decodeUtf8OrCp932(log.readAll()) : QString();
+    }
+
     std::function<void()> beforeStart;
+    QString pluginFolder;
     paneltest::FakeMenuControl menu;
     modMain::StartResult result;
     PanelControlClass* panel = nullptr;
@@ -181,6 +190,66 @@ TEST_F(PanelWindow, QlStartKeepsTheWindowHiddenAndPassesTheArgumentToThePostcard
     EXPECT_TRUE(started[0][0].endsWith(QStringLiteral("/postcardprint")));
     EXPECT_EQ(started[0].mid(1), (QStringList{QStringLiteral("/ORBWIDE6"), QStringLiteral("/tmp/hand over.csv"),
                                               QStringLiteral("/a b/x.csv")}));
+}
+
+TEST_F(PanelWindow, CloseQlStartShowsTheMenuStripAndAsksTheSocialBookForSubCode16)
+{
+    start(QSize(1280, 1024), {QStringLiteral("/closeql"), QStringLiteral("f")});
+    EXPECT_EQ(panel->mode(), PanelControlClass::MenuMode);
+    EXPECT_TRUE(panel->window()->isVisible());
+    EXPECT_EQ(menu.starts, (std::vector<std::pair<int, int>>{{0, 16}}));
+}
+
+TEST_F(PanelWindow, PartFromALibraryInThePluginFolderDrawsInItsSlot)
+{
+    pluginFolder = qEnvironmentVariable("INFOPANEL_TEST_PLUGIN_FOLDER");
+    ASSERT_FALSE(pluginFolder.isEmpty());
+    beforeStart = [] {
+        platform::ini::writeString(modConfig::paths().panelIni, QStringLiteral("Plugins"),
+                                   QStringLiteral("ClassName2"), QStringLiteral("samplectl.frmSample"));
+    };
+    start(QSize(1280, 1024));
+    const PanelPartType& slot = panel->plugin(2);
+    ASSERT_TRUE(slot.bLoaded) << logText().toStdString();
+    PanelPart* part = slot.ctlPart;
+    EXPECT_EQ(slotProbe(2), nullptr) << "the part comes from the library, not from a factory of the test";
+    EXPECT_EQ(slot.lngFunctions, kHas1024Mode | kHas800Mode);
+    EXPECT_EQ(part->property("sizeMode").toInt(), 1024) << "the library's part was asked for its size mode";
+    const PanelSkinType& skin = panel->skin();
+    EXPECT_EQ(part->geometry(), QRect(skin.plugin_arrLeft[2], skin.plugin_arrTop[2], skin.plugin_lngWidth,
+                                      skin.plugin_lngHeight));
+    EXPECT_TRUE(logText().contains(QString::fromUtf8("プラグイン[2]読み込み,OK,ClassName:samplectl.frmSample")));
+
+    QTest::qWait(50);
+    const QImage shot = panel->window()->grab().toImage();
+    EXPECT_TRUE(shot.save(platform::testing::artifactFolder() + QStringLiteral("panel-plugin-part.png")));
+    EXPECT_EQ(shot.pixelColor(part->geometry().topLeft() + QPoint(3, 3)), QColor(0x21, 0x8C, 0x5A));
+    EXPECT_EQ(shot.pixelColor(part->geometry().bottomRight() - QPoint(3, 3)), QColor(0x21, 0x8C, 0x5A));
+}
+
+TEST_F(PanelWindow, StartLogsOnlyTheWorkItDid)
+{
+    start(QSize(1280, 1024));
+    const QString first = logText();
+    EXPECT_TRUE(first.contains(QString::fromUtf8("アイコンモジュール初期化開始")));
+    EXPECT_TRUE(first.contains(QString::fromUtf8("アイコンモジュール初期化終了,OK")));
+    EXPECT_EQ(panel->window()->picIcons(0)->sizeMode(), 1024);
+    EXPECT_EQ(panel->window()->picIcons(1)->sizeMode(), 1024);
+    // No notices class is installed: the notices are not refreshed, and the log does not say so.
+    EXPECT_FALSE(first.contains(QString::fromUtf8("お知らせを更新")));
+
+    struct Case { bool refreshed; const char* line; };
+    const Case cases[] = {{true, "お知らせを更新,OK"}, {false, "お知らせを更新,ERROR"}};
+    for (const Case& c : cases) {
+        int calls = 0;
+        panel->refreshNotices = [&] {
+            ++calls;
+            return c.refreshed;
+        };
+        panel->PANEL_set_panel_mode(0, 0, false);
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(logText().contains(QString::fromUtf8(c.line))) << c.line;
+    }
 }
 
 TEST_F(PanelWindow, PartButtonsEnlargeAndRestoreThePhotoAlbum)

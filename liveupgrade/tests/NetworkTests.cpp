@@ -4,6 +4,7 @@
 #include "liveupgrade/CUpdateUnpacker.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/CUpdateWizardDlg.h"
+#include <QDirIterator>
 #include <QTest>
 
 #include <QProcess>
@@ -16,6 +17,57 @@ namespace reg = platform::registry;
 namespace {
 
 const QString kPassword = QStringLiteral("Test-Archive-Password-28chr!");
+
+// One <Process> of an update list that downloads `content` from `url`.
+QString processXml(int no, const char* type, const QByteArray& content, const QString& url, const QString& extra = QString())
+{
+    return QStringLiteral("<Process no=\"%1\"><EntryType>%2</EntryType>"
+                          "<DownloadFileDigest>%3</DownloadFileDigest><DownloadFileSha256>%4</DownloadFileSha256>"
+                          "<DownloadSize>%5</DownloadSize><DownloadURL>%6</DownloadURL>%7</Process>")
+        .arg(no)
+        .arg(QString::fromLatin1(type), CFileDigest::ToHex(md5(content)), CFileDigest::ToHex(sha256(content)))
+        .arg(content.size())
+        .arg(url, extra);
+}
+
+QString itemXml(int no, const QString& processes)
+{
+    return QStringLiteral("<UpdateItem no=\"%1\" visible=\"true\" requirement=\"true\" selected=\"true\">"
+                          "<Description>更新%1</Description><Processes>%2</Processes></UpdateItem>")
+        .arg(no)
+        .arg(processes);
+}
+
+QByteArray listOf(const QStringList& items)
+{
+    return (QStringLiteral("<Root><ProductUpdate prodtype=\"L6\" prodver=\"6.0.1\"><UpdateList>") + items.join(QString())
+            + QStringLiteral("</UpdateList></ProductUpdate></Root>"))
+        .toUtf8();
+}
+
+// Every file and folder below `folder` with its kind, rights, size, time and content digest.
+QStringList snapshot(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = QDir(folder).relativeFilePath(info.filePath());
+        const QString rights = QString::number(static_cast<int>(info.permissions()), 16);
+        if (info.isDir())
+            out << QStringLiteral("D %1 %2").arg(relative, rights);
+        else
+            out << QStringLiteral("F %1 %2 %3 %4 %5")
+                       .arg(relative, rights)
+                       .arg(info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch())
+                       .arg(QString::fromLatin1(sha256(readFile(info.filePath())).toHex()));
+    }
+    out.sort();
+    return out;
+}
 
 class UpdaterNetwork : public ::testing::Test
 {
@@ -49,15 +101,7 @@ protected:
 
     QByteArray listXml() const
     {
-        auto process = [](int no, const char* type, const QByteArray& content, const QString& url, const QString& extra) {
-            return QStringLiteral("<Process no=\"%1\"><EntryType>%2</EntryType>"
-                                  "<DownloadFileDigest>%3</DownloadFileDigest><DownloadFileSha256>%4</DownloadFileSha256>"
-                                  "<DownloadSize>%5</DownloadSize><DownloadURL>%6</DownloadURL>%7</Process>")
-                .arg(no)
-                .arg(QString::fromLatin1(type), CFileDigest::ToHex(md5(content)), CFileDigest::ToHex(sha256(content)))
-                .arg(content.size())
-                .arg(url, extra);
-        };
+        const auto process = processXml;
         QString xml = QStringLiteral("<Root><ProductUpdate prodtype=\"L6\" prodver=\"6.0.1\"><UpdateList>"
                                      "<UpdateItem no=\"1\" visible=\"true\" requirement=\"true\" selected=\"true\">"
                                      "<Description>本体</Description><Guidance>更新</Guidance><Processes>");
@@ -148,6 +192,77 @@ TEST_F(UpdaterNetwork, AFileWhoseDigestDiffersIsRetriedDeletedAndNothingIsInstal
     EXPECT_FALSE(QFile::exists(install + QStringLiteral("doc/readme.txt")));
 }
 
+TEST_F(UpdaterNetwork, AFailedUpdateLeavesTheInstallFolderByteForByteAsItWas)
+{
+    // What the family has installed: older files with their own times and rights.
+    writeFile(install + QStringLiteral("bin/tool.txt"), "old tool");
+    writeFile(install + QStringLiteral("doc/readme.txt"), "old readme");
+    writeFile(install + QStringLiteral("conf/app.ini"), "[app]\r\n");
+    QFile::setPermissions(install + QStringLiteral("conf/app.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const char* name : {"bin/tool.txt", "doc/readme.txt", "conf/app.ini"}) {
+        QFile f(install + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Append));
+        f.setFileTime(QDateTime(QDate(2020, 4, 1), QTime(9, 0)), QFileDevice::FileModificationTime);
+    }
+    const QString valueKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Lumora６\\UpdateVer");
+    CUpdaterRegistry().SetStringAt(valueKey, QStringLiteral("6.0.0"));
+    const QStringList before = snapshot(install);
+    ASSERT_EQ(before.size(), 6);
+
+    const QByteArray extraZip = makeZip({{QStringLiteral("bin/extra.txt"), "extra"}}, kPassword);
+    const QByteArray failZip = makeZip({{QStringLiteral("bin/extra.txt"), "extra"}, {QStringLiteral("fail.sh"), "#!/bin/sh\nexit 1\n"}},
+                                       kPassword, {QStringLiteral("fail.sh")});
+    server.set("/files/extra.zip", extraZip);
+    server.set("/files/fail.zip", failZip);
+    const QString first = itemXml(1, processXml(1, "Update", appZip, server.url(QStringLiteral("/files/app.zip"))));
+    const QString second = itemXml(
+        2, processXml(1, "Move", readme, server.url(QStringLiteral("/files/readme.txt")),
+                      QStringLiteral("<LocalFilePath>UpdateTemp\\%1</LocalFilePath><Parameter>doc\\readme.txt</Parameter>")
+                          .arg(CFileDigest::ToHex(md5(readme))))
+               + QStringLiteral("<Process no=\"2\"><EntryType>PutFile</EntryType><LocalFilePath>conf\\app.ini</LocalFilePath>"
+                                "<Parameter>Mode=2</Parameter></Process>"
+                                "<Process no=\"3\"><EntryType>RegistrySet</EntryType>"
+                                "<Parameter name=\"Key\">%1</Parameter><Parameter name=\"Value\">\"6.0.1\"</Parameter></Process>")
+                     .arg(valueKey));
+
+    struct Case {
+        const char* name;
+        QString third;
+        QByteArray served;   // what the server hands out for the third item
+        int download, setup;
+    };
+    const Case cases[] = {
+        {"third item fails its digest", itemXml(3, processXml(1, "Update", extraZip, server.url(QStringLiteral("/files/extra.zip")))),
+         "not the archive", 9, 0},
+        {"Execute step exits 1",
+         itemXml(3, processXml(1, "Update", failZip, server.url(QStringLiteral("/files/fail.zip")))
+                        + QStringLiteral("<Process no=\"2\"><EntryType>Execute</EntryType><Parameter>fail.sh</Parameter></Process>")),
+         failZip, 1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.set(c.third.contains(QLatin1String("fail.zip")) ? "/files/fail.zip" : "/files/extra.zip", c.served);
+        const QByteArray xml = listOf({first, second, c.third});
+        serveList(xml, signer.sign(xml));
+        ASSERT_EQ(run(2, QStringLiteral("/list")), 1);
+        ASSERT_EQ(run(3), 1);
+        EXPECT_EQ(run(4), c.download);
+        if (c.download == 1) {
+            // The download run put the files of all three items in place at once ...
+            EXPECT_EQ(readFile(install + QStringLiteral("bin/tool.txt")), QByteArray("new tool"));
+            EXPECT_EQ(readFile(install + QStringLiteral("bin/extra.txt")), QByteArray("extra"));
+            // ... and the failing setup run puts all of it back.
+            EXPECT_EQ(run(5), c.setup);
+            EXPECT_TRUE(readFile(app->log.FileName()).contains("Exec error:RC=1:Cmd='fail.sh'"));
+        }
+        EXPECT_EQ(snapshot(install), before);
+        QString value;
+        EXPECT_EQ(CUpdaterRegistry().GetStringAt(valueKey, value), 0);
+        EXPECT_EQ(value, QStringLiteral("6.0.0"));
+        EXPECT_FALSE(app->IsVerifiedFile(install + QStringLiteral("fail.sh")));
+    }
+}
+
 TEST_F(UpdaterNetwork, ATamperedOrUnsignedListIsRefused)
 {
     const QByteArray xml = listXml();
@@ -198,6 +313,36 @@ TEST_F(UpdaterNetwork, RedirectsAreFollowedButBounded)
     EXPECT_EQ(server.hits("/loop"), CUrlDownload::kMaxRedirects + 1);
 }
 
+TEST_F(UpdaterNetwork, AnHttpsAddressIsNeverRedirectedToPlainHttp)
+{
+    const LoopbackCertificate tls;
+    tls.trustInThisProcess();
+    TestHttpServer secure(&tls);
+    secure.set("/check", "6.0.1");
+    secure.set("/moved", TestHttpServer::Answer{302, {}, "/check"});
+    secure.set("/downgrade", TestHttpServer::Answer{302, {}, server.url(QStringLiteral("/check")).toUtf8()});
+    server.set("/upgrade", TestHttpServer::Answer{301, {}, secure.url(QStringLiteral("/check")).toUtf8()});
+    const QString file = root + QStringLiteral("out");
+
+    struct Case {
+        const char* name;
+        QString url;
+        int length;
+        int plainHits;   // requests the plain server has seen for /check afterwards
+    };
+    const Case cases[] = {{"https to https", secure.url(QStringLiteral("/moved")), 5, 0},
+                          {"https to http", secure.url(QStringLiteral("/downgrade")), -1, 0},
+                          {"http to https", server.url(QStringLiteral("/upgrade")), 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        EXPECT_EQ(app->downloader.Download(c.url, file), c.length);
+        EXPECT_EQ(server.hits("/check"), c.plainHits);
+    }
+    EXPECT_EQ(secure.hits("/downgrade"), 1);   // refused at once, not tried again
+    EXPECT_TRUE(readFile(app->log.FileName()).contains("Redirect refused:From=" + secure.url(QStringLiteral("/downgrade")).toUtf8()));
+}
+
 TEST_F(UpdaterNetwork, TheUpdatersOwnVersionIsComparedAsText)
 {
     const QPair<QByteArray, int> cases[] = {{"010901", 1}, {"01090", 2}, {"010900", 2}, {"1", 1}};
@@ -226,12 +371,21 @@ TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
     struct Case {
         const char* name;
         QByteArray readme;
+        QByteArray setupScript;
         int code;
     };
-    const Case cases[] = {{"tampered file", "tampered", 9}, {"good files", readme, 1}};
+    const QByteArray goodScript = "#!/bin/sh\necho done \"$1\" > marker.txt\n";
+    const Case cases[] = {{"tampered file", "tampered", goodScript, 9},
+                          {"setup program fails", readme, "#!/bin/sh\nexit 1\n", 9},
+                          {"good files", readme, goodScript, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.set("/files/readme.txt", c.readme);
+        appZip = makeZip({{QStringLiteral("bin/tool.txt"), "new tool"}, {QStringLiteral("setup.sh"), c.setupScript}},
+                         kPassword, {QStringLiteral("setup.sh")});
+        server.set("/files/app.zip", appZip);
+        const QByteArray list = listXml();
+        serveList(list, signer.sign(list));
         ASSERT_EQ(run(2, QStringLiteral("/list")), 1);
         ASSERT_EQ(run(3), 1);
         app->m_ReturnCode = 0;
@@ -240,6 +394,9 @@ TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 60000));
         EXPECT_EQ(app->m_ReturnCode, c.code);
         EXPECT_EQ(QFile::exists(install + QStringLiteral("marker.txt")), c.code == 1);
+        EXPECT_EQ(QFile::exists(install + QStringLiteral("bin/tool.txt")), c.code == 1);
+        if (c.name == std::string("setup program fails"))
+            EXPECT_TRUE(readFile(app->log.FileName()).contains("Update rolled back"));
     }
     EXPECT_EQ(readFile(install + QStringLiteral("doc/readme.txt")), readme);
 }
@@ -354,6 +511,87 @@ TEST_F(SetupItems, OnlyVerifiedFilesAreRun)
     app.AddVerifiedFile(install + QStringLiteral("evil.sh"));
     EXPECT_EQ(runSetup(), 1);
     EXPECT_TRUE(QFile::exists(install + QStringLiteral("ran")));
+}
+
+TEST_F(SetupItems, AProgramThatFailsOrCrashesFailsTheStep)
+{
+    struct Case {
+        const char* name;
+        const char* script;
+        bool nowait, noerror;
+        int result;
+    };
+    const Case cases[] = {{"exit 0", "exit 0", false, false, 1},
+                          {"exit 1", "exit 1", false, false, 9},
+                          {"exit 3", "exit 3", false, false, 9},
+                          {"crash", "kill -SEGV $$", false, false, 9},
+                          {"exit 1 without waiting", "exit 1", true, false, 1},
+                          {"exit 1 marked noerror", "exit 1", false, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        processes.clear();
+        writeFile(install + QStringLiteral("step.sh"), QByteArray("#!/bin/sh\n") + c.script + "\n", true);
+        app.AddVerifiedFile(install + QStringLiteral("step.sh"));
+        CUpdateProcess& p = add("Execute", QStringLiteral("step.sh"));
+        p.nowait = c.nowait;
+        p.noerror = c.noerror;
+        add("PutFile", QStringLiteral("after"), QStringLiteral("after.txt"));
+        QFile::remove(install + QStringLiteral("after.txt"));
+        EXPECT_EQ(runSetup(), c.result);
+        EXPECT_EQ(QFile::exists(install + QStringLiteral("after.txt")), c.result == 1);
+    }
+}
+
+TEST_F(SetupItems, AFailureInsideNestedStepsEndsTheWholeList)
+{
+    writeFile(install + QStringLiteral("step.sh"), "#!/bin/sh\nexit 1\n", true);
+    app.AddVerifiedFile(install + QStringLiteral("step.sh"));
+    CUpdateProcess& outer = add("Process");
+    auto nested = std::make_unique<CUpdateProcess>();
+    nested->number = 10;
+    nested->EntryType = QStringLiteral("Execute");
+    nested->Parameter = QStringLiteral("step.sh");
+    outer.processes.push_back(std::move(nested));
+    outer.hasProcesses = true;
+    add("PutFile", QStringLiteral("after"), QStringLiteral("after.txt"));
+    EXPECT_EQ(runSetup(), 9);
+    EXPECT_FALSE(QFile::exists(install + QStringLiteral("after.txt")));
+}
+
+TEST_F(SetupItems, OnlyVerifiedLibrariesAreRegisteredAndAFailureFails)
+{
+    const QString lib = install + QStringLiteral("lib/reg.so");
+    QDir().mkpath(install + QStringLiteral("lib"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LU6TESTLIB), lib));
+    const QString journal = root + QStringLiteral("register.log");
+    qputenv("LU6_REGISTER_LOG", journal.toLocal8Bit());
+    struct Case {
+        const char* name;
+        bool verified;
+        const char* entryResult;
+        int result;
+        const char* calls;
+    };
+    const Case cases[] = {{"not vouched for", false, "0", 9, ""},
+                          {"entry reports a failure", true, "-1", 9, "loaded\nregistered\n"},
+                          {"registered", true, "0", 1, "loaded\nregistered\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        processes.clear();
+        QFile::remove(journal);
+        // A fresh copy each time, so the loader really opens it again.
+        const QString copy = install + QStringLiteral("lib/reg-%1.so").arg(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        ASSERT_TRUE(QFile::copy(lib, copy));
+        if (c.verified)
+            app.AddVerifiedFile(copy);
+        qputenv("LU6_REGISTER_RESULT", c.entryResult);
+        CUpdateProcess& p = add("RegisterDll");
+        p.params.insert(QStringLiteral("DllFile"), QStringLiteral("lib/") + QFileInfo(copy).fileName());
+        EXPECT_EQ(runSetup(), c.result);
+        EXPECT_EQ(readFile(journal), QByteArray(c.calls));
+    }
+    qunsetenv("LU6_REGISTER_LOG");
+    qunsetenv("LU6_REGISTER_RESULT");
 }
 
 TEST_F(SetupItems, PathsAndKeysOutsideTheSuiteAreRefused)

@@ -1,12 +1,13 @@
 #include "postcardprint/document/CBaseDocument.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -351,7 +352,65 @@ void CBaseDocument::RearrangeNameFields(int split) {
     }
 }
 
+// ---- views ---------------------------------------------------------------------------------
+
+void CBaseDocument::addView(DocumentView* view) {
+    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
+}
+
+void CBaseDocument::removeView(DocumentView* view) { std::erase(m_views, view); }
+
 // ---- files ---------------------------------------------------------------------------------
+
+bool CBaseDocument::hasOwnExtension(const QString& path) const {
+    return QFileInfo(path).suffix().compare(fileExtension().mid(1), Qt::CaseInsensitive) == 0;
+}
+
+bool CBaseDocument::DoSave(const QString& given, bool replace) {
+    auto& ctx = PostcardContext::instance();
+    QString path = given;
+    const bool dropped = !path.isEmpty() && !hasOwnExtension(path);
+    if (dropped) path.clear();
+    if (path.isEmpty()) {
+        const QString proposed = (dropped || pathName.isEmpty()) ? QStringLiteral("新規") + fileExtension() : pathName;
+        const QString filter = QStringLiteral("*") + fileExtension();
+        path = ctx.promptSaveFile(proposed, filter);
+        if (path.isEmpty()) return false;
+    }
+    // The file is replaced whole or not at all, so a failed save leaves any earlier file as it
+    // was and there is nothing half-written to remove.
+    if (!OnSaveDocument(path)) return false;
+    if (replace) pathName = path;
+    (isAddressSide() ? ctx.lastHeadFile : ctx.lastTailFile) = replace ? pathName : path;
+    return true;
+}
+
+bool CBaseDocument::OnFileSave() {
+    const QFileInfo current(pathName);
+    if (!pathName.isEmpty() && current.isFile() && current.isReadable() && current.isWritable())
+        return DoSave(pathName, true);
+    return DoSave(QString(), true);
+}
+
+bool CBaseDocument::OnFileSaveAs() { return DoSave(QString(), true); }
+
+bool CBaseDocument::SaveModified() {
+    if (!IsModified()) return true;
+    const QString name =
+        pathName.isEmpty() ? QStringLiteral("新規の%1ファイル").arg(fileExtension().mid(1)) : pathName;
+    m_asking = true;
+    for (DocumentView* v : m_views) v->EnableFrame(false);
+    bool goOn = false;
+    switch (PostcardContext::instance().askToSave(QString::fromUtf16(DocMessages::kSaveChanges).arg(name),
+                                                  QString::fromUtf16(DocMessages::kCaption))) {
+    case PostcardContext::Answer::Yes: goOn = DoSave(pathName, true); break;
+    case PostcardContext::Answer::No: goOn = true; break;
+    case PostcardContext::Answer::Cancel: goOn = false; break;
+    }
+    for (DocumentView* v : m_views) v->EnableFrame(true);
+    m_asking = false;
+    return goOn;
+}
 
 int CBaseDocument::readVersion(Archive& ar) {
     const QByteArray header = ar.readBytes(8);
@@ -387,9 +446,10 @@ void CBaseDocument::readObjects(Archive& ar, int count, const std::function<bool
 }
 
 namespace {
-// A picture frame whose picture failed to load has no complete record: it stays out of the file.
+// A picture frame has a complete record when it holds its picture or kept the record it was
+// read from; one made from a file that could not be read has neither and stays out of the file.
 bool isStorable(const CDocItem* item) {
-    if (auto* p = dynamic_cast<const CPostPictureObject*>(item)) return p->hasPicture();
+    if (auto* p = dynamic_cast<const CPostPictureObject*>(item)) return p->hasPicture() || p->hasStoredRecord();
     return true;
 }
 }  // namespace
@@ -434,6 +494,8 @@ bool CBaseDocument::OnOpenDocument(const QString& path) {
     } catch (const ArchiveException& e) {
         DeleteContents();
         DeleteBackgroundPictures();
+        // What was there before is gone: the layout has changed.
+        SetModifiedFlag(true);
         PostcardContext::instance().showMessage(
             QStringLiteral("%1 を開けませんでした。\n%2").arg(path, e.message()));
         return false;

@@ -20,6 +20,19 @@ class CPostPictureObject;
 class CPostOleObject;
 class CPostTextObject;
 
+// A window that shows a document: the document tells it what changed for it.
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+    // The number of address records to page through and the record to show.
+    virtual void OnRecordCount(int count, int index) {
+        (void)count;
+        (void)index;
+    }
+    // The view's frame is disabled while the document asks whether to save.
+    virtual void EnableFrame(bool enable) { (void)enable; }
+};
+
 // What both postcard documents share: the paper, the objects in drawing order (the first at
 // the bottom), the background pictures, the layout mode, and the creation of every kind of
 // object. The two sides add their file formats.
@@ -57,7 +70,7 @@ public:
     void addBackgroundPicture(std::unique_ptr<CPostBitmapObjectNp> picture);
     std::unique_ptr<CDocItem> takeItem(CDocItem* item);
     int FindItem(const CDocItem* item) const;  // -1 when not in the list
-    bool DeleteObject(CDocItem* item);
+    virtual bool DeleteObject(CDocItem* item);
     void BringToFront(CDocItem* item);
     void SendToBack(CDocItem* item);
     void DeleteContents();
@@ -75,6 +88,19 @@ public:
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    // ---- views
+    QString title;
+    void addView(DocumentView* view);
+    void removeView(DocumentView* view);
+    const std::vector<DocumentView*>& views() const { return m_views; }
+
+    // A new layout from the side's new-file choice; false when it cannot be made.
+    virtual bool OnNewDocument() = 0;
+    // The extension of the side's layout files, with its dot (".QLF", ".QLR").
+    virtual QString fileExtension() const = 0;
+    // True when the path has the side's extension, in any case.
+    bool hasOwnExtension(const QString& path) const;
 
     // ---- factories: the new object joins the items (on top), null when it cannot be made
     CDocItem* CreateObjectForCode(uint16_t code);
@@ -106,6 +132,19 @@ public:
     virtual bool OnOpenDocument(const QString& path);
     // Writes the layout file (replacing it whole); false when it cannot be written.
     bool OnSaveDocument(const QString& path);
+    // Saves the layout. A path that is not one of the side's layout files counts as none; without
+    // a path the save-file prompt asks for a name. `replace` makes the document take the path it
+    // was saved under. False when the prompt was cancelled or the file could not be written.
+    bool DoSave(const QString& path, bool replace);
+    // The save command: to the current path when it can be read and written, else under a new name.
+    bool OnFileSave();
+    // The save-as command: always under a new name.
+    bool OnFileSaveAs();
+    // Asks whether to save a modified layout before it is closed or replaced; false when the
+    // user cancels or the save fails, so that the layout stays open.
+    bool SaveModified();
+    bool isAsking() const { return m_asking; }
+
     // Reads a template layout file; a file error shows the template message and leaves what
     // was read so far.
     bool LoadTemplate(const QString& path);
@@ -125,11 +164,15 @@ protected:
     std::vector<std::unique_ptr<CDocItem>> m_items;
     std::vector<std::unique_ptr<CPostBitmapObjectNp>> m_background;
     bool m_modified = false;
+    bool m_asking = false;
+    std::vector<DocumentView*> m_views;
 };
 
 // Messages of the documents.
 namespace DocMessages {
 inline const char16_t* const kCannotHandle = u"このファイルは扱えません";
+inline const char16_t* const kSaveChanges = u"%1 への変更を保存しますか?";
+inline const char16_t* const kCaption = u"はがき印刷";
 inline const char16_t* const kTemplateFailed =
     u"テンプレートファイルの読込に失敗しました。選択した条件で、新規作成は行えません。";
 }

@@ -1,10 +1,10 @@
 #include "postcardprint/document/CHeadDoc.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QFileInfo>
 
@@ -144,7 +144,31 @@ bool CHeadDoc::OnOpenDocument(const QString& path) {
     }
     if (IsOldHeadFile(path)) return ImportOlderDataFile(path);
     DeleteBackgroundPictures();
-    return CBaseDocument::OnOpenDocument(path);
+    const bool opened = CBaseDocument::OnOpenDocument(path);
+    if (opened) UpdateRecordCount(GetRecordCount(), 0);
+    return opened;
+}
+
+bool CHeadDoc::OnNewDocument() { return OnNewDocument(newFileChoice ? newFileChoice() : HeadNewFileChoice{}); }
+
+bool CHeadDoc::DeleteObject(CDocItem* item) {
+    if (!item) return false;
+    const bool wasAddresseeField = dynamic_cast<CPostDataObject*>(item) != nullptr;
+    if (!CBaseDocument::DeleteObject(item)) return false;
+    if (wasAddresseeField && !HasDataObject()) UpdateRecordCount(GetDataRecordCount(), 0);
+    return true;
+}
+
+void CHeadDoc::setAddressRecords(std::unique_ptr<CsvDataBase> records) {
+    m_records = records ? std::move(records) : std::make_unique<CsvDataBase>();
+}
+
+int CHeadDoc::GetRecordCount() const { return m_records->GetRecordCount(); }
+
+int CHeadDoc::GetDataRecordCount() const { return HasDataObject() ? GetRecordCount() : 0; }
+
+void CHeadDoc::UpdateRecordCount(int count, int index) {
+    for (DocumentView* v : views()) v->OnRecordCount(count, index);
 }
 
 CDocItem* CHeadDoc::AddZipCodeFrame(int kind, int horizontal) {

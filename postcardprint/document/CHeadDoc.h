@@ -1,6 +1,10 @@
 #pragma once
 
 #include "postcardprint/document/CBaseDocument.h"
+#include "postcardprint/document/CsvDataBase.h"
+
+#include <functional>
+#include <memory>
 
 namespace postcardprint {
 
@@ -24,6 +28,24 @@ public:
     bool OnOpenDocument(const QString& path) override;
     // A new layout from the new-file choice; true on success.
     bool OnNewDocument(const HeadNewFileChoice& choice);
+    // A new layout from the choice the address-side frame offers.
+    bool OnNewDocument() override;
+    QString fileExtension() const override { return QStringLiteral(".QLF"); }
+    // The address-side frame's new-file choice; without one the paper stays as it is.
+    std::function<HeadNewFileChoice()> newFileChoice;
+
+    // Deleting the last addressee field tells the views the record count again.
+    bool DeleteObject(CDocItem* item) override;
+    // The address records this layout pages through.
+    void setAddressRecords(std::unique_ptr<CsvDataBase> records);
+    CsvDataBase& addressRecords() const { return *m_records; }
+    // The number of address records.
+    int GetRecordCount() const;
+    // The record count when the layout has an addressee field, else 0: a layout without
+    // addressee fields has no record pages.
+    int GetDataRecordCount() const;
+    // Passes the count and the current record to every view.
+    void UpdateRecordCount(int count, int index);
 
     CSealSheet labelSheet;
     HeadNewFileChoice newLayout;
@@ -35,6 +57,9 @@ public:
     bool ImportOlderDataFile(const QString& path);
     // True when the path has the ".qlf" extension, in any case; a save elsewhere asks for a new name.
     static bool isOwnExtension(const QString& path);
+
+private:
+    std::unique_ptr<CsvDataBase> m_records = std::make_unique<CsvDataBase>();
 };
 
 }  // namespace postcardprint

@@ -1,6 +1,6 @@
 #include "postcardprint/document/CMyAddress.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 
 namespace postcardprint {
 

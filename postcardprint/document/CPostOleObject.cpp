@@ -1,8 +1,8 @@
 #include "postcardprint/document/CPostOleObject.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CBaseDocument.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QtEndian>
 

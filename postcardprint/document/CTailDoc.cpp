@@ -1,6 +1,6 @@
 #include "postcardprint/document/CTailDoc.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostcardContext.h"
 
@@ -97,6 +97,8 @@ bool CTailDoc::OnOpenDocument(const QString& path) {
     if (IsOldTailFile(path)) return ImportOlderLayoutFile(path);
     return CBaseDocument::OnOpenDocument(path);
 }
+
+bool CTailDoc::OnNewDocument() { return OnNewDocument(newFileChoice ? newFileChoice() : TailNewFileChoice{}); }
 
 bool CTailDoc::OnNewDocument(const TailNewFileChoice& choice) {
     auto& ctx = PostcardContext::instance();

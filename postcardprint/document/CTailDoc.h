@@ -2,6 +2,8 @@
 
 #include "postcardprint/document/CBaseDocument.h"
 
+#include <functional>
+
 namespace postcardprint {
 
 struct TailNewFileChoice {
@@ -18,6 +20,11 @@ public:
     void Serialize(Archive& ar) override;
     bool OnOpenDocument(const QString& path) override;
     bool OnNewDocument(const TailNewFileChoice& choice);
+    // A new layout from the choice the picture-side frame offers.
+    bool OnNewDocument() override;
+    QString fileExtension() const override { return QStringLiteral(".QLR"); }
+    // The picture-side frame's new-file choice; without one a postcard of the default design.
+    std::function<TailNewFileChoice()> newFileChoice;
     // Reads an older picture-side layout in profile form into a new layout.
     bool ImportOlderLayoutFile(const QString& path);
     static bool isOwnExtension(const QString& path);

@@ -4,7 +4,7 @@
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
@@ -128,6 +128,7 @@ bool CHeadDoc::ImportOlderDataFile(const QString& path) {
     zip->SetPosition({480, 110, 920, 200}, this);
     if (address) zip->SetLogFont(address->GetLogFont());
     layoutMode = 1;
+    UpdateRecordCount(GetRecordCount(), 0);
     pathName = path;
     return true;
 }

@@ -1,6 +1,6 @@
 #include "postcardprint/document/PostObjects.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/PostcardContext.h"
 
 #include "platform/text/Cp932.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "postcardprint/document/LogFont.h"
+#include "postcardprint/base/LogFont.h"
 
 #include <QByteArray>
 #include <QRect>

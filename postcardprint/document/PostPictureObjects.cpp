@@ -1,8 +1,8 @@
 #include "postcardprint/document/PostPictureObjects.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CBaseDocument.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include "platform/text/Cp932.h"
 
@@ -11,6 +11,49 @@
 #include <QMimeData>
 
 namespace postcardprint {
+
+void CPostPictureObject::setImage(std::unique_ptr<CBaseImage> image) {
+    m_image = std::move(image);
+    if (hasPicture()) forgetStoredRecord();
+}
+
+void CPostPictureObject::forgetStoredRecord() {
+    m_storedCode = 0;
+    m_storedPicture.clear();
+}
+
+template <class Read>
+void CPostPictureObject::readPicturePart(Archive& ar, uint16_t code, Read read) {
+    forgetStoredRecord();
+    const qsizetype start = ar.position();
+    read();
+    if (hasPicture() || code == 0) return;
+    m_storedCode = code;
+    m_storedPicture = ar.data().mid(start, ar.position() - start);
+}
+
+bool CPostPictureObject::writeRecord(Archive& ar) {
+    if (hasPicture()) {
+        ar.writeWord(typeCode());
+        ar.flush();
+        m_image->Serialize(ar);
+        ar.flush();
+        serializeRect(ar);
+        ar.flush();
+        return true;
+    }
+    if (!hasStoredRecord()) return false;
+    ar.writeWord(m_storedCode);
+    // The older linked records carry the frame before the path; every other record after its picture.
+    if (m_storedCode == TypeCode::OldBitmap || m_storedCode == TypeCode::OldMetafile) {
+        serializeRect(ar);
+        ar.writeBytes(m_storedPicture);
+    } else {
+        ar.writeBytes(m_storedPicture);
+        serializeRect(ar);
+    }
+    return true;
+}
 
 bool CPostPictureObject::hasPicture() const {
     if (!m_image) return false;
@@ -51,6 +94,7 @@ int CPostPictureObject::StretchImage(DrawContext& dc) {
 bool CPostPictureObject::LoadFile(const QString& path) {
     m_image = makeImage();
     const bool ok = m_image->LoadFile(path);
+    if (hasPicture()) forgetStoredRecord();
     InitSize();
     return ok;
 }
@@ -70,41 +114,33 @@ void CPostPictureObject::CopyToClipboard(QMimeData& data) const {
     CopyImageToClipboard(data);
 }
 
-// TIFF, JPEG and PNG frames: code and picture only when a picture is held, then the frame.
+// A frame with neither a picture nor a kept record has no complete record; the document
+// leaves it out of the file (isStorable) and nothing is written here.
 void CPostPictureObject::Serialize(Archive& ar) {
     if (ar.isStoring()) {
-        if (m_image) {
-            ar.writeWord(typeCode());
-            m_image->Serialize(ar);
-        }
-        serializeRect(ar);
-    } else {
+        writeRecord(ar);
+        return;
+    }
+    readPicturePart(ar, typeCode(), [&] {
         m_image = makeImage();
         m_image->Serialize(ar);
-        serializeRect(ar);
-    }
+    });
+    serializeRect(ar);
 }
 
 // ---- bitmaps -------------------------------------------------------------------------------
 
 void CPostBitmapObject::Serialize(Archive& ar) {
     if (ar.isStoring()) {
-        if (m_image) {
-            ar.writeWord(typeCode());
-            ar.flush();
-            m_image->Serialize(ar);
-            ar.flush();
-        }
-        serializeRect(ar);
-        ar.flush();
-    } else {
+        writeRecord(ar);
+        return;
+    }
+    readPicturePart(ar, typeCode(), [&] {
         m_image = std::make_unique<CDibImage>();
-        ar.flush();
         m_image->Serialize(ar);
         if (!m_image->GetBitmapInfo()) m_image.reset();
-        serializeRect(ar);
-        ar.flush();
-    }
+    });
+    serializeRect(ar);
 }
 
 namespace {
@@ -130,7 +166,12 @@ bool isPlainFile(const QString& path) {
 void CPostBitmapObject::ReadLinkedPicture(Archive& ar) {
     m_image.reset();
     serializeRect(ar);
-    const QByteArray stored = ar.readString();
+    // A background picture is only ever written with its picture, so it keeps no older record.
+    const uint16_t keptCode = typeCode() == TypeCode::BackgroundBitmap ? 0 : TypeCode::OldBitmap;
+    readPicturePart(ar, keptCode, [&] { readLinkedFile(ar, ar.readString()); });
+}
+
+void CPostBitmapObject::readLinkedFile(Archive& ar, const QByteArray& stored) {
     QString path = platform::text::fromCp932(stored);
     path.replace('\\', '/');
     m_fileName = path;
@@ -165,37 +206,43 @@ void CPostBitmapObject::ReadLinkedPicture(Archive& ar) {
 
 bool CPostBitmapObject::PasteFromClipboard(const QMimeData* data) {
     m_image = std::make_unique<CDibImage>();
-    return m_image->PasteFromClipboard(data);
+    const bool ok = m_image->PasteFromClipboard(data);
+    if (hasPicture()) forgetStoredRecord();
+    return ok;
 }
 
 // ---- metafiles -----------------------------------------------------------------------------
 
 void CPostMetafileObject::Serialize(Archive& ar) {
     if (ar.isStoring()) {
-        if (m_image) {
-            ar.writeWord(typeCode());
-            ar.flush();
-            m_image->Serialize(ar);
-        }
-        serializeRect(ar);
-    } else {
+        writeRecord(ar);
+        return;
+    }
+    readPicturePart(ar, typeCode(), [&] {
         m_image = std::make_unique<CMetafileImage>();
         m_image->Serialize(ar);
-        serializeRect(ar);
-    }
+    });
+    serializeRect(ar);
 }
 
 void CPostMetafileObject::ReadLinkedPicture(Archive& ar) {
     serializeRect(ar);
-    QString path = platform::text::fromCp932(ar.readString());
-    path.replace('\\', '/');
-    m_image = std::make_unique<CMetafileImage>();
-    if (isPlainFile(path)) m_image->LoadFile(path);
+    QByteArray stored;
+    readPicturePart(ar, TypeCode::OldMetafile, [&] {
+        stored = ar.readString();
+        QString path = platform::text::fromCp932(stored);
+        path.replace('\\', '/');
+        m_fileName = path;
+        m_image = std::make_unique<CMetafileImage>();
+        if (isPlainFile(path)) m_image->LoadFile(path);
+    });
 }
 
 bool CPostMetafileObject::PasteFromClipboard(const QMimeData* data) {
     m_image = std::make_unique<CMetafileImage>();
-    return m_image->PasteFromClipboard(data);
+    const bool ok = m_image->PasteFromClipboard(data);
+    if (hasPicture()) forgetStoredRecord();
+    return ok;
 }
 
 }  // namespace postcardprint

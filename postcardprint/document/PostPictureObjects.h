@@ -9,7 +9,10 @@
 namespace postcardprint {
 
 // A frame that shows one picture. It owns the decoded picture and remembers the file it came
-// from; the layout files store the decoded picture, never the file's bytes.
+// from; the layout files store the decoded picture, never the file's bytes. A frame read from
+// a layout file whose picture did not load (a linked file that is gone, a damaged block) keeps
+// the picture part of its record as it was read and writes it back unchanged, so that saving
+// never loses the frame or what the file held for it.
 class CPostPictureObject : public CPostStaticObject {
 public:
     using CPostStaticObject::CPostStaticObject;
@@ -31,13 +34,29 @@ public:
 
     CBaseImage* image() const { return m_image.get(); }
     bool hasPicture() const;
-    void setImage(std::unique_ptr<CBaseImage> image) { m_image = std::move(image); }
+    // A new picture replaces whatever was kept of an unreadable one.
+    void setImage(std::unique_ptr<CBaseImage> image);
+
+    // True when the frame has no picture but keeps the record it was read from.
+    bool hasStoredRecord() const { return m_storedCode != 0; }
+    // The type code and the picture part of that record (without code and frame).
+    uint16_t storedCode() const { return m_storedCode; }
+    const QByteArray& storedPicture() const { return m_storedPicture; }
 
 protected:
     virtual std::unique_ptr<CBaseImage> makeImage() const = 0;
+    // Reads the picture part of a record through read(); when no picture came of it, the bytes
+    // it took are kept under the code.
+    template <class Read>
+    void readPicturePart(Archive& ar, uint16_t code, Read read);
+    // Writes code, picture and frame; false when there is neither a picture nor a kept record.
+    bool writeRecord(Archive& ar);
+    void forgetStoredRecord();
 
     std::unique_ptr<CBaseImage> m_image;
     QString m_fileName;
+    uint16_t m_storedCode = 0;
+    QByteArray m_storedPicture;
 };
 
 class CPostBitmapObject : public CPostPictureObject {
@@ -53,6 +72,9 @@ public:
 
 protected:
     std::unique_ptr<CBaseImage> makeImage() const override { return std::make_unique<CDibImage>(); }
+
+private:
+    void readLinkedFile(Archive& ar, const QByteArray& stored);
 };
 
 // A background picture: lies under every object and belongs to no item list.

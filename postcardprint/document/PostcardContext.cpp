@@ -54,6 +54,25 @@ void PostcardContext::reset() {
     lastTailFile.clear();
     printerIC = nullptr;
     messageBox = nullptr;
+    askSaveChanges = nullptr;
+    saveFilePrompt = nullptr;
+    recentFiles.clear();
+}
+
+PostcardContext::Answer PostcardContext::askToSave(const QString& text, const QString& caption) const {
+    return askSaveChanges ? askSaveChanges(text, caption) : Answer::Cancel;
+}
+
+QString PostcardContext::promptSaveFile(const QString& proposed, const QString& filter) const {
+    return saveFilePrompt ? saveFilePrompt(proposed, filter) : QString();
+}
+
+void PostcardContext::addRecentFile(const QString& path) {
+    if (path.isEmpty()) return;
+    recentFiles.removeAll(path);
+    recentFiles.prepend(path);
+    // As many as the file menu lists.
+    while (recentFiles.size() > 4) recentFiles.removeLast();
 }
 
 int PostcardContext::FindOrAddPaper(const QByteArray& name, int width, int height) {

@@ -2,11 +2,12 @@
 
 #include "postcardprint/document/CMyAddress.h"
 #include "postcardprint/document/CSealSheet.h"
-#include "postcardprint/document/LogFont.h"
+#include "postcardprint/base/LogFont.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +74,21 @@ public:
     // Shows a message to the user (an OK box); tests record it.
     std::function<void(const QString&)> messageBox;
     void showMessage(const QString& text) const;
+
+    // The question whether to save the changes of a document (Yes, No, Cancel), with its
+    // caption; the windows install a message box, tests answer it. Unanswered means Cancel,
+    // so that nothing is lost.
+    enum class Answer { Yes, No, Cancel };
+    std::function<Answer(const QString& text, const QString& caption)> askSaveChanges;
+    Answer askToSave(const QString& text, const QString& caption) const;
+    // The save-file prompt: the name chosen for a proposed name and a filter, or empty when
+    // the user cancels. Unanswered means cancelled.
+    std::function<QString(const QString& proposed, const QString& filter)> saveFilePrompt;
+    QString promptSaveFile(const QString& proposed, const QString& filter) const;
+
+    // The recent-file list of the program, newest first.
+    QStringList recentFiles;
+    void addRecentFile(const QString& path);
 
 private:
     PostcardContext();

@@ -1,6 +1,6 @@
 #include "postcardprint/document/PrinterDefaults.h"
 
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "postcardprint/document/LogFont.h"
+#include "postcardprint/base/LogFont.h"
 #include "postcardprint/document/PostObjects.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QByteArray>
 #include <QRect>

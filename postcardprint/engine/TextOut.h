@@ -1,7 +1,7 @@
 #pragma once
 
-#include "postcardprint/document/LogFont.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/LogFont.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QByteArray>
 #include <QRect>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the readers of both layout files: every outcome but a clean
 // ArchiveException or a loaded document is a fault.
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"

@@ -1,7 +1,7 @@
 #include "postcardprint/images/Images.h"
 
-#include "postcardprint/document/Archive.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/base/DrawContext.h"
 #include "postcardprint/images/PictureReaders.h"
 
 #include <QFile>

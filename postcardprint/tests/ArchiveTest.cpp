@@ -1,5 +1,5 @@
-#include "postcardprint/document/Archive.h"
-#include "postcardprint/document/LogFont.h"
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/base/LogFont.h"
 
 #include <gtest/gtest.h>
 

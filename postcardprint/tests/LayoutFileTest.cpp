@@ -1,6 +1,6 @@
 #include "TestHelpers.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace postcardprint;
@@ -336,6 +337,126 @@ TEST_F(LayoutFile, AnOlderFileWithAnEmbeddedObjectKeepsTheRestOfTheLayout) {
     EXPECT_EQ(loaded.items()[0]->GetRect(), (PRect{10, 20, 300, 400}));
     EXPECT_STREQ(loaded.items()[1]->className(), "CAddressObject");
     EXPECT_EQ(loaded.saveToBytes(), bytes);
+}
+
+namespace {
+// The records of an older address-side file: the header and fields of version 400, then the records.
+QByteArray olderHeadWith(const QList<QByteArray>& records) {
+    Archive ar;
+    ar.writeBytes(QByteArray("Post400", 8));
+    for (int i = 0; i < 8; ++i) ar.writeString({});
+    ar.writeWord(0);
+    ar.writeShort(1000);
+    ar.writeShort(1480);
+    ar.writeShort(0);
+    ar.writeString(sjis(QStringLiteral("はがき")));
+    ar.writeString({});
+    ar.writeWord(0);
+    ar.writeLong(0);
+    ar.writeLong(0);
+    ar.writeWord(uint16_t(records.size()));
+    QByteArray bytes = ar.data();
+    for (const QByteArray& r : records) bytes += r;
+    return bytes;
+}
+
+QByteArray record(uint16_t code, const std::function<void(Archive&)>& body) {
+    Archive ar;
+    ar.writeWord(code);
+    body(ar);
+    return ar.data();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST_F(LayoutFile, FramesWhosePictureDidNotLoadAreSavedWithTheirRecordsUnchanged) {
+    const QString folder = platform::testing::makeTempFolder();
+    auto rect = [](Archive& ar, PRect r) {
+        for (int v : {r.left, r.top, r.right, r.bottom}) ar.writeShort(int16_t(v));
+    };
+    const struct {
+        const char* name;
+        QByteArray record;
+        const char* className;
+        PRect rect;
+    } cases[] = {
+        {"linked bitmap that is gone",
+         record(TypeCode::OldBitmap, [&](Archive& ar) { rect(ar, {10, 20, 300, 400}); ar.writeString("C:\\Gone\\kamon.bmp"); }),
+         "CPostBitmapObject", {10, 20, 300, 400}},
+        {"linked metafile that is gone",
+         record(TypeCode::OldMetafile, [&](Archive& ar) { rect(ar, {30, 40, 50, 60}); ar.writeString("C:\\Gone\\logo.wmf"); }),
+         "CPostMetafileObject", {30, 40, 50, 60}},
+        {"bitmap block that is not a bitmap",
+         record(TypeCode::Bitmap, [&](Archive& ar) { ar.writeLong(6); ar.writeBytes("XXXXXX"); rect(ar, {1, 2, 3, 4}); }),
+         "CPostBitmapObject", {1, 2, 3, 4}},
+    };
+    QList<QByteArray> records;
+    for (const auto& c : cases) records << c.record;
+    CAddressObject address(nullptr);
+    address.SetRect({5, 5, 50, 50});
+    records << record(TypeCode::Address, [&](Archive& ar) {
+        Archive whole;
+        address.Serialize(whole);
+        ar.writeBytes(whole.data().mid(2));
+    });
+    writeFile(folder + "older.qlf", olderHeadWith(records));
+
+    CHeadDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(folder + "older.qlf"));
+    ASSERT_EQ(doc.items().size(), 4u);
+    ASSERT_TRUE(doc.OnSaveDocument(folder + "saved.qlf"));
+    const QByteArray saved = readFile(folder + "saved.qlf");
+    for (const auto& c : cases) EXPECT_TRUE(saved.contains(c.record)) << c.name;
+
+    CHeadDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(folder + "saved.qlf"));
+    ASSERT_EQ(reread.items().size(), 4u);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto* frame = dynamic_cast<const CPostPictureObject*>(reread.items()[i].get());
+        ASSERT_TRUE(frame) << cases[i].name;
+        EXPECT_STREQ(frame->className(), cases[i].className) << cases[i].name;
+        EXPECT_EQ(frame->GetRect(), cases[i].rect) << cases[i].name;
+        EXPECT_FALSE(frame->hasPicture()) << cases[i].name;
+    }
+    EXPECT_STREQ(reread.items()[3]->className(), "CAddressObject");
+    // A second save writes the same file again.
+    EXPECT_EQ(reread.saveToBytes(), saved);
+}
+
+TEST_F(LayoutFile, AKeptLinkFindsItsPictureOnceTheFileIsBackAndAMovedFrameKeepsItsPlace) {
+    const QString folder = platform::testing::makeTempFolder();
+    const QByteArray linked = [] {
+        Archive ar;
+        ar.writeWord(TypeCode::OldBitmap);
+        for (int v : {10, 20, 300, 400}) ar.writeShort(int16_t(v));
+        ar.writeString("C:\\Gone\\kamon.bmp");
+        return ar.data();
+    }();
+    writeFile(folder + "older.qlf", olderHeadWith({linked}));
+    CHeadDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(folder + "older.qlf"));
+    ASSERT_EQ(doc.items().size(), 1u);
+    doc.SetItemRect(0, {100, 200, 390, 580});
+    ASSERT_TRUE(doc.OnSaveDocument(folder + "saved.qlf"));
+
+    writeFile(folder + "kamon.bmp", CDib::Create(5, 4, 24)->fileImage());
+    CHeadDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(folder + "saved.qlf"));
+    ASSERT_EQ(reread.items().size(), 1u);
+    const auto* frame = dynamic_cast<const CPostPictureObject*>(reread.items()[0].get());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->hasPicture());
+    EXPECT_EQ(frame->GetRect(), (PRect{100, 200, 390, 580}));
 }
 
 // ---- geometry of the documents --------------------------------------------------------------

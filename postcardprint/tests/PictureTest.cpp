@@ -1,6 +1,6 @@
 #include "TestHelpers.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/images/CDib.h"
@@ -275,7 +275,7 @@ TEST_F(Pictures, AnOlderLinkedBitmapIsFoundBesideTheLayoutFile) {
 
 #include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/document/PrinterDefaults.h"
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <QLineEdit>
 #include <QPrinter>

@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,19 +50,26 @@ bool FolderPermissions::Show(const QString& text, bool ask, bool error)
     return box.exec() == QMessageBox::Ok;
 }
 
-bool FolderPermissions::Grant(const QString& path, bool folder)
+void FolderPermissions::Failed(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    Log(QStringLiteral("失敗: ") + path + QStringLiteral("\r\n"));
+    m_Failed = true;
+}
+
+bool FolderPermissions::Grant(int fd, const QString& path, bool folder)
+{
     struct stat st;
-    if (::lstat(native.constData(), &st) != 0)
+    if (::fstat(fd, &st) != 0) {
+        Failed(path);
         return false;
+    }
     bool ok = true;
-    if (st.st_gid != m_Gid && ::lchown(native.constData(), static_cast<uid_t>(-1), m_Gid) != 0)
+    if (st.st_gid != m_Gid && ::fchown(fd, static_cast<uid_t>(-1), m_Gid) != 0)
         ok = false;
     mode_t mode = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
     if (folder)
         mode |= S_IXGRP | S_ISGID;
-    if (::chmod(native.constData(), mode) != 0)
+    if (::fchmod(fd, mode) != 0)
         ok = false;
     auto bits = [](mode_t m) {
         return QString::fromLatin1((m & 4) ? "r" : "-") + QLatin1Char((m & 2) ? 'w' : '-') + QLatin1Char((m & 1) ? 'x' : '-');
@@ -68,23 +79,93 @@ bool FolderPermissions::Grant(const QString& path, bool folder)
     const QString text = QStringLiteral("user::%1,group::%2,group:%3:%2,mask::%2,other::%4")
                              .arg(bits((st.st_mode >> 6) & 7), perms, group, bits(st.st_mode & 7));
     acl_t acl = acl_from_text(text.toUtf8().constData());
-    if (!acl || acl_set_file(native.constData(), ACL_TYPE_ACCESS, acl) != 0)
+    if (!acl || acl_set_fd(fd, acl) != 0)
         ok = false;
     if (acl)
         acl_free(acl);
     if (folder) {
+        // The default list has no call by handle: the handle's own name in /proc names exactly
+        // the folder that was opened.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         const QString def = QStringLiteral("user::rwx,group::rwx,group:%1:rwx,mask::rwx,other::%2").arg(group, bits(st.st_mode & 7));
         acl_t dacl = acl_from_text(def.toUtf8().constData());
-        if (!dacl || acl_set_file(native.constData(), ACL_TYPE_DEFAULT, dacl) != 0)
+        if (!dacl || acl_set_file(self.constData(), ACL_TYPE_DEFAULT, dacl) != 0)
             ok = false;
         if (dacl)
             acl_free(dacl);
     }
-    if (!ok) {
-        Log(QStringLiteral("失敗: ") + path + QStringLiteral("\r\n"));
-        m_Failed = true;
-    }
+    if (!ok)
+        Failed(path);
     return ok;
+}
+
+namespace {
+
+QString cleanAbsolute(const QString& value)
+{
+    QString path = QDir::fromNativeSeparators(value);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+bool isSameOrInside(const QString& path, const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    return path == folder || path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
+}
+
+// Every home folder this machine knows, as written and as the file system resolves it.
+QStringList homeFolders()
+{
+    QStringList homes{qEnvironmentVariable("HOME"), QDir::homePath()};
+    ::setpwent();
+    while (const struct passwd* pw = ::getpwent())
+        if (pw->pw_dir)
+            homes << QFile::decodeName(pw->pw_dir);
+    ::endpwent();
+    QStringList out;
+    for (const QString& h : homes) {
+        if (h.isEmpty())
+            continue;
+        out << cleanAbsolute(h);
+        const QString canonical = QFileInfo(h).canonicalFilePath();
+        if (!canonical.isEmpty())
+            out << canonical;
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+}  // namespace
+
+QString FolderPermissions::CheckDataRoot(const QString& value, const QString& installFolder)
+{
+    const QString path = cleanAbsolute(value);
+    if (!path.startsWith(QLatin1Char('/')) || path == QLatin1String("/"))
+        return QString();
+    // No "." or ".." level and no doubled separator: the path is already in its clean form.
+    if (QDir::cleanPath(path) != path)
+        return QString();
+    // A link anywhere on the way makes the resolved folder differ from the one named.
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink() || info.canonicalFilePath() != path)
+        return QString();
+    for (const QString& home : homeFolders())
+        if (isSameOrInside(home, path))
+            return QString();
+    const QString install = cleanAbsolute(installFolder);
+    const QString installCanonical = QFileInfo(install).canonicalFilePath();
+    for (const QString& p : {install, installCanonical})
+        if (!p.isEmpty() && (isSameOrInside(path, p) || isSameOrInside(p, path)))
+            return QString();
+    // The data root is recognised by its templates folder, which the install step lays out.
+    const auto entries = QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& entry : entries)
+        if (entry.fileName().compare(QLatin1String("Def"), Qt::CaseInsensitive) == 0 && !entry.isSymLink())
+            return path;
+    return QString();
 }
 
 bool FolderPermissions::GrantFolderTree(const QString& root)
@@ -93,44 +174,98 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
         group = HouseholdGroup();
     const struct group* g = ::getgrnam(group.toUtf8().constData());
     if (!g) {
-        Log(QStringLiteral("失敗: ") + root + QStringLiteral("\r\n"));
-        m_Failed = true;
+        Failed(root);
         return false;
     }
     m_Gid = g->gr_gid;
     const bool before = m_Failed;
     m_Failed = false;
-    QString top = root;
-    while (top.size() > 1 && top.endsWith(QLatin1Char('/')))
-        top.chop(1);
-    if (!QFileInfo(top).isDir() || QFileInfo(top).isSymLink()) {
+    const QString top = cleanAbsolute(root);
+    const int rootFd = ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (rootFd < 0) {
         m_Failed = before;
         return false;
     }
-    Grant(top, true);
-    // Breadth by level, as deep as kMaxDepth; links are never followed and hidden entries
-    // (names starting with ".") are left alone.
-    QList<QStringList> levels{QStringList{top}};
-    for (int depth = 0; depth < static_cast<int>(levels.size()); ++depth) {
-        if (depth > kMaxDepth)
-            break;
-        QStringList next;
-        for (const QString& folder : levels[depth]) {
-            QDir dir(folder);
-            const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-            for (const QFileInfo& info : entries) {
-                if (info.isSymLink())
-                    continue;
-                if (info.isDir()) {
-                    Grant(info.filePath(), true);
-                    next << info.filePath();
-                } else {
-                    Grant(info.filePath(), false);
-                }
-            }
+    // The folder opened must be the one named: no link was followed on the way to it.
+    const QString opened = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(rootFd)).symLinkTarget();
+    struct stat rootStat;
+    if (opened != top || ::fstat(rootFd, &rootStat) != 0) {
+        ::close(rootFd);
+        m_Failed = before;
+        return false;
+    }
+    Grant(rootFd, top, true);
+
+    // Depth first with one open handle per level; every object is opened relative to its
+    // folder's handle without following links, so nothing outside the tree is reached even
+    // when the tree changes during the walk. Hidden entries (names starting with ".") are
+    // left alone.
+    struct Level {
+        int fd;
+        DIR* dir;
+        QString path;
+    };
+    QList<Level> stack;
+    auto push = [&](int fd, const QString& path) {
+        const int listFd = ::dup(fd);
+        DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+        if (!dir) {
+            if (listFd >= 0)
+                ::close(listFd);
+            ::close(fd);
+            Failed(path);
+            return;
         }
-        if (!next.isEmpty())
-            levels << next;
+        stack.append(Level{fd, dir, path});
+    };
+    push(rootFd, top);
+    while (!stack.isEmpty()) {
+        Level& level = stack.last();
+        errno = 0;
+        const struct dirent* entry = ::readdir(level.dir);
+        if (!entry) {
+            ::closedir(level.dir);
+            ::close(level.fd);
+            stack.removeLast();
+            continue;
+        }
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue;
+        const QString path = level.path + QLatin1Char('/') + QFile::decodeName(name);
+        struct stat st;
+        if (::fstatat(level.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISLNK(st.st_mode))
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (st.st_dev != rootStat.st_dev)
+                continue;   // another file system mounted inside the tree
+            const int fd = ::openat(level.fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) {
+                Failed(path);
+                continue;
+            }
+            Grant(fd, path, true);
+            if (stack.size() <= kMaxDepth)
+                push(fd, path);
+            else
+                ::close(fd);
+        } else if (S_ISREG(st.st_mode)) {
+            const int fd = ::openat(level.fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) {
+                Failed(path);
+                continue;
+            }
+            struct stat opened;
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1) {
+                // A second name of the same file may lie outside the tree.
+                Failed(path);
+            } else {
+                Grant(fd, path, false);
+            }
+            ::close(fd);
+        }
     }
     const bool ok = !m_Failed;
     m_Failed = m_Failed || before;
@@ -163,7 +298,14 @@ int FolderPermissions::Run(bool silent)
         Show(QStringLiteral("データフォルダがありません"), false, true);
         return 1;
     }
-    GrantFolderTree(QDir::fromNativeSeparators(data));
+    const QString root = CheckDataRoot(data, install);
+    if (root.isEmpty()) {
+        // The value may have been written by anyone: nothing is changed.
+        Log(QStringLiteral("データフォルダが正しくありません: ") + data + QStringLiteral("\r\n"));
+        Show(QStringLiteral("データフォルダが正しくありません"), false, true);
+        return 1;
+    }
+    GrantFolderTree(root);
     if (m_Failed)
         Show(QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"), false, true);
     else

@@ -11,6 +11,13 @@ namespace setuphelpers {
 // so that new files keep the group) and an access list that grants the group everything,
 // with a default access list on every folder so that files made later inherit it. The
 // program folder is never opened up: programs stay writable by their owner only.
+//
+// `DataPath` comes from a store every user can write, so it is taken only when it names the
+// suite's data root: an absolute folder without "." or ".." levels and without a link on the
+// way, holding the data root's "Def" folder, neither "/" nor a home folder nor above one, and
+// apart from the install folder. The walk opens every object without following links, never
+// leaves the file system of the root, and leaves alone files with more than one name (a hard
+// link may lead out of the tree).
 class FolderPermissions
 {
 public:
@@ -19,6 +26,10 @@ public:
 
     // Grants the group on one tree; returns false when at least one object failed.
     bool GrantFolderTree(const QString& root);
+
+    // The data root named by `value` as a clean absolute path, or empty when it is not the
+    // suite's data root (see above); `installFolder` is the registered `Path`.
+    static QString CheckDataRoot(const QString& value, const QString& installFolder);
 
     // The household group: the suite's setting "HouseholdGroup", default "users".
     static QString HouseholdGroup();
@@ -32,7 +43,8 @@ public:
     QString group;
 
 private:
-    bool Grant(const QString& path, bool folder);
+    bool Grant(int fd, const QString& path, bool folder);
+    void Failed(const QString& path);
     void Log(const QString& line);
     bool Show(const QString& text, bool ask, bool error);
 

@@ -1,11 +1,19 @@
 #include "setuphelpers/privlauncher/FolderPermissions.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     const bool silent = args.join(QLatin1Char(' ')).compare(QLatin1String("/D"), Qt::CaseInsensitive) == 0;
+    // The silent run of the install step shows nothing and so needs no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (silent)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
     return setuphelpers::FolderPermissions().Run(silent);
 }

@@ -1,8 +1,10 @@
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 #include "setuphelpers/privlauncher/FolderPermissions.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -28,17 +30,39 @@ void touch(const QString& path)
     f.write("x");
 }
 
+// Owner, group, rights and access lists of a folder, and of everything below it when asked.
+QStringList state(const QString& path, bool deep)
+{
+    QStringList out;
+    auto one = [&](const QString& p) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(p).constData(), &st) == 0)
+            out << QStringLiteral("%1 %2 %3 %4").arg(p).arg(st.st_uid).arg(st.st_gid).arg(st.st_mode, 0, 8) + getfacl(p);
+    };
+    one(path);
+    if (deep) {
+        QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            one(it.next());
+    }
+    out.sort();
+    return out;
+}
+
 class PrivLauncherTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        root = platform::testing::makeTempFolder(QStringLiteral("priv"));
+        // The data root is named without links, as the install step writes it.
+        root = QFileInfo(platform::testing::makeTempFolder(QStringLiteral("priv"))).canonicalFilePath() + QLatin1Char('/');
         install = root + QStringLiteral("program/");
         data = root + QStringLiteral("data/");
         QDir().mkpath(install);
         QDir().mkpath(data + QStringLiteral("kakeibo/sub"));
         QDir().mkpath(data + QStringLiteral(".hidden"));
+        QDir().mkpath(data + QStringLiteral("Def"));
         touch(install + QStringLiteral("homeledger"));
         touch(data + QStringLiteral("kakeibo/Kakeibo.mdb"));
         touch(data + QStringLiteral("kakeibo/sub/a.ini"));
@@ -131,6 +155,78 @@ TEST_F(PrivLauncherTest, AnUnknownGroupFailsAndSaysSo)
     launcher.group = QStringLiteral("no-such-group-lumora6");
     launcher.Run(false);
     EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrivLauncherTest, ADataPathThatIsNotTheDataRootIsRefusedAndNothingChanges)
+{
+    // A tree outside the data root that a household member would like to open up.
+    const QString outside = root + QStringLiteral("outside");
+    QDir().mkpath(outside + QStringLiteral("/Def"));
+    touch(outside + QStringLiteral("/secret.txt"));
+    QFile::link(outside, root + QStringLiteral("link-out"));
+    QDir().mkpath(data + QStringLiteral("sub"));
+    QFile::link(outside, data + QStringLiteral("sub/link"));
+    const QString home = qEnvironmentVariable("HOME");
+
+    struct Case {
+        const char* name;
+        QString value;
+    };
+    const Case cases[] = {
+        {"the root", QStringLiteral("/")},
+        {"the home folder", home},
+        {"the home folder with a slash", home + QLatin1Char('/')},
+        {"a relative path", QStringLiteral("data")},
+        {"a link out of the data root", root + QStringLiteral("link-out")},
+        {"a path through a link", data + QStringLiteral("sub/link")},
+        {"a path with ..", data + QStringLiteral("../outside")},
+        {"the install folder", install},
+        {"a folder without the data root's templates", data + QStringLiteral("kakeibo")},
+    };
+    const QStringList outsideBefore = state(outside, true);
+    const QStringList dataBefore = state(data, true);
+    const QStringList topBefore = state(QStringLiteral("/"), false) + state(home, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"), c.value);
+        shown.clear();
+        EXPECT_EQ(launcher.Run(false), 1);
+        EXPECT_EQ(shown.last(), QStringLiteral("データフォルダが正しくありません"));
+        QFile log(launcher.logFile);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().startsWith(platform::text::toCp932(QStringLiteral("データフォルダが正しくありません: "))));
+        EXPECT_TRUE(FolderPermissions::CheckDataRoot(c.value, install).isEmpty());
+    }
+    EXPECT_EQ(state(outside, true), outsideBefore);
+    EXPECT_EQ(state(data, true), dataBefore);
+    EXPECT_EQ(state(QStringLiteral("/"), false) + state(home, false), topBefore);
+    EXPECT_EQ(FolderPermissions::CheckDataRoot(data, install), data.chopped(1));
+}
+
+TEST_F(PrivLauncherTest, LinksInsideTheDataRootAreNotFollowed)
+{
+    const QString outside = root + QStringLiteral("outside/");
+    QDir().mkpath(outside + QStringLiteral("folder"));
+    touch(outside + QStringLiteral("file.txt"));
+    touch(outside + QStringLiteral("hard.txt"));
+    QFile::link(outside + QStringLiteral("folder"), data + QStringLiteral("kakeibo/folder-link"));
+    QFile::link(outside + QStringLiteral("file.txt"), data + QStringLiteral("kakeibo/file-link"));
+    ASSERT_EQ(::link(QFile::encodeName(outside + QStringLiteral("hard.txt")).constData(),
+                     QFile::encodeName(data + QStringLiteral("kakeibo/hard.txt")).constData()), 0);
+    const QStringList before = state(outside, true);
+
+    launcher.Run(false);
+    EXPECT_EQ(state(outside, true), before);
+    // The file with a second name outside is named as not done; the rest of the tree is open.
+    EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"));
+    QFile log(launcher.logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(platform::text::toCp932(QStringLiteral("失敗: ") + data + QStringLiteral("kakeibo/hard.txt"))));
+    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb")).contains(QStringLiteral("group:users:rw-")));
 }
 
 }  // namespace

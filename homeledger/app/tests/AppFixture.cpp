@@ -5,6 +5,7 @@
 
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basMain.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
@@ -50,6 +51,8 @@ void AppTest::SetUp()
         return int16_t(common::basModalShow::vbOK);
     });
     FelicaFlg = 0;
+    // Every test is a new installation started by a new process.
+    basMain::SubResetStartCheck();
 }
 
 void AppTest::TearDown()

@@ -377,6 +377,7 @@ TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
     QFile::remove(pdf);
     paper.setOutputPdf(pdf);
 
+    HozonMode = 1;   // a ledger set to ask before saving
     auto w = open();
     w->book().SuitouTbl[3].Price = 11000;   // 食費 of 4/10, changed and not saved
     w->book().SuitouTbl[3].EditFlg = 1;
@@ -384,6 +385,7 @@ TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
     prompts.clear();
     w->SubPrintDialog();
     EXPECT_EQ(prompts, QStringList{QStringLiteral("出納帳が変更されています。変更内容を保存しますか？")});
+    HozonMode = 0;
     auto* dialog = w->findChild<frmPRSELECT*>("frmPRSELECT");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("出納帳を印刷します。"));

@@ -60,6 +60,8 @@ protected:
     {
         LedgerTest::SetUp();
         cashtest::SetCalendarYear2005();
+        // Most of these tests answer the save question: the ledger is set to ask (確認モード).
+        HozonMode = 1;
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
             if (r.prompt.startsWith(QStringLiteral("よく使う備考"))) return int16_t(remarkAnswer);
@@ -69,6 +71,7 @@ protected:
     void TearDown() override
     {
         common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        HozonMode = 0;
         LedgerTest::TearDown();
     }
     std::unique_ptr<frmSuitouG> open()
@@ -828,8 +831,13 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), QStringLiteral("700"));
 
+    // The initial settings reload the grid: the typed row is settled before they open.
+    answer = common::basModalShow::vbYes;
+    prompts.clear();
     item(13)->trigger();
     QCoreApplication::processEvents();
+    EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050410 AND Price=700"), 1);
     QWidget* syoki = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("frmSyokiSet") && top->isVisible()) syoki = top;
@@ -928,7 +936,10 @@ TEST_F(Ledgers, SwitchingAsksToSaveAndShowsTheOtherLedgersRows)
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
     EXPECT_TRUE(SuitouIniPath.endsWith("kakeibo2/suitou.ini")) << SuitouIniPath.toStdString();
 
-    // Typed in the second ledger and declined at the switch back: only the first ledger's row.
+    // Typed in the second ledger, set to ask before saving, and declined at the switch back:
+    // only the first ledger's row.
+    common::basApi::SubWriteIni("出納帳の保存", "モード", "1", SuitouIniPath);
+    HozonMode = 1;
     typeRow(*w, 1, 4, 5, "しょくひ", 700);
     prompts.clear();
     answer = common::basModalShow::vbNo;
@@ -1136,6 +1147,70 @@ TEST_F(Ledgers, TotalsBoxHidesAndShowsTheTotalsAndKeepsTheChoice)
     auto again = open();
     EXPECT_FALSE(again->findChild<QCheckBox*>("chkSuitouSyukei")->isChecked());
     EXPECT_FALSE(static_cast<QWidget*>(again->totals())->isVisible());
+}
+
+}  // namespace
+}  // namespace homeledger
+
+namespace homeledger {
+namespace {
+
+// A ledger without a save mode saves without asking (自動モード), on every road out of the rows.
+TEST_F(Window, DefaultSaveModeSavesWithoutAsking)
+{
+    HozonMode = 0;
+    auto w = open();
+    typeRow(*w, 1, 4, 12, "しょくひ", 1234);
+    prompts.clear();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
+}
+
+// The remark's limit counts CP932 bytes while typing: a full-width character takes two.
+TEST_F(Window, RemarkStopsAtItsBytesWhileTyping)
+{
+    auto w = open();
+    typeRow(*w, 1, 4, 12, "しょくひ", 1234);
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* e = list->lineEdit();
+    for (int i = 0; i < 35; ++i) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("あ"));
+        QCoreApplication::sendEvent(e, &commit);
+    }
+    EXPECT_EQ(e->text(), QString(30, QChar(u'あ')));
+    // Half-width characters after it find no room either.
+    QTest::keyClicks(e, "ab");
+    EXPECT_EQ(e->text(), QString(30, QChar(u'あ')));
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bikou)), QString(30, QChar(u'あ')));
+    answer = common::basModalShow::vbNo;
+    remarkAnswer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// 外税 on an empty amount leaves the row as it was.
+TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
+{
+    auto w = open();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    const int changed = w->book().ChgFlg;
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* zei = w->findChild<QPushButton*>("cmdZei");
+    ASSERT_NE(zei, nullptr);
+    if (zei->isVisible()) QTest::mouseClick(zei, Qt::LeftButton);
+    else w->cmdZei_Click();
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, 0);
+    EXPECT_EQ(w->book().ChgFlg, changed);
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
 }
 
 }  // namespace

@@ -262,8 +262,11 @@ TEST_F(Globals, YearFilesAndYearSetting)
     EXPECT_EQ(kakeibo::FncGetNendo(), "2011");
     platform::ini::writeString(KakeiFolder + "nendo.ini", "年度", "年度", "2004");
     EXPECT_EQ(kakeibo::FncGetNendo(), "2004");
-    platform::ini::writeString(KakeiFolder + "nendo.ini", "年度", "年度", "abc");
-    EXPECT_EQ(kakeibo::FncGetNendo(), "0");
+    // A year that is no year reads as the current one.
+    for (const char* text : {"abc", "0", "", "-3"}) {
+        platform::ini::writeString(KakeiFolder + "nendo.ini", "年度", "年度", text);
+        EXPECT_EQ(kakeibo::FncGetNendo(), "2011") << text;
+    }
 }
 
 TEST_F(Globals, KeyFilters)

@@ -6,6 +6,7 @@
 
 #include "../../app/tests/AppFixture.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
@@ -79,6 +80,9 @@ TEST_F(NendoChangeTest, AYearThatDoesNotOpenKeepsTheOpenOne)
     EXPECT_EQ(KakeiDataYear, 2005);
     EXPECT_TRUE(DbKakeiData);
     EXPECT_EQ(platform::ini::getInt(folder + "nendo.ini", "年度", "年度", 0), 2005);
+    // The user is told that the chosen year did not open.
+    ASSERT_FALSE(shownMessages.empty());
+    EXPECT_EQ(shownMessages.back(), msg::yearOpenFailed(2085));
 }
 
 TEST_F(NendoChangeTest, WithoutYearsNothingChanges)

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,6 +245,59 @@ TEST_F(SyokiSetTest, FailedSaveIsReportedAndKeepsWhatWasTyped)
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20040101);
     EXPECT_EQ(NendoFrDate, 20040101);
     EXPECT_EQ(KakeiNm, "わが家");
+}
+
+// Every file of the ledger and the ledger list, by name, with its bytes.
+QMap<QString, QByteArray> filesOf(const QStringList& folders)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& f : folders) {
+        for (const QString& name : QDir(f).entryList(QDir::Files)) {
+            QFile file(f + name);
+            if (file.open(QIODevice::ReadOnly)) files.insert(f + name, file.readAll());
+        }
+    }
+    return files;
+}
+
+// A save that fails at any point leaves the settings files and every database as they were,
+// whether it went to the open year or to a year it had to create.
+TEST_F(SyokiSetTest, FailedSaveLeavesEveryFileAsItWas)
+{
+    struct Case {
+        const char* brokenFile;   // the database whose cash table is gone
+        int yearIndex;            // the data year chosen: 0 the open 2004, 1 a new 2005
+    };
+    const Case cases[] = {{"kakeibo/kakeibo1/kakei04.mdb", 0}, {"def/kakdef/kakeidat.mdb", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brokenFile);
+        {
+            platform::jet::Error error;
+            auto db = platform::jet::Database::open(m_root + c.brokenFile, false, &error);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->execute("DROP TABLE 残高", &error));
+        }
+        ASSERT_TRUE(platform::ini::writeString(folder + "suitou.ini", "ｵﾌﾟｼｮﾝ", "期間日", "1"));
+        ASSERT_TRUE(platform::ini::writeString(folder + "nendo.ini", "年度", "年度", "2004"));
+        const QStringList folders{folder, m_root + "kakeibo/"};
+        const auto before = filesOf(folders);
+        shownMessages.clear();
+        retype(box("txtKakeiNm"), "別の名前");
+        combo("cboDate_1")->setCurrentText("20");
+        combo("cboNendo")->setCurrentIndex(c.yearIndex);
+        click("Btn_0");
+        ASSERT_FALSE(shownMessages.empty());
+        EXPECT_TRUE(shownMessages.back().startsWith("設定を保存できませんでした。"));
+        EXPECT_TRUE(dlg->isVisible());
+        basFileIO::SubDbCloseAll();
+        const auto after = filesOf(folders);
+        EXPECT_EQ(after.keys(), before.keys())
+            << QStringList(after.keys()).join(' ').toStdString() << "\n vs \n"
+            << QStringList(before.keys()).join(' ').toStdString();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+        EXPECT_EQ(KakeiDataYear, 2004);
+    }
 }
 
 TEST_F(SyokiSetTest, TellsTheLedgerWindows)

@@ -1,6 +1,6 @@
-#include "postcardprint/document/LogFont.h"
+#include "postcardprint/base/LogFont.h"
 
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "postcardprint/document/Archive.h"
+#include "postcardprint/base/Archive.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "postcardprint/engine/DrawContext.h"
+#include "postcardprint/base/DrawContext.h"
 
 #include <cstdlib>
 

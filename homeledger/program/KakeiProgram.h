@@ -1,0 +1,10 @@
+#pragma once
+
+// The windows of the household-accounts program, registered where the shell finds them.
+namespace homeledger {
+
+// Registers the cash book as the first tab's window, the set-up dialogs the ledger selection
+// opens and the new-ledger wizard. The program calls it once before it serves its class.
+void SubRegisterProgramWindows();
+
+}  // namespace homeledger

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The install step's registrations, after the data root is prepared (prepare-data.sh):
+#  - the postcard layout types ".QLF" and ".QLR" in the user's own MIME database; a program
+#    that opened them before is kept as "B4LMR6" in "lumora6/associations.list", so that the
+#    removal (uninstall.sh) gives them back to it;
+#  - privcheck: may this user install here (the registry store and the install prefix);
+#  - privlauncher: when the check passes, the data root is opened to the household's group.
+# Works as root and as a normal user, without a display. It writes only below the install
+# prefix, the data root and the user's own MIME database and settings.
+# Usage: install-hooks.sh PREFIX
+set -euo pipefail
+prefix=$(cd "$1" && pwd)
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+config_home=${XDG_CONFIG_HOME:-$HOME/.config}
+config=${LUMORA6_CONFIG_DIR:-$config_home/lumora6}
+mime_apps="$config_home/mimeapps.list"
+associations="$data_home/lumora6/associations.list"
+desktop_entry=jp.orvanta.Lumora6.postcardprint.desktop
+
+# key_value FILE GROUP KEY: the value of KEY in [GROUP] of a desktop key file ("" when none).
+key_value() {
+  [ -f "$1" ] || return 0
+  awk -v g="[$2]" -v k="$3" '
+    /^\[.*\]$/ { in_group = ($0 == g); next }
+    in_group { i = index($0, "="); if (i > 0 && substr($0, 1, i - 1) == k) { print substr($0, i + 1); exit } }' "$1"
+}
+
+# set_key FILE GROUP KEY VALUE: sets KEY in [GROUP], adding the group when missing.
+set_key() {
+  mkdir -p "$(dirname "$1")"
+  [ -f "$1" ] || : > "$1"
+  local tmp
+  tmp=$(mktemp "$1.XXXXXX")
+  awk -v g="[$2]" -v k="$3" -v v="$4" '
+    /^\[.*\]$/ { if (in_group && !done) { print k "=" v; done = 1 } in_group = ($0 == g); seen = seen || in_group; print; next }
+    in_group { i = index($0, "="); if (i > 0 && substr($0, 1, i - 1) == k) { if (!done) print k "=" v; done = 1; next } }
+    { print }
+    END { if (!done) { if (!seen) print g; print k "=" v } }' "$1" > "$tmp"
+  chmod --reference="$1" "$tmp" 2>/dev/null || true
+  mv -f "$tmp" "$1"
+}
+
+register_type() {
+  local ext=$1 comment=$2
+  local lower type package
+  lower=$(printf '%s' "$ext" | tr 'A-Z' 'a-z')
+  type="application/x-lumora6-$lower"
+  package="$data_home/mime/packages/lumora6-$lower.xml"
+  # What opened these files before the suite, kept once (a second install keeps the first).
+  local before
+  before=$(key_value "$mime_apps" "Default Applications" "$type")
+  if [ -n "$before" ] && [ "$before" != "$desktop_entry" ] && [ -z "$(key_value "$associations" ".$ext" B4LMR6)" ]; then
+    set_key "$associations" ".$ext" B4LMR6 "$before"
+  fi
+  mkdir -p "$(dirname "$package")"
+  cat > "$package" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="$type">
+    <comment xml:lang="ja">$comment</comment>
+    <comment>$comment</comment>
+    <glob pattern="*.$lower"/>
+    <glob pattern="*.$ext" case-sensitive="true"/>
+  </mime-type>
+</mime-info>
+XML
+  if [ -f "$prefix/share/applications/$desktop_entry" ]; then
+    set_key "$mime_apps" "Default Applications" "$type" "$desktop_entry"
+  fi
+}
+
+register_type QLF "はがき宛名面レイアウト"
+register_type QLR "はがき裏面レイアウト"
+if command -v update-mime-database >/dev/null 2>&1; then
+  update-mime-database "$data_home/mime" >/dev/null 2>&1 || echo "update-mime-database failed for $data_home/mime" >&2
+fi
+echo "Postcard types registered in $data_home/mime"
+
+# The privilege check tests the suite's settings store (the registry folder) and the prefix.
+if [ ! -x "$prefix/bin/setuphook" ] || [ ! -x "$prefix/bin/privlauncher" ]; then
+  echo "setuphook or privlauncher is not installed in $prefix/bin: privileges left as they are" >&2
+  exit 0
+fi
+mkdir -p "$config/registry"
+if LUMORA6_SYSCONF_DIR="$config/registry" LUMORA6_INSTALL_DIR="$prefix" "$prefix/bin/setuphook" check-privilege; then
+  # privlauncher takes the data root from the registry store and refuses anything else; it
+  # always ends with 1.
+  "$prefix/bin/privlauncher" /D || true
+  echo "Data root opened to the household group (privlauncher)"
+else
+  echo "No right to install here: the data root is left as it is" >&2
+fi

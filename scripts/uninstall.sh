@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Removes the suite's registrations through its uninstaller hook: the postcard layout types
+# get back the program that opened them before (or leave the user's MIME database), and the
+# suite's D-Bus service files and desktop entries of the user go. Then the files that the
+# install put into PREFIX (the build's install manifest) are removed. The family's data root
+# stays. Works as root and as a normal user, without a display.
+# Usage: uninstall.sh PREFIX [INSTALL_MANIFEST]
+set -euo pipefail
+prefix=$(cd "$1" && pwd)
+manifest=${2:-}
+if [ -x "$prefix/bin/setuphook" ]; then
+  "$prefix/bin/setuphook" uninstall
+else
+  echo "setuphook is not installed in $prefix/bin: registrations left as they are" >&2
+fi
+if [ -n "$manifest" ] && [ -f "$manifest" ]; then
+  while IFS= read -r file; do
+    case "$file" in
+      "$prefix"/*) ;;
+      *) continue ;;   # only what lies inside the prefix
+    esac
+    case "$file" in
+      */../*|*/./*) continue ;;
+    esac
+    if [ -f "$file" ] || [ -L "$file" ]; then rm -f -- "$file"; fi
+  done < "$manifest"
+  # Folders the install made and that are now empty.
+  find "$prefix" -mindepth 1 -depth -type d -empty -delete 2>/dev/null || true
+fi
+echo "Removed the suite's registrations${manifest:+ and the files of $manifest}"
