@@ -75,6 +75,12 @@ frmSuitouG::SuitouDialogFactory& dialogFactory()
     return f;
 }
 
+frmSuitouG::PullDateChkFactory& pullDateChkFactory()
+{
+    static frmSuitouG::PullDateChkFactory f;
+    return f;
+}
+
 int16_t today() { return int16_t(kakeibo::FncToday().day()); }
 int32_t todayYmd() { return platform::vb::toYmd(kakeibo::FncToday()); }
 
@@ -318,6 +324,13 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     SubKakeiListSet();
     cKakeiboMei().Add(this);
 
+    // The main window names the program, its version and the cash book.
+    if (MainForm)
+        MainForm->setWindowTitle(QStringLiteral("家計簿 Version%1.%2.%3（出納帳）")
+                                     .arg(KAKEI_VERSION_MAJOR)
+                                     .arg(KAKEI_VERSION_MINOR)
+                                     .arg(KAKEI_VERSION_PATCH));
+
     m_cols = storedColumns();
     SubKoumokuSet(0);
     loadEntryLists();
@@ -342,6 +355,9 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
         SuitouIniPath.isEmpty() ? 0 : int16_t(basNew4::FncGetInputMode().toInt());
     InputMode = storedMode == 1 ? 0 : 1;
     optInputMode_Click(storedMode == 1 ? 1 : 0);
+    // The number pad switch as the ledger last left it.
+    DentakuFlg = !SuitouIniPath.isEmpty() && basNew4::FncGetDentakuUse().trimmed() == QLatin1String("1") ? 1 : 0;
+    SubDentakuShow();
     {
         const QSignalBlocker block(chkSuitouSyukei);
         chkSuitouSyukei->setChecked(grdSyukei->GekkeiDispFlg == 1);
@@ -393,7 +409,8 @@ void frmSuitouG::buildControls()
                 SuitoHozon();
                 break;
             case 1: SubPrintDialog(); break;
-            case 5: close(); break;
+            case 3: SubPullDateChkShow(); break;
+            case 5: SubSuitouEnd(); break;
             default: break;
             }
         });
@@ -514,7 +531,18 @@ void frmSuitouG::buildControls()
         QStringLiteral("行挿入"),   QStringLiteral("行削除"),
         QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)"),
         QStringLiteral("ミニカレンダー")};
-    for (int i = 0; i < 5; ++i) {
+    // The number pad switch: the off picture and the on picture take turns at one place.
+    imgEditF0 = new QToolButton(this);
+    imgEditF0->setObjectName(QStringLiteral("imgEditF_0"));
+    imgEditF0->setText(QStringLiteral("電卓"));
+    imgEditF0->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
+    edits->addWidget(imgEditF0);
+    connect(imgEditF0, &QToolButton::clicked, this, [this] {
+        DentakuFlg = 1;
+        if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
+        SubDentakuShow();
+    });
+    for (int i : {0, 1, 2, 3, 4, 6}) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
         b->setText(editTips[size_t(i)]);
@@ -524,9 +552,13 @@ void frmSuitouG::buildControls()
         connect(b, &QToolButton::clicked, this, [this, i] {
             static const int16_t codes[5] = {-1, 0, 1, 3, 2};
             if (i == 0) {
-                DentakuFlg = DentakuFlg == 1 ? 0 : 1;
-                if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QString::number(DentakuFlg));
-                imgEditT[0]->setDown(DentakuFlg == 1);
+                DentakuFlg = 0;
+                if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("0"));
+                SubDentakuShow();
+                return;
+            }
+            if (i == 6) {
+                SubMiniCalendarShow();
                 return;
             }
             SubEditEnd();
@@ -543,6 +575,7 @@ void frmSuitouG::buildControls()
     body->addWidget(grdSuitou, 1);
     body->addWidget(grdSyukei = new SuitouTotals(this));
     top->addLayout(body, 1);
+    connect(grdSyukei->grid(0), &FlexGrid::Click, this, &frmSuitouG::SubYosanLink);
 
     cboInput = new QComboBox(grdSuitou->viewport());
     cboInput->setObjectName(QStringLiteral("cboInput"));
@@ -620,7 +653,7 @@ void frmSuitouG::buildMenus()
     data->addSeparator();
     auto* quit = data->addAction(QStringLiteral("終了(&E)"));
     quit->setObjectName(QStringLiteral("mnuDataItem_4"));
-    connect(quit, &QAction::triggered, this, [this] { close(); });
+    connect(quit, &QAction::triggered, this, &frmSuitouG::SubSuitouEnd);
 
     // The ledger's settings. The master-data windows come with their own areas; until then
     // their entries stay in place, greyed.
@@ -666,6 +699,12 @@ void frmSuitouG::buildMenus()
         frmKidouSet dialog(this);
         dialog.exec();
     });
+
+    auto* option = m_menuBar->addMenu(QStringLiteral("オプション(&P)"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    auto* pullDate = option->addAction(QStringLiteral("消費期限表示"));
+    pullDate->setObjectName(QStringLiteral("mnuOptionItem_0"));
+    connect(pullDate, &QAction::triggered, this, &frmSuitouG::SubPullDateChkShow);
 
     auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -2645,7 +2684,7 @@ void frmSuitouG::cmbKSel_Click()
     optInputMode_Click(storedMode == 1 ? 1 : 0);
     if (InputMode == 0) basHimoku::SubLoadHimokuTbl();
     DentakuFlg = 0;
-    imgEditT[0]->setDown(false);
+    SubDentakuShow();
     loadEntryLists();
     m_building = false;
     LoadFlg = 1;
@@ -3220,7 +3259,7 @@ void frmSuitouG::optInputMode_Click(int16_t index)
         if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
         grdSuitou->setEditable(2);
         DentakuFlg = 0;
-        imgEditT[0]->setDown(false);
+        SubDentakuShow();
     }
     optInputModeBtn[InputMode]->setChecked(true);
     optInputModeBtn[1]->setEnabled(bool(dialogFactory()));
@@ -3264,6 +3303,71 @@ void frmSuitouG::onColumnResized(int row, int col)
 }
 
 // --- Hosting ------------------------------------------------------------------------------------
+
+void frmSuitouG::SetPullDateChkFactory(PullDateChkFactory factory)
+{
+    pullDateChkFactory() = std::move(factory);
+}
+
+void frmSuitouG::SubDentakuShow()
+{
+    imgEditT[0]->setVisible(DentakuFlg != 0);
+    imgEditF0->setVisible(DentakuFlg == 0);
+}
+
+void frmSuitouG::SubPullDateChkShow()
+{
+    if (SuitoHozon() == 1) return;
+    SubSuitouRedraw();
+    if (!pullDateChkFactory()) return;
+    QDialog* dialog = pullDateChkFactory()(MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+    if (!dialog) return;
+    basModalShow::SubSetModalFlg(1);
+    dialog->exec();
+    basModalShow::SubSetModalFlg(0);
+    delete dialog;
+}
+
+void frmSuitouG::SubSuitouEnd()
+{
+    close();
+    // A refused close (the save question cancelled, or a failed save) keeps everything open.
+    if (!m_unloaded || TabForms().cancelflag() == -1) return;
+    if (MainForm) MainForm->close();
+}
+
+void frmSuitouG::SubMiniCalendarShow()
+{
+    cboDate->setFocus();
+    if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
+    EvtFrmCalSuitou = new common::frmCal(&DlgForms(), MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+    EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
+    connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouG::EvtFrmCalSuitou_CalenderClick);
+    EvtFrmCalSuitou->ProDate(WorkDate);
+    EvtFrmCalSuitou->ProWinTitle(QStringLiteral("入力日指定"));
+    EvtFrmCalSuitou->show();
+}
+
+void frmSuitouG::EvtFrmCalSuitou_CalenderClick(int32_t date)
+{
+    SubDateJump(date);
+}
+
+void frmSuitouG::SubYosanLink()
+{
+    const int16_t answer = FncMsgBox(
+        QStringLiteral("予算の設定または予算金額の編集は予算集計表でおこないます｡\r\n") +
+            QStringLiteral("［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？"),
+        vbOKCancel);
+    if (answer != vbOK) return;
+    setEnabled(false);
+    if (SuitoHozon() == 1) {
+        setEnabled(true);
+        return;
+    }
+    if (MainForm) MainForm->StartYosanTimer();
+}
 
 void SubRegisterSuitouTab()
 {

@@ -28,6 +28,7 @@
 
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/cTani.h"
@@ -696,7 +697,7 @@ TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
     auto w = open();
     FlexGrid* g = w->grid();
     typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
-    click(w.get(), "imgEditT_0");
+    click(w.get(), "imgEditF_0");
     EXPECT_EQ(w->DentakuFlg, 1);
     clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
     auto* pad = w->findChild<QDialog*>("frmNumpad");
@@ -965,8 +966,10 @@ TEST_F(Ledgers, TheOtherLedgersViewAndTotalsApplyAndTheCalculatorIsOff)
     common::basApi::SubWriteIni("出納帳", "表示", "1", other);
     common::basApi::SubWriteIni("出納帳", "月計表示", "0", other);
     common::basApi::SubWriteIni("電卓", "使用", "1", other);
+    common::basApi::SubWriteIni("電卓", "使用", "0", SuitouIniPath);
     auto w = open();
-    click(w.get(), "imgEditT_0");
+    ASSERT_EQ(w->DentakuFlg, 0);
+    click(w.get(), "imgEditF_0");
     ASSERT_EQ(w->DentakuFlg, 1);
     choose(*w, 1);
     ASSERT_EQ(KakeiCd, 2);
@@ -1211,6 +1214,147 @@ TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
     EXPECT_EQ(w->book().ChgFlg, changed);
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
+}
+
+struct CalculatorCase {
+    const char* name;
+    const char* stored;   // [電卓] 使用, nullptr: not written
+    int flag;
+};
+
+class CalculatorAtStart : public Ledgers, public ::testing::WithParamInterface<CalculatorCase> {};
+
+TEST_P(CalculatorAtStart, TheStoredSwitchReturns)
+{
+    const CalculatorCase& c = GetParam();
+    if (c.stored) common::basApi::SubWriteIni("電卓", "使用", c.stored, SuitouIniPath);
+    auto w = open();
+    EXPECT_EQ(w->DentakuFlg, c.flag);
+    EXPECT_EQ(w->findChild<QWidget*>("imgEditT_0")->isVisible(), c.flag == 1);
+    EXPECT_EQ(w->findChild<QWidget*>("imgEditF_0")->isVisible(), c.flag == 0);
+    // Switching is kept for the next start.
+    click(w.get(), c.flag == 1 ? "imgEditT_0" : "imgEditF_0");
+    EXPECT_EQ(w->DentakuFlg, 1 - c.flag);
+    EXPECT_EQ(common::basApi::FncGetIniStr("電卓", "使用", "", 255, SuitouIniPath), QString::number(1 - c.flag));
+    EXPECT_EQ(w->findChild<QWidget*>("imgEditT_0")->isVisible(), c.flag == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, CalculatorAtStart,
+                         ::testing::Values(CalculatorCase{"Off", "0", 0}, CalculatorCase{"On", "1", 1},
+                                           CalculatorCase{"Missing", nullptr, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The use-by check window opens from the option menu and from its tool icon, after the rows
+// are saved, as a modal window.
+class PullDateCheck : public Window, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        frmSuitouG::SetPullDateChkFactory(nullptr);
+        Window::TearDown();
+    }
+    void openCheck(frmSuitouG& w)
+    {
+        if (GetParam()) {
+            auto* menu = w.findChild<QMenu*>("mnuOption");
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->title(), "オプション(&P)");
+            auto* item = w.findChild<QAction*>("mnuOptionItem_0");
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(), "消費期限表示");
+            item->trigger();
+        } else {
+            click(&w, "imgToolIcon_3");
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(PullDateCheck, SavesTheRowsAndShowsTheWindowModally)
+{
+    int shown = 0;
+    int modalFlag = -1;
+    int savedRows = -1;
+    frmSuitouG::SetPullDateChkFactory([&](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName("frmPullDateChk");
+        return d;
+    });
+    auto w = open();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    whenModal([&](QWidget* modal) {
+        if (modal->objectName() == "frmPullDateChk") ++shown;
+        modalFlag = common::basModalShow::FncGetModalFlg();
+        savedRows = scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=700").toInt();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    openCheck(*w);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(modalFlag, 1);
+    EXPECT_EQ(savedRows, 1);
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "700");
+}
+
+TEST_P(PullDateCheck, ACancelledSaveQuestionOpensNothing)
+{
+    int made = 0;
+    frmSuitouG::SetPullDateChkFactory([&](QWidget* parent) {
+        ++made;
+        return new QDialog(parent);
+    });
+    auto w = open();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    answer = common::basModalShow::vbCancel;
+    openCheck(*w);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "700");
+}
+
+INSTANTIATE_TEST_SUITE_P(From, PullDateCheck, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Menu" : "ToolIcon"); });
+
+TEST_F(Window, MiniCalendarPicksTheDateToShow)
+{
+    auto w = open();
+    click(w.get(), "imgEditT_6");
+    common::frmCal* cal = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<common::frmCal*>(top); c && c->isVisible()) cal = c;
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->windowTitle(), "入力日指定");
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), WorkDate);
+    click(cal, "btnMonth_1");
+    click(cal, "btnMonth_1");
+    QTest::keyClick(cal, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 6月");
+    // A second calendar replaces the first.
+    click(w.get(), "imgEditT_6");
+    click(w.get(), "imgEditT_6");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<common::frmCal*>(top) && top->isVisible()) ++open;
+    EXPECT_EQ(open, 1);
+}
+
+TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
+{
+    auto w = open();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    answer = common::basModalShow::vbCancel;
+    prompts.clear();
+    FlexGrid* income = w->totals()->grid(0);
+    QTest::mouseClick(income->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.front(), "予算の設定または予算金額の編集は予算集計表でおこないます｡\r\n"
+                               "［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？");
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
 }
 
 }  // namespace
