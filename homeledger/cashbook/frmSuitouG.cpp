@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -587,6 +588,14 @@ void frmSuitouG::buildControls()
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouG::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, &frmSuitouG::onListActivated);
 
+    // The frame that marks the current cell in direct input; clicks pass through it.
+    shaWaku = new QFrame(grdSuitou->viewport());
+    shaWaku->setObjectName(QStringLiteral("shaWaku"));
+    shaWaku->setFrameShape(QFrame::Box);
+    shaWaku->setLineWidth(4);
+    shaWaku->setStyleSheet(QStringLiteral("QFrame#shaWaku { border: 4px solid rgb(0, 192, 192); background: transparent; }"));
+    shaWaku->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shaWaku->hide();
     cmdZei = new QPushButton(QStringLiteral("外税"), grdSuitou->viewport());
     cmdZei->setObjectName(QStringLiteral("cmdZei"));
     cmdZei->hide();
@@ -615,6 +624,18 @@ void frmSuitouG::buildControls()
             SubSuitouDialogShow();
             return;
         }
+        // On a dated use-by cell the check box takes the click; right of it the date picker opens.
+        if (FncKindOf(grdSuitou->Col()) == SuitouCol::PullDate) {
+            const int16_t i = FncRowIndex(grdSuitou->Row());
+            const bool open = PullCalFlg == -1 && i > 0 && m_book.SuitouTbl[size_t(i)].HmkType == 1 &&
+                              m_book.SuitouTbl[size_t(i)].HmkSeqCd != 0 && m_book.SuitouTbl[size_t(i)].PullDate != 0;
+            PullCalFlg = 0;
+            if (open) {
+                m_cellChanged = false;
+                openPullCalendar(i);
+                return;
+            }
+        }
         // A click that moved the cursor has had the cell handled already.
         if (m_cellChanged) {
             m_cellChanged = false;
@@ -636,6 +657,7 @@ void frmSuitouG::buildControls()
         MoveRightFlg = 0;
     });
     connect(grdSuitou, &FlexGrid::MouseDown, this, &frmSuitouG::onGridMouseDown);
+    connect(grdSuitou, &FlexGrid::MouseUp, this, &frmSuitouG::onGridMouseUp);
     connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouG::onColumnResized);
 }
 
@@ -1325,10 +1347,12 @@ void frmSuitouG::onCellChanged()
     if (row == 0) return;
     if (col == 0) {
         SubCboInputHide(0, 1, 1);
+        SubCellShapeSet();
         return;
     }
     const int16_t index = FncRowRecordEnsure(row);
     if (InputMode == 0 && m_book.SuitouTbl[size_t(index)].OrgFlg == 2) {
+        SubCellShapeSet();
         SubCboInputHide(0, 0, 1);
         grdSuitou->setEditable(0);
         if (ArrowKeyFlg == 0 && MoveLeftFlg == 0 && MoveRightFlg == 0)
@@ -1342,6 +1366,7 @@ void frmSuitouG::onCellChanged()
     }
     if (kind != SuitouCol::Kouza) m_book.CreditSkipFlg = 0;
     SubCellEdit(col, row);
+    SubCellShapeSet();
     if (InputMode == 0) {
         const int16_t side = FncAmountSide(m_book.SuitouTbl[size_t(index)]);
         const bool zei = (kind == SuitouCol::In && side != 1) || (kind == SuitouCol::Out && side != 0);
@@ -1376,6 +1401,7 @@ void frmSuitouG::SubCellEdit(int col, int row)
     switch (kind) {
     case SuitouCol::Month:
     case SuitouCol::Day:
+        SubDatePrefill(row, kind);
         grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
         break;
     case SuitouCol::Himoku:
@@ -1499,8 +1525,9 @@ void frmSuitouG::onBeforeEdit(int row, int col, bool& cancel)
         return;
     }
     if (kind == SuitouCol::PullDate) {
-        // Only the check box of a dated use-by cell is edited here.
-        if (r.PullDate == 0 || r.HmkType != 1) cancel = true;
+        // Only the check box of a dated use-by cell is edited here; a press right of the box
+        // is for the date picker.
+        if (r.PullDate == 0 || r.HmkType != 1 || PullCalFlg == -1) cancel = true;
         return;
     }
     if (kind == SuitouCol::In || kind == SuitouCol::Out) {
@@ -1680,11 +1707,24 @@ void frmSuitouG::onGridKeyDown(int& key, int shift)
 void frmSuitouG::onGridMouseDown(int button, int shift, double x, double y)
 {
     Q_UNUSED(shift);
-    Q_UNUSED(x);
     Q_UNUSED(y);
     ArrowKeyFlg = MoveLeftFlg = MoveRightFlg = 0;
     if (button != 2) {
         if (grdSuitou->MouseCol() == 0) SubCboInputHide(0, 0, 0);
+        PullCalFlg = 0;
+        // This grid ticks a check box as the button goes down: where the press lands in the
+        // use-by cell decides at once between the box (its first 400 twips, before the date)
+        // and the date picker.
+        const int mouseRow = grdSuitou->MouseRow();
+        const int mouseCol = grdSuitou->MouseCol();
+        if (mouseRow >= 1 && mouseCol >= 1 && FncKindOf(mouseCol) == SuitouCol::PullDate) {
+            if (grdSuitou->TextMatrix(mouseRow, mouseCol).trimmed().isEmpty()) {
+                PullCalFlg = -1;
+            } else {
+                const double offset = x - grdSuitou->Cell(platform::flexgrid::flexcpLeft, mouseRow, mouseCol).toDouble();
+                PullCalFlg = offset > 400 ? -1 : 0;
+            }
+        }
         return;
     }
     bool canCopy = false;
@@ -1916,7 +1956,6 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
 void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZei)
 {
     Q_UNUSED(unused);
-    Q_UNUSED(hideWaku);
     if (cboInput->isVisible()) {
         cboInput->hidePopup();
         // Hiding the focused editor would hand the focus on like Tab, moving the grid's cursor.
@@ -1924,6 +1963,7 @@ void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZ
         cboInput->hide();
     }
     if (hideZei == 1) cmdZei->hide();
+    if (hideWaku == 1) shaWaku->hide();
 }
 
 void frmSuitouG::onListTextEdited(const QString& text)
@@ -3303,6 +3343,92 @@ void frmSuitouG::onColumnResized(int row, int col)
 }
 
 // --- Hosting ------------------------------------------------------------------------------------
+
+void frmSuitouG::onGridMouseUp(int button, int shift, double x, double y)
+{
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    if (button == 2 || InputMode != 0) return;
+    if (FncKindOf(grdSuitou->MouseCol()) != SuitouCol::PullDate) return;
+    if (PullCalFlg == 0) {
+        if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
+        grdSuitou->setEditable(2);
+    } else {
+        grdSuitou->setEditable(0);
+    }
+}
+
+void frmSuitouG::SubCellShapeSet()
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (InputMode != 0 || row < 1 || col < 1) {
+        shaWaku->hide();
+        return;
+    }
+    const QRect cell = grdSuitou->visualRect(grdSuitou->model()->index(row, col));
+    if (!cell.isValid()) {
+        shaWaku->hide();
+        return;
+    }
+    shaWaku->setGeometry(cell.adjusted(-1, -1, 1, 1));
+    shaWaku->show();
+    shaWaku->raise();
+    if (cboInput->isVisible()) cboInput->raise();
+    if (cmdZei->isVisible()) cmdZei->raise();
+}
+
+void frmSuitouG::SubDatePrefill(int row, SuitouCol kind)
+{
+    // Only an empty date cell of the period view is filled in, from today where it can be.
+    if (m_book.DispMode != 0) return;
+    const int16_t period = int16_t(cboDate->currentIndex() + 1);
+    if (period < 1 || period > 12) return;
+    const int monthCol = FncColOf(SuitouCol::Month);
+    const int dayCol = FncColOf(SuitouCol::Day);
+    if (monthCol < 1 || dayCol < 1) return;
+    const int month = int(platform::vb::Val(grdSuitou->TextMatrix(row, monthCol)));
+    const int day = int(platform::vb::Val(grdSuitou->TextMatrix(row, dayCol)));
+    const QDate today = kakeibo::FncToday();
+    const KikanType& k = KikanTbl[size_t(period)];
+    const int32_t fromMonth = k.KikanStartDate / 100;
+    const int32_t toMonth = k.KikanEndDate / 100;
+    const int32_t todayMonth = today.year() * 100 + today.month();
+    if (kind == SuitouCol::Month && month == 0) {
+        int fill = 0;
+        if (day == 0) {
+            if (todayMonth >= fromMonth && todayMonth <= toMonth) fill = today.month();
+            else if (toMonth < todayMonth) fill = int(toMonth % 100);
+            else fill = int(fromMonth % 100);
+        } else {
+            const QDate d(today.year(), today.month(), day);
+            const int32_t ymd = d.isValid() ? platform::vb::toYmd(d) : 0;
+            if (ymd != 0 && ymd >= k.KikanStartDate && ymd <= k.KikanEndDate) {
+                fill = today.month();
+            } else {
+                const int32_t found = basKikan::FncKikanDate(period, int16_t(day), 0);
+                if (found > 0) fill = int(found / 100 % 100);
+            }
+        }
+        if (fill > 0) grdSuitou->setTextMatrix(row, monthCol, QString::number(fill));
+    } else if (kind == SuitouCol::Day && day == 0) {
+        if (month == 0) {
+            // Today's day inside the chosen month: its month is the calendar month that day
+            // falls in within the period (today's month when today lies in it), so the row
+            // never gets a date outside the period it is typed into.
+            const int32_t found = basKikan::FncKikanDate(period, int16_t(today.day()), 0);
+            if (found > 0) {
+                const bool inPeriod = platform::vb::toYmd(today) >= k.KikanStartDate &&
+                                      platform::vb::toYmd(today) <= k.KikanEndDate;
+                grdSuitou->setTextMatrix(row, monthCol, QString::number(inPeriod ? today.month() : int(found / 100 % 100)));
+                grdSuitou->setTextMatrix(row, dayCol, QString::number(today.day()));
+            }
+        } else if (basKikan::FncKikanYear(period, int16_t(month), int16_t(today.day())) > 0) {
+            grdSuitou->setTextMatrix(row, dayCol, QString::number(today.day()));
+        }
+    }
+}
 
 void frmSuitouG::SetPullDateChkFactory(PullDateChkFactory factory)
 {

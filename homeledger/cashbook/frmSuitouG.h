@@ -311,6 +311,9 @@ private:
     void SubKakeiListSelect(int index);
     void SubGekkeiToggle();
     void SubDentakuShow();
+    void SubDatePrefill(int row, SuitouCol kind);
+    void SubCellShapeSet();
+    void onGridMouseUp(int button, int shift, double x, double y);
 
     SuitouBook m_book;
     std::vector<SuitouColumn> m_cols;
@@ -326,6 +329,7 @@ private:
     QPushButton* cmdNow = nullptr;
     QPushButton* cmdSuitouRedraw = nullptr;
     QPushButton* cmdZei = nullptr;
+    class QFrame* shaWaku = nullptr;   // the frame around the current cell in direct input
     QLabel* lblYoubi = nullptr;
     QLabel* lblKikanData = nullptr;
     QLabel* lblInSum = nullptr;
@@ -354,6 +358,7 @@ private:
     int16_t MoveRightFlg = 0;
     int16_t MoveLeftFlg = 0;
     int16_t CboClickFlg = 0;
+    int16_t PullCalFlg = 0;   // -1: a click on the use-by cell opens the date picker
     int16_t m_listBusy = 0;
     int32_t KoumokuWidthSum = 0;
     std::array<int16_t, 3> m_pending{};   // item, account and card changes waiting for a close

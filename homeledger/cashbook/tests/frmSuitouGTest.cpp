@@ -45,6 +45,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger {
 namespace {
@@ -1355,6 +1356,112 @@ TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
+}
+
+struct PrefillCase {
+    const char* name;
+    int period;       // list index of the accounting month (April 2005 is 0)
+    SuitouCol cell;   // the empty date cell entered
+    const char* month;
+    const char* day;
+};
+
+class DatePrefill : public Window, public ::testing::WithParamInterface<PrefillCase> {};
+
+TEST_P(DatePrefill, AnEmptyRowTakesTodayWithinTheChosenMonth)
+{
+    const PrefillCase& c = GetParam();
+    kakeibo::SubSetClock([] { return QDate(2005, 6, 15); });
+    auto w = open();
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(c.period);
+    QCoreApplication::processEvents();
+    clickCell(*w, 1, w->FncColOf(c.cell));
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Month)), c.month);
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Day)), c.day);
+    kakeibo::SubSetClock(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DatePrefill,
+    ::testing::Values(PrefillCase{"MonthOfTodaysPeriod", 2, SuitouCol::Month, "6", ""},
+                      PrefillCase{"MonthOfAPastPeriodIsItsLast", 0, SuitouCol::Month, "4", ""},
+                      PrefillCase{"MonthOfAFuturePeriodIsItsFirst", 4, SuitouCol::Month, "8", ""},
+                      PrefillCase{"DayOfTodaysPeriod", 2, SuitouCol::Day, "6", "15"},
+                      PrefillCase{"DayOfAnotherPeriodStaysInIt", 0, SuitouCol::Day, "4", "15"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Window, DatePrefillLeavesTypedValuesAndFillsTheOtherHalf)
+{
+    kakeibo::SubSetClock([] { return QDate(2005, 6, 15); });
+    auto w = open();
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    FlexGrid* g = w->grid();
+    const int monthCol = w->FncColOf(SuitouCol::Month);
+    const int dayCol = w->FncColOf(SuitouCol::Day);
+    typeInto(*w, 1, SuitouCol::Day, "3");
+    clickCell(*w, 1, monthCol);
+    EXPECT_EQ(g->TextMatrix(1, monthCol), "6");
+    EXPECT_EQ(g->TextMatrix(1, dayCol), "3");
+    typeInto(*w, 2, SuitouCol::Month, "6");
+    clickCell(*w, 2, dayCol);
+    EXPECT_EQ(g->TextMatrix(2, dayCol), "15");
+    EXPECT_EQ(g->TextMatrix(2, monthCol), "6");
+    kakeibo::SubSetClock(nullptr);
+}
+
+TEST_F(Window, FrameMarksTheCurrentCellInDirectInput)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    auto* frame = g->viewport()->findChild<QWidget*>("shaWaku");
+    ASSERT_NE(frame, nullptr);
+    const int col = w->FncColOf(SuitouCol::Out);
+    clickCell(*w, 2, col);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->geometry().contains(g->visualRect(g->model()->index(2, col))));
+    EXPECT_TRUE(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+    clickCell(*w, 3, w->FncColOf(SuitouCol::Day));
+    EXPECT_TRUE(frame->geometry().contains(g->visualRect(g->model()->index(3, w->FncColOf(SuitouCol::Day)))));
+    clickCell(*w, 3, 0);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
+{
+    SuitouRec = row(1, 1, 20050403, 100, 1);
+    SuitouRec.DispNo = 1;
+    SuitouRec.PullDate = 20050420;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    ASSERT_EQ(g->TextMatrix(1, col), " 2005/04/20");
+    auto pickerOpen = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<common::frmCal*>(top) && top->isVisible()) return static_cast<common::frmCal*>(top);
+        return static_cast<common::frmCal*>(nullptr);
+    };
+    g->ShowCell(1, col);
+    const QRect r = g->visualRect(g->model()->index(1, col));
+    const int before = g->CellChecked(1, col);
+    // Within the first 400 twips: the box.
+    const QPoint box(r.left() + platform::ui::twipsToPixelsX(150), r.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+    QCoreApplication::processEvents();
+    EXPECT_NE(g->CellChecked(1, col), before);
+    EXPECT_EQ(pickerOpen(), nullptr);
+    const int ticked = g->CellChecked(1, col);
+    // On the date: the picker on the use-by date, the box as it was.
+    const QPoint date(r.left() + platform::ui::twipsToPixelsX(700), r.center().y());
+    ASSERT_LT(date.x(), r.right());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    common::frmCal* cal = pickerOpen();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
 }
 
 }  // namespace
