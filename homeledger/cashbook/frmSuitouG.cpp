@@ -649,6 +649,11 @@ void frmSuitouG::buildControls()
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, &frmSuitouG::onKeyDownEdit);
     connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouG::onKeyPressEdit);
     connect(grdSuitou, &FlexGrid::ValidateEdit, this, &frmSuitouG::onValidateEdit);
+    // Leaving the cell of the list editor asks the same check as an edit of the grid's own.
+    connect(grdSuitou, &FlexGrid::BeforeRowColChange, this, [this](int oldRow, int oldCol, int, int, bool& cancel) {
+        if (cboInput->isVisible() && m_listBusy == 0 && CboClickFlg == 0 && oldRow >= 1 && oldCol >= 1)
+            onValidateEdit(oldRow, oldCol, cancel);
+    });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouG::onAfterEdit);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouG::onGridKeyDown);
     connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int& key, int) {
@@ -1604,9 +1609,39 @@ void frmSuitouG::onKeyPressEdit(int row, int col, int& key)
 
 void frmSuitouG::onValidateEdit(int row, int col, bool& cancel)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(col);
-    Q_UNUSED(cancel);
+    // Nothing is checked while the window holds no rows or the grid is disabled.
+    if (m_book.SuitouCnt == 0 || !grdSuitou->isEnabled()) return;
+    const SuitouCol kind = FncKindOf(col);
+    const int16_t index = FncRowIndex(row);
+    const QString shown = index > 0 ? m_book.SuitouTbl[size_t(index)].DispHmkNm.trimmed() : QString();
+    if (cboInput->isVisible()) {
+        // The text typed into the list editor is settled before the cell is left: an entry
+        // of the list goes in as with Enter; an item that is not registered is offered for
+        // registration, and a refusal keeps the cursor here with the text emptied.
+        if (kind == SuitouCol::Himoku && !CboInputText.trimmed().isEmpty() &&
+            grdSuitou->TextMatrix(row, col).trimmed() == shown && !shown.isEmpty())
+            return;
+        const QString typed = CboInputText.trimmed();
+        if (typed.isEmpty()) return;
+        for (const SuitouListEntry& e : m_listEntries) {
+            if (e.Code != -1 && e.Name == typed) {
+                cboInput->setEditText(typed);
+                cboInput_KeyDown(13, 1);
+                return;
+            }
+        }
+        if (kind != SuitouCol::Himoku) return;
+        if (!FncHimokuAddAsk(1)) {
+            cancel = true;
+            CboInputText.clear();
+            grdSuitou->setTextMatrix(row, col, QString());
+            cboInput->setEditText(QString());
+            cboInput->setFocus();
+        }
+        return;
+    }
+    // Without the list editor nothing needs settling: items are always typed into the list
+    // editor here, never into the grid's own editor.
 }
 
 bool frmSuitouG::applyItem(int16_t index, const QString& text)

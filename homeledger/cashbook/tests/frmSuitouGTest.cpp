@@ -1464,5 +1464,45 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
     EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
 }
 
+struct LeaveCase {
+    const char* name;
+    const char* typed;
+    int answer;           // to the registration question
+    const char* item;     // the 費目 cell afterwards
+    bool asked;
+    bool stays;           // the cursor stays on the 費目 cell
+};
+
+class LeavingTheItemEditor : public Window, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingTheItemEditor, SettlesTheTypedItem)
+{
+    const LeaveCase& c = GetParam();
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    clickCell(*w, 1, himoku);
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(c.typed));
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    QCoreApplication::processEvents();
+    answer = c.answer;
+    prompts.clear();
+    w->ItemRegistrar = [](const QString&) { return false; };
+    clickCell(*w, 2, w->FncColOf(SuitouCol::Day));
+    EXPECT_EQ(prompts.contains("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"), c.asked)
+        << prompts.join('|').toStdString();
+    EXPECT_EQ(g->TextMatrix(1, himoku).trimmed(), QString::fromUtf8(c.item));
+    EXPECT_EQ(g->Row() == 1 && g->Col() == himoku, c.stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LeavingTheItemEditor,
+    ::testing::Values(LeaveCase{"ListedItemGoesIn", "食費", common::basModalShow::vbYes, "食費", false, false},
+                      LeaveCase{"UnregisteredRefusedStaysEmpty", "ほげ", common::basModalShow::vbNo, "", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace homeledger
