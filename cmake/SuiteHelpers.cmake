@@ -12,20 +12,104 @@ function(suite_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# Shares the precompiled Qt headers with TARGET (which then also links Qt Widgets, so that
-# its include paths and definitions match the header's).
-function(suite_use_pch target)
-  target_link_libraries(${target} PRIVATE Qt6::Widgets)
-  target_precompile_headers(${target} REUSE_FROM suite_pch)
+# Whether the current folder holds tests: their programs and helpers are built without
+# optimisation (they run once per test run; the time goes into compiling them).
+function(suite_in_tests_folder out)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests(/|$)")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
-# suite_add_library(NAME SOURCES ... [LIBS ...])
-# A static library of a folder's code; everything testable lives in one.
+# Shares a precompiled header with TARGET (which then also links Qt Widgets, so that its
+# include paths and definitions match the header's): the libraries' one, or in a tests folder
+# the tests' one, built at -O0 with GoogleTest and QtTest.
+function(suite_use_pch target)
+  target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  suite_in_tests_folder(in_tests)
+  if(in_tests AND TARGET suite_test_pch)
+    suite_use_test_pch(${target})
+  else()
+    target_precompile_headers(${target} REUSE_FROM suite_pch)
+  endif()
+endfunction()
+
+# What everything that only tests use is built with: no optimisation, the tests' header.
+function(suite_use_test_pch target)
+  target_link_libraries(${target} PRIVATE Qt6::Widgets GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0 -g0>)
+  target_precompile_headers(${target} REUSE_FROM suite_test_pch)
+endfunction()
+
+# suite_unity(TARGET): compiles the target's own .cpp files in batches of SUITE_UNITY_BATCH,
+# each batch one source that includes them by their path below the repository root (so the
+# compiler cache hits in any clone). Files that moc must see on their own (Q_OBJECT or an
+# included .moc), and those named in the target's SUITE_UNITY_EXCLUDE property, stay apart.
+function(suite_unity target)
+  if(NOT SUITE_UNITY_BATCH OR SUITE_UNITY_BATCH LESS 2)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(excluded ${target} SUITE_UNITY_EXCLUDE)
+  if(NOT excluded)
+    set(excluded)
+  endif()
+  set(batch)
+  set(batches)
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    get_filename_component(name ${path} NAME)
+    if(relative MATCHES "^\\.\\." OR name IN_LIST excluded)
+      continue()
+    endif()
+    file(STRINGS ${path} moc_lines REGEX "Q_OBJECT|\\.moc\"|\"moc_")
+    if(moc_lines)
+      continue()
+    endif()
+    list(APPEND batch ${relative})
+    set_source_files_properties(${path} PROPERTIES HEADER_FILE_ONLY ON)
+    # moc finds a class's header through its source; list it so moc still sees it.
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+    if(EXISTS ${header})
+      target_sources(${target} PRIVATE ${header})
+    endif()
+  endforeach()
+  list(LENGTH batch count)
+  set(index 0)
+  set(start 0)
+  while(start LESS count)
+    set(content "// Generated: a batch of ${target}'s sources compiled as one.\n")
+    math(EXPR stop "${start} + ${SUITE_UNITY_BATCH} - 1")
+    if(stop GREATER_EQUAL count)
+      math(EXPR stop "${count} - 1")
+    endif()
+    foreach(i RANGE ${start} ${stop})
+      list(GET batch ${i} relative)
+      string(APPEND content "#include \"${relative}\"\n")
+    endforeach()
+    set(unity ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${index}.cpp)
+    file(CONFIGURE OUTPUT ${unity} CONTENT "${content}" @ONLY)
+    target_sources(${target} PRIVATE ${unity})
+    math(EXPR index "${index} + 1")
+    math(EXPR start "${stop} + 1")
+  endwhile()
+endfunction()
+
+# suite_add_library(NAME SOURCES ... [LIBS ...] [APART file.cpp ...])
+# A static library of a folder's code; everything testable lives in one. APART names sources
+# that must be compiled on their own (they define file-local names another source repeats).
 function(suite_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;APART" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   suite_use_pch(${name})
+  set_property(TARGET ${name} PROPERTY SUITE_UNITY_EXCLUDE ${ARG_APART})
+  suite_unity(${name})
 endfunction()
 
 # suite_add_gtest(NAME SOURCES ... [LIBS ...] [DBUS] [TIMEOUT s] [ENV k=v ...])
@@ -41,7 +125,8 @@ function(suite_add_gtest name)
   if(NOT ARG_SOURCES MATCHES "main\\.cpp")
     target_link_libraries(${name} PRIVATE suite_test_main)
   endif()
-  suite_use_pch(${name})
+  # Test sources stay apart: each keeps its own file-local fixtures and case tables.
+  suite_use_test_pch(${name})
   target_compile_definitions(${name} PRIVATE
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}"

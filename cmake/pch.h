@@ -1,7 +1,30 @@
 #pragma once
-#include <QtCore>
-#include <QtGui>
-#include <QtWidgets>
+// The Qt classes most of the suite's sources use, precompiled once for the libraries and
+// programs. Only what many folders include: a class one folder needs is included there.
+#include <QApplication>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <memory>

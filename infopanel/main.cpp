@@ -2,11 +2,12 @@
 #include "infopanel/SuiteMenuControl.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/modMain.h"
+#include "common/ui/basModalShow.h"
+#include "platform/uiprobe/UiProbe.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("infopanel"));
+    platform::uiprobe::startIfAsked(QStringLiteral("infopanel"));
     infopanel::registerStandInParts();
     infopanel::SuiteMenuControl menu;
     infopanel::modMain::StartOptions options;
@@ -46,7 +48,8 @@ int main(int argc, char** argv)
     options.arguments = app.arguments().mid(1);
     options.menu = &menu;
     options.showMessage = [](const QString& text) {
-        QMessageBox::warning(nullptr, QString::fromUtf8("Lumora６"), text);
+        common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
+                                        QString::fromUtf8("Lumora６"));
     };
     infopanel::modMain::StartResult start = infopanel::modMain::Main(options);
     if (!start.run)

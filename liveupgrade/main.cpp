@@ -1,10 +1,19 @@
 #include "liveupgrade/CUpdaterApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
+    // The updater works in the suite's install folder: its configuration "liveupgrade.xconf",
+    // its work files and the updates it unpacks are relative to the folder it runs in. Started
+    // from anywhere else, the installed updater moves there first.
+    const QString installFolder =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora6")).absolutePath();
+    if (QFileInfo::exists(installFolder + QStringLiteral("/liveupgrade.xconf")))
+        QDir::setCurrent(installFolder);
     liveupgrade::CUpdaterApp app;
     QStringList arguments = QCoreApplication::arguments();
     const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Records the install folder and the data root where the suite reads them (its registry store)
-# and lays out the data root. Usage: prepare-data.sh PREFIX [DATA_ROOT]
+# and lays out the data root: its folders and every template folder of the install's "Def/"
+# tree. Files the family already has are kept, and folders it already has are used whatever
+# their letter case. Usage: prepare-data.sh PREFIX [DATA_ROOT]
 set -euo pipefail
 prefix=$(cd "$1" && pwd)
 data=${2:-${XDG_DATA_HOME:-$HOME/.local/share}/lumora6/data}
 config=${LUMORA6_CONFIG_DIR:-${XDG_CONFIG_HOME:-$HOME/.config}/lumora6}
 install_dir="$prefix/share/lumora6/"
 mkdir -p "$install_dir" "$data" "$config/registry"
+data=$(cd "$data" && pwd)
 store="$config/registry/HKLM.ini"
 if ! grep -q 'Lumora６' "$store" 2>/dev/null; then
   printf '[SOFTWARE\\Orvanta\\Lumora６]\r\nPath="%s"\r\nDataPath="%s/"\r\n' \
@@ -16,10 +19,46 @@ if [ ! -f "$install_dir/DirName.ini" ]; then
   printf '[DirName]\r\ncomPath=com\r\norbPath=orb\r\nkakeiPath=kakeibo\r\nryoriPath=ryori\r\nlifePath=life\r\n' \
     > "$install_dir/DirName.ini"
 fi
-for sub in com orb kakeibo ryori life backup Panel Def; do mkdir -p "$data/$sub"; done
-# Template databases built with the suite; files the family already has are kept.
-if [ -d "$prefix/share/lumora6/Def" ]; then
-  cp -rn "$prefix/share/lumora6/Def/." "$data/Def/"
+
+# The name of the entry of folder $1 that is $2 without regard to letter case; $2 when there
+# is none, so a new entry gets the install's spelling.
+entry_name() {
+  local dir=$1 name=$2 path base
+  for path in "$dir"/* "$dir"/.[!.]*; do
+    [ -e "$path" ] || continue
+    base=${path##*/}
+    if [ "${base,,}" = "${name,,}" ]; then
+      printf '%s' "$base"
+      return
+    fi
+  done
+  printf '%s' "$name"
+}
+
+# Copies the tree $1 into the folder $2, keeping every file that is already there.
+copy_missing() {
+  local from=$1 to=$2 path name target
+  mkdir -p "$to"
+  for path in "$from"/* "$from"/.[!.]*; do
+    [ -e "$path" ] || continue
+    name=${path##*/}
+    target="$to/$(entry_name "$to" "$name")"
+    if [ -d "$path" ]; then
+      copy_missing "$path" "$target"
+    elif [ ! -e "$target" ]; then
+      cp "$path" "$target"
+      chmod u+w "$target"
+    fi
+  done
+}
+
+for sub in com orb kakeibo ryori life backup Panel Def; do
+  mkdir -p "$data/$(entry_name "$data" "$sub")"
+done
+# Template databases and pictures built with the suite ("Def/kakdef/", "Def/Panel/", …).
+templates="$prefix/share/lumora6/Def"
+if [ -d "$templates" ]; then
+  copy_missing "$templates" "$data/$(entry_name "$data" Def)"
 fi
 # D-Bus activation: the applications' service files go to the user's services folder.
 if [ -d "$prefix/share/dbus-1/services" ]; then

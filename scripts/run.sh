@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, installs into ./_install, prepares a data root and starts
-# the suite.
+# Installs what is missing, builds the programs, installs them into ./_install, prepares a data
+# root and starts the suite. The programs are built in their own folder (build-run), so the
+# test command's build folder keeps its tests. SUITE_JOBS limits the parallel build jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset default -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF >/dev/null
-cmake --build --preset default -j "$(nproc)"
-cmake --install build >/dev/null
+jobs=${SUITE_JOBS:-$(nproc)}
+cmake --preset run >/dev/null
+cmake --build --preset run -j "$jobs"
+cmake --install build-run >/dev/null
 prefix=$(pwd)/_install
 bash scripts/prepare-data.sh "$prefix"
 bash scripts/install-hooks.sh "$prefix"
-# The panel starts the applications; until it is installed, the household ledger opens alone.
-for program in infopanel homeledger; do
-  if [ -x "$prefix/bin/$program" ]; then
-    exec "$prefix/bin/$program" "$@"
-  fi
-done
-echo "No program of the suite is installed yet in $prefix/bin." >&2
-exit 1
+exec bash scripts/start-suite.sh "$prefix" "$@"

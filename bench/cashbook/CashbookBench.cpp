@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/tests/CashYear.h"
@@ -98,7 +99,7 @@ frmSuitouG& window()
 {
     if (!s_window) {
         s_window = std::make_unique<frmSuitouG>();
-        s_window->SaveMode = 0;
+        HozonMode = 0;   // save without asking, as a new ledger does
         s_window->resize(1200, 700);
         s_window->show();
         QApplication::processEvents();

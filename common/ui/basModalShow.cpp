@@ -1,6 +1,7 @@
 #include "common/ui/basModalShow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -79,6 +80,21 @@ int16_t showBox(const MsgBoxRequest& request)
     return escapeResultOf(kind);
 }
 
+// With $LUMORA6_MSGBOX_LOG naming a file (the suite's end-to-end test), every box is also
+// written there as one line: program, buttons and icon, prompt (line breaks as "\n"), so the
+// test sees every message the installed programs showed.
+void logBox(const MsgBoxRequest& request)
+{
+    const QString file = qEnvironmentVariable("LUMORA6_MSGBOX_LOG");
+    if (file.isEmpty()) return;
+    QFile log(file);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    QString prompt = request.prompt;
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(u'\n', QStringLiteral("\\n"));
+    log.write((QCoreApplication::applicationName() + u'\t' + QString::number(request.buttons) + u'\t' +
+               prompt + u'\n').toUtf8());
+}
+
 }  // namespace
 
 void SetMsgBoxAnswerer(MsgBoxAnswerer answerer)
@@ -101,6 +117,7 @@ int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)
 
     ModalFlagGuard busy;
     request.modalFlagWhileShown = g_modalFlag;
+    logBox(request);
     return g_answerer ? g_answerer(request) : showBox(request);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsKakeibo until no one needs it.
 // Started from the desktop menu ("--show"), it also opens its windows, or asks the running
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"));

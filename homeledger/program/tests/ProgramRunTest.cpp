@@ -49,8 +49,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        // A new process: the start check has not run yet.
-        basMain::SubResetStartCheck();
+        newProcess();
         SubRegisterProgramWindows();
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
@@ -78,6 +77,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmMain::SetTabFactory(0, nullptr);
         AppTest::TearDown();
+    }
+
+    // What a new process of the program starts with: the start check has not run yet and no
+    // accounting months are known.
+    static void newProcess()
+    {
+        basMain::SubResetStartCheck();
+        KikanTbl.fill(KikanType{});
     }
 
     frmSuitouG* cashBook()
@@ -183,6 +190,32 @@ TEST_F(ProgramRun, TheCashBookOpensAgainAfterTheEnd)
     EXPECT_EQ(operateFlag(), 1);
     EXPECT_TRUE(cls->FncEndCheck(0));
     EXPECT_EQ(operateFlag(), 0);
+}
+
+// The row typed and kept by closing the window (save mode 0: no question) is in the month the
+// next process of the program shows when it opens the ledger, and that start repairs nothing.
+TEST_F(ProgramRun, TheNextProcessShowsTheRowKeptByClosingTheWindow)
+{
+    cls->MainShow();
+    frmSuitouG* book = cashBook();
+    ASSERT_NE(book, nullptr);
+    typeRow(*book, 1, 12, 1234);
+    EXPECT_TRUE(cls->mainWindow()->close());
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+    EXPECT_EQ(operateFlag(), 0);
+    EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "SuitouDate=20050612 AND Price=1234"), 1);
+
+    cls.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    newProcess();
+    cls = std::make_unique<clsKakeibo>();
+    cls->MainShow();
+    book = cashBook();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+    EXPECT_EQ(book->grid()->TextMatrix(1, book->FncColOf(SuitouCol::Day)), "12");
+    EXPECT_EQ(book->grid()->TextMatrix(1, book->FncColOf(SuitouCol::Out)), "1,234");
+    EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
 }
 
 class InitialSettingsFromTheCashBook : public ProgramRun, public ::testing::WithParamInterface<int> {};

@@ -1,6 +1,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>

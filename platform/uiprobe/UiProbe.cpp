@@ -1,0 +1,297 @@
+#include "platform/uiprobe/UiProbe.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QHash>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace platform::uiprobe {
+
+namespace {
+
+// The front window first (a modal dialog or message box), then the newest visible windows.
+QList<QWidget*> frontFirstWindows()
+{
+    QList<QWidget*> out;
+    if (QWidget* modal = QApplication::activeModalWidget()) out << modal;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (qsizetype i = tops.size() - 1; i >= 0; --i) {
+        if (tops[i]->isVisible() && !out.contains(tops[i])) out << tops[i];
+    }
+    return out;
+}
+
+QWidget* findNamed(const QString& name)
+{
+    if (name.isEmpty()) return nullptr;
+    for (QWidget* top : frontFirstWindows()) {
+        if (top->objectName() == name) return top;
+        for (QWidget* child : top->findChildren<QWidget*>(name)) {
+            if (child->isVisible()) return child;
+        }
+    }
+    return nullptr;
+}
+
+QString captionOf(const QAbstractButton* b)
+{
+    QString t = b->text();
+    return t.remove(QLatin1Char('&'));
+}
+
+QAbstractButton* findButtonByCaption(const QString& caption)
+{
+    for (QWidget* top : frontFirstWindows()) {
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && captionOf(b) == caption) return b;
+        }
+    }
+    return nullptr;
+}
+
+QString textOf(QWidget* w)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(w)) return box->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return captionOf(b);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return w->isWindow() ? w->windowTitle() : QString();
+}
+
+void sendMouse(QWidget* w, const QPoint& at)
+{
+    QPointer<QWidget> target = w;
+    QPoint local = at;
+    if (QWidget* inner = w->childAt(at)) {
+        local = inner->mapFrom(w, at);
+        target = inner;
+    }
+    const QPointF global = target->mapToGlobal(QPointF(local));
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!target) return;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    if (!target) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Where typed keys go: the line of an editable list, the open editor of a grid, or the grid's
+// cells when no editor is open.
+QWidget* keyTarget(QWidget* w)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->isEditable() && combo->lineEdit()) return combo->lineEdit();
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        // The grid's cell editor; a list laid over a cell is typed into by its own name.
+        for (QLineEdit* editor : view->findChildren<QLineEdit*>()) {
+            if (editor->isVisible() && !qobject_cast<QComboBox*>(editor->parentWidget())) return editor;
+        }
+        return view->viewport();
+    }
+    return w;
+}
+
+void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QPointer<QWidget> target = keyTarget(w);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    if (!target) return;
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void typeText(QWidget* w, const QString& text)
+{
+    bool ascii = true;
+    for (const QChar ch : text) ascii = ascii && ch.unicode() >= 0x20 && ch.unicode() < 0x7f;
+    if (!ascii) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(keyTarget(w), &commit);
+        return;
+    }
+    QPointer<QWidget> guard = w;
+    for (const QChar ch : text) {
+        if (!guard) return;
+        const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+        sendKey(w, key, Qt::NoModifier, QString(ch));
+    }
+}
+
+// Runs an action after the answer went out, so a modal window it opens never holds the reply.
+void later(QWidget* w, std::function<void(QWidget*)> action)
+{
+    QPointer<QWidget> guard = w;
+    QTimer::singleShot(0, qApp, [guard, action] {
+        if (guard) action(guard);
+    });
+}
+
+QJsonObject failure(const QString& why)
+{
+    return QJsonObject{{"ok", false}, {"error", why}};
+}
+
+QJsonObject answer(const QJsonObject& request)
+{
+    const QString op = request.value("op").toString();
+    const QString name = request.value("name").toString();
+    if (op == QLatin1String("windows")) {
+        QJsonArray list;
+        for (QWidget* top : frontFirstWindows()) {
+            list.append(QJsonObject{{"name", top->objectName()},
+                                    {"class", QString::fromLatin1(top->metaObject()->className())},
+                                    {"title", top->windowTitle()},
+                                    {"modal", top == QApplication::activeModalWidget()},
+                                    {"text", textOf(top)}});
+        }
+        return QJsonObject{{"ok", true}, {"windows", list}};
+    }
+    if (op == QLatin1String("answer")) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            for (QWidget* top : frontFirstWindows()) {
+                if ((box = qobject_cast<QMessageBox*>(top))) break;
+            }
+        }
+        if (!box) return failure(QStringLiteral("no message box"));
+        static const QHash<QString, QMessageBox::StandardButton> kButtons = {
+            {QStringLiteral("Ok"), QMessageBox::Ok},       {QStringLiteral("Cancel"), QMessageBox::Cancel},
+            {QStringLiteral("Yes"), QMessageBox::Yes},     {QStringLiteral("No"), QMessageBox::No},
+            {QStringLiteral("Abort"), QMessageBox::Abort}, {QStringLiteral("Retry"), QMessageBox::Retry},
+            {QStringLiteral("Ignore"), QMessageBox::Ignore}};
+        QAbstractButton* b = box->button(kButtons.value(request.value("button").toString(), QMessageBox::NoButton));
+        if (!b) return failure(QStringLiteral("no such button"));
+        later(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("click") && request.contains("text")) {
+        QAbstractButton* b = findButtonByCaption(request.value("text").toString());
+        if (!b) return failure(QStringLiteral("no button"));
+        later(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
+        return QJsonObject{{"ok", true}};
+    }
+    QWidget* w = findNamed(name);
+    if (!w) return failure(QStringLiteral("not shown: ") + name);
+    if (op == QLatin1String("find")) {
+        const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
+        return QJsonObject{{"ok", true},
+                           {"class", QString::fromLatin1(w->metaObject()->className())},
+                           {"text", textOf(w)},
+                           {"enabled", w->isEnabled()},
+                           {"x", at.x()},
+                           {"y", at.y()},
+                           {"w", w->width()},
+                           {"h", w->height()}};
+    }
+    if (op == QLatin1String("click")) {
+        const QPoint at = request.contains("x")
+                              ? QPoint(request.value("x").toInt(), request.value("y").toInt())
+                              : w->rect().center();
+        later(w, [at](QWidget* target) { sendMouse(target, at); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("type")) {
+        const QString text = request.value("text").toString();
+        later(w, [text](QWidget* target) { typeText(target, text); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("key")) {
+        const QKeySequence seq = QKeySequence::fromString(request.value("key").toString());
+        if (seq.isEmpty()) return failure(QStringLiteral("unknown key"));
+        const QKeyCombination combo = seq[0];
+        later(w, [combo](QWidget* target) {
+            sendKey(target, int(combo.key()), combo.keyboardModifiers(), QString());
+        });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("close")) {
+        later(w, [](QWidget* target) { target->window()->close(); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("grab")) {
+        const QString file = request.value("file").toString();
+        if (!QDir::isAbsolutePath(file)) return failure(QStringLiteral("relative file"));
+        if (!w->window()->grab().save(file, "PNG")) return failure(QStringLiteral("not saved"));
+        return QJsonObject{{"ok", true}};
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    if (!view || !view->model()) return failure(QStringLiteral("not a grid"));
+    const QModelIndex index = view->model()->index(request.value("row").toInt(), request.value("col").toInt());
+    if (op == QLatin1String("cell")) {
+        return QJsonObject{{"ok", index.isValid()},
+                           {"text", index.data(Qt::DisplayRole).toString()},
+                           {"rows", view->model()->rowCount()},
+                           {"cols", view->model()->columnCount()}};
+    }
+    if (op == QLatin1String("clickCell")) {
+        if (!index.isValid()) return failure(QStringLiteral("no such cell"));
+        later(view, [index](QWidget* target) {
+            auto* v = static_cast<QAbstractItemView*>(target);
+            v->scrollTo(index);
+            sendMouse(v->viewport(), v->visualRect(index).center());
+        });
+        return QJsonObject{{"ok", true}};
+    }
+    return failure(QStringLiteral("unknown op"));
+}
+
+}  // namespace
+
+bool startIfAsked(const QString& program)
+{
+    const QString folder = qEnvironmentVariable("LUMORA6_UI_PROBE");
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir(folder).exists()) return false;
+    const QString path = QDir(folder).filePath(program + QStringLiteral(".sock"));
+    auto* server = new QLocalServer(qApp);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(path);
+    if (!server->listen(path)) {
+        delete server;
+        return false;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+                while (socket->canReadLine()) {
+                    const QJsonDocument doc = QJsonDocument::fromJson(socket->readLine());
+                    const QJsonObject reply =
+                        doc.isObject() ? answer(doc.object()) : failure(QStringLiteral("not JSON"));
+                    socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+                    socket->flush();
+                }
+            });
+        }
+    });
+    return true;
+}
+
+}  // namespace platform::uiprobe

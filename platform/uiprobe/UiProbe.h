@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// A window probe for the suite's end-to-end test, built into the programs but inert unless the
+// environment asks for it: with $LUMORA6_UI_PROBE naming a folder, the program listens on the
+// local socket "<folder>/<program>.sock" (only the user can connect) and answers one JSON
+// object per line. The test works the windows through it as a person does: it lists the
+// visible windows, reads a control's text, clicks, types and presses keys, reads and clicks
+// grid cells, closes a window and saves a picture of one. Actions that may open a modal window
+// run after the answer, so a dialog never holds the reply.
+//
+// Requests ("op" and its fields; every answer has "ok", and "error" when false):
+//   windows                         → "windows": [{name, class, title, modal, text}]
+//   answer button                   → presses a button of the message box in front by its
+//                                      standard name ("Yes", "No", "Ok", "Cancel" …)
+//   find   name                     → class, text, enabled, x, y, w, h (in its window)
+//   click  name [x y] | text        → a left click on the control (at x, y), or on the button
+//                                      with that caption in the front window
+//   type   name text                → ASCII as key presses, other text as one committed string
+//                                      from the input method (into the open editor of a grid)
+//   key    name key                 → one key ("Return", "F2", "Down", "Ctrl+S" …)
+//   cell   name row col             → "text" of a grid cell, "rows", "cols"
+//   clickCell name row col          → a left click on the cell
+//   close  name                     → closes the control's window as its close box does
+//   grab   name file                → saves a PNG of the control's window
+namespace platform::uiprobe {
+
+// Starts the probe for program when the environment asks for it; false when it was not asked
+// for or the socket could not be opened (the program runs on either way).
+bool startIfAsked(const QString& program);
+
+}  // namespace platform::uiprobe
