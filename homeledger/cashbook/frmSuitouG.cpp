@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -72,6 +73,12 @@ const QString kSalaryMsg = QStringLiteral("給与明細票で転記したデー�
 frmSuitouG::SuitouDialogFactory& dialogFactory()
 {
     static frmSuitouG::SuitouDialogFactory f;
+    return f;
+}
+
+frmSuitouG::PullDateChkFactory& pullDateChkFactory()
+{
+    static frmSuitouG::PullDateChkFactory f;
     return f;
 }
 
@@ -318,6 +325,13 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     SubKakeiListSet();
     cKakeiboMei().Add(this);
 
+    // The main window names the program, its version and the cash book.
+    if (MainForm)
+        MainForm->setWindowTitle(QStringLiteral("家計簿 Version%1.%2.%3（出納帳）")
+                                     .arg(KAKEI_VERSION_MAJOR)
+                                     .arg(KAKEI_VERSION_MINOR)
+                                     .arg(KAKEI_VERSION_PATCH));
+
     m_cols = storedColumns();
     SubKoumokuSet(0);
     loadEntryLists();
@@ -342,6 +356,9 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
         SuitouIniPath.isEmpty() ? 0 : int16_t(basNew4::FncGetInputMode().toInt());
     InputMode = storedMode == 1 ? 0 : 1;
     optInputMode_Click(storedMode == 1 ? 1 : 0);
+    // The number pad switch as the ledger last left it.
+    DentakuFlg = !SuitouIniPath.isEmpty() && basNew4::FncGetDentakuUse().trimmed() == QLatin1String("1") ? 1 : 0;
+    SubDentakuShow();
     {
         const QSignalBlocker block(chkSuitouSyukei);
         chkSuitouSyukei->setChecked(grdSyukei->GekkeiDispFlg == 1);
@@ -393,7 +410,8 @@ void frmSuitouG::buildControls()
                 SuitoHozon();
                 break;
             case 1: SubPrintDialog(); break;
-            case 5: close(); break;
+            case 3: SubPullDateChkShow(); break;
+            case 5: SubSuitouEnd(); break;
             default: break;
             }
         });
@@ -514,7 +532,18 @@ void frmSuitouG::buildControls()
         QStringLiteral("行挿入"),   QStringLiteral("行削除"),
         QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)"),
         QStringLiteral("ミニカレンダー")};
-    for (int i = 0; i < 5; ++i) {
+    // The number pad switch: the off picture and the on picture take turns at one place.
+    imgEditF0 = new QToolButton(this);
+    imgEditF0->setObjectName(QStringLiteral("imgEditF_0"));
+    imgEditF0->setText(QStringLiteral("電卓"));
+    imgEditF0->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
+    edits->addWidget(imgEditF0);
+    connect(imgEditF0, &QToolButton::clicked, this, [this] {
+        DentakuFlg = 1;
+        if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
+        SubDentakuShow();
+    });
+    for (int i : {0, 1, 2, 3, 4, 6}) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
         b->setText(editTips[size_t(i)]);
@@ -524,9 +553,13 @@ void frmSuitouG::buildControls()
         connect(b, &QToolButton::clicked, this, [this, i] {
             static const int16_t codes[5] = {-1, 0, 1, 3, 2};
             if (i == 0) {
-                DentakuFlg = DentakuFlg == 1 ? 0 : 1;
-                if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QString::number(DentakuFlg));
-                imgEditT[0]->setDown(DentakuFlg == 1);
+                DentakuFlg = 0;
+                if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("0"));
+                SubDentakuShow();
+                return;
+            }
+            if (i == 6) {
+                SubMiniCalendarShow();
                 return;
             }
             SubEditEnd();
@@ -543,6 +576,7 @@ void frmSuitouG::buildControls()
     body->addWidget(grdSuitou, 1);
     body->addWidget(grdSyukei = new SuitouTotals(this));
     top->addLayout(body, 1);
+    connect(grdSyukei->grid(0), &FlexGrid::Click, this, &frmSuitouG::SubYosanLink);
 
     cboInput = new QComboBox(grdSuitou->viewport());
     cboInput->setObjectName(QStringLiteral("cboInput"));
@@ -554,6 +588,14 @@ void frmSuitouG::buildControls()
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouG::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, &frmSuitouG::onListActivated);
 
+    // The frame that marks the current cell in direct input; clicks pass through it.
+    shaWaku = new QFrame(grdSuitou->viewport());
+    shaWaku->setObjectName(QStringLiteral("shaWaku"));
+    shaWaku->setFrameShape(QFrame::Box);
+    shaWaku->setLineWidth(4);
+    shaWaku->setStyleSheet(QStringLiteral("QFrame#shaWaku { border: 4px solid rgb(0, 192, 192); background: transparent; }"));
+    shaWaku->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shaWaku->hide();
     cmdZei = new QPushButton(QStringLiteral("外税"), grdSuitou->viewport());
     cmdZei->setObjectName(QStringLiteral("cmdZei"));
     cmdZei->hide();
@@ -582,6 +624,18 @@ void frmSuitouG::buildControls()
             SubSuitouDialogShow();
             return;
         }
+        // On a dated use-by cell the check box takes the click; right of it the date picker opens.
+        if (FncKindOf(grdSuitou->Col()) == SuitouCol::PullDate) {
+            const int16_t i = FncRowIndex(grdSuitou->Row());
+            const bool open = PullCalFlg == -1 && i > 0 && m_book.SuitouTbl[size_t(i)].HmkType == 1 &&
+                              m_book.SuitouTbl[size_t(i)].HmkSeqCd != 0 && m_book.SuitouTbl[size_t(i)].PullDate != 0;
+            PullCalFlg = 0;
+            if (open) {
+                m_cellChanged = false;
+                openPullCalendar(i);
+                return;
+            }
+        }
         // A click that moved the cursor has had the cell handled already.
         if (m_cellChanged) {
             m_cellChanged = false;
@@ -595,6 +649,11 @@ void frmSuitouG::buildControls()
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, &frmSuitouG::onKeyDownEdit);
     connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouG::onKeyPressEdit);
     connect(grdSuitou, &FlexGrid::ValidateEdit, this, &frmSuitouG::onValidateEdit);
+    // Leaving the cell of the list editor asks the same check as an edit of the grid's own.
+    connect(grdSuitou, &FlexGrid::BeforeRowColChange, this, [this](int oldRow, int oldCol, int, int, bool& cancel) {
+        if (cboInput->isVisible() && m_listBusy == 0 && CboClickFlg == 0 && oldRow >= 1 && oldCol >= 1)
+            onValidateEdit(oldRow, oldCol, cancel);
+    });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouG::onAfterEdit);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouG::onGridKeyDown);
     connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int& key, int) {
@@ -603,6 +662,7 @@ void frmSuitouG::buildControls()
         MoveRightFlg = 0;
     });
     connect(grdSuitou, &FlexGrid::MouseDown, this, &frmSuitouG::onGridMouseDown);
+    connect(grdSuitou, &FlexGrid::MouseUp, this, &frmSuitouG::onGridMouseUp);
     connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouG::onColumnResized);
 }
 
@@ -620,7 +680,7 @@ void frmSuitouG::buildMenus()
     data->addSeparator();
     auto* quit = data->addAction(QStringLiteral("終了(&E)"));
     quit->setObjectName(QStringLiteral("mnuDataItem_4"));
-    connect(quit, &QAction::triggered, this, [this] { close(); });
+    connect(quit, &QAction::triggered, this, &frmSuitouG::SubSuitouEnd);
 
     // The ledger's settings. The master-data windows come with their own areas; until then
     // their entries stay in place, greyed.
@@ -666,6 +726,12 @@ void frmSuitouG::buildMenus()
         frmKidouSet dialog(this);
         dialog.exec();
     });
+
+    auto* option = m_menuBar->addMenu(QStringLiteral("オプション(&P)"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    auto* pullDate = option->addAction(QStringLiteral("消費期限表示"));
+    pullDate->setObjectName(QStringLiteral("mnuOptionItem_0"));
+    connect(pullDate, &QAction::triggered, this, &frmSuitouG::SubPullDateChkShow);
 
     auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -1286,10 +1352,12 @@ void frmSuitouG::onCellChanged()
     if (row == 0) return;
     if (col == 0) {
         SubCboInputHide(0, 1, 1);
+        SubCellShapeSet();
         return;
     }
     const int16_t index = FncRowRecordEnsure(row);
     if (InputMode == 0 && m_book.SuitouTbl[size_t(index)].OrgFlg == 2) {
+        SubCellShapeSet();
         SubCboInputHide(0, 0, 1);
         grdSuitou->setEditable(0);
         if (ArrowKeyFlg == 0 && MoveLeftFlg == 0 && MoveRightFlg == 0)
@@ -1303,6 +1371,7 @@ void frmSuitouG::onCellChanged()
     }
     if (kind != SuitouCol::Kouza) m_book.CreditSkipFlg = 0;
     SubCellEdit(col, row);
+    SubCellShapeSet();
     if (InputMode == 0) {
         const int16_t side = FncAmountSide(m_book.SuitouTbl[size_t(index)]);
         const bool zei = (kind == SuitouCol::In && side != 1) || (kind == SuitouCol::Out && side != 0);
@@ -1337,6 +1406,7 @@ void frmSuitouG::SubCellEdit(int col, int row)
     switch (kind) {
     case SuitouCol::Month:
     case SuitouCol::Day:
+        SubDatePrefill(row, kind);
         grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
         break;
     case SuitouCol::Himoku:
@@ -1460,8 +1530,9 @@ void frmSuitouG::onBeforeEdit(int row, int col, bool& cancel)
         return;
     }
     if (kind == SuitouCol::PullDate) {
-        // Only the check box of a dated use-by cell is edited here.
-        if (r.PullDate == 0 || r.HmkType != 1) cancel = true;
+        // Only the check box of a dated use-by cell is edited here; a press right of the box
+        // is for the date picker.
+        if (r.PullDate == 0 || r.HmkType != 1 || PullCalFlg == -1) cancel = true;
         return;
     }
     if (kind == SuitouCol::In || kind == SuitouCol::Out) {
@@ -1538,9 +1609,39 @@ void frmSuitouG::onKeyPressEdit(int row, int col, int& key)
 
 void frmSuitouG::onValidateEdit(int row, int col, bool& cancel)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(col);
-    Q_UNUSED(cancel);
+    // Nothing is checked while the window holds no rows or the grid is disabled.
+    if (m_book.SuitouCnt == 0 || !grdSuitou->isEnabled()) return;
+    const SuitouCol kind = FncKindOf(col);
+    const int16_t index = FncRowIndex(row);
+    const QString shown = index > 0 ? m_book.SuitouTbl[size_t(index)].DispHmkNm.trimmed() : QString();
+    if (cboInput->isVisible()) {
+        // The text typed into the list editor is settled before the cell is left: an entry
+        // of the list goes in as with Enter; an item that is not registered is offered for
+        // registration, and a refusal keeps the cursor here with the text emptied.
+        if (kind == SuitouCol::Himoku && !CboInputText.trimmed().isEmpty() &&
+            grdSuitou->TextMatrix(row, col).trimmed() == shown && !shown.isEmpty())
+            return;
+        const QString typed = CboInputText.trimmed();
+        if (typed.isEmpty()) return;
+        for (const SuitouListEntry& e : m_listEntries) {
+            if (e.Code != -1 && e.Name == typed) {
+                cboInput->setEditText(typed);
+                cboInput_KeyDown(13, 1);
+                return;
+            }
+        }
+        if (kind != SuitouCol::Himoku) return;
+        if (!FncHimokuAddAsk(1)) {
+            cancel = true;
+            CboInputText.clear();
+            grdSuitou->setTextMatrix(row, col, QString());
+            cboInput->setEditText(QString());
+            cboInput->setFocus();
+        }
+        return;
+    }
+    // Without the list editor nothing needs settling: items are always typed into the list
+    // editor here, never into the grid's own editor.
 }
 
 bool frmSuitouG::applyItem(int16_t index, const QString& text)
@@ -1641,11 +1742,24 @@ void frmSuitouG::onGridKeyDown(int& key, int shift)
 void frmSuitouG::onGridMouseDown(int button, int shift, double x, double y)
 {
     Q_UNUSED(shift);
-    Q_UNUSED(x);
     Q_UNUSED(y);
     ArrowKeyFlg = MoveLeftFlg = MoveRightFlg = 0;
     if (button != 2) {
         if (grdSuitou->MouseCol() == 0) SubCboInputHide(0, 0, 0);
+        PullCalFlg = 0;
+        // This grid ticks a check box as the button goes down: where the press lands in the
+        // use-by cell decides at once between the box (its first 400 twips, before the date)
+        // and the date picker.
+        const int mouseRow = grdSuitou->MouseRow();
+        const int mouseCol = grdSuitou->MouseCol();
+        if (mouseRow >= 1 && mouseCol >= 1 && FncKindOf(mouseCol) == SuitouCol::PullDate) {
+            if (grdSuitou->TextMatrix(mouseRow, mouseCol).trimmed().isEmpty()) {
+                PullCalFlg = -1;
+            } else {
+                const double offset = x - grdSuitou->Cell(platform::flexgrid::flexcpLeft, mouseRow, mouseCol).toDouble();
+                PullCalFlg = offset > 400 ? -1 : 0;
+            }
+        }
         return;
     }
     bool canCopy = false;
@@ -1877,7 +1991,6 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
 void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZei)
 {
     Q_UNUSED(unused);
-    Q_UNUSED(hideWaku);
     if (cboInput->isVisible()) {
         cboInput->hidePopup();
         // Hiding the focused editor would hand the focus on like Tab, moving the grid's cursor.
@@ -1885,6 +1998,7 @@ void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZ
         cboInput->hide();
     }
     if (hideZei == 1) cmdZei->hide();
+    if (hideWaku == 1) shaWaku->hide();
 }
 
 void frmSuitouG::onListTextEdited(const QString& text)
@@ -2645,7 +2759,7 @@ void frmSuitouG::cmbKSel_Click()
     optInputMode_Click(storedMode == 1 ? 1 : 0);
     if (InputMode == 0) basHimoku::SubLoadHimokuTbl();
     DentakuFlg = 0;
-    imgEditT[0]->setDown(false);
+    SubDentakuShow();
     loadEntryLists();
     m_building = false;
     LoadFlg = 1;
@@ -3220,7 +3334,7 @@ void frmSuitouG::optInputMode_Click(int16_t index)
         if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
         grdSuitou->setEditable(2);
         DentakuFlg = 0;
-        imgEditT[0]->setDown(false);
+        SubDentakuShow();
     }
     optInputModeBtn[InputMode]->setChecked(true);
     optInputModeBtn[1]->setEnabled(bool(dialogFactory()));
@@ -3264,6 +3378,157 @@ void frmSuitouG::onColumnResized(int row, int col)
 }
 
 // --- Hosting ------------------------------------------------------------------------------------
+
+void frmSuitouG::onGridMouseUp(int button, int shift, double x, double y)
+{
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    if (button == 2 || InputMode != 0) return;
+    if (FncKindOf(grdSuitou->MouseCol()) != SuitouCol::PullDate) return;
+    if (PullCalFlg == 0) {
+        if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
+        grdSuitou->setEditable(2);
+    } else {
+        grdSuitou->setEditable(0);
+    }
+}
+
+void frmSuitouG::SubCellShapeSet()
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (InputMode != 0 || row < 1 || col < 1) {
+        shaWaku->hide();
+        return;
+    }
+    const QRect cell = grdSuitou->visualRect(grdSuitou->model()->index(row, col));
+    if (!cell.isValid()) {
+        shaWaku->hide();
+        return;
+    }
+    shaWaku->setGeometry(cell.adjusted(-1, -1, 1, 1));
+    shaWaku->show();
+    shaWaku->raise();
+    if (cboInput->isVisible()) cboInput->raise();
+    if (cmdZei->isVisible()) cmdZei->raise();
+}
+
+void frmSuitouG::SubDatePrefill(int row, SuitouCol kind)
+{
+    // Only an empty date cell of the period view is filled in, from today where it can be.
+    if (m_book.DispMode != 0) return;
+    const int16_t period = int16_t(cboDate->currentIndex() + 1);
+    if (period < 1 || period > 12) return;
+    const int monthCol = FncColOf(SuitouCol::Month);
+    const int dayCol = FncColOf(SuitouCol::Day);
+    if (monthCol < 1 || dayCol < 1) return;
+    const int month = int(platform::vb::Val(grdSuitou->TextMatrix(row, monthCol)));
+    const int day = int(platform::vb::Val(grdSuitou->TextMatrix(row, dayCol)));
+    const QDate today = kakeibo::FncToday();
+    const KikanType& k = KikanTbl[size_t(period)];
+    const int32_t fromMonth = k.KikanStartDate / 100;
+    const int32_t toMonth = k.KikanEndDate / 100;
+    const int32_t todayMonth = today.year() * 100 + today.month();
+    if (kind == SuitouCol::Month && month == 0) {
+        int fill = 0;
+        if (day == 0) {
+            if (todayMonth >= fromMonth && todayMonth <= toMonth) fill = today.month();
+            else if (toMonth < todayMonth) fill = int(toMonth % 100);
+            else fill = int(fromMonth % 100);
+        } else {
+            const QDate d(today.year(), today.month(), day);
+            const int32_t ymd = d.isValid() ? platform::vb::toYmd(d) : 0;
+            if (ymd != 0 && ymd >= k.KikanStartDate && ymd <= k.KikanEndDate) {
+                fill = today.month();
+            } else {
+                const int32_t found = basKikan::FncKikanDate(period, int16_t(day), 0);
+                if (found > 0) fill = int(found / 100 % 100);
+            }
+        }
+        if (fill > 0) grdSuitou->setTextMatrix(row, monthCol, QString::number(fill));
+    } else if (kind == SuitouCol::Day && day == 0) {
+        if (month == 0) {
+            // Today's day inside the chosen month: its month is the calendar month that day
+            // falls in within the period (today's month when today lies in it), so the row
+            // never gets a date outside the period it is typed into.
+            const int32_t found = basKikan::FncKikanDate(period, int16_t(today.day()), 0);
+            if (found > 0) {
+                const bool inPeriod = platform::vb::toYmd(today) >= k.KikanStartDate &&
+                                      platform::vb::toYmd(today) <= k.KikanEndDate;
+                grdSuitou->setTextMatrix(row, monthCol, QString::number(inPeriod ? today.month() : int(found / 100 % 100)));
+                grdSuitou->setTextMatrix(row, dayCol, QString::number(today.day()));
+            }
+        } else if (basKikan::FncKikanYear(period, int16_t(month), int16_t(today.day())) > 0) {
+            grdSuitou->setTextMatrix(row, dayCol, QString::number(today.day()));
+        }
+    }
+}
+
+void frmSuitouG::SetPullDateChkFactory(PullDateChkFactory factory)
+{
+    pullDateChkFactory() = std::move(factory);
+}
+
+void frmSuitouG::SubDentakuShow()
+{
+    imgEditT[0]->setVisible(DentakuFlg != 0);
+    imgEditF0->setVisible(DentakuFlg == 0);
+}
+
+void frmSuitouG::SubPullDateChkShow()
+{
+    if (SuitoHozon() == 1) return;
+    SubSuitouRedraw();
+    if (!pullDateChkFactory()) return;
+    QDialog* dialog = pullDateChkFactory()(MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+    if (!dialog) return;
+    basModalShow::SubSetModalFlg(1);
+    dialog->exec();
+    basModalShow::SubSetModalFlg(0);
+    delete dialog;
+}
+
+void frmSuitouG::SubSuitouEnd()
+{
+    close();
+    // A refused close (the save question cancelled, or a failed save) keeps everything open.
+    if (!m_unloaded || TabForms().cancelflag() == -1) return;
+    if (MainForm) MainForm->close();
+}
+
+void frmSuitouG::SubMiniCalendarShow()
+{
+    cboDate->setFocus();
+    if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
+    EvtFrmCalSuitou = new common::frmCal(&DlgForms(), MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+    EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
+    connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouG::EvtFrmCalSuitou_CalenderClick);
+    EvtFrmCalSuitou->ProDate(WorkDate);
+    EvtFrmCalSuitou->ProWinTitle(QStringLiteral("入力日指定"));
+    EvtFrmCalSuitou->show();
+}
+
+void frmSuitouG::EvtFrmCalSuitou_CalenderClick(int32_t date)
+{
+    SubDateJump(date);
+}
+
+void frmSuitouG::SubYosanLink()
+{
+    const int16_t answer = FncMsgBox(
+        QStringLiteral("予算の設定または予算金額の編集は予算集計表でおこないます｡\r\n") +
+            QStringLiteral("［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？"),
+        vbOKCancel);
+    if (answer != vbOK) return;
+    setEnabled(false);
+    if (SuitoHozon() == 1) {
+        setEnabled(true);
+        return;
+    }
+    if (MainForm) MainForm->StartYosanTimer();
+}
 
 void SubRegisterSuitouTab()
 {

@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QCloseEvent;
 class QMenu;
@@ -219,6 +220,20 @@ public:
     void EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint8_t credit, uint8_t pack,
                                       uint8_t tani);
     SuitouEntryDialog* suitouDialog() const;
+    // The use-by check window (the option menu and the tool icon): saves the shown period,
+    // shows it again and opens the window modally. Set by the module that provides it.
+    using PullDateChkFactory = std::function<QDialog*(QWidget* parent)>;
+    static void SetPullDateChkFactory(PullDateChkFactory factory);
+    void SubPullDateChkShow();
+    // The end icon and menu item: closes the cash book and then the main window, unless the
+    // cash book's closing was refused.
+    void SubSuitouEnd();
+    // The mini calendar: picks the date to show ("入力日指定").
+    void SubMiniCalendarShow();
+    void EvtFrmCalSuitou_CalenderClick(int32_t date);
+    // The totals grid's budget link: after the question and the save, the main window turns
+    // to the budget tab.
+    void SubYosanLink();
     // The use-by date picked for the current row: a date, -1 cleared, 0 nothing.
     void EvtFrmCalPullDate_CalenderClick(int32_t date);
 
@@ -295,6 +310,10 @@ private:
     void SubKakeiListSet();
     void SubKakeiListSelect(int index);
     void SubGekkeiToggle();
+    void SubDentakuShow();
+    void SubDatePrefill(int row, SuitouCol kind);
+    void SubCellShapeSet();
+    void onGridMouseUp(int button, int shift, double x, double y);
 
     SuitouBook m_book;
     std::vector<SuitouColumn> m_cols;
@@ -310,6 +329,7 @@ private:
     QPushButton* cmdNow = nullptr;
     QPushButton* cmdSuitouRedraw = nullptr;
     QPushButton* cmdZei = nullptr;
+    class QFrame* shaWaku = nullptr;   // the frame around the current cell in direct input
     QLabel* lblYoubi = nullptr;
     QLabel* lblKikanData = nullptr;
     QLabel* lblInSum = nullptr;
@@ -327,6 +347,7 @@ private:
     QMenu* mnuEdit = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
+    QToolButton* imgEditF0 = nullptr;   // the number pad's switch in its off state
     double MojiWidth = 90;
     int16_t RowCmdFlg = 0;
     int16_t DateSetFlg = 0;
@@ -337,6 +358,7 @@ private:
     int16_t MoveRightFlg = 0;
     int16_t MoveLeftFlg = 0;
     int16_t CboClickFlg = 0;
+    int16_t PullCalFlg = 0;   // -1: a click on the use-by cell opens the date picker
     int16_t m_listBusy = 0;
     int32_t KoumokuWidthSum = 0;
     std::array<int16_t, 3> m_pending{};   // item, account and card changes waiting for a close
@@ -351,6 +373,7 @@ private:
     QPointer<frmBunkatu> EvtFrmBunkatu;
     QPointer<frmNumpad> m_numpad;
     QPointer<common::frmCal> EvtFrmCalPullDate;
+    QPointer<common::frmCal> EvtFrmCalSuitou;
     bool m_unloaded = false;
     bool m_enterTravel = false;
     bool m_cellChanged = false;

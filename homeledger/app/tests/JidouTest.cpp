@@ -112,5 +112,36 @@ TEST_F(AppTest, TransferItemsArePassbookRows)
     EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE SyuruiFlg=3").toInt(), 10);
 }
 
+const char* const kSuitouColumns =
+    "CREATE TABLE 出納帳 (HmkType BYTE, HmkSeqCd LONG, SuitouDate LONG, CreditCd SHORT, "
+    "KouzaCd SHORT, SuitouSeqNo LONG, HmkBunryo LONG, HmkTaniNm TEXT(20), Price LONG, RevoFlg BYTE, "
+    "PackCd SHORT, PackBunryo LONG, PullDate LONG, PullChkFlg BYTE, SMemo TEXT(255), SyuruiFlg BYTE, "
+    "OrgFlg BYTE, TenkiCd SHORT, DispNo LONG%1";
+
+TEST_F(AppTest, AFailureMidwayPostsNothing)
+{
+    addLedger(1, "家計簿");
+    openLedger(1);
+    // The August row cannot be written (its check fails with an error, which no insert
+    // skips): every row of the entry stays unposted.
+    exec(DbKakeiData.get(), "DROP TABLE 出納帳");
+    exec(DbKakeiData.get(), QString(kSuitouColumns).arg(
+                                ", CHECK (SuitouDate <> 20050810 OR length(zeroblob(2147483647)) > 0))"));
+    JidouRec = JidouRecord{};
+    JidouRec.JidouSeqNo = 7;
+    JidouRec.StartMonth = 4;
+    JidouRec.JidouDay = 10;
+    JidouRec.HmkType = 1;
+    JidouRec.HmkSeqCd = 3;
+    JidouRec.Price = 5000;
+    EXPECT_FALSE(SubJidouKinyu(20050415));
+    EXPECT_TRUE(postedDates().empty());
+    // Once the row can be written the whole year goes in.
+    exec(DbKakeiData.get(), "DROP TABLE 出納帳");
+    exec(DbKakeiData.get(), QString(kSuitouColumns).arg(")"));
+    ASSERT_TRUE(SubJidouKinyu(20050415));
+    EXPECT_EQ(postedDates().size(), 12u);
+}
+
 }  // namespace
 }  // namespace homeledger::apptest

@@ -28,6 +28,7 @@
 
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/cTani.h"
@@ -44,6 +45,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger {
 namespace {
@@ -696,7 +698,7 @@ TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
     auto w = open();
     FlexGrid* g = w->grid();
     typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
-    click(w.get(), "imgEditT_0");
+    click(w.get(), "imgEditF_0");
     EXPECT_EQ(w->DentakuFlg, 1);
     clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
     auto* pad = w->findChild<QDialog*>("frmNumpad");
@@ -965,8 +967,10 @@ TEST_F(Ledgers, TheOtherLedgersViewAndTotalsApplyAndTheCalculatorIsOff)
     common::basApi::SubWriteIni("出納帳", "表示", "1", other);
     common::basApi::SubWriteIni("出納帳", "月計表示", "0", other);
     common::basApi::SubWriteIni("電卓", "使用", "1", other);
+    common::basApi::SubWriteIni("電卓", "使用", "0", SuitouIniPath);
     auto w = open();
-    click(w.get(), "imgEditT_0");
+    ASSERT_EQ(w->DentakuFlg, 0);
+    click(w.get(), "imgEditF_0");
     ASSERT_EQ(w->DentakuFlg, 1);
     choose(*w, 1);
     ASSERT_EQ(KakeiCd, 2);
@@ -1212,6 +1216,293 @@ TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }
+
+struct CalculatorCase {
+    const char* name;
+    const char* stored;   // [電卓] 使用, nullptr: not written
+    int flag;
+};
+
+class CalculatorAtStart : public Ledgers, public ::testing::WithParamInterface<CalculatorCase> {};
+
+TEST_P(CalculatorAtStart, TheStoredSwitchReturns)
+{
+    const CalculatorCase& c = GetParam();
+    if (c.stored) common::basApi::SubWriteIni("電卓", "使用", c.stored, SuitouIniPath);
+    auto w = open();
+    EXPECT_EQ(w->DentakuFlg, c.flag);
+    EXPECT_EQ(w->findChild<QWidget*>("imgEditT_0")->isVisible(), c.flag == 1);
+    EXPECT_EQ(w->findChild<QWidget*>("imgEditF_0")->isVisible(), c.flag == 0);
+    // Switching is kept for the next start.
+    click(w.get(), c.flag == 1 ? "imgEditT_0" : "imgEditF_0");
+    EXPECT_EQ(w->DentakuFlg, 1 - c.flag);
+    EXPECT_EQ(common::basApi::FncGetIniStr("電卓", "使用", "", 255, SuitouIniPath), QString::number(1 - c.flag));
+    EXPECT_EQ(w->findChild<QWidget*>("imgEditT_0")->isVisible(), c.flag == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, CalculatorAtStart,
+                         ::testing::Values(CalculatorCase{"Off", "0", 0}, CalculatorCase{"On", "1", 1},
+                                           CalculatorCase{"Missing", nullptr, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The use-by check window opens from the option menu and from its tool icon, after the rows
+// are saved, as a modal window.
+class PullDateCheck : public Window, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        frmSuitouG::SetPullDateChkFactory(nullptr);
+        Window::TearDown();
+    }
+    void openCheck(frmSuitouG& w)
+    {
+        if (GetParam()) {
+            auto* menu = w.findChild<QMenu*>("mnuOption");
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->title(), "オプション(&P)");
+            auto* item = w.findChild<QAction*>("mnuOptionItem_0");
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(), "消費期限表示");
+            item->trigger();
+        } else {
+            click(&w, "imgToolIcon_3");
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(PullDateCheck, SavesTheRowsAndShowsTheWindowModally)
+{
+    int shown = 0;
+    int modalFlag = -1;
+    int savedRows = -1;
+    frmSuitouG::SetPullDateChkFactory([&](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName("frmPullDateChk");
+        return d;
+    });
+    auto w = open();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    whenModal([&](QWidget* modal) {
+        if (modal->objectName() == "frmPullDateChk") ++shown;
+        modalFlag = common::basModalShow::FncGetModalFlg();
+        savedRows = scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=700").toInt();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    openCheck(*w);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(modalFlag, 1);
+    EXPECT_EQ(savedRows, 1);
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "700");
+}
+
+TEST_P(PullDateCheck, ACancelledSaveQuestionOpensNothing)
+{
+    int made = 0;
+    frmSuitouG::SetPullDateChkFactory([&](QWidget* parent) {
+        ++made;
+        return new QDialog(parent);
+    });
+    auto w = open();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    answer = common::basModalShow::vbCancel;
+    openCheck(*w);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "700");
+}
+
+INSTANTIATE_TEST_SUITE_P(From, PullDateCheck, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Menu" : "ToolIcon"); });
+
+TEST_F(Window, MiniCalendarPicksTheDateToShow)
+{
+    auto w = open();
+    click(w.get(), "imgEditT_6");
+    common::frmCal* cal = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<common::frmCal*>(top); c && c->isVisible()) cal = c;
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->windowTitle(), "入力日指定");
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), WorkDate);
+    click(cal, "btnMonth_1");
+    click(cal, "btnMonth_1");
+    QTest::keyClick(cal, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 6月");
+    // A second calendar replaces the first.
+    click(w.get(), "imgEditT_6");
+    click(w.get(), "imgEditT_6");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<common::frmCal*>(top) && top->isVisible()) ++open;
+    EXPECT_EQ(open, 1);
+}
+
+TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
+{
+    auto w = open();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    answer = common::basModalShow::vbCancel;
+    prompts.clear();
+    FlexGrid* income = w->totals()->grid(0);
+    QTest::mouseClick(income->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.front(), "予算の設定または予算金額の編集は予算集計表でおこないます｡\r\n"
+                               "［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？");
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
+}
+
+struct PrefillCase {
+    const char* name;
+    int period;       // list index of the accounting month (April 2005 is 0)
+    SuitouCol cell;   // the empty date cell entered
+    const char* month;
+    const char* day;
+};
+
+class DatePrefill : public Window, public ::testing::WithParamInterface<PrefillCase> {};
+
+TEST_P(DatePrefill, AnEmptyRowTakesTodayWithinTheChosenMonth)
+{
+    const PrefillCase& c = GetParam();
+    kakeibo::SubSetClock([] { return QDate(2005, 6, 15); });
+    auto w = open();
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(c.period);
+    QCoreApplication::processEvents();
+    clickCell(*w, 1, w->FncColOf(c.cell));
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Month)), c.month);
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Day)), c.day);
+    kakeibo::SubSetClock(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DatePrefill,
+    ::testing::Values(PrefillCase{"MonthOfTodaysPeriod", 2, SuitouCol::Month, "6", ""},
+                      PrefillCase{"MonthOfAPastPeriodIsItsLast", 0, SuitouCol::Month, "4", ""},
+                      PrefillCase{"MonthOfAFuturePeriodIsItsFirst", 4, SuitouCol::Month, "8", ""},
+                      PrefillCase{"DayOfTodaysPeriod", 2, SuitouCol::Day, "6", "15"},
+                      PrefillCase{"DayOfAnotherPeriodStaysInIt", 0, SuitouCol::Day, "4", "15"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Window, DatePrefillLeavesTypedValuesAndFillsTheOtherHalf)
+{
+    kakeibo::SubSetClock([] { return QDate(2005, 6, 15); });
+    auto w = open();
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    FlexGrid* g = w->grid();
+    const int monthCol = w->FncColOf(SuitouCol::Month);
+    const int dayCol = w->FncColOf(SuitouCol::Day);
+    typeInto(*w, 1, SuitouCol::Day, "3");
+    clickCell(*w, 1, monthCol);
+    EXPECT_EQ(g->TextMatrix(1, monthCol), "6");
+    EXPECT_EQ(g->TextMatrix(1, dayCol), "3");
+    typeInto(*w, 2, SuitouCol::Month, "6");
+    clickCell(*w, 2, dayCol);
+    EXPECT_EQ(g->TextMatrix(2, dayCol), "15");
+    EXPECT_EQ(g->TextMatrix(2, monthCol), "6");
+    kakeibo::SubSetClock(nullptr);
+}
+
+TEST_F(Window, FrameMarksTheCurrentCellInDirectInput)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    auto* frame = g->viewport()->findChild<QWidget*>("shaWaku");
+    ASSERT_NE(frame, nullptr);
+    const int col = w->FncColOf(SuitouCol::Out);
+    clickCell(*w, 2, col);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->geometry().contains(g->visualRect(g->model()->index(2, col))));
+    EXPECT_TRUE(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+    clickCell(*w, 3, w->FncColOf(SuitouCol::Day));
+    EXPECT_TRUE(frame->geometry().contains(g->visualRect(g->model()->index(3, w->FncColOf(SuitouCol::Day)))));
+    clickCell(*w, 3, 0);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
+{
+    SuitouRec = row(1, 1, 20050403, 100, 1);
+    SuitouRec.DispNo = 1;
+    SuitouRec.PullDate = 20050420;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    ASSERT_EQ(g->TextMatrix(1, col), " 2005/04/20");
+    auto pickerOpen = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<common::frmCal*>(top) && top->isVisible()) return static_cast<common::frmCal*>(top);
+        return static_cast<common::frmCal*>(nullptr);
+    };
+    g->ShowCell(1, col);
+    const QRect r = g->visualRect(g->model()->index(1, col));
+    const int before = g->CellChecked(1, col);
+    // Within the first 400 twips: the box.
+    const QPoint box(r.left() + platform::ui::twipsToPixelsX(150), r.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+    QCoreApplication::processEvents();
+    EXPECT_NE(g->CellChecked(1, col), before);
+    EXPECT_EQ(pickerOpen(), nullptr);
+    const int ticked = g->CellChecked(1, col);
+    // On the date: the picker on the use-by date, the box as it was.
+    const QPoint date(r.left() + platform::ui::twipsToPixelsX(700), r.center().y());
+    ASSERT_LT(date.x(), r.right());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    common::frmCal* cal = pickerOpen();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
+}
+
+struct LeaveCase {
+    const char* name;
+    const char* typed;
+    int answer;           // to the registration question
+    const char* item;     // the 費目 cell afterwards
+    bool asked;
+    bool stays;           // the cursor stays on the 費目 cell
+};
+
+class LeavingTheItemEditor : public Window, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingTheItemEditor, SettlesTheTypedItem)
+{
+    const LeaveCase& c = GetParam();
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    clickCell(*w, 1, himoku);
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(c.typed));
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    QCoreApplication::processEvents();
+    answer = c.answer;
+    prompts.clear();
+    w->ItemRegistrar = [](const QString&) { return false; };
+    clickCell(*w, 2, w->FncColOf(SuitouCol::Day));
+    EXPECT_EQ(prompts.contains("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"), c.asked)
+        << prompts.join('|').toStdString();
+    EXPECT_EQ(g->TextMatrix(1, himoku).trimmed(), QString::fromUtf8(c.item));
+    EXPECT_EQ(g->Row() == 1 && g->Col() == himoku, c.stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LeavingTheItemEditor,
+    ::testing::Values(LeaveCase{"ListedItemGoesIn", "食費", common::basModalShow::vbYes, "食費", false, false},
+                      LeaveCase{"UnregisteredRefusedStaysEmpty", "ほげ", common::basModalShow::vbNo, "", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace homeledger

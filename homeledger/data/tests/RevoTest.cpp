@@ -267,5 +267,32 @@ TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
     EXPECT_EQ(basRevo::FncTable0()[4].RevoBalance, 55000 - 5000);
 }
 
+TEST_F(Revo, UseSumsPastTheLongLimitHoldTheLargestAmount)
+{
+    exec(DbKakeiset.get(), "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
+                           "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
+    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,2000000000)");
+    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240321,1,0,1,2000000000)");
+    int16_t found = 0;
+    basRevo::SubLoadCardRevo(1, 1, found);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(basRevo::FncUseSlots()[1].Price[3], 2147483647);
+
+    // The same sums in a build: the month is far over the limit, never a wrapped small amount.
+    basRevo::SubSetCredit(basRevo::FncCurrentCredit());
+    for (int16_t i = 1; i <= 2; ++i) {
+        SuitouRecord unsaved = row(1, i, 20240620, 2000000000, 0);
+        unsaved.CreditCd = 1;
+        unsaved.RevoFlg = 1;
+        basRevo::SubSetRow(unsaved, i);
+    }
+    purchase(20240622, 2000000000);
+    int16_t result = -1;
+    basRevo::SubMakeRevo(result);
+    EXPECT_EQ(result, 1);
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_EQ(m_messages.back(), basRevo::kMsgOverLimit);
+}
+
 }  // namespace
 }  // namespace homeledger

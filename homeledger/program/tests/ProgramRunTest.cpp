@@ -2,6 +2,7 @@
 // dialogs and the wizard registered), driven through its public class as a client does.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "homeledger/app/basMain.h"
 #include "homeledger/app/clsKakeibo.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/tests/GridTyping.h"
 #include "homeledger/data/basFileIO.h"
@@ -51,8 +53,7 @@ protected:
         SubRegisterProgramWindows();
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
-            return int16_t(r.prompt == kSaveQuestion ? common::basModalShow::vbYes
-                                                     : common::basModalShow::vbOK);
+            return int16_t(r.prompt == kSaveQuestion ? saveAnswer : common::basModalShow::vbOK);
         });
         common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", kakeiIni());
         common::basApi::SubWriteIni("起動時", "家計簿選択画面", "0", kakeiIni());
@@ -113,6 +114,7 @@ protected:
     std::unique_ptr<clsKakeibo> cls = std::make_unique<clsKakeibo>();
     QStringList prompts;
     QString folder;
+    int saveAnswer = common::basModalShow::vbYes;
 };
 
 TEST_F(ProgramRun, SecondStartAndJobsLeaveTheOpenLedgerAloneAndTheEndBacksItUp)
@@ -259,6 +261,90 @@ TEST_P(YearFile, ThatIsNoYearOpensTheCurrentYear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, YearFile, ::testing::Values("0", "abc", "", "-3"));
+
+TEST_F(ProgramRun, TheMainWindowNamesTheProgramVersionAndTheCashBook)
+{
+    cls->MainShow();
+    frmMain* main = cls->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), "家計簿 Version6.0.0（出納帳）");
+}
+
+// The end icon and the end menu item close the cash book and then the main window.
+class EndFromTheCashBook : public ProgramRun, public ::testing::WithParamInterface<bool> {
+protected:
+    void end(frmSuitouG& book)
+    {
+        if (GetParam()) {
+            auto* item = book.findChild<QAction*>("mnuDataItem_4");
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(), "終了(&E)");
+            item->trigger();
+        } else {
+            QTest::mouseClick(book.findChild<QAbstractButton*>("imgToolIcon_5"), Qt::LeftButton);
+        }
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(EndFromTheCashBook, ClosesTheMainWindowWithTheEndSequence)
+{
+    cls->MainShow();
+    frmMain* main = cls->mainWindow();
+    frmSuitouG* book = cashBook();
+    ASSERT_NE(book, nullptr);
+    typeRow(*book, 1, 12, 1234);
+    QSignalSpy ends(cls.get(), &clsKakeibo::KakeiboEnd);
+    end(*book);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_TRUE(main->endSequenceRan());
+    EXPECT_EQ(operateFlag(), 0);
+    EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
+    EXPECT_FALSE(DbKakeiData);
+}
+
+TEST_P(EndFromTheCashBook, ACancelledSaveQuestionKeepsBothWindowsOpen)
+{
+    common::basApi::SubWriteIni("出納帳の保存", "モード", "1", folder + "suitou.ini");
+    cls->MainShow();
+    frmMain* main = cls->mainWindow();
+    frmSuitouG* book = cashBook();
+    ASSERT_NE(book, nullptr);
+    typeRow(*book, 1, 12, 1234);
+    saveAnswer = common::basModalShow::vbCancel;
+    prompts.clear();
+    end(*book);
+    EXPECT_EQ(prompts.count(kSaveQuestion), 1);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(cashBook(), book);
+    EXPECT_TRUE(book->isVisible());
+    EXPECT_FALSE(main->endSequenceRan());
+    EXPECT_EQ(operateFlag(), 1);
+    EXPECT_EQ(book->book().ChgFlg, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, EndFromTheCashBook, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Menu" : "ToolIcon"); });
+
+TEST_F(ProgramRun, BudgetLinkSavesAndTurnsToTheBudgetTab)
+{
+    cls->MainShow();
+    frmMain* main = cls->mainWindow();
+    frmSuitouG* book = cashBook();
+    ASSERT_NE(book, nullptr);
+    typeRow(*book, 1, 12, 1234);
+    prompts.clear();
+    platform::flexgrid::FlexGrid* income = book->totals()->grid(0);
+    QTest::mouseClick(income->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_TRUE(prompts.front().startsWith("予算の設定または予算金額の編集は予算集計表でおこないます｡"));
+    EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
+    // A second later the main window turns to the budget tab; the cash book has closed.
+    QTRY_COMPARE_WITH_TIMEOUT(main->currentTab(), int16_t(3), 3000);
+    EXPECT_EQ(cashBook(), nullptr);
+}
 
 }  // namespace
 }  // namespace homeledger::apptest

@@ -231,5 +231,23 @@ TEST_F(DatInitTest, ClosingReopensTheLedger)
     EXPECT_TRUE(DbKakeiset);
 }
 
+TEST_F(DatInitTest, EmptyOrRelativeFolderRefusesBeforeAnythingIsDeleted)
+{
+    const QString live = KakeiFolder;
+    for (const QString& bad : {QString(), QStringLiteral("  "), QStringLiteral("kakei/"),
+                               QStringLiteral("./")}) {
+        shownMessages.clear();
+        KakeiFolder = bad;
+        click("Opt_1");
+        click("cmdDataInit");
+        ASSERT_EQ(shownMessages.size(), 1u) << bad.toStdString();
+        EXPECT_TRUE(shownMessages[0].startsWith("データの初期化ができませんでした。"));
+    }
+    KakeiFolder = live;
+    EXPECT_TRUE(QFile::exists(folder + "kakei85.mdb"));
+    EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
+    EXPECT_EQ(scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 単位 WHERE TaniNm='たる'").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace homeledger::apptest
