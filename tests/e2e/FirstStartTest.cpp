@@ -360,6 +360,12 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
         ASSERT_TRUE(ledger.ok({{"op", "grab"}, {"name", "frmMain"}, {"file", picture}}));
         EXPECT_GT(QImage(picture).width(), 200);
 
+        // A new ledger starts with the number pad on; amounts are typed straight into the grid
+        // here, so the pad is switched off with its tool button first.
+        if (ledger.shown("imgEditT_0")) {
+            ASSERT_TRUE(ledger.click("imgEditT_0"));
+            ASSERT_TRUE(waitFor([&] { return ledger.shown("imgEditF_0"); }, 10));
+        }
         const int month = column(ledger, QStringLiteral("月"));
         const int day = column(ledger, QStringLiteral("日付"));
         const int item = column(ledger, QStringLiteral("費目"));
