@@ -5,6 +5,7 @@
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,27 +50,76 @@ QStringList markers(const QString& folder)
     return result;
 }
 
-// Copies a file next to its destination and renames it into place.
-bool copyInto(const QString& source, const QString& target)
+// A damaged data file put aside by a restore: its name, this text and the time.
+const QString kAside = QStringLiteral(".damaged-");
+
+bool renameFile(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Copies a file completely (and to disk) under a working name beside its destination; the
+// working name, or "" when the copy cannot be made.
+QString copyBeside(const QString& source, const QString& target)
 {
     const QString work = target + QStringLiteral(".copying");
     QFile::remove(work);
-    if (!QFile::copy(source, work)) return false;
-    {
-        QFile f(work);
-        if (f.open(QIODevice::ReadWrite)) {
-            f.flush();
-            ::fsync(f.handle());
-        }
+    if (!QFile::copy(source, work)) {
+        QFile::remove(work);
+        return QString();
     }
+    QFile f(work);
+    if (!f.open(QIODevice::ReadWrite) || !f.flush() || ::fsync(f.handle()) != 0) {
+        f.close();
+        QFile::remove(work);
+        return QString();
+    }
+    return work;
+}
+
+// Copies a file next to its destination and renames it into place.
+bool copyInto(const QString& source, const QString& target)
+{
+    const QString work = copyBeside(source, target);
+    if (work.isEmpty()) return false;
     // A journal beside the target belongs to the file being replaced; played into the copy
     // it would damage it.
     QFile::remove(target + QStringLiteral("-journal"));
-    if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!renameFile(work, target)) {
         QFile::remove(work);
         return false;
     }
     return true;
+}
+
+// A free name beside a damaged data file to keep it under.
+QString asideName(const QString& data)
+{
+    const QString stem =
+        data + kAside + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal")); ++n)
+        name = stem + u'-' + QString::number(n);
+    return name;
+}
+
+// What the repair finds of a data file whose compaction or backup failed.
+enum class LiveState {
+    Sound,     // opens with the key and passes the integrity check
+    Damaged,   // not a database, the wrong key, or the check finds faults
+    Missing,   // not there at all
+    Unknown,   // could not be read (rights, I/O, a lock): nothing can be said
+};
+
+LiveState liveState(const QString& path)
+{
+    platform::jet::Error e;
+    if (platform::jet::integrityCheck(path, &e)) return LiveState::Sound;
+    qCWarning(lcDbio) << "integrity check:" << path << e.text;
+    if (e.number == platform::jet::kErrNotADatabase) return LiveState::Damaged;
+    if (e.number == platform::jet::kErrFileNotFound && !QFileInfo::exists(path))
+        return LiveState::Missing;
+    return LiveState::Unknown;
 }
 
 }  // namespace
@@ -84,7 +134,7 @@ QString databaseOfMarker(const QString& folder, const QString& markerName)
         const qsizetype dot = name.indexOf(u'.');
         if (other.isEmpty() && dot > 0 && name.left(dot).compare(stem, Qt::CaseInsensitive) == 0 &&
             !name.contains(kMarker) && !name.endsWith(QStringLiteral("-journal")) &&
-            !name.endsWith(QStringLiteral(".copying")))
+            !name.endsWith(QStringLiteral(".copying")) && !name.contains(kAside))
             other = name;
     }
     return other;
@@ -166,7 +216,24 @@ bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString
     for (const QString& marker : markers(folder)) {
         QString db = databaseOfMarker(folder, marker);
         if (db.isEmpty()) db = marker.left(marker.indexOf(kMarker)) + QStringLiteral(".mdb");
-        if (!FncRestoreMdb(db, dataRoot, area, subFolder)) result = false;
+        // A compaction or copy fails for many reasons besides damage (a full disk, rights, a
+        // lock). Only a file that is really damaged, or gone, is replaced by its older backup
+        // copy; a sound one keeps every row saved since, and its marker, for the next pass.
+        switch (liveState(folder + db)) {
+        case LiveState::Sound:
+            qCWarning(lcDbio) << "not compacted or backed up, but sound; left as it is:"
+                              << folder + db;
+            break;
+        case LiveState::Unknown:
+            // Neither replaced nor trusted: the start stops and the next one tries again.
+            qCWarning(lcDbio) << "cannot be checked; left as it is:" << folder + db;
+            result = false;
+            break;
+        case LiveState::Damaged:
+        case LiveState::Missing:
+            if (!FncRestoreMdb(db, dataRoot, area, subFolder)) result = false;
+            break;
+        }
     }
     return result;
 }
@@ -195,10 +262,37 @@ bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QStrin
                   QStringLiteral("データが破損しています。修復します。") + QChar(10) +
                       QStringLiteral("データ名：") + data,
                   DbMessageIcon::Information);
-    if (!copyInto(backup, data)) {
-        qCWarning(lcDbio) << "restore failed:" << data;
+    // The data file is put aside under a new name beside it, never deleted: what it still
+    // holds can be recovered from it. The backup copy is complete beside it before that.
+    const QString work = copyBeside(backup, data);
+    if (work.isEmpty()) {
+        qCWarning(lcDbio) << "restore failed, backup copy not copied:" << data;
         return false;
     }
+    const QString journal = data + QStringLiteral("-journal");
+    const bool hadFile = QFileInfo::exists(data);
+    const bool hadJournal = QFileInfo::exists(journal);
+    const QString aside = (hadFile || hadJournal) ? asideName(data) : QString();
+    if (hadFile && !renameFile(data, aside)) {
+        qCWarning(lcDbio) << "restore failed, damaged file cannot be put aside:" << data;
+        QFile::remove(work);
+        return false;
+    }
+    // Its journal belongs to it (played into the restored copy it would damage that).
+    if (hadJournal && !renameFile(journal, aside + QStringLiteral("-journal"))) {
+        qCWarning(lcDbio) << "restore failed, journal cannot be put aside:" << journal;
+        if (hadFile) renameFile(aside, data);
+        QFile::remove(work);
+        return false;
+    }
+    if (!renameFile(work, data)) {
+        qCWarning(lcDbio) << "restore failed:" << data;
+        if (hadJournal) renameFile(aside + QStringLiteral("-journal"), journal);
+        if (hadFile) renameFile(aside, data);
+        QFile::remove(work);
+        return false;
+    }
+    if (!aside.isEmpty()) qCWarning(lcDbio) << "damaged file kept as" << aside;
     return true;
 }
 

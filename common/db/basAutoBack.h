@@ -21,14 +21,19 @@ namespace common::basAutoBack {
 bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& subFolder,
                   uint8_t mode);
 
-// The start-up repair of one folder: FncPreBackup first, and only when that fails, restores
-// every database whose marker is still there. false when a database cannot be restored.
+// The start-up repair of one folder: FncPreBackup first, and only when that fails, looks at
+// every database whose marker is still there. One that is damaged (it does not open with the
+// key, or its integrity check finds faults) or gone is restored from its backup copy; a sound
+// one stays as it is, with its marker, and only a log line (its failed compaction has shown
+// its message). false when a database cannot be restored, or cannot be read to tell.
 bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString& subFolder,
                      uint8_t mode);
 
-// Replaces one database by its backup copy, telling the user. Without a usable backup copy
-// the user is told to contact support and nothing changes (false). A data file that another
-// process has open is left as it is (false, a log line, no message).
+// Replaces one database by its backup copy, telling the user. The data file it replaces (and
+// its journal) is kept beside it under its name + ".damaged-" + date and time, never deleted.
+// Without a usable backup copy the user is told to contact support and nothing changes
+// (false). A data file that another process has open is left as it is (false, a log line, no
+// message); so is one that cannot be put aside.
 bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QString& area,
                    const QString& subFolder);
 

@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -351,3 +354,222 @@ TEST_F(DataRoot, DatabaseOpenInAnotherProcessIsNeitherCompactedNorRestored)
     EXPECT_NE(inodeOf(folder + "Card.mdb"), before);
     EXPECT_EQ(rowsIn(folder + "Card.mdb"), 4);
 }
+
+namespace {
+
+// The repair after a run that broke off, when the compaction of a changed database fails.
+// Only a damaged file is replaced by its backup copy (and kept aside); a sound one that could
+// not be compacted keeps every row saved since the last backup.
+// HotJournal: another run broke off in the middle of a commit; its journal is still there.
+enum class Live { Sound, GarbageOverFirstPage, GarbageOverLaterPage, HotJournal };
+// The engine's page size: the test databases hold two pages (the schema and the table).
+constexpr qint64 kPage = 1024;
+// How the repair runs: as it is, unable to write a file larger than a page, or as a user who
+// may read the folder but not write in it.
+enum class RunAs { AsIs, FileSizeLimit, Nobody };
+
+struct RepairCase {
+    const char* name;
+    Live live;
+    RunAs run;
+    bool result;     // what the repair gives
+    bool restored;   // the backup copy is put in place, the damaged file kept aside
+    bool compacted;  // the compaction succeeded: fresh backup, marker gone
+};
+
+class RepairAfterCrash : public ::testing::TestWithParam<RepairCase> {
+protected:
+    void SetUp() override
+    {
+        // Outside the test run's private folder, so that "nobody" can read in it.
+        QByteArray folderTemplate = QDir::tempPath().toUtf8() + "/lumora-repair-XXXXXX";
+        ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
+        ASSERT_EQ(::chmod(folderTemplate.constData(), 0755), 0);
+        root = QString::fromUtf8(folderTemplate) + u'/';
+        ASSERT_TRUE(QDir().mkpath(root + "orb"));
+        setDbMessageHandler([this](const QString& title, const QString& text, DbMessageIcon) {
+            messages << title + u'|' + text;
+        });
+    }
+    void TearDown() override
+    {
+        setDbMessageHandler({});
+        QDir(root).removeRecursively();
+    }
+
+    // Runs the repair in a child process with the case's limits; its result and the messages
+    // it showed come back through a pipe.
+    bool repairInChild(RunAs run)
+    {
+        int out[2];
+        if (::pipe(out) != 0) return false;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(out[0]);
+            if (run == RunAs::FileSizeLimit) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit rl{kPage, kPage};
+                if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) ::_exit(10);
+            } else if (run == RunAs::Nobody) {
+                const passwd* nobody = ::getpwnam("nobody");
+                if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                    ::_exit(11);
+                if (QFile(root + "orb/probe").open(QIODevice::WriteOnly)) ::_exit(12);
+            }
+            const bool ok = basAutoBack::FncRepairFolder(root, "orb/", "", 1);
+            const QByteArray text = messages.join(QChar(0x1e)).toUtf8();
+            (void)!::write(out[1], text.constData(), size_t(text.size()));
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(out[1]);
+        QByteArray text;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, n);
+        ::close(out[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        childExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (!text.isEmpty()) messages = QString::fromUtf8(text).split(QChar(0x1e));
+        return childExit == 0;
+    }
+
+    QString root;
+    QStringList messages;
+    int childExit = -1;
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int rowsOf(const QString& path)
+{
+    clsDBIO db;
+    if (!db.DbOpen(QString(), path)) return -1;
+    return db.GetRcCount("t", "");
+}
+
+void overwrite(const QString& path, qint64 offset, qint64 length)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GE(f.size(), offset + length);
+    f.seek(offset);
+    QByteArray garbage(length, '\0');
+    for (qint64 i = 0; i < length; ++i) garbage[i] = char((i * 131 + 7) & 0xff);
+    f.write(garbage);
+}
+
+TEST_P(RepairAfterCrash, ReplacesOnlyADamagedFile)
+{
+    const RepairCase& c = GetParam();
+    if (c.run == RunAs::Nobody && (::geteuid() != 0 || !::getpwnam("nobody")))
+        GTEST_SKIP() << "needs root and a user 'nobody'";
+    const QString folder = root + "orb/";
+    const QString live = folder + "Card.mdb";
+    {
+        platform::jet::Error e;
+        auto db = platform::jet::Database::create(live, &e);
+        ASSERT_TRUE(db) << e.text.toStdString();
+        ASSERT_TRUE(db->execute("CREATE TABLE t (v LONG)", &e));
+    }
+    {
+        clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(folder, "Card.mdb"));
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(db.DbInsert("t", QString::number(i)));
+    }
+    ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));   // the backup: 4 rows
+    {
+        // The run that breaks off saves two more rows.
+        clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(folder, "Card.mdb"));
+        ASSERT_TRUE(db.DbInsert("t", "98"));
+        ASSERT_TRUE(db.DbInsert("t", "99"));
+    }
+    ASSERT_TRUE(QFileInfo::exists(folder + "Card.pre"));
+    switch (c.live) {
+    case Live::Sound:
+        break;
+    case Live::GarbageOverFirstPage:   // the salt at its start stays
+        overwrite(live, 16, kPage - 16);
+        break;
+    case Live::GarbageOverLaterPage:   // the table's page: the file still opens
+        overwrite(live, kPage, kPage);
+        break;
+    case Live::HotJournal: {
+        // A one-page cache writes the file during the transaction; the program dies before
+        // its commit.
+        QProcess tool;
+        tool.start("sqlcipher", {live});
+        ASSERT_TRUE(tool.waitForStarted(20000));
+        tool.write("PRAGMA key='" + platform::jet::databasePassword().toUtf8() +
+                   "';\nPRAGMA cipher_compatibility=3;\nPRAGMA cache_size=1;\nBEGIN;\n"
+                   "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c WHERE i<300) "
+                   "INSERT INTO t SELECT randomblob(200) FROM c;\nSELECT 'mid';\n");
+        QByteArray out;
+        while (!out.contains("mid") && tool.waitForReadyRead(20000)) out += tool.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("mid")) << tool.readAllStandardError().toStdString();
+        tool.kill();
+        tool.waitForFinished(20000);
+        ASSERT_GT(QFileInfo(live + "-journal").size(), 0);
+        break;
+    }
+    }
+    const QByteArray before = bytesOf(live);
+    const QByteArray journal = bytesOf(live + "-journal");
+    const ino_t inode = inodeOf(live);
+    messages.clear();
+
+    EXPECT_EQ(repairInChild(c.run), c.result) << "child exit " << childExit;
+
+    const QStringList aside = QDir(folder).entryList({"Card.mdb.damaged-*"}, QDir::Files);
+    const QString repaired =
+        QStringLiteral("ﾃﾞｰﾀの修復|データが破損しています。修復します。\nデータ名：") + live;
+    if (c.restored) {
+        EXPECT_EQ(rowsOf(live), 4) << "as of the last backup";
+        ASSERT_EQ(aside.size(), 1) << aside.join(", ").toStdString();
+        EXPECT_EQ(bytesOf(folder + aside[0]), before) << "the damaged file is kept as it was";
+        EXPECT_TRUE(messages.contains(repaired));
+        EXPECT_TRUE(QFileInfo::exists(folder + "Card.pre")) << "backed up at the next end";
+    } else {
+        EXPECT_TRUE(aside.isEmpty()) << aside.join(", ").toStdString();
+        EXPECT_FALSE(messages.contains(repaired));
+        if (!c.compacted) {   // before anything opens it (which would play a journal)
+            EXPECT_EQ(bytesOf(live), before);
+            EXPECT_EQ(inodeOf(live), inode);
+            EXPECT_EQ(bytesOf(live + "-journal"), journal);
+        }
+        EXPECT_EQ(rowsOf(live), 6) << "every row saved since the backup is kept";
+    }
+    if (c.compacted) {
+        EXPECT_FALSE(QFileInfo::exists(folder + "Card.pre"));
+        EXPECT_EQ(rowsOf(root + "backup/orb/Card.mdb"), 6);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    } else {
+        EXPECT_TRUE(QFileInfo::exists(folder + "Card.pre"));
+        EXPECT_EQ(rowsOf(root + "backup/orb/Card.mdb"), 4);
+        EXPECT_TRUE(messages.contains(QString("|") + live + "の最適化に失敗しました"))
+            << messages.join("; ").toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + "tmpCard.mdb"));
+    EXPECT_TRUE(QDir(folder).entryList({"*.copying"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepairAfterCrash,
+    ::testing::Values(
+        RepairCase{"SoundAndCompacted", Live::Sound, RunAs::AsIs, true, false, true},
+        RepairCase{"SoundButFileSizeLimit", Live::Sound, RunAs::FileSizeLimit, true, false, false},
+        RepairCase{"SoundButFolderNotWritable", Live::Sound, RunAs::Nobody, true, false, false},
+        RepairCase{"GarbageOverFirstPage", Live::GarbageOverFirstPage, RunAs::AsIs, true, true, false},
+        RepairCase{"GarbageOverLaterPage", Live::GarbageOverLaterPage, RunAs::AsIs, true, true, false},
+        // The journal is played back: the file is sound again and compacts.
+        RepairCase{"HotJournal", Live::HotJournal, RunAs::AsIs, true, false, true},
+        // It cannot be played back here, so nothing can be told of the file: it is neither
+        // replaced nor trusted, and the start stops.
+        RepairCase{"HotJournalFolderNotWritable", Live::HotJournal, RunAs::Nobody, false, false, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
