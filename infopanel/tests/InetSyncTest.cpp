@@ -4,7 +4,7 @@
 #include "infopanel/tests/PanelTestSupport.h"
 
 #include <QFile>
-#include <QProcess>
+#include "platform/testing/LoopbackCertificate.h"
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -371,19 +371,10 @@ TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
 TEST_F(InetSync, RedirectFromHttpsDownToHttpIsRefused)
 {
     // A certificate of our own for 127.0.0.1, trusted by the panel's downloads in this test only.
-    const QString folder = platform::testing::makeTempFolder(QStringLiteral("tls"));
-    const int made = QProcess::execute(
-        QStringLiteral("openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-         QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-         QStringLiteral("-keyout"), folder + QStringLiteral("key.pem"), QStringLiteral("-out"),
-         folder + QStringLiteral("cert.pem")});
-    ASSERT_EQ(made, 0) << "openssl could not make the test certificate";
-    QFile certFile(folder + QStringLiteral("cert.pem")), keyFile(folder + QStringLiteral("key.pem"));
-    ASSERT_TRUE(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
-    const QSslCertificate cert(&certFile, QSsl::Pem);
-    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+    const platform::testing::LoopbackCertificate tls;
+    ASSERT_FALSE(tls.certificate.isNull()) << "the test certificate could not be made";
+    const QSslCertificate& cert = tls.certificate;
+    const QSslKey& key = tls.key;
     QSslConfiguration serverTls = QSslConfiguration::defaultConfiguration();
     serverTls.setLocalCertificate(cert);
     serverTls.setPrivateKey(key);

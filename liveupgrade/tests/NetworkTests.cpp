@@ -315,7 +315,7 @@ TEST_F(UpdaterNetwork, RedirectsAreFollowedButBounded)
 
 TEST_F(UpdaterNetwork, AnHttpsAddressIsNeverRedirectedToPlainHttp)
 {
-    const LoopbackCertificate tls;
+    const platform::testing::LoopbackCertificate tls;
     tls.trustInThisProcess();
     TestHttpServer secure(&tls);
     secure.set("/check", "6.0.1");
