@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -39,6 +41,12 @@ enum class SuitouCol {
 
 // The ledger's overflow marker: a sum too large to hold.
 inline constexpr int32_t kOverflowMark = 2147483647;
+
+// Whether a sum has left the Long range a stored amount holds.
+inline bool outOfLong(int64_t v)
+{
+    return v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min();
+}
 
 // Messages of the cash book.
 namespace SuitouMsg {

@@ -27,7 +27,6 @@ namespace homeledger {
 
 namespace {
 
-constexpr int64_t kMark = kOverflowMark;
 const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kNoRows =
@@ -44,11 +43,6 @@ const PrColumn kColumns[12] = {
     {"収入", SuitouCol::In},       {"支出", SuitouCol::Out},     {"口座/ｸﾚｼﾞｯﾄ", SuitouCol::Kouza},
     {"容器包装", SuitouCol::Pack}, {"数量", SuitouCol::PackBunryo}, {"備考", SuitouCol::Bikou},
 };
-
-bool outOfLong(int64_t v)
-{
-    return v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min();
-}
 
 QString grouped(int64_t value)
 {
@@ -68,9 +62,9 @@ void addMarked(int32_t& sum, int64_t amount)
 // result is no Long.
 int64_t listDifference(int64_t a, int64_t b)
 {
-    if (a == kMark || b == kMark) return kMark;
+    if (a == kOverflowMark || b == kOverflowMark) return kOverflowMark;
     const int64_t d = a - b;
-    return outOfLong(d) || d == kMark ? kMark : d;
+    return outOfLong(d) || d == kOverflowMark ? kOverflowMark : d;
 }
 
 QString slashDate(int32_t ymd)
@@ -84,7 +78,7 @@ std::function<QString()> SuitouPrint::OpenKakeiNm = [] { return KakeiNm; };
 
 QString FncPrAmountText(int64_t value)
 {
-    if (value >= kMark) return QStringLiteral("#########");
+    if (value >= kOverflowMark) return QStringLiteral("#########");
     return grouped(value);
 }
 

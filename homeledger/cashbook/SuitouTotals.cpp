@@ -19,23 +19,17 @@ using platform::flexgrid::FlexGrid;
 
 namespace {
 
-constexpr int kRowTwips = 280;
-constexpr int64_t kMark = kOverflowMark;
+constexpr int kTotalsRowTwips = 280;
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-bool outOfLong(int64_t v)
-{
-    return v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min();
-}
-
 // a - b, or the marker when either is the marker or the result leaves the Long range.
 int64_t difference(int64_t a, int64_t b)
 {
-    if (a == kMark || b == kMark) return kMark;
+    if (a == kOverflowMark || b == kOverflowMark) return kOverflowMark;
     const int64_t d = a - b;
-    return outOfLong(d) ? kMark : d;
+    return outOfLong(d) ? kOverflowMark : d;
 }
 
 // Sum of entries 1..count; the marker once a step leaves the Long range.
@@ -44,7 +38,7 @@ int64_t saturatedSum(const basKeisan::Totals& values, int16_t count)
     int64_t sum = 0;
     for (int k = 1; k <= count && k < int(values.size()); ++k) {
         sum += values[size_t(k)];
-        if (outOfLong(sum)) return kMark;
+        if (outOfLong(sum)) return kOverflowMark;
     }
     return sum;
 }
@@ -71,7 +65,7 @@ int64_t at(const basKeisan::Totals& values, int k) { return k < int(values.size(
 
 QString FncGekkeiText(int64_t value)
 {
-    if (value == kMark) return QStringLiteral("#########");
+    if (value == kOverflowMark) return QStringLiteral("#########");
     QString digits = QString::number(value < 0 ? -value : value);
     for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
     return value < 0 ? QLatin1Char('-') + digits : digits;
@@ -101,10 +95,10 @@ SuitouTotals::SuitouTotals(QWidget* parent) : QWidget(parent)
         g->setFixedRows(i == 0 ? 1 : 0);
         g->setEditable(0);
         for (int c = 0; c < 4; ++c) g->setColWidth(c, widths[c]);
-        g->setRowHeightMin(kRowTwips);
+        g->setRowHeightMin(kTotalsRowTwips);
         box->addWidget(g, i == 1 ? 1 : 0);
     }
-    const int twoRows = platform::ui::twipsToPixelsY(2 * kRowTwips) + 4;
+    const int twoRows = platform::ui::twipsToPixelsY(2 * kTotalsRowTwips) + 4;
     grdSyukei[0]->setFixedHeight(twoRows);
     grdSyukei[2]->setFixedHeight(twoRows);
     int total = 0;
@@ -288,13 +282,13 @@ void SuitouTotals::SubGekkeiDisp(const HimokuTbl& outItems, const Totals& inTota
     grdSyukei[0]->setTextMatrix(1, 2, FncGekkeiText(inBudget));
     const int64_t inDiff = difference(inSum, inBudget);
     grdSyukei[0]->setTextMatrix(1, 3, FncGekkeiText(inDiff));
-    colour(grdSyukei[0], 1, inDiff == kMark ? 0 : inDiff);
+    colour(grdSyukei[0], 1, inDiff == kOverflowMark ? 0 : inDiff);
 
     FlexGrid* g = grdSyukei[1];
     const bool redraw = g->Redraw();
     g->setRedraw(false);
     g->setRows(outCount);
-    g->setRowHeightMin(kRowTwips);
+    g->setRowHeightMin(kTotalsRowTwips);
     int64_t outSum = 0, outBudget = 0;
     for (int k = 1; k <= outCount; ++k) {
         const int row = k - 1;
@@ -305,10 +299,10 @@ void SuitouTotals::SubGekkeiDisp(const HimokuTbl& outItems, const Totals& inTota
         g->setTextMatrix(row, 2, FncGekkeiText(budget));
         const int64_t diff = difference(budget, total);
         g->setTextMatrix(row, 3, FncGekkeiText(diff));
-        colour(g, row, diff == kMark ? 0 : diff);
+        colour(g, row, diff == kOverflowMark ? 0 : diff);
         // An amount that would push a sum out of the Long range is left out of it.
-        if (total != kMark && !outOfLong(outSum + total)) outSum += total;
-        if (budget != kMark && !outOfLong(outBudget + budget)) outBudget += budget;
+        if (total != kOverflowMark && !outOfLong(outSum + total)) outSum += total;
+        if (budget != kOverflowMark && !outOfLong(outBudget + budget)) outBudget += budget;
     }
     g->setRedraw(redraw);
 
