@@ -1,11 +1,11 @@
 #include "infopanel/BuiltinParts.h"
 
-#include "platform/ui/Twips.h"
-
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "platform/ui/Twips.h"
 
 namespace infopanel {
 
@@ -69,8 +69,7 @@ int32_t ClockPart::PLUGIN_synchronize()
 {
     // Setting the system clock needs the time service of the desktop; the part reports that no
     // request was sent unless synchronisation is switched on and a server is named.
-    if (!m_enabled || m_server.isEmpty())
-        return -100;
+    if (!m_enabled || m_server.isEmpty()) return -100;
     return -1;
 }
 
@@ -78,15 +77,18 @@ void ClockPart::paintContent(QPainter& p, const QRect& area)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QFont date = platform::ui::makeFont(m_skin.clock_strDate_font_name,
-                                        std::max(6, m_skin.clock_lngDate_font_size), m_skin.clock_bDate_font_bold);
+                                        std::max(6, m_skin.clock_lngDate_font_size),
+                                        m_skin.clock_bDate_font_bold);
     p.setFont(date);
     p.setPen(fromVbColor(m_skin.clock_lngDate_color));
     static const char* const kDays[] = {"日", "月", "火", "水", "木", "金", "土"};
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop,
-               now.toString(QStringLiteral("yyyy/MM/dd ")) + QString::fromUtf8(kDays[now.date().dayOfWeek() % 7])
-                   + QString::fromUtf8("曜日"));
+               now.toString(QStringLiteral("yyyy/MM/dd ")) +
+                   QString::fromUtf8(kDays[now.date().dayOfWeek() % 7]) +
+                   QString::fromUtf8("曜日"));
     QFont time = platform::ui::makeFont(m_skin.clock_strTime_font_name,
-                                        std::max(6, m_skin.clock_lngTime_font_size), m_skin.clock_bTime_font_bold);
+                                        std::max(6, m_skin.clock_lngTime_font_size),
+                                        m_skin.clock_bTime_font_bold);
     p.setFont(time);
     p.setPen(fromVbColor(m_skin.clock_lngTime_color));
     p.drawText(area, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm")));
@@ -166,16 +168,18 @@ void registerStandInParts()
     };
     PartRegistry::registerFactory(QStringLiteral("calendarctl.frmCalend"), frame("カレンダー"));
     // Today's menu sizes itself: the host only places it.
-    PartRegistry::registerFactory(QStringLiteral("mealplanctl.frmKondate"), [](QWidget* parent) -> PanelPart* {
-        auto* part = new FramePart(QString(), QString::fromUtf8("今日の献立"), parent);
-        const bool big = parent && parent->width() >= 1000;
-        part->resize(big ? QSize(270, 140) : QSize(220, 110));
-        return part;
-    });
+    PartRegistry::registerFactory(
+        QStringLiteral("mealplanctl.frmKondate"), [](QWidget* parent) -> PanelPart* {
+            auto* part = new FramePart(QString(), QString::fromUtf8("今日の献立"), parent);
+            const bool big = parent && parent->width() >= 1000;
+            part->resize(big ? QSize(270, 140) : QSize(220, 110));
+            return part;
+        });
     PartRegistry::registerFactory(QStringLiteral("ledgerctl.frmKakei"), slot("家計簿", 3));
     PartRegistry::registerFactory(QStringLiteral("Panel.RedidaveDeroPlugin"), slot("予算", 3));
     PartRegistry::registerFactory(QStringLiteral("biorhythmctl.frmBio"), slot("バイオリズム", 3));
-    PartRegistry::registerFactory(QStringLiteral("healthgraphctl.frmKenkoG"), slot("健康グラフ", 4115));
+    PartRegistry::registerFactory(QStringLiteral("healthgraphctl.frmKenkoG"),
+                                  slot("健康グラフ", 4115));
 }
 
 }  // namespace infopanel

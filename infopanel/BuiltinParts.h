@@ -1,9 +1,9 @@
 #pragma once
 
-#include "infopanel/PanelPart.h"
-
 #include <QTime>
 #include <QTimer>
+
+#include "infopanel/PanelPart.h"
 
 namespace infopanel {
 

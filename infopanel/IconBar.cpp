@@ -1,9 +1,5 @@
 #include "infopanel/IconBar.h"
 
-#include "infopanel/modConfig.h"
-#include "infopanel/modInet.h"
-#include "infopanel/modSkin.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
@@ -12,14 +8,19 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "infopanel/modConfig.h"
+#include "infopanel/modInet.h"
+#include "infopanel/modSkin.h"
+
 namespace infopanel {
 
 namespace {
 
-const char* const kTopCaptions[] = {"お天気", "降水確率", "メーラ起動", "情報チェック",
+const char* const kTopCaptions[] = {"お天気",     "降水確率", "メーラ起動", "情報チェック",
                                     "お買物情報", "TV番組表", "パネル設定"};
-const char* const kBottomCaptions[] = {"rorov", "日課", "dez", "家計簿", "料理",
-                                       "ライフプラン", "ユーティリティ", "サポート", "ヘルプ", "終了"};
+const char* const kBottomCaptions[] = {
+    "rorov",        "日課",           "dez",      "家計簿", "料理",
+    "ライフプラン", "ユーティリティ", "サポート", "ヘルプ", "終了"};
 
 // Counts one entry of a routine driven by timers; a nested entry returns at once.
 class Nesting
@@ -33,31 +34,39 @@ private:
     int& m_counter;
 };
 
-QColor buttonFace()
-{
-    return QApplication::palette().color(QPalette::Button);
-}
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
 QString tooltipFor(int icon, bool checking, bool disabled)
 {
     const char* text = "";
     switch (icon) {
-    case 0:
-    case 1:
-        text = checking ? "最新情報をチェックしています"
-               : disabled ? "地域またはインターネットが未設定です" : "クリックすると詳細情報を表示します";
-        break;
-    case 2:
-        text = checking ? "最新情報をチェックしています"
-               : disabled ? "メーラーが未設定です" : "設定したメーラーを起動します";
-        break;
-    case 3:
-        text = checking ? "最新情報をチェックしています" : disabled ? "オフラインです" : "最新情報をチェックします";
-        break;
-    case 4: text = "お買物情報を表示します"; break;
-    case 5: text = "ＴＶ番組表を表示します"; break;
-    case 6: text = "生活情報パネルの設定を行います"; break;
-    default: break;
+        case 0:
+        case 1:
+            text = checking   ? "最新情報をチェックしています"
+                   : disabled ? "地域またはインターネットが未設定です"
+                              : "クリックすると詳細情報を表示します";
+            break;
+        case 2:
+            text = checking   ? "最新情報をチェックしています"
+                   : disabled ? "メーラーが未設定です"
+                              : "設定したメーラーを起動します";
+            break;
+        case 3:
+            text = checking   ? "最新情報をチェックしています"
+                   : disabled ? "オフラインです"
+                              : "最新情報をチェックします";
+            break;
+        case 4:
+            text = "お買物情報を表示します";
+            break;
+        case 5:
+            text = "ＴＶ番組表を表示します";
+            break;
+        case 6:
+            text = "生活情報パネルの設定を行います";
+            break;
+        default:
+            break;
     }
     return QString::fromUtf8(text);
 }
@@ -65,7 +74,10 @@ QString tooltipFor(int icon, bool checking, bool disabled)
 }  // namespace
 
 IconBar::IconBar(Bar bar, IconWindowState* window, QWidget* parent)
-    : QWidget(parent), m_bar(bar), m_window(window), m_lngCount(bar == Top ? 7 : 10),
+    : QWidget(parent),
+      m_bar(bar),
+      m_window(window),
+      m_lngCount(bar == Top ? 7 : 10),
       m_lngLast(bar == Top ? 6 : 9)
 {
     setObjectName(QStringLiteral("picIcons%1").arg(int(bar)));
@@ -73,9 +85,11 @@ IconBar::IconBar(Bar bar, IconWindowState* window, QWidget* parent)
     m_arrIcons.resize(m_lngCount);
     m_window->bars[bar] = this;
     for (int i = 0; i < m_lngCount; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(bar == Top ? kTopCaptions[i] : kBottomCaptions[i]), parent);
-        label->setObjectName(QStringLiteral("%1%2").arg(bar == Top ? QStringLiteral("lblTop_labels")
-                                                                   : QStringLiteral("lblBottom_labels"))
+        auto* label = new QLabel(
+            QString::fromUtf8(bar == Top ? kTopCaptions[i] : kBottomCaptions[i]), parent);
+        label->setObjectName(QStringLiteral("%1%2")
+                                 .arg(bar == Top ? QStringLiteral("lblTop_labels")
+                                                 : QStringLiteral("lblBottom_labels"))
                                  .arg(i));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_captions << label;
@@ -86,12 +100,12 @@ bool IconBar::icon_initialize(const PanelSkinType& skin)
 {
     m_sizeMode = skin.lngSize;
     m_arrIcons = QVector<IconType>(m_lngCount);
-    for (QImage& strip : m_strips)
-        strip = QImage();
+    for (QImage& strip : m_strips) strip = QImage();
     m_bLoaded = false;
     m_lngHover_icon = -1;
     m_lngState = 0;
-    return m_arrIcons.size() == m_lngCount && m_captions.size() == m_lngCount && m_lngLast == m_lngCount - 1;
+    return m_arrIcons.size() == m_lngCount && m_captions.size() == m_lngCount &&
+           m_lngLast == m_lngCount - 1;
 }
 
 void IconBar::icon_layout(int sizeMode, int left, int top)
@@ -116,8 +130,7 @@ void IconBar::icon_layout(int sizeMode, int left, int top)
     m_lngBack_height = 65;
     setGeometry(left, top, (m_lngLast + 1) * m_lngCell_width, m_barHeight);
     QFont f = parentWidget() ? parentWidget()->font() : font();
-    if (m_bar == Bottom)
-        f.setPointSize(big ? 9 : 8);
+    if (m_bar == Bottom) f.setPointSize(big ? 9 : 8);
     for (int i = 0; i < m_lngCount; ++i) {
         QLabel* l = m_captions[i];
         l->setFont(f);
@@ -133,18 +146,17 @@ void IconBar::icon_capture_background(int left, int top)
     // What the window shows behind the bar, without the bar itself.
     QWidget* w = parentWidget();
     const bool wasVisible = isVisible();
-    if (wasVisible)
-        hide();
+    if (wasVisible) hide();
     QImage behind(width(), m_lngBack_height, QImage::Format_RGB32);
     behind.fill(buttonFace());
     if (w) {
         QPainter p(&behind);
-        w->render(&p, QPoint(), QRegion(left, top, width(), m_lngBack_height), QWidget::DrawWindowBackground);
+        w->render(&p, QPoint(), QRegion(left, top, width(), m_lngBack_height),
+                  QWidget::DrawWindowBackground);
     }
     m_picBack = behind.copy(0, 0, m_lngBack_width, m_lngBack_height);
     m_picBar = behind;
-    if (wasVisible)
-        show();
+    if (wasVisible) show();
     update();
 }
 
@@ -155,11 +167,9 @@ bool IconBar::loadStrip(int strip, int cols, int rows, int cellW, int cellH, con
     // The colour of a freshly cleared strip is what counts as transparent in every strip.
     m_transparent = int32_t(s.pixel(0, 0) & 0xFFFFFF);
     m_strips[strip] = s;
-    if (file.isEmpty())
-        return true;
+    if (file.isEmpty()) return true;
     QImage picture(file);
-    if (picture.isNull())
-        return false;
+    if (picture.isNull()) return false;
     QPainter p(&m_strips[strip]);
     p.drawImage(0, 0, picture);
     return true;
@@ -177,8 +187,7 @@ bool IconBar::icon_load_pictures(int sizeMode)
     ok &= loadStrip(StripInet2, 29, 1, w, h, dir + QStringLiteral("inet2.gif"));
     m_lngHover_icon = -1;
     m_lngState = 0;
-    for (IconType& icon : m_arrIcons)
-        icon.picSource = -1;
+    for (IconType& icon : m_arrIcons) icon.picSource = -1;
     icon_set_weather_none();
     icon_set_mailer_none();
     icon_set_inet_none();
@@ -208,13 +217,12 @@ bool IconBar::icon_load_launcher_pictures(int sizeMode)
 
 bool IconBar::icon_free_pictures()
 {
-    for (int s : {StripWeather, StripRain, StripInet1, StripInet2})
-        m_strips[s] = QImage();
+    for (int s : {StripWeather, StripRain, StripInet1, StripInet2}) m_strips[s] = QImage();
     return true;
 }
 
-void IconBar::setIcon(int i, int strip, int kind, int col, int row, int first, int last, int normal, int active,
-                      bool disabled)
+void IconBar::setIcon(int i, int strip, int kind, int col, int row, int first, int last, int normal,
+                      int active, bool disabled)
 {
     IconType& t = m_arrIcons[i];
     t.picSource = strip;
@@ -304,15 +312,14 @@ bool IconBar::icon_load_weather_picture(int32_t code, bool night)
 
 bool IconBar::icon_load_weather_picture(QImage& strip, int32_t code, bool night) const
 {
-    if (code < 1000 || code > 9999)
-        return false;
+    if (code < 1000 || code > 9999) return false;
     strip = QImage(2 * m_lngIcon_width, m_lngIcon_height, QImage::Format_RGB32);
     strip.fill(buttonFace());
-    const QString file = modConfig::paths().programFolder
-                         + QStringLiteral("res/%1/").arg(m_sizeMode) + modInet::weather_picture_file(code, night);
+    const QString file = modConfig::paths().programFolder +
+                         QStringLiteral("res/%1/").arg(m_sizeMode) +
+                         modInet::weather_picture_file(code, night);
     QImage picture(file);
-    if (picture.isNull())
-        return false;
+    if (picture.isNull()) return false;
     QPainter p(&strip);
     p.drawImage(0, 0, picture);
     return true;
@@ -328,8 +335,7 @@ QImage keyedCell(const QImage& source, const QRect& cell, int32_t transparent)
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            if (line[x] == key)
-                line[x] = 0;
+            if (line[x] == key) line[x] = 0;
         }
     }
     return img;
@@ -337,12 +343,12 @@ QImage keyedCell(const QImage& source, const QRect& cell, int32_t transparent)
 
 }  // namespace
 
-void IconBar::icon_draw_weather_picture(QImage& destination, int x, int y, const QImage& source, int column,
-                                        int row, const QColor& back) const
+void IconBar::icon_draw_weather_picture(QImage& destination, int x, int y, const QImage& source,
+                                        int column, int row, const QColor& back) const
 {
-    if (source.isNull())
-        return;
-    const QRect cell(column * m_lngIcon_width, row * m_lngIcon_height, m_lngIcon_width, m_lngIcon_height);
+    if (source.isNull()) return;
+    const QRect cell(column * m_lngIcon_width, row * m_lngIcon_height, m_lngIcon_width,
+                     m_lngIcon_height);
     QPainter p(&destination);
     // The work picture is cleared to the window's colour first.
     p.fillRect(QRect(QPoint(x, y), cell.size()), back);
@@ -353,35 +359,34 @@ void IconBar::icon_draw_weather_picture(QImage& destination, int x, int y, const
 
 QPoint IconBar::drawnCell(int i) const
 {
-    if (i < 0 || i > m_lngLast)
-        return QPoint(-1, -1);
+    if (i < 0 || i > m_lngLast) return QPoint(-1, -1);
     const IconType& t = m_arrIcons[i];
     const bool hovered = i == m_lngHover_icon;
     switch (t.lngKind) {
-    case IconType::Rollover: {
-        int col = t.lngNormal;
-        if (hovered && m_lngState == 1)
-            col = t.lngCol;
-        else if (hovered && m_lngState == 2)
-            col = t.lngActive;
-        return QPoint(col, t.lngRow);
-    }
-    case IconType::Animation:
-        return QPoint(t.lngCol, t.lngNormal);
-    case IconType::ActiveAnimation:
-        return QPoint(t.lngCol, hovered && (m_lngState == 1 || m_lngState == 2) ? t.lngActive : t.lngNormal);
-    case IconType::Fixed:
-        return QPoint(t.lngCol, t.lngRow);
-    default:
-        return QPoint(-1, -1);
+        case IconType::Rollover: {
+            int col = t.lngNormal;
+            if (hovered && m_lngState == 1)
+                col = t.lngCol;
+            else if (hovered && m_lngState == 2)
+                col = t.lngActive;
+            return QPoint(col, t.lngRow);
+        }
+        case IconType::Animation:
+            return QPoint(t.lngCol, t.lngNormal);
+        case IconType::ActiveAnimation:
+            return QPoint(t.lngCol, hovered && (m_lngState == 1 || m_lngState == 2) ? t.lngActive
+                                                                                    : t.lngNormal);
+        case IconType::Fixed:
+            return QPoint(t.lngCol, t.lngRow);
+        default:
+            return QPoint(-1, -1);
     }
 }
 
 void IconBar::icon_draw(int i)
 {
     const QPoint cell = drawnCell(i);
-    if (cell.x() < 0 || m_picBar.isNull())
-        return;
+    if (cell.x() < 0 || m_picBar.isNull()) return;
     QImage temp(m_lngIcon_width, m_lngIcon_height, QImage::Format_ARGB32);
     temp.fill(Qt::transparent);
     QPainter p(&temp);
@@ -389,39 +394,35 @@ void IconBar::icon_draw(int i)
     const IconType& t = m_arrIcons[i];
     if (t.picSource >= 0 && !m_strips[t.picSource].isNull()) {
         // Pixels of the transparent colour leave the background as it is.
-        const QRect r(cell.x() * m_lngIcon_width, cell.y() * m_lngIcon_height, m_lngIcon_width, m_lngIcon_height);
+        const QRect r(cell.x() * m_lngIcon_width, cell.y() * m_lngIcon_height, m_lngIcon_width,
+                      m_lngIcon_height);
         p.drawImage(0, 0, keyedCell(m_strips[t.picSource], r, m_transparent));
     }
     p.end();
     QPainter bar(&m_picBar);
     bar.setCompositionMode(QPainter::CompositionMode_Source);
     bar.drawImage(m_lngCell_width * i + m_lngOffset_x, m_lngOffset_y, temp);
-    update(QRect(m_lngCell_width * i + m_lngOffset_x, m_lngOffset_y, m_lngIcon_width, m_lngIcon_height));
+    update(QRect(m_lngCell_width * i + m_lngOffset_x, m_lngOffset_y, m_lngIcon_width,
+                 m_lngIcon_height));
 }
 
 void IconBar::icon_draw_all()
 {
     Nesting n(m_drawAllNesting);
-    if (n.nested())
-        return;
-    for (int i = 0; i <= m_lngLast; ++i)
-        icon_draw(i);
+    if (n.nested()) return;
+    for (int i = 0; i <= m_lngLast; ++i) icon_draw(i);
 }
 
 void IconBar::icon_animate()
 {
     Nesting n(m_animateNesting);
-    if (n.nested())
-        return;
+    if (n.nested()) return;
     int start = 0;
-    if (!m_window->g_bChecking)
-        start = m_arrIcons[2].lngKind == IconType::Animation ? 3 : 2;
+    if (!m_window->g_bChecking) start = m_arrIcons[2].lngKind == IconType::Animation ? 3 : 2;
     for (int i = start; i <= m_lngLast; ++i) {
         IconType& t = m_arrIcons[i];
-        if (t.lngKind != IconType::Animation && t.lngKind != IconType::ActiveAnimation)
-            continue;
-        if (++t.lngCol > t.lngLast)
-            t.lngCol = t.lngFirst;
+        if (t.lngKind != IconType::Animation && t.lngKind != IconType::ActiveAnimation) continue;
+        if (++t.lngCol > t.lngLast) t.lngCol = t.lngFirst;
         icon_draw(i);
     }
 }
@@ -429,25 +430,22 @@ void IconBar::icon_animate()
 void IconBar::icon_animate_weather()
 {
     Nesting n(m_weatherNesting);
-    if (n.nested() || m_window->g_bChecking)
-        return;
+    if (n.nested() || m_window->g_bChecking) return;
     const auto step = [this](int i) {
         IconType& t = m_arrIcons[i];
-        if (++t.lngCol > t.lngLast)
-            t.lngCol = t.lngFirst;
+        if (++t.lngCol > t.lngLast) t.lngCol = t.lngFirst;
         icon_draw(i);
     };
-    if (m_arrIcons[0].lngKind == IconType::Animation || m_arrIcons[0].lngKind == IconType::ActiveAnimation)
+    if (m_arrIcons[0].lngKind == IconType::Animation ||
+        m_arrIcons[0].lngKind == IconType::ActiveAnimation)
         step(0);
-    if (m_arrIcons[2].lngKind == IconType::Animation)
-        step(2);
+    if (m_arrIcons[2].lngKind == IconType::Animation) step(2);
 }
 
 void IconBar::icon_animate_rollover()
 {
     Nesting n(m_rolloverNesting);
-    if (n.nested())
-        return;
+    if (n.nested()) return;
     const int i = m_lngHover_icon;
     if (i < 0 || i > m_lngLast || m_arrIcons[i].lngKind != IconType::Rollover || m_lngState != 1)
         return;
@@ -462,8 +460,7 @@ void IconBar::icon_animate_rollover()
 void IconBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!m_picBar.isNull())
-        p.drawImage(0, 0, m_picBar);
+    if (!m_picBar.isNull()) p.drawImage(0, 0, m_picBar);
 }
 
 // ---- Pointer -------------------------------------------------------------------------------
@@ -496,15 +493,13 @@ int IconBar::icon_hit_test(const QPoint& pt)
         const int i = x / m_lngCell_width;
         tip = tooltipFor(i, m_window->g_bChecking, m_arrIcons[i].bDisabled);
     }
-    if (toolTip() != tip)
-        setToolTip(tip);
+    if (toolTip() != tip) setToolTip(tip);
     return r;
 }
 
 bool IconBar::icon_press(int i)
 {
-    if (i == m_lngHover_icon && m_lngState == 2)
-        return false;
+    if (i == m_lngHover_icon && m_lngState == 2) return false;
     m_lngState = 2;
     if (i >= 0 && i <= m_lngLast && m_arrIcons[i].lngKind == IconType::Rollover)
         m_window->tmrIcon_rollovered.stop();
@@ -514,8 +509,7 @@ bool IconBar::icon_press(int i)
 
 bool IconBar::icon_hover(int i)
 {
-    if (i == m_lngHover_icon && m_lngState == 1)
-        return false;
+    if (i == m_lngHover_icon && m_lngState == 1) return false;
     if (i == m_lngHover_icon && m_lngState == 2) {
         m_lngState = 1;
         return true;
@@ -531,8 +525,7 @@ bool IconBar::icon_hover(int i)
 
 bool IconBar::icon_leave(int i)
 {
-    if (i == m_lngHover_icon && m_lngState == 0)
-        return false;
+    if (i == m_lngHover_icon && m_lngState == 0) return false;
     m_lngState = 0;
     if (i >= 0 && i <= m_lngLast && m_arrIcons[i].lngKind == IconType::Rollover)
         m_window->tmrIcon_rollovered.stop();
@@ -570,8 +563,7 @@ void IconBar::mouseMoveEvent(QMouseEvent* e)
         return;
     }
     const int r = icon_hit_test(e->position().toPoint());
-    if (icon_is_pressed())
-        return;
+    if (icon_is_pressed()) return;
     if (!m_window->m_bCheck_mouse) {
         m_window->m_bCheck_mouse = true;
         m_window->tmrIcon_check_mouse.start();
@@ -612,8 +604,7 @@ void IconBar::mouseReleaseEvent(QMouseEvent* e)
     const int r = icon_hit_test(e->position().toPoint());
     if (r == pressed) {
         m_window->m_lngPressed_icon = -1;
-        if (icon_hover(r))
-            icon_draw(r);
+        if (icon_hover(r)) icon_draw(r);
         m_window->m_lngHover_bar = m_bar;
         m_window->m_lngHover_icon = r;
         Q_EMIT iconClicked(r);
@@ -628,8 +619,7 @@ void IconBar::pointerWatch()
 {
     const int hovered = m_window->m_lngHover_icon;
     const int r = icon_hit_test(mapFromGlobal(QCursor::pos()));
-    if (icon_is_pressed() || r >= 0)
-        return;
+    if (icon_is_pressed() || r >= 0) return;
     if (icon_leave(hovered)) {
         icon_draw(hovered);
         clearHover();
@@ -638,14 +628,14 @@ void IconBar::pointerWatch()
     m_window->m_bCheck_mouse = false;
 }
 
-IconBarWatch::IconBarWatch(IconWindowState* state, QObject* parent) : QObject(parent), m_state(state)
+IconBarWatch::IconBarWatch(IconWindowState* state, QObject* parent)
+    : QObject(parent), m_state(state)
 {
     m_state->tmrIcon_rollovered.setInterval(310);
     m_state->tmrIcon_check_mouse.setInterval(230);
     connect(&m_state->tmrIcon_rollovered, &QTimer::timeout, this, [this] {
         for (IconBar* bar : m_state->bars) {
-            if (bar)
-                bar->icon_animate_rollover();
+            if (bar) bar->icon_animate_rollover();
         }
     });
     connect(&m_state->tmrIcon_check_mouse, &QTimer::timeout, this, &IconBarWatch::tick);
@@ -654,11 +644,9 @@ IconBarWatch::IconBarWatch(IconWindowState* state, QObject* parent) : QObject(pa
 void IconBarWatch::tick()
 {
     Nesting n(m_state->checkMouseNesting);
-    if (n.nested())
-        return;
+    if (n.nested()) return;
     const int bar = m_state->m_lngHover_bar;
-    if (bar < 0 || bar > 1 || m_state->m_lngHover_icon < 0 || !m_state->bars[bar])
-        return;
+    if (bar < 0 || bar > 1 || m_state->m_lngHover_icon < 0 || !m_state->bars[bar]) return;
     m_state->bars[bar]->pointerWatch();
 }
 

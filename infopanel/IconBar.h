@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
-
 #include <array>
 
 class QLabel;
@@ -19,22 +18,24 @@ class IconBar;
 // What the window keeps for both bars: the pressed and hovered icon, the pointer watch, the
 // rollover timer (shared: when one bar's rollover ends it stops for both) and whether an
 // information check runs.
-struct IconWindowState {
+struct IconWindowState
+{
     int32_t m_lngPressed_icon = -1;
     int32_t m_lngHover_bar = -1;
     int32_t m_lngHover_icon = -1;
     bool m_bCheck_mouse = false;
     bool g_bChecking = false;
-    QTimer tmrIcon_rollovered;     // 310 ms
-    QTimer tmrIcon_check_mouse;    // 230 ms
+    QTimer tmrIcon_rollovered;   // 310 ms
+    QTimer tmrIcon_check_mouse;  // 230 ms
     std::array<IconBar*, 2> bars{};
     int checkMouseNesting = 0;
 };
 
 // One icon of a bar: which strip cell it shows and how it reacts.
-struct IconType {
+struct IconType
+{
     enum Kind { Rollover = 0, Animation = 1, ActiveAnimation = 2, Fixed = 3 };
-    int picSource = -1;   // strip index (IconBar::Strip), -1 none
+    int picSource = -1;  // strip index (IconBar::Strip), -1 none
     int32_t lngKind = Fixed;
     int32_t lngCol = 0;
     int32_t lngRow = 0;
@@ -107,8 +108,8 @@ public:
     bool icon_load_weather_picture(QImage& strip, int32_t code, bool night) const;
     // One cell (column, row) of a strip drawn transparently at (x, y) of a picture, with the
     // top bar's cell size.
-    void icon_draw_weather_picture(QImage& destination, int x, int y, const QImage& source, int column,
-                                   int row, const QColor& back) const;
+    void icon_draw_weather_picture(QImage& destination, int x, int y, const QImage& source,
+                                   int column, int row, const QColor& back) const;
     const QImage& strip(int s) const { return m_strips[s]; }
     QSize cellSize() const { return QSize(m_lngIcon_width, m_lngIcon_height); }
 
@@ -135,8 +136,8 @@ protected:
 
 private:
     friend class IconBarWatch;
-    void setIcon(int i, int strip, int kind, int col, int row, int first, int last, int normal, int active,
-                 bool disabled);
+    void setIcon(int i, int strip, int kind, int col, int row, int first, int last, int normal,
+                 int active, bool disabled);
     bool loadStrip(int strip, int cols, int rows, int cellW, int cellH, const QString& file);
     void clearHover();
     void pointerWatch();

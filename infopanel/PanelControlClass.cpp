@@ -1,5 +1,13 @@
 #include "infopanel/PanelControlClass.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStyle>
+#include <QUrl>
+
 #include "common/ui/basModalShow.h"
 #include "infopanel/BuiltinParts.h"
 #include "infopanel/IconBar.h"
@@ -8,21 +16,13 @@
 #include "infopanel/frmConfig.h"
 #include "infopanel/frmPanel.h"
 #include "infopanel/frmPreview.h"
-#include "infopanel/frmWeather.h"
 #include "infopanel/frmSupport.h"
+#include "infopanel/frmWeather.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modLumora.h"
 #include "infopanel/modMain.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
-
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QCursor>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStyle>
-#include <QUrl>
 
 namespace infopanel {
 
@@ -52,10 +52,7 @@ PanelControlClass::PanelControlClass(MenuControl* menu, QObject* parent)
     }
 }
 
-PanelControlClass::~PanelControlClass()
-{
-    delete m_form;
-}
+PanelControlClass::~PanelControlClass() { delete m_form; }
 
 QString PanelControlClass::suiteProgram(const QString& name)
 {
@@ -73,8 +70,8 @@ bool PanelControlClass::panel_initialize(QString* failure)
 {
     const auto fail = [&](int phase, const QString& text) {
         if (failure)
-            *failure = QStringLiteral("at ") + Name + QStringLiteral("_Initialize()\r\nPhase = ")
-                       + QString::number(phase) + QStringLiteral("\r\n") + text;
+            *failure = QStringLiteral("at ") + Name + QStringLiteral("_Initialize()\r\nPhase = ") +
+                       QString::number(phase) + QStringLiteral("\r\n") + text;
         return false;
     };
     log("panel_initialize", QString::fromUtf8("設定値読み込み開始"));
@@ -86,8 +83,8 @@ bool PanelControlClass::panel_initialize(QString* failure)
     m_lngSize = modCommon::get_screen_size_mode();
     log("panel_initialize", QString::fromUtf8("スキン読み込み開始"));
     if (!modSkin::skin_load(m_skin, m_config.strSkin_name, m_lngSize))
-        return fail(3, QString::number(m_lngSize) + QString::fromUtf8("スキン読み込み失敗\r\n")
-                           + modConfig::g_strSkin_error());
+        return fail(3, QString::number(m_lngSize) + QString::fromUtf8("スキン読み込み失敗\r\n") +
+                           modConfig::g_strSkin_error());
     log("panel_initialize", QString::fromUtf8("スキン読み込み終了"), QStringLiteral("OK"));
     if (!m_form) {
         m_form = new frmPanel(this);
@@ -101,30 +98,34 @@ bool PanelControlClass::panel_initialize(QString* failure)
         });
         for (const char* name : {"ctlInfo", "ctlMemo", "ctlPictures", "ctlClock", "ctlTimer"}) {
             PanelPart* p = m_form->ownPart(QLatin1String(name));
-            connect(p, &PanelPart::partEvent, this, [this, name](const QString& e, const QVariantList&) {
-                onPartEvent(QLatin1String(name), e);
-            });
+            connect(p, &PanelPart::partEvent, this,
+                    [this, name](const QString& e, const QVariantList&) {
+                        onPartEvent(QLatin1String(name), e);
+                    });
         }
     }
     log("panel_initialize", QString::fromUtf8("共通プラグイン初期化開始"));
-    if (!load_common_plugins())
-        return fail(4, QString::fromUtf8("共通プラグイン初期化失敗"));
+    if (!load_common_plugins()) return fail(4, QString::fromUtf8("共通プラグイン初期化失敗"));
     log("panel_initialize", QString::fromUtf8("共通プラグイン初期化終了"), QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("本体モジュール初期化開始"));
     modLumora::SetMenuControl(m_menu);
     log("panel_initialize", QString::fromUtf8("本体モジュール初期化終了"), QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化開始"));
-    if (!m_form->picIcons(0)->icon_initialize(m_skin) || !m_form->picIcons(1)->icon_initialize(m_skin))
+    if (!m_form->picIcons(0)->icon_initialize(m_skin) ||
+        !m_form->picIcons(1)->icon_initialize(m_skin))
         return fail(6, QString::fromUtf8("アイコンモジュール初期化失敗"));
-    log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化終了"), QStringLiteral("OK"));
+    log("panel_initialize", QString::fromUtf8("アイコンモジュール初期化終了"),
+        QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("天気・降水確率モジュール初期化開始"));
     m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
-    log("panel_initialize", QString::fromUtf8("天気・降水確率モジュール初期化終了"), QStringLiteral("OK"));
+    log("panel_initialize", QString::fromUtf8("天気・降水確率モジュール初期化終了"),
+        QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("データベースオープン開始"));
     if (!m_dbPanel.open()) {
         if (failure)
-            *failure = QString::fromUtf8("「Lumora」は、他のユーザーによって起動されています。\r\n"
-                                         "起動中の「Lumora」を終了させた後、再度お試しください");
+            *failure = QString::fromUtf8(
+                "「Lumora」は、他のユーザーによって起動されています。\r\n"
+                "起動中の「Lumora」を終了させた後、再度お試しください");
         return false;
     }
     log("panel_initialize", QString::fromUtf8("データベースオープン終了"), QStringLiteral("OK"));
@@ -143,11 +144,16 @@ int32_t PanelControlClass::PANEL_set_panel_mode(int32_t left, int32_t top, bool 
     m_form->tmrIcon_weather.stop();
     log("PANEL_set_panel_mode", QString::fromUtf8("アニメーション停止"), QStringLiteral("OK"));
     log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ読み込み開始"));
-    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ読み込み終了"), QStringLiteral("OK"));
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ読み込み終了"),
+        QStringLiteral("OK"));
     log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ初期化開始"), QString(),
-        QStringLiteral("Left:%1, Top:%2, SetPosition:%3").arg(left).arg(top).arg(boolText(setPosition)));
+        QStringLiteral("Left:%1, Top:%2, SetPosition:%3")
+            .arg(left)
+            .arg(top)
+            .arg(boolText(setPosition)));
     const int32_t result = set_panel_mode(left, top, setPosition);
-    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ初期化終了"), QStringLiteral("OK"));
+    log("PANEL_set_panel_mode", QString::fromUtf8("パネルウィンドウ初期化終了"),
+        QStringLiteral("OK"));
     m_form->tmrIcon_anim.start();
     m_form->tmrIcon_weather.start();
     log("PANEL_set_panel_mode", QString::fromUtf8("アニメーション再開"), QStringLiteral("OK"));
@@ -155,8 +161,8 @@ int32_t PanelControlClass::PANEL_set_panel_mode(int32_t left, int32_t top, bool 
     apply_panel_settings(true);
     log("PANEL_set_panel_mode", QString::fromUtf8("パネル設定の反映終了"), QStringLiteral("OK"));
     auto* clock = qobject_cast<ClockPart*>(m_partClock.ctlPart.data());
-    if (!m_bClock_adjusted && m_config.inet_lngConnection_type != 0 && m_partClock.bLoaded && clock
-        && m_config.clock_lngSynchronize_NTP != 0 && clock->PLUGIN_synchronize() == 0) {
+    if (!m_bClock_adjusted && m_config.inet_lngConnection_type != 0 && m_partClock.bLoaded &&
+        clock && m_config.clock_lngSynchronize_NTP != 0 && clock->PLUGIN_synchronize() == 0) {
         sync_task_started(3);
         log("PANEL_set_panel_mode", QString::fromUtf8("時刻を補正"), QStringLiteral("OK"));
         m_bClock_adjusted = true;
@@ -167,27 +173,31 @@ int32_t PanelControlClass::PANEL_set_panel_mode(int32_t left, int32_t top, bool 
 int32_t PanelControlClass::PANEL_set_menu_mode(int32_t left, int32_t top, bool setPosition,
                                                bool noDisplay)
 {
-    if (m_lngMode == PanelMode)
-        restore_enlarged_part();
+    if (m_lngMode == PanelMode) restore_enlarged_part();
     m_form->tmrIcon_anim.stop();
     m_form->tmrIcon_weather.stop();
     log("PANEL_set_menu_mode", QString::fromUtf8("アニメーション停止"), QStringLiteral("OK"));
     log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ読み込み開始"));
-    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ読み込み終了"), QStringLiteral("OK"));
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ読み込み終了"),
+        QStringLiteral("OK"));
     log("PANEL_set_menu_mode", QString::fromUtf8("パネル設定の反映開始"));
     apply_panel_settings(false);
     log("PANEL_set_menu_mode", QString::fromUtf8("パネル設定の反映終了"), QStringLiteral("OK"));
     PANEL_inet_disconnect();
     log("PANEL_set_menu_mode", QString::fromUtf8("インターネット接続を解除"), QStringLiteral("OK"));
     log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ初期化開始"), QString(),
-        QStringLiteral("Left:%1, Top:%2, SetPosition:%3").arg(left).arg(top).arg(boolText(setPosition)));
+        QStringLiteral("Left:%1, Top:%2, SetPosition:%3")
+            .arg(left)
+            .arg(top)
+            .arg(boolText(setPosition)));
     const int32_t result = set_menu_mode(left, top, setPosition, noDisplay);
     // The check's timers and socket belong to panel mode.
     m_tmrAuto_sync.stop();
     m_tmrSync_timeout.stop();
     m_pop3.pop3_stop();
     sync_clear_tasks();
-    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ初期化終了"), QStringLiteral("OK"));
+    log("PANEL_set_menu_mode", QString::fromUtf8("パネルウィンドウ初期化終了"),
+        QStringLiteral("OK"));
     return result;
 }
 
@@ -203,14 +213,14 @@ QSize frameExtra(QWidget* w)
 
 int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPosition)
 {
-    if (m_lngMode == PanelMode && m_skin.lngSize == m_lngSize)
-        return 0;
+    if (m_lngMode == PanelMode && m_skin.lngSize == m_lngSize) return 0;
     m_form->hide();
-    if (m_lngMode == MenuMode)
-        save_menu_position();
+    if (m_lngMode == MenuMode) save_menu_position();
     const QSize extra = frameExtra(m_form);
-    const QSize outer(m_skin.panel_lngWidth + extra.width(), m_skin.panel_lngHeight + extra.height());
-    const QPoint wanted = setPosition ? QPoint(left, top) : QPoint(m_config.panel_lngLeft, m_config.panel_lngTop);
+    const QSize outer(m_skin.panel_lngWidth + extra.width(),
+                      m_skin.panel_lngHeight + extra.height());
+    const QPoint wanted =
+        setPosition ? QPoint(left, top) : QPoint(m_config.panel_lngLeft, m_config.panel_lngTop);
     const QPoint pos = modCommon::fit_in_work_area(wanted, outer);
     bool freed = false;
     if (m_lngMode == PanelMode) {
@@ -226,12 +236,11 @@ int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPos
     }
     m_form->picIcons(0)->hide();
     m_form->setWindowTitle(QString::fromUtf8("Lumora６"));
-    m_form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    m_form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     m_form->setFixedSize(m_skin.panel_lngWidth, m_skin.panel_lngHeight);
     m_form->move(pos);
-    if (!load_panel_background())
-        return 1;
+    if (!load_panel_background()) return 1;
     show_calendar_title();
     m_form->load_title_pictures(m_skin);
     m_form->load_button_pictures(m_skin);
@@ -239,7 +248,8 @@ int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPos
         log("set_panel_mode", QString::fromUtf8("プラグイン初期化開始"));
         if (!load_panel_plugins()) {
             free_panel_plugins();
-            log("set_panel_mode", QString::fromUtf8("プラグイン初期化終了"), QStringLiteral("ERROR"));
+            log("set_panel_mode", QString::fromUtf8("プラグイン初期化終了"),
+                QStringLiteral("ERROR"));
             return 2;
         }
         log("set_panel_mode", QString::fromUtf8("プラグイン初期化終了"), QStringLiteral("OK"));
@@ -259,8 +269,7 @@ int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPos
     refresh_top_icons();
     topBar->icon_draw_all();
     topBar->show();
-    for (int i = 0; i < 7; ++i)
-        m_form->picIcons(0)->caption(i)->show();
+    for (int i = 0; i < 7; ++i) m_form->picIcons(0)->caption(i)->show();
     log("set_panel_mode", QString::fromUtf8("上部アイコン画像読み込み"), QStringLiteral("OK"));
     IconBar* bottom = m_form->picIcons(1);
     bottom->icon_layout(m_skin.lngSize, m_skin.icon_bottom_lngLeft, m_skin.icon_bottom_lngTop);
@@ -278,13 +287,12 @@ int32_t PanelControlClass::set_panel_mode(int32_t left, int32_t top, bool setPos
     return 0;
 }
 
-int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosition, bool noDisplay)
+int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosition,
+                                         bool noDisplay)
 {
-    if (m_lngMode == MenuMode && m_skin.lngSize == m_lngSize)
-        return 0;
+    if (m_lngMode == MenuMode && m_skin.lngSize == m_lngSize) return 0;
     m_form->hide();
-    if (m_lngMode == PanelMode)
-        save_panel_position();
+    if (m_lngMode == PanelMode) save_panel_position();
     const QSize size(m_skin.panel_lngWidth, m_skin.menu_lngHeight);
     QPoint wanted;
     if (setPosition) {
@@ -294,8 +302,8 @@ int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosi
     } else if (m_lngMode == PanelMode) {
         const QSize extra = frameExtra(m_form);
         wanted = QPoint(m_config.panel_lngLeft + extra.width() / 2,
-                        m_config.panel_lngTop + extra.height() - extra.width() / 2
-                            + m_skin.panel_lngHeight - m_skin.menu_lngHeight);
+                        m_config.panel_lngTop + extra.height() - extra.width() / 2 +
+                            m_skin.panel_lngHeight - m_skin.menu_lngHeight);
     } else {
         const QRect area = modCommon::workArea();
         wanted = QPoint(0, area.height() - m_skin.menu_lngHeight + 1);
@@ -313,8 +321,7 @@ int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosi
         log("set_menu_mode", QString::fromUtf8("アイコン画像解放"), QStringLiteral("OK"));
     }
     m_form->picIcons(0)->hide();
-    for (int i = 0; i < 7; ++i)
-        m_form->picIcons(0)->caption(i)->hide();
+    for (int i = 0; i < 7; ++i) m_form->picIcons(0)->caption(i)->hide();
     hide_plugin_titles();
     m_form->hide_button(5);
     hide_calendar_title();
@@ -324,8 +331,7 @@ int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosi
     m_form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_form->setFixedSize(size);
     m_form->move(pos);
-    if (!load_menu_background())
-        return 1;
+    if (!load_menu_background()) return 1;
     if (m_lngMode != MenuMode) {
         if (PanelPart* timer = m_partTimer.ctlPart) {
             timer->setGeometry(m_skin.timer_lngLeft, m_skin.timer_lngTop - m_skin.menu_lngTop,
@@ -339,17 +345,16 @@ int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosi
         log("set_menu_mode", QString::fromUtf8("タイマーのスキンをセット"), QStringLiteral("OK"));
     }
     IconBar* bottom = m_form->picIcons(1);
-    bottom->icon_layout(m_skin.lngSize, m_skin.icon_bottom_lngLeft, m_skin.icon_bottom_lngTop - m_skin.menu_lngTop);
+    bottom->icon_layout(m_skin.lngSize, m_skin.icon_bottom_lngLeft,
+                        m_skin.icon_bottom_lngTop - m_skin.menu_lngTop);
     bottom->icon_load_launcher_pictures(m_skin.lngSize);
     bottom->icon_draw_all();
     bottom->show();
     log("set_menu_mode", QString::fromUtf8("下部アイコン画像読み込み"), QStringLiteral("OK"));
-    if (!noDisplay)
-        m_form->show();
+    if (!noDisplay) m_form->show();
     m_lngMode = MenuMode;
     m_lngSize = m_skin.lngSize;
-    if (!noDisplay)
-        m_form->raise();
+    if (!noDisplay) m_form->raise();
     return 0;
 }
 
@@ -393,8 +398,7 @@ void PanelControlClass::hide_calendar_title() { m_form->imgCalendar_title()->hid
 
 void PanelControlClass::hide_plugin_titles()
 {
-    for (int n = 0; n <= 4; ++n)
-        m_form->hide_button(n);
+    for (int n = 0; n <= 4; ++n) m_form->hide_button(n);
     for (int n = 0; n < 4; ++n) {
         m_form->imgTitles(n)->setPixmap(QPixmap());
         m_form->imgTitles(n)->hide();
@@ -404,8 +408,7 @@ void PanelControlClass::hide_plugin_titles()
 bool PanelControlClass::load_panel_background()
 {
     QPixmap pic(m_skin.strDir + QStringLiteral("bgp%1.bmp").arg(m_skin.lngSize));
-    if (pic.isNull())
-        return false;
+    if (pic.isNull()) return false;
     m_form->setBackground(pic);
     return true;
 }
@@ -413,8 +416,7 @@ bool PanelControlClass::load_panel_background()
 bool PanelControlClass::load_menu_background()
 {
     QPixmap pic(m_skin.strDir + QStringLiteral("bgm%1.bmp").arg(m_skin.lngSize));
-    if (pic.isNull())
-        return false;
+    if (pic.isNull()) return false;
     m_form->setBackground(pic);
     return true;
 }
@@ -424,58 +426,59 @@ bool PanelControlClass::load_menu_background()
 bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
 {
     switch (icon) {
-    case 0:
-    case 1: {
-        if (!m_form)
-            return false;
-        frmWeather weather(m_form->picIcons(0), m_skin.weather_lngDialog_back_color, m_form);
-        modCommon::SubPlaceFormAtCursor(&weather, QCursor::pos());
-        weather.fill(m_arrWeather);
-        showModal(weather);
-        return true;
-    }
-    case 2:
-        if (m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled) {
-            if (m_form)
-                m_form->picIcons(0)->icon_set_mailer_none();
-        } else {
-            m_lngMail_count = 0;
-            if (m_form)
-                m_form->picIcons(0)->icon_set_mailer_ready(m_config.mail_strMailer_exec.isEmpty());
+        case 0:
+        case 1: {
+            if (!m_form) return false;
+            frmWeather weather(m_form->picIcons(0), m_skin.weather_lngDialog_back_color, m_form);
+            modCommon::SubPlaceFormAtCursor(&weather, QCursor::pos());
+            weather.fill(m_arrWeather);
+            showModal(weather);
+            return true;
         }
-        PANEL_launch_mailer();
-        return true;
-    case 3:
-        if (m_config.weather_strArea_code1.isEmpty() && !m_config.mail_bEnabled) {
-            common::basModalShow::FncMsgBox(
-                QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。"),
-                common::basModalShow::vbOKOnly | common::basModalShow::vbInformation);
-            m_lngConfig_page = 4;
-            show_config_dialog();
-            return false;
-        }
-        inetSynchronize();
-        return true;
-    case 4:
-    case 5:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(
-            m_config.strPath + (icon == 4 ? QStringLiteral("res/shopping.url") : QStringLiteral("res/tv.url"))));
-        return true;
-    case 6:
-        m_lngConfig_page = -1;
-        show_config_dialog();
-        if (m_bInet_settings_changed
-            && (!m_config.weather_strArea_code1.isEmpty() || m_config.mail_bEnabled) && m_lngInet_state != 3
-            && m_config.inet_lngConnection_type != 0
-            && common::basModalShow::FncMsgBox(
-                   QString::fromUtf8("インターネットの設定が変更されました。今すぐ情報チェックを行いますか？"),
-                   common::basModalShow::vbYesNo | common::basModalShow::vbQuestion)
-                   == common::basModalShow::vbYes)
+        case 2:
+            if (m_config.mail_strMailer_exec.isEmpty() && !m_config.mail_bEnabled) {
+                if (m_form) m_form->picIcons(0)->icon_set_mailer_none();
+            } else {
+                m_lngMail_count = 0;
+                if (m_form)
+                    m_form->picIcons(0)->icon_set_mailer_ready(
+                        m_config.mail_strMailer_exec.isEmpty());
+            }
+            PANEL_launch_mailer();
+            return true;
+        case 3:
+            if (m_config.weather_strArea_code1.isEmpty() && !m_config.mail_bEnabled) {
+                common::basModalShow::FncMsgBox(
+                    QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。"),
+                    common::basModalShow::vbOKOnly | common::basModalShow::vbInformation);
+                m_lngConfig_page = 4;
+                show_config_dialog();
+                return false;
+            }
             inetSynchronize();
-        m_bInet_settings_changed = false;
-        return true;
-    default:
-        return true;
+            return true;
+        case 4:
+        case 5:
+            QDesktopServices::openUrl(QUrl::fromLocalFile(
+                m_config.strPath +
+                (icon == 4 ? QStringLiteral("res/shopping.url") : QStringLiteral("res/tv.url"))));
+            return true;
+        case 6:
+            m_lngConfig_page = -1;
+            show_config_dialog();
+            if (m_bInet_settings_changed &&
+                (!m_config.weather_strArea_code1.isEmpty() || m_config.mail_bEnabled) &&
+                m_lngInet_state != 3 && m_config.inet_lngConnection_type != 0 &&
+                common::basModalShow::FncMsgBox(
+                    QString::fromUtf8(
+                        "インターネットの設定が変更されました。今すぐ情報チェックを行いますか？"),
+                    common::basModalShow::vbYesNo | common::basModalShow::vbQuestion) ==
+                    common::basModalShow::vbYes)
+                inetSynchronize();
+            m_bInet_settings_changed = false;
+            return true;
+        default:
+            return true;
     }
 }
 
@@ -486,7 +489,8 @@ QImage PanelControlClass::compose_panel_page()
     m_form->tmrIcon_anim.stop();
     m_form->tmrIcon_weather.stop();
     restore_enlarged_part();
-    QImage page = m_form->grab(QRect(0, 0, m_skin.panel_lngWidth, m_skin.panel_lngHeight)).toImage();
+    QImage page =
+        m_form->grab(QRect(0, 0, m_skin.panel_lngWidth, m_skin.panel_lngHeight)).toImage();
     m_form->tmrIcon_anim.start();
     m_form->tmrIcon_weather.start();
     return page;
@@ -494,8 +498,7 @@ QImage PanelControlClass::compose_panel_page()
 
 void PanelControlClass::panel_print_panel()
 {
-    if (m_lngMode != PanelMode || !m_form)
-        return;
+    if (m_lngMode != PanelMode || !m_form) return;
     const QImage page = compose_panel_page();
     frmPreview preview(page, printer, m_form);
     showModal(preview);
@@ -504,8 +507,7 @@ void PanelControlClass::panel_print_panel()
 void PanelControlClass::show_config_dialog()
 {
     frmConfig dialog(this, m_form);
-    if (!dialog.loaded())
-        return;
+    if (!dialog.loaded()) return;
     modCommon::SubPlaceFormAtCursor(&dialog, QCursor::pos());
     showModal(dialog);
 }
@@ -516,7 +518,8 @@ bool PanelControlClass::get_panel_settings(modConfig::PanelConfigType& settings)
     return true;
 }
 
-bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& settings, bool bInet_changed)
+bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& settings,
+                                           bool bInet_changed)
 {
     m_config = settings;
     apply_panel_settings(false);
@@ -526,8 +529,7 @@ bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& set
 
 bool PanelControlClass::PANEL_call_bottom_functions(int32_t icon)
 {
-    if (icon != 7 && icon != 8 && icon != 9)
-        PANEL_set_menu_mode(0, 0, false, false);
+    if (icon != 7 && icon != 8 && icon != 9) PANEL_set_menu_mode(0, 0, false, false);
     if (icon >= 0 && icon <= 6)
         modLumora::LaunchApp(uint8_t(icon), 0);
     else if (icon == 7) {
@@ -536,8 +538,7 @@ bool PanelControlClass::PANEL_call_bottom_functions(int32_t icon)
         showModal(support);
     } else if (icon == 8) {
         const QString help = m_config.strPath + QStringLiteral("lumora6.html");
-        if (QFileInfo::exists(help))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+        if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
     } else if (icon == 9)
         modLumora::CloseAllApps();
     return false;
@@ -575,16 +576,14 @@ void PanelControlClass::onPartEvent(const QString& partName, const QString& even
             PANEL_set_menu_mode(0, 0, false, false);
         }
     } else if (partName == QStringLiteral("ctlPictures")) {
-        if (event == QStringLiteral("DblClick"))
-            enlarge_part(4);
+        if (event == QStringLiteral("DblClick")) enlarge_part(4);
     } else if (partName == QStringLiteral("ctlClock")) {
-        if (event == QStringLiteral("SyncSucceed") || event == QStringLiteral("SyncFailed")
-            || event == QStringLiteral("SyncTimeout"))
+        if (event == QStringLiteral("SyncSucceed") || event == QStringLiteral("SyncFailed") ||
+            event == QStringLiteral("SyncTimeout"))
             sync_task_finished(3);
         if (event == QStringLiteral("HourChanged") && m_lngMode == PanelMode) {
             refresh_top_icons();
-            if (m_partMemo.ctlPart)
-                m_partMemo.ctlPart->draw_all();
+            if (m_partMemo.ctlPart) m_partMemo.ctlPart->draw_all();
         }
     } else {
         for (const PanelPartType& slot : m_arrPlugins) {
@@ -599,12 +598,10 @@ void PanelControlClass::onPartEvent(const QString& partName, const QString& even
 void PanelControlClass::onCloseActiveX(uint8_t code)
 {
     if (code == 99) {
-        if (m_form)
-            m_form->close();
+        if (m_form) m_form->close();
         return;
     }
-    if (modLumora::lumora_close_function() <= 0)
-        PANEL_set_panel_mode(0, 0, false);
+    if (modLumora::lumora_close_function() <= 0) PANEL_set_panel_mode(0, 0, false);
 }
 
 void PanelControlClass::onOpenHagaki(const QString& csv)
@@ -612,8 +609,7 @@ void PanelControlClass::onOpenHagaki(const QString& csv)
     modLumora::lumora_close_function();
     startProgram(suiteProgram(QStringLiteral("postcardprint")), {QStringLiteral("/LANE6"), csv},
                  QCoreApplication::applicationDirPath());
-    if (m_form)
-        m_form->close();
+    if (m_form) m_form->close();
 }
 
 void PanelControlClass::onOpenHagaki2(const QString& csv)
@@ -622,14 +618,12 @@ void PanelControlClass::onOpenHagaki2(const QString& csv)
     startProgram(suiteProgram(QStringLiteral("postcardprint")),
                  {QStringLiteral("/ORBWIDE6"), csv, modMain::g_strQl_argument()},
                  QCoreApplication::applicationDirPath());
-    if (m_form)
-        m_form->close();
+    if (m_form) m_form->close();
 }
 
 void PanelControlClass::refresh_top_icons()
 {
-    if (!m_form)
-        return;
+    if (!m_form) return;
     IconBar* bar = m_form->picIcons(0);
     int32_t code = 0, rain = 0;
     if (modInet::weather_current(m_arrWeather[0], code, rain))
@@ -685,16 +679,16 @@ bool PanelControlClass::plugin_size_maximize(int32_t n)
     restore_enlarged_part();
     PanelPartType& slot = m_arrPlugins[n];
     m_form->hide_button(n);
-    if (m_partCalendar.ctlPart)
-        m_partCalendar.ctlPart->hide();
+    if (m_partCalendar.ctlPart) m_partCalendar.ctlPart->hide();
     hide_calendar_title();
     QPixmap title(m_config.plugin_arrTitle_path[n]);
     if (!title.isNull()) {
         QLabel* t = m_form->imgCalendar_title();
         t->setPixmap(title);
-        t->setGeometry(m_skin.calendar_lngTitle_left + (m_skin.calendar_lngTitle_width - title.width()) / 2,
-                       m_skin.calendar_lngTitle_top + (m_skin.calendar_lngTitle_height - title.height()) / 2,
-                       title.width(), title.height());
+        t->setGeometry(
+            m_skin.calendar_lngTitle_left + (m_skin.calendar_lngTitle_width - title.width()) / 2,
+            m_skin.calendar_lngTitle_top + (m_skin.calendar_lngTitle_height - title.height()) / 2,
+            title.width(), title.height());
         t->show();
     }
     PanelPart* part = slot.ctlPart;
@@ -711,8 +705,8 @@ bool PanelControlClass::plugin_size_maximize(int32_t n)
 
 bool PanelControlClass::plugin_size_normalize(int32_t n)
 {
-    if (n < 0 || n > 3 || !m_arrPlugins[n].bLoaded || m_arrPlugins[n].lngSize_state == 0
-        || !(m_arrPlugins[n].lngFunctions & 0x10))
+    if (n < 0 || n > 3 || !m_arrPlugins[n].bLoaded || m_arrPlugins[n].lngSize_state == 0 ||
+        !(m_arrPlugins[n].lngFunctions & 0x10))
         return false;
     PanelPartType& slot = m_arrPlugins[n];
     m_form->hide_button(5);
@@ -734,12 +728,10 @@ bool PanelControlClass::plugin_size_normalize(int32_t n)
 bool PanelControlClass::pictures_size_maximize()
 {
     PanelPart* album = m_partPictures.ctlPart;
-    if (!album)
-        return false;
+    if (!album) return false;
     restore_enlarged_part();
     m_form->hide_button(4);
-    if (m_partCalendar.ctlPart)
-        m_partCalendar.ctlPart->hide();
+    if (m_partCalendar.ctlPart) m_partCalendar.ctlPart->hide();
     hide_calendar_title();
     album->hide();
     album->move(m_skin.pictures_max_lngLeft, m_skin.pictures_max_lngTop);
@@ -754,8 +746,7 @@ bool PanelControlClass::pictures_size_maximize()
 bool PanelControlClass::pictures_size_normalize()
 {
     PanelPart* album = m_partPictures.ctlPart;
-    if (!album)
-        return false;
+    if (!album) return false;
     m_form->hide_button(5);
     album->hide();
     album->move(m_skin.pictures_lngLeft, m_skin.pictures_lngTop);
@@ -771,8 +762,7 @@ bool PanelControlClass::pictures_size_normalize()
 
 bool PanelControlClass::apply_panel_settings(bool syncNow)
 {
-    if (m_lngMode != PanelMode)
-        return true;
+    if (m_lngMode != PanelMode) return true;
     m_weather.weather_set_config(modConfig::paths().panelFolder, m_config.weather_strData_url);
     if (PanelPart* clock = m_partClock.ctlPart) {
         if (m_config.clock_lngSynchronize_NTP != 0) {
@@ -803,8 +793,7 @@ bool PanelControlClass::memo_dialog_load()
 
 void PanelControlClass::memo_dialog_action(int32_t& lngCommand, bool& bChanged)
 {
-    if (PanelPart* memo = m_partMemo.ctlPart)
-        memo->memo_edit_dialog_action(lngCommand, bChanged);
+    if (PanelPart* memo = m_partMemo.ctlPart) memo->memo_edit_dialog_action(lngCommand, bChanged);
 }
 
 void PanelControlClass::load_saved_weather()
@@ -855,12 +844,10 @@ PanelPartType& PanelControlClass::record(const QString& name)
 {
     for (PanelPartType* r : {&m_partCalendar, &m_partRecipes, &m_partInfo, &m_partMemo,
                              &m_partPictures, &m_partClock, &m_partTimer}) {
-        if (r->strName == name)
-            return *r;
+        if (r->strName == name) return *r;
     }
     for (PanelPartType& r : m_arrPlugins) {
-        if (r.strName == name)
-            return r;
+        if (r.strName == name) return r;
     }
     static PanelPartType none;
     return none;
@@ -870,15 +857,18 @@ bool PanelControlClass::load_common_plugins()
 {
     bool ok = true;
     if (!m_menu) {
-        log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール読み込み"), QStringLiteral("ERROR"));
+        log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール読み込み"),
+            QStringLiteral("ERROR"));
         ok = false;
     } else {
-        log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール読み込み"), QStringLiteral("OK"));
+        log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール読み込み"),
+            QStringLiteral("OK"));
     }
     if (!m_partTimer.bLoaded) {
         PanelPart* timer = m_form->ownPart(QStringLiteral("ctlTimer"));
         if (!timer) {
-            log("load_common_plugins", QString::fromUtf8("タイマー読み込み"), QStringLiteral("ERROR"));
+            log("load_common_plugins", QString::fromUtf8("タイマー読み込み"),
+                QStringLiteral("ERROR"));
             ok = false;
         } else {
             m_partTimer.ctlPart = timer;
@@ -893,7 +883,8 @@ bool PanelControlClass::load_common_plugins()
 
 bool PanelControlClass::free_common_plugins()
 {
-    log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール解放"), QStringLiteral("OK"));
+    log("load_common_plugins", QString::fromUtf8("本体機能呼び出し用コントロール解放"),
+        QStringLiteral("OK"));
     log("load_common_plugins", QString::fromUtf8("タイマー解放"), QStringLiteral("OK"));
     m_partTimer.ctlPart = nullptr;
     return true;
@@ -902,8 +893,7 @@ bool PanelControlClass::free_common_plugins()
 PanelPart* PanelControlClass::addPart(const QString& progId, const QString& name, int left, int top)
 {
     PanelPart* p = PartRegistry::create(progId, m_form);
-    if (!p)
-        return nullptr;
+    if (!p) return nullptr;
     p->setObjectName(name);
     p->move(left, top);
     p->show();
@@ -930,9 +920,11 @@ bool PanelControlClass::load_panel_plugins()
     m_form->tmrAuto_sync.start();
     log(place, QString::fromUtf8("自動取得監視用タイマー読み込み"), QStringLiteral("OK"));
     m_form->tmrSync_timeout.stop();
-    log(place, QString::fromUtf8("同期処理タイムアウト監視用タイマー読み込み"), QStringLiteral("OK"));
+    log(place, QString::fromUtf8("同期処理タイムアウト監視用タイマー読み込み"),
+        QStringLiteral("OK"));
     m_form->tmrPop3_timeout.stop();
-    log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー読み込み"), QStringLiteral("OK"));
+    log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー読み込み"),
+        QStringLiteral("OK"));
 
     if (!m_partCalendar.bLoaded) {
         PanelPart* p = addPart(m_partCalendar.strClass_name, m_partCalendar.strName,
@@ -966,7 +958,8 @@ bool PanelControlClass::load_panel_plugins()
             log(place, QString::fromUtf8("今日の献立読み込み"), QStringLiteral("OK"));
         }
     }
-    struct Own {
+    struct Own
+    {
         PanelPartType* record;
         const char* control;
         const char* step;
@@ -976,14 +969,14 @@ bool PanelControlClass::load_panel_plugins()
         {&m_partInfo, "ctlInfo", "お知らせ読み込み", m_skin.info_lngLeft, m_skin.info_lngTop,
          m_skin.info_lngWidth, m_skin.info_lngHeight},
         {&m_partMemo, "ctlMemo", "メモ読み込み", m_skin.memo_lngLeft, m_skin.memo_lngTop,
-         m_skin.memo_lngWidth, m_skin.memo_lngHeight + (m_skin.memo_lngMax_memos - 1) * m_skin.memo_lngInterval},
+         m_skin.memo_lngWidth,
+         m_skin.memo_lngHeight + (m_skin.memo_lngMax_memos - 1) * m_skin.memo_lngInterval},
         {&m_partPictures, "ctlPictures", "写真アルバム読み込み", m_skin.pictures_lngLeft,
          m_skin.pictures_lngTop, m_skin.pictures_lngWidth, m_skin.pictures_lngHeight},
         {&m_partClock, "ctlClock", "時計読み込み", m_skin.clock_lngLeft, m_skin.clock_lngTop,
          m_skin.clock_lngWidth, m_skin.clock_lngHeight}};
     for (const Own& o : own) {
-        if (o.record->bLoaded)
-            continue;
+        if (o.record->bLoaded) continue;
         PanelPart* p = m_form->ownPart(QLatin1String(o.control));
         if (!p) {
             failed = true;
@@ -1012,10 +1005,8 @@ bool PanelControlClass::load_panel_plugins()
     }
     for (int n = 0; n < 4; ++n) {
         PanelPartType& slot = m_arrPlugins[n];
-        if (n == 3 && m_skin.lngSize != 1024)
-            continue;
-        if (slot.strClass_name.isEmpty() || slot.bLoaded)
-            continue;
+        if (n == 3 && m_skin.lngSize != 1024) continue;
+        if (slot.strClass_name.isEmpty() || slot.bLoaded) continue;
         PanelPart* p = addPart(slot.strClass_name, slot.strName, m_skin.plugin_arrLeft[n],
                                m_skin.plugin_arrTop[n]);
         const QString step = QString::fromUtf8("プラグイン[%1]読み込み").arg(n);
@@ -1035,16 +1026,14 @@ bool PanelControlClass::load_panel_plugins()
 
 bool PanelControlClass::set_plugin_mode(int32_t n)
 {
-    if (n < 0 || n > 3 || !m_arrPlugins[n].bLoaded)
-        return false;
+    if (n < 0 || n > 3 || !m_arrPlugins[n].bLoaded) return false;
     PanelPartType& slot = m_arrPlugins[n];
     PanelPart* p = slot.ctlPart;
     p->resize(m_skin.plugin_lngWidth, m_skin.plugin_lngHeight);
     if (slot.strClass_name != kLedgerCtl) {
         const bool big = m_lngSize == 1024;
         const int32_t bit = big ? 1 : 2;
-        if (!(slot.lngFunctions & bit))
-            return false;
+        if (!(slot.lngFunctions & bit)) return false;
         if (big)
             p->PLUGIN_set_1024_mode();
         else
@@ -1057,15 +1046,15 @@ bool PanelControlClass::set_plugin_mode(int32_t n)
     QLabel* title = m_form->imgTitles(n);
     const QString path = m_config.plugin_arrTitle_path[n];
     QPixmap pic;
-    if (QFileInfo(path).isFile())
-        pic = QPixmap(path);
+    if (QFileInfo(path).isFile()) pic = QPixmap(path);
     if (pic.isNull()) {
         title->hide();
     } else {
         title->setPixmap(pic);
-        title->setGeometry((m_skin.plugin_lngTitle_width - pic.width()) / 2 + m_skin.plugin_arrTitle_left[n],
-                           (m_skin.plugin_lngTitle_height - pic.height()) / 2 + m_skin.plugin_arrTitle_top[n],
-                           pic.width(), pic.height());
+        title->setGeometry(
+            (m_skin.plugin_lngTitle_width - pic.width()) / 2 + m_skin.plugin_arrTitle_left[n],
+            (m_skin.plugin_lngTitle_height - pic.height()) / 2 + m_skin.plugin_arrTitle_top[n],
+            pic.width(), pic.height());
         title->show();
     }
     return true;
@@ -1076,7 +1065,8 @@ bool PanelControlClass::free_panel_plugins()
     const char* place = "free_panel_plugins";
     log(place, QString::fromUtf8("自動取得監視用タイマー解放"), QStringLiteral("OK"));
     log(place, QString::fromUtf8("同期処理タイムアウト監視用タイマー解放"), QStringLiteral("OK"));
-    log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー解放"), QStringLiteral("OK"));
+    log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー解放"),
+        QStringLiteral("OK"));
     m_form->tmrAuto_sync.stop();
     if (m_partCalendar.bLoaded) {
         removePart(m_partCalendar);
@@ -1091,17 +1081,14 @@ bool PanelControlClass::free_panel_plugins()
                                                           {&m_partPictures, "写真アルバム解放"},
                                                           {&m_partClock, "時計解放"}};
     for (const auto& [r, step] : own) {
-        if (!r->bLoaded)
-            continue;
-        if (r->ctlPart)
-            r->ctlPart->hide();
+        if (!r->bLoaded) continue;
+        if (r->ctlPart) r->ctlPart->hide();
         r->bLoaded = false;
         r->ctlPart = nullptr;
         log(place, QString::fromUtf8(step), QStringLiteral("OK"));
     }
     for (int n = 0; n < 4; ++n) {
-        if (!m_arrPlugins[n].bLoaded)
-            continue;
+        if (!m_arrPlugins[n].bLoaded) continue;
         removePart(m_arrPlugins[n]);
         log(place, QString::fromUtf8("プラグイン[%1]解放").arg(n), QStringLiteral("OK"));
     }

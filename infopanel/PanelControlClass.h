@@ -1,18 +1,17 @@
 #pragma once
 
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <functional>
+
 #include "infopanel/PanelDatabase.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modInet.h"
 #include "infopanel/modSkin.h"
-
-#include <QDateTime>
-#include <QObject>
-#include <QPointer>
-#include <QTimer>
-#include <QStringList>
-
-#include <array>
-#include <functional>
 
 class QDialog;
 class QImage;
@@ -27,8 +26,8 @@ class MenuControl;
 class PanelPart;
 class frmPanel;
 
-
-struct PanelPartType {
+struct PanelPartType
+{
     QString strName;
     QString strClass_name;
     QPointer<PanelPart> ctlPart;
@@ -143,7 +142,8 @@ public:
     // The information check the top icon and the settings dialog start.
     std::function<void()> inetSynchronize;
     std::function<bool(const QString& program, const QStringList& arguments,
-                       const QString& workingFolder)> startProgram;
+                       const QString& workingFolder)>
+        startProgram;
     // The outside notices class: refreshes the dated notices of the panel folder's
     // "Osirase.ini" at every entry into panel mode and answers whether it did. Empty while no
     // such class is installed; the refresh is then neither done nor logged.

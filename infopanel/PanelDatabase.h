@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/db/clsDBIO.h"
-
 #include <QLockFile>
 #include <QString>
 #include <memory>
+
+#include "common/db/clsDBIO.h"
 
 namespace infopanel {
 

@@ -1,9 +1,8 @@
 // The panel object's information check: the connection state, one synchronisation of the mail
 // count and the two weather areas (and the clock), its time-outs and the automatic repetition.
-#include "infopanel/PanelControlClass.h"
-
 #include "common/ui/basModalShow.h"
 #include "infopanel/IconBar.h"
+#include "infopanel/PanelControlClass.h"
 #include "infopanel/frmPanel.h"
 #include "infopanel/modCommon.h"
 
@@ -16,13 +15,11 @@ class BusyGuard
 public:
     explicit BusyGuard(int32_t& counter) : m_counter(counter), m_entered(counter == 0)
     {
-        if (m_entered)
-            ++m_counter;
+        if (m_entered) ++m_counter;
     }
     ~BusyGuard()
     {
-        if (m_entered)
-            --m_counter;
+        if (m_entered) --m_counter;
     }
     bool entered() const { return m_entered; }
 
@@ -38,8 +35,7 @@ void PanelControlClass::setupInet()
     m_tmrSync_timeout.setInterval(15000);
     connect(&m_tmrAuto_sync, &QTimer::timeout, this, [this] {
         --m_lngSync_countdown;
-        if (m_lngSync_countdown <= 0)
-            PANEL_inet_synchronize();
+        if (m_lngSync_countdown <= 0) PANEL_inet_synchronize();
     });
     connect(&m_tmrSync_timeout, &QTimer::timeout, this, [this] {
         m_tmrSync_timeout.stop();
@@ -54,8 +50,7 @@ void PanelControlClass::setupInet()
 
 bool PanelControlClass::PANEL_get_connected_state()
 {
-    if (m_lngInet_state == 3)
-        return true;
+    if (m_lngInet_state == 3) return true;
     const int kind = connectionQuery ? connectionQuery() : 0;
     if (kind == 2 || kind == 1) {
         m_lngInet_state = 2;
@@ -69,8 +64,7 @@ bool PanelControlClass::PANEL_get_connected_state()
 bool PanelControlClass::PANEL_inet_connect()
 {
     BusyGuard busy(m_arrBusy[0]);
-    if (!busy.entered())
-        return false;
+    if (!busy.entered()) return false;
     inet_set_connected_state(true);
     return true;
 }
@@ -78,8 +72,7 @@ bool PanelControlClass::PANEL_inet_connect()
 bool PanelControlClass::PANEL_inet_disconnect()
 {
     BusyGuard busy(m_arrBusy[1]);
-    if (!busy.entered())
-        return false;
+    if (!busy.entered()) return false;
     inet_hang_up();
     return true;
 }
@@ -87,8 +80,7 @@ bool PanelControlClass::PANEL_inet_disconnect()
 bool PanelControlClass::PANEL_inet_synchronize()
 {
     BusyGuard busy(m_arrBusy[2]);
-    if (!busy.entered())
-        return false;
+    if (!busy.entered()) return false;
     log("PANEL_inet_synchronize", QString::fromUtf8("同期処理開始"));
     inet_set_syncing_state();
     return true;
@@ -140,8 +132,7 @@ bool PanelControlClass::inet_set_connected_state(bool bDial)
 
 void PanelControlClass::inet_hang_up()
 {
-    if (m_lngInet_state != 2 && m_lngInet_state != 3)
-        return;
+    if (m_lngInet_state != 2 && m_lngInet_state != 3) return;
     m_lngInet_state = 2;
     if (m_config.inet_lngConnection_type == 1)
         PANEL_get_connected_state();  // no line of ours to hang up: the state is read again
@@ -149,14 +140,12 @@ void PanelControlClass::inet_hang_up()
 
 void PanelControlClass::inet_set_syncing_state()
 {
-    if (m_lngInet_state == 0)
-        inet_set_connected_state(true);
-    if (m_lngInet_state != 2)
-        return;
+    if (m_lngInet_state == 0) inet_set_connected_state(true);
+    if (m_lngInet_state != 2) return;
     log("inet_set_syncing_state", QString::fromUtf8("メール件数取得開始"));
     if (m_config.mail_bEnabled) {
-        m_pop3.pop3_start(m_config.mail_strPOP3_server, m_config.mail_lngPOP3_port, m_config.mail_strUser,
-                          m_config.mail_strPass);
+        m_pop3.pop3_start(m_config.mail_strPOP3_server, m_config.mail_lngPOP3_port,
+                          m_config.mail_strUser, m_config.mail_strPass);
         sync_task_started(0);
     }
     log("inet_set_syncing_state", QString::fromUtf8("天気データ取得開始"));
@@ -169,20 +158,17 @@ void PanelControlClass::inet_set_syncing_state()
     sync_task_started(2);
     if (!m_weather.weather_refresh_area(m_arrWeather[1], m_config.weather_strArea_code2, 1))
         m_arrSync_tasks[2] = 0;
-    if (m_lngInet_state != 2)
-        return;  // an answer that came at once already ended the check
+    if (m_lngInet_state != 2) return;  // an answer that came at once already ended the check
     m_tmrSync_timeout.start();
     m_lngInet_state = 3;
     refresh_top_icons();
-    if (sync_count_tasks() == 0)
-        PANEL_inet_stop_syncing();
+    if (sync_count_tasks() == 0) PANEL_inet_stop_syncing();
 }
 
 bool PanelControlClass::PANEL_inet_stop_syncing()
 {
     if (m_config.inet_lngConnection_type == 1 && m_config.inet_lngDisconnect_after_sync != 0) {
-        if (m_lngInet_state == 3)
-            inet_end_of_sync();
+        if (m_lngInet_state == 3) inet_end_of_sync();
         inet_hang_up();
     } else {
         inet_set_connected_state(true);
@@ -194,25 +180,21 @@ bool PanelControlClass::PANEL_inet_stop_syncing()
 
 void PanelControlClass::sync_task_started(int n)
 {
-    if (n >= 0 && n < 8)
-        m_arrSync_tasks[size_t(n)] = 1;
+    if (n >= 0 && n < 8) m_arrSync_tasks[size_t(n)] = 1;
 }
 
 void PanelControlClass::sync_task_finished(int n)
 {
-    if (n < 0 || n >= 8)
-        return;
+    if (n < 0 || n >= 8) return;
     m_arrSync_tasks[size_t(n)] = 0;
     // While the check is still being started its own end comes from there.
-    if (sync_count_tasks() == 0 && m_arrBusy[2] == 0)
-        PANEL_inet_stop_syncing();
+    if (sync_count_tasks() == 0 && m_arrBusy[2] == 0) PANEL_inet_stop_syncing();
 }
 
 int PanelControlClass::sync_count_tasks() const
 {
     int n = 0;
-    for (int32_t t : m_arrSync_tasks)
-        n += t != 0;
+    for (int32_t t : m_arrSync_tasks) n += t != 0;
     return n;
 }
 
@@ -220,11 +202,10 @@ void PanelControlClass::sync_clear_tasks() { m_arrSync_tasks.fill(0); }
 
 bool PanelControlClass::sync_reset_auto_sync(bool bSync_now)
 {
-    if (m_lngMode != PanelMode)
-        return false;  // the timers belong to panel mode
-    if (m_config.inet_lngConnection_type != 0 && m_config.inet_lngAuto_sync != 0 && m_config.inet_lngSync_interval > 0) {
-        if (bSync_now)
-            PANEL_inet_synchronize();
+    if (m_lngMode != PanelMode) return false;  // the timers belong to panel mode
+    if (m_config.inet_lngConnection_type != 0 && m_config.inet_lngAuto_sync != 0 &&
+        m_config.inet_lngSync_interval > 0) {
+        if (bSync_now) PANEL_inet_synchronize();
         m_lngSync_countdown = m_config.inet_lngSync_interval;
         m_tmrAuto_sync.start();
     } else {
@@ -235,12 +216,12 @@ bool PanelControlClass::sync_reset_auto_sync(bool bSync_now)
 
 bool PanelControlClass::PANEL_launch_mailer()
 {
-    if (m_config.mail_strMailer_exec.isEmpty())
-        return true;
+    if (m_config.mail_strMailer_exec.isEmpty()) return true;
     const QStringList words = modCommon::split_command_line(m_config.mail_strMailer_exec);
     if (words.size() < 2 || !startProgram(words[1], words.mid(2), QString())) {
-        common::basModalShow::FncMsgBox(QString::fromUtf8("設定したメールソフトウェアが見つかりません"),
-                                        common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
+        common::basModalShow::FncMsgBox(
+            QString::fromUtf8("設定したメールソフトウェアが見つかりません"),
+            common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
         return false;
     }
     return true;

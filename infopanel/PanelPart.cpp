@@ -10,7 +10,8 @@ namespace infopanel {
 namespace {
 Q_LOGGING_CATEGORY(lcPanelParts, "suite.infopanel.parts")
 
-struct State {
+struct State
+{
     QHash<QString, std::function<PanelPart*(QWidget*)>> factories;  // key: case-folded ProgID
     QString pluginFolder;
 };
@@ -39,8 +40,7 @@ QString PartRegistry::pluginFolder() { return state().pluginFolder; }
 
 PanelPart* PartRegistry::create(const QString& progId, QWidget* parent)
 {
-    if (progId.isEmpty())
-        return nullptr;
+    if (progId.isEmpty()) return nullptr;
     // An installed library comes first: the in-process parts stand in only while it is missing.
     if (!state().pluginFolder.isEmpty()) {
         const QDir dir(state().pluginFolder);
@@ -49,7 +49,8 @@ PanelPart* PartRegistry::create(const QString& progId, QWidget* parent)
             QPluginLoader loader(dir.filePath(file));
             auto* factory = qobject_cast<PanelPartFactory*>(loader.instance());
             if (!factory) {
-                qCWarning(lcPanelParts) << "not a panel part library:" << file << loader.errorString();
+                qCWarning(lcPanelParts)
+                    << "not a panel part library:" << file << loader.errorString();
                 continue;
             }
             for (const QString& id : factory->progIds()) {
@@ -59,8 +60,7 @@ PanelPart* PartRegistry::create(const QString& progId, QWidget* parent)
         }
     }
     const auto it = state().factories.constFind(progId.toCaseFolded());
-    if (it != state().factories.constEnd())
-        return (*it)(parent);
+    if (it != state().factories.constEnd()) return (*it)(parent);
     return nullptr;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "infopanel/modSkin.h"
-
 #include <QPixmap>
 #include <QVariantList>
 #include <QWidget>
 #include <QtPlugin>
-
 #include <functional>
+
+#include "infopanel/modSkin.h"
 
 namespace common {
 class clsDBIO;
@@ -36,8 +35,7 @@ public:
     // no database does nothing.
     virtual void PLUGIN_initialize(common::clsDBIO* database, const QString& folder)
     {
-        if (database)
-            PLUGIN_initialize(folder);
+        if (database) PLUGIN_initialize(folder);
     }
     virtual void PLUGIN_load_all_data() {}
     // true when the part took the skin; any other answer drops the part.
@@ -101,8 +99,7 @@ namespace infopanel {
 class PartRegistry
 {
 public:
-    static void registerFactory(const QString& progId,
-                                std::function<PanelPart*(QWidget*)> factory);
+    static void registerFactory(const QString& progId, std::function<PanelPart*(QWidget*)> factory);
     // Forgets every factory and the plug-in folder.
     static void unregisterAll();
     static void setPluginFolder(const QString& folder);

@@ -10,7 +10,8 @@ SuiteMenuControl::SuiteMenuControl(QObject* parent)
     connect(m_control, &platform::menuctl::MenuControl::CloseActiveX, this,
             [this](quint8 code) { Q_EMIT CloseActiveX(code); });
     connect(m_control, &platform::menuctl::MenuControl::OpenHagaki, this, &MenuControl::OpenHagaki);
-    connect(m_control, &platform::menuctl::MenuControl::OpenHagaki2, this, &MenuControl::OpenHagaki2);
+    connect(m_control, &platform::menuctl::MenuControl::OpenHagaki2, this,
+            &MenuControl::OpenHagaki2);
 }
 
 SuiteMenuControl::~SuiteMenuControl() = default;

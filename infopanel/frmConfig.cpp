@@ -1,10 +1,5 @@
 #include "infopanel/frmConfig.h"
 
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/modWeatherArea.h"
-#include "common/ui/basModalShow.h"
-#include "platform/ui/Twips.h"
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +20,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/basModalShow.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/modWeatherArea.h"
+#include "platform/ui/Twips.h"
+
 namespace infopanel {
 
 using namespace common::basModalShow;
@@ -39,8 +39,7 @@ bool numberOf(const QString& text, int64_t& value)
     bool ok = false;
     const QString t = text.trimmed();
     const double d = t.toDouble(&ok);
-    if (!ok || t.isEmpty())
-        return false;
+    if (!ok || t.isEmpty()) return false;
     value = int64_t(d);
     return double(value) == d;
 }
@@ -57,8 +56,7 @@ QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent, bool right
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setMaxLength(maxLength);
-    if (right)
-        e->setAlignment(Qt::AlignRight);
+    if (right) e->setAlignment(Qt::AlignRight);
     return e;
 }
 
@@ -71,9 +69,9 @@ T* named(T* w, const char* name)
 }  // namespace
 
 frmConfig::frmConfig(PanelControlClass* panel, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
-    , m_panel(panel)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_panel(panel)
 {
     setObjectName(QStringLiteral("frmConfig"));
     setWindowTitle(QString::fromUtf8("パネル設定"));
@@ -105,15 +103,21 @@ void frmConfig::buildPages()
     auto* page1 = new QWidget;
     auto* l1 = new QVBoxLayout(page1);
     l1->addWidget(label("時計の設定を行います", page1));
-    chkSynchronize_ntp = named(new QCheckBox(QString::fromUtf8("インターネットを利用して時刻を合わせる(&S)"), page1),
-                               "chkSynchronize_ntp");
+    chkSynchronize_ntp =
+        named(new QCheckBox(QString::fromUtf8("インターネットを利用して時刻を合わせる(&S)"), page1),
+              "chkSynchronize_ntp");
     l1->addWidget(chkSynchronize_ntp);
-    l1->addWidget(label("この機能を使うと、コンピューターの時刻を正確に保つことができます。", page1));
+    l1->addWidget(
+        label("この機能を使うと、コンピューターの時刻を正確に保つことができます。", page1));
     auto* ntpGroup = new QButtonGroup(page1);
-    optNtp_server_type[0] = named(new QRadioButton(modConfig::defaultNtpServer() + QString::fromUtf8("（既定値）(&D)"), page1),
-                                  "optNtp_server_type0");
-    optNtp_server_type[1] = named(new QRadioButton(QString::fromUtf8("別のサーバーを指定（SNTPプロトコルを使用します）(&O)"), page1),
-                                  "optNtp_server_type1");
+    optNtp_server_type[0] =
+        named(new QRadioButton(modConfig::defaultNtpServer() + QString::fromUtf8("（既定値）(&D)"),
+                               page1),
+              "optNtp_server_type0");
+    optNtp_server_type[1] =
+        named(new QRadioButton(
+                  QString::fromUtf8("別のサーバーを指定（SNTPプロトコルを使用します）(&O)"), page1),
+              "optNtp_server_type1");
     for (int i = 0; i < 2; ++i) {
         ntpGroup->addButton(optNtp_server_type[size_t(i)], i);
         l1->addWidget(optNtp_server_type[size_t(i)]);
@@ -128,7 +132,8 @@ void frmConfig::buildPages()
     auto* page2 = new QWidget;
     auto* l2 = new QVBoxLayout(page2);
     l2->addWidget(label("画像スライドショーの設定を行います", page2));
-    chkSlide_show = named(new QCheckBox(QString::fromUtf8("スライドショーを行う(&S)"), page2), "chkSlide_show");
+    chkSlide_show =
+        named(new QCheckBox(QString::fromUtf8("スライドショーを行う(&S)"), page2), "chkSlide_show");
     l2->addWidget(chkSlide_show);
     l2->addWidget(label("登録した写真を一定時間間隔で切替えて表示します", page2));
     auto* frame = new QGroupBox(QString::fromUtf8("表示間隔"), page2);
@@ -152,16 +157,22 @@ void frmConfig::buildPages()
     auto* l3 = new QVBoxLayout(page3);
     l3->addWidget(label("インターネットへの接続環境定を選択します", page3));
     auto* connGroup = new QButtonGroup(page3);
-    optConnection_type[0] = named(new QRadioButton(QString::fromUtf8("常時接続（ADSL, CATV, 会社内LANなど）(&L)"), page3),
-                                  "optConnection_type0");
-    optConnection_type[1] = named(new QRadioButton(QString::fromUtf8("ダイヤルアップ接続(&D)"), page3), "optConnection_type1");
-    optConnection_type[2] = named(new QRadioButton(QString::fromUtf8("この機能は利用しない(&C)"), page3), "optConnection_type2");
-    for (int i = 0; i < 3; ++i)
-        connGroup->addButton(optConnection_type[size_t(i)], i);
-    chkShow_connection_dialog = named(new QCheckBox(QString::fromUtf8("接続時にダイアログを表示する(&V)"), page3),
-                                      "chkShow_connection_dialog");
-    chkDisconnect_after_sync = named(new QCheckBox(QString::fromUtf8("情報チェックが完了したら切断する(&F)"), page3),
-                                     "chkDisconnect_after_sync");
+    optConnection_type[0] = named(
+        new QRadioButton(QString::fromUtf8("常時接続（ADSL, CATV, 会社内LANなど）(&L)"), page3),
+        "optConnection_type0");
+    optConnection_type[1] =
+        named(new QRadioButton(QString::fromUtf8("ダイヤルアップ接続(&D)"), page3),
+              "optConnection_type1");
+    optConnection_type[2] =
+        named(new QRadioButton(QString::fromUtf8("この機能は利用しない(&C)"), page3),
+              "optConnection_type2");
+    for (int i = 0; i < 3; ++i) connGroup->addButton(optConnection_type[size_t(i)], i);
+    chkShow_connection_dialog =
+        named(new QCheckBox(QString::fromUtf8("接続時にダイアログを表示する(&V)"), page3),
+              "chkShow_connection_dialog");
+    chkDisconnect_after_sync =
+        named(new QCheckBox(QString::fromUtf8("情報チェックが完了したら切断する(&F)"), page3),
+              "chkDisconnect_after_sync");
     l3->addWidget(optConnection_type[0]);
     l3->addWidget(label("インターネットに常時接続している環境におすすめです", page3));
     l3->addWidget(optConnection_type[1]);
@@ -170,7 +181,8 @@ void frmConfig::buildPages()
     l3->addWidget(optConnection_type[2]);
     l3->addWidget(label("インターネット接続されていない場合におすすめです。", page3));
     auto* syncRow = new QHBoxLayout;
-    chkAuto_sync = named(new QCheckBox(QString::fromUtf8("自動的に情報を取得する(&S)"), page3), "chkAuto_sync");
+    chkAuto_sync = named(new QCheckBox(QString::fromUtf8("自動的に情報を取得する(&S)"), page3),
+                         "chkAuto_sync");
     txtSync_interval = lineEdit("txtSync_interval", 2, page3, true);
     txtSync_interval->setText(QStringLiteral("30"));
     auto* minutes = new QLabel(QString::fromUtf8("分毎(&T)"), page3);
@@ -193,10 +205,11 @@ void frmConfig::buildPages()
     txtPop3_user = lineEdit("txtPop3_user", 128, page4);
     txtPop3_pass = lineEdit("txtPop3_pass", 128, page4);
     txtPop3_pass->setEchoMode(QLineEdit::Password);
-    const std::array<std::pair<const char*, QLineEdit*>, 4> rows{{{"POPサーバー名(&S)：", txtPop3_server},
-                                                                  {"ポート番号(&P)：", txtPop3_port},
-                                                                  {"アカウント名(&A)：", txtPop3_user},
-                                                                  {"パスワード(&W)：", txtPop3_pass}}};
+    const std::array<std::pair<const char*, QLineEdit*>, 4> rows{
+        {{"POPサーバー名(&S)：", txtPop3_server},
+         {"ポート番号(&P)：", txtPop3_port},
+         {"アカウント名(&A)：", txtPop3_user},
+         {"パスワード(&W)：", txtPop3_pass}}};
     for (int r = 0; r < 4; ++r) {
         auto* caption = new QLabel(QString::fromUtf8(rows[size_t(r)].first), page4);
         caption->setBuddy(rows[size_t(r)].second);
@@ -205,14 +218,18 @@ void frmConfig::buildPages()
     }
     l4->addLayout(grid);
     auto* mailerGroup = new QButtonGroup(page4);
-    optMailer_type[0] = named(new QRadioButton(QString::fromUtf8("普段お使いのメールソフトウェア(&D)"), page4), "optMailer_type0");
-    optMailer_type[1] = named(new QRadioButton(QString::fromUtf8("お使いのソフトウェア名が表示されない場合(&C)"), page4),
-                              "optMailer_type1");
+    optMailer_type[0] =
+        named(new QRadioButton(QString::fromUtf8("普段お使いのメールソフトウェア(&D)"), page4),
+              "optMailer_type0");
+    optMailer_type[1] = named(
+        new QRadioButton(QString::fromUtf8("お使いのソフトウェア名が表示されない場合(&C)"), page4),
+        "optMailer_type1");
     mailerGroup->addButton(optMailer_type[0], 0);
     mailerGroup->addButton(optMailer_type[1], 1);
     cboMailer_name = named(new QComboBox(page4), "cboMailer_name");
     txtMailer_command = lineEdit("txtMailer_command", 256, page4);
-    cmdMailer_command = named(new QPushButton(QString::fromUtf8("参照(&B)"), page4), "cmdMailer_command");
+    cmdMailer_command =
+        named(new QPushButton(QString::fromUtf8("参照(&B)"), page4), "cmdMailer_command");
     l4->addWidget(optMailer_type[0]);
     l4->addWidget(cboMailer_name);
     l4->addWidget(optMailer_type[1]);
@@ -227,8 +244,9 @@ void frmConfig::buildPages()
     auto* page5 = new QWidget;
     auto* l5 = new QVBoxLayout(page5);
     l5->addWidget(label("お天気・降水確率の設定を行います", page5));
-    const auto areaBox = [page5, l5](const char* title, const char* prefCaption, const char* localCaption,
-                                     std::array<QComboBox*, 2>& combos, const char* baseName) {
+    const auto areaBox = [page5, l5](const char* title, const char* prefCaption,
+                                     const char* localCaption, std::array<QComboBox*, 2>& combos,
+                                     const char* baseName) {
         auto* box = new QGroupBox(QString::fromUtf8(title), page5);
         auto* g = new QGridLayout(box);
         for (int i = 0; i < 2; ++i) {
@@ -241,7 +259,8 @@ void frmConfig::buildPages()
         }
         l5->addWidget(box);
     };
-    areaBox("地域１（お住まいの地域をお選びください）", "都道府県名(&P):", "地域(&E):", cboArea1, "cboArea1_");
+    areaBox("地域１（お住まいの地域をお選びください）", "都道府県名(&P):", "地域(&E):", cboArea1,
+            "cboArea1_");
     areaBox("地域２", "都道府県名(&Q):", "地域(&F):", cboArea2, "cboArea2_");
     l5->addStretch();
     sstConfig->addTab(page5, QString::fromUtf8("天気・降水確率"));
@@ -301,15 +320,15 @@ void frmConfig::buildPages()
     connect(txtMailer_command, &QLineEdit::textChanged, this, [this] { config_set_changed(); });
     connect(cmdMailer_command, &QPushButton::clicked, this, [this] {
         const QString file = chooseFile ? chooseFile() : QString();
-        if (file.isEmpty())
-            return;
+        if (file.isEmpty()) return;
         txtMailer_command->setText(file);
         config_set_changed();
     });
     for (auto* combos : {&cboArea1, &cboArea2}) {
         QComboBox* local = (*combos)[1];
         connect((*combos)[0], &QComboBox::activated, this, [this, combos, local] {
-            modWeatherArea::FillSubAreaCombo(local, modWeatherArea::GetAreaCode((*combos)[0]->currentText()), 0);
+            modWeatherArea::FillSubAreaCombo(
+                local, modWeatherArea::GetAreaCode((*combos)[0]->currentText()), 0);
             config_set_changed();
             config_set_inet_changed();
         });
@@ -332,8 +351,7 @@ void frmConfig::buildPages()
     });
     connect(txtInterval, &QLineEdit::textChanged, this, [this] { config_set_changed(); });
     connect(lstSkins, &QListWidget::itemClicked, this, [this] {
-        if (m_bLoading)
-            return;
+        if (m_bLoading) return;
         FncMsgBox(QString::fromUtf8("表示設定の変更は、生活情報パネルの再起動後に有効になります"),
                   vbOKOnly | vbInformation);
         config_set_changed();
@@ -357,12 +375,14 @@ void frmConfig::Form_Load()
     const QString server = c.clock_strNTP_server.toLower();
     const bool other = server != modConfig::defaultNtpServer();
     optNtp_server_type[other ? 1 : 0]->setChecked(true);
-    if (other)
-        txtNtp_server->setText(server);
+    if (other) txtNtp_server->setText(server);
     chkSynchronize_ntp->setChecked(c.clock_lngSynchronize_NTP != 0);
     updateNtpControls();
 
-    optConnection_type[c.inet_lngConnection_type == 2 ? 0 : c.inet_lngConnection_type == 1 ? 1 : 2]->setChecked(true);
+    optConnection_type[c.inet_lngConnection_type == 2   ? 0
+                       : c.inet_lngConnection_type == 1 ? 1
+                                                        : 2]
+        ->setChecked(true);
     chkShow_connection_dialog->setChecked(c.inet_lngShow_connection_dialog != 0);
     chkDisconnect_after_sync->setChecked(c.inet_lngDisconnect_after_sync != 0);
     chkAuto_sync->setChecked(c.inet_lngAuto_sync != 0);
@@ -400,15 +420,15 @@ void frmConfig::Form_Load()
     // A missing or unreadable skins folder simply lists nothing.
     const QString skin = c.strSkin_name.toLower();
     const QDir skins(modConfig::paths().programFolder + QStringLiteral("skins"));
-    for (const QString& folder : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+    for (const QString& folder :
+         skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
         modConfig::SkinCapsType caps;
-        if (!modConfig::skin_check_caps(caps, folder))
-            continue;
+        if (!modConfig::skin_check_caps(caps, folder)) continue;
         const QString name = folder.toLower();
-        auto* item = new QListWidgetItem(u'[' + name + QStringLiteral("] ") + caps.strDescription, lstSkins);
+        auto* item =
+            new QListWidgetItem(u'[' + name + QStringLiteral("] ") + caps.strDescription, lstSkins);
         item->setData(Qt::UserRole, folder);
-        if (name == skin)
-            lstSkins->setCurrentItem(item);
+        if (name == skin) lstSkins->setCurrentItem(item);
     }
 
     config_clear_changed();
@@ -458,8 +478,7 @@ void frmConfig::config_clear_changed()
 
 bool frmConfig::validate(QLineEdit* box)
 {
-    if (!box->isEnabled())
-        return true;
+    if (!box->isEnabled()) return true;
     int64_t v = 0;
     const bool number = numberOf(box->text(), v);
     QString message;
@@ -472,18 +491,17 @@ bool frmConfig::validate(QLineEdit* box)
             const QSignalBlocker quiet(txtInterval);
             hsbInterval->setValue(int(v));
         } else {
-            message = QString::fromUtf8("表示間隔は、") + QString::number(5) + QString::fromUtf8("～")
-                      + QString::number(300) + QString::fromUtf8("秒の間で指定してください。");
+            message = QString::fromUtf8("表示間隔は、") + QString::number(5) +
+                      QString::fromUtf8("～") + QString::number(300) +
+                      QString::fromUtf8("秒の間で指定してください。");
         }
     }
-    if (message.isEmpty())
-        return true;
+    if (message.isEmpty()) return true;
     // Taking the focus back moves it out of another box: that one is not checked meanwhile.
     const QScopedValueRollback<bool> busy(m_bValidating, true);
     FncMsgBox(message, vbOKOnly | vbExclamation);
     for (int i = 0; i < sstConfig->count(); ++i)
-        if (sstConfig->widget(i)->isAncestorOf(box))
-            sstConfig->setCurrentIndex(i);
+        if (sstConfig->widget(i)->isAncestorOf(box)) sstConfig->setCurrentIndex(i);
     box->setFocus();
     box->selectAll();
     return false;
@@ -492,8 +510,7 @@ bool frmConfig::validate(QLineEdit* box)
 bool frmConfig::validateAll()
 {
     for (QLineEdit* box : {txtSync_interval, txtPop3_port, txtInterval})
-        if (!validate(box))
-            return false;
+        if (!validate(box)) return false;
     return true;
 }
 
@@ -517,10 +534,11 @@ void frmConfig::config_apply()
         c.clock_strNTP_server = modConfig::defaultNtpServer();
     } else {
         c.clock_strNTP_server = txtNtp_server->text().toLower();
-        if (c.clock_strNTP_server.isEmpty())
-            c.clock_lngSynchronize_NTP = 0;
+        if (c.clock_strNTP_server.isEmpty()) c.clock_lngSynchronize_NTP = 0;
     }
-    c.inet_lngConnection_type = optConnection_type[0]->isChecked() ? 2 : optConnection_type[1]->isChecked() ? 1 : 0;
+    c.inet_lngConnection_type = optConnection_type[0]->isChecked()   ? 2
+                                : optConnection_type[1]->isChecked() ? 1
+                                                                     : 0;
     c.inet_lngShow_connection_dialog = chkShow_connection_dialog->isChecked() ? 1 : 0;
     c.inet_lngDisconnect_after_sync = chkDisconnect_after_sync->isChecked() ? 1 : 0;
     c.inet_lngAuto_sync = chkAuto_sync->isChecked() ? 1 : 0;
@@ -535,23 +553,25 @@ void frmConfig::config_apply()
     c.mail_lngMailer_type = optMailer_type[0]->isChecked() ? 0 : 1;
     c.mail_strMailer_name = cboMailer_name->currentText();
     c.mail_strMailer_command = txtMailer_command->text().trimmed();
-    c.mail_strMailer_exec = c.mail_lngMailer_type == 1 ? c.mail_strMailer_command
-                                                       : modConfig::get_mailer_command(c.mail_strMailer_name);
+    c.mail_strMailer_exec = c.mail_lngMailer_type == 1
+                                ? c.mail_strMailer_command
+                                : modConfig::get_mailer_command(c.mail_strMailer_name);
     if (c.mail_bSecret_unread && !m_bMail_secret_typed) {
         // The boxes are empty only because the stored secret could not be read: mail stays on
         // as long as a server is set, and the stored secret is kept.
         c.mail_bEnabled = !c.mail_strPOP3_server.isEmpty() && c.mail_lngPOP3_port != 0;
     } else {
         c.mail_bSecret_unread = false;
-        c.mail_bEnabled = !c.mail_strPOP3_server.isEmpty() && c.mail_lngPOP3_port != 0
-                          && !c.mail_strUser.isEmpty() && !c.mail_strPass.isEmpty();
+        c.mail_bEnabled = !c.mail_strPOP3_server.isEmpty() && c.mail_lngPOP3_port != 0 &&
+                          !c.mail_strUser.isEmpty() && !c.mail_strPass.isEmpty();
     }
 
     const auto area = [](const std::array<QComboBox*, 2>& combos, QString& code, QString& name) {
         code = combos[0]->currentIndex() < 0 || combos[1]->currentIndex() < 0
                    ? QString()
-                   : modWeatherArea::GetSubAreaCode(modWeatherArea::GetAreaCode(combos[0]->currentText()),
-                                                    combos[1]->currentText());
+                   : modWeatherArea::GetSubAreaCode(
+                         modWeatherArea::GetAreaCode(combos[0]->currentText()),
+                         combos[1]->currentText());
         name = combos[0]->currentText() + combos[1]->currentText();
     };
     area(cboArea1, c.weather_strArea_code1, c.weather_strArea_name1);
@@ -564,9 +584,11 @@ void frmConfig::config_apply()
     if (QListWidgetItem* item = lstSkins->currentItem()) {
         const QString text = item->text();
         const int open = text.indexOf(u'['), close = text.indexOf(u']');
-        const QString name = open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+        const QString name =
+            open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
         modConfig::SkinCapsType caps;
-        if (!name.isEmpty() && modConfig::skin_check_caps(caps, item->data(Qt::UserRole).toString()))
+        if (!name.isEmpty() &&
+            modConfig::skin_check_caps(caps, item->data(Qt::UserRole).toString()))
             c.strSkin_name = name;
     }
     m_panel->set_panel_settings(m_edit_config, m_bInet_changed);
@@ -574,20 +596,16 @@ void frmConfig::config_apply()
 
 void frmConfig::onOk()
 {
-    if (!validateAll())
-        return;
-    if (m_bChanged)
-        config_apply();
+    if (!validateAll()) return;
+    if (m_bChanged) config_apply();
     config_clear_changed();
     accept();
 }
 
 void frmConfig::onApply()
 {
-    if (!validateAll())
-        return;
-    if (m_bChanged)
-        config_apply();
+    if (!validateAll()) return;
+    if (m_bChanged) config_apply();
     config_clear_changed();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "infopanel/modConfig.h"
-
 #include <QDialog>
-
 #include <array>
 #include <functional>
+
+#include "infopanel/modConfig.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,15 +1,15 @@
 #include "infopanel/frmPanel.h"
 
-#include "infopanel/BuiltinParts.h"
-#include "infopanel/IconBar.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/modConfig.h"
-
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/IconBar.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/modConfig.h"
 
 namespace infopanel {
 
@@ -17,8 +17,8 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmPanel"));
     setWindowTitle(QString::fromUtf8("Lumora６"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     m_bars[0] = new IconBar(IconBar::Top, &m_iconState, this);
     m_bars[1] = new IconBar(IconBar::Bottom, &m_iconState, this);
     new IconBarWatch(&m_iconState, this);
@@ -39,16 +39,14 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
     m_calendarTitle = title(QStringLiteral("imgCalendar_title"));
     m_infoTitle = title(QStringLiteral("imgInfo_title"));
     m_recipesTitle = title(QStringLiteral("imgRecipes_title"));
-    for (int n = 0; n < 4; ++n)
-        m_titles[n] = title(QStringLiteral("imgTitles%1").arg(n));
+    for (int n = 0; n < 4; ++n) m_titles[n] = title(QStringLiteral("imgTitles%1").arg(n));
 
     m_ownParts << new FramePart(QStringLiteral("ctlInfo"), QString::fromUtf8("お知らせ"), this)
                << new FramePart(QStringLiteral("ctlMemo"), QString::fromUtf8("メモ"), this)
                << new PicturesPart(this) << new ClockPart(this) << new TimerPart(this);
     for (PanelPart* p : std::as_const(m_ownParts)) {
         p->hide();
-        if (p->objectName() == QStringLiteral("ctlTimer"))
-            p->installEventFilter(this);
+        if (p->objectName() == QStringLiteral("ctlTimer")) p->installEventFilter(this);
     }
 
     tmrIcon_anim.setInterval(170);
@@ -75,8 +73,7 @@ QString frmPanel::resFolder() { return modConfig::paths().programFolder + QStrin
 PanelPart* frmPanel::ownPart(const QString& name) const
 {
     for (const auto& p : m_ownParts) {
-        if (p && p->objectName() == name)
-            return p;
+        if (p && p->objectName() == name) return p;
     }
     return nullptr;
 }
@@ -121,15 +118,15 @@ void frmPanel::free_button_pictures() { m_buttonStrip = QPixmap(); }
 
 void frmPanel::draw_button(int i)
 {
-    if (i < 0 || i > 5)
-        return;
+    if (i < 0 || i > 5) return;
     const int col = i == m_buttonIndex ? m_buttonState : 0;
     const int row = i == 5 ? 0 : 1;
     if (m_buttonStrip.isNull()) {
         m_buttons[i]->setPixmap(QPixmap());
         return;
     }
-    m_buttons[i]->setPixmap(m_buttonStrip.copy(col * m_buttonW, row * m_buttonH, m_buttonW, m_buttonH));
+    m_buttons[i]->setPixmap(
+        m_buttonStrip.copy(col * m_buttonW, row * m_buttonH, m_buttonW, m_buttonH));
 }
 
 void frmPanel::show_button(int i)
@@ -155,7 +152,8 @@ bool frmPanel::load_title_pictures(const PanelSkinType& skin)
         label->setGeometry(left, top, pic.width(), pic.height());
         label->show();
     };
-    load(m_infoTitle, resFolder() + QStringLiteral("info.png"), skin.info_lngTitle_left, skin.info_lngTitle_top);
+    load(m_infoTitle, resFolder() + QStringLiteral("info.png"), skin.info_lngTitle_left,
+         skin.info_lngTitle_top);
     load(m_recipesTitle, resFolder() + QStringLiteral("recipes.png"), skin.recipes_lngTitle_left,
          skin.recipes_lngTitle_top);
     return true;
@@ -171,8 +169,7 @@ void frmPanel::free_title_pictures()
 
 bool frmPanel::set_button_pressed(int i)
 {
-    if (m_buttonIndex == i && m_buttonState == 2)
-        return false;
+    if (m_buttonIndex == i && m_buttonState == 2) return false;
     m_buttonIndex = i;
     m_buttonState = 2;
     return true;
@@ -180,8 +177,7 @@ bool frmPanel::set_button_pressed(int i)
 
 bool frmPanel::set_button_hover(int i)
 {
-    if (m_buttonIndex == i && m_buttonState == 1)
-        return false;
+    if (m_buttonIndex == i && m_buttonState == 1) return false;
     m_buttonIndex = i;
     m_buttonState = 1;
     return true;
@@ -189,8 +185,7 @@ bool frmPanel::set_button_hover(int i)
 
 bool frmPanel::set_button_normal(int i)
 {
-    if (m_buttonIndex == i && m_buttonState == 0)
-        return false;
+    if (m_buttonIndex == i && m_buttonState == 0) return false;
     m_buttonState = 0;
     return true;
 }
@@ -199,54 +194,50 @@ void frmPanel::onButtonEvent(int i, QEvent* event)
 {
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint pos = me->position().toPoint();
-    const bool inside = pos.x() >= 0 && pos.y() >= 0 && pos.x() < m_buttons[i]->width()
-                        && pos.y() < m_buttons[i]->height();
+    const bool inside = pos.x() >= 0 && pos.y() >= 0 && pos.x() < m_buttons[i]->width() &&
+                        pos.y() < m_buttons[i]->height();
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (set_button_pressed(i))
-            draw_button(i);
-        break;
-    case QEvent::MouseMove:
-        if (m_buttonIndex == i && m_buttonState == 2)
-            break;  // the pressed picture stays while the pointer is off the button
-        if (inside) {
-            if (set_button_hover(i)) {
+        case QEvent::MouseButtonPress:
+            if (set_button_pressed(i)) draw_button(i);
+            break;
+        case QEvent::MouseMove:
+            if (m_buttonIndex == i && m_buttonState == 2)
+                break;  // the pressed picture stays while the pointer is off the button
+            if (inside) {
+                if (set_button_hover(i)) {
+                    draw_button(i);
+                    m_buttons[i]->setCursor(Qt::PointingHandCursor);
+                }
+            } else if (set_button_normal(i)) {
                 draw_button(i);
-                m_buttons[i]->setCursor(Qt::PointingHandCursor);
+                m_buttons[i]->unsetCursor();
             }
-        } else if (set_button_normal(i)) {
+            break;
+        case QEvent::MouseButtonRelease:
+            if (!(m_buttonIndex == i && m_buttonState == 2)) break;
+            if (!inside) {
+                if (set_button_normal(i)) draw_button(i);
+                m_buttons[i]->unsetCursor();
+                break;
+            }
+            set_button_hover(i);
             draw_button(i);
-            m_buttons[i]->unsetCursor();
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (!(m_buttonIndex == i && m_buttonState == 2))
+            if (i == 5)
+                m_owner->restore_enlarged_part();
+            else
+                m_owner->enlarge_part(i);
             break;
-        if (!inside) {
-            if (set_button_normal(i))
-                draw_button(i);
-            m_buttons[i]->unsetCursor();
+        default:
             break;
-        }
-        set_button_hover(i);
-        draw_button(i);
-        if (i == 5)
-            m_owner->restore_enlarged_part();
-        else
-            m_owner->enlarge_part(i);
-        break;
-    default:
-        break;
     }
 }
 
 bool frmPanel::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
-    const bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseMove
-                       || t == QEvent::MouseButtonRelease;
-    if (!mouse)
-        return QWidget::eventFilter(watched, event);
+    const bool mouse =
+        t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
+    if (!mouse) return QWidget::eventFilter(watched, event);
     for (int i = 0; i < 6; ++i) {
         if (watched == m_buttons[i]) {
             onButtonEvent(i, event);
@@ -279,8 +270,7 @@ void frmPanel::mousePressEvent(QMouseEvent* e)
 
 void frmPanel::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!m_bDragging || e->buttons() != Qt::LeftButton)
-        return;
+    if (!m_bDragging || e->buttons() != Qt::LeftButton) return;
     const QPoint now = e->globalPosition().toPoint();
     move(pos() + (now - m_ptDrag));
     m_ptDrag = now;
@@ -289,8 +279,7 @@ void frmPanel::mouseMoveEvent(QMouseEvent* e)
 void frmPanel::mouseReleaseEvent(QMouseEvent* e)
 {
     m_bDragging = false;
-    if (e->button() == Qt::RightButton)
-        m_menu->popup(e->globalPosition().toPoint());
+    if (e->button() == Qt::RightButton) m_menu->popup(e->globalPosition().toPoint());
 }
 
 void frmPanel::closeEvent(QCloseEvent* e)

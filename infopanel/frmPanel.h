@@ -1,15 +1,14 @@
 #pragma once
 
-#include "infopanel/IconBar.h"
-#include "infopanel/modSkin.h"
-
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
 #include <array>
+
+#include "infopanel/IconBar.h"
+#include "infopanel/modSkin.h"
 
 class QMenu;
 

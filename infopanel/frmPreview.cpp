@@ -1,15 +1,14 @@
 #include "infopanel/frmPreview.h"
 
-#include "common/ui/basModalShow.h"
-#include "platform/printer/Printer.h"
-
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <cmath>
+
+#include "common/ui/basModalShow.h"
+#include "platform/printer/Printer.h"
 
 namespace infopanel {
 
@@ -17,16 +16,16 @@ using namespace common::basModalShow;
 
 bool print_picture_to_fit_page(platform::printer::Printer& printer, const QImage& picture)
 {
-    if (picture.isNull() || picture.height() == 0)
-        return false;
+    if (picture.isNull() || picture.height() == 0) return false;
     printer.setOrientation(picture.height() >= picture.width() ? 1 : 2);
     const double pictureRatio = double(picture.width()) / picture.height();
     // Millimetres, measured from the printable area's corner.
     printer.setScaleMode(6);
     const QRectF area = printer.qprinter().pageLayout().paintRect(QPageLayout::Millimeter);
     if (area.height() <= 0 || area.width() <= 0) {
-        FncMsgBox(QString::fromUtf8("印刷中にエラーが発生しました。プリンターの状態を確認してください。"),
-                  vbOKOnly | vbExclamation);
+        FncMsgBox(
+            QString::fromUtf8("印刷中にエラーが発生しました。プリンターの状態を確認してください。"),
+            vbOKOnly | vbExclamation);
         return false;
     }
     const double printerRatio = area.width() / area.height();
@@ -44,10 +43,10 @@ bool print_picture_to_fit_page(platform::printer::Printer& printer, const QImage
 }
 
 frmPreview::frmPreview(const QImage& page, platform::printer::Printer* printer, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
-    , m_page(page)
-    , m_printer(printer)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_page(page),
+      m_printer(printer)
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QString::fromUtf8("印刷プレビュー"));
@@ -59,9 +58,11 @@ frmPreview::frmPreview(const QImage& page, platform::printer::Printer* printer, 
     const int h = page.width() > 0 ? int(std::lround(double(page.height()) * w / page.width())) : 0;
     picPreview->setFixedSize(w, h);
     if (!page.isNull())
-        picPreview->setPixmap(QPixmap::fromImage(page.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        picPreview->setPixmap(
+            QPixmap::fromImage(page.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     layout->addWidget(picPreview);
-    layout->addWidget(new QLabel(QString::fromUtf8("このイメージを用紙サイズに合わせて印刷します｡"), this));
+    layout->addWidget(
+        new QLabel(QString::fromUtf8("このイメージを用紙サイズに合わせて印刷します｡"), this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* ok = new QPushButton(QString::fromUtf8("印刷"), this);
@@ -74,7 +75,8 @@ frmPreview::frmPreview(const QImage& page, platform::printer::Printer* printer, 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (FncMsgBox(QString::fromUtf8("印刷しますか？"), vbYesNo | vbQuestion) != vbNo)
-            print_picture_to_fit_page(m_printer ? *m_printer : platform::printer::systemPrinter(), m_page);
+            print_picture_to_fit_page(m_printer ? *m_printer : platform::printer::systemPrinter(),
+                                      m_page);
         accept();
     });
 }

@@ -1,12 +1,12 @@
 #include "infopanel/frmSupport.h"
 
-#include "infopanel/modConfig.h"
-
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+
+#include "infopanel/modConfig.h"
 
 namespace infopanel {
 
@@ -17,26 +17,33 @@ SupportButton::SupportButton(int index, QWidget* parent) : QWidget(parent), m_in
 
 void SupportButton::paintEvent(QPaintEvent*)
 {
-    if (picture.isNull())
-        return;
+    if (picture.isNull()) return;
     QPainter p(this);
     p.drawPixmap(0, 0, picture);
 }
 
 void SupportButton::mousePressEvent(QMouseEvent*) { Q_EMIT pressed(m_index); }
-void SupportButton::mouseMoveEvent(QMouseEvent* e) { Q_EMIT moved(m_index, e->position().toPoint()); }
-void SupportButton::mouseReleaseEvent(QMouseEvent* e) { Q_EMIT released(m_index, e->position().toPoint()); }
+void SupportButton::mouseMoveEvent(QMouseEvent* e)
+{
+    Q_EMIT moved(m_index, e->position().toPoint());
+}
+void SupportButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    Q_EMIT released(m_index, e->position().toPoint());
+}
 // Without a held button the pointer leaving is a move outside: the look goes back to normal.
 void SupportButton::leaveEvent(QEvent*) { Q_EMIT moved(m_index, QPoint(-1, -1)); }
 
 frmSupport::frmSupport(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSupport"));
     setWindowTitle(QString::fromUtf8("サポート"));
     setModal(true);
-    shellOpen = [](const QString& file, const QString&) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    shellOpen = [](const QString& file, const QString&) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    };
     for (int i = 0; i < 2; ++i) {
         picButtons[size_t(i)] = new SupportButton(i, this);
         // Moves are wanted without a button held: the hover look follows the pointer.
@@ -71,8 +78,8 @@ bool frmSupport::load_button_pictures()
     picButtons[0]->setGeometry(47, 42, m_cell.width(), m_cell.height());
     picButtons[1]->setGeometry(47, 124, m_cell.width(), m_cell.height());
     QPixmap strip;
-    if (!strip.load(res + QStringLiteral("supbtn.bmp")) || strip.width() < 3 * m_cell.width()
-        || strip.height() < 2 * m_cell.height()) {
+    if (!strip.load(res + QStringLiteral("supbtn.bmp")) || strip.width() < 3 * m_cell.width() ||
+        strip.height() < 2 * m_cell.height()) {
         m_strip = QPixmap();
         return false;
     }
@@ -82,19 +89,18 @@ bool frmSupport::load_button_pictures()
 
 void frmSupport::draw_button(int n)
 {
-    if (n < 0 || n > 1)
-        return;
+    if (n < 0 || n > 1) return;
     const int column = n == m_lngSupport_button ? m_lngSupport_state : 0;
     picButtons[size_t(n)]->picture =
         m_strip.isNull() ? QPixmap()
-                         : m_strip.copy(column * m_cell.width(), n * m_cell.height(), m_cell.width(), m_cell.height());
+                         : m_strip.copy(column * m_cell.width(), n * m_cell.height(),
+                                        m_cell.width(), m_cell.height());
     picButtons[size_t(n)]->update();
 }
 
 bool frmSupport::button_set_pressed(int n)
 {
-    if (n == m_lngSupport_button && m_lngSupport_state == 2)
-        return false;
+    if (n == m_lngSupport_button && m_lngSupport_state == 2) return false;
     m_lngSupport_button = n;
     m_lngSupport_state = 2;
     return true;
@@ -102,8 +108,7 @@ bool frmSupport::button_set_pressed(int n)
 
 bool frmSupport::button_set_hover(int n)
 {
-    if (n == m_lngSupport_button && m_lngSupport_state == 1)
-        return false;
+    if (n == m_lngSupport_button && m_lngSupport_state == 1) return false;
     m_lngSupport_button = n;
     m_lngSupport_state = 1;
     return true;
@@ -111,8 +116,7 @@ bool frmSupport::button_set_hover(int n)
 
 bool frmSupport::button_set_normal(int n)
 {
-    if (n == m_lngSupport_button && m_lngSupport_state == 0)
-        return false;
+    if (n == m_lngSupport_button && m_lngSupport_state == 0) return false;
     m_lngSupport_state = 0;
     return true;
 }
@@ -130,23 +134,21 @@ void frmSupport::onPressed(int n)
     const int before = m_lngSupport_button;
     if (button_set_pressed(n)) {
         draw_button(n);
-        if (before != n)
-            draw_button(before);
+        if (before != n) draw_button(before);
     }
 }
 
 void frmSupport::onMoved(int n, const QPoint& pos)
 {
-    if (n == m_lngSupport_button && m_lngSupport_state == 2)
-        return;
+    if (n == m_lngSupport_button && m_lngSupport_state == 2) return;
     SupportButton* b = picButtons[size_t(n)];
-    const bool inside = pos.x() >= 0 && pos.x() < b->width() && pos.y() >= 0 && pos.y() <= b->height();
+    const bool inside =
+        pos.x() >= 0 && pos.x() < b->width() && pos.y() >= 0 && pos.y() <= b->height();
     if (inside) {
         const int before = m_lngSupport_button;
         if (button_set_hover(n)) {
             draw_button(n);
-            if (before != n)
-                draw_button(before);
+            if (before != n) draw_button(before);
             setHand(n, true);
         }
     } else if (button_set_normal(n)) {
@@ -157,10 +159,10 @@ void frmSupport::onMoved(int n, const QPoint& pos)
 
 void frmSupport::onReleased(int n, const QPoint& pos)
 {
-    if (!(n == m_lngSupport_button && m_lngSupport_state == 2))
-        return;
+    if (!(n == m_lngSupport_button && m_lngSupport_state == 2)) return;
     SupportButton* b = picButtons[size_t(n)];
-    const bool inside = pos.x() >= 0 && pos.x() < b->width() && pos.y() >= 0 && pos.y() <= b->height();
+    const bool inside =
+        pos.x() >= 0 && pos.x() < b->width() && pos.y() >= 0 && pos.y() <= b->height();
     if (!inside) {
         if (button_set_normal(n)) {
             draw_button(n);

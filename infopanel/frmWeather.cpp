@@ -1,11 +1,11 @@
 #include "infopanel/frmWeather.h"
 
-#include "infopanel/IconBar.h"
-#include "platform/text/Cp932.h"
-
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+#include "infopanel/IconBar.h"
+#include "platform/text/Cp932.h"
 
 namespace infopanel {
 
@@ -19,8 +19,8 @@ constexpr int kLastFrame = 1;
 QString icon_date_text(const QDate& date)
 {
     static const char* const kDays[] = {"日", "月", "火", "水", "木", "金", "土"};
-    return platform::text::toWide(QString::number(date.day())) + u'('
-           + QString::fromUtf8(kDays[date.dayOfWeek() % 7]) + u')';
+    return platform::text::toWide(QString::number(date.day())) + u'(' +
+           QString::fromUtf8(kDays[date.dayOfWeek() % 7]) + u')';
 }
 
 QString icon_rain_text(int32_t v)
@@ -40,8 +40,8 @@ QPoint frmWeather::place(int i)
 }
 
 frmWeather::frmWeather(const IconBar* top, int32_t backColor, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_top(top),
       m_back(QColor(backColor & 0xFF, (backColor >> 8) & 0xFF, (backColor >> 16) & 0xFF))
 {
@@ -63,16 +63,21 @@ frmWeather::frmWeather(const IconBar* top, int32_t backColor, QWidget* parent)
         m_lblArea[area]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_lblArea[area]->setText(QString());
         for (int k = 0; k < 3; ++k)
-            m_lblRain[area * 5 + k] = label(QStringLiteral("lblRain%1").arg(area * 5 + k), 110 + k * 46, y + 165, 40);
+            m_lblRain[area * 5 + k] =
+                label(QStringLiteral("lblRain%1").arg(area * 5 + k), 110 + k * 46, y + 165, 40);
         for (int k = 0; k < 2; ++k)
-            m_lblRain[area * 5 + 3 + k] = label(QStringLiteral("lblRain%1").arg(area * 5 + 3 + k), 360 + k * 46, y + 165, 40);
-        m_lblTemperature[area * 2] = label(QStringLiteral("lblTemperature%1").arg(area * 2), 450, y + 108, 60);
+            m_lblRain[area * 5 + 3 + k] =
+                label(QStringLiteral("lblRain%1").arg(area * 5 + 3 + k), 360 + k * 46, y + 165, 40);
+        m_lblTemperature[area * 2] =
+            label(QStringLiteral("lblTemperature%1").arg(area * 2), 450, y + 108, 60);
         m_lblTemperature[area * 2]->setStyleSheet(QStringLiteral("color: red;"));
-        m_lblTemperature[area * 2 + 1] = label(QStringLiteral("lblTemperature%1").arg(area * 2 + 1), 450, y + 132, 60);
+        m_lblTemperature[area * 2 + 1] =
+            label(QStringLiteral("lblTemperature%1").arg(area * 2 + 1), 450, y + 132, 60);
         m_lblTemperature[area * 2 + 1]->setStyleSheet(QStringLiteral("color: blue;"));
     }
     for (int i = 0; i < 4; ++i) {
-        m_lblDate[i] = label(QStringLiteral("lblDate%1").arg(i), place(i).x() - 10, place(i).y() - 24, 80);
+        m_lblDate[i] =
+            label(QStringLiteral("lblDate%1").arg(i), place(i).x() - 10, place(i).y() - 24, 80);
         m_lblDate[i]->setText(QString());
     }
     m_cmdClose = new QPushButton(QString::fromUtf8("閉じる"), this);
@@ -98,14 +103,14 @@ void frmWeather::fill(const std::array<modInet::WeatherType, 2>& records)
             m_shown[area * 2] = m_shown[area * 2 + 1] = false;
             continue;
         }
-        m_shown[area * 2] = m_top->icon_load_weather_picture(m_pictures[area * 2], w.weather1, true);
-        m_shown[area * 2 + 1] = m_top->icon_load_weather_picture(m_pictures[area * 2 + 1], w.weather2, false);
-        if (area == 0 || !records[0].valid)
-            dates(w.timestamp.date());
+        m_shown[area * 2] =
+            m_top->icon_load_weather_picture(m_pictures[area * 2], w.weather1, true);
+        m_shown[area * 2 + 1] =
+            m_top->icon_load_weather_picture(m_pictures[area * 2 + 1], w.weather2, false);
+        if (area == 0 || !records[0].valid) dates(w.timestamp.date());
         m_lblArea[area]->setText(w.areaname);
         const int32_t rains[] = {w.rain11, w.rain12, w.rain13, w.rain21, w.rain22};
-        for (int k = 0; k < 5; ++k)
-            m_lblRain[area * 5 + k]->setText(icon_rain_text(rains[k]));
+        for (int k = 0; k < 5; ++k) m_lblRain[area * 5 + k]->setText(icon_rain_text(rains[k]));
         m_lblTemperature[area * 2]->setText(icon_temperature_text(w.high2));
         m_lblTemperature[area * 2 + 1]->setText(icon_temperature_text(w.low2));
     }
@@ -115,18 +120,17 @@ void frmWeather::fill(const std::array<modInet::WeatherType, 2>& records)
 
 void frmWeather::icon_draw_weather_dialog(bool redrawAll)
 {
-    if (m_nesting > 0)
-        return;
+    if (m_nesting > 0) return;
     ++m_nesting;
     for (int i = 0; i < 4; ++i) {
         if (m_shown[i])
-            m_top->icon_draw_weather_picture(m_canvas, place(i).x(), place(i).y(), m_pictures[i], m_frame, 0, m_back);
+            m_top->icon_draw_weather_picture(m_canvas, place(i).x(), place(i).y(), m_pictures[i],
+                                             m_frame, 0, m_back);
         else if (redrawAll)
             m_top->icon_draw_weather_picture(m_canvas, place(i).x(), place(i).y(),
                                              m_top->strip(IconBar::StripInet2), 0, 0, m_back);
     }
-    if (++m_frame > kLastFrame)
-        m_frame = kFirstFrame;
+    if (++m_frame > kLastFrame) m_frame = kFirstFrame;
     update();
     --m_nesting;
 }

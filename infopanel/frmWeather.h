@@ -1,12 +1,11 @@
 #pragma once
 
-#include "infopanel/modInet.h"
-
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
-
 #include <array>
+
+#include "infopanel/modInet.h"
 
 class QLabel;
 class QPushButton;

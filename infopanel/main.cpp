@@ -1,19 +1,20 @@
-#include "infopanel/BuiltinParts.h"
-#include "infopanel/SuiteMenuControl.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/modMain.h"
-#include "common/ui/basModalShow.h"
-#include "platform/uiprobe/UiProbe.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include "common/ui/basModalShow.h"
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/SuiteMenuControl.h"
+#include "infopanel/modMain.h"
+#include "platform/uiprobe/UiProbe.h"
 
 namespace {
 
 QString programFolder()
 {
-    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora6/infopanel/");
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora6/infopanel/");
     if (QFileInfo::exists(installed + QStringLiteral("skins")))
         return QDir::cleanPath(installed) + u'/';
     return QCoreApplication::applicationDirPath() + u'/';
@@ -25,8 +26,7 @@ QString pluginFolder()
 {
     const QString installed =
         QCoreApplication::applicationDirPath() + QStringLiteral("/" INFOPANEL_PLUGIN_DIR_FROM_BIN);
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed) + u'/';
+    if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed) + u'/';
     return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/");
 }
 
@@ -48,12 +48,12 @@ int main(int argc, char** argv)
     options.arguments = app.arguments().mid(1);
     options.menu = &menu;
     options.showMessage = [](const QString& text) {
-        common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
-                                        QString::fromUtf8("Lumora６"));
+        common::basModalShow::FncMsgBox(
+            text, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
+            QString::fromUtf8("Lumora６"));
     };
     infopanel::modMain::StartResult start = infopanel::modMain::Main(options);
-    if (!start.run)
-        return 0;
+    if (!start.run) return 0;
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     const int rc = app.exec();
     infopanel::modMain::releaseInstance();

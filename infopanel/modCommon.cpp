@@ -1,12 +1,12 @@
 #include "infopanel/modCommon.h"
 
-#include "platform/text/Cp932.h"
-
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include "platform/text/Cp932.h"
 
 namespace infopanel::modCommon {
 
@@ -24,15 +24,17 @@ std::optional<QRect>& testWorkArea()
 
 void appendLine(const QString& line, bool replace)
 {
-    if (logFolder().isEmpty())
-        return;
+    if (logFolder().isEmpty()) return;
     QFile f(logFile());
     if (!f.open(replace ? (QIODevice::WriteOnly | QIODevice::Truncate) : QIODevice::Append))
         return;  // a log that cannot be written never stops the panel
     f.write(line.toUtf8() + "\r\n");
 }
 
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
 }  // namespace
 
 void setLogFolder(const QString& panelFolder) { logFolder() = panelFolder; }
@@ -70,16 +72,14 @@ void setScreenSizeForTests(const QSize& size) { testScreenSize() = size; }
 
 int get_screen_size_mode()
 {
-    if (testScreenSize().isValid())
-        return get_screen_size_mode(testScreenSize());
+    if (testScreenSize().isValid()) return get_screen_size_mode(testScreenSize());
     const QScreen* screen = QGuiApplication::primaryScreen();
     return get_screen_size_mode(screen ? screen->size() : QSize(1024, 768));
 }
 
 QRect workArea()
 {
-    if (testWorkArea())
-        return *testWorkArea();
+    if (testWorkArea()) return *testWorkArea();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
@@ -95,12 +95,10 @@ QPoint fit_in_work_area(QPoint r, const QSize& size, const QRect& area)
 {
     int x = std::max(r.x(), 0);
     int y = std::max(r.y(), 0);
-    const int right = area.right() + 1;   // the rectangle's right edge as the system reports it
+    const int right = area.right() + 1;  // the rectangle's right edge as the system reports it
     const int bottom = area.bottom() + 1;
-    if (x + size.width() - 1 > right)
-        x = right - size.width() + 1;
-    if (y + size.height() - 1 > bottom)
-        y = bottom - size.height() + 1;
+    if (x + size.width() - 1 > right) x = right - size.width() + 1;
+    if (y + size.height() - 1 > bottom) y = bottom - size.height() + 1;
     return QPoint(area.left() + x, area.top() + y);
 }
 
@@ -132,10 +130,8 @@ QString fit_to_bytes(QString& text, int n)
         return QString();
     }
     const int b = platform::text::cp932Length(text);
-    if (b == n)
-        return text;
-    if (b < n)
-        return text + QString(n - b, u' ');
+    if (b == n) return text;
+    if (b < n) return text + QString(n - b, u' ');
     QString out;
     int count = 0;
     for (const QChar c : text) {
@@ -145,8 +141,7 @@ QString fit_to_bytes(QString& text, int n)
             count += len;
             continue;
         }
-        if (count + len == n + 1 && len == 2)
-            out += u' ';
+        if (count + len == n + 1 && len == 2) out += u' ';
         break;
     }
     return out;
@@ -163,8 +158,7 @@ QStringList split_command_line(const QString& line, int maxWords)
             inQuotes = !inQuotes;
         } else if (inQuotes || (c != u' ' && c != u'\t')) {
             if (!inWord) {
-                if (words.size() - 1 == maxWords)
-                    break;
+                if (words.size() - 1 == maxWords) break;
                 words << QString();
                 inWord = true;
             }

@@ -1,17 +1,17 @@
 #include "infopanel/modConfig.h"
 
-#include "infopanel/PanelSecret.h"
-#include "infopanel/modCommon.h"
-#include "platform/ini/Profile.h"
-#include "platform/paths/Paths.h"
-#include "platform/registry/Registry.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QNetworkInformation>
 #include <QSaveFile>
+
+#include "infopanel/PanelSecret.h"
+#include "infopanel/modCommon.h"
+#include "platform/ini/Profile.h"
+#include "platform/paths/Paths.h"
+#include "platform/registry/Registry.h"
 
 namespace infopanel::modConfig {
 
@@ -43,8 +43,7 @@ QString& g_strSkin_error()
 QString default_data_folder()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
     const QString folder = withSlash(base) + QStringLiteral("lumora6/data/");
     platform::paths::makePath(folder);
     return folder;
@@ -81,12 +80,11 @@ int& connectionOverride()
 
 int machineConnectionDefault()
 {
-    if (connectionOverride() >= 0)
-        return connectionOverride();
+    if (connectionOverride() >= 0) return connectionOverride();
     if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
         const auto r = QNetworkInformation::instance()->reachability();
-        if (r == QNetworkInformation::Reachability::Online
-            || r == QNetworkInformation::Reachability::Site)
+        if (r == QNetworkInformation::Reachability::Online ||
+            r == QNetworkInformation::Reachability::Site)
             return 2;
     }
     return 0;
@@ -94,12 +92,16 @@ int machineConnectionDefault()
 
 void setMachineConnectionDefaultForTests(int type) { connectionOverride() = type; }
 
-QString defaultWeatherUrl() { return QStringLiteral("https://weather.orvanta.jp/lumora/panel/tenki2/"); }
+QString defaultWeatherUrl()
+{
+    return QStringLiteral("https://weather.orvanta.jp/lumora/panel/tenki2/");
+}
 QString defaultNtpServer() { return QStringLiteral("ntp.nict.jp"); }
 
 namespace {
 
-QString str(const QString& file, const char* section, const char* key, const QString& def = QString())
+QString str(const QString& file, const char* section, const char* key,
+            const QString& def = QString())
 {
     return ini::getString(file, QString::fromLatin1(section), QString::fromLatin1(key), def, 256);
 }
@@ -138,8 +140,7 @@ bool load_panel_config(const QString&, PanelConfigType& cfg, int screenSizeMode)
     cfg.strPath = p.installFolder;
     cfg.strData_folder = p.panelFolder;
     cfg.strSkin_name = str(f, "Generic", "SkinName", QStringLiteral("default"));
-    if (cfg.strSkin_name.isEmpty())
-        cfg.strSkin_name = QStringLiteral("default");
+    if (cfg.strSkin_name.isEmpty()) cfg.strSkin_name = QStringLiteral("default");
     cfg.panel_lngLeft = num(f, "Panel", "Left", 0);
     cfg.panel_lngTop = num(f, "Panel", "Top", 0);
     cfg.menu_lngLeft = num(f, "Menu", "Left", -12345);
@@ -188,8 +189,7 @@ bool load_panel_config(const QString&, PanelConfigType& cfg, int screenSizeMode)
 
     cfg.clock_strNTP_server = str(f, "Clock", "NTPServer", defaultNtpServer());
     cfg.clock_lngSynchronize_NTP = num(f, "Clock", "SynchronizeNTP", 1);
-    if (cfg.clock_strNTP_server.isEmpty())
-        cfg.clock_lngSynchronize_NTP = 0;
+    if (cfg.clock_strNTP_server.isEmpty()) cfg.clock_lngSynchronize_NTP = 0;
 
     cfg.pictures_lngSlide_show = num(f, "Pictures", "SlideShow", 1);
     cfg.pictures_lngSlide_show_interval =
@@ -201,8 +201,8 @@ bool load_panel_config(const QString&, PanelConfigType& cfg, int screenSizeMode)
                 QString::fromLatin1(kDefaultPlugins[n]));
     }
     g_bSkin_slots_shifted() = false;
-    if (cfg.plugin_arrClass_name[1] == QStringLiteral("Panel.RedidaveDeroPlugin")
-        && screenSizeMode == 800) {
+    if (cfg.plugin_arrClass_name[1] == QStringLiteral("Panel.RedidaveDeroPlugin") &&
+        screenSizeMode == 800) {
         cfg.plugin_arrClass_name[1] = cfg.plugin_arrClass_name[2];
         cfg.plugin_arrClass_name[2] = cfg.plugin_arrClass_name[3];
         cfg.plugin_arrClass_name[3].clear();
@@ -290,17 +290,24 @@ bool skin_check_caps(SkinCapsType& caps, const QString& strName)
     }
     caps.strDescription = ini::getString(caps.strCaps_path, QStringLiteral("Caps"),
                                          QStringLiteral("Description"), QString(), 21);
-    caps.bMode1024 = ini::getInt(caps.strCaps_path, QStringLiteral("Caps"), QStringLiteral("Mode1024"), 0) != 0;
-    caps.bMode800 = ini::getInt(caps.strCaps_path, QStringLiteral("Caps"), QStringLiteral("Mode800"), 0) != 0;
+    caps.bMode1024 =
+        ini::getInt(caps.strCaps_path, QStringLiteral("Caps"), QStringLiteral("Mode1024"), 0) != 0;
+    caps.bMode800 =
+        ini::getInt(caps.strCaps_path, QStringLiteral("Caps"), QStringLiteral("Mode800"), 0) != 0;
     if (!caps.bMode1024 && !caps.bMode800) {
-        g_strSkin_error() = u'[' + strName + QStringLiteral("]1024, 800いずれかのモードをサポートしている必要があります");
+        g_strSkin_error() =
+            u'[' + strName +
+            QStringLiteral("]1024, 800いずれかのモードをサポートしている必要があります");
         return false;
     }
-    if (caps.bMode1024 && !platform::paths::fileExists(caps.strDir + QStringLiteral("skin1024.def"))) {
-        g_strSkin_error() = u'[' + strName + QStringLiteral("]1024モードの定義ファイルがありません");
+    if (caps.bMode1024 &&
+        !platform::paths::fileExists(caps.strDir + QStringLiteral("skin1024.def"))) {
+        g_strSkin_error() =
+            u'[' + strName + QStringLiteral("]1024モードの定義ファイルがありません");
         return false;
     }
-    if (caps.bMode800 && !platform::paths::fileExists(caps.strDir + QStringLiteral("skin800.def"))) {
+    if (caps.bMode800 &&
+        !platform::paths::fileExists(caps.strDir + QStringLiteral("skin800.def"))) {
         g_strSkin_error() = u'[' + strName + QStringLiteral("]800モードの定義ファイルがありません");
         return false;
     }
@@ -318,24 +325,20 @@ QStringList list_mail_clients()
     const QStringList sections =
         ini::sectionNames(platform::registry::storeFile(Root::LocalMachine));
     for (const QString& s : sections) {
-        if (!s.startsWith(kMailClients, Qt::CaseInsensitive))
-            continue;
+        if (!s.startsWith(kMailClients, Qt::CaseInsensitive)) continue;
         const QString name = s.mid(kMailClients.size()).section(u'\\', 0, 0);
-        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
-            names << name;
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive)) names << name;
     }
     return names;
 }
 
 QString get_mailer_command(const QString& strName)
 {
-    if (strName.isEmpty())
-        return QString();
+    if (strName.isEmpty()) return QString();
     QString command;
     using platform::registry::Root;
     const QString key = kMailClients + strName + QStringLiteral("\\shell\\open\\command");
-    if (!platform::registry::keyExists(Root::LocalMachine, key))
-        return QString();
+    if (!platform::registry::keyExists(Root::LocalMachine, key)) return QString();
     platform::registry::getString(Root::LocalMachine, key, QString(), command);
     return command.left(260);
 }
@@ -352,12 +355,10 @@ bool storeMailSecretFile(const QString& user, const QString& password)
     const QString file = mailSecretFile();
     platform::paths::makePath(QFileInfo(file).absolutePath());
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    if (!out.open(QIODevice::WriteOnly)) return false;
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     out.write(user.toUtf8().toBase64() + '\n' + password.toUtf8().toBase64() + '\n');
-    if (!out.commit())
-        return false;
+    if (!out.commit()) return false;
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
@@ -365,16 +366,13 @@ bool storeMailSecretFile(const QString& user, const QString& password)
 PanelSecret::Read loadMailSecretFile(QString& user, QString& password)
 {
     QFile in(mailSecretFile());
-    if (!in.exists())
-        return PanelSecret::Read::Missing;
-    if (!in.open(QIODevice::ReadOnly))
-        return PanelSecret::Read::Unreadable;
+    if (!in.exists()) return PanelSecret::Read::Missing;
+    if (!in.open(QIODevice::ReadOnly)) return PanelSecret::Read::Unreadable;
     // A file that others may read is not trusted with a password.
     if (in.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
         return PanelSecret::Read::Unreadable;
     const QList<QByteArray> lines = in.readAll().split('\n');
-    if (lines.size() < 2)
-        return PanelSecret::Read::Unreadable;
+    if (lines.size() < 2) return PanelSecret::Read::Unreadable;
     user = QString::fromUtf8(QByteArray::fromBase64(lines[0]));
     password = QString::fromUtf8(QByteArray::fromBase64(lines[1]));
     return PanelSecret::Read::Found;
@@ -402,11 +400,9 @@ PanelSecret::Read loadMailSecret(QString& user, QString& password)
     user.clear();
     password.clear();
     const PanelSecret::Read store = PanelSecret::lookup(user, password);
-    if (store == PanelSecret::Read::Found)
-        return store;
+    if (store == PanelSecret::Read::Found) return store;
     const PanelSecret::Read file = loadMailSecretFile(user, password);
-    if (file == PanelSecret::Read::Found)
-        return file;
+    if (file == PanelSecret::Read::Found) return file;
     user.clear();
     password.clear();
     return store == PanelSecret::Read::Unreadable ? store : file;

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "infopanel/PanelSecret.h"
-
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <cstdint>
+
+#include "infopanel/PanelSecret.h"
 
 // The panel's folders, its settings file "Panel.ini" and the skin capability check.
 namespace infopanel::modConfig {
 
-struct Paths {
-    QString programFolder;   // g_strProgram_folder
-    QString installFolder;   // g_strInstall_folder
-    QString dataRoot;        // g_strData_root
-    QString panelFolder;     // g_strPanel_folder
-    QString panelIni;        // g_strPanel_ini
+struct Paths
+{
+    QString programFolder;  // g_strProgram_folder
+    QString installFolder;  // g_strInstall_folder
+    QString dataRoot;       // g_strData_root
+    QString panelFolder;    // g_strPanel_folder
+    QString panelIni;       // g_strPanel_ini
 };
 Paths& paths();
 
@@ -25,7 +25,8 @@ QString default_data_folder();
 // Reads Path and DataPath of the suite's key, fills paths() and creates the panel folder.
 bool init_panel_paths(const QString& programFolder);
 
-struct PanelConfigType {
+struct PanelConfigType
+{
     QString strPath;
     QString strData_folder;
     int32_t panel_lngLeft = 0;
@@ -44,7 +45,7 @@ struct PanelConfigType {
     bool mail_bEnabled = false;
     QString mail_strPOP3_server;
     int32_t mail_lngPOP3_port = 110;
-    QString mail_strPOP3_user;   // kept out of Panel.ini: see the mail secret store
+    QString mail_strPOP3_user;  // kept out of Panel.ini: see the mail secret store
     QString mail_strPOP3_pass;
     QString mail_strUser;
     QString mail_strPass;
@@ -85,7 +86,8 @@ bool load_panel_config(const QString& strKey, PanelConfigType& cfg, int screenSi
 bool load_panel_config(const QString& strKey, PanelConfigType& cfg);
 bool save_panel_config(const QString& strKey, const PanelConfigType& cfg);
 
-struct SkinCapsType {
+struct SkinCapsType
+{
     QString strName;
     QString strDir;
     QString strCaps_path;

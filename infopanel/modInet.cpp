@@ -1,19 +1,18 @@
 #include "infopanel/modInet.h"
 
-#include "infopanel/modWeatherArea.h"
-
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QUrl>
 #include <QTime>
+#include <QUrl>
 #include <QXmlStreamReader>
-
 #include <algorithm>
 #include <iterator>
+
+#include "infopanel/modWeatherArea.h"
 
 namespace infopanel::modInet {
 
@@ -49,15 +48,14 @@ Pop3Session::Pop3Session(QObject* parent) : QObject(parent)
     });
     connect(&m_sock, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         // The dialogue is over for the panel; the timer closes the socket later.
-        if (m_state != 0)
-            Q_EMIT countEnded();
+        if (m_state != 0) Q_EMIT countEnded();
     });
 }
 
-bool Pop3Session::pop3_start(const QString& server, int port, const QString& user, const QString& password)
+bool Pop3Session::pop3_start(const QString& server, int port, const QString& user,
+                             const QString& password)
 {
-    if (m_sock.state() != QAbstractSocket::UnconnectedState)
-        m_sock.abort();
+    if (m_sock.state() != QAbstractSocket::UnconnectedState) m_sock.abort();
     m_buffer.clear();
     m_state = 1;
     m_user = user;
@@ -65,8 +63,7 @@ bool Pop3Session::pop3_start(const QString& server, int port, const QString& use
     m_tmrTimeout.setInterval(10000);
     m_tmrTimeout.start();
     g_lngMail_count() = 0;
-    if (server.isEmpty() || port < 1 || port > 65535)
-        return false;
+    if (server.isEmpty() || port < 1 || port > 65535) return false;
     m_sock.connectToHost(server, quint16(port));
     return true;
 }
@@ -78,10 +75,7 @@ void Pop3Session::pop3_stop()
     m_state = 0;
 }
 
-void Pop3Session::send(const QByteArray& line)
-{
-    m_sock.write(line + "\r\n");
-}
+void Pop3Session::send(const QByteArray& line) { m_sock.write(line + "\r\n"); }
 
 bool Pop3Session::pop3_data_arrival(const QByteArray& reply)
 {
@@ -97,30 +91,29 @@ bool Pop3Session::pop3_data_arrival(const QByteArray& reply)
         return false;
     }
     switch (m_state) {
-    case 1:
-        m_state = 2;
-        send("USER " + m_user.toUtf8());
-        break;
-    case 2:
-        m_state = 3;
-        send("PASS " + m_pass.toUtf8());
-        break;
-    case 3:
-        m_state = 4;
-        send("STAT");
-        break;
-    case 4: {
-        const QList<QByteArray> words = reply.mid(4).trimmed().split(' ');
-        bool number = false;
-        const int n = words.isEmpty() ? 0 : words.first().toInt(&number);
-        if (number)
-            g_lngMail_count() = n;
-        m_state = 5;
-        send("QUIT");
-        break;
-    }
-    default:
-        break;
+        case 1:
+            m_state = 2;
+            send("USER " + m_user.toUtf8());
+            break;
+        case 2:
+            m_state = 3;
+            send("PASS " + m_pass.toUtf8());
+            break;
+        case 3:
+            m_state = 4;
+            send("STAT");
+            break;
+        case 4: {
+            const QList<QByteArray> words = reply.mid(4).trimmed().split(' ');
+            bool number = false;
+            const int n = words.isEmpty() ? 0 : words.first().toInt(&number);
+            if (number) g_lngMail_count() = n;
+            m_state = 5;
+            send("QUIT");
+            break;
+        }
+        default:
+            break;
     }
     return false;
 }
@@ -138,9 +131,12 @@ bool parseWeather(const QByteArray& document, WeatherType& w)
         if (xml.name() == u"weather") {
             const auto a = xml.attributes();
             w.code = a.value(QLatin1String("code")).toString();
-            w.timestamp = QDateTime::fromString(a.value(QLatin1String("timestamp")).toString(), Qt::ISODate);
-            w.expire = QDateTime::fromString(a.value(QLatin1String("expire")).toString(), Qt::ISODate);
-            seen += w.timestamp.isValid() && w.expire.isValid() && modWeatherArea::isAreaCode(w.code);
+            w.timestamp =
+                QDateTime::fromString(a.value(QLatin1String("timestamp")).toString(), Qt::ISODate);
+            w.expire =
+                QDateTime::fromString(a.value(QLatin1String("expire")).toString(), Qt::ISODate);
+            seen +=
+                w.timestamp.isValid() && w.expire.isValid() && modWeatherArea::isAreaCode(w.code);
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"area") {
                     w.areaname = xml.readElementText();
@@ -184,14 +180,12 @@ bool parseWeather(const QByteArray& document, WeatherType& w)
 
 bool weather_current(const WeatherType& w, int32_t& code, int32_t& rain, const QDateTime& now)
 {
-    if (!w.valid)
-        return false;
+    if (!w.valid) return false;
     const QDate day = w.timestamp.date();
     const QDate today = now.date();
     const int hour = now.time().hour();
     if (hour >= 6) {
-        if (day != today)
-            return false;
+        if (day != today) return false;
         code = w.weather1;
         rain = hour < 12 ? w.rain11 : hour < 18 ? w.rain12 : w.rain13;
         return true;
@@ -209,7 +203,10 @@ bool weather_current(const WeatherType& w, int32_t& code, int32_t& rain, const Q
     return false;
 }
 
-WeatherFetcher::WeatherFetcher(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this)) {}
+WeatherFetcher::WeatherFetcher(QObject* parent)
+    : QObject(parent), m_net(new QNetworkAccessManager(this))
+{
+}
 
 void WeatherFetcher::weather_set_config(const QString& folder, const QString& baseUrl)
 {
@@ -222,35 +219,30 @@ QString WeatherFetcher::savedFile(int index) const
     return m_folder + QStringLiteral("weather%1.xml").arg(index);
 }
 
-bool WeatherFetcher::weather_load_tmp_data(WeatherType& record, const QString& code, int index) const
+bool WeatherFetcher::weather_load_tmp_data(WeatherType& record, const QString& code,
+                                           int index) const
 {
     record = WeatherType{};
-    if (index < 0 || index > 1 || m_folder.isEmpty())
-        return false;
+    if (index < 0 || index > 1 || m_folder.isEmpty()) return false;
     QFile file(savedFile(index));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
-        return false;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) return false;
     WeatherType w;
-    if (!parseWeather(file.readAll(), w) || w.code != code)
-        return false;
+    if (!parseWeather(file.readAll(), w) || w.code != code) return false;
     record = w;
     return true;
 }
 
 bool WeatherFetcher::weather_refresh_area(WeatherType& record, const QString& code, int index)
 {
-    if (index < 0 || index > 1 || code.isEmpty())
-        return false;
+    if (index < 0 || index > 1 || code.isEmpty()) return false;
     // Only a five-digit code goes into the address: anything else could reach another document.
-    if (!modWeatherArea::isAreaCode(code))
-        return false;
+    if (!modWeatherArea::isAreaCode(code)) return false;
     if (record.valid && record.code == code && QDateTime::currentDateTime() < record.expire) {
         Q_EMIT areaDone(index, true);
         return true;
     }
     QFile::remove(savedFile(index));
-    if (m_replies[size_t(index)])
-        m_replies[size_t(index)]->abort();
+    if (m_replies[size_t(index)]) m_replies[size_t(index)]->abort();
     const QUrl url(m_baseUrl + code + QStringLiteral(".xml"));
     if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")) {
         record = WeatherType{};
@@ -261,15 +253,14 @@ bool WeatherFetcher::weather_refresh_area(WeatherType& record, const QString& co
     request.setTransferTimeout(m_timeoutMs);
     request.setMaximumRedirectsAllowed(3);
     // A redirect may never take an https address down to plain http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (m_ssl)
-        request.setSslConfiguration(*m_ssl);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (m_ssl) request.setSslConfiguration(*m_ssl);
     QNetworkReply* reply = m_net->get(request);
     m_records[size_t(index)] = &record;
     m_replies[size_t(index)] = reply;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxBytes || total > kMaxBytes)
-            reply->abort();
+        if (received > kMaxBytes || total > kMaxBytes) reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, index, reply] { finish(index, reply); });
     return true;
@@ -278,8 +269,7 @@ bool WeatherFetcher::weather_refresh_area(WeatherType& record, const QString& co
 void WeatherFetcher::finish(int index, QNetworkReply* reply)
 {
     reply->deleteLater();
-    if (m_replies[size_t(index)] != reply)
-        return;
+    if (m_replies[size_t(index)] != reply) return;
     m_replies[size_t(index)] = nullptr;
     WeatherType* record = m_records[size_t(index)];
     bool ok = false;
@@ -288,7 +278,8 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
         WeatherType w;
         if (body.size() <= kMaxBytes && parseWeather(body, w)) {
             QSaveFile file(savedFile(index));
-            if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit()) {
+            if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size() &&
+                file.commit()) {
                 *record = w;
                 ok = true;
             }
@@ -302,14 +293,13 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
 
 QString weather_picture_file(int32_t code, bool night, int hour)
 {
-    if (hour < 0)
-        hour = QTime::currentTime().hour();
+    if (hour < 0) hour = QTime::currentTime().hour();
     static const int32_t kNightCodes[] = {2020, 2050, 3020, 3050, 4020, 4050};
-    const bool nightCode =
-        code < 2000 || std::find(std::begin(kNightCodes), std::end(kNightCodes), code) != std::end(kNightCodes);
+    const bool nightCode = code < 2000 || std::find(std::begin(kNightCodes), std::end(kNightCodes),
+                                                    code) != std::end(kNightCodes);
     const bool dark = hour >= 18 || hour <= 5;
-    return QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0'))
-           + (night && dark && nightCode ? QStringLiteral("1.gif") : QStringLiteral("0.gif"));
+    return QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0')) +
+           (night && dark && nightCode ? QStringLiteral("1.gif") : QStringLiteral("0.gif"));
 }
 
 }  // namespace infopanel::modInet

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -52,7 +51,8 @@ private:
 };
 
 // One forecast area as the weather document gives it.
-struct WeatherType {
+struct WeatherType
+{
     bool valid = false;
     QDateTime timestamp;
     QDateTime expire;

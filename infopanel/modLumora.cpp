@@ -1,8 +1,8 @@
 #include "infopanel/modLumora.h"
 
-#include "infopanel/MenuControl.h"
-
 #include <QPointer>
+
+#include "infopanel/MenuControl.h"
 
 namespace infopanel::modLumora {
 
@@ -36,16 +36,14 @@ void LaunchApp(uint8_t code, const QVariant& sub, const QString&)
         menu()->setSubCommand(uint8_t(sub.toUInt()));
         started = menu()->start(code);
     }
-    if (!started)
-        --count();
+    if (!started) --count();
 }
 
 bool CloseAllApps() { return menu() && menu()->start(99); }
 
 int32_t lumora_close_function()
 {
-    if (--count() < 0)
-        count() = 0;
+    if (--count() < 0) count() = 0;
     return count();
 }
 

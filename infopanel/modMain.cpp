@@ -1,14 +1,5 @@
 #include "infopanel/modMain.h"
 
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/PanelDatabase.h"
-#include "infopanel/PanelPart.h"
-#include "infopanel/modCommon.h"
-#include "infopanel/modConfig.h"
-#include "infopanel/modLumora.h"
-#include "infopanel/modMemoTakeover.h"
-#include "platform/ini/Profile.h"
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -19,6 +10,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelDatabase.h"
+#include "infopanel/PanelPart.h"
+#include "infopanel/modCommon.h"
+#include "infopanel/modConfig.h"
+#include "infopanel/modLumora.h"
+#include "infopanel/modMemoTakeover.h"
+#include "platform/ini/Profile.h"
 
 namespace infopanel::modMain {
 
@@ -31,15 +31,11 @@ QString& g_strQl_argument()
 StartMode chooseStartMode(const QStringList& words)
 {
     const int n = int(words.size()) - 1;
-    if (n < 1)
-        return StartMode::Panel;
+    if (n < 1) return StartMode::Panel;
     const QString first = words[1].toLower();
-    if (first == QStringLiteral("/menu"))
-        return StartMode::Menu;
-    if (n >= 2 && first == QStringLiteral("/closeql"))
-        return StartMode::CloseQl;
-    if (n >= 2 && first == QStringLiteral("/ql"))
-        return StartMode::Ql;
+    if (first == QStringLiteral("/menu")) return StartMode::Menu;
+    if (n >= 2 && first == QStringLiteral("/closeql")) return StartMode::CloseQl;
+    if (n >= 2 && first == QStringLiteral("/ql")) return StartMode::Ql;
     return StartMode::Panel;
 }
 
@@ -62,8 +58,7 @@ bool& holdsBusName()
 // bus, its lock file in the panel folder).
 bool anotherCopyRuns()
 {
-    if (holdsBusName() || lockFile())
-        return false;
+    if (holdsBusName() || lockFile()) return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected() && bus.interface())
         return bus.interface()->isServiceRegistered(busName()).value();
@@ -79,15 +74,16 @@ bool claimInstance()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected() && bus.interface()) {
-        const auto reply = bus.interface()->registerService(
-            busName(), QDBusConnectionInterface::DontQueueService,
-            QDBusConnectionInterface::DontAllowReplacement);
-        holdsBusName() = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+        const auto reply =
+            bus.interface()->registerService(busName(), QDBusConnectionInterface::DontQueueService,
+                                             QDBusConnectionInterface::DontAllowReplacement);
+        holdsBusName() =
+            reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
         return holdsBusName();
     }
-    auto lock = std::make_unique<QLockFile>(modConfig::paths().panelFolder + QStringLiteral("Panel.lock"));
-    if (!lock->tryLock(0))
-        return false;
+    auto lock =
+        std::make_unique<QLockFile>(modConfig::paths().panelFolder + QStringLiteral("Panel.lock"));
+    if (!lock->tryLock(0)) return false;
     lockFile() = std::move(lock);
     return true;
 }
@@ -95,8 +91,10 @@ bool claimInstance()
 bool postcardProgramRuns()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()
-           && bus.interface()->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.postcardprint")).value();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()
+               ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.postcardprint"))
+               .value();
 }
 
 }  // namespace
@@ -116,12 +114,10 @@ namespace {
 // without a player or a sound device the start goes on silently.
 void playSoundDetached(const QString& file)
 {
-    if (!QFileInfo::exists(file))
-        return;
+    if (!QFileInfo::exists(file)) return;
     for (const char* player : {"pw-play", "paplay", "aplay"}) {
         const QString program = QStandardPaths::findExecutable(QLatin1String(player));
-        if (program.isEmpty())
-            continue;
+        if (program.isEmpty()) continue;
         QProcess::startDetached(program, {file});
         return;
     }
@@ -154,7 +150,8 @@ protected:
         f.setPixelSize(16);
         f.setBold(false);
         p.setFont(f);
-        p.drawText(rect().adjusted(0, 70, 0, 0), Qt::AlignCenter, QString::fromUtf8("生活情報パネル"));
+        p.drawText(rect().adjusted(0, 70, 0, 0), Qt::AlignCenter,
+                   QString::fromUtf8("生活情報パネル"));
     }
 };
 
@@ -165,12 +162,10 @@ StartResult Main(const StartOptions& o)
     StartResult result;
     const QString place = QStringLiteral("modMain::Main()");
     modConfig::init_panel_paths(o.programFolder);
-    if (!o.pluginFolder.isEmpty())
-        PartRegistry::setPluginFolder(o.pluginFolder);
+    if (!o.pluginFolder.isEmpty()) PartRegistry::setPluginFolder(o.pluginFolder);
     const modConfig::Paths& p = modConfig::paths();
     // A second copy ends before it touches the running panel's log.
-    if (anotherCopyRuns())
-        return result;
+    if (anotherCopyRuns()) return result;
     modCommon::setLogFolder(p.panelFolder);
     modCommon::init_log(place);
 
@@ -187,7 +182,8 @@ StartResult Main(const StartOptions& o)
             QProcess::execute(program, {});
         const QString value = firstSetup();
         if (value.toLower() != QStringLiteral("success")) {
-            modCommon::write_log(place, QString::fromUtf8("データ変換EXE"), QString::fromUtf8("ERROR: 失敗"), value);
+            modCommon::write_log(place, QString::fromUtf8("データ変換EXE"),
+                                 QString::fromUtf8("ERROR: 失敗"), value);
             return result;
         }
         modCommon::write_log(place, QString::fromUtf8("データ変換EXE"), QStringLiteral("OK"));
@@ -223,50 +219,51 @@ StartResult Main(const StartOptions& o)
         if (depth < 16) {
             modCommon::write_log(place, QString::fromUtf8("色数不足"));
             if (o.showMessage)
-                o.showMessage(QString::fromUtf8("お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
-                                                "16ビット以上のカラーモードに設定してください。"));
+                o.showMessage(QString::fromUtf8(
+                    "お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
+                    "16ビット以上のカラーモードに設定してください。"));
         }
     }
 
     modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成開始"));
     result.panel = std::make_unique<PanelControlClass>(o.menu);
-    if (o.showMessage)
-        result.panel->showMessage = o.showMessage;
+    if (o.showMessage) result.panel->showMessage = o.showMessage;
     QString failure;
     if (!result.panel->panel_initialize(&failure)) {
-        if (o.showMessage)
-            o.showMessage(failure);
+        if (o.showMessage) o.showMessage(failure);
         result.panel.reset();
         return result;
     }
     result.panel->Name = QStringLiteral("PanelControlClass");
-    modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成終了"), QStringLiteral("OK"));
+    modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成終了"),
+                         QStringLiteral("OK"));
 
     int32_t rc = 0;
     switch (result.mode) {
-    case StartMode::Panel:
-        modCommon::write_log(place, QString::fromUtf8("パネルモードで起動開始"));
-        rc = result.panel->PANEL_set_panel_mode(0, 0, false);
-        break;
-    case StartMode::Menu:
-        modCommon::write_log(place, QString::fromUtf8("メニューモードで起動開始"));
-        rc = result.panel->PANEL_set_menu_mode(0, 0, false, false);
-        break;
-    case StartMode::Ql:
-        rc = result.panel->PANEL_set_menu_mode(0, 0, false, true);
-        g_strQl_argument() = words.value(2);
-        modLumora::LaunchApp(0, 17, words.value(2));
-        break;
-    case StartMode::CloseQl:
-        rc = result.panel->PANEL_set_menu_mode(0, 0, false, false);
-        modLumora::LaunchApp(0, 16, words.value(2));
-        break;
-    case StartMode::None:
-        break;
+        case StartMode::Panel:
+            modCommon::write_log(place, QString::fromUtf8("パネルモードで起動開始"));
+            rc = result.panel->PANEL_set_panel_mode(0, 0, false);
+            break;
+        case StartMode::Menu:
+            modCommon::write_log(place, QString::fromUtf8("メニューモードで起動開始"));
+            rc = result.panel->PANEL_set_menu_mode(0, 0, false, false);
+            break;
+        case StartMode::Ql:
+            rc = result.panel->PANEL_set_menu_mode(0, 0, false, true);
+            g_strQl_argument() = words.value(2);
+            modLumora::LaunchApp(0, 17, words.value(2));
+            break;
+        case StartMode::CloseQl:
+            rc = result.panel->PANEL_set_menu_mode(0, 0, false, false);
+            modLumora::LaunchApp(0, 16, words.value(2));
+            break;
+        case StartMode::None:
+            break;
     }
     if (rc != 0) {
         if (o.showMessage)
-            o.showMessage(QStringLiteral("at Main()_Initialize()\r\n") + QString::fromUtf8("ウィンドウ表示失敗"));
+            o.showMessage(QStringLiteral("at Main()_Initialize()\r\n") +
+                          QString::fromUtf8("ウィンドウ表示失敗"));
         result.panel.reset();
         return result;
     }

@@ -2,14 +2,13 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 
 namespace infopanel {
 class MenuControl;
 class PanelControlClass;
-}
+}  // namespace infopanel
 
 // The panel program's start: folders, log, first-start conversion, the single-instance and
 // postcard checks, the command line and the first mode.
@@ -22,12 +21,13 @@ StartMode chooseStartMode(const QStringList& words);
 
 QString& g_strQl_argument();
 
-struct StartOptions {
-    QString programFolder;           // where skins/ and res/ lie
-    QString pluginFolder;            // the libraries of panel parts (none when empty)
-    QStringList arguments;           // the command line without the program name
-    bool automation = false;         // started to serve a class: no command line, no window
-    MenuControl* menu = nullptr;     // the launcher the panel hands starts to
+struct StartOptions
+{
+    QString programFolder;        // where skins/ and res/ lie
+    QString pluginFolder;         // the libraries of panel parts (none when empty)
+    QStringList arguments;        // the command line without the program name
+    bool automation = false;      // started to serve a class: no command line, no window
+    MenuControl* menu = nullptr;  // the launcher the panel hands starts to
     std::function<void(const QString&)> showMessage;
     // Runs the first-start conversion program and waits for it.
     std::function<void(const QString& program)> runConversion;
@@ -37,8 +37,9 @@ struct StartOptions {
     std::function<void(const QString& file)> playSound;
 };
 
-struct StartResult {
-    bool run = false;                // false: the program ends now
+struct StartResult
+{
+    bool run = false;  // false: the program ends now
     StartMode mode = StartMode::None;
     std::unique_ptr<PanelControlClass> panel;
 };

@@ -19,7 +19,8 @@ class clsDBIO;
 namespace infopanel::modMemoTakeover {
 
 // One memo on its way into t_memo.
-struct OldMemoType {
+struct OldMemoType
+{
     int32_t lngId = 0;
     QDateTime dtDate;
     QString strText;

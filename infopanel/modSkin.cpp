@@ -8,21 +8,25 @@ namespace infopanel::modSkin {
 
 namespace {
 
-struct Reader {
+struct Reader
+{
     QString file;
     bool failed = false;
 
     int32_t number(const char* section, const char* key) const
     {
-        return platform::ini::getInt(file, QString::fromLatin1(section), QString::fromLatin1(key), 0);
+        return platform::ini::getInt(file, QString::fromLatin1(section), QString::fromLatin1(key),
+                                     0);
     }
     QString text(const char* section, const char* key, int bytes, const QString& def) const
     {
-        return platform::ini::getString(file, QString::fromLatin1(section), QString::fromLatin1(key), def, bytes + 1);
+        return platform::ini::getString(file, QString::fromLatin1(section),
+                                        QString::fromLatin1(key), def, bytes + 1);
     }
     bool fail(const char* section, const char* message)
     {
-        modConfig::g_strSkin_error() = u'[' + QString::fromLatin1(section) + QString::fromUtf8(message);
+        modConfig::g_strSkin_error() =
+            u'[' + QString::fromLatin1(section) + QString::fromUtf8(message);
         failed = true;
         return false;
     }
@@ -39,8 +43,7 @@ bool parseColor(const QString& input, int32_t& color)
         v = text.mid(2).toLongLong(&ok, 16);
     else
         v = text.toLongLong(&ok, 10);
-    if (!ok || text.isEmpty())
-        return false;
+    if (!ok || text.isEmpty()) return false;
     color = int32_t(uint32_t(v));
     return true;
 }
@@ -66,7 +69,8 @@ bool skin_load(PanelSkinType& s, const QString& strName, int lngSize)
     s.icon_top_lngTop = r.number("TopIcons", "Top");
     s.icon_bottom_lngLeft = r.number("BottomIcons", "Left");
     s.icon_bottom_lngTop = r.number("BottomIcons", "Top");
-    if (!parseColor(r.text("Weather", "Dialog_back_color", 8, QStringLiteral("&HFFFFFF")), s.weather_lngDialog_back_color))
+    if (!parseColor(r.text("Weather", "Dialog_back_color", 8, QStringLiteral("&HFFFFFF")),
+                    s.weather_lngDialog_back_color))
         return r.fail("Weather", "]ダイアログの背景色が不正です");
     s.calendar_lngLeft = r.number("Calendar", "Left");
     s.calendar_lngTop = r.number("Calendar", "Top");
@@ -97,12 +101,10 @@ bool skin_load(PanelSkinType& s, const QString& strName, int lngSize)
     s.memo_lngText_width = r.number("Memo", "Text_width");
     s.memo_lngText_height = r.number("Memo", "Text_height");
     s.memo_lngText_font_size = r.number("Memo", "Text_font_size");
-    if (s.memo_lngText_font_size <= 0)
-        return r.fail("Memo", "]フォントサイズが不正です");
+    if (s.memo_lngText_font_size <= 0) return r.fail("Memo", "]フォントサイズが不正です");
     s.memo_lngMax_length = r.number("Memo", "Max_length");
     s.memo_lngMax_colors = r.number("Memo", "Max_colors");
-    if (s.memo_lngMax_colors <= 0)
-        return r.fail("Memo", "]色数が不正です");
+    if (s.memo_lngMax_colors <= 0) return r.fail("Memo", "]色数が不正です");
     s.pictures_lngLeft = r.number("Pictures", "Left");
     s.pictures_lngTop = r.number("Pictures", "Top");
     s.pictures_lngWidth = r.number("Pictures", "Width");
@@ -145,7 +147,8 @@ bool skin_load(PanelSkinType& s, const QString& strName, int lngSize)
     s.pictures_lngMaximize_button_left = r.number("Pictures", "Maximize_button_left");
     s.pictures_lngMaximize_button_top = r.number("Pictures", "Maximize_button_top");
     s.pictures_lngLabel_max_length = r.number("Pictures", "Label_max_length");
-    if (!parseColor(r.text("Pictures", "Label_color", 8, QStringLiteral("&H000000")), s.pictures_lngLabel_color))
+    if (!parseColor(r.text("Pictures", "Label_color", 8, QStringLiteral("&H000000")),
+                    s.pictures_lngLabel_color))
         return r.fail("Pictures", "]タイトル文字色が不正です");
     s.clock_lngLeft = r.number("Clock", "Left");
     s.clock_lngTop = r.number("Clock", "Top");
@@ -159,26 +162,26 @@ bool skin_load(PanelSkinType& s, const QString& strName, int lngSize)
     s.clock_lngDate_top = r.number("Clock", "Date_top");
     s.clock_strDate_font_name = r.text("Clock", "Date_font_name", 254, QString());
     s.clock_lngDate_font_size = r.number("Clock", "Date_font_size");
-    if (s.clock_lngDate_font_size <= 0)
-        return r.fail("Clock", "]日付のフォントサイズが不正です");
+    if (s.clock_lngDate_font_size <= 0) return r.fail("Clock", "]日付のフォントサイズが不正です");
     s.clock_bDate_font_bold = r.number("Clock", "Date_font_bold") != 0;
-    if (!parseColor(r.text("Clock", "Date_color", 8, QStringLiteral("&H000000")), s.clock_lngDate_color))
+    if (!parseColor(r.text("Clock", "Date_color", 8, QStringLiteral("&H000000")),
+                    s.clock_lngDate_color))
         return r.fail("Clock", "]日付の色が不正です");
     s.clock_lngDay_left = r.number("Clock", "Day_left");
     s.clock_lngDay_top = r.number("Clock", "Day_top");
     s.clock_strDay_font_name = r.text("Clock", "Day_font_name", 254, QString());
     s.clock_lngDay_font_size = r.number("Clock", "Day_font_size");
-    if (s.clock_lngDay_font_size <= 0)
-        return r.fail("Clock", "]曜日のフォントサイズが不正です");
+    if (s.clock_lngDay_font_size <= 0) return r.fail("Clock", "]曜日のフォントサイズが不正です");
     s.clock_bDay_font_bold = r.number("Clock", "Day_font_bold") != 0;
-    if (!parseColor(r.text("Clock", "Day_color", 8, QStringLiteral("&H000000")), s.clock_lngDay_color))
+    if (!parseColor(r.text("Clock", "Day_color", 8, QStringLiteral("&H000000")),
+                    s.clock_lngDay_color))
         return r.fail("Clock", "]曜日の色が不正です");
     s.clock_strTime_font_name = r.text("Clock", "Time_font_name", 254, QString());
     s.clock_lngTime_font_size = r.number("Clock", "Time_font_size");
-    if (s.clock_lngTime_font_size <= 0)
-        return r.fail("Clock", "]時刻のフォントサイズが不正です");
+    if (s.clock_lngTime_font_size <= 0) return r.fail("Clock", "]時刻のフォントサイズが不正です");
     s.clock_bTime_font_bold = r.number("Clock", "Time_font_bold") != 0;
-    if (!parseColor(r.text("Clock", "Time_color", 8, QStringLiteral("&H000000")), s.clock_lngTime_color))
+    if (!parseColor(r.text("Clock", "Time_color", 8, QStringLiteral("&H000000")),
+                    s.clock_lngTime_color))
         return r.fail("Clock", "]時刻の色が不正です");
     s.clock_lngHour_left = r.number("Clock", "Hour_left");
     s.clock_lngHour_top = r.number("Clock", "Hour_top");
@@ -207,21 +210,22 @@ bool skin_load(PanelSkinType& s, const QString& strName, int lngSize)
     s.timer_lngMin_width = r.number("Timer", "Min_width");
     s.timer_lngMin_height = r.number("Timer", "Min_height");
     s.timer_lngMin_font_size = r.number("Timer", "Min_font_size");
-    if (s.timer_lngMin_font_size <= 0)
-        return r.fail("Timer", "]分のフォントサイズが不正です");
+    if (s.timer_lngMin_font_size <= 0) return r.fail("Timer", "]分のフォントサイズが不正です");
     s.timer_lngSec_left = r.number("Timer", "Sec_left");
     s.timer_lngSec_top = r.number("Timer", "Sec_top");
     s.timer_lngSec_width = r.number("Timer", "Sec_width");
     s.timer_lngSec_height = r.number("Timer", "Sec_height");
     s.timer_lngSec_font_size = r.number("Timer", "Sec_font_size");
-    if (s.timer_lngSec_font_size <= 0)
-        return r.fail("Timer", "]秒のフォントサイズが不正です");
-    if (!parseColor(r.text("Timer", "Hand_color", 8, QStringLiteral("&HFF0000")), s.timer_lngHand_color))
+    if (s.timer_lngSec_font_size <= 0) return r.fail("Timer", "]秒のフォントサイズが不正です");
+    if (!parseColor(r.text("Timer", "Hand_color", 8, QStringLiteral("&HFF0000")),
+                    s.timer_lngHand_color))
         return r.fail("Timer", "]針の色が不正です");
     s.plugin_lngWidth = r.number("Plugins", "Width");
     s.plugin_lngHeight = r.number("Plugins", "Height");
     for (int i = 0; i < 4; ++i) {
-        const auto key = [i](const char* word) { return QStringLiteral("%1%2").arg(QLatin1String(word)).arg(i); };
+        const auto key = [i](const char* word) {
+            return QStringLiteral("%1%2").arg(QLatin1String(word)).arg(i);
+        };
         const auto get = [&](const char* word) {
             return platform::ini::getInt(r.file, QStringLiteral("Plugins"), key(word), 0);
         };

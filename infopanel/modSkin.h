@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
@@ -9,7 +8,8 @@
 // receives the record as it stands here.
 namespace infopanel {
 
-struct PanelSkinType {
+struct PanelSkinType
+{
     QString strName;
     int32_t lngSize = 0;
     QString strDef_path;

@@ -1,13 +1,13 @@
 #include "infopanel/modWeatherArea.h"
 
 #include <QComboBox>
-
 #include <array>
 
 namespace infopanel::modWeatherArea {
 
 namespace {
-struct Prefecture {
+struct Prefecture
+{
     const char* name;
     const char* areas;  // local areas, separated by '|', in the order of their numbers
 };
@@ -68,35 +68,31 @@ constexpr std::array<Prefecture, 47> kTable{{
 QStringList prefectureNames()
 {
     QStringList names;
-    for (const auto& p : kTable)
-        names << QString::fromUtf8(p.name);
+    for (const auto& p : kTable) names << QString::fromUtf8(p.name);
     return names;
 }
 
 QStringList localAreaNames(int prefecture)
 {
-    if (prefecture < 1 || prefecture > int(kTable.size()))
-        return {};
+    if (prefecture < 1 || prefecture > int(kTable.size())) return {};
     return QString::fromUtf8(kTable[size_t(prefecture - 1)].areas).split(u'|');
 }
 
 void FillAreaCombo(QComboBox* combo, int prefecture)
 {
-    if (!combo)
-        return;
+    if (!combo) return;
     combo->clear();
     combo->addItems(prefectureNames());
-    combo->setCurrentIndex(prefecture >= 1 && prefecture <= int(kTable.size()) ? prefecture - 1 : -1);
+    combo->setCurrentIndex(prefecture >= 1 && prefecture <= int(kTable.size()) ? prefecture - 1
+                                                                               : -1);
 }
 
 void FillSubAreaCombo(QComboBox* combo, int prefecture, int local)
 {
-    if (!combo)
-        return;
+    if (!combo) return;
     combo->clear();
     const QStringList areas = localAreaNames(prefecture);
-    if (areas.isEmpty())
-        return;
+    if (areas.isEmpty()) return;
     combo->addItems(areas);
     combo->setCurrentIndex(local >= 1 && local <= areas.size() ? local - 1 : 0);
 }
@@ -109,33 +105,29 @@ int GetAreaCode(const QString& prefectureName)
 
 QString GetSubAreaCode(int prefecture, const QString& localName)
 {
-    if (localName.isEmpty())
-        return {};
+    if (localName.isEmpty()) return {};
     const int i = localAreaNames(prefecture).indexOf(localName);
-    if (i < 0)
-        return {};
-    return QStringLiteral("%1%2").arg(prefecture, 2, 10, QChar(u'0')).arg(i + 1, 3, 10, QChar(u'0'));
+    if (i < 0) return {};
+    return QStringLiteral("%1%2")
+        .arg(prefecture, 2, 10, QChar(u'0'))
+        .arg(i + 1, 3, 10, QChar(u'0'));
 }
 
 bool isAreaCode(const QString& code)
 {
-    if (code.size() != 5)
-        return false;
+    if (code.size() != 5) return false;
     for (QChar c : code)
-        if (c < u'0' || c > u'9')
-            return false;
+        if (c < u'0' || c > u'9') return false;
     return true;
 }
 
 QString weather_area_name(const QString& code)
 {
-    if (!isAreaCode(code))
-        return {};
+    if (!isAreaCode(code)) return {};
     const int prefecture = code.left(2).toInt();
     const QStringList areas = localAreaNames(prefecture);
     const int local = code.mid(2).toInt();
-    if (local < 1 || local > areas.size())
-        return {};
+    if (local < 1 || local > areas.size()) return {};
     return prefectureNames().at(prefecture - 1) + areas.at(local - 1);
 }
 

@@ -10,10 +10,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Orvanta オンライン アップデートのﾊﾞｰｼﾞｮﾝ情報"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Orvanta オンライン アップデート\nVersion 1.09"), this));
-    auto* notice = new QLabel(QStringLiteral("This product includes software developed by the Apache Software Foundation "
-                                             "(http://www.apache.org/)."),
-                              this);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Orvanta オンライン アップデート\nVersion 1.09"), this));
+    auto* notice = new QLabel(
+        QStringLiteral("This product includes software developed by the Apache Software Foundation "
+                       "(http://www.apache.org/)."),
+        this);
     notice->setObjectName(QStringLiteral("ctl1052"));
     notice->setWordWrap(true);
     QFont font = notice->font();

@@ -1,13 +1,5 @@
 #include "liveupgrade/CApplyProgressPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,12 +17,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
-CApplyProgressPage::~CApplyProgressPage()
-{
-    Join();
-}
+CApplyProgressPage::~CApplyProgressPage() { Join(); }
 
 void CApplyProgressPage::Join()
 {
@@ -43,8 +40,7 @@ int CApplyProgressPage::TotalKb() const
     float k = 0;
     if (App()->m_UpdateList)
         for (auto& item : *App()->m_UpdateList)
-            if (item->selected)
-                k += item->ExecSize() * (1.0f / 1024.0f);
+            if (item->selected) k += item->ExecSize() * (1.0f / 1024.0f);
     return static_cast<int>(k);
 }
 
@@ -53,8 +49,10 @@ void CApplyProgressPage::Build()
     QString url;
     Param(QStringLiteral("URL"), url);
     // The page shows where its web page lies; the desktop's browser opens it on a click.
-    QLabel* browser = AddLabel(url.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()),
-                               QStringLiteral("ctl1049"));
+    QLabel* browser =
+        AddLabel(url.isEmpty() ? QString()
+                               : QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()),
+                 QStringLiteral("ctl1049"));
     browser->setOpenExternalLinks(true);
     m_Status = AddLabel(QStringLiteral("ダウンロードしています。"), QStringLiteral("ctl1018"));
     m_Bar = new QProgressBar(m_Window);
@@ -64,8 +62,7 @@ void CApplyProgressPage::Build()
     m_Back->hide();
     QString text;
     m_Pause = Param(QStringLiteral("UpdatedPause"), text) && flagOf(text);
-    if (!m_Pause)
-        m_Next->hide();
+    if (!m_Pause) m_Next->hide();
     m_DownloadWanted = !(Param(QStringLiteral("SkipDownload"), text) && flagOf(text));
     m_SetupWanted = !(Param(QStringLiteral("SkipSetup"), text) && flagOf(text));
     m_Next->setEnabled(false);
@@ -99,60 +96,56 @@ void CApplyProgressPage::Build()
 void CApplyProgressPage::Tick()
 {
     switch (m_State.load()) {
-    case 0:
-        m_Status->setText(QStringLiteral("準備中です....."));
-        break;
-    case 1:
-        if (m_Download)
-            m_Bar->setValue(m_Download->GetProgress() / 1024);
-        break;
-    case 2: {
-        m_State = 3;
-        m_Bar->setValue(TotalKb());
-        m_Status->setText(QStringLiteral("ダウンロードが終了しました。"));
-        if (m_SetupWanted) {
-            m_Status->setText(QStringLiteral("アップデートを適用しています....."));
-            JoinThread(m_SetupThread);
-            CUpdaterApp* app = App();
-            const CCommandDef* command = m_Command;
-            m_SetupThread = QThread::create([this, app, command] {
-                app->log.Trace(QStringLiteral("Begin:SetupThreadFunction"));
-                const CCommandDef empty;
-                const int r = app->executer.execSetup(command ? *command : empty);
-                m_State = r == 1 ? 4 : 11;
-                app->log.Trace(QStringLiteral("End:SetupThreadFunction"));
-            });
-            m_SetupThread->start();
-        } else {
+        case 0:
+            m_Status->setText(QStringLiteral("準備中です....."));
+            break;
+        case 1:
+            if (m_Download) m_Bar->setValue(m_Download->GetProgress() / 1024);
+            break;
+        case 2: {
+            m_State = 3;
+            m_Bar->setValue(TotalKb());
+            m_Status->setText(QStringLiteral("ダウンロードが終了しました。"));
+            if (m_SetupWanted) {
+                m_Status->setText(QStringLiteral("アップデートを適用しています....."));
+                JoinThread(m_SetupThread);
+                CUpdaterApp* app = App();
+                const CCommandDef* command = m_Command;
+                m_SetupThread = QThread::create([this, app, command] {
+                    app->log.Trace(QStringLiteral("Begin:SetupThreadFunction"));
+                    const CCommandDef empty;
+                    const int r = app->executer.execSetup(command ? *command : empty);
+                    m_State = r == 1 ? 4 : 11;
+                    app->log.Trace(QStringLiteral("End:SetupThreadFunction"));
+                });
+                m_SetupThread->start();
+            } else {
+                m_State = 9;
+            }
+            break;
+        }
+        case 3:
+            break;
+        case 4:
+            m_Status->setText(QStringLiteral("アップデートが完了しました。"));
             m_State = 9;
-        }
-        break;
-    }
-    case 3:
-        break;
-    case 4:
-        m_Status->setText(QStringLiteral("アップデートが完了しました。"));
-        m_State = 9;
-        if (m_Pause) {
-            m_Next->setEnabled(true);
+            if (m_Pause) {
+                m_Next->setEnabled(true);
+                m_Timer->stop();
+            }
+            break;
+        case 10:
+        case 11:
             m_Timer->stop();
-        }
-        break;
-    case 10:
-    case 11:
-        m_Timer->stop();
-        Post(9);
-        break;
-    default:
-        m_Timer->stop();
-        Post(1);
-        break;
+            Post(9);
+            break;
+        default:
+            m_Timer->stop();
+            Post(1);
+            break;
     }
 }
 
-void CApplyProgressPage::OnNext()
-{
-    Post(1);
-}
+void CApplyProgressPage::OnNext() { Post(1); }
 
 }  // namespace liveupgrade

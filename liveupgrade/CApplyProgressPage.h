@@ -1,16 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "liveupgrade/CUpdateDownloader.h"
 #include "liveupgrade/CUpdateUnpacker.h"
 #include "liveupgrade/CWizardPage.h"
 
-#include <atomic>
-#include <memory>
-
 namespace liveupgrade {
 
 // The browser page that downloads and installs the chosen updates in the background.
-class CApplyProgressPage : public CWizardPage   // 148
+class CApplyProgressPage : public CWizardPage  // 148
 {
 public:
     using CWizardPage::CWizardPage;
@@ -19,8 +19,10 @@ public:
     void Join() override;
 
     std::atomic<int> m_State{0};
+
 protected:
     void Build() override;
+
 private:
     void Tick();
     int TotalKb() const;

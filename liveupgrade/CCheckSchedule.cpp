@@ -1,9 +1,9 @@
 #include "liveupgrade/CCheckSchedule.h"
 
+#include <QDateTime>
+
 #include "liveupgrade/CUpdaterLog.h"
 #include "liveupgrade/CUpdaterRegistry.h"
-
-#include <QDateTime>
 
 namespace liveupgrade {
 
@@ -21,8 +21,7 @@ void CCheckSchedule::Load()
     m_LastCheckedTime = last;
     QString text;
     m_CheckedDateTime.clear();
-    if (reg.GetString(QStringLiteral("CheckedDateTime"), text) == 0)
-        m_CheckedDateTime = text;
+    if (reg.GetString(QStringLiteral("CheckedDateTime"), text) == 0) m_CheckedDateTime = text;
 }
 
 void CCheckSchedule::Save() const
@@ -38,35 +37,51 @@ bool CCheckSchedule::IsCheckDue() const
 {
     const int64_t current = now();
     const int64_t elapsed = current - m_LastCheckedTime;
-    if (m_Log)
-        m_Log->Infom(QStringLiteral("経過時間：%1").arg(elapsed));
+    if (m_Log) m_Log->Infom(QStringLiteral("経過時間：%1").arg(elapsed));
     bool due = false;
     switch (m_Interval) {
-    case 0: due = elapsed > 86400; break;
-    case 1: due = elapsed >= 172801; break;
-    case 2: due = elapsed >= 259201; break;
-    case 3: due = elapsed >= 604801; break;
-    case 4: due = elapsed >= 1209601; break;
-    case 5: {
-        const QDate today = QDateTime::fromSecsSinceEpoch(current).date();
-        const QDate last = QDateTime::fromSecsSinceEpoch(m_LastCheckedTime).date();
-        const int64_t nowMonth = today.year() * 12LL + today.month();
-        const int64_t lastMonth = last.year() * 12LL + last.month();
-        due = nowMonth - lastMonth > 1 || (nowMonth - lastMonth == 1 && today.day() > last.day());
-        break;
-    }
-    case 6: due = elapsed > 20; break;
-    default: due = false; break;
+        case 0:
+            due = elapsed > 86400;
+            break;
+        case 1:
+            due = elapsed >= 172801;
+            break;
+        case 2:
+            due = elapsed >= 259201;
+            break;
+        case 3:
+            due = elapsed >= 604801;
+            break;
+        case 4:
+            due = elapsed >= 1209601;
+            break;
+        case 5: {
+            const QDate today = QDateTime::fromSecsSinceEpoch(current).date();
+            const QDate last = QDateTime::fromSecsSinceEpoch(m_LastCheckedTime).date();
+            const int64_t nowMonth = today.year() * 12LL + today.month();
+            const int64_t lastMonth = last.year() * 12LL + last.month();
+            due =
+                nowMonth - lastMonth > 1 || (nowMonth - lastMonth == 1 && today.day() > last.day());
+            break;
+        }
+        case 6:
+            due = elapsed > 20;
+            break;
+        default:
+            due = false;
+            break;
     }
     if (m_Log)
-        m_Log->Infom(QStringLiteral("Check Schedule:DoCheck=%1").arg(due ? QStringLiteral("Yes") : QStringLiteral("No")));
+        m_Log->Infom(QStringLiteral("Check Schedule:DoCheck=%1")
+                         .arg(due ? QStringLiteral("Yes") : QStringLiteral("No")));
     return due;
 }
 
 void CCheckSchedule::StampLastCheck()
 {
     const int64_t current = now();
-    const QString text = QDateTime::fromSecsSinceEpoch(current).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    const QString text =
+        QDateTime::fromSecsSinceEpoch(current).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     Load();
     m_CheckedDateTime = text;
     m_LastCheckedTime = current;

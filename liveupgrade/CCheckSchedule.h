@@ -20,10 +20,10 @@ public:
     bool IsCheckDue() const;
     void StampLastCheck();
 
-    bool m_CheckMode = true;       // CheckMode == 1
-    int m_Interval = 2;            // CheckInterval
-    QString m_CheckedDateTime;     // CheckedDateTime
-    int64_t m_LastCheckedTime = 0; // LastCheckedTime (seconds since 1970 UTC)
+    bool m_CheckMode = true;        // CheckMode == 1
+    int m_Interval = 2;             // CheckInterval
+    QString m_CheckedDateTime;      // CheckedDateTime
+    int64_t m_LastCheckedTime = 0;  // LastCheckedTime (seconds since 1970 UTC)
 
     // The clock, replaceable by tests; seconds since 1970 UTC.
     static std::function<int64_t()> now;

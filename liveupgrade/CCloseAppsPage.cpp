@@ -1,13 +1,5 @@
 #include "liveupgrade/CCloseAppsPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,22 +17,28 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
-CCloseAppsPage::~CCloseAppsPage()
-{
-    Join();
-}
+CCloseAppsPage::~CCloseAppsPage() { Join(); }
 
-void CCloseAppsPage::Join()
-{
-    JoinThread(m_Thread);
-}
+void CCloseAppsPage::Join() { JoinThread(m_Thread); }
 
 void CCloseAppsPage::Build()
 {
-    m_Text = AddLabel(QStringLiteral("アップデート対象のアプリケーションが動作中です。\nアップデートを実行するためにアプリケーションを終了します。\n\nアプリケーションを終了してアップデートを続ける場合は「次へ」を押してください。\n\nアップデートをしない場合は「中止」を押してください。"),
-                      QStringLiteral("ctl1048"));
+    m_Text = AddLabel(
+        QStringLiteral(
+            "アップデート対象のアプリケーションが動作中です。\nアップデートを実行するためにアプリケ"
+            "ーションを終了します。\n\nアプリケーションを終了してアップデートを続ける場合は「次へ」"
+            "を押してください。\n\nアップデートをしない場合は「中止」を押してください。"),
+        QStringLiteral("ctl1048"));
     m_Exit = new QCheckBox(QStringLiteral("アプリケーションを終了する(&E)"), m_Window);
     m_Exit->setObjectName(QStringLiteral("ctl1051"));
     m_Body->addWidget(m_Exit);
@@ -48,10 +46,10 @@ void CCloseAppsPage::Build()
     m_Back->hide();
     m_Back->setEnabled(false);
     m_Next->setEnabled(false);
-    QObject::connect(m_Exit, &QCheckBox::toggled, m_Window, [this](bool on) { m_Next->setEnabled(on); });
+    QObject::connect(m_Exit, &QCheckBox::toggled, m_Window,
+                     [this](bool on) { m_Next->setEnabled(on); });
     QString text;
-    if (Param(QStringLiteral("GuidanceText"), text) && !text.isEmpty())
-        m_Text->setText(text);
+    if (Param(QStringLiteral("GuidanceText"), text) && !text.isEmpty()) m_Text->setText(text);
     if (Param(QStringLiteral("AppExitText"), text) && !text.isEmpty()) {
         m_Exit->setText(text);
     } else {
@@ -62,8 +60,7 @@ void CCloseAppsPage::Build()
 
 void CCloseAppsPage::OnNext()
 {
-    if (m_Exit->isChecked())
-        StartClosing();
+    if (m_Exit->isChecked()) StartClosing();
 }
 
 void CCloseAppsPage::StartClosing()
@@ -74,7 +71,8 @@ void CCloseAppsPage::StartClosing()
     if (Param(QStringLiteral("GuidanceText2"), text))
         m_Text->setText(text);
     else
-        m_Text->setText(QStringLiteral("アプリケーションを終了中です。\n\nしばらくお待ちください。"));
+        m_Text->setText(
+            QStringLiteral("アプリケーションを終了中です。\n\nしばらくお待ちください。"));
     m_Result = 0;
     Join();
     CUpdaterApp* app = App();
@@ -89,8 +87,7 @@ void CCloseAppsPage::StartClosing()
     auto* timer = new QTimer(m_Window);
     QThread* thread = m_Thread;
     QObject::connect(timer, &QTimer::timeout, m_Window, [this, timer, thread] {
-        if (thread->isRunning())
-            return;
+        if (thread->isRunning()) return;
         timer->stop();
         Post(m_Result);
     });

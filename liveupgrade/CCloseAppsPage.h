@@ -1,14 +1,14 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
+
+#include "liveupgrade/CWizardPage.h"
 
 namespace liveupgrade {
 
 // Closes the running applications in a worker thread.
-class CCloseAppsPage : public CWizardPage   // 151
+class CCloseAppsPage : public CWizardPage  // 151
 {
 public:
     using CWizardPage::CWizardPage;
@@ -17,8 +17,10 @@ public:
     void Join() override;
 
     std::atomic<int> m_Result{0};
+
 protected:
     void Build() override;
+
 private:
     void StartClosing();
     QThread* m_Thread = nullptr;

@@ -1,13 +1,5 @@
 #include "liveupgrade/CCompletionPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,20 +17,29 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CCompletionPage::Build()
 {
-    QLabel* text = AddLabel(QStringLiteral("アップデートが完了しました。"), QStringLiteral("ctl1048"));
+    QLabel* text =
+        AddLabel(QStringLiteral("アップデートが完了しました。"), QStringLiteral("ctl1048"));
     text->setAlignment(Qt::AlignCenter);
     m_ReleaseNote = new QCheckBox(QStringLiteral("リリースノートを表示する"), m_Window);
     m_ReleaseNote->setObjectName(QStringLiteral("ctl1001"));
     m_Body->addWidget(m_ReleaseNote);
-    AddButtonRow(QStringLiteral("< 戻る(&B)"), QStringLiteral("閉じる(&C)"), QStringLiteral("中止(&C)"));
+    AddButtonRow(QStringLiteral("< 戻る(&B)"), QStringLiteral("閉じる(&C)"),
+                 QStringLiteral("中止(&C)"));
     m_Back->hide();
     m_Cancel->hide();
-    if (!ApplyGuidance(text, true))
-        return;
+    if (!ApplyGuidance(text, true)) return;
     QString note;
     Param(QStringLiteral("ReleaseNote"), note);
     const bool exists = !note.isEmpty() && QFileInfo::exists(note);
@@ -50,8 +51,7 @@ void CCompletionPage::OnNext()
 {
     if (m_ReleaseNote && m_ReleaseNote->isChecked()) {
         QString note;
-        if (!Param(QStringLiteral("ReleaseNote"), note))
-            note = QStringLiteral("ReleaseNote.htm");
+        if (!Param(QStringLiteral("ReleaseNote"), note)) note = QStringLiteral("ReleaseNote.htm");
         CProcessHelper(&App()->log).Run(note, {}, App()->InstallFolder(), 0);
     }
     Post(1);

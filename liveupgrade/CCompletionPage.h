@@ -1,19 +1,21 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CCompletionPage : public CWizardPage   // 140
+class CCompletionPage : public CWizardPage  // 140
 {
 public:
     using CWizardPage::CWizardPage;
     void OnNext() override;
+
 protected:
     void Build() override;
+
 private:
     QCheckBox* m_ReleaseNote = nullptr;
 };

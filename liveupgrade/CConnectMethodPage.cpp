@@ -1,13 +1,5 @@
 #include "liveupgrade/CConnectMethodPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +17,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CConnectMethodPage::Build()
@@ -32,7 +32,8 @@ void CConnectMethodPage::Build()
     AddLabel(QStringLiteral("インターネットへの接続方法を選択してください。"));
     auto* group = new QGroupBox(QStringLiteral("接続方法の選択"), m_Window);
     auto* g = new QVBoxLayout(group);
-    m_Same = new QRadioButton(QStringLiteral("インターネットエクスプローラと同じ設定を使用する(&I) [推奨]"), group);
+    m_Same = new QRadioButton(
+        QStringLiteral("インターネットエクスプローラと同じ設定を使用する(&I) [推奨]"), group);
     m_Same->setObjectName(QStringLiteral("ctl1021"));
     m_Settings = new QPushButton(QStringLiteral("インターネット設定(&O)"), group);
     m_Settings->setObjectName(QStringLiteral("ctl1034"));
@@ -46,8 +47,9 @@ void CConnectMethodPage::Build()
     m_Address->setObjectName(QStringLiteral("ctl1046"));
     m_Port = new QLineEdit(group);
     m_Port->setObjectName(QStringLiteral("ctl1047"));
-    for (QWidget* w : {static_cast<QWidget*>(m_Same), static_cast<QWidget*>(m_Settings), static_cast<QWidget*>(m_Dial),
-                       static_cast<QWidget*>(m_Entries), static_cast<QWidget*>(m_Proxy)})
+    for (QWidget* w : {static_cast<QWidget*>(m_Same), static_cast<QWidget*>(m_Settings),
+                       static_cast<QWidget*>(m_Dial), static_cast<QWidget*>(m_Entries),
+                       static_cast<QWidget*>(m_Proxy)})
         g->addWidget(w);
     auto* proxyRow = new QHBoxLayout;
     proxyRow->addWidget(new QLabel(QStringLiteral("アドレス："), group));
@@ -81,8 +83,7 @@ void CConnectMethodPage::Build()
     int port = 0;
     settings.GetProxy(address, port);
     m_Address->setText(address);
-    if (port > 0)
-        m_Port->setText(QString::number(port));
+    if (port > 0) m_Port->setText(QString::number(port));
     Enable();
     for (QRadioButton* r : {m_Same, m_Dial, m_Proxy})
         QObject::connect(r, &QRadioButton::clicked, m_Window, [this] { Enable(); });

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CConnectMethodPage : public CWizardPage   // 143
+class CConnectMethodPage : public CWizardPage  // 143
 {
 public:
     using CWizardPage::CWizardPage;
     void OnNext() override;
+
 protected:
     void Build() override;
+
 private:
     void Enable();
     QRadioButton* m_Same = nullptr;

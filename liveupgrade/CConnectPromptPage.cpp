@@ -1,13 +1,5 @@
 #include "liveupgrade/CConnectPromptPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +17,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CConnectPromptPage::Build()
 {
-    AddLabel(QStringLiteral("Orvantaのアップデートサイトに接続して、最新のアップデートが登録されているかを確認します。\n\n開始してもよければ「次へ」を押してください。\n\nアップデートの確認をしたくない場合は「中止」を押してください"));
+    AddLabel(
+        QStringLiteral("Orvantaのアップデートサイトに接続して、最新のアップデートが登録されているか"
+                       "を確認します。\n\n開始してもよければ「次へ」を押してください。\n\nアップデ"
+                       "ートの確認をしたくない場合は「中止」を押してください"));
     auto* settings = new QPushButton(QStringLiteral("接続方法を設定する(&S)"), m_Window);
     settings->setObjectName(QStringLiteral("ctl1038"));
     m_Body->addWidget(settings);

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CConnectPromptPage : public CWizardPage   // 146
+class CConnectPromptPage : public CWizardPage  // 146
 {
 public:
     using CWizardPage::CWizardPage;
+
 protected:
     void Build() override;
 };

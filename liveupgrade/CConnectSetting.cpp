@@ -15,10 +15,8 @@ bool CConnectSetting::Load(const QString& regPath)
     m_UseProxy = useProxy == 1;
     m_ProxyPort = static_cast<int>(port);
     QString text;
-    if (reg.GetString(QStringLiteral("ProxyAddr"), text) == 0)
-        m_ProxyAddr = text;
-    if (reg.GetString(QStringLiteral("RASEntry"), text) == 0)
-        m_RasEntry = text;
+    if (reg.GetString(QStringLiteral("ProxyAddr"), text) == 0) m_ProxyAddr = text;
+    if (reg.GetString(QStringLiteral("RASEntry"), text) == 0) m_RasEntry = text;
     return true;
 }
 

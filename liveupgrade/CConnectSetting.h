@@ -19,8 +19,16 @@ public:
     bool IsProxy() const { return m_ConnectType == 2; }
     int ConnectType() const { return m_ConnectType; }
     void SetConnectType(int type) { m_ConnectType = type; }
-    void SetProxy(const QString& address, int port) { m_ProxyAddr = address; m_ProxyPort = port; }
-    void GetProxy(QString& address, int& port) const { address = m_ProxyAddr; port = m_ProxyPort; }
+    void SetProxy(const QString& address, int port)
+    {
+        m_ProxyAddr = address;
+        m_ProxyPort = port;
+    }
+    void GetProxy(QString& address, int& port) const
+    {
+        address = m_ProxyAddr;
+        port = m_ProxyPort;
+    }
     QString RasEntry() const { return m_RasEntry; }
     void SetRasEntry(const QString& name) { m_RasEntry = name; }
     bool UseProxy() const { return m_UseProxy; }

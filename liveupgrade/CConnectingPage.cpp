@@ -1,13 +1,5 @@
 #include "liveupgrade/CConnectingPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,21 +17,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
-CConnectingPage::~CConnectingPage()
-{
-    Join();
-}
+CConnectingPage::~CConnectingPage() { Join(); }
 
-void CConnectingPage::Join()
-{
-    JoinThread(m_Worker);
-}
+void CConnectingPage::Join() { JoinThread(m_Worker); }
 
 void CConnectingPage::Build()
 {
-    QLabel* text = AddLabel(QStringLiteral("Orvantaのアップデートサイトに接続中です。\n\nしばらくお待ちください。"), QStringLiteral("ctl1018"));
+    QLabel* text = AddLabel(
+        QStringLiteral("Orvantaのアップデートサイトに接続中です。\n\nしばらくお待ちください。"),
+        QStringLiteral("ctl1018"));
     text->setAlignment(Qt::AlignCenter);
     ApplyGuidance(text, false);
     AddButtonRow();
@@ -52,25 +48,39 @@ void CConnectingPage::Build()
     m_Worker = QThread::create([this, command, app] {
         app->log.Trace(QStringLiteral("Begin:CommThreadFunction"));
         QString func;
-        if (command)
-            command->GetCommandParameter(QStringLiteral("ExecFunc"), func);
+        if (command) command->GetCommandParameter(QStringLiteral("ExecFunc"), func);
         const CCommandDef empty;
         const CCommandDef& c = command ? *command : empty;
         CFunctionExecuter& ex = app->executer;
         int result = 0;
         switch (numberOf(func)) {
-        case 1: result = ex.execCheckUpdate(c); break;
-        case 2: result = ex.execGetUpdateList(c); break;
-        case 3: result = ex.execCountUpdates(c); break;
-        case 4: result = ex.execDownload(c); break;
-        case 5: result = ex.execSetup(c); break;
-        case 15: result = ex.execCheckUpdaterUpdate(c); break;
-        case 10:
-            if (ex.execGetUpdateList(c) == 1 && ex.execCountUpdates(c) == 1 && ex.execDownload(c) == 1)
-                ex.execSetup(c);
-            result = 1;
-            break;
-        default: result = 0; break;
+            case 1:
+                result = ex.execCheckUpdate(c);
+                break;
+            case 2:
+                result = ex.execGetUpdateList(c);
+                break;
+            case 3:
+                result = ex.execCountUpdates(c);
+                break;
+            case 4:
+                result = ex.execDownload(c);
+                break;
+            case 5:
+                result = ex.execSetup(c);
+                break;
+            case 15:
+                result = ex.execCheckUpdaterUpdate(c);
+                break;
+            case 10:
+                if (ex.execGetUpdateList(c) == 1 && ex.execCountUpdates(c) == 1 &&
+                    ex.execDownload(c) == 1)
+                    ex.execSetup(c);
+                result = 1;
+                break;
+            default:
+                result = 0;
+                break;
         }
         m_Result = result;
         app->log.Trace(QStringLiteral("End:CommThreadFunction"));
@@ -79,8 +89,7 @@ void CConnectingPage::Build()
     auto* timer = new QTimer(m_Window);
     QThread* worker = m_Worker;
     QObject::connect(timer, &QTimer::timeout, m_Window, [this, timer, worker] {
-        if (worker->isRunning())
-            return;
+        if (worker->isRunning()) return;
         timer->stop();
         Post(m_Result);
     });

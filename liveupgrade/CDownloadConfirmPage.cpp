@@ -1,13 +1,5 @@
 #include "liveupgrade/CDownloadConfirmPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +17,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CDownloadConfirmPage::Build()
 {
-    AddLabel(QStringLiteral("下記のアップデートのダウンロードを開始します。\nダウンロードを開始してもよければ「次へ」を押してください。"));
+    AddLabel(
+        QStringLiteral("下記のアップデートのダウンロードを開始します。\nダウンロードを開始してもよ"
+                       "ければ「次へ」を押してください。"));
     auto* list = new QListWidget(m_Window);
     list->setObjectName(QStringLiteral("ctl1037"));
     list->setEnabled(false);
@@ -39,8 +41,7 @@ void CDownloadConfirmPage::Build()
         for (auto& item : *App()->m_UpdateList) {
             if (item->visible && item->ExecCount() > 0 && (item->requirement || item->selected))
                 list->addItem(ItemLine(*item, QString(), false));
-            if (item->selected)
-                k += item->ExecSize() / 1024.0f;
+            if (item->selected) k += item->ExecSize() / 1024.0f;
         }
     }
     AddLabel(TotalText(k), QStringLiteral("ctl1040"), true);

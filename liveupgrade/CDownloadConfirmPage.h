@@ -1,16 +1,17 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CDownloadConfirmPage : public CWizardPage   // 138
+class CDownloadConfirmPage : public CWizardPage  // 138
 {
 public:
     using CWizardPage::CWizardPage;
+
 protected:
     void Build() override;
 };

@@ -12,8 +12,18 @@ public:
     virtual ~CDownloader() = default;
     virtual int init() { return 0; }
     virtual void Close() {}
-    virtual int Download(const QString& url, const QString& file) { (void)url; (void)file; return -1; }
-    virtual int DownloadToMemory(const QString& url, QByteArray& data) { (void)url; (void)data; return -1; }
+    virtual int Download(const QString& url, const QString& file)
+    {
+        (void)url;
+        (void)file;
+        return -1;
+    }
+    virtual int DownloadToMemory(const QString& url, QByteArray& data)
+    {
+        (void)url;
+        (void)data;
+        return -1;
+    }
     virtual int GetReadSize() const { return -1; }
     virtual void SetDigestCheck(int mode) { m_DigestCheck = mode; }
 

@@ -1,9 +1,10 @@
 #include "liveupgrade/CFileDigest.h"
 
-#include "liveupgrade/CUpdaterLog.h"
+#include <openssl/evp.h>
 
 #include <QFile>
-#include <openssl/evp.h>
+
+#include "liveupgrade/CUpdaterLog.h"
 
 namespace liveupgrade {
 
@@ -11,15 +12,13 @@ namespace {
 int digestFile(const QString& path, const EVP_MD* md, QByteArray& result)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
+    if (!file.open(QIODevice::ReadOnly)) return -1;
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     EVP_DigestInit_ex(ctx, md, nullptr);
     QByteArray block(102400, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(block.data(), block.size());
-        if (n <= 0)
-            break;
+        if (n <= 0) break;
         EVP_DigestUpdate(ctx, block.constData(), static_cast<size_t>(n));
     }
     unsigned char out[EVP_MAX_MD_SIZE];
@@ -40,17 +39,14 @@ int CFileDigest::Compare(const QString& path, const QByteArray& expected) const
 {
     QByteArray digest;
     if (Compute(path, digest) < 0) {
-        if (m_Log)
-            m_Log->Warng(QStringLiteral("Cannot open input file %1").arg(path));
+        if (m_Log) m_Log->Warng(QStringLiteral("Cannot open input file %1").arg(path));
         return -1;
     }
     if (digest == expected) {
-        if (m_Log)
-            m_Log->Trace(QStringLiteral("Identical digest:%1").arg(path));
+        if (m_Log) m_Log->Trace(QStringLiteral("Identical digest:%1").arg(path));
         return 1;
     }
-    if (m_Log)
-        m_Log->Trace(QStringLiteral("Differrent digest:%1").arg(path));
+    if (m_Log) m_Log->Trace(QStringLiteral("Differrent digest:%1").arg(path));
     return 0;
 }
 
@@ -59,8 +55,7 @@ int CFileDigest::HexToBytes(const QString& text, QByteArray& bytes)
     for (int i = 0; i + 1 < text.size(); i += 2) {
         bool ok = false;
         const int v = text.mid(i, 2).toInt(&ok, 16);
-        if (ok && v >= 0)
-            bytes.append(static_cast<char>(v));
+        if (ok && v >= 0) bytes.append(static_cast<char>(v));
     }
     return static_cast<int>(bytes.size());
 }
@@ -77,8 +72,7 @@ int CFileDigest::ComputeSha256(const QString& path, QByteArray& result)
 
 bool CFileDigest::MatchesSha256(const QString& path, const QByteArray& expected)
 {
-    if (expected.size() != 32)
-        return false;
+    if (expected.size() != 32) return false;
     QByteArray digest;
     return ComputeSha256(path, digest) == 1 && digest == expected;
 }

@@ -20,7 +20,7 @@ public:
     int Compare(const QString& path, const QByteArray& expected) const;
     // Appends one byte per two characters; a pair that is not hexadecimal adds nothing.
     static int HexToBytes(const QString& text, QByteArray& bytes);
-    static QString ToHex(const QByteArray& bytes);   // upper case
+    static QString ToHex(const QByteArray& bytes);  // upper case
 
     static int ComputeSha256(const QString& path, QByteArray& result);
     // True only when the file exists and its SHA-256 equals the 32 expected bytes.

@@ -9,19 +9,16 @@ namespace liveupgrade {
 int CFileVersion::Load(const QString& fileName)
 {
     m_Loaded = false;
-    if (!fileName.isEmpty())
-        return 0;
+    if (!fileName.isEmpty()) return 0;
     const int v[4] = {LIVEUPGRADE_VERSION};
-    for (int i = 0; i < 4; ++i)
-        m_V[i] = v[i];
+    for (int i = 0; i < 4; ++i) m_V[i] = v[i];
     m_Loaded = true;
     return 1;
 }
 
 int CFileVersion::GetVersion(int& major, int& minor, int& build, int& revision) const
 {
-    if (!m_Loaded)
-        return 0;
+    if (!m_Loaded) return 0;
     major = m_V[0];
     minor = m_V[1];
     build = m_V[2];

@@ -1,20 +1,5 @@
 #include "liveupgrade/CFunctionExecuter.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CFileDigest.h"
-#include "liveupgrade/CFileVersion.h"
-#include "liveupgrade/CLibraryHandle.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CSetupExecuter.h"
-#include "liveupgrade/CTokenReader.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/UpdateSignature.h"
-#include "liveupgrade/XmlSupport.h"
-#include "platform/paths/Paths.h"
-
-#include "liveupgrade/CUpdateChecker.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +9,21 @@
 #include <QThread>
 #include <QVersionNumber>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CFileDigest.h"
+#include "liveupgrade/CFileVersion.h"
+#include "liveupgrade/CLibraryHandle.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CSetupExecuter.h"
+#include "liveupgrade/CTokenReader.h"
+#include "liveupgrade/CUpdateChecker.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/UpdateSignature.h"
+#include "liveupgrade/XmlSupport.h"
+#include "platform/paths/Paths.h"
+
 namespace liveupgrade {
 
 namespace {
@@ -31,8 +31,7 @@ QString param(const CCommandDef& c, const QString& name, bool* present = nullptr
 {
     QString value;
     const bool found = c.GetCommandParameter(name, value);
-    if (present)
-        *present = found;
+    if (present) *present = found;
     return value;
 }
 
@@ -40,8 +39,7 @@ QString param(const CCommandDef& c, const QString& name, bool* present = nullptr
 QString localPath(CUpdaterApp* app, const QString& text)
 {
     const QString p = platform::paths::fromWindows(text);
-    if (p.isEmpty() || QDir::isAbsolutePath(p))
-        return p;
+    if (p.isEmpty() || QDir::isAbsolutePath(p)) return p;
     return platform::paths::resolve(platform::paths::withSlash(app->InstallFolder()) + p);
 }
 
@@ -49,51 +47,67 @@ QString localPath(CUpdaterApp* app, const QString& text)
 int readAnswer(const QString& file, QByteArray& answer, QString& error)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
+    if (!f.open(QIODevice::ReadOnly)) return -1;
     answer = f.read(255);
     if (f.error() != QFileDevice::NoError) {
         error = f.errorString().left(255);
         return -2;
     }
     const int zero = answer.indexOf('\0');
-    if (zero >= 0)
-        answer.truncate(zero);
+    if (zero >= 0) answer.truncate(zero);
     return static_cast<int>(answer.size());
 }
 }  // namespace
 
 int CFunctionExecuter::Execute(const CCommandDef& command)
 {
-    m_App->log.Infom(QStringLiteral("Execute function=%1:FuncNo=%2").arg(command.m_Id).arg(command.m_FuncNo));
+    m_App->log.Infom(
+        QStringLiteral("Execute function=%1:FuncNo=%2").arg(command.m_Id).arg(command.m_FuncNo));
     switch (command.m_FuncNo) {
-    case 1: return execCheckUpdate(command);
-    case 2: return execGetUpdateList(command);
-    case 3: return execCountUpdates(command);
-    case 4: return execDownload(command);
-    case 5: return execSetup(command);
-    case 7: return execCheckSchedule(command);
-    case 8: return execFindApplication(command);
-    case 9: return execCloseApplications(command);
-    case 10: return execMessageBox(command);
-    case 11: return execCommand(command);
-    case 12: return ConnectControl(command);
-    case 13: return execDllFunction(command);
-    case 14: return execCheckLocalFile(command);
-    case 15: return execCheckUpdaterUpdate(command);
-    case 16: return execRemoveFile(command);
-    case 20: return execRegisterDll(command);
-    case 21: return execUnregisterDll(command);
-    case 90: return execOpenHtml(command);
-    case -1: return execEnd(command);
-    default: return 0;
+        case 1:
+            return execCheckUpdate(command);
+        case 2:
+            return execGetUpdateList(command);
+        case 3:
+            return execCountUpdates(command);
+        case 4:
+            return execDownload(command);
+        case 5:
+            return execSetup(command);
+        case 7:
+            return execCheckSchedule(command);
+        case 8:
+            return execFindApplication(command);
+        case 9:
+            return execCloseApplications(command);
+        case 10:
+            return execMessageBox(command);
+        case 11:
+            return execCommand(command);
+        case 12:
+            return ConnectControl(command);
+        case 13:
+            return execDllFunction(command);
+        case 14:
+            return execCheckLocalFile(command);
+        case 15:
+            return execCheckUpdaterUpdate(command);
+        case 16:
+            return execRemoveFile(command);
+        case 20:
+            return execRegisterDll(command);
+        case 21:
+            return execUnregisterDll(command);
+        case 90:
+            return execOpenHtml(command);
+        case -1:
+            return execEnd(command);
+        default:
+            return 0;
     }
 }
 
-QString CFunctionExecuter::OsType()
-{
-    return QStringLiteral("Linux");
-}
+QString CFunctionExecuter::OsType() { return QStringLiteral("Linux"); }
 
 QString CFunctionExecuter::OsVersion()
 {
@@ -105,8 +119,7 @@ QString CFunctionExecuter::BuildQuery() const
 {
     const CProductInfo* p = m_App->configuration.GetProduct(0);
     const CProductInfo empty;
-    if (!p)
-        p = &empty;
+    if (!p) p = &empty;
     return QStringLiteral("?PRODTYPE=%1&PRODVER=%2&UPDATEVER=%3&OSTYPE=%4&OSVER=%5")
         .arg(p->prodtype, p->prodver, p->updatever, OsType(), OsVersion());
 }
@@ -118,12 +131,10 @@ int CFunctionExecuter::Fetch(const CCommandDef& command, const QString& file)
     int length = 0;
     for (int n = 1; n <= 4; ++n) {
         const QString url = param(command, QStringLiteral("URL%1").arg(n));
-        if (url.isEmpty())
-            continue;
+        if (url.isEmpty()) continue;
         length = m_App->downloader.Download(url + query, file);
         m_App->log.Infom(QStringLiteral("Download Leng=%1").arg(length));
-        if (length >= 0)
-            break;
+        if (length >= 0) break;
     }
     return length;
 }
@@ -133,8 +144,7 @@ int CFunctionExecuter::execCheckUpdate(const CCommandDef& command)
     CUpdaterLog& log = m_App->log;
     const QString file = m_App->WorkFolder() + QStringLiteral("updatetemp/_chkupdate");
     const int length = Fetch(command, file);
-    if (length < 0)
-        return 9;
+    if (length < 0) return 9;
     if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
         CCheckSchedule(&log).StampLastCheck();
     log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
@@ -146,7 +156,8 @@ int CFunctionExecuter::execCheckUpdate(const CCommandDef& command)
         if (n == -2) {
             log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
         } else if (n > 0) {
-            log.Trace(QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+            log.Trace(
+                QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
             if (answer != m_App->m_Installed.updatever.toUtf8()) {
                 log.Infom(QStringLiteral("execCheckUpdate:Differential UpdateVersion"));
                 result = 1;
@@ -164,8 +175,7 @@ int CFunctionExecuter::execCheckUpdaterUpdate(const CCommandDef& command)
     CUpdaterLog& log = m_App->log;
     const QString file = m_App->WorkFolder() + QStringLiteral("updatetemp/_chkupdate");
     const int length = Fetch(command, file);
-    if (length < 0)
-        return 9;
+    if (length < 0) return 9;
     if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
         CCheckSchedule(&log).StampLastCheck();
     log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
@@ -173,8 +183,7 @@ int CFunctionExecuter::execCheckUpdaterUpdate(const CCommandDef& command)
     if (length > 0) {
         CFileVersion version;
         int a = 0, b = 0, c = 0, d = 0;
-        if (version.Load(QString()))
-            version.GetVersion(a, b, c, d);
+        if (version.Load(QString())) version.GetVersion(a, b, c, d);
         const QString own = CFileVersion::OwnVersionText(a, b, c, d);
         log.Infom(QStringLiteral("execCheckUpdaterUpdate:Own version=%1").arg(own));
         QByteArray answer;
@@ -183,7 +192,8 @@ int CFunctionExecuter::execCheckUpdaterUpdate(const CCommandDef& command)
         if (n == -2) {
             log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
         } else if (n > 0) {
-            log.Trace(QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+            log.Trace(
+                QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
             if (own.toLatin1() < answer) {
                 log.Infom(QStringLiteral("execCheckUpdaterUpdate:Older version now"));
                 result = 1;
@@ -210,16 +220,14 @@ int CFunctionExecuter::execGetUpdateList(const CCommandDef& command)
         QFile::remove(listFile);
         QFile::remove(signatureFile);
         const int length = Fetch(command, archive);
-        if (length < 0)
-            return 9;
-        if (length == 0)
-            result = 2;
+        if (length < 0) return 9;
+        if (length == 0) result = 2;
     }
     m_App->m_UpdateList.reset();
     bool unpacked = UnzipArchive(archive, work, CUpdateUnpacker::ArchivePassword()) <= 1;
-    log.Trace(QStringLiteral("Unpack:Src=%1:Dst=%2:Ret=%3").arg(archive, work).arg(unpacked ? 0 : 9));
-    if (keep)
-        unpacked = true;
+    log.Trace(
+        QStringLiteral("Unpack:Src=%1:Dst=%2:Ret=%3").arg(archive, work).arg(unpacked ? 0 : 9));
+    if (keep) unpacked = true;
     QFile::remove(archive);
     if (unpacked) {
         QFile xml(listFile);
@@ -230,15 +238,16 @@ int CFunctionExecuter::execGetUpdateList(const CCommandDef& command)
         const QByteArray signature = readable ? sig.readAll() : QByteArray();
         xml.close();
         sig.close();
-        if (!readable || !UpdateSignature::verify(data, signature, UpdateSignature::publicKeyFile(), &why)) {
-            log.Fatal(QStringLiteral("Update list refused: %1").arg(readable ? why : QStringLiteral("list or signature missing")));
+        if (!readable ||
+            !UpdateSignature::verify(data, signature, UpdateSignature::publicKeyFile(), &why)) {
+            log.Fatal(QStringLiteral("Update list refused: %1")
+                          .arg(readable ? why : QStringLiteral("list or signature missing")));
             result = 9;
         } else {
             CUpdateList reader(&log);
             reader.SetPath(listFile);
             m_App->m_UpdateList = reader.Load();
-            if (!m_App->m_UpdateList)
-                result = 9;
+            if (!m_App->m_UpdateList) result = 9;
         }
     } else {
         result = 9;
@@ -252,9 +261,9 @@ int CFunctionExecuter::execGetUpdateList(const CCommandDef& command)
 
 int CFunctionExecuter::execCountUpdates(const CCommandDef&)
 {
-    if (!m_App->m_UpdateList)
-        return 2;
-    const int count = CUpdateChecker(&m_App->log, m_App->InstallFolder()).CountItems(*m_App->m_UpdateList);
+    if (!m_App->m_UpdateList) return 2;
+    const int count =
+        CUpdateChecker(&m_App->log, m_App->InstallFolder()).CountItems(*m_App->m_UpdateList);
     m_App->log.Trace(QStringLiteral("Update count=%1").arg(count));
     return count >= 1 ? 1 : 2;
 }
@@ -269,15 +278,13 @@ int CFunctionExecuter::execDownload(const CCommandDef& command)
         run.SetUnpacker(&unpacker);
         result = run.DownloadItems(*m_App->m_UpdateList) == 1 ? 1 : 9;
     }
-    if (!flagOf(param(command, QStringLiteral("NoDisconnect"))))
-        m_App->downloader.Disconnect();
+    if (!flagOf(param(command, QStringLiteral("NoDisconnect")))) m_App->downloader.Disconnect();
     return result;
 }
 
 int CFunctionExecuter::execSetup(const CCommandDef&)
 {
-    if (!m_App->m_UpdateList)
-        return 1;
+    if (!m_App->m_UpdateList) return 1;
     CSetupExecuter setup(m_App);
     setup.SetFolder(m_App->InstallFolder());
     return setup.SetupItems(*m_App->m_UpdateList) == 9 ? 9 : 1;
@@ -295,13 +302,11 @@ int CFunctionExecuter::execFindApplication(const CCommandDef& command)
     CProcessHelper helper(&m_App->log);
     bool hasExe = false;
     const QString exe = param(command, QStringLiteral("ExeName"), &hasExe);
-    if (hasExe)
-        return helper.IsProgramRunning(exe) ? 1 : 2;
+    if (hasExe) return helper.IsProgramRunning(exe) ? 1 : 2;
     bool hasClass = false, hasTitle = false;
     const QString cls = param(command, QStringLiteral("WindowClass"), &hasClass);
     const QString title = param(command, QStringLiteral("WindowTitle"), &hasTitle);
-    if (!hasClass && !hasTitle)
-        return 1;
+    if (!hasClass && !hasTitle) return 1;
     return helper.WindowExists(cls, title) ? 1 : 2;
 }
 
@@ -322,27 +327,24 @@ int CFunctionExecuter::execCloseApplications(const CCommandDef& command)
             closeTimeout = numberOf(value);
         if (value = param(command, QStringLiteral("TerminateTimeout"), &present); present)
             terminate = numberOf(value);
-        if (action != QLatin1String("Close") && action != QLatin1String("Wait"))
-            continue;
+        if (action != QLatin1String("Close") && action != QLatin1String("Wait")) continue;
         bool hasClass = false, hasTitle = false, hasExe = false;
         const QString cls = param(command, QStringLiteral("WindowClass") + suffix, &hasClass);
         const QString title = param(command, QStringLiteral("WindowTitle") + suffix, &hasTitle);
         const QString exe = param(command, QStringLiteral("ExeName") + suffix, &hasExe);
-        if (!hasClass && !hasTitle && !hasExe)
-            continue;
+        if (!hasClass && !hasTitle && !hasExe) continue;
         if (action == QLatin1String("Close")) {
             const auto r = hasExe ? helper.CloseByProgram(exe, closeTimeout, terminate)
                                   : helper.CloseByWindow(cls, title, closeTimeout);
             if (r == CProcessHelper::Refused) {
-                m_App->log.Warng(QStringLiteral("The program refused to close:%1").arg(hasExe ? exe : cls));
+                m_App->log.Warng(
+                    QStringLiteral("The program refused to close:%1").arg(hasExe ? exe : cls));
                 refused = true;
             }
         } else if (hasExe) {
-            while (helper.IsProgramRunning(exe))
-                QThread::msleep(1000);
+            while (helper.IsProgramRunning(exe)) QThread::msleep(1000);
         } else {
-            while (helper.WindowExists(cls, title))
-                QThread::msleep(1000);
+            while (helper.WindowExists(cls, title)) QThread::msleep(1000);
         }
     }
     // A program that kept its window open (unsaved changes, a question) must not have its
@@ -373,22 +375,25 @@ int CFunctionExecuter::execMessageBox(const CCommandDef& command)
         index = 1;
     else if (defaultBtn == QLatin1String("3"))
         index = 2;
-    if (index >= buttons.size())
-        index = 0;
+    if (index >= buttons.size()) index = 0;
     int mask = 0;
-    for (auto b : buttons)
-        mask |= b;
-    const int answer = m_App->showMessage(message, QStringLiteral("Orvanta オンライン アップデート"), mask, buttons[index],
-                                          QMessageBox::NoIcon);
+    for (auto b : buttons) mask |= b;
+    const int answer =
+        m_App->showMessage(message, QStringLiteral("Orvanta オンライン アップデート"), mask,
+                           buttons[index], QMessageBox::NoIcon);
     switch (answer) {
-    case QMessageBox::Ok:
-    case QMessageBox::Yes:
-    case QMessageBox::Abort: return 1;
-    case QMessageBox::Retry:
-    case QMessageBox::No: return 2;
-    case QMessageBox::Cancel:
-    case QMessageBox::Ignore: return 3;
-    default: return 0;
+        case QMessageBox::Ok:
+        case QMessageBox::Yes:
+        case QMessageBox::Abort:
+            return 1;
+        case QMessageBox::Retry:
+        case QMessageBox::No:
+            return 2;
+        case QMessageBox::Cancel:
+        case QMessageBox::Ignore:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -399,28 +404,25 @@ int CFunctionExecuter::execCommand(const CCommandDef& command)
     const QStringList arguments = QProcess::splitCommand(reader.Rest());
     const QString workDir = param(command, QStringLiteral("WorkDir"));
     int flags = 0;
-    if (flagOf(param(command, QStringLiteral("Hide"))))
-        flags |= CProcessHelper::Hidden;
-    if (flagOf(param(command, QStringLiteral("Wait"))))
-        flags |= CProcessHelper::Wait;
+    if (flagOf(param(command, QStringLiteral("Hide")))) flags |= CProcessHelper::Hidden;
+    if (flagOf(param(command, QStringLiteral("Wait")))) flags |= CProcessHelper::Wait;
     int result = 0;
     if (!program.isEmpty())
-        result = CProcessHelper(&m_App->log).Run(program, arguments,
-                                                 workDir.isEmpty() ? m_App->InstallFolder() : localPath(m_App, workDir), flags);
+        result =
+            CProcessHelper(&m_App->log)
+                .Run(program, arguments,
+                     workDir.isEmpty() ? m_App->InstallFolder() : localPath(m_App, workDir), flags);
     bool present = false;
     const QString exitCode = param(command, QStringLiteral("ExitCode"), &present);
-    if (present && !exitCode.isEmpty())
-        result = numberOf(exitCode);
+    if (present && !exitCode.isEmpty()) result = numberOf(exitCode);
     return result;
 }
 
 int CFunctionExecuter::ConnectControl(const CCommandDef& command)
 {
     const QString cmd = param(command, QStringLiteral("Command"));
-    if (cmd == QLatin1String("Connect"))
-        return m_App->downloader.Connect() ? 1 : 2;
-    if (cmd == QLatin1String("Disconnect"))
-        return m_App->downloader.Disconnect() ? 1 : 2;
+    if (cmd == QLatin1String("Connect")) return m_App->downloader.Connect() ? 1 : 2;
+    if (cmd == QLatin1String("Disconnect")) return m_App->downloader.Disconnect() ? 1 : 2;
     m_App->log.Fatal(QStringLiteral("ConnectControl command error=%1").arg(cmd));
     return -2;
 }
@@ -490,8 +492,7 @@ int CFunctionExecuter::execRemoveFile(const CCommandDef& command)
 {
     CUpdaterLog& log = m_App->log;
     const QString file = param(command, QStringLiteral("RemoveFile"));
-    if (file.isEmpty())
-        return 1;
+    if (file.isEmpty()) return 1;
     const QString path = localPath(m_App, file);
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -510,12 +511,17 @@ int CFunctionExecuter::execRemoveFile(const CCommandDef& command)
 
 int CFunctionExecuter::execRegisterDll(const CCommandDef& command)
 {
-    return RegisterServerDll(localPath(m_App, param(command, QStringLiteral("DllFile"))), false) == 0 ? 1 : 9;
+    return RegisterServerDll(localPath(m_App, param(command, QStringLiteral("DllFile"))), false) ==
+                   0
+               ? 1
+               : 9;
 }
 
 int CFunctionExecuter::execUnregisterDll(const CCommandDef& command)
 {
-    return RegisterServerDll(localPath(m_App, param(command, QStringLiteral("DllFile"))), true) == 0 ? 1 : 9;
+    return RegisterServerDll(localPath(m_App, param(command, QStringLiteral("DllFile"))), true) == 0
+               ? 1
+               : 9;
 }
 
 int CFunctionExecuter::execOpenHtml(const CCommandDef&)

@@ -1,13 +1,5 @@
 #include "liveupgrade/CGuidancePage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,12 +17,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CGuidancePage::Build()
 {
-    QLabel* text = AddLabel(QStringLiteral("最新版のアップデートがダウンロードできます。\n\nアップデートを続ける場合は「次へ」を押してください。\n\nアップデートをしたくない場合は「中止」を押してください。"),
-                            QStringLiteral("ctl1048"));
+    QLabel* text = AddLabel(
+        QStringLiteral(
+            "最新版のアップデートがダウンロードできます。\n\nアップデートを続ける場合は「次へ」を押"
+            "してください。\n\nアップデートをしたくない場合は「中止」を押してください。"),
+        QStringLiteral("ctl1048"));
     AddButtonRow();
     m_Back->hide();
     m_Back->setEnabled(false);

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CGuidancePage : public CWizardPage   // 136
+class CGuidancePage : public CWizardPage  // 136
 {
 public:
     using CWizardPage::CWizardPage;
+
 protected:
     void Build() override;
 };

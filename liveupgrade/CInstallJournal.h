@@ -41,12 +41,13 @@ public:
     void Commit();
 
 private:
-    struct Entry {
+    struct Entry
+    {
         enum Kind { File, CreatedFolder, RemovedFolder, Registry } kind = File;
         QString path;
         bool existed = false;
-        QString backup;      // file: copy of the original
-        QString value;       // registry: the earlier value; link: its target
+        QString backup;  // file: copy of the original
+        QString value;   // registry: the earlier value; link: its target
         bool link = false;
         QDateTime modified;
         QFileDevice::Permissions permissions;

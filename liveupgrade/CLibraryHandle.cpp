@@ -6,32 +6,23 @@ namespace liveupgrade {
 
 CLibraryHandle::CLibraryHandle() = default;
 
-CLibraryHandle::~CLibraryHandle()
-{
-    Free();
-}
+CLibraryHandle::~CLibraryHandle() { Free(); }
 
 int CLibraryHandle::Load(const QString& file)
 {
-    if (IsLoaded())
-        return 0;
+    if (IsLoaded()) return 0;
     auto library = std::make_unique<QLibrary>(file);
-    if (!library->load())
-        return -2;
+    if (!library->load()) return -2;
     m_Library = std::move(library);
     m_Name = file;
     return 0;
 }
 
-bool CLibraryHandle::IsLoaded() const
-{
-    return m_Library && m_Library->isLoaded();
-}
+bool CLibraryHandle::IsLoaded() const { return m_Library && m_Library->isLoaded(); }
 
 void* CLibraryHandle::GetProc(const char* name) const
 {
-    if (!IsLoaded())
-        return nullptr;
+    if (!IsLoaded()) return nullptr;
     return reinterpret_cast<void*>(m_Library->resolve(name));
 }
 

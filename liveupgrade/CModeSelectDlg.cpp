@@ -35,8 +35,7 @@ CModeSelectDlg::CModeSelectDlg(const QStringList& modes, QWidget* parent) : QDia
 void CModeSelectDlg::Choose()
 {
     QListWidgetItem* item = m_List->currentItem();
-    if (!item || !item->isSelected())
-        return;
+    if (!item || !item->isSelected()) return;
     m_Mode = item->text();
     accept();
 }

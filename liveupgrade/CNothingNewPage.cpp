@@ -1,13 +1,5 @@
 #include "liveupgrade/CNothingNewPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,13 +17,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CNothingNewPage::Build()
 {
-    QLabel* text = AddLabel(QStringLiteral("アップデートできるファイルは\nありませんでした。\n\n現在お使いのものが最新です。"));
+    QLabel* text = AddLabel(QStringLiteral(
+        "アップデートできるファイルは\nありませんでした。\n\n現在お使いのものが最新です。"));
     text->setAlignment(Qt::AlignCenter);
-    AddButtonRow(QStringLiteral("< 戻る(&B)"), QStringLiteral("閉じる(&C)"), QStringLiteral("中止(&C)"));
+    AddButtonRow(QStringLiteral("< 戻る(&B)"), QStringLiteral("閉じる(&C)"),
+                 QStringLiteral("中止(&C)"));
     m_Back->hide();
     m_Cancel->hide();
 }

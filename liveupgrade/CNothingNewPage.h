@@ -1,16 +1,17 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CNothingNewPage : public CWizardPage   // 141
+class CNothingNewPage : public CWizardPage  // 141
 {
 public:
     using CWizardPage::CWizardPage;
+
 protected:
     void Build() override;
 };

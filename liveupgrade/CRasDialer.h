@@ -12,10 +12,26 @@ class CRasDialer
 {
 public:
     bool IsLoaded() const { return false; }
-    int ListEntries(QStringList& entries) const { (void)entries; return 0; }
-    bool IsConnected(const QString& entry) const { (void)entry; return false; }
-    int Dial(const QString& entry) { m_LastEntry = entry; return 0; }
-    int HangUp(const QString& entry) { (void)entry; return 0; }
+    int ListEntries(QStringList& entries) const
+    {
+        (void)entries;
+        return 0;
+    }
+    bool IsConnected(const QString& entry) const
+    {
+        (void)entry;
+        return false;
+    }
+    int Dial(const QString& entry)
+    {
+        m_LastEntry = entry;
+        return 0;
+    }
+    int HangUp(const QString& entry)
+    {
+        (void)entry;
+        return 0;
+    }
     int HangUpAll() { return 0; }
     int HangUpOwn() { return 0; }
 

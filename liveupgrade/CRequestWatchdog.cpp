@@ -16,18 +16,14 @@ CRequestWatchdog::~CRequestWatchdog()
 
 int CRequestWatchdog::Start(int timeoutMs)
 {
-    if (m_Running)
-        return -1;
-    if (!m_Target)
-        return -2;
-    if (m_Thread.joinable())
-        m_Thread.join();
+    if (m_Running) return -1;
+    if (!m_Target) return -2;
+    if (m_Thread.joinable()) m_Thread.join();
     m_Timeout = timeoutMs;
     m_Started = 0;
     m_Thread = std::thread(&CRequestWatchdog::Watch, this);
     for (int i = 0; i < 1000; ++i) {
-        if (m_Started)
-            return 0;
+        if (m_Started) return 0;
         std::this_thread::sleep_for(10ms);
     }
     return -3;
@@ -37,10 +33,8 @@ void CRequestWatchdog::Stop()
 {
     m_StopRequest = 1;
     const int steps = m_Timeout / 10;
-    for (int i = 0; i < steps && m_Running; ++i)
-        std::this_thread::sleep_for(10ms);
-    if (m_Thread.joinable())
-        m_Thread.join();
+    for (int i = 0; i < steps && m_Running; ++i) std::this_thread::sleep_for(10ms);
+    if (m_Thread.joinable()) m_Thread.join();
     m_StopRequest = 0;
 }
 
@@ -57,11 +51,9 @@ void CRequestWatchdog::Watch()
             return;
         }
         std::this_thread::sleep_for(10ms);
-        if (m_Pause == 0)
-            ++m_Ticks;
+        if (m_Pause == 0) ++m_Ticks;
     }
-    if (m_Target)
-        m_Target();
+    if (m_Target) m_Target();
     m_Running = 0;
     m_StopRequest = 0;
 }

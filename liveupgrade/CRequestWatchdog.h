@@ -17,7 +17,11 @@ public:
     void SetTarget(std::function<void()> target) { m_Target = std::move(target); }
     // 0 running; -1 already running; -2 no target; -3 the thread did not start in time.
     int Start(int timeoutMs);
-    void Touch() { m_Ticks = 0; m_Pause = 0; }
+    void Touch()
+    {
+        m_Ticks = 0;
+        m_Pause = 0;
+    }
     void Stop();
     void SetPause(bool pause) { m_Pause = pause ? 1 : 0; }
     bool IsRunning() const { return m_Running != 0; }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CSchedulePage : public CWizardPage   // 147
+class CSchedulePage : public CWizardPage  // 147
 {
 public:
     using CWizardPage::CWizardPage;
     void OnNext() override;
+
 protected:
     void Build() override;
+
 private:
     QRadioButton* m_Auto = nullptr;
     QRadioButton* m_Manual = nullptr;

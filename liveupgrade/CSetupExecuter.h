@@ -1,9 +1,9 @@
 #pragma once
 
-#include "liveupgrade/CUpdateList.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "liveupgrade/CUpdateList.h"
 
 namespace liveupgrade {
 
@@ -28,7 +28,8 @@ public:
     // start, kCrashed when it ended by a signal.
     static constexpr int kNotStarted = -1;
     static constexpr int kCrashed = -2;
-    int RunProgram(const QString& program, const QStringList& arguments, const QString& folder, int show, bool wait);
+    int RunProgram(const QString& program, const QStringList& arguments, const QString& folder,
+                   int show, bool wait);
 
     int m_Mode = 0;
 

@@ -1,13 +1,5 @@
 #include "liveupgrade/CSimProgressPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,13 +17,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CSimProgressPage::Build()
 {
-    QLabel* l1018 = AddLabel(QStringLiteral("アップデートファイルをダウンロードしています。"), QStringLiteral("ctl1018"));
+    QLabel* l1018 = AddLabel(QStringLiteral("アップデートファイルをダウンロードしています。"),
+                             QStringLiteral("ctl1018"));
     QLabel* l1017 = AddLabel(QStringLiteral("ダウンロード中ファイル："), QStringLiteral("ctl1017"));
-    QLabel* l1015 = AddLabel(QStringLiteral("プログラムファイル[2.0MB]"), QStringLiteral("ctl1015"), true);
+    QLabel* l1015 =
+        AddLabel(QStringLiteral("プログラムファイル[2.0MB]"), QStringLiteral("ctl1015"), true);
     auto* fileBar = new QProgressBar(m_Window);
     fileBar->setObjectName(QStringLiteral("ctl1012"));
     fileBar->setRange(0, 100);
@@ -41,20 +43,19 @@ void CSimProgressPage::Build()
     overall->setObjectName(QStringLiteral("ctl1014"));
     overall->setRange(0, 40);
     m_Body->addWidget(overall);
-    QLabel* l1016 = AddLabel(QStringLiteral("プログラムファイル[2.0MB]"), QStringLiteral("ctl1016"), true);
+    QLabel* l1016 =
+        AddLabel(QStringLiteral("プログラムファイル[2.0MB]"), QStringLiteral("ctl1016"), true);
     l1016->hide();
     AddButtonRow();
     m_Back->hide();
-    for (int& p : m_Phase)
-        p = 0;
+    for (int& p : m_Phase) p = 0;
     m_Overall = 0;
     fileBar->setValue(0);
     overall->setValue(0);
     auto* timer = new QTimer(m_Window);
     QObject::connect(timer, &QTimer::timeout, m_Window, [=, this] {
         for (int i = 0; i < 4; ++i) {
-            if (m_Phase[i] >= 100)
-                continue;
+            if (m_Phase[i] >= 100) continue;
             if (i == 0) {
                 l1018->setText(QStringLiteral("アップデートファイルをダウンロードしています。"));
                 l1017->setText(QStringLiteral("ダウンロード中ファイル："));
@@ -67,8 +68,7 @@ void CSimProgressPage::Build()
                 l1016->setText(QStringLiteral("パーツ：建具[10.5MB]"));
             }
             int v = fileBar->value() + 10;
-            if (v > 100)
-                v = 10;   // the bar wraps like a stepped progress control
+            if (v > 100) v = 10;  // the bar wraps like a stepped progress control
             fileBar->setValue(v);
             m_Phase[i] = v;
             break;

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CSimProgressPage : public CWizardPage   // 139
+class CSimProgressPage : public CWizardPage  // 139
 {
 public:
     using CWizardPage::CWizardPage;
+
 protected:
     void Build() override;
+
 private:
     int m_Phase[4] = {0, 0, 0, 0};
     int m_Overall = 0;

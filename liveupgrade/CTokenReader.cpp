@@ -4,11 +4,9 @@ namespace liveupgrade {
 
 QString CTokenReader::NextToken(const QString& delimiters)
 {
-    if (m_Pos >= m_Text.size())
-        return QString();
+    if (m_Pos >= m_Text.size()) return QString();
     int end = m_Pos;
-    while (end < m_Text.size() && !delimiters.contains(m_Text[end]))
-        ++end;
+    while (end < m_Text.size() && !delimiters.contains(m_Text[end])) ++end;
     const QString token = m_Text.mid(m_Pos, end - m_Pos);
     m_Pos = end < m_Text.size() ? end + 1 : end;
     return token;

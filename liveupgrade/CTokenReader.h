@@ -9,8 +9,11 @@ namespace liveupgrade {
 class CTokenReader
 {
 public:
-    explicit CTokenReader(const QString& text, const QString& delimiters = QStringLiteral(" \t\n\r\f"))
-        : m_Delimiters(delimiters), m_Text(text) {}
+    explicit CTokenReader(const QString& text,
+                          const QString& delimiters = QStringLiteral(" \t\n\r\f"))
+        : m_Delimiters(delimiters), m_Text(text)
+    {
+    }
 
     QString NextToken() { return NextToken(m_Delimiters); }
     QString NextToken(const QString& delimiters);

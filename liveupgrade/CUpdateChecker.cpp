@@ -1,21 +1,20 @@
 #include "liveupgrade/CUpdateChecker.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "liveupgrade/CFileDigest.h"
 #include "liveupgrade/CUpdaterLog.h"
 #include "liveupgrade/CUpdaterRegistry.h"
 #include "liveupgrade/XmlSupport.h"
 #include "platform/paths/Paths.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace liveupgrade {
 
 QString CUpdateChecker::LocalPath(const QString& path) const
 {
     const QString p = platform::paths::fromWindows(path);
-    if (p.isEmpty() || QDir::isAbsolutePath(p) || m_Base.isEmpty())
-        return p;
+    if (p.isEmpty() || QDir::isAbsolutePath(p) || m_Base.isEmpty()) return p;
     return platform::paths::withSlash(m_Base) + p;
 }
 
@@ -38,10 +37,8 @@ int CUpdateChecker::CountItems(UpdateItems& list)
 
 void CUpdateChecker::CheckItem(CUpdateItem& item)
 {
-    for (auto& p : item.processes)
-        CheckProcess(*p);
-    if (!item.processes.empty())
-        item.selected = item.ExecCount() > 0;
+    for (auto& p : item.processes) CheckProcess(*p);
+    if (!item.processes.empty()) item.selected = item.ExecCount() > 0;
 }
 
 bool CUpdateChecker::CheckProcess(CUpdateProcess& process)
@@ -76,7 +73,8 @@ bool CUpdateChecker::TestCondition(CUpdateProcess& process)
     }
     process.execute = result;
     if (m_Log)
-        m_Log->Trace(QStringLiteral("Update check result=%1:No=%2").arg(result ? 1 : 0).arg(process.number));
+        m_Log->Trace(
+            QStringLiteral("Update check result=%1:No=%2").arg(result ? 1 : 0).arg(process.number));
     return result;
 }
 
@@ -94,24 +92,20 @@ int CUpdateChecker::CompareRegistry(const CUpdateProcess& process)
 {
     const QString key = process.GetParam(QStringLiteral("Key"));
     const QString value = process.GetParam(QStringLiteral("Value"));
-    if (key.isEmpty())
-        return -2;
+    if (key.isEmpty()) return -2;
     CUpdaterRegistry reg;
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) {
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+        value.endsWith(QLatin1Char('"'))) {
         QString text;
         const int rc = reg.GetStringAt(key, text);
-        if (rc == -1)
-            return -1;
-        if (rc != 0)
-            return -2;
+        if (rc == -1) return -1;
+        if (rc != 0) return -2;
         return text == value.mid(1, value.size() - 2) ? 1 : 0;
     }
     uint32_t number = 0;
     const int rc = reg.GetDwordAt(key, number);
-    if (rc == -1)
-        return -1;
-    if (rc != 0)
-        return -2;
+    if (rc == -1) return -1;
+    if (rc != 0) return -2;
     return number == static_cast<uint32_t>(numberOf(value)) ? 1 : 0;
 }
 

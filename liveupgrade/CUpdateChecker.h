@@ -10,7 +10,9 @@ class CUpdateChecker
 {
 public:
     explicit CUpdateChecker(CUpdaterLog* log = nullptr, const QString& baseFolder = QString())
-        : m_Log(log), m_Base(baseFolder) {}
+        : m_Log(log), m_Base(baseFolder)
+    {
+    }
 
     int CountItems(UpdateItems& list);
     void CheckItem(CUpdateItem& item);

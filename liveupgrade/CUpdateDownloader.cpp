@@ -1,22 +1,22 @@
 #include "liveupgrade/CUpdateDownloader.h"
 
-#include "liveupgrade/CFileDigest.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/CUrlDownload.h"
-
-#include "liveupgrade/CUpdateChecker.h"
-#include "platform/paths/Paths.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+
+#include "liveupgrade/CFileDigest.h"
+#include "liveupgrade/CUpdateChecker.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/CUrlDownload.h"
+#include "platform/paths/Paths.h"
 
 namespace liveupgrade {
 
 QString CUpdateDownloader::FileNameOf(const CUpdateProcess& process) const
 {
-    return m_App->WorkFolder() + QStringLiteral("UpdateTemp/") + CFileDigest::ToHex(process.DownloadFileDigest);
+    return m_App->WorkFolder() + QStringLiteral("UpdateTemp/") +
+           CFileDigest::ToHex(process.DownloadFileDigest);
 }
 
 bool CUpdateDownloader::Verified(const QString& file, const CUpdateProcess& process) const
@@ -27,17 +27,12 @@ bool CUpdateDownloader::Verified(const QString& file, const CUpdateProcess& proc
 
 int CUpdateDownloader::ControlAction(CUpdateProcess& process)
 {
-    if (!CUpdateChecker(&m_App->log, m_App->InstallFolder()).TestCondition(process))
-        return 1;
+    if (!CUpdateChecker(&m_App->log, m_App->InstallFolder()).TestCondition(process)) return 1;
     const QString action = process.GetParam(QStringLiteral("Action")).toLower();
-    if (action == QLatin1String("skip"))
-        return 2;
-    if (action == QLatin1String("next"))
-        return 3;
-    if (action == QLatin1String("abort"))
-        return 8;
-    if (action == QLatin1String("error"))
-        return 9;
+    if (action == QLatin1String("skip")) return 2;
+    if (action == QLatin1String("next")) return 3;
+    if (action == QLatin1String("abort")) return 8;
+    if (action == QLatin1String("error")) return 9;
     return 1;
 }
 
@@ -48,34 +43,34 @@ int CUpdateDownloader::DownloadItem(CUpdateItem& item)
     int result = 1;
     for (size_t i = 0; i < item.processes.size(); ++i) {
         CUpdateProcess& p = *item.processes[i];
-        if (!checker.CheckProcess(p))
-            continue;
+        if (!checker.CheckProcess(p)) continue;
         if (p.EntryType == QLatin1String("Control")) {
             const int action = ControlAction(p);
             if (action == 2) {
                 ++i;
                 continue;
             }
-            if (action == 3 || action == 8 || action == 9)
-                return action;
+            if (action == 3 || action == 8 || action == 9) return action;
             continue;
         }
-        if (p.DownloadURL.isEmpty())
-            continue;
+        if (p.DownloadURL.isEmpty()) continue;
         // A download the signed list does not vouch for is never accepted.
         if (p.DownloadFileDigest.size() != 16 || p.DownloadFileSha256.size() != 32) {
-            log.Error(QStringLiteral("Missing download digest:No=%1:From=%2").arg(p.number).arg(p.DownloadURL));
-            if (!p.noerror)
-                result = 0;
+            log.Error(QStringLiteral("Missing download digest:No=%1:From=%2")
+                          .arg(p.number)
+                          .arg(p.DownloadURL));
+            if (!p.noerror) result = 0;
             continue;
         }
         const QString file = FileNameOf(p);
         const bool exists = QFile::exists(file);
-        log.Trace(QStringLiteral("Exist file(%1)=%2").arg(file, exists ? QStringLiteral("True") : QStringLiteral("False")));
+        log.Trace(QStringLiteral("Exist file(%1)=%2")
+                      .arg(file, exists ? QStringLiteral("True") : QStringLiteral("False")));
         bool needed = true;
         if (exists) {
             needed = !Verified(file, p);
-            log.Trace(needed ? QStringLiteral("Differential download file digest") : QStringLiteral("Identical download file digest"));
+            log.Trace(needed ? QStringLiteral("Differential download file digest")
+                             : QStringLiteral("Identical download file digest"));
         }
         bool done = false;
         for (int attempt = 0; attempt < 4 && !done; ++attempt) {
@@ -110,16 +105,17 @@ int CUpdateDownloader::UnpackItem(CUpdateItem& item)
 {
     for (auto& pp : item.processes) {
         CUpdateProcess& p = *pp;
-        const bool packed = p.EntryType == QLatin1String("Append") || p.EntryType == QLatin1String("Execute")
-                            || p.EntryType == QLatin1String("Update");
-        if (!packed || p.downloadedFile.isEmpty())
-            continue;
+        const bool packed = p.EntryType == QLatin1String("Append") ||
+                            p.EntryType == QLatin1String("Execute") ||
+                            p.EntryType == QLatin1String("Update");
+        if (!packed || p.downloadedFile.isEmpty()) continue;
         bool ok = false;
         if (m_App->IsVerifiedFile(p.downloadedFile) && m_Unpacker)
             ok = m_Unpacker->Unpack(p.downloadedFile);
-        m_App->log.Trace(QStringLiteral("Unpack:File=%1:Ret=%2").arg(p.downloadedFile, ok ? QStringLiteral("True") : QStringLiteral("False")));
-        if (!ok && !p.noerror)
-            return 0;
+        m_App->log.Trace(
+            QStringLiteral("Unpack:File=%1:Ret=%2")
+                .arg(p.downloadedFile, ok ? QStringLiteral("True") : QStringLiteral("False")));
+        if (!ok && !p.noerror) return 0;
         QFile::remove(p.downloadedFile);
     }
     return 1;
@@ -128,8 +124,7 @@ int CUpdateDownloader::UnpackItem(CUpdateItem& item)
 bool CUpdateDownloader::InstallStaged(const QString& staging, const QString& target)
 {
     CInstallJournal& journal = m_App->journal;
-    if (!journal.Begin(m_App->WorkFolder() + QStringLiteral("Backup")))
-        return false;
+    if (!journal.Begin(m_App->WorkFolder() + QStringLiteral("Backup"))) return false;
     // Folders first (shallow before deep), then the files, in a fixed order.
     QStringList folders, files;
     QDirIterator it(staging, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -150,7 +145,8 @@ bool CUpdateDownloader::InstallStaged(const QString& staging, const QString& tar
     }
     for (const QString& file : files) {
         const QString destination = target + file;
-        if (!journal.MakePath(QFileInfo(destination).absolutePath()) || !journal.Save(destination)) {
+        if (!journal.MakePath(QFileInfo(destination).absolutePath()) ||
+            !journal.Save(destination)) {
             m_App->log.Error(QStringLiteral("Install error:File=%1").arg(destination));
             return false;
         }
@@ -175,8 +171,7 @@ int CUpdateDownloader::DownloadItems(UpdateItems& list)
     std::vector<CUpdateItem*> fetched;
     for (auto& itemPtr : list) {
         CUpdateItem& item = *itemPtr;
-        if (!item.selected || item.ExecCount() <= 0)
-            continue;
+        if (!item.selected || item.ExecCount() <= 0) continue;
         m_App->log.Trace(QStringLiteral("Download item[%1]").arg(item.number));
         const int r = DownloadItem(item);
         if (r == 1) {
@@ -190,8 +185,7 @@ int CUpdateDownloader::DownloadItems(UpdateItems& list)
             return 0;
         }
     }
-    if (!m_Unpacker || fetched.empty())
-        return 1;
+    if (!m_Unpacker || fetched.empty()) return 1;
 
     // The archives are unpacked into a staging folder of the work folder; only when all of
     // them are whole do their files move into the install folder.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "liveupgrade/CUpdateList.h"
-
 #include <atomic>
+
+#include "liveupgrade/CUpdateList.h"
 
 namespace liveupgrade {
 
@@ -18,7 +18,10 @@ class CUrlDownload;
 class CUpdateDownloader
 {
 public:
-    CUpdateDownloader(CUpdaterApp* app, CUrlDownload* downloader) : m_App(app), m_Downloader(downloader) {}
+    CUpdateDownloader(CUpdaterApp* app, CUrlDownload* downloader)
+        : m_App(app), m_Downloader(downloader)
+    {
+    }
 
     void SetUnpacker(CUpdateUnpacker* unpacker) { m_Unpacker = unpacker; }
     int DownloadItems(UpdateItems& list);

@@ -1,39 +1,27 @@
 #include "liveupgrade/CUpdateList.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "liveupgrade/CFileDigest.h"
 #include "liveupgrade/CUpdaterLog.h"
 #include "liveupgrade/XmlSupport.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 using namespace xercesc;
 
 namespace liveupgrade {
 
 namespace {
-const XMLCh* x(const char16_t* s)
-{
-    return reinterpret_cast<const XMLCh*>(s);
-}
+const XMLCh* x(const char16_t* s) { return reinterpret_cast<const XMLCh*>(s); }
 
-QString cut(const QString& s)
-{
-    return platform::text::cutCp932(s, 255);
-}
+QString cut(const QString& s) { return platform::text::cutCp932(s, 255); }
 
-QString child(DOMElement* e, const char16_t* name)
-{
-    return cut(DescendantText(e, name));
-}
+QString child(DOMElement* e, const char16_t* name) { return cut(DescendantText(e, name)); }
 
-QString attr(DOMElement* e, const char16_t* name)
-{
-    return cut(AttributeText(e, name));
-}
+QString attr(DOMElement* e, const char16_t* name) { return cut(AttributeText(e, name)); }
 
 QByteArray digest(const QString& text)
 {
@@ -42,10 +30,7 @@ QByteArray digest(const QString& text)
     return bytes;
 }
 
-QString flag(bool b)
-{
-    return b ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString flag(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 std::unique_ptr<CUpdateProcess> readProcess(DOMElement* e);
 
@@ -53,14 +38,11 @@ void readProcesses(DOMElement* owner, std::vector<std::unique_ptr<CUpdateProcess
 {
     DOMElement* list = FirstDescendant(owner, u"Processes");
     has = list != nullptr;
-    if (!list)
-        return;
+    if (!list) return;
     for (DOMNode* n = list->getFirstChild(); n; n = n->getNextSibling()) {
-        if (n->getNodeType() != DOMNode::ELEMENT_NODE)
-            continue;
+        if (n->getNodeType() != DOMNode::ELEMENT_NODE) continue;
         auto* pe = static_cast<DOMElement*>(n);
-        if (toQString(pe->getTagName()) == QLatin1String("Process"))
-            out.push_back(readProcess(pe));
+        if (toQString(pe->getTagName()) == QLatin1String("Process")) out.push_back(readProcess(pe));
     }
 }
 
@@ -82,11 +64,9 @@ std::unique_ptr<CUpdateProcess> readProcess(DOMElement* e)
     p->DownloadSize = numberOf(child(e, u"DownloadSize"));
     p->DownloadURL = child(e, u"DownloadURL");
     for (DOMNode* n = e->getFirstChild(); n; n = n->getNextSibling()) {
-        if (n->getNodeType() != DOMNode::ELEMENT_NODE)
-            continue;
+        if (n->getNodeType() != DOMNode::ELEMENT_NODE) continue;
         auto* pe = static_cast<DOMElement*>(n);
-        if (toQString(pe->getTagName()) != QLatin1String("Parameter"))
-            continue;
+        if (toQString(pe->getTagName()) != QLatin1String("Parameter")) continue;
         if (!pe->hasAttribute(x(u"name")))
             p->Parameter = cut(ElementText(pe));
         else
@@ -100,8 +80,7 @@ std::unique_ptr<CUpdateProcess> readProcess(DOMElement* e)
 
 void dump(CUpdaterLog* log, const CUpdateItem& item)
 {
-    if (!log)
-        return;
+    if (!log) return;
     log->Debug(QStringLiteral("UpdateItem:EntryNo:%1").arg(item.number));
     log->Debug(QStringLiteral("-Description:%1").arg(item.Description));
     log->Debug(QStringLiteral("-Guidance:%1").arg(item.Guidance));
@@ -112,8 +91,10 @@ void dump(CUpdaterLog* log, const CUpdateItem& item)
         log->Debug(QStringLiteral("-UpdateProcess:EntryNo:%1").arg(p->number));
         log->Debug(QStringLiteral("--EntryType:%1").arg(p->EntryType));
         log->Debug(QStringLiteral("--LocalFilePath:%1").arg(p->LocalFilePath));
-        log->Debug(QStringLiteral("--LocalFileDigest:%1").arg(CFileDigest::ToHex(p->LocalFileDigest)));
-        log->Debug(QStringLiteral("--DownloadFileDigest:%1").arg(CFileDigest::ToHex(p->DownloadFileDigest)));
+        log->Debug(
+            QStringLiteral("--LocalFileDigest:%1").arg(CFileDigest::ToHex(p->LocalFileDigest)));
+        log->Debug(QStringLiteral("--DownloadFileDigest:%1")
+                       .arg(CFileDigest::ToHex(p->DownloadFileDigest)));
         log->Debug(QStringLiteral("--DownloadCondition:%1").arg(p->DownloadCondition));
         log->Debug(QStringLiteral("--DownloadSize:%1").arg(p->DownloadSize));
         log->Debug(QStringLiteral("--DownloadURL:%1").arg(p->DownloadURL));
@@ -131,43 +112,39 @@ void dump(CUpdaterLog* log, const CUpdateItem& item)
 int CUpdateItem::ExecCount() const
 {
     int n = 0;
-    for (const auto& p : processes)
-        n += p->execute ? 1 : 0;
+    for (const auto& p : processes) n += p->execute ? 1 : 0;
     return n;
 }
 
 int CUpdateItem::ExecSize() const
 {
     int n = 0;
-    for (const auto& p : processes)
-        n += p->execute ? p->DownloadSize : 0;
+    for (const auto& p : processes) n += p->execute ? p->DownloadSize : 0;
     return n;
 }
 
 std::unique_ptr<UpdateItems> CUpdateList::Load()
 {
     XmlPlatform platform(m_Log);
-    if (!platform.ok())
-        return nullptr;
+    if (!platform.ok()) return nullptr;
     auto doc = parseXmlFile(m_Path, m_Log, QStringLiteral("Exception message is:%1"),
                             QStringLiteral("Exception code is:%1"));
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
     DOMElement* root = doc->document->getDocumentElement();
     if (!root) {
-        if (m_Log)
-            m_Log->Fatal(QStringLiteral("Could not getDocumentElement"));
+        if (m_Log) m_Log->Fatal(QStringLiteral("Could not getDocumentElement"));
         return nullptr;
     }
     DOMElement* product = FirstDescendant(root, u"ProductUpdate");
     if (!product) {
-        if (m_Log)
-            m_Log->Fatal(QStringLiteral("Could not 'ProductUpdate' element"));
+        if (m_Log) m_Log->Fatal(QStringLiteral("Could not 'ProductUpdate' element"));
         return nullptr;
     }
     if (m_Log) {
-        m_Log->Trace(QStringLiteral("prodtype=%1").arg(platform::text::cutCp932(AttributeText(product, u"prodtype"), 99)));
-        m_Log->Trace(QStringLiteral("prodver=%1").arg(platform::text::cutCp932(AttributeText(product, u"prodver"), 99)));
+        m_Log->Trace(QStringLiteral("prodtype=%1")
+                         .arg(platform::text::cutCp932(AttributeText(product, u"prodtype"), 99)));
+        m_Log->Trace(QStringLiteral("prodver=%1")
+                         .arg(platform::text::cutCp932(AttributeText(product, u"prodver"), 99)));
     }
     auto list = std::make_unique<UpdateItems>();
     DOMNodeList* items = product->getElementsByTagName(x(u"UpdateItem"));

@@ -14,14 +14,14 @@ class CUpdaterLog;
 struct CUpdateProcess
 {
     QString show;
-    bool execute = false;         // "IsDownload": result of the last condition test
+    bool execute = false;  // "IsDownload": result of the last condition test
     QString downloadedFile;
     int number = 0;
     QString EntryType;
     QString LocalFilePath;
-    QByteArray LocalFileDigest;       // MD5, 16 bytes
-    QByteArray DownloadFileDigest;    // MD5, 16 bytes: names and checks the download
-    QByteArray DownloadFileSha256;    // SHA-256, 32 bytes: what the signed list vouches for
+    QByteArray LocalFileDigest;     // MD5, 16 bytes
+    QByteArray DownloadFileDigest;  // MD5, 16 bytes: names and checks the download
+    QByteArray DownloadFileSha256;  // SHA-256, 32 bytes: what the signed list vouches for
     QString DownloadCondition;
     int DownloadSize = 0;
     QString DownloadURL;
@@ -30,7 +30,7 @@ struct CUpdateProcess
     QString Parameter;
     bool nowait = false;
     bool noerror = false;
-    std::vector<std::unique_ptr<CUpdateProcess>> processes;   // nested steps
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;  // nested steps
     bool hasProcesses = false;
     QMap<QString, QString> params;
 
@@ -42,7 +42,7 @@ struct CUpdateItem
     int number = 0;
     bool visible = false;
     bool requirement = false;
-    bool selected = false;    // "DlSel"
+    bool selected = false;  // "DlSel"
     QString Description;
     QString Guidance;
     std::vector<std::unique_ptr<CUpdateProcess>> processes;

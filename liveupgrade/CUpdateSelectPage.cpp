@@ -1,13 +1,5 @@
 #include "liveupgrade/CUpdateSelectPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,22 +17,33 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CUpdateSelectPage::Build()
 {
-    AddLabel(QStringLiteral("下記のアップデートがダウンロードできます。\nアップデートする項目を選択して「次へ」を押してください。"));
+    AddLabel(
+        QStringLiteral("下記のアップデートがダウンロードできます。\nアップデートする項目を選択して"
+                       "「次へ」を押してください。"));
     m_List = new QListWidget(m_Window);
     m_List->setObjectName(QStringLiteral("ctl1039"));
     m_Body->addWidget(m_List);
-    m_Guide = AddLabel(QStringLiteral("アップデート項目をクリックするとその項目の説明を表示します。"), QStringLiteral("ctl1019"), true);
+    m_Guide =
+        AddLabel(QStringLiteral("アップデート項目をクリックするとその項目の説明を表示します。"),
+                 QStringLiteral("ctl1019"), true);
     m_Total = AddLabel(QString(), QStringLiteral("ctl1040"), true);
     AddButtonRow();
     m_Rows.clear();
     if (App()->m_UpdateList) {
         for (auto& item : *App()->m_UpdateList) {
-            if (!item->visible || item->ExecCount() <= 0)
-                continue;
+            if (!item->visible || item->ExecCount() <= 0) continue;
             m_Rows.push_back(item.get());
             QString label;
             Qt::CheckState state = Qt::Unchecked;
@@ -54,7 +57,8 @@ void CUpdateSelectPage::Build()
             auto* row = new QListWidgetItem(ItemLine(*item, label, true), m_List);
             // A required update is ticked and locked.
             row->setFlags(item->requirement ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable)
-                                            : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable));
+                                            : (Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                               Qt::ItemIsUserCheckable));
             row->setCheckState(state);
         }
     }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "liveupgrade/CWizardPage.h"
-
 #include <atomic>
 #include <memory>
 
+#include "liveupgrade/CWizardPage.h"
+
 namespace liveupgrade {
 
-class CUpdateSelectPage : public CWizardPage   // 137
+class CUpdateSelectPage : public CWizardPage  // 137
 {
 public:
     using CWizardPage::CWizardPage;
     void OnNext() override;
+
 protected:
     void Build() override;
+
 private:
     void Refresh();
     QListWidget* m_List = nullptr;

@@ -1,22 +1,24 @@
 #include "liveupgrade/CUpdateUnpacker.h"
 
-#include "liveupgrade/CUpdaterLog.h"
-#include "platform/registry/Registry.h"
+#include <sys/stat.h>
+#include <zip.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <sys/stat.h>
-#include <zip.h>
+
+#include "liveupgrade/CUpdaterLog.h"
+#include "platform/registry/Registry.h"
 
 namespace liveupgrade {
 
 QString CUpdateUnpacker::ArchivePassword()
 {
     QString password;
-    platform::registry::getString(platform::registry::Root::LocalMachine, platform::registry::kSuiteKey,
-                                  QStringLiteral("ArchivePassword"), password);
+    platform::registry::getString(platform::registry::Root::LocalMachine,
+                                  platform::registry::kSuiteKey, QStringLiteral("ArchivePassword"),
+                                  password);
     return password;
 }
 
@@ -26,28 +28,26 @@ QString safeMemberPath(const QString& rawName)
 {
     QString name = rawName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || (name.size() > 1 && name[1] == QLatin1Char(':')))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) ||
+        (name.size() > 1 && name[1] == QLatin1Char(':')))
         return QString();
     const QStringList parts = name.split(QLatin1Char('/'));
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
-        if (part == QLatin1String(".."))
-            return QString();
-        if (part.isEmpty() && i != parts.size() - 1)
-            return QString();
+        if (part == QLatin1String("..")) return QString();
+        if (part.isEmpty() && i != parts.size() - 1) return QString();
     }
     return name;
 }
 }  // namespace
 
-int UnzipArchive(const QString& archive, const QString& folder, const QString& password, QStringList* written)
+int UnzipArchive(const QString& archive, const QString& folder, const QString& password,
+                 QStringList* written)
 {
     int error = 0;
     zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
-    if (!za)
-        return 2;
-    if (!password.isEmpty())
-        zip_set_default_password(za, password.toUtf8().constData());
+    if (!za) return 2;
+    if (!password.isEmpty()) zip_set_default_password(za, password.toUtf8().constData());
     const QString root = QDir(folder).absolutePath() + QLatin1Char('/');
 
     // Every member is checked before the first byte is written.
@@ -96,8 +96,7 @@ int UnzipArchive(const QString& archive, const QString& folder, const QString& p
                 break;
             }
         }
-        if (n < 0)
-            result = 4;
+        if (n < 0) result = 4;
         zip_fclose(zf);
         if (result != 0) {
             out.cancelWriting();
@@ -111,9 +110,9 @@ int UnzipArchive(const QString& archive, const QString& folder, const QString& p
         zip_uint32_t attributes = 0;
         zip_file_get_external_attributes(za, static_cast<zip_uint64_t>(i), 0, &opsys, &attributes);
         if (opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IXUSR))
-            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-        if (written)
-            *written << QFileInfo(target).absoluteFilePath();
+            QFile::setPermissions(
+                target, QFile::permissions(target) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        if (written) *written << QFileInfo(target).absoluteFilePath();
     }
     zip_discard(za);
     return result;

@@ -1,16 +1,16 @@
 #include "liveupgrade/CUpdateWizardDlg.h"
 
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
 #include "liveupgrade/CAboutDlg.h"
 #include "liveupgrade/CModeSelectDlg.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/UpdaterPages.h"
-
-#include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QCoreApplication>
-#include <QMessageBox>
-#include <QVBoxLayout>
 
 namespace liveupgrade {
 
@@ -47,7 +47,8 @@ CUpdateWizardDlg::CUpdateWizardDlg(CUpdaterApp* app, QWidget* parent) : QDialog(
     m_App->log.Infom(QStringLiteral("Start Mode:%1").arg(m_App->m_RunMode));
     CConfigEntry* entry = m_App->m_pEntry;
     m_Actions = entry ? entry->m_CmdActionTbl : nullptr;
-    m_CurCmd = !m_App->m_StartCmd.isEmpty() ? m_App->m_StartCmd : (entry ? entry->m_InitCmd : QString());
+    m_CurCmd =
+        !m_App->m_StartCmd.isEmpty() ? m_App->m_StartCmd : (entry ? entry->m_InitCmd : QString());
     if (entry && entry->m_WindowMode == QLatin1String("AlwaysTop"))
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     PostEvent(0);
@@ -56,10 +57,8 @@ CUpdateWizardDlg::CUpdateWizardDlg(CUpdaterApp* app, QWidget* parent) : QDialog(
 CUpdateWizardDlg::~CUpdateWizardDlg()
 {
     for (auto& page : m_Pages)
-        if (page)
-            page->Join();
-    if (m_App->m_pWizard == this)
-        m_App->m_pWizard = nullptr;
+        if (page) page->Join();
+    if (m_App->m_pWizard == this) m_App->m_pWizard = nullptr;
     m_App->postEvent = nullptr;
 }
 
@@ -90,12 +89,13 @@ void CUpdateWizardDlg::EndWizard(int result)
 
 bool CUpdateWizardDlg::OnEvent(int event, int lParam)
 {
-    if (m_Ended)
-        return false;
-    m_App->log.Trace(QStringLiteral("Event:CurCmd=%1:ExecCmd=%2:LParam=%3").arg(m_CurCmd).arg(event).arg(lParam));
+    if (m_Ended) return false;
+    m_App->log.Trace(QStringLiteral("Event:CurCmd=%1:ExecCmd=%2:LParam=%3")
+                         .arg(m_CurCmd)
+                         .arg(event)
+                         .arg(lParam));
     if (event == 3) {
-        if (!DoAction(3))
-            AskCancel();
+        if (!DoAction(3)) AskCancel();
         return true;
     }
     if (event == -1) {
@@ -108,8 +108,7 @@ bool CUpdateWizardDlg::OnEvent(int event, int lParam)
 
 bool CUpdateWizardDlg::DoAction(int event)
 {
-    if (!m_Actions || m_Actions->isEmpty())
-        return false;
+    if (!m_Actions || m_Actions->isEmpty()) return false;
     std::shared_ptr<CActionDef> found;
     for (auto it = m_Actions->constBegin(); it != m_Actions->constEnd(); ++it) {
         const auto& a = it.value();
@@ -118,22 +117,18 @@ bool CUpdateWizardDlg::DoAction(int event)
             break;
         }
     }
-    if (!found)
-        return false;
+    if (!found) return false;
     CConfigEntry* entry = m_App->m_pEntry;
-    if (!entry || !entry->m_CmdDefineTbl)
-        return false;
+    if (!entry || !entry->m_CmdDefineTbl) return false;
     const auto cmdIt = entry->m_CmdDefineTbl->constFind(found->m_Next);
-    if (cmdIt == entry->m_CmdDefineTbl->constEnd() || !cmdIt.value())
-        return false;
+    if (cmdIt == entry->m_CmdDefineTbl->constEnd() || !cmdIt.value()) return false;
     const std::shared_ptr<CCommandDef> command = cmdIt.value();
     if (command->m_Type.compare(QLatin1String("dialog"), Qt::CaseInsensitive) == 0) {
         m_CurCmd = command->m_Id;
         ShowPage(*command);
     } else if (command->m_Type.compare(QLatin1String("function"), Qt::CaseInsensitive) == 0) {
         const int result = m_App->executer.Execute(*command);
-        if (result == -1)
-            EndWizard(0);
+        if (result == -1) EndWizard(0);
         PostEvent(result);
     }
     m_CurCmd = command->m_Id;
@@ -161,33 +156,31 @@ void CUpdateWizardDlg::ShowPage(const CCommandDef& command)
         return;
     }
     CWizardPage* page = PageOf(command.m_DlgNo);
-    if (!page)
-        return;
+    if (!page) return;
     page->SetCommand(&command);
     m_pCurPage = page;
     QWidget* window = page->Create(m_PageArea);
     m_PageArea->layout()->addWidget(window);
     // The page's first steps may already have moved the wizard on (a page that skips itself).
-    if (!isVisible())
-        show();
+    if (!isVisible()) show();
     raise();
     activateWindow();
-    if (command.m_Visible && page->Window())
-        page->Window()->show();
+    if (command.m_Visible && page->Window()) page->Window()->show();
     if (page->Window()) {
         if (auto* next = page->Window()->findChild<QWidget*>(QStringLiteral("ctl1")))
             next->setFocus();
     }
-    m_App->log.Trace(QStringLiteral("Change dialog=%1:dlgno=%2").arg(command.m_Id).arg(command.m_DlgNo));
+    m_App->log.Trace(
+        QStringLiteral("Change dialog=%1:dlgno=%2").arg(command.m_Id).arg(command.m_DlgNo));
 }
 
 void CUpdateWizardDlg::AskCancel()
 {
-    const int answer = m_App->showMessage(QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
-                                          QStringLiteral("オンラインアップデート中止の確認"),
-                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning);
-    if (answer != QMessageBox::Yes)
-        return;
+    const int answer = m_App->showMessage(
+        QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
+        QStringLiteral("オンラインアップデート中止の確認"), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::No, QMessageBox::Warning);
+    if (answer != QMessageBox::Yes) return;
     CConfigEntry* entry = m_App->m_pEntry;
     if (entry && !entry->m_CancelCmd.isEmpty()) {
         m_CurCmd = entry->m_CancelCmd;
@@ -211,16 +204,15 @@ void CUpdateWizardDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     // The desktop owns the window menu here, so the version item lives in the frame's own menu.
     QMenu menu(this);
-    QAction* about = menu.addAction(QStringLiteral("Orvanta オンラインアップデートのﾊﾞｰｼﾞｮﾝ情報(&A)..."));
-    if (menu.exec(event->globalPos()) == about)
-        CAboutDlg(this).exec();
+    QAction* about =
+        menu.addAction(QStringLiteral("Orvanta オンラインアップデートのﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+    if (menu.exec(event->globalPos()) == about) CAboutDlg(this).exec();
 }
 
 void CUpdateWizardDlg::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (!m_Ended)
-        AskCancel();
+    if (!m_Ended) AskCancel();
 }
 
 }  // namespace liveupgrade

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "liveupgrade/CUpdaterConfig.h"
-
 #include <QDialog>
 #include <QEvent>
 #include <array>
 #include <memory>
+
+#include "liveupgrade/CUpdaterConfig.h"
 
 namespace liveupgrade {
 
@@ -17,7 +17,10 @@ class UpdaterEvent : public QEvent
 {
 public:
     static constexpr QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 1);
-    explicit UpdaterEvent(int number, int lParam = 0) : QEvent(kType), m_Number(number), m_LParam(lParam) {}
+    explicit UpdaterEvent(int number, int lParam = 0)
+        : QEvent(kType), m_Number(number), m_LParam(lParam)
+    {
+    }
     int m_Number;
     int m_LParam;
 };

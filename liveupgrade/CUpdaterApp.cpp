@@ -1,12 +1,5 @@
 #include "liveupgrade/CUpdaterApp.h"
 
-#include "liveupgrade/CModeSelectDlg.h"
-#include "liveupgrade/CTokenReader.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/XmlSupport.h"
-#include "platform/paths/Paths.h"
-#include "platform/registry/Registry.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +7,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <xercesc/util/PlatformUtils.hpp>
+
+#include "liveupgrade/CModeSelectDlg.h"
+#include "liveupgrade/CTokenReader.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/XmlSupport.h"
+#include "platform/paths/Paths.h"
+#include "platform/registry/Registry.h"
 
 namespace liveupgrade {
 
@@ -33,27 +32,22 @@ CUpdaterApp::CUpdaterApp() : executer(this)
 
 CUpdaterApp::~CUpdaterApp()
 {
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_current == this) g_current = nullptr;
 }
 
-CUpdaterApp* CUpdaterApp::current()
-{
-    return g_current;
-}
+CUpdaterApp* CUpdaterApp::current() { return g_current; }
 
 QString CUpdaterApp::WorkFolder()
 {
     // The download, setup and connecting workers ask too: the folder is made once.
     QMutexLocker lock(&m_WorkFolderLock);
-    if (!m_WorkFolderPath.isEmpty())
-        return platform::paths::withSlash(m_WorkFolderPath);
+    if (!m_WorkFolderPath.isEmpty()) return platform::paths::withSlash(m_WorkFolderPath);
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    if (base.isEmpty()) base = QDir::tempPath();
     base += QStringLiteral("/lumora6/liveupgrade");
     QDir().mkpath(base);
-    QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(base,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (m_Flags & 1) {
         // The developer's mode works on the list left from an earlier run: a fixed folder.
         m_WorkFolderPath = base + QStringLiteral("/work/");
@@ -61,25 +55,25 @@ QString CUpdaterApp::WorkFolder()
         return m_WorkFolderPath;
     }
     m_WorkFolder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/run-XXXXXX"));
-    m_WorkFolderPath = m_WorkFolder->isValid() ? m_WorkFolder->path() + QLatin1Char('/') : base + QStringLiteral("/");
+    m_WorkFolderPath = m_WorkFolder->isValid() ? m_WorkFolder->path() + QLatin1Char('/')
+                                               : base + QStringLiteral("/");
     return m_WorkFolderPath;
 }
 
 QString CUpdaterApp::ResolveUpdatePath(const QString& text)
 {
     QString p = platform::paths::fromWindows(text);
-    if (p.isEmpty())
-        return QString();
+    if (p.isEmpty()) return QString();
     const QString work = WorkFolder();
     const QString install = platform::paths::withSlash(QDir(m_InstallFolder).absolutePath());
     QString full;
     if (QDir::isAbsolutePath(p)) {
         full = p;
     } else {
-        while (p.startsWith(QLatin1String("./")))
-            p = p.mid(2);
+        while (p.startsWith(QLatin1String("./"))) p = p.mid(2);
         const QString first = p.section(QLatin1Char('/'), 0, 0);
-        full = first.compare(QLatin1String("updatetemp"), Qt::CaseInsensitive) == 0 ? work + p : install + p;
+        full = first.compare(QLatin1String("updatetemp"), Qt::CaseInsensitive) == 0 ? work + p
+                                                                                    : install + p;
     }
     full = platform::paths::resolve(full);
     if (platform::paths::isInside(full, install) || platform::paths::isInside(full, work))
@@ -102,14 +96,13 @@ bool CUpdaterApp::IsVerifiedFile(const QString& path) const
 void CUpdaterApp::ForgetVerifiedFiles(const QStringList& paths)
 {
     QMutexLocker lock(&m_VerifiedLock);
-    for (const QString& path : paths)
-        m_Verified.remove(QFileInfo(path).absoluteFilePath());
+    for (const QString& path : paths) m_Verified.remove(QFileInfo(path).absoluteFilePath());
 }
 
-int CUpdaterApp::showMessage(const QString& text, const QString& title, int buttons, int defaultButton, int icon)
+int CUpdaterApp::showMessage(const QString& text, const QString& title, int buttons,
+                             int defaultButton, int icon)
 {
-    if (messageBox)
-        return messageBox(text, title, buttons, defaultButton, icon);
+    if (messageBox) return messageBox(text, title, buttons, defaultButton, icon);
     int answer = 0;
     auto show = [&] {
         QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text,
@@ -134,40 +127,38 @@ int CUpdaterApp::ReadSwitches(const QString& commandLine)
     log.Infom(QStringLiteral("CmdLine=%1").arg(commandLine));
     CTokenReader reader(commandLine);
     log.Trace(QStringLiteral("Args Tkn cnt=%1").arg(reader.CountTokens()));
-    if (commandLine.isEmpty())
-        return 0;
+    if (commandLine.isEmpty()) return 0;
     int index = 0;
     while (reader.HasMore()) {
         const QString token = reader.NextToken();
         log.Trace(QStringLiteral("Args Tkn[%1]=%2").arg(index++).arg(token));
-        if (token.size() < 2 || token[0] != QLatin1Char('-'))
-            continue;
+        if (token.size() < 2 || token[0] != QLatin1Char('-')) continue;
         switch (token[1].unicode()) {
-        case 'F':
-            m_ConfFile = reader.NextToken();
-            log.Infom(QStringLiteral("XCONF=%1").arg(m_ConfFile));
-            break;
-        case 'M':
-            m_RunMode = reader.NextToken();
-            log.Infom(QStringLiteral("RunMode=%1").arg(m_RunMode));
-            break;
-        case 'S':
-            m_StartCmd = reader.NextToken();
-            log.Infom(QStringLiteral("Start cmd=%1").arg(m_StartCmd));
-            break;
-        case 'T':
-            m_Flags = numberOf(reader.NextToken());
-            break;
-        case 'U':
-            m_RunMode = reader.NextToken();
-            m_ConfFile = QStringLiteral("updaterupdate.xconf");
-            log.Infom(QStringLiteral("Update RunMode=%1").arg(m_RunMode));
-            break;
-        case 'X':
-            m_SelectMode = 1;
-            break;
-        default:
-            break;
+            case 'F':
+                m_ConfFile = reader.NextToken();
+                log.Infom(QStringLiteral("XCONF=%1").arg(m_ConfFile));
+                break;
+            case 'M':
+                m_RunMode = reader.NextToken();
+                log.Infom(QStringLiteral("RunMode=%1").arg(m_RunMode));
+                break;
+            case 'S':
+                m_StartCmd = reader.NextToken();
+                log.Infom(QStringLiteral("Start cmd=%1").arg(m_StartCmd));
+                break;
+            case 'T':
+                m_Flags = numberOf(reader.NextToken());
+                break;
+            case 'U':
+                m_RunMode = reader.NextToken();
+                m_ConfFile = QStringLiteral("updaterupdate.xconf");
+                log.Infom(QStringLiteral("Update RunMode=%1").arg(m_RunMode));
+                break;
+            case 'X':
+                m_SelectMode = 1;
+                break;
+            default:
+                break;
         }
     }
     return 0;
@@ -176,7 +167,8 @@ int CUpdaterApp::ReadSwitches(const QString& commandLine)
 int CUpdaterApp::ReadInstalledProduct()
 {
     const CProductInfo* product = configuration.GetProduct(0);
-    const QString key = QStringLiteral("SOFTWARE\\Orvanta\\") + (product ? product->path : QString());
+    const QString key =
+        QStringLiteral("SOFTWARE\\Orvanta\\") + (product ? product->path : QString());
     m_Installed = CProductInfo();
     m_Installed.path = key;
     namespace reg = platform::registry;
@@ -196,19 +188,19 @@ bool CUpdaterApp::InitInstance(const QString& programPath, const QStringList& ar
 {
     log.Open();
     log.Infom(QStringLiteral("***** Start Online-Updater"));
-    if (programPath.endsWith(QLatin1String("UpdaterUpdater"), Qt::CaseInsensitive)
-        || programPath.endsWith(QLatin1String("UpdaterUpdater.exe"), Qt::CaseInsensitive))
+    if (programPath.endsWith(QLatin1String("UpdaterUpdater"), Qt::CaseInsensitive) ||
+        programPath.endsWith(QLatin1String("UpdaterUpdater.exe"), Qt::CaseInsensitive))
         m_ConfFile = QStringLiteral("updaterupdate.xconf");
     ReadSwitches(arguments.join(QLatin1Char(' ')));
 
     XmlPlatform platform(&log);
-    if (!platform.ok())
-        return true;
+    if (!platform.ok()) return true;
 
     if (!configuration.Load(m_ConfFile)) {
         const QString text = QStringLiteral("設定ファイル %1 が読めませんでした。").arg(m_ConfFile);
         log.Fatal(text);
-        showMessage(text, QStringLiteral("Orvanta オンライン アップデート"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::NoIcon);
+        showMessage(text, QStringLiteral("Orvanta オンライン アップデート"), QMessageBox::Ok,
+                    QMessageBox::Ok, QMessageBox::NoIcon);
         return false;
     }
     CUpdaterRegistry::SetDefaultRegPath(configuration.GetRegPath());
@@ -229,8 +221,7 @@ bool CUpdaterApp::InitInstance(const QString& programPath, const QStringList& ar
             ok = dialog.exec() == QDialog::Accepted;
             chosen = dialog.Mode();
         }
-        if (!ok)
-            return false;
+        if (!ok) return false;
         m_RunMode = chosen;
     }
     m_pEntry = configuration.FindEntry(m_RunMode);
@@ -244,8 +235,7 @@ bool CUpdaterApp::InitInstance(const QString& programPath, const QStringList& ar
         wizard.exec();
         m_pWizard = nullptr;
     }
-    if (!m_NoDisconnect)
-        downloader.Disconnect();
+    if (!m_NoDisconnect) downloader.Disconnect();
     downloader.Close();
     return false;
 }
@@ -253,8 +243,7 @@ bool CUpdaterApp::InitInstance(const QString& programPath, const QStringList& ar
 int CUpdaterApp::ExitInstance()
 {
     m_UpdateList.reset();
-    if (journal.IsOpen())
-        journal.Commit();
+    if (journal.IsOpen()) journal.Commit();
     log.Infom(QStringLiteral("***** End Online-Updater:RC=%1").arg(m_ReturnCode.load()));
     return m_ReturnCode;
 }

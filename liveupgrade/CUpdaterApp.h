@@ -1,21 +1,21 @@
 #pragma once
 
-#include "liveupgrade/CFunctionExecuter.h"
-#include "liveupgrade/CInstallJournal.h"
-#include "liveupgrade/CUpdateList.h"
-#include "liveupgrade/CUpdaterConfig.h"
-#include "liveupgrade/CUpdaterLog.h"
-#include "liveupgrade/CConnectSetting.h"
-#include "liveupgrade/CUpdaterRegistry.h"
-#include "liveupgrade/CUrlDownload.h"
-
+#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
-#include <QMutex>
 #include <memory>
+
+#include "liveupgrade/CConnectSetting.h"
+#include "liveupgrade/CFunctionExecuter.h"
+#include "liveupgrade/CInstallJournal.h"
+#include "liveupgrade/CUpdateList.h"
+#include "liveupgrade/CUpdaterConfig.h"
+#include "liveupgrade/CUpdaterLog.h"
+#include "liveupgrade/CUpdaterRegistry.h"
+#include "liveupgrade/CUrlDownload.h"
 
 class QTemporaryDir;
 
@@ -76,10 +76,13 @@ public:
 
     // Message boxes go through here so tests can answer them. The answer is a
     // QMessageBox::StandardButton value.
-    std::function<int(const QString& text, const QString& title, int buttons, int defaultButton, int icon)> messageBox;
+    std::function<int(const QString& text, const QString& title, int buttons, int defaultButton,
+                      int icon)>
+        messageBox;
 
     // Shows a message box on the main thread (waiting for it from a worker thread).
-    int showMessage(const QString& text, const QString& title, int buttons, int defaultButton, int icon);
+    int showMessage(const QString& text, const QString& title, int buttons, int defaultButton,
+                    int icon);
     // Posts a wizard event to the running frame (thread-safe); set by the frame.
     std::function<void(int)> postEvent;
 

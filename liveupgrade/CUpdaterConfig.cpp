@@ -9,10 +9,7 @@ using namespace xercesc;
 namespace liveupgrade {
 
 namespace {
-const XMLCh* x(const char16_t* s)
-{
-    return reinterpret_cast<const XMLCh*>(s);
-}
+const XMLCh* x(const char16_t* s) { return reinterpret_cast<const XMLCh*>(s); }
 
 // Attribute values are kept to 99 bytes and element texts to 1023 bytes of the Japanese code page.
 QString attr(DOMElement* e, const char16_t* name)
@@ -20,10 +17,7 @@ QString attr(DOMElement* e, const char16_t* name)
     return platform::text::cutCp932(AttributeText(e, name), 99);
 }
 
-QString text(DOMElement* e)
-{
-    return platform::text::cutCp932(ElementText(e), 1023);
-}
+QString text(DOMElement* e) { return platform::text::cutCp932(ElementText(e), 1023); }
 
 DOMNodeList* descendants(DOMElement* e, const char16_t* name)
 {
@@ -50,8 +44,7 @@ CConfigEntry* CUpdaterConfig::FindEntry(const QString& mode) const
 
 const CProductInfo* CUpdaterConfig::GetProduct(int index) const
 {
-    if (index < 0 || index >= m_ProductTbl.size())
-        return nullptr;
+    if (index < 0 || index >= m_ProductTbl.size()) return nullptr;
     return &m_ProductTbl[index];
 }
 
@@ -65,19 +58,15 @@ int CUpdaterConfig::ListModes(QStringList& modes) const
 
 void CUpdaterConfig::AddCommand(CConfigEntry* entry, std::shared_ptr<CCommandDef> command)
 {
-    if (!entry || !command)
-        return;
-    if (!entry->m_CmdDefineTbl)
-        entry->m_CmdDefineTbl = std::make_shared<CommandTable>();
+    if (!entry || !command) return;
+    if (!entry->m_CmdDefineTbl) entry->m_CmdDefineTbl = std::make_shared<CommandTable>();
     entry->m_CmdDefineTbl->insert(command->m_Id, std::move(command));
 }
 
 void CUpdaterConfig::AddAction(CConfigEntry* entry, std::shared_ptr<CActionDef> action)
 {
-    if (!entry || !action)
-        return;
-    if (!entry->m_CmdActionTbl)
-        entry->m_CmdActionTbl = std::make_shared<ActionTable>();
+    if (!entry || !action) return;
+    if (!entry->m_CmdActionTbl) entry->m_CmdActionTbl = std::make_shared<ActionTable>();
     entry->m_CmdActionTbl->insert(action->m_Id, std::move(action));
 }
 
@@ -87,8 +76,7 @@ void loadCommands(DOMElement* definition, CConfigEntry& entry, CUpdaterLog* log)
 {
     DOMNodeList* list = descendants(definition, u"Command");
     if (!list) {
-        if (log)
-            log->Fatal(QStringLiteral("Not found Command element."));
+        if (log) log->Fatal(QStringLiteral("Not found Command element."));
         return;
     }
     entry.m_CmdDefineTbl = std::make_shared<CommandTable>();
@@ -115,8 +103,7 @@ void loadActions(DOMElement* table, CConfigEntry& entry, CUpdaterLog* log)
     entry.m_CancelCmd = attr(table, u"cancelcmd");
     DOMNodeList* list = descendants(table, u"Action");
     if (!list) {
-        if (log)
-            log->Fatal(QStringLiteral("Not found Action element."));
+        if (log) log->Fatal(QStringLiteral("Not found Action element."));
         return;
     }
     entry.m_CmdActionTbl = std::make_shared<ActionTable>();
@@ -129,7 +116,8 @@ void loadActions(DOMElement* table, CConfigEntry& entry, CUpdaterLog* log)
         action->m_Next = attr(e, u"next");
         if (entry.m_CmdActionTbl->contains(action->m_Id)) {
             if (log)
-                log->Fatal(QStringLiteral("Already define action entry=%1 in %2").arg(action->m_Id, entry.m_Mode));
+                log->Fatal(QStringLiteral("Already define action entry=%1 in %2")
+                               .arg(action->m_Id, entry.m_Mode));
             continue;
         }
         entry.m_CmdActionTbl->insert(action->m_Id, action);
@@ -141,27 +129,22 @@ void loadActions(DOMElement* table, CConfigEntry& entry, CUpdaterLog* log)
 bool CUpdaterConfig::Load(const QString& path)
 {
     XmlPlatform platform(m_Log);
-    if (!platform.ok())
-        return false;
+    if (!platform.ok()) return false;
     auto doc = parseXmlFile(path, m_Log, QStringLiteral("Exception message is: %1"),
                             QStringLiteral("Exception code is: %1"));
-    if (!doc)
-        return false;
+    if (!doc) return false;
     DOMElement* root = doc->document->getDocumentElement();
     if (!root) {
-        if (m_Log)
-            m_Log->Fatal(QStringLiteral("Not found Configure."));
+        if (m_Log) m_Log->Fatal(QStringLiteral("Not found Configure."));
         return false;
     }
     DOMElement* productList = FirstDescendant(root, u"ProductList");
     if (!productList) {
-        if (m_Log)
-            m_Log->Fatal(QStringLiteral("Not found ProductList."));
+        if (m_Log) m_Log->Fatal(QStringLiteral("Not found ProductList."));
         return false;
     }
     m_RegPath = text(FirstDescendant(root, u"RegPath"));
-    if (m_RegPath.isEmpty())
-        m_RegPath = QStringLiteral("OnLineUpdater");
+    if (m_RegPath.isEmpty()) m_RegPath = QStringLiteral("OnLineUpdater");
 
     DOMNodeList* products = descendants(productList, u"Product");
     for (XMLSize_t i = 0; products && i < products->getLength(); ++i) {
@@ -172,14 +155,15 @@ bool CUpdaterConfig::Load(const QString& path)
         p.prodtype = attr(e, u"prodtype");
         p.prodver = attr(e, u"prodver");
         p.updatever = attr(e, u"updatever");
-        if (p.updatever.isEmpty())
-            p.updatever = p.prodver;
+        if (p.updatever.isEmpty()) p.updatever = p.prodver;
         p.ostype = attr(e, u"ostype");
         p.osver = attr(e, u"osver");
         p.path = attr(e, u"path");
         m_ProductTbl.append(p);
         if (m_Log)
-            m_Log->Infom(QStringLiteral("LoadConf:ProductInfo[%1]:Type=%2:Ver=%3").arg(i).arg(p.prodtype, p.prodver));
+            m_Log->Infom(QStringLiteral("LoadConf:ProductInfo[%1]:Type=%2:Ver=%3")
+                             .arg(i)
+                             .arg(p.prodtype, p.prodver));
     }
 
     DOMNodeList* entries = descendants(root, u"ConfigEntry");
@@ -189,17 +173,16 @@ bool CUpdaterConfig::Load(const QString& path)
         entry->m_Mode = attr(e, u"mode");
         entry->m_WindowMode = attr(e, u"windowmode");
         entry->m_Default = attr(e, u"default");
-        if (flagOf(attr(e, u"nodialog")))
-            entry->m_NoDialog = QStringLiteral("nodialog");
-        if (flagOf(entry->m_Default))
-            m_DefaultMode = entry->m_Mode;
+        if (flagOf(attr(e, u"nodialog"))) entry->m_NoDialog = QStringLiteral("nodialog");
+        if (flagOf(entry->m_Default)) m_DefaultMode = entry->m_Mode;
         if (DOMElement* def = FirstDescendant(e, u"CommandDefinition"))
             loadCommands(def, *entry, m_Log);
         if (DOMElement* table = FirstDescendant(e, u"ActionTable"))
             loadActions(table, *entry, m_Log);
         m_ModeTbl.insert(entry->m_Mode, entry);
         if (m_Log)
-            m_Log->Infom(QStringLiteral("LoadConf:ConfigEntry[%1]:mode=%2").arg(i).arg(entry->m_Mode));
+            m_Log->Infom(
+                QStringLiteral("LoadConf:ConfigEntry[%1]:mode=%2").arg(i).arg(entry->m_Mode));
     }
 
     DOMNodeList* aliases = descendants(root, u"ConfigAlias");
@@ -211,27 +194,24 @@ bool CUpdaterConfig::Load(const QString& path)
         alias->m_Default = attr(e, u"default");
         alias->m_InitCmd = attr(e, u"initcmd");
         const QString ref = attr(e, u"ref");
-        if (ref.isEmpty())
-            continue;
+        if (ref.isEmpty()) continue;
         alias->m_IsAlias = 1;
-        if (flagOf(alias->m_Default))
-            m_DefaultMode = alias->m_Mode;
+        if (flagOf(alias->m_Default)) m_DefaultMode = alias->m_Mode;
         CConfigEntry* target = FindEntry(ref);
         if (!target) {
-            if (m_Log)
-                m_Log->Fatal(QStringLiteral("Not found config entry=%1").arg(ref));
+            if (m_Log) m_Log->Fatal(QStringLiteral("Not found config entry=%1").arg(ref));
             continue;
         }
         alias->m_CmdDefineTbl = target->m_CmdDefineTbl;
         alias->m_CmdActionTbl = target->m_CmdActionTbl;
         m_ModeTbl.insert(alias->m_Mode, alias);
         if (m_Log)
-            m_Log->Infom(QStringLiteral("LoadConf:ConfigAlias[%1]:mode=%2").arg(i).arg(alias->m_Mode));
+            m_Log->Infom(
+                QStringLiteral("LoadConf:ConfigAlias[%1]:mode=%2").arg(i).arg(alias->m_Mode));
     }
 
     m_ConfFile = path;
-    if (m_Log)
-        m_Log->Infom(QStringLiteral("Loaded conf file=%1").arg(path));
+    if (m_Log) m_Log->Infom(QStringLiteral("Loaded conf file=%1").arg(path));
     return true;
 }
 

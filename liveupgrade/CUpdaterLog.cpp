@@ -8,35 +8,37 @@
 
 namespace liveupgrade {
 
-QString CLevelLog::FileName() const
-{
-    return QStringLiteral("log.txt");
-}
+QString CLevelLog::FileName() const { return QStringLiteral("log.txt"); }
 
 QString CLevelLog::LevelName(int level) const
 {
     switch (level) {
-    case FATAL: return QStringLiteral("FATAL");
-    case ERROR: return QStringLiteral("ERROR");
-    case WARNG: return QStringLiteral("WARNG");
-    case INFOM: return QStringLiteral("INFOM");
-    case TRACE: return QStringLiteral("TRACE");
-    case DEBUG: return QStringLiteral("DEBUG");
-    default: return QString();
+        case FATAL:
+            return QStringLiteral("FATAL");
+        case ERROR:
+            return QStringLiteral("ERROR");
+        case WARNG:
+            return QStringLiteral("WARNG");
+        case INFOM:
+            return QStringLiteral("INFOM");
+        case TRACE:
+            return QStringLiteral("TRACE");
+        case DEBUG:
+            return QStringLiteral("DEBUG");
+        default:
+            return QString();
     }
 }
 
-QString CLevelLog::NumberText(int number) const
-{
-    return QStringLiteral("(%1)").arg(number);
-}
+QString CLevelLog::NumberText(int number) const { return QStringLiteral("(%1)").arg(number); }
 
 QString CLevelLog::TimeStamp() const
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss.zzz"));
 }
 
-QString CLevelLog::FormatLine(const QString& name, int level, int number, const QString& message) const
+QString CLevelLog::FormatLine(const QString& name, int level, int number,
+                              const QString& message) const
 {
     return QStringLiteral("[%1] %2 %3 %4 %5\r\n")
         .arg(TimeStamp(), LevelName(level), name, NumberText(number), message);
@@ -44,8 +46,7 @@ QString CLevelLog::FormatLine(const QString& name, int level, int number, const 
 
 void CLevelLog::Put(int level, const QString& message)
 {
-    if (!IsEnabled(level))
-        return;
+    if (!IsEnabled(level)) return;
     Write(FormatLine(Name(), level, 0, message).toUtf8());
 }
 
@@ -65,8 +66,7 @@ void CLevelLog::Write(const QByteArray& line)
         if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
             const bool ok = file.write(line) == line.size();
             file.close();
-            if (ok)
-                return;
+            if (ok) return;
         }
         QThread::msleep(500);
     }
@@ -88,8 +88,7 @@ QString CUpdaterLog::FormatLine(const QString& name, int level, int, const QStri
 void CUpdaterLog::Open(const QString& tempFolder)
 {
     QString temp = tempFolder.isEmpty() ? QDir::tempPath() : tempFolder;
-    if (!temp.endsWith(QLatin1Char('/')))
-        temp += QLatin1Char('/');
+    if (!temp.endsWith(QLatin1Char('/'))) temp += QLatin1Char('/');
     {
         QMutexLocker lock(&m_Lock);
         m_Folder = temp + QStringLiteral("ORVANTA_OLUpdLog");
@@ -100,8 +99,7 @@ void CUpdaterLog::Open(const QString& tempFolder)
 
 void CUpdaterLog::CreateFolder()
 {
-    if (!QFileInfo::exists(m_Folder))
-        QDir().mkdir(m_Folder);
+    if (!QFileInfo::exists(m_Folder)) QDir().mkdir(m_Folder);
 }
 
 void CUpdaterLog::SortPaths(QStringList& paths, bool descending)
@@ -110,11 +108,9 @@ void CUpdaterLog::SortPaths(QStringList& paths, bool descending)
         int pick = i;
         for (int j = i + 1; j < paths.size(); ++j) {
             const int c = paths[j].toUtf8().compare(paths[pick].toUtf8());
-            if (descending ? c > 0 : c < 0)
-                pick = j;
+            if (descending ? c > 0 : c < 0) pick = j;
         }
-        if (pick != i)
-            paths.swapItemsAt(i, pick);
+        if (pick != i) paths.swapItemsAt(i, pick);
     }
 }
 
@@ -124,11 +120,9 @@ void CUpdaterLog::RemoveOldFiles()
     QStringList paths;
     const auto entries = dir.entryInfoList({QStringLiteral("OnlineUpdater*.log")},
                                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& info : entries)
-        paths << info.absoluteFilePath();
+    for (const QFileInfo& info : entries) paths << info.absoluteFilePath();
     SortPaths(paths, true);
-    for (int i = 3; i < paths.size(); ++i)
-        QFile::remove(paths[i]);
+    for (int i = 3; i < paths.size(); ++i) QFile::remove(paths[i]);
 }
 
 }  // namespace liveupgrade

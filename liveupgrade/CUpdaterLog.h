@@ -24,7 +24,8 @@ public:
     virtual QString LevelName(int level) const;
     virtual QString NumberText(int number) const;
     virtual QString TimeStamp() const;
-    virtual QString FormatLine(const QString& name, int level, int number, const QString& message) const;
+    virtual QString FormatLine(const QString& name, int level, int number,
+                               const QString& message) const;
 
     void Fatal(const QString& m) { Put(FATAL, m); }
     void Error(const QString& m) { Put(ERROR, m); }
@@ -54,7 +55,8 @@ public:
     CUpdaterLog() { m_Threshold = 6; }
 
     QString FileName() const override;
-    QString FormatLine(const QString& name, int level, int number, const QString& message) const override;
+    QString FormatLine(const QString& name, int level, int number,
+                       const QString& message) const override;
 
     // Sets the folder (under the given temporary folder, default the system's), creates it and
     // removes old files.

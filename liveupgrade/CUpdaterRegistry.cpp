@@ -1,8 +1,8 @@
 #include "liveupgrade/CUpdaterRegistry.h"
 
-#include "platform/registry/Registry.h"
-
 #include <QMutex>
+
+#include "platform/registry/Registry.h"
 
 namespace liveupgrade {
 
@@ -46,8 +46,7 @@ CUpdaterRegistry::CUpdaterRegistry(const QString& regPath)
 int CUpdaterRegistry::GetString(const QString& name, QString& value) const
 {
     QString data;
-    if (!reg::getString(reg::Root::LocalMachine, m_SubKey, name, data))
-        return -1;
+    if (!reg::getString(reg::Root::LocalMachine, m_SubKey, name, data)) return -1;
     value = data;
     return 0;
 }
@@ -55,8 +54,7 @@ int CUpdaterRegistry::GetString(const QString& name, QString& value) const
 int CUpdaterRegistry::GetDword(const QString& name, uint32_t& value) const
 {
     uint32_t data = 0;
-    if (!reg::getDword(reg::Root::LocalMachine, m_SubKey, name, data))
-        return -1;
+    if (!reg::getDword(reg::Root::LocalMachine, m_SubKey, name, data)) return -1;
     value = data;
     return 0;
 }
@@ -77,7 +75,8 @@ bool splitRegistryPath(const QString& fullPath, QString& root, QString& key, QSt
     root = first < 0 ? QString() : fullPath.left(first);
     reg::Root r;
     QString rest;
-    bool ok = rootOf(root, r) || root == QLatin1String("HKEY_CLASSES_ROOT") || root == QLatin1String("HKEY_USERS");
+    bool ok = rootOf(root, r) || root == QLatin1String("HKEY_CLASSES_ROOT") ||
+              root == QLatin1String("HKEY_USERS");
     if (ok)
         rest = fullPath.mid(first + 1);
     else {
@@ -94,13 +93,10 @@ int CUpdaterRegistry::GetStringAt(const QString& fullPath, QString& value) const
 {
     QString root, key, name;
     reg::Root r;
-    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r))
-        return BadRoot;
-    if (!reg::keyExists(r, key))
-        return -1;
+    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r)) return BadRoot;
+    if (!reg::keyExists(r, key)) return -1;
     QString data;
-    if (!reg::getString(r, key, name, data))
-        return -1;
+    if (!reg::getString(r, key, name, data)) return -1;
     value = data;
     return 0;
 }
@@ -109,13 +105,10 @@ int CUpdaterRegistry::GetDwordAt(const QString& fullPath, uint32_t& value) const
 {
     QString root, key, name;
     reg::Root r;
-    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r))
-        return BadRoot;
-    if (!reg::keyExists(r, key))
-        return -1;
+    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r)) return BadRoot;
+    if (!reg::keyExists(r, key)) return -1;
     uint32_t data = 0;
-    if (!reg::getDword(r, key, name, data))
-        return -1;
+    if (!reg::getDword(r, key, name, data)) return -1;
     value = data;
     return 0;
 }
@@ -124,8 +117,7 @@ int CUpdaterRegistry::SetStringAt(const QString& fullPath, const QString& value)
 {
     QString root, key, name;
     reg::Root r;
-    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r))
-        return BadRoot;
+    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r)) return BadRoot;
     return reg::setString(r, key, name, value) ? 0 : WriteFailed;
 }
 
@@ -133,8 +125,7 @@ int CUpdaterRegistry::SetDwordAt(const QString& fullPath, uint32_t value) const
 {
     QString root, key, name;
     reg::Root r;
-    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r))
-        return BadRoot;
+    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r)) return BadRoot;
     return reg::setDword(r, key, name, value) ? 0 : WriteFailed;
 }
 
@@ -142,10 +133,8 @@ int CUpdaterRegistry::DeleteValueAt(const QString& fullPath) const
 {
     QString root, key, name;
     reg::Root r;
-    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r))
-        return BadRoot;
-    if (!reg::keyExists(r, key))
-        return NotFound;
+    if (!splitRegistryPath(fullPath, root, key, name) || !rootOf(root, r)) return BadRoot;
+    if (!reg::keyExists(r, key)) return NotFound;
     return reg::deleteValue(r, key, name) ? 0 : NotFound;
 }
 

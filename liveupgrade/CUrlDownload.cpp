@@ -1,10 +1,5 @@
 #include "liveupgrade/CUrlDownload.h"
 
-#include "liveupgrade/CRequestWatchdog.h"
-#include "liveupgrade/CUpdaterLog.h"
-#include "liveupgrade/CConnectSetting.h"
-#include "liveupgrade/CUpdaterRegistry.h"
-
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -14,13 +9,17 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "liveupgrade/CConnectSetting.h"
+#include "liveupgrade/CRequestWatchdog.h"
+#include "liveupgrade/CUpdaterLog.h"
+#include "liveupgrade/CUpdaterRegistry.h"
+
 namespace liveupgrade {
 
 namespace {
 void log(CUpdaterLog* l, int level, const QString& text)
 {
-    if (l)
-        l->Put(level, text);
+    if (l) l->Put(level, text);
 }
 }  // namespace
 
@@ -55,14 +54,15 @@ void CUrlDownload::SetDirect()
 
 int CUrlDownload::init()
 {
-    if (!m_Settings)
-        return 0;
-    if (m_AccessType == 2 && m_ProxyText.isEmpty())
-        m_AccessType = 1;
+    if (!m_Settings) return 0;
+    if (m_AccessType == 2 && m_ProxyText.isEmpty()) m_AccessType = 1;
     if (m_AccessType == 1) {
-        log(m_Log, CLevelLog::TRACE, QStringLiteral("CUrlDownload::init(INTERNET_OPEN_TYPE_DIRECT)"));
+        log(m_Log, CLevelLog::TRACE,
+            QStringLiteral("CUrlDownload::init(INTERNET_OPEN_TYPE_DIRECT)"));
     } else if (m_AccessType == 2) {
-        log(m_Log, CLevelLog::TRACE, QStringLiteral("CUrlDownload::init(INTERNET_OPEN_TYPE_PROXY):Server=%1").arg(m_ProxyText));
+        log(m_Log, CLevelLog::TRACE,
+            QStringLiteral("CUrlDownload::init(INTERNET_OPEN_TYPE_PROXY):Server=%1")
+                .arg(m_ProxyText));
     } else {
         return 0;
     }
@@ -70,10 +70,7 @@ int CUrlDownload::init()
     return 1;
 }
 
-void CUrlDownload::Close()
-{
-    m_Open = false;
-}
+void CUrlDownload::Close() { m_Open = false; }
 
 int CUrlDownload::IsConnected()
 {
@@ -84,16 +81,15 @@ int CUrlDownload::IsConnected()
 
 int CUrlDownload::Connect()
 {
-    if (!m_Settings || m_AccessType == 0)
-        return 0;
-    if (m_State == 1 || m_State == 2)
-        return 1;
+    if (!m_Settings || m_AccessType == 0) return 0;
+    if (m_State == 1 || m_State == 2) return 1;
     log(m_Log, CLevelLog::TRACE, QStringLiteral("Connecting..."));
     if (m_Settings->IsDialUp()) {
         if (m_Ras.IsConnected(m_Settings->RasEntry())) {
             m_State = 1;
         } else {
-            log(m_Log, CLevelLog::TRACE, QStringLiteral("RAS-DialStart1(%1)...").arg(m_Settings->RasEntry()));
+            log(m_Log, CLevelLog::TRACE,
+                QStringLiteral("RAS-DialStart1(%1)...").arg(m_Settings->RasEntry()));
             const int rc = m_Ras.Dial(m_Settings->RasEntry());
             if (rc != 0) {
                 log(m_Log, CLevelLog::ERROR, QStringLiteral("RAS connect error!:rc=%1").arg(rc));
@@ -113,7 +109,8 @@ int CUrlDownload::Disconnect()
 {
     log(m_Log, CLevelLog::TRACE, QStringLiteral("Disconnecting..."));
     if (m_Settings && m_Settings->IsDialUp()) {
-        log(m_Log, CLevelLog::TRACE, QStringLiteral("RAS-HangUp(%1)...").arg(m_Settings->RasEntry()));
+        log(m_Log, CLevelLog::TRACE,
+            QStringLiteral("RAS-HangUp(%1)...").arg(m_Settings->RasEntry()));
         m_Ras.HangUp(m_Settings->RasEntry());
     }
     m_State = 0;
@@ -123,8 +120,7 @@ int CUrlDownload::Disconnect()
 
 int CUrlDownload::Download(const QString& url, const QString& file)
 {
-    if (IsConnected() != 1)
-        Connect();
+    if (IsConnected() != 1) Connect();
     m_BytesRead = 0;
     int result = -1;
 
@@ -134,8 +130,7 @@ int CUrlDownload::Download(const QString& url, const QString& file)
     if (q >= 0) {
         query = url.mid(q + 1);
         const int q2 = query.indexOf(QLatin1Char('?'));
-        if (q2 >= 0)
-            query = query.left(q2);
+        if (q2 >= 0) query = query.left(q2);
     }
 
     QNetworkAccessManager manager;
@@ -152,31 +147,37 @@ int CUrlDownload::Download(const QString& url, const QString& file)
             log(m_Log, CLevelLog::WARNG, QStringLiteral("UrlDownload Retry #%1").arg(attempt));
         const QUrl target(address, QUrl::StrictMode);
         const QString scheme = target.scheme().toLower();
-        if (!target.isValid() || target.host().isEmpty()
-            || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        if (!target.isValid() || target.host().isEmpty() ||
+            (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
             log(m_Log, CLevelLog::ERROR, QStringLiteral("Invalid URL='%1'").arg(url));
             return -1;
         }
         log(m_Log, CLevelLog::TRACE, QStringLiteral("Succeed GetHttpConnection."));
         QNetworkRequest request(target);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         QPointer<QNetworkReply> reply;
         if (!query.isEmpty()) {
             log(m_Log, CLevelLog::TRACE, QStringLiteral("Request Method = 'POST'"));
-            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+            request.setHeader(QNetworkRequest::ContentTypeHeader,
+                              QStringLiteral("application/x-www-form-urlencoded"));
         } else {
             log(m_Log, CLevelLog::TRACE, QStringLiteral("Request Method = 'GET'"));
         }
-        log(m_Log, CLevelLog::TRACE, QStringLiteral("OpenRequest:Server=%1:Port=%2:Object=%3")
-                                         .arg(target.host()).arg(target.port(scheme == QLatin1String("https") ? 443 : 80))
-                                         .arg(target.path(QUrl::FullyEncoded)));
+        log(m_Log, CLevelLog::TRACE,
+            QStringLiteral("OpenRequest:Server=%1:Port=%2:Object=%3")
+                .arg(target.host())
+                .arg(target.port(scheme == QLatin1String("https") ? 443 : 80))
+                .arg(target.path(QUrl::FullyEncoded)));
         reply = query.isEmpty() ? manager.get(request) : manager.post(request, query.toUtf8());
 
         CRequestWatchdog watchdog;
         QNetworkReply* raw = reply.data();
-        watchdog.SetTarget([raw] { QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection); });
+        watchdog.SetTarget(
+            [raw] { QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection); });
         watchdog.Start(m_WatchdogMs);
 
         QFile out(file);
@@ -188,8 +189,7 @@ int CUrlDownload::Download(const QString& url, const QString& file)
         auto readSome = [&] {
             watchdog.Touch();
             status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (status != 200 || writeError)
-                return;
+            if (status != 200 || writeError) return;
             if (!outOpen) {
                 outOpen = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
                 if (!outOpen) {
@@ -212,15 +212,15 @@ int CUrlDownload::Download(const QString& url, const QString& file)
         };
         QObject::connect(raw, &QNetworkReply::readyRead, &loop, readSome);
         QObject::connect(raw, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!raw->isFinished())
-            loop.exec();
+        if (!raw->isFinished()) loop.exec();
         readSome();
         watchdog.Stop();
         status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
         if (status == 0) {
             log(m_Log, CLevelLog::ERROR, QStringLiteral("SendRequest failed"));
-            log(m_Log, CLevelLog::ERROR, QStringLiteral("Download CInternetException:%1").arg(raw->errorString()));
+            log(m_Log, CLevelLog::ERROR,
+                QStringLiteral("Download CInternetException:%1").arg(raw->errorString()));
         } else {
             log(m_Log, CLevelLog::TRACE, QStringLiteral("Send Request:Query='%1'").arg(query));
             log(m_Log, CLevelLog::TRACE, QStringLiteral("Received Status-Code=%1").arg(status));
@@ -232,18 +232,27 @@ int CUrlDownload::Download(const QString& url, const QString& file)
                 result = written;
                 retry = false;
                 if (writeError)
-                    log(m_Log, CLevelLog::ERROR, QStringLiteral("Download Read&Write CFileException:%1").arg(out.errorString()));
+                    log(m_Log, CLevelLog::ERROR,
+                        QStringLiteral("Download Read&Write CFileException:%1")
+                            .arg(out.errorString()));
                 else if (raw->error() != QNetworkReply::NoError)
-                    log(m_Log, CLevelLog::ERROR, QStringLiteral("Download Read CInternetException:%1").arg(raw->errorString()));
+                    log(m_Log, CLevelLog::ERROR,
+                        QStringLiteral("Download Read CInternetException:%1")
+                            .arg(raw->errorString()));
             } else if ((status >= 300 && status <= 304) || status == 307 || status == 308) {
-                const QUrl location = target.resolved(QUrl(QString::fromUtf8(raw->rawHeader("Location"))));
-                if (scheme == QLatin1String("https") && location.scheme().toLower() != QLatin1String("https")) {
+                const QUrl location =
+                    target.resolved(QUrl(QString::fromUtf8(raw->rawHeader("Location"))));
+                if (scheme == QLatin1String("https") &&
+                    location.scheme().toLower() != QLatin1String("https")) {
                     // What began encrypted never goes on in the clear.
-                    log(m_Log, CLevelLog::ERROR, QStringLiteral("Redirect refused:From=%1:To=%2")
-                                                     .arg(target.toString(QUrl::RemoveUserInfo), location.toString(QUrl::RemoveUserInfo)));
+                    log(m_Log, CLevelLog::ERROR,
+                        QStringLiteral("Redirect refused:From=%1:To=%2")
+                            .arg(target.toString(QUrl::RemoveUserInfo),
+                                 location.toString(QUrl::RemoveUserInfo)));
                     retry = false;
                 } else if (++redirects > kMaxRedirects) {
-                    log(m_Log, CLevelLog::ERROR, QStringLiteral("Too many redirects:From=%1").arg(url));
+                    log(m_Log, CLevelLog::ERROR,
+                        QStringLiteral("Too many redirects:From=%1").arg(url));
                     retry = false;
                 } else {
                     address = location.toString(QUrl::FullyEncoded);
@@ -251,38 +260,42 @@ int CUrlDownload::Download(const QString& url, const QString& file)
                     attempt = 0;
                 }
             } else {
-                log(m_Log, CLevelLog::ERROR, QStringLiteral("Error response:Status=%1").arg(status));
+                log(m_Log, CLevelLog::ERROR,
+                    QStringLiteral("Error response:Status=%1").arg(status));
             }
         }
-        if (outOpen)
-            out.close();
+        if (outOpen) out.close();
         raw->deleteLater();
     }
-    log(m_Log, CLevelLog::TRACE, QStringLiteral("URL Downloaded:File=%1:Leng=%2:From=%3").arg(file).arg(result).arg(url));
+    log(m_Log, CLevelLog::TRACE,
+        QStringLiteral("URL Downloaded:File=%1:Leng=%2:From=%3").arg(file).arg(result).arg(url));
     return result;
 }
 
 int CUrlDownload::DownloadToMemory(const QString& url, QByteArray& data)
 {
-    if (IsConnected() != 1)
-        Connect();
+    if (IsConnected() != 1) Connect();
     const QUrl target(url);
-    if (!target.isValid() || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https")))
+    if (!target.isValid() ||
+        (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https")))
         return -1;
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(target);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     log(m_Log, CLevelLog::TRACE, QStringLiteral("URL opened:URL=%1").arg(url));
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    log(m_Log, CLevelLog::TRACE, QStringLiteral("Status Code=%1").arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
+    if (!reply->isFinished()) loop.exec();
+    log(m_Log, CLevelLog::TRACE,
+        QStringLiteral("Status Code=%1")
+            .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
     if (reply->error() != QNetworkReply::NoError && reply->bytesAvailable() == 0) {
-        log(m_Log, CLevelLog::ERROR, QStringLiteral("Download CInternetException:%1").arg(reply->errorString()));
+        log(m_Log, CLevelLog::ERROR,
+            QStringLiteral("Download CInternetException:%1").arg(reply->errorString()));
         delete reply;
         return -1;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "liveupgrade/CDownloader.h"
-#include "liveupgrade/CRasDialer.h"
-
 #include <QString>
 #include <atomic>
+
+#include "liveupgrade/CDownloader.h"
+#include "liveupgrade/CRasDialer.h"
 
 namespace liveupgrade {
 

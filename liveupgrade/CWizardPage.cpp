@@ -1,13 +1,5 @@
 #include "liveupgrade/CWizardPage.h"
 
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateDownloader.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/XmlSupport.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +17,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "liveupgrade/CCheckSchedule.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateDownloader.h"
+#include "liveupgrade/CUpdateUnpacker.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/XmlSupport.h"
+
 namespace liveupgrade {
 
 void CWizardPage::JoinThread(QThread*& thread)
@@ -39,10 +39,12 @@ void CWizardPage::JoinThread(QThread*& thread)
 QString ItemLine(const CUpdateItem& item, const QString& label, bool withLabel)
 {
     const int size = item.ExecSize();
-    QString line = size <= 102400 ? QString::asprintf("%s [%1.1fKB]", item.Description.toUtf8().constData(), size / 1024.0)
-                                  : QString::asprintf("%s [%1.1fMB]", item.Description.toUtf8().constData(), size / 1048576.0);
-    if (withLabel)
-        line += QLatin1Char(' ') + label;
+    QString line = size <= 102400
+                       ? QString::asprintf("%s [%1.1fKB]", item.Description.toUtf8().constData(),
+                                           size / 1024.0)
+                       : QString::asprintf("%s [%1.1fMB]", item.Description.toUtf8().constData(),
+                                           size / 1048576.0);
+    if (withLabel) line += QLatin1Char(' ') + label;
     return line;
 }
 
@@ -52,28 +54,17 @@ QString TotalText(float k)
     const bool useMb = mb >= 1.0f;
     float t1 = k * 0.015625f * (1.0f / 6.0f);
     float t2 = k * 0.00066666666f * (1.0f / 6.0f);
-    if (t1 < 1.0f)
-        t1 = 1.0f;
-    if (t2 < 1.0f)
-        t2 = 1.0f;
-    return QString::asprintf("合計サイズ：%.1f%s\n目安時間：%.0f分(64Kbps) / %.0f分(1.5Mbps)", double(useMb ? mb : k),
-                             useMb ? "MB" : "KB", double(t1), double(t2));
+    if (t1 < 1.0f) t1 = 1.0f;
+    if (t2 < 1.0f) t2 = 1.0f;
+    return QString::asprintf("合計サイズ：%.1f%s\n目安時間：%.0f分(64Kbps) / %.0f分(1.5Mbps)",
+                             double(useMb ? mb : k), useMb ? "MB" : "KB", double(t1), double(t2));
 }
 
-CWizardPage::~CWizardPage()
-{
-    Destroy();
-}
+CWizardPage::~CWizardPage() { Destroy(); }
 
-CUpdaterApp* CWizardPage::App() const
-{
-    return m_Frame->App();
-}
+CUpdaterApp* CWizardPage::App() const { return m_Frame->App(); }
 
-void CWizardPage::Post(int event)
-{
-    m_Frame->PostEvent(event);
-}
+void CWizardPage::Post(int event) { m_Frame->PostEvent(event); }
 
 bool CWizardPage::Param(const QString& name, QString& value) const
 {
@@ -111,10 +102,8 @@ QLabel* CWizardPage::AddLabel(const QString& text, const QString& name, bool sun
 {
     auto* label = new QLabel(text, m_Window);
     label->setWordWrap(true);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    if (sunken)
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (!name.isEmpty()) label->setObjectName(name);
+    if (sunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_Body->addWidget(label);
     return label;
 }
@@ -139,14 +128,15 @@ void CWizardPage::AddButtonRow(const QString& back, const QString& next, const Q
     QObject::connect(m_Cancel, &QPushButton::clicked, m_Window, [this] { OnCancel(); });
 }
 
-void CWizardPage::ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three, bool showBack)
+void CWizardPage::ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three,
+                                    bool showBack)
 {
     QString text;
-    const std::pair<QString, QPushButton*> table[] = {
-        {QStringLiteral("Btn1"), one}, {QStringLiteral("Btn2"), two}, {QStringLiteral("Btn3"), three}};
+    const std::pair<QString, QPushButton*> table[] = {{QStringLiteral("Btn1"), one},
+                                                      {QStringLiteral("Btn2"), two},
+                                                      {QStringLiteral("Btn3"), three}};
     for (const auto& [name, button] : table) {
-        if (!button || !Param(name, text))
-            continue;
+        if (!button || !Param(name, text)) continue;
         if (text.isEmpty()) {
             button->hide();
         } else {
@@ -162,8 +152,7 @@ void CWizardPage::ApplyButtonParams(QPushButton* one, QPushButton* two, QPushBut
 bool CWizardPage::ApplyGuidance(QLabel* label, bool withFile)
 {
     QString text;
-    if (Param(QStringLiteral("GuidanceText"), text) && !text.isEmpty())
-        label->setText(text);
+    if (Param(QStringLiteral("GuidanceText"), text) && !text.isEmpty()) label->setText(text);
     if (withFile) {
         QString file;
         if (Param(QStringLiteral("GuidanceFile"), file) && !file.isEmpty()) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "liveupgrade/CUpdaterConfig.h"
-
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <atomic>
 #include <memory>
+
+#include "liveupgrade/CUpdaterConfig.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,7 +54,8 @@ protected:
     CUpdaterApp* App() const;
     bool Param(const QString& name, QString& value) const;
     QLabel* AddLabel(const QString& text, const QString& name = QString(), bool sunken = false);
-    void AddButtonRow(const QString& back = QStringLiteral("< 戻る(&B)"), const QString& next = QStringLiteral("次へ(&N) >"),
+    void AddButtonRow(const QString& back = QStringLiteral("< 戻る(&B)"),
+                      const QString& next = QStringLiteral("次へ(&N) >"),
                       const QString& cancel = QStringLiteral("中止(&C)"));
     // Btn1/Btn2/Btn3 of pages 136, 143 and 147: present and empty hides, other text is a caption.
     void ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three, bool showBack);
@@ -73,10 +74,8 @@ protected:
     class QVBoxLayout* m_Body = nullptr;
 };
 
-
 // Item line and total text of pages 137 and 138.
 QString ItemLine(const CUpdateItem& item, const QString& label, bool withLabel);
 QString TotalText(float kilobytes);
-
 
 }  // namespace liveupgrade

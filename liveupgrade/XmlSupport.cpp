@@ -1,26 +1,22 @@
 #include "liveupgrade/XmlSupport.h"
 
-#include "liveupgrade/CUpdaterLog.h"
-
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
+
+#include "liveupgrade/CUpdaterLog.h"
 
 using namespace xercesc;
 
 namespace liveupgrade {
 
 namespace {
-const XMLCh* x(const char16_t* s)
-{
-    return reinterpret_cast<const XMLCh*>(s);
-}
+const XMLCh* x(const char16_t* s) { return reinterpret_cast<const XMLCh*>(s); }
 }  // namespace
 
 QString toQString(const XMLCh* text)
 {
-    if (!text)
-        return QString();
+    if (!text) return QString();
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(text));
 }
 
@@ -32,20 +28,19 @@ XmlPlatform::XmlPlatform(CUpdaterLog* log)
     } catch (const XMLException& e) {
         m_Error = toQString(e.getMessage());
         if (log)
-            log->Fatal(QStringLiteral("Error during Xerces-c Initialization. Exception message:%1").arg(m_Error));
+            log->Fatal(QStringLiteral("Error during Xerces-c Initialization. Exception message:%1")
+                           .arg(m_Error));
     }
 }
 
 XmlPlatform::~XmlPlatform()
 {
-    if (m_Ok)
-        XMLPlatformUtils::Terminate();
+    if (m_Ok) XMLPlatformUtils::Terminate();
 }
 
 XmlDocument::~XmlDocument()
 {
-    if (parser)
-        parser->release();
+    if (parser) parser->release();
 }
 
 namespace {
@@ -73,48 +68,42 @@ std::unique_ptr<XmlDocument> parseXmlFile(const QString& path, CUpdaterLog* log,
         result->parser = static_cast<DOMImplementationLS*>(impl)->createLSParser(
             DOMImplementationLS::MODE_SYNCHRONOUS, nullptr);
         result->parser->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, &errors);
-        // Outside entities are never fetched: the files are local and the update list is not trusted
-        // until its signature has been checked.
-        result->parser->getDomConfig()->setParameter(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-        result->document = result->parser->parseURI(x(reinterpret_cast<const char16_t*>(path.utf16())));
+        // Outside entities are never fetched: the files are local and the update list is not
+        // trusted until its signature has been checked.
+        result->parser->getDomConfig()->setParameter(XMLUni::fgXercesDisableDefaultEntityResolution,
+                                                     true);
+        result->document =
+            result->parser->parseURI(x(reinterpret_cast<const char16_t*>(path.utf16())));
     } catch (const XMLException& e) {
-        if (log)
-            log->Fatal(messageFormat.arg(toQString(e.getMessage())));
+        if (log) log->Fatal(messageFormat.arg(toQString(e.getMessage())));
         return nullptr;
     } catch (const DOMException& e) {
-        if (log)
-            log->Fatal(codeFormat.arg(e.code));
+        if (log) log->Fatal(codeFormat.arg(e.code));
         return nullptr;
     } catch (...) {
-        if (log)
-            log->Fatal(QStringLiteral("Unexpected Exception."));
+        if (log) log->Fatal(QStringLiteral("Unexpected Exception."));
         return nullptr;
     }
-    if (!errors.message.isEmpty() && log)
-        log->Fatal(messageFormat.arg(errors.message));
-    if (!result->document)
-        return nullptr;
+    if (!errors.message.isEmpty() && log) log->Fatal(messageFormat.arg(errors.message));
+    if (!result->document) return nullptr;
     return result;
 }
 
 DOMElement* FirstDescendant(DOMElement* element, const char16_t* name)
 {
-    if (!element)
-        return nullptr;
+    if (!element) return nullptr;
     DOMNodeList* list = element->getElementsByTagName(x(name));
-    if (!list || list->getLength() == 0)
-        return nullptr;
+    if (!list || list->getLength() == 0) return nullptr;
     return static_cast<DOMElement*>(list->item(0));
 }
 
 QString ElementText(DOMElement* element)
 {
-    if (!element)
-        return QString();
+    if (!element) return QString();
     DOMNode* child = element->getFirstChild();
-    if (!child)
-        return QString();
-    if (child->getNodeType() == DOMNode::TEXT_NODE || child->getNodeType() == DOMNode::CDATA_SECTION_NODE)
+    if (!child) return QString();
+    if (child->getNodeType() == DOMNode::TEXT_NODE ||
+        child->getNodeType() == DOMNode::CDATA_SECTION_NODE)
         return toQString(child->getNodeValue());
     return QString();
 }
@@ -126,8 +115,7 @@ QString DescendantText(DOMElement* element, const char16_t* name)
 
 QString AttributeText(DOMElement* element, const char16_t* name)
 {
-    if (!element)
-        return QString();
+    if (!element) return QString();
     return toQString(element->getAttribute(x(name)));
 }
 
@@ -148,13 +136,11 @@ int numberOf(const QString& text)
     bool any = false;
     while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
         value = value * 10 + (text[i].unicode() - '0');
-        if (value > 0x7fffffff)
-            value = 0x7fffffff;
+        if (value > 0x7fffffff) value = 0x7fffffff;
         any = true;
         ++i;
     }
-    if (!any)
-        return 0;
+    if (!any) return 0;
     return static_cast<int>(negative ? -value : value);
 }
 

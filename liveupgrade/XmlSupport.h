@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <memory>
-
 #include <xercesc/dom/DOM.hpp>
 
 namespace liveupgrade {
@@ -28,7 +27,7 @@ private:
 struct XmlDocument
 {
     xercesc::DOMLSParser* parser = nullptr;
-    xercesc::DOMDocument* document = nullptr;   // owned by the parser
+    xercesc::DOMDocument* document = nullptr;  // owned by the parser
     ~XmlDocument();
 };
 

@@ -1,8 +1,8 @@
-#include "liveupgrade/CUpdaterApp.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include "liveupgrade/CUpdaterApp.h"
 
 int main(int argc, char** argv)
 {
@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     // its work files and the updates it unpacks are relative to the folder it runs in. Started
     // from anywhere else, the installed updater moves there first.
     const QString installFolder =
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora6")).absolutePath();
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora6"))
+            .absolutePath();
     if (QFileInfo::exists(installFolder + QStringLiteral("/liveupgrade.xconf")))
         QDir::setCurrent(installFolder);
     liveupgrade::CUpdaterApp app;

@@ -1,7 +1,6 @@
 // Round trips of calls to a public class served by another process, over a private bus
 // that this program starts for itself (dbus-daemon), so the user's session is never touched.
-#include "platform/automation/ClassProxy.h"
-#include "platform/automation/ClassServer.h"
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -11,10 +10,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <memory>
+
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
 
 class clsBench : public QObject
 {
@@ -39,8 +39,7 @@ void BM_EmptyMethodRoundTrip(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto result = g_proxy->call(QStringLiteral("Ping"));
-        if (!result.ok)
-            state.SkipWithError("call failed");
+        if (!result.ok) state.SkipWithError("call failed");
     }
 }
 BENCHMARK(BM_EmptyMethodRoundTrip)->UseRealTime();
@@ -52,8 +51,7 @@ void BM_JobWithEventRoundTrip(benchmark::State& state)
                      [&events] { ++events; });
     for (auto _ : state) {
         const auto result = g_proxy->call(QStringLiteral("RunJob"), {QStringLiteral("x")});
-        if (!result.flag())
-            state.SkipWithError("job failed");
+        if (!result.flag()) state.SkipWithError("job failed");
     }
     QObject::disconnect(g_proxy, &platform::automation::ClassProxy::eventRaised, g_proxy, nullptr);
     state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
@@ -68,8 +66,7 @@ void BM_PlainBlockingCallRoundTrip(benchmark::State& state)
         QStringLiteral("jp.orvanta.Lumora6.clsBench"), QStringLiteral("Ping"));
     for (auto _ : state) {
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
-        if (reply.type() != QDBusMessage::ReplyMessage)
-            state.SkipWithError("call failed");
+        if (reply.type() != QDBusMessage::ReplyMessage) state.SkipWithError("call failed");
     }
 }
 BENCHMARK(BM_PlainBlockingCallRoundTrip)->UseRealTime();
@@ -85,21 +82,20 @@ int serve(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--serve") == 0)
-        return serve(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--serve") == 0) return serve(argc, argv);
 
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("bus.conf"));
     {
         QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-                   "<auth>EXTERNAL</auth><policy context=\"default\">"
-                   "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                   "<allow own=\"*\"/></policy></busconfig>\n");
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+        file.write(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+            "<auth>EXTERNAL</auth><policy context=\"default\">"
+            "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+            "<allow own=\"*\"/></policy></busconfig>\n");
     }
     QProcess daemon;
     daemon.start(QStringLiteral("dbus-daemon"),

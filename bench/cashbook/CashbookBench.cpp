@@ -66,7 +66,8 @@ void openLedger()
     const QString root = home().path() + "/";
     qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
     QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error)) qFatal("templates: %s", qPrintable(error));
+    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
+        qFatal("templates: %s", qPrintable(error));
     const QString templates = root + KakeiTemplates::kFolder;
     DataRootPath = root;
     KakeiSubDir = "kakeibo/";
@@ -77,7 +78,8 @@ void openLedger()
     QFile::copy(templates + "kakeiset.mdb", KakeiFolder + "kakeiset.mdb");
     QFile::copy(templates + "himokdef.mdb", KakeiFolder + "himokdef.mdb");
     QFile::copy(templates + "kakeidat.mdb", KakeiFolder + "kakei05.mdb");
-    if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData())
+    if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset() ||
+        !basFileIO::FncOpenKakeiData())
         qFatal("cannot open the ledger");
     JokenOpe = "=";
     JokenOpe2 = "<>";
@@ -99,7 +101,7 @@ frmSuitouG& window()
 {
     if (!s_window) {
         s_window = std::make_unique<frmSuitouG>();
-        HozonMode = 0;   // save without asking, as a new ledger does
+        HozonMode = 0;  // save without asking, as a new ledger does
         s_window->resize(1200, 700);
         s_window->show();
         QApplication::processEvents();

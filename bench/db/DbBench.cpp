@@ -1,13 +1,14 @@
 // Warm open, a bulk insert in one transaction and a grouped sum, each through clsDBIO and
 // through the raw SQLCipher C API on the same kind of file.
 
-#include "common/db/clsDBIO.h"
-#include "platform/jet/Engine_p.h"
-#include "platform/jet/Jet.h"
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+
+#include "common/db/clsDBIO.h"
+#include "platform/jet/Engine_p.h"
+#include "platform/jet/Jet.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ QString folder() { return g_dir->path() + u'/'; }
 sqlite3* rawOpen(const QString& path)
 {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                    nullptr);
     const QByteArray& key = platform::jet::detail::rawKey();
     sqlite3_key(db, key.constData(), key.size());
     return db;
@@ -39,11 +41,16 @@ QString makeFile(const QString& name, const char* ddl)
     return path;
 }
 
-const char* kInsertDdl = "CREATE TABLE 出納帳 (SuitouDate LONG, HmkCd LONG, Kingaku LONG, Memo TEXT(40))";
+const char* kInsertDdl =
+    "CREATE TABLE 出納帳 (SuitouDate LONG, HmkCd LONG, Kingaku LONG, Memo TEXT(40))";
 
 QString insertValues(int i)
 {
-    return QStringLiteral("%1, %2, %3, '摘要%4'").arg(20240101 + i % 28).arg(i % 40).arg(i * 7 % 10000).arg(i);
+    return QStringLiteral("%1, %2, %3, '摘要%4'")
+        .arg(20240101 + i % 28)
+        .arg(i % 40)
+        .arg(i * 7 % 10000)
+        .arg(i);
 }
 
 // ---- warm open ----
@@ -192,7 +199,8 @@ void BM_GroupedSum_ClsDbio(benchmark::State& state)
     common::clsDBIO db;
     db.DbOpen(folder(), "sum.mdb");
     for (auto _ : state) {
-        const int16_t h = db.RcOpen("SELECT HmkCd, SUM(Kingaku) AS Total", "FROM 出納帳", "GROUP BY HmkCd");
+        const int16_t h =
+            db.RcOpen("SELECT HmkCd, SUM(Kingaku) AS Total", "FROM 出納帳", "GROUP BY HmkCd");
         int64_t total = 0;
         if (h > 0) {
             do total += db.GetData(h, "Total", 0).toLongLong();

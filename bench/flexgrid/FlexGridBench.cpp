@@ -1,12 +1,13 @@
 // How the grid keeps up with 10,000 rows: filling them, painting a screenful at a scrolled
 // place (what one step of scrolling costs), and sorting them.
-#include "platform/flexgrid/FlexGrid.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
-#include <benchmark/benchmark.h>
+
+#include "platform/flexgrid/FlexGrid.h"
 
 using platform::flexgrid::FlexGrid;
 
@@ -22,7 +23,8 @@ void fill(FlexGrid& g)
     g.setCols(kCols);
     for (int r = 1; r <= kRows; ++r) {
         g.setTextMatrix(r, 0, QString::number(r));
-        for (int c = 1; c < kCols; ++c) g.setTextMatrix(r, c, QStringLiteral("%1円").arg((r * 7919 + c * 31) % 100000));
+        for (int c = 1; c < kCols; ++c)
+            g.setTextMatrix(r, c, QStringLiteral("%1円").arg((r * 7919 + c * 31) % 100000));
     }
     g.setRedraw(true);
 }

@@ -4,11 +4,12 @@
 // account lists, column layouts) and the frame with its first tab. Each iteration ends the
 // run again through FncEndCheck (the end backup), outside the measured time.
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -46,11 +47,13 @@ bool makeLedger(const QString& root)
         const int day = i / 10;  // ten rows a day from 1 April
         const QDate d = QDate(2005, 4, 1).addDays(day);
         const int ymd = d.year() * 10000 + d.month() * 100 + d.day();
-        DbKakeiData->DbExecute(QStringLiteral("INSERT INTO 出納帳 VALUES (1,%1,%2,0,0,%3,1,'個',%4,0,0,0,0,0,'メモ',1,0,0,%3)")
-                                   .arg(i % 20 + 1)
-                                   .arg(ymd)
-                                   .arg(i % 10 + 1)
-                                   .arg(100 + i));
+        DbKakeiData->DbExecute(
+            QStringLiteral(
+                "INSERT INTO 出納帳 VALUES (1,%1,%2,0,0,%3,1,'個',%4,0,0,0,0,0,'メモ',1,0,0,%3)")
+                .arg(i % 20 + 1)
+                .arg(ymd)
+                .arg(i % 10 + 1)
+                .arg(100 + i));
     }
     DbKakeiData->DBCommitTrans();
     basFileIO::SubDbCloseAll();

@@ -1,6 +1,13 @@
 // Panel start to first paint: the whole start routine (folders, log, settings, skin, parts,
 // panel mode) and the first rendering of the window, offscreen.
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "infopanel/BuiltinParts.h"
 #include "infopanel/MenuControl.h"
 #include "infopanel/PanelControlClass.h"
@@ -9,12 +16,6 @@
 #include "infopanel/modMain.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -31,11 +32,13 @@ void BM_PanelStartToFirstPaint(benchmark::State& state)
     qputenv("LUMORA6_CONFIG_DIR", (dir.path() + QStringLiteral("/cfg")).toUtf8());
     const QString data = dir.path() + QStringLiteral("/data/");
     using platform::registry::Root;
-    platform::registry::setString(Root::LocalMachine, platform::registry::kSuiteKey, QStringLiteral("DataPath"), data);
+    platform::registry::setString(Root::LocalMachine, platform::registry::kSuiteKey,
+                                  QStringLiteral("DataPath"), data);
     platform::ini::writeString(data + QStringLiteral("bootlog.ini"), QStringLiteral("Environment"),
                                QStringLiteral("FirstSetup"), QStringLiteral("success"));
     QDir().mkpath(data + QStringLiteral("Def/Panel"));
-    QFile::copy(QStringLiteral(INFOPANEL_DB_TEMPLATE), data + QStringLiteral("Def/Panel/PanelDat.mdb"));
+    QFile::copy(QStringLiteral(INFOPANEL_DB_TEMPLATE),
+                data + QStringLiteral("Def/Panel/PanelDat.mdb"));
     infopanel::modCommon::setScreenSizeForTests(QSize(1280, 1024));
     infopanel::registerStandInParts();
     NoMenu menu;

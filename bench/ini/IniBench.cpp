@@ -2,10 +2,11 @@
 // keys), as the applications write their flags. "per_write" is the time of one write: read,
 // change, replace by rename (and the cross-process lock where the layer takes one).
 
-#include "platform/ini/Profile.h"
+#include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+
+#include "platform/ini/Profile.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ void BM_IniWrite1000(benchmark::State& state)
             }
         }
     }
-    state.counters["per_write"] = benchmark::Counter(
-        double(state.iterations()) * kWrites,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_write"] =
+        benchmark::Counter(double(state.iterations()) * kWrites,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_IniWrite1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -32,7 +32,8 @@ void openLedger()
     const QString root = home().path() + "/";
     qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
     QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error)) qFatal("templates: %s", qPrintable(error));
+    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
+        qFatal("templates: %s", qPrintable(error));
     KakeiFolder = root + "kakeibo/kakeibo1/";
     QDir().mkpath(KakeiFolder);
     QFile::copy(root + KakeiTemplates::kFolder + "kakeidat.mdb", KakeiFolder + "kakei05.mdb");
@@ -78,7 +79,8 @@ void writeRead(benchmark::State& state, bool throughModule)
             }
             tx.commit();
             int read = 0;
-            const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM 出納帳", "ORDER BY SuitouDate, DispNo");
+            const int16_t h =
+                DbKakeiData->RcOpen("SELECT *", "FROM 出納帳", "ORDER BY SuitouDate, DispNo");
             if (h > 0) {
                 basIOSuitou::SubSuitouFirst(h);
                 do {
@@ -92,9 +94,16 @@ void writeRead(benchmark::State& state, bool throughModule)
             platform::jet::Workspace::instance().beginTrans(&error);
             db->execute("DELETE FROM 出納帳", &error);
             for (const SuitouRecord& r : data) {
-                db->execute(QString("INSERT INTO 出納帳 VALUES(%1,%2,%3,0,0,%4,0,'%5',%6,0,0,0,0,0,'%7',1,0,0,%8)")
-                                .arg(r.HmkType).arg(r.HmkSeqCd).arg(r.SuitouDate).arg(r.SuitouSeqNo)
-                                .arg(r.HmkTaniNm).arg(r.Price).arg(r.SMemo).arg(r.DispNo),
+                db->execute(QString("INSERT INTO 出納帳 "
+                                    "VALUES(%1,%2,%3,0,0,%4,0,'%5',%6,0,0,0,0,0,'%7',1,0,0,%8)")
+                                .arg(r.HmkType)
+                                .arg(r.HmkSeqCd)
+                                .arg(r.SuitouDate)
+                                .arg(r.SuitouSeqNo)
+                                .arg(r.HmkTaniNm)
+                                .arg(r.Price)
+                                .arg(r.SMemo)
+                                .arg(r.DispNo),
                             &error);
             }
             platform::jet::Workspace::instance().commitTrans(&error);

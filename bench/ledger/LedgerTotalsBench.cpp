@@ -39,7 +39,8 @@ void openLedger(int years)
     KakeiFolder = root + "kakeibo/kakeibo1/";
     CurDataYear = 2008;
     if (built.contains(years)) {
-        if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData()) qFatal("cannot open the ledger");
+        if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData())
+            qFatal("cannot open the ledger");
         basHimoku::SubLoadHimokuTbl();
         loaded = years;
         return;
@@ -47,13 +48,15 @@ void openLedger(int years)
     built.insert(years);
     qputenv("LUMORA6_CONFIG_DIR", (home().path() + "/config").toUtf8());
     QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error)) qFatal("templates: %s", qPrintable(error));
+    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
+        qFatal("templates: %s", qPrintable(error));
     KakeiFolder = root + "kakeibo/kakeibo1/";
     QDir().mkpath(KakeiFolder);
     QFile::copy(root + KakeiTemplates::kFolder + "kakeiset.mdb", KakeiFolder + "kakeiset.mdb");
     QFile::copy(root + KakeiTemplates::kFolder + "kakeidat.mdb", KakeiFolder + "kakei08.mdb");
     CurDataYear = 2008;
-    if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData()) qFatal("cannot open the ledger");
+    if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData())
+        qFatal("cannot open the ledger");
     {
         common::TransactionGuard tx(*DbKakeiData);
         int seq = 0;
@@ -91,8 +94,8 @@ void BM_TotalsModule(benchmark::State& state)
         for (int m = 1; m <= 12; ++m) {
             basKeisan::Totals out, in;
             int32_t outTotal = 0, inTotal = 0;
-            basKeisan::SubSyukeiHimoku(20080000 + m * 100 + 1, 20080000 + m * 100 + 31, out, in, outTotal,
-                                       inTotal);
+            basKeisan::SubSyukeiHimoku(20080000 + m * 100 + 1, 20080000 + m * 100 + 31, out, in,
+                                       outTotal, inTotal);
             all += outTotal + inTotal;
         }
         benchmark::DoNotOptimize(all);
@@ -108,8 +111,9 @@ void BM_GroupedSql(benchmark::State& state)
         for (int m = 1; m <= 12; ++m) {
             platform::jet::Error error;
             auto rs = db->openRecordset(
-                QString("SELECT HmkType, HmkCd1, SUM(Price) AS s FROM Q_出納帳 WHERE SuitouDate >= %1 "
-                        "AND SuitouDate <= %2 AND OrgFlg<>2 AND CreditCd=0 GROUP BY HmkType, HmkCd1")
+                QString(
+                    "SELECT HmkType, HmkCd1, SUM(Price) AS s FROM Q_出納帳 WHERE SuitouDate >= %1 "
+                    "AND SuitouDate <= %2 AND OrgFlg<>2 AND CreditCd=0 GROUP BY HmkType, HmkCd1")
                     .arg(20080000 + m * 100 + 1)
                     .arg(20080000 + m * 100 + 31),
                 &error);

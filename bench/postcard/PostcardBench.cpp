@@ -1,21 +1,25 @@
 // Laying out and drawing address sides of postcards, and reading and writing layout files.
-#include "postcardprint/document/CHeadDoc.h"
-#include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/engine/CsvPerson.h"
-#include "postcardprint/base/DrawContext.h"
+#include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/PostcardContext.h"
+#include "postcardprint/engine/CsvPerson.h"
 
 using namespace postcardprint;
 
 namespace {
 
-void makeCard(CHeadDoc& doc) {
-    auto place = [&](uint16_t code, PRect r) { static_cast<CPostObject*>(doc.CreateObjectForCode(code))->SetPosition(r, &doc); };
+void makeCard(CHeadDoc& doc)
+{
+    auto place = [&](uint16_t code, PRect r) {
+        static_cast<CPostObject*>(doc.CreateObjectForCode(code))->SetPosition(r, &doc);
+    };
     place(TypeCode::ZipCode7, {440, 120, 920, 200});
     place(TypeCode::Address, {700, 300, 880, 1300});
     place(TypeCode::NameRenmei, {330, 300, 630, 1300});
@@ -24,10 +28,14 @@ void makeCard(CHeadDoc& doc) {
     place(TypeCode::MyName, {80, 900, 180, 1300});
 }
 
-CsvPerson record(int i) {
+CsvPerson record(int i)
+{
     CsvPerson r;
     r.fields[CsvPerson::Zip] = QByteArray::number(1000000 + i * 37).insert(3, '-');
-    r.fields[CsvPerson::Address] = sjis(QStringLiteral("東京都千代田区丸の内%1丁目%2番%3号").arg(i % 9 + 1).arg(i % 40 + 1).arg(i % 7 + 1));
+    r.fields[CsvPerson::Address] = sjis(QStringLiteral("東京都千代田区丸の内%1丁目%2番%3号")
+                                            .arg(i % 9 + 1)
+                                            .arg(i % 40 + 1)
+                                            .arg(i % 7 + 1));
     r.fields[CsvPerson::Name] = sjis(QStringLiteral("山田　太郎"));
     r.fields[CsvPerson::Honorific] = sjis(QStringLiteral("(既定値)"));
     r.fields[CsvPerson::Renmei] = sjis(QStringLiteral("花子\n一郎"));
@@ -35,7 +43,8 @@ CsvPerson record(int i) {
 }
 
 // 100 address sides, one page each, into one PDF file.
-void BM_HundredAddressSidesToPdf(benchmark::State& state) {
+void BM_HundredAddressSidesToPdf(benchmark::State& state)
+{
     QTemporaryDir dir;
     PostcardContext::instance().reset();
     auto& sender = PostcardContext::instance().currentSender;
@@ -56,8 +65,10 @@ void BM_HundredAddressSidesToPdf(benchmark::State& state) {
         for (size_t i = 0; i < records.size(); ++i) {
             if (i) writer.newPage();
             for (const auto& item : doc.items()) {
-                if (auto* field = dynamic_cast<CPostDataObject*>(item.get())) field->DrawRecord(dc, nullptr, records[i], &doc);
-                else if (auto* mine = dynamic_cast<CMyDataObject*>(item.get())) mine->DrawSender(dc, nullptr, sender, &doc);
+                if (auto* field = dynamic_cast<CPostDataObject*>(item.get()))
+                    field->DrawRecord(dc, nullptr, records[i], &doc);
+                else if (auto* mine = dynamic_cast<CMyDataObject*>(item.get()))
+                    mine->DrawSender(dc, nullptr, sender, &doc);
             }
         }
     }
@@ -65,7 +76,8 @@ void BM_HundredAddressSidesToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredAddressSidesToPdf)->Unit(benchmark::kMillisecond);
 
-void BM_SaveAndLoadLayout(benchmark::State& state) {
+void BM_SaveAndLoadLayout(benchmark::State& state)
+{
     PostcardContext::instance().reset();
     CHeadDoc doc;
     makeCard(doc);
@@ -80,7 +92,8 @@ BENCHMARK(BM_SaveAndLoadLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -2,13 +2,14 @@
 // only recorded and thrown away (the layout and measuring cost), once written to a PDF file.
 // "per_page" is the time of one page.
 
-#include "common/print/clsPrint.h"
-#include "platform/printer/Printer.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+
+#include "common/print/clsPrint.h"
+#include "platform/printer/Printer.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ void drawReport(common::clsPrint& print)
             print.LineA(150, top, 150, top + 6.5f);
             print.SubPrStrInrectCenter(10, top, 35, top + 6.5f,
                                        QStringLiteral("4/%1").arg(row % 30 + 1));
-            print.SubPrStrInrectLeftAdjust(35, top, 150, top + 6.5f,
-                                           QStringLiteral("食費・スーパーでの買い物 %1 件目").arg(row));
+            print.SubPrStrInrectLeftAdjust(
+                35, top, 150, top + 6.5f,
+                QStringLiteral("食費・スーパーでの買い物 %1 件目").arg(row));
             print.SubPrStrInrectRightAdjust(150, top, 200, top + 6.5f,
                                             QStringLiteral("%1円").arg((row + 1) * 1234));
         }

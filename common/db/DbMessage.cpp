@@ -14,10 +14,7 @@ DbMessageHandler& handler()
 
 }  // namespace
 
-void setDbMessageHandler(DbMessageHandler h)
-{
-    handler() = std::move(h);
-}
+void setDbMessageHandler(DbMessageHandler h) { handler() = std::move(h); }
 
 void showDbMessage(const QString& title, const QString& text, DbMessageIcon icon)
 {
@@ -26,10 +23,9 @@ void showDbMessage(const QString& title, const QString& text, DbMessageIcon icon
         qWarning("%s", qPrintable(text));
         return;
     }
-    QMessageBox box(icon == DbMessageIcon::Information ? QMessageBox::Information
-                                                       : QMessageBox::NoIcon,
-                    title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
-                    QMessageBox::Ok);
+    QMessageBox box(
+        icon == DbMessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+        title.isEmpty() ? QApplication::applicationDisplayName() : title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -1,11 +1,11 @@
 #include "common/db/TemplateCatalog.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "platform/jet/Jet.h"
 #include "platform/jet/JetSql.h"
 #include "platform/paths/Paths.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace common {
 
@@ -37,7 +37,8 @@ TemplateDatabase& TemplateDatabase::addRows(const QString& table, const QStringL
     }
     // Rows of a table created by a script statement: kept as INSERT statements.
     for (const QString& r : rows)
-        m_statements << QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES(") + r + u')';
+        m_statements << QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES(") + r +
+                            u')';
     return *this;
 }
 
@@ -159,9 +160,6 @@ bool TemplateCatalog::buildAll(const QString& root, QString* error) const
     return true;
 }
 
-QStringList splitSqlScript(const QString& script)
-{
-    return platform::jet::splitStatements(script);
-}
+QStringList splitSqlScript(const QString& script) { return platform::jet::splitStatements(script); }
 
 }  // namespace common

@@ -35,13 +35,15 @@
 // replaces a good one.
 namespace common {
 
-struct TemplateTable {
-    QString name;           // table name, as the statements use it
-    QString createSql;      // "CREATE TABLE name (...)" in Jet DDL
-    QStringList rows;       // value lists of default rows, in column order: "1,'現金',0"
+struct TemplateTable
+{
+    QString name;       // table name, as the statements use it
+    QString createSql;  // "CREATE TABLE name (...)" in Jet DDL
+    QStringList rows;   // value lists of default rows, in column order: "1,'現金',0"
 };
 
-class TemplateDatabase {
+class TemplateDatabase
+{
 public:
     TemplateDatabase(QString folder, QString fileName);
     // Adds a table (replacing one of the same name added earlier).
@@ -72,7 +74,8 @@ private:
     QStringList m_statements;
 };
 
-class TemplateCatalog {
+class TemplateCatalog
+{
 public:
     // The database of that place, created empty on first use. Folder and file name are
     // matched without letter case.

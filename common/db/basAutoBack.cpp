@@ -1,9 +1,6 @@
 #include "common/db/basAutoBack.h"
 
-#include "common/db/DbMessage.h"
-#include "common/db/basDBPack.h"
-#include "platform/jet/Jet.h"
-#include "platform/paths/Paths.h"
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +9,11 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <cstdio>
-#include <unistd.h>
+
+#include "common/db/DbMessage.h"
+#include "common/db/basDBPack.h"
+#include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDbio)
 
@@ -22,10 +23,7 @@ namespace {
 
 const QString kMarker = QStringLiteral(".pre");
 
-QString norm(const QString& s)
-{
-    return platform::paths::fromWindows(s);
-}
+QString norm(const QString& s) { return platform::paths::fromWindows(s); }
 
 QString dataFolder(const QString& dataRoot, const QString& area, const QString& subFolder)
 {
@@ -98,17 +96,18 @@ QString asideName(const QString& data)
     const QString stem =
         data + kAside + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal")); ++n)
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal"));
+         ++n)
         name = stem + u'-' + QString::number(n);
     return name;
 }
 
 // What the repair finds of a data file whose compaction or backup failed.
 enum class LiveState {
-    Sound,     // opens with the key and passes the integrity check
-    Damaged,   // not a database, the wrong key, or the check finds faults
-    Missing,   // not there at all
-    Unknown,   // could not be read (rights, I/O, a lock): nothing can be said
+    Sound,    // opens with the key and passes the integrity check
+    Damaged,  // not a database, the wrong key, or the check finds faults
+    Missing,  // not there at all
+    Unknown,  // could not be read (rights, I/O, a lock): nothing can be said
 };
 
 LiveState liveState(const QString& path)
@@ -154,7 +153,7 @@ bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& s
 {
     const QString folder = dataFolder(dataRoot, area, subFolder);
     bool result = true;
-    QSet<QString> stuck;   // markers that could not be deleted: not tried again in this pass
+    QSet<QString> stuck;  // markers that could not be deleted: not tried again in this pass
     bool restart = true;
     while (restart) {
         restart = false;
@@ -220,19 +219,19 @@ bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString
         // lock). Only a file that is really damaged, or gone, is replaced by its older backup
         // copy; a sound one keeps every row saved since, and its marker, for the next pass.
         switch (liveState(folder + db)) {
-        case LiveState::Sound:
-            qCWarning(lcDbio) << "not compacted or backed up, but sound; left as it is:"
-                              << folder + db;
-            break;
-        case LiveState::Unknown:
-            // Neither replaced nor trusted: the start stops and the next one tries again.
-            qCWarning(lcDbio) << "cannot be checked; left as it is:" << folder + db;
-            result = false;
-            break;
-        case LiveState::Damaged:
-        case LiveState::Missing:
-            if (!FncRestoreMdb(db, dataRoot, area, subFolder)) result = false;
-            break;
+            case LiveState::Sound:
+                qCWarning(lcDbio) << "not compacted or backed up, but sound; left as it is:"
+                                  << folder + db;
+                break;
+            case LiveState::Unknown:
+                // Neither replaced nor trusted: the start stops and the next one tries again.
+                qCWarning(lcDbio) << "cannot be checked; left as it is:" << folder + db;
+                result = false;
+                break;
+            case LiveState::Damaged:
+            case LiveState::Missing:
+                if (!FncRestoreMdb(db, dataRoot, area, subFolder)) result = false;
+                break;
         }
     }
     return result;
@@ -241,13 +240,15 @@ bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString
 bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QString& area,
                    const QString& subFolder)
 {
-    const QString backup = platform::paths::resolve(backupFolder(dataRoot, area, subFolder) + mdbName);
+    const QString backup =
+        platform::paths::resolve(backupFolder(dataRoot, area, subFolder) + mdbName);
     const QString data = dataFolder(dataRoot, area, subFolder) + mdbName;
     // The copy is checked before the data file is removed: a damaged copy restores nothing.
     platform::jet::Error e;
     if (!QFileInfo(backup).isFile() || !platform::jet::integrityCheck(backup, &e)) {
         showDbMessage(QStringLiteral("ﾃﾞｰﾀの破損"),
-                      QStringLiteral("データが破損しています。以下の内容をご確認いただきサポートセンターへ連絡してください。") +
+                      QStringLiteral("データが破損しています。以下の内容をご確認いただきサポートセ"
+                                     "ンターへ連絡してください。") +
                           QChar(10) + QStringLiteral("データ名：") + data,
                       DbMessageIcon::Information);
         return false;

@@ -1,16 +1,17 @@
 #include "common/db/basDBPack.h"
 
-#include "common/db/DbMessage.h"
-#include "platform/jet/Jet.h"
-#include "platform/paths/Paths.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "common/db/DbMessage.h"
+#include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDbio)
 

@@ -1,16 +1,17 @@
 #include "common/db/basOrb.h"
 
-#include "common/db/DbMessage.h"
-#include "platform/vb/Vb.h"
-
 #include <array>
 #include <memory>
+
+#include "common/db/DbMessage.h"
+#include "platform/vb/Vb.h"
 
 namespace common::basOrb {
 
 namespace {
 
-struct Module {
+struct Module
+{
     QString folder;
     std::array<std::unique_ptr<clsDBIO>, 5> db;
     PasswordDialog dialog;
@@ -26,11 +27,16 @@ Module& module()
 QString fileOf(int16_t kind)
 {
     switch (kind) {
-    case 1: return QStringLiteral("ZozUravi.dir");
-    case 2: return QStringLiteral("Kabuken.mdb");
-    case 3: return QStringLiteral("Yokin.mdb");
-    case 4: return QStringLiteral("Card.mdb");
-    default: return QString();
+        case 1:
+            return QStringLiteral("ZozUravi.dir");
+        case 2:
+            return QStringLiteral("Kabuken.mdb");
+        case 3:
+            return QStringLiteral("Yokin.mdb");
+        case 4:
+            return QStringLiteral("Card.mdb");
+        default:
+            return QString();
     }
 }
 
@@ -54,15 +60,9 @@ void splitDate(int64_t ymd, int16_t& year, int16_t& month, int16_t& day)
 
 }  // namespace
 
-void SubSetOrbFolder(const QString& folder)
-{
-    module().folder = folder;
-}
+void SubSetOrbFolder(const QString& folder) { module().folder = folder; }
 
-QString FncOrbFolder()
-{
-    return module().folder;
-}
+QString FncOrbFolder() { return module().folder; }
 
 clsDBIO* FncOrbDb(int16_t kind)
 {
@@ -159,7 +159,8 @@ uint8_t FncGetOrbPass(QString& password)
     clsDBIO& db = *FncOrbDb(1);
     uint8_t flag = 0;
     password.clear();
-    const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM パスワード"), QString());
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM パスワード"), QString());
     if (h > 0) {
         SubReadPassRow(db, h);
         db.RcClose(h);
@@ -175,7 +176,8 @@ int16_t FncOrbPassCheck()
 {
     QString stored;
     if (FncGetOrbPass(stored) != 1) return 0;
-    showDbMessage(QString(), QStringLiteral("zivにパスワードが設定されています。"), DbMessageIcon::None);
+    showDbMessage(QString(), QStringLiteral("zivにパスワードが設定されています。"),
+                  DbMessageIcon::None);
     Module& m = module();
     if (m.modalFlag) m.modalFlag(1);
     // Without a dialog nobody can type the password: the register stays closed.
@@ -184,10 +186,7 @@ int16_t FncOrbPassCheck()
     return state != 0 ? 1 : 0;
 }
 
-void SubSetPasswordDialog(PasswordDialog dialog)
-{
-    module().dialog = std::move(dialog);
-}
+void SubSetPasswordDialog(PasswordDialog dialog) { module().dialog = std::move(dialog); }
 
 void SubSetModalFlagSetter(std::function<void(int)> setter)
 {

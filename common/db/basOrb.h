@@ -1,18 +1,19 @@
 #pragma once
 
-#include "common/db/clsDBIO.h"
-
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "common/db/clsDBIO.h"
 
 // Read-only access of the household accounts to the organizer's safe-keeper register (ziv):
 // deposits, cards and stocks, and the password that locks the whole register. Nothing here
 // writes to the organizer's databases.
 namespace common {
 
-struct KinkoCardRecord {
+struct KinkoCardRecord
+{
     int32_t RecSeqCd = 0;
     QString BunruiNm;
     QString CardNm;
@@ -36,7 +37,8 @@ struct KinkoCardRecord {
     QString HPaddress;
 };
 
-struct KinkoYokinRecord {
+struct KinkoYokinRecord
+{
     int32_t RecSeqCd = 0;
     QString BunruiNm;
     uint8_t StartRekiFlg = 0;
@@ -57,7 +59,8 @@ struct KinkoYokinRecord {
     QString HPaddress;
 };
 
-struct KinkoKabukenRecord {
+struct KinkoKabukenRecord
+{
     int32_t RecSeqCd = 0;
     QString CompanyNm;
     uint8_t BuyRekiFlg = 0;
@@ -78,7 +81,8 @@ struct KinkoKabukenRecord {
 };
 
 // A record of the totals window's sort: a 32-bit key, an unused 16-bit field, a 16-bit tag.
-struct SortRecord {
+struct SortRecord
+{
     int32_t key = 0;
     int16_t unused = 0;
     int16_t tag = 0;

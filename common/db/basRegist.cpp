@@ -11,8 +11,9 @@ const QString kSection = QStringLiteral("Operation");
 
 QString operateLogPath(const QString& dataRoot)
 {
-    return platform::paths::resolve(platform::paths::withSlash(platform::paths::fromWindows(dataRoot)) +
-                                     QStringLiteral("backup/Operate.log"));
+    return platform::paths::resolve(
+        platform::paths::withSlash(platform::paths::fromWindows(dataRoot)) +
+        QStringLiteral("backup/Operate.log"));
 }
 
 int16_t FncGetOperateFlg(const QString& dataRoot, const QString& appKey)
@@ -24,8 +25,8 @@ int16_t FncGetOperateFlg(const QString& dataRoot, const QString& appKey)
 
 bool SubSetOperateFlg(const QString& dataRoot, const QString& appKey, uint8_t value)
 {
-    const QString folder =
-        platform::paths::withSlash(platform::paths::fromWindows(dataRoot)) + QStringLiteral("backup/");
+    const QString folder = platform::paths::withSlash(platform::paths::fromWindows(dataRoot)) +
+                           QStringLiteral("backup/");
     if (!platform::paths::makePath(folder)) return false;
     return platform::ini::writeString(operateLogPath(dataRoot), kSection, appKey,
                                       QString::number(value));

@@ -1,13 +1,14 @@
 #include "common/db/clsDBIO.h"
 
-#include "platform/paths/Paths.h"
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <unistd.h>
+
+#include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcDbio, "suite.common.db")
 
@@ -24,10 +25,7 @@ const QString kNoHandle = QStringLiteral("ﾚｺｰﾄﾞをこれ以上開け�
 const QString kNotBusy = QStringLiteral("指定されたレコードは開かれていません");
 constexpr int32_t kSubscriptOutOfRange = 9;
 
-QString quotedPath(const QString& path)
-{
-    return u'"' + path + u'"';
-}
+QString quotedPath(const QString& path) { return u'"' + path + u'"'; }
 
 QString whereClause(const QString& condition)
 {
@@ -265,7 +263,7 @@ int16_t clsDBIO::RcOpen(const QString& selectPart, const QString& fromPart,
         setError(e.number, QString(), label);
         return -1;
     }
-    if (rs->eof()) return 0;   // an empty result keeps its handle free
+    if (rs->eof()) return 0;  // an empty result keeps its handle free
     m_rs[size_t(handle)] = std::move(rs);
     m_flags[size_t(handle)] = -1;
     return int16_t(handle);
@@ -358,8 +356,7 @@ bool clsDBIO::copyThrough(const QString& openFolder, const QString& openFile, bo
         return false;
     };
     if (!DbOpenWt(openFolder, openFile)) return fail();
-    if (deleteFirst &&
-        !DbDelete(tableTo + QStringLiteral(" IN ") + quotedPath(pathTo), condition))
+    if (deleteFirst && !DbDelete(tableTo + QStringLiteral(" IN ") + quotedPath(pathTo), condition))
         return fail();
     if (!destinationOpen) {
         DbClose();
@@ -379,8 +376,8 @@ bool clsDBIO::RecCopy(const QString& pathTo, const QString& tableTo, const QStri
                       const QString& tableFrom, const QString& condition, bool deleteFirst)
 {
     clearError();
-    return copyThrough(pathTo, QString(), false, pathFrom, QString(), pathTo, tableTo, pathFrom, tableFrom, condition,
-                       deleteFirst, QStringLiteral("RecCopy 失敗 "));
+    return copyThrough(pathTo, QString(), false, pathFrom, QString(), pathTo, tableTo, pathFrom,
+                       tableFrom, condition, deleteFirst, QStringLiteral("RecCopy 失敗 "));
 }
 
 bool clsDBIO::RecCopyEX(const QString& folderTo, const QString& fileTo, const QString& tableTo,
@@ -388,17 +385,19 @@ bool clsDBIO::RecCopyEX(const QString& folderTo, const QString& fileTo, const QS
                         const QString& tableFrom, const QString& condition, bool deleteFirst)
 {
     clearError();
-    return copyThrough(folderTo, fileTo, false, folderFrom, fileFrom, folderTo + fileTo, tableTo, folderFrom + fileFrom,
-                       tableFrom, condition, deleteFirst, QStringLiteral("RecCopyEX 失敗 "));
+    return copyThrough(folderTo, fileTo, false, folderFrom, fileFrom, folderTo + fileTo, tableTo,
+                       folderFrom + fileFrom, tableFrom, condition, deleteFirst,
+                       QStringLiteral("RecCopyEX 失敗 "));
 }
 
 QVariant clsDBIO::GetRcMax(const QString& table, const QString& field, const QString& condition)
 {
     clearError();
-    const QString sql = condition.isEmpty()
-                            ? QStringLiteral("SELECT MAX( ") + field + QStringLiteral(") As xx FROM ") + table
-                            : QStringLiteral("SELECT MAX(") + field + QStringLiteral(") As xx FROM ") +
-                                  table + QStringLiteral(" WHERE ") + condition;
+    const QString sql =
+        condition.isEmpty()
+            ? QStringLiteral("SELECT MAX( ") + field + QStringLiteral(") As xx FROM ") + table
+            : QStringLiteral("SELECT MAX(") + field + QStringLiteral(") As xx FROM ") + table +
+                  QStringLiteral(" WHERE ") + condition;
     // A failure sets the result and the number only.
     if (!m_db) {
         m_errNo = platform::jet::kErrNotOpen;
@@ -424,8 +423,8 @@ bool clsDBIO::RecCopy2(const QString& pathTo, const QString& tableTo, const QStr
                        const QString& tableFrom, const QString& condition, bool deleteFirst)
 {
     clearError();
-    return copyThrough(pathTo, QString(), true, pathFrom, QString(), pathTo, tableTo, pathFrom, tableFrom, condition,
-                       deleteFirst, QStringLiteral("RecCopy2 失敗 "));
+    return copyThrough(pathTo, QString(), true, pathFrom, QString(), pathTo, tableTo, pathFrom,
+                       tableFrom, condition, deleteFirst, QStringLiteral("RecCopy2 失敗 "));
 }
 
 bool clsDBIO::RecCopy2EX(const QString& folderTo, const QString& fileTo, const QString& tableTo,
@@ -433,8 +432,9 @@ bool clsDBIO::RecCopy2EX(const QString& folderTo, const QString& fileTo, const Q
                          const QString& tableFrom, const QString& condition, bool deleteFirst)
 {
     clearError();
-    return copyThrough(folderTo, fileTo, true, folderFrom, fileFrom, folderTo + fileTo, tableTo, folderFrom + fileFrom,
-                       tableFrom, condition, deleteFirst, QStringLiteral("RecCopy2EX 失敗 "));
+    return copyThrough(folderTo, fileTo, true, folderFrom, fileFrom, folderTo + fileTo, tableTo,
+                       folderFrom + fileFrom, tableFrom, condition, deleteFirst,
+                       QStringLiteral("RecCopy2EX 失敗 "));
 }
 
 bool clsDBIO::RecOneCopy(const QString& pathTo, const QString& tableTo, const QString& pathFrom,
@@ -493,27 +493,21 @@ platform::jet::Recordset* clsDBIO::GetRecordSet(int16_t handle)
     return m_rs[size_t(handle)].get();
 }
 
-platform::jet::Database* clsDBIO::FncGetDatabase()
-{
-    return m_db.get();
-}
+platform::jet::Database* clsDBIO::FncGetDatabase() { return m_db.get(); }
 
 // ---- TransactionGuard ----
 
 TransactionGuard::TransactionGuard(clsDBIO& db) : m_db(db)
 {
     if (Workspace::instance().inTransaction()) {
-        m_ok = true;   // joins the transaction of whoever began it
+        m_ok = true;  // joins the transaction of whoever began it
     } else {
         m_ok = m_db.DBBeginTrans();
         m_owner = m_ok;
     }
 }
 
-TransactionGuard::~TransactionGuard()
-{
-    rollback();
-}
+TransactionGuard::~TransactionGuard() { rollback(); }
 
 bool TransactionGuard::commit()
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/jet/Jet.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include "platform/jet/Jet.h"
 
 namespace common {
 
@@ -23,7 +23,8 @@ namespace common {
 // ".pre" beside the file), which the backup pass relies on. Used from one thread.
 //
 // Statements are in Jet's dialect; the class adds no quoting to what callers join.
-class clsDBIO {
+class clsDBIO
+{
 public:
     static constexpr int kMaxHandles = 50;
 
@@ -89,8 +90,8 @@ public:
     bool RecCopy2(const QString& pathTo, const QString& tableTo, const QString& pathFrom,
                   const QString& tableFrom, const QString& condition, bool deleteFirst);
     bool RecCopy2EX(const QString& folderTo, const QString& fileTo, const QString& tableTo,
-                    const QString& folderFrom, const QString& fileFrom,
-                    const QString& tableFrom, const QString& condition, bool deleteFirst);
+                    const QString& folderFrom, const QString& fileFrom, const QString& tableFrom,
+                    const QString& condition, bool deleteFirst);
     // The INSERT of RecCopy on the database already open; the last argument is ignored.
     bool RecOneCopy(const QString& pathTo, const QString& tableTo, const QString& pathFrom,
                     const QString& tableFrom, const QString& condition, int32_t ignored);
@@ -119,10 +120,9 @@ private:
     void writeMarker();
     bool validHandle(int16_t handle) const { return handle >= 1 && handle <= kMaxHandles; }
     bool copyThrough(const QString& openFolder, const QString& openFile, bool destinationOpen,
-                     const QString& sourceFolder, const QString& sourceFile,
-                     const QString& pathTo, const QString& tableTo, const QString& pathFrom,
-                     const QString& tableFrom, const QString& condition, bool deleteFirst,
-                     const QString& label);
+                     const QString& sourceFolder, const QString& sourceFile, const QString& pathTo,
+                     const QString& tableTo, const QString& pathFrom, const QString& tableFrom,
+                     const QString& condition, bool deleteFirst, const QString& label);
 
     std::unique_ptr<platform::jet::Database> m_db;
     std::array<int16_t, kMaxHandles + 1> m_flags{};
@@ -133,7 +133,7 @@ private:
     int16_t m_transFlag = 0;
     QString m_errMsg;
     int32_t m_errNo = 0;
-    QByteArray m_markerFile;   // encoded path of the change marker, once known
+    QByteArray m_markerFile;  // encoded path of the change marker, once known
 };
 
 // Joins or begins the workspace transaction through one clsDBIO and rolls it back unless
@@ -143,7 +143,8 @@ private:
 //     return tx.commit();
 // When the workspace already has a transaction (begun through any instance), the guard joins
 // it and leaves commit and rollback to the one who began it.
-class TransactionGuard {
+class TransactionGuard
+{
 public:
     explicit TransactionGuard(clsDBIO& db);
     ~TransactionGuard();

@@ -28,52 +28,74 @@ QDate nthMonday(int year, int month, int n)
 QMap<QDate, QString> namedHolidays(int year)
 {
     QMap<QDate, QString> days;
-    auto add = [&](int month, int day, const QString& name) { days.insert(QDate(year, month, day), name); };
+    auto add = [&](int month, int day, const QString& name) {
+        days.insert(QDate(year, month, day), name);
+    };
     auto addDate = [&](const QDate& date, const QString& name) { days.insert(date, name); };
     const int y = year;
 
     if (y >= 1949) {
         add(1, 1, QStringLiteral("元日"));
-        if (y <= 1999) add(1, 15, QStringLiteral("成人の日"));
-        else addDate(nthMonday(y, 1, 2), QStringLiteral("成人の日"));
+        if (y <= 1999)
+            add(1, 15, QStringLiteral("成人の日"));
+        else
+            addDate(nthMonday(y, 1, 2), QStringLiteral("成人の日"));
         add(3, vernalEquinoxDay(y), QStringLiteral("春分の日"));
         add(5, 3, QStringLiteral("憲法記念日"));
         add(5, 5, QStringLiteral("こどもの日"));
     }
     if (y >= 1967) add(2, 11, QStringLiteral("建国記念の日"));
 
-    if (y >= 1949 && y <= 1988) add(4, 29, QStringLiteral("天皇誕生日"));
-    else if (y >= 1989 && y <= 2006) add(4, 29, QStringLiteral("みどりの日"));
-    else if (y >= 2007) add(4, 29, QStringLiteral("昭和の日"));
+    if (y >= 1949 && y <= 1988)
+        add(4, 29, QStringLiteral("天皇誕生日"));
+    else if (y >= 1989 && y <= 2006)
+        add(4, 29, QStringLiteral("みどりの日"));
+    else if (y >= 2007)
+        add(4, 29, QStringLiteral("昭和の日"));
     if (y >= 2007) add(5, 4, QStringLiteral("みどりの日"));
     if (y >= 1989 && y <= 2018) add(12, 23, QStringLiteral("天皇誕生日"));
     if (y >= 2020) add(2, 23, QStringLiteral("天皇誕生日"));
 
-    if (y >= 1996 && y <= 2002) add(7, 20, QStringLiteral("海の日"));
-    else if (y == 2020) add(7, 23, QStringLiteral("海の日"));
-    else if (y == 2021) add(7, 22, QStringLiteral("海の日"));
-    else if (y >= 2003) addDate(nthMonday(y, 7, 3), QStringLiteral("海の日"));
+    if (y >= 1996 && y <= 2002)
+        add(7, 20, QStringLiteral("海の日"));
+    else if (y == 2020)
+        add(7, 23, QStringLiteral("海の日"));
+    else if (y == 2021)
+        add(7, 22, QStringLiteral("海の日"));
+    else if (y >= 2003)
+        addDate(nthMonday(y, 7, 3), QStringLiteral("海の日"));
 
-    if (y == 2020) add(8, 10, QStringLiteral("山の日"));
-    else if (y == 2021) add(8, 8, QStringLiteral("山の日"));
-    else if (y >= 2016) add(8, 11, QStringLiteral("山の日"));
+    if (y == 2020)
+        add(8, 10, QStringLiteral("山の日"));
+    else if (y == 2021)
+        add(8, 8, QStringLiteral("山の日"));
+    else if (y >= 2016)
+        add(8, 11, QStringLiteral("山の日"));
 
-    if (y >= 1966 && y <= 2002) add(9, 15, QStringLiteral("敬老の日"));
-    else if (y >= 2003) addDate(nthMonday(y, 9, 3), QStringLiteral("敬老の日"));
+    if (y >= 1966 && y <= 2002)
+        add(9, 15, QStringLiteral("敬老の日"));
+    else if (y >= 2003)
+        addDate(nthMonday(y, 9, 3), QStringLiteral("敬老の日"));
     if (y >= 1948) add(9, autumnalEquinoxDay(y), QStringLiteral("秋分の日"));
 
-    if (y >= 1966 && y <= 1999) add(10, 10, QStringLiteral("体育の日"));
-    else if (y >= 2000 && y <= 2019) addDate(nthMonday(y, 10, 2), QStringLiteral("体育の日"));
-    else if (y == 2020) add(7, 24, QStringLiteral("スポーツの日"));
-    else if (y == 2021) add(7, 23, QStringLiteral("スポーツの日"));
-    else if (y >= 2022) addDate(nthMonday(y, 10, 2), QStringLiteral("スポーツの日"));
+    if (y >= 1966 && y <= 1999)
+        add(10, 10, QStringLiteral("体育の日"));
+    else if (y >= 2000 && y <= 2019)
+        addDate(nthMonday(y, 10, 2), QStringLiteral("体育の日"));
+    else if (y == 2020)
+        add(7, 24, QStringLiteral("スポーツの日"));
+    else if (y == 2021)
+        add(7, 23, QStringLiteral("スポーツの日"));
+    else if (y >= 2022)
+        addDate(nthMonday(y, 10, 2), QStringLiteral("スポーツの日"));
 
     if (y >= 1948) {
         add(11, 3, QStringLiteral("文化の日"));
         add(11, 23, QStringLiteral("勤労感謝の日"));
     }
 
-    static const struct {
+    static const struct
+    {
         int y, m, d;
         const char* name;
     } oneOffs[] = {
@@ -118,7 +140,8 @@ QList<Holiday> buildYear(int year)
         const QDate between = it.key().addDays(1);
         if (between < kCitizensHolidayFrom) continue;
         if (!named.contains(between.addDays(1)) || named.contains(between)) continue;
-        if (year < kRevised2007 && (between.dayOfWeek() == Qt::Sunday || substitutes.contains(between)))
+        if (year < kRevised2007 &&
+            (between.dayOfWeek() == Qt::Sunday || substitutes.contains(between)))
             continue;
         if (all.contains(between)) continue;  // already a substitute holiday
         all.insert(between, QStringLiteral("国民の休日"));
@@ -147,7 +170,8 @@ int equinoxDay(int year, double base1900, double base1980, double base2100)
 {
     const int y = year - 1980;
     if (year < 1980) {
-        return static_cast<int>(std::trunc(base1900 + 0.242194 * y - std::trunc((year - 1983) / 4.0)));
+        return static_cast<int>(
+            std::trunc(base1900 + 0.242194 * y - std::trunc((year - 1983) / 4.0)));
     }
     const double base = year < 2100 ? base1980 : base2100;
     return static_cast<int>(std::trunc(base + 0.242194 * y - std::trunc(y / 4.0)));
@@ -155,15 +179,9 @@ int equinoxDay(int year, double base1900, double base1980, double base2100)
 
 }  // namespace
 
-int vernalEquinoxDay(int year)
-{
-    return equinoxDay(year, 20.8357, 20.8431, 21.8510);
-}
+int vernalEquinoxDay(int year) { return equinoxDay(year, 20.8357, 20.8431, 21.8510); }
 
-int autumnalEquinoxDay(int year)
-{
-    return equinoxDay(year, 23.2588, 23.2488, 24.2488);
-}
+int autumnalEquinoxDay(int year) { return equinoxDay(year, 23.2588, 23.2488, 24.2488); }
 
 QList<Holiday> holidaysOfYear(int year)
 {
@@ -181,10 +199,7 @@ QString holidayName(const QDate& date)
     return QString();
 }
 
-bool isPublicHoliday(const QDate& date)
-{
-    return !holidayName(date).isEmpty();
-}
+bool isPublicHoliday(const QDate& date) { return !holidayName(date).isEmpty(); }
 
 bool isNewYearClosing(const QDate& date)
 {

@@ -11,7 +11,8 @@
 // the bank business days of the suite read holidays here and nowhere else.
 namespace common::holiday {
 
-struct Holiday {
+struct Holiday
+{
     QDate date;
     QString name;  // "元日", "振替休日", "国民の休日", …
 };

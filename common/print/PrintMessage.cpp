@@ -1,8 +1,8 @@
 #include "common/print/PrintMessage.h"
 
-#include "common/ui/basModalShow.h"
-
 #include <QApplication>
+
+#include "common/ui/basModalShow.h"
 
 namespace common {
 
@@ -15,10 +15,7 @@ PrintMessageBox& messageBox()
 
 }  // namespace
 
-void setPrintMessageBox(PrintMessageBox function)
-{
-    messageBox() = std::move(function);
-}
+void setPrintMessageBox(PrintMessageBox function) { messageBox() = std::move(function); }
 
 int printMsgBox(const QString& text, int style, const QString& title, bool systemModal)
 {

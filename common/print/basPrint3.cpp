@@ -9,7 +9,7 @@ namespace common::basPrint3 {
 namespace {
 // The runtime's number for a printer that cannot be reached.
 constexpr int kPrinterError = 482;
-}
+}  // namespace
 
 bool FncPrinterCheck(bool quiet)
 {
@@ -47,8 +47,9 @@ bool FncPrintKill(bool quiet)
     }
     if (!failed) return true;
     if (!quiet)
-        printMsgBox(QStringLiteral("印刷中にエラーが発生しました。プリンタの状態を確認してください。"),
-                    kStyleOkOnly);
+        printMsgBox(
+            QStringLiteral("印刷中にエラーが発生しました。プリンタの状態を確認してください。"),
+            kStyleOkOnly);
     return false;
 }
 

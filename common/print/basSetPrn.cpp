@@ -6,10 +6,7 @@
 
 namespace common::basSetPrn {
 
-bool FncIsWinNT()
-{
-    return true;
-}
+bool FncIsWinNT() { return true; }
 
 void SubShowPrtSetup(QWidget* parent)
 {

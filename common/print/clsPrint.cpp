@@ -1,15 +1,15 @@
 #include "common/print/clsPrint.h"
 
+#include <QImage>
+#include <QLabel>
+#include <cmath>
+
 #include "platform/paths/Paths.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PictureSource.h"
 #include "platform/printer/Printer.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
-
-#include <QImage>
-#include <QLabel>
-#include <cmath>
 
 namespace common {
 
@@ -62,24 +62,18 @@ int16_t toInt16(double value)
     return result;
 }
 
-bool isBlank(const QString& text)
-{
-    return platform::vb::Trim(text).isEmpty();
-}
+bool isBlank(const QString& text) { return platform::vb::Trim(text).isEmpty(); }
 
 // Characters, not UTF-16 units: a surrogate pair is one character.
 int charLength(const QString& text, int index)
 {
-    return (index + 1 < text.size() && text.at(index).isHighSurrogate()
-            && text.at(index + 1).isLowSurrogate())
+    return (index + 1 < text.size() && text.at(index).isHighSurrogate() &&
+            text.at(index + 1).isLowSurrogate())
                ? 2
                : 1;
 }
 
-QString toPenWidth(double twips)
-{
-    return QString::number(twips, 'g', 17);
-}
+QString toPenWidth(double twips) { return QString::number(twips, 'g', 17); }
 
 }  // namespace
 
@@ -217,9 +211,15 @@ void clsPrint::shrinkAndPlace(float left, float top, float right, float bottom, 
     }
     if (kind == kFitLeft && ranOut) step([&] { text = FncCutWidth(text, a); });
     switch (kind) {
-    case kFitRight: SubPrStrInrectRight(right, top, bottom, text); break;
-    case kFitLeft: SubPrStrInrectLeft(left, top, bottom, text); break;
-    default: SubPrStrInrectCenter(left, top, right, bottom, text); break;
+        case kFitRight:
+            SubPrStrInrectRight(right, top, bottom, text);
+            break;
+        case kFitLeft:
+            SubPrStrInrectLeft(left, top, bottom, text);
+            break;
+        default:
+            SubPrStrInrectCenter(left, top, right, bottom, text);
+            break;
     }
     if (haveSaved) step([&] { setTargetFontSize(saved); });
 }
@@ -287,8 +287,7 @@ void clsPrint::SubPrStrInrectLeftAdjustB(float left, float top, float right, flo
     }
     const double ph = f != 0 ? h / f : 0;
     for (int k = 1; k <= int(lines.size()); ++k)
-        SubPrStrInrectLeft(left, float(top + (k - 1) * ph), float(top + k * ph),
-                           lines[k - 1]);
+        SubPrStrInrectLeft(left, float(top + (k - 1) * ph), float(top + k * ph), lines[k - 1]);
     if (haveSaved) step([&] { setTargetFontSize(saved); });
 }
 
@@ -412,8 +411,7 @@ QString clsPrint::FncCutWidth(const QString& text, double width) const
     const double room = width - targetTextWidth(QStringLiteral("*"));
     for (int i = 0; i < text.size();) {
         const int len = charLength(text, i);
-        if (targetTextWidth(text.left(i + len)) > room)
-            return text.left(i) + QStringLiteral("*");
+        if (targetTextWidth(text.left(i + len)) > room) return text.left(i) + QStringLiteral("*");
         i += len;
     }
     return text;
@@ -505,10 +503,17 @@ void clsPrint::SetScale(const QString& fromPaper, const QString& toPaper)
         return;
     }
     switch (m_scaleMode) {
-    case 1: m_unitFactor = m_scale; break;
-    case 6: m_unitFactor = m_scale * 56.7f; break;
-    case 7: m_unitFactor = m_scale * 567.0f; break;
-    default: break;
+        case 1:
+            m_unitFactor = m_scale;
+            break;
+        case 6:
+            m_unitFactor = m_scale * 56.7f;
+            break;
+        case 7:
+            m_unitFactor = m_scale * 567.0f;
+            break;
+        default:
+            break;
     }
     if (to >= 0) preview().setPaperSize(kPaperCodes[to]);
 }
@@ -632,14 +637,12 @@ float clsPrint::TextWidth(const QString& text) const
 
 void clsPrint::NewPage()
 {
-    onTarget([&](PrinterObject& p) { p.NewPage(); },
-             [&](PreviewTarget& v) { v.NewPage(); });
+    onTarget([&](PrinterObject& p) { p.NewPage(); }, [&](PreviewTarget& v) { v.NewPage(); });
 }
 
 void clsPrint::KillDoc()
 {
-    onTarget([&](PrinterObject& p) { p.KillDoc(); },
-             [&](PreviewTarget& v) { v.KillDoc(); });
+    onTarget([&](PrinterObject& p) { p.KillDoc(); }, [&](PreviewTarget& v) { v.KillDoc(); });
 }
 
 void clsPrint::EndDoc()
@@ -663,10 +666,7 @@ float clsPrint::FncGetMojiHeight()
     return float(targetTextHeight(QStringLiteral("A")) / m_unitFactor);
 }
 
-void clsPrint::SubDecFontsize()
-{
-    setTargetFontSize(targetFontSize() - m_decFontSize);
-}
+void clsPrint::SubDecFontsize() { setTargetFontSize(targetFontSize() - m_decFontSize); }
 
 float clsPrint::FncStrWidth(const QString& text) const
 {
@@ -846,10 +846,9 @@ void clsPrint::EllipseA(float x, float y, float radius, Color color, std::option
     } else {
         const double a = *aspect;
         step([&] {
-            preview().DrawEllipse((x - radius) * f + m_marginLeft,
-                                  (y - a * radius) * f + m_marginTop,
-                                  (x + radius) * f + m_marginLeft,
-                                  (y + a * radius) * f + m_marginTop);
+            preview().DrawEllipse(
+                (x - radius) * f + m_marginLeft, (y - a * radius) * f + m_marginTop,
+                (x + radius) * f + m_marginLeft, (y + a * radius) * f + m_marginTop);
         });
     }
     if (color) step([&] { preview().setPenColor(penColor); });

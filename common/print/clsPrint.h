@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/printer/PrintTarget.h"
-
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+
+#include "platform/printer/PrintTarget.h"
 
 class QWidget;
 
@@ -121,8 +121,7 @@ private:
     int16_t byteBudget(const QString& text, double width) const;
     // One line of wrapping: the line and the bytes of s it uses up.
     QString nextLine(const QString& s, int budget, int& used) const;
-    void shrinkAndPlace(float left, float top, float right, float bottom, QString text,
-                        int kind);
+    void shrinkAndPlace(float left, float top, float right, float bottom, QString text, int kind);
     void drawPicture(const QImage& picture, float x, float y, float width, float height);
 
     QString SubCutLine(const QString& text, int16_t budget) const;

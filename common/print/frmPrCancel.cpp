@@ -1,14 +1,14 @@
 #include "common/print/frmPrCancel.h"
 
-#include "common/print/PrintMessage.h"
-#include "common/ui/CtrForms.h"
-#include "platform/ui/Twips.h"
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+
+#include "common/print/PrintMessage.h"
+#include "common/ui/CtrForms.h"
+#include "platform/ui/Twips.h"
 
 namespace common {
 
@@ -47,10 +47,7 @@ void frmPrCancel::Unload()
     }
 }
 
-void frmPrCancel::SetDialogs(CtrForms* forms)
-{
-    dialogs() = forms;
-}
+void frmPrCancel::SetDialogs(CtrForms* forms) { dialogs() = forms; }
 
 frmPrCancel::frmPrCancel(QWidget* parent) : QDialog(parent)
 {
@@ -95,17 +92,18 @@ void frmPrCancel::load()
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     switch (m_dispType) {
-    case 0:
-        m_lbl->setText(QStringLiteral("ただいま印刷中・・・"));
-        setWindowTitle(QStringLiteral("印刷中"));
-        m_cmdCancel->setText(QStringLiteral("印刷中止"));
-        break;
-    case 1:
-        m_lbl->setText(QStringLiteral("ただいま印刷ﾌﾟﾚﾋﾞｭｰ中・・・"));
-        setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中"));
-        m_cmdCancel->setText(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中止"));
-        break;
-    default: break;
+        case 0:
+            m_lbl->setText(QStringLiteral("ただいま印刷中・・・"));
+            setWindowTitle(QStringLiteral("印刷中"));
+            m_cmdCancel->setText(QStringLiteral("印刷中止"));
+            break;
+        case 1:
+            m_lbl->setText(QStringLiteral("ただいま印刷ﾌﾟﾚﾋﾞｭｰ中・・・"));
+            setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中"));
+            m_cmdCancel->setText(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中止"));
+            break;
+        default:
+            break;
     }
     m_lbl->repaint();
     m_flgCancel = 0;
@@ -115,8 +113,7 @@ void frmPrCancel::load()
 void frmPrCancel::onCancelClicked()
 {
     const int answer = printMsgBox(QStringLiteral("印刷をキャンセルします。よろしいですか？"),
-                                   kStyleYesNoQuestion, QStringLiteral("印刷中止確認ﾒｯｾｰｼﾞ"),
-                                   true);
+                                   kStyleYesNoQuestion, QStringLiteral("印刷中止確認ﾒｯｾｰｼﾞ"), true);
     if (answer == kMsgYes) m_flgCancel = -1;
 }
 

@@ -1,13 +1,13 @@
 #include "common/print/frmPreViewMain.h"
 
-#include "common/print/PrintState.h"
-#include "platform/printer/PreviewControl.h"
-#include "platform/ui/Twips.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include "common/print/PrintState.h"
+#include "platform/printer/PreviewControl.h"
+#include "platform/ui/Twips.h"
 
 namespace common {
 
@@ -41,8 +41,8 @@ frmPreViewMain::frmPreViewMain(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPreViewMain"));
     setWindowTitle(QStringLiteral("印刷プレビュー"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 9));
     const QRect window = twipsRect(915, 1230, 8235, 7140);
@@ -88,20 +88,14 @@ frmPreViewMain::frmPreViewMain(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 3; ++i) m_loadButtons[size_t(i)] = m_cmdPR[size_t(i)]->geometry();
 }
 
-frmPreViewMain::~frmPreViewMain()
-{
-    unload();
-}
+frmPreViewMain::~frmPreViewMain() { unload(); }
 
 void frmPreViewMain::SUbSetOrientation(int16_t pOrient)
 {
     tryStep([&] { m_vsPrn->setOrientation(pOrient - 1); });
 }
 
-void frmPreViewMain::SubStartDoc()
-{
-    m_vsPrn->StartDoc();
-}
+void frmPreViewMain::SubStartDoc() { m_vsPrn->StartDoc(); }
 
 void frmPreViewMain::SubEndDoc()
 {
@@ -150,10 +144,7 @@ void frmPreViewMain::unload()
     Q_EMIT ULoadForm();
 }
 
-void frmPreViewMain::onPrintClicked()
-{
-    Q_EMIT PrExecute(m_vsPrn);
-}
+void frmPreViewMain::onPrintClicked() { Q_EMIT PrExecute(m_vsPrn); }
 
 void frmPreViewMain::onSetupClicked()
 {

@@ -19,47 +19,37 @@ ImeReadingTracker* ImeReadingTracker::instance()
 namespace {
 // Readings are watched from the application's start, so the first word the user types is
 // already seen when a window asks for its reading.
-void installTracker()
-{
-    ImeReadingTracker::instance();
-}
+void installTracker() { ImeReadingTracker::instance(); }
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installTracker)
 
-ImeReadingTracker::ImeReadingTracker(QObject* parent)
-    : QObject(parent)
-{
-}
+ImeReadingTracker::ImeReadingTracker(QObject* parent) : QObject(parent) {}
 
 bool ImeReadingTracker::isReading(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool kana = (u >= 0x3041 && u <= 0x309F) || (u >= 0x30A0 && u <= 0x30FF)
-                          || (u >= 0xFF65 && u <= 0xFF9F);
-        const bool latin = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')
-                           || (u >= 'a' && u <= 'z') || (u >= 0xFF10 && u <= 0xFF19)
-                           || (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A);
+        const bool kana = (u >= 0x3041 && u <= 0x309F) || (u >= 0x30A0 && u <= 0x30FF) ||
+                          (u >= 0xFF65 && u <= 0xFF9F);
+        const bool latin = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') ||
+                           (u >= 'a' && u <= 'z') || (u >= 0xFF10 && u <= 0xFF19) ||
+                           (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A);
         const bool blank = u == ' ' || u == 0x3000;
-        if (!kana && !latin && !blank)
-            return false;
+        if (!kana && !latin && !blank) return false;
     }
     return true;
 }
 
 QString ImeReadingTracker::lastResultReading(const QWidget* widget) const
 {
-    if (widget == nullptr)
-        return QString();
+    if (widget == nullptr) return QString();
     QString reading;
     quint64 best = 0;
     for (auto it = m_states.cbegin(); it != m_states.cend(); ++it) {
         const auto* target = qobject_cast<const QWidget*>(it.key());
-        if (target == nullptr || it->resultSerial == 0 || it->resultSerial < best)
-            continue;
+        if (target == nullptr || it->resultSerial == 0 || it->resultSerial < best) continue;
         if (target == widget || widget->isAncestorOf(target)) {
             best = it->resultSerial;
             reading = it->lastResult;
@@ -70,8 +60,7 @@ QString ImeReadingTracker::lastResultReading(const QWidget* widget) const
 
 bool ImeReadingTracker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::InputMethod)
-        return false;
+    if (event->type() != QEvent::InputMethod) return false;
     const auto* ime = static_cast<QInputMethodEvent*>(event);
     if (!m_states.contains(watched)) {
         connect(watched, &QObject::destroyed, this,
@@ -83,8 +72,7 @@ bool ImeReadingTracker::eventFilter(QObject* watched, QEvent* event)
 
     if (!committed.isEmpty()) {
         QString reading = state.composing;
-        if (reading.isEmpty() && isReading(committed))
-            reading = committed;
+        if (reading.isEmpty() && isReading(committed)) reading = committed;
         state.lastResult = reading;
         state.resultSerial = ++m_serial;
         state.composing.clear();
@@ -92,8 +80,7 @@ bool ImeReadingTracker::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT compositionCommitted(watched, committed, reading);
     }
     if (!preedit.isEmpty()) {
-        if (isReading(preedit))
-            state.composing = preedit;
+        if (isReading(preedit)) state.composing = preedit;
         state.active = true;
         Q_EMIT compositionChanged(watched, state.composing);
     } else if (committed.isEmpty() && state.active) {

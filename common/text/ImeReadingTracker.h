@@ -49,7 +49,7 @@ private:
         QString composing;
         QString lastResult;
         quint64 resultSerial = 0;
-        bool active = false;   // a composition is shown
+        bool active = false;  // a composition is shown
     };
     QHash<QObject*, State> m_states;
     quint64 m_serial = 0;

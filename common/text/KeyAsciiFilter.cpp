@@ -1,38 +1,34 @@
 #include "common/text/KeyAsciiFilter.h"
 
-#include "platform/text/Cp932.h"
-
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/text/Cp932.h"
+
 namespace common {
 
 KeyAsciiFilter* KeyAsciiFilter::install(QWidget* widget, Filter filter, Kind kind)
 {
-    if (widget == nullptr)
-        return nullptr;
+    if (widget == nullptr) return nullptr;
     auto* keyFilter = new KeyAsciiFilter(widget, std::move(filter), kind);
     widget->installEventFilter(keyFilter);
     return keyFilter;
 }
 
 KeyAsciiFilter::KeyAsciiFilter(QWidget* widget, Filter filter, Kind kind)
-    : QObject(widget)
-    , m_filter(std::move(filter))
-    , m_kind(kind)
+    : QObject(widget), m_filter(std::move(filter)), m_kind(kind)
 {
 }
 
 int16_t KeyAsciiFilter::keyAsciiOf(QChar character)
 {
     const QByteArray bytes = platform::text::toCp932(QString(character));
-    if (bytes.size() == 1)
-        return static_cast<int16_t>(static_cast<uint8_t>(bytes.at(0)));
+    if (bytes.size() == 1) return static_cast<int16_t>(static_cast<uint8_t>(bytes.at(0)));
     if (bytes.size() == 2) {
-        const auto code = static_cast<uint16_t>((static_cast<uint8_t>(bytes.at(0)) << 8)
-                                                | static_cast<uint8_t>(bytes.at(1)));
+        const auto code = static_cast<uint16_t>((static_cast<uint8_t>(bytes.at(0)) << 8) |
+                                                static_cast<uint8_t>(bytes.at(1)));
         return static_cast<int16_t>(code);
     }
     return '?';
@@ -45,19 +41,30 @@ int16_t KeyAsciiFilter::keyCodeOf(int qtKey)
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return static_cast<int16_t>(112 + (qtKey - Qt::Key_F1));
     switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return 0;
     }
 }
 
@@ -68,26 +75,23 @@ bool KeyAsciiFilter::eventFilter(QObject* /*watched*/, QEvent* event)
         int16_t code = 0;
         if (m_kind == Kind::KeyDown) {
             code = keyCodeOf(key->key());
-        } else if (!key->text().isEmpty() && key->text().at(0) != QChar(0x7F)
-                   && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+        } else if (!key->text().isEmpty() && key->text().at(0) != QChar(0x7F) &&
+                   (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
             code = keyAsciiOf(key->text().at(0));
         }
-        if (code == 0)
-            return false;
+        if (code == 0) return false;
         m_filter(code);
         return code == 0;
     }
     if (event->type() == QEvent::InputMethod && m_kind == Kind::KeyPress) {
         auto* ime = static_cast<QInputMethodEvent*>(event);
         const QString committed = ime->commitString();
-        if (committed.isEmpty())
-            return false;
+        if (committed.isEmpty()) return false;
         QString kept;
         for (const QChar c : committed) {
             int16_t code = keyAsciiOf(c);
             m_filter(code);
-            if (code != 0)
-                kept += c;
+            if (code != 0) kept += c;
         }
         if (kept != committed)
             ime->setCommitString(kept, ime->replacementStart(), ime->replacementLength());

@@ -10,8 +10,7 @@ bool readNumberText(const QString& text, double& value)
         "^[ \\t]*([+-]?)[ \\t]*((?:[0-9][0-9,]*(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"
         "[ \\t]*$"));
     const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return false;
+    if (!match.hasMatch()) return false;
     QString plain = match.captured(1) + match.captured(2);
     plain.remove(QLatin1Char(','));
     bool parsed = false;

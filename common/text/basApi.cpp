@@ -1,11 +1,5 @@
 #include "common/text/basApi.h"
 
-#include "common/text/ImeReadingTracker.h"
-#include "platform/ini/Profile.h"
-#include "platform/paths/Paths.h"
-#include "platform/text/Cp932.h"
-#include "platform/ui/Twips.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -19,13 +13,18 @@
 #include <QValidator>
 #include <limits>
 
+#include "common/text/ImeReadingTracker.h"
+#include "platform/ini/Profile.h"
+#include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
+
 namespace common::basApi {
 
 QString FncGetIniStr(const QString& section, const QString& key, const QString& defaultValue,
                      int32_t bufferSize, const QString& iniFile)
 {
-    if (bufferSize < 1)
-        return QString();
+    if (bufferSize < 1) return QString();
     return platform::ini::getString(iniFile, section, key, defaultValue, bufferSize);
 }
 
@@ -45,10 +44,7 @@ void SubWriteIni(const QString& section, const QString& key, const QString& valu
 
 namespace {
 
-int pixelMetric(QStyle::PixelMetric metric)
-{
-    return QApplication::style()->pixelMetric(metric);
-}
+int pixelMetric(QStyle::PixelMetric metric) { return QApplication::style()->pixelMetric(metric); }
 
 }  // namespace
 
@@ -60,8 +56,7 @@ int32_t FncHScrollHeight()
 int32_t FncCaptionHeight(int16_t kind)
 {
     const int32_t caption = platform::ui::pixelsToTwipsY(pixelMetric(QStyle::PM_TitleBarHeight));
-    if (kind == 0)
-        return caption;
+    if (kind == 0) return caption;
     if (kind == 1) {
         QMenuBar bar;
         bar.addAction(QStringLiteral("ファイル(&F)"));
@@ -93,10 +88,7 @@ QString FncGetOSName(QString& version)
     return QStringLiteral("Linux");
 }
 
-QString FncShortPath(const QString& path)
-{
-    return path;
-}
+QString FncShortPath(const QString& path) { return path; }
 
 bool FncFileExists(const QVariant& path)
 {
@@ -125,8 +117,7 @@ void setImeOpen(QWidget* widget, bool open)
 
 void SubImeMode(QWidget* widget, int16_t open)
 {
-    if (!takesInputMethod(widget))
-        return;
+    if (!takesInputMethod(widget)) return;
     ImeReadingTracker::instance();
     setImeOpen(widget, open != 0);
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit())
@@ -137,17 +128,13 @@ void SubImeMode(QWidget* widget, int16_t open)
 
 QString FncGetImeReading(QWidget* widget)
 {
-    if (widget == nullptr)
-        return QString();
+    if (widget == nullptr) return QString();
     bool hasContext = takesInputMethod(widget);
     const auto children = widget->findChildren<QWidget*>();
-    for (const QWidget* child : children)
-        hasContext = hasContext || takesInputMethod(child);
-    if (!hasContext)
-        return QString();
+    for (const QWidget* child : children) hasContext = hasContext || takesInputMethod(child);
+    if (!hasContext) return QString();
     const ImeReadingTracker* tracker = ImeReadingTracker::instance();
-    if (tracker == nullptr)
-        return QString();
+    if (tracker == nullptr) return QString();
     return platform::text::toHiragana(platform::text::toWide(tracker->lastResultReading(widget)));
 }
 
@@ -159,9 +146,7 @@ class Cp932ByteLimitValidator : public QValidator
 {
 public:
     Cp932ByteLimitValidator(int maxBytes, const QValidator* previous, QObject* parent)
-        : QValidator(parent)
-        , m_maxBytes(maxBytes)
-        , m_previous(previous)
+        : QValidator(parent), m_maxBytes(maxBytes), m_previous(previous)
     {
     }
 
@@ -170,8 +155,7 @@ public:
         State state = Acceptable;
         if (!m_previous.isNull()) {
             state = m_previous->validate(input, pos);
-            if (state == Invalid)
-                return Invalid;
+            if (state == Invalid) return Invalid;
         }
         return platform::text::cp932Length(input) <= m_maxBytes ? state : Invalid;
     }
@@ -180,8 +164,7 @@ public:
 
     void fixup(QString& input) const override
     {
-        if (!m_previous.isNull())
-            m_previous->fixup(input);
+        if (!m_previous.isNull()) m_previous->fixup(input);
     }
 
 private:
@@ -191,10 +174,10 @@ private:
 
 void limitLineEdit(QLineEdit* edit, int32_t maxBytes)
 {
-    edit->setMaxLength(32767);   // no character limit of its own: bytes decide
+    edit->setMaxLength(32767);  // no character limit of its own: bytes decide
     const QValidator* previous = edit->validator();
     if (const auto* own = dynamic_cast<const Cp932ByteLimitValidator*>(previous)) {
-        previous = own->previous();   // a second call replaces the limit, not stacks it
+        previous = own->previous();  // a second call replaces the limit, not stacks it
         const_cast<Cp932ByteLimitValidator*>(own)->deleteLater();
     }
     edit->setValidator(new Cp932ByteLimitValidator(maxBytes, previous, edit));
@@ -207,8 +190,7 @@ void SubLimitText(QWidget* control, int32_t maxBytes)
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         limitLineEdit(edit, maxBytes);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (combo->lineEdit() != nullptr)
-            limitLineEdit(combo->lineEdit(), maxBytes);
+        if (combo->lineEdit() != nullptr) limitLineEdit(combo->lineEdit(), maxBytes);
     }
 }
 

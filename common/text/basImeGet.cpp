@@ -1,9 +1,5 @@
 #include "common/text/basImeGet.h"
 
-#include "common/text/ImeReadingTracker.h"
-#include "platform/text/Cp932.h"
-#include "platform/vb/Vb.h"
-
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +7,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+
+#include "common/text/ImeReadingTracker.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
 
 namespace common::basImeGet {
 
@@ -24,14 +24,13 @@ QString asHiragana(const QString& reading)
 bool isWithin(const QObject* target, const QWidget* owner)
 {
     const auto* widget = qobject_cast<const QWidget*>(target);
-    return owner != nullptr && widget != nullptr
-           && (widget == owner || owner->isAncestorOf(widget));
+    return owner != nullptr && widget != nullptr &&
+           (widget == owner || owner->isAncestorOf(widget));
 }
 
 void openList(QComboBox* combo)
 {
-    if (combo != nullptr && combo->isVisible() && !combo->view()->isVisible())
-        combo->showPopup();
+    if (combo != nullptr && combo->isVisible() && !combo->view()->isVisible()) combo->showPopup();
 }
 
 // The opened list takes the keyboard as a popup does, while the user is still typing the
@@ -40,35 +39,31 @@ void openList(QComboBox* combo)
 class ListTypingForwarder : public QObject
 {
 public:
-    ListTypingForwarder(QComboBox* combo)
-        : QObject(combo)
-        , m_combo(combo)
-    {
-    }
+    ListTypingForwarder(QComboBox* combo) : QObject(combo), m_combo(combo) {}
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (m_combo.isNull() || !m_combo->isEditable())
-            return false;
+        if (m_combo.isNull() || !m_combo->isEditable()) return false;
         switch (event->type()) {
-        case QEvent::InputMethod:
-            QCoreApplication::sendEvent(m_combo, event);
-            return true;
-        case QEvent::InputMethodQuery:
-            QCoreApplication::sendEvent(m_combo->lineEdit(), event);
-            return true;
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool types = !key->text().isEmpty() && key->text().at(0).isPrint()
-                               && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
-            if (!types && key->key() != Qt::Key_Backspace)
-                return false;   // choosing keys (arrows, Enter, Escape) stay with the list
-            QCoreApplication::sendEvent(m_combo->lineEdit(), event);
-            return true;
-        }
-        default:
-            return false;
+            case QEvent::InputMethod:
+                QCoreApplication::sendEvent(m_combo, event);
+                return true;
+            case QEvent::InputMethodQuery:
+                QCoreApplication::sendEvent(m_combo->lineEdit(), event);
+                return true;
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                const bool types =
+                    !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                    (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+                if (!types && key->key() != Qt::Key_Backspace)
+                    return false;  // choosing keys (arrows, Enter, Escape) stay with the list
+                QCoreApplication::sendEvent(m_combo->lineEdit(), event);
+                return true;
+            }
+            default:
+                return false;
         }
     }
 
@@ -118,8 +113,7 @@ void onTimer()
 void onCompositionChanged(QObject* target, const QString& reading)
 {
     ComboHook& hook = comboHook();
-    if (!isWithin(target, hook.combo) || !hook.combo->isVisible())
-        return;
+    if (!isWithin(target, hook.combo) || !hook.combo->isVisible()) return;
     hook.pending = 1;
     if (hook.timer.isNull()) {
         hook.timer = new QTimer(hook.combo);
@@ -139,10 +133,8 @@ void onCompositionChanged(QObject* target, const QString& reading)
 void onCompositionCleared(QObject* target)
 {
     ComboHook& hook = comboHook();
-    if (!isWithin(target, hook.combo) || !hook.combo->isVisible())
-        return;
-    if (!hook.textBox.isNull())
-        hook.textBox->clear();
+    if (!isWithin(target, hook.combo) || !hook.combo->isVisible()) return;
+    if (!hook.textBox.isNull()) hook.textBox->clear();
 }
 
 }  // namespace
@@ -155,8 +147,7 @@ void SubImeHook(QComboBox* combo, QLineEdit* textBox)
     hook.combo = combo;
     hook.textBox = textBox;
     hook.pending = 0;
-    if (tracker == nullptr || combo == nullptr)
-        return;
+    if (tracker == nullptr || combo == nullptr) return;
     hook.changed = QObject::connect(tracker, &ImeReadingTracker::compositionChanged, combo,
                                     &onCompositionChanged);
     hook.cleared = QObject::connect(tracker, &ImeReadingTracker::compositionCleared, combo,
@@ -170,10 +161,9 @@ void SubImeUnhook()
     ComboHook& hook = comboHook();
     QObject::disconnect(hook.changed);
     QObject::disconnect(hook.cleared);
-    if (!hook.timer.isNull())
-        delete hook.timer.data();
+    if (!hook.timer.isNull()) delete hook.timer.data();
     if (!hook.forwarder.isNull())
-        delete hook.forwarder.data();   // removes itself as the list's filter
+        delete hook.forwarder.data();  // removes itself as the list's filter
     hook.pending = 0;
     hook.combo = nullptr;
 }
@@ -185,29 +175,24 @@ void SubYomiHook(QWidget* window)
     hook.collected.clear();
     hook.window = window;
     ImeReadingTracker* tracker = ImeReadingTracker::instance();
-    if (tracker == nullptr || window == nullptr)
-        return;
-    hook.committed = QObject::connect(
-        tracker, &ImeReadingTracker::compositionCommitted, window,
-        [](QObject* target, const QString& /*committed*/, const QString& reading) {
-            YomiHook& current = yomiHook();
-            if (isWithin(target, current.window))
-                current.collected += platform::vb::Trim(asHiragana(reading));
-        });
+    if (tracker == nullptr || window == nullptr) return;
+    hook.committed =
+        QObject::connect(tracker, &ImeReadingTracker::compositionCommitted, window,
+                         [](QObject* target, const QString& /*committed*/, const QString& reading) {
+                             YomiHook& current = yomiHook();
+                             if (isWithin(target, current.window))
+                                 current.collected += platform::vb::Trim(asHiragana(reading));
+                         });
 }
 
 void SubYomiUnhook(QWidget* window)
 {
     YomiHook& hook = yomiHook();
-    if (window != nullptr && hook.window != window)
-        return;
+    if (window != nullptr && hook.window != window) return;
     QObject::disconnect(hook.committed);
     hook.window = nullptr;
 }
 
-QString FncGetYomi()
-{
-    return yomiHook().collected;
-}
+QString FncGetYomi() { return yomiHook().collected; }
 
 }  // namespace common::basImeGet

@@ -1,11 +1,11 @@
 #include "common/text/basMoji.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
-
-#include <QApplication>
-#include <QStyle>
 
 namespace common::basMoji {
 
@@ -13,14 +13,12 @@ namespace text = platform::text;
 
 QString FncSqlQuote(const QString& text)
 {
-    if (!text.contains(QLatin1Char('\'')))
-        return text;
+    if (!text.contains(QLatin1Char('\''))) return text;
     QString result;
     result.reserve(text.size() + 8);
     for (const QChar c : text) {
         result += c;
-        if (c == QLatin1Char('\''))
-            result += c;
+        if (c == QLatin1Char('\'')) result += c;
     }
     return result;
 }
@@ -30,39 +28,31 @@ int FncInStrB(const QString& text, const QString& search)
     const QByteArray haystack = text::toCp932(text);
     const QByteArray needle = text::toCp932(search);
     if (needle.isEmpty())
-        return haystack.isEmpty() ? 0 : 1;   // as the runtime's InStrB with an empty search
+        return haystack.isEmpty() ? 0 : 1;  // as the runtime's InStrB with an empty search
     return static_cast<int>(haystack.indexOf(needle)) + 1;
 }
 
 QString FncMidB(const QString& text, int start, int count)
 {
-    if (start < 1 || count <= 0)
-        return QString();
+    if (start < 1 || count <= 0) return QString();
     const QByteArray bytes = text::toCp932(text);
     return text::fromCp932(bytes.mid(start - 1, count));
 }
 
-int FncLenB(const QString& text)
-{
-    return text.isEmpty() ? 0 : text::cp932Length(text);
-}
+int FncLenB(const QString& text) { return text.isEmpty() ? 0 : text::cp932Length(text); }
 
 QString FncRightB(const QString& text, int n)
 {
-    if (n <= 0)
-        return QString();
+    if (n <= 0) return QString();
     const QByteArray bytes = text::toCp932(text);
-    if (n >= bytes.size())
-        return text;
+    if (n >= bytes.size()) return text;
     return text::fromCp932(bytes.right(n));
 }
 
 QString FncLeftB(const QString& text, int n)
 {
-    if (n <= 0)
-        return QString();
-    if (n >= FncLenB(text))
-        return text;
+    if (n <= 0) return QString();
+    if (n >= FncLenB(text)) return text;
     return text::fromCp932(text::leftBytes(text, n));
 }
 
@@ -79,25 +69,20 @@ void SubCutByte(const QString& text, int limit, QString& result)
 
 QString FncCutByte(const QString& text, int limit)
 {
-    if (platform::vb::Trim(text).isEmpty() || limit < 1)
-        return QString();
-    if (FncLenB(text) <= limit)
-        return text;
+    if (platform::vb::Trim(text).isEmpty() || limit < 1) return QString();
+    if (FncLenB(text) <= limit) return text;
     return text::cutCp932(text, limit);
 }
 
 void SubKeyLenLimit(const QString& currentText, int16_t& keyAscii, int limit)
 {
-    if (keyAscii == 8)
-        return;
-    if (FncLenB(currentText) >= limit)
-        keyAscii = 0;
+    if (keyAscii == 8) return;
+    if (FncLenB(currentText) >= limit) keyAscii = 0;
 }
 
 QString FncDelStr(QString& text, const QString& search)
 {
-    if (!search.isEmpty())
-        text.remove(search);
+    if (!search.isEmpty()) text.remove(search);
     return text;
 }
 
@@ -120,16 +105,13 @@ QString FncDateFormat(int32_t ymd, int16_t kind)
         "yyyy年mm月dd日　aaa曜日",
     };
     const QString digits = QString::number(ymd);
-    if (kind < 1 || kind > 13)
-        return digits;
-    if (digits.size() < 8)
-        return digits;
+    if (kind < 1 || kind > 13) return digits;
+    if (digits.size() < 8) return digits;
     const int year = digits.left(4).toInt();
     const int month = digits.mid(4, 2).toInt();
     const int day = digits.mid(6, 2).toInt();
     const QDate date = platform::vb::DateSerial(year, month, day);
-    if (!date.isValid())
-        return digits;
+    if (!date.isValid()) return digits;
     return platform::vb::Format(date, QString::fromUtf8(kPatterns[kind]));
 }
 

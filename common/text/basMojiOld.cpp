@@ -12,8 +12,7 @@ void SubSplit(QStringList& parts, const QString& text, int& lastIndex, const QSt
 
 void SubRemoveStr(QString& text, const QString& search)
 {
-    if (!search.isEmpty())
-        text.remove(search);
+    if (!search.isEmpty()) text.remove(search);
 }
 
 QString FncStrCut(QString& text, const QString& search)
@@ -23,32 +22,25 @@ QString FncStrCut(QString& text, const QString& search)
 }
 
 namespace {
-bool isDigitKey(int16_t keyAscii)
-{
-    return keyAscii >= '0' && keyAscii <= '9';
-}
+bool isDigitKey(int16_t keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 }  // namespace
 
 void SubKeyNumOnly(int16_t& keyAscii)
 {
-    if (keyAscii != 8 && !isDigitKey(keyAscii))
-        keyAscii = 0;
+    if (keyAscii != 8 && !isDigitKey(keyAscii)) keyAscii = 0;
 }
 
 void SubNumKeyDot(int16_t& keyAscii, const QString& currentText)
 {
-    if (keyAscii == 8 || isDigitKey(keyAscii))
-        return;
-    if (keyAscii == 46 && !currentText.contains(QLatin1Char('.')))
-        return;
+    if (keyAscii == 8 || isDigitKey(keyAscii)) return;
+    if (keyAscii == 46 && !currentText.contains(QLatin1Char('.'))) return;
     keyAscii = 0;
 }
 
 QString FncCutNullB(const QString& text)
 {
     const qsizetype nul = text.indexOf(QChar(0));
-    if (nul < 0)
-        return text;
+    if (nul < 0) return text;
     const QString before = text.left(nul);
     return basMoji::FncLeftB(before, basMoji::FncLenB(before));
 }

@@ -16,8 +16,7 @@ bool FncRegGetString(registry::Root root, const QString& subKey, const QString& 
 {
     QString value;
     registry::getString(root, subKey, valueName, value);
-    if (!registry::keyExists(root, subKey))
-        return false;
+    if (!registry::keyExists(root, subKey)) return false;
     data = value;
     return true;
 }
@@ -41,19 +40,16 @@ QString withTrailingSlash(const QString& folder)
 QString FncGetPath()
 {
     const QString value = FncSuiteRegGet(QStringLiteral("Path"));
-    if (!value.isEmpty())
-        return withTrailingSlash(value);
+    if (!value.isEmpty()) return withTrailingSlash(value);
     return withTrailingSlash(QString::fromUtf8(SUITE_INSTALL_PREFIX));
 }
 
 QString FncGetDataPath()
 {
     const QString value = FncSuiteRegGet(QStringLiteral("DataPath"));
-    if (!value.isEmpty())
-        return withTrailingSlash(value);
+    if (!value.isEmpty()) return withTrailingSlash(value);
     QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty())
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    if (dataHome.isEmpty()) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return withTrailingSlash(dataHome) + QStringLiteral("lumora6/");
 }
 

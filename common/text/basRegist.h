@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/registry/Registry.h"
-
 #include <QString>
+
+#include "platform/registry/Registry.h"
 
 // The suite's two folders from the registry store: the install folder (`Path`: programs,
 // "DirName.ini", help) and the data root (`DataPath`). The install step writes both.
@@ -11,8 +11,8 @@ namespace common::basRegist {
 // Reads a string value; opening the key creates it when it is missing. A missing or empty
 // value gives "" in data. Returns false when the key could not be opened, leaving data as
 // the caller passed it.
-bool FncRegGetString(platform::registry::Root root, const QString& subKey,
-                     const QString& valueName, QString& data);
+bool FncRegGetString(platform::registry::Root root, const QString& subKey, const QString& valueName,
+                     QString& data);
 
 // A value of the suite's key under HKEY_LOCAL_MACHINE; "" when missing.
 QString FncSuiteRegGet(const QString& valueName);

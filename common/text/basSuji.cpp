@@ -1,10 +1,10 @@
 #include "common/text/basSuji.h"
 
-#include "common/text/NumberText.h"
-#include "platform/vb/Vb.h"
-
 #include <QLineEdit>
 #include <cmath>
+
+#include "common/text/NumberText.h"
+#include "platform/vb/Vb.h"
 
 namespace common::basSuji {
 
@@ -12,16 +12,13 @@ using platform::vb::Int;
 
 void SubTabKeyCancel(int16_t& keyCode)
 {
-    if (keyCode == 9)
-        keyCode = 0;
+    if (keyCode == 9) keyCode = 0;
 }
 
 void SubKeyNumOnly2(int16_t& keyAscii, int16_t decimalFlag)
 {
-    if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))
-        return;
-    if (keyAscii == 46 && decimalFlag == 1)
-        return;
+    if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9')) return;
+    if (keyAscii == 46 && decimalFlag == 1) return;
     keyAscii = 0;
 }
 
@@ -32,8 +29,7 @@ namespace {
 bool convertsToLong(const QString& text)
 {
     double value = 0;
-    if (!readNumberText(text, value))
-        return false;
+    if (!readNumberText(text, value)) return false;
     bool ok = false;
     platform::vb::CLng(value, &ok);
     return ok;
@@ -43,12 +39,10 @@ bool convertsToLong(const QString& text)
 
 void SubNumTextCheck(QLineEdit* box)
 {
-    if (box == nullptr)
-        return;
+    if (box == nullptr) return;
     const QString text = box->text();
     if (platform::vb::Trim(text).isEmpty() || !convertsToLong(text)) {
-        if (!text.isEmpty())
-            box->setText(QString());
+        if (!text.isEmpty()) box->setText(QString());
     }
 }
 

@@ -1,16 +1,5 @@
 #include "common/text/basUniChgAnsi.h"
 
-#include "common/text/NumberText.h"
-#include "common/ui/basModalShow.h"
-#include "common/text/basApi.h"
-#include "common/text/basRegist.h"
-#include "platform/flexgrid/FlexGrid.h"
-#include "platform/paths/Paths.h"
-#include "platform/registry/Registry.h"
-#include "platform/text/Cp932.h"
-#include "platform/ui/Twips.h"
-#include "platform/vb/Vb.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +8,17 @@
 #include <QtEndian>
 #include <cstring>
 #include <limits>
+
+#include "common/text/NumberText.h"
+#include "common/text/basApi.h"
+#include "common/text/basRegist.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/paths/Paths.h"
+#include "platform/registry/Registry.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace common::basUniChgAnsi {
 
@@ -30,10 +30,7 @@ QByteArray BtrOwnerBuf;
 
 namespace {
 
-void showMessage(const QString& text)
-{
-    basModalShow::FncMsgBox(text, basModalShow::vbOKOnly);
-}
+void showMessage(const QString& text) { basModalShow::FncMsgBox(text, basModalShow::vbOKOnly); }
 
 struct DirSearch
 {
@@ -53,16 +50,12 @@ QStringList listNames(const QString& pattern, int16_t attributes)
     const qsizetype slash = pattern.lastIndexOf(QLatin1Char('/'));
     QString folder = slash < 0 ? QStringLiteral(".") : pattern.left(slash + 1);
     QString name = slash < 0 ? pattern : pattern.mid(slash + 1);
-    if (folder.isEmpty())
-        folder = QStringLiteral("/");
-    if (name.isEmpty() || name == QLatin1String("*.*"))
-        name = QStringLiteral("*");
+    if (folder.isEmpty()) folder = QStringLiteral("/");
+    if (name.isEmpty() || name == QLatin1String("*.*")) name = QStringLiteral("*");
     const QDir dir(paths::resolve(folder));
-    if (!dir.exists())
-        return {};
+    if (!dir.exists()) return {};
     QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
-    if ((attributes & kAttrDirectory) != 0)
-        filters |= QDir::Dirs;
+    if ((attributes & kAttrDirectory) != 0) filters |= QDir::Dirs;
     return dir.entryList(QStringList{name}, filters, QDir::Name | QDir::IgnoreCase);
 }
 
@@ -71,27 +64,23 @@ QString zeroFilledDigits(const QVariant& value)
     QString digits = value.typeId() == QMetaType::QString
                          ? vb::Trim(value.toString())
                          : QString::number(static_cast<qlonglong>(vb::Val(value.toString())));
-    while (digits.size() < 8)
-        digits.prepend(QLatin1Char('0'));
+    while (digits.size() < 8) digits.prepend(QLatin1Char('0'));
     return digits;
 }
 
 QDate dateOf(const QVariant& value)
 {
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong
-        || value.typeId() == QMetaType::Double) {
-        return vb::dateFromSerial(static_cast<int32_t>(vb::Int(value.toDouble())));   // a day serial
+    if (value.typeId() == QMetaType::QDate) return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().date();
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
+        value.typeId() == QMetaType::Double) {
+        return vb::dateFromSerial(static_cast<int32_t>(vb::Int(value.toDouble())));  // a day serial
     }
     if (value.typeId() == QMetaType::QString) {
         const QString text = vb::Trim(value.toString());
         for (const auto* format : {"yyyy/M/d", "yyyy-M-d", "yyyy年M月d日"}) {
             const QDate date = QDate::fromString(text, QString::fromUtf8(format));
-            if (date.isValid())
-                return date;
+            if (date.isValid()) return date;
         }
     }
     return {};
@@ -112,76 +101,72 @@ QString FncDir(const QString& pattern, int16_t attributes)
         search.names = listNames(pattern, attributes | kAttrHidden);
         search.next = 0;
     }
-    if (search.next >= search.names.size())
-        return QString();
+    if (search.next >= search.names.size()) return QString();
     return search.names.at(search.next++);
 }
 
 void SubDateChg(int16_t mode, QVariant& value, int16_t& year, int16_t& month, int16_t& day)
 {
     switch (mode) {
-    case 1: {
-        if (isZeroDate(value)) {
-            year = month = day = 0;
+        case 1: {
+            if (isZeroDate(value)) {
+                year = month = day = 0;
+                return;
+            }
+            const QDate date = dateOf(value);
+            year = static_cast<int16_t>(date.year());
+            month = static_cast<int16_t>(date.month());
+            day = static_cast<int16_t>(date.day());
             return;
         }
-        const QDate date = dateOf(value);
-        year = static_cast<int16_t>(date.year());
-        month = static_cast<int16_t>(date.month());
-        day = static_cast<int16_t>(date.day());
-        return;
-    }
-    case 2: {
-        if (vb::Val(value.toString()) == 0) {
-            year = month = day = 0;
+        case 2: {
+            if (vb::Val(value.toString()) == 0) {
+                year = month = day = 0;
+                return;
+            }
+            const QString digits = zeroFilledDigits(value);
+            year = static_cast<int16_t>(vb::Val(digits.mid(0, 4)));
+            month = static_cast<int16_t>(vb::Val(digits.mid(4, 2)));
+            day = static_cast<int16_t>(vb::Val(digits.mid(6, 2)));
             return;
         }
-        const QString digits = zeroFilledDigits(value);
-        year = static_cast<int16_t>(vb::Val(digits.mid(0, 4)));
-        month = static_cast<int16_t>(vb::Val(digits.mid(4, 2)));
-        day = static_cast<int16_t>(vb::Val(digits.mid(6, 2)));
-        return;
-    }
-    case 3:
-        value = vb::DateSerial(year, month, day);
-        return;
-    case 4:
-        if (year == 0 && month == 0 && day == 0) {
-            value = 0;
+        case 3:
+            value = vb::DateSerial(year, month, day);
+            return;
+        case 4:
+            if (year == 0 && month == 0 && day == 0) {
+                value = 0;
+                return;
+            }
+            value = QStringLiteral("%1%2%3")
+                        .arg(year, 4, 10, QLatin1Char('0'))
+                        .arg(month, 2, 10, QLatin1Char('0'))
+                        .arg(day, 2, 10, QLatin1Char('0'));
+            return;
+        case 5: {
+            const QDate date = dateOf(value);
+            value = date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
             return;
         }
-        value = QStringLiteral("%1%2%3")
-                    .arg(year, 4, 10, QLatin1Char('0'))
-                    .arg(month, 2, 10, QLatin1Char('0'))
-                    .arg(day, 2, 10, QLatin1Char('0'));
-        return;
-    case 5: {
-        const QDate date = dateOf(value);
-        value = date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
-        return;
-    }
-    case 6: {
-        if (vb::Val(value.toString()) == 0)
+        case 6: {
+            if (vb::Val(value.toString()) == 0) return;
+            const QString digits = zeroFilledDigits(value);
+            value = vb::DateSerial(static_cast<int>(vb::Val(digits.mid(0, 4))),
+                                   static_cast<int>(vb::Val(digits.mid(4, 2))),
+                                   static_cast<int>(vb::Val(digits.mid(6, 2))));
             return;
-        const QString digits = zeroFilledDigits(value);
-        value = vb::DateSerial(static_cast<int>(vb::Val(digits.mid(0, 4))),
-                               static_cast<int>(vb::Val(digits.mid(4, 2))),
-                               static_cast<int>(vb::Val(digits.mid(6, 2))));
-        return;
-    }
-    default:
-        return;
+        }
+        default:
+            return;
     }
 }
 
 int16_t FncDelFolder(QString& folder, int16_t mode)
 {
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     const QString trimmed = vb::Trim(folder);
     // A missing setting must never turn into "delete the files of the file-system root".
-    if (!trimmed.startsWith(QLatin1Char('/')) || trimmed == QLatin1String("/"))
-        return 1;
+    if (!trimmed.startsWith(QLatin1Char('/')) || trimmed == QLatin1String("/")) return 1;
     const QString resolved = paths::resolve(trimmed);
     const QStringList names = listNames(trimmed + QStringLiteral("*.*"), kAttrHidden);
     for (const QString& name : names) {
@@ -191,28 +176,25 @@ int16_t FncDelFolder(QString& folder, int16_t mode)
         if (!info.permissions().testFlag(QFile::WriteOwner)) {
             // Read-only files are never removed; only a plainly read-only one is explained.
             if (!hidden) {
-                showMessage(trimmed + name + QStringLiteral("\r\n\r\n")
-                              + QStringLiteral("の属性が「読み取り専用」です。"));
+                showMessage(trimmed + name + QStringLiteral("\r\n\r\n") +
+                            QStringLiteral("の属性が「読み取り専用」です。"));
             }
             return 1;
         }
-        if (!QFile::remove(resolved + name))
-            return 1;
+        if (!QFile::remove(resolved + name)) return 1;
     }
-    if (mode == 1 && !QDir().rmdir(resolved))
-        return 1;
+    if (mode == 1 && !QDir().rmdir(resolved)) return 1;
     return 0;
 }
 
-int32_t FncGridRowSum(const platform::flexgrid::FlexGrid& grid, int row, int firstColumn,
-                      int count)
+int32_t FncGridRowSum(const platform::flexgrid::FlexGrid& grid, int row, int firstColumn, int count)
 {
     int64_t sum = 0;
     for (int column = firstColumn; column < firstColumn + count; ++column) {
         double value = 0;
-        if (!readNumberText(grid.TextMatrix(row, column), value))
-            continue;
-        sum += static_cast<int64_t>(vb::Val(vb::Format(value, QStringLiteral("################0"))));
+        if (!readNumberText(grid.TextMatrix(row, column), value)) continue;
+        sum +=
+            static_cast<int64_t>(vb::Val(vb::Format(value, QStringLiteral("################0"))));
     }
     return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
@@ -222,8 +204,7 @@ QString suiteOwnerName()
 {
     QString name;
     platform::registry::getString(platform::registry::Root::LocalMachine,
-                                  platform::registry::kSuiteKey, QStringLiteral("OwnerName"),
-                                  name);
+                                  platform::registry::kSuiteKey, QStringLiteral("OwnerName"), name);
     return name.isEmpty() ? QStringLiteral("lumo") : name;
 }
 
@@ -261,39 +242,31 @@ namespace {
 // opposed to a fixed-size dialog.
 bool sizeIsSaved(const QWidget* form)
 {
-    if (form->windowFlags().testFlag(Qt::FramelessWindowHint))
-        return true;
-    if (form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint))
-        return false;
+    if (form->windowFlags().testFlag(Qt::FramelessWindowHint)) return true;
+    if (form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) return false;
     return form->minimumSize() != form->maximumSize();
 }
 
 QRect screenGeometry(const QWidget* form)
 {
     const QScreen* screen = form->screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry() : QRect();
 }
 
 }  // namespace
 
-void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop,
-                    int32_t defaultLeft, int32_t defaultHeight, int32_t defaultWidth,
-                    const QString& iniFile)
+void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
+                    int32_t defaultHeight, int32_t defaultWidth, const QString& iniFile)
 {
-    if (form == nullptr)
-        return;
+    if (form == nullptr) return;
     int32_t top = basApi::FncGetIniInt(section, QStringLiteral("Top"), defaultTop, iniFile);
     int32_t left = basApi::FncGetIniInt(section, QStringLiteral("Left"), defaultLeft, iniFile);
     const QRect screen = screenGeometry(form);
-    if (top > platform::ui::pixelsToTwipsY(screen.height()))
-        top = defaultTop;
-    if (left > platform::ui::pixelsToTwipsX(screen.width()))
-        left = defaultLeft;
+    if (top > platform::ui::pixelsToTwipsY(screen.height())) top = defaultTop;
+    if (left > platform::ui::pixelsToTwipsX(screen.width())) left = defaultLeft;
     form->move(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top));
-    if (!sizeIsSaved(form))
-        return;
+    if (!sizeIsSaved(form)) return;
     const int32_t height =
         basApi::FncGetIniInt(section, QStringLiteral("Height"), defaultHeight, iniFile);
     const int32_t width =
@@ -303,17 +276,14 @@ void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop,
 
 void SubSaveFormPos(QWidget* form, const QString& section, const QString& iniFile)
 {
-    if (form == nullptr)
-        return;
-    if (form->isMinimized() || form->isMaximized())
-        form->showNormal();
+    if (form == nullptr) return;
+    if (form->isMinimized() || form->isMaximized()) form->showNormal();
     const auto write = [&](const char* key, int32_t twips) {
         basApi::SubWriteIni(section, QString::fromLatin1(key), QString::number(twips), iniFile);
     };
     write("Top", platform::ui::pixelsToTwipsY(form->y()));
     write("Left", platform::ui::pixelsToTwipsX(form->x()));
-    if (!sizeIsSaved(form))
-        return;
+    if (!sizeIsSaved(form)) return;
     write("Height", platform::ui::pixelsToTwipsY(form->height()));
     write("Width", platform::ui::pixelsToTwipsX(form->width()));
 }
@@ -323,8 +293,7 @@ void SubFormEnable(const QString& windowName, bool enable)
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
         const Qt::WindowType type = window->windowType();
-        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
-            continue;
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
         const bool named = window->objectName().compare(windowName, Qt::CaseInsensitive) == 0;
         if (enable)
             window->setEnabled(!named);
@@ -336,8 +305,7 @@ void SubFormEnable(const QString& windowName, bool enable)
 void FncSetFileBuf(QString& fileName, QString& folder, QByteArray& field)
 {
     if (!fileName.startsWith(folder)) {
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
+        if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
         fileName = basApi::FncShortPath(folder) + vb::Trim(fileName);
     }
     SubUniToAnsi(field, fileName, static_cast<int>(field.size()));
@@ -358,15 +326,9 @@ T readLittleEndian(const QByteArray& field)
 
 }  // namespace
 
-int16_t FncBufToInt(const QByteArray& field)
-{
-    return readLittleEndian<int16_t>(field);
-}
+int16_t FncBufToInt(const QByteArray& field) { return readLittleEndian<int16_t>(field); }
 
-int32_t FncBufToLong(const QByteArray& field)
-{
-    return readLittleEndian<int32_t>(field);
-}
+int32_t FncBufToLong(const QByteArray& field) { return readLittleEndian<int32_t>(field); }
 
 float FncBufToSingle(const QByteArray& field)
 {
@@ -376,10 +338,7 @@ float FncBufToSingle(const QByteArray& field)
     return value;
 }
 
-QString FncBufToStr(const QByteArray& field)
-{
-    return vb::Trim(platform::text::fromCp932(field));
-}
+QString FncBufToStr(const QByteArray& field) { return vb::Trim(platform::text::fromCp932(field)); }
 
 void SubUniToAnsi(QByteArray& field, const QString& text, int limit)
 {
@@ -388,8 +347,7 @@ void SubUniToAnsi(QByteArray& field, const QString& text, int limit)
     const QByteArray bytes = platform::text::toCp932(text);
     const int copied = std::min<int>(end, static_cast<int>(bytes.size()));
     std::memcpy(field.data(), bytes.constData(), static_cast<size_t>(copied));
-    for (int i = copied; i < end; ++i)
-        field[i] = ' ';
+    for (int i = copied; i < end; ++i) field[i] = ' ';
 }
 
 QByteArray FncOwnerField(const QString& text)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/ui/basFrmDisp.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+
+#include "common/ui/basFrmDisp.h"
 
 class QWidget;
 
@@ -73,9 +73,8 @@ int16_t FncDayLimit(int16_t year, int16_t month, int16_t day);
 // Places a window from "Top"/"Left" (and for a resizable or frameless window "Height"/"Width")
 // of the section, in twips. A saved top below the screen or left right of it takes the
 // default. Failures are ignored.
-void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop,
-                    int32_t defaultLeft, int32_t defaultHeight, int32_t defaultWidth,
-                    const QString& iniFile);
+void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
+                    int32_t defaultHeight, int32_t defaultWidth, const QString& iniFile);
 // Saves the window's position (and the size of a resizable or frameless window) in twips,
 // after bringing a minimised or maximised window back to its normal state.
 void SubSaveFormPos(QWidget* form, const QString& section, const QString& iniFile);

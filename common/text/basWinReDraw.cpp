@@ -9,15 +9,12 @@ namespace common::basWinReDraw {
 bool SubRedrawRect(int left, int top, int right, int bottom)
 {
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (!area.isValid())
-        return false;
+    if (!area.isValid()) return false;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (!window->isVisible())
-            continue;
+        if (!window->isVisible()) continue;
         const QRect frame = window->frameGeometry();
-        if (!frame.intersects(area))
-            continue;
+        if (!frame.intersects(area)) continue;
         const QRect local = area.translated(-window->mapToGlobal(QPoint(0, 0)));
         window->repaint(local.intersected(window->rect()));
     }

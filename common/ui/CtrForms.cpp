@@ -47,10 +47,7 @@ void CtrForms::AllHide(const QString& sSource)
     }
 }
 
-int16_t CtrForms::COUNT() const
-{
-    return static_cast<int16_t>(m_entries.size());
-}
+int16_t CtrForms::COUNT() const { return static_cast<int16_t>(m_entries.size()); }
 
 QWidget* CtrForms::Item(int16_t position) const
 {
@@ -72,15 +69,9 @@ int16_t CtrForms::Index(const QString& sSource) const
     return 0;
 }
 
-QWidget* CtrForms::ActForm() const
-{
-    return m_actForm;
-}
+QWidget* CtrForms::ActForm() const { return m_actForm; }
 
-void CtrForms::ActForm(QWidget* form)
-{
-    m_actForm = form;
-}
+void CtrForms::ActForm(QWidget* form) { m_actForm = form; }
 
 bool CtrForms::ActForm(int16_t position)
 {

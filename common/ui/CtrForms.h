@@ -19,7 +19,8 @@ namespace common {
 // that depend on it (AllClose with its own name on the dialog collection), releases its data,
 // calls Remove with its own name and last emits its ULoadForm signal. A window's close request
 // is refused while the modal flag (basModalShow) is 1.
-class CtrForms {
+class CtrForms
+{
 public:
     // False when a window of that name is already registered, or the window is null.
     bool Add(QWidget* form);
@@ -55,7 +56,8 @@ public:
     void setCancelflag(int16_t flag) { m_cancelflag = flag; }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         QString name;
         QPointer<QWidget> form;
     };

@@ -1,10 +1,10 @@
 #include "common/ui/SkinCanvas.h"
 
-#include "common/ui/basFrmDisp.h"
-
 #include <QEvent>
-#include <QPainter>
 #include <QHash>
+#include <QPainter>
+
+#include "common/ui/basFrmDisp.h"
 
 namespace common {
 
@@ -18,7 +18,8 @@ QHash<const QWidget*, QPixmap>& layers()
 }
 
 // Shows the layer of every widget that has one, at the start of the widget's own painting.
-class LayerPainter : public QObject {
+class LayerPainter : public QObject
+{
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -73,8 +74,8 @@ void clear(QWidget* target)
     target->update();
 }
 
-void paintPicture(QWidget* target, const QPixmap& picture, double left, double top, double width, double height,
-                  const QRectF& sourceTwips)
+void paintPicture(QWidget* target, const QPixmap& picture, double left, double top, double width,
+                  double height, const QRectF& sourceTwips)
 {
     if (!target || picture.isNull()) return;
     const double tx = basFrmDisp::TwipsPerPixelX();
@@ -109,10 +110,7 @@ void line(QWidget* target, double x1, double y1, double x2, double y2, const QCo
     target->update();
 }
 
-QPixmap layer(QWidget* target)
-{
-    return target ? layers().value(target) : QPixmap();
-}
+QPixmap layer(QWidget* target) { return target ? layers().value(target) : QPixmap(); }
 
 }  // namespace SkinCanvas
 

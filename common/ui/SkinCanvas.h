@@ -16,8 +16,8 @@ void clear(QWidget* target);
 // Paints a picture into the layer. Destination and source are in twips of the target; a
 // negative destination width or height means the picture's natural size; an empty source
 // means the whole picture.
-void paintPicture(QWidget* target, const QPixmap& picture, double left, double top, double width = -1,
-                  double height = -1, const QRectF& sourceTwips = QRectF());
+void paintPicture(QWidget* target, const QPixmap& picture, double left, double top,
+                  double width = -1, double height = -1, const QRectF& sourceTwips = QRectF());
 // A line of one pixel from (x1, y1) to (x2, y2), in twips.
 void line(QWidget* target, double x1, double y1, double x2, double y2, const QColor& color);
 // The layer as it stands (transparent where nothing was painted).
@@ -27,7 +27,8 @@ QPixmap layer(QWidget* target);
 
 // A picture box: a background colour, an optional picture at its top-left corner, and the kept
 // drawing layer over them.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
 
 public:

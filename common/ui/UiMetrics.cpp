@@ -1,21 +1,19 @@
 #include "common/ui/UiMetrics.h"
 
-#include "platform/ui/Twips.h"
-
 #include <cmath>
+
+#include "platform/ui/Twips.h"
 
 namespace common::ui {
 
-double twipsPerPixel()
-{
-    return platform::ui::twipsPerPixelX();
-}
+double twipsPerPixel() { return platform::ui::twipsPerPixelX(); }
 
 QRect twipsRect(double left, double top, double width, double height)
 {
     const double tpp = twipsPerPixel();
-    return QRect(static_cast<int>(std::lround(left / tpp)), static_cast<int>(std::lround(top / tpp)),
-                 static_cast<int>(std::lround(width / tpp)), static_cast<int>(std::lround(height / tpp)));
+    return QRect(
+        static_cast<int>(std::lround(left / tpp)), static_cast<int>(std::lround(top / tpp)),
+        static_cast<int>(std::lround(width / tpp)), static_cast<int>(std::lround(height / tpp)));
 }
 
 QFont suiteFont(const QString& windowsName, double pointSize, bool bold)

@@ -1,21 +1,17 @@
 #include "common/ui/basCalDay.h"
 
-#include "common/holiday/Holidays.h"
-
-#include "platform/vb/Vb.h"
-
 #include <QDate>
 #include <QString>
+
+#include "common/holiday/Holidays.h"
+#include "platform/vb/Vb.h"
 
 namespace common::basCalDay {
 
 namespace {
 
 // 1 Sunday .. 7 Saturday.
-int weekdayOf(const QDate& date)
-{
-    return platform::vb::Weekday(date);
-}
+int weekdayOf(const QDate& date) { return platform::vb::Weekday(date); }
 
 }  // namespace
 
@@ -25,7 +21,8 @@ int16_t FncHolidayKind(int32_t date, int16_t mode)
     if (mode == 1) {
         const QString text = QString::number(date);
         if (text.size() < 8) return -1;
-        day = platform::vb::DateSerial(text.mid(0, 4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+        day = platform::vb::DateSerial(text.mid(0, 4).toInt(), text.mid(4, 2).toInt(),
+                                       text.mid(6, 2).toInt());
     } else {
         day = platform::vb::dateFromSerial(date);
     }

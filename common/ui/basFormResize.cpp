@@ -1,11 +1,11 @@
 #include "common/ui/basFormResize.h"
 
-#include "common/ui/basFrmDisp.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+
+#include "common/ui/basFrmDisp.h"
 
 namespace common::basFormResize {
 
@@ -25,7 +25,8 @@ int clientHeight(const QWidget* form, int32_t height)
 {
     const auto m = basFrmDisp::Metrics();
     const bool framed = form->isWindow() && !(form->windowFlags() & Qt::FramelessWindowHint);
-    return static_cast<int>(std::lround((height - (framed ? m.frameHeight + m.captionHeight : 0)) / m.twipsPerPixelY));
+    return static_cast<int>(
+        std::lround((height - (framed ? m.frameHeight + m.captionHeight : 0)) / m.twipsPerPixelY));
 }
 
 }  // namespace
@@ -51,8 +52,10 @@ void SubFormCenter(QWidget* form, int16_t mode)
     const QSize outer = form->frameGeometry().size();
     const int dw = area.width() - outer.width();
     const int dh = area.height() - outer.height();
-    if (mode == 0) form->move(area.x() + dw / 2, area.y() + dh / 2);
-    else form->move(area.x() + dw / 4, area.y() + dh / 5);
+    if (mode == 0)
+        form->move(area.x() + dw / 2, area.y() + dh / 2);
+    else
+        form->move(area.x() + dw / 4, area.y() + dh / 5);
 }
 
 }  // namespace common::basFormResize

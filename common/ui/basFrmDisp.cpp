@@ -1,14 +1,14 @@
 #include "common/ui/basFrmDisp.h"
 
-#include "common/ui/SkinCanvas.h"
-#include "platform/ui/Twips.h"
-#include "platform/vb/Vb.h"
-
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <cmath>
 #include <optional>
+
+#include "common/ui/SkinCanvas.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace common::basFrmDisp {
 
@@ -24,10 +24,7 @@ namespace {
 std::optional<ScreenMetrics> g_metrics;
 
 // The runtime's rounding: halves to the even neighbour.
-double rnd(double value)
-{
-    return platform::vb::Round(value);
-}
+double rnd(double value) { return platform::vb::Round(value); }
 
 bool hasBorder(const QWidget* w)
 {
@@ -43,10 +40,7 @@ int32_t handleOf(const QWidget* w)
     return it.value();
 }
 
-QPixmap pictureOf(const QLabel* image)
-{
-    return image ? image->pixmap() : QPixmap();
-}
+QPixmap pictureOf(const QLabel* image) { return image ? image->pixmap() : QPixmap(); }
 
 }  // namespace
 
@@ -65,37 +59,24 @@ ScreenMetrics Metrics()
     return m;
 }
 
-void SetMetrics(const ScreenMetrics& metrics)
-{
-    g_metrics = metrics;
-}
+void SetMetrics(const ScreenMetrics& metrics) { g_metrics = metrics; }
 
-void ResetMetrics()
-{
-    g_metrics.reset();
-}
+void ResetMetrics() { g_metrics.reset(); }
 
-double TwipsPerPixelX()
-{
-    return Metrics().twipsPerPixelX;
-}
+double TwipsPerPixelX() { return Metrics().twipsPerPixelX; }
 
-double TwipsPerPixelY()
-{
-    return Metrics().twipsPerPixelY;
-}
+double TwipsPerPixelY() { return Metrics().twipsPerPixelY; }
 
-void SubSetPixelScale()
-{
-    PixelScale = static_cast<float>(15.0 / TwipsPerPixelX());
-}
+void SubSetPixelScale() { PixelScale = static_cast<float>(15.0 / TwipsPerPixelX()); }
 
 void SubSetWindowSizes()
 {
     const ScreenMetrics m = Metrics();
-    StdWinHeight = static_cast<int32_t>(rnd(m.twipsPerPixelY * (m.osName == QLatin1String("XP") ? 509 : 504)));
+    StdWinHeight =
+        static_cast<int32_t>(rnd(m.twipsPerPixelY * (m.osName == QLatin1String("XP") ? 509 : 504)));
     StdWinWidth = static_cast<int32_t>(rnd(m.twipsPerPixelX * 800));
-    StdWinHeight2 = static_cast<int32_t>(rnd(m.twipsPerPixelY * 454 + m.frameHeight + m.captionMenuHeight));
+    StdWinHeight2 =
+        static_cast<int32_t>(rnd(m.twipsPerPixelY * 454 + m.frameHeight + m.captionMenuHeight));
     StdWinWidth2 = static_cast<int32_t>(rnd(m.twipsPerPixelX * 792 + m.frameWidth));
     for (int32_t* size : {&StdWinHeight, &StdWinWidth, &StdWinHeight2, &StdWinWidth2}) {
         *size = static_cast<int32_t>(rnd(*size * static_cast<double>(PixelScale)));
@@ -105,20 +86,33 @@ void SubSetWindowSizes()
 int32_t FormWidth(const QWidget* form)
 {
     const ScreenMetrics m = Metrics();
-    return static_cast<int32_t>(rnd(form->width() * m.twipsPerPixelX + (hasBorder(form) ? m.frameWidth : 0)));
+    return static_cast<int32_t>(
+        rnd(form->width() * m.twipsPerPixelX + (hasBorder(form) ? m.frameWidth : 0)));
 }
 
 int32_t FormHeight(const QWidget* form)
 {
     const ScreenMetrics m = Metrics();
-    return static_cast<int32_t>(
-        rnd(form->height() * m.twipsPerPixelY + (hasBorder(form) ? m.frameHeight + m.captionHeight : 0)));
+    return static_cast<int32_t>(rnd(form->height() * m.twipsPerPixelY +
+                                    (hasBorder(form) ? m.frameHeight + m.captionHeight : 0)));
 }
 
-int32_t ControlLeft(const QWidget* c) { return static_cast<int32_t>(rnd(c->x() * TwipsPerPixelX())); }
-int32_t ControlTop(const QWidget* c) { return static_cast<int32_t>(rnd(c->y() * TwipsPerPixelY())); }
-int32_t ControlWidth(const QWidget* c) { return static_cast<int32_t>(rnd(c->width() * TwipsPerPixelX())); }
-int32_t ControlHeight(const QWidget* c) { return static_cast<int32_t>(rnd(c->height() * TwipsPerPixelY())); }
+int32_t ControlLeft(const QWidget* c)
+{
+    return static_cast<int32_t>(rnd(c->x() * TwipsPerPixelX()));
+}
+int32_t ControlTop(const QWidget* c)
+{
+    return static_cast<int32_t>(rnd(c->y() * TwipsPerPixelY()));
+}
+int32_t ControlWidth(const QWidget* c)
+{
+    return static_cast<int32_t>(rnd(c->width() * TwipsPerPixelX()));
+}
+int32_t ControlHeight(const QWidget* c)
+{
+    return static_cast<int32_t>(rnd(c->height() * TwipsPerPixelY()));
+}
 
 void MoveControl(QWidget* control, double left, double top, double width, double height)
 {
@@ -126,7 +120,8 @@ void MoveControl(QWidget* control, double left, double top, double width, double
     const double ty = TwipsPerPixelY();
     const int w = width < 0 ? control->width() : static_cast<int>(std::lround(width / tx));
     const int h = height < 0 ? control->height() : static_cast<int>(std::lround(height / ty));
-    control->setGeometry(static_cast<int>(std::lround(left / tx)), static_cast<int>(std::lround(top / ty)), w, h);
+    control->setGeometry(static_cast<int>(std::lround(left / tx)),
+                         static_cast<int>(std::lround(top / ty)), w, h);
 }
 
 void SubImageScaleOne(QLabel* image)
@@ -143,13 +138,17 @@ void SubImageScale(QWidget* form, int16_t mode)
     const double tx = TwipsPerPixelX();
     for (QLabel* image : form->findChildren<QLabel*>()) {
         const QString name = image->objectName().toLower();
-        if (image->pixmap().isNull() && !name.startsWith(QLatin1String("img"))) continue;  // a text label
+        if (image->pixmap().isNull() && !name.startsWith(QLatin1String("img")))
+            continue;  // a text label
         auto enlarge = [&] {
-            MoveControl(image, ControlLeft(image), ControlTop(image), rnd(ControlWidth(image) * PixelScale),
+            MoveControl(image, ControlLeft(image), ControlTop(image),
+                        rnd(ControlWidth(image) * PixelScale),
                         rnd(ControlHeight(image) * PixelScale));
         };
-        if (mode == -1 && name != QLatin1String("imgtopicsub") && !name.startsWith(QLatin1String("imgmaintabicon"))
-            && !name.startsWith(QLatin1String("imgtoolicon")) && !name.startsWith(QLatin1String("imgsubtoolicon"))) {
+        if (mode == -1 && name != QLatin1String("imgtopicsub") &&
+            !name.startsWith(QLatin1String("imgmaintabicon")) &&
+            !name.startsWith(QLatin1String("imgtoolicon")) &&
+            !name.startsWith(QLatin1String("imgsubtoolicon"))) {
             enlarge();
         }
         if (name.startsWith(QLatin1String("imgsubtab1"))) enlarge();
@@ -159,12 +158,13 @@ void SubImageScale(QWidget* form, int16_t mode)
         if (box->Picture().isNull()) continue;
         const double w = ControlWidth(box);
         const double h = ControlHeight(box);
-        SkinCanvas::paintPicture(box, box->Picture(), 0, 0, w, h, QRectF(0, 0, w * tx / 15, h * tx / 15));
+        SkinCanvas::paintPicture(box, box->Picture(), 0, 0, w, h,
+                                 QRectF(0, 0, w * tx / 15, h * tx / 15));
     }
 }
 
-void SubDrawToolBar(QWidget* strip, QLabel* left, QLabel* slot, QLabel* separator, QLabel* fill, QLabel* right,
-                    int16_t slots)
+void SubDrawToolBar(QWidget* strip, QLabel* left, QLabel* slot, QLabel* separator, QLabel* fill,
+                    QLabel* right, int16_t slots)
 {
     if (!strip) return;
     const double p = TwipsPerPixelX();
@@ -179,7 +179,8 @@ void SubDrawToolBar(QWidget* strip, QLabel* left, QLabel* slot, QLabel* separato
         x = rnd(x + 56 * p * s);
     }
     const QPixmap sep = pictureOf(separator);
-    SkinCanvas::paintPicture(strip, sep, x, 0, sep.width() * p, separator ? ControlHeight(separator) * s : H);
+    SkinCanvas::paintPicture(strip, sep, x, 0, sep.width() * p,
+                             separator ? ControlHeight(separator) * s : H);
     const int n = static_cast<int>(rnd((W - x) / (58 * p * s) + 1));
     x = rnd(x + 13 * p);
     for (int i = 0; i < n; ++i) {
@@ -188,12 +189,14 @@ void SubDrawToolBar(QWidget* strip, QLabel* left, QLabel* slot, QLabel* separato
     }
     x = rnd(W - 3 * p);
     const QPixmap end = pictureOf(right);
-    SkinCanvas::paintPicture(strip, end, x, 0, end.width() * p, right ? ControlHeight(right) * s : H);
+    SkinCanvas::paintPicture(strip, end, x, 0, end.width() * p,
+                             right ? ControlHeight(right) * s : H);
 }
 
 namespace {
 
-struct FrameBox {
+struct FrameBox
+{
     double x1, y1, x2, y2;
 };
 
@@ -228,7 +231,8 @@ void SubDrawBevel(QWidget* strip, QLabel* icon)
     if (!strip || !icon) return;
     ToolPressHwnd = -1;
     const FrameBox f = frameAround(icon);
-    MoveControl(icon, ControlLeft(icon) + rnd(TwipsPerPixelX()), ControlTop(icon) + rnd(TwipsPerPixelY()));
+    MoveControl(icon, ControlLeft(icon) + rnd(TwipsPerPixelX()),
+                ControlTop(icon) + rnd(TwipsPerPixelY()));
     SkinCanvas::line(strip, f.x1, f.y1, f.x2, f.y1, Qt::black);
     SkinCanvas::line(strip, f.x1, f.y1, f.x1, f.y2, Qt::black);
     SkinCanvas::line(strip, f.x1, f.y2, f.x2, f.y2, Qt::white);
@@ -239,7 +243,8 @@ void SubDrawBevel(QWidget* strip, QLabel* icon)
 void SubDrawBevel2(QWidget* strip, QLabel* icon)
 {
     if (ToolPressHwnd == 0 || !strip || !icon) return;
-    MoveControl(icon, ControlLeft(icon) - rnd(TwipsPerPixelX()), ControlTop(icon) - rnd(TwipsPerPixelY()));
+    MoveControl(icon, ControlLeft(icon) - rnd(TwipsPerPixelX()),
+                ControlTop(icon) - rnd(TwipsPerPixelY()));
     raisedFrame(strip, frameAround(icon));
     SubDrawBevel3(strip, icon);
     ToolPressHwnd = 0;
@@ -259,11 +264,12 @@ void SubDrawImageFrame(QWidget* strip, QLabel* icon, const QPixmap& background)
     SkinCanvas::paintPicture(strip, background, X, Y, t, Hd, QRectF(0, Y, t, Hd));
     SkinCanvas::paintPicture(strip, background, X, Y, Wd, t, QRectF(0, Y, Hd, t));
     SkinCanvas::paintPicture(strip, background, X + Wd, Y, t, Hd, QRectF(0, Y, t, Hd));
-    SkinCanvas::paintPicture(strip, background, X, Y + Hd, Wd + c2, t, QRectF(0, Y + Hd, Wd + t, t));
+    SkinCanvas::paintPicture(strip, background, X, Y + Hd, Wd + c2, t,
+                             QRectF(0, Y + Hd, Wd + t, t));
 }
 
-void SubFitControl(int16_t direction, int16_t withFrame, QWidget* form, QWidget* control, int32_t start,
-                   int32_t margin, uint8_t withMenu)
+void SubFitControl(int16_t direction, int16_t withFrame, QWidget* form, QWidget* control,
+                   int32_t start, int32_t margin, uint8_t withMenu)
 {
     if (!form || !control) return;
     const ScreenMetrics m = Metrics();
@@ -274,7 +280,8 @@ void SubFitControl(int16_t direction, int16_t withFrame, QWidget* form, QWidget*
         MoveControl(control, start, ControlTop(control), size > 0 ? size : -1, -1);
     } else if (direction == 2) {
         double size = FormHeight(form) - start - margin;
-        if (withFrame != 0) size -= m.frameHeight + (withMenu == 1 ? m.captionMenuHeight : m.captionHeight);
+        if (withFrame != 0)
+            size -= m.frameHeight + (withMenu == 1 ? m.captionMenuHeight : m.captionHeight);
         size = rnd(size);
         MoveControl(control, ControlLeft(control), start, -1, size > 0 ? size : -1);
     }
@@ -287,9 +294,9 @@ float FncTabIconLeft(int16_t state)
     return 0.0f;
 }
 
-void SubTileBackground(QWidget* target, int16_t topOffset, QLabel* top, QLabel* topRight, QLabel* body,
-                       QLabel* right, QLabel* bottom, QLabel* bottomRight, int16_t tileHeight, int16_t tileWidth,
-                       uint8_t noMenu)
+void SubTileBackground(QWidget* target, int16_t topOffset, QLabel* top, QLabel* topRight,
+                       QLabel* body, QLabel* right, QLabel* bottom, QLabel* bottomRight,
+                       int16_t tileHeight, int16_t tileWidth, uint8_t noMenu)
 {
     if (!target) return;
     const ScreenMetrics m = Metrics();
@@ -297,7 +304,8 @@ void SubTileBackground(QWidget* target, int16_t topOffset, QLabel* top, QLabel* 
     double height = 0;
     if (hasBorder(target)) {
         width = FormWidth(target) - m.frameWidth;
-        height = FormHeight(target) - topOffset - m.frameHeight - (noMenu == 0 ? m.captionMenuHeight : m.captionHeight);
+        height = FormHeight(target) - topOffset - m.frameHeight -
+                 (noMenu == 0 ? m.captionMenuHeight : m.captionHeight);
     } else {
         width = ControlWidth(target);
         height = ControlHeight(target) - topOffset;

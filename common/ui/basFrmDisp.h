@@ -14,14 +14,15 @@ class QWidget;
 namespace common::basFrmDisp {
 
 // What the drawing needs of the screen and the window system, in twips.
-struct ScreenMetrics {
+struct ScreenMetrics
+{
     double twipsPerPixelX = 15;
     double twipsPerPixelY = 15;
     QString osName;          // "XP" for the one system with a taller standard window
     int32_t frameWidth = 0;  // twice the sizing frame's width
     int32_t frameHeight = 0;
-    int32_t captionHeight = 0;         // the caption alone
-    int32_t captionMenuHeight = 0;     // caption and menu bar
+    int32_t captionHeight = 0;      // the caption alone
+    int32_t captionMenuHeight = 0;  // caption and menu bar
 };
 // The screen's measures (the platform's twips per pixel and the usual frame sizes) unless a
 // test set others.
@@ -51,18 +52,18 @@ int32_t FormHeight(const QWidget* form);
 
 void SubImageScale(QWidget* form, int16_t mode);
 void SubImageScaleOne(QLabel* image);
-void SubDrawToolBar(QWidget* strip, QLabel* left, QLabel* slot, QLabel* separator, QLabel* fill, QLabel* right,
-                    int16_t slots);
+void SubDrawToolBar(QWidget* strip, QLabel* left, QLabel* slot, QLabel* separator, QLabel* fill,
+                    QLabel* right, int16_t slots);
 void SubDrawImageFrame(QWidget* strip, QLabel* icon, const QPixmap& background);
 void SubDrawBevel(QWidget* strip, QLabel* icon);
 void SubDrawBevel2(QWidget* strip, QLabel* icon);
 void SubDrawBevel3(QWidget* strip, QLabel* icon);
-void SubFitControl(int16_t direction, int16_t withFrame, QWidget* form, QWidget* control, int32_t start,
-                   int32_t margin, uint8_t withMenu);
+void SubFitControl(int16_t direction, int16_t withFrame, QWidget* form, QWidget* control,
+                   int32_t start, int32_t margin, uint8_t withMenu);
 float FncTabIconLeft(int16_t state);
-void SubTileBackground(QWidget* target, int16_t topOffset, QLabel* top, QLabel* topRight, QLabel* body,
-                       QLabel* right, QLabel* bottom, QLabel* bottomRight, int16_t tileHeight, int16_t tileWidth,
-                       uint8_t noMenu);
+void SubTileBackground(QWidget* target, int16_t topOffset, QLabel* top, QLabel* topRight,
+                       QLabel* body, QLabel* right, QLabel* bottom, QLabel* bottomRight,
+                       int16_t tileHeight, int16_t tileWidth, uint8_t noMenu);
 void SubDrawMainTabBase(QWidget* column, int16_t topOffset, QLabel* tile, QLabel* bottom);
 
 // Places in twips of a control inside its parent.

@@ -1,12 +1,12 @@
 #include "common/ui/basLoadPic.h"
 
+#include <QLabel>
+#include <QPixmap>
+
 #include "common/ui/SkinCanvas.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
-
-#include <QLabel>
-#include <QPixmap>
 
 namespace common::basLoadPic {
 
@@ -17,8 +17,10 @@ std::function<QString()> g_dataPath;
 void setPicture(QWidget* control, const QPixmap& picture)
 {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (picture.isNull()) label->clear();
-        else label->setPixmap(picture);
+        if (picture.isNull())
+            label->clear();
+        else
+            label->setPixmap(picture);
     } else if (auto* box = qobject_cast<PictureBox*>(control)) {
         box->setPicture(picture);
     }
@@ -36,10 +38,7 @@ QString dataFile(const QString& subFolder, const QString& fileName)
 
 }  // namespace
 
-void SetDataPathProvider(std::function<QString()> provider)
-{
-    g_dataPath = std::move(provider);
-}
+void SetDataPathProvider(std::function<QString()> provider) { g_dataPath = std::move(provider); }
 
 QString DataPath()
 {
@@ -47,8 +46,9 @@ QString DataPath()
     if (g_dataPath) {
         path = g_dataPath();
     } else {
-        platform::registry::getString(platform::registry::Root::LocalMachine, platform::registry::kSuiteKey,
-                                      QStringLiteral("DataPath"), path);
+        platform::registry::getString(platform::registry::Root::LocalMachine,
+                                      platform::registry::kSuiteKey, QStringLiteral("DataPath"),
+                                      path);
         path = platform::paths::fromWindows(path);
     }
     return path.isEmpty() ? QString() : platform::paths::withSlash(path);
@@ -68,13 +68,15 @@ QString FncSkinName()
 {
     const QString ini = dataFile(QStringLiteral("Panel\\"), QStringLiteral("Panel.ini"));
     if (ini.isEmpty()) return QString();
-    return platform::ini::getString(ini, QStringLiteral("Generic"), QStringLiteral("SkinName"), QString(), 256);
+    return platform::ini::getString(ini, QStringLiteral("Generic"), QStringLiteral("SkinName"),
+                                    QString(), 256);
 }
 
 void SubLoadSkinBack(QWidget* control)
 {
     if (!control || FncSkinName() != QLatin1String("warm")) return;
-    const QString file = dataFile(QStringLiteral("Def\\Picture\\Card\\"), QStringLiteral("TMRBACK2.bmp"));
+    const QString file =
+        dataFile(QStringLiteral("Def\\Picture\\Card\\"), QStringLiteral("TMRBACK2.bmp"));
     QPixmap picture;
     if (!file.isEmpty() && picture.load(file)) setPicture(control, picture);
 }

@@ -12,7 +12,8 @@ namespace {
 int16_t g_modalFlag = 0;
 MsgBoxAnswerer g_answerer;
 
-struct ButtonSpec {
+struct ButtonSpec
+{
     QMessageBox::StandardButton button;
     int16_t result;
 };
@@ -20,25 +21,38 @@ struct ButtonSpec {
 QList<ButtonSpec> buttonsOf(int32_t kind)
 {
     switch (kind) {
-    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default: return {{QMessageBox::Ok, vbOK}};
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbAbortRetryIgnore:
+            return {{QMessageBox::Abort, vbAbort},
+                    {QMessageBox::Retry, vbRetry},
+                    {QMessageBox::Ignore, vbIgnore}};
+        case vbYesNoCancel:
+            return {{QMessageBox::Yes, vbYes},
+                    {QMessageBox::No, vbNo},
+                    {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel:
+            return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
     }
 }
 
 QMessageBox::Icon iconOf(int32_t buttons)
 {
     switch (buttons & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -47,12 +61,16 @@ QMessageBox::Icon iconOf(int32_t buttons)
 int16_t escapeResultOf(int32_t kind)
 {
     switch (kind) {
-    case vbOKCancel:
-    case vbYesNoCancel:
-    case vbRetryCancel: return vbCancel;
-    case vbYesNo: return vbNo;
-    case vbAbortRetryIgnore: return vbAbort;
-    default: return vbOK;
+        case vbOKCancel:
+        case vbYesNoCancel:
+        case vbRetryCancel:
+            return vbCancel;
+        case vbYesNo:
+            return vbNo;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        default:
+            return vbOK;
     }
 }
 
@@ -90,17 +108,16 @@ void logBox(const MsgBoxRequest& request)
     QFile log(file);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     QString prompt = request.prompt;
-    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(u'\n', QStringLiteral("\\n"));
-    log.write((QCoreApplication::applicationName() + u'\t' + QString::number(request.buttons) + u'\t' +
-               prompt + u'\n').toUtf8());
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
+        .replace(u'\n', QStringLiteral("\\n"));
+    log.write((QCoreApplication::applicationName() + u'\t' + QString::number(request.buttons) +
+               u'\t' + prompt + u'\n')
+                  .toUtf8());
 }
 
 }  // namespace
 
-void SetMsgBoxAnswerer(MsgBoxAnswerer answerer)
-{
-    g_answerer = std::move(answerer);
-}
+void SetMsgBoxAnswerer(MsgBoxAnswerer answerer) { g_answerer = std::move(answerer); }
 
 QString FncAppTitle()
 {
@@ -121,24 +138,12 @@ int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)
     return g_answerer ? g_answerer(request) : showBox(request);
 }
 
-void SubSetModalFlg(int16_t flag)
-{
-    g_modalFlag = flag;
-}
+void SubSetModalFlg(int16_t flag) { g_modalFlag = flag; }
 
-int16_t FncGetModalFlg()
-{
-    return g_modalFlag;
-}
+int16_t FncGetModalFlg() { return g_modalFlag; }
 
-ModalFlagGuard::ModalFlagGuard() : m_saved(g_modalFlag)
-{
-    g_modalFlag = 1;
-}
+ModalFlagGuard::ModalFlagGuard() : m_saved(g_modalFlag) { g_modalFlag = 1; }
 
-ModalFlagGuard::~ModalFlagGuard()
-{
-    g_modalFlag = m_saved;
-}
+ModalFlagGuard::~ModalFlagGuard() { g_modalFlag = m_saved; }
 
 }  // namespace common::basModalShow

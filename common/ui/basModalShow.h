@@ -39,7 +39,8 @@ enum MsgBoxResult : int16_t {
 };
 
 // What a box would show: the answerer of a test sees exactly this.
-struct MsgBoxRequest {
+struct MsgBoxRequest
+{
     QString prompt;
     int32_t buttons = vbOKOnly;  // as the caller passed them, with vbSystemModal added
     QString title;               // the title shown (the application's title when none given)
@@ -56,7 +57,8 @@ void SetMsgBoxAnswerer(MsgBoxAnswerer answerer);
 // box is up and gets back the value it had before (so a box shown from a modal dialog leaves
 // it at 1). Closing the box with Escape or its close box answers Cancel where there is a
 // Cancel button, OK for an OK-only box, and No for Yes/No.
-int16_t FncMsgBox(const QString& prompt, int32_t buttons = vbOKOnly, const QString& title = QString());
+int16_t FncMsgBox(const QString& prompt, int32_t buttons = vbOKOnly,
+                  const QString& title = QString());
 
 void SubSetModalFlg(int16_t flag);
 int16_t FncGetModalFlg();
@@ -66,7 +68,8 @@ QString FncAppTitle();
 
 // Sets the modal flag to 1 for the life of the guard and restores the value it found, for
 // modal dialogs that keep the value they found at load.
-class ModalFlagGuard {
+class ModalFlagGuard
+{
 public:
     ModalFlagGuard();
     ~ModalFlagGuard();

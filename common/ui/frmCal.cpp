@@ -1,11 +1,5 @@
 #include "common/ui/frmCal.h"
 
-#include "common/ui/CtrForms.h"
-#include "common/ui/UiMetrics.h"
-#include "common/ui/basCalDay.h"
-#include "common/ui/basModalShow.h"
-#include "platform/vb/Vb.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +7,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
+
+#include "common/ui/CtrForms.h"
+#include "common/ui/UiMetrics.h"
+#include "common/ui/basCalDay.h"
+#include "common/ui/basModalShow.h"
+#include "platform/vb/Vb.h"
 
 namespace common {
 
@@ -31,21 +31,12 @@ int32_t g_nendoFrom = 0;
 int32_t g_nendoTo = 0;
 std::function<QDate()> g_today;
 
-QDate today()
-{
-    return g_today ? g_today() : QDate::currentDate();
-}
+QDate today() { return g_today ? g_today() : QDate::currentDate(); }
 
 // 1 Sunday .. 7 Saturday.
-int weekdayOf(const QDate& date)
-{
-    return date.dayOfWeek() % 7 + 1;
-}
+int weekdayOf(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
 
-int32_t ymdOf(int year, int month, int day)
-{
-    return year * 10000 + month * 100 + day;
-}
+int32_t ymdOf(int year, int month, int day) { return year * 10000 + month * 100 + day; }
 
 bool outsideAccountingYear(int32_t ymd)
 {
@@ -59,20 +50,15 @@ QColor kindColor(int16_t kind, const QColor& plain)
     return plain;
 }
 
-int32_t serialOf(const QDate& date)
-{
-    return platform::vb::serialFromDate(date);
-}
+int32_t serialOf(const QDate& date) { return platform::vb::serialFromDate(date); }
 
-QFont gridFont()
-{
-    return ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
-}
+QFont gridFont() { return ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75); }
 
 }  // namespace
 
 // The weekday header strip.
-class CalMonthHeader : public QWidget {
+class CalMonthHeader : public QWidget
+{
 public:
     CalMonthHeader(frmCal* form, QWidget* parent) : QWidget(parent), m_form(form)
     {
@@ -109,7 +95,8 @@ private:
 };
 
 // The month grid: day numbers, today's mark, and the mouse.
-class CalMonthGrid : public QWidget {
+class CalMonthGrid : public QWidget
+{
 public:
     CalMonthGrid(frmCal* form, QWidget* parent) : QWidget(parent), m_form(form)
     {
@@ -149,7 +136,9 @@ protected:
             if (outsideAccountingYear(ymdOf(day.year(), day.month(), d))) color = kOutsideYearColor;
             const QString text = QString::number(d);
             p.setPen(color);
-            p.drawText(QPointF(x - fm.horizontalAdvance(text) / 2, y - fm.height() / 2 + fm.ascent()), text);
+            p.drawText(
+                QPointF(x - fm.horizontalAdvance(text) / 2, y - fm.height() / 2 + fm.ascent()),
+                text);
             x += w / 7;
             if (x > w) {
                 x = w / 14;
@@ -160,17 +149,20 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         if (e->button() != Qt::LeftButton) return;
-        m_form->gridPressed(e->position().x() * ui::twipsPerPixel(), e->position().y() * ui::twipsPerPixel());
+        m_form->gridPressed(e->position().x() * ui::twipsPerPixel(),
+                            e->position().y() * ui::twipsPerPixel());
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         if (!(e->buttons() & Qt::LeftButton)) return;
-        m_form->gridMoved(e->position().x() * ui::twipsPerPixel(), e->position().y() * ui::twipsPerPixel());
+        m_form->gridMoved(e->position().x() * ui::twipsPerPixel(),
+                          e->position().y() * ui::twipsPerPixel());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() != Qt::LeftButton) return;
-        m_form->gridReleased(e->position().x() * ui::twipsPerPixel(), e->position().y() * ui::twipsPerPixel());
+        m_form->gridReleased(e->position().x() * ui::twipsPerPixel(),
+                             e->position().y() * ui::twipsPerPixel());
     }
     void focusOutEvent(QFocusEvent* e) override
     {
@@ -184,7 +176,8 @@ private:
 };
 
 // The highlight over the selected day: lets the mouse through to the grid.
-class CalHighlight : public QWidget {
+class CalHighlight : public QWidget
+{
 public:
     explicit CalHighlight(QWidget* parent) : QWidget(parent)
     {
@@ -219,9 +212,9 @@ private:
 };
 
 frmCal::frmCal(CtrForms* dialogs, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-    , m_dialogs(dialogs)
+    : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmCal"));
     setWindowTitle(QStringLiteral("消費期限日設定(カレンダー)"));
@@ -232,7 +225,8 @@ frmCal::frmCal(CtrForms* dialogs, QWidget* owner)
     setPalette(pal);
     setFixedSize(ui::twipsRect(0, 0, 3015, 3705).size());
 
-    auto makeButton = [this](const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto makeButton = [this](const QString& name, const QString& caption, int l, int t, int w,
+                             int h) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
@@ -241,9 +235,12 @@ frmCal::frmCal(CtrForms* dialogs, QWidget* owner)
         return b;
     };
     m_btnYear[0] = makeButton(QStringLiteral("btnYear_0"), QStringLiteral("<年"), 90, 80, 420, 375);
-    m_btnMonth[0] = makeButton(QStringLiteral("btnMonth_0"), QStringLiteral("<月"), 515, 80, 420, 375);
-    m_btnMonth[1] = makeButton(QStringLiteral("btnMonth_1"), QStringLiteral("月>"), 2085, 80, 420, 375);
-    m_btnYear[1] = makeButton(QStringLiteral("btnYear_1"), QStringLiteral("年>"), 2490, 80, 420, 375);
+    m_btnMonth[0] =
+        makeButton(QStringLiteral("btnMonth_0"), QStringLiteral("<月"), 515, 80, 420, 375);
+    m_btnMonth[1] =
+        makeButton(QStringLiteral("btnMonth_1"), QStringLiteral("月>"), 2085, 80, 420, 375);
+    m_btnYear[1] =
+        makeButton(QStringLiteral("btnYear_1"), QStringLiteral("年>"), 2490, 80, 420, 375);
 
     m_lblDate = new QLabel(this);
     m_lblDate->setObjectName(QStringLiteral("lblDate"));
@@ -264,8 +261,10 @@ frmCal::frmCal(CtrForms* dialogs, QWidget* owner)
     m_picDown->setEnabled(false);
     m_picDown->hide();
 
-    m_cmdCancel = makeButton(QStringLiteral("cmdCancel"), QStringLiteral("クリア"), 150, 3240, 1110, 370);
-    m_cmdClose = makeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 1755, 3240, 1110, 370);
+    m_cmdCancel =
+        makeButton(QStringLiteral("cmdCancel"), QStringLiteral("クリア"), 150, 3240, 1110, 370);
+    m_cmdClose =
+        makeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 1755, 3240, 1110, 370);
 
     connect(m_btnMonth[0], &QPushButton::clicked, this, &frmCal::monthBack);
     connect(m_btnMonth[1], &QPushButton::clicked, this, &frmCal::monthForward);
@@ -288,10 +287,7 @@ void frmCal::SetAccountingYear(int32_t fromYmd, int32_t toYmd)
     g_nendoTo = toYmd;
 }
 
-void frmCal::SetTodayProvider(std::function<QDate()> provider)
-{
-    g_today = std::move(provider);
-}
+void frmCal::SetTodayProvider(std::function<QDate()> provider) { g_today = std::move(provider); }
 
 void frmCal::ProDate(int32_t ymd)
 {
@@ -304,10 +300,7 @@ void frmCal::ProDate(int32_t ymd)
     if (m_loaded) drawMonth();
 }
 
-void frmCal::ProWinTitle(const QString& title)
-{
-    m_winTitle = title;
-}
+void frmCal::ProWinTitle(const QString& title) { m_winTitle = title; }
 
 void frmCal::showEvent(QShowEvent* event)
 {
@@ -356,21 +349,23 @@ bool frmCal::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            handleKey(key);
-            return true;
-        default: break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                handleKey(key);
+                return true;
+            default:
+                break;
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
         for (QPushButton* b : {m_btnYear[0], m_btnYear[1], m_btnMonth[0], m_btnMonth[1]}) {
             if (watched == b) {
                 // After the click has run, the grid takes the focus back for the arrow keys.
-                QMetaObject::invokeMethod(this, [this] { m_picCalender->setFocus(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { m_picCalender->setFocus(); }, Qt::QueuedConnection);
             }
         }
     }
@@ -390,22 +385,17 @@ void frmCal::drawMonth()
     m_picCalender->update();
 }
 
-double frmCal::gridWidthTwips() const
-{
-    return m_picCalender->width() * ui::twipsPerPixel();
-}
+double frmCal::gridWidthTwips() const { return m_picCalender->width() * ui::twipsPerPixel(); }
 
-double frmCal::gridHeightTwips() const
-{
-    return m_picCalender->height() * ui::twipsPerPixel();
-}
+double frmCal::gridHeightTwips() const { return m_picCalender->height() * ui::twipsPerPixel(); }
 
 void frmCal::hitTest(double x, double y)
 {
     const double w = gridWidthTwips();
     const double h = gridHeightTwips();
     if (x < 0 || x > w || y < 0 || y > h) return;
-    const int cell = static_cast<int>(std::trunc(y / (h / 6))) * 7 + static_cast<int>(std::trunc(x / (w / 7))) + 1;
+    const int cell = static_cast<int>(std::trunc(y / (h / 6))) * 7 +
+                     static_cast<int>(std::trunc(x / (w / 7))) + 1;
     if (cell < 1 || cell > 42 || m_cells[cell - 1] == 0) return;
     moveHighlight(m_cells[cell - 1]);
 }
@@ -423,8 +413,10 @@ void frmCal::moveHighlight(int day)
         const QDate date(m_year, m_month, day);
         const QDate first(m_year, m_month, 1);
         const double left = (w / 7) * (weekdayOf(date) - 1) + (w / 7 - boxW) / 2;
-        const double top = std::trunc((weekdayOf(first) + day - 2) / 7.0) * (h / 6) + (h / 6 - boxH) / 2;
-        m_picDown->move(static_cast<int>(std::lround(left / tpp)), static_cast<int>(std::lround(top / tpp)));
+        const double top =
+            std::trunc((weekdayOf(first) + day - 2) / 7.0) * (h / 6) + (h / 6 - boxH) / 2;
+        m_picDown->move(static_cast<int>(std::lround(left / tpp)),
+                        static_cast<int>(std::lround(top / tpp)));
         const int16_t kind = basCalDay::FncHolidayKind(serialOf(date), 0);
         static_cast<CalHighlight*>(m_picDown)->setDay(day, kindColor(kind, Qt::black));
         m_picDown->show();
@@ -444,26 +436,34 @@ void frmCal::handleKey(int key)
     const QDate selected(m_year, m_month, m_day);
     const int weekday = selected.isValid() ? weekdayOf(selected) : 0;
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: pick(selectedYmd()); break;
-    case Qt::Key_Left:
-        if (weekday == 1) hitTest(gridWidthTwips() - 100, top - 100);
-        else hitTest(left - 100, top + 100);
-        break;
-    case Qt::Key_Up: hitTest(left + 10, top - 100); break;
-    case Qt::Key_Right:
-        if (weekday == 7) hitTest(100, top + boxH + 100);
-        else hitTest(left + boxW + 100, top + 100);
-        break;
-    case Qt::Key_Down: hitTest(left + 10, top + boxH + 100); break;
-    default: break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            pick(selectedYmd());
+            break;
+        case Qt::Key_Left:
+            if (weekday == 1)
+                hitTest(gridWidthTwips() - 100, top - 100);
+            else
+                hitTest(left - 100, top + 100);
+            break;
+        case Qt::Key_Up:
+            hitTest(left + 10, top - 100);
+            break;
+        case Qt::Key_Right:
+            if (weekday == 7)
+                hitTest(100, top + boxH + 100);
+            else
+                hitTest(left + boxW + 100, top + 100);
+            break;
+        case Qt::Key_Down:
+            hitTest(left + 10, top + boxH + 100);
+            break;
+        default:
+            break;
     }
 }
 
-int32_t frmCal::selectedYmd() const
-{
-    return ymdOf(m_year, m_month, m_day);
-}
+int32_t frmCal::selectedYmd() const { return ymdOf(m_year, m_month, m_day); }
 
 void frmCal::pick(int32_t date)
 {

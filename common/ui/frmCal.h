@@ -19,7 +19,8 @@ class CalMonthGrid;
 // ProWinTitle where it wants), shows the window modelessly, handles CalenderClick and lets go
 // of the window on ULoadForm. Controls are named as the user-facing design names them;
 // the button arrays are "btnYear_0", "btnYear_1", "btnMonth_0", "btnMonth_1".
-class frmCal : public QWidget {
+class frmCal : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -16,8 +16,8 @@ public:
     virtual void CalcNotify(QString& sMessage) = 0;
 };
 
-// Publishes news of the result of the number pad to every subscribed window but the source. One instance for the
-// life of the application: BaseNotify().
+// Publishes news of the result of the number pad to every subscribed window but the source. One
+// instance for the life of the application: BaseNotify().
 class BaseNotifyClass : public NotifyHub<CalcSubscriber>
 {
 public:

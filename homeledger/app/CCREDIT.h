@@ -16,8 +16,8 @@ public:
     virtual void CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino) = 0;
 };
 
-// Publishes news of credit cards (クレジットカード) to every subscribed window but the source. One instance for the
-// life of the application: CCREDIT().
+// Publishes news of credit cards (クレジットカード) to every subscribed window but the source. One
+// instance for the life of the application: CCREDIT().
 class CCREDITClass : public NotifyHub<CreditSubscriber>
 {
 public:

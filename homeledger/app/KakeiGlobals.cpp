@@ -1,7 +1,6 @@
 #include "homeledger/app/KakeiGlobals.h"
 
 #include "common/print/frmPrCancel.h"
-
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/basFileIO.h"
@@ -49,9 +48,6 @@ common::CtrForms& DlgForms()
     return forms;
 }
 
-QString NendoIniPath()
-{
-    return KakeiFolder.trimmed() + QStringLiteral("nendo.ini");
-}
+QString NendoIniPath() { return KakeiFolder.trimmed() + QStringLiteral("nendo.ini"); }
 
 }  // namespace homeledger

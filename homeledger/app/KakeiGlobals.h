@@ -19,15 +19,15 @@ namespace homeledger {
 class frmMain;
 class frmKakeiSel;
 
-extern QString AppPath;        // install folder, ending with "/"
-extern QString ComPath;        // sub-folder names of "DirName.ini", each ending with "/"
+extern QString AppPath;  // install folder, ending with "/"
+extern QString ComPath;  // sub-folder names of "DirName.ini", each ending with "/"
 extern QString KakeiPath;
 extern QString OrbPath;
 extern QString RyoriPath;
 extern QString KakeiIniPath;   // data root + kakeiPath + "kakei.ini"
 extern QString SuitouIniPath;  // open ledger's "suitou.ini"
 extern QString HelpFilePath;
-extern int16_t GridCharUnit;   // twips per character unit of the statement grids (90)
+extern int16_t GridCharUnit;  // twips per character unit of the statement grids (90)
 
 // The open ledger (its row of the ledger list). The password itself is never held: only
 // whether the ledger has one.

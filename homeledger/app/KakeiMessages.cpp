@@ -6,11 +6,13 @@ namespace homeledger {
 
 QString msg::felicaQuestion()
 {
-    return QStringList{QStringLiteral("フェリカ対応機能が追加されました。"),
-                       QStringLiteral("フェリカ対応機能を使用するには、ソニー製の非接触型"),
-                       QStringLiteral("ICカードリーダー／ライター「PaSoRi（パソリ）」（別売）が必要です。"),
-                       QStringLiteral("フェリカ対応機能は、後からでも追加することができます。"),
-                       QString(), QStringLiteral("フェリカ機能を使用しますか？")}
+    return QStringList{
+               QStringLiteral("フェリカ対応機能が追加されました。"),
+               QStringLiteral("フェリカ対応機能を使用するには、ソニー製の非接触型"),
+               QStringLiteral("ICカードリーダー／ライター「PaSoRi（パソリ）」（別売）が必要です。"),
+               QStringLiteral("フェリカ対応機能は、後からでも追加することができます。"),
+               QString(),
+               QStringLiteral("フェリカ機能を使用しますか？")}
                .join(QStringLiteral("\r\n")) +
            QStringLiteral("\r\n\r\n");
 }

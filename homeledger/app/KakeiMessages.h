@@ -18,12 +18,13 @@ inline const QString kKakeiboOpenFailed =
 inline const QString kSelectToOpen = QStringLiteral("オープンする家計簿を選択してください。");
 inline const QString kSelectToSet = QStringLiteral("設定する家計簿を選択してください。");
 inline const QString kRegisterFirst = QStringLiteral("家計簿を新規登録してください。");
-inline const QString kKidouNeedsLedger = QStringLiteral(
-    "家計簿を１つでも作成していないと、このチェックをはずすことができません");
+inline const QString kKidouNeedsLedger =
+    QStringLiteral("家計簿を１つでも作成していないと、このチェックをはずすことができません");
 inline const QString kNewLedgerLine = QStringLiteral("<<新規家計簿作成>>");
 // A job of another program that would close or replace the open ledger's files.
 inline const QString kJobWhileOpen = QStringLiteral(
-    "家計簿が開いているため、この処理は実行できません。\r\n家計簿を終了してから、もう一度実行してください。");
+    "家計簿が開いているため、この処理は実行できません。\r\n家計簿を終了してから、もう一度実行してく"
+    "ださい。");
 QString felicaQuestion();
 // The other-year dialog could not open the chosen year; the year open before stays.
 inline QString yearOpenFailed(int year)
@@ -33,8 +34,7 @@ inline QString yearOpenFailed(int year)
 }
 }  // namespace msg
 
-int16_t FncMsgBox(const QString& prompt,
-                  int32_t buttons = common::basModalShow::vbOKOnly,
+int16_t FncMsgBox(const QString& prompt, int32_t buttons = common::basModalShow::vbOKOnly,
                   const QString& title = QString());
 
 }  // namespace homeledger

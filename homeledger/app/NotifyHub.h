@@ -25,7 +25,8 @@ public:
         for (const Entry& e : m_entries) {
             if (e.key == key) return;
         }
-        m_entries.push_back({key, subscriber, QPointer<QObject>(dynamic_cast<QObject*>(subscriber))});
+        m_entries.push_back(
+            {key, subscriber, QPointer<QObject>(dynamic_cast<QObject*>(subscriber))});
     }
     // Removes the first subscriber whose Keyget equals sKey; nothing when none.
     void Remove(const QString& sKey)
@@ -52,7 +53,8 @@ protected:
     }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         QString key;
         Subscriber* subscriber;
         QPointer<QObject> alive;

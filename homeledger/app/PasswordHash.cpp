@@ -48,10 +48,7 @@ QString FncHashPassword(const QString& password)
            '$' + QString::fromLatin1(hash.toBase64());
 }
 
-bool FncIsHashed(const QString& stored)
-{
-    return stored.startsWith(kPrefix);
-}
+bool FncIsHashed(const QString& stored) { return stored.startsWith(kPrefix); }
 
 bool FncVerifyPassword(const QString& typed, const QString& stored)
 {

@@ -4,11 +4,11 @@
 #include <QSaveFile>
 #include <QStringList>
 
-#include "common/db/basAutoBack.h"
 #include "common/db/DbMessage.h"
+#include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
-#include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -27,20 +27,19 @@ QStringList ledgerFolders()
     return names;
 }
 
-QString quoted(const QString& text)
-{
-    return '"' + text + '"';
-}
+QString quoted(const QString& text) { return '"' + text + '"'; }
 
 // The repair and backup messages go through the application's message box, so they carry its
 // title and hold the modal-busy flag like every other message.
 void routeMessages()
 {
-    common::setDbMessageHandler([](const QString& title, const QString& text, common::DbMessageIcon icon) {
-        homeledger::FncMsgBox(text, int32_t(
-                  icon == common::DbMessageIcon::Information ? common::basModalShow::vbInformation
-                                                             : common::basModalShow::vbOKOnly),
-                  title);
+    common::setDbMessageHandler([](const QString& title, const QString& text,
+                                   common::DbMessageIcon icon) {
+        homeledger::FncMsgBox(
+            text,
+            int32_t(icon == common::DbMessageIcon::Information ? common::basModalShow::vbInformation
+                                                               : common::basModalShow::vbOKOnly),
+            title);
     });
 }
 
@@ -55,7 +54,8 @@ bool FncBackupStart()
 {
     routeMessages();
     if (common::basRegist::FncGetOperateFlg(DataRootPath, kAppKey) == 1) {
-        if (!common::basAutoBack::FncRepairFolder(DataRootPath, KakeiPath, QString(), 1)) return false;
+        if (!common::basAutoBack::FncRepairFolder(DataRootPath, KakeiPath, QString(), 1))
+            return false;
         for (const QString& sub : ledgerFolders()) {
             if (!common::basAutoBack::FncRepairFolder(DataRootPath, KakeiPath, sub + "/", 1)) {
                 return false;
@@ -66,10 +66,7 @@ bool FncBackupStart()
     return true;
 }
 
-void SubMarkRunning()
-{
-    common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 1);
-}
+void SubMarkRunning() { common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 1); }
 
 bool SubBackupEnd()
 {
@@ -139,9 +136,10 @@ bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder
     }
 
     QStringList lines;
-    lines << QStringList{quoted("年"), quoted("月"), quoted("日"), quoted("費目の名前"), quoted("金額"),
-                         quoted("口座名"), quoted("クレジット名"), quoted("購入量"), quoted("単位"),
-                         quoted("容器包装名"), quoted("容器包装数量"), quoted("備考")}
+    lines << QStringList{quoted("年"),           quoted("月"),           quoted("日"),
+                         quoted("費目の名前"),   quoted("金額"),         quoted("口座名"),
+                         quoted("クレジット名"), quoted("購入量"),       quoted("単位"),
+                         quoted("容器包装名"),   quoted("容器包装数量"), quoted("備考")}
                  .join(',');
     bool ok = true;
     const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuitou::kTable,
@@ -155,12 +153,18 @@ bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder
             const int yy = row.SuitouDate / 10000;
             const int mm = (row.SuitouDate / 100) % 100;
             const int dd = row.SuitouDate % 100;
-            lines << QStringList{quoted(QString::number(yy)), quoted(QString::number(mm)),
-                                 quoted(QString::number(dd)), quoted(FncCsvText(row.HimokuNm)),
-                                 quoted(QString::number(row.Price)), quoted(FncCsvText(row.KouzaNm)),
-                                 quoted(FncCsvText(row.CreditNm)), quoted(QString::number(row.HmkBunryo)),
-                                 quoted(row.HmkTaniNm), quoted(row.PackNm),
-                                 QString::number(row.PackBunryo), quoted(FncCsvText(row.SMemo))}
+            lines << QStringList{quoted(QString::number(yy)),
+                                 quoted(QString::number(mm)),
+                                 quoted(QString::number(dd)),
+                                 quoted(FncCsvText(row.HimokuNm)),
+                                 quoted(QString::number(row.Price)),
+                                 quoted(FncCsvText(row.KouzaNm)),
+                                 quoted(FncCsvText(row.CreditNm)),
+                                 quoted(QString::number(row.HmkBunryo)),
+                                 quoted(row.HmkTaniNm),
+                                 quoted(row.PackNm),
+                                 QString::number(row.PackBunryo),
+                                 quoted(FncCsvText(row.SMemo))}
                          .join(',');
         } while (basIOSuitou::FncSuitouNext(h));
         DbKakeiData->RcClose(h);

@@ -24,12 +24,13 @@ bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder
 QString FncCsvText(const QString& text);
 
 // One exported row.
-struct CsvRecord {
+struct CsvRecord
+{
     int32_t SuitouDate = 0;
     QString HimokuNm;
     int32_t Price = 0;
-    QString KouzaNm;    // the account's name when the row has an account and no card
-    QString CreditNm;   // the card's name when the row has a card
+    QString KouzaNm;   // the account's name when the row has an account and no card
+    QString CreditNm;  // the card's name when the row has a card
     int32_t HmkBunryo = 0;
     QString HmkTaniNm;
     QString PackNm;

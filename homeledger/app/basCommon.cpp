@@ -11,7 +11,8 @@ void qsortRecs(std::vector<Rec>& v, int lower, int upper)
     if (lower < 0 || upper >= int(v.size())) return;
     if (lower >= upper) return;
     if (upper == lower + 1) {
-        if (v[size_t(upper)].Key < v[size_t(lower)].Key) std::swap(v[size_t(lower)], v[size_t(upper)]);
+        if (v[size_t(upper)].Key < v[size_t(lower)].Key)
+            std::swap(v[size_t(lower)], v[size_t(upper)]);
         return;
     }
     const int mid = platform::vb::CInt((lower + upper) / 2.0);

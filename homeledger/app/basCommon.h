@@ -9,13 +9,15 @@
 // upper inclusive, in the same (unstable) way, so equal keys end in the order they always did.
 namespace homeledger::basCommon {
 
-struct IntSortRec {
+struct IntSortRec
+{
     int16_t Key = 0;
     QString Text;
     int16_t Index = 0;
 };
 
-struct LongSortRec {
+struct LongSortRec
+{
     int32_t Key = 0;
     int16_t Index = 0;
 };

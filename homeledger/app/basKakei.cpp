@@ -26,8 +26,8 @@ namespace {
 bool readLedger(const QString& condition)
 {
     if (!DbKakeibo) return false;
-    const int16_t h = DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable,
-                                        "WHERE " + condition);
+    const int16_t h =
+        DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + condition);
     if (h <= 0) return false;
     basIOKankyou::SubKankyouFirst(h);
     DbKakeibo->RcClose(h);
@@ -65,8 +65,8 @@ bool FncReadKakeiboSet(int16_t kakeiCd)
     KakeiCd = KankyouRec.KakeiCd;
     KakeiNm = KankyouRec.KakeiNm;
     KakeiPassFlg = KankyouRec.PasswordFlg;
-    KakeiFolder = platform::paths::withSlash(DataRootPath + KakeiPath + "kakeibo" +
-                                             QString::number(kakeiCd));
+    KakeiFolder =
+        platform::paths::withSlash(DataRootPath + KakeiPath + "kakeibo" + QString::number(kakeiCd));
     return true;
 }
 
@@ -183,8 +183,10 @@ bool SubJidouKinyu(int32_t fromDate)
     const int d = dayOf(y, m);
     QDate date = DateSerial(y, m, d);
     if (date < from) {
-        if (m == from.month()) ++m;
-        else ++y;
+        if (m == from.month())
+            ++m;
+        else
+            ++y;
         date = DateSerial(y, m, d);
         if (m > 12) {
             m -= 12;
@@ -200,8 +202,8 @@ bool SubJidouKinyu(int32_t fromDate)
         int32_t posted = platform::vb::toYmd(date);
         uint8_t syurui = 1;
         if (JidouRec.HmkType == 2) {
-            posted = platform::vb::toYmd(platform::vb::dateFromSerial(
-                kakeibo::FncBankDay(int16_t(date.year()), int16_t(date.month()), int16_t(date.day()), 0)));
+            posted = platform::vb::toYmd(platform::vb::dateFromSerial(kakeibo::FncBankDay(
+                int16_t(date.year()), int16_t(date.month()), int16_t(date.day()), 0)));
             syurui = (JidouRec.HmkSeqCd == 5 || JidouRec.HmkSeqCd == 6) ? 3 : 2;
         } else if (JidouRec.BankCd != 0) {
             const int16_t direction = JidouRec.HmkType == 1 ? 0 : 1;

@@ -35,10 +35,7 @@ int32_t dayAfter(int32_t ymd)
 }
 
 // Days of month (rolled over like DateSerial: month 13 is January of the next year).
-int monthLength(int year, int month)
-{
-    return vb::DateSerial(year, month + 1, 0).day();
-}
+int monthLength(int year, int month) { return vb::DateSerial(year, month + 1, 0).day(); }
 
 void nextMonth(int& year, int& month)
 {
@@ -122,16 +119,13 @@ void SubKikanFromStart(KikanTable& tbl)
         k.KikanYear = int16_t(year);
         k.KikanMonth = int16_t(month);
         k.KikanStartDate = StartRec.KikanStartDate[size_t(n - 1)];
-        k.KikanEndDate = n < 12 ? dayBefore(StartRec.KikanStartDate[size_t(n)])
-                                : FncNendoLastDay(startDate);
+        k.KikanEndDate =
+            n < 12 ? dayBefore(StartRec.KikanStartDate[size_t(n)]) : FncNendoLastDay(startDate);
         nextMonth(year, month);
     }
 }
 
-void SubKikanClear(KikanTable& tbl)
-{
-    tbl.fill(KikanType{});
-}
+void SubKikanClear(KikanTable& tbl) { tbl.fill(KikanType{}); }
 
 void SubSetKikanTbl(const KikanTable& tbl)
 {
@@ -168,8 +162,8 @@ int32_t FncKikanDate(int16_t period, int16_t day, uint8_t mode)
     const KikanType& k = KikanTbl[size_t(period)];
     int year = basKakeiDate::FncGetYear(k.KikanStartDate);
     int month = basKakeiDate::FncGetMonth(k.KikanStartDate);
-    const int lastYm = basKakeiDate::FncGetYear(k.KikanEndDate) * 100 +
-                       basKakeiDate::FncGetMonth(k.KikanEndDate);
+    const int lastYm =
+        basKakeiDate::FncGetYear(k.KikanEndDate) * 100 + basKakeiDate::FncGetMonth(k.KikanEndDate);
     if (year > 0 && day >= 1) {
         for (int guard = 0; year * 100 + month <= lastYm && guard < 24; ++guard) {
             if (day <= monthLength(year, month)) {
@@ -192,8 +186,7 @@ int16_t FncKikanYear(int16_t period, int16_t month, int16_t day)
     for (const int y : years) {
         if (y == 0) continue;
         // A rolled-over date (31 April read as 1 May) is not the day that was asked for.
-        if (inside(k, ymdSerial(y, month, day)) && QDate::isValid(y, month, day))
-            return int16_t(y);
+        if (inside(k, ymdSerial(y, month, day)) && QDate::isValid(y, month, day)) return int16_t(y);
     }
     return 0;
 }

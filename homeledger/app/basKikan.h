@@ -14,11 +14,12 @@ namespace homeledger {
 using KikanTable = std::array<KikanType, 13>;
 
 // What a caller hands to frmSuitouKikanSet and takes back after it closed.
-struct KikanWorkType {
+struct KikanWorkType
+{
     KikanTable Tbl{};
     int16_t DataYear = 0;
-    int32_t FrDate = 0;   // first day of the accounting year, yyyymmdd
-    int32_t ToDate = 0;   // last day of the accounting year, yyyymmdd
+    int32_t FrDate = 0;  // first day of the accounting year, yyyymmdd
+    int32_t ToDate = 0;  // last day of the accounting year, yyyymmdd
 };
 
 extern KikanWorkType KikanWork;

@@ -71,9 +71,8 @@ bool runConversion(const QStringList& fields, bool restore)
             ok = g_convert(folder, numberField(fields, 2), numberField(fields, 4), 2);
         } else {
             bool kindOk = true;
-            const uint8_t kind = fields.size() > 3
-                                     ? platform::vb::CByte(platform::vb::Val(fields[3]), &kindOk)
-                                     : 0;
+            const uint8_t kind =
+                fields.size() > 3 ? platform::vb::CByte(platform::vb::Val(fields[3]), &kindOk) : 0;
             ok = kindOk && g_convert(folder, numberField(fields, 2), 0, kind);
         }
     }
@@ -88,20 +87,11 @@ bool FncLedgerInUse()
     return MainForm && MainForm->isLoaded();
 }
 
-void SubResetStartCheck()
-{
-    g_startChecked = false;
-}
+void SubResetStartCheck() { g_startChecked = false; }
 
-void SubSetConvertJob(ConvertJob job)
-{
-    g_convert = std::move(job);
-}
+void SubSetConvertJob(ConvertJob job) { g_convert = std::move(job); }
 
-void SubSetFelicaDataCheck(std::function<bool()> check)
-{
-    g_felicaCheck = std::move(check);
-}
+void SubSetFelicaDataCheck(std::function<bool()> check) { g_felicaCheck = std::move(check); }
 
 void SubSplitCommand(QStringList& fields, const QString& command, int16_t& count)
 {
@@ -167,8 +157,9 @@ bool FncKakeiboStart(const QString& command)
 
     // A job that closes or replaces the ledger's files waits until no ledger is open here.
     const QString code0 = command.section(',', 0, 0);
-    if (!command.isEmpty() && (code0 == QStringLiteral("14") || code0 == QStringLiteral("19") ||
-                               code0 == QStringLiteral("20")) &&
+    if (!command.isEmpty() &&
+        (code0 == QStringLiteral("14") || code0 == QStringLiteral("19") ||
+         code0 == QStringLiteral("20")) &&
         FncLedgerInUse()) {
         FncMsgBox(msg::kJobWhileOpen);
         return false;
@@ -232,11 +223,12 @@ bool FncKakeiboStart(const QString& command)
                 common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", "0", ini);
             }
         } else {
-            const int16_t answer = FncMsgBox(msg::felicaQuestion(),
-                                             common::basModalShow::vbYesNo |
-                                                 common::basModalShow::vbDefaultButton2,
-                                             msg::kAppTitle);
-            FelicaFlg = (answer == common::basModalShow::vbYes && g_felicaCheck && g_felicaCheck()) ? 1 : 0;
+            const int16_t answer =
+                FncMsgBox(msg::felicaQuestion(),
+                          common::basModalShow::vbYesNo | common::basModalShow::vbDefaultButton2,
+                          msg::kAppTitle);
+            FelicaFlg =
+                (answer == common::basModalShow::vbYes && g_felicaCheck && g_felicaCheck()) ? 1 : 0;
             common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", QString::number(FelicaFlg), ini);
             common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", ini);
         }

@@ -26,8 +26,8 @@ void SubResetStartCheck();
 
 // The take-over and restore of older data (folder, version, ledger code, kind), written by
 // the conversion; without one the jobs fail.
-using ConvertJob = std::function<bool(const QString& folder, int16_t version, int16_t kakeiCd,
-                                      uint8_t kind)>;
+using ConvertJob =
+    std::function<bool(const QString& folder, int16_t version, int16_t kakeiCd, uint8_t kind)>;
 void SubSetConvertJob(ConvertJob job);
 // The FeliCa data check (the FeliCa function's templates are present); false without one.
 void SubSetFelicaDataCheck(std::function<bool()> check);

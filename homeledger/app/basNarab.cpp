@@ -44,8 +44,12 @@ std::vector<KoumokuType>* defsOf(int16_t kind)
 
 void SubSetWindowNames(QStringList& names)
 {
-    names = {QString(), QStringLiteral("出納帳"), QStringLiteral("口座・通帳"),
-             QStringLiteral("給与明細票"), QStringLiteral("予算＆集計"), QStringLiteral("環境家計簿"),
+    names = {QString(),
+             QStringLiteral("出納帳"),
+             QStringLiteral("口座・通帳"),
+             QStringLiteral("給与明細票"),
+             QStringLiteral("予算＆集計"),
+             QStringLiteral("環境家計簿"),
              QStringLiteral("資産表")};
 }
 
@@ -58,14 +62,14 @@ QString FncWindowName(int16_t kind)
 
 void SubInitColumnDefs()
 {
-    SuitouKoumoku = {{kMonth, 1, 0, 2},   {kDate, 2, 0, 2},    {kHimoku, 3, 9, 20},
-                     {kIn, 4, 5, 10},     {kOut, 5, 5, 10},    {kPull, 6, 11, 10},
-                     {kCredit, 7, 8, 20}, {kBikou, 8, 8, 60},  {kBunryo, 9, 6, 6},
-                     {kTani, 10, 9, 10},  {kPack, 11, 9, 20},  {kPackNum, 12, 6, 6}};
-    KouzaKoumoku = {{kMonth, 1, 2, 2},   {kDate, 2, 2, 2},    {kHimoku, 3, 9, 20},
-                    {kIn, 4, 5, 10},     {kOut, 5, 5, 10},    {kKouza, 6, 8, 20},
-                    {kBikou, 7, 8, 60},  {kZan, 8, 14, 14},   {kPull, 9, 11, 10},
-                    {kBunryo, 10, 6, 6}, {kTani, 11, 9, 10},  {kPack, 12, 9, 20},
+    SuitouKoumoku = {{kMonth, 1, 0, 2},   {kDate, 2, 0, 2},   {kHimoku, 3, 9, 20},
+                     {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kPull, 6, 11, 10},
+                     {kCredit, 7, 8, 20}, {kBikou, 8, 8, 60}, {kBunryo, 9, 6, 6},
+                     {kTani, 10, 9, 10},  {kPack, 11, 9, 20}, {kPackNum, 12, 6, 6}};
+    KouzaKoumoku = {{kMonth, 1, 2, 2},   {kDate, 2, 2, 2},   {kHimoku, 3, 9, 20},
+                    {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kKouza, 6, 8, 20},
+                    {kBikou, 7, 8, 60},  {kZan, 8, 14, 14},  {kPull, 9, 11, 10},
+                    {kBunryo, 10, 6, 6}, {kTani, 11, 9, 10}, {kPack, 12, 9, 20},
                     {kPackNum, 13, 6, 6}};
 }
 
@@ -87,13 +91,17 @@ void SubDefaultColumns(int16_t kind, QStringList& titles, std::vector<int16_t>& 
     count = 0;
     QStringList order;
     if (kind == 1 && FelicaFlg == 0) {
-        order = {kMonth, kDate, kHimoku, kIn, kOut, kPull, kCredit, kBikou, kBunryo, kTani, kPack, kPackNum};
+        order = {kMonth,  kDate,  kHimoku, kIn,   kOut,  kPull,
+                 kCredit, kBikou, kBunryo, kTani, kPack, kPackNum};
     } else if (kind == 1 && FelicaFlg == 1) {
-        order = {kMonth, kDate, kHimoku, kIn, kOut, kCredit, kBikou, kPull, kBunryo, kTani, kPack, kPackNum};
+        order = {kMonth, kDate, kHimoku, kIn,   kOut,  kCredit,
+                 kBikou, kPull, kBunryo, kTani, kPack, kPackNum};
     } else if (kind == 2 && FelicaFlg == 0) {
-        order = {kMonth, kDate, kHimoku, kIn, kOut, kKouza, kBikou, kZan, kPull, kBunryo, kTani, kPack, kPackNum};
+        order = {kMonth, kDate, kHimoku, kIn,   kOut,  kKouza,  kBikou,
+                 kZan,   kPull, kBunryo, kTani, kPack, kPackNum};
     } else if (kind == 2 && FelicaFlg == 1) {
-        order = {kMonth, kDate, kKouza, kHimoku, kIn, kOut, kZan, kBikou, kPull, kBunryo, kTani, kPack, kPackNum};
+        order = {kMonth, kDate, kKouza,  kHimoku, kIn,   kOut,    kZan,
+                 kBikou, kPull, kBunryo, kTani,   kPack, kPackNum};
     }
     if (defsOf(kind) && defsOf(kind)->empty()) SubInitColumnDefs();
     for (const QString& t : order) {
@@ -139,11 +147,11 @@ void SubReadColumnOrder(int16_t kind)
     const QString section = FncWindowName(kind);
     ShownColWidths.clear();
     for (int n = 1; n <= count; ++n) {
-        const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(n), n,
-                                                   SuitouIniPath);
+        const int k =
+            common::basApi::FncGetIniInt(section, "順番" + QString::number(n), n, SuitouIniPath);
         const QString def = titles[n] + "," + QString::number(widths[size_t(n)]) + ":1";
-        QString item = common::basApi::FncGetIniStr(section, "項目" + QString::number(k), def,
-                                                    127, SuitouIniPath);
+        QString item = common::basApi::FncGetIniStr(section, "項目" + QString::number(k), def, 127,
+                                                    SuitouIniPath);
         QString title;
         int16_t width = 0;
         int16_t shown = 0;
@@ -162,15 +170,16 @@ int16_t FncDirList(const QString& folder, int16_t attr, QStringList& names)
 {
     names.clear();
     QDir dir(platform::paths::resolve(folder));
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDir::Unsorted);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& fi : entries) {
         // Attribute bits as the file system would give them: 1 read-only, 2 hidden,
         // 16 directory, 32 archive (plain files).
         int a = 0;
-        if (fi.isDir()) a |= 16;
-        else a |= 32;
+        if (fi.isDir())
+            a |= 16;
+        else
+            a |= 32;
         if (fi.fileName().startsWith('.')) a |= 2;
         if (!fi.isWritable()) a |= 1;
         if (a == attr) names << fi.fileName();

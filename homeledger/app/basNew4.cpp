@@ -39,7 +39,10 @@ void SubSetSuitouDisp(const QString& v) { put(SuitouIniPath, kSuitou, "表示", 
 QString FncGetSuitouDisp() { return get(SuitouIniPath, kSuitou, "表示", "0"); }
 void SubSetInputMode(const QString& v) { put(SuitouIniPath, kSuitou, "入力モード", v); }
 QString FncGetInputMode() { return get(SuitouIniPath, kSuitou, "入力モード", "1"); }
-void SubSaveAssistSort(uint8_t v) { put(SuitouIniPath, "クイック入力", "ソート", QString::number(v)); }
+void SubSaveAssistSort(uint8_t v)
+{
+    put(SuitouIniPath, "クイック入力", "ソート", QString::number(v));
+}
 QString FncGetAssistSort() { return get(SuitouIniPath, "クイック入力", "ソート", "0"); }
 
 QString FncKikanOutText(const QString& year, int16_t mode)
@@ -54,13 +57,16 @@ QString FncKikanOutText(const QString& year, int16_t mode)
         shown = y + 1;
         const QString two = QString::number(y).right(2);
         hint = platform::paths::fileExists(KakeiFolder + "Start" + two + ".dat")
-                   ? QStringLiteral("それ以前の年度の記入を行う場合は[設定]の[他年度呼出し]を行ってください。")
+                   ? QStringLiteral(
+                         "それ以前の年度の記入を行う場合は[設定]の[他年度呼出し]を行ってください。")
                    : QStringLiteral("それ以前のデータは見つかりません。");
     } else {
         shown = y - 1;
-        hint = QStringLiteral("それ以降の年度の記入を行う場合は[設定]の[他年度呼出し]を処理を行ってください。") +
-               QChar(10) + QString::number(y) +
-               QStringLiteral("年度データが無い場合は[設定]の[次年度繰越し]を行ってください。");
+        hint =
+            QStringLiteral(
+                "それ以降の年度の記入を行う場合は[設定]の[他年度呼出し]を処理を行ってください。") +
+            QChar(10) + QString::number(y) +
+            QStringLiteral("年度データが無い場合は[設定]の[次年度繰越し]を行ってください。");
     }
     return QString::number(shown) + QStringLiteral("年度データの記入期間は") + period +
            QStringLiteral("までです。") + QChar(10) + QChar(10) + hint;

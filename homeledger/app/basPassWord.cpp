@@ -17,8 +17,8 @@ int16_t g_passState = 0;
 bool readRow(const QString& condition)
 {
     if (!DbKakeibo) return false;
-    const int16_t h = DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable,
-                                        "WHERE " + condition);
+    const int16_t h =
+        DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + condition);
     if (h <= 0) return false;
     basIOKankyou::SubKankyouFirst(h);
     DbKakeibo->RcClose(h);
@@ -38,15 +38,9 @@ void rewriteHashed(int16_t kakeiCd, const QString& plain)
 }
 }  // namespace
 
-int16_t FncGetPassState()
-{
-    return g_passState;
-}
+int16_t FncGetPassState() { return g_passState; }
 
-void SubSetPassState(int16_t state)
-{
-    g_passState = state;
-}
+void SubSetPassState(int16_t state) { g_passState = state; }
 
 int16_t FncKakeiPassCheck(int16_t mode, int16_t code, QWidget* owner)
 {
@@ -88,7 +82,8 @@ int16_t FncKakeiPassCheck(int16_t mode, int16_t code, QWidget* owner)
 bool FncHashStoredPasswords()
 {
     if (!DbKakeibo) return false;
-    struct Plain {
+    struct Plain
+    {
         int16_t code;
         QString text;
     };
@@ -114,9 +109,9 @@ bool FncHashStoredPasswords()
             ok = false;
             continue;
         }
-        ok = DbKakeibo->DbUpdate(basIOKankyou::kTable,
-                                 "KakeiPass='" + hashed + "'",
-                                 "KakeiCd=" + QString::number(p.code)) && ok;
+        ok = DbKakeibo->DbUpdate(basIOKankyou::kTable, "KakeiPass='" + hashed + "'",
+                                 "KakeiCd=" + QString::number(p.code)) &&
+             ok;
     }
     return ok;
 }

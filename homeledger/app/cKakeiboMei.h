@@ -16,14 +16,15 @@ public:
     virtual void KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino) = 0;
 };
 
-// Publishes news of the ledger list (家計簿設定) to every subscribed window but the source. One instance for the
-// life of the application: cKakeiboMei().
+// Publishes news of the ledger list (家計簿設定) to every subscribed window but the source. One
+// instance for the life of the application: cKakeiboMei().
 class cKakeiboMeiClass : public NotifyHub<KakeiboMeiSubscriber>
 {
 public:
     void Notify(const QString& sSource, QString& sMessage, int16_t& Code, int16_t& syorino)
     {
-        each(sSource, [&](KakeiboMeiSubscriber* s) { s->KakeiboMeiNotify(sMessage, Code, syorino); });
+        each(sSource,
+             [&](KakeiboMeiSubscriber* s) { s->KakeiboMeiNotify(sMessage, Code, syorino); });
     }
 };
 

@@ -21,7 +21,8 @@ public:
 class cKouzaClass : public NotifyHub<KouzaSubscriber>
 {
 public:
-    void Notify(const QString& sSource, QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)
+    void Notify(const QString& sSource, QString& sMessage, int16_t& Code, int16_t& syorino,
+                int16_t& Opt)
     {
         each(sSource, [&](KouzaSubscriber* s) { s->KouzaNotify(sMessage, Code, syorino, Opt); });
     }

@@ -16,8 +16,8 @@ public:
     virtual void SuitouDialogNotify(int16_t& pShoriNo) = 0;
 };
 
-// Publishes news of the card-style entry dialog to every subscribed window but the source. One instance for the
-// life of the application: cSuitouDialog().
+// Publishes news of the card-style entry dialog to every subscribed window but the source. One
+// instance for the life of the application: cSuitouDialog().
 class cSuitouDialogClass : public NotifyHub<SuitouDialogSubscriber>
 {
 public:

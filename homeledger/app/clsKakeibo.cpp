@@ -96,10 +96,7 @@ void clsKakeibo::ConvertStart(const QString& pCommand)
     emit ConvertEnd(ok, QString());
 }
 
-void clsKakeibo::onMainUnloaded()
-{
-    emit KakeiboEnd(true, QString());
-}
+void clsKakeibo::onMainUnloaded() { emit KakeiboEnd(true, QString()); }
 
 void clsKakeibo::onSelectNotify(const QString& text)
 {

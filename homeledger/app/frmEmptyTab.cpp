@@ -21,10 +21,7 @@ frmEmptyTab::frmEmptyTab(const QString& formName, const QString& caption, QWidge
     layout->addWidget(label);
 }
 
-frmEmptyTab::~frmEmptyTab()
-{
-    TabForms().Remove(objectName());
-}
+frmEmptyTab::~frmEmptyTab() { TabForms().Remove(objectName()); }
 
 void frmEmptyTab::FrmUnLoad(int16_t& pCancel)
 {

@@ -47,10 +47,7 @@ void frmKakeiSel::SetNaviStarter(std::function<void(QWidget*)> starter)
     naviStarter() = std::move(starter);
 }
 
-std::function<void(QWidget*)> frmKakeiSel::NaviStarter()
-{
-    return naviStarter();
-}
+std::function<void(QWidget*)> frmKakeiSel::NaviStarter() { return naviStarter(); }
 
 frmKakeiSel::frmKakeiSel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -69,7 +66,8 @@ frmKakeiSel::frmKakeiSel(QWidget* parent)
     fra->setObjectName(QStringLiteral("fra"));
     const char* captions[4] = {"オープン", "初期設定", "新規作成", "家計簿終了"};
     for (int i = 0; i < 4; ++i) {
-        btn[i] = new QPushButton(QString::fromUtf8(captions[i]), i < 2 ? static_cast<QWidget*>(fra) : this);
+        btn[i] = new QPushButton(QString::fromUtf8(captions[i]),
+                                 i < 2 ? static_cast<QWidget*>(fra) : this);
         btn[i]->setObjectName(QStringLiteral("btn_%1").arg(i));
         btn[i]->setAutoDefault(false);
         connect(btn[i], &QPushButton::clicked, this, [this, i] { BtnClick(int16_t(i)); });
@@ -108,7 +106,8 @@ void frmKakeiSel::Load()
     lstKName->clear();
     int selected = -1;
     if (DbKakeibo) {
-        const int16_t h = DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
+        const int16_t h =
+            DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
         if (h > 0) {
             basIOKankyou::SubKankyouFirst(h);
             do {
@@ -196,47 +195,51 @@ void frmKakeiSel::BtnClick(int16_t index)
 {
     Load();
     const bool hasSelection = lstKName->currentItem() && lstKName->currentRow() >= 0;
-    const int16_t code = hasSelection ? int16_t(lstKName->currentItem()->data(Qt::UserRole).toInt()) : 0;
+    const int16_t code =
+        hasSelection ? int16_t(lstKName->currentItem()->data(Qt::UserRole).toInt()) : 0;
     basFileIO::SubCloseKakeiData();
     basFileIO::SubCloseKakeiset();
     if (index == 1 && hasSelection && code == -1) index = 2;
     switch (index) {
-    case 0:
-    case 1: {
-        if (!hasSelection) {
-            FncMsgBox(lstKName->count() > 0 ? (index == 0 ? msg::kSelectToOpen : msg::kSelectToSet)
-                                            : msg::kRegisterFirst);
+        case 0:
+        case 1: {
+            if (!hasSelection) {
+                FncMsgBox(lstKName->count() > 0
+                              ? (index == 0 ? msg::kSelectToOpen : msg::kSelectToSet)
+                              : msg::kRegisterFirst);
+                return;
+            }
+            if (index == 0 && code == -1) return;
+            if (basPassWord::FncKakeiPassCheck(1, code, this) == 1) {
+                if (index == 0 && !isVisible()) m_endFlg = 1;
+                show();
+                return;
+            }
+            if (index == 0) {
+                int16_t opened = code;
+                basKakei::SubOpenKakeibo(opened);
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                Unload();
+                if (MainForm) MainForm->BtnMenuClick(0);
+                QApplication::restoreOverrideCursor();
+            } else {
+                basFileIO::SubCloseKakeiData();
+                if (syokiOpener()) syokiOpener()(code, this);
+            }
             return;
         }
-        if (index == 0 && code == -1) return;
-        if (basPassWord::FncKakeiPassCheck(1, code, this) == 1) {
-            if (index == 0 && !isVisible()) m_endFlg = 1;
-            show();
+        case 2:
+            if (naviStarter())
+                naviStarter()(this);
+            else
+                show();
             return;
-        }
-        if (index == 0) {
-            int16_t opened = code;
-            basKakei::SubOpenKakeibo(opened);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+        case 3:
+            m_endFlg = 1;
             Unload();
-            if (MainForm) MainForm->BtnMenuClick(0);
-            QApplication::restoreOverrideCursor();
-        } else {
-            basFileIO::SubCloseKakeiData();
-            if (syokiOpener()) syokiOpener()(code, this);
-        }
-        return;
-    }
-    case 2:
-        if (naviStarter()) naviStarter()(this);
-        else show();
-        return;
-    case 3:
-        m_endFlg = 1;
-        Unload();
-        return;
-    default:
-        return;
+            return;
+        default:
+            return;
     }
 }
 
@@ -258,38 +261,38 @@ void frmKakeiSel::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& sy
         return -1;
     };
     switch (syorino) {
-    case 2: {
-        auto* item = new QListWidgetItem(sMessage);
-        item->setData(Qt::UserRole, int(Code));
-        lstKName->insertItem(std::max(0, lstKName->count() - 1), item);
-        break;
-    }
-    case 3: {
-        const int r = rowOf(Code);
-        if (r >= 0) {
-            lstKName->item(r)->setText(sMessage);
-            lstKName->setCurrentRow(r);
+        case 2: {
+            auto* item = new QListWidgetItem(sMessage);
+            item->setData(Qt::UserRole, int(Code));
+            lstKName->insertItem(std::max(0, lstKName->count() - 1), item);
+            break;
         }
-        break;
-    }
-    case 4: {
-        const int r = Code == 0 ? 0 : rowOf(Code);
-        if (r >= 0 && r < lstKName->count()) lstKName->setCurrentRow(r);
-        if (isVisible()) {
-            raise();
-            activateWindow();
-        } else {
-            if (Code != 0) {
-                BtnClick(0);
-            } else {
-                BtnClick(3);
+        case 3: {
+            const int r = rowOf(Code);
+            if (r >= 0) {
+                lstKName->item(r)->setText(sMessage);
+                lstKName->setCurrentRow(r);
             }
-            if (m_loaded) Unload();
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        case 4: {
+            const int r = Code == 0 ? 0 : rowOf(Code);
+            if (r >= 0 && r < lstKName->count()) lstKName->setCurrentRow(r);
+            if (isVisible()) {
+                raise();
+                activateWindow();
+            } else {
+                if (Code != 0) {
+                    BtnClick(0);
+                } else {
+                    BtnClick(3);
+                }
+                if (m_loaded) Unload();
+            }
+            break;
+        }
+        default:
+            break;
     }
 }
 

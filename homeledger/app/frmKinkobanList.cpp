@@ -14,10 +14,7 @@ namespace homeledger {
 
 namespace {
 // The register's kinds in basOrb's numbering.
-int16_t orbKind(int16_t syurui)
-{
-    return syurui == 0 ? 3 : 4;
-}
+int16_t orbKind(int16_t syurui) { return syurui == 0 ? 3 : 4; }
 QString tableOf(int16_t syurui)
 {
     return syurui == 0 ? QStringLiteral("預金メイン") : QStringLiteral("カードメイン");
@@ -58,10 +55,7 @@ frmKinkobanList::~frmKinkobanList()
     m_receiver = nullptr;
 }
 
-void frmKinkobanList::ProSyurui(int16_t kind)
-{
-    m_kind = kind;
-}
+void frmKinkobanList::ProSyurui(int16_t kind) { m_kind = kind; }
 
 int32_t frmKinkobanList::FncBalanceYen(int32_t balance, uint8_t unit)
 {
@@ -88,7 +82,8 @@ void frmKinkobanList::fill()
 {
     List->clear();
     if (m_kind != 0 && m_kind != 1) return;
-    lblTitle->setText(m_kind == 0 ? QStringLiteral("[預金]データ") : QStringLiteral("[カード]データ"));
+    lblTitle->setText(m_kind == 0 ? QStringLiteral("[預金]データ")
+                                  : QStringLiteral("[カード]データ"));
     img[m_kind]->show();
     const int16_t kind = orbKind(m_kind);
     common::basOrb::FncOrbDbOpen(kind);
@@ -127,8 +122,9 @@ void frmKinkobanList::onItemClicked()
     common::basOrb::FncOrbDbOpen(kind);
     common::clsDBIO* db = common::basOrb::FncOrbDb(kind);
     if (db) {
-        const int16_t h = db->RcOpen("SELECT *", "FROM " + tableOf(m_kind),
-                                     "WHERE RecSeqCd=" + QString::number(item->data(Qt::UserRole).toInt()));
+        const int16_t h =
+            db->RcOpen("SELECT *", "FROM " + tableOf(m_kind),
+                       "WHERE RecSeqCd=" + QString::number(item->data(Qt::UserRole).toInt()));
         if (h > 0 && m_receiver) {
             if (m_kind == 0) {
                 common::basOrb::SubReadYokinRow(*db, h);

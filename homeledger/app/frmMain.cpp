@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -37,7 +37,8 @@ std::map<int16_t, frmMain::TabFactory>& factories()
     return map;
 }
 
-struct TabInfo {
+struct TabInfo
+{
     const char* form;
     const char* caption;
 };
@@ -51,15 +52,18 @@ const std::array<TabInfo, 7> kTabs{{{"frmSuitouG", "出納帳"},
 
 int twipsToPx(int32_t twips, bool x)
 {
-    const double tpp = x ? common::basFrmDisp::TwipsPerPixelX() : common::basFrmDisp::TwipsPerPixelY();
+    const double tpp =
+        x ? common::basFrmDisp::TwipsPerPixelX() : common::basFrmDisp::TwipsPerPixelY();
     return int(twips / (tpp > 0 ? tpp : 15));
 }
 }  // namespace
 
 void frmMain::SetTabFactory(int16_t code, TabFactory factory)
 {
-    if (factory) factories()[code] = std::move(factory);
-    else factories().erase(code);
+    if (factory)
+        factories()[code] = std::move(factory);
+    else
+        factories().erase(code);
 }
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
@@ -90,7 +94,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
         imgMainTab1[size_t(i)]->setFlat(true);
         imgMainTab1[size_t(i)]->setFixedHeight(4);
         imgMainTab1[size_t(i)]->setVisible(false);
-        connect(imgMainTab1[size_t(i)], &QPushButton::clicked, this, [this, i] { TabClick(int16_t(i)); });
+        connect(imgMainTab1[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { TabClick(int16_t(i)); });
         column->addWidget(imgMainTab1[size_t(i)]);
         ImgMainTabIcon[size_t(i)] = new QToolButton(Picture1);
         ImgMainTabIcon[size_t(i)]->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
@@ -160,14 +165,16 @@ void frmMain::BtnMenuClick(int16_t index)
             w = new frmEmptyTab(QString::fromUtf8(kTabs[size_t(index)].form),
                                 QString::fromUtf8(kTabs[size_t(index)].caption));
         }
-        if (w->windowTitle().isEmpty()) w->setWindowTitle(QString::fromUtf8(kTabs[size_t(index)].caption));
+        if (w->windowTitle().isEmpty())
+            w->setWindowTitle(QString::fromUtf8(kTabs[size_t(index)].caption));
         m_windows[size_t(index)] = w;
         TabForms().Add(w);
         auto* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         m_subWindows[size_t(index)] = sub;
         if (index != 3) {
-            connect(w, &KakeiTabWindow::ULoadForm, this, [this, index] { onTabWindowUnloaded(index); });
+            connect(w, &KakeiTabWindow::ULoadForm, this,
+                    [this, index] { onTabWindowUnloaded(index); });
         } else {
             connect(w, &KakeiTabWindow::ULoadForm, this, [this, index] {
                 if (m_subWindows[size_t(index)]) m_subWindows[size_t(index)]->deleteLater();
@@ -239,9 +246,11 @@ QString frmMain::SubMakeKoumokuList(int16_t kind)
 {
     QStringList titles;
     if (kind == 1) {
-        titles = {"日付", "費目", "収入", "支出", "ｸﾚｼﾞｯﾄ･口座", "購入量", "単位", "備考", "容器包装", "容器数"};
+        titles = {"日付",   "費目", "収入", "支出",     "ｸﾚｼﾞｯﾄ･口座",
+                  "購入量", "単位", "備考", "容器包装", "容器数"};
     } else {
-        titles = {"日付", "費目", "収入", "支出", "口座", "残高", "購入量", "単位", "備考", "容器包装", "容器数"};
+        titles = {"日付",   "費目", "収入", "支出",     "口座",  "残高",
+                  "購入量", "単位", "備考", "容器包装", "容器数"};
     }
     QStringList fields;
     for (const QString& t : titles) {
@@ -264,9 +273,11 @@ void frmMain::writeSettings()
     if (const QScreen* screen = this->screen()) {
         const QSize s = screen->size();
         SubWriteIni("Win", "ScreenWidth",
-                    QString::number(qRound(s.width() * common::basFrmDisp::TwipsPerPixelX())), KakeiIniPath);
+                    QString::number(qRound(s.width() * common::basFrmDisp::TwipsPerPixelX())),
+                    KakeiIniPath);
         SubWriteIni("Win", "ScreenHeight",
-                    QString::number(qRound(s.height() * common::basFrmDisp::TwipsPerPixelY())), KakeiIniPath);
+                    QString::number(qRound(s.height() * common::basFrmDisp::TwipsPerPixelY())),
+                    KakeiIniPath);
     }
     SubWriteIni("現金出納", "項目表示", SubMakeKoumokuList(1), SuitouIniPath);
     SubWriteIni("口座出納", "項目表示", SubMakeKoumokuList(2), SuitouIniPath);

@@ -8,15 +8,15 @@
 
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/basPassWord.h"
-#include "homeledger/app/KakeiMessages.h"
 
 namespace homeledger {
 
 frmPassword::frmPassword(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral("パスワード入力"));
@@ -59,25 +59,16 @@ frmPassword::frmPassword(QWidget* parent)
     txtPassword->setFocus();
 }
 
-frmPassword::~frmPassword()
-{
-    DlgForms().Remove(objectName());
-}
+frmPassword::~frmPassword() { DlgForms().Remove(objectName()); }
 
 void frmPassword::ProKakeiNm(const QString& name)
 {
     lblName->setText(QStringLiteral("「") + name + QStringLiteral("」"));
 }
 
-void frmPassword::ProKakeiPass(const QString& stored)
-{
-    m_stored = stored;
-}
+void frmPassword::ProKakeiPass(const QString& stored) { m_stored = stored; }
 
-void frmPassword::SubSetForm(QWidget* owner)
-{
-    m_owner = owner;
-}
+void frmPassword::SubSetForm(QWidget* owner) { m_owner = owner; }
 
 void frmPassword::onTextChanged(const QString& text)
 {
@@ -105,9 +96,6 @@ void frmPassword::onCancel()
     done(QDialog::Rejected);
 }
 
-void frmPassword::reject()
-{
-    onCancel();
-}
+void frmPassword::reject() { onCancel(); }
 
 }  // namespace homeledger

@@ -26,10 +26,7 @@ int32_t addDays(int32_t ymd, int days)
     return d.isValid() ? vb::toYmd(d.addDays(days)) : 0;
 }
 
-QString two(int value)
-{
-    return QString::number(value).rightJustified(2, QLatin1Char(' '));
-}
+QString two(int value) { return QString::number(value).rightJustified(2, QLatin1Char(' ')); }
 
 constexpr int kRowTwips = 330;
 
@@ -54,7 +51,8 @@ frmSuitouKikanSet::frmSuitouKikanSet(QWidget* parent)
     setWindowTitle(QStringLiteral("会計期間の月の区切り"));
     setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 9));
 
-    auto* heading = new QLabel(QStringLiteral("月ごとに記入期間（出納帳や集計の期間）を設定できます"), this);
+    auto* heading =
+        new QLabel(QStringLiteral("月ごとに記入期間（出納帳や集計の期間）を設定できます"), this);
     heading->setObjectName(QStringLiteral("lblHead"));
     auto* band = new QWidget(this);
     band->setObjectName(QStringLiteral("picBand"));
@@ -151,8 +149,8 @@ void frmSuitouKikanSet::fillDialog()
     cboKaisiMonth->setCurrentIndex(cboKaisiMonth->itemData(1).toInt() == label ? 1 : 0);
 
     for (int n = 1; n <= 12; ++n) {
-        grdKikan->setTextMatrix(n, 2, " " + dateText(m_tbl[size_t(n)].KikanStartDate) +
-                                          (n == 12 ? " ～ " : " ～"));
+        grdKikan->setTextMatrix(
+            n, 2, " " + dateText(m_tbl[size_t(n)].KikanStartDate) + (n == 12 ? " ～ " : " ～"));
         if (n <= 11) setMonthText(n - 1, m_tbl[size_t(n)].KikanEndDate, true);
     }
     grdKikan->setTextMatrix(12, 3, " " + dateText(m_tbl[12].KikanEndDate));
@@ -221,8 +219,7 @@ void frmSuitouKikanSet::onMonthChosen(int k)
         // The next month becomes one month long and its own choice moves the ones after it.
         fillMonthList(k + 1, addDays(next.KikanStartDate, 1), basKikan::kMaxKikanDays - 1);
         const QDate s = vb::fromYmd(next.KikanStartDate);
-        const int32_t end =
-            vb::toYmd(vb::DateSerial(s.year(), s.month() + 1, s.day()).addDays(-1));
+        const int32_t end = vb::toYmd(vb::DateSerial(s.year(), s.month() + 1, s.day()).addDays(-1));
         setMonthText(k + 1, end, false);
     }
     if (basKikan::FncKikanDays(next) > basKikan::kMaxKikanDays) {
@@ -238,7 +235,8 @@ void frmSuitouKikanSet::onMonthChosen(int k)
 void frmSuitouKikanSet::showDays()
 {
     for (int n = 1; n <= 12; ++n)
-        grdKikan->setTextMatrix(n, 4, QString::number(basKikan::FncKikanDays(m_tbl[size_t(n)])) + "日間");
+        grdKikan->setTextMatrix(n, 4,
+                                QString::number(basKikan::FncKikanDays(m_tbl[size_t(n)])) + "日間");
 }
 
 void frmSuitouKikanSet::onOk()

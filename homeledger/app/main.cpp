@@ -18,7 +18,8 @@ int main(int argc, char* argv[])
     platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
-        platform::automation::ClassProxy proxy(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"));
+        platform::automation::ClassProxy proxy(QStringLiteral("homeledger"),
+                                               QStringLiteral("clsKakeibo"));
         if (!proxy.create()) return 1;
         proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
         return 0;

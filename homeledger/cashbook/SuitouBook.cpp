@@ -185,9 +185,9 @@ void SuitouBook::Bunkatu_Read(int32_t purchaseDate, int16_t index)
     JokenOpe = QStringLiteral("=");
     BunkatuRec.SuitouSeqNo = rec.SuitouSeqNo;
     BunkatuRec.SuitouDate = purchaseDate;
-    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOBunkatu::kTable,
-                                          "WHERE " + basIOBunkatu::FncBunkatuWhere(6) +
-                                              " ORDER BY BunkatuSeqNo");
+    const int16_t h =
+        DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOBunkatu::kTable,
+                            "WHERE " + basIOBunkatu::FncBunkatuWhere(6) + " ORDER BY BunkatuSeqNo");
     BunkatuPlan plan;
     if (h > 0) {
         basIOBunkatu::SubBunkatuFirst(h);
@@ -211,7 +211,8 @@ void SuitouBook::Bunkatu_Read(int32_t purchaseDate, int16_t index)
             if (platform::vb::toYmd(closing) < purchaseDate) ++m;
             const int y2 = y + (m - 1) / 12;
             const int m2 = (m - 1) % 12 + 1;
-            const int d = common::basUniChgAnsi::FncDayLimit(int16_t(y2), int16_t(m2), CreditRec.HikiDay);
+            const int d =
+                common::basUniChgAnsi::FncDayLimit(int16_t(y2), int16_t(m2), CreditRec.HikiDay);
             hiki = ymdOf(y2, m2, d);
         }
         plan.Dates = {hiki};
@@ -261,8 +262,8 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
 
     // Rows linked to the stored rows of the period: instalments and revolving mirrors.
     std::vector<std::pair<QString, QString>> linked;
-    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"),
-                                          "FROM " + basIOSuitou::kTable, "WHERE " + period);
+    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable,
+                                          "WHERE " + period);
     if (h < 0) return fail();
     if (h > 0) {
         basIOSuitou::SubSuitouFirst(h);
@@ -270,12 +271,13 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
             const SuitouRecord& s = SuitouRec;
             if (s.CreditCd == 0) continue;
             if (s.RevoFlg == 1) {
-                linked.push_back({basIOSuiRev::kTable,
-                                  "SuitouSeqNo=" + num(s.SuitouSeqNo) + " AND SuitouDate=" +
-                                      num(s.SuitouDate) + " AND CreditCd=" + num(s.CreditCd)});
+                linked.push_back({basIOSuiRev::kTable, "SuitouSeqNo=" + num(s.SuitouSeqNo) +
+                                                           " AND SuitouDate=" + num(s.SuitouDate) +
+                                                           " AND CreditCd=" + num(s.CreditCd)});
             } else {
-                linked.push_back({basIOBunkatu::kTable, "SuitouSeqNo=" + num(s.SuitouSeqNo) +
-                                                            " AND SuitouDate=" + num(s.SuitouDate)});
+                linked.push_back(
+                    {basIOBunkatu::kTable,
+                     "SuitouSeqNo=" + num(s.SuitouSeqNo) + " AND SuitouDate=" + num(s.SuitouDate)});
             }
         } while (basIOSuitou::FncSuitouNext(h));
         DbKakeiData->RcClose(h);
@@ -330,8 +332,8 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
 
 bool SuitouBook::FncBunkatuWrite(const SuitouRecord& record)
 {
-    const QString condition = "SuitouSeqNo=" + num(record.SuitouSeqNo) +
-                              " AND SuitouDate=" + num(record.SuitouDate);
+    const QString condition =
+        "SuitouSeqNo=" + num(record.SuitouSeqNo) + " AND SuitouDate=" + num(record.SuitouDate);
     const int32_t n = DbKakeiData->GetRcCount(basIOBunkatu::kTable, condition);
     if (n < 0) return false;
     if (n > 0 && !DbKakeiData->DbDelete(basIOBunkatu::kTable, condition)) return false;
@@ -403,7 +405,8 @@ void SuitouBook::SubRevoFrDateSet()
         const SuitouRecord& r = SuitouTbl[size_t(i)];
         if (r.RevoFlg != 1 || !isLive(r)) continue;
         for (size_t c = 0; c < CreditTbl.size(); ++c) {
-            if (CreditTbl[c].CreditCd == r.CreditCd && RevoFirstDate[c] == 0) RevoFirstDate[c] = r.SuitouDate;
+            if (CreditTbl[c].CreditCd == r.CreditCd && RevoFirstDate[c] == 0)
+                RevoFirstDate[c] = r.SuitouDate;
         }
     }
 }
@@ -472,15 +475,26 @@ int16_t SuitouBook::FncCashSide(const SuitouRecord& r)
     if (r.EditFlg == 3) return 0;
     if (r.CreditCd != 0) return (r.HmkType == 2 && r.HmkSeqCd == 10) ? 1 : 0;
     switch (r.HmkType) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2:
-        switch (r.HmkSeqCd) {
-        case 1: case 3: case 9: return 2;
-        case 2: case 4: case 8: case 10: return 1;
-        default: return 0;
-        }
-    default: return 0;
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 2:
+            switch (r.HmkSeqCd) {
+                case 1:
+                case 3:
+                case 9:
+                    return 2;
+                case 2:
+                case 4:
+                case 8:
+                case 10:
+                    return 1;
+                default:
+                    return 0;
+            }
+        default:
+            return 0;
     }
 }
 
@@ -489,8 +503,13 @@ int16_t SuitouBook::FncPriceSide(const SuitouRecord& r)
     if (r.HmkType == 0) return 0;
     if (r.HmkType == 2) {
         switch (r.HmkSeqCd) {
-        case 2: case 4: case 8: case 10: return 0;
-        default: return 1;
+            case 2:
+            case 4:
+            case 8:
+            case 10:
+                return 0;
+            default:
+                return 1;
         }
     }
     return 1;
@@ -506,7 +525,8 @@ void SuitouBook::Zandaka_Kei(int32_t& w_insum, int32_t& w_outsum)
         int64_t& sum = side == 1 ? in : out;
         if (side == 0) continue;
         const int64_t next = sum + r.Price;
-        if (next > std::numeric_limits<int32_t>::max() || next < std::numeric_limits<int32_t>::min()) {
+        if (next > std::numeric_limits<int32_t>::max() ||
+            next < std::numeric_limits<int32_t>::min()) {
             ZanOverFlg[side == 1 ? 0 : 1] = 1;
             continue;
         }
@@ -523,8 +543,8 @@ SuitouBook::ZandakaTexts SuitouBook::SubZandakaDisp(int32_t w_insum, int32_t w_o
     };
     int64_t z = CashStartZan;
     bool over = false;
-    for (const int64_t step : {int64_t(ZenInSum), -int64_t(ZenOutSum), int64_t(w_insum),
-                               -int64_t(w_outsum)}) {
+    for (const int64_t step :
+         {int64_t(ZenInSum), -int64_t(ZenOutSum), int64_t(w_insum), -int64_t(w_outsum)}) {
         z += step;
         if (!inRange(z)) over = true;
     }
@@ -574,66 +594,66 @@ QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, Q
     };
 
     switch (col) {
-    case SuitouCol::Bunryo:
-        if (!parse()) return refuse(SuitouMsg::kNotNumber);
-        if (!empty && v < 0) return refuse(QString());
-        r.HmkBunryo = v;
-        SetChanged();
-        text = FncCountText(v);
-        return text;
-    case SuitouCol::PackBunryo:
-        if (!parse()) return refuse(SuitouMsg::kNotNumber);
-        if (!empty && v < 1) return refuse(QString());
-        r.PackBunryo = v;
-        SetChanged();
-        text = FncCountText(v);
-        return text;
-    case SuitouCol::In:
-    case SuitouCol::Out: {
-        if (!parse()) return refuse(SuitouMsg::kNotNumber);
-        const int32_t old = r.Price;
-        if (!empty && v < 0 && r.CreditCd != 0) return refuse(SuitouMsg::kCreditMinus);
-        r.Price = v;
-        SetChanged();
-        text = FncPriceText(v);
-        if (r.Price != 0 && r.CreditCd != 0 && r.Price != old && FncCreditRead(r.CreditCd))
-            rebuildCardPurchase(index, false);
-        return text;
-    }
-    case SuitouCol::Month:
-    case SuitouCol::Day: {
-        const int32_t lead = leadingNumber(text);
-        if (lead <= 0) return refuse(QString());
-        int16_t month = 0, day = 0, year = 0;
-        if (col == SuitouCol::Month) {
-            month = int16_t(lead);
-            day = int16_t(std::max(0, leadingNumber(dayCell)));
-            if (day == 0) return text;
-            year = basKikan::FncKikanYear(period, month, day);
-            if (year == 0) return refuse(SuitouMsg::outOfPeriod(periodText));
-        } else {
-            month = int16_t(std::max(0, leadingNumber(monthCell)));
-            day = int16_t(lead);
-            if (month == 0 || day == 0) return text;
-            year = basKikan::FncKikanYear(period, month, day);
-            if (year == 0) {
-                const int32_t date = basKikan::FncKikanDate(period, day, 0);
-                if (date < 1) return refuse(SuitouMsg::outOfPeriod(periodText));
-                year = basKakeiDate::FncGetYear(date);
-                month = basKakeiDate::FncGetMonth(date);
-                monthCell = QString::number(month);
-            }
+        case SuitouCol::Bunryo:
+            if (!parse()) return refuse(SuitouMsg::kNotNumber);
+            if (!empty && v < 0) return refuse(QString());
+            r.HmkBunryo = v;
+            SetChanged();
+            text = FncCountText(v);
+            return text;
+        case SuitouCol::PackBunryo:
+            if (!parse()) return refuse(SuitouMsg::kNotNumber);
+            if (!empty && v < 1) return refuse(QString());
+            r.PackBunryo = v;
+            SetChanged();
+            text = FncCountText(v);
+            return text;
+        case SuitouCol::In:
+        case SuitouCol::Out: {
+            if (!parse()) return refuse(SuitouMsg::kNotNumber);
+            const int32_t old = r.Price;
+            if (!empty && v < 0 && r.CreditCd != 0) return refuse(SuitouMsg::kCreditMinus);
+            r.Price = v;
+            SetChanged();
+            text = FncPriceText(v);
+            if (r.Price != 0 && r.CreditCd != 0 && r.Price != old && FncCreditRead(r.CreditCd))
+                rebuildCardPurchase(index, false);
+            return text;
         }
-        r.SuitouDate = ymdOf(year, month, day);
-        if (r.CreditCd != 0) rebuildCardPurchase(index, true);
-        r.SuitouSeqNo = 0;
-        r.EditFlg = 1;
-        SetChanged();
-        text = QString::number(col == SuitouCol::Month ? month : day);
-        return text;
-    }
-    default:
-        return text;
+        case SuitouCol::Month:
+        case SuitouCol::Day: {
+            const int32_t lead = leadingNumber(text);
+            if (lead <= 0) return refuse(QString());
+            int16_t month = 0, day = 0, year = 0;
+            if (col == SuitouCol::Month) {
+                month = int16_t(lead);
+                day = int16_t(std::max(0, leadingNumber(dayCell)));
+                if (day == 0) return text;
+                year = basKikan::FncKikanYear(period, month, day);
+                if (year == 0) return refuse(SuitouMsg::outOfPeriod(periodText));
+            } else {
+                month = int16_t(std::max(0, leadingNumber(monthCell)));
+                day = int16_t(lead);
+                if (month == 0 || day == 0) return text;
+                year = basKikan::FncKikanYear(period, month, day);
+                if (year == 0) {
+                    const int32_t date = basKikan::FncKikanDate(period, day, 0);
+                    if (date < 1) return refuse(SuitouMsg::outOfPeriod(periodText));
+                    year = basKakeiDate::FncGetYear(date);
+                    month = basKakeiDate::FncGetMonth(date);
+                    monthCell = QString::number(month);
+                }
+            }
+            r.SuitouDate = ymdOf(year, month, day);
+            if (r.CreditCd != 0) rebuildCardPurchase(index, true);
+            r.SuitouSeqNo = 0;
+            r.EditFlg = 1;
+            SetChanged();
+            text = QString::number(col == SuitouCol::Month ? month : day);
+            return text;
+        }
+        default:
+            return text;
     }
 }
 

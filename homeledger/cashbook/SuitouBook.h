@@ -1,11 +1,10 @@
 #pragma once
 
-#include <limits>
-
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "homeledger/app/basKikan.h"
@@ -59,11 +58,13 @@ inline const QString kLoadFailed =
 inline const QString kNotNumber = QStringLiteral("数字を入力してください。");
 inline QString outOfPeriod(const QString& periodText)
 {
-    return QStringLiteral("入力された日付は ") + periodText + QStringLiteral("度の日付ではありません。");
+    return QStringLiteral("入力された日付は ") + periodText +
+           QStringLiteral("度の日付ではありません。");
 }
 }  // namespace SuitouMsg
 
-class SuitouBook {
+class SuitouBook
+{
 public:
     // --- Window state (index 0 of the two tables is never used) -------------------------
     std::vector<SuitouRecord> SuitouTbl{1};
@@ -71,7 +72,7 @@ public:
     std::vector<BunkatuPlan> BunkatuTbl{1};
     int16_t BunkatuCnt = 0;
     int16_t BunkatuNow = 0;
-    int16_t DispMode = 0;           // 0 one accounting month, 1 one day
+    int16_t DispMode = 0;  // 0 one accounting month, 1 one day
     int32_t KikanFrDate = 0;
     int32_t KikanToDate = 0;
     int32_t ZenInSum = 0;
@@ -130,7 +131,8 @@ public:
 
     // --- Balances ------------------------------------------------------------------------
     void Zandaka_Kei(int32_t& w_insum, int32_t& w_outsum);
-    struct ZandakaTexts {
+    struct ZandakaTexts
+    {
         QString InSum, OutSum, Zandaka;
     };
     ZandakaTexts SubZandakaDisp(int32_t w_insum, int32_t w_outsum);
@@ -156,8 +158,8 @@ private:
 };
 
 // Cell texts of the grid.
-QString FncPriceText(int32_t price);       // "###,###,##0", empty for 0, marker as "#########"
-QString FncCountText(int32_t value);       // "###,###,##0" when above 0, else empty
-QString FncSumText(int32_t value);         // "###,###,###,###,##0" trimmed
+QString FncPriceText(int32_t price);  // "###,###,##0", empty for 0, marker as "#########"
+QString FncCountText(int32_t value);  // "###,###,##0" when above 0, else empty
+QString FncSumText(int32_t value);    // "###,###,###,###,##0" trimmed
 
 }  // namespace homeledger

@@ -10,7 +10,8 @@ namespace homeledger {
 // The card-style entry dialog as the cash book sees it: the cash book hands it the row of the
 // clicked grid line and the shown period, shows it, and hears back through its signals. The
 // dialog itself lives with the entry dialogs; anything that implements this can serve.
-class SuitouEntryDialog : public QWidget {
+class SuitouEntryDialog : public QWidget
+{
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -22,8 +23,8 @@ public:
     // Called after the row has been handed over and the dialog is shown.
     virtual void SubDispSuitou() {}
 
-    int16_t ProSuitouType = 0;   // 0 the cash book
-    int32_t ProFrDate = 0;       // the period shown
+    int16_t ProSuitouType = 0;  // 0 the cash book
+    int32_t ProFrDate = 0;      // the period shown
     int32_t ProToDate = 0;
 
 Q_SIGNALS:

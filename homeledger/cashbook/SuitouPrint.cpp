@@ -33,15 +33,24 @@ const QString kNoRows =
     QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした");
 
 // The printed columns: heading and the grid column behind each (columns 1 and 2 have none).
-struct PrColumn {
+struct PrColumn
+{
     const char* heading;
     SuitouCol kind;
 };
 const PrColumn kColumns[12] = {
-    {"", SuitouCol::None},         {"月", SuitouCol::None},      {"日", SuitouCol::None},
-    {"費目", SuitouCol::Himoku},   {"購入量", SuitouCol::Bunryo}, {"単位", SuitouCol::Tani},
-    {"収入", SuitouCol::In},       {"支出", SuitouCol::Out},     {"口座/ｸﾚｼﾞｯﾄ", SuitouCol::Kouza},
-    {"容器包装", SuitouCol::Pack}, {"数量", SuitouCol::PackBunryo}, {"備考", SuitouCol::Bikou},
+    {"", SuitouCol::None},
+    {"月", SuitouCol::None},
+    {"日", SuitouCol::None},
+    {"費目", SuitouCol::Himoku},
+    {"購入量", SuitouCol::Bunryo},
+    {"単位", SuitouCol::Tani},
+    {"収入", SuitouCol::In},
+    {"支出", SuitouCol::Out},
+    {"口座/ｸﾚｼﾞｯﾄ", SuitouCol::Kouza},
+    {"容器包装", SuitouCol::Pack},
+    {"数量", SuitouCol::PackBunryo},
+    {"備考", SuitouCol::Bikou},
 };
 
 QString grouped(int64_t value)
@@ -99,7 +108,8 @@ frmPRSELECT* SuitouPrint::SubPrintDialog(frmSuitouG& window)
     auto* dialog = new frmPRSELECT(&window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->ProListFlg = (window.book().DispMode == 0 && window.totals()->GekkeiDispFlg == 1) ? 1 : 0;
+    dialog->ProListFlg =
+        (window.book().DispMode == 0 && window.totals()->GekkeiDispFlg == 1) ? 1 : 0;
     dialog->ProHimokuFlg = 1;
     dialog->TitleCap = QStringLiteral("出納帳") + QStringLiteral("を印刷します。");
     dialog->ProPrintMukiFlg = 0;
@@ -192,7 +202,8 @@ void SuitouPrint::SubPrintHead(int16_t line, int32_t firstDate, int32_t lastDate
     }
     p.FontName(kGothic);
     p.FontSize(8);
-    p.SubPrStrInrectRight(L + 180, T, T + 15, QStringLiteral("Page : ") + QString::number(p.PageNum()));
+    p.SubPrStrInrectRight(L + 180, T, T + 15,
+                          QStringLiteral("Page : ") + QString::number(p.PageNum()));
 
     p.FontName(kMincho);
     p.FontSize(9);
@@ -206,7 +217,9 @@ void SuitouPrint::SubPrintHead(int16_t line, int32_t firstDate, int32_t lastDate
     p.DrawStyle(0);
     p.LineA(L, y0, L + 180, y0);
     p.LineA(L, y1, L + 180, y1);
-    auto rule = [&](int k) { p.LineA(L + PrColPos[size_t(k)], y0, L + PrColPos[size_t(k)], T + 260); };
+    auto rule = [&](int k) {
+        p.LineA(L + PrColPos[size_t(k)], y0, L + PrColPos[size_t(k)], T + 260);
+    };
     rule(2);
     for (int k : {3, 5, 7, 8, 10})
         if (FncColPrinted(k)) rule(k);
@@ -282,8 +295,15 @@ void SuitouPrint::SubPrRowText(const SuitouRecord& r, bool firstOfDay, int32_t& 
         text = sum = Out;
     } else {
         switch (r.HmkSeqCd) {
-        case 2: case 4: case 8: case 10: text = sum = In; break;
-        default: text = sum = Out; break;
+            case 2:
+            case 4:
+            case 8:
+            case 10:
+                text = sum = In;
+                break;
+            default:
+                text = sum = Out;
+                break;
         }
     }
     if (text == In) PrRowText[5] = FncPrAmountText(r.Price);
@@ -318,8 +338,10 @@ void SuitouPrint::dayTotal(int16_t line, int32_t dayIn, int32_t dayOut, bool las
     if (FncColPrinted(6) || FncColPrinted(7)) {
         p.SubPrStrInrectCenter(pos(2), top, pos(3), bottom,
                                last ? QStringLiteral("合 計 ") : QStringLiteral("合　計 "));
-        if (FncColPrinted(6)) p.SubPrStrInrectRight(pos(6) + 0.5f, top, bottom, FncPrAmountText(dayIn));
-        if (FncColPrinted(7)) p.SubPrStrInrectRight(pos(7) + 0.5f, top, bottom, FncPrAmountText(dayOut));
+        if (FncColPrinted(6))
+            p.SubPrStrInrectRight(pos(6) + 0.5f, top, bottom, FncPrAmountText(dayIn));
+        if (FncColPrinted(7))
+            p.SubPrStrInrectRight(pos(7) + 0.5f, top, bottom, FncPrAmountText(dayOut));
     }
     if (FncColPrinted(8) && FncColPrinted(9)) {
         p.SubPrStrInrectCenter(pos(7), top, pos(8), bottom, QStringLiteral("残 　高 :"));
@@ -386,13 +408,13 @@ void SuitouPrint::SubPrintSuitou(int16_t mode)
     };
     for (int16_t i = 1; i <= m_book.SuitouCnt; ++i) {
         const SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
-        if (r.EditFlg == 3) continue;   // a deleted row is not part of the period
+        if (r.EditFlg == 3) continue;  // a deleted row is not part of the period
         if (r.SuitouDate == 0 || r.HmkSeqCd == 0) break;
         QCoreApplication::processEvents();
         if (cancel->ProFlgCancel() == -1) return;
         if (r.SuitouDate != previous) {
             if (line + 3 > 48)
-                line += 3;   // the day's total goes to the top of the next page
+                line += 3;  // the day's total goes to the top of the next page
             else
                 closeDay(r.SuitouDate);
         }
@@ -460,24 +482,29 @@ void SuitouPrint::SubPrintSisyutuList()
         p.SubPrStrInrectRight(c(2), top(r), top(r + 1), FncPrAmountText(total));
         p.SubPrStrInrectRight(c(3), top(r), top(r + 1), FncPrAmountText(budget));
         if (withDiff)
-            p.SubPrStrInrectRight(c(4), top(r), top(r + 1), FncPrAmountText(listDifference(budget, total)));
+            p.SubPrStrInrectRight(c(4), top(r), top(r + 1),
+                                  FncPrAmountText(listDifference(budget, total)));
     };
     p.FontSize(10);
     p.FontBold(true);
     row(1, QStringLiteral("収入合計"), m_totals.GekkeiInSum, m_totals.GekkeiInYosan, true);
     p.FontBold(false);
     const int items = std::min<int>(30, tblCount(HimokuOutTbl));
-    const auto value = [](const basKeisan::Totals& t, int i) { return i < int(t.size()) ? int64_t(t[size_t(i)]) : 0; };
+    const auto value = [](const basKeisan::Totals& t, int i) {
+        return i < int(t.size()) ? int64_t(t[size_t(i)]) : 0;
+    };
     for (int i = 1; i <= items; ++i)
         row(1 + i, HimokuOutTbl[size_t(i)].HmkNm.trimmed(), value(m_totals.GekkeiOutTbl, i),
             value(m_totals.YosanOutTbl, i), true);
     p.FontBold(true);
     row(32, QStringLiteral("支出合計"), m_totals.GekkeiOutSum, m_totals.GekkeiOutYosan, true);
     p.SubPrStrInrectLeft(c(0), top(33), top(34), QStringLiteral("収支差額"));
-    p.SubPrStrInrectRight(c(2), top(33), top(34),
-                          FncPrAmountText(listDifference(m_totals.GekkeiInSum, m_totals.GekkeiOutSum)));
-    p.SubPrStrInrectRight(c(3), top(33), top(34),
-                          FncPrAmountText(listDifference(m_totals.GekkeiInYosan, m_totals.GekkeiOutYosan)));
+    p.SubPrStrInrectRight(
+        c(2), top(33), top(34),
+        FncPrAmountText(listDifference(m_totals.GekkeiInSum, m_totals.GekkeiOutSum)));
+    p.SubPrStrInrectRight(
+        c(3), top(33), top(34),
+        FncPrAmountText(listDifference(m_totals.GekkeiInYosan, m_totals.GekkeiOutYosan)));
     p.FontBold(false);
 }
 

@@ -26,7 +26,8 @@ struct SuitouRecord;
 // current print target (the printer object or a preview control), so the printer, the
 // preview and a PDF file get the same pages. Knows no window: it reads the book's rows, the
 // grid's column widths and the totals panel's sums.
-class SuitouPrint {
+class SuitouPrint
+{
 public:
     // chosenPeriod: the accounting month (1-12) of the window's month selector.
     SuitouPrint(const SuitouBook& book, const std::vector<SuitouColumn>& columns,
@@ -59,10 +60,10 @@ public:
     float PrTop = 10;
     std::array<float, 12> PrColBase{};
     std::array<float, 12> PrColPos{};
-    std::array<float, 12> PrColWidth{};   // 1-11 used
+    std::array<float, 12> PrColWidth{};  // 1-11 used
     std::array<QString, 11> PrRowText;
     bool PrDispColOnly = false;
-    int16_t PrMode = 0;   // 0 accounting month, 1 day
+    int16_t PrMode = 0;  // 0 accounting month, 1 day
 
     // Whether printed column k (1-11) is printed.
     bool FncColPrinted(int k) const { return PrColWidth[size_t(k)] > 0.1f; }
@@ -83,6 +84,6 @@ private:
 };
 
 // Amount texts of the printed cash book.
-QString FncPrAmountText(int64_t value);   // "###,###,###,###,##0", the marker as "#########"
+QString FncPrAmountText(int64_t value);  // "###,###,###,###,##0", the marker as "#########"
 
 }  // namespace homeledger

@@ -45,7 +45,8 @@ int64_t saturatedSum(const basKeisan::Totals& values, int16_t count)
 
 // The two grey lines across the one cell of the panel that has no value (the budget
 // comparison of the month's balance).
-class CrossedCell : public QWidget {
+class CrossedCell : public QWidget
+{
 public:
     using QWidget::QWidget;
 
@@ -59,7 +60,10 @@ protected:
     }
 };
 
-int64_t at(const basKeisan::Totals& values, int k) { return k < int(values.size()) ? values[size_t(k)] : 0; }
+int64_t at(const basKeisan::Totals& values, int k)
+{
+    return k < int(values.size()) ? values[size_t(k)] : 0;
+}
 
 }  // namespace
 
@@ -170,8 +174,9 @@ void SuitouTotals::SubRowSyukei(const SuitouBook& book, Totals& totals, uint8_t 
         if (SyukeiOpt != 1 && r.CreditCd != 0) continue;
         auto found = parentOf.find(r.HmkSeqCd);
         if (found == parentOf.end())
-            found = parentOf.emplace(r.HmkSeqCd, basHimoku::FncGetHmkCd1(r.HmkType, r.HmkSeqCd)).first;
-        if (found->second == 0) continue;   // the item is gone from 費目
+            found =
+                parentOf.emplace(r.HmkSeqCd, basHimoku::FncGetHmkCd1(r.HmkType, r.HmkSeqCd)).first;
+        if (found->second == 0) continue;  // the item is gone from 費目
         basKeisan::SubAddSyukei(0, hmkType, found->second, totals, total, r.Price);
     }
 }
@@ -218,8 +223,10 @@ void SuitouTotals::SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod)
     basKeisan::SubSyukeiHimoku(k.KikanStartDate, k.KikanEndDate, e, in, eTotal, iTotal);
     GekkeiOutBase = e;
     GekkeiInBase = in;
-    if (ni > 0) basKeisan::SubYosanSum(YosanInTbl, k.KikanMonth, 1, HimokuInTbl, ni, 0);
-    else YosanInTbl.assign(2, 0);
+    if (ni > 0)
+        basKeisan::SubYosanSum(YosanInTbl, k.KikanMonth, 1, HimokuInTbl, ni, 0);
+    else
+        YosanInTbl.assign(2, 0);
     basKeisan::SubYosanSum(YosanOutTbl, k.KikanMonth, 1, HimokuOutTbl, ne, 0);
     SubGekkeiDisp(HimokuOutTbl, in, e, YosanInTbl, YosanOutTbl, ni, ne);
 
@@ -294,7 +301,8 @@ void SuitouTotals::SubGekkeiDisp(const HimokuTbl& outItems, const Totals& inTota
         const int row = k - 1;
         const int64_t total = at(outTotals, k);
         const int64_t budget = at(outBudgets, k);
-        g->setTextMatrix(row, 0, k < int(outItems.size()) ? outItems[size_t(k)].HmkNm.trimmed() : QString());
+        g->setTextMatrix(
+            row, 0, k < int(outItems.size()) ? outItems[size_t(k)].HmkNm.trimmed() : QString());
         g->setTextMatrix(row, 1, FncGekkeiText(total));
         g->setTextMatrix(row, 2, FncGekkeiText(budget));
         const int64_t diff = difference(budget, total);

@@ -21,7 +21,8 @@ class SuitouBook;
 // and the expense total and the month's balance. Rows typed but not yet saved count at once:
 // the panel keeps, per item, the part of the month that lies outside the rows the window
 // holds, and adds what those rows contribute now.
-class SuitouTotals : public QWidget {
+class SuitouTotals : public QWidget
+{
     Q_OBJECT
 public:
     using Totals = basKeisan::Totals;

@@ -138,9 +138,9 @@ void frmBunkatu::rebuild()
         grdBunkatu->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
         grdBunkatu->setItem(
             i, 1,
-            new QTableWidgetItem(d > 0 ? platform::vb::Format(platform::vb::fromYmd(d),
-                                                              QStringLiteral("yyyy/mm/dd"))
-                                       : QString()));
+            new QTableWidgetItem(
+                d > 0 ? platform::vb::Format(platform::vb::fromYmd(d), QStringLiteral("yyyy/mm/dd"))
+                      : QString()));
         grdBunkatu->setItem(i, 2, new QTableWidgetItem(FncPriceText(m_plan.Prices[size_t(i)])));
     }
 }

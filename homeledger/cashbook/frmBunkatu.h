@@ -18,7 +18,8 @@ namespace homeledger {
 // revolving credit when the card offers it), each instalment's amount and withdrawal date.
 // The amounts split the price evenly, the remainder going to the first instalment; the
 // first withdrawal follows the card's closing and withdrawal days, the others a month apart.
-class frmBunkatu : public QDialog {
+class frmBunkatu : public QDialog
+{
     Q_OBJECT
 public:
     explicit frmBunkatu(QWidget* parent = nullptr);

@@ -9,7 +9,8 @@ namespace homeledger {
 
 // The number pad of the amount, quantity and pack-count cells: digits, a minus sign, clear
 // and back space; "OK" sends the number to the subscribers of BaseNotify and closes.
-class frmNumpad : public QDialog {
+class frmNumpad : public QDialog
+{
     Q_OBJECT
 public:
     explicit frmNumpad(QWidget* parent = nullptr);

@@ -50,9 +50,10 @@ frmPRSELECT::frmPRSELECT(QWidget* parent) : QDialog(parent)
 void frmPRSELECT::showEvent(QShowEvent* event)
 {
     lblTitle->setText(TitleCap);
-    lblMuki->setText(ProPrintMukiFlg == 0
-                         ? QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。")
-                         : QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。"));
+    lblMuki->setText(
+        ProPrintMukiFlg == 0
+            ? QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。")
+            : QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。"));
     chkList->setVisible(ProListFlg == 1);
     chkHimoku->setVisible(ProHimokuFlg == 1);
     if (ProListFlg != 1) chkList->setChecked(false);

@@ -14,15 +14,16 @@ namespace homeledger {
 // cash book knows ("予算比較表も印刷する", "非表示項目は印刷しない"). The opener gives the
 // print entry, which the dialog calls with the kind 2 × list + hidden-columns; the entry
 // answers 1 when nothing was printed, and the preview is then not shown.
-class frmPRSELECT : public QDialog {
+class frmPRSELECT : public QDialog
+{
     Q_OBJECT
 public:
     explicit frmPRSELECT(QWidget* parent = nullptr);
 
     // Set by the opener before showing.
-    int16_t ProListFlg = 0;        // 1 offers the list of expenses
-    int16_t ProHimokuFlg = 0;      // 1 offers leaving hidden columns out
-    int16_t ProPrintMukiFlg = 0;   // 0 portrait, 1 landscape
+    int16_t ProListFlg = 0;       // 1 offers the list of expenses
+    int16_t ProHimokuFlg = 0;     // 1 offers leaving hidden columns out
+    int16_t ProPrintMukiFlg = 0;  // 0 portrait, 1 landscape
     QString TitleCap;
     std::function<int16_t(int16_t& kind)> SetForm;
 

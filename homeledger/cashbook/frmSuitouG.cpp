@@ -6,8 +6,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QFrame>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -27,15 +27,13 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
-#include "homeledger/app/frmKidouSet.h"
-#include "homeledger/data/basKeisan.h"
-#include "homeledger/setup/SetupDialogs.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
-#include "homeledger/app/basPassWord.h"
-#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/basNew4.h"
+#include "homeledger/app/basPassWord.h"
+#include "homeledger/app/frmKakeiSel.h"
+#include "homeledger/app/frmKidouSet.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouPrint.h"
@@ -48,7 +46,9 @@
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/setup/SetupDialogs.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -56,9 +56,9 @@
 
 namespace homeledger {
 
-using platform::flexgrid::FlexGrid;
 using common::basMoji::FncCutByte;
 using common::basMoji::FncLenB;
+using platform::flexgrid::FlexGrid;
 namespace basModalShow = common::basModalShow;
 using namespace common::basModalShow;
 
@@ -66,9 +66,9 @@ namespace {
 constexpr int kRowTwips = 280;
 constexpr int kMinRows = 30;
 const QString kAdd = QStringLiteral("<<追加>>");
-const QString kSalaryMsg = QStringLiteral("給与明細票で転記したデータは変更できません") + QChar(13) +
-                           QChar(13) +
-                           QStringLiteral("消しゴムボタンで行削除するか、給与明細票で変更してください");
+const QString kSalaryMsg =
+    QStringLiteral("給与明細票で転記したデータは変更できません") + QChar(13) + QChar(13) +
+    QStringLiteral("消しゴムボタンで行削除するか、給与明細票で変更してください");
 
 frmSuitouG::SuitouDialogFactory& dialogFactory()
 {
@@ -95,7 +95,8 @@ QString pullText(int32_t pullDate)
 int32_t maxCode(const QString& column, const QString& table)
 {
     if (!DbKakeiset) return -1;
-    const int16_t h = DbKakeiset->RcOpen("SELECT MAX(" + column + ") AS MaxCd", "FROM " + table, QString());
+    const int16_t h =
+        DbKakeiset->RcOpen("SELECT MAX(" + column + ") AS MaxCd", "FROM " + table, QString());
     if (h < 0) return -1;
     if (h == 0) return 0;
     const int32_t v = DbKakeiset->GetData(h, QStringLiteral("MaxCd"), 0).toInt();
@@ -223,7 +224,8 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
     QStringList ors;
     for (const QString& f : forms) {
         const QString e = FncLikeEscape(f);
-        ors << "HmkNm LIKE '" + e + "*'" << "HmkYomi LIKE '" + e + "*'";
+        ors << "HmkNm LIKE '" + e + "*'"
+            << "HmkYomi LIKE '" + e + "*'";
     }
     const QString quoted = QString(t).replace(QLatin1Char('\''), QLatin1String("''"));
     ors << "HmkNm='" + quoted + "'";
@@ -245,7 +247,8 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
         hit.PackCd = int16_t(DbKakeiset->GetData(h, "PackCd", 0).toInt());
         hit.PullDays = int16_t(DbKakeiset->GetData(h, "PullDays", 0).toInt());
         bool seen = false;
-        for (const HimokuHit& o : hits) seen = seen || (o.HmkType == hit.HmkType && o.HmkSeqCd == hit.HmkSeqCd);
+        for (const HimokuHit& o : hits)
+            seen = seen || (o.HmkType == hit.HmkType && o.HmkSeqCd == hit.HmkSeqCd);
         if (seen) continue;
         if (hit.HmkNm.trimmed() == t)
             hits.insert(hits.begin(), hit);
@@ -307,7 +310,8 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     buildControls();
     buildMenus();
 
-    MojiWidth = platform::ui::pixelsToTwipsX(QFontMetrics(font()).horizontalAdvance(QLatin1Char('B')));
+    MojiWidth =
+        platform::ui::pixelsToTwipsX(QFontMetrics(font()).horizontalAdvance(QLatin1Char('B')));
     if (MojiWidth <= 0) MojiWidth = 90;
 
     m_book.SharedChgFlg = &SuitouChgFlg[1];
@@ -357,7 +361,9 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     InputMode = storedMode == 1 ? 0 : 1;
     optInputMode_Click(storedMode == 1 ? 1 : 0);
     // The number pad switch as the ledger last left it.
-    DentakuFlg = !SuitouIniPath.isEmpty() && basNew4::FncGetDentakuUse().trimmed() == QLatin1String("1") ? 1 : 0;
+    DentakuFlg =
+        !SuitouIniPath.isEmpty() && basNew4::FncGetDentakuUse().trimmed() == QLatin1String("1") ? 1
+                                                                                                : 0;
     SubDentakuShow();
     {
         const QSignalBlocker block(chkSuitouSyukei);
@@ -390,9 +396,8 @@ void frmSuitouG::buildControls()
     // Tool bar: search, print, settings, quick entry, use-by list, help, close.
     auto* tools = new QHBoxLayout;
     const std::array<QString, 7> toolTips = {
-        QStringLiteral("検索"),         QStringLiteral("印刷"),
-        QStringLiteral("設定"),         QStringLiteral("消費期限表示"),
-        QStringLiteral("ヘルプ"),       QStringLiteral("終了"),
+        QStringLiteral("検索"),         QStringLiteral("印刷"),   QStringLiteral("設定"),
+        QStringLiteral("消費期限表示"), QStringLiteral("ヘルプ"), QStringLiteral("終了"),
         QStringLiteral("クイック入力")};
     for (int order : {0, 1, 2, 6, 3, 4, 5}) {
         auto* b = new QToolButton(this);
@@ -404,15 +409,22 @@ void frmSuitouG::buildControls()
         connect(b, &QToolButton::clicked, this, [this, order] {
             SubEditEnd();
             switch (order) {
-            case 0:
-                // The search window lives with the entry aids; saving first keeps the
-                // period consistent with what a search would find.
-                SuitoHozon();
-                break;
-            case 1: SubPrintDialog(); break;
-            case 3: SubPullDateChkShow(); break;
-            case 5: SubSuitouEnd(); break;
-            default: break;
+                case 0:
+                    // The search window lives with the entry aids; saving first keeps the
+                    // period consistent with what a search would find.
+                    SuitoHozon();
+                    break;
+                case 1:
+                    SubPrintDialog();
+                    break;
+                case 3:
+                    SubPullDateChkShow();
+                    break;
+                case 5:
+                    SubSuitouEnd();
+                    break;
+                default:
+                    break;
             }
         });
     }
@@ -464,7 +476,8 @@ void frmSuitouG::buildControls()
     cmdSuitouRedraw->setObjectName(QStringLiteral("cmdSuitouRedraw"));
     bar->addWidget(cmdSuitouRedraw);
     for (int i = 0; i < 2; ++i) {
-        connect(cmdMonth[i], &QPushButton::clicked, this, [this, i] { cmdMonth_Click(int16_t(i)); });
+        connect(cmdMonth[i], &QPushButton::clicked, this,
+                [this, i] { cmdMonth_Click(int16_t(i)); });
         connect(cmdDay[i], &QPushButton::clicked, this, [this, i] { cmdDay_Click(int16_t(i)); });
     }
     connect(cmdNow, &QPushButton::clicked, this, [this] { SubDateJump(todayYmd()); });
@@ -475,8 +488,9 @@ void frmSuitouG::buildControls()
     bar->addStretch(1);
     auto* modes = new QButtonGroup(this);
     const QString modeText[2] = {QStringLiteral("直接入力"), QStringLiteral("カード入力")};
-    const QString modeTip[2] = {QStringLiteral("表の入力したい欄をクリックし、直接入力する方法"),
-                                QStringLiteral("入力したい行をクリックし、カード画面で家計簿を入力する方法")};
+    const QString modeTip[2] = {
+        QStringLiteral("表の入力したい欄をクリックし、直接入力する方法"),
+        QStringLiteral("入力したい行をクリックし、カード画面で家計簿を入力する方法")};
     for (int i = 0; i < 2; ++i) {
         optInputModeBtn[i] = new QRadioButton(modeText[i], this);
         optInputModeBtn[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
@@ -514,13 +528,15 @@ void frmSuitouG::buildControls()
     lblSuitouSyukei->installEventFilter(this);
     groups->addWidget(lblSuitouSyukei);
     connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });
-    const QString groupText[3] = {QStringLiteral("購入量・単位"), QStringLiteral("容器包装・容器数"),
+    const QString groupText[3] = {QStringLiteral("購入量・単位"),
+                                  QStringLiteral("容器包装・容器数"),
                                   QStringLiteral("済み/消費期限日")};
     for (int i = 0; i < 3; ++i) {
         chkKoumoku[i] = new QCheckBox(groupText[i], this);
         chkKoumoku[i]->setObjectName(QStringLiteral("chkKoumoku_%1").arg(i));
         groups->addWidget(chkKoumoku[i]);
-        connect(chkKoumoku[i], &QCheckBox::clicked, this, [this, i] { chkKoumoku_Click(int16_t(i)); });
+        connect(chkKoumoku[i], &QCheckBox::clicked, this,
+                [this, i] { chkKoumoku_Click(int16_t(i)); });
     }
     groups->addStretch(1);
     top->addLayout(groups);
@@ -528,8 +544,11 @@ void frmSuitouG::buildControls()
     // Edit icons: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row delete.
     auto* edits = new QHBoxLayout;
     const std::array<QString, 7> editTips = {
-        QStringLiteral("電卓"),     QStringLiteral("行コピー"), QStringLiteral("行貼付け"),
-        QStringLiteral("行挿入"),   QStringLiteral("行削除"),
+        QStringLiteral("電卓"),
+        QStringLiteral("行コピー"),
+        QStringLiteral("行貼付け"),
+        QStringLiteral("行挿入"),
+        QStringLiteral("行削除"),
         QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)"),
         QStringLiteral("ミニカレンダー")};
     // The number pad switch: the off picture and the on picture take turns at one place.
@@ -593,7 +612,8 @@ void frmSuitouG::buildControls()
     shaWaku->setObjectName(QStringLiteral("shaWaku"));
     shaWaku->setFrameShape(QFrame::Box);
     shaWaku->setLineWidth(4);
-    shaWaku->setStyleSheet(QStringLiteral("QFrame#shaWaku { border: 4px solid rgb(0, 192, 192); background: transparent; }"));
+    shaWaku->setStyleSheet(QStringLiteral(
+        "QFrame#shaWaku { border: 4px solid rgb(0, 192, 192); background: transparent; }"));
     shaWaku->setAttribute(Qt::WA_TransparentForMouseEvents);
     shaWaku->hide();
     cmdZei = new QPushButton(QStringLiteral("外税"), grdSuitou->viewport());
@@ -627,8 +647,10 @@ void frmSuitouG::buildControls()
         // On a dated use-by cell the check box takes the click; right of it the date picker opens.
         if (FncKindOf(grdSuitou->Col()) == SuitouCol::PullDate) {
             const int16_t i = FncRowIndex(grdSuitou->Row());
-            const bool open = PullCalFlg == -1 && i > 0 && m_book.SuitouTbl[size_t(i)].HmkType == 1 &&
-                              m_book.SuitouTbl[size_t(i)].HmkSeqCd != 0 && m_book.SuitouTbl[size_t(i)].PullDate != 0;
+            const bool open = PullCalFlg == -1 && i > 0 &&
+                              m_book.SuitouTbl[size_t(i)].HmkType == 1 &&
+                              m_book.SuitouTbl[size_t(i)].HmkSeqCd != 0 &&
+                              m_book.SuitouTbl[size_t(i)].PullDate != 0;
             PullCalFlg = 0;
             if (open) {
                 m_cellChanged = false;
@@ -650,10 +672,12 @@ void frmSuitouG::buildControls()
     connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouG::onKeyPressEdit);
     connect(grdSuitou, &FlexGrid::ValidateEdit, this, &frmSuitouG::onValidateEdit);
     // Leaving the cell of the list editor asks the same check as an edit of the grid's own.
-    connect(grdSuitou, &FlexGrid::BeforeRowColChange, this, [this](int oldRow, int oldCol, int, int, bool& cancel) {
-        if (cboInput->isVisible() && m_listBusy == 0 && CboClickFlg == 0 && oldRow >= 1 && oldCol >= 1)
-            onValidateEdit(oldRow, oldCol, cancel);
-    });
+    connect(grdSuitou, &FlexGrid::BeforeRowColChange, this,
+            [this](int oldRow, int oldCol, int, int, bool& cancel) {
+                if (cboInput->isVisible() && m_listBusy == 0 && CboClickFlg == 0 && oldRow >= 1 &&
+                    oldCol >= 1)
+                    onValidateEdit(oldRow, oldCol, cancel);
+            });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouG::onAfterEdit);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouG::onGridKeyDown);
     connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int& key, int) {
@@ -813,9 +837,11 @@ void frmSuitouG::writeAmount(int row, const SuitouRecord& r)
 {
     const bool income = SuitouBook::FncPriceSide(r) == 0;
     if (FncColOf(SuitouCol::In) > 0)
-        grdSuitou->setTextMatrix(row, FncColOf(SuitouCol::In), income ? FncPriceText(r.Price) : QString());
+        grdSuitou->setTextMatrix(row, FncColOf(SuitouCol::In),
+                                 income ? FncPriceText(r.Price) : QString());
     if (FncColOf(SuitouCol::Out) > 0)
-        grdSuitou->setTextMatrix(row, FncColOf(SuitouCol::Out), income ? QString() : FncPriceText(r.Price));
+        grdSuitou->setTextMatrix(row, FncColOf(SuitouCol::Out),
+                                 income ? QString() : FncPriceText(r.Price));
 }
 
 void frmSuitouG::writeRow(int row, const SuitouRecord& r)
@@ -867,7 +893,8 @@ void frmSuitouG::SubSuitouDisp()
     *m_book.SharedChgFlg = m_book.ChgFlg;
 
     // The first empty row is marked and current, with the last rows shown above it.
-    const int visible = std::max(0, (platform::ui::pixelsToTwipsY(grdSuitou->viewport()->height())) / kRowTwips);
+    const int visible =
+        std::max(0, (platform::ui::pixelsToTwipsY(grdSuitou->viewport()->height())) / kRowTwips);
     int topRow = 1;
     if (visible < 2)
         topRow = shown < 3 ? 1 : shown;
@@ -945,8 +972,9 @@ void frmSuitouG::SubGetPackRedraw() { loadEntryLists(); }
 
 int16_t frmSuitouG::currentPeriod() const
 {
-    return m_book.DispMode == 0 && cboDate->currentIndex() >= 0 ? int16_t(cboDate->currentIndex() + 1)
-                                                              : int16_t(basKikan::FncKikanNo(WorkDate));
+    return m_book.DispMode == 0 && cboDate->currentIndex() >= 0
+               ? int16_t(cboDate->currentIndex() + 1)
+               : int16_t(basKikan::FncKikanNo(WorkDate));
 }
 
 void frmSuitouG::applyViewControls()
@@ -959,8 +987,10 @@ void frmSuitouG::applyViewControls()
     cmdNow->setVisible(day);
     cmdSuitouRedraw->setVisible(!day);
     lblKikanData->setVisible(!day);
-    lblCaption[0]->setText(day ? QStringLiteral("今日の収入合計") : QStringLiteral("今月の収入合計"));
-    lblCaption[1]->setText(day ? QStringLiteral("今日の支出合計") : QStringLiteral("今月の支出合計"));
+    lblCaption[0]->setText(day ? QStringLiteral("今日の収入合計")
+                               : QStringLiteral("今月の収入合計"));
+    lblCaption[1]->setText(day ? QStringLiteral("今日の支出合計")
+                               : QStringLiteral("今月の支出合計"));
     optKikan[m_book.DispMode]->setChecked(true);
 }
 
@@ -973,17 +1003,21 @@ void frmSuitouG::optKikan_Click(int16_t index)
 {
     if (index < 0 || index > 1) return;
     if (m_book.DispMode == 0 && cboDate->currentIndex() < 0) return;
-    if (m_book.DispMode == 1 && (cboDate->currentIndex() < 0 || cboDate1->currentIndex() < 0)) return;
+    if (m_book.DispMode == 1 && (cboDate->currentIndex() < 0 || cboDate1->currentIndex() < 0))
+        return;
     if (index == m_book.DispMode) return;
     if (SuitoHozon() == 1) return;
 
     if (index == 1) {
         // The day of the row where the cursor stands, else the day last shown.
         const int16_t i = FncRowIndex(grdSuitou->Row());
-        if (i > 0 && m_book.SuitouTbl[size_t(i)].SuitouDate > 0) WorkDate = m_book.SuitouTbl[size_t(i)].SuitouDate;
+        if (i > 0 && m_book.SuitouTbl[size_t(i)].SuitouDate > 0)
+            WorkDate = m_book.SuitouTbl[size_t(i)].SuitouDate;
         if (WorkDate == 0 || WorkDate < NendoFrDate || WorkDate > NendoToDate) {
-            const int32_t d = platform::vb::toYmd(platform::vb::DateSerial(NendoYear, WorkMonth, WorkDay));
-            if (d < NendoFrDate) WorkYear = basKakeiDate::FncGetYear(NendoToDate);
+            const int32_t d =
+                platform::vb::toYmd(platform::vb::DateSerial(NendoYear, WorkMonth, WorkDay));
+            if (d < NendoFrDate)
+                WorkYear = basKakeiDate::FncGetYear(NendoToDate);
             else if (d > NendoToDate) {
                 WorkYear = basKakeiDate::FncGetYear(NendoFrDate);
                 WorkMonth = basKakeiDate::FncGetMonth(d);
@@ -1035,7 +1069,8 @@ void frmSuitouG::SubDateComboChange()
         const int a = cboDate->currentIndex();
         if (a < 0) return;
         const KikanType& k = KikanTbl[size_t(a + 1)];
-        lblKikanData->setText(common::basMoji::FncDateFormat(k.KikanStartDate, 9) + QStringLiteral("-") +
+        lblKikanData->setText(common::basMoji::FncDateFormat(k.KikanStartDate, 9) +
+                              QStringLiteral("-") +
                               common::basMoji::FncDateFormat(k.KikanEndDate, 9));
         WorkYear = k.KikanYear;
         WorkMonth = k.KikanMonth;
@@ -1073,9 +1108,11 @@ void frmSuitouG::onPeriodChosen()
     // The working date stays inside the chosen month.
     if (WorkDate < k.KikanStartDate || WorkDate > k.KikanEndDate) {
         const int16_t d = today();
-        int32_t w = platform::vb::toYmd(platform::vb::DateSerial(k.KikanStartDate / 10000, k.KikanStartDate / 100 % 100, d));
+        int32_t w = platform::vb::toYmd(
+            platform::vb::DateSerial(k.KikanStartDate / 10000, k.KikanStartDate / 100 % 100, d));
         if (w < k.KikanStartDate || w > k.KikanEndDate)
-            w = platform::vb::toYmd(platform::vb::DateSerial(k.KikanEndDate / 10000, k.KikanEndDate / 100 % 100, d));
+            w = platform::vb::toYmd(
+                platform::vb::DateSerial(k.KikanEndDate / 10000, k.KikanEndDate / 100 % 100, d));
         if (w < k.KikanStartDate || w > k.KikanEndDate) w = k.KikanStartDate;
         WorkDate = w;
     }
@@ -1132,7 +1169,8 @@ void frmSuitouG::cmdDay_Click(int16_t index)
     }
     DateSetFlg = 1;
     if (basKakeiDate::FncGetMonth(target) != basKakeiDate::FncGetMonth(WorkDate))
-        cboDate->setCurrentIndex(std::clamp(cboDate->currentIndex() + (index == 0 ? -1 : 1), 0, cboDate->count() - 1));
+        cboDate->setCurrentIndex(
+            std::clamp(cboDate->currentIndex() + (index == 0 ? -1 : 1), 0, cboDate->count() - 1));
     cboDate1->setCurrentIndex(basKakeiDate::FncGetDay(target) - 1);
     DateSetFlg = 0;
     SubDateComboChange();
@@ -1146,8 +1184,9 @@ void frmSuitouG::cmdMonth_Click(int16_t index)
     int32_t target = 0;
     if (m_book.DispMode == 0) {
         if (index == 0)
-            target = a == 0 ? basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(NendoFrDate) - 1)
-                            : KikanTbl[size_t(a)].KikanStartDate;
+            target = a == 0
+                         ? basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(NendoFrDate) - 1)
+                         : KikanTbl[size_t(a)].KikanStartDate;
         else
             target = a >= 11 || a + 1 >= cboDate->count()
                          ? basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(NendoToDate) + 1)
@@ -1156,7 +1195,8 @@ void frmSuitouG::cmdMonth_Click(int16_t index)
         const int y = basKakeiDate::FncGetYear(WorkDate);
         const int m = basKakeiDate::FncGetMonth(WorkDate) + (index == 0 ? -1 : 1);
         const QDate first = platform::vb::DateSerial(y, m, 1);
-        const int d = common::basUniChgAnsi::FncDayLimit(int16_t(first.year()), int16_t(first.month()), WorkDay);
+        const int d = common::basUniChgAnsi::FncDayLimit(int16_t(first.year()),
+                                                         int16_t(first.month()), WorkDay);
         target = platform::vb::toYmd(QDate(first.year(), first.month(), d));
         if (index == 1 && a + 1 >= cboDate->count()) target = std::max(target, NendoToDate + 1);
     }
@@ -1215,7 +1255,8 @@ void frmSuitouG::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
     for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
     for (int16_t i = 1; i <= m_book.SuitouCnt; ++i) {
         const SuitouRecord& rec = m_book.SuitouTbl[size_t(i)];
-        if (rec.HmkType != hmkType || rec.HmkSeqCd != hmkSeqCd || !SuitouBook::isLive(rec)) continue;
+        if (rec.HmkType != hmkType || rec.HmkSeqCd != hmkSeqCd || !SuitouBook::isLive(rec))
+            continue;
         if (m_book.DispMode == 1 || rec.SuitouDate == date) ++hits;
         for (int j = 1; j < grdSuitou->Rows(); ++j) {
             if (FncRowIndex(j) != i) continue;
@@ -1306,13 +1347,17 @@ void frmSuitouG::resizeEvent(QResizeEvent* event)
 int frmSuitouG::editMaxLen(SuitouCol kind) const
 {
     switch (kind) {
-    case SuitouCol::Month:
-    case SuitouCol::Day: return 2;
-    case SuitouCol::In:
-    case SuitouCol::Out: return 9;
-    case SuitouCol::Bunryo:
-    case SuitouCol::PackBunryo: return 6;
-    default: return 0;
+        case SuitouCol::Month:
+        case SuitouCol::Day:
+            return 2;
+        case SuitouCol::In:
+        case SuitouCol::Out:
+            return 9;
+        case SuitouCol::Bunryo:
+        case SuitouCol::PackBunryo:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -1374,11 +1419,14 @@ void frmSuitouG::onCellChanged()
     SubCellShapeSet();
     if (InputMode == 0) {
         const int16_t side = FncAmountSide(m_book.SuitouTbl[size_t(index)]);
-        const bool zei = (kind == SuitouCol::In && side != 1) || (kind == SuitouCol::Out && side != 0);
+        const bool zei =
+            (kind == SuitouCol::In && side != 1) || (kind == SuitouCol::Out && side != 0);
         if (zei) {
-            const int x = platform::ui::twipsToPixelsX(grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
-                                                       grdSuitou->ColWidth(col));
-            const int y = platform::ui::twipsToPixelsY(grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
+            const int x = platform::ui::twipsToPixelsX(
+                grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
+                grdSuitou->ColWidth(col));
+            const int y = platform::ui::twipsToPixelsY(
+                grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
             cmdZei->move(std::max(0, x - cmdZei->sizeHint().width()), y);
             cmdZei->show();
         } else {
@@ -1393,10 +1441,10 @@ void frmSuitouG::SubCellEdit(int col, int row)
     if (index == 0) return;
     SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
     if (col != 0 && r.OrgFlg == 2) {
-        basModalShow::FncMsgBox(QStringLiteral("給与明細票で転記したデータは変更できません。") + QChar(13) +
-                                    QChar(13) +
-                                    QStringLiteral("消しゴムボタンで行削除するか、給与明細票で変更してください。"),
-                                vbOKOnly);
+        basModalShow::FncMsgBox(
+            QStringLiteral("給与明細票で転記したデータは変更できません。") + QChar(13) + QChar(13) +
+                QStringLiteral("消しゴムボタンで行削除するか、給与明細票で変更してください。"),
+            vbOKOnly);
         return;
     }
     if (InputMode != 0) return;
@@ -1404,113 +1452,123 @@ void frmSuitouG::SubCellEdit(int col, int row)
     grdSuitou->setEditable(2);
     const SuitouCol kind = FncKindOf(col);
     switch (kind) {
-    case SuitouCol::Month:
-    case SuitouCol::Day:
-        SubDatePrefill(row, kind);
-        grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
-        break;
-    case SuitouCol::Himoku:
-        SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0, 0);
-        break;
-    case SuitouCol::In:
-    case SuitouCol::Out: {
-        const int16_t side = FncAmountSide(r);
-        const bool mine = side == 2 || (kind == SuitouCol::In ? side == 0 : side == 1);
-        if (!mine) {
-            const int sideCol = FncColOf(side == 0 ? SuitouCol::In : SuitouCol::Out);
-            if ((MoveRightFlg == -1 && sideCol == col + 1) || (MoveLeftFlg == -1 && sideCol == col - 1)) {
-                grdSuitou->setCol(sideCol);
-            } else if (MoveLeftFlg == -1) {
-                SubPrevCell(col, row);
-            } else {
-                SubNextCell(col, row);
-            }
-            return;
-        }
-        if (DentakuFlg == 1) {
-            openNumpad(col);
-            return;
-        }
-        grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
-        break;
-    }
-    case SuitouCol::Kouza: {
-        grdSuitou->setEditable(0);
-        if (r.HmkSeqCd == 0) {
-            grdSuitou->setFocus();
-            return;
-        }
-        auto cardPurchase = [&] {
-            if (r.CreditCd != 0 && ArrowKeyFlg == 0 && MoveLeftFlg == 0 && MoveRightFlg == 0 && CboClickFlg == 0) {
-                bool found = false;
-                for (const CreditListRec& c : CreditTbl) found = found || c.CreditCd == r.CreditCd;
-                if (found) {
-                    // Opened once the click or key that got here has been handled, so the
-                    // dialog gets the mouse and the keys.
-                    QTimer::singleShot(0, this, [this, index] {
-                        if (FncRowIndex(grdSuitou->Row()) == index) openPlanDialog(index);
-                    });
-                    return;
+        case SuitouCol::Month:
+        case SuitouCol::Day:
+            SubDatePrefill(row, kind);
+            grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
+            break;
+        case SuitouCol::Himoku:
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0, 0);
+            break;
+        case SuitouCol::In:
+        case SuitouCol::Out: {
+            const int16_t side = FncAmountSide(r);
+            const bool mine = side == 2 || (kind == SuitouCol::In ? side == 0 : side == 1);
+            if (!mine) {
+                const int sideCol = FncColOf(side == 0 ? SuitouCol::In : SuitouCol::Out);
+                if ((MoveRightFlg == -1 && sideCol == col + 1) ||
+                    (MoveLeftFlg == -1 && sideCol == col - 1)) {
+                    grdSuitou->setCol(sideCol);
+                } else if (MoveLeftFlg == -1) {
+                    SubPrevCell(col, row);
+                } else {
+                    SubNextCell(col, row);
                 }
-                basModalShow::FncMsgBox(QStringLiteral("登録されたクレジットデータはありません。"), vbOKOnly);
-                SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
                 return;
             }
-            if (r.CreditCd != 0) {
+            if (DentakuFlg == 1) {
+                openNumpad(col);
+                return;
+            }
+            grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
+            break;
+        }
+        case SuitouCol::Kouza: {
+            grdSuitou->setEditable(0);
+            if (r.HmkSeqCd == 0) {
                 grdSuitou->setFocus();
                 return;
             }
-            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
-        };
-        if (r.HmkType == 2) {
-            if (m_book.DispMode == 0 && r.SuitouDate == 0) {
-                basModalShow::FncMsgBox(QStringLiteral("日付が入力されていないと口座処理ができません。"), vbOKOnly);
-                return;
-            }
-            if (r.HmkSeqCd == 10) {
+            auto cardPurchase = [&] {
+                if (r.CreditCd != 0 && ArrowKeyFlg == 0 && MoveLeftFlg == 0 && MoveRightFlg == 0 &&
+                    CboClickFlg == 0) {
+                    bool found = false;
+                    for (const CreditListRec& c : CreditTbl)
+                        found = found || c.CreditCd == r.CreditCd;
+                    if (found) {
+                        // Opened once the click or key that got here has been handled, so the
+                        // dialog gets the mouse and the keys.
+                        QTimer::singleShot(0, this, [this, index] {
+                            if (FncRowIndex(grdSuitou->Row()) == index) openPlanDialog(index);
+                        });
+                        return;
+                    }
+                    basModalShow::FncMsgBox(
+                        QStringLiteral("登録されたクレジットデータはありません。"), vbOKOnly);
+                    SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
+                    return;
+                }
+                if (r.CreditCd != 0) {
+                    grdSuitou->setFocus();
+                    return;
+                }
+                SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
+            };
+            if (r.HmkType == 2) {
+                if (m_book.DispMode == 0 && r.SuitouDate == 0) {
+                    basModalShow::FncMsgBox(
+                        QStringLiteral("日付が入力されていないと口座処理ができません。"), vbOKOnly);
+                    return;
+                }
+                if (r.HmkSeqCd == 10) {
+                    cardPurchase();
+                    return;
+                }
+                SubCboInputShow(col, grdSuitou->TextMatrix(row, col),
+                                (r.HmkSeqCd == 3 || r.HmkSeqCd == 4) ? 1 : 0, 0);
+            } else if (r.HmkType == 0) {
+                basModalShow::FncMsgBox(QStringLiteral("収入の項目にはクレジットは使えません。"),
+                                        vbOKOnly);
+                if (MoveRightFlg == -1)
+                    SubNextCell(col, row);
+                else if (MoveLeftFlg == -1)
+                    SubPrevCell(col, row);
+            } else {
+                if (m_book.DispMode == 0 && r.SuitouDate == 0) {
+                    basModalShow::FncMsgBox(
+                        QStringLiteral("日付が入力されていないとクレジット処理ができません。"),
+                        vbOKOnly);
+                    return;
+                }
                 cardPurchase();
+            }
+            break;
+        }
+        case SuitouCol::Bunryo:
+        case SuitouCol::PackBunryo:
+            if (DentakuFlg == 1) {
+                openNumpad(col);
                 return;
             }
-            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), (r.HmkSeqCd == 3 || r.HmkSeqCd == 4) ? 1 : 0, 0);
-        } else if (r.HmkType == 0) {
-            basModalShow::FncMsgBox(QStringLiteral("収入の項目にはクレジットは使えません。"), vbOKOnly);
-            if (MoveRightFlg == -1)
-                SubNextCell(col, row);
-            else if (MoveLeftFlg == -1)
-                SubPrevCell(col, row);
-        } else {
-            if (m_book.DispMode == 0 && r.SuitouDate == 0) {
-                basModalShow::FncMsgBox(QStringLiteral("日付が入力されていないとクレジット処理ができません。"), vbOKOnly);
-                return;
+            grdSuitou->setEditMaxLength(editMaxLen(kind));
+            break;
+        case SuitouCol::Tani:
+        case SuitouCol::Pack:
+        case SuitouCol::Bikou:
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0, 0);
+            break;
+        case SuitouCol::PullDate:
+            if (r.HmkSeqCd == 0) {
+                grdSuitou->setEditable(0);
+                grdSuitou->setFocus();
+            } else if (r.HmkType == 1 && r.PullDate == 0) {
+                QTimer::singleShot(0, this, [this, index] {
+                    if (FncRowIndex(grdSuitou->Row()) == index) openPullCalendar(index);
+                });
             }
-            cardPurchase();
-        }
-        break;
-    }
-    case SuitouCol::Bunryo:
-    case SuitouCol::PackBunryo:
-        if (DentakuFlg == 1) {
-            openNumpad(col);
-            return;
-        }
-        grdSuitou->setEditMaxLength(editMaxLen(kind));
-        break;
-    case SuitouCol::Tani:
-    case SuitouCol::Pack:
-    case SuitouCol::Bikou:
-        SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0, 0);
-        break;
-    case SuitouCol::PullDate:
-        if (r.HmkSeqCd == 0) {
-            grdSuitou->setEditable(0);
-            grdSuitou->setFocus();
-        } else if (r.HmkType == 1 && r.PullDate == 0) {
-            QTimer::singleShot(0, this, [this, index] {
-                if (FncRowIndex(grdSuitou->Row()) == index) openPullCalendar(index);
-            });
-        }
-        break;
-    default: break;
+            break;
+        default:
+            break;
     }
 }
 
@@ -1582,27 +1640,28 @@ void frmSuitouG::onKeyPressEdit(int row, int col, int& key)
         text.remove(e->selectionStart(), e->selectedText().size());
     }
     switch (kind) {
-    case SuitouCol::Month:
-    case SuitouCol::Day:
-    case SuitouCol::In:
-    case SuitouCol::Out:
-    case SuitouCol::Bunryo:
-    case SuitouCol::PackBunryo: {
-        if (key == 13) return;
-        if (key == 8) break;
-        if (key == '-') {
-            if (!text.trimmed().isEmpty()) key = 0;
+        case SuitouCol::Month:
+        case SuitouCol::Day:
+        case SuitouCol::In:
+        case SuitouCol::Out:
+        case SuitouCol::Bunryo:
+        case SuitouCol::PackBunryo: {
+            if (key == 13) return;
+            if (key == 8) break;
+            if (key == '-') {
+                if (!text.trimmed().isEmpty()) key = 0;
+                break;
+            }
+            if (key < '0' || key > '9') {
+                key = 0;
+                return;
+            }
+            const int limit = editMaxLen(kind) + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
+            if (FncLenB(text) >= limit) key = 0;
             break;
         }
-        if (key < '0' || key > '9') {
-            key = 0;
-            return;
-        }
-        const int limit = editMaxLen(kind) + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
-        if (FncLenB(text) >= limit) key = 0;
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
     if (key != 0) markChanged();
 }
@@ -1613,7 +1672,8 @@ void frmSuitouG::onValidateEdit(int row, int col, bool& cancel)
     if (m_book.SuitouCnt == 0 || !grdSuitou->isEnabled()) return;
     const SuitouCol kind = FncKindOf(col);
     const int16_t index = FncRowIndex(row);
-    const QString shown = index > 0 ? m_book.SuitouTbl[size_t(index)].DispHmkNm.trimmed() : QString();
+    const QString shown =
+        index > 0 ? m_book.SuitouTbl[size_t(index)].DispHmkNm.trimmed() : QString();
     if (cboInput->isVisible()) {
         // The text typed into the list editor is settled before the cell is left: an entry
         // of the list goes in as with Enter; an item that is not registered is offered for
@@ -1670,10 +1730,15 @@ void frmSuitouG::onAfterEdit(int row, int col)
         markChanged();
         return;
     }
-    QString month = FncColOf(SuitouCol::Month) > 0 ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Month)) : QString();
-    const QString day = FncColOf(SuitouCol::Day) > 0 ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Day)) : QString();
+    QString month = FncColOf(SuitouCol::Month) > 0
+                        ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Month))
+                        : QString();
+    const QString day = FncColOf(SuitouCol::Day) > 0
+                            ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Day))
+                            : QString();
     const int16_t period = currentPeriod();
-    const QString result = m_book.FncInputCheck(kind, index, text, month, day, period, cboDate->currentText());
+    const QString result =
+        m_book.FncInputCheck(kind, index, text, month, day, period, cboDate->currentText());
     grdSuitou->setTextMatrix(row, col, result);
     if (kind == SuitouCol::Day && FncColOf(SuitouCol::Month) > 0)
         grdSuitou->setTextMatrix(row, FncColOf(SuitouCol::Month), month);
@@ -1756,7 +1821,9 @@ void frmSuitouG::onGridMouseDown(int button, int shift, double x, double y)
             if (grdSuitou->TextMatrix(mouseRow, mouseCol).trimmed().isEmpty()) {
                 PullCalFlg = -1;
             } else {
-                const double offset = x - grdSuitou->Cell(platform::flexgrid::flexcpLeft, mouseRow, mouseCol).toDouble();
+                const double offset =
+                    x -
+                    grdSuitou->Cell(platform::flexgrid::flexcpLeft, mouseRow, mouseCol).toDouble();
                 PullCalFlg = offset > 400 ? -1 : 0;
             }
         }
@@ -1817,7 +1884,8 @@ void frmSuitouG::SubRowMarkSet(int16_t mode, int from, int to)
         }
     } else {
         for (int r = 1; r < grdSuitou->Rows(); ++r)
-            grdSuitou->setTextMatrix(r, 0, grdSuitou->IsSelected(r) ? QStringLiteral(" ●") : QString());
+            grdSuitou->setTextMatrix(r, 0,
+                                     grdSuitou->IsSelected(r) ? QStringLiteral(" ●") : QString());
     }
     grdSuitou->setRedraw(redraw);
 }
@@ -1842,7 +1910,8 @@ void frmSuitouG::cmdZei_Click()
         return;
     }
     const double amount = platform::vb::Val(QString(cell).remove(QLatin1Char(',')));
-    QString text = QString::number(SuitouBook::FncAddTax(int32_t(std::clamp(amount, 0.0, 999999999.0))));
+    QString text =
+        QString::number(SuitouBook::FncAddTax(int32_t(std::clamp(amount, 0.0, 999999999.0))));
     CalcCol = col;
     CalcNotify(text);
     grdSuitou->setFocus();
@@ -1880,8 +1949,10 @@ void frmSuitouG::SubCboInputMove()
         SubCboInputHide(0, 0, 0);
         return;
     }
-    const int x = platform::ui::twipsToPixelsX(grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt());
-    const int y = platform::ui::twipsToPixelsY(grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
+    const int x = platform::ui::twipsToPixelsX(
+        grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt());
+    const int y = platform::ui::twipsToPixelsY(
+        grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
     const int w = platform::ui::twipsToPixelsX(grdSuitou->ColWidth(col));
     const int h = platform::ui::twipsToPixelsY(kRowTwips);
     cboInput->setGeometry(x, y, std::max(w, 60), std::max(h, cboInput->sizeHint().height()));
@@ -1911,65 +1982,70 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
         m_listEntries.push_back({name, code});
     };
     switch (what) {
-    case SuitouCol::Himoku:
-        if (!t.isEmpty()) {
-            m_hits = FncHimokuSearch(t);
-            for (const HimokuHit& h : m_hits) m_listEntries.push_back({h.HmkNm.trimmed(), 0});
-        }
-        break;
-    case SuitouCol::Kouza:
-        CboMode = kind;
-        if (kind == 2) {
-            for (const CreditListRec& c : CreditTbl) add(c.CreditNm.trimmed(), c.CreditCd);
-        } else {
-            std::vector<KouzaListRec> list;
-            int16_t n = 0;
-            kakeibo::SubGetKouzaList(list, n, 0);
-            for (const KouzaListRec& k : list)
-                if (k.BankType == kind && k.CancelFlg == 0) add(k.BankNm.trimmed(), k.BankCd);
-        }
-        break;
-    case SuitouCol::Tani:
-        if (DbKakeiset) {
-            const int16_t h = DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOTani::kTable,
-                                                 QStringLiteral("ORDER BY DispNo, TaniCd"));
-            if (h > 0) {
-                basIOTani::SubTaniFirst(h);
-                do add(TaniRec.TaniNm.trimmed(), 0);
-                while (basIOTani::FncTaniNext(h));
-                DbKakeiset->RcClose(h);
+        case SuitouCol::Himoku:
+            if (!t.isEmpty()) {
+                m_hits = FncHimokuSearch(t);
+                for (const HimokuHit& h : m_hits) m_listEntries.push_back({h.HmkNm.trimmed(), 0});
             }
-        }
-        break;
-    case SuitouCol::Pack:
-        if (DbKakeiset) {
-            const int16_t h = DbKakeiset->RcOpen(QStringLiteral("SELECT PackCd, PackNm, PackTaniNm"),
-                                                 QStringLiteral("FROM 容器包装"), QStringLiteral("ORDER BY DispNo, PackCd"));
-            if (h > 0) {
-                do {
-                    const QString unit = DbKakeiset->GetData(h, "PackTaniNm", QString()).toString().trimmed();
-                    add(DbKakeiset->GetData(h, "PackNm", QString()).toString().trimmed() +
-                            (unit.isEmpty() ? QString() : "(" + unit + ")"),
-                        DbKakeiset->GetData(h, "PackCd", 0).toInt());
-                } while (DbKakeiset->RCNext(h));
-                DbKakeiset->RcClose(h);
+            break;
+        case SuitouCol::Kouza:
+            CboMode = kind;
+            if (kind == 2) {
+                for (const CreditListRec& c : CreditTbl) add(c.CreditNm.trimmed(), c.CreditCd);
+            } else {
+                std::vector<KouzaListRec> list;
+                int16_t n = 0;
+                kakeibo::SubGetKouzaList(list, n, 0);
+                for (const KouzaListRec& k : list)
+                    if (k.BankType == kind && k.CancelFlg == 0) add(k.BankNm.trimmed(), k.BankCd);
             }
-        }
-        break;
-    case SuitouCol::Bikou:
-        if (DbKakeiset) {
-            const int16_t h = DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOBikou::kTable,
-                                                 QStringLiteral("ORDER BY DispNo, BikouCd"));
-            if (h > 0) {
-                basIOBikou::SubBikouFirst(h);
-                do {
-                    if (!BikouRec.Bikou.trimmed().isEmpty()) add(BikouRec.Bikou.trimmed(), 0);
-                } while (basIOBikou::FncBikouNext(h));
-                DbKakeiset->RcClose(h);
+            break;
+        case SuitouCol::Tani:
+            if (DbKakeiset) {
+                const int16_t h =
+                    DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOTani::kTable,
+                                       QStringLiteral("ORDER BY DispNo, TaniCd"));
+                if (h > 0) {
+                    basIOTani::SubTaniFirst(h);
+                    do add(TaniRec.TaniNm.trimmed(), 0);
+                    while (basIOTani::FncTaniNext(h));
+                    DbKakeiset->RcClose(h);
+                }
             }
-        }
-        break;
-    default: break;
+            break;
+        case SuitouCol::Pack:
+            if (DbKakeiset) {
+                const int16_t h = DbKakeiset->RcOpen(
+                    QStringLiteral("SELECT PackCd, PackNm, PackTaniNm"),
+                    QStringLiteral("FROM 容器包装"), QStringLiteral("ORDER BY DispNo, PackCd"));
+                if (h > 0) {
+                    do {
+                        const QString unit =
+                            DbKakeiset->GetData(h, "PackTaniNm", QString()).toString().trimmed();
+                        add(DbKakeiset->GetData(h, "PackNm", QString()).toString().trimmed() +
+                                (unit.isEmpty() ? QString() : "(" + unit + ")"),
+                            DbKakeiset->GetData(h, "PackCd", 0).toInt());
+                    } while (DbKakeiset->RCNext(h));
+                    DbKakeiset->RcClose(h);
+                }
+            }
+            break;
+        case SuitouCol::Bikou:
+            if (DbKakeiset) {
+                const int16_t h =
+                    DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOBikou::kTable,
+                                       QStringLiteral("ORDER BY DispNo, BikouCd"));
+                if (h > 0) {
+                    basIOBikou::SubBikouFirst(h);
+                    do {
+                        if (!BikouRec.Bikou.trimmed().isEmpty()) add(BikouRec.Bikou.trimmed(), 0);
+                    } while (basIOBikou::FncBikouNext(h));
+                    DbKakeiset->RcClose(h);
+                }
+            }
+            break;
+        default:
+            break;
     }
     if (what != SuitouCol::Himoku) m_listEntries.push_back({kAdd, -1});
     for (const SuitouListEntry& e : m_listEntries) cboInput->addItem(e.Name, e.Code);
@@ -1994,7 +2070,8 @@ void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZ
     if (cboInput->isVisible()) {
         cboInput->hidePopup();
         // Hiding the focused editor would hand the focus on like Tab, moving the grid's cursor.
-        if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus()) grdSuitou->setFocus();
+        if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus())
+            grdSuitou->setFocus();
         cboInput->hide();
     }
     if (hideZei == 1) cmdZei->hide();
@@ -2048,13 +2125,16 @@ bool frmSuitouG::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             int shift = 0;
-            if (key->modifiers() & Qt::ShiftModifier) shift = 1;
-            else if (key->modifiers() & Qt::ControlModifier) shift = 2;
+            if (key->modifiers() & Qt::ShiftModifier)
+                shift = 1;
+            else if (key->modifiers() & Qt::ControlModifier)
+                shift = 2;
             cboInput_KeyDown(13, shift);
             return true;
         }
         QLineEdit* e = cboInput->lineEdit();
-        if (key->key() == Qt::Key_Right && !e->hasSelectedText() && e->cursorPosition() == e->text().size()) {
+        if (key->key() == Qt::Key_Right && !e->hasSelectedText() &&
+            e->cursorPosition() == e->text().size()) {
             MoveRightFlg = -1;
             MoveLeftFlg = 0;
             cboInput_KeyDown(13, 2);
@@ -2074,8 +2154,9 @@ bool frmSuitouG::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             // Browsing the list commits nothing; reaching "<<追加>>" offers to register.
-            const int n = std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), 0,
-                                     std::max(0, cboInput->count() - 1));
+            const int n =
+                std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), 0,
+                           std::max(0, cboInput->count() - 1));
             if (cboInput->count() > 0) {
                 m_listBusy = -1;
                 cboInput->setCurrentIndex(n);
@@ -2117,119 +2198,126 @@ void frmSuitouG::cboInput_KeyDown(int key, int shift)
         return nullptr;
     };
     switch (kind) {
-    case SuitouCol::Himoku: {
-        if (text.isEmpty()) {
-            // An emptied item cell clears the row's item.
-            SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
-            if (r.HmkSeqCd != 0) {
-                r.HmkType = 0;
-                r.HmkSeqCd = 0;
-                r.DispHmkNm.clear();
-                setCell(SuitouCol::Himoku, QString());
-                markChanged();
-                SubZandakaRefresh();
-            }
-            moveOn();
-            return;
-        }
-        CboInputText = text;
-        const HimokuHit* hit = nullptr;
-        for (const HimokuHit& h : m_hits)
-            if (h.HmkNm.trimmed() == text) hit = &h;
-        if (!hit) {
-            if (FncHimokuAddAsk(uint8_t(shift == 1 ? 1 : 2))) return;
-            CboInputText.clear();
-            setCell(SuitouCol::Himoku, QString());
-            cboInput->setEditText(QString());
-            cboInput->setFocus();
-            return;
-        }
-        const HimokuHit h = *hit;
-        TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, 0, 0, h.HmkTaniNm, h.PackCd, h.PullDays);
-        if (FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku) return;  // refused: the cell stays
-        if (shift == 0) {
-            MoveRightFlg = -1;
-            SubCboInputHide(0, 0, 0);
-            const int16_t side = FncAmountSide(m_book.SuitouTbl[size_t(index)]);
-            grdSuitou->setCol(FncColOf(side == 0 ? SuitouCol::In : SuitouCol::Out));
-            MoveRightFlg = 0;
-        } else if (shift == 2) {
-            SubCboInputHide(0, 0, 0);
-            SubNextCell(col, row);
-        }
-        return;
-    }
-    case SuitouCol::Kouza: {
-        int16_t none = 0, zero = 0, opt = 0;
-        QString empty;
-        if (text.isEmpty()) {
-            if (CboMode == 2) CreditNotify(empty, none, zero);
-            else KouzaNotify(empty, none, zero, opt);
-            moveOn();
-            return;
-        }
-        const SuitouListEntry* e = find(text);
-        if (!e) {
-            cboInput->setCurrentIndex(cboInput->count() - 1);
-            return;
-        }
-        QString name = e->Name;
-        int16_t code = int16_t(e->Code);
-        if (CboMode == 2) {
-            CreditNotify(name, code, zero);
-        } else {
-            opt = CboMode == 1 ? 1 : 0;
-            KouzaNotify(name, code, zero, opt);
-        }
-        moveOn();
-        return;
-    }
-    case SuitouCol::Tani: {
-        QString name = text;
-        int16_t zero = 0, syori = 0;
-        if (!text.isEmpty() && !find(text)) {
-            name = EntryRegistrar ? EntryRegistrar(SuitouCol::Tani, text) : QString();
-            if (name.isEmpty()) return;
-            SubCboInputShow(col, name, 0, 0);
-        }
-        TaniNotify(name, zero, syori);
-        moveOn();
-        return;
-    }
-    case SuitouCol::Pack: {
-        if (text.isEmpty()) {
-            PackNotify(QString(), 0, 0);
-            moveOn();
-            return;
-        }
-        const SuitouListEntry* e = find(text);
-        if (!e) {
-            cboInput->setCurrentIndex(cboInput->count() - 1);
-            return;
-        }
-        PackNotify(e->Name, int16_t(e->Code), 0);
-        moveOn();
-        return;
-    }
-    case SuitouCol::Bikou: {
-        QString remark = text;
-        if (!text.isEmpty() && !find(text)) {
-            const int16_t answer = basModalShow::FncMsgBox(
-                QStringLiteral("よく使う備考は登録しておくと便利です。登録しますか？"), vbYesNo);
-            if (answer == vbYes && FncBikouAdd(text) < 1) {
-                basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"), vbOKOnly);
+        case SuitouCol::Himoku: {
+            if (text.isEmpty()) {
+                // An emptied item cell clears the row's item.
+                SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+                if (r.HmkSeqCd != 0) {
+                    r.HmkType = 0;
+                    r.HmkSeqCd = 0;
+                    r.DispHmkNm.clear();
+                    setCell(SuitouCol::Himoku, QString());
+                    markChanged();
+                    SubZandakaRefresh();
+                }
                 moveOn();
                 return;
             }
+            CboInputText = text;
+            const HimokuHit* hit = nullptr;
+            for (const HimokuHit& h : m_hits)
+                if (h.HmkNm.trimmed() == text) hit = &h;
+            if (!hit) {
+                if (FncHimokuAddAsk(uint8_t(shift == 1 ? 1 : 2))) return;
+                CboInputText.clear();
+                setCell(SuitouCol::Himoku, QString());
+                cboInput->setEditText(QString());
+                cboInput->setFocus();
+                return;
+            }
+            const HimokuHit h = *hit;
+            TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, 0, 0, h.HmkTaniNm, h.PackCd,
+                             h.PullDays);
+            if (FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku)
+                return;  // refused: the cell stays
+            if (shift == 0) {
+                MoveRightFlg = -1;
+                SubCboInputHide(0, 0, 0);
+                const int16_t side = FncAmountSide(m_book.SuitouTbl[size_t(index)]);
+                grdSuitou->setCol(FncColOf(side == 0 ? SuitouCol::In : SuitouCol::Out));
+                MoveRightFlg = 0;
+            } else if (shift == 2) {
+                SubCboInputHide(0, 0, 0);
+                SubNextCell(col, row);
+            }
+            return;
         }
-        SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
-        r.SMemo = FncCutByte(remark, 60);
-        setCell(SuitouCol::Bikou, r.SMemo);
-        markChanged();
-        moveOn();
-        return;
-    }
-    default: return;
+        case SuitouCol::Kouza: {
+            int16_t none = 0, zero = 0, opt = 0;
+            QString empty;
+            if (text.isEmpty()) {
+                if (CboMode == 2)
+                    CreditNotify(empty, none, zero);
+                else
+                    KouzaNotify(empty, none, zero, opt);
+                moveOn();
+                return;
+            }
+            const SuitouListEntry* e = find(text);
+            if (!e) {
+                cboInput->setCurrentIndex(cboInput->count() - 1);
+                return;
+            }
+            QString name = e->Name;
+            int16_t code = int16_t(e->Code);
+            if (CboMode == 2) {
+                CreditNotify(name, code, zero);
+            } else {
+                opt = CboMode == 1 ? 1 : 0;
+                KouzaNotify(name, code, zero, opt);
+            }
+            moveOn();
+            return;
+        }
+        case SuitouCol::Tani: {
+            QString name = text;
+            int16_t zero = 0, syori = 0;
+            if (!text.isEmpty() && !find(text)) {
+                name = EntryRegistrar ? EntryRegistrar(SuitouCol::Tani, text) : QString();
+                if (name.isEmpty()) return;
+                SubCboInputShow(col, name, 0, 0);
+            }
+            TaniNotify(name, zero, syori);
+            moveOn();
+            return;
+        }
+        case SuitouCol::Pack: {
+            if (text.isEmpty()) {
+                PackNotify(QString(), 0, 0);
+                moveOn();
+                return;
+            }
+            const SuitouListEntry* e = find(text);
+            if (!e) {
+                cboInput->setCurrentIndex(cboInput->count() - 1);
+                return;
+            }
+            PackNotify(e->Name, int16_t(e->Code), 0);
+            moveOn();
+            return;
+        }
+        case SuitouCol::Bikou: {
+            QString remark = text;
+            if (!text.isEmpty() && !find(text)) {
+                const int16_t answer = basModalShow::FncMsgBox(
+                    QStringLiteral("よく使う備考は登録しておくと便利です。登録しますか？"),
+                    vbYesNo);
+                if (answer == vbYes && FncBikouAdd(text) < 1) {
+                    basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"),
+                                            vbOKOnly);
+                    moveOn();
+                    return;
+                }
+            }
+            SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+            r.SMemo = FncCutByte(remark, 60);
+            setCell(SuitouCol::Bikou, r.SMemo);
+            markChanged();
+            moveOn();
+            return;
+        }
+        default:
+            return;
     }
 }
 
@@ -2237,7 +2325,8 @@ bool frmSuitouG::FncHimokuAddAsk(uint8_t mode)
 {
     const QString typed = CboInputText;
     const int16_t answer = basModalShow::FncMsgBox(
-        QStringLiteral("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"), vbYesNo);
+        QStringLiteral("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"),
+        vbYesNo);
     if (answer != vbYes) return false;
     basModalShow::SubSetModalFlg(1);
     const bool added = ItemRegistrar && ItemRegistrar(typed);
@@ -2279,11 +2368,16 @@ void frmSuitouG::CalcNotify(QString& sMessage)
     if (index == 0 || CalcCol <= 0) return;
     const SuitouCol kind = FncKindOf(CalcCol);
     QString text = sMessage;
-    QString month = FncColOf(SuitouCol::Month) > 0 ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Month)) : QString();
-    const QString day = FncColOf(SuitouCol::Day) > 0 ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Day)) : QString();
-    if (kind == SuitouCol::Day && FncColOf(SuitouCol::Month) > 0 && month.trimmed().isEmpty()) month.clear();
-    const QString result =
-        m_book.FncInputCheck(kind, index, text, month, day, currentPeriod(), cboDate->currentText());
+    QString month = FncColOf(SuitouCol::Month) > 0
+                        ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Month))
+                        : QString();
+    const QString day = FncColOf(SuitouCol::Day) > 0
+                            ? grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Day))
+                            : QString();
+    if (kind == SuitouCol::Day && FncColOf(SuitouCol::Month) > 0 && month.trimmed().isEmpty())
+        month.clear();
+    const QString result = m_book.FncInputCheck(kind, index, text, month, day, currentPeriod(),
+                                                cboDate->currentText());
     grdSuitou->setTextMatrix(row, CalcCol, result);
     if (kind == SuitouCol::Day && FncColOf(SuitouCol::Month) > 0)
         grdSuitou->setTextMatrix(row, FncColOf(SuitouCol::Month), month);
@@ -2292,30 +2386,34 @@ void frmSuitouG::CalcNotify(QString& sMessage)
     if (grdSuitou->isEnabled()) SubNextCell(grdSuitou->Col(), row);
 }
 
-void frmSuitouG::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg, int32_t& pCode0,
-                               int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t& pPackCode,
-                               int16_t& pPullDays)
+void frmSuitouG::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,
+                               int32_t& pCode0, int32_t& pCode1, int32_t& pCode2, QString& pTani,
+                               int16_t& pPackCode, int16_t& pPullDays)
 {
     switch (pSyori) {
-    case 0:
-        TekiyouNotifySub(sMessage, pTekiyouFlg, pCode0, pCode1, pCode2, pTani, pPackCode, pPullDays);
-        if (grdSuitou->isEnabled()) SubNextCell(grdSuitou->Col(), grdSuitou->Row());
-        break;
-    case 1:
-    case 2:
-    case 3:
-    case 6:
-    case 9: m_pending[0] = 1; break;
-    case 4:
-        if (m_pending[0] == 1) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            basHimoku::SubLoadHimokuTbl();
-            reloadItemNames();
-            QApplication::restoreOverrideCursor();
-        }
-        m_pending[0] = 0;
-        break;
-    default: break;
+        case 0:
+            TekiyouNotifySub(sMessage, pTekiyouFlg, pCode0, pCode1, pCode2, pTani, pPackCode,
+                             pPullDays);
+            if (grdSuitou->isEnabled()) SubNextCell(grdSuitou->Col(), grdSuitou->Row());
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+        case 9:
+            m_pending[0] = 1;
+            break;
+        case 4:
+            if (m_pending[0] == 1) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                basHimoku::SubLoadHimokuTbl();
+                reloadItemNames();
+                QApplication::restoreOverrideCursor();
+            }
+            m_pending[0] = 0;
+            break;
+        default:
+            break;
     }
 }
 
@@ -2336,15 +2434,17 @@ void frmSuitouG::reloadItemNames()
     RowCmdFlg = 1;
     for (int g = 1; g < grdSuitou->Rows(); ++g) {
         const int16_t i = FncRowIndex(g);
-        if (i > 0 && SuitouBook::isLive(m_book.SuitouTbl[size_t(i)])) writeRow(g, m_book.SuitouTbl[size_t(i)]);
+        if (i > 0 && SuitouBook::isLive(m_book.SuitouTbl[size_t(i)]))
+            writeRow(g, m_book.SuitouTbl[size_t(i)]);
     }
     RowCmdFlg = 0;
     grdSuitou->setRow(row);
     grdSuitou->setCol(col);
 }
 
-void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32_t code0, int32_t code1,
-                                  int32_t code2, const QString& tani, int16_t packCd, int16_t pullDays)
+void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32_t code0,
+                                  int32_t code1, int32_t code2, const QString& tani, int16_t packCd,
+                                  int16_t pullDays)
 {
     Q_UNUSED(code1);
     auto refuse = [&](const QString& msg) {
@@ -2361,7 +2461,8 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
     };
     if (tekiyouFlg == 2) {
         if (code0 == 5 || code0 == 6) {
-            refuse(QStringLiteral("「口座振替」の入力は[") + QStringLiteral("口座・通帳") + QStringLiteral("]で行ってください"));
+            refuse(QStringLiteral("「口座振替」の入力は[") + QStringLiteral("口座・通帳") +
+                   QStringLiteral("]で行ってください"));
             return;
         }
         if (basHimoku::FncGetHmkCd1(2, code2) != 0) {
@@ -2379,7 +2480,8 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
         if (period >= 1) {
             const KikanType& k = KikanTbl[size_t(period)];
             const int td = today();
-            int32_t d = platform::vb::toYmd(platform::vb::DateSerial(k.KikanYear, k.KikanMonth, td));
+            int32_t d =
+                platform::vb::toYmd(platform::vb::DateSerial(k.KikanYear, k.KikanMonth, td));
             if (d < k.KikanStartDate || d > k.KikanEndDate) {
                 d = basKikan::FncKikanDate(period, int16_t(td));
                 // A day the month lacks: its first day before the month, else its last.
@@ -2414,7 +2516,8 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
         r.PullDate = platform::vb::toYmd(platform::vb::fromYmd(r.SuitouDate).addDays(pullDays));
         r.PullChkFlg = 0;
         setCell(SuitouCol::PullDate, pullText(r.PullDate));
-        if (FncColOf(SuitouCol::PullDate) > 0) grdSuitou->setCellChecked(row, FncColOf(SuitouCol::PullDate), 2);
+        if (FncColOf(SuitouCol::PullDate) > 0)
+            grdSuitou->setCellChecked(row, FncColOf(SuitouCol::PullDate), 2);
     }
     if (!tani.trimmed().isEmpty()) {
         r.HmkTaniNm = tani.trimmed();
@@ -2449,39 +2552,40 @@ void frmSuitouG::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
         return i > 0 ? &m_book.SuitouTbl[size_t(i)] : nullptr;
     };
     switch (syorino) {
-    case 0:
-    case 4:
-        if (onCell && rec()) {
-            grdSuitou->setTextMatrix(row, u, sMessage.trimmed());
-            if (cboInput->isVisible()) cboInput->setEditText(sMessage.trimmed());
-            rec()->HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
-            markChanged();
-        }
-        break;
-    case 1:
-        // The unit shown in the current cell was deleted: the cell loses it.
-        if (onCell && grdSuitou->TextMatrix(row, u).trimmed() == sMessage.trimmed() && rec()) {
-            grdSuitou->setTextMatrix(row, u, QString());
-            rec()->HmkTaniNm.clear();
-            markChanged();
-        }
-        if (ProSetteiDispFlag == 0 && grdSuitou->Col() == u && cboInput->isVisible())
-            SubCboInputShow(u, cboInput->currentText(), 0, 1);
-        break;
-    case 2:
-        if (onCell && rec()) {
-            grdSuitou->setTextMatrix(row, u, sMessage.trimmed());
-            rec()->HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
-            markChanged();
-        }
-        [[fallthrough]];
-    case 3:
-        if (ProSetteiDispFlag == 0 && grdSuitou->Col() == u && cboInput->isVisible()) {
-            SubCboInputShow(u, QString(), 0, 1);
-            cboInput->setEditText(sMessage.trimmed());
-        }
-        break;
-    default: break;
+        case 0:
+        case 4:
+            if (onCell && rec()) {
+                grdSuitou->setTextMatrix(row, u, sMessage.trimmed());
+                if (cboInput->isVisible()) cboInput->setEditText(sMessage.trimmed());
+                rec()->HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
+                markChanged();
+            }
+            break;
+        case 1:
+            // The unit shown in the current cell was deleted: the cell loses it.
+            if (onCell && grdSuitou->TextMatrix(row, u).trimmed() == sMessage.trimmed() && rec()) {
+                grdSuitou->setTextMatrix(row, u, QString());
+                rec()->HmkTaniNm.clear();
+                markChanged();
+            }
+            if (ProSetteiDispFlag == 0 && grdSuitou->Col() == u && cboInput->isVisible())
+                SubCboInputShow(u, cboInput->currentText(), 0, 1);
+            break;
+        case 2:
+            if (onCell && rec()) {
+                grdSuitou->setTextMatrix(row, u, sMessage.trimmed());
+                rec()->HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
+                markChanged();
+            }
+            [[fallthrough]];
+        case 3:
+            if (ProSetteiDispFlag == 0 && grdSuitou->Col() == u && cboInput->isVisible()) {
+                SubCboInputShow(u, QString(), 0, 1);
+                cboInput->setEditText(sMessage.trimmed());
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -2492,45 +2596,49 @@ void frmSuitouG::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino,
     if (row < 0) return;
     const int a = FncColOf(SuitouCol::Kouza);
     switch (syorino) {
-    case 0: {
-        if (ProSetteiDispFlag != 0) break;
-        const int16_t i = FncRowRecordEnsure(row);
-        if (i == 0) break;
-        SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
-        if (a > 0) grdSuitou->setTextMatrix(row, a, sMessage.trimmed());
-        r.DispKouzaNm = FncCutByte(sMessage, 20);
-        r.KouzaCd = Code;
-        markChanged();
-        break;
-    }
-    case 1:
-    case 7:
-        if (ProSetteiDispFlag == 0 && a > 0 && grdSuitou->TextMatrix(row, a).trimmed() == sMessage.trimmed()) {
-            const int16_t i = FncRowIndex(row);
-            grdSuitou->setTextMatrix(row, a, QString());
-            if (i > 0) {
-                m_book.SuitouTbl[size_t(i)].DispKouzaNm.clear();
-                m_book.SuitouTbl[size_t(i)].KouzaCd = 0;
-            }
+        case 0: {
+            if (ProSetteiDispFlag != 0) break;
+            const int16_t i = FncRowRecordEnsure(row);
+            if (i == 0) break;
+            SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+            if (a > 0) grdSuitou->setTextMatrix(row, a, sMessage.trimmed());
+            r.DispKouzaNm = FncCutByte(sMessage, 20);
+            r.KouzaCd = Code;
             markChanged();
+            break;
         }
-        m_pending[1] = 1;
-        break;
-    case 2:
-    case 3:
-    case 10: m_pending[1] = 1; break;
-    case 4:
-        if (m_pending[1] == 1) {
-            int16_t n = 0;
-            kakeibo::SubGetKouzaList(KouzaTbl, n, 0);
-            reloadItemNames();
-            if (grdSuitou->Col() == a && cboInput->isVisible() && CboMode != 2)
-                SubCboInputShow(a, cboInput->currentText(), CboMode, 1);
-        }
-        m_pending[1] = 0;
-        cKouza().Remove(Keyget());
-        break;
-    default: break;
+        case 1:
+        case 7:
+            if (ProSetteiDispFlag == 0 && a > 0 &&
+                grdSuitou->TextMatrix(row, a).trimmed() == sMessage.trimmed()) {
+                const int16_t i = FncRowIndex(row);
+                grdSuitou->setTextMatrix(row, a, QString());
+                if (i > 0) {
+                    m_book.SuitouTbl[size_t(i)].DispKouzaNm.clear();
+                    m_book.SuitouTbl[size_t(i)].KouzaCd = 0;
+                }
+                markChanged();
+            }
+            m_pending[1] = 1;
+            break;
+        case 2:
+        case 3:
+        case 10:
+            m_pending[1] = 1;
+            break;
+        case 4:
+            if (m_pending[1] == 1) {
+                int16_t n = 0;
+                kakeibo::SubGetKouzaList(KouzaTbl, n, 0);
+                reloadItemNames();
+                if (grdSuitou->Col() == a && cboInput->isVisible() && CboMode != 2)
+                    SubCboInputShow(a, cboInput->currentText(), CboMode, 1);
+            }
+            m_pending[1] = 0;
+            cKouza().Remove(Keyget());
+            break;
+        default:
+            break;
     }
 }
 
@@ -2540,78 +2648,84 @@ void frmSuitouG::CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino
     if (row < 0) return;
     const int a = FncColOf(SuitouCol::Kouza);
     switch (syorino) {
-    case 0: {
-        if (ProSetteiDispFlag != 0) break;
-        const int16_t i = FncRowRecordEnsure(row);
-        if (i == 0) break;
-        SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
-        if (a > 0) grdSuitou->setTextMatrix(row, a, sMessage.trimmed());
-        r.DispKouzaNm = FncCutByte(sMessage, 20);
-        if (r.CreditCd != 0) {
-            for (CreditListRec& c : CreditTbl)
-                if (c.CreditCd == r.CreditCd) {
-                    c.ChangeFlg = 1;
-                    break;
+        case 0: {
+            if (ProSetteiDispFlag != 0) break;
+            const int16_t i = FncRowRecordEnsure(row);
+            if (i == 0) break;
+            SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+            if (a > 0) grdSuitou->setTextMatrix(row, a, sMessage.trimmed());
+            r.DispKouzaNm = FncCutByte(sMessage, 20);
+            if (r.CreditCd != 0) {
+                for (CreditListRec& c : CreditTbl)
+                    if (c.CreditCd == r.CreditCd) {
+                        c.ChangeFlg = 1;
+                        break;
+                    }
+                if (r.RevoFlg == 1) {
+                    r.RevoFlg = 0;
+                    if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
+                } else if (r.BunkatuNo != 0 && r.BunkatuNo <= m_book.BunkatuCnt) {
+                    m_book.BunkatuTbl[size_t(r.BunkatuNo)] = BunkatuPlan{1, {0}, {0}};
                 }
-            if (r.RevoFlg == 1) {
+            }
+            r.CreditCd = Code;
+            r.OrgFlg = 0;
+            r.KouzaCd = 0;
+            if (Code != 0) {
+                CreditRecord card;
+                const bool have = kakeibo::FncGetCredit(card, Code);
+                if (r.BunkatuNo == 0) {
+                    m_book.SubBunkatuAddOne(r, m_book.BunkatuCnt);
+                    r.BunkatuNo = m_book.BunkatuNow = m_book.BunkatuCnt;
+                }
+                m_book.BunkatuNow = r.BunkatuNo;
+                BunkatuPlan& p = m_book.BunkatuTbl[size_t(r.BunkatuNo)];
+                p.Count = 1;
+                const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : WorkDate;
+                p.Dates = {have ? basRevo::FncHikiDate(purchase, card.HikiMonthType, card.HikiDay,
+                                                       card.SimeDay)
+                                : 0};
+                p.Prices = {r.Price};
+            } else {
+                r.BunkatuNo = 0;
                 r.RevoFlg = 0;
-                if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
-            } else if (r.BunkatuNo != 0 && r.BunkatuNo <= m_book.BunkatuCnt) {
-                m_book.BunkatuTbl[size_t(r.BunkatuNo)] = BunkatuPlan{1, {0}, {0}};
+                r.EditFlg = r.EditFlg == 2 ? int16_t(2) : int16_t(1);
+                r.BonusFlg = 0;
             }
-        }
-        r.CreditCd = Code;
-        r.OrgFlg = 0;
-        r.KouzaCd = 0;
-        if (Code != 0) {
-            CreditRecord card;
-            const bool have = kakeibo::FncGetCredit(card, Code);
-            if (r.BunkatuNo == 0) {
-                m_book.SubBunkatuAddOne(r, m_book.BunkatuCnt);
-                r.BunkatuNo = m_book.BunkatuNow = m_book.BunkatuCnt;
-            }
-            m_book.BunkatuNow = r.BunkatuNo;
-            BunkatuPlan& p = m_book.BunkatuTbl[size_t(r.BunkatuNo)];
-            p.Count = 1;
-            const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : WorkDate;
-            p.Dates = {have ? basRevo::FncHikiDate(purchase, card.HikiMonthType, card.HikiDay, card.SimeDay) : 0};
-            p.Prices = {r.Price};
-        } else {
-            r.BunkatuNo = 0;
-            r.RevoFlg = 0;
-            r.EditFlg = r.EditFlg == 2 ? int16_t(2) : int16_t(1);
-            r.BonusFlg = 0;
-        }
-        SubZandakaRefresh();
-        markChanged();
-        break;
-    }
-    case 1:
-        if (ProSetteiDispFlag == 0 && a > 0 && grdSuitou->TextMatrix(row, a).trimmed() == sMessage.trimmed()) {
-            const int16_t i = FncRowIndex(row);
-            grdSuitou->setTextMatrix(row, a, QString());
-            if (i > 0) {
-                m_book.SuitouTbl[size_t(i)].DispKouzaNm.clear();
-                m_book.SuitouTbl[size_t(i)].CreditCd = 0;
-            }
+            SubZandakaRefresh();
             markChanged();
+            break;
         }
-        m_pending[2] = 1;
-        break;
-    case 2:
-    case 3: m_pending[2] = 1; break;
-    case 4:
-        if (m_pending[2] == 1) {
-            int16_t n = 0;
-            kakeibo::SubGetCreditList(CreditTbl, n);
-            reloadItemNames();
-            if (CboMode == 2 && grdSuitou->Col() == a && cboInput->isVisible())
-                SubCboInputShow(a, cboInput->currentText(), 2, 1);
-        }
-        m_pending[2] = 0;
-        CCREDIT().Remove(Keyget());
-        break;
-    default: break;
+        case 1:
+            if (ProSetteiDispFlag == 0 && a > 0 &&
+                grdSuitou->TextMatrix(row, a).trimmed() == sMessage.trimmed()) {
+                const int16_t i = FncRowIndex(row);
+                grdSuitou->setTextMatrix(row, a, QString());
+                if (i > 0) {
+                    m_book.SuitouTbl[size_t(i)].DispKouzaNm.clear();
+                    m_book.SuitouTbl[size_t(i)].CreditCd = 0;
+                }
+                markChanged();
+            }
+            m_pending[2] = 1;
+            break;
+        case 2:
+        case 3:
+            m_pending[2] = 1;
+            break;
+        case 4:
+            if (m_pending[2] == 1) {
+                int16_t n = 0;
+                kakeibo::SubGetCreditList(CreditTbl, n);
+                reloadItemNames();
+                if (CboMode == 2 && grdSuitou->Col() == a && cboInput->isVisible())
+                    SubCboInputShow(a, cboInput->currentText(), 2, 1);
+            }
+            m_pending[2] = 0;
+            CCREDIT().Remove(Keyget());
+            break;
+        default:
+            break;
     }
 }
 
@@ -2639,20 +2753,22 @@ void frmSuitouG::PackNotify(const QString& name, int16_t packCd, int16_t syorino
         markChanged();
     };
     switch (syorino) {
-    case 0:
-    case 4:
-        if (onCell) set(packCd != 0 ? name : QString(), packCd);
-        break;
-    case 1:
-        if (onCell && grdSuitou->TextMatrix(row, p).trimmed() == name.trimmed()) set(QString(), 0);
-        if (onCell && cboInput->isVisible()) SubCboInputShow(p, cboInput->currentText(), 0, 1);
-        break;
-    case 2:
-    case 3:
-        if (onCell) set(name, packCd);
-        if (onCell && cboInput->isVisible()) SubCboInputShow(p, name, 0, 0);
-        break;
-    default: break;
+        case 0:
+        case 4:
+            if (onCell) set(packCd != 0 ? name : QString(), packCd);
+            break;
+        case 1:
+            if (onCell && grdSuitou->TextMatrix(row, p).trimmed() == name.trimmed())
+                set(QString(), 0);
+            if (onCell && cboInput->isVisible()) SubCboInputShow(p, cboInput->currentText(), 0, 1);
+            break;
+        case 2:
+        case 3:
+            if (onCell) set(name, packCd);
+            if (onCell && cboInput->isVisible()) SubCboInputShow(p, name, 0, 0);
+            break;
+        default:
+            break;
     }
 }
 
@@ -2731,7 +2847,8 @@ void frmSuitouG::cmbKSel_Click()
     }
     // Only the wizard's own choice at its end goes without the password: a ledger picked by
     // hand while the wizard is up is still asked for it.
-    if ((LoadFlg == 1 || KakeiNaviPick == 0) && basPassWord::FncKakeiPassCheck(1, code, this) == 1) {
+    if ((LoadFlg == 1 || KakeiNaviPick == 0) &&
+        basPassWord::FncKakeiPassCheck(1, code, this) == 1) {
         SubKakeiListSelect(KakeiListIndex);
         return;
     }
@@ -2790,50 +2907,52 @@ void frmSuitouG::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syo
 {
     const int found = cmbKSel->findData(int(Code));
     switch (syorino) {
-    case 2: {
-        const int at = std::max(0, cmbKSel->count() - 1);
-        KakeiSelFlg = 1;
-        cmbKSel->insertItem(at, sMessage, int(Code));
-        KakeiSelFlg = 0;
-        if (KakeiListIndex >= at) ++KakeiListIndex;
-        break;
-    }
-    case 3:
-        if (found >= 0) {
-            cmbKSel->setItemText(found, sMessage);
-            cmbKSel->setCurrentIndex(found);
-        }
-        break;
-    case 4: {
-        KakeiNaviPick = 1;
-        if (Code != 0) {
-            if (found >= 0) cmbKSel->setCurrentIndex(found);
-        } else {
-            // The wizard closed without a ledger: the open one is chosen again and reopened.
-            const int open = KakeiListIndex;
-            KakeiListIndex = cmbKSel->count() - 1;
-            if (cmbKSel->currentIndex() == open) cmbKSel_Click();
-            else cmbKSel->setCurrentIndex(open);
-        }
-        KakeiNaviPick = 0;
-        if (cmbKSel->count() >= 6) {
+        case 2: {
+            const int at = std::max(0, cmbKSel->count() - 1);
             KakeiSelFlg = 1;
-            cmbKSel->removeItem(5);
+            cmbKSel->insertItem(at, sMessage, int(Code));
             KakeiSelFlg = 0;
+            if (KakeiListIndex >= at) ++KakeiListIndex;
+            break;
         }
-        break;
-    }
-    case 6:
-        if (found >= 0) {
-            KakeiSelFlg = 1;
-            cmbKSel->removeItem(found);
-            KakeiSelFlg = 0;
-            // The open ledger's entry moves up with the list.
-            if (found < KakeiListIndex) --KakeiListIndex;
+        case 3:
+            if (found >= 0) {
+                cmbKSel->setItemText(found, sMessage);
+                cmbKSel->setCurrentIndex(found);
+            }
+            break;
+        case 4: {
+            KakeiNaviPick = 1;
+            if (Code != 0) {
+                if (found >= 0) cmbKSel->setCurrentIndex(found);
+            } else {
+                // The wizard closed without a ledger: the open one is chosen again and reopened.
+                const int open = KakeiListIndex;
+                KakeiListIndex = cmbKSel->count() - 1;
+                if (cmbKSel->currentIndex() == open)
+                    cmbKSel_Click();
+                else
+                    cmbKSel->setCurrentIndex(open);
+            }
+            KakeiNaviPick = 0;
+            if (cmbKSel->count() >= 6) {
+                KakeiSelFlg = 1;
+                cmbKSel->removeItem(5);
+                KakeiSelFlg = 0;
+            }
+            break;
         }
-        break;
-    default:
-        break;
+        case 6:
+            if (found >= 0) {
+                KakeiSelFlg = 1;
+                cmbKSel->removeItem(found);
+                KakeiSelFlg = 0;
+                // The open ledger's entry moves up with the list.
+                if (found < KakeiListIndex) --KakeiListIndex;
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -2844,7 +2963,8 @@ void frmSuitouG::SubKoumokuChkSet()
         return c > 0 && grdSuitou->ColWidth(c) > 0;
     };
     const bool on[3] = {shown(SuitouCol::Bunryo) || shown(SuitouCol::Tani),
-                        shown(SuitouCol::Pack) || shown(SuitouCol::PackBunryo), shown(SuitouCol::PullDate)};
+                        shown(SuitouCol::Pack) || shown(SuitouCol::PackBunryo),
+                        shown(SuitouCol::PullDate)};
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker block(chkKoumoku[i]);
         chkKoumoku[i]->setChecked(on[i]);
@@ -2879,11 +2999,12 @@ void frmSuitouG::chkKoumoku_Click(int16_t index)
         const QString section = QStringLiteral("出納帳");
         std::vector<QString> entries(size_t(n) + 1);
         for (int p = 1; p <= n; ++p) {
-            const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(p), p, SuitouIniPath);
+            const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(p), p,
+                                                       SuitouIniPath);
             if (k < 1 || k > n) continue;
             entries[size_t(k)] = common::basApi::FncGetIniStr(
-                section, "項目" + QString::number(k), titles[p] + "," + QString::number(widths[size_t(p)]) + ":1",
-                127, SuitouIniPath);
+                section, "項目" + QString::number(k),
+                titles[p] + "," + QString::number(widths[size_t(p)]) + ":1", 127, SuitouIniPath);
         }
         for (int k = 1; k <= n; ++k) {
             QString& e = entries[size_t(k)];
@@ -2891,11 +3012,13 @@ void frmSuitouG::chkKoumoku_Click(int16_t index)
             bool member = false;
             for (const QString& t : groups[index]) member = member || e.contains(t);
             if (!member) continue;
-            e = e.left(e.size() - 1) + (e.endsWith(QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0"));
+            e = e.left(e.size() - 1) +
+                (e.endsWith(QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0"));
         }
         for (int k = 1; k <= n; ++k)
             if (!entries[size_t(k)].isEmpty())
-                common::basApi::SubWriteIni(section, "項目" + QString::number(k), entries[size_t(k)], SuitouIniPath);
+                common::basApi::SubWriteIni(section, "項目" + QString::number(k),
+                                            entries[size_t(k)], SuitouIniPath);
         m_cols = storedColumns();
     }
     SubKoumokuSet(1);
@@ -2914,135 +3037,154 @@ void frmSuitouG::SubRowCommand(int16_t code)
     RowCmdFlg = 1;
     SubCboInputHide(0, 0, 1);
     auto reselect = [&](int from, int to) {
-        for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, r >= from && r <= to);
+        for (int r = 1; r < grdSuitou->Rows(); ++r)
+            grdSuitou->setIsSelected(r, r >= from && r <= to);
     };
     switch (code) {
-    case 0: {
-        m_copyTbl.clear();
-        m_copyText.clear();
-        CopyFlg = 0;
-        for (int k = 0; k < grdSuitou->SelectedRows(); ++k) {
-            const int g = grdSuitou->SelectedRow(k);
-            const int16_t i = FncRowIndex(g);
-            if (i == 0 || !SuitouBook::isLive(m_book.SuitouTbl[size_t(i)])) continue;
-            SuitouRecord copy = m_book.SuitouTbl[size_t(i)];
-            const bool card = copy.CreditCd != 0;
-            if (card) {
-                copy.CreditCd = 0;
-                copy.BunkatuNo = 0;
-                copy.RevoFlg = 0;
-                copy.DispKouzaNm.clear();
+        case 0: {
+            m_copyTbl.clear();
+            m_copyText.clear();
+            CopyFlg = 0;
+            for (int k = 0; k < grdSuitou->SelectedRows(); ++k) {
+                const int g = grdSuitou->SelectedRow(k);
+                const int16_t i = FncRowIndex(g);
+                if (i == 0 || !SuitouBook::isLive(m_book.SuitouTbl[size_t(i)])) continue;
+                SuitouRecord copy = m_book.SuitouTbl[size_t(i)];
+                const bool card = copy.CreditCd != 0;
+                if (card) {
+                    copy.CreditCd = 0;
+                    copy.BunkatuNo = 0;
+                    copy.RevoFlg = 0;
+                    copy.DispKouzaNm.clear();
+                }
+                QStringList texts;
+                for (int c = 0; c <= 12; ++c)
+                    texts << ((card && c == FncColOf(SuitouCol::Kouza))
+                                  ? QString()
+                                  : grdSuitou->TextMatrix(g, c).trimmed());
+                m_copyTbl.push_back(copy);
+                m_copyText.push_back(texts);
             }
-            QStringList texts;
-            for (int c = 0; c <= 12; ++c)
-                texts << ((card && c == FncColOf(SuitouCol::Kouza)) ? QString() : grdSuitou->TextMatrix(g, c).trimmed());
-            m_copyTbl.push_back(copy);
-            m_copyText.push_back(texts);
-        }
-        for (const SuitouRecord& r : m_copyTbl) {
-            if (!FncRowCopyOk(r)) {
-                basModalShow::FncMsgBox(QStringLiteral("給与明細表で転記した行はコピーすることはできません。"), vbOKOnly);
-                break;
+            for (const SuitouRecord& r : m_copyTbl) {
+                if (!FncRowCopyOk(r)) {
+                    basModalShow::FncMsgBox(
+                        QStringLiteral("給与明細表で転記した行はコピーすることはできません。"),
+                        vbOKOnly);
+                    break;
+                }
             }
+            CopyFlg = m_copyTbl.empty() ? 0 : 1;
+            break;
         }
-        CopyFlg = m_copyTbl.empty() ? 0 : 1;
-        break;
-    }
-    case 1: {
-        reselect(0, -1);
-        if (CopyFlg == 1) {
-            std::vector<SuitouRecord> copies = m_copyTbl;
-            m_book.SubCopyRowsUnlink(copies);
-            int inserted = 0;
-            for (int k = int(copies.size()) - 1; k >= 0; --k) {
-                SuitouRecord rec = copies[size_t(k)];
-                if (!FncRowCopyOk(rec)) continue;
-                grdSuitou->AddItem(QString(), r0);
-                grdSuitou->setRowData(r0, 0);
-                ++inserted;
-                rec.EditFlg = 2;
-                if (m_book.DispMode == 0) {
-                    if (rec.SuitouDate != 0) {
-                        const int16_t period = currentPeriod();
-                        const int16_t day = basKakeiDate::FncGetDay(rec.SuitouDate);
-                        int32_t d = basKikan::FncKikanDate(period, day);
-                        if (d <= 0 && period >= 1) {
-                            const KikanType& kk = KikanTbl[size_t(period)];
-                            d = todayYmd() < kk.KikanStartDate ? kk.KikanStartDate : kk.KikanEndDate;
+        case 1: {
+            reselect(0, -1);
+            if (CopyFlg == 1) {
+                std::vector<SuitouRecord> copies = m_copyTbl;
+                m_book.SubCopyRowsUnlink(copies);
+                int inserted = 0;
+                for (int k = int(copies.size()) - 1; k >= 0; --k) {
+                    SuitouRecord rec = copies[size_t(k)];
+                    if (!FncRowCopyOk(rec)) continue;
+                    grdSuitou->AddItem(QString(), r0);
+                    grdSuitou->setRowData(r0, 0);
+                    ++inserted;
+                    rec.EditFlg = 2;
+                    if (m_book.DispMode == 0) {
+                        if (rec.SuitouDate != 0) {
+                            const int16_t period = currentPeriod();
+                            const int16_t day = basKakeiDate::FncGetDay(rec.SuitouDate);
+                            int32_t d = basKikan::FncKikanDate(period, day);
+                            if (d <= 0 && period >= 1) {
+                                const KikanType& kk = KikanTbl[size_t(period)];
+                                d = todayYmd() < kk.KikanStartDate ? kk.KikanStartDate
+                                                                   : kk.KikanEndDate;
+                            }
+                            rec.SuitouDate = d;
                         }
-                        rec.SuitouDate = d;
+                    } else {
+                        rec.SuitouDate = WorkDate;
                     }
-                } else {
-                    rec.SuitouDate = WorkDate;
+                    m_book.SuitouTbl.push_back(rec);
+                    ++m_book.SuitouCnt;
+                    const QStringList& texts = m_copyText[size_t(k)];
+                    for (int c = 1; c <= 12 && c < texts.size(); ++c) {
+                        if (texts[c].isEmpty()) continue;
+                        grdSuitou->setTextMatrix(r0, c,
+                                                 c == FncColOf(SuitouCol::PullDate)
+                                                     ? QLatin1Char(' ') + texts[c]
+                                                     : texts[c]);
+                    }
+                    const int pull = FncColOf(SuitouCol::PullDate);
+                    if (pull > 0 && rec.PullDate != 0)
+                        grdSuitou->setCellChecked(r0, pull, rec.PullChkFlg == 1 ? 1 : 2);
+                    if (FncColOf(SuitouCol::Month) > 0)
+                        grdSuitou->setTextMatrix(
+                            r0, FncColOf(SuitouCol::Month),
+                            rec.SuitouDate
+                                ? QString::number(basKakeiDate::FncGetMonth(rec.SuitouDate))
+                                : QString());
+                    if (FncColOf(SuitouCol::Day) > 0)
+                        grdSuitou->setTextMatrix(
+                            r0, FncColOf(SuitouCol::Day),
+                            rec.SuitouDate
+                                ? QString::number(basKakeiDate::FncGetDay(rec.SuitouDate))
+                                : QString());
+                    grdSuitou->setRowData(r0, m_book.SuitouCnt);
                 }
-                m_book.SuitouTbl.push_back(rec);
-                ++m_book.SuitouCnt;
-                const QStringList& texts = m_copyText[size_t(k)];
-                for (int c = 1; c <= 12 && c < texts.size(); ++c) {
-                    if (texts[c].isEmpty()) continue;
-                    grdSuitou->setTextMatrix(r0, c, c == FncColOf(SuitouCol::PullDate) ? QLatin1Char(' ') + texts[c] : texts[c]);
+                grdSuitou->setRowHeightMin(kRowTwips);
+                reselect(r0, r0 + inserted - 1);
+                markChanged();
+                SubZandakaRefresh();
+            }
+            break;
+        }
+        case 2: {
+            std::vector<int> rows;
+            for (int k = 0; k < grdSuitou->SelectedRows(); ++k)
+                rows.push_back(grdSuitou->SelectedRow(k));
+            std::vector<int> data;
+            for (int g : rows) {
+                const int16_t i = FncRowIndex(g);
+                if (i > 0) {
+                    SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+                    r.EditFlg = 3;
+                    if (r.RevoFlg == 1) {
+                        for (CreditListRec& c : CreditTbl)
+                            if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
+                        if (g == r0) basRevo::SubClearFlag();
+                    }
                 }
-                const int pull = FncColOf(SuitouCol::PullDate);
-                if (pull > 0 && rec.PullDate != 0) grdSuitou->setCellChecked(r0, pull, rec.PullChkFlg == 1 ? 1 : 2);
-                if (FncColOf(SuitouCol::Month) > 0)
-                    grdSuitou->setTextMatrix(r0, FncColOf(SuitouCol::Month),
-                                             rec.SuitouDate ? QString::number(basKakeiDate::FncGetMonth(rec.SuitouDate)) : QString());
-                if (FncColOf(SuitouCol::Day) > 0)
-                    grdSuitou->setTextMatrix(r0, FncColOf(SuitouCol::Day),
-                                             rec.SuitouDate ? QString::number(basKakeiDate::FncGetDay(rec.SuitouDate)) : QString());
-                grdSuitou->setRowData(r0, m_book.SuitouCnt);
+                data.push_back(i);
+                markChanged();
+            }
+            int removed = 0;
+            for (int v : data) {
+                for (int g = 1; g < grdSuitou->Rows(); ++g) {
+                    if (FncRowIndex(g) != v) continue;
+                    if (v == 0 && std::find(rows.begin(), rows.end(), g + removed) == rows.end())
+                        continue;
+                    grdSuitou->RemoveItem(g);
+                    ++removed;
+                    break;
+                }
+            }
+            for (int k = 0; k < removed; ++k) {
+                grdSuitou->AddItem(QString());
+                grdSuitou->setRowData(grdSuitou->Rows() - 1, 0);
             }
             grdSuitou->setRowHeightMin(kRowTwips);
-            reselect(r0, r0 + inserted - 1);
-            markChanged();
+            reselect(r0, r0);
             SubZandakaRefresh();
+            break;
         }
-        break;
-    }
-    case 2: {
-        std::vector<int> rows;
-        for (int k = 0; k < grdSuitou->SelectedRows(); ++k) rows.push_back(grdSuitou->SelectedRow(k));
-        std::vector<int> data;
-        for (int g : rows) {
-            const int16_t i = FncRowIndex(g);
-            if (i > 0) {
-                SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
-                r.EditFlg = 3;
-                if (r.RevoFlg == 1) {
-                    for (CreditListRec& c : CreditTbl)
-                        if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
-                    if (g == r0) basRevo::SubClearFlag();
-                }
-            }
-            data.push_back(i);
-            markChanged();
-        }
-        int removed = 0;
-        for (int v : data) {
-            for (int g = 1; g < grdSuitou->Rows(); ++g) {
-                if (FncRowIndex(g) != v) continue;
-                if (v == 0 && std::find(rows.begin(), rows.end(), g + removed) == rows.end()) continue;
-                grdSuitou->RemoveItem(g);
-                ++removed;
-                break;
-            }
-        }
-        for (int k = 0; k < removed; ++k) {
-            grdSuitou->AddItem(QString());
-            grdSuitou->setRowData(grdSuitou->Rows() - 1, 0);
-        }
-        grdSuitou->setRowHeightMin(kRowTwips);
-        reselect(r0, r0);
-        SubZandakaRefresh();
-        break;
-    }
-    case 3:
-        grdSuitou->AddItem(QString(), r0);
-        grdSuitou->setRowData(r0, 0);
-        grdSuitou->setRowHeightMin(kRowTwips);
-        reselect(r0, r0);
-        break;
-    default: break;
+        case 3:
+            grdSuitou->AddItem(QString(), r0);
+            grdSuitou->setRowData(r0, 0);
+            grdSuitou->setRowHeightMin(kRowTwips);
+            reselect(r0, r0);
+            break;
+        default:
+            break;
     }
     // Making r0 current again would select it alone: the rows chosen above are kept.
     std::vector<int> chosen;
@@ -3058,7 +3200,10 @@ void frmSuitouG::SubRowCommand(int16_t code)
 
 // --- Dialogs ------------------------------------------------------------------------------------
 
-void frmSuitouG::SetSuitouDialogFactory(SuitouDialogFactory factory) { dialogFactory() = std::move(factory); }
+void frmSuitouG::SetSuitouDialogFactory(SuitouDialogFactory factory)
+{
+    dialogFactory() = std::move(factory);
+}
 
 SuitouEntryDialog* frmSuitouG::suitouDialog() const { return EvtFrmSuitouDialog; }
 
@@ -3083,8 +3228,10 @@ void frmSuitouG::SubSuitouDialogShow()
                 [this](int16_t no, const QString&, const QString&, int16_t, int16_t) {
                     EvtFrmSuitouDialog_SuitouInput(no);
                 });
-        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::HideForm, this, &frmSuitouG::EvtFrmSuitouDialog_HideForm);
-        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::UloadForm, this, &frmSuitouG::EvtFrmSuitouDialog_UloadForm);
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::HideForm, this,
+                &frmSuitouG::EvtFrmSuitouDialog_HideForm);
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::UloadForm, this,
+                &frmSuitouG::EvtFrmSuitouDialog_UloadForm);
     }
     EvtFrmSuitouDialog->SubSetSuitouRec(r);
     EvtFrmSuitouDialog->ProSuitouType = 0;
@@ -3174,8 +3321,8 @@ void frmSuitouG::EvtFrmSuitouDialog_HideForm()
     if (MainForm) MainForm->setEnabled(true);
 }
 
-void frmSuitouG::EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint8_t credit, uint8_t pack,
-                                              uint8_t tani)
+void frmSuitouG::EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint8_t credit,
+                                              uint8_t pack, uint8_t tani)
 {
     Q_UNUSED(bikou);
     Q_UNUSED(pack);
@@ -3216,7 +3363,8 @@ void frmSuitouG::EvtFrmCalPullDate_CalenderClick(int32_t date)
         }
         markChanged();
     }
-    if (InputMode == 0 && grdSuitou->isEnabled() && FncKindOf(grdSuitou->Col()) == SuitouCol::PullDate)
+    if (InputMode == 0 && grdSuitou->isEnabled() &&
+        FncKindOf(grdSuitou->Col()) == SuitouCol::PullDate)
         SubNextCell(grdSuitou->Col(), row);
 }
 
@@ -3320,7 +3468,7 @@ void frmSuitouG::EvtFrmBunkatu_RevoNotify(int16_t revoFlg)
 void frmSuitouG::optInputMode_Click(int16_t index)
 {
     SubEditEnd();
-    if (index == 1 && !dialogFactory()) index = 0;   // no card dialog to enter through
+    if (index == 1 && !dialogFactory()) index = 0;  // no card dialog to enter through
     if (InputMode == index) {
         optInputModeBtn[InputMode]->setChecked(true);
         return;
@@ -3363,11 +3511,11 @@ void frmSuitouG::onColumnResized(int row, int col)
     if (sum != KoumokuWidthSum) {
         const int chars = int(std::lround((now - 120) / MojiWidth));
         if (!SuitouIniPath.isEmpty()) {
-            const int n = common::basApi::FncGetIniInt(QStringLiteral("出納帳"), "順番" + QString::number(col), col,
-                                                       SuitouIniPath);
-            common::basApi::SubWriteIni(QStringLiteral("出納帳"), "項目" + QString::number(n),
-                                        grdSuitou->TextMatrix(0, col) + "," + QString::number(chars) + ":1",
-                                        SuitouIniPath);
+            const int n = common::basApi::FncGetIniInt(
+                QStringLiteral("出納帳"), "順番" + QString::number(col), col, SuitouIniPath);
+            common::basApi::SubWriteIni(
+                QStringLiteral("出納帳"), "項目" + QString::number(n),
+                grdSuitou->TextMatrix(0, col) + "," + QString::number(chars) + ":1", SuitouIniPath);
         }
         for (SuitouColumn& c : m_cols)
             if (c.KoumokuCol == col) c.KoumokuWidth = chars;
@@ -3433,9 +3581,12 @@ void frmSuitouG::SubDatePrefill(int row, SuitouCol kind)
     if (kind == SuitouCol::Month && month == 0) {
         int fill = 0;
         if (day == 0) {
-            if (todayMonth >= fromMonth && todayMonth <= toMonth) fill = today.month();
-            else if (toMonth < todayMonth) fill = int(toMonth % 100);
-            else fill = int(fromMonth % 100);
+            if (todayMonth >= fromMonth && todayMonth <= toMonth)
+                fill = today.month();
+            else if (toMonth < todayMonth)
+                fill = int(toMonth % 100);
+            else
+                fill = int(fromMonth % 100);
         } else {
             const QDate d(today.year(), today.month(), day);
             const int32_t ymd = d.isValid() ? platform::vb::toYmd(d) : 0;
@@ -3456,7 +3607,9 @@ void frmSuitouG::SubDatePrefill(int row, SuitouCol kind)
             if (found > 0) {
                 const bool inPeriod = platform::vb::toYmd(today) >= k.KikanStartDate &&
                                       platform::vb::toYmd(today) <= k.KikanEndDate;
-                grdSuitou->setTextMatrix(row, monthCol, QString::number(inPeriod ? today.month() : int(found / 100 % 100)));
+                grdSuitou->setTextMatrix(
+                    row, monthCol,
+                    QString::number(inPeriod ? today.month() : int(found / 100 % 100)));
                 grdSuitou->setTextMatrix(row, dayCol, QString::number(today.day()));
             }
         } else if (basKikan::FncKikanYear(period, int16_t(month), int16_t(today.day())) > 0) {
@@ -3481,7 +3634,8 @@ void frmSuitouG::SubPullDateChkShow()
     if (SuitoHozon() == 1) return;
     SubSuitouRedraw();
     if (!pullDateChkFactory()) return;
-    QDialog* dialog = pullDateChkFactory()(MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+    QDialog* dialog =
+        pullDateChkFactory()(MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
     if (!dialog) return;
     basModalShow::SubSetModalFlg(1);
     dialog->exec();
@@ -3502,18 +3656,17 @@ void frmSuitouG::SubMiniCalendarShow()
     cboDate->setFocus();
     if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
     if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
-    EvtFrmCalSuitou = new common::frmCal(&DlgForms(), MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+    EvtFrmCalSuitou =
+        new common::frmCal(&DlgForms(), MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
     EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
-    connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouG::EvtFrmCalSuitou_CalenderClick);
+    connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this,
+            &frmSuitouG::EvtFrmCalSuitou_CalenderClick);
     EvtFrmCalSuitou->ProDate(WorkDate);
     EvtFrmCalSuitou->ProWinTitle(QStringLiteral("入力日指定"));
     EvtFrmCalSuitou->show();
 }
 
-void frmSuitouG::EvtFrmCalSuitou_CalenderClick(int32_t date)
-{
-    SubDateJump(date);
-}
+void frmSuitouG::EvtFrmCalSuitou_CalenderClick(int32_t date) { SubDateJump(date); }
 
 void frmSuitouG::SubYosanLink()
 {
@@ -3532,12 +3685,14 @@ void frmSuitouG::SubYosanLink()
 
 void SubRegisterSuitouTab()
 {
-    frmMain::SetTabFactory(0, [](QWidget* parent) -> KakeiTabWindow* { return new frmSuitouG(parent); });
+    frmMain::SetTabFactory(
+        0, [](QWidget* parent) -> KakeiTabWindow* { return new frmSuitouG(parent); });
 }
 
 int16_t frmSuitouG::PRStart(int16_t& shorino)
 {
-    return SuitouPrint(m_book, m_cols, *grdSyukei, int16_t(cboDate->currentIndex() + 1)).PRStart(shorino);
+    return SuitouPrint(m_book, m_cols, *grdSyukei, int16_t(cboDate->currentIndex() + 1))
+        .PRStart(shorino);
 }
 
 void frmSuitouG::SubPrintDialog() { SuitouPrint::SubPrintDialog(*this); }

@@ -44,23 +44,26 @@ class frmNumpad;
 class SuitouTotals;
 
 // One column of the cash-book grid.
-struct SuitouColumn {
-    QString KoumokuNm;      // caption
-    int KoumokuCol = 0;     // grid column 1-12
-    int KoumokuWidth = 0;   // half-width characters; 0 hidden
-    int KoumokuLen = 0;     // input limit in bytes
+struct SuitouColumn
+{
+    QString KoumokuNm;     // caption
+    int KoumokuCol = 0;    // grid column 1-12
+    int KoumokuWidth = 0;  // half-width characters; 0 hidden
+    int KoumokuLen = 0;    // input limit in bytes
     SuitouCol Kind = SuitouCol::None;
 };
 
 // One entry of the list editor: its text and its code (account, card or packaging code; -1
 // for the entry that registers a new one).
-struct SuitouListEntry {
+struct SuitouListEntry
+{
     QString Name;
     int32_t Code = 0;
 };
 
 // One hit of the item search of the 費目 cell.
-struct HimokuHit {
+struct HimokuHit
+{
     uint8_t HmkType = 0;
     int32_t HmkSeqCd = 0;
     QString HmkNm;
@@ -80,7 +83,8 @@ class frmSuitouG : public KakeiTabWindow,
                    public TaniSubscriber,
                    public CalcSubscriber,
                    public KakeiboMeiSubscriber,
-                   public SetupOpener {
+                   public SetupOpener
+{
     Q_OBJECT
 public:
     explicit frmSuitouG(QWidget* parent = nullptr);
@@ -319,8 +323,8 @@ private:
     std::vector<SuitouColumn> m_cols;
     platform::flexgrid::FlexGrid* grdSuitou = nullptr;
     SuitouTotals* grdSyukei = nullptr;
-    QComboBox* cboDate = nullptr;    // accounting months, or calendar months in the day view
-    QComboBox* cboDate1 = nullptr;   // days 1-31 in the day view
+    QComboBox* cboDate = nullptr;   // accounting months, or calendar months in the day view
+    QComboBox* cboDate1 = nullptr;  // days 1-31 in the day view
     QRadioButton* optKikan[2] = {};
     QRadioButton* optInputModeBtn[2] = {};
     class QCheckBox* chkKoumoku[3] = {};
@@ -329,7 +333,7 @@ private:
     QPushButton* cmdNow = nullptr;
     QPushButton* cmdSuitouRedraw = nullptr;
     QPushButton* cmdZei = nullptr;
-    class QFrame* shaWaku = nullptr;   // the frame around the current cell in direct input
+    class QFrame* shaWaku = nullptr;  // the frame around the current cell in direct input
     QLabel* lblYoubi = nullptr;
     QLabel* lblKikanData = nullptr;
     QLabel* lblInSum = nullptr;
@@ -340,14 +344,14 @@ private:
     QComboBox* cmbKSel = nullptr;
     QCheckBox* chkSuitouSyukei = nullptr;
     QLabel* lblSuitouSyukei = nullptr;
-    int KakeiListIndex = -1;     // the open ledger's entry in cmbKSel
-    int16_t KakeiSelFlg = 0;     // 1 while the window itself moves cmbKSel's choice
-    int16_t KakeiNaviPick = 0;   // 1 while the wizard's end chooses the ledger to open
+    int KakeiListIndex = -1;    // the open ledger's entry in cmbKSel
+    int16_t KakeiSelFlg = 0;    // 1 while the window itself moves cmbKSel's choice
+    int16_t KakeiNaviPick = 0;  // 1 while the wizard's end chooses the ledger to open
     QMenuBar* m_menuBar = nullptr;
     QMenu* mnuEdit = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
-    QToolButton* imgEditF0 = nullptr;   // the number pad's switch in its off state
+    QToolButton* imgEditF0 = nullptr;  // the number pad's switch in its off state
     double MojiWidth = 90;
     int16_t RowCmdFlg = 0;
     int16_t DateSetFlg = 0;
@@ -358,13 +362,13 @@ private:
     int16_t MoveRightFlg = 0;
     int16_t MoveLeftFlg = 0;
     int16_t CboClickFlg = 0;
-    int16_t PullCalFlg = 0;   // -1: a click on the use-by cell opens the date picker
+    int16_t PullCalFlg = 0;  // -1: a click on the use-by cell opens the date picker
     int16_t m_listBusy = 0;
     int32_t KoumokuWidthSum = 0;
-    std::array<int16_t, 3> m_pending{};   // item, account and card changes waiting for a close
+    std::array<int16_t, 3> m_pending{};  // item, account and card changes waiting for a close
     std::vector<SuitouListEntry> m_listEntries;
     int m_listCol = 0;
-    int m_listLimit = 0;   // the shown list column's limit in CP932 bytes, 0 for none
+    int m_listLimit = 0;  // the shown list column's limit in CP932 bytes, 0 for none
     std::vector<HimokuHit> m_hits;
     std::vector<SuitouRecord> m_copyTbl;
     std::vector<QStringList> m_copyText;

@@ -5,15 +5,13 @@
 #include "common/db/TemplateCatalog.h"
 
 // The scripts live in the library's resources; a static library registers them explicitly.
-static void initLedgerTemplateResources()
-{
-    Q_INIT_RESOURCE(KakeiTemplates);
-}
+static void initLedgerTemplateResources() { Q_INIT_RESOURCE(KakeiTemplates); }
 
 namespace homeledger::KakeiTemplates {
 namespace {
 
-struct Entry {
+struct Entry
+{
     const char* file;
     const char* script;
 };

@@ -11,25 +11,16 @@ Q_LOGGING_CATEGORY(lcLedgerSql, "suite.homeledger")
 
 namespace homeledger::ledgersql {
 
-QString num(int64_t value)
-{
-    return QString::number(value);
-}
+QString num(int64_t value) { return QString::number(value); }
 
-QString single(float value)
-{
-    return platform::vb::SingleToString(value);
-}
+QString single(float value) { return platform::vb::SingleToString(value); }
 
 QString text(const QString& value)
 {
     return QLatin1Char('\'') + common::basMoji::FncSqlQuote(value) + QLatin1Char('\'');
 }
 
-QString setList(const QStringList& pairs)
-{
-    return pairs.join(QLatin1Char(','));
-}
+QString setList(const QStringList& pairs) { return pairs.join(QLatin1Char(',')); }
 
 namespace {
 const QString kUnknownMark = QStringLiteral("<未定義の条件 ");
@@ -42,24 +33,24 @@ QString unknownSelector(const char* module, int selector)
            QString::number(selector) + QLatin1Char('>');
 }
 
-bool isUnknownSelector(const QString& condition)
-{
-    return condition.contains(kUnknownMark);
-}
+bool isUnknownSelector(const QString& condition) { return condition.contains(kUnknownMark); }
 
 int64_t toInteger(const QVariant& value)
 {
     if (!value.isValid() || value.isNull()) return 0;
     switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        // Half to even, as the runtime's conversion of a fraction to a whole number.
-        return static_cast<int64_t>(std::nearbyint(d));
-    }
-    case QMetaType::QString: return static_cast<int64_t>(platform::vb::Val(value.toString()));
-    case QMetaType::Bool: return value.toBool() ? -1 : 0;
-    default: return value.toLongLong();
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = value.toDouble();
+            // Half to even, as the runtime's conversion of a fraction to a whole number.
+            return static_cast<int64_t>(std::nearbyint(d));
+        }
+        case QMetaType::QString:
+            return static_cast<int64_t>(platform::vb::Val(value.toString()));
+        case QMetaType::Bool:
+            return value.toBool() ? -1 : 0;
+        default:
+            return value.toLongLong();
     }
 }
 

@@ -28,7 +28,8 @@ QString unknownSelector(const char* module, int selector);
 bool isUnknownSelector(const QString& condition);
 
 // The current row of the result handle last given to a module's first or next operation.
-class Cursor {
+class Cursor
+{
 public:
     void take(common::clsDBIO* db, int16_t handle);
     bool valid() const { return m_db != nullptr && m_handle > 0; }

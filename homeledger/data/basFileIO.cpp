@@ -1,9 +1,8 @@
 #include "homeledger/data/basFileIO.h"
 
+#include <QFile>
 #include <filesystem>
 #include <system_error>
-
-#include <QFile>
 
 #include "homeledger/data/LedgerSql.h"
 #include "platform/paths/Paths.h"
@@ -54,20 +53,11 @@ QString FncKakeiDataFileName(int year)
     return QStringLiteral("kakei") + QString::number(year).right(2) + QStringLiteral(".mdb");
 }
 
-bool FncOpenKakeibo()
-{
-    return openInto(DbKakeibo, DataRootPath + KakeiSubDir, kKakeiboFile);
-}
+bool FncOpenKakeibo() { return openInto(DbKakeibo, DataRootPath + KakeiSubDir, kKakeiboFile); }
 
-bool FncOpenKakeiset()
-{
-    return openInto(DbKakeiset, KakeiFolder, kKakeisetFile);
-}
+bool FncOpenKakeiset() { return openInto(DbKakeiset, KakeiFolder, kKakeisetFile); }
 
-bool FncOpenHimokdef()
-{
-    return openInto(DbHimokdef, KakeiFolder, kHimokdefFile);
-}
+bool FncOpenHimokdef() { return openInto(DbHimokdef, KakeiFolder, kHimokdefFile); }
 
 bool FncOpenKakeiData()
 {
@@ -144,7 +134,8 @@ bool FncCopyTemplate(const QString& name, const QString& target, bool replace)
     // database under that name, and a failed step leaves the old file as it was.
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(temp.toStdString()),
-                            std::filesystem::path((exists ? existing : target).toStdString()), error);
+                            std::filesystem::path((exists ? existing : target).toStdString()),
+                            error);
     if (error) {
         QFile::remove(temp);
         return false;

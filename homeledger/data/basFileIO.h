@@ -12,10 +12,10 @@
 namespace homeledger {
 
 // Folder values set by the application shell before the data layer runs.
-extern QString DataRootPath;   // the suite's data root, ending with "/"
-extern QString KakeiSubDir;    // the ledger area folder name followed by "/"
-extern QString KakeiFolder;    // folder of the open ledger, ending with "/"
-extern int16_t CurDataYear;    // data year whose yearly database is open
+extern QString DataRootPath;  // the suite's data root, ending with "/"
+extern QString KakeiSubDir;   // the ledger area folder name followed by "/"
+extern QString KakeiFolder;   // folder of the open ledger, ending with "/"
+extern int16_t CurDataYear;   // data year whose yearly database is open
 
 // The four connections of the open ledger.
 extern std::unique_ptr<common::clsDBIO> DbKakeibo;    // ledger list "Kakeibo.mdb"
@@ -25,10 +25,10 @@ extern std::unique_ptr<common::clsDBIO> DbKakeiData;  // yearly database of CurD
 
 // Condition values: the caller sets them immediately before calling a condition builder,
 // which reads them and changes nothing else.
-extern QString JokenOpe;      // operator between a column and the buffer's value; "<==>" a range
-extern QString JokenOpe2;     // operator of the second column of two-column selectors
-extern int32_t JokenToDate;   // end of a date range, yyyymmdd
-extern QString JokenStr;      // where callers keep the condition a builder returned
+extern QString JokenOpe;     // operator between a column and the buffer's value; "<==>" a range
+extern QString JokenOpe2;    // operator of the second column of two-column selectors
+extern int32_t JokenToDate;  // end of a date range, yyyymmdd
+extern QString JokenStr;     // where callers keep the condition a builder returned
 
 namespace basFileIO {
 

@@ -23,17 +23,15 @@ bool readItem(uint8_t hmkType, int32_t hmkSeqCd, const QString& columns, uint8_t
     HimokuRec.HmkSeqCd = hmkSeqCd;
     JokenStr = basIOHimoku::FncHimokuWhere(9);
     if (!DbKakeiset) return false;
-    const int16_t h = DbKakeiset->RcOpen(columns, "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+    const int16_t h =
+        DbKakeiset->RcOpen(columns, "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
     if (h <= 0) return false;
     basIOHimoku::SubHimokuFirst(h, mode);
     DbKakeiset->RcClose(h);
     return true;
 }
 
-int32_t number(const QString& digits)
-{
-    return static_cast<int32_t>(platform::vb::Val(digits));
-}
+int32_t number(const QString& digits) { return static_cast<int32_t>(platform::vb::Val(digits)); }
 
 }  // namespace
 
@@ -98,7 +96,8 @@ void SubLoadHimokuTbl()
         if (FelicaFlg == 0) condition += " AND NoDelFlg=0";
         condition += " ORDER BY DispNo";
         JokenStr = condition;
-        const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+        const int16_t h =
+            DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
         if (h <= 0) continue;
         HimokuTbl& table = kind == 1 ? HimokuOutTbl : HimokuInTbl;
         basIOHimoku::SubHimokuFirst(h, 0);

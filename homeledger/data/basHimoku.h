@@ -11,7 +11,8 @@ namespace homeledger {
 
 // One entry of an item table. Its level follows from its codes: HmkCd2 0 is level 0, HmkCd2
 // equal to HmkSeqCd level 1, anything else level 2.
-struct HimokuTblRec {
+struct HimokuTblRec
+{
     QString HmkNm;
     int16_t HmkType = 0;
     int32_t HmkSeqCd = 0;

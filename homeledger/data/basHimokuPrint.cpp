@@ -25,7 +25,8 @@ constexpr float kSolid = 0;
 constexpr float kDot = 2;
 constexpr float kDashDot = 3;
 
-class ItemListRenderer {
+class ItemListRenderer
+{
 public:
     explicit ItemListRenderer(common::clsPrint& p) : m_p(p) {}
 
@@ -87,7 +88,7 @@ private:
 
     void heading(int kind)
     {
-        const QString title = kind == 0 ? QStringLiteral(" 収　入 ")
+        const QString title = kind == 0   ? QStringLiteral(" 収　入 ")
                               : kind == 1 ? QStringLiteral(" 支　出 ")
                                           : QStringLiteral("口座入出");
         m_p.DrawStyle(kSolid);
@@ -105,7 +106,8 @@ private:
         m_p.FontName(QStringLiteral("ＭＳ 明朝"));
         m_p.FontSize(10);
         m_p.FontBold(item.HmkLevel == 0);
-        m_p.SubPrStrInrectLeft(x() + indent + 2, y(m_r), y(m_r + 1), platform::vb::Trim(item.HmkNm));
+        m_p.SubPrStrInrectLeft(x() + indent + 2, y(m_r), y(m_r + 1),
+                               platform::vb::Trim(item.HmkNm));
         m_p.FontBold(false);
         if (item.HmkLevel == 0) {
             m_p.DrawStyle(kDashDot);
@@ -128,7 +130,9 @@ std::vector<HimokuRecord> itemsOf(int16_t mode)
     std::vector<HimokuRecord> items;
     if (!DbKakeiset) return items;
     QString condition = mode == 1 ? QStringLiteral(" WHERE DispNo<>-1") : QString();
-    if (FelicaFlg == 0) condition += condition.isEmpty() ? QStringLiteral("WHERE NoDelFlg=0") : QStringLiteral(" AND NoDelFlg=0");
+    if (FelicaFlg == 0)
+        condition += condition.isEmpty() ? QStringLiteral("WHERE NoDelFlg=0")
+                                         : QStringLiteral(" AND NoDelFlg=0");
     condition += QStringLiteral(" ORDER BY HmkType,HmkCd1,HmkCd2,HmkLevel,DispNo");
     const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, condition);
     if (h <= 0) return items;

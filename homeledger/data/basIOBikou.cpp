@@ -41,11 +41,18 @@ bool FncBikouUpdate(const QString& condition, uint8_t selector)
     const BikouRecord& r = BikouRec;
     QStringList set;
     switch (selector) {
-    case 0: set << "BikouCd=" + num(r.BikouCd) << "BikouGroupCd=" + num(r.BikouGroupCd)
-                << "Bikou=" + text(r.Bikou) << "DispNo=" + num(r.DispNo); break;
-    case 1: set << "Bikou=" + text(r.Bikou); break;
-    case 2: set << "DispNo=" + num(r.DispNo); break;
-    default: return false;
+        case 0:
+            set << "BikouCd=" + num(r.BikouCd) << "BikouGroupCd=" + num(r.BikouGroupCd)
+                << "Bikou=" + text(r.Bikou) << "DispNo=" + num(r.DispNo);
+            break;
+        case 1:
+            set << "Bikou=" + text(r.Bikou);
+            break;
+        case 2:
+            set << "DispNo=" + num(r.DispNo);
+            break;
+        default:
+            return false;
     }
     return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
@@ -54,20 +61,26 @@ bool FncBikouInsert()
 {
     const BikouRecord& r = BikouRec;
     return DbKakeiset &&
-           DbKakeiset->DbInsert(kTable, QStringList{num(r.BikouCd), num(r.BikouGroupCd),
-                                                    text(r.Bikou), num(r.DispNo)}
-                                            .join(','));
+           DbKakeiset->DbInsert(
+               kTable,
+               QStringList{num(r.BikouCd), num(r.BikouGroupCd), text(r.Bikou), num(r.DispNo)}.join(
+                   ','));
 }
 
 QString FncBikouWhere(int16_t selector)
 {
     const BikouRecord& r = BikouRec;
     switch (selector) {
-    case 0: return "BikouCd" + JokenOpe + num(r.BikouCd);
-    case 1: return "Bikou" + JokenOpe + text(r.Bikou);
-    case 2: return QStringLiteral("ORDER BY DispNo");
-    case 3: return "Bikou" + JokenOpe + text(r.Bikou) + " AND BikouCd" + JokenOpe2 + num(r.BikouCd);
-    default: return unknownSelector("basIOBikou", selector);
+        case 0:
+            return "BikouCd" + JokenOpe + num(r.BikouCd);
+        case 1:
+            return "Bikou" + JokenOpe + text(r.Bikou);
+        case 2:
+            return QStringLiteral("ORDER BY DispNo");
+        case 3:
+            return "Bikou" + JokenOpe + text(r.Bikou) + " AND BikouCd" + JokenOpe2 + num(r.BikouCd);
+        default:
+            return unknownSelector("basIOBikou", selector);
     }
 }
 

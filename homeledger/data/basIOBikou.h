@@ -6,10 +6,11 @@
 // Stock remark phrases, table 備考 of "kakeiset.mdb" (connection DbKakeiset).
 namespace homeledger {
 
-struct BikouRecord {
+struct BikouRecord
+{
     int16_t BikouCd = 0;
-    int16_t BikouGroupCd = 0;   // every writer stores 0
-    QString Bikou;              // may be empty
+    int16_t BikouGroupCd = 0;  // every writer stores 0
+    QString Bikou;             // may be empty
     int16_t DispNo = 0;
 };
 

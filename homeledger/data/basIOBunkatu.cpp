@@ -52,10 +52,7 @@ void SubBunkatuRead()
     r.TotalNum = g_cursor.i16(8);
 }
 
-void SubBunkatuClear()
-{
-    BunkatuRec = BunkatuRecord{};
-}
+void SubBunkatuClear() { BunkatuRec = BunkatuRecord{}; }
 
 bool FncBunkatuNext(int16_t handle)
 {
@@ -86,13 +83,18 @@ QString FncBunkatuWhere(int16_t selector)
         return "HikiDate" + op + num(r.HikiDate);
     };
     switch (selector) {
-    case 3:
-        return "SuitouDate" + op + num(r.SuitouDate) + " AND SuitouSeqNo" + op +
-               num(r.SuitouSeqNo) + " AND BunkatuSeqNo" + op + num(r.BunkatuSeqNo);
-    case 6: return "SuitouSeqNo" + op + num(r.SuitouSeqNo) + " AND SuitouDate" + op + num(r.SuitouDate);
-    case 7: return period();
-    case 8: return period() + " AND CreditCd=" + num(r.CreditCd);
-    default: return unknownSelector("basIOBunkatu", selector);
+        case 3:
+            return "SuitouDate" + op + num(r.SuitouDate) + " AND SuitouSeqNo" + op +
+                   num(r.SuitouSeqNo) + " AND BunkatuSeqNo" + op + num(r.BunkatuSeqNo);
+        case 6:
+            return "SuitouSeqNo" + op + num(r.SuitouSeqNo) + " AND SuitouDate" + op +
+                   num(r.SuitouDate);
+        case 7:
+            return period();
+        case 8:
+            return period() + " AND CreditCd=" + num(r.CreditCd);
+        default:
+            return unknownSelector("basIOBunkatu", selector);
     }
 }
 

@@ -7,16 +7,17 @@
 // of the yearly database (DbKakeiData).
 namespace homeledger {
 
-struct BunkatuRecord {
+struct BunkatuRecord
+{
     uint8_t HmkType = 0;
     int32_t HmkSeqCd = 0;
-    int32_t SuitouDate = 0;     // date of the purchase
-    int32_t SuitouSeqNo = 0;    // of the purchase row
+    int32_t SuitouDate = 0;   // date of the purchase
+    int32_t SuitouSeqNo = 0;  // of the purchase row
     int16_t CreditCd = 0;
-    int16_t BunkatuSeqNo = 0;   // from 1
-    int32_t HikiDate = 0;       // on the card's withdrawal day, not moved to a business day
+    int16_t BunkatuSeqNo = 0;  // from 1
+    int32_t HikiDate = 0;      // on the card's withdrawal day, not moved to a business day
     int32_t BunkatuPrice = 0;
-    int16_t TotalNum = 0;       // number of withdrawals of the purchase
+    int16_t TotalNum = 0;  // number of withdrawals of the purchase
 };
 
 extern BunkatuRecord BunkatuRec;

@@ -94,9 +94,14 @@ bool FncCreditUpdate(const QString& condition, uint8_t selector)
 {
     QString set;
     switch (selector) {
-    case 0: set = setList(values(CreditRec, true)); break;
-    case 1: set = "CancelFlg=" + num(CreditRec.CancelFlg); break;
-    default: return false;
+        case 0:
+            set = setList(values(CreditRec, true));
+            break;
+        case 1:
+            set = "CancelFlg=" + num(CreditRec.CancelFlg);
+            break;
+        default:
+            return false;
     }
     return DbKakeiset && DbKakeiset->DbUpdate(kTable, set, condition);
 }
@@ -110,12 +115,18 @@ QString FncCreditWhere(int16_t selector)
 {
     const CreditRecord& r = CreditRec;
     switch (selector) {
-    case 0: return "CreditCd" + JokenOpe + num(r.CreditCd);
-    case 1: return "CreditNm" + JokenOpe + text(r.CreditNm);
-    case 2: return "BankCd" + JokenOpe + num(r.BankCd);
-    case 3: return "HikiDay" + JokenOpe + num(r.HikiDay);
-    case 4: return "CancelFlg" + JokenOpe + num(r.CancelFlg);
-    default: return unknownSelector("basIOCredit", selector);
+        case 0:
+            return "CreditCd" + JokenOpe + num(r.CreditCd);
+        case 1:
+            return "CreditNm" + JokenOpe + text(r.CreditNm);
+        case 2:
+            return "BankCd" + JokenOpe + num(r.BankCd);
+        case 3:
+            return "HikiDay" + JokenOpe + num(r.HikiDay);
+        case 4:
+            return "CancelFlg" + JokenOpe + num(r.CancelFlg);
+        default:
+            return unknownSelector("basIOCredit", selector);
     }
 }
 

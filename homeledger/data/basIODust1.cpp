@@ -32,10 +32,7 @@ void SubDust1Read()
     for (int i = 0; i < 10; ++i) r.SonotaDustBunryo[i] = g_cursor.str(15 + i);
 }
 
-void SubDust1Clear()
-{
-    Dust1Rec = Dust1Record{};
-}
+void SubDust1Clear() { Dust1Rec = Dust1Record{}; }
 
 bool FncDust1Next(int16_t handle)
 {
@@ -74,9 +71,12 @@ bool FncDust1Insert()
 QString FncDust1Where(int16_t selector)
 {
     switch (selector) {
-    case 0: return "DustDate" + JokenOpe + num(Dust1Rec.DustDate);
-    case 1: return "DustDate>=" + num(Dust1Rec.DustDate) + " AND DustDate<=" + num(JokenToDate);
-    default: return unknownSelector("basIODust1", selector);
+        case 0:
+            return "DustDate" + JokenOpe + num(Dust1Rec.DustDate);
+        case 1:
+            return "DustDate>=" + num(Dust1Rec.DustDate) + " AND DustDate<=" + num(JokenToDate);
+        default:
+            return unknownSelector("basIODust1", selector);
     }
 }
 

@@ -7,7 +7,8 @@
 // Kitchen and other garbage per day, table 生粗大ごみ of the yearly database (DbKakeiData).
 namespace homeledger {
 
-struct Dust1Record {
+struct Dust1Record
+{
     int32_t DustDate = 0;
     int16_t SmlDustNum = 0;
     int16_t MdlDustNum = 0;

@@ -41,10 +41,7 @@ void SubDust2Read()
     Dust2Rec.DumpDustNum = g_cursor.i32(3);
 }
 
-void SubDust2Clear()
-{
-    Dust2Rec = Dust2Record{};
-}
+void SubDust2Clear() { Dust2Rec = Dust2Record{}; }
 
 bool FncDust2Next(int16_t handle)
 {
@@ -56,7 +53,8 @@ bool FncDust2Next(int16_t handle)
 
 bool FncDust2Update(const QString& condition)
 {
-    return DbKakeiData && DbKakeiData->DbUpdate(kTable, setList(columns(Dust2Rec, true)), condition);
+    return DbKakeiData &&
+           DbKakeiData->DbUpdate(kTable, setList(columns(Dust2Rec, true)), condition);
 }
 
 bool FncDust2Insert()
@@ -69,14 +67,19 @@ QString FncDust2Where(int16_t selector)
     const Dust2Record& r = Dust2Rec;
     const QString& op = JokenOpe;
     switch (selector) {
-    case 0: return "DustDate" + op + num(r.DustDate);
-    case 1: return "PackCd" + op + num(r.PackCd);
-    case 2: return "DustDate" + op + num(r.DustDate) + " AND PackCd" + op + num(r.PackCd);
-    case 3: return "PackCd=" + num(r.PackCd) + " AND DustDate" + op + num(r.DustDate);
-    case 4:
-        return "PackCd=" + num(r.PackCd) + " AND DustDate>=" + num(r.DustDate) +
-               " AND DustDate<=" + num(JokenToDate);
-    default: return unknownSelector("basIODust2", selector);
+        case 0:
+            return "DustDate" + op + num(r.DustDate);
+        case 1:
+            return "PackCd" + op + num(r.PackCd);
+        case 2:
+            return "DustDate" + op + num(r.DustDate) + " AND PackCd" + op + num(r.PackCd);
+        case 3:
+            return "PackCd=" + num(r.PackCd) + " AND DustDate" + op + num(r.DustDate);
+        case 4:
+            return "PackCd=" + num(r.PackCd) + " AND DustDate>=" + num(r.DustDate) +
+                   " AND DustDate<=" + num(JokenToDate);
+        default:
+            return unknownSelector("basIODust2", selector);
     }
 }
 

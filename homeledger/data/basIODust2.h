@@ -6,7 +6,8 @@
 // Household garbage per day and packaging kind, table 家庭ごみ of the yearly database.
 namespace homeledger {
 
-struct Dust2Record {
+struct Dust2Record
+{
     int32_t DustDate = 0;
     int16_t PackCd = 0;
     int32_t RecycleDustNum = 0;

@@ -74,12 +74,14 @@ bool FncEcoInsert()
 QString FncEcoWhere(int16_t selector)
 {
     switch (selector) {
-    case 0:
-    case 1: return "DataType" + JokenOpe + num(EcoRec.DataType);
-    case 4:
-        return "DataType" + JokenOpe + num(EcoRec.DataType) + " AND KankyoHmkCd" + JokenOpe +
-               num(EcoRec.KankyoHmkCd);
-    default: return unknownSelector("basIOEco", selector);
+        case 0:
+        case 1:
+            return "DataType" + JokenOpe + num(EcoRec.DataType);
+        case 4:
+            return "DataType" + JokenOpe + num(EcoRec.DataType) + " AND KankyoHmkCd" + JokenOpe +
+                   num(EcoRec.KankyoHmkCd);
+        default:
+            return unknownSelector("basIOEco", selector);
     }
 }
 

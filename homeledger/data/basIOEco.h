@@ -7,16 +7,17 @@
 // (data type 1) and the items whose load is computed from purchases (data type 2).
 namespace homeledger {
 
-struct EcoRecord {
+struct EcoRecord
+{
     uint8_t DataType = 0;
     int16_t KankyoHmkCd = 0;
-    QString KankyoHmkNm;       // may be empty
-    QString KankyoHmkTaniNm;   // may be empty
+    QString KankyoHmkNm;      // may be empty
+    QString KankyoHmkTaniNm;  // may be empty
     float Co2Keisu = 0;
     float N2Keisu = 0;
     uint8_t HmkType = 0;
     int32_t HmkSeqCd = 0;
-    int32_t Bunryo = 0;        // data type 1: grams of one piece
+    int32_t Bunryo = 0;  // data type 1: grams of one piece
 };
 
 extern EcoRecord EcoRec;

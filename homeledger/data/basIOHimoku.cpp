@@ -25,35 +25,44 @@ void SubHimokuRead(uint8_t mode)
     HimokuRecord& r = HimokuRec;
     const Cursor& c = g_cursor;
     switch (mode) {
-    case 0:
-        r.HmkType = c.u8(0);
-        r.HmkSeqCd = c.i32(1);
-        r.HmkCd1 = c.i32(2);
-        r.HmkCd2 = c.i32(3);
-        r.HmkLevel = c.u8(4);
-        r.HmkNm = c.str(5);
-        r.HmkYomi = c.str(6);
-        r.HmkTaniNm = c.str(7);
-        r.PackCd = c.i16(8);
-        r.PullDays = c.i16(9);
-        r.NoDelFlg = c.i16(10);
-        r.DispNo = c.i16(11);
-        r.HideFlg = c.isNull(12) ? 0 : c.u8(12);
-        break;
-    case 1: r.NoDelFlg = c.i16(0); break;
-    case 2: r.HmkSeqCd = c.i32(0); break;
-    case 3:
-        r.HmkNm = c.str(0);
-        r.HmkType = c.u8(1);
-        r.HmkLevel = c.u8(2);
-        r.HmkSeqCd = c.i32(3);
-        r.HmkTaniNm = c.str(4);
-        r.PackCd = c.i16(5);
-        r.PullDays = c.i16(6);
-        break;
-    case 4: r.HmkCd1 = c.i32(0); break;
-    case 5: r.HmkYomi = c.str(0); break;
-    default: break;
+        case 0:
+            r.HmkType = c.u8(0);
+            r.HmkSeqCd = c.i32(1);
+            r.HmkCd1 = c.i32(2);
+            r.HmkCd2 = c.i32(3);
+            r.HmkLevel = c.u8(4);
+            r.HmkNm = c.str(5);
+            r.HmkYomi = c.str(6);
+            r.HmkTaniNm = c.str(7);
+            r.PackCd = c.i16(8);
+            r.PullDays = c.i16(9);
+            r.NoDelFlg = c.i16(10);
+            r.DispNo = c.i16(11);
+            r.HideFlg = c.isNull(12) ? 0 : c.u8(12);
+            break;
+        case 1:
+            r.NoDelFlg = c.i16(0);
+            break;
+        case 2:
+            r.HmkSeqCd = c.i32(0);
+            break;
+        case 3:
+            r.HmkNm = c.str(0);
+            r.HmkType = c.u8(1);
+            r.HmkLevel = c.u8(2);
+            r.HmkSeqCd = c.i32(3);
+            r.HmkTaniNm = c.str(4);
+            r.PackCd = c.i16(5);
+            r.PullDays = c.i16(6);
+            break;
+        case 4:
+            r.HmkCd1 = c.i32(0);
+            break;
+        case 5:
+            r.HmkYomi = c.str(0);
+            break;
+        default:
+            break;
     }
 }
 
@@ -65,10 +74,7 @@ bool FncHimokuNext(int16_t handle, uint8_t mode)
     return true;
 }
 
-void SubHimokuClear()
-{
-    HimokuRec = HimokuRecord{};
-}
+void SubHimokuClear() { HimokuRec = HimokuRecord{}; }
 
 bool FncHimokuUpdate(const QString& condition, uint8_t selector)
 {
@@ -88,18 +94,39 @@ bool FncHimokuUpdate(const QString& condition, uint8_t selector)
     const QString hide = "HideFlg=" + num(r.HideFlg);
     QStringList set;
     switch (selector) {
-    case 0: set << type << cd1 << cd2 << level << name << yomi << tani << pack << pull << nodel
-                << disp << hide; break;
-    case 1: set << disp; break;
-    case 2: set << name << yomi << tani << pack << pull; break;
-    case 3: set << level << cd1 << cd2; break;
-    case 4: set << level << cd1 << cd2 << disp; break;
-    case 5: set << name; break;
-    case 6: set << cd1; break;
-    case 7: set << seq << cd1; break;
-    case 8: set << name << yomi; break;
-    case 9: set << hide; break;
-    default: return false;
+        case 0:
+            set << type << cd1 << cd2 << level << name << yomi << tani << pack << pull << nodel
+                << disp << hide;
+            break;
+        case 1:
+            set << disp;
+            break;
+        case 2:
+            set << name << yomi << tani << pack << pull;
+            break;
+        case 3:
+            set << level << cd1 << cd2;
+            break;
+        case 4:
+            set << level << cd1 << cd2 << disp;
+            break;
+        case 5:
+            set << name;
+            break;
+        case 6:
+            set << cd1;
+            break;
+        case 7:
+            set << seq << cd1;
+            break;
+        case 8:
+            set << name << yomi;
+            break;
+        case 9:
+            set << hide;
+            break;
+        default:
+            return false;
     }
     return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
@@ -108,9 +135,9 @@ bool FncHimokuInsert()
 {
     const HimokuRecord& r = HimokuRec;
     const QString values =
-        QStringList{num(r.HmkType), num(r.HmkSeqCd), num(r.HmkCd1), num(r.HmkCd2),
-                    num(r.HmkLevel), text(r.HmkNm), text(r.HmkYomi), text(r.HmkTaniNm),
-                    num(r.PackCd), num(r.PullDays), num(r.NoDelFlg), num(r.DispNo),
+        QStringList{num(r.HmkType),  num(r.HmkSeqCd), num(r.HmkCd1),   num(r.HmkCd2),
+                    num(r.HmkLevel), text(r.HmkNm),   text(r.HmkYomi), text(r.HmkTaniNm),
+                    num(r.PackCd),   num(r.PullDays), num(r.NoDelFlg), num(r.DispNo),
                     num(r.HideFlg)}
             .join(',');
     return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
@@ -125,24 +152,39 @@ QString FncHimokuWhere(int16_t selector)
     const QString s2 = s1 + " AND HmkCd1" + op + num(r.HmkCd1);
     const QString s14 = s0 + " AND HmkCd1" + op + num(r.HmkCd1);
     switch (selector) {
-    case 0: return s0;
-    case 1: return s1;
-    case 2: return s2;
-    case 3: return s2 + " AND HmkCd2" + op + num(r.HmkCd2);
-    case 5: return "HmkNm " + op + text(r.HmkNm);
-    case 6: return s2 + " AND HmkNm" + op + text(r.HmkNm);
-    case 7: return s1 + " AND HmkNm" + op + text(r.HmkNm);
-    case 8:
-        return s0 + " AND HmkSeqCd" + op + num(r.HmkSeqCd) + " AND HmkLevel" + op +
-               num(r.HmkLevel);
-    case 9: return s0 + " AND HmkSeqCd" + op + num(r.HmkSeqCd);
-    case 10: return "HmkSeqCd" + op + num(r.HmkSeqCd);
-    case 11: return "HmkCd1" + op + num(r.HmkCd1);
-    case 12: return s1;
-    case 13: return s1 + " AND HmkCd2" + op + num(r.HmkCd2);
-    case 14: return s14;
-    case 15: return s14 + " AND HmkCd2" + op + num(r.HmkCd2);
-    default: return unknownSelector("basIOHimoku", selector);
+        case 0:
+            return s0;
+        case 1:
+            return s1;
+        case 2:
+            return s2;
+        case 3:
+            return s2 + " AND HmkCd2" + op + num(r.HmkCd2);
+        case 5:
+            return "HmkNm " + op + text(r.HmkNm);
+        case 6:
+            return s2 + " AND HmkNm" + op + text(r.HmkNm);
+        case 7:
+            return s1 + " AND HmkNm" + op + text(r.HmkNm);
+        case 8:
+            return s0 + " AND HmkSeqCd" + op + num(r.HmkSeqCd) + " AND HmkLevel" + op +
+                   num(r.HmkLevel);
+        case 9:
+            return s0 + " AND HmkSeqCd" + op + num(r.HmkSeqCd);
+        case 10:
+            return "HmkSeqCd" + op + num(r.HmkSeqCd);
+        case 11:
+            return "HmkCd1" + op + num(r.HmkCd1);
+        case 12:
+            return s1;
+        case 13:
+            return s1 + " AND HmkCd2" + op + num(r.HmkCd2);
+        case 14:
+            return s14;
+        case 15:
+            return s14 + " AND HmkCd2" + op + num(r.HmkCd2);
+        default:
+            return unknownSelector("basIOHimoku", selector);
     }
 }
 

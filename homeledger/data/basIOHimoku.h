@@ -7,11 +7,12 @@
 // in/out items in trees of at most three levels.
 namespace homeledger {
 
-struct HimokuRecord {
-    uint8_t HmkType = 0;   // 0 income, 1 expense, 2 account in/out
+struct HimokuRecord
+{
+    uint8_t HmkType = 0;  // 0 income, 1 expense, 2 account in/out
     int32_t HmkSeqCd = 0;
-    int32_t HmkCd1 = 0;    // level-0 ancestor (own code on level 0)
-    int32_t HmkCd2 = 0;    // level-1 ancestor (own code on level 1, 0 on level 0)
+    int32_t HmkCd1 = 0;  // level-0 ancestor (own code on level 0)
+    int32_t HmkCd2 = 0;  // level-1 ancestor (own code on level 1, 0 on level 0)
     uint8_t HmkLevel = 0;
     QString HmkNm;
     QString HmkYomi;

@@ -66,9 +66,9 @@ bool FncJidouInsert()
 {
     const JidouRecord& r = JidouRec;
     const QString values =
-        QStringList{num(r.JidouSeqNo), num(r.JidouType),  num(r.JidouDay),  num(r.StartMonth),
-                    num(r.JidouDate),  num(r.HmkType),    num(r.HmkSeqCd),  num(r.BankCd),
-                    num(r.TenkiFlg),   num(r.HmkBunryo),  text(r.HmkTaniNm), num(r.Price),
+        QStringList{num(r.JidouSeqNo),     num(r.JidouType), num(r.JidouDay),   num(r.StartMonth),
+                    num(r.JidouDate),      num(r.HmkType),   num(r.HmkSeqCd),   num(r.BankCd),
+                    num(r.TenkiFlg),       num(r.HmkBunryo), text(r.HmkTaniNm), num(r.Price),
                     num(r.KouzaHurikaeCd), text(r.JMemo)}
             .join(',');
     return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
@@ -77,9 +77,12 @@ bool FncJidouInsert()
 QString FncJidouWhere(int16_t selector)
 {
     switch (selector) {
-    case 0: return "JidouSeqNo" + JokenOpe + num(JidouRec.JidouSeqNo);
-    case 1: return "JidouDay" + JokenOpe + num(JidouRec.JidouDay);
-    default: return unknownSelector("basIOJidou", selector);
+        case 0:
+            return "JidouSeqNo" + JokenOpe + num(JidouRec.JidouSeqNo);
+        case 1:
+            return "JidouDay" + JokenOpe + num(JidouRec.JidouDay);
+        default:
+            return unknownSelector("basIOJidou", selector);
     }
 }
 

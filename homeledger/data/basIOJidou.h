@@ -7,18 +7,19 @@
 // the cash book every month or every few months.
 namespace homeledger {
 
-struct JidouRecord {
+struct JidouRecord
+{
     int32_t JidouSeqNo = 0;
-    uint8_t JidouType = 0;       // 0 every month, 1 every second month, 2 every third month
+    uint8_t JidouType = 0;  // 0 every month, 1 every second month, 2 every third month
     int16_t JidouDay = 0;
     int16_t StartMonth = 0;
-    int32_t JidouDate = 0;       // carried unchanged
+    int32_t JidouDate = 0;  // carried unchanged
     uint8_t HmkType = 0;
     int32_t HmkSeqCd = 0;
     int16_t BankCd = 0;
-    int16_t TenkiFlg = 0;        // carried unchanged
+    int16_t TenkiFlg = 0;  // carried unchanged
     int32_t HmkBunryo = 0;
-    QString HmkTaniNm;           // may be empty
+    QString HmkTaniNm;  // may be empty
     int32_t Price = 0;
     int16_t KouzaHurikaeCd = 0;  // partner entry of a transfer
     QString JMemo;               // may be empty

@@ -42,20 +42,20 @@ bool FncKankyouUpdate(const QString& condition, uint8_t selector)
     const KankyouRecord& r = KankyouRec;
     QStringList set;
     switch (selector) {
-    case 0:
-        set << "ActiveFlg=" + num(r.ActiveFlg) << "KakeiCd=" + num(r.KakeiCd)
-            << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
-            << "KakeiPass=" + text(r.KakeiPass);
-        break;
-    case 1:
-        set << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
-            << "KakeiPass=" + text(r.KakeiPass);
-        break;
-    case 2:
-        set << "ActiveFlg=" + num(r.ActiveFlg);
-        break;
-    default:
-        return false;
+        case 0:
+            set << "ActiveFlg=" + num(r.ActiveFlg) << "KakeiCd=" + num(r.KakeiCd)
+                << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
+                << "KakeiPass=" + text(r.KakeiPass);
+            break;
+        case 1:
+            set << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
+                << "KakeiPass=" + text(r.KakeiPass);
+            break;
+        case 2:
+            set << "ActiveFlg=" + num(r.ActiveFlg);
+            break;
+        default:
+            return false;
     }
     return DbKakeibo && DbKakeibo->DbUpdate(kTable, setList(set), condition);
 }
@@ -72,9 +72,12 @@ bool FncKankyouInsert()
 QString FncKankyouWhere(int16_t selector)
 {
     switch (selector) {
-    case 0: return "ActiveFlg" + JokenOpe + num(KankyouRec.ActiveFlg);
-    case 1: return "KakeiCd" + JokenOpe + num(KankyouRec.KakeiCd);
-    default: return unknownSelector("basIOKankyou", selector);
+        case 0:
+            return "ActiveFlg" + JokenOpe + num(KankyouRec.ActiveFlg);
+        case 1:
+            return "KakeiCd" + JokenOpe + num(KankyouRec.KakeiCd);
+        default:
+            return unknownSelector("basIOKankyou", selector);
     }
 }
 

@@ -6,9 +6,10 @@
 // The ledger list, table 家計簿設定 of "Kakeibo.mdb" (connection DbKakeibo): one row per ledger.
 namespace homeledger {
 
-struct KankyouRecord {
-    uint8_t ActiveFlg = 0;    // 1 on the ledger opened last
-    int16_t KakeiCd = 0;      // number of the ledger; its folder is "kakeibo" + this number
+struct KankyouRecord
+{
+    uint8_t ActiveFlg = 0;  // 1 on the ledger opened last
+    int16_t KakeiCd = 0;    // number of the ledger; its folder is "kakeibo" + this number
     QString KakeiNm;
     uint8_t PasswordFlg = 0;  // 1 when opening asks for the password
     QString KakeiPass;        // may be empty

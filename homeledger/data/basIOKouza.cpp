@@ -47,10 +47,10 @@ bool FncKouzaNext(int16_t handle)
 bool FncKouzaUpdate(const QString& condition)
 {
     const KouzaRecord& r = KouzaRec;
-    const QStringList set{"BankType=" + num(r.BankType), "BankNm=" + text(r.BankNm),
+    const QStringList set{"BankType=" + num(r.BankType),  "BankNm=" + text(r.BankNm),
                           "BranchNm=" + text(r.BranchNm), "AccountNm=" + text(r.AccountNm),
-                          "BankNo=" + text(r.BankNo), "StartBalance=" + num(r.StartBalance),
-                          "KMemo=" + text(r.KMemo), "CancelFlg=" + num(r.CancelFlg),
+                          "BankNo=" + text(r.BankNo),     "StartBalance=" + num(r.StartBalance),
+                          "KMemo=" + text(r.KMemo),       "CancelFlg=" + num(r.CancelFlg),
                           "DispNo=" + num(r.DispNo)};
     return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
@@ -59,9 +59,9 @@ bool FncKouzaInsert()
 {
     const KouzaRecord& r = KouzaRec;
     const QString values =
-        QStringList{num(r.BankCd), num(r.BankType), text(r.BankNm), text(r.BranchNm),
-                    text(r.AccountNm), text(r.BankNo), num(r.StartBalance), text(r.KMemo),
-                    num(r.CancelFlg), num(r.DispNo)}
+        QStringList{num(r.BankCd),     num(r.BankType), text(r.BankNm),      text(r.BranchNm),
+                    text(r.AccountNm), text(r.BankNo),  num(r.StartBalance), text(r.KMemo),
+                    num(r.CancelFlg),  num(r.DispNo)}
             .join(',');
     return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
 }
@@ -70,13 +70,17 @@ QString FncKouzaWhere(int16_t selector)
 {
     const KouzaRecord& r = KouzaRec;
     switch (selector) {
-    case 0: return "BankType" + JokenOpe + num(r.BankType);
-    case 1: return "BankCd" + JokenOpe + num(r.BankCd);
-    case 2: return "BankNm" + JokenOpe + text(r.BankNm);
-    case 3:
-        return "BankType" + JokenOpe + num(r.BankType) + " AND CancelFlg" + JokenOpe +
-               num(r.CancelFlg);
-    default: return unknownSelector("basIOKouza", selector);
+        case 0:
+            return "BankType" + JokenOpe + num(r.BankType);
+        case 1:
+            return "BankCd" + JokenOpe + num(r.BankCd);
+        case 2:
+            return "BankNm" + JokenOpe + text(r.BankNm);
+        case 3:
+            return "BankType" + JokenOpe + num(r.BankType) + " AND CancelFlg" + JokenOpe +
+                   num(r.CancelFlg);
+        default:
+            return unknownSelector("basIOKouza", selector);
     }
 }
 

@@ -6,15 +6,16 @@
 // Accounts, table 口座 of "kakeiset.mdb" (connection DbKakeiset).
 namespace homeledger {
 
-struct KouzaRecord {
+struct KouzaRecord
+{
     int16_t BankCd = 0;
-    uint8_t BankType = 0;     // 0 ordinary, 1 asset account, 2 FeliCa card
+    uint8_t BankType = 0;  // 0 ordinary, 1 asset account, 2 FeliCa card
     QString BankNm;
-    QString BranchNm;         // FeliCa: the card kind as digits
-    QString AccountNm;        // FeliCa: the payment item's code as digits
+    QString BranchNm;   // FeliCa: the card kind as digits
+    QString AccountNm;  // FeliCa: the payment item's code as digits
     QString BankNo;
     int32_t StartBalance = 0;
-    QString KMemo;            // may be empty
+    QString KMemo;  // may be empty
     int16_t CancelFlg = 0;
     int16_t DispNo = 0;
 };

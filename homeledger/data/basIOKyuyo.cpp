@@ -46,22 +46,30 @@ bool FncKyuyoNext(int16_t handle)
 bool FncKyuyoUpdate(const QString& condition, uint8_t selector)
 {
     if (selector != 0) return false;
-    const QString set = setList({"KyuyoCd=" + num(KyuyoRec.KyuyoCd), "KyuyoNm=" + text(KyuyoRec.KyuyoNm),
-                                 "BankCd=" + num(KyuyoRec.BankCd)});
+    const QString set =
+        setList({"KyuyoCd=" + num(KyuyoRec.KyuyoCd), "KyuyoNm=" + text(KyuyoRec.KyuyoNm),
+                 "BankCd=" + num(KyuyoRec.BankCd)});
     return DbKakeiset && DbKakeiset->DbUpdate(kTable, set, condition);
 }
 bool FncKyuyoInsert()
 {
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, QStringList{num(KyuyoRec.KyuyoCd), text(KyuyoRec.KyuyoNm),
-                                                                  num(KyuyoRec.BankCd)}.join(','));
+    return DbKakeiset &&
+           DbKakeiset->DbInsert(kTable, QStringList{num(KyuyoRec.KyuyoCd), text(KyuyoRec.KyuyoNm),
+                                                    num(KyuyoRec.BankCd)}
+                                            .join(','));
 }
 QString FncKyuyoWhere(int16_t selector)
 {
     switch (selector) {
-    case 0: return "KyuyoCd" + JokenOpe + num(KyuyoRec.KyuyoCd);
-    case 1: return QStringLiteral("ORDER BY KyuyoCd");
-    case 2: return "KyuyoCd" + JokenOpe + num(KyuyoRec.KyuyoCd) + " AND KyuyoNm" + JokenOpe2 + text(KyuyoRec.KyuyoNm);
-    default: return unknownSelector("basIOKyuyo", selector);
+        case 0:
+            return "KyuyoCd" + JokenOpe + num(KyuyoRec.KyuyoCd);
+        case 1:
+            return QStringLiteral("ORDER BY KyuyoCd");
+        case 2:
+            return "KyuyoCd" + JokenOpe + num(KyuyoRec.KyuyoCd) + " AND KyuyoNm" + JokenOpe2 +
+                   text(KyuyoRec.KyuyoNm);
+        default:
+            return unknownSelector("basIOKyuyo", selector);
     }
 }
 }  // namespace basIOKyuyo
@@ -89,16 +97,22 @@ bool FncKyuyoSyuruiUpdate(const QString& condition)
 bool FncKyuyoSyuruiInsert()
 {
     const KyuyoSyuruiRecord& r = KyuyoSyuruiRec;
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub),
-                                                                  text(r.KyuyoNmSub)}.join(','));
+    return DbKakeiset &&
+           DbKakeiset->DbInsert(
+               kTable,
+               QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub), text(r.KyuyoNmSub)}.join(','));
 }
 QString FncKyuyoSyuruiWhere(int16_t selector)
 {
     const KyuyoSyuruiRecord& r = KyuyoSyuruiRec;
     switch (selector) {
-    case 0: return "KyuyoCd" + JokenOpe + num(r.KyuyoCd) + " AND KyuyoCdSub" + JokenOpe + num(r.KyuyoCdSub);
-    case 1: return "KyuyoCd" + JokenOpe + num(r.KyuyoCd);
-    default: return unknownSelector("basIOKyuyoSyurui", selector);
+        case 0:
+            return "KyuyoCd" + JokenOpe + num(r.KyuyoCd) + " AND KyuyoCdSub" + JokenOpe +
+                   num(r.KyuyoCdSub);
+        case 1:
+            return "KyuyoCd" + JokenOpe + num(r.KyuyoCd);
+        default:
+            return unknownSelector("basIOKyuyoSyurui", selector);
     }
 }
 }  // namespace basIOKyuyoSyurui
@@ -131,21 +145,29 @@ bool FncKyuyoHimokuNext(int16_t handle)
 bool FncKyuyoHimokuInsert()
 {
     const KyuyoHimokuRecord& r = KyuyoHimokuRec;
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub),
-                                                                  num(r.KyuyoHmkSeqNo), num(r.HmkType),
-                                                                  num(r.HmkSeqCd), num(r.BankCd)}.join(','));
+    return DbKakeiset &&
+           DbKakeiset->DbInsert(kTable,
+                                QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub), num(r.KyuyoHmkSeqNo),
+                                            num(r.HmkType), num(r.HmkSeqCd), num(r.BankCd)}
+                                    .join(','));
 }
 QString FncKyuyoHimokuWhere(int16_t selector)
 {
     const KyuyoHimokuRecord& r = KyuyoHimokuRec;
     const QString& op = JokenOpe;
-    const QString kind = "KyuyoCd" + op + num(r.KyuyoCd) + " AND KyuyoCdSub" + op + num(r.KyuyoCdSub);
+    const QString kind =
+        "KyuyoCd" + op + num(r.KyuyoCd) + " AND KyuyoCdSub" + op + num(r.KyuyoCdSub);
     switch (selector) {
-    case 0: return kind + " AND HmkType" + op + num(r.HmkType) + " ORDER BY KyuyoHmkSeqNo";
-    case 1: return "KyuyoCd" + op + num(r.KyuyoCd);
-    case 2: return kind;
-    case 3: return kind + " ORDER BY KyuyoHmkSeqNo";
-    default: return unknownSelector("basIOKyuyoHimoku", selector);
+        case 0:
+            return kind + " AND HmkType" + op + num(r.HmkType) + " ORDER BY KyuyoHmkSeqNo";
+        case 1:
+            return "KyuyoCd" + op + num(r.KyuyoCd);
+        case 2:
+            return kind;
+        case 3:
+            return kind + " ORDER BY KyuyoHmkSeqNo";
+        default:
+            return unknownSelector("basIOKyuyoHimoku", selector);
     }
 }
 }  // namespace basIOKyuyoHimoku
@@ -187,8 +209,10 @@ bool FncKyuyoDateUpdate(const QString& condition, uint8_t selector)
 bool FncKyuyoDateInsert()
 {
     const KyuyoDateRecord& r = KyuyoDateRec;
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd),
-                                                                    num(r.KyuyoCdSub), num(r.KyuyoDate)}.join(','));
+    return DbKakeiData &&
+           DbKakeiData->DbInsert(kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd),
+                                                     num(r.KyuyoCdSub), num(r.KyuyoDate)}
+                                             .join(','));
 }
 QString FncKyuyoDateWhere(int16_t selector)
 {
@@ -197,14 +221,20 @@ QString FncKyuyoDateWhere(int16_t selector)
     const QString s0 = "KyuyoType" + op + num(r.KyuyoType);
     const QString s1 = s0 + " AND KyuyoCd" + op + num(r.KyuyoCd);
     switch (selector) {
-    case 0: return s0;
-    case 1: return s1;
-    case 2: return s1 + " AND KyuyoDate" + op + num(r.KyuyoDate);
-    case 3:
-        return "KyuyoDate BETWEEN " + num(r.KyuyoDate) + "01 AND " + num(r.KyuyoDate) + "31" + " AND KyuyoType" +
-               op + num(r.KyuyoType) + " AND KyuyoCd" + op + num(r.KyuyoCd) + " ORDER BY KyuyoDate";
-    case 4: return s1 + " ORDER BY KyuyoDate";
-    default: return unknownSelector("basIOKyuyoDate", selector);
+        case 0:
+            return s0;
+        case 1:
+            return s1;
+        case 2:
+            return s1 + " AND KyuyoDate" + op + num(r.KyuyoDate);
+        case 3:
+            return "KyuyoDate BETWEEN " + num(r.KyuyoDate) + "01 AND " + num(r.KyuyoDate) + "31" +
+                   " AND KyuyoType" + op + num(r.KyuyoType) + " AND KyuyoCd" + op + num(r.KyuyoCd) +
+                   " ORDER BY KyuyoDate";
+        case 4:
+            return s1 + " ORDER BY KyuyoDate";
+        default:
+            return unknownSelector("basIOKyuyoDate", selector);
     }
 }
 }  // namespace basIOKyuyoDate
@@ -239,9 +269,11 @@ bool FncKyuyoDataNext(int16_t handle)
 bool FncKyuyoDataInsert()
 {
     const KyuyoDataRecord& r = KyuyoDataRec;
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd),
-                                                                    num(r.KyuyoDate), num(r.KyuyoHmkSeqNo),
-                                                                    num(r.KyuyoPrice)}.join(','));
+    return DbKakeiData &&
+           DbKakeiData->DbInsert(kTable,
+                                 QStringList{num(r.KyuyoType), num(r.KyuyoCd), num(r.KyuyoDate),
+                                             num(r.KyuyoHmkSeqNo), num(r.KyuyoPrice)}
+                                     .join(','));
 }
 QString FncKyuyoDataWhere(int16_t selector)
 {
@@ -251,11 +283,16 @@ QString FncKyuyoDataWhere(int16_t selector)
     const QString s1 = s0 + " AND KyuyoCd" + op + num(r.KyuyoCd);
     const QString s2 = s1 + " AND KyuyoDate" + op + num(r.KyuyoDate);
     switch (selector) {
-    case 0: return s0;
-    case 1: return s1;
-    case 2: return s2;
-    case 3: return s2 + " AND KyuyoHmkSeqNo" + op + num(r.KyuyoHmkSeqNo);
-    default: return unknownSelector("basIOKyuyoData", selector);
+        case 0:
+            return s0;
+        case 1:
+            return s1;
+        case 2:
+            return s2;
+        case 3:
+            return s2 + " AND KyuyoHmkSeqNo" + op + num(r.KyuyoHmkSeqNo);
+        default:
+            return unknownSelector("basIOKyuyoData", selector);
     }
 }
 }  // namespace basIOKyuyoData

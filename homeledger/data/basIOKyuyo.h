@@ -7,38 +7,43 @@
 // 給与支給日 and 給与支給金額 of the yearly database (DbKakeiData). One module per table.
 namespace homeledger {
 
-struct KyuyoRecord {
+struct KyuyoRecord
+{
     int16_t KyuyoCd = 0;
     QString KyuyoNm;
-    int16_t BankCd = 0;   // 0 paid in cash
+    int16_t BankCd = 0;  // 0 paid in cash
 };
 
-struct KyuyoSyuruiRecord {
+struct KyuyoSyuruiRecord
+{
     int16_t KyuyoCd = 0;
-    int16_t KyuyoCdSub = 0;   // kind 1-5
+    int16_t KyuyoCdSub = 0;  // kind 1-5
     QString KyuyoNmSub;
 };
 
-struct KyuyoHimokuRecord {
+struct KyuyoHimokuRecord
+{
     int16_t KyuyoCd = 0;
     int16_t KyuyoCdSub = 0;
     int16_t KyuyoHmkSeqNo = 0;
-    uint8_t HmkType = 0;      // section: 0 income, 1 expense, 2 deposit
+    uint8_t HmkType = 0;  // section: 0 income, 1 expense, 2 deposit
     int32_t HmkSeqCd = 0;
     int16_t BankCd = 0;
     // Work fields.
     QString HmkNm;
-    uint8_t EditFlg = 0;      // 3 deleted in the settings window
+    uint8_t EditFlg = 0;  // 3 deleted in the settings window
 };
 
-struct KyuyoDateRecord {
-    uint8_t KyuyoType = 0;    // 0 salary, 1 bonus
+struct KyuyoDateRecord
+{
+    uint8_t KyuyoType = 0;  // 0 salary, 1 bonus
     int16_t KyuyoCd = 0;
     int16_t KyuyoCdSub = 0;
-    int32_t KyuyoDate = 0;    // yyyymmdd (a month yyyymm for condition 3)
+    int32_t KyuyoDate = 0;  // yyyymmdd (a month yyyymm for condition 3)
 };
 
-struct KyuyoDataRecord {
+struct KyuyoDataRecord
+{
     uint8_t KyuyoType = 0;
     int16_t KyuyoCd = 0;
     int32_t KyuyoDate = 0;

@@ -33,10 +33,7 @@ void SubPackRead()
     r.DispNo = c.i32(6);
 }
 
-void SubPackClear()
-{
-    PackRec = PackRecord{};
-}
+void SubPackClear() { PackRec = PackRecord{}; }
 
 bool FncPackNext(int16_t handle)
 {
@@ -49,9 +46,9 @@ bool FncPackNext(int16_t handle)
 bool FncPackUpdate(const QString& condition)
 {
     const PackRecord& r = PackRec;
-    const QStringList set{"PackCd=" + num(r.PackCd),        "PackNm=" + text(r.PackNm),
+    const QStringList set{"PackCd=" + num(r.PackCd),          "PackNm=" + text(r.PackNm),
                           "PackTaniNm=" + text(r.PackTaniNm), "RecycleNm=" + text(r.RecycleNm),
-                          "Co2Keisu=" + single(r.Co2Keisu), "N2Keisu=" + single(r.N2Keisu),
+                          "Co2Keisu=" + single(r.Co2Keisu),   "N2Keisu=" + single(r.N2Keisu),
                           "DispNo=" + num(r.DispNo)};
     return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
@@ -60,7 +57,7 @@ bool FncPackInsert()
 {
     const PackRecord& r = PackRec;
     const QString values =
-        QStringList{num(r.PackCd), text(r.PackNm), text(r.PackTaniNm), text(r.RecycleNm),
+        QStringList{num(r.PackCd),      text(r.PackNm),    text(r.PackTaniNm), text(r.RecycleNm),
                     single(r.Co2Keisu), single(r.N2Keisu), num(r.DispNo)}
             .join(',');
     return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
@@ -70,12 +67,17 @@ QString FncPackWhere(int16_t selector)
 {
     const PackRecord& r = PackRec;
     switch (selector) {
-    case 0:
-    case 4: return "PackCd" + JokenOpe + num(r.PackCd);
-    case 1: return "PackNm" + JokenOpe + text(r.PackNm);
-    case 3: return "RecycleNm" + JokenOpe + text(r.RecycleNm);
-    case 5: return "PackNm" + JokenOpe + text(r.PackNm) + " AND PackCd" + JokenOpe2 + num(r.PackCd);
-    default: return unknownSelector("basIOPack", selector);
+        case 0:
+        case 4:
+            return "PackCd" + JokenOpe + num(r.PackCd);
+        case 1:
+            return "PackNm" + JokenOpe + text(r.PackNm);
+        case 3:
+            return "RecycleNm" + JokenOpe + text(r.RecycleNm);
+        case 5:
+            return "PackNm" + JokenOpe + text(r.PackNm) + " AND PackCd" + JokenOpe2 + num(r.PackCd);
+        default:
+            return unknownSelector("basIOPack", selector);
     }
 }
 

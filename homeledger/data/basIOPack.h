@@ -6,11 +6,12 @@
 // Packaging kinds with their CO2 factor, table 容器包装 of "kakeiset.mdb" (DbKakeiset).
 namespace homeledger {
 
-struct PackRecord {
+struct PackRecord
+{
     int16_t PackCd = 0;
     QString PackNm;
-    QString PackTaniNm;   // may be empty
-    QString RecycleNm;    // may be empty
+    QString PackTaniNm;  // may be empty
+    QString RecycleNm;   // may be empty
     float Co2Keisu = 0;
     float N2Keisu = 0;
     int32_t DispNo = 0;

@@ -39,9 +39,9 @@ bool FncRecycleInsert()
 {
     const RecycleRecord& r = RecycleRec;
     return DbKakeiset &&
-           DbKakeiset->DbInsert(kTable, QStringList{num(r.RecycleCd), text(r.RecycleNm),
-                                                    num(r.RecycleDispNo)}
-                                            .join(','));
+           DbKakeiset->DbInsert(
+               kTable,
+               QStringList{num(r.RecycleCd), text(r.RecycleNm), num(r.RecycleDispNo)}.join(','));
 }
 
 }  // namespace basIORecycle

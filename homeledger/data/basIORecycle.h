@@ -7,10 +7,11 @@
 // window writes its own statements; the module reads and inserts.
 namespace homeledger {
 
-struct RecycleRecord {
+struct RecycleRecord
+{
     int16_t RecycleCd = 0;
     QString RecycleNm;
-    int16_t RecycleDispNo = 0;   // every writer stores 0
+    int16_t RecycleDispNo = 0;  // every writer stores 0
 };
 
 extern RecycleRecord RecycleRec;

@@ -46,10 +46,7 @@ void SubRevoRead()
     r.RevoBalance = g_cursor.i32(5);
 }
 
-void SubRevoClear()
-{
-    RevoRec = RevoRecord{};
-}
+void SubRevoClear() { RevoRec = RevoRecord{}; }
 
 bool FncRevoNext(int16_t handle)
 {
@@ -74,16 +71,20 @@ QString FncRevoWhere(int16_t selector)
     const RevoRecord& r = RevoRec;
     const QString& op = JokenOpe;
     switch (selector) {
-    case 0: return "CreditCd=" + num(r.CreditCd) + " AND HikiDate" + op + num(r.HikiDate);
-    case 1:
-        return "CreditCd=" + num(r.CreditCd) + " AND HikiDate>=" + num(r.HikiDate) +
-               " AND HikiDate<=" + num(JokenToDate);
-    case 2: return "CreditCd" + op + num(r.CreditCd);
-    case 3:
-        return "CreditCd=" + num(r.CreditCd) + " AND HikiDate" + op + num(r.HikiDate) +
-               " AND DataFlg=" + num(r.DataFlg);
-    case 4: return "HikiDate" + op + num(r.HikiDate);
-    default: return unknownSelector("basIORevo", selector);
+        case 0:
+            return "CreditCd=" + num(r.CreditCd) + " AND HikiDate" + op + num(r.HikiDate);
+        case 1:
+            return "CreditCd=" + num(r.CreditCd) + " AND HikiDate>=" + num(r.HikiDate) +
+                   " AND HikiDate<=" + num(JokenToDate);
+        case 2:
+            return "CreditCd" + op + num(r.CreditCd);
+        case 3:
+            return "CreditCd=" + num(r.CreditCd) + " AND HikiDate" + op + num(r.HikiDate) +
+                   " AND DataFlg=" + num(r.DataFlg);
+        case 4:
+            return "HikiDate" + op + num(r.HikiDate);
+        default:
+            return unknownSelector("basIORevo", selector);
     }
 }
 

@@ -7,11 +7,12 @@
 // (DbKakeiData). CreditCd, HikiDate and DataFlg identify a row.
 namespace homeledger {
 
-struct RevoRecord {
+struct RevoRecord
+{
     int16_t CreditCd = 0;
-    int32_t HikiDate = 0;      // on the card's withdrawal day, not moved
-    int16_t DataFlg = 0;       // 0 payment row, 1 charge row
-    int32_t simeDate = 0;      // closing date as the statement window stores it
+    int32_t HikiDate = 0;  // on the card's withdrawal day, not moved
+    int16_t DataFlg = 0;   // 0 payment row, 1 charge row
+    int32_t simeDate = 0;  // closing date as the statement window stores it
     int32_t RevoPrice = 0;
     int32_t RevoBalance = 0;
 };

@@ -42,14 +42,12 @@ void SubStartRead()
     for (int i = 0; i < 12; ++i) StartRec.KikanStartDate[i] = g_cursor.i32(3 + i);
 }
 
-void SubStartClear()
-{
-    StartRec = StartRecord{};
-}
+void SubStartClear() { StartRec = StartRecord{}; }
 
 bool FncStartUpdate(const QString& condition)
 {
-    return DbKakeiData && DbKakeiData->DbUpdate(kTable, setList(columns(StartRec, true)), condition);
+    return DbKakeiData &&
+           DbKakeiData->DbUpdate(kTable, setList(columns(StartRec, true)), condition);
 }
 
 bool FncStartInsert()

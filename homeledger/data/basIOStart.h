@@ -7,11 +7,12 @@
 // Start information of the accounting year, table 開始情報 of the yearly database (DbKakeiData).
 namespace homeledger {
 
-struct StartRecord {
+struct StartRecord
+{
     int16_t DataYear = 0;
-    int32_t StartDate = 0;                    // first day of the accounting year, yyyymmdd
-    int16_t KikanStartMonth = 0;              // calendar month named by the first period
-    std::array<int32_t, 12> KikanStartDate{}; // first days of periods 1-12 (index 0-11)
+    int32_t StartDate = 0;                     // first day of the accounting year, yyyymmdd
+    int16_t KikanStartMonth = 0;               // calendar month named by the first period
+    std::array<int32_t, 12> KikanStartDate{};  // first days of periods 1-12 (index 0-11)
 };
 
 extern StartRecord StartRec;

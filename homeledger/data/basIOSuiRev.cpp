@@ -33,10 +33,7 @@ void SubSuiRevRead()
     r.HmkNm = QString();
 }
 
-void SubSuiRevClear()
-{
-    SuiRevRec = SuiRevRecord{};
-}
+void SubSuiRevClear() { SuiRevRec = SuiRevRecord{}; }
 
 bool FncSuiRevNext(int16_t handle)
 {
@@ -49,10 +46,10 @@ bool FncSuiRevNext(int16_t handle)
 bool FncSuiRevInsert()
 {
     const SuiRevRecord& r = SuiRevRec;
-    const QString values = QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate),
-                                       num(r.CreditCd), num(r.KouzaCd),     num(r.SuitouSeqNo),
-                                       num(r.Price)}
-                               .join(',');
+    const QString values =
+        QStringList{num(r.HmkType), num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
+                    num(r.KouzaCd), num(r.SuitouSeqNo), num(r.Price)}
+            .join(',');
     return DbKakeiData && DbKakeiData->DbInsert(kTable, values);
 }
 
@@ -61,13 +58,17 @@ QString FncSuiRevWhere(int16_t selector)
     const SuiRevRecord& r = SuiRevRec;
     const QString& op = JokenOpe;
     switch (selector) {
-    case 0: return "CreditCd" + op + num(r.CreditCd);
-    case 1: return "CreditCd" + op + num(r.CreditCd) + " ORDER BY SuitouDate";
-    case 6:
-        return "SuitouSeqNo" + op + num(r.SuitouSeqNo) + " AND SuitouDate" + op +
-               num(r.SuitouDate) + " AND CreditCd" + op + num(r.CreditCd);
-    case 7: return "SuitouDate" + op + num(r.SuitouDate);
-    default: return unknownSelector("basIOSuiRev", selector);
+        case 0:
+            return "CreditCd" + op + num(r.CreditCd);
+        case 1:
+            return "CreditCd" + op + num(r.CreditCd) + " ORDER BY SuitouDate";
+        case 6:
+            return "SuitouSeqNo" + op + num(r.SuitouSeqNo) + " AND SuitouDate" + op +
+                   num(r.SuitouDate) + " AND CreditCd" + op + num(r.CreditCd);
+        case 7:
+            return "SuitouDate" + op + num(r.SuitouDate);
+        default:
+            return unknownSelector("basIOSuiRev", selector);
     }
 }
 

@@ -8,7 +8,8 @@
 // the previous year (HmkSeqCd and SuitouSeqNo -1).
 namespace homeledger {
 
-struct SuiRevRecord {
+struct SuiRevRecord
+{
     uint8_t HmkType = 0;
     int32_t HmkSeqCd = 0;
     int32_t SuitouDate = 0;
@@ -16,7 +17,7 @@ struct SuiRevRecord {
     int16_t KouzaCd = 0;
     int32_t SuitouSeqNo = 0;
     int32_t Price = 0;
-    QString HmkNm;   // work field: the item's name in the revolving schedule's list
+    QString HmkNm;  // work field: the item's name in the revolving schedule's list
 };
 
 extern SuiRevRecord SuiRevRec;

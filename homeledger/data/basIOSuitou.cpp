@@ -10,7 +10,7 @@ SuitouRecord SuitouRec;
 namespace basIOSuitou {
 namespace {
 ledgersql::Cursor g_cursor;
-QString g_text;   // the module text: the last condition or value list built
+QString g_text;  // the module text: the last condition or value list built
 using namespace ledgersql;
 }  // namespace
 
@@ -67,22 +67,17 @@ bool FncSuitouNext(int16_t handle)
     return true;
 }
 
-void SubSuitouClear()
-{
-    SuitouRec = SuitouRecord{};
-}
+void SubSuitouClear() { SuitouRec = SuitouRecord{}; }
 
 bool FncSuitouInsert()
 {
     SuitouRecord& r = SuitouRec;
     if (r.BonusFlg == 1) r.RevoFlg = 2;
-    g_text = QStringList{num(r.HmkType),    num(r.HmkSeqCd),   num(r.SuitouDate),
-                         num(r.CreditCd),   num(r.KouzaCd),    num(r.SuitouSeqNo),
-                         num(r.HmkBunryo),  text(r.HmkTaniNm), num(r.Price),
-                         num(r.RevoFlg),    num(r.PackCd),     num(r.PackBunryo),
-                         num(r.PullDate),   num(r.PullChkFlg), text(r.SMemo),
-                         num(r.SyuruiFlg),  num(r.OrgFlg),     num(r.TenkiCd),
-                         num(r.DispNo)}
+    g_text = QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
+                         num(r.KouzaCd),  num(r.SuitouSeqNo), num(r.HmkBunryo),  text(r.HmkTaniNm),
+                         num(r.Price),    num(r.RevoFlg),     num(r.PackCd),     num(r.PackBunryo),
+                         num(r.PullDate), num(r.PullChkFlg),  text(r.SMemo),     num(r.SyuruiFlg),
+                         num(r.OrgFlg),   num(r.TenkiCd),     num(r.DispNo)}
                  .join(',');
     return DbKakeiData && DbKakeiData->DbInsert(kTable, g_text);
 }
@@ -105,62 +100,83 @@ QString FncSuitouWhere(int16_t selector)
         return s + " AND SuitouDate" + op + date;
     };
     switch (selector) {
-    case 0:
-    case 9: g_text = "SuitouDate" + op + date; break;
-    case 1: g_text = "SyuruiFlg>0 AND SuitouDate<=" + date; break;
-    case 2: g_text = range; break;
-    case 3: g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd); break;
-    case 4:
-        g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd) +
-                 " AND (" + range + ")";
-        break;
-    case 5:
-        g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                 " AND SuitouDate" + op + date;
-        break;
-    case 6:
-        g_text = "SuitouDate" + op + date + " AND OrgFlg=" + num(r.OrgFlg) +
-                 " AND TenkiCd=" + num(r.TenkiCd);
-        break;
-    case 7: g_text = periodOf("SyuruiFlg<="); break;
-    case 8: g_text = periodOf("SyuruiFlg>="); break;
-    case 10: {
-        // The remark is user text inside a LIKE pattern: its apostrophes are doubled, and its
-        // own wildcards are bracketed so that they match themselves.
-        QString memo = r.SMemo;
-        memo.replace(QLatin1Char('\''), QLatin1String("''"));
-        QString escaped;
-        for (const QChar ch : memo) {
-            if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
-                ch == QLatin1Char('['))
-                escaped += QLatin1Char('[') + ch + QLatin1Char(']');
-            else
-                escaped += ch;
+        case 0:
+        case 9:
+            g_text = "SuitouDate" + op + date;
+            break;
+        case 1:
+            g_text = "SyuruiFlg>0 AND SuitouDate<=" + date;
+            break;
+        case 2:
+            g_text = range;
+            break;
+        case 3:
+            g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd);
+            break;
+        case 4:
+            g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd) +
+                     " AND (" + range + ")";
+            break;
+        case 5:
+            g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
+                     " AND SuitouDate" + op + date;
+            break;
+        case 6:
+            g_text = "SuitouDate" + op + date + " AND OrgFlg=" + num(r.OrgFlg) +
+                     " AND TenkiCd=" + num(r.TenkiCd);
+            break;
+        case 7:
+            g_text = periodOf("SyuruiFlg<=");
+            break;
+        case 8:
+            g_text = periodOf("SyuruiFlg>=");
+            break;
+        case 10: {
+            // The remark is user text inside a LIKE pattern: its apostrophes are doubled, and its
+            // own wildcards are bracketed so that they match themselves.
+            QString memo = r.SMemo;
+            memo.replace(QLatin1Char('\''), QLatin1String("''"));
+            QString escaped;
+            for (const QChar ch : memo) {
+                if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
+                    ch == QLatin1Char('['))
+                    escaped += QLatin1Char('[') + ch + QLatin1Char(']');
+                else
+                    escaped += ch;
+            }
+            g_text = "SuitouDate" + op + date + " AND SMemo LIKE '*" + escaped + "*'";
+            break;
         }
-        g_text = "SuitouDate" + op + date + " AND SMemo LIKE '*" + escaped + "*'";
-        break;
-    }
-    case 12: g_text = "OrgFlg=" + num(r.OrgFlg); break;
-    case 13: g_text = range + " AND PackCd=" + num(r.PackCd); break;
-    case 14: g_text = "OrgFlg=" + num(r.OrgFlg) + " AND TenkiCd=" + num(r.TenkiCd); break;
-    case 15:
-        g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                 " AND SuitouDate=" + date + " AND OrgFlg=" + num(r.OrgFlg) +
-                 " AND TenkiCd=" + num(r.TenkiCd);
-        break;
-    case 16:
-        g_text = "PullChkFlg=" + num(r.PullChkFlg) + " AND PullDate>=" + num(r.PullDate) +
-                 " AND PullDate<=" + to;
-        break;
-    case 17:
-        g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                 " AND SuitouDate=" + date + " AND CreditCd=" + num(r.CreditCd) +
-                 " AND SuitouSeqNo=" + num(r.SuitouSeqNo);
-        break;
-    case 18:
-        g_text = range + " AND CreditCd=" + num(r.CreditCd) + " AND SyuruiFlg=" + num(r.SyuruiFlg);
-        break;
-    default: g_text = unknownSelector("basIOSuitou", selector); break;
+        case 12:
+            g_text = "OrgFlg=" + num(r.OrgFlg);
+            break;
+        case 13:
+            g_text = range + " AND PackCd=" + num(r.PackCd);
+            break;
+        case 14:
+            g_text = "OrgFlg=" + num(r.OrgFlg) + " AND TenkiCd=" + num(r.TenkiCd);
+            break;
+        case 15:
+            g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
+                     " AND SuitouDate=" + date + " AND OrgFlg=" + num(r.OrgFlg) +
+                     " AND TenkiCd=" + num(r.TenkiCd);
+            break;
+        case 16:
+            g_text = "PullChkFlg=" + num(r.PullChkFlg) + " AND PullDate>=" + num(r.PullDate) +
+                     " AND PullDate<=" + to;
+            break;
+        case 17:
+            g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
+                     " AND SuitouDate=" + date + " AND CreditCd=" + num(r.CreditCd) +
+                     " AND SuitouSeqNo=" + num(r.SuitouSeqNo);
+            break;
+        case 18:
+            g_text =
+                range + " AND CreditCd=" + num(r.CreditCd) + " AND SyuruiFlg=" + num(r.SyuruiFlg);
+            break;
+        default:
+            g_text = unknownSelector("basIOSuitou", selector);
+            break;
     }
     return g_text;
 }

@@ -12,16 +12,13 @@ namespace {
 using namespace ledgersql;
 }
 
-void SubSyukeiClear()
-{
-    SyukeiRec = SyukeiRecord{};
-}
+void SubSyukeiClear() { SyukeiRec = SyukeiRecord{}; }
 
 bool FncSyukeiInsert()
 {
     const SyukeiRecord& r = SyukeiRec;
     const QString values =
-        QStringList{num(r.SyukeiMonth), num(r.HmkType),     num(r.HmkSeqCd), text(r.HmkNm),
+        QStringList{num(r.SyukeiMonth), num(r.HmkType),    num(r.HmkSeqCd),  text(r.HmkNm),
                     num(r.SyukeiPrice), num(r.YosanPrice), text(r.AccountNm)}
             .join(',');
     return DbKakeiData && DbKakeiData->DbInsert(kTable, values);
@@ -33,11 +30,17 @@ QString FncSyukeiWhere(int16_t selector)
     const QString& op = JokenOpe;
     const QString month = "SyukeiMonth" + op + num(r.SyukeiMonth);
     switch (selector) {
-    case 0: return month;
-    case 1: return month + " AND HmkType" + op + num(r.HmkType);
-    case 2: return month + " AND HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd);
-    case 3: return "HmkType" + op + num(r.HmkType);
-    default: return unknownSelector("basIOSyukei", selector);
+        case 0:
+            return month;
+        case 1:
+            return month + " AND HmkType" + op + num(r.HmkType);
+        case 2:
+            return month + " AND HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op +
+                   num(r.HmkSeqCd);
+        case 3:
+            return "HmkType" + op + num(r.HmkType);
+        default:
+            return unknownSelector("basIOSyukei", selector);
     }
 }
 

@@ -7,10 +7,11 @@
 // the life planner through its column names.
 namespace homeledger {
 
-struct SyukeiRecord {
-    int16_t SyukeiMonth = 0;   // 14 the whole accounting year
-    uint8_t HmkType = 0;       // 0 income, 1 expense, 2 accounts
-    int32_t HmkSeqCd = 0;      // 0 the total row of a kind; an account's BankCd
+struct SyukeiRecord
+{
+    int16_t SyukeiMonth = 0;  // 14 the whole accounting year
+    uint8_t HmkType = 0;      // 0 income, 1 expense, 2 accounts
+    int32_t HmkSeqCd = 0;     // 0 the total row of a kind; an account's BankCd
     QString HmkNm;
     int32_t SyukeiPrice = 0;
     int32_t YosanPrice = 0;

@@ -40,11 +40,18 @@ bool FncTaniUpdate(const QString& condition, uint8_t selector)
     const TaniRecord& r = TaniRec;
     QStringList set;
     switch (selector) {
-    case 0: set << "TaniCd=" + num(r.TaniCd) << "TaniNm=" + text(r.TaniNm)
-                << "DispNo=" + num(r.DispNo); break;
-    case 1: set << "TaniNm=" + text(r.TaniNm); break;
-    case 2: set << "DispNo=" + num(r.DispNo); break;
-    default: return false;
+        case 0:
+            set << "TaniCd=" + num(r.TaniCd) << "TaniNm=" + text(r.TaniNm)
+                << "DispNo=" + num(r.DispNo);
+            break;
+        case 1:
+            set << "TaniNm=" + text(r.TaniNm);
+            break;
+        case 2:
+            set << "DispNo=" + num(r.DispNo);
+            break;
+        default:
+            return false;
     }
     return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
@@ -53,19 +60,24 @@ bool FncTaniInsert()
 {
     const TaniRecord& r = TaniRec;
     return DbKakeiset &&
-           DbKakeiset->DbInsert(kTable, QStringList{num(r.TaniCd), text(r.TaniNm), num(r.DispNo)}
-                                            .join(','));
+           DbKakeiset->DbInsert(
+               kTable, QStringList{num(r.TaniCd), text(r.TaniNm), num(r.DispNo)}.join(','));
 }
 
 QString FncTaniWhere(int16_t selector)
 {
     const TaniRecord& r = TaniRec;
     switch (selector) {
-    case 0: return "TaniCd" + JokenOpe + num(r.TaniCd);
-    case 1: return "TaniNm" + JokenOpe + text(r.TaniNm);
-    case 2: return QStringLiteral("ORDER BY DispNo");
-    case 3: return "TaniNm" + JokenOpe + text(r.TaniNm) + " AND TaniCd" + JokenOpe2 + num(r.TaniCd);
-    default: return unknownSelector("basIOTani", selector);
+        case 0:
+            return "TaniCd" + JokenOpe + num(r.TaniCd);
+        case 1:
+            return "TaniNm" + JokenOpe + text(r.TaniNm);
+        case 2:
+            return QStringLiteral("ORDER BY DispNo");
+        case 3:
+            return "TaniNm" + JokenOpe + text(r.TaniNm) + " AND TaniCd" + JokenOpe2 + num(r.TaniCd);
+        default:
+            return unknownSelector("basIOTani", selector);
     }
 }
 

@@ -6,7 +6,8 @@
 // Units of quantities, table 単位 of "kakeiset.mdb" (connection DbKakeiset).
 namespace homeledger {
 
-struct TaniRecord {
+struct TaniRecord
+{
     int16_t TaniCd = 0;
     QString TaniNm;
     int16_t DispNo = 0;

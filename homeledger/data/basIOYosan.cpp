@@ -28,10 +28,7 @@ void SubYosanRead()
     YosanRec.YosanPrice = g_cursor.i32(3);
 }
 
-void SubYosanClear()
-{
-    YosanRec = YosanRecord{};
-}
+void SubYosanClear() { YosanRec = YosanRecord{}; }
 
 bool FncYosanNext(int16_t handle)
 {
@@ -55,15 +52,18 @@ QString FncYosanWhere(int16_t selector)
     const YosanRecord& r = YosanRec;
     const QString& op = JokenOpe;
     switch (selector) {
-    case 0: return "HmkType" + op + num(r.HmkType);
-    case 1: return QStringLiteral("HmkType = 0  OR  HmkType = 1");
-    case 2:
-        return "YosanMonth" + op + num(r.YosanMonth) + " AND HmkType" + op + num(r.HmkType) +
-               " AND HmkSeqCd" + op + num(r.HmkSeqCd);
-    case 3:
-        return "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd) +
-               " AND YosanMonth" + op + num(r.YosanMonth);
-    default: return unknownSelector("basIOYosan", selector);
+        case 0:
+            return "HmkType" + op + num(r.HmkType);
+        case 1:
+            return QStringLiteral("HmkType = 0  OR  HmkType = 1");
+        case 2:
+            return "YosanMonth" + op + num(r.YosanMonth) + " AND HmkType" + op + num(r.HmkType) +
+                   " AND HmkSeqCd" + op + num(r.HmkSeqCd);
+        case 3:
+            return "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd) +
+                   " AND YosanMonth" + op + num(r.YosanMonth);
+        default:
+            return unknownSelector("basIOYosan", selector);
     }
 }
 

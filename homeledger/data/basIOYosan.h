@@ -6,10 +6,11 @@
 // Monthly budgets, table 予算 of the yearly database (DbKakeiData). Replaced, never updated.
 namespace homeledger {
 
-struct YosanRecord {
-    int16_t YosanMonth = 0;   // 1-12
-    uint8_t HmkType = 0;      // 0 income, 1 expense, 3 account
-    int32_t HmkSeqCd = 0;     // item code, or the account's BankCd for kind 3
+struct YosanRecord
+{
+    int16_t YosanMonth = 0;  // 1-12
+    uint8_t HmkType = 0;     // 0 income, 1 expense, 3 account
+    int32_t HmkSeqCd = 0;    // item code, or the account's BankCd for kind 3
     int32_t YosanPrice = 0;
 };
 

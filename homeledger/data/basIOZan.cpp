@@ -26,10 +26,7 @@ void SubZanRead()
     ZanRec.StartBalance = g_cursor.i32(1);
 }
 
-void SubZanClear()
-{
-    ZanRec = ZanRecord{};
-}
+void SubZanClear() { ZanRec = ZanRecord{}; }
 
 bool FncZanUpdate(const QString& condition)
 {
@@ -47,9 +44,12 @@ bool FncZanInsert()
 QString FncZanWhere(int16_t selector)
 {
     switch (selector) {
-    case 0: return "KouzaCd" + JokenOpe + num(ZanRec.KouzaCd);
-    case 1: return "StartBalance" + JokenOpe + num(ZanRec.StartBalance);
-    default: return unknownSelector("basIOZan", selector);
+        case 0:
+            return "KouzaCd" + JokenOpe + num(ZanRec.KouzaCd);
+        case 1:
+            return "StartBalance" + JokenOpe + num(ZanRec.StartBalance);
+        default:
+            return unknownSelector("basIOZan", selector);
     }
 }
 

@@ -6,8 +6,9 @@
 // Opening balances of the accounting year, table 残高 of the yearly database (DbKakeiData).
 namespace homeledger {
 
-struct ZanRecord {
-    int16_t KouzaCd = 0;       // 0 the cash
+struct ZanRecord
+{
+    int16_t KouzaCd = 0;  // 0 the cash
     int32_t StartBalance = 0;
 };
 

@@ -17,10 +17,7 @@ QString eight(int32_t ymd)
     return s.size() == 8 ? s : QString();
 }
 
-QString two(int value)
-{
-    return QString::number(value).rightJustified(2, QLatin1Char(' '));
-}
+QString two(int value) { return QString::number(value).rightJustified(2, QLatin1Char(' ')); }
 
 void addKikanMonths(QComboBox* combo)
 {
@@ -34,10 +31,7 @@ void addKikanMonths(QComboBox* combo)
 
 }  // namespace
 
-int32_t FncYmdFromDate(int32_t serial)
-{
-    return vb::toYmd(vb::dateFromSerial(serial));
-}
+int32_t FncYmdFromDate(int32_t serial) { return vb::toYmd(vb::dateFromSerial(serial)); }
 
 int16_t FncGetDay(int32_t ymd)
 {
@@ -101,8 +95,9 @@ void SubSetDayCombo(QComboBox* combo, int32_t from, int32_t to)
     const QDate last = vb::fromYmd(to);
     if (!first.isValid() || !last.isValid()) return;
     for (QDate d = first; d <= last; d = d.addDays(1))
-        combo->addItem(QString::number(d.year()) + "年" + two(d.month()) + "月" + two(d.day()) + "日",
-                       d.day());
+        combo->addItem(
+            QString::number(d.year()) + "年" + two(d.month()) + "月" + two(d.day()) + "日",
+            d.day());
 }
 
 void SubSetKikanMonthCombo(QComboBox* combo)

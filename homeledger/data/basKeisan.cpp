@@ -27,7 +27,8 @@ namespace vb = platform::vb;
 
 // Runs a query on a connection and hands every row to the visitor.
 void forEachRow(common::clsDBIO* db, const QString& select, const QString& from,
-                const QString& condition, const std::function<void(platform::jet::Recordset&)>& visit)
+                const QString& condition,
+                const std::function<void(platform::jet::Recordset&)>& visit)
 {
     if (db == nullptr) return;
     const int16_t h = db->RcOpen(select, from, condition);
@@ -48,14 +49,11 @@ int32_t i32(const platform::jet::Recordset& rs, const char* name)
 int32_t movedToBankDay(int32_t ymd)
 {
     return basKakeiDate::FncYmdFromDate(kakeibo::FncBankDay(basKakeiDate::FncGetYear(ymd),
-                                                             basKakeiDate::FncGetMonth(ymd),
-                                                             basKakeiDate::FncGetDay(ymd), 0));
+                                                            basKakeiDate::FncGetMonth(ymd),
+                                                            basKakeiDate::FncGetDay(ymd), 0));
 }
 
-int32_t addDays(int32_t ymd, int days)
-{
-    return vb::toYmd(vb::fromYmd(ymd).addDays(days));
-}
+int32_t addDays(int32_t ymd, int days) { return vb::toYmd(vb::fromYmd(ymd).addDays(days)); }
 
 QString datePart(int32_t from, int32_t to)
 {
@@ -64,7 +62,8 @@ QString datePart(int32_t from, int32_t to)
 
 QString tail()
 {
-    return SyukeiOpt == 0 ? QStringLiteral(" AND OrgFlg<>2 AND CreditCd=0") : QStringLiteral(" AND OrgFlg<>2");
+    return SyukeiOpt == 0 ? QStringLiteral(" AND OrgFlg<>2 AND CreditCd=0")
+                          : QStringLiteral(" AND OrgFlg<>2");
 }
 
 void sized(Totals& totals, int16_t count, int32_t& total)
@@ -77,15 +76,20 @@ const HimokuTbl* tableFor(int16_t level, uint8_t kind)
 {
     if (kind > 1) return nullptr;
     switch (level) {
-    case 0: return kind == 1 ? &HimokuOutTbl : &HimokuInTbl;
-    case 1: return kind == 1 ? &UtiwakeOutTbl : &UtiwakeInTbl;
-    case 2: return kind == 1 ? &Utiwake2OutTbl : &Utiwake2InTbl;
-    default: return nullptr;
+        case 0:
+            return kind == 1 ? &HimokuOutTbl : &HimokuInTbl;
+        case 1:
+            return kind == 1 ? &UtiwakeOutTbl : &UtiwakeInTbl;
+        case 2:
+            return kind == 1 ? &Utiwake2OutTbl : &Utiwake2InTbl;
+        default:
+            return nullptr;
     }
 }
 
 // The entries of a slip: one per item row of its kind, with the amount of its pay date.
-struct SlipItem {
+struct SlipItem
+{
     int16_t KyuyoHmkSeqNo = 0;
     int16_t HmkType = 0;
     int32_t HmkSeqCd = 0;
@@ -114,19 +118,21 @@ void SubMakeQuerySuitou()
     if (!tx.ok()) return;
     if (!DbKakeiData->DbDelete("QuerySuitou", QString())) return;
     bool failed = false;
-    forEachRow(DbKakeiset.get(), "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2", "FROM " + basIOHimoku::kTable, QString(),
-               [&](platform::jet::Recordset& rs) {
+    forEachRow(DbKakeiset.get(), "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2",
+               "FROM " + basIOHimoku::kTable, QString(), [&](platform::jet::Recordset& rs) {
                    if (failed) return;
-                   const QString values = QStringList{num(toInteger(rs.value(0))), num(toInteger(rs.value(1))),
-                                                      num(toInteger(rs.value(2))), num(toInteger(rs.value(3)))}
-                                              .join(',');
+                   const QString values =
+                       QStringList{num(toInteger(rs.value(0))), num(toInteger(rs.value(1))),
+                                   num(toInteger(rs.value(2))), num(toInteger(rs.value(3)))}
+                           .join(',');
                    if (!DbKakeiData->DbInsert("QuerySuitou", values)) failed = true;
                });
-    if (failed) return;   // rolled back by the guard
+    if (failed) return;  // rolled back by the guard
     tx.commit();
 }
 
-void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int32_t& total, int32_t amount)
+void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int32_t& total,
+                  int32_t amount)
 {
     if (level == 3) {
         addSaturated(total, amount);
@@ -144,13 +150,13 @@ void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int3
     }
 }
 
-void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTotals, int32_t& outTotal,
-                     int32_t& inTotal)
+void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTotals,
+                     int32_t& outTotal, int32_t& inTotal)
 {
     sized(outTotals, tblCount(HimokuOutTbl), outTotal);
     sized(inTotals, tblCount(HimokuInTbl), inTotal);
-    forEachRow(DbKakeiData.get(), "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳", datePart(from, to) + tail(),
-               [&](platform::jet::Recordset& rs) {
+    forEachRow(DbKakeiData.get(), "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳",
+               datePart(from, to) + tail(), [&](platform::jet::Recordset& rs) {
                    const auto kind = uint8_t(toInteger(rs.value(0)));
                    const auto cd1 = int32_t(toInteger(rs.value(1)));
                    const auto price = int32_t(toInteger(rs.value(2)));
@@ -177,26 +183,28 @@ void SubLoadUtiwakeTbl(int16_t index, int16_t kind)
     HimokuRec.HmkCd1 = top.HmkSeqCd;
     JokenStr = basIOHimoku::FncHimokuWhere(2) + " AND DispNo>= 0 ORDER BY DispNo";
     if (!DbKakeiset) return;
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+    const int16_t h =
+        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
     if (h <= 0) return;
     basIOHimoku::SubHimokuFirst(h, 0);
     do {
-        target.push_back(HimokuTblRec{HimokuRec.HmkNm, HimokuRec.HmkType, HimokuRec.HmkSeqCd, HimokuRec.HmkCd1,
-                                      HimokuRec.HmkCd2});
+        target.push_back(HimokuTblRec{HimokuRec.HmkNm, HimokuRec.HmkType, HimokuRec.HmkSeqCd,
+                                      HimokuRec.HmkCd1, HimokuRec.HmkCd2});
     } while (basIOHimoku::FncHimokuNext(h, 0));
     DbKakeiset->RcClose(h);
 }
 
-void SubSyukeiUtiwake(int32_t code, int16_t count, int32_t from, int32_t to, Totals& totals, int32_t& total,
-                      int16_t kind)
+void SubSyukeiUtiwake(int32_t code, int16_t count, int32_t from, int32_t to, Totals& totals,
+                      int32_t& total, int16_t kind)
 {
     sized(totals, count, total);
-    forEachRow(DbKakeiData.get(), "SELECT HmkCd2,price", "FROM Q_出納帳",
-               datePart(from, to) + " AND HmkType=" + num(kind) + " AND HmkCd1=" + num(code) + tail(),
-               [&](platform::jet::Recordset& rs) {
-                   SubAddSyukei(1, uint8_t(kind), int32_t(toInteger(rs.value(0))), totals, total,
-                                int32_t(toInteger(rs.value(1))));
-               });
+    forEachRow(
+        DbKakeiData.get(), "SELECT HmkCd2,price", "FROM Q_出納帳",
+        datePart(from, to) + " AND HmkType=" + num(kind) + " AND HmkCd1=" + num(code) + tail(),
+        [&](platform::jet::Recordset& rs) {
+            SubAddSyukei(1, uint8_t(kind), int32_t(toInteger(rs.value(0))), totals, total,
+                         int32_t(toInteger(rs.value(1))));
+        });
     FncHimokuSum(from, to, 1, uint8_t(kind), code, totals, total, totals, total, 0);
     Totals unused;
     int32_t unusedTotal = 0;
@@ -209,9 +217,11 @@ void SubLoadUtiwake2Tbl(int16_t index, int16_t subIndex, int16_t kind)
     const HimokuTbl& source = kind == 1 ? UtiwakeOutTbl : UtiwakeInTbl;
     HimokuTbl& target = kind == 1 ? Utiwake2OutTbl : Utiwake2InTbl;
     target.assign(1, HimokuTblRec{});
-    if (subIndex < 1 || subIndex >= int(source.size()) || index < 1 || index >= int(top.size())) return;
+    if (subIndex < 1 || subIndex >= int(source.size()) || index < 1 || index >= int(top.size()))
+        return;
     const HimokuTblRec& sub = source[subIndex];
-    target.push_back(HimokuTblRec{sub.HmkNm, sub.HmkType, sub.HmkSeqCd, sub.HmkSeqCd, sub.HmkSeqCd});
+    target.push_back(
+        HimokuTblRec{sub.HmkNm, sub.HmkType, sub.HmkSeqCd, sub.HmkSeqCd, sub.HmkSeqCd});
     JokenOpe = QStringLiteral("=");
     HimokuRec.HmkType = uint8_t(kind);
     HimokuRec.HmkLevel = 2;
@@ -219,33 +229,36 @@ void SubLoadUtiwake2Tbl(int16_t index, int16_t subIndex, int16_t kind)
     HimokuRec.HmkCd2 = sub.HmkSeqCd;
     JokenStr = basIOHimoku::FncHimokuWhere(3) + " AND DispNo>= 0 ORDER BY DispNo";
     if (!DbKakeiset) return;
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+    const int16_t h =
+        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
     if (h <= 0) return;
     basIOHimoku::SubHimokuFirst(h, 0);
     do {
-        target.push_back(HimokuTblRec{HimokuRec.HmkNm, HimokuRec.HmkType, HimokuRec.HmkSeqCd, HimokuRec.HmkCd1,
-                                      HimokuRec.HmkCd2});
+        target.push_back(HimokuTblRec{HimokuRec.HmkNm, HimokuRec.HmkType, HimokuRec.HmkSeqCd,
+                                      HimokuRec.HmkCd1, HimokuRec.HmkCd2});
     } while (basIOHimoku::FncHimokuNext(h, 0));
     DbKakeiset->RcClose(h);
 }
 
-void SubSyukeiUtiwake2(int32_t /*code0*/, int32_t code, int16_t count, int32_t from, int32_t to, Totals& totals,
-                       int32_t& total, int16_t kind)
+void SubSyukeiUtiwake2(int32_t /*code0*/, int32_t code, int16_t count, int32_t from, int32_t to,
+                       Totals& totals, int32_t& total, int16_t kind)
 {
     sized(totals, count, total);
-    forEachRow(DbKakeiData.get(), "SELECT HmkSeqCd,price", "FROM Q_出納帳",
-               datePart(from, to) + " AND HmkType=" + num(kind) + " AND HmkCd2=" + num(code) + tail(),
-               [&](platform::jet::Recordset& rs) {
-                   SubAddSyukei(2, uint8_t(kind), int32_t(toInteger(rs.value(0))), totals, total,
-                                int32_t(toInteger(rs.value(1))));
-               });
+    forEachRow(
+        DbKakeiData.get(), "SELECT HmkSeqCd,price", "FROM Q_出納帳",
+        datePart(from, to) + " AND HmkType=" + num(kind) + " AND HmkCd2=" + num(code) + tail(),
+        [&](platform::jet::Recordset& rs) {
+            SubAddSyukei(2, uint8_t(kind), int32_t(toInteger(rs.value(0))), totals, total,
+                         int32_t(toInteger(rs.value(1))));
+        });
     FncHimokuSum(from, to, 2, uint8_t(kind), code, totals, total, totals, total, 0);
     Totals unused;
     int32_t unusedTotal = 0;
     SubKyuyoSyukei(2, from, to, totals, total, unused, unusedTotal, kind, 0);
 }
 
-bool FncSyukeiItem(const HimokuTblRec& item, int32_t& sum, int32_t from, int32_t to, int32_t& running)
+bool FncSyukeiItem(const HimokuTblRec& item, int32_t& sum, int32_t from, int32_t to,
+                   int32_t& running)
 {
     int16_t level = 2;
     int32_t code = item.HmkSeqCd;
@@ -261,8 +274,8 @@ bool FncSyukeiItem(const HimokuTblRec& item, int32_t& sum, int32_t from, int32_t
     } else {
         filter = " AND HmkType=" + num(item.HmkType) + " AND HmkSeqCd=" + num(code);
     }
-    forEachRow(DbKakeiData.get(), "SELECT price", "FROM Q_出納帳", datePart(from, to) + filter + tail(),
-               [&](platform::jet::Recordset& rs) {
+    forEachRow(DbKakeiData.get(), "SELECT price", "FROM Q_出納帳",
+               datePart(from, to) + filter + tail(), [&](platform::jet::Recordset& rs) {
                    const auto price = int32_t(toInteger(rs.value(0)));
                    addSaturated(sum, price);
                    addSaturated(running, price);
@@ -275,12 +288,13 @@ bool FncSyukeiItem(const HimokuTblRec& item, int32_t& sum, int32_t from, int32_t
     return true;
 }
 
-bool FncHimokuSum(int32_t from, int32_t to, int16_t level, uint8_t kind, int32_t code, Totals& first,
-                  int32_t& firstTotal, Totals& second, int32_t& secondTotal, int16_t singleItem)
+bool FncHimokuSum(int32_t from, int32_t to, int16_t level, uint8_t kind, int32_t code,
+                  Totals& first, int32_t& firstTotal, Totals& second, int32_t& secondTotal,
+                  int16_t singleItem)
 {
-    QString condition = SyukeiOpt == 0
-                            ? "HikiDate >= " + num(addDays(from, -31)) + " AND HikiDate <= " + num(to)
-                            : "SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to);
+    QString condition =
+        SyukeiOpt == 0 ? "HikiDate >= " + num(addDays(from, -31)) + " AND HikiDate <= " + num(to)
+                       : "SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to);
     const QString k = num(kind);
     const QString c = num(code);
     if (singleItem != 0) {
@@ -291,36 +305,37 @@ bool FncHimokuSum(int32_t from, int32_t to, int16_t level, uint8_t kind, int32_t
         if (level == 1) condition += " AND HmkType=" + k + " AND HmkCd1=" + c;
         if (level == 2) condition += " AND HmkType=" + k + " AND HmkCd2=" + c;
     }
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM Q_分割", " WHERE " + condition, [&](platform::jet::Recordset& rs) {
-        const auto rowKind = uint8_t(i32(rs, "HmkType"));
-        const int32_t seqNo = i32(rs, "HmkSeqNo");
-        if (SyukeiOpt == 0) {
-            const int32_t moved = movedToBankDay(i32(rs, "HikiDate"));
-            if (moved < from || moved > to) return;
-        } else {
-            SuitouRec.HmkType = rowKind;
-            SuitouRec.HmkSeqCd = seqNo;
-            SuitouRec.SuitouDate = i32(rs, "SuitouDate");
-            SuitouRec.CreditCd = int16_t(i32(rs, "CreditCd"));
-            SuitouRec.SuitouSeqNo = i32(rs, "SuitouSeqNo");
-            JokenOpe = QStringLiteral("=");
-            JokenStr = basIOSuitou::FncSuitouWhere(17);
-            if (DbKakeiData->GetRcCount(basIOSuitou::kTable, JokenStr) >= 1) return;
-        }
-        const int32_t price = i32(rs, "BunkatuPrice");
-        if (singleItem != 0) {
-            SubAddSyukei(3, kind, 0, first, firstTotal, price);
-        } else if (level == 0) {
-            if (rowKind == 0)
-                SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), first, firstTotal, price);
-            else
-                SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), second, secondTotal, price);
-        } else if (level == 1) {
-            SubAddSyukei(1, kind, i32(rs, "HmkCd2"), first, firstTotal, price);
-        } else if (level == 2) {
-            SubAddSyukei(2, kind, seqNo, first, firstTotal, price);
-        }
-    });
+    forEachRow(DbKakeiData.get(), "SELECT *", "FROM Q_分割", " WHERE " + condition,
+               [&](platform::jet::Recordset& rs) {
+                   const auto rowKind = uint8_t(i32(rs, "HmkType"));
+                   const int32_t seqNo = i32(rs, "HmkSeqNo");
+                   if (SyukeiOpt == 0) {
+                       const int32_t moved = movedToBankDay(i32(rs, "HikiDate"));
+                       if (moved < from || moved > to) return;
+                   } else {
+                       SuitouRec.HmkType = rowKind;
+                       SuitouRec.HmkSeqCd = seqNo;
+                       SuitouRec.SuitouDate = i32(rs, "SuitouDate");
+                       SuitouRec.CreditCd = int16_t(i32(rs, "CreditCd"));
+                       SuitouRec.SuitouSeqNo = i32(rs, "SuitouSeqNo");
+                       JokenOpe = QStringLiteral("=");
+                       JokenStr = basIOSuitou::FncSuitouWhere(17);
+                       if (DbKakeiData->GetRcCount(basIOSuitou::kTable, JokenStr) >= 1) return;
+                   }
+                   const int32_t price = i32(rs, "BunkatuPrice");
+                   if (singleItem != 0) {
+                       SubAddSyukei(3, kind, 0, first, firstTotal, price);
+                   } else if (level == 0) {
+                       if (rowKind == 0)
+                           SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), first, firstTotal, price);
+                       else
+                           SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), second, secondTotal, price);
+                   } else if (level == 1) {
+                       SubAddSyukei(1, kind, i32(rs, "HmkCd2"), first, firstTotal, price);
+                   } else if (level == 2) {
+                       SubAddSyukei(2, kind, seqNo, first, firstTotal, price);
+                   }
+               });
     return true;
 }
 
@@ -334,7 +349,8 @@ int32_t FncGetYosan(int16_t kind, int32_t code, int16_t month, int16_t mode)
     JokenStr = basIOYosan::FncYosanWhere(mode == 0 ? 3 : 0);
     if (mode == 0) {
         // One row per item and month.
-        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOYosan::kTable, "WHERE " + JokenStr);
+        const int16_t h =
+            DbKakeiData->RcOpen("SELECT *", "FROM " + basIOYosan::kTable, "WHERE " + JokenStr);
         if (h <= 0) return 0;
         basIOYosan::SubYosanFirst(h);
         DbKakeiData->RcClose(h);
@@ -346,8 +362,8 @@ int32_t FncGetYosan(int16_t kind, int32_t code, int16_t month, int16_t mode)
     return sum;
 }
 
-void SubYosanSum(Totals& sums, int16_t month, int16_t oneMonth, const HimokuTbl& table, int16_t count,
-                 int16_t mode)
+void SubYosanSum(Totals& sums, int16_t month, int16_t oneMonth, const HimokuTbl& table,
+                 int16_t count, int16_t mode)
 {
     sums.assign(size_t(std::max<int16_t>(count, 0)) + 2, 0);
     if (mode != 0) return;
@@ -383,9 +399,19 @@ int accountSign(int kind, int32_t code)
     if (kind == 0) return 1;
     if (kind == 1) return -1;
     switch (code) {
-    case 1: case 3: case 6: case 9: return 1;
-    case 2: case 4: case 5: case 8: case 10: return -1;
-    default: return 0;
+        case 1:
+        case 3:
+        case 6:
+        case 9:
+            return 1;
+        case 2:
+        case 4:
+        case 5:
+        case 8:
+        case 10:
+            return -1;
+        default:
+            return 0;
     }
 }
 
@@ -396,9 +422,17 @@ int cashSign(int kind, int32_t code, int32_t creditCd)
     if (kind == 0) return 1;
     if (kind == 1) return -1;
     switch (code) {
-    case 2: case 4: case 8: case 10: return 1;
-    case 1: case 3: case 9: return -1;
-    default: return 0;
+        case 2:
+        case 4:
+        case 8:
+        case 10:
+            return 1;
+        case 1:
+        case 3:
+        case 9:
+            return -1;
+        default:
+            return 0;
     }
 }
 
@@ -416,10 +450,7 @@ int cardIndex(const std::vector<CreditListRec>& cards, int16_t count, int32_t cr
     return -1;
 }
 
-int32_t yearStart()
-{
-    return vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth, NendoStartDay));
-}
+int32_t yearStart() { return vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth, NendoStartDay)); }
 
 }  // namespace
 
@@ -463,11 +494,13 @@ void SubCreditHikiZandaka(int32_t to, const std::vector<KouzaListRec>& accounts,
                });
 }
 
-void SubRevoHikiZandaka(int32_t from, int32_t to, const std::vector<KouzaListRec>& accounts, int16_t count,
-                        std::vector<int32_t>& balances, std::vector<CreditListRec>& cards, int16_t cardCount)
+void SubRevoHikiZandaka(int32_t from, int32_t to, const std::vector<KouzaListRec>& accounts,
+                        int16_t count, std::vector<int32_t>& balances,
+                        std::vector<CreditListRec>& cards, int16_t cardCount)
 {
     for (int c = 0; c < cardCount && c < int(cards.size()); ++c)
-        if (cards[c].RevoFlg == 1) cards[c].RevoPrice = basRevo::FncRevoHikiSum(0, from, to, cards[c].CreditCd);
+        if (cards[c].RevoFlg == 1)
+            cards[c].RevoPrice = basRevo::FncRevoHikiSum(0, from, to, cards[c].CreditCd);
     for (int c = 0; c < cardCount && c < int(cards.size()); ++c) {
         const int i = accountIndex(accounts, count, cards[c].BankCd);
         if (i < 0 || i >= int(balances.size())) continue;
@@ -479,19 +512,21 @@ void SubInOutSum(int32_t to, int32_t& outSum, int32_t& inSum)
 {
     outSum = 0;
     inSum = 0;
-    forEachRow(DbKakeiData.get(), "SELECT HmkSeqCd,HmkType,CreditCd,price", "FROM " + basIOSuitou::kTable,
-               " WHERE SuitouDate >= " + num(NendoFrDate) + " AND SuitouDate <= " + num(to) + " AND SyuruiFlg<>3",
-               [&](platform::jet::Recordset& rs) {
-                   const int sign = cashSign(int(toInteger(rs.value(1))), int32_t(toInteger(rs.value(0))),
-                                             int32_t(toInteger(rs.value(2))));
-                   const auto price = int32_t(toInteger(rs.value(3)));
-                   if (sign > 0) addSaturated(inSum, price);
-                   if (sign < 0) addSaturated(outSum, price);
-               });
+    forEachRow(
+        DbKakeiData.get(), "SELECT HmkSeqCd,HmkType,CreditCd,price", "FROM " + basIOSuitou::kTable,
+        " WHERE SuitouDate >= " + num(NendoFrDate) + " AND SuitouDate <= " + num(to) +
+            " AND SyuruiFlg<>3",
+        [&](platform::jet::Recordset& rs) {
+            const int sign = cashSign(int(toInteger(rs.value(1))), int32_t(toInteger(rs.value(0))),
+                                      int32_t(toInteger(rs.value(2))));
+            const auto price = int32_t(toInteger(rs.value(3)));
+            if (sign > 0) addSaturated(inSum, price);
+            if (sign < 0) addSaturated(outSum, price);
+        });
 }
 
-void SubCreditUseList(int32_t from, int32_t to, const std::vector<CreditListRec>& cards, int16_t cardCount,
-                      std::vector<int32_t>& amounts)
+void SubCreditUseList(int32_t from, int32_t to, const std::vector<CreditListRec>& cards,
+                      int16_t cardCount, std::vector<int32_t>& amounts)
 {
     amounts.assign(size_t(std::max<int16_t>(cardCount, 0)) + 1, 0);
     SuitouRec.SyuruiFlg = 1;
@@ -536,9 +571,12 @@ void SubCreditHikiSum(int32_t from, int32_t to, std::vector<int32_t>& amounts)
         BunkatuRec.CreditCd = card.CreditCd;
         JokenOpe = QStringLiteral("=");
         JokenStr = basIOBunkatu::FncBunkatuWhere(8);
-        forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOBunkatu::kTable, "WHERE " + JokenStr,
-                   [&](platform::jet::Recordset& rs) { addSaturated(amounts[i], i32(rs, "BunkatuPrice")); });
-        if (card.RevoFlg == 1) addSaturated(amounts[i], basRevo::FncRevoHikiSum(1, from, to, card.CreditCd));
+        forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOBunkatu::kTable,
+                   "WHERE " + JokenStr, [&](platform::jet::Recordset& rs) {
+                       addSaturated(amounts[i], i32(rs, "BunkatuPrice"));
+                   });
+        if (card.RevoFlg == 1)
+            addSaturated(amounts[i], basRevo::FncRevoHikiSum(1, from, to, card.CreditCd));
     }
 }
 
@@ -548,16 +586,17 @@ void SubKyuyoSyukei(int16_t mode, int32_t from, int32_t to, Totals& a, int32_t& 
                     int32_t& totalB, int16_t kind, int32_t code0)
 {
     std::vector<std::tuple<int32_t, int32_t, int32_t>> rows;
-    forEachRow(DbKakeiData.get(), "SELECT HmkSeqCd,TenkiCd,SuitouDate", "FROM " + basIOSuitou::kTable,
-               " WHERE SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to) + " AND OrgFlg=2",
-               [&](platform::jet::Recordset& rs) {
-                   rows.emplace_back(int32_t(toInteger(rs.value(0))), int32_t(toInteger(rs.value(1))),
-                                     int32_t(toInteger(rs.value(2))));
-               });
+    forEachRow(
+        DbKakeiData.get(), "SELECT HmkSeqCd,TenkiCd,SuitouDate", "FROM " + basIOSuitou::kTable,
+        " WHERE SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to) + " AND OrgFlg=2",
+        [&](platform::jet::Recordset& rs) {
+            rows.emplace_back(int32_t(toInteger(rs.value(0))), int32_t(toInteger(rs.value(1))),
+                              int32_t(toInteger(rs.value(2))));
+        });
     std::set<std::tuple<int, int32_t, int32_t>> handled;
     for (const auto& [item, tenki, date] : rows) {
         if (!basHimoku::FncHimokuGet(0, item)) continue;
-        if (HimokuRec.HmkCd1 < 1) continue;   // not under 給与 or 賞与: no slip kind
+        if (HimokuRec.HmkCd1 < 1) continue;  // not under 給与 or 賞与: no slip kind
         const int type = HimokuRec.HmkCd1 - 1;
         const auto key = std::make_tuple(type, tenki, date);
         if (handled.count(key)) continue;
@@ -569,16 +608,17 @@ void SubKyuyoSyukei(int16_t mode, int32_t from, int32_t to, Totals& a, int32_t& 
     }
 }
 
-void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_t& totalB, int16_t kind,
-                     int32_t code0)
+void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_t& totalB,
+                     int16_t kind, int32_t code0)
 {
     if (!DbKakeiData) return;
     const KyuyoDateRecord key = KyuyoDateRec;
     JokenOpe = QStringLiteral("=");
     JokenStr = basIOKyuyoDate::FncKyuyoDateWhere(2);
     std::vector<int16_t> kinds;
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoDate::kTable, "WHERE " + JokenStr,
-               [&](platform::jet::Recordset& rs) { kinds.push_back(int16_t(i32(rs, "KyuyoCdSub"))); });
+    forEachRow(
+        DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoDate::kTable, "WHERE " + JokenStr,
+        [&](platform::jet::Recordset& rs) { kinds.push_back(int16_t(i32(rs, "KyuyoCdSub"))); });
     if (kinds.empty()) return;
 
     std::vector<SlipItem> items;
@@ -589,17 +629,18 @@ void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_
         KyuyoHimokuRec.HmkType = uint8_t(kind);
         JokenOpe = QStringLiteral("=");
         JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(mode == 0 ? 3 : 0);
-        forEachRow(DbKakeiset.get(), "SELECT *", "FROM " + basIOKyuyoHimoku::kTable, "WHERE " + JokenStr,
-                   [&](platform::jet::Recordset& rs) {
-                       items.push_back(SlipItem{int16_t(i32(rs, "KyuyoHmkSeqNo")), int16_t(i32(rs, "HmkType")),
-                                                i32(rs, "HmkSeqCd"), 0});
-                   });
+        forEachRow(
+            DbKakeiset.get(), "SELECT *", "FROM " + basIOKyuyoHimoku::kTable, "WHERE " + JokenStr,
+            [&](platform::jet::Recordset& rs) {
+                items.push_back(SlipItem{int16_t(i32(rs, "KyuyoHmkSeqNo")),
+                                         int16_t(i32(rs, "HmkType")), i32(rs, "HmkSeqCd"), 0});
+            });
         KyuyoDataRec.KyuyoType = key.KyuyoType;
         KyuyoDataRec.KyuyoCd = key.KyuyoCd;
         KyuyoDataRec.KyuyoDate = key.KyuyoDate;
         JokenStr = basIOKyuyoData::FncKyuyoDataWhere(2);
-        forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoData::kTable, "WHERE " + JokenStr,
-                   [&](platform::jet::Recordset& rs) {
+        forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoData::kTable,
+                   "WHERE " + JokenStr, [&](platform::jet::Recordset& rs) {
                        const int16_t seq = int16_t(i32(rs, "KyuyoHmkSeqNo"));
                        for (SlipItem& item : items) {
                            if (item.KyuyoHmkSeqNo == seq) {
@@ -610,7 +651,8 @@ void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_
                    });
     }
 
-    struct Found {
+    struct Found
+    {
         bool ok = false;
         HimokuRecord item;
     };
@@ -648,23 +690,25 @@ void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_
         const HimokuRecord& it = found[i].item;
         const int32_t price = items[i].Price;
         switch (mode) {
-        case 0:
-            if (it.HmkType == 1) {
-                SubAddSyukei(0, 1, it.HmkCd1, b, totalB, price);
-            } else {
-                SubAddSyukei(0, it.HmkType, it.HmkCd1, a, totalA, price);
-                if (it.HmkCd1 == 0) SubAddSyukei(0, it.HmkType, it.HmkSeqCd, a, totalA, price);
-            }
-            break;
-        case 1:
-            if (it.HmkType == kind && it.HmkCd1 == code0) SubAddSyukei(1, it.HmkType, it.HmkCd2, a, totalA, price);
-            if (it.HmkType == kind && it.HmkCd1 == 0 && it.HmkSeqCd == code0)
-                SubAddSyukei(1, it.HmkType, it.HmkCd2, a, totalA, price);
-            break;
-        case 2:
-            if (it.HmkType == kind) SubAddSyukei(2, it.HmkType, it.HmkSeqCd, a, totalA, price);
-            break;
-        default: break;
+            case 0:
+                if (it.HmkType == 1) {
+                    SubAddSyukei(0, 1, it.HmkCd1, b, totalB, price);
+                } else {
+                    SubAddSyukei(0, it.HmkType, it.HmkCd1, a, totalA, price);
+                    if (it.HmkCd1 == 0) SubAddSyukei(0, it.HmkType, it.HmkSeqCd, a, totalA, price);
+                }
+                break;
+            case 1:
+                if (it.HmkType == kind && it.HmkCd1 == code0)
+                    SubAddSyukei(1, it.HmkType, it.HmkCd2, a, totalA, price);
+                if (it.HmkType == kind && it.HmkCd1 == 0 && it.HmkSeqCd == code0)
+                    SubAddSyukei(1, it.HmkType, it.HmkCd2, a, totalA, price);
+                break;
+            case 2:
+                if (it.HmkType == kind) SubAddSyukei(2, it.HmkType, it.HmkSeqCd, a, totalA, price);
+                break;
+            default:
+                break;
         }
     }
 }

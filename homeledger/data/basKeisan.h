@@ -69,8 +69,8 @@ void SubCreditHikiSum(int32_t from, int32_t to, std::vector<int32_t>& amounts);
 // --- Salary-slip amounts in the totals ------------------------------------------------------
 // Mode 0 level-0 totals (A income, B expense), 1 breakdown of a level-0 item, 2 breakdown of
 // a sub-item, 3 the free item selection (one sum per entry of JiyuTbl).
-void SubKyuyoSyukei(int16_t mode, int32_t from, int32_t to, Totals& a, int32_t& totalA,
-                    Totals& b, int32_t& totalB, int16_t kind, int32_t code0);
+void SubKyuyoSyukei(int16_t mode, int32_t from, int32_t to, Totals& a, int32_t& totalA, Totals& b,
+                    int32_t& totalB, int16_t kind, int32_t code0);
 // The slip whose key is in KyuyoDateRec.
 void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_t& totalB,
                      int16_t kind, int32_t code0);

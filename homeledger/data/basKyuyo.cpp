@@ -18,8 +18,8 @@ namespace {
 using ledgersql::num;
 
 template <typename Read, typename Next>
-void readRows(common::clsDBIO* db, const QString& select, const QString& table, const QString& condition,
-              Read first, Next next, const std::function<void()>& visit)
+void readRows(common::clsDBIO* db, const QString& select, const QString& table,
+              const QString& condition, Read first, Next next, const std::function<void()>& visit)
 {
     if (db == nullptr) return;
     const int16_t h = db->RcOpen(select, "FROM " + table, condition);
@@ -34,7 +34,8 @@ void readRows(common::clsDBIO* db, const QString& select, const QString& table, 
 // Creates a level-0 income item when it is missing. false on a failed insert.
 bool ensureTopItem(int32_t code, const QString& name, const QString& yomi)
 {
-    if (DbKakeiset->GetRcCount(basIOHimoku::kTable, "HmkType=0 AND HmkSeqCd=" + num(code)) > 0) return true;
+    if (DbKakeiset->GetRcCount(basIOHimoku::kTable, "HmkType=0 AND HmkSeqCd=" + num(code)) > 0)
+        return true;
     SubHimokuClear();
     HimokuRec.HmkType = 0;
     HimokuRec.HmkSeqCd = code;
@@ -44,7 +45,8 @@ bool ensureTopItem(int32_t code, const QString& name, const QString& yomi)
     HimokuRec.HmkNm = name;
     HimokuRec.HmkYomi = yomi;
     HimokuRec.HideFlg = 0;
-    const int32_t disp = basFileIO::FncNewCode("DispNo", basIOHimoku::kTable, " WHERE HmkType=0 AND HmkLevel=0");
+    const int32_t disp =
+        basFileIO::FncNewCode("DispNo", basIOHimoku::kTable, " WHERE HmkType=0 AND HmkLevel=0");
     if (disp == basFileIO::kNewCodeFailed) return false;
     HimokuRec.DispNo = int16_t(disp);
     return basIOHimoku::FncHimokuInsert();
@@ -59,7 +61,8 @@ bool slipItem(int32_t parent, const QString& oldName, const QString& newName, co
         HimokuRec.HmkLevel = 1;
         HimokuRec.HmkNm = oldName + suffix;
         JokenStr = basIOHimoku::FncHimokuWhere(7);
-        const int16_t h = DbKakeiset->RcOpen("SELECT HmkSeqCd", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+        const int16_t h = DbKakeiset->RcOpen("SELECT HmkSeqCd", "FROM " + basIOHimoku::kTable,
+                                             "WHERE " + JokenStr);
         if (h < 0) return false;
         if (h > 0) {
             basIOHimoku::SubHimokuFirst(h, 2);
@@ -70,8 +73,8 @@ bool slipItem(int32_t parent, const QString& oldName, const QString& newName, co
     }
     const int32_t code = basIOHimoku::FncNewHmkSeqCd(0);
     if (code == basFileIO::kNewCodeFailed) return false;
-    const int32_t disp = basFileIO::FncNewCode("DispNo", basIOHimoku::kTable,
-                                               " WHERE HmkType=0 AND HmkLevel=1 AND HmkCd1=" + num(parent));
+    const int32_t disp = basFileIO::FncNewCode(
+        "DispNo", basIOHimoku::kTable, " WHERE HmkType=0 AND HmkLevel=1 AND HmkCd1=" + num(parent));
     if (disp == basFileIO::kNewCodeFailed) return false;
     SubHimokuClear();
     HimokuRec.HmkType = 0;
@@ -107,7 +110,8 @@ int16_t FncGetKyuyoSyurui(uint8_t type, int16_t kyuyoCd, int32_t date)
     KyuyoDateRec.KyuyoCd = kyuyoCd;
     KyuyoDateRec.KyuyoDate = date;
     JokenStr = basIOKyuyoDate::FncKyuyoDateWhere(2);
-    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOKyuyoDate::kTable, "WHERE " + JokenStr);
+    const int16_t h =
+        DbKakeiData->RcOpen("SELECT *", "FROM " + basIOKyuyoDate::kTable, "WHERE " + JokenStr);
     if (h <= 0) return 0;
     basIOKyuyoDate::SubKyuyoDateFirst(h);
     DbKakeiData->RcClose(h);
@@ -123,8 +127,9 @@ bool FncTenkiCheck(uint8_t type, int16_t kyuyoCd, int32_t date)
     SuitouRec.TenkiCd = kyuyoCd;
     JokenStr = basIOSuitou::FncSuitouWhere(6);
     std::vector<std::pair<uint8_t, int32_t>> items;
-    readRows(DbKakeiData.get(), "SELECT *", basIOSuitou::kTable, "WHERE " + JokenStr, basIOSuitou::SubSuitouFirst,
-             basIOSuitou::FncSuitouNext, [&] { items.emplace_back(SuitouRec.HmkType, SuitouRec.HmkSeqCd); });
+    readRows(DbKakeiData.get(), "SELECT *", basIOSuitou::kTable, "WHERE " + JokenStr,
+             basIOSuitou::SubSuitouFirst, basIOSuitou::FncSuitouNext,
+             [&] { items.emplace_back(SuitouRec.HmkType, SuitouRec.HmkSeqCd); });
     for (const auto& [hmkType, hmkSeqCd] : items) {
         JokenOpe = QStringLiteral("=");
         HimokuRec.HmkType = hmkType;
@@ -139,8 +144,8 @@ bool FncTenkiCheck(uint8_t type, int16_t kyuyoCd, int32_t date)
     return false;
 }
 
-int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd, std::vector<KyuyoItemRec>& items,
-                         int16_t count)
+int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd,
+                         std::vector<KyuyoItemRec>& items, int16_t count)
 {
     for (int i = 0; i < count && i < int(items.size()); ++i) {
         items[i].Price = 0;
@@ -161,7 +166,8 @@ int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd, std::vecto
     return 0;
 }
 
-int16_t FncGetKyuyoHimoku(int16_t kyuyoCd, int16_t kind, std::vector<KyuyoItemRec>& items, int16_t& count)
+int16_t FncGetKyuyoHimoku(int16_t kyuyoCd, int16_t kind, std::vector<KyuyoItemRec>& items,
+                          int16_t& count)
 {
     items.clear();
     count = 0;
@@ -186,7 +192,9 @@ void SubKyuyoSum(int32_t& net, int32_t& income, int32_t& expense, int32_t& depos
                  const std::vector<KyuyoItemRec>& items, int16_t count)
 {
     int64_t in = 0, out = 0, dep = 0;
-    auto add = [](int64_t& sum, int32_t amount) { sum = std::min<int64_t>(sum + amount, 2147483647); };
+    auto add = [](int64_t& sum, int32_t amount) {
+        sum = std::min<int64_t>(sum + amount, 2147483647);
+    };
     for (int i = 0; i < count && i < int(items.size()); ++i) {
         if (items[i].Section == 0)
             add(in, items[i].Price);
@@ -218,8 +226,8 @@ void SubSetSyuruiCombo(QComboBox* combo, int16_t kyuyoCd)
             KyuyoSyuruiRec.KyuyoCd = kyuyoCd;
             KyuyoSyuruiRec.KyuyoCdSub = kind;
             JokenStr = basIOKyuyoSyurui::FncKyuyoSyuruiWhere(0);
-            const int16_t h =
-                DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKyuyoSyurui::kTable, "WHERE " + JokenStr);
+            const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKyuyoSyurui::kTable,
+                                                 "WHERE " + JokenStr);
             if (h > 0) {
                 basIOKyuyoSyurui::SubKyuyoSyuruiFirst(h);
                 DbKakeiset->RcClose(h);
@@ -230,8 +238,8 @@ void SubSetSyuruiCombo(QComboBox* combo, int16_t kyuyoCd)
     }
 }
 
-void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section, std::vector<KyuyoHimokuRecord>& list,
-                           int16_t& count)
+void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section,
+                           std::vector<KyuyoHimokuRecord>& list, int16_t& count)
 {
     list.assign(1, KyuyoHimokuRecord{});
     count = 0;
@@ -246,7 +254,8 @@ void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section, std::
              basIOKyuyoHimoku::SubKyuyoHimokuFirst, basIOKyuyoHimoku::FncKyuyoHimokuNext,
              [&] { rows.push_back(KyuyoHimokuRec); });
     for (KyuyoHimokuRecord& r : rows) {
-        r.HmkNm = r.HmkType == 2 ? kakeibo::FncGetKouzaNm(r.BankCd, 0) : kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
+        r.HmkNm = r.HmkType == 2 ? kakeibo::FncGetKouzaNm(r.BankCd, 0)
+                                 : kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
         list.push_back(r);
     }
     count = int16_t(rows.size());
@@ -268,10 +277,7 @@ void SubSetHimokuGrid(platform::flexgrid::FlexGrid* grid, int16_t column,
     grid->setRow(1);
 }
 
-void SubHimokuClear()
-{
-    basIOHimoku::SubHimokuClear();
-}
+void SubHimokuClear() { basIOHimoku::SubHimokuClear(); }
 
 void SubKyuyoHimokuMake(const QString& oldName, const QString& newName)
 {

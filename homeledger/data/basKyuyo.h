@@ -17,11 +17,12 @@ class FlexGrid;
 namespace homeledger {
 
 // One item of a slip as the slip window holds it (lists numbered from 0).
-struct KyuyoItemRec {
+struct KyuyoItemRec
+{
     int16_t KyuyoHmkSeqNo = 0;
-    int16_t Section = 0;      // 0 income, 1 expense, 2 deposit
+    int16_t Section = 0;  // 0 income, 1 expense, 2 deposit
     int32_t HmkSeqCd = 0;
-    int16_t BankCd = 0;       // section 2 only
+    int16_t BankCd = 0;  // section 2 only
     int32_t Price = 0;
     int32_t Reserved = 0;
 };
@@ -35,9 +36,10 @@ inline const QString kMsgSameName =
 bool FncKyuyoNmCheck(int16_t kyuyoCd, const QString& name);
 int16_t FncGetKyuyoSyurui(uint8_t type, int16_t kyuyoCd, int32_t date);
 bool FncTenkiCheck(uint8_t type, int16_t kyuyoCd, int32_t date);
-int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd, std::vector<KyuyoItemRec>& items,
-                         int16_t count);
-int16_t FncGetKyuyoHimoku(int16_t kyuyoCd, int16_t kind, std::vector<KyuyoItemRec>& items, int16_t& count);
+int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd,
+                         std::vector<KyuyoItemRec>& items, int16_t count);
+int16_t FncGetKyuyoHimoku(int16_t kyuyoCd, int16_t kind, std::vector<KyuyoItemRec>& items,
+                          int16_t& count);
 // Net = income - expense - deposits; sums saturate at 2147483647, a net below the range is
 // -2147483646.
 void SubKyuyoSum(int32_t& net, int32_t& income, int32_t& expense, int32_t& deposits,

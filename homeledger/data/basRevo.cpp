@@ -23,15 +23,16 @@ using ledgersql::num;
 // A schedule longer than this never pays its balance down; the tables hold 16-bit counts.
 constexpr int kMaxMonths = 1200;
 
-struct State {
+struct State
+{
     CreditRecord card;
     SuitouRecord purchase;
     int16_t purchaseCreditCd = 0;
     int32_t purchasePrice = 0;
     BunkatuPlan plan;
     SuitouRecord cardInfo;
-    std::vector<SuitouRecord> rows{1};   // from 1
-    std::vector<UseSlot> slots{1};       // from 1
+    std::vector<SuitouRecord> rows{1};  // from 1
+    std::vector<UseSlot> slots{1};      // from 1
     RevoTbl table0{1};
     RevoTbl table1{1};
 };
@@ -59,13 +60,11 @@ int32_t clampedDate(int y, int m, int day)
     return vb::toYmd(QDate(y, m, std::min(day, vb::daysInMonth(y, m))));
 }
 
-int32_t roundEven(double value)
-{
-    return static_cast<int32_t>(std::nearbyint(value));
-}
+int32_t roundEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
 // Sorted (closing date, amount) pairs of the current card's uses.
-struct Use {
+struct Use
+{
     int32_t sime;
     int32_t amount;
 };
@@ -83,7 +82,8 @@ std::vector<Use> makeUseTable()
     for (size_t i = 1; i < s.slots.size(); ++i) {
         if (s.slots[i].CreditCd != s.card.CreditCd) continue;
         uses.clear();
-        for (int k = 0; k < 13; ++k) uses.push_back(Use{s.slots[i].SimeDate[k], s.slots[i].Price[k]});
+        for (int k = 0; k < 13; ++k)
+            uses.push_back(Use{s.slots[i].SimeDate[k], s.slots[i].Price[k]});
     }
     auto add = [&](const SuitouRecord& r) {
         const int32_t sime = FncFirstSimeDate(r.SuitouDate, s.card.SimeDay);
@@ -119,8 +119,9 @@ void loadStored(int16_t creditCd, int32_t fromDate, RevoTbl& t0, RevoTbl& t1, co
     t0.assign(1, RevoRecord{});
     t1.assign(1, RevoRecord{});
     if (!DbKakeiData) return;
-    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIORevo::kTable,
-                                          "WHERE CreditCd=" + num(creditCd) + extra + " ORDER BY HikiDate");
+    const int16_t h =
+        DbKakeiData->RcOpen("SELECT *", "FROM " + basIORevo::kTable,
+                            "WHERE CreditCd=" + num(creditCd) + extra + " ORDER BY HikiDate");
     Q_UNUSED(fromDate);
     if (h <= 0) return;
     basIORevo::SubRevoFirst(h);
@@ -139,7 +140,8 @@ void fail(const QString& message, int16_t& result)
     result = 1;
 }
 
-void fillSlot(int16_t slot, const CreditRecord& card, const std::function<bool(int32_t)>& skip, int16_t* found)
+void fillSlot(int16_t slot, const CreditRecord& card, const std::function<bool(int32_t)>& skip,
+              int16_t* found)
 {
     State& s = st();
     if (slot < 1) return;
@@ -195,10 +197,11 @@ bool writeTables()
 void SubSetCredit(const CreditRecord& card)
 {
     CreditRecord c = card;
-    std::vector<std::pair<int32_t, int32_t>> bands;   // (limit, payment)
+    std::vector<std::pair<int32_t, int32_t>> bands;  // (limit, payment)
     for (int i = 0; i < 5; ++i)
         if (c.RevoPayFrom[i] != 0) bands.emplace_back(c.RevoPayFrom[i], c.RevoPayTo[i]);
-    std::stable_sort(bands.begin(), bands.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(bands.begin(), bands.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
     for (int i = 0; i < 5; ++i) {
         c.RevoPayFrom[i] = i < int(bands.size()) ? bands[i].first : 0;
         c.RevoPayTo[i] = i < int(bands.size()) ? bands[i].second : 0;
@@ -265,12 +268,14 @@ void SubGetCardRows(std::vector<SuitouRecord>& rows, int16_t& count)
     rows.assign(1, SuitouRecord{});
     for (size_t i = 1; i < s.rows.size(); ++i) {
         const SuitouRecord& r = s.rows[i];
-        if (r.EditFlg != 3 && r.SuitouSeqNo == 0 && r.CreditCd == s.purchase.CreditCd) rows.push_back(r);
+        if (r.EditFlg != 3 && r.SuitouSeqNo == 0 && r.CreditCd == s.purchase.CreditCd)
+            rows.push_back(r);
     }
     if (s.purchase.SuitouSeqNo == 0) rows.push_back(s.purchase);
     if (s.purchase.RevoFlg == 0) {
         bool listed = false;
-        for (size_t i = 1; i < rows.size(); ++i) listed = listed || rows[i].BunkatuNo == s.purchase.BunkatuNo;
+        for (size_t i = 1; i < rows.size(); ++i)
+            listed = listed || rows[i].BunkatuNo == s.purchase.BunkatuNo;
         if (!listed) rows.push_back(s.purchase);
     }
     count = int16_t(rows.size() - 1);
@@ -280,7 +285,8 @@ void SubLoadCardRevoRange(int32_t from, int32_t to, int16_t slot, int16_t credit
 {
     CreditRecord card;
     if (!kakeibo::FncGetCredit(card, creditCd)) card.CreditCd = creditCd;
-    fillSlot(slot, card, [&](int32_t d) { return from <= d && d <= to; }, nullptr);
+    fillSlot(
+        slot, card, [&](int32_t d) { return from <= d && d <= to; }, nullptr);
 }
 
 void SubLoadCardRevo(int16_t slot, int16_t creditCd, int16_t& found)
@@ -289,7 +295,8 @@ void SubLoadCardRevo(int16_t slot, int16_t creditCd, int16_t& found)
     if (!kakeibo::FncGetCredit(card, creditCd)) card.CreditCd = creditCd;
     st().card = card;
     const int32_t first = FncFirstSimeDate(NendoFrDate, card.SimeDay);
-    fillSlot(slot, card, [&](int32_t d) { return d < first; }, &found);
+    fillSlot(
+        slot, card, [&](int32_t d) { return d < first; }, &found);
 }
 
 const std::vector<UseSlot>& FncUseSlots() { return st().slots; }
@@ -311,9 +318,18 @@ int32_t FncFirstSimeDate(int32_t date, int16_t simeDay)
     return candidate;
 }
 
-int32_t FncNextSimeDate(int32_t date, int16_t day) { return clampedDate(year(date), month(date) + 1, day); }
-int32_t FncNextHikiDate(int32_t date, int16_t day) { return clampedDate(year(date), month(date) + 1, day); }
-int32_t FncPrevHikiDate(int32_t date, int16_t day) { return clampedDate(year(date), month(date) - 1, day); }
+int32_t FncNextSimeDate(int32_t date, int16_t day)
+{
+    return clampedDate(year(date), month(date) + 1, day);
+}
+int32_t FncNextHikiDate(int32_t date, int16_t day)
+{
+    return clampedDate(year(date), month(date) + 1, day);
+}
+int32_t FncPrevHikiDate(int32_t date, int16_t day)
+{
+    return clampedDate(year(date), month(date) - 1, day);
+}
 
 int32_t FncHikiDate(int32_t purchaseDate, int16_t monthType, int16_t hikiDay, int16_t simeDay)
 {
@@ -460,7 +476,8 @@ void SubMakeRevo(int16_t& result)
     if (s.table0.size() == 1) s.table0[0] = RevoRecord{};
     int32_t first = 0;
     for (size_t i = 0; i < CreditTbl.size(); ++i)
-        if (CreditTbl[i].CreditCd == c.CreditCd && i < RevoFirstDate.size()) first = RevoFirstDate[i];
+        if (CreditTbl[i].CreditCd == c.CreditCd && i < RevoFirstDate.size())
+            first = RevoFirstDate[i];
     s.table0[0].CreditCd = c.CreditCd;
     s.table0[0].HikiDate = FncHikiDate(first, c.HikiMonthType, c.HikiDay, c.SimeDay);
     result = 0;
@@ -497,7 +514,7 @@ void SubRevoRewrite()
     State& s = st();
     if (!DbKakeiData || s.table0.empty()) return;
     const RevoRecord header = s.table0[0];
-    if (header.HikiDate == 0) return;   // a failed build: the stored schedule stays
+    if (header.HikiDate == 0) return;  // a failed build: the stored schedule stays
     common::TransactionGuard tx(*DbKakeiData);
     if (!tx.ok()) return;
     RevoRec.CreditCd = header.CreditCd;
@@ -511,7 +528,8 @@ void SubRevoRewrite()
     tx.commit();
 }
 
-int32_t FncRevoRead(int16_t creditCd, int32_t from, int32_t to, RevoRecord& last0, RevoRecord& last1)
+int32_t FncRevoRead(int16_t creditCd, int32_t from, int32_t to, RevoRecord& last0,
+                    RevoRecord& last1)
 {
     RevoTbl t0, t1;
     loadStored(creditCd, 0, t0, t1, QString());
@@ -519,7 +537,8 @@ int32_t FncRevoRead(int16_t creditCd, int32_t from, int32_t to, RevoRecord& last
     // Rows in date order with both kinds together, as a plain read delivers them.
     std::vector<RevoRecord> all(t0.begin() + 1, t0.end());
     all.insert(all.end(), t1.begin() + 1, t1.end());
-    std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.HikiDate < b.HikiDate; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](auto& a, auto& b) { return a.HikiDate < b.HikiDate; });
     for (const RevoRecord& r : all) {
         if (r.HikiDate < from || r.HikiDate > to) continue;
         sum = int32_t(std::min<int64_t>(int64_t(sum) + r.RevoPrice, 2147483647));
@@ -528,7 +547,8 @@ int32_t FncRevoRead(int16_t creditCd, int32_t from, int32_t to, RevoRecord& last
     return sum;
 }
 
-void SubLoadRevoAll(int16_t creditCd, RevoTbl& table0, RevoTbl& table1, int16_t& count0, int16_t& count1)
+void SubLoadRevoAll(int16_t creditCd, RevoTbl& table0, RevoTbl& table1, int16_t& count0,
+                    int16_t& count1)
 {
     loadStored(creditCd, 0, table0, table1, QString());
     count0 = int16_t(table0.size() - 1);
@@ -543,7 +563,8 @@ void SubGetSuiRevList(int16_t creditCd, std::vector<SuiRevRecord>& list, int16_t
     SuiRevRec.CreditCd = creditCd;
     JokenOpe = QStringLiteral("=");
     JokenStr = basIOSuiRev::FncSuiRevWhere(1);
-    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuiRev::kTable, "WHERE " + JokenStr);
+    const int16_t h =
+        DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuiRev::kTable, "WHERE " + JokenStr);
     if (h <= 0) return;
     std::vector<SuiRevRecord> rows;
     basIOSuiRev::SubSuiRevFirst(h);
@@ -555,7 +576,8 @@ void SubGetSuiRevList(int16_t creditCd, std::vector<SuiRevRecord>& list, int16_t
         SuiRevRecord e;
         e.SuitouDate = r.SuitouDate;
         e.Price = r.Price;
-        e.HmkNm = r.HmkSeqCd == -1 ? QStringLiteral("前年度繰越分") : kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
+        e.HmkNm = r.HmkSeqCd == -1 ? QStringLiteral("前年度繰越分")
+                                   : kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
         list.push_back(e);
     }
     count = int16_t(list.size() - 1);
@@ -576,8 +598,8 @@ int32_t FncRevoHikiSum(int16_t mode, int32_t from, int32_t to, int16_t creditCd)
         bool counts = true;
         if (mode == 0) {
             const int32_t d = RevoRec.HikiDate;
-            const int32_t moved = basKakeiDate::FncYmdFromDate(
-                kakeibo::FncBankDay(int16_t(year(d)), int16_t(month(d)), basKakeiDate::FncGetDay(d), 0));
+            const int32_t moved = basKakeiDate::FncYmdFromDate(kakeibo::FncBankDay(
+                int16_t(year(d)), int16_t(month(d)), basKakeiDate::FncGetDay(d), 0));
             counts = from <= moved && moved <= to;
         }
         if (counts) sum = std::min<int64_t>(sum + RevoRec.RevoPrice, 2147483647);

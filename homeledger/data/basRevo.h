@@ -23,14 +23,16 @@ extern std::vector<int32_t> RevoFirstDate;
 namespace basRevo {
 
 // The cash book's instalment plan of the current purchase; stored and returned whole.
-struct BunkatuPlan {
+struct BunkatuPlan
+{
     int16_t Count = 0;
     std::vector<int32_t> Prices;
     std::vector<int32_t> Dates;
 };
 
 // One use slot: a card's 13 closing dates of the year and the revolving purchases of each.
-struct UseSlot {
+struct UseSlot
+{
     int16_t CreditCd = 0;
     std::array<int32_t, 13> SimeDate{};
     std::array<int32_t, 13> Price{};
@@ -41,7 +43,8 @@ struct UseSlot {
 using RevoTbl = std::vector<RevoRecord>;
 
 inline const QString kMsgCannotBuild = QStringLiteral("リボ払いデータが作成できませんでした。");
-inline const QString kMsgOverLimit = QStringLiteral("限度額を超えています。リボ払いデータが作成できませんでした。");
+inline const QString kMsgOverLimit =
+    QStringLiteral("限度額を超えています。リボ払いデータが作成できませんでした。");
 
 // Card and purchase.
 void SubSetCredit(const CreditRecord& card);
@@ -81,8 +84,10 @@ const RevoTbl& FncTable0();
 const RevoTbl& FncTable1();
 bool FncRevoWrite();
 void SubRevoRewrite();
-int32_t FncRevoRead(int16_t creditCd, int32_t from, int32_t to, RevoRecord& last0, RevoRecord& last1);
-void SubLoadRevoAll(int16_t creditCd, RevoTbl& table0, RevoTbl& table1, int16_t& count0, int16_t& count1);
+int32_t FncRevoRead(int16_t creditCd, int32_t from, int32_t to, RevoRecord& last0,
+                    RevoRecord& last1);
+void SubLoadRevoAll(int16_t creditCd, RevoTbl& table0, RevoTbl& table1, int16_t& count0,
+                    int16_t& count1);
 void SubGetSuiRevList(int16_t creditCd, std::vector<SuiRevRecord>& list, int16_t& count);
 
 // Sum of RevoPrice of the card's クレジットリボ rows (payment and charge rows). Mode 0: rows

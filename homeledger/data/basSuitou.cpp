@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/basUniChgAnsi.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -9,7 +10,6 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basRevo.h"
-#include "common/text/basUniChgAnsi.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -21,10 +21,7 @@ namespace {
 
 namespace vb = platform::vb;
 
-int32_t ymdOf(int year, int month, int day)
-{
-    return vb::toYmd(vb::DateSerial(year, month, day));
-}
+int32_t ymdOf(int year, int month, int day) { return vb::toYmd(vb::DateSerial(year, month, day)); }
 
 // The day clamped to the length of the month.
 int dayLimit(int year, int month, int day)
@@ -36,10 +33,14 @@ int dayLimit(int year, int month, int day)
 QString felicaKindName(int kind)
 {
     switch (kind) {
-    case 1: return QStringLiteral("SUICA/ICOCA");
-    case 3: return QStringLiteral("Edy");
-    case 4: return QStringLiteral("おサイフケータイ");
-    default: return QString();
+        case 1:
+            return QStringLiteral("SUICA/ICOCA");
+        case 3:
+            return QStringLiteral("Edy");
+        case 4:
+            return QStringLiteral("おサイフケータイ");
+        default:
+            return QString();
     }
 }
 
@@ -130,8 +131,8 @@ void SubRowClear(SuitouRecord& row)
     row.OrgFlg = 0;
 }
 
-void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& rows,
-                          int16_t& count, int16_t& changed)
+void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& rows, int16_t& count,
+                          int16_t& changed)
 {
     for (CreditListRec& card : CreditTbl) {
         std::vector<int32_t> dates;
@@ -157,9 +158,10 @@ void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& r
                 }
             }
             card.DuePrice = static_cast<int32_t>(due);
-            card.RevoPrice = card.RevoFlg == 1 ? basRevo::FncRevoHikiSum(1, nominal, d, card.CreditCd) : 0;
-            const int32_t amount =
-                static_cast<int32_t>(std::min<int64_t>(int64_t(card.DuePrice) + card.RevoPrice, kOverflow));
+            card.RevoPrice =
+                card.RevoFlg == 1 ? basRevo::FncRevoHikiSum(1, nominal, d, card.CreditCd) : 0;
+            const int32_t amount = static_cast<int32_t>(
+                std::min<int64_t>(int64_t(card.DuePrice) + card.RevoPrice, kOverflow));
 
             if (card.Mark != 0) {
                 for (int i = 1; i <= count; ++i) {
@@ -254,8 +256,8 @@ void SubGetHikiDates(std::vector<int32_t>& dates, int16_t& count, int32_t from, 
             m -= 12;
         }
         const int day = dayLimit(y, m, card.HikiDay);
-        const int32_t moved =
-            basKakeiDate::FncYmdFromDate(kakeibo::FncBankDay(int16_t(y), int16_t(m), int16_t(day), 0));
+        const int32_t moved = basKakeiDate::FncYmdFromDate(
+            kakeibo::FncBankDay(int16_t(y), int16_t(m), int16_t(day), 0));
         if (from <= moved && moved <= to) {
             dates.push_back(moved);
             ++count;

@@ -12,7 +12,8 @@
 namespace homeledger {
 
 // Sums of one account of KouzaTbl over the rows of a period.
-struct KouzaInOutSum {
+struct KouzaInOutSum
+{
     int32_t InSum = 0;
     int32_t OutSum = 0;
 };
@@ -29,10 +30,11 @@ void SubGetKouzaRows(int16_t period, std::vector<SuitouRecord>& rows, int16_t& c
                      std::vector<KouzaInOutSum>& sums, const std::vector<int32_t>& openingBalances,
                      int16_t& changed);
 void SubRowClear(SuitouRecord& row);
-void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& rows,
-                          int16_t& count, int16_t& changed);
+void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& rows, int16_t& count,
+                          int16_t& changed);
 void SubKouzaInOutSum(std::vector<SuitouRecord>& rows, int16_t count,
-                      std::vector<KouzaInOutSum>& sums, const std::vector<int32_t>& openingBalances);
+                      std::vector<KouzaInOutSum>& sums,
+                      const std::vector<int32_t>& openingBalances);
 // The card's withdrawal dates in from..to, each moved to the next bank business day.
 void SubGetHikiDates(std::vector<int32_t>& dates, int16_t& count, int32_t from, int32_t to,
                      const CreditListRec& card);

@@ -6,10 +6,7 @@ std::vector<SuiiRec> SuiiTbl;
 
 namespace basSyukeiSuii {
 
-void SubSetSuiiTbl(const std::vector<SuiiRec>& rows)
-{
-    SuiiTbl = rows;
-}
+void SubSetSuiiTbl(const std::vector<SuiiRec>& rows) { SuiiTbl = rows; }
 
 }  // namespace basSyukeiSuii
 }  // namespace homeledger

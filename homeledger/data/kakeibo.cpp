@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/text/basMoji.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
@@ -20,7 +21,6 @@
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basIOZan.h"
 #include "homeledger/data/basKakeiDate.h"
-#include "common/text/basMoji.h"
 #include "platform/ini/Profile.h"
 #include "platform/vb/Vb.h"
 
@@ -56,22 +56,13 @@ std::function<QDate()>& clock()
     return c;
 }
 
-int32_t ymd(int year, int month, int day)
-{
-    return vb::toYmd(vb::DateSerial(year, month, day));
-}
+int32_t ymd(int year, int month, int day) { return vb::toYmd(vb::DateSerial(year, month, day)); }
 
-bool hasLeapDay(int year)
-{
-    return QDate::isLeapYear(year);
-}
+bool hasLeapDay(int year) { return QDate::isLeapYear(year); }
 
 }  // namespace
 
-QDate FncToday()
-{
-    return clock()();
-}
+QDate FncToday() { return clock()(); }
 
 void SubSetClock(std::function<QDate()> c)
 {
@@ -99,7 +90,8 @@ void SubLoadStartInfo()
         NendoStartDay = 1;
     }
     NendoFrDate = ymd(NendoYear, NendoStartMonth, NendoStartDay);
-    NendoToDate = vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
+    NendoToDate =
+        vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
 
     const int32_t today = vb::toYmd(FncToday());
     WorkDate = today;
@@ -118,7 +110,8 @@ void SubLoadCashZan()
 {
     CashStartZan = 0;
     if (!DbKakeiData) return;
-    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable, "WHERE KouzaCd=0");
+    const int16_t h =
+        DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable, "WHERE KouzaCd=0");
     if (h <= 0) return;
     basIOZan::SubZanFirst(h);
     DbKakeiData->RcClose(h);
@@ -130,7 +123,8 @@ void SubSetKakeiboCombo(QComboBox* combo)
     if (combo == nullptr) return;
     combo->clear();
     if (!DbKakeibo) return;
-    const int16_t h = DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
+    const int16_t h =
+        DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
     if (h <= 0) return;
     int active = -1;
     basIOKankyou::SubKankyouFirst(h);
@@ -198,9 +192,9 @@ void SubPrevMonthKikan(int32_t& date, int32_t& to)
 QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd, QString& yomi)
 {
     if (!DbKakeiset) return kNoName;
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
-                                         "WHERE HmkType=" + num(hmkType) +
-                                             " AND HmkSeqCd=" + num(hmkSeqCd));
+    const int16_t h =
+        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
+                           "WHERE HmkType=" + num(hmkType) + " AND HmkSeqCd=" + num(hmkSeqCd));
     if (h <= 0) return kNoName;
     basIOHimoku::SubHimokuFirst(h, 0);
     DbKakeiset->RcClose(h);
@@ -217,8 +211,8 @@ QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd)
 QString FncGetKouzaNm(int16_t bankCd, uint8_t prefixFlag)
 {
     if (!DbKakeiset) return kNoName;
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable,
-                                         "WHERE BankCd=" + num(bankCd));
+    const int16_t h =
+        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable, "WHERE BankCd=" + num(bankCd));
     if (h <= 0) return kNoName;
     basIOKouza::SubKouzaFirst(h);
     DbKakeiset->RcClose(h);
@@ -240,8 +234,8 @@ QString FncGetCreditNm(int16_t creditCd)
 QString FncGetPackNm(int16_t packCd)
 {
     if (!DbKakeiset) return QString();
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOPack::kTable,
-                                         "WHERE PackCd=" + num(packCd));
+    const int16_t h =
+        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOPack::kTable, "WHERE PackCd=" + num(packCd));
     if (h <= 0) return QString();
     basIOPack::SubPackFirst(h);
     DbKakeiset->RcClose(h);
@@ -400,23 +394,24 @@ void SubSetKouzaCombo(int16_t bankType, QComboBox* combo, int16_t mode, int16_t 
         return !(felicaExclusion == 1 && e.BankType == 2);
     };
     switch (mode) {
-    case 0:
-        for (int pass = 0; pass < 2; ++pass)
+        case 0:
+            for (int pass = 0; pass < 2; ++pass)
+                for (const KouzaListRec& e : KouzaTbl)
+                    if (qualifies(e) && (e.CancelFlg == 1) == (pass == 1))
+                        combo->addItem(e.BankNm, int(e.BankCd));
+            break;
+        case 1:
             for (const KouzaListRec& e : KouzaTbl)
-                if (qualifies(e) && (e.CancelFlg == 1) == (pass == 1))
-                    combo->addItem(e.BankNm, int(e.BankCd));
-        break;
-    case 1:
-        for (const KouzaListRec& e : KouzaTbl)
-            if (qualifies(e) && e.CancelFlg != 1) combo->addItem(e.BankNm, int(e.BankCd));
-        break;
-    case 3:
-        for (const KouzaListRec& e : KouzaTbl)
-            if (qualifies(e))
-                combo->addItem(e.CancelFlg == 1 ? kCancelPrefix + e.BankNm : e.BankNm,
-                               int(e.BankCd));
-        break;
-    default: break;
+                if (qualifies(e) && e.CancelFlg != 1) combo->addItem(e.BankNm, int(e.BankCd));
+            break;
+        case 3:
+            for (const KouzaListRec& e : KouzaTbl)
+                if (qualifies(e))
+                    combo->addItem(e.CancelFlg == 1 ? kCancelPrefix + e.BankNm : e.BankNm,
+                                   int(e.BankCd));
+            break;
+        default:
+            break;
     }
 }
 

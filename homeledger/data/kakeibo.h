@@ -20,34 +20,37 @@ class QWidget;
 namespace homeledger {
 
 // One account of KouzaTbl.
-struct KouzaListRec {
-    int16_t BankType = 0;     // 0 ordinary, 1 asset account, 2 FeliCa card
+struct KouzaListRec
+{
+    int16_t BankType = 0;  // 0 ordinary, 1 asset account, 2 FeliCa card
     QString BankNm;
     int16_t BankCd = 0;
-    int32_t StartZan = 0;     // 残高.StartBalance of the year database; 0 without a row
+    int32_t StartZan = 0;  // 残高.StartBalance of the year database; 0 without a row
     int16_t CancelFlg = 0;
-    QString FelicaText;       // 口座.BranchNm while FelicaFlg is 1, else empty
+    QString FelicaText;  // 口座.BranchNm while FelicaFlg is 1, else empty
 };
 
 // One card of CreditTbl.
-struct CreditListRec {
-    int16_t Mark = 0;         // set by the passbook routines
+struct CreditListRec
+{
+    int16_t Mark = 0;  // set by the passbook routines
     int16_t CreditCd = 0;
     int16_t PayHmkSeqCd = 0;  // the card's payment item; 0 when missing
     QString PayHmkNm;         // trimmed card name + "支払"; empty when missing
     QString CreditNm;
     int16_t BankCd = 0;
     int16_t HikiDay = 0;
-    int32_t HikiDate = 0;     // first withdrawal date inside a period; 0 when none
-    int32_t DuePrice = 0;     // instalments due on the withdrawal date
+    int32_t HikiDate = 0;  // first withdrawal date inside a period; 0 when none
+    int32_t DuePrice = 0;  // instalments due on the withdrawal date
     int16_t RevoFlg = 0;
-    int16_t ChangeFlg = 0;    // revolving data must be computed again
-    int32_t RevoPrice = 0;    // revolving payment of the withdrawal
+    int16_t ChangeFlg = 0;  // revolving data must be computed again
+    int32_t RevoPrice = 0;  // revolving payment of the withdrawal
     int16_t CancelFlg = 0;
 };
 
 // One accounting month of the period table.
-struct KikanType {
+struct KikanType
+{
     int16_t KikanYear = 0;
     int16_t KikanMonth = 0;
     int32_t KikanStartDate = 0;
@@ -60,9 +63,9 @@ extern int32_t WorkDate;
 extern int16_t KouzaWorkYear, KouzaWorkMonth;
 extern int32_t KouzaWorkDate;
 extern uint8_t FelicaFlg;
-extern std::array<KikanType, 13> KikanTbl;   // entries 1-12
-extern int16_t ZeiRitu;     // tax rate in percent
-extern int16_t SyukeiOpt;   // 0 card purchases count at withdrawal, else at purchase
+extern std::array<KikanType, 13> KikanTbl;  // entries 1-12
+extern int16_t ZeiRitu;                     // tax rate in percent
+extern int16_t SyukeiOpt;  // 0 card purchases count at withdrawal, else at purchase
 
 // Ledger globals.
 extern int16_t NendoYear, NendoStartMonth, NendoStartDay;

@@ -5,10 +5,7 @@
 
 namespace homeledger::kakeibo {
 
-bool FncIsBankDay(const QDate& date)
-{
-    return !common::holiday::isBankHoliday(date);
-}
+bool FncIsBankDay(const QDate& date) { return !common::holiday::isBankHoliday(date); }
 
 int32_t FncBankDay(int16_t year, int16_t month, int16_t day, int16_t direction)
 {

@@ -1,9 +1,9 @@
 #include "homeledger/setup/basNendoSime.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <climits>
-#include <QLoggingCategory>
 #include <functional>
 #include <vector>
 
@@ -60,13 +60,14 @@ bool readRows(common::clsDBIO* db, const QString& table, const QString& where,
 // Whether a withdrawal date, moved to the next bank business day, falls on or after the start.
 bool duesFromStart(int32_t hikiDate, int32_t start)
 {
-    const int32_t serial = kakeibo::FncBankDay(basKakeiDate::FncGetYear(hikiDate),
-                                               basKakeiDate::FncGetMonth(hikiDate),
-                                               basKakeiDate::FncGetDay(hikiDate), 0);
+    const int32_t serial =
+        kakeibo::FncBankDay(basKakeiDate::FncGetYear(hikiDate), basKakeiDate::FncGetMonth(hikiDate),
+                            basKakeiDate::FncGetDay(hikiDate), 0);
     return serial >= vb::serialFromDate(vb::fromYmd(start));
 }
 
-struct Carried {
+struct Carried
+{
     std::vector<KouzaListRec> accounts;
     std::vector<int32_t> balances;
     std::vector<SuitouRecord> suitou;
@@ -95,7 +96,8 @@ bool readOldYear(int32_t start, Mode mode, Carried& c)
     const QString recent = "WHERE HikiDate>=" + QString::number(shiftDays(start, -31));
     bool ok = readRows(db, basIOBunkatu::kTable, recent, basIOBunkatu::SubBunkatuFirst,
                        basIOBunkatu::FncBunkatuNext, [&] {
-                           if (duesFromStart(BunkatuRec.HikiDate, start)) c.bunkatu.push_back(BunkatuRec);
+                           if (duesFromStart(BunkatuRec.HikiDate, start))
+                               c.bunkatu.push_back(BunkatuRec);
                        });
     ok = ok && readRows(db, basIORevo::kTable, recent, basIORevo::SubRevoFirst,
                         basIORevo::FncRevoNext, [&] {
@@ -114,20 +116,22 @@ bool readNextYear(int32_t start, Carried& c)
     common::clsDBIO* db = DbKakeiData.get();
     const QString from = QString::number(start);
     c.yosan.clear();
-    bool ok = readRows(db, basIOSuitou::kTable, "WHERE SuitouDate>=" + from,
-                       basIOSuitou::SubSuitouFirst, basIOSuitou::FncSuitouNext,
-                       [&] { c.suitou.push_back(SuitouRec); });
-    ok = ok && readRows(db, basIOSuiRev::kTable, "WHERE SuitouDate>=" + from + " AND SuitouSeqNo<>-1",
-                        basIOSuiRev::SubSuiRevFirst, basIOSuiRev::FncSuiRevNext,
-                        [&] { c.suiRev.push_back(SuiRevRec); });
+    bool ok =
+        readRows(db, basIOSuitou::kTable, "WHERE SuitouDate>=" + from, basIOSuitou::SubSuitouFirst,
+                 basIOSuitou::FncSuitouNext, [&] { c.suitou.push_back(SuitouRec); });
+    ok = ok &&
+         readRows(db, basIOSuiRev::kTable, "WHERE SuitouDate>=" + from + " AND SuitouSeqNo<>-1",
+                  basIOSuiRev::SubSuiRevFirst, basIOSuiRev::FncSuiRevNext,
+                  [&] { c.suiRev.push_back(SuiRevRec); });
     ok = ok && readRows(db, basIOYosan::kTable, QString(), basIOYosan::SubYosanFirst,
                         basIOYosan::FncYosanNext, [&] { c.yosan.push_back(YosanRec); });
-    ok = ok && readRows(db, basIOKyuyoData::kTable, QString(),
-                        [](int16_t h) { basIOKyuyoData::SubKyuyoDataFirst(h); },
-                        basIOKyuyoData::FncKyuyoDataNext, [&] { c.kyuyoData.push_back(KyuyoDataRec); });
-    ok = ok && readRows(db, basIOKyuyoDate::kTable, QString(),
-                        basIOKyuyoDate::SubKyuyoDateFirst, basIOKyuyoDate::FncKyuyoDateNext,
-                        [&] { c.kyuyoDate.push_back(KyuyoDateRec); });
+    ok = ok && readRows(
+                   db, basIOKyuyoData::kTable, QString(),
+                   [](int16_t h) { basIOKyuyoData::SubKyuyoDataFirst(h); },
+                   basIOKyuyoData::FncKyuyoDataNext, [&] { c.kyuyoData.push_back(KyuyoDataRec); });
+    ok = ok &&
+         readRows(db, basIOKyuyoDate::kTable, QString(), basIOKyuyoDate::SubKyuyoDateFirst,
+                  basIOKyuyoDate::FncKyuyoDateNext, [&] { c.kyuyoDate.push_back(KyuyoDateRec); });
     basFileIO::SubCloseKakeiData();
     return ok;
 }
@@ -156,7 +160,8 @@ bool writeRevoBalances(int32_t start, const Carried& c)
         if (!firstRow) continue;
         CreditRecord credit;
         if (!kakeibo::FncGetCredit(credit, card.CreditCd)) return false;
-        int32_t sime = basRevo::FncSimeDate(firstRow->HikiDate, credit.HikiMonthType, credit.SimeDay);
+        int32_t sime =
+            basRevo::FncSimeDate(firstRow->HikiDate, credit.HikiMonthType, credit.SimeDay);
         // A closing date after the start is dated just before it, in yyyymmdd arithmetic.
         if (sime > start) sime = start - 1;
         SuiRevRec = SuiRevRecord{};
@@ -216,7 +221,8 @@ bool writeJidou(int32_t start)
     for (const JidouRecord& r : rows) {
         JidouRec = r;
         JidouRec.StartMonth = FncNewStartMonth(r.StartMonth, r.JidouDay, r.JidouType, start);
-        if (!basIOJidou::FncJidouUpdate("JidouSeqNo=" + QString::number(r.JidouSeqNo))) return false;
+        if (!basIOJidou::FncJidouUpdate("JidouSeqNo=" + QString::number(r.JidouSeqNo)))
+            return false;
         if (!SubJidouKinyu(start)) return false;
     }
     return true;
@@ -264,7 +270,8 @@ QString FncBackupFile(int16_t oldDataYear)
 
 int32_t FncYearEndCash()
 {
-    const int32_t last = vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
+    const int32_t last =
+        vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
     int32_t out = 0, in = 0;
     basKeisan::SubInOutSum(last, out, in);
     if (out == basKeisan::kSumMax || in == basKeisan::kSumMax) return 0;
@@ -342,7 +349,8 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     }
     if (!basFileIO::FncCopyTemplate(basFileIO::kKakeidatFile, newFile, true))
         return restore(QStringLiteral("次年度のデータを作成できません"));
-    if (!basFileIO::FncOpenKakeiData()) return restore(QStringLiteral("次年度のデータを開けません"));
+    if (!basFileIO::FncOpenKakeiData())
+        return restore(QStringLiteral("次年度のデータを開けません"));
     {
         common::TransactionGuard tx(*DbKakeiData);
         if (!tx.ok()) return restore(QStringLiteral("次年度のデータに書き込めません"));

@@ -12,8 +12,8 @@
 namespace homeledger::basNendoSime {
 
 enum class Mode {
-    Replace,   // the next year starts from the template
-    Keep,      // the next year's rows from the new start on are kept
+    Replace,  // the next year starts from the template
+    Keep,     // the next year's rows from the new start on are kept
 };
 
 // The next year's file and its backup while a carry-over runs.

@@ -29,10 +29,11 @@ namespace homeledger {
 namespace {
 
 using common::basModalShow::FncMsgBox;
-using common::basModalShow::vbOKCancel;
 using common::basModalShow::vbCancel;
+using common::basModalShow::vbOKCancel;
 
-const QString kFailed = QStringLiteral("データの初期化ができませんでした。データは初期化前の状態に戻しました。");
+const QString kFailed =
+    QStringLiteral("データの初期化ができませんでした。データは初期化前の状態に戻しました。");
 
 QString templateFolder()
 {
@@ -113,7 +114,8 @@ frmDatInit::frmDatInit(QWidget* parent)
     fra1->setObjectName(QStringLiteral("fra_1"));
     auto* g1 = new QGridLayout(fra1);
     for (int i = 0; i < 9; ++i) {
-        optHimoku[size_t(i)] = new QRadioButton(QString::fromUtf8(kItemSets[size_t(i)].caption), fra1);
+        optHimoku[size_t(i)] =
+            new QRadioButton(QString::fromUtf8(kItemSets[size_t(i)].caption), fra1);
         optHimoku[size_t(i)]->setObjectName(QStringLiteral("optHimoku_%1").arg(i));
         g1->addWidget(optHimoku[size_t(i)], i % 5, i / 5);
         connect(optHimoku[size_t(i)], &QRadioButton::clicked, this, [this, i] { onItemSet(i); });
@@ -182,7 +184,8 @@ frmDatInit::frmDatInit(QWidget* parent)
         m_start.DataYear = KakeiDataYear;
         m_start.StartDate = KakeiDataYear * 10000 + 101;
         m_start.KikanStartMonth = 1;
-        for (int i = 0; i < 12; ++i) m_start.KikanStartDate[size_t(i)] = KakeiDataYear * 10000 + (i + 1) * 100 + 1;
+        for (int i = 0; i < 12; ++i)
+            m_start.KikanStartDate[size_t(i)] = KakeiDataYear * 10000 + (i + 1) * 100 + 1;
     }
     basFileIO::SubCloseKakeiData();
     basFileIO::SubCloseKakeiset();
@@ -199,10 +202,22 @@ void frmDatInit::onOpt()
 {
     const bool all = Opt[1]->isChecked();
     QStringList lines;
-    lines << "【出納帳データ】" << " 出納帳" << " 口座・通帳" << " 給与明細";
+    lines << "【出納帳データ】"
+          << " 出納帳"
+          << " 口座・通帳"
+          << " 給与明細";
     if (all) {
-        lines << "" << "【 設定データ 】" << " 費目(費目･内訳･内訳2)" << " クレジット" << " 自動記入"
-              << " 給与項目" << " 口座" << " 備考" << " 予算" << " 単位" << " 家庭ごみの設定"
+        lines << ""
+              << "【 設定データ 】"
+              << " 費目(費目･内訳･内訳2)"
+              << " クレジット"
+              << " 自動記入"
+              << " 給与項目"
+              << " 口座"
+              << " 備考"
+              << " 予算"
+              << " 単位"
+              << " 家庭ごみの設定"
               << " 環境集計の設定";
     } else {
         lines << " ごみの記入";
@@ -248,23 +263,27 @@ void frmDatInit::onDataInit()
             FncMsgBox(QStringLiteral("削除する年度を選んでください"));
             return;
         }
-        if (FncMsgBox(chosen + "年度の出納帳データを初期化します。よろしいですか？", vbOKCancel, KakeiNm) == vbCancel)
+        if (FncMsgBox(chosen + "年度の出納帳データを初期化します。よろしいですか？", vbOKCancel,
+                      KakeiNm) == vbCancel)
             return;
         names << KakeiFolder + "kakei" + chosen.trimmed().right(2);
     } else {
-        if (FncMsgBox(QStringLiteral("すべての年度の出納帳データと設定データを削除します。よろしいですか？"),
+        if (FncMsgBox(QStringLiteral(
+                          "すべての年度の出納帳データと設定データを削除します。よろしいですか？"),
                       vbOKCancel, KakeiNm) == vbCancel)
             return;
         names << KakeiFolder + "kakeiset";
         QDir dir(KakeiFolder);
         dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
         dir.setNameFilters({QStringLiteral("kakei*.mdb")});
-        for (const QString& f : dir.entryList()) names << KakeiFolder + QFileInfo(f).completeBaseName();
+        for (const QString& f : dir.entryList())
+            names << KakeiFolder + QFileInfo(f).completeBaseName();
     }
     names.removeDuplicates();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
+    struct Restore
+    {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restoreCursor;
 
@@ -273,14 +292,17 @@ void frmDatInit::onDataInit()
     if (all) sources << basFileIO::kKakeisetFile << basFileIO::kHimokdefFile;
     for (const QString& s : sources) {
         if (!platform::paths::fileExists(basFileIO::FncTemplatePath(s))) {
-            FncMsgBox("初期化に必要なひな形のデータが見つかりません。\r\n\r\n" + templateFolder() + s);
+            FncMsgBox("初期化に必要なひな形のデータが見つかりません。\r\n\r\n" + templateFolder() +
+                      s);
             return;
         }
     }
     for (const QString& name : names) {
         const QFileInfo info(name + ".mdb");
         if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
-            FncMsgBox(info.filePath() + "\r\n\r\nの属性が「読み取り専用」になっているため、初期化が行えませんでした。");
+            FncMsgBox(
+                info.filePath() +
+                "\r\n\r\nの属性が「読み取り専用」になっているため、初期化が行えませんでした。");
             return;
         }
     }
@@ -292,7 +314,8 @@ void frmDatInit::onDataInit()
                  : kFailed + (why.isEmpty() ? QString() : "\r\n\r\n" + why));
 }
 
-bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList& names, QString* why)
+bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList& names,
+                         QString* why)
 {
     basFileIO::SubCloseKakeiData();
     basFileIO::SubCloseKakeiset();
@@ -302,8 +325,10 @@ bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList&
         CashStartZan = savedCash;
         basFileIO::SubCloseKakeiData();
         basFileIO::SubCloseKakeiset();
-        if (!guard.restore()) *why = cause + QStringLiteral("（元に戻せないファイルがあります）");
-        else *why = cause;
+        if (!guard.restore())
+            *why = cause + QStringLiteral("（元に戻せないファイルがあります）");
+        else
+            *why = cause;
         return false;
     };
     if (!guard.valid()) {
@@ -390,7 +415,8 @@ void frmDatInit::reopenForOpener(bool redraw, uint8_t mode)
     basFileIO::FncOpenKakeiData();
     basFileIO::FncOpenKakeiset();
     if (redraw)
-        if (auto* opener = dynamic_cast<SetupOpener*>(m_opener.data())) opener->SubSuitouRedraw(mode);
+        if (auto* opener = dynamic_cast<SetupOpener*>(m_opener.data()))
+            opener->SubSuitouRedraw(mode);
     basFileIO::SubCloseKakeiData();
     basFileIO::SubCloseKakeiset();
 }
@@ -406,8 +432,9 @@ void frmDatInit::onUseEcoData()
         ok = common::basDBPack::FncDbPassword(1, target);
         {
             common::clsDBIO db;
-            ok = ok && db.RecCopyEX(KakeiFolder, basFileIO::kKakeisetFile, "容器包装", templateFolder(),
-                                    basFileIO::kHimokdefFile, "容器包装", QString(), true);
+            ok = ok &&
+                 db.RecCopyEX(KakeiFolder, basFileIO::kKakeisetFile, "容器包装", templateFolder(),
+                              basFileIO::kHimokdefFile, "容器包装", QString(), true);
         }
         ok = common::basDBPack::FncDbPassword(2, target) && ok;
     }

@@ -33,7 +33,8 @@ public:
     void SetForm(QWidget* frm) { m_opener = frm; }
 
     // The item sets: caption, table number, whether the environmental data go with it.
-    struct ItemSet {
+    struct ItemSet
+    {
         const char* caption;
         int table;
         bool kankyou;

@@ -41,8 +41,9 @@ frmNendoChange::frmNendoChange(QWidget* parent)
     const QStringList years = basNendoFile::FncYearList(KakeiFolder);
     cmbNen->addItems(years);
     m_noData = years.isEmpty();
-    lblTitle->setText(m_noData ? QStringLiteral("データありません")
-                               : "現在のデータは" + QString::number(KakeiDataYear) + "年のデータです");
+    lblTitle->setText(m_noData
+                          ? QStringLiteral("データありません")
+                          : "現在のデータは" + QString::number(KakeiDataYear) + "年のデータです");
     cmbNen->setCurrentIndex(cmbNen->findText(QString::number(KakeiDataYear)));
 
     connect(btn[0], &QPushButton::clicked, this, &frmNendoChange::onOk);

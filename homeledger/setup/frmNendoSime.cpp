@@ -23,14 +23,14 @@ namespace {
 using common::basModalShow::FncMsgBox;
 namespace vb = platform::vb;
 
-const QString kExistsQuestion =
-    QStringLiteral("既に次年度のデータが存在します。\r\r\r"
-                   "次年度に記入されているデータを残したまま\r"
-                   "繰越し処理をおこなう場合　　　　　　　　　　 → [はい]\r\r"
-                   "次年度のデータを削除して、繰越し処理を\r"
-                   "おこなう場合　　　　　　　　　　　　　　　　　　　→ [いいえ]\r\r"
-                   "繰越し処理をやめる場合\r"
-                   "　　　　　　　　　　　　　　　　　　　　　　　　　　　→ [ｷｬﾝｾﾙ]\r\r");
+const QString kExistsQuestion = QStringLiteral(
+    "既に次年度のデータが存在します。\r\r\r"
+    "次年度に記入されているデータを残したまま\r"
+    "繰越し処理をおこなう場合　　　　　　　　　　 → [はい]\r\r"
+    "次年度のデータを削除して、繰越し処理を\r"
+    "おこなう場合　　　　　　　　　　　　　　　　　　　→ [いいえ]\r\r"
+    "繰越し処理をやめる場合\r"
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　→ [ｷｬﾝｾﾙ]\r\r");
 
 bool isWhole(const QString& text, int* value)
 {
@@ -48,7 +48,9 @@ frmNendoSime::frmNendoSime(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmNendoSime"));
     setWindowTitle(QStringLiteral("次年度繰越し処理"));
-    auto* lbl0 = new QLabel(QStringLiteral("家計簿の会計期間（記入開始から１年間）までの記入を終え、次の年度の記入へうつる時におこないます。"), this);
+    auto* lbl0 = new QLabel(QStringLiteral("家計簿の会計期間（記入開始から１年間）までの記入を終え"
+                                           "、次の年度の記入へうつる時におこないます。"),
+                            this);
     lbl0->setObjectName(QStringLiteral("lbl_0"));
     lbl0->setWordWrap(true);
     auto* fra = new QGroupBox(QStringLiteral("次年度繰越し処理"), this);
@@ -125,8 +127,10 @@ void frmNendoSime::onChanged(int index)
             result = QStringLiteral("1");
         }
     } else {
-        if (text == QLatin1String("00")) result = QStringLiteral("0");
-        else if (text != QLatin1String("-") && !text.isEmpty() && !isWhole(text, nullptr)) result.clear();
+        if (text == QLatin1String("00"))
+            result = QStringLiteral("0");
+        else if (text != QLatin1String("-") && !text.isEmpty() && !isWhole(text, nullptr))
+            result.clear();
     }
     if (result != text) {
         m_adjusting = true;
@@ -192,8 +196,10 @@ void frmNendoSime::finish(bool ok)
     FncMsgBox(QString(ok ? QStringLiteral("次年度繰越処理が終了しました。")
                          : QStringLiteral("次年度繰越処理に失敗しました。")) +
               "\r\n\r\n現在のデータは" + QString::number(KakeiDataYear) + "年度のデータです。");
-    if (ok) accept();
-    else reject();
+    if (ok)
+        accept();
+    else
+        reject();
 }
 
 }  // namespace homeledger

@@ -1,19 +1,17 @@
 #include "homeledger/setup/frmSyokiSet.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QFileInfo>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 
 #include "common/db/clsDBIO.h"
 #include "common/text/KeyAsciiFilter.h"
@@ -57,7 +55,8 @@ int valueOf(const QString& text, bool* ok = nullptr)
 
 void digitsOnly(QWidget* w)
 {
-    common::KeyAsciiFilter::install(w, [](int16_t& code) { common::basSuji::SubKeyNumOnly2(code, 0); });
+    common::KeyAsciiFilter::install(
+        w, [](int16_t& code) { common::basSuji::SubKeyNumOnly2(code, 0); });
 }
 
 }  // namespace
@@ -92,14 +91,19 @@ frmSyokiSet::frmSyokiSet(QWidget* parent)
     chkFelica->setObjectName(QStringLiteral("chkFelica"));
 
     auto* fraYear = new QGroupBox(QStringLiteral("家計簿の会計年度"), this);
-    auto* note = new QLabel(QStringLiteral("家計簿の締め日は１年単位です。　　指定の年月日から１年が経過すると、次年度へのデータに繰り越す必要が　ありますので、きりの良い日付を　　指定してください。"), fraYear);
+    auto* note = new QLabel(
+        QStringLiteral(
+            "家計簿の締め日は１年単位です。　　指定の年月日から１年が経過すると、次年度へのデータに"
+            "繰り越す必要が　ありますので、きりの良い日付を　　指定してください。"),
+        fraYear);
     note->setWordWrap(true);
     txtNen = new QLineEdit(fraYear);
     txtNen->setObjectName(QStringLiteral("txtNen"));
     for (int i = 0; i < 2; ++i) {
         cboDate[size_t(i)] = new QComboBox(fraYear);
         cboDate[size_t(i)]->setObjectName(QStringLiteral("cboDate_%1").arg(i));
-        for (int v = 1; v <= (i == 0 ? 12 : 31); ++v) cboDate[size_t(i)]->addItem(QString::number(v), v);
+        for (int v = 1; v <= (i == 0 ? 12 : 31); ++v)
+            cboDate[size_t(i)]->addItem(QString::number(v), v);
     }
     for (int i = 0; i < 3; ++i) {
         txtLimit[size_t(i)] = new QLineEdit(fraYear);
@@ -263,10 +267,11 @@ void frmSyokiSet::onDateChosen()
         m_settingDate = false;
     }
     const int32_t last = basKikan::FncNendoLastDay(typedFirstDay());
-    const int32_t shown = valueOf(txtLimit[0]->text()) * 10000 + valueOf(txtLimit[1]->text()) * 100 +
-                          valueOf(txtLimit[2]->text());
+    const int32_t shown = valueOf(txtLimit[0]->text()) * 10000 +
+                          valueOf(txtLimit[1]->text()) * 100 + valueOf(txtLimit[2]->text());
     if (isVisible() && last != shown)
-        FncMsgBox(QStringLiteral("記入開始日が変更になりました。「月ごとの区切り設定」をご確認ください。"));
+        FncMsgBox(QStringLiteral(
+            "記入開始日が変更になりました。「月ごとの区切り設定」をご確認ください。"));
     showLastDay(last);
 }
 
@@ -299,14 +304,16 @@ bool frmSyokiSet::checkStart(StartFields& f)
 {
     const QString nen = txtNen->text().trimmed();
     const QString nendo = cboNendo->currentText().trimmed();
-    if (nen.isEmpty() || nen == QLatin1String("-") || nendo.isEmpty() || nendo == QLatin1String("-")) {
+    if (nen.isEmpty() || nen == QLatin1String("-") || nendo.isEmpty() ||
+        nendo == QLatin1String("-")) {
         FncMsgBox(QStringLiteral("年を指定してください"));
         return false;
     }
     f.year = valueOf(nen);
     f.dataYear = valueOf(nendo);
     if (f.dataYear != f.year && f.dataYear != f.year + 1) {
-        FncMsgBox("データ年度は" + QString::number(f.year) + "年か" + QString::number(f.year + 1) + "年です");
+        FncMsgBox("データ年度は" + QString::number(f.year) + "年か" + QString::number(f.year + 1) +
+                  "年です");
         return false;
     }
     if (f.year < 1990) {
@@ -366,7 +373,8 @@ private:
 void frmSyokiSet::onOk()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
+    struct Restore
+    {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
     const QString name = txtKakeiNm->text().trimmed();
@@ -384,7 +392,8 @@ void frmSyokiSet::onOk()
         if (typed.isEmpty() && !OrgPass.isEmpty()) {
             stored = OrgPass;
         } else {
-            const bool unchanged = !OrgPass.isEmpty() && PasswordHash::FncVerifyPassword(typed, OrgPass);
+            const bool unchanged =
+                !OrgPass.isEmpty() && PasswordHash::FncVerifyPassword(typed, OrgPass);
             if (typed.size() < 4) {
                 FncMsgBox(QStringLiteral("パスワードは４桁を指定してください｡ "));
                 txtPassword->setFocus();
@@ -416,7 +425,8 @@ void frmSyokiSet::onOk()
 
 // Saves the ledger row, the start information and the opening cash of the data year, and the
 // INI keys, all or nothing: the globals and the open year are put back on any failure.
-bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString& storedPass, QString* why)
+bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString& storedPass,
+                       QString* why)
 {
     const int32_t first = f.year * 10000 + f.month * 100 + f.day;
     basKikan::SubMakeKikan(first, m_tbl);
@@ -452,7 +462,8 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         common::TransactionGuard tx(*DbKakeiData);
         if (!tx.ok()) return putBack(QString());
         const QString ledger = "KakeiCd=" + QString::number(m_kakeiCd);
-        const int16_t h = DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + ledger);
+        const int16_t h =
+            DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + ledger);
         if (h <= 0) return putBack(QString());
         basIOKankyou::SubKankyouFirst(h);
         DbKakeibo->RcClose(h);
@@ -465,7 +476,8 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         StartRec.DataYear = int16_t(f.dataYear);
         StartRec.StartDate = first;
         StartRec.KikanStartMonth = m_tbl[1].KikanMonth;
-        for (int n = 1; n <= 12; ++n) StartRec.KikanStartDate[size_t(n - 1)] = m_tbl[size_t(n)].KikanStartDate;
+        for (int n = 1; n <= 12; ++n)
+            StartRec.KikanStartDate[size_t(n - 1)] = m_tbl[size_t(n)].KikanStartDate;
         const QString yearRow = "DataYear=" + QString::number(f.dataYear);
         const int32_t startRows = DbKakeiData->GetRcCount(basIOStart::kTable, yearRow);
         if (startRows < 0) return putBack(QString());

@@ -42,7 +42,8 @@ protected:
     void reject() override;
 
 private:
-    struct StartFields {
+    struct StartFields
+    {
         int year = 0, month = 0, day = 0, dataYear = 0;
         int32_t balance = 0;
     };

@@ -20,8 +20,10 @@ bool FncCopyTable(const QString& fileTo, const QString& tableTo, const QString& 
     const QString folder = KakeiFolder;
     common::basDBPack::FncDbPassword(1, folder + fileTo);
     common::clsDBIO db;
-    const bool ok = db.RecCopyEX(folder, fileTo, tableTo, folder, fileFrom, tableFrom, QString(), true);
-    if (!ok) qCWarning(lcNavi) << "table copy failed:" << tableFrom << "->" << tableTo << db.DBErrMsg();
+    const bool ok =
+        db.RecCopyEX(folder, fileTo, tableTo, folder, fileFrom, tableFrom, QString(), true);
+    if (!ok)
+        qCWarning(lcNavi) << "table copy failed:" << tableFrom << "->" << tableTo << db.DBErrMsg();
     common::basDBPack::FncDbPassword(2, folder + fileTo);
     return ok;
 }

@@ -30,7 +30,8 @@ QPixmap adviceIcon(int size)
 }
 }  // namespace
 
-NaviImageButton::NaviImageButton(int16_t naviNo, QWidget* parent) : common::PictureBox(parent), m_naviNo(naviNo)
+NaviImageButton::NaviImageButton(int16_t naviNo, QWidget* parent)
+    : common::PictureBox(parent), m_naviNo(naviNo)
 {
     setObjectName(QStringLiteral("picCmdBase"));
     setFixedSize(platform::ui::twipsToPixelsX(885), platform::ui::twipsToPixelsY(735));
@@ -52,23 +53,25 @@ bool NaviImageButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imgEditT) return common::PictureBox::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseMove:
-        if (m_hover != -1 && m_hover != 0)
-            common::basFrmDisp::SubDrawImageFrame(this, imgEditT, m_background);
-        if (m_hover != 0) common::basFrmDisp::SubDrawBevel3(this, imgEditT);
-        m_hover = 0;
-        return true;  // not passed on to the picture box, which would clear the hover
-    case QEvent::MouseButtonPress:
-        common::basFrmDisp::SubDrawBevel(this, imgEditT);
-        return false;
-    case QEvent::MouseButtonRelease: {
-        common::basFrmDisp::SubDrawBevel2(this, imgEditT);
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton && imgEditT->rect().contains(me->position().toPoint())) OpenAdvice();
-        return false;
-    }
-    default:
-        return false;
+        case QEvent::MouseMove:
+            if (m_hover != -1 && m_hover != 0)
+                common::basFrmDisp::SubDrawImageFrame(this, imgEditT, m_background);
+            if (m_hover != 0) common::basFrmDisp::SubDrawBevel3(this, imgEditT);
+            m_hover = 0;
+            return true;  // not passed on to the picture box, which would clear the hover
+        case QEvent::MouseButtonPress:
+            common::basFrmDisp::SubDrawBevel(this, imgEditT);
+            return false;
+        case QEvent::MouseButtonRelease: {
+            common::basFrmDisp::SubDrawBevel2(this, imgEditT);
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() == Qt::LeftButton &&
+                imgEditT->rect().contains(me->position().toPoint()))
+                OpenAdvice();
+            return false;
+        }
+        default:
+            return false;
     }
 }
 

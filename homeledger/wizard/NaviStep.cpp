@@ -107,21 +107,21 @@ void KakeiboNaviStep::resizeEvent(QResizeEvent* event)
 void KakeiboNaviStep::CmdNaviClick(int16_t index)
 {
     switch (index) {
-    case 0:
-        HideAndRaise(0);
-        return;
-    case 1:
-        if (!FncNext()) return;
-        HideAndRaise(1);
-        return;
-    case 2:
-        if (FncMsgBox(navimsg::kCancelQuestion, int32_t(common::basModalShow::vbOKCancel)) !=
-            common::basModalShow::vbOK)
+        case 0:
+            HideAndRaise(0);
             return;
-        HideAndRaise(2);
-        return;
-    default:
-        return;
+        case 1:
+            if (!FncNext()) return;
+            HideAndRaise(1);
+            return;
+        case 2:
+            if (FncMsgBox(navimsg::kCancelQuestion, int32_t(common::basModalShow::vbOKCancel)) !=
+                common::basModalShow::vbOK)
+                return;
+            HideAndRaise(2);
+            return;
+        default:
+            return;
     }
 }
 
@@ -131,10 +131,7 @@ void KakeiboNaviStep::HideAndRaise(uint8_t mode)
     emit HideForm(mode, 0, QString(), 0, QString());
 }
 
-void KakeiboNaviStep::UserClose()
-{
-    HideAndRaise(0);
-}
+void KakeiboNaviStep::UserClose() { HideAndRaise(0); }
 
 void KakeiboNaviStep::Unload()
 {

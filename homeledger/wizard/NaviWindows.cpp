@@ -30,8 +30,10 @@ QString captionOf(const QString& formName)
 
 void SetFactory(const QString& formName, Factory factory)
 {
-    if (factory) factories().insert(formName, std::move(factory));
-    else factories().remove(formName);
+    if (factory)
+        factories().insert(formName, std::move(factory));
+    else
+        factories().remove(formName);
 }
 
 QWidget* FncCreate(const QString& formName)
@@ -43,7 +45,8 @@ QWidget* FncCreate(const QString& formName)
 }
 
 NaviStandIn::NaviStandIn(const QString& formName, const QString& caption)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint)
 {
     setObjectName(formName);
     setWindowTitle(caption);
@@ -67,7 +70,10 @@ void NaviStandIn::closeEvent(QCloseEvent* event)
     emit ULoadForm();
 }
 
-HimokuStandIn::HimokuStandIn() : NaviStandIn(QStringLiteral("frmHimoku"), captionOf(QStringLiteral("frmHimoku"))) {}
+HimokuStandIn::HimokuStandIn()
+    : NaviStandIn(QStringLiteral("frmHimoku"), captionOf(QStringLiteral("frmHimoku")))
+{
+}
 
 void HimokuStandIn::closeEvent(QCloseEvent* event)
 {

@@ -20,7 +20,8 @@ inline const QString kDeleteByHand = QStringLiteral("手動で次のフォルダ
 // Step 1.
 inline const QString kNameMissing = QStringLiteral("家計簿の名前を入力してください。");
 inline const QString kPasswordLength = QStringLiteral("パスワードは４桁を指定してください。");
-inline const QString kPasswordSpace = QStringLiteral("パスワードにはスペースを使用しないでください。");
+inline const QString kPasswordSpace =
+    QStringLiteral("パスワードにはスペースを使用しないでください。");
 inline const QString kNoNewCode =
     QStringLiteral("家計簿一覧を読めないため、新しい家計簿の番号を決められませんでした。");
 
@@ -32,10 +33,12 @@ inline const QString kNendoMissing = QStringLiteral("年度を指定してくだ
 inline const QString kMonthMissing = QStringLiteral("月を指定してください");
 inline const QString kDayMissing = QStringLiteral("日を指定してください");
 inline const QString kStartWriteFailed = QStringLiteral(
-    "会計年度と残高を保存できませんでした。入力内容はそのままです。もう一度「次へ >」を押してください。");
+    "会計年度と残高を保存できませんでした。入力内容はそのままです。もう一度「次へ "
+    ">」を押してください。");
 
 // Template copies (any step).
-inline const QString kTemplateCopyFailed = QStringLiteral("ひな型ファイルをコピーできませんでした。");
+inline const QString kTemplateCopyFailed =
+    QStringLiteral("ひな型ファイルをコピーできませんでした。");
 
 // Budget dialog.
 inline const QString kBudgetSaveFailed =
@@ -43,6 +46,7 @@ inline const QString kBudgetSaveFailed =
 
 // Finish.
 inline const QString kFinishWriteFailed = QStringLiteral(
-    "家計簿一覧に新しい家計簿を登録できませんでした。入力内容はそのままです。もう一度「完了」を押すか、ｷｬﾝｾﾙしてください。");
+    "家計簿一覧に新しい家計簿を登録できませんでした。入力内容はそのままです。もう一度「完了」を押す"
+    "か、ｷｬﾝｾﾙしてください。");
 
 }  // namespace homeledger::navimsg

@@ -67,10 +67,7 @@ frmKakeiboNavi* frmKakeiboNavi::FncStart(QWidget* pCallForm)
     return navi;
 }
 
-frmKakeiboNavi* frmKakeiboNavi::Running()
-{
-    return running();
-}
+frmKakeiboNavi* frmKakeiboNavi::Running() { return running(); }
 
 QString frmKakeiboNavi::FncKakeiRoot()
 {
@@ -120,24 +117,36 @@ void frmKakeiboNavi::SubShowStep(int16_t step)
     }
     KakeiboNaviStep* w = nullptr;
     switch (step) {
-    case 1: w = new frmKakeiboNavi1; break;
-    case 2: w = new frmKakeiboNavi2; break;
-    case 3: w = new frmKakeiboNavi3; break;
-    case 4: w = new frmKakeiboNavi4; break;
-    case 5: w = new frmKakeiboNavi5; break;
-    default: return;
+        case 1:
+            w = new frmKakeiboNavi1;
+            break;
+        case 2:
+            w = new frmKakeiboNavi2;
+            break;
+        case 3:
+            w = new frmKakeiboNavi3;
+            break;
+        case 4:
+            w = new frmKakeiboNavi4;
+            break;
+        case 5:
+            w = new frmKakeiboNavi5;
+            break;
+        default:
+            return;
     }
     ref = w;
     connect(w, &KakeiboNaviStep::HideForm, this,
-            [this, step](uint8_t mode, int16_t code, const QString& name, uint8_t flag, const QString& pass) {
-                onHideForm(step, mode, code, name, flag, pass);
-            });
-    connect(w, &KakeiboNaviStep::ULoadForm, this, [this, step] { m_steps[size_t(step)] = nullptr; });
+            [this, step](uint8_t mode, int16_t code, const QString& name, uint8_t flag,
+                         const QString& pass) { onHideForm(step, mode, code, name, flag, pass); });
+    connect(w, &KakeiboNaviStep::ULoadForm, this,
+            [this, step] { m_steps[size_t(step)] = nullptr; });
     w->SubShowOwned(m_callForm);
 }
 
-void frmKakeiboNavi::onHideForm(int16_t step, uint8_t pRetMode, int16_t pKakeiCd, const QString& pKakeiNm,
-                                uint8_t pPasswordFlg, const QString& pPassword)
+void frmKakeiboNavi::onHideForm(int16_t step, uint8_t pRetMode, int16_t pKakeiCd,
+                                const QString& pKakeiNm, uint8_t pPasswordFlg,
+                                const QString& pPassword)
 {
     if (step == 1) {
         m_kakeiCd = pKakeiCd;
@@ -156,8 +165,10 @@ void frmKakeiboNavi::onHideForm(int16_t step, uint8_t pRetMode, int16_t pKakeiCd
         return;
     }
     if (pRetMode == 1) {
-        if (step < 5) SubShowStep(int16_t(step + 1));
-        else SubFinish();
+        if (step < 5)
+            SubShowStep(int16_t(step + 1));
+        else
+            SubFinish();
     }
 }
 
@@ -179,7 +190,8 @@ void frmKakeiboNavi::SubFinish()
         KankyouRec.KakeiCd = m_kakeiCd;
         KankyouRec.KakeiNm = m_kakeiNm;
         KankyouRec.PasswordFlg = m_passwordFlg;
-        KankyouRec.KakeiPass = m_passwordFlg == 1 ? PasswordHash::FncHashPassword(m_password) : QString();
+        KankyouRec.KakeiPass =
+            m_passwordFlg == 1 ? PasswordHash::FncHashPassword(m_password) : QString();
         written = basIOKankyou::FncKankyouInsert();
     }
     if (!written) {
@@ -216,9 +228,9 @@ void frmKakeiboNavi::SubCancel()
             platform::paths::folderExists(folder)) {
             const QString shown = folder;
             if (common::basUniChgAnsi::FncDelFolder(folder, 1) != 0) {
-                FncMsgBox(navimsg::kCancelDeleteFailed + QStringLiteral("フォルダを削除できません") +
-                          QStringLiteral(")") + QChar(10) + navimsg::kDeleteByHand + QChar(10) + QChar(10) +
-                          shown);
+                FncMsgBox(navimsg::kCancelDeleteFailed +
+                          QStringLiteral("フォルダを削除できません") + QStringLiteral(")") +
+                          QChar(10) + navimsg::kDeleteByHand + QChar(10) + QChar(10) + shown);
             }
         }
         KakeiFolder = m_prevFolder;

@@ -69,8 +69,10 @@ void frmKakeiboNavi1::FormLoad()
 bool frmKakeiboNavi1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtKakeiNm) common::basApi::SubImeMode(txtKakeiNm, -1);
-        else if (watched == txtPassword) common::basApi::SubImeMode(txtPassword, 0);
+        if (watched == txtKakeiNm)
+            common::basApi::SubImeMode(txtKakeiNm, -1);
+        else if (watched == txtPassword)
+            common::basApi::SubImeMode(txtPassword, 0);
     }
     return KakeiboNaviStep::eventFilter(watched, event);
 }
@@ -108,7 +110,8 @@ bool frmKakeiboNavi1::FncNext()
     m_password = ticked ? txtPassword->text() : QString();
     if (m_kakeiCd == 0 && !FncReserve()) return false;
     if (!m_kakeisetReady) {
-        if (!basFileIO::FncCopyTemplate(basFileIO::kKakeisetFile, KakeiFolder + basFileIO::kKakeisetFile, true)) {
+        if (!basFileIO::FncCopyTemplate(basFileIO::kKakeisetFile,
+                                        KakeiFolder + basFileIO::kKakeisetFile, true)) {
             FncMsgBox(navimsg::kTemplateCopyFailed + QChar(10) + basFileIO::kKakeisetFile);
             return false;
         }
@@ -123,7 +126,8 @@ bool frmKakeiboNavi1::FncReserve()
         FncMsgBox(navimsg::kNoNewCode);
         return false;
     }
-    const int32_t code = basFileIO::FncNewCodeKakeibo(QStringLiteral("KakeiCd"), basIOKankyou::kTable, QString());
+    const int32_t code =
+        basFileIO::FncNewCodeKakeibo(QStringLiteral("KakeiCd"), basIOKankyou::kTable, QString());
     if (code <= 0 || code > 32767) {
         FncMsgBox(navimsg::kNoNewCode);
         return false;

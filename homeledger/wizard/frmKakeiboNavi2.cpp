@@ -54,8 +54,8 @@ bool allDigits(const QString& text)
 }  // namespace
 
 frmKakeiboNavi2::frmKakeiboNavi2()
-    : KakeiboNaviStep(QStringLiteral("frmKakeiboNavi2"), 2, QStringLiteral("家計簿の会計年度を設定をします"), true,
-                      false)
+    : KakeiboNaviStep(QStringLiteral("frmKakeiboNavi2"), 2,
+                      QStringLiteral("家計簿の会計年度を設定をします"), true, false)
 {
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("◎ 会計年度はいつからにしますか？"), this), 1);
@@ -67,7 +67,8 @@ frmKakeiboNavi2::frmKakeiboNavi2()
     txtNen = new QLineEdit(this);
     txtNen->setObjectName(QStringLiteral("txtNen"));
     txtNen->setMaxLength(4);
-    txtNen->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtNen));
+    txtNen->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtNen));
     sentence->addWidget(txtNen, 0, 0);
     sentence->addWidget(new QLabel(QStringLiteral("年"), this), 0, 1);
     for (int i = 0; i < 2; ++i) {
@@ -75,7 +76,9 @@ frmKakeiboNavi2::frmKakeiboNavi2()
         cboDate[i]->setObjectName(QStringLiteral("cboDate_%1").arg(i));
         for (int v = 1; v <= (i == 0 ? 12 : 31); ++v) cboDate[i]->addItem(QString::number(v), v);
         sentence->addWidget(cboDate[i], 0, 2 + 2 * i);
-        sentence->addWidget(new QLabel(i == 0 ? QStringLiteral("月") : QStringLiteral("日から"), this), 0, 3 + 2 * i);
+        sentence->addWidget(
+            new QLabel(i == 0 ? QStringLiteral("月") : QStringLiteral("日から"), this), 0,
+            3 + 2 * i);
     }
     lblNen = new QLabel(this);
     lblNen->setObjectName(QStringLiteral("lblNen"));
@@ -97,7 +100,8 @@ frmKakeiboNavi2::frmKakeiboNavi2()
     body()->addLayout(sentence);
 
     body()->addWidget(new QLabel(QStringLiteral("◎ 月ごとの区切り設定をしますか？"), this));
-    body()->addWidget(new QLabel(QStringLiteral("例）月によって給料日が休日と重なったり、給料日が変更になる場合に"), this));
+    body()->addWidget(new QLabel(
+        QStringLiteral("例）月によって給料日が休日と重なったり、給料日が変更になる場合に"), this));
     auto* kikanRow = new QHBoxLayout;
     kikanRow->addWidget(new QLabel(QStringLiteral("設定します。"), this));
     auto* cmdKikanSet = new QPushButton(QStringLiteral("月ごとの区切り設定"), this);
@@ -113,7 +117,8 @@ frmKakeiboNavi2::frmKakeiboNavi2()
     txtZandaka->setObjectName(QStringLiteral("txtZandaka"));
     txtZandaka->setAlignment(Qt::AlignRight);
     txtZandaka->setMaxLength(9);
-    txtZandaka->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtZandaka));
+    txtZandaka->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtZandaka));
     zanRow->addWidget(txtZandaka);
     zanRow->addWidget(new QLabel(QStringLiteral("円"), this));
     zanRow->addStretch(1);
@@ -195,7 +200,8 @@ bool frmKakeiboNavi2::FncCheck(Input& in)
 {
     const QString yearText = boxText(txtNen->text());
     const QString nendoText = boxText(cboNendo->currentText());
-    if (yearText.isEmpty() || nendoText.isEmpty() || !allDigits(yearText) || !allDigits(nendoText)) {
+    if (yearText.isEmpty() || nendoText.isEmpty() || !allDigits(yearText) ||
+        !allDigits(nendoText)) {
         FncMsgBox(navimsg::kYearMissing);
         return false;
     }
@@ -225,7 +231,8 @@ bool frmKakeiboNavi2::FncCheck(Input& in)
     in.year = int16_t(year);
     in.nendo = int16_t(nendo);
     in.month = int16_t(cboDate[0]->currentData().toInt());
-    in.day = common::basUniChgAnsi::FncDayLimit(in.year, in.month, int16_t(cboDate[1]->currentData().toInt()));
+    in.day = common::basUniChgAnsi::FncDayLimit(in.year, in.month,
+                                                int16_t(cboDate[1]->currentData().toInt()));
     const QString zan = platform::vb::Trim(txtZandaka->text());
     in.zandaka = zan.isEmpty() ? 0 : platform::vb::CLng(platform::vb::Val(zan));
     return true;
@@ -259,7 +266,8 @@ bool frmKakeiboNavi2::FncNext()
     if (!m_prevNendo.isEmpty() && m_prevNendo != nendoText) {
         // The database of the year chosen before goes, with whatever later pages wrote to it.
         basFileIO::SubCloseKakeiData();
-        const QString old = platform::paths::resolve(folder + basFileIO::FncKakeiDataFileName(m_prevNendo.toInt()));
+        const QString old =
+            platform::paths::resolve(folder + basFileIO::FncKakeiDataFileName(m_prevNendo.toInt()));
         if (QFile::exists(old)) QFile::remove(old);
     }
     m_prevNendo = nendoText;
@@ -282,10 +290,10 @@ bool frmKakeiboNavi2::FncNext()
         FncMsgBox(navimsg::kStartWriteFailed);
         return false;
     }
-    common::basApi::SubWriteIni(QStringLiteral("ｵﾌﾟｼｮﾝ"), QStringLiteral("期間月"), QStringLiteral("0"),
-                                folder + QStringLiteral("suitou.ini"));
-    common::basApi::SubWriteIni(QStringLiteral("ｵﾌﾟｼｮﾝ"), QStringLiteral("期間日"), QString::number(in.day),
-                                folder + QStringLiteral("suitou.ini"));
+    common::basApi::SubWriteIni(QStringLiteral("ｵﾌﾟｼｮﾝ"), QStringLiteral("期間月"),
+                                QStringLiteral("0"), folder + QStringLiteral("suitou.ini"));
+    common::basApi::SubWriteIni(QStringLiteral("ｵﾌﾟｼｮﾝ"), QStringLiteral("期間日"),
+                                QString::number(in.day), folder + QStringLiteral("suitou.ini"));
     common::basApi::SubWriteIni(QStringLiteral("年度"), QStringLiteral("年度"), nendoText,
                                 folder + QStringLiteral("nendo.ini"));
     return true;
@@ -304,8 +312,10 @@ bool frmKakeiboNavi2::FncWriteStart(const Input& in, int32_t startDate)
     if (startRows < 0) return false;
     StartRec.StartDate = startDate;
     StartRec.KikanStartMonth = m_kikan[1].KikanMonth;
-    for (int n = 1; n <= 12; ++n) StartRec.KikanStartDate[size_t(n - 1)] = m_kikan[size_t(n)].KikanStartDate;
-    if (!(startRows > 0 ? basIOStart::FncStartUpdate(startWhere) : basIOStart::FncStartInsert())) return false;
+    for (int n = 1; n <= 12; ++n)
+        StartRec.KikanStartDate[size_t(n - 1)] = m_kikan[size_t(n)].KikanStartDate;
+    if (!(startRows > 0 ? basIOStart::FncStartUpdate(startWhere) : basIOStart::FncStartInsert()))
+        return false;
 
     basKikan::SubSetKikanTbl(m_kikan);
 

@@ -33,7 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Input {
+    struct Input
+    {
         int16_t year = 0;
         int16_t month = 0;
         int16_t day = 0;

@@ -20,7 +20,8 @@
 namespace homeledger {
 
 namespace {
-struct SetEntry {
+struct SetEntry
+{
     const char* caption;
     int column;
     int row;
@@ -28,9 +29,15 @@ struct SetEntry {
 };
 // Index = set number - 1; place = column, row of the three-by-three arrangement.
 const SetEntry kSets[9] = {
-    {"一般家族", 1, 1, true},          {"おこづかい", 2, 2, false}, {"PTA会計", 3, 1, false},
-    {"自治会(町内会)", 2, 3, false},   {"幹事さん会計", 3, 2, false}, {"オリジナル作成", 3, 3, false},
-    {"夫婦（子供なし）", 1, 2, true},  {"年金生活夫婦", 1, 3, true}, {"一人暮らし（社会人）", 2, 1, true},
+    {"一般家族", 1, 1, true},
+    {"おこづかい", 2, 2, false},
+    {"PTA会計", 3, 1, false},
+    {"自治会(町内会)", 2, 3, false},
+    {"幹事さん会計", 3, 2, false},
+    {"オリジナル作成", 3, 3, false},
+    {"夫婦（子供なし）", 1, 2, true},
+    {"年金生活夫婦", 1, 3, true},
+    {"一人暮らし（社会人）", 2, 1, true},
 };
 const QString kHimoku = QStringLiteral("費目");
 const QString kKankyouHimoku = QStringLiteral("環境費目");
@@ -40,10 +47,12 @@ const QString kTani = QStringLiteral("単位");
 
 frmKakeiboNavi3::frmKakeiboNavi3()
     : KakeiboNaviStep(QStringLiteral("frmKakeiboNavi3"), 3,
-                      QStringLiteral("ご家庭に合った家計簿を次の雛型から選びます"), true, false, 6810)
+                      QStringLiteral("ご家庭に合った家計簿を次の雛型から選びます"), true, false,
+                      6810)
 {
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("◎ 次の9つの種類から一番近い家計簿を選んでください。"), this), 1);
+    top->addWidget(
+        new QLabel(QStringLiteral("◎ 次の9つの種類から一番近い家計簿を選んでください。"), this), 1);
     picCmdBase = new NaviImageButton(3, this);
     top->addWidget(picCmdBase, 0, Qt::AlignTop);
     body()->addLayout(top);
@@ -59,8 +68,10 @@ frmKakeiboNavi3::frmKakeiboNavi3()
         connect(opt, &QRadioButton::clicked, this, [this, i] { OptHimokuClick(int16_t(i)); });
     }
     body()->addLayout(grid);
-    body()->addWidget(new QLabel(QStringLiteral("費目の確認および編集する場合は、家計簿を選択した状態で、"), this));
-    body()->addWidget(new QLabel(QStringLiteral("「費目内容確認/編集」ボタンをクリックしてください。"), this));
+    body()->addWidget(new QLabel(
+        QStringLiteral("費目の確認および編集する場合は、家計簿を選択した状態で、"), this));
+    body()->addWidget(
+        new QLabel(QStringLiteral("「費目内容確認/編集」ボタンをクリックしてください。"), this));
     auto* row = new QHBoxLayout;
     auto* cmdHimoku = new QPushButton(QStringLiteral("費目の内容確認/編集"), this);
     cmdHimoku->setObjectName(QStringLiteral("cmdHimoku"));
@@ -88,17 +99,15 @@ bool frmKakeiboNavi3::WithKankyou() const
     return chkKankyou->isEnabled() && chkKankyou->isChecked();
 }
 
-QString frmKakeiboNavi3::setTable() const
-{
-    return kHimoku + QString::number(m_index + 1);
-}
+QString frmKakeiboNavi3::setTable() const { return kHimoku + QString::number(m_index + 1); }
 
 void frmKakeiboNavi3::FormLoad()
 {
     picCmdBase->ClearHover();
     const QString himokdef = KakeiFolder + basFileIO::kHimokdefFile;
     if (!basFileIO::FncCopyTemplate(basFileIO::kHimokdefFile, himokdef, false)) {
-        FncMsgBox(QStringLiteral("ひな型ファイルをコピーできませんでした。") + QChar(10) + basFileIO::kHimokdefFile);
+        FncMsgBox(QStringLiteral("ひな型ファイルをコピーできませんでした。") + QChar(10) +
+                  basFileIO::kHimokdefFile);
     }
     navifiles::FncCopyTable(basFileIO::kKakeisetFile, kPack, basFileIO::kHimokdefFile, kPack);
     navifiles::FncCopyTable(basFileIO::kKakeisetFile, kTani, basFileIO::kHimokdefFile, kTani);
@@ -129,7 +138,8 @@ void frmKakeiboNavi3::CmdHimokuClick()
     }
     m_tableName = setTable();
     basFileIO::SubCloseKakeiset();
-    navifiles::FncCopyTable(basFileIO::kKakeisetFile, kHimoku, basFileIO::kHimokdefFile, m_tableName);
+    navifiles::FncCopyTable(basFileIO::kKakeisetFile, kHimoku, basFileIO::kHimokdefFile,
+                            m_tableName);
     if (WithKankyou()) {
         navifiles::FncCopyTable(basFileIO::kKakeisetFile, kPack, basFileIO::kHimokdefFile, kPack);
         navifiles::FncCopyTable(basFileIO::kKakeisetFile, kTani, basFileIO::kHimokdefFile, kTani);
@@ -146,8 +156,8 @@ void frmKakeiboNavi3::CmdHimokuClick()
     editor->setProperty("ProPrintModal", 1);
     editor->setProperty("uMode", 1);
     editor->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
-    editor->setWindowTitle(kHimoku + QStringLiteral("の内容 「") + optHimoku[size_t(m_index)]->text() +
-                           QStringLiteral("」"));
+    editor->setWindowTitle(kHimoku + QStringLiteral("の内容 「") +
+                           optHimoku[size_t(m_index)]->text() + QStringLiteral("」"));
     editor->winId();
     if (windowHandle()) editor->windowHandle()->setTransientParent(windowHandle());
     editor->adjustSize();
@@ -159,14 +169,15 @@ void frmKakeiboNavi3::CmdHimokuClick()
     editor->show();
 }
 
-void frmKakeiboNavi3::TekiyouNotify(int16_t& pSyori, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
-                                    int16_t&, int16_t&)
+void frmKakeiboNavi3::TekiyouNotify(int16_t& pSyori, QString&, int16_t&, int32_t&, int32_t&,
+                                    int32_t&, QString&, int16_t&, int16_t&)
 {
     if (pSyori != 4) return;
     basFileIO::SubCloseKakeiset();
     if (m_tableName.isEmpty()) return;
     // The edits go back into the set they were made on.
-    navifiles::FncCopyTable(basFileIO::kHimokdefFile, m_tableName, basFileIO::kKakeisetFile, kHimoku);
+    navifiles::FncCopyTable(basFileIO::kHimokdefFile, m_tableName, basFileIO::kKakeisetFile,
+                            kHimoku);
     if (WithKankyou()) {
         navifiles::FncCopyTable(basFileIO::kHimokdefFile, kPack, basFileIO::kKakeisetFile, kPack);
         navifiles::FncCopyTable(basFileIO::kHimokdefFile, kTani, basFileIO::kKakeisetFile, kTani);
@@ -184,7 +195,8 @@ bool frmKakeiboNavi3::FncNext()
     CHimoku().Remove(objectName());
     basFileIO::SubCloseKakeiset();
     m_tableName = setTable();
-    navifiles::FncCopyTable(basFileIO::kKakeisetFile, kHimoku, basFileIO::kHimokdefFile, m_tableName);
+    navifiles::FncCopyTable(basFileIO::kKakeisetFile, kHimoku, basFileIO::kHimokdefFile,
+                            m_tableName);
     if (m_index != 5)
         navifiles::FncCopyTable(basFileIO::kKakeisetFile, kKankyouHimoku, basFileIO::kHimokdefFile,
                                 kKankyouHimoku + QString::number(m_index + 1));

@@ -14,8 +14,8 @@
 namespace homeledger {
 
 frmKakeiboNavi4::frmKakeiboNavi4()
-    : KakeiboNaviStep(QStringLiteral("frmKakeiboNavi4"), 4, QStringLiteral("予算をたてて家計簿をつける"), true,
-                      false)
+    : KakeiboNaviStep(QStringLiteral("frmKakeiboNavi4"), 4,
+                      QStringLiteral("予算をたてて家計簿をつける"), true, false)
 {
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("◎ 予算をたてて家計簿をつけますか？"), this), 1);
@@ -40,15 +40,13 @@ frmKakeiboNavi4::frmKakeiboNavi4()
     line->addWidget(cmdHimoku);
     line->addStretch(1);
     body()->addLayout(line);
-    body()->addWidget(new QLabel(QStringLiteral("  ※ 予算は後で「予算集計表」からたてることができます。"), this));
+    body()->addWidget(
+        new QLabel(QStringLiteral("  ※ 予算は後で「予算集計表」からたてることができます。"), this));
     body()->addStretch(1);
     connect(cmdHimoku, &QPushButton::clicked, this, &frmKakeiboNavi4::CmdHimokuClick);
 }
 
-void frmKakeiboNavi4::FormLoad()
-{
-    picCmdBase->ClearHover();
-}
+void frmKakeiboNavi4::FormLoad() { picCmdBase->ClearHover(); }
 
 void frmKakeiboNavi4::CmdHimokuClick()
 {

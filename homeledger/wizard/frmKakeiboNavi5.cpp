@@ -11,17 +11,20 @@
 namespace homeledger {
 
 frmKakeiboNavi5::frmKakeiboNavi5()
-    : KakeiboNaviStep(QStringLiteral("frmKakeiboNavi5"), 5, QStringLiteral("家計簿を起動します"), true, true)
+    : KakeiboNaviStep(QStringLiteral("frmKakeiboNavi5"), 5, QStringLiteral("家計簿を起動します"),
+                      true, true)
 {
     body()->addWidget(new QLabel(QStringLiteral("家計簿起動に必要な設定が終了しました。"), this));
-    body()->addWidget(
-        new QLabel(QStringLiteral("修正がある場合は、「＜戻る」ボタンから設定画面に戻り修正をします。"), this));
+    body()->addWidget(new QLabel(
+        QStringLiteral("修正がある場合は、「＜戻る」ボタンから設定画面に戻り修正をします。"),
+        this));
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraSonota"));
     auto* inner = new QVBoxLayout(frame);
-    for (const char* text : {"その他家計簿をつける際に設定が必要となる項目があります。",
-                             "家計簿を起動してからでも設定もできますが、この段階で設定して", "おくと便利です。",
-                             "◎ 口座設定", "◎クレジットカード設定", "◎ 給与明細票設定", "◎ 自動記入設定"}) {
+    for (const char* text :
+         {"その他家計簿をつける際に設定が必要となる項目があります。",
+          "家計簿を起動してからでも設定もできますが、この段階で設定して", "おくと便利です。",
+          "◎ 口座設定", "◎クレジットカード設定", "◎ 給与明細票設定", "◎ 自動記入設定"}) {
         inner->addWidget(new QLabel(QString::fromUtf8(text), frame));
     }
     auto* cmdSonota = new QPushButton(QStringLiteral("その他設定"), frame);
@@ -37,8 +40,10 @@ frmKakeiboNavi5::frmKakeiboNavi5()
     line->addStretch(1);
     inner->addLayout(line);
     body()->addWidget(frame);
-    body()->addWidget(new QLabel(QStringLiteral("設定された内容で家計簿を作成し起動します。"), this));
-    body()->addWidget(new QLabel(QStringLiteral("よろしければ「完了」ボタンを押してください。"), this));
+    body()->addWidget(
+        new QLabel(QStringLiteral("設定された内容で家計簿を作成し起動します。"), this));
+    body()->addWidget(
+        new QLabel(QStringLiteral("よろしければ「完了」ボタンを押してください。"), this));
     body()->addStretch(1);
     connect(cmdSonota, &QPushButton::clicked, this, &frmKakeiboNavi5::CmdSonotaClick);
 }

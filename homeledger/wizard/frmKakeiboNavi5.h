@@ -7,7 +7,6 @@
 
 namespace homeledger {
 
-
 // Page 5 of the new-ledger wizard: the ledger is ready; the other settings (accounts, cards,
 // payslips, automatic entries) can be made here, and "完了" finishes the wizard.
 class frmKakeiboNavi5 : public KakeiboNaviStep

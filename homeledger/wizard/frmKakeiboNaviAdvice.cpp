@@ -17,17 +17,22 @@ namespace {
 // "　" is one full-width space and "  " two half-width ones, as the lines are shown.
 const char* const kLines[3][7] = {
     {"  家計簿を一年ごとに管理します。", "  家計簿の開始日を設定してください。", "　",
-     "　例） 毎月25日が給料日の場合は", "　　　 「12月25日～翌年12月24日の一年間」", "　　　 となります。", "　"},
+     "　例） 毎月25日が給料日の場合は", "　　　 「12月25日～翌年12月24日の一年間」",
+     "　　　 となります。", "　"},
     {"  家計簿が長続きするコツは、自分に合った", "  家計簿を作れるかどうか！",
-     "  ご家庭によって家計簿の付け方（費目構成）は", "  さまざまです。", "  基本となる家計簿を用意しています。",
-     "  一番近いものを選択し、ご家庭に合った家計簿に", "  変身させてください。"},
-    {"  予算をたてると、実際に使った金額と予算との", "  差額を見比べながら、家計簿を付けることができます。",
-     "  予算をオーバーした場合は、赤字で表示されるので、", "  使い過ぎている費目が一目瞭然です。", "  ", "  ", "  "},
+     "  ご家庭によって家計簿の付け方（費目構成）は", "  さまざまです。",
+     "  基本となる家計簿を用意しています。", "  一番近いものを選択し、ご家庭に合った家計簿に",
+     "  変身させてください。"},
+    {"  予算をたてると、実際に使った金額と予算との",
+     "  差額を見比べながら、家計簿を付けることができます。",
+     "  予算をオーバーした場合は、赤字で表示されるので、", "  使い過ぎている費目が一目瞭然です。",
+     "  ", "  ", "  "},
 };
 }  // namespace
 
 frmKakeiboNaviAdvice::frmKakeiboNaviAdvice(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmKakeiboNaviAdvice"));
     setWindowTitle(QStringLiteral("アドバイス"));
@@ -78,7 +83,8 @@ void frmKakeiboNaviAdvice::FormLoad()
     }
     shpAdvice->setFrameShape(QFrame::NoFrame);
     if (m_naviNo >= 2 && m_naviNo <= 4) {
-        for (int i = 0; i < 7; ++i) lbl[size_t(i)]->setText(QString::fromUtf8(kLines[m_naviNo - 2][i]));
+        for (int i = 0; i < 7; ++i)
+            lbl[size_t(i)]->setText(QString::fromUtf8(kLines[m_naviNo - 2][i]));
         // Only the advice on the accounting year carries an example, framed.
         if (m_naviNo == 2) shpAdvice->setFrameShape(QFrame::Box);
     } else {

@@ -7,9 +7,9 @@
 
 #include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOYosan.h"
-#include "homeledger/data/LedgerSql.h"
 #include "homeledger/wizard/WizardMessages.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -18,14 +18,17 @@
 namespace homeledger {
 
 frmKakeiboNaviSub4::frmKakeiboNaviSub4(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmKakeiboNaviSub4"));
     setWindowTitle(QStringLiteral("予算設定"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    for (const char* text : {"費目ごとに、１ヵ月の予算を入力してください。", "設定した予算は、毎月の予算欄に反映されます。",
-                             "月ごとに予算が変化する場合は、初期設定終了後、", "家計簿の予算集計表機能で編集します。"}) {
+    for (const char* text : {"費目ごとに、１ヵ月の予算を入力してください。",
+                             "設定した予算は、毎月の予算欄に反映されます。",
+                             "月ごとに予算が変化する場合は、初期設定終了後、",
+                             "家計簿の予算集計表機能で編集します。"}) {
         layout->addWidget(new QLabel(QString::fromUtf8(text), this));
     }
     grdYosan = new platform::flexgrid::FlexGrid(this);
@@ -77,11 +80,14 @@ void frmKakeiboNaviSub4::FormLoad()
             int32_t amount = 0;
             if (DbKakeiData) {
                 const QString where = QStringLiteral("WHERE YosanMonth=1 AND HmkType=") +
-                                      QString::number(table[size_t(i)].HmkType) + QStringLiteral(" AND HmkSeqCd=") +
+                                      QString::number(table[size_t(i)].HmkType) +
+                                      QStringLiteral(" AND HmkSeqCd=") +
                                       QString::number(table[size_t(i)].HmkSeqCd);
-                const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"), "FROM " + basIOYosan::kTable, where);
+                const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"),
+                                                      "FROM " + basIOYosan::kTable, where);
                 if (h > 0) {
-                    amount = int32_t(ledgersql::toInteger(DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
+                    amount = int32_t(ledgersql::toInteger(
+                        DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
                     DbKakeiData->RcClose(h);
                 }
             }
@@ -95,9 +101,10 @@ void frmKakeiboNaviSub4::FormLoad()
     connect(grdYosan, &platform::flexgrid::FlexGrid::RowColChange, this, [this] {
         if (grdYosan->Col() == 1 && grdYosan->Row() >= 1) grdYosan->EditCell();
     });
-    connect(grdYosan, &platform::flexgrid::FlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col != 1) cancel = true;
-    });
+    connect(grdYosan, &platform::flexgrid::FlexGrid::BeforeEdit, this,
+            [](int, int col, bool& cancel) {
+                if (col != 1) cancel = true;
+            });
     if (dataOpen) basFileIO::SubCloseKakeiData();
     if (setOpen) basFileIO::SubCloseKakeiset();
 }
@@ -125,9 +132,11 @@ bool frmKakeiboNaviSub4::FncSave()
         int row = 1;
         for (const HimokuTbl* table : {&m_in, &m_out}) {
             for (int i = 1; ok && i <= tblCount(*table); ++i, ++row) {
-                const int32_t amount = int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
+                const int32_t amount =
+                    int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
                 for (int16_t month = 1; ok && month <= 12; ++month) {
-                    YosanRec = YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType), (*table)[size_t(i)].HmkSeqCd, amount};
+                    YosanRec = YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType),
+                                           (*table)[size_t(i)].HmkSeqCd, amount};
                     ok = basIOYosan::FncYosanInsert();
                 }
             }

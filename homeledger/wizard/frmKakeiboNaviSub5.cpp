@@ -19,7 +19,8 @@
 namespace homeledger {
 
 namespace {
-struct SetEntry {
+struct SetEntry
+{
     const char* caption;
     const char* text;
     const char* form;
@@ -28,12 +29,14 @@ const SetEntry kSet[4] = {
     {"口座設定", "家計簿で使用する通常口座と資産口座を設定します。", "frmKouzaSet"},
     {"クレジットカード設定", "家計簿で使用するクレジットカードの設定をします。", "frmCreditSet"},
     {"給与明細設定", "給与の支給方法や明細の設定をおこないます。", "frmKyuyoNameList"},
-    {"自動記入設定", "毎月決まった日におこる収入や支出（光熱費など）の\n設定をおこないます。", "frmJidou"},
+    {"自動記入設定", "毎月決まった日におこる収入や支出（光熱費など）の\n設定をおこないます。",
+     "frmJidou"},
 };
 }  // namespace
 
 frmKakeiboNaviSub5::frmKakeiboNaviSub5()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmKakeiboNaviSub5"));
     setWindowTitle(QStringLiteral("その他設定"));
@@ -92,7 +95,8 @@ void frmKakeiboNaviSub5::showEvent(QShowEvent* event)
         setFixedSize(std::max(platform::ui::twipsToPixelsX(6795), sizeHint().width()),
                      std::max(platform::ui::twipsToPixelsY(5235), sizeHint().height()));
         kakeibo::SubFormCenter(this, 1);
-        common::basLoadPic::SubLoadPic(imgFormBase, navimsg::kPictureFolder, navimsg::kBackPicture2);
+        common::basLoadPic::SubLoadPic(imgFormBase, navimsg::kPictureFolder,
+                                       navimsg::kBackPicture2);
         common::basFrmDisp::SubImageScaleOne(imgFormBase);
         imgFormBase->setGeometry(rect());
         basFileIO::FncOpenKakeiset();
@@ -124,11 +128,13 @@ void frmKakeiboNaviSub5::CmdSetClick(int index)
         } else if (index == 1) {
             w->setProperty("uMode", 1);
             w->setProperty("hensyu", 1);
-            if (auto* btn2 = w->findChild<QWidget*>(QStringLiteral("btn2"))) btn2->setEnabled(false);
+            if (auto* btn2 = w->findChild<QWidget*>(QStringLiteral("btn2")))
+                btn2->setEnabled(false);
             w->setProperty("ProPrintModal", 0);
         }
         w->winId();
-        if (windowHandle() && w->windowHandle()) w->windowHandle()->setTransientParent(windowHandle());
+        if (windowHandle() && w->windowHandle())
+            w->windowHandle()->setTransientParent(windowHandle());
     }
     ref->show();
     ref->raise();
@@ -148,10 +154,7 @@ void frmKakeiboNaviSub5::onWindowUnloaded(int index)
     }
 }
 
-void frmKakeiboNaviSub5::Unload()
-{
-    close();
-}
+void frmKakeiboNaviSub5::Unload() { close(); }
 
 void frmKakeiboNaviSub5::closeEvent(QCloseEvent* event)
 {

@@ -1,8 +1,4 @@
-#include "common/ui/basModalShow.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/frmConfig.h"
-#include "infopanel/modWeatherArea.h"
-#include "infopanel/tests/PanelTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +9,13 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include "common/ui/basModalShow.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/frmConfig.h"
+#include "infopanel/modWeatherArea.h"
+#include "infopanel/tests/PanelTestSupport.h"
 
 using namespace infopanel;
 
@@ -65,7 +65,10 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2)); }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    }
     static void type(QLineEdit* box, const QString& text)
     {
         box->setFocus();
@@ -73,10 +76,7 @@ protected:
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
-    void showTab(QWidget* d, int page)
-    {
-        find<QTabWidget>(d, "sstConfig")->setCurrentIndex(page);
-    }
+    void showTab(QWidget* d, int page) { find<QTabWidget>(d, "sstConfig")->setCurrentIndex(page); }
 
     paneltest::FakeMenuControl menu;
     std::unique_ptr<PanelControlClass> panel;
@@ -103,7 +103,8 @@ TEST_F(ConfigDialog, SettingsIconOpensOnTheInternetPageAndCheckIconWithNothingSe
     page = -2;
     EXPECT_FALSE(panel->PANEL_call_top_functions(3));
     EXPECT_EQ(page, 4);
-    EXPECT_TRUE(messages.contains(QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。")));
+    EXPECT_TRUE(messages.contains(
+        QString::fromUtf8("受信メール／天気情報を取得するためには設定が必要です。")));
     EXPECT_EQ(syncs, 0);
 
     // With an area set the same icon checks at once and opens nothing.
@@ -156,7 +157,8 @@ TEST_F(ConfigDialog, OtherTimeServerLeftEmptyTurnsTheSynchronisationOff)
     auto* server = find<QLineEdit>(again.get(), "txtNtp_server");
     EXPECT_TRUE(find<QRadioButton>(again.get(), "optNtp_server_type1")->isChecked());
     EXPECT_EQ(server->text(), QStringLiteral("ntp.example.jp"));
-    EXPECT_FALSE(find<QPushButton>(again.get(), "cmdApply")->isEnabled()) << "filling marks nothing";
+    EXPECT_FALSE(find<QPushButton>(again.get(), "cmdApply")->isEnabled())
+        << "filling marks nothing";
 }
 
 TEST_F(ConfigDialog, ConnectionOptionsOpenAndCloseTheirControls)
@@ -190,7 +192,8 @@ TEST_F(ConfigDialog, ConnectionOptionsOpenAndCloseTheirControls)
     EXPECT_TRUE(panel->inetSettingsChanged());
 }
 
-struct NumberCase {
+struct NumberCase
+{
     const char* box;
     int page;
     const char* text;
@@ -199,7 +202,8 @@ struct NumberCase {
 };
 
 class ConfigNumbers : public ConfigDialog, public ::testing::WithParamInterface<NumberCase>
-{};
+{
+};
 
 TEST_P(ConfigNumbers, RefusedOrAcceptedOnOk)
 {
@@ -213,7 +217,8 @@ TEST_P(ConfigNumbers, RefusedOrAcceptedOnOk)
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     } else {
         EXPECT_TRUE(d->isVisible()) << "the dialog stays open on a wrong number";
-        EXPECT_TRUE(messages.contains(QString::fromUtf8(c.message))) << messages.join(u'\n').toStdString();
+        EXPECT_TRUE(messages.contains(QString::fromUtf8(c.message)))
+            << messages.join(u'\n').toStdString();
         EXPECT_EQ(find<QTabWidget>(d.get(), "sstConfig")->currentIndex(), c.page);
     }
 }
@@ -222,21 +227,20 @@ const char* const kSync = "取得間隔は1分～60分の間で指定してく�
 const char* const kPort = "ポート番号は1～65535の間で指定してください";
 const char* const kShow = "表示間隔は、5～300秒の間で指定してください。";
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ConfigNumbers,
-    ::testing::Values(NumberCase{"txtSync_interval", 3, "0", false, kSync},
-                      NumberCase{"txtSync_interval", 3, "61", false, kSync},
-                      NumberCase{"txtSync_interval", 3, "ab", false, kSync},
-                      NumberCase{"txtSync_interval", 3, "1", true, ""},
-                      NumberCase{"txtSync_interval", 3, "60", true, ""},
-                      NumberCase{"txtPop3_port", 4, "0", false, kPort},
-                      NumberCase{"txtPop3_port", 4, "65536", false, kPort},
-                      NumberCase{"txtPop3_port", 4, "1", true, ""},
-                      NumberCase{"txtPop3_port", 4, "65535", true, ""},
-                      NumberCase{"txtInterval", 2, "4", false, kShow},
-                      NumberCase{"txtInterval", 2, "301", false, kShow},
-                      NumberCase{"txtInterval", 2, "5", true, ""},
-                      NumberCase{"txtInterval", 2, "300", true, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, ConfigNumbers,
+                         ::testing::Values(NumberCase{"txtSync_interval", 3, "0", false, kSync},
+                                           NumberCase{"txtSync_interval", 3, "61", false, kSync},
+                                           NumberCase{"txtSync_interval", 3, "ab", false, kSync},
+                                           NumberCase{"txtSync_interval", 3, "1", true, ""},
+                                           NumberCase{"txtSync_interval", 3, "60", true, ""},
+                                           NumberCase{"txtPop3_port", 4, "0", false, kPort},
+                                           NumberCase{"txtPop3_port", 4, "65536", false, kPort},
+                                           NumberCase{"txtPop3_port", 4, "1", true, ""},
+                                           NumberCase{"txtPop3_port", 4, "65535", true, ""},
+                                           NumberCase{"txtInterval", 2, "4", false, kShow},
+                                           NumberCase{"txtInterval", 2, "301", false, kShow},
+                                           NumberCase{"txtInterval", 2, "5", true, ""},
+                                           NumberCase{"txtInterval", 2, "300", true, ""}));
 
 TEST_F(ConfigDialog, CancelSkipsTheChecksAndHandsNothingBack)
 {
@@ -283,7 +287,8 @@ TEST_F(ConfigDialog, PrefectureChangeSelectsTheFirstAreaAndStoresCodeAndName)
     auto* local = find<QComboBox>(d.get(), "cboArea1_1");
     EXPECT_EQ(pref->currentText(), QString::fromUtf8("東京都"));
     EXPECT_EQ(local->currentText(), QString::fromUtf8("伊豆諸島北部"));
-    EXPECT_EQ(find<QComboBox>(d.get(), "cboArea2_0")->currentIndex(), -1) << "not five digits: nothing chosen";
+    EXPECT_EQ(find<QComboBox>(d.get(), "cboArea2_0")->currentIndex(), -1)
+        << "not five digits: nothing chosen";
     EXPECT_EQ(find<QComboBox>(d.get(), "cboArea2_1")->count(), 0);
 
     pref->setFocus();
@@ -312,8 +317,7 @@ TEST_F(ConfigDialog, AreaTableLookups)
     for (const char* bad : {"2700", "270011", "27a01", "27009", "00001", "48001"})
         EXPECT_TRUE(weather_area_name(QLatin1String(bad)).isEmpty()) << bad;
     int entries = 0;
-    for (int p = 1; p <= 47; ++p)
-        entries += int(localAreaNames(p).size());
+    for (int p = 1; p <= 47; ++p) entries += int(localAreaNames(p).size());
     EXPECT_LE(entries, 143);
 }
 
@@ -355,7 +359,8 @@ TEST_F(ConfigDialog, SkinListShowsTheDefaultSkinAndWarnsThatItTakesEffectAfterAR
     EXPECT_TRUE(messages.isEmpty()) << "filling the list says nothing";
     const QRect r = list->visualItemRect(list->item(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_TRUE(messages.contains(QString::fromUtf8("表示設定の変更は、生活情報パネルの再起動後に有効になります")));
+    EXPECT_TRUE(messages.contains(
+        QString::fromUtf8("表示設定の変更は、生活情報パネルの再起動後に有効になります")));
     click(find<QPushButton>(d.get(), "cmdOK"));
     EXPECT_EQ(panel->config().strSkin_name, QStringLiteral("default"));
 }
@@ -373,7 +378,8 @@ TEST_F(ConfigDialog, ChangedInternetSettingsOfferAnImmediateCheck)
         };
         EXPECT_TRUE(panel->PANEL_call_top_functions(6));
         EXPECT_EQ(questions,
-                  QStringList{QString::fromUtf8("インターネットの設定が変更されました。今すぐ情報チェックを行いますか？")});
+                  QStringList{QString::fromUtf8(
+                      "インターネットの設定が変更されました。今すぐ情報チェックを行いますか？")});
         EXPECT_EQ(syncs, yes ? 1 : 0);
         EXPECT_FALSE(panel->inetSettingsChanged()) << "cleared after the question";
         panel->config().mail_strPOP3_server.clear();
@@ -396,7 +402,13 @@ TEST_F(ConfigDialog, MailWhoseStoredSecretCouldNotBeReadStaysOnUntilTheUserChang
     c.mail_strPOP3_server = QStringLiteral("pop.example.jp");
     c.mail_bEnabled = true;
     c.mail_bSecret_unread = true;
-    struct Step { const char* box; const char* text; bool enabled; bool unread; };
+    struct Step
+    {
+        const char* box;
+        const char* text;
+        bool enabled;
+        bool unread;
+    };
     // Another setting changed: mail stays on and the stored secret is kept. New values typed:
     // they replace it. The server emptied: mail is off.
     const Step steps[] = {{"txtInterval", "60", true, true},

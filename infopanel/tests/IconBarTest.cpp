@@ -1,8 +1,3 @@
-#include "infopanel/IconBar.h"
-#include "infopanel/frmWeather.h"
-#include "infopanel/modInet.h"
-#include "infopanel/tests/PanelTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -10,6 +5,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "infopanel/IconBar.h"
+#include "infopanel/frmWeather.h"
+#include "infopanel/modInet.h"
+#include "infopanel/tests/PanelTestSupport.h"
 
 using namespace infopanel;
 
@@ -63,7 +63,8 @@ protected:
 TEST_F(IconBars, HitTestAndTooltipsOfTheTopBar)
 {
     // Nothing set up: weather, rain, mailer and the information check are disabled.
-    struct Case {
+    struct Case
+    {
         QPoint at;
         int result;
         const char* tip;
@@ -76,11 +77,11 @@ TEST_F(IconBars, HitTestAndTooltipsOfTheTopBar)
         {{4 * 86 + 10, 10}, 4, "お買物情報を表示します"},
         {{5 * 86 + 10, 10}, 5, "ＴＶ番組表を表示します"},
         {{6 * 86 + 58, 53}, 6, "生活情報パネルの設定を行います"},
-        {{4 * 86 + 70, 10}, -3, ""},   // the gap between two icons
-        {{10, 54}, -1, ""},            // below the icons
+        {{4 * 86 + 70, 10}, -3, ""},  // the gap between two icons
+        {{10, 54}, -1, ""},           // below the icons
         {{-1 + 0, -1}, -1, ""},
-        {{7 * 86 + 1, 10}, -2, ""},    // past the bar
-        {{7 * 86 - 1, 10}, -3, ""},    // in the last gap
+        {{7 * 86 + 1, 10}, -2, ""},  // past the bar
+        {{7 * 86 - 1, 10}, -3, ""},  // in the last gap
     };
     for (const Case& c : cases) {
         EXPECT_EQ(top->icon_hit_test(c.at), c.result) << c.at.x() << "," << c.at.y();
@@ -109,17 +110,17 @@ TEST_F(IconBars, StatesPickTheirStripCells)
     EXPECT_EQ(top->drawnCell(3), QPoint(8, 0));
     EXPECT_EQ(top->drawnCell(4), QPoint(14, 0));
     EXPECT_EQ(top->drawnCell(6), QPoint(24, 0));
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(bottom->drawnCell(i), QPoint(0, i));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(bottom->drawnCell(i), QPoint(0, i));
 
     // Chance of rain: its tenth picks the column; outside 0-10 the not-available cell.
-    struct Rain {
+    struct Rain
+    {
         int rain;
         int strip;
         QPoint cell;
     };
-    const Rain rains[] = {{35, IconBar::StripRain, {3, 0}},  {100, IconBar::StripRain, {10, 0}},
-                          {-1, IconBar::StripRain, {0, 0}},  {0, IconBar::StripRain, {0, 0}},
+    const Rain rains[] = {{35, IconBar::StripRain, {3, 0}},   {100, IconBar::StripRain, {10, 0}},
+                          {-1, IconBar::StripRain, {0, 0}},   {0, IconBar::StripRain, {0, 0}},
                           {-10, IconBar::StripInet2, {1, 0}}, {110, IconBar::StripInet2, {1, 0}}};
     for (const Rain& r : rains) {
         top->icon_set_weather(1000, r.rain);
@@ -170,15 +171,13 @@ TEST_F(IconBars, AnimationTimersStepTheirOwnIcons)
     EXPECT_EQ(top->icon(0).lngCol, 1);
     top->icon_animate_weather();
     EXPECT_EQ(top->icon(0).lngCol, 0);  // two frames
-    for (int k = 0; k < 4; ++k)
-        top->icon_animate();
+    for (int k = 0; k < 4; ++k) top->icon_animate();
     EXPECT_EQ(top->icon(3).lngCol, 0);  // five frames, then back to the first
 
     // During a check every animated icon moves with the 170 ms step and the 510 ms one rests.
     top->icon_set_inet_syncing(2);
     top->icon_animate();
-    for (int i = 0; i <= 3; ++i)
-        EXPECT_EQ(top->icon(i).lngCol, 1) << i;
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(top->icon(i).lngCol, 1) << i;
     top->icon_animate_weather();
     EXPECT_EQ(top->icon(0).lngCol, 1);
     EXPECT_EQ(top->drawnCell(3), QPoint(1, 6));
@@ -280,17 +279,21 @@ TEST_F(IconBars, CaptionsSitUnderTheirIcons)
 
 TEST(IconBarPictures, WeatherPictureFileNames)
 {
-    struct Case {
+    struct Case
+    {
         int code;
         bool night;
         int hour;
         const char* file;
     };
-    const Case cases[] = {{1000, true, 20, "10001.gif"}, {1000, true, 12, "10000.gif"}, {1000, false, 20, "10000.gif"},
-                          {2020, true, 3, "20201.gif"},  {2100, true, 3, "21000.gif"},  {4050, true, 5, "40501.gif"},
-                          {1300, true, 6, "13000.gif"},  {3050, true, 18, "30501.gif"}};
+    const Case cases[] = {{1000, true, 20, "10001.gif"},  {1000, true, 12, "10000.gif"},
+                          {1000, false, 20, "10000.gif"}, {2020, true, 3, "20201.gif"},
+                          {2100, true, 3, "21000.gif"},   {4050, true, 5, "40501.gif"},
+                          {1300, true, 6, "13000.gif"},   {3050, true, 18, "30501.gif"}};
     for (const Case& c : cases)
-        EXPECT_EQ(modInet::weather_picture_file(c.code, c.night, c.hour), QString::fromLatin1(c.file)) << c.code;
+        EXPECT_EQ(modInet::weather_picture_file(c.code, c.night, c.hour),
+                  QString::fromLatin1(c.file))
+            << c.code;
 }
 
 TEST_F(IconBars, WeatherWindowShowsBothAreasAndAlternatesTheirFrames)
@@ -310,7 +313,9 @@ TEST_F(IconBars, WeatherWindowShowsBothAreasAndAlternatesTheirFrames)
     a.high2 = 12;
     a.low2 = -101;
     frmWeather w(top, 0xE0F0FF, window.get());
-    const auto text = [&](const char* name) { return w.findChild<QLabel*>(QLatin1String(name))->text(); };
+    const auto text = [&](const char* name) {
+        return w.findChild<QLabel*>(QLatin1String(name))->text();
+    };
     const QString designedArea2 = text("lblArea1");
     w.fill(records);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("お天気情報"));

@@ -1,19 +1,19 @@
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/modCommon.h"
-#include "infopanel/modInet.h"
-#include "infopanel/tests/PanelTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
-#include "platform/testing/LoopbackCertificate.h"
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
+
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/modCommon.h"
+#include "infopanel/modInet.h"
+#include "infopanel/tests/PanelTestSupport.h"
+#include "platform/testing/LoopbackCertificate.h"
 
 using namespace infopanel;
 
@@ -28,8 +28,7 @@ public:
         server.listen(QHostAddress::LocalHost);
         connect(&server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* s = server.nextPendingConnection();
-            if (silent)
-                return;
+            if (silent) return;
             s->write("+OK tiny pop3 ready\r\n");
             connect(s, &QTcpSocket::readyRead, s, [this, s] {
                 while (s->canReadLine()) {
@@ -74,23 +73,21 @@ public:
             QTcpSocket* s = server->nextPendingConnection();
             connect(s, &QTcpSocket::readyRead, s, [this, s] {
                 const QByteArray head = s->peek(8192);
-                if (!head.contains("\r\n\r\n"))
-                    return;
+                if (!head.contains("\r\n\r\n")) return;
                 s->readAll();
                 const QString path = QString::fromLatin1(head.split(' ').value(1));
                 paths << path;
-                if (silentPaths.contains(path))
-                    return;
+                if (silentPaths.contains(path)) return;
                 if (redirects.contains(path)) {
-                    s->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path).toLatin1()
-                             + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    s->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path).toLatin1() +
+                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
                     s->disconnectFromHost();
                     return;
                 }
                 const QByteArray body = documents.value(path);
                 const QByteArray status = documents.contains(path) ? "200 OK" : "404 Not Found";
-                s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: "
-                         + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " +
+                         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                 s->disconnectFromHost();
             });
         });
@@ -98,7 +95,8 @@ public:
     QString base() const
     {
         return QStringLiteral("%1://127.0.0.1:%2/tenki/")
-            .arg(qobject_cast<QSslServer*>(server) ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(qobject_cast<QSslServer*>(server) ? QStringLiteral("https")
+                                                   : QStringLiteral("http"))
             .arg(server->serverPort());
     }
     QTcpServer* server = nullptr;
@@ -110,11 +108,14 @@ public:
 
 QByteArray weatherDocument(const QString& code, const QString& area, const QDateTime& stamp)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<weather code=\"%1\" timestamp=\"%2\" expire=\"%3\"><area>%4</area>"
-                          "<day n=\"1\" weather=\"100\" rain1=\"10\" rain2=\"20\" rain3=\"30\" high=\"12\" low=\"3\"/>"
-                          "<day n=\"2\" weather=\"200\" rain1=\"40\" rain2=\"50\" rain3=\"60\" high=\"10\" low=\"1\"/>"
-                          "</weather>")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<weather code=\"%1\" timestamp=\"%2\" expire=\"%3\"><area>%4</area>"
+               "<day n=\"1\" weather=\"100\" rain1=\"10\" rain2=\"20\" rain3=\"30\" high=\"12\" "
+               "low=\"3\"/>"
+               "<day n=\"2\" weather=\"200\" rain1=\"40\" rain2=\"50\" rain3=\"60\" high=\"10\" "
+               "low=\"1\"/>"
+               "</weather>")
         .arg(code, stamp.toString(Qt::ISODate), stamp.addSecs(3 * 3600).toString(Qt::ISODate), area)
         .toUtf8();
 }
@@ -141,9 +142,11 @@ protected:
         c.mail_strUser = QStringLiteral("taro");
         c.mail_strPass = QStringLiteral("secret");
         http.documents[QStringLiteral("/tenki/13001.xml")] =
-            weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"), QDateTime::currentDateTime());
+            weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"),
+                            QDateTime::currentDateTime());
         http.documents[QStringLiteral("/tenki/27001.xml")] =
-            weatherDocument(QStringLiteral("27001"), QString::fromUtf8("大阪府大阪府"), QDateTime::currentDateTime());
+            weatherDocument(QStringLiteral("27001"), QString::fromUtf8("大阪府大阪府"),
+                            QDateTime::currentDateTime());
     }
     void TearDown() override { modCommon::setLogFolder(QString()); }
     int endLines() const
@@ -176,8 +179,9 @@ TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
     EXPECT_EQ(panel->inetState(), 3);
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(panel->inetState(), 2);
-    EXPECT_EQ(pop3.commands, (QStringList{QStringLiteral("USER taro"), QStringLiteral("PASS secret"),
-                                          QStringLiteral("STAT"), QStringLiteral("QUIT")}));
+    EXPECT_EQ(pop3.commands,
+              (QStringList{QStringLiteral("USER taro"), QStringLiteral("PASS secret"),
+                           QStringLiteral("STAT"), QStringLiteral("QUIT")}));
     EXPECT_EQ(modInet::g_lngMail_count(), 3);
     EXPECT_EQ(panel->mailCount(), 3);
     EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/13001.xml")));
@@ -224,7 +228,8 @@ TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
 
 TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
 {
-    http.documents[QStringLiteral("/tenki/13001.xml")] = QByteArray(modInet::WeatherFetcher::kMaxBytes + 10, 'x');
+    http.documents[QStringLiteral("/tenki/13001.xml")] =
+        QByteArray(modInet::WeatherFetcher::kMaxBytes + 10, 'x');
     http.silentPaths << QStringLiteral("/tenki/27001.xml");
     panel->weatherFetcher().setTimeoutMs(300);
     panel->config().weather_strArea_code1 = QStringLiteral("13001");
@@ -246,7 +251,8 @@ TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
     EXPECT_TRUE(http.paths.isEmpty()) << http.paths.join(u' ').toStdString();
 
     modInet::WeatherType w;
-    QByteArray partial = weatherDocument(QStringLiteral("13001"), QStringLiteral("x"), QDateTime::currentDateTime());
+    QByteArray partial =
+        weatherDocument(QStringLiteral("13001"), QStringLiteral("x"), QDateTime::currentDateTime());
     partial.replace("<day n=\"2\"", "<other n=\"2\"");
     EXPECT_FALSE(modInet::parseWeather(partial, w));
     EXPECT_FALSE(modInet::parseWeather("<weather", w));
@@ -310,15 +316,18 @@ TEST_F(InetSync, SavedWeatherIsReadBackForItsOwnAreaOnly)
     modConfig::PanelConfigType& c = panel->config();
     c.weather_strArea_code1 = QStringLiteral("13001");
     c.weather_strArea_code2 = QStringLiteral("27001");
-    panel->weatherFetcher().weather_set_config(modConfig::paths().panelFolder, c.weather_strData_url);
+    panel->weatherFetcher().weather_set_config(modConfig::paths().panelFolder,
+                                               c.weather_strData_url);
     const auto save = [&](int index, const QByteArray& doc) {
         QFile f(panel->weatherFetcher().savedFile(index));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(doc);
     };
-    save(0, weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"), QDateTime::currentDateTime()));
+    save(0, weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"),
+                            QDateTime::currentDateTime()));
     // The second file holds another area than the one set up now.
-    save(1, weatherDocument(QStringLiteral("01001"), QString::fromUtf8("北海道"), QDateTime::currentDateTime()));
+    save(1, weatherDocument(QStringLiteral("01001"), QString::fromUtf8("北海道"),
+                            QDateTime::currentDateTime()));
     panel->load_saved_weather();
     EXPECT_TRUE(panel->weather(0).valid);
     EXPECT_EQ(panel->weather(0).areaname, QString::fromUtf8("東京都東京地方"));
@@ -341,7 +350,8 @@ TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
     w.rain13 = 30;
     w.weather2 = 200;
     w.rain21 = 40;
-    const struct {
+    const struct
+    {
         QDateTime now;
         bool ok;
         int code, rain;
@@ -357,7 +367,8 @@ TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
     };
     for (const auto& c : cases) {
         int32_t code = 0, rain = 0;
-        EXPECT_EQ(modInet::weather_current(w, code, rain, c.now), c.ok) << c.now.toString().toStdString();
+        EXPECT_EQ(modInet::weather_current(w, code, rain, c.now), c.ok)
+            << c.now.toString().toStdString();
         if (c.ok) {
             EXPECT_EQ(code, c.code);
             EXPECT_EQ(rain, c.rain);
@@ -386,7 +397,8 @@ TEST_F(InetSync, RedirectFromHttpsDownToHttpIsRefused)
     const QDateTime now = QDateTime::currentDateTime();
     // Area 1 is sent down to the plain-http server; area 2 moves within https and arrives.
     https.redirects[QStringLiteral("/tenki/13001.xml")] = http.base() + QStringLiteral("13001.xml");
-    https.redirects[QStringLiteral("/tenki/27001.xml")] = https.base() + QStringLiteral("moved-27001.xml");
+    https.redirects[QStringLiteral("/tenki/27001.xml")] =
+        https.base() + QStringLiteral("moved-27001.xml");
     https.documents[QStringLiteral("/tenki/moved-27001.xml")] =
         weatherDocument(QStringLiteral("27001"), QString::fromUtf8("大阪府大阪府"), now);
     modConfig::PanelConfigType& c = panel->config();
@@ -399,9 +411,11 @@ TEST_F(InetSync, RedirectFromHttpsDownToHttpIsRefused)
     ASSERT_TRUE(waitForEnd());
     QStringList asked = https.paths;
     asked.sort();
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("/tenki/13001.xml"), QStringLiteral("/tenki/27001.xml"),
-                                        QStringLiteral("/tenki/moved-27001.xml")}));
-    EXPECT_TRUE(http.paths.isEmpty()) << "the plain-http address was asked: " << http.paths.join(u' ').toStdString();
+    EXPECT_EQ(asked,
+              (QStringList{QStringLiteral("/tenki/13001.xml"), QStringLiteral("/tenki/27001.xml"),
+                           QStringLiteral("/tenki/moved-27001.xml")}));
+    EXPECT_TRUE(http.paths.isEmpty())
+        << "the plain-http address was asked: " << http.paths.join(u' ').toStdString();
     EXPECT_FALSE(panel->weather(0).valid);
     EXPECT_FALSE(QFile::exists(panel->weatherFetcher().savedFile(0)));
     EXPECT_TRUE(panel->weather(1).valid);

@@ -1,7 +1,3 @@
-#include "infopanel/PanelSecret.h"
-#include "infopanel/modConfig.h"
-#include "infopanel/tests/PanelTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -13,6 +9,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+#include "infopanel/PanelSecret.h"
+#include "infopanel/modConfig.h"
+#include "infopanel/tests/PanelTestSupport.h"
 
 using namespace infopanel;
 
@@ -26,7 +26,8 @@ public:
     // A second start keeps the keyring of the first, as a new desktop session would.
     bool start(QString* why)
     {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        const QString program =
+            QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
         if (program.isEmpty()) {
             *why = QStringLiteral("gnome-keyring-daemon is not installed");
             return false;
@@ -35,12 +36,12 @@ public:
             *why = QStringLiteral("no private session bus");
             return false;
         }
-        if (m_home.isEmpty())
-            m_home = platform::testing::makeTempFolder(QStringLiteral("keyring"));
+        if (m_home.isEmpty()) m_home = platform::testing::makeTempFolder(QStringLiteral("keyring"));
         const QString& home = m_home;
         QDir().mkpath(home + QStringLiteral("run"));
-        QFile::setPermissions(home + QStringLiteral("run"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home + QStringLiteral("run"), QFileDevice::ReadOwner |
+                                                                QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("data"));
@@ -64,7 +65,8 @@ public:
             QTest::qWait(50);
         }
         *why = QStringLiteral("the secret service did not appear on the bus (daemon %1, %2)")
-                   .arg(m_process.state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("ended"))
+                   .arg(m_process.state() == QProcess::Running ? QStringLiteral("running")
+                                                               : QStringLiteral("ended"))
                    .arg(QString::fromLocal8Bit(m_process.readAllStandardOutput()));
         return false;
     }
@@ -73,25 +75,26 @@ public:
         PanelSecret::forgetService();
         if (m_process.state() != QProcess::NotRunning) {
             m_process.terminate();
-            if (!m_process.waitForFinished(3000))
-                m_process.kill();
+            if (!m_process.waitForFinished(3000)) m_process.kill();
             m_process.waitForFinished(1000);
         }
         const QDeadlineTimer deadline(5000);
         QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-        while (!deadline.hasExpired() && bus
-               && bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value())
+        while (!deadline.hasExpired() && bus &&
+               bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value())
             QTest::qWait(50);
     }
     // Locks every keyring, as a desktop does after the screen was locked: a read then has to ask
     // the user to unlock, and on this bus nobody can answer.
     bool lockAll()
     {
-        QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QDBusInterface service(QStringLiteral("org.freedesktop.secrets"),
+                               QStringLiteral("/org/freedesktop/secrets"),
                                QStringLiteral("org.freedesktop.Secret.Service"));
         const QList<QDBusObjectPath> collections =
             qdbus_cast<QList<QDBusObjectPath>>(service.property("Collections"));
-        const QDBusMessage reply = service.call(QStringLiteral("Lock"), QVariant::fromValue(collections));
+        const QDBusMessage reply =
+            service.call(QStringLiteral("Lock"), QVariant::fromValue(collections));
         return !collections.isEmpty() && reply.type() == QDBusMessage::ReplyMessage;
     }
     ~KeyringDaemon() { stop(); }
@@ -129,8 +132,9 @@ TEST(MailSecret, WithoutASecretServiceTheOwnerOnlyFileHoldsThem)
     modConfig::save_panel_config(QString(), mailConfig());
     expectIniClean();
     ASSERT_TRUE(QFile::exists(modConfig::mailSecretFile()));
-    EXPECT_EQ(QFile::permissions(modConfig::mailSecretFile()) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                  | QFileDevice::ReadUser | QFileDevice::WriteUser),
+    EXPECT_EQ(QFile::permissions(modConfig::mailSecretFile()) &
+                  ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                    QFileDevice::WriteUser),
               QFileDevice::Permissions());
     modConfig::PanelConfigType back;
     modConfig::load_panel_config(QString(), back, 1024);
@@ -141,11 +145,12 @@ TEST(MailSecret, WithoutASecretServiceTheOwnerOnlyFileHoldsThem)
 }
 
 // How the stored secret fares over one run of the panel: read at start, saved at the end.
-struct SecretCase {
+struct SecretCase
+{
     const char* name;
-    bool keyring;               // a secret service runs (else the owner-only file holds them)
-    bool userSwitchesMailOff;   // the user empties the server box and presses OK
-    bool kept;                  // the secret is still there for the next start
+    bool keyring;              // a secret service runs (else the owner-only file holds them)
+    bool userSwitchesMailOff;  // the user empties the server box and presses OK
+    bool kept;                 // the secret is still there for the next start
 };
 
 class MailSecretRun : public ::testing::TestWithParam<SecretCase>
@@ -159,8 +164,7 @@ TEST_P(MailSecretRun, OnlyTheUserSwitchingMailOffDeletesTheSecret)
     KeyringDaemon daemon;
     if (c.keyring) {
         QString why;
-        if (!daemon.start(&why))
-            GTEST_SKIP() << why.toStdString();
+        if (!daemon.start(&why)) GTEST_SKIP() << why.toStdString();
         PanelSecret::setEnabled(true);
         ASSERT_TRUE(PanelSecret::available());
     }
@@ -174,10 +178,10 @@ TEST_P(MailSecretRun, OnlyTheUserSwitchingMailOffDeletesTheSecret)
         ASSERT_TRUE(daemon.lockAll());
     }
     if (name == u"FileReadableByOthers")
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        QFile::setPermissions(
+            file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     QByteArray fileBefore;
-    if (QFile in(file); in.open(QIODevice::ReadOnly))
-        fileBefore = in.readAll();
+    if (QFile in(file); in.open(QIODevice::ReadOnly)) fileBefore = in.readAll();
 
     // The run: start, perhaps the user's change, the save at the end.
     modConfig::PanelConfigType run;
@@ -245,8 +249,7 @@ TEST(MailSecret, TheSecretServiceHoldsThemWhenOneAnswers)
 
     KeyringDaemon daemon;
     QString why;
-    if (!daemon.start(&why))
-        GTEST_SKIP() << why.toStdString();
+    if (!daemon.start(&why)) GTEST_SKIP() << why.toStdString();
     PanelSecret::setEnabled(true);
     ASSERT_TRUE(PanelSecret::available());
     modConfig::PanelConfigType back;

@@ -1,26 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
 #include "infopanel/BuiltinParts.h"
 #include "infopanel/PanelControlClass.h"
-#include "infopanel/PanelPart.h"
 #include "infopanel/PanelDatabase.h"
+#include "infopanel/PanelPart.h"
 #include "infopanel/modMain.h"
 #include "infopanel/modMemoTakeover.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QFile>
-
 using namespace infopanel;
 using namespace infopanel::modMemoTakeover;
 
 namespace {
 
-struct MemoRow {
+struct MemoRow
+{
     bool present = false;
     QString text;
     bool hasDate = false;
@@ -34,12 +35,10 @@ MemoRow readMemo(const QString& dbPath, int id)
     common::clsDBIO db;
     const QFileInfo info(dbPath);
     MemoRow row;
-    if (!db.DbOpen(info.absolutePath() + u'/', info.fileName()))
-        return row;
+    if (!db.DbOpen(info.absolutePath() + u'/', info.fileName())) return row;
     const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM t_memo"),
                                 QStringLiteral("WHERE id=%1").arg(id));
-    if (h <= 0)
-        return row;
+    if (h <= 0) return row;
     row.present = true;
     row.text = db.GetData(h, QStringLiteral("text"), QString()).toString();
     row.hasDate = db.GetData(h, QStringLiteral("hasdate"), 0).toInt() != 0;
@@ -61,7 +60,8 @@ QString setUpPrevious(const QString& cookies, bool withPath = true)
     const QString old = platform::testing::makeTempFolder(QStringLiteral("oldsuite"));
     using platform::registry::Root;
     if (withPath)
-        platform::registry::setString(Root::LocalMachine, kOldSuiteKey, QStringLiteral("Path"), old);
+        platform::registry::setString(Root::LocalMachine, kOldSuiteKey, QStringLiteral("Path"),
+                                      old);
     else
         platform::registry::deleteValue(Root::LocalMachine, kOldSuiteKey, QStringLiteral("Path"));
     QFile f(old + kCookieFile);
@@ -86,7 +86,8 @@ void insertMemos(int count)
     common::clsDBIO dbio;
     ASSERT_TRUE(dbio.DbOpenWt(modConfig::paths().panelFolder, PanelDatabase::fileName()));
     for (int i = 1; i <= count; ++i)
-        ASSERT_TRUE(dbio.DbInsertE(QStringLiteral("t_memo"), QStringLiteral("disporder, [text], color"),
+        ASSERT_TRUE(dbio.DbInsertE(QStringLiteral("t_memo"),
+                                   QStringLiteral("disporder, [text], color"),
                                    QStringLiteral("%1, 'old%1', 255").arg(i)));
 }
 
@@ -114,8 +115,8 @@ TEST(MemoTakeover, OnlyNoteTwoIsWrittenAndAFifthEmptyMemoExists)
 
 TEST(MemoTakeover, BadDatesKeepTheTextAndExistingRowsAreOverwrittenInPlace)
 {
-    const QString db = setUpPrevious(
-        QStringLiteral("fusen1=2024010A%2541; fusen2=20241301%2543; fusen3=20240229%25u3042; fusen4=20240101zz"));
+    const QString db = setUpPrevious(QStringLiteral(
+        "fusen1=2024010A%2541; fusen2=20241301%2543; fusen3=20240229%25u3042; fusen4=20240101zz"));
     insertMemos(5);
     takeover_old_memos(db);
     const MemoRow one = readMemo(db, 1);
@@ -143,7 +144,8 @@ TEST(MemoTakeover, ShortValuesAreSkippedLongTextsCutAndNewRowsNumbered)
     // blank, which is then removed.
     QByteArray bytes(199, 'x');
     bytes += platform::text::toCp932(QString::fromUtf8("漢"));
-    const QString db = setUpPrevious(QStringLiteral("fusen1=2024; fusen4=20240105") + ansiEscaped(bytes));
+    const QString db =
+        setUpPrevious(QStringLiteral("fusen1=2024; fusen4=20240105") + ansiEscaped(bytes));
     takeover_old_memos(db);
     // Note 1 (four characters) is skipped; note 4 finds no row and takes the first number the
     // table gives, the empty fifth memo the next.
@@ -177,7 +179,8 @@ TEST(MemoTakeover, NothingHappensWithoutAPreviousVersionOrCookies)
 
 TEST(MemoTakeover, UnescapeCases)
 {
-    struct Case {
+    struct Case
+    {
         const char* escaped;
         bool ok;
         const char* text;
@@ -187,15 +190,15 @@ TEST(MemoTakeover, UnescapeCases)
         {"%2561%25U3042", true, "aあ"},
         {"%25u3042%25u3044", true, "あい"},
         {"%25B1", true, "ｱ"},              // a half-width kana by its ANSI code
-        {"%258a%25bf%2541", true, "漢A"},   // the two ANSI codes of a double-byte character
-        {"a%2541", true, "A"},              // a lone hexadecimal digit is passed over
-        {"%2541%25", true, "A"},            // an unfinished sequence at the end is dropped
+        {"%258a%25bf%2541", true, "漢A"},  // the two ANSI codes of a double-byte character
+        {"a%2541", true, "A"},             // a lone hexadecimal digit is passed over
+        {"%2541%25", true, "A"},           // an unfinished sequence at the end is dropped
         {"", false, ""},
         {"%2541z", false, ""},
-        {"%2641", false, ""},               // a wrong digit after "%"
-        {"%2%41", false, ""},               // "%" inside a sequence
+        {"%2641", false, ""},  // a wrong digit after "%"
+        {"%2%41", false, ""},  // "%" inside a sequence
         {"%25u30g2", false, ""},
-        {"u%2541", false, ""},              // "u" outside its place
+        {"u%2541", false, ""},  // "u" outside its place
         {"%2541%25%41", false, ""},
     };
     for (const Case& c : cases) {
@@ -210,10 +213,13 @@ TEST(MemoTakeover, UnescapeCases)
 TEST(MemoTakeover, CookieValueEnds)
 {
     bool found = false;
-    EXPECT_EQ(cookie_value(QStringLiteral("a=1; fusen1=xy; b=2"), QStringLiteral("fusen1"), &found), QStringLiteral("xy"));
+    EXPECT_EQ(cookie_value(QStringLiteral("a=1; fusen1=xy; b=2"), QStringLiteral("fusen1"), &found),
+              QStringLiteral("xy"));
     EXPECT_TRUE(found);
-    EXPECT_EQ(cookie_value(QStringLiteral("fusen1=xy b=2"), QStringLiteral("fusen1"), &found), QStringLiteral("xy"));
-    EXPECT_EQ(cookie_value(QStringLiteral("fusen1=xyz"), QStringLiteral("fusen1"), &found), QStringLiteral("xyz"));
+    EXPECT_EQ(cookie_value(QStringLiteral("fusen1=xy b=2"), QStringLiteral("fusen1"), &found),
+              QStringLiteral("xy"));
+    EXPECT_EQ(cookie_value(QStringLiteral("fusen1=xyz"), QStringLiteral("fusen1"), &found),
+              QStringLiteral("xyz"));
     cookie_value(QStringLiteral("fusen2=1"), QStringLiteral("fusen1"), &found);
     EXPECT_FALSE(found);
 }
@@ -240,7 +246,8 @@ TEST(MemoTakeover, FirstStartTakesOverThenThePanelHoldsTheDatabase)
     bool splashUp = false;
     o.colorDepth = [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            splashUp = splashUp || (w->objectName() == QStringLiteral("frmSplash") && w->isVisible());
+            splashUp =
+                splashUp || (w->objectName() == QStringLiteral("frmSplash") && w->isVisible());
         return 8;
     };
     QStringList sounds;
@@ -251,8 +258,9 @@ TEST(MemoTakeover, FirstStartTakesOverThenThePanelHoldsTheDatabase)
     ASSERT_EQ(sounds.size(), 1);
     EXPECT_TRUE(sounds[0].endsWith(QStringLiteral("res/orbwide6.wav")));
     EXPECT_TRUE(QFileInfo::exists(sounds[0]));
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8("お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
-                                                      "16ビット以上のカラーモードに設定してください。")});
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(
+                            "お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
+                            "16ビット以上のカラーモードに設定してください。")});
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("frmSplash"));
     QFile log(modConfig::paths().panelFolder + QStringLiteral("Panel.log"));

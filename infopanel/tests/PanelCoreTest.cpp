@@ -1,19 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
 #include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modLumora.h"
 #include "infopanel/modMain.h"
 #include "infopanel/modSkin.h"
-#include "platform/ini/Profile.h"
 #include "infopanel/tests/PanelTestSupport.h"
-
-#include <QFile>
-#include <gtest/gtest.h>
+#include "platform/ini/Profile.h"
 
 using namespace infopanel;
 
 TEST(PanelCommandLine, WordsAndStartModes)
 {
-    struct Case { const char* line; modMain::StartMode mode; QStringList words; };
+    struct Case
+    {
+        const char* line;
+        modMain::StartMode mode;
+        QStringList words;
+    };
     using M = modMain::StartMode;
     const Case cases[] = {
         {"/MENU", M::Menu, {"/MENU"}},
@@ -31,8 +37,7 @@ TEST(PanelCommandLine, WordsAndStartModes)
         EXPECT_EQ(modMain::chooseStartMode(words), c.mode) << c.line;
     }
     QString eleven;
-    for (int i = 1; i <= 11; ++i)
-        eleven += QStringLiteral("w%1 ").arg(i);
+    for (int i = 1; i <= 11; ++i) eleven += QStringLiteral("w%1 ").arg(i);
     EXPECT_EQ(modCommon::split_command_line(eleven).size(), 11);  // element 0 and ten words
 }
 
@@ -51,7 +56,8 @@ TEST(PanelCommon, FitToBytesAndWorkArea)
     EXPECT_EQ(modCommon::get_screen_size_mode(QSize(1024, 600)), 800);
     EXPECT_EQ(modCommon::get_screen_size_mode(QSize(1280, 1024)), 1024);
     const QRect area(0, 0, 1024, 740);
-    EXPECT_EQ(modCommon::fit_in_work_area(QPoint(1000, 10), QSize(200, 100), area), QPoint(825, 10));
+    EXPECT_EQ(modCommon::fit_in_work_area(QPoint(1000, 10), QSize(200, 100), area),
+              QPoint(825, 10));
     EXPECT_EQ(modCommon::fit_in_work_area(QPoint(-5, -5), QSize(200, 100), area), QPoint(0, 0));
 }
 
@@ -62,7 +68,8 @@ TEST(PanelLog, SecondStartReplacesTheLogAndNoFolderWritesNothing)
     modCommon::init_log(QStringLiteral("modMain::Main()"));
     modCommon::setLogFolder(folder);
     modCommon::init_log(QStringLiteral("modMain::Main()"));
-    modCommon::write_log(QStringLiteral("modMain::Main()"), QString::fromUtf8("２重起動のため終了"));
+    modCommon::write_log(QStringLiteral("modMain::Main()"),
+                         QString::fromUtf8("２重起動のため終了"));
     modCommon::init_log(QStringLiteral("modMain::Main()"));
     QFile f(folder + QStringLiteral("Panel.log"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -76,11 +83,19 @@ TEST(PanelSettings, DefaultsClampingAndDerivedValues)
 {
     paneltest::setUpSuite();
     const QString ini = modConfig::paths().panelIni;
-    struct Case { const char* section; const char* key; const char* value; };
-    const Case writes[] = {{"Pictures", "SlideShowInterval", "2"}, {"Clock", "NTPServer", ""},
-                           {"Mail", "POP3Server", "mail.example"}, {"Mail", "POP3Port", "0"}};
+    struct Case
+    {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case writes[] = {{"Pictures", "SlideShowInterval", "2"},
+                           {"Clock", "NTPServer", ""},
+                           {"Mail", "POP3Server", "mail.example"},
+                           {"Mail", "POP3Port", "0"}};
     for (const Case& w : writes)
-        platform::ini::writeString(ini, QString::fromLatin1(w.section), QString::fromLatin1(w.key), QString::fromLatin1(w.value));
+        platform::ini::writeString(ini, QString::fromLatin1(w.section), QString::fromLatin1(w.key),
+                                   QString::fromLatin1(w.value));
     modConfig::PanelConfigType cfg;
     ASSERT_TRUE(modConfig::load_panel_config(QString(), cfg, 1024));
     EXPECT_EQ(cfg.pictures_lngSlide_show_interval, 5);
@@ -91,11 +106,14 @@ TEST(PanelSettings, DefaultsClampingAndDerivedValues)
     EXPECT_EQ(cfg.strSkin_name, QStringLiteral("default"));
     EXPECT_EQ(cfg.plugin_arrClass_name[3], QStringLiteral("healthgraphctl.frmKenkoG"));
 
-    platform::ini::writeString(ini, QStringLiteral("Pictures"), QStringLiteral("SlideShowInterval"), QStringLiteral("999"));
+    platform::ini::writeString(ini, QStringLiteral("Pictures"), QStringLiteral("SlideShowInterval"),
+                               QStringLiteral("999"));
     modConfig::load_panel_config(QString(), cfg, 1024);
     EXPECT_EQ(cfg.pictures_lngSlide_show_interval, 300);
     ASSERT_TRUE(modConfig::save_panel_config(QString(), cfg));
-    EXPECT_EQ(platform::ini::getInt(ini, QStringLiteral("Pictures"), QStringLiteral("SlideShowInterval"), 0), 300);
+    EXPECT_EQ(platform::ini::getInt(ini, QStringLiteral("Pictures"),
+                                    QStringLiteral("SlideShowInterval"), 0),
+              300);
 }
 
 TEST(PanelSettings, EightHundredScreenShiftsTheSlotsWithoutSavingTheShift)
@@ -108,7 +126,8 @@ TEST(PanelSettings, EightHundredScreenShiftsTheSlotsWithoutSavingTheShift)
     EXPECT_EQ(cfg.plugin_arrClass_name[2], QStringLiteral("healthgraphctl.frmKenkoG"));
     EXPECT_TRUE(cfg.plugin_arrClass_name[3].isEmpty());
     modConfig::save_panel_config(QString(), cfg);
-    EXPECT_TRUE(platform::ini::keyNames(modConfig::paths().panelIni, QStringLiteral("Plugins")).isEmpty());
+    EXPECT_TRUE(
+        platform::ini::keyNames(modConfig::paths().panelIni, QStringLiteral("Plugins")).isEmpty());
 }
 
 TEST(PanelSettings, MailSecretsNeverReachPanelIni)
@@ -126,7 +145,8 @@ TEST(PanelSettings, MailSecretsNeverReachPanelIni)
     const QByteArray text = ini.readAll();
     EXPECT_FALSE(text.contains("s3cret"));
     EXPECT_FALSE(text.contains("taro"));
-    EXPECT_EQ(QFile::permissions(modConfig::mailSecretFile()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+    EXPECT_EQ(QFile::permissions(modConfig::mailSecretFile()) &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
     modConfig::PanelConfigType back;
     modConfig::load_panel_config(QString(), back, 1024);
@@ -163,16 +183,20 @@ TEST(PanelSkin, ColoursChecksAndCapabilities)
     EXPECT_FALSE(modSkin::parseColor(QStringLiteral("white"), colour));
     EXPECT_FALSE(modSkin::parseColor(QString(), colour));
 
-    const QByteArray good = "[Memo]\r\nText_font_size=10\r\nMax_colors=4\r\n[Clock]\r\nDate_font_size=9\r\n"
-                            "Day_font_size=9\r\nTime_font_size=9\r\n[Timer]\r\nMin_font_size=9\r\nSec_font_size=9\r\n";
-    writeSkin(QStringLiteral("w"), "[Caps]\r\nName=W\r\nMode1024=1\r\n", good + "[Weather]\r\nDialog_back_color=white\r\n");
+    const QByteArray good =
+        "[Memo]\r\nText_font_size=10\r\nMax_colors=4\r\n[Clock]\r\nDate_font_size=9\r\n"
+        "Day_font_size=9\r\nTime_font_size=9\r\n[Timer]\r\nMin_font_size=9\r\nSec_font_size=9\r\n";
+    writeSkin(QStringLiteral("w"), "[Caps]\r\nName=W\r\nMode1024=1\r\n",
+              good + "[Weather]\r\nDialog_back_color=white\r\n");
     PanelSkinType skin;
     EXPECT_FALSE(modSkin::skin_load(skin, QStringLiteral("w"), 1024));
-    EXPECT_EQ(modConfig::g_strSkin_error(), QString::fromUtf8("[Weather]ダイアログの背景色が不正です"));
+    EXPECT_EQ(modConfig::g_strSkin_error(),
+              QString::fromUtf8("[Weather]ダイアログの背景色が不正です"));
 
-    writeSkin(QStringLiteral("ok"), "[Caps]\r\nName=OK\r\nMode1024=1\r\n",
-              QByteArray(good).replace("Date_font_size=9", "Date_font_size=9\r\nDate_font_bold=2")
-                  + "[Weather]\r\nDialog_back_color=&H00FFFFFF\r\n[Plugins]\r\nLeft2=33\r\nLeft_3=44\r\n");
+    writeSkin(
+        QStringLiteral("ok"), "[Caps]\r\nName=OK\r\nMode1024=1\r\n",
+        QByteArray(good).replace("Date_font_size=9", "Date_font_size=9\r\nDate_font_bold=2") +
+            "[Weather]\r\nDialog_back_color=&H00FFFFFF\r\n[Plugins]\r\nLeft2=33\r\nLeft_3=44\r\n");
     modConfig::SkinCapsType caps;
     EXPECT_TRUE(modConfig::skin_check_caps(caps, QStringLiteral("ok")));
     ASSERT_TRUE(modSkin::skin_load(skin, QStringLiteral("ok"), 1024));
@@ -187,10 +211,16 @@ TEST(PanelSkin, ColoursChecksAndCapabilities)
     EXPECT_FALSE(modSkin::skin_load(skin, QStringLiteral("ok"), 800));
     EXPECT_EQ(modConfig::g_strSkin_error(), QString::fromUtf8("[Memo]フォントサイズが不正です"));
 
-    struct CapsCase { const char* caps; bool withDef; const char* error; };
+    struct CapsCase
+    {
+        const char* caps;
+        bool withDef;
+        const char* error;
+    };
     const CapsCase capsCases[] = {
         {"[Caps]\r\nName=other\r\nMode1024=1\r\n", true, "[c]スキン定義ファイルが不正です"},
-        {"[Caps]\r\nName=c\r\n", true, "[c]1024, 800いずれかのモードをサポートしている必要があります"},
+        {"[Caps]\r\nName=c\r\n", true,
+         "[c]1024, 800いずれかのモードをサポートしている必要があります"},
         {"[Caps]\r\nName=C\r\nMode1024=1\r\n", false, "[c]1024モードの定義ファイルがありません"},
         {"[Caps]\r\nName=C\r\nMode800=1\r\n", true, "[c]800モードの定義ファイルがありません"},
     };

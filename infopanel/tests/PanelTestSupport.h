@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <utility>
+#include <vector>
+
 #include "infopanel/MenuControl.h"
 #include "infopanel/PanelSecret.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
-
-#include <QDir>
-#include <QFile>
-#include <utility>
-#include <vector>
 
 namespace infopanel::paneltest {
 
@@ -35,7 +35,8 @@ private:
 inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
 {
     const QString data = platform::testing::makeTempFolder(QStringLiteral("data"));
-    qputenv("LUMORA6_CONFIG_DIR", platform::testing::makeTempFolder(QStringLiteral("cfg")).toUtf8());
+    qputenv("LUMORA6_CONFIG_DIR",
+            platform::testing::makeTempFolder(QStringLiteral("cfg")).toUtf8());
     using platform::registry::Root;
     platform::registry::setString(Root::LocalMachine, platform::registry::kSuiteKey,
                                   QStringLiteral("DataPath"), data);
@@ -46,7 +47,8 @@ inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
     modConfig::init_panel_paths(qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER"));
     // The panel database comes from the template the build made, as the set-up lays it out.
     QDir().mkpath(data + QStringLiteral("Def/Panel"));
-    QFile::copy(qEnvironmentVariable("INFOPANEL_DB_TEMPLATE"), data + QStringLiteral("Def/Panel/PanelDat.mdb"));
+    QFile::copy(qEnvironmentVariable("INFOPANEL_DB_TEMPLATE"),
+                data + QStringLiteral("Def/Panel/PanelDat.mdb"));
     return data;
 }
 

@@ -1,21 +1,22 @@
-#include "common/ui/basModalShow.h"
-#include "infopanel/BuiltinParts.h"
-#include "infopanel/frmPreview.h"
-#include "platform/printer/Printer.h"
-#include "infopanel/IconBar.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/PanelPart.h"
-#include "infopanel/frmPanel.h"
-#include "infopanel/modLumora.h"
-#include "infopanel/modMain.h"
-#include "platform/ini/Profile.h"
-#include "platform/text/Cp932.h"
-#include "infopanel/tests/PanelTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "common/ui/basModalShow.h"
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/IconBar.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelPart.h"
+#include "infopanel/frmPanel.h"
+#include "infopanel/frmPreview.h"
+#include "infopanel/modLumora.h"
+#include "infopanel/modMain.h"
+#include "infopanel/tests/PanelTestSupport.h"
+#include "platform/ini/Profile.h"
+#include "platform/printer/Printer.h"
+#include "platform/text/Cp932.h"
 
 using namespace infopanel;
 
@@ -47,14 +48,14 @@ protected:
     {
         paneltest::setUpSuite(screen);
         const QString data = modConfig::paths().dataRoot;
-        platform::ini::writeString(data + QStringLiteral("bootlog.ini"), QStringLiteral("Environment"),
-                                   QStringLiteral("FirstSetup"), QStringLiteral("Success"));
-        if (beforeStart)
-            beforeStart();
+        platform::ini::writeString(data + QStringLiteral("bootlog.ini"),
+                                   QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
+                                   QStringLiteral("Success"));
+        if (beforeStart) beforeStart();
         PartRegistry::unregisterAll();
         registerStandInParts();
-        for (const char* id : {"ledgerctl.frmKakei", "Panel.RedidaveDeroPlugin", "biorhythmctl.frmBio",
-                               "healthgraphctl.frmKenkoG", "Other.Plugin"}) {
+        for (const char* id : {"ledgerctl.frmKakei", "Panel.RedidaveDeroPlugin",
+                               "biorhythmctl.frmBio", "healthgraphctl.frmKenkoG", "Other.Plugin"}) {
             const int32_t flags = QByteArray(id) == "healthgraphctl.frmKenkoG" ? 4115 : 3;
             PartRegistry::registerFactory(QLatin1String(id), [this, flags](QWidget* parent) {
                 auto* p = new ProbePart(flags, parent);
@@ -90,7 +91,8 @@ protected:
     QString logText() const
     {
         QFile log(modConfig::paths().panelFolder + QStringLiteral("Panel.log"));
-        return log.open(QIODevice::ReadOnly) ? platform::text::decodeUtf8OrCp932(log.readAll()) : QString();
+        return log.open(QIODevice::ReadOnly) ? platform::text::decodeUtf8OrCp932(log.readAll())
+                                             : QString();
     }
 
     std::function<void()> beforeStart;
@@ -118,9 +120,11 @@ TEST_F(PanelWindow, StartsInPanelModeWithEveryPartAndKeepsScreenshots)
         EXPECT_TRUE(panel->part(QStringLiteral("plgCalendar")).bLoaded);
         EXPECT_TRUE(panel->part(QStringLiteral("plgClock")).bLoaded);
         EXPECT_EQ(panel->plugin(3).bLoaded, size == 1024);
-        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblBottom_labels3"))->text(), QString::fromUtf8("家計簿"));
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblBottom_labels3"))->text(),
+                  QString::fromUtf8("家計簿"));
         QTest::qWait(50);
-        EXPECT_TRUE(w->grab().save(platform::testing::artifactFolder() + QStringLiteral("panel-%1.png").arg(size)));
+        EXPECT_TRUE(w->grab().save(platform::testing::artifactFolder() +
+                                   QStringLiteral("panel-%1.png").arg(size)));
         TearDown();
     }
 }
@@ -131,14 +135,19 @@ TEST_F(PanelWindow, SlotFlagsDecideSizeModeCallsAndButtons)
     // Slot 0 holds the ledger plug-in: never asked for a size mode whatever its flags.
     EXPECT_EQ(slotProbe(0)->modeCalls, 0);
     EXPECT_EQ(slotProbe(1)->modeCalls, 1);
-    EXPECT_TRUE(panel->window()->picButtons(3)->isVisible());   // health graph can be enlarged
+    EXPECT_TRUE(panel->window()->picButtons(3)->isVisible());  // health graph can be enlarged
     EXPECT_FALSE(panel->window()->picButtons(1)->isVisible());
 }
 
 TEST_F(PanelWindow, LaunchTableOfDoubleClicks)
 {
     start(QSize(1280, 1024));
-    struct Case { int slot; const char* progId; std::pair<int, int> launch; };
+    struct Case
+    {
+        int slot;
+        const char* progId;
+        std::pair<int, int> launch;
+    };
     const Case cases[] = {{3, "healthgraphctl.frmKenkoG", {1, 4}},
                           {2, "biorhythmctl.frmBio", {1, 5}},
                           {0, "ledgerctl.frmKakei", {3, 0}},
@@ -188,8 +197,9 @@ TEST_F(PanelWindow, QlStartKeepsTheWindowHiddenAndPassesTheArgumentToThePostcard
     menu.OpenHagaki2(QStringLiteral("/tmp/hand over.csv"));
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started[0][0].endsWith(QStringLiteral("/postcardprint")));
-    EXPECT_EQ(started[0].mid(1), (QStringList{QStringLiteral("/ORBWIDE6"), QStringLiteral("/tmp/hand over.csv"),
-                                              QStringLiteral("/a b/x.csv")}));
+    EXPECT_EQ(started[0].mid(1),
+              (QStringList{QStringLiteral("/ORBWIDE6"), QStringLiteral("/tmp/hand over.csv"),
+                           QStringLiteral("/a b/x.csv")}));
 }
 
 TEST_F(PanelWindow, CloseQlStartShowsTheMenuStripAndAsksTheSocialBookForSubCode16)
@@ -206,25 +216,31 @@ TEST_F(PanelWindow, PartFromALibraryInThePluginFolderDrawsInItsSlot)
     ASSERT_FALSE(pluginFolder.isEmpty());
     beforeStart = [] {
         platform::ini::writeString(modConfig::paths().panelIni, QStringLiteral("Plugins"),
-                                   QStringLiteral("ClassName2"), QStringLiteral("samplectl.frmSample"));
+                                   QStringLiteral("ClassName2"),
+                                   QStringLiteral("samplectl.frmSample"));
     };
     start(QSize(1280, 1024));
     const PanelPartType& slot = panel->plugin(2);
     ASSERT_TRUE(slot.bLoaded) << logText().toStdString();
     PanelPart* part = slot.ctlPart;
-    EXPECT_EQ(slotProbe(2), nullptr) << "the part comes from the library, not from a factory of the test";
+    EXPECT_EQ(slotProbe(2), nullptr)
+        << "the part comes from the library, not from a factory of the test";
     EXPECT_EQ(slot.lngFunctions, kHas1024Mode | kHas800Mode);
-    EXPECT_EQ(part->property("sizeMode").toInt(), 1024) << "the library's part was asked for its size mode";
+    EXPECT_EQ(part->property("sizeMode").toInt(), 1024)
+        << "the library's part was asked for its size mode";
     const PanelSkinType& skin = panel->skin();
-    EXPECT_EQ(part->geometry(), QRect(skin.plugin_arrLeft[2], skin.plugin_arrTop[2], skin.plugin_lngWidth,
-                                      skin.plugin_lngHeight));
-    EXPECT_TRUE(logText().contains(QString::fromUtf8("プラグイン[2]読み込み,OK,ClassName:samplectl.frmSample")));
+    EXPECT_EQ(part->geometry(), QRect(skin.plugin_arrLeft[2], skin.plugin_arrTop[2],
+                                      skin.plugin_lngWidth, skin.plugin_lngHeight));
+    EXPECT_TRUE(logText().contains(
+        QString::fromUtf8("プラグイン[2]読み込み,OK,ClassName:samplectl.frmSample")));
 
     QTest::qWait(50);
     const QImage shot = panel->window()->grab().toImage();
-    EXPECT_TRUE(shot.save(platform::testing::artifactFolder() + QStringLiteral("panel-plugin-part.png")));
+    EXPECT_TRUE(
+        shot.save(platform::testing::artifactFolder() + QStringLiteral("panel-plugin-part.png")));
     EXPECT_EQ(shot.pixelColor(part->geometry().topLeft() + QPoint(3, 3)), QColor(0x21, 0x8C, 0x5A));
-    EXPECT_EQ(shot.pixelColor(part->geometry().bottomRight() - QPoint(3, 3)), QColor(0x21, 0x8C, 0x5A));
+    EXPECT_EQ(shot.pixelColor(part->geometry().bottomRight() - QPoint(3, 3)),
+              QColor(0x21, 0x8C, 0x5A));
 }
 
 TEST_F(PanelWindow, StartLogsOnlyTheWorkItDid)
@@ -238,7 +254,11 @@ TEST_F(PanelWindow, StartLogsOnlyTheWorkItDid)
     // No notices class is installed: the notices are not refreshed, and the log does not say so.
     EXPECT_FALSE(first.contains(QString::fromUtf8("お知らせを更新")));
 
-    struct Case { bool refreshed; const char* line; };
+    struct Case
+    {
+        bool refreshed;
+        const char* line;
+    };
     const Case cases[] = {{true, "お知らせを更新,OK"}, {false, "お知らせを更新,ERROR"}};
     for (const Case& c : cases) {
         int calls = 0;
@@ -298,8 +318,10 @@ TEST_F(PanelWindow, AutomaticCheckRunsAtStartAndAgainAfterTheIntervalCountedFrom
 {
     beforeStart = [] {
         const QString ini = modConfig::paths().panelIni;
-        for (const auto& [key, value] : {std::pair{"ConnectionType", "2"}, {"AutoSync", "1"}, {"SyncInterval", "30"}})
-            platform::ini::writeString(ini, QStringLiteral("Internet"), QLatin1String(key), QLatin1String(value));
+        for (const auto& [key, value] :
+             {std::pair{"ConnectionType", "2"}, {"AutoSync", "1"}, {"SyncInterval", "30"}})
+            platform::ini::writeString(ini, QStringLiteral("Internet"), QLatin1String(key),
+                                       QLatin1String(value));
         modConfig::setMachineConnectionDefaultForTests(2);
     };
     start(QSize(1280, 1024));
@@ -319,8 +341,7 @@ TEST_F(PanelWindow, AutomaticCheckRunsAtStartAndAgainAfterTheIntervalCountedFrom
     QObject probe;
     QObject::connect(&panel->autoSyncTimer(), &QTimer::timeout, &probe, [&] {
         countdowns << panel->syncCountdown();
-        if (countdowns.size() == 30)
-            panel->autoSyncTimer().stop();
+        if (countdowns.size() == 30) panel->autoSyncTimer().stop();
     });
     panel->autoSyncTimer().setInterval(1);
     panel->autoSyncTimer().start();
@@ -359,7 +380,8 @@ TEST_F(PanelWindow, PrintShowsAPreviewAndPrintsThePanelFittedToThePaper)
     SetMsgBoxAnswerer({});
     EXPECT_EQ(asked, QStringList{QString::fromUtf8("印刷しますか？")});
     const PanelSkinType& skin = panel->skin();
-    EXPECT_NEAR(double(preview.height()) / preview.width(), double(skin.panel_lngHeight) / skin.panel_lngWidth, 0.01);
+    EXPECT_NEAR(double(preview.height()) / preview.width(),
+                double(skin.panel_lngHeight) / skin.panel_lngWidth, 0.01);
     EXPECT_EQ(pdf.Orientation(), 2) << "a panel wider than high prints across the paper";
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
@@ -393,14 +415,17 @@ TEST_F(PanelWindow, WeatherIconsFollowTheSavedForecastAndOpenTheWeatherWindow)
     const QDateTime now = QDateTime::currentDateTime();
     QFile saved(modConfig::paths().panelFolder + QStringLiteral("weather0.xml"));
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
-    saved.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                               "<weather code=\"13001\" timestamp=\"%1\" expire=\"%2\"><area>%3</area>"
-                               "<day n=\"1\" weather=\"1000\" rain1=\"30\" rain2=\"30\" rain3=\"30\" high=\"12\" low=\"3\"/>"
-                               "<day n=\"2\" weather=\"2000\" rain1=\"40\" rain2=\"50\" rain3=\"60\" high=\"10\" low=\"1\"/>"
-                               "</weather>")
-                    .arg(now.toString(Qt::ISODate), now.addSecs(3600).toString(Qt::ISODate),
-                         QString::fromUtf8("東京都東京地方"))
-                    .toUtf8());
+    saved.write(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<weather code=\"13001\" timestamp=\"%1\" expire=\"%2\"><area>%3</area>"
+                       "<day n=\"1\" weather=\"1000\" rain1=\"30\" rain2=\"30\" rain3=\"30\" "
+                       "high=\"12\" low=\"3\"/>"
+                       "<day n=\"2\" weather=\"2000\" rain1=\"40\" rain2=\"50\" rain3=\"60\" "
+                       "high=\"10\" low=\"1\"/>"
+                       "</weather>")
+            .arg(now.toString(Qt::ISODate), now.addSecs(3600).toString(Qt::ISODate),
+                 QString::fromUtf8("東京都東京地方"))
+            .toUtf8());
     saved.close();
     panel->apply_panel_settings(false);
     ASSERT_TRUE(panel->weather(0).valid);
@@ -415,7 +440,8 @@ TEST(PanelPrint, TallPicturesPrintUpright)
 {
     using namespace common::basModalShow;
     platform::printer::Printer pdf;
-    pdf.setOutputPdf(platform::testing::makeTempFolder(QStringLiteral("print")) + QStringLiteral("/tall.pdf"));
+    pdf.setOutputPdf(platform::testing::makeTempFolder(QStringLiteral("print")) +
+                     QStringLiteral("/tall.pdf"));
     QImage tall(200, 400, QImage::Format_RGB32);
     tall.fill(Qt::blue);
     EXPECT_TRUE(print_picture_to_fit_page(pdf, tall));

@@ -1,11 +1,12 @@
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/frmSupport.h"
-#include "infopanel/tests/PanelTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/frmSupport.h"
+#include "infopanel/tests/PanelTestSupport.h"
 
 using namespace infopanel;
 
@@ -18,11 +19,16 @@ protected:
     {
         paneltest::setUpSuite();
         window = std::make_unique<frmSupport>();
-        window->shellOpen = [this](const QString& file, const QString& folder) { opened << (file + u'|' + folder); };
+        window->shellOpen = [this](const QString& file, const QString& folder) {
+            opened << (file + u'|' + folder);
+        };
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    QWidget* button(int n) { return window->findChild<QWidget*>(QStringLiteral("picButtons%1").arg(n)); }
+    QWidget* button(int n)
+    {
+        return window->findChild<QWidget*>(QStringLiteral("picButtons%1").arg(n));
+    }
     QImage look(int n) { return button(n)->grab().toImage(); }
 
     std::unique_ptr<frmSupport> window;
@@ -63,7 +69,8 @@ TEST_F(SupportWindow, PressDragOutAndReleaseStartsNothing)
 TEST_F(SupportWindow, PressAndReleaseInsideStartsTheActionAndLeavesTheHoverLook)
 {
     const modConfig::Paths& p = modConfig::paths();
-    const struct {
+    const struct
+    {
         int button;
         QString expected;
     } cases[] = {{0, p.programFolder + QStringLiteral("res/support.url|")},

@@ -10,12 +10,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
-
 #include <cmath>
 
 namespace {
 
-struct Layout {
+struct Layout
+{
     int size;
     int width, height;
     QRect topIcons, clock, calendar, calendarTitle, recipes, info, memo, pictures, picturesMax;
@@ -98,21 +98,26 @@ void writeDef(const QString& file, const Layout& l)
     s << "[Calendar]\r\nLeft=" << l.calendar.left() << "\r\nTop=" << l.calendar.top()
       << "\r\nWidth=" << l.calendar.width() << "\r\nHeight=" << l.calendar.height()
       << "\r\nTitle_left=" << l.calendarTitle.left() << "\r\nTitle_top=" << l.calendarTitle.top()
-      << "\r\nTitle_width=" << l.calendarTitle.width() << "\r\nTitle_height=" << l.calendarTitle.height() << "\r\n";
+      << "\r\nTitle_width=" << l.calendarTitle.width()
+      << "\r\nTitle_height=" << l.calendarTitle.height() << "\r\n";
     s << "[Recipes]\r\nLeft=" << l.recipes.left() << "\r\nTop=" << l.recipes.top()
-      << "\r\nTitle_left=" << l.recipes.left() << "\r\nTitle_top=" << l.recipes.top() - 22 << "\r\n";
-    s << "[Info]\r\nLeft=" << l.info.left() << "\r\nTop=" << l.info.top() << "\r\nWidth=" << l.info.width()
-      << "\r\nHeight=" << l.info.height() << "\r\nTitle_left=" << l.info.left()
-      << "\r\nTitle_top=" << l.info.top() - 22 << "\r\n";
-    s << "[Memo]\r\nMax_memos=" << l.memoMax << "\r\nLeft=" << l.memo.left() << "\r\nTop=" << l.memo.top()
-      << "\r\nWidth=" << l.memo.width() << "\r\nHeight=" << l.memo.height() << "\r\nInterval=" << l.memoInterval
+      << "\r\nTitle_left=" << l.recipes.left() << "\r\nTitle_top=" << l.recipes.top() - 22
+      << "\r\n";
+    s << "[Info]\r\nLeft=" << l.info.left() << "\r\nTop=" << l.info.top()
+      << "\r\nWidth=" << l.info.width() << "\r\nHeight=" << l.info.height()
+      << "\r\nTitle_left=" << l.info.left() << "\r\nTitle_top=" << l.info.top() - 22 << "\r\n";
+    s << "[Memo]\r\nMax_memos=" << l.memoMax << "\r\nLeft=" << l.memo.left()
+      << "\r\nTop=" << l.memo.top() << "\r\nWidth=" << l.memo.width()
+      << "\r\nHeight=" << l.memo.height() << "\r\nInterval=" << l.memoInterval
       << "\r\nText_left=8\r\nText_top=6\r\nText_width=" << l.memo.width() - 16
       << "\r\nText_height=18\r\nText_font_size=" << (l.size == 1024 ? 10 : 9)
       << "\r\nMax_length=40\r\nMax_colors=4\r\n";
     s << "[Pictures]\r\nLeft=" << l.pictures.left() << "\r\nTop=" << l.pictures.top()
       << "\r\nWidth=" << l.pictures.width() << "\r\nHeight=" << l.pictures.height()
-      << "\r\nnormal_Label_left=8\r\nnormal_Label_top=4\r\nnormal_Label_width=" << l.pictures.width() - 16
-      << "\r\nnormal_Label_font_size=9\r\nnormal_Image_left=8\r\nnormal_Image_top=22\r\nnormal_Image_width="
+      << "\r\nnormal_Label_left=8\r\nnormal_Label_top=4\r\nnormal_Label_width="
+      << l.pictures.width() - 16
+      << "\r\nnormal_Label_font_size=9\r\nnormal_Image_left=8\r\nnormal_Image_top=22\r\nnormal_"
+         "Image_width="
       << l.pictures.width() - 16 << "\r\nnormal_Image_height=" << l.pictures.height() - 30
       << "\r\nmax_Left=" << l.picturesMax.left() << "\r\nmax_Top=" << l.picturesMax.top()
       << "\r\nmax_Width=" << l.picturesMax.width() << "\r\nmax_Height=" << l.picturesMax.height()
@@ -120,46 +125,55 @@ void writeDef(const QString& file, const Layout& l)
       << "\r\nmax_Label_font_size=10\r\nmax_Image_left=8\r\nmax_Image_top=24\r\nmax_Image_width="
       << l.picturesMax.width() - 16 << "\r\nmax_Image_height=" << l.picturesMax.height() - 64
       << "\r\nmax_Index_label_left=8\r\nmax_Index_label_top=" << l.picturesMax.height() - 34
-      << "\r\nmax_Index_label_font_size=9\r\nmax_Index_button_width=20\r\nmax_Index_button_height=20"
-      << "\r\nmax_Next_button_left=" << l.picturesMax.width() - 60 << "\r\nmax_Next_button_top=" << l.picturesMax.height() - 36
-      << "\r\nmax_Prev_button_left=" << l.picturesMax.width() - 110 << "\r\nmax_Prev_button_top=" << l.picturesMax.height() - 36
+      << "\r\nmax_Index_label_font_size=9\r\nmax_Index_button_width=20\r\nmax_Index_button_height="
+         "20"
+      << "\r\nmax_Next_button_left=" << l.picturesMax.width() - 60
+      << "\r\nmax_Next_button_top=" << l.picturesMax.height() - 36
+      << "\r\nmax_Prev_button_left=" << l.picturesMax.width() - 110
+      << "\r\nmax_Prev_button_top=" << l.picturesMax.height() - 36
       << "\r\nmax_Action_button_width=44\r\nmax_Action_button_Height=22"
       << "\r\nmax_Add_button_left=60\r\nmax_Add_button_top=" << l.picturesMax.height() - 36
       << "\r\nmax_Del_button_left=110\r\nmax_Del_button_top=" << l.picturesMax.height() - 36
       << "\r\nMaximize_button_left=" << l.pictures.right() - kButton - 4
       << "\r\nMaximize_button_top=" << l.pictures.top() + 4
       << "\r\nLabel_max_length=40\r\nLabel_color=&H2E4E6B\r\n";
-    s << "[Clock]\r\nLeft=" << l.clock.left() << "\r\nTop=" << l.clock.top() << "\r\nWidth=" << l.clock.width()
-      << "\r\nHeight=" << l.clock.height()
+    s << "[Clock]\r\nLeft=" << l.clock.left() << "\r\nTop=" << l.clock.top()
+      << "\r\nWidth=" << l.clock.width() << "\r\nHeight=" << l.clock.height()
       << "\r\nMonth_left=8\r\nMonth_top=6\r\nMonth_width=40\r\nMonth_height=40"
-      << "\r\nDate_left=56\r\nDate_top=6\r\nDate_font_name=ＭＳ Ｐゴシック\r\nDate_font_size=" << (l.size == 1024 ? 11 : 9)
-      << "\r\nDate_font_bold=0\r\nDate_color=&H2E4E6B"
-      << "\r\nDay_left=56\r\nDay_top=26\r\nDay_font_name=ＭＳ Ｐゴシック\r\nDay_font_size=" << (l.size == 1024 ? 10 : 8)
-      << "\r\nDay_font_bold=0\r\nDay_color=&H2E4E6B"
+      << "\r\nDate_left=56\r\nDate_top=6\r\nDate_font_name=ＭＳ Ｐゴシック\r\nDate_font_size="
+      << (l.size == 1024 ? 11 : 9) << "\r\nDate_font_bold=0\r\nDate_color=&H2E4E6B"
+      << "\r\nDay_left=56\r\nDay_top=26\r\nDay_font_name=ＭＳ Ｐゴシック\r\nDay_font_size="
+      << (l.size == 1024 ? 10 : 8) << "\r\nDay_font_bold=0\r\nDay_color=&H2E4E6B"
       << "\r\nTime_font_name=ＭＳ Ｐゴシック\r\nTime_font_size=" << (l.size == 1024 ? 22 : 18)
       << "\r\nTime_font_bold=1\r\nTime_color=&H203040"
-      << "\r\nHour_left=" << l.clock.width() - 120 << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 72
+      << "\r\nHour_left=" << l.clock.width() - 120
+      << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 72
       << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 62 << "\r\nMin_top=12\r\n";
-    s << "[Timer]\r\nLeft=" << l.timer.left() << "\r\nTop=" << l.timer.top() << "\r\nWidth=" << l.timer.width()
-      << "\r\nHeight=" << l.timer.height()
-      << "\r\nDial_left=6\r\nDial_top=6\r\nDial_width=" << l.timer.height() - 12 << "\r\nDial_height=" << l.timer.height() - 12
+    s << "[Timer]\r\nLeft=" << l.timer.left() << "\r\nTop=" << l.timer.top()
+      << "\r\nWidth=" << l.timer.width() << "\r\nHeight=" << l.timer.height()
+      << "\r\nDial_left=6\r\nDial_top=6\r\nDial_width=" << l.timer.height() - 12
+      << "\r\nDial_height=" << l.timer.height() - 12
       << "\r\nDial_r1=6\r\nDial_r2=" << (l.timer.height() - 12) / 2 - 4
       << "\r\nHand_cx=" << l.timer.height() / 2 << "\r\nHand_cy=" << l.timer.height() / 2
       << "\r\nButton_left=" << l.timer.height() << "\r\nButton_top=" << l.timer.height() - 30
       << "\r\nButton_width=40\r\nButton_height=22"
-      << "\r\nMin_left=" << l.timer.height() << "\r\nMin_top=8\r\nMin_width=22\r\nMin_height=20\r\nMin_font_size=12"
-      << "\r\nSec_left=" << l.timer.height() + 26 << "\r\nSec_top=8\r\nSec_width=22\r\nSec_height=20\r\nSec_font_size=12"
+      << "\r\nMin_left=" << l.timer.height()
+      << "\r\nMin_top=8\r\nMin_width=22\r\nMin_height=20\r\nMin_font_size=12"
+      << "\r\nSec_left=" << l.timer.height() + 26
+      << "\r\nSec_top=8\r\nSec_width=22\r\nSec_height=20\r\nSec_font_size=12"
       << "\r\nHand_color=&H3B3BD0\r\n";
-    s << "[Plugins]\r\nWidth=" << l.slots[0].width() << "\r\nHeight=" << l.slots[0].height() << "\r\n";
+    s << "[Plugins]\r\nWidth=" << l.slots[0].width() << "\r\nHeight=" << l.slots[0].height()
+      << "\r\n";
     for (int i = 0; i < 4; ++i) {
         const QRect r = l.slots.value(i);
         s << "Left" << i << "=" << r.left() << "\r\nTop" << i << "=" << r.top()
           << "\r\nMaximize_button_left" << i << "=" << r.right() - kButton - 2
           << "\r\nMaximize_button_top" << i << "=" << r.top() - l.slotTitleHeight + 2
-          << "\r\nTitle_left" << i << "=" << r.left() << "\r\nTitle_top" << i << "=" << r.top() - l.slotTitleHeight
-          << "\r\n";
+          << "\r\nTitle_left" << i << "=" << r.left() << "\r\nTitle_top" << i << "="
+          << r.top() - l.slotTitleHeight << "\r\n";
     }
-    s << "Title_width=" << l.slots[0].width() - kButton - 4 << "\r\nTitle_height=" << l.slotTitleHeight << "\r\n";
+    s << "Title_width=" << l.slots[0].width() - kButton - 4
+      << "\r\nTitle_height=" << l.slotTitleHeight << "\r\n";
 }
 
 void roundedArea(QPainter& p, const QRect& r, const QColor& fill)
@@ -188,12 +202,12 @@ QImage background(const Layout& l)
     p.drawLine(0, l.topIcons.bottom() + 6, l.width, l.topIcons.bottom() + 6);
     p.drawLine(0, l.menuTop, l.width, l.menuTop);
     const QColor paper(0xFF, 0xFC, 0xF5);
-    for (const QRect& r : {l.calendar, l.recipes, l.info, l.pictures})
-        roundedArea(p, r, paper);
-    roundedArea(p, QRect(l.memo.left(), l.memo.top(), l.memo.width(),
-                         l.memo.height() + (l.memoMax - 1) * l.memoInterval), paper);
-    for (const QRect& r : l.slots)
-        roundedArea(p, r.adjusted(0, -20, 0, 0), paper);
+    for (const QRect& r : {l.calendar, l.recipes, l.info, l.pictures}) roundedArea(p, r, paper);
+    roundedArea(p,
+                QRect(l.memo.left(), l.memo.top(), l.memo.width(),
+                      l.memo.height() + (l.memoMax - 1) * l.memoInterval),
+                paper);
+    for (const QRect& r : l.slots) roundedArea(p, r.adjusted(0, -20, 0, 0), paper);
     roundedArea(p, l.clock, QColor(0xFF, 0xF6, 0xE4));
     roundedArea(p, l.timer, QColor(0xFF, 0xF6, 0xE4));
     return img;
@@ -205,7 +219,8 @@ QImage buttons()
     img.fill(QColor(0xFF, 0xFC, 0xF5));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor looks[3] = {QColor(0xC9, 0x9A, 0x5B), QColor(0xE0, 0x8A, 0x3C), QColor(0x9C, 0x6B, 0x2E)};
+    const QColor looks[3] = {QColor(0xC9, 0x9A, 0x5B), QColor(0xE0, 0x8A, 0x3C),
+                             QColor(0x9C, 0x6B, 0x2E)};
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 3; ++col) {
             const QRect cell(col * kButton, row * kButton, kButton, kButton);
@@ -214,9 +229,8 @@ QImage buttons()
             p.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 3, 3);
             p.setPen(QPen(Qt::white, 2));
             const QPoint c = cell.center() + QPoint(1, 1);
-            p.drawLine(c.x() - 4, c.y(), c.x() + 4, c.y());  // restore: a bar
-            if (row == 1)
-                p.drawLine(c.x(), c.y() - 4, c.x(), c.y() + 4);  // enlarge: a plus
+            p.drawLine(c.x() - 4, c.y(), c.x() + 4, c.y());                // restore: a bar
+            if (row == 1) p.drawLine(c.x(), c.y() - 4, c.x(), c.y() + 4);  // enlarge: a plus
         }
     }
     return img;
@@ -251,8 +265,11 @@ QImage weekdays(int width, int height)
     p.setFont(f);
     const char* const days[] = {"日", "月", "火", "水", "木", "金", "土"};
     for (int i = 0; i < 7; ++i) {
-        p.setPen(i == 0 ? QColor(0xD0, 0x40, 0x40) : i == 6 ? QColor(0x40, 0x60, 0xD0) : QColor(0x5A, 0x46, 0x30));
-        p.drawText(QRect(i * width / 7, 0, width / 7, height), Qt::AlignCenter, QString::fromUtf8(days[i]));
+        p.setPen(i == 0   ? QColor(0xD0, 0x40, 0x40)
+                 : i == 6 ? QColor(0x40, 0x60, 0xD0)
+                          : QColor(0x5A, 0x46, 0x30));
+        p.drawText(QRect(i * width / 7, 0, width / 7, height), Qt::AlignCenter,
+                   QString::fromUtf8(days[i]));
     }
     return img;
 }
@@ -282,8 +299,10 @@ QImage supportButtons()
     img.fill(QColor(0xF3, 0xDC, 0xBC));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor faces[3] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF0, 0xD0), QColor(0xF0, 0xC8, 0x90)};
-    const QString texts[2] = {QString::fromUtf8("サポート情報を見る"), QString::fromUtf8("サポートツールを起動する")};
+    const QColor faces[3] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF0, 0xD0),
+                             QColor(0xF0, 0xC8, 0x90)};
+    const QString texts[2] = {QString::fromUtf8("サポート情報を見る"),
+                              QString::fromUtf8("サポートツールを起動する")};
     QFont f = p.font();
     f.setPixelSize(15);
     p.setFont(f);
@@ -303,7 +322,8 @@ QImage supportButtons()
 // Qt writes no GIF; the panel reads pictures by their content, so the strips are PNG data under
 // the file names the panel looks for. Transparent pixels take the button-face colour on loading.
 
-struct IconSize {
+struct IconSize
+{
     int topW, topH, bottomW, bottomH;
 };
 
@@ -314,19 +334,16 @@ IconSize iconSize(int size)
 
 // One icon: a rounded tile with a glyph. look: 0 normal, 1-3 rollover (growing glow),
 // 4 pressed, 5 disabled; frame moves animated glyphs.
-void drawIcon(QPainter& p, const QRect& cell, QColor color, const QString& glyph, int look, int frame = 0)
+void drawIcon(QPainter& p, const QRect& cell, QColor color, const QString& glyph, int look,
+              int frame = 0)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (look == 5)
-        color = QColor(0xA8, 0xA8, 0xA8);
-    if (look >= 1 && look <= 3)
-        color = color.lighter(100 + 8 * look);
-    if (look == 4)
-        color = color.darker(120);
+    if (look == 5) color = QColor(0xA8, 0xA8, 0xA8);
+    if (look >= 1 && look <= 3) color = color.lighter(100 + 8 * look);
+    if (look == 4) color = color.darker(120);
     QRectF box = QRectF(cell).adjusted(4, 2, -4, -4);
-    if (look == 4)
-        box.translate(1, 1);
+    if (look == 4) box.translate(1, 1);
     if (look >= 1 && look <= 3) {
         QPainterPath glow;
         glow.addRoundedRect(box.adjusted(-look, -look, look, look), 12, 12);
@@ -382,8 +399,7 @@ bool writeChime(const QString& file)
     }
     QByteArray wav;
     const auto u32 = [&](quint32 v) {
-        for (int k = 0; k < 4; ++k)
-            wav.append(char((v >> (8 * k)) & 0xFF));
+        for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xFF));
     };
     const auto u16 = [&](quint16 v) {
         wav.append(char(v & 0xFF));
@@ -412,7 +428,8 @@ bool writeStrips(const QString& dir, int size)
     const int w = s.topW, h = s.topH;
     const auto cell = [&](int c, int r) { return QRect(c * w, r * h, w, h); };
     const QColor weather(0xF2, 0xA6, 0x3B), rainC(0x5B, 0x9B, 0xD5), mail(0x7E, 0xB2, 0x6D),
-        check(0x4F, 0x81, 0xBD), shop(0xE0, 0x6C, 0x75), tv(0x9B, 0x6F, 0xC4), settings(0x8C, 0x8C, 0x8C);
+        check(0x4F, 0x81, 0xBD), shop(0xE0, 0x6C, 0x75), tv(0x9B, 0x6F, 0xC4),
+        settings(0x8C, 0x8C, 0x8C);
     bool ok = true;
 
     QImage rain = strip(11, 2, w, h);
@@ -454,11 +471,16 @@ bool writeStrips(const QString& dir, int size)
         drawIcon(p, cell(1, 0), rainC, QStringLiteral("-"), 5);
         drawIcon(p, cell(2, 0), mail, QString::fromUtf8("メ"), 5);
         drawIcon(p, cell(8, 0), check, QString::fromUtf8("×"), 5);
-        const struct {
+        const struct
+        {
             int first;
             QColor color;
             const char* glyph;
-        } buttons[] = {{3, mail, "メ"}, {9, check, "情"}, {14, shop, "買"}, {19, tv, "TV"}, {24, settings, "設"}};
+        } buttons[] = {{3, mail, "メ"},
+                       {9, check, "情"},
+                       {14, shop, "買"},
+                       {19, tv, "TV"},
+                       {24, settings, "設"}};
         for (const auto& b : buttons)
             for (int look = 0; look < 5; ++look)
                 drawIcon(p, cell(b.first + look, 0), b.color, QString::fromUtf8(b.glyph), look);
@@ -468,10 +490,11 @@ bool writeStrips(const QString& dir, int size)
     QImage launcher = strip(5, 10, s.bottomW, s.bottomH);
     {
         QPainter p(&launcher);
-        const QColor colors[] = {QColor(0xE8, 0x7A, 0x90), QColor(0x6C, 0xB5, 0x8E), QColor(0xC9, 0x9A, 0x5B),
-                                 QColor(0x4F, 0x9D, 0xD8), QColor(0xF0, 0x8A, 0x3C), QColor(0x7A, 0x86, 0xD6),
-                                 QColor(0x8E, 0x9A, 0xA6), QColor(0x5C, 0xB8, 0xB2), QColor(0xB5, 0x8E, 0xD0),
-                                 QColor(0xD0, 0x5A, 0x5A)};
+        const QColor colors[] = {QColor(0xE8, 0x7A, 0x90), QColor(0x6C, 0xB5, 0x8E),
+                                 QColor(0xC9, 0x9A, 0x5B), QColor(0x4F, 0x9D, 0xD8),
+                                 QColor(0xF0, 0x8A, 0x3C), QColor(0x7A, 0x86, 0xD6),
+                                 QColor(0x8E, 0x9A, 0xA6), QColor(0x5C, 0xB8, 0xB2),
+                                 QColor(0xB5, 0x8E, 0xD0), QColor(0xD0, 0x5A, 0x5A)};
         const char* glyphs[] = {"ロ", "日", "デ", "家", "料", "ラ", "ユ", "サ", "？", "終"};
         for (int r = 0; r < 10; ++r)
             for (int look = 0; look < 5; ++look)
@@ -493,13 +516,14 @@ bool writeStrips(const QString& dir, int size)
                     QImage pic = strip(2, 1, w, h);
                     QPainter p(&pic);
                     QString glyph = QString::fromUtf8(mainGlyph[m]);
-                    if (next > 0)
-                        glyph += QString::fromUtf8(mainGlyph[next]);
+                    if (next > 0) glyph += QString::fromUtf8(mainGlyph[next]);
                     const QColor c = night ? mainColor[m].darker(160) : mainColor[m];
                     drawIcon(p, cell(0, 0), c, glyph, 0);
                     drawIcon(p, cell(1, 0), c, glyph, 1, 1);
                     p.end();
-                    ok &= pic.save(dir + QStringLiteral("%1%2.gif").arg(code, 4, 10, QLatin1Char('0')).arg(night),
+                    ok &= pic.save(dir + QStringLiteral("%1%2.gif")
+                                             .arg(code, 4, 10, QLatin1Char('0'))
+                                             .arg(night),
                                    "PNG");
                 }
     return ok;
@@ -523,14 +547,18 @@ int main(int argc, char** argv)
     {
         QFile caps(skin + QStringLiteral("skincaps.def"));
         caps.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        caps.write(QString::fromUtf8("[Caps]\r\nName=default\r\nDescription=標準スキン\r\nMode1024=1\r\nMode800=1\r\n").toUtf8());
+        caps.write(
+            QString::fromUtf8(
+                "[Caps]\r\nName=default\r\nDescription=標準スキン\r\nMode1024=1\r\nMode800=1\r\n")
+                .toUtf8());
     }
     bool ok = true;
     for (const Layout& l : {layout1024(), layout800()}) {
         writeDef(skin + QStringLiteral("skin%1.def").arg(l.size), l);
         const QImage bg = background(l);
         ok &= bg.save(skin + QStringLiteral("bgp%1.bmp").arg(l.size), "BMP");
-        ok &= bg.copy(0, l.menuTop, l.width, l.menuHeight).save(skin + QStringLiteral("bgm%1.bmp").arg(l.size), "BMP");
+        ok &= bg.copy(0, l.menuTop, l.width, l.menuHeight)
+                  .save(skin + QStringLiteral("bgm%1.bmp").arg(l.size), "BMP");
         ok &= weekdays(l.calendarTitle.width(), l.calendarTitle.height())
                   .save(root + QStringLiteral("res/%1/wday.png").arg(l.size));
     }
@@ -539,12 +567,18 @@ int main(int argc, char** argv)
     ok &= writeStrips(root + QStringLiteral("res/800/"), 800);
     ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
     const QColor warm(0xE0, 0x8A, 0x3C);
-    ok &= title(QString::fromUtf8("お知らせ"), 120, 20, warm).save(root + QStringLiteral("res/info.png"));
-    ok &= title(QString::fromUtf8("今日の献立"), 120, 20, QColor(0x6C, 0xB5, 0x8E)).save(root + QStringLiteral("res/recipes.png"));
-    ok &= title(QString::fromUtf8("家計簿"), 120, 18, QColor(0x4F, 0x9D, 0xD8)).save(root + QStringLiteral("res/kakeibo.png"));
-    ok &= title(QString::fromUtf8("バイオリズム"), 120, 18, QColor(0xB5, 0x8E, 0xD0)).save(root + QStringLiteral("res/bio.png"));
-    ok &= title(QString::fromUtf8("健康グラフ"), 120, 18, QColor(0x5C, 0xB8, 0xB2)).save(root + QStringLiteral("res/kenkog.png"));
-    ok &= title(QString::fromUtf8("予算"), 120, 18, QColor(0xE8, 0x7A, 0x90)).save(root + QStringLiteral("res/rorurovu.png"));
+    ok &= title(QString::fromUtf8("お知らせ"), 120, 20, warm)
+              .save(root + QStringLiteral("res/info.png"));
+    ok &= title(QString::fromUtf8("今日の献立"), 120, 20, QColor(0x6C, 0xB5, 0x8E))
+              .save(root + QStringLiteral("res/recipes.png"));
+    ok &= title(QString::fromUtf8("家計簿"), 120, 18, QColor(0x4F, 0x9D, 0xD8))
+              .save(root + QStringLiteral("res/kakeibo.png"));
+    ok &= title(QString::fromUtf8("バイオリズム"), 120, 18, QColor(0xB5, 0x8E, 0xD0))
+              .save(root + QStringLiteral("res/bio.png"));
+    ok &= title(QString::fromUtf8("健康グラフ"), 120, 18, QColor(0x5C, 0xB8, 0xB2))
+              .save(root + QStringLiteral("res/kenkog.png"));
+    ok &= title(QString::fromUtf8("予算"), 120, 18, QColor(0xE8, 0x7A, 0x90))
+              .save(root + QStringLiteral("res/rorurovu.png"));
     ok &= supportBackground().save(root + QStringLiteral("res/supbg.bmp"), "BMP");
     ok &= supportButtons().save(root + QStringLiteral("res/supbtn.bmp"), "BMP");
     return ok ? 0 : 1;

@@ -1,15 +1,15 @@
-#include "UpdaterTestSupport.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-
-#include <QLabel>
+#include <gtest/gtest.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "UpdaterTestSupport.h"
+#include "liveupgrade/CProcessHelper.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
 
 using namespace liveupgrade;
 
@@ -20,7 +20,8 @@ class CloseApps : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under a private session bus";
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected())
+            << "run under a private session bus";
         app.log.Open(platform::testing::makeTempFolder(QStringLiteral("close")));
     }
 
@@ -38,7 +39,12 @@ protected:
         ASSERT_TRUE(fake.waitForStarted(10000));
         if (mode != QLatin1String("--nobus")) {
             ASSERT_TRUE(QTest::qWaitFor(
-                [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp")).value(); },
+                [] {
+                    return QDBusConnection::sessionBus()
+                        .interface()
+                        ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp"))
+                        .value();
+                },
                 10000));
         }
     }
@@ -63,7 +69,7 @@ TEST_F(CloseApps, AProgramThatAgreesIsClosedThroughItsPublicClass)
     find.m_Params.insert(QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP"));
     EXPECT_EQ(app.executer.Execute(find), 1);
     find.m_Params.insert(QStringLiteral("ExeName"), QStringLiteral("lu6fakeapp"));
-    EXPECT_EQ(app.executer.Execute(find), 2);   // names are written in upper case
+    EXPECT_EQ(app.executer.Execute(find), 2);  // names are written in upper case
 
     EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
                      {QStringLiteral("ExeName3"), QStringLiteral("LU6FAKEAPP")},
@@ -95,7 +101,7 @@ TEST_F(CloseApps, AProgramWithoutAPublicClassGetsTheEndRequest)
                      {QStringLiteral("CloseTimeout"), QStringLiteral("30")}}),
               1);
     EXPECT_TRUE(fake.waitForFinished(5000));
-    EXPECT_EQ(fake.exitStatus(), QProcess::CrashExit);   // ended by SIGTERM
+    EXPECT_EQ(fake.exitStatus(), QProcess::CrashExit);  // ended by SIGTERM
 }
 
 TEST_F(CloseApps, WindowEntriesNameThePublicClass)
@@ -131,7 +137,8 @@ TEST_F(CloseApps, TheClosingPageClosesAtOnceWithoutACheckBox)
     app.m_pEntry = app.configuration.FindEntry(QStringLiteral("Close"));
     CUpdateWizardDlg wizard(&app);
     wizard.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1048")) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1048")) != nullptr; }, 5000));
     EXPECT_TRUE(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 20000));
     EXPECT_EQ(app.m_ReturnCode, 3);
@@ -141,7 +148,9 @@ TEST_F(CloseApps, TheClosingPageClosesAtOnceWithoutACheckBox)
 TEST_F(CloseApps, OtherActionsDoNothing)
 {
     start(QStringLiteral("--accept"));
-    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("close")}, {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")}}), 1);
+    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("close")},
+                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")}}),
+              1);
     EXPECT_EQ(fake.state(), QProcess::Running);
 }
 

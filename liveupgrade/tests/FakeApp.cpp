@@ -18,8 +18,7 @@ public Q_SLOTS:
     bool FncEndCheck(short pNo)
     {
         Q_UNUSED(pNo);
-        if (agree)
-            QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+        if (agree) QTimer::singleShot(50, qApp, &QCoreApplication::quit);
         return agree;
     }
 };
@@ -33,8 +32,7 @@ int main(int argc, char** argv)
     if (!args.contains(QStringLiteral("--nobus"))) {
         QDBusConnection bus = QDBusConnection::sessionBus();
         bus.registerObject(QStringLiteral("/clsFakeApp"), &object, QDBusConnection::ExportAllSlots);
-        if (!bus.registerService(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp")))
-            return 2;
+        if (!bus.registerService(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp"))) return 2;
     }
     return app.exec();
 }

@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/CUpdateChecker.h"
 #include "liveupgrade/CUpdateList.h"
 #include "liveupgrade/CUpdaterApp.h"
-
-#include <QMessageBox>
-#include <gtest/gtest.h>
 
 using namespace liveupgrade;
 namespace reg = platform::registry;
@@ -26,13 +27,20 @@ TEST(UpdateList, TheWrapperIsRequiredAndItemsAreFoundAnywhereBelowIt)
     log.Open(folder);
     EXPECT_FALSE(load(folder, "<ProductUpdate><UpdateItem no=\"1\"/></ProductUpdate>", &log));
     EXPECT_TRUE(readFile(log.FileName()).contains("Could not 'ProductUpdate' element"));
-    auto list = load(folder,
-                     "<W><ProductUpdate prodtype=\"L6\"><UpdateList><UpdateItem no=\"1\" selected=\"TRUE\"/></UpdateList>"
-                     "<UpdateItem no=\"2\" visible=\"yes\"><Processes><Process no=\"7\"><EntryType nowait=\"true\" show=\"hide\">"
-                     "Execute</EntryType><Parameter>a</Parameter><Parameter>b</Parameter><Parameter name=\"K\">1</Parameter>"
-                     "<Parameter name=\"K\">2</Parameter><DownloadFileDigest>900150983cd24fb0d6963f7d28e17f72</DownloadFileDigest>"
-                     "<Processes><Process no=\"8\"/></Processes></Process></Processes></UpdateItem></ProductUpdate></W>",
-                     &log);
+    auto list =
+        load(folder,
+             "<W><ProductUpdate prodtype=\"L6\"><UpdateList><UpdateItem no=\"1\" "
+             "selected=\"TRUE\"/></UpdateList>"
+             "<UpdateItem no=\"2\" visible=\"yes\"><Processes><Process no=\"7\"><EntryType "
+             "nowait=\"true\" show=\"hide\">"
+             "Execute</EntryType><Parameter>a</Parameter><Parameter>b</Parameter><Parameter "
+             "name=\"K\">1</Parameter>"
+             "<Parameter "
+             "name=\"K\">2</Parameter><DownloadFileDigest>900150983cd24fb0d6963f7d28e17f72</"
+             "DownloadFileDigest>"
+             "<Processes><Process "
+             "no=\"8\"/></Processes></Process></Processes></UpdateItem></ProductUpdate></W>",
+             &log);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_TRUE((*list)[0]->selected);
@@ -43,16 +51,19 @@ TEST(UpdateList, TheWrapperIsRequiredAndItemsAreFoundAnywhereBelowIt)
     EXPECT_EQ(p.show, QStringLiteral("hide"));
     EXPECT_EQ(p.Parameter, QStringLiteral("b"));
     EXPECT_EQ(p.GetParam(QStringLiteral("K")), QStringLiteral("2"));
-    EXPECT_EQ(CFileDigest::ToHex(p.DownloadFileDigest), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_EQ(CFileDigest::ToHex(p.DownloadFileDigest),
+              QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
     ASSERT_EQ(p.processes.size(), 1u);
     EXPECT_EQ(p.processes[0]->number, 8);
-    EXPECT_TRUE(readFile(log.FileName()).contains("DEBUG  --DownloadFileDigest:900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_TRUE(readFile(log.FileName())
+                    .contains("DEBUG  --DownloadFileDigest:900150983CD24FB0D6963F7D28E17F72"));
 }
 
-struct ConditionCase {
+struct ConditionCase
+{
     const char* condition;
-    const char* file;     // local file, relative to the install folder
-    const char* digest;   // LocalFileDigest
+    const char* file;    // local file, relative to the install folder
+    const char* digest;  // LocalFileDigest
     bool expected;
 };
 
@@ -90,12 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UpdateList, RegistryConditionsAndTheItemCheck)
 {
-    reg::setString(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Cond"), QStringLiteral("Text"), QStringLiteral("abc"));
-    reg::setDword(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Cond"), QStringLiteral("Num"), 12);
+    reg::setString(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Cond"),
+                   QStringLiteral("Text"), QStringLiteral("abc"));
+    reg::setDword(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Cond"),
+                  QStringLiteral("Num"), 12);
     auto make = [](const char* condition, const char* key, const char* value) {
         auto p = std::make_unique<CUpdateProcess>();
         p->DownloadCondition = QString::fromLatin1(condition);
-        p->params.insert(QStringLiteral("Key"), QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Cond\\") + QString::fromLatin1(key));
+        p->params.insert(QStringLiteral("Key"),
+                         QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Cond\\") +
+                             QString::fromLatin1(key));
         p->params.insert(QStringLiteral("Value"), QString::fromLatin1(value));
         return p;
     };
@@ -105,7 +120,8 @@ TEST(UpdateList, RegistryConditionsAndTheItemCheck)
     EXPECT_TRUE(checker.TestCondition(*make("DifferentRegistry", "Num", "13")));
     EXPECT_TRUE(checker.TestCondition(*make("NoExistRegistry", "None", "1")));
     EXPECT_FALSE(checker.TestCondition(*make("ExistRegistry", "None", "1")));
-    EXPECT_FALSE(reg::keyExists(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Nothing")));
+    EXPECT_FALSE(
+        reg::keyExists(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Nothing")));
     EXPECT_TRUE(checker.TestCondition(*make("NoExistRegistry", "..\\Nothing\\V", "1")));
 
     CUpdateItem item;
@@ -113,12 +129,12 @@ TEST(UpdateList, RegistryConditionsAndTheItemCheck)
     item.processes.push_back(make("NoExist", "x", "1"));
     item.processes[0]->LocalFilePath = QStringLiteral("/bin/sh");
     checker.CheckItem(item);
-    EXPECT_FALSE(item.selected);   // every process tests false
+    EXPECT_FALSE(item.selected);  // every process tests false
     item.processes.push_back(make("NoExist", "x", "1"));
     item.processes[1]->EntryType = QStringLiteral("Control");
     item.processes[1]->LocalFilePath = QStringLiteral("/bin/sh");
     checker.CheckItem(item);
-    EXPECT_TRUE(item.selected);    // a Control always counts
+    EXPECT_TRUE(item.selected);  // a Control always counts
     EXPECT_EQ(item.ExecCount(), 1);
     CUpdateItem empty;
     empty.selected = true;
@@ -151,17 +167,18 @@ protected:
 
 TEST_F(Functions, NumbersWithoutAFunctionReturnZero)
 {
-    for (int n : {0, 6, 17, 89})
-        EXPECT_EQ(run(n), 0) << n;
+    for (int n : {0, 6, 17, 89}) EXPECT_EQ(run(n), 0) << n;
     EXPECT_TRUE(logged("Execute function=:FuncNo=17"));
-    EXPECT_EQ(run(3), 2);   // no list loaded
+    EXPECT_EQ(run(3), 2);  // no list loaded
     EXPECT_EQ(run(4), 1);
     EXPECT_EQ(run(5), 1);
 }
 
 TEST_F(Functions, EndStepSetsTheExitCode)
 {
-    EXPECT_EQ(run(-1, {{QStringLiteral("ReturnCode"), QStringLiteral("7")}, {QStringLiteral("NoDisconnect"), QStringLiteral("TRUE")}}), -1);
+    EXPECT_EQ(run(-1, {{QStringLiteral("ReturnCode"), QStringLiteral("7")},
+                       {QStringLiteral("NoDisconnect"), QStringLiteral("TRUE")}}),
+              -1);
     EXPECT_EQ(app.m_ReturnCode, 7);
     EXPECT_EQ(app.m_NoDisconnect, 1);
     EXPECT_EQ(run(-1, {{QStringLiteral("ReturnCode"), QStringLiteral("abc")}}), -1);
@@ -173,10 +190,12 @@ TEST_F(Functions, LocalFilesAndRemoval)
     writeFile(root + QStringLiteral("abc.txt"), "abc");
     EXPECT_EQ(run(14, {{QStringLiteral("LocalFile"), QStringLiteral("abc.txt")}}), 1);
     EXPECT_EQ(run(14, {{QStringLiteral("LocalFile"), QStringLiteral("abc.txt")},
-                       {QStringLiteral("LocalDigest"), QStringLiteral("900150983cd24fb0d6963f7d28e17f72")}}),
+                       {QStringLiteral("LocalDigest"),
+                        QStringLiteral("900150983cd24fb0d6963f7d28e17f72")}}),
               1);
     EXPECT_EQ(run(14, {{QStringLiteral("LocalFile"), QStringLiteral("abc.txt")},
-                       {QStringLiteral("LocalDigest"), QStringLiteral("900150983cd24fb0d6963f7d28e17f7")}}),
+                       {QStringLiteral("LocalDigest"),
+                        QStringLiteral("900150983cd24fb0d6963f7d28e17f7")}}),
               2);
     EXPECT_TRUE(logged("WARNG  Invalid digest 900150983cd24fb0d6963f7d28e17f7"));
     EXPECT_EQ(run(14, {{QStringLiteral("LocalFile"), QStringLiteral("none.txt")}}), 2);
@@ -188,9 +207,15 @@ TEST_F(Functions, LocalFilesAndRemoval)
 
 TEST_F(Functions, CommandsRunWithAnArgumentList)
 {
-    EXPECT_EQ(run(11, {{QStringLiteral("Command"), QStringLiteral("/bin/sh -c \"exit 4\"")}, {QStringLiteral("Wait"), QStringLiteral("true")}}), 4);
-    EXPECT_EQ(run(11, {{QStringLiteral("Command"), QStringLiteral("/no/such/program")}, {QStringLiteral("Wait"), QStringLiteral("true")}}), -1);
-    EXPECT_EQ(run(11, {{QStringLiteral("Command"), QStringLiteral("/no/such/program")}, {QStringLiteral("ExitCode"), QStringLiteral("5")}}), 5);
+    EXPECT_EQ(run(11, {{QStringLiteral("Command"), QStringLiteral("/bin/sh -c \"exit 4\"")},
+                       {QStringLiteral("Wait"), QStringLiteral("true")}}),
+              4);
+    EXPECT_EQ(run(11, {{QStringLiteral("Command"), QStringLiteral("/no/such/program")},
+                       {QStringLiteral("Wait"), QStringLiteral("true")}}),
+              -1);
+    EXPECT_EQ(run(11, {{QStringLiteral("Command"), QStringLiteral("/no/such/program")},
+                       {QStringLiteral("ExitCode"), QStringLiteral("5")}}),
+              5);
     EXPECT_EQ(run(11, {{QStringLiteral("Command"), QString()}}), 0);
     EXPECT_EQ(run(12, {{QStringLiteral("Command"), QStringLiteral("connect")}}), -2);
     EXPECT_TRUE(logged("ConnectControl command error=connect"));
@@ -209,10 +234,14 @@ TEST_F(Functions, MessageBoxButtonsAndAnswers)
     EXPECT_EQ(run(10, {{QStringLiteral("Type"), QStringLiteral("yesno")}}), 1);
     EXPECT_EQ(buttons, int(QMessageBox::Ok));
     answer = QMessageBox::Ignore;
-    EXPECT_EQ(run(10, {{QStringLiteral("Type"), QStringLiteral("ABORTRETRYIGNORE")}, {QStringLiteral("DefaultBtn"), QStringLiteral("3")}}), 3);
+    EXPECT_EQ(run(10, {{QStringLiteral("Type"), QStringLiteral("ABORTRETRYIGNORE")},
+                       {QStringLiteral("DefaultBtn"), QStringLiteral("3")}}),
+              3);
     EXPECT_EQ(defaultButton, int(QMessageBox::Ignore));
     answer = QMessageBox::No;
-    EXPECT_EQ(run(10, {{QStringLiteral("Type"), QStringLiteral("YESNOCANCEL")}, {QStringLiteral("DefaultBtn"), QStringLiteral("9")}}), 2);
+    EXPECT_EQ(run(10, {{QStringLiteral("Type"), QStringLiteral("YESNOCANCEL")},
+                       {QStringLiteral("DefaultBtn"), QStringLiteral("9")}}),
+              2);
     EXPECT_EQ(defaultButton, int(QMessageBox::Yes));
     answer = 0;
     EXPECT_EQ(run(10), 0);
@@ -220,14 +249,16 @@ TEST_F(Functions, MessageBoxButtonsAndAnswers)
 
 TEST_F(Functions, LibraryFunctionsAndTheirReturnRules)
 {
-    struct Case {
+    struct Case
+    {
         const char* function;
         const char* r1;
         const char* r2;
         int result;
     };
-    const Case cases[] = {{"ReturnsZero", "Other", "0", 2}, {"ReturnsSeven", "Other", "0", 1}, {"ReturnsSeven", "7", "", 1},
-                          {"ReturnsZero", "7", "", 2},      {"ReturnsSeven", "1", "2", 9},    {"Missing", "", "", 9}};
+    const Case cases[] = {{"ReturnsZero", "Other", "0", 2}, {"ReturnsSeven", "Other", "0", 1},
+                          {"ReturnsSeven", "7", "", 1},     {"ReturnsZero", "7", "", 2},
+                          {"ReturnsSeven", "1", "2", 9},    {"Missing", "", "", 9}};
     for (const Case& c : cases) {
         EXPECT_EQ(run(13, {{QStringLiteral("DllFile"), QStringLiteral(LU6TESTLIB)},
                            {QStringLiteral("FuncName"), QString::fromLatin1(c.function)},

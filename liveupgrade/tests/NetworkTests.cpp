@@ -1,15 +1,16 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTest>
+
 #include "TestHttpServer.h"
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/CSetupExecuter.h"
 #include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/CUpdateWizardDlg.h"
-#include <QDirIterator>
-#include <QTest>
-
-#include <QProcess>
-#include <gtest/gtest.h>
-#include <zip.h>
+#include "liveupgrade/CUpdaterApp.h"
 
 using namespace liveupgrade;
 namespace reg = platform::registry;
@@ -19,29 +20,34 @@ namespace {
 const QString kPassword = QStringLiteral("Test-Archive-Password-28chr!");
 
 // One <Process> of an update list that downloads `content` from `url`.
-QString processXml(int no, const char* type, const QByteArray& content, const QString& url, const QString& extra = QString())
+QString processXml(int no, const char* type, const QByteArray& content, const QString& url,
+                   const QString& extra = QString())
 {
-    return QStringLiteral("<Process no=\"%1\"><EntryType>%2</EntryType>"
-                          "<DownloadFileDigest>%3</DownloadFileDigest><DownloadFileSha256>%4</DownloadFileSha256>"
-                          "<DownloadSize>%5</DownloadSize><DownloadURL>%6</DownloadURL>%7</Process>")
+    return QStringLiteral(
+               "<Process no=\"%1\"><EntryType>%2</EntryType>"
+               "<DownloadFileDigest>%3</DownloadFileDigest><DownloadFileSha256>%4</"
+               "DownloadFileSha256>"
+               "<DownloadSize>%5</DownloadSize><DownloadURL>%6</DownloadURL>%7</Process>")
         .arg(no)
-        .arg(QString::fromLatin1(type), CFileDigest::ToHex(md5(content)), CFileDigest::ToHex(sha256(content)))
+        .arg(QString::fromLatin1(type), CFileDigest::ToHex(md5(content)),
+             CFileDigest::ToHex(sha256(content)))
         .arg(content.size())
         .arg(url, extra);
 }
 
 QString itemXml(int no, const QString& processes)
 {
-    return QStringLiteral("<UpdateItem no=\"%1\" visible=\"true\" requirement=\"true\" selected=\"true\">"
-                          "<Description>更新%1</Description><Processes>%2</Processes></UpdateItem>")
+    return QStringLiteral(
+               "<UpdateItem no=\"%1\" visible=\"true\" requirement=\"true\" selected=\"true\">"
+               "<Description>更新%1</Description><Processes>%2</Processes></UpdateItem>")
         .arg(no)
         .arg(processes);
 }
 
 QByteArray listOf(const QStringList& items)
 {
-    return (QStringLiteral("<Root><ProductUpdate prodtype=\"L6\" prodver=\"6.0.1\"><UpdateList>") + items.join(QString())
-            + QStringLiteral("</UpdateList></ProductUpdate></Root>"))
+    return (QStringLiteral("<Root><ProductUpdate prodtype=\"L6\" prodver=\"6.0.1\"><UpdateList>") +
+            items.join(QString()) + QStringLiteral("</UpdateList></ProductUpdate></Root>"))
         .toUtf8();
 }
 
@@ -82,17 +88,20 @@ protected:
         app->SetInstallFolder(install);
         app->SetWorkFolder(root + QStringLiteral("work/"));
         writeFile(root + QStringLiteral("liveupgrade.xconf"),
-                  "<Configure><ProductList><Product prodtype=\"L6\" prodver=\"6.0.0\" path=\"Lumora6\"/></ProductList></Configure>");
+                  "<Configure><ProductList><Product prodtype=\"L6\" prodver=\"6.0.0\" "
+                  "path=\"Lumora6\"/></ProductList></Configure>");
         ASSERT_TRUE(app->configuration.Load(root + QStringLiteral("liveupgrade.xconf")));
         app->m_Installed.updatever = QStringLiteral("6.0.0");
         CUpdaterRegistry().SetString(QStringLiteral("PublicKeyFile"), signer.writePublicKey(root));
-        reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("ArchivePassword"), kPassword);
+        reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("ArchivePassword"),
+                       kPassword);
         app->downloader.SetConnectSettings(&app->connectSettings);
         app->downloader.init();
 
-        appZip = makeZip({{QStringLiteral("bin/tool.txt"), "new tool"},
-                          {QStringLiteral("setup.sh"), "#!/bin/sh\necho done \"$1\" > marker.txt\n"}},
-                         kPassword, {QStringLiteral("setup.sh")});
+        appZip =
+            makeZip({{QStringLiteral("bin/tool.txt"), "new tool"},
+                     {QStringLiteral("setup.sh"), "#!/bin/sh\necho done \"$1\" > marker.txt\n"}},
+                    kPassword, {QStringLiteral("setup.sh")});
         readme = "readme v2";
         server.set("/files/app.zip", appZip);
         server.set("/files/readme.txt", readme);
@@ -102,19 +111,25 @@ protected:
     QByteArray listXml() const
     {
         const auto process = processXml;
-        QString xml = QStringLiteral("<Root><ProductUpdate prodtype=\"L6\" prodver=\"6.0.1\"><UpdateList>"
-                                     "<UpdateItem no=\"1\" visible=\"true\" requirement=\"true\" selected=\"true\">"
-                                     "<Description>本体</Description><Guidance>更新</Guidance><Processes>");
-        xml += process(1, "Update", appZip, server.url(QStringLiteral("/files/app.zip")), QString());
+        QString xml = QStringLiteral(
+            "<Root><ProductUpdate prodtype=\"L6\" prodver=\"6.0.1\"><UpdateList>"
+            "<UpdateItem no=\"1\" visible=\"true\" requirement=\"true\" selected=\"true\">"
+            "<Description>本体</Description><Guidance>更新</Guidance><Processes>");
+        xml +=
+            process(1, "Update", appZip, server.url(QStringLiteral("/files/app.zip")), QString());
         xml += process(2, "Move", readme, server.url(QStringLiteral("/files/readme.txt")),
-                       QStringLiteral("<LocalFilePath>UpdateTemp\\%1</LocalFilePath><Parameter>doc\\readme.txt</Parameter>")
+                       QStringLiteral("<LocalFilePath>UpdateTemp\\%1</"
+                                      "LocalFilePath><Parameter>doc\\readme.txt</Parameter>")
                            .arg(CFileDigest::ToHex(md5(readme))));
-        xml += QStringLiteral("<Process no=\"3\"><EntryType show=\"hide\">Execute</EntryType><Parameter>setup.sh ok</Parameter></Process>");
+        xml += QStringLiteral(
+            "<Process no=\"3\"><EntryType show=\"hide\">Execute</EntryType><Parameter>setup.sh "
+            "ok</Parameter></Process>");
         xml += QStringLiteral("</Processes></UpdateItem></UpdateList></ProductUpdate></Root>");
         return xml.toUtf8();
     }
 
-    void serveList(const QByteArray& xml, const QByteArray& signature, const QString& password = kPassword)
+    void serveList(const QByteArray& xml, const QByteArray& signature,
+                   const QString& password = kPassword)
     {
         server.set("/list", makeZip({{QStringLiteral("updatetemp/updatelist.xml"), xml},
                                      {QStringLiteral("updatetemp/updatelist.sig"), signature}},
@@ -126,12 +141,14 @@ protected:
         CCommandDef c;
         c.m_Id = QStringLiteral("f%1").arg(funcno);
         c.m_FuncNo = funcno;
-        if (!path.isEmpty())
-            c.m_Params.insert(QStringLiteral("URL1"), server.url(path));
+        if (!path.isEmpty()) c.m_Params.insert(QStringLiteral("URL1"), server.url(path));
         return c;
     }
 
-    int run(int funcno, const QString& path = QString()) { return app->executer.Execute(command(funcno, path)); }
+    int run(int funcno, const QString& path = QString())
+    {
+        return app->executer.Execute(command(funcno, path));
+    }
 
     TestSigner signer;
     TestHttpServer server;
@@ -148,7 +165,8 @@ TEST_F(UpdaterNetwork, AnUpdateIsFoundFetchedVerifiedUnpackedAndInstalled)
     EXPECT_EQ(run(1, QStringLiteral("/check")), 1);
     const auto check = server.requests().last();
     EXPECT_EQ(check.method, QByteArray("POST"));
-    EXPECT_TRUE(check.body.startsWith("PRODTYPE=L6&PRODVER=6.0.0&UPDATEVER=6.0.0&OSTYPE=")) << check.body.toStdString();
+    EXPECT_TRUE(check.body.startsWith("PRODTYPE=L6&PRODVER=6.0.0&UPDATEVER=6.0.0&OSTYPE="))
+        << check.body.toStdString();
 
     EXPECT_EQ(run(2, QStringLiteral("/list")), 1);
     ASSERT_TRUE(app->m_UpdateList);
@@ -162,7 +180,8 @@ TEST_F(UpdaterNetwork, AnUpdateIsFoundFetchedVerifiedUnpackedAndInstalled)
     EXPECT_EQ(readFile(install + QStringLiteral("marker.txt")), QByteArray("done ok\n"));
     // The archive is gone from the work folder once unpacked; nothing was downloaded into
     // the install folder itself.
-    EXPECT_FALSE(QFile::exists(app->WorkFolder() + QStringLiteral("UpdateTemp/") + CFileDigest::ToHex(md5(appZip))));
+    EXPECT_FALSE(QFile::exists(app->WorkFolder() + QStringLiteral("UpdateTemp/") +
+                               CFileDigest::ToHex(md5(appZip))));
     EXPECT_FALSE(QFile::exists(install + QStringLiteral("UpdateTemp")));
 }
 
@@ -175,7 +194,7 @@ TEST_F(UpdaterNetwork, TheSameVersionOrAnEmptyAnswerIsNothingNew)
     server.set("/check", "");
     EXPECT_EQ(run(1, QStringLiteral("/check")), 2);
     EXPECT_EQ(run(1, QStringLiteral("/nothing")), 9);
-    EXPECT_EQ(run(1), 2);   // no address at all
+    EXPECT_EQ(run(1), 2);  // no address at all
 }
 
 TEST_F(UpdaterNetwork, AFileWhoseDigestDiffersIsRetriedDeletedAndNothingIsInstalled)
@@ -187,7 +206,8 @@ TEST_F(UpdaterNetwork, AFileWhoseDigestDiffersIsRetriedDeletedAndNothingIsInstal
     ASSERT_EQ(run(3), 1);
     EXPECT_EQ(run(4), 9);
     EXPECT_EQ(server.hits("/files/readme.txt"), 4);
-    EXPECT_FALSE(QFile::exists(app->WorkFolder() + QStringLiteral("UpdateTemp/") + CFileDigest::ToHex(md5(readme))));
+    EXPECT_FALSE(QFile::exists(app->WorkFolder() + QStringLiteral("UpdateTemp/") +
+                               CFileDigest::ToHex(md5(readme))));
     EXPECT_FALSE(QFile::exists(install + QStringLiteral("bin/tool.txt")));
     EXPECT_FALSE(QFile::exists(install + QStringLiteral("doc/readme.txt")));
 }
@@ -198,50 +218,66 @@ TEST_F(UpdaterNetwork, AFailedUpdateLeavesTheInstallFolderByteForByteAsItWas)
     writeFile(install + QStringLiteral("bin/tool.txt"), "old tool");
     writeFile(install + QStringLiteral("doc/readme.txt"), "old readme");
     writeFile(install + QStringLiteral("conf/app.ini"), "[app]\r\n");
-    QFile::setPermissions(install + QStringLiteral("conf/app.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(install + QStringLiteral("conf/app.ini"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (const char* name : {"bin/tool.txt", "doc/readme.txt", "conf/app.ini"}) {
         QFile f(install + QString::fromLatin1(name));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Append));
         f.setFileTime(QDateTime(QDate(2020, 4, 1), QTime(9, 0)), QFileDevice::FileModificationTime);
     }
-    const QString valueKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Lumora６\\UpdateVer");
+    const QString valueKey =
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Lumora６\\UpdateVer");
     CUpdaterRegistry().SetStringAt(valueKey, QStringLiteral("6.0.0"));
     const QStringList before = snapshot(install);
     ASSERT_EQ(before.size(), 6);
 
     const QByteArray extraZip = makeZip({{QStringLiteral("bin/extra.txt"), "extra"}}, kPassword);
-    const QByteArray failZip = makeZip({{QStringLiteral("bin/extra.txt"), "extra"}, {QStringLiteral("fail.sh"), "#!/bin/sh\nexit 1\n"}},
+    const QByteArray failZip = makeZip({{QStringLiteral("bin/extra.txt"), "extra"},
+                                        {QStringLiteral("fail.sh"), "#!/bin/sh\nexit 1\n"}},
                                        kPassword, {QStringLiteral("fail.sh")});
     server.set("/files/extra.zip", extraZip);
     server.set("/files/fail.zip", failZip);
-    const QString first = itemXml(1, processXml(1, "Update", appZip, server.url(QStringLiteral("/files/app.zip"))));
-    const QString second = itemXml(
-        2, processXml(1, "Move", readme, server.url(QStringLiteral("/files/readme.txt")),
-                      QStringLiteral("<LocalFilePath>UpdateTemp\\%1</LocalFilePath><Parameter>doc\\readme.txt</Parameter>")
-                          .arg(CFileDigest::ToHex(md5(readme))))
-               + QStringLiteral("<Process no=\"2\"><EntryType>PutFile</EntryType><LocalFilePath>conf\\app.ini</LocalFilePath>"
-                                "<Parameter>Mode=2</Parameter></Process>"
-                                "<Process no=\"3\"><EntryType>RegistrySet</EntryType>"
-                                "<Parameter name=\"Key\">%1</Parameter><Parameter name=\"Value\">\"6.0.1\"</Parameter></Process>")
-                     .arg(valueKey));
+    const QString first =
+        itemXml(1, processXml(1, "Update", appZip, server.url(QStringLiteral("/files/app.zip"))));
+    const QString second =
+        itemXml(2, processXml(1, "Move", readme, server.url(QStringLiteral("/files/readme.txt")),
+                              QStringLiteral("<LocalFilePath>UpdateTemp\\%1</"
+                                             "LocalFilePath><Parameter>doc\\readme.txt</Parameter>")
+                                  .arg(CFileDigest::ToHex(md5(readme)))) +
+                       QStringLiteral("<Process "
+                                      "no=\"2\"><EntryType>PutFile</"
+                                      "EntryType><LocalFilePath>conf\\app.ini</LocalFilePath>"
+                                      "<Parameter>Mode=2</Parameter></Process>"
+                                      "<Process no=\"3\"><EntryType>RegistrySet</EntryType>"
+                                      "<Parameter name=\"Key\">%1</Parameter><Parameter "
+                                      "name=\"Value\">\"6.0.1\"</Parameter></Process>")
+                           .arg(valueKey));
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         QString third;
-        QByteArray served;   // what the server hands out for the third item
+        QByteArray served;  // what the server hands out for the third item
         int download, setup;
     };
     const Case cases[] = {
-        {"third item fails its digest", itemXml(3, processXml(1, "Update", extraZip, server.url(QStringLiteral("/files/extra.zip")))),
+        {"third item fails its digest",
+         itemXml(3,
+                 processXml(1, "Update", extraZip, server.url(QStringLiteral("/files/extra.zip")))),
          "not the archive", 9, 0},
         {"Execute step exits 1",
-         itemXml(3, processXml(1, "Update", failZip, server.url(QStringLiteral("/files/fail.zip")))
-                        + QStringLiteral("<Process no=\"2\"><EntryType>Execute</EntryType><Parameter>fail.sh</Parameter></Process>")),
+         itemXml(3,
+                 processXml(1, "Update", failZip, server.url(QStringLiteral("/files/fail.zip"))) +
+                     QStringLiteral("<Process "
+                                    "no=\"2\"><EntryType>Execute</EntryType><Parameter>fail.sh</"
+                                    "Parameter></Process>")),
          failZip, 1, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server.set(c.third.contains(QLatin1String("fail.zip")) ? "/files/fail.zip" : "/files/extra.zip", c.served);
+        server.set(
+            c.third.contains(QLatin1String("fail.zip")) ? "/files/fail.zip" : "/files/extra.zip",
+            c.served);
         const QByteArray xml = listOf({first, second, c.third});
         serveList(xml, signer.sign(xml));
         ASSERT_EQ(run(2, QStringLiteral("/list")), 1);
@@ -268,7 +304,8 @@ TEST_F(UpdaterNetwork, ATamperedOrUnsignedListIsRefused)
     const QByteArray xml = listXml();
     QByteArray changed = xml;
     changed.replace("本体", "偽物");
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray xml;
         QByteArray signature;
@@ -320,15 +357,18 @@ TEST_F(UpdaterNetwork, AnHttpsAddressIsNeverRedirectedToPlainHttp)
     TestHttpServer secure(&tls);
     secure.set("/check", "6.0.1");
     secure.set("/moved", TestHttpServer::Answer{302, {}, "/check"});
-    secure.set("/downgrade", TestHttpServer::Answer{302, {}, server.url(QStringLiteral("/check")).toUtf8()});
-    server.set("/upgrade", TestHttpServer::Answer{301, {}, secure.url(QStringLiteral("/check")).toUtf8()});
+    secure.set("/downgrade",
+               TestHttpServer::Answer{302, {}, server.url(QStringLiteral("/check")).toUtf8()});
+    server.set("/upgrade",
+               TestHttpServer::Answer{301, {}, secure.url(QStringLiteral("/check")).toUtf8()});
     const QString file = root + QStringLiteral("out");
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         QString url;
         int length;
-        int plainHits;   // requests the plain server has seen for /check afterwards
+        int plainHits;  // requests the plain server has seen for /check afterwards
     };
     const Case cases[] = {{"https to https", secure.url(QStringLiteral("/moved")), 5, 0},
                           {"https to http", secure.url(QStringLiteral("/downgrade")), -1, 0},
@@ -339,8 +379,10 @@ TEST_F(UpdaterNetwork, AnHttpsAddressIsNeverRedirectedToPlainHttp)
         EXPECT_EQ(app->downloader.Download(c.url, file), c.length);
         EXPECT_EQ(server.hits("/check"), c.plainHits);
     }
-    EXPECT_EQ(secure.hits("/downgrade"), 1);   // refused at once, not tried again
-    EXPECT_TRUE(readFile(app->log.FileName()).contains("Redirect refused:From=" + secure.url(QStringLiteral("/downgrade")).toUtf8()));
+    EXPECT_EQ(secure.hits("/downgrade"), 1);  // refused at once, not tried again
+    EXPECT_TRUE(readFile(app->log.FileName())
+                    .contains("Redirect refused:From=" +
+                              secure.url(QStringLiteral("/downgrade")).toUtf8()));
 }
 
 TEST_F(UpdaterNetwork, TheUpdatersOwnVersionIsComparedAsText)
@@ -368,7 +410,8 @@ TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
       </ActionTable></ConfigEntry></Configure>)");
     ASSERT_TRUE(app->configuration.Load(root + QStringLiteral("apply.xconf")));
     app->m_pEntry = app->configuration.FindEntry(QStringLiteral("Apply"));
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray readme;
         QByteArray setupScript;
@@ -381,7 +424,8 @@ TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.set("/files/readme.txt", c.readme);
-        appZip = makeZip({{QStringLiteral("bin/tool.txt"), "new tool"}, {QStringLiteral("setup.sh"), c.setupScript}},
+        appZip = makeZip({{QStringLiteral("bin/tool.txt"), "new tool"},
+                          {QStringLiteral("setup.sh"), c.setupScript}},
                          kPassword, {QStringLiteral("setup.sh")});
         server.set("/files/app.zip", appZip);
         const QByteArray list = listXml();
@@ -444,7 +488,8 @@ TEST(Unzip, LinksAreRefused)
     QFile::link(QStringLiteral("/etc/passwd"), stage + QStringLiteral("link"));
     QProcess zip;
     zip.setWorkingDirectory(stage);
-    zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-y"), QStringLiteral("l.zip"), QStringLiteral("link")});
+    zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-y"),
+                                      QStringLiteral("l.zip"), QStringLiteral("link")});
     zip.waitForFinished(30000);
     const QString target = stage + QStringLiteral("out/");
     QDir().mkpath(target);
@@ -455,13 +500,19 @@ TEST(Unzip, LinksAreRefused)
 TEST(Unzip, PasswordProtectedArchivesOverwriteWhatIsThere)
 {
     const QString root = platform::testing::makeTempFolder(QStringLiteral("pw"));
-    writeFile(root + QStringLiteral("a.zip"), makeZip({{QStringLiteral("f.txt"), "new"}}, kPassword));
+    writeFile(root + QStringLiteral("a.zip"),
+              makeZip({{QStringLiteral("f.txt"), "new"}}, kPassword));
     writeFile(root + QStringLiteral("t/f.txt"), "old");
-    EXPECT_EQ(UnzipArchive(root + QStringLiteral("a.zip"), root + QStringLiteral("t"), QStringLiteral("wrong")), 4);
+    EXPECT_EQ(UnzipArchive(root + QStringLiteral("a.zip"), root + QStringLiteral("t"),
+                           QStringLiteral("wrong")),
+              4);
     EXPECT_EQ(readFile(root + QStringLiteral("t/f.txt")), QByteArray("old"));
-    EXPECT_EQ(UnzipArchive(root + QStringLiteral("a.zip"), root + QStringLiteral("t"), kPassword), 0);
+    EXPECT_EQ(UnzipArchive(root + QStringLiteral("a.zip"), root + QStringLiteral("t"), kPassword),
+              0);
     EXPECT_EQ(readFile(root + QStringLiteral("t/f.txt")), QByteArray("new"));
-    EXPECT_EQ(UnzipArchive(root + QStringLiteral("missing.zip"), root + QStringLiteral("t"), kPassword), 2);
+    EXPECT_EQ(
+        UnzipArchive(root + QStringLiteral("missing.zip"), root + QStringLiteral("t"), kPassword),
+        2);
 }
 
 // --- setup items ----------------------------------------------------------------------------
@@ -479,7 +530,8 @@ protected:
         app.SetWorkFolder(root + QStringLiteral("work/"));
     }
 
-    CUpdateProcess& add(const char* type, const QString& parameter = QString(), const QString& local = QString())
+    CUpdateProcess& add(const char* type, const QString& parameter = QString(),
+                        const QString& local = QString())
     {
         auto p = std::make_unique<CUpdateProcess>();
         p->number = static_cast<int>(processes.size()) + 1;
@@ -515,7 +567,8 @@ TEST_F(SetupItems, OnlyVerifiedFilesAreRun)
 
 TEST_F(SetupItems, AProgramThatFailsOrCrashesFailsTheStep)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* script;
         bool nowait, noerror;
@@ -530,7 +583,8 @@ TEST_F(SetupItems, AProgramThatFailsOrCrashesFailsTheStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         processes.clear();
-        writeFile(install + QStringLiteral("step.sh"), QByteArray("#!/bin/sh\n") + c.script + "\n", true);
+        writeFile(install + QStringLiteral("step.sh"), QByteArray("#!/bin/sh\n") + c.script + "\n",
+                  true);
         app.AddVerifiedFile(install + QStringLiteral("step.sh"));
         CUpdateProcess& p = add("Execute", QStringLiteral("step.sh"));
         p.nowait = c.nowait;
@@ -565,7 +619,8 @@ TEST_F(SetupItems, OnlyVerifiedLibrariesAreRegisteredAndAFailureFails)
     ASSERT_TRUE(QFile::copy(QStringLiteral(LU6TESTLIB), lib));
     const QString journal = root + QStringLiteral("register.log");
     qputenv("LU6_REGISTER_LOG", journal.toLocal8Bit());
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool verified;
         const char* entryResult;
@@ -580,13 +635,15 @@ TEST_F(SetupItems, OnlyVerifiedLibrariesAreRegisteredAndAFailureFails)
         processes.clear();
         QFile::remove(journal);
         // A fresh copy each time, so the loader really opens it again.
-        const QString copy = install + QStringLiteral("lib/reg-%1.so").arg(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString copy = install + QStringLiteral("lib/reg-%1.so")
+                                           .arg(QString::fromLatin1(c.name).replace(
+                                               QLatin1Char(' '), QLatin1Char('-')));
         ASSERT_TRUE(QFile::copy(lib, copy));
-        if (c.verified)
-            app.AddVerifiedFile(copy);
+        if (c.verified) app.AddVerifiedFile(copy);
         qputenv("LU6_REGISTER_RESULT", c.entryResult);
         CUpdateProcess& p = add("RegisterDll");
-        p.params.insert(QStringLiteral("DllFile"), QStringLiteral("lib/") + QFileInfo(copy).fileName());
+        p.params.insert(QStringLiteral("DllFile"),
+                        QStringLiteral("lib/") + QFileInfo(copy).fileName());
         EXPECT_EQ(runSetup(), c.result);
         EXPECT_EQ(readFile(journal), QByteArray(c.calls));
     }
@@ -596,7 +653,8 @@ TEST_F(SetupItems, OnlyVerifiedLibrariesAreRegisteredAndAFailureFails)
 
 TEST_F(SetupItems, PathsAndKeysOutsideTheSuiteAreRefused)
 {
-    struct Case {
+    struct Case
+    {
         const char* type;
         const char* parameter;
         const char* local;
@@ -633,20 +691,24 @@ TEST_F(SetupItems, FilesAndKeysOfTheSuiteAreWritten)
     add("PutFile", QStringLiteral("ab"), QStringLiteral("conf/put.txt"));
     add("PutFile", QStringLiteral("ab"), QStringLiteral("conf\\put.txt"));
     CUpdateProcess& set = add("RegistrySet");
-    set.params.insert(QStringLiteral("Key"), QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Test\\Name"));
+    set.params.insert(QStringLiteral("Key"),
+                      QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvanta\\Test\\Name"));
     set.params.insert(QStringLiteral("Value"), QStringLiteral("\"abc\""));
     CUpdateProcess& number = add("RegistrySet");
-    number.params.insert(QStringLiteral("Key"), QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Orvanta\\Test\\Count"));
+    number.params.insert(QStringLiteral("Key"),
+                         QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Orvanta\\Test\\Count"));
     number.params.insert(QStringLiteral("Value"), QStringLiteral("12"));
     add("Delete", QString(), QStringLiteral("missing.txt"));
     QDir().mkpath(install + QStringLiteral("conf"));
     EXPECT_EQ(runSetup(), 1);
     EXPECT_EQ(readFile(install + QStringLiteral("conf/put.txt")), QByteArray("abab"));
     QString text;
-    EXPECT_TRUE(reg::getString(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Test"), QStringLiteral("Name"), text));
+    EXPECT_TRUE(reg::getString(reg::Root::LocalMachine, QStringLiteral("SOFTWARE\\Orvanta\\Test"),
+                               QStringLiteral("Name"), text));
     EXPECT_EQ(text, QStringLiteral("abc"));
     uint32_t value = 0;
-    EXPECT_TRUE(reg::getDword(reg::Root::CurrentUser, QStringLiteral("SOFTWARE\\Orvanta\\Test"), QStringLiteral("Count"), value));
+    EXPECT_TRUE(reg::getDword(reg::Root::CurrentUser, QStringLiteral("SOFTWARE\\Orvanta\\Test"),
+                              QStringLiteral("Count"), value));
     EXPECT_EQ(value, 12u);
     EXPECT_TRUE(readFile(app.log.FileName()).contains("File not found:File=missing.txt"));
 }
@@ -656,8 +718,7 @@ TEST_F(SetupItems, ControlBranches)
     auto control = [this](const char* action, const char* jump = nullptr) {
         CUpdateProcess& c = add("Control");
         c.params.insert(QStringLiteral("Action"), QString::fromLatin1(action));
-        if (jump)
-            c.params.insert(QStringLiteral("JumpTo"), QString::fromLatin1(jump));
+        if (jump) c.params.insert(QStringLiteral("JumpTo"), QString::fromLatin1(jump));
     };
     control("jump", "2");                                          // 0
     add("PutFile", QStringLiteral("1"), QStringLiteral("t.txt"));  // 1: skipped

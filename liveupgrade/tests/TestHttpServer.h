@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/testing/LoopbackCertificate.h"
-
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
@@ -14,18 +12,22 @@
 #include <QTcpSocket>
 #include <memory>
 
+#include "platform/testing/LoopbackCertificate.h"
+
 // A small HTTP/1.1 server on 127.0.0.1 for the updater's tests: fixed answers by path,
 // every request counted and kept. It runs in the thread that made it; the downloader's own
 // event loop serves it while a request waits.
 class TestHttpServer : public QObject
 {
 public:
-    struct Answer {
+    struct Answer
+    {
         int status = 200;
         QByteArray body;
         QByteArray location;
     };
-    struct Request {
+    struct Request
+    {
         QByteArray method;
         QByteArray path;
         QByteArray body;
@@ -47,22 +49,26 @@ public:
         }
         m_Server->listen(QHostAddress::LocalHost, 0);
         QObject::connect(m_Server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
-            while (QTcpSocket* socket = m_Server->nextPendingConnection())
-                serve(socket);
+            while (QTcpSocket* socket = m_Server->nextPendingConnection()) serve(socket);
         });
     }
 
     QString url(const QString& path) const
     {
-        return QStringLiteral("%1://127.0.0.1:%2%3").arg(m_Scheme).arg(m_Server->serverPort()).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(m_Scheme)
+            .arg(m_Server->serverPort())
+            .arg(path);
     }
     void set(const QByteArray& path, const Answer& answer) { m_Answers[path] = answer; }
-    void set(const QByteArray& path, const QByteArray& body) { m_Answers[path] = Answer{200, body, {}}; }
+    void set(const QByteArray& path, const QByteArray& body)
+    {
+        m_Answers[path] = Answer{200, body, {}};
+    }
     int hits(const QByteArray& path) const
     {
         int n = 0;
-        for (const Request& r : m_Requests)
-            n += r.path == path ? 1 : 0;
+        for (const Request& r : m_Requests) n += r.path == path ? 1 : 0;
         return n;
     }
     QList<Request> requests() const { return m_Requests; }
@@ -75,26 +81,23 @@ private:
         QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             buffer->append(socket->readAll());
             const int end = buffer->indexOf("\r\n\r\n");
-            if (end < 0)
-                return;
+            if (end < 0) return;
             const QList<QByteArray> lines = buffer->left(end).split('\n');
             const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
             int length = 0;
             for (const QByteArray& line : lines)
                 if (line.toLower().startsWith("content-length:"))
                     length = line.mid(15).trimmed().toInt();
-            if (buffer->size() < end + 4 + length)
-                return;
+            if (buffer->size() < end + 4 + length) return;
             Request request{first.value(0), first.value(1), buffer->mid(end + 4, length)};
             const int q = request.path.indexOf('?');
-            if (q >= 0)
-                request.path.truncate(q);
+            if (q >= 0) request.path.truncate(q);
             m_Requests << request;
             const Answer answer = m_Answers.value(request.path, Answer{404, "not found", {}});
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
-            if (!answer.location.isEmpty())
-                reply += "Location: " + answer.location + "\r\n";
-            reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+            if (!answer.location.isEmpty()) reply += "Location: " + answer.location + "\r\n";
+            reply += "Content-Length: " + QByteArray::number(answer.body.size()) +
+                     "\r\nConnection: close\r\n\r\n";
             reply += answer.body;
             socket->write(reply);
             socket->disconnectFromHost();

@@ -1,13 +1,7 @@
 // A library for the library-call function of the updater's tests.
-extern "C" __attribute__((visibility("default"))) int ReturnsZero()
-{
-    return 0;
-}
+extern "C" __attribute__((visibility("default"))) int ReturnsZero() { return 0; }
 
-extern "C" __attribute__((visibility("default"))) int ReturnsSeven()
-{
-    return 7;
-}
+extern "C" __attribute__((visibility("default"))) int ReturnsSeven() { return 7; }
 
 // Registration entry of the setup tests: LU6_REGISTER_LOG names a file that records the
 // loading and the call; LU6_REGISTER_RESULT is the result (0 when unset).
@@ -25,10 +19,7 @@ void note(const char* what)
     }
 }
 
-__attribute__((constructor)) void loaded()
-{
-    note("loaded\n");
-}
+__attribute__((constructor)) void loaded() { note("loaded\n"); }
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) long DllRegisterServer()

@@ -1,3 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <atomic>
+
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/CCheckSchedule.h"
 #include "liveupgrade/CFileDigest.h"
@@ -7,13 +15,6 @@
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/CUpdaterConfig.h"
 #include "liveupgrade/CUpdaterLog.h"
-
-#include <QDateTime>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
-#include <atomic>
-#include <gtest/gtest.h>
 
 using namespace liveupgrade;
 
@@ -29,14 +30,17 @@ TEST(UpdaterLog, LineFeedsBecomeSlashesAndEveryLevelIsWritten)
     log.Debug(QStringLiteral("a\nb\rc"));
     log.Infom(QStringLiteral("***** Start Online-Updater"));
     const QByteArray text = readFile(log.FileName());
-    EXPECT_TRUE(log.FileName().endsWith(QStringLiteral("ORVANTA_OLUpdLog/OnlineUpdater%1.log")
-                                            .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+    EXPECT_TRUE(log.FileName().endsWith(
+        QStringLiteral("ORVANTA_OLUpdLog/OnlineUpdater%1.log")
+            .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
     EXPECT_TRUE(text.contains("] DEBUG  a/b\rc\r\n"));
     EXPECT_TRUE(text.contains("] INFOM  ***** Start Online-Updater\r\n"));
     const QByteArray first = text.left(text.indexOf(']') + 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\[\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\]$"))
-                    .match(QString::fromLatin1(first))
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral("^\\[\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\]$"))
+            .match(QString::fromLatin1(first))
+            .hasMatch())
         << first.toStdString();
 }
 
@@ -50,7 +54,9 @@ TEST(UpdaterLog, OpeningKeepsTheThreeNewestFilesAndLeavesFoldersAlone)
     CUpdaterLog log;
     log.Open(temp);
     for (int day = 1; day <= 5; ++day)
-        EXPECT_EQ(QFile::exists(folder + QStringLiteral("OnlineUpdater2004070%1.log").arg(day)), day >= 3) << day;
+        EXPECT_EQ(QFile::exists(folder + QStringLiteral("OnlineUpdater2004070%1.log").arg(day)),
+                  day >= 3)
+            << day;
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("OnlineUpdater1.log")).isDir());
 }
 
@@ -93,7 +99,8 @@ TEST(UpdaterConfig, LoadsProductsEntriesAndAliases)
 
     EXPECT_EQ(config.GetRegPath(), QStringLiteral("OnLineUpdater"));
     ASSERT_EQ(config.m_ProductTbl.size(), 2);
-    EXPECT_EQ(config.GetProduct(0)->updatever, QStringLiteral("6.0.0"));   // empty: the product version
+    EXPECT_EQ(config.GetProduct(0)->updatever,
+              QStringLiteral("6.0.0"));  // empty: the product version
     EXPECT_EQ(config.GetProduct(0)->path, QStringLiteral("Lumora６"));
     EXPECT_EQ(config.GetProduct(1)->updatever, QStringLiteral("2"));
 
@@ -103,8 +110,12 @@ TEST(UpdaterConfig, LoadsProductsEntriesAndAliases)
     EXPECT_EQ(manual->m_InitCmd, QStringLiteral("start"));
     EXPECT_EQ(manual->m_CancelCmd, QStringLiteral("end"));
     // A later command of the same id wins; a later Parameter of the same name wins.
-    EXPECT_EQ(manual->m_CmdDefineTbl->value(QStringLiteral("end"))->Param(QStringLiteral("ReturnCode")), QStringLiteral("7"));
-    EXPECT_EQ(manual->m_CmdDefineTbl->value(QStringLiteral("start"))->Param(QStringLiteral("GuidanceText")), QStringLiteral("二度目"));
+    EXPECT_EQ(
+        manual->m_CmdDefineTbl->value(QStringLiteral("end"))->Param(QStringLiteral("ReturnCode")),
+        QStringLiteral("7"));
+    EXPECT_EQ(manual->m_CmdDefineTbl->value(QStringLiteral("start"))
+                  ->Param(QStringLiteral("GuidanceText")),
+              QStringLiteral("二度目"));
     // The first action of an id stays.
     EXPECT_EQ(manual->m_CmdActionTbl->value(QStringLiteral("a1"))->m_CmdNo, 1);
     EXPECT_TRUE(readFile(log.FileName()).contains("Already define action entry=a1 in Manual"));
@@ -146,21 +157,29 @@ TEST(UpdaterConfig, FilesWithoutProductListOrUnreadableFail)
 TEST(UpdaterConfig, LongValuesAreCutInTheJapaneseCodePage)
 {
     const QString folder = platform::testing::makeTempFolder(QStringLiteral("conf"));
-    const QString longAttr = QString(60, QChar(0x3042));   // 120 bytes in CP932
-    const QString text = QStringLiteral("<Configure><ProductList><Product prodtype=\"%1\"/></ProductList>"
-                                        "<ConfigEntry mode=\"m\"><CommandDefinition><Command id=\"c\">"
-                                        "<Parameter name=\"P\">%2</Parameter></Command></CommandDefinition></ConfigEntry></Configure>")
-                             .arg(longAttr, QString(1100, QLatin1Char('x')));
+    const QString longAttr = QString(60, QChar(0x3042));  // 120 bytes in CP932
+    const QString text =
+        QStringLiteral(
+            "<Configure><ProductList><Product prodtype=\"%1\"/></ProductList>"
+            "<ConfigEntry mode=\"m\"><CommandDefinition><Command id=\"c\">"
+            "<Parameter "
+            "name=\"P\">%2</Parameter></Command></CommandDefinition></ConfigEntry></Configure>")
+            .arg(longAttr, QString(1100, QLatin1Char('x')));
     writeFile(folder + QStringLiteral("long.xconf"), text.toUtf8());
     CUpdaterConfig config;
     ASSERT_TRUE(config.Load(folder + QStringLiteral("long.xconf")));
     EXPECT_EQ(config.GetProduct(0)->prodtype, QString(49, QChar(0x3042)));
-    EXPECT_EQ(config.FindEntry(QStringLiteral("m"))->m_CmdDefineTbl->value(QStringLiteral("c"))->Param(QStringLiteral("P")).size(), 1023);
+    EXPECT_EQ(config.FindEntry(QStringLiteral("m"))
+                  ->m_CmdDefineTbl->value(QStringLiteral("c"))
+                  ->Param(QStringLiteral("P"))
+                  .size(),
+              1023);
 }
 
 // --- command line ---------------------------------------------------------------------------
 
-struct SwitchCase {
+struct SwitchCase
+{
     const char* line;
     const char* conf;
     const char* mode;
@@ -205,9 +224,11 @@ TEST(UpdaterApp, StartWithoutUsableConfigurationOrModeEndsQuietly)
             shown << text;
             return 0;
         };
-        EXPECT_FALSE(app.InitInstance(QStringLiteral("/opt/x/UpdaterUpdater"), {QStringLiteral("-F"), temp + QStringLiteral("none.xconf")}));
+        EXPECT_FALSE(app.InitInstance(QStringLiteral("/opt/x/UpdaterUpdater"),
+                                      {QStringLiteral("-F"), temp + QStringLiteral("none.xconf")}));
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0], QStringLiteral("設定ファイル %1 が読めませんでした。").arg(temp + QStringLiteral("none.xconf")));
+        EXPECT_EQ(shown[0], QStringLiteral("設定ファイル %1 が読めませんでした。")
+                                .arg(temp + QStringLiteral("none.xconf")));
         EXPECT_EQ(app.ExitInstance(), 0);
         const QByteArray log = readFile(app.log.FileName());
         EXPECT_TRUE(log.contains("***** Start Online-Updater"));
@@ -218,8 +239,9 @@ TEST(UpdaterApp, StartWithoutUsableConfigurationOrModeEndsQuietly)
     {
         CUpdaterApp app;
         app.m_ShowWizard = false;
-        EXPECT_FALSE(app.InitInstance(QStringLiteral("liveupgrade"), {QStringLiteral("-F"), temp + QStringLiteral("l.xconf")}));
-        EXPECT_EQ(app.m_RunMode, QStringLiteral("Broken"));   // the default mode names no entry
+        EXPECT_FALSE(app.InitInstance(QStringLiteral("liveupgrade"),
+                                      {QStringLiteral("-F"), temp + QStringLiteral("l.xconf")}));
+        EXPECT_EQ(app.m_RunMode, QStringLiteral("Broken"));  // the default mode names no entry
         EXPECT_EQ(app.m_pEntry, nullptr);
     }
     {
@@ -229,8 +251,9 @@ TEST(UpdaterApp, StartWithoutUsableConfigurationOrModeEndsQuietly)
             EXPECT_TRUE(modes.contains(QStringLiteral("Silent")));
             return QStringLiteral("Silent");
         };
-        app.InitInstance(QStringLiteral("liveupgrade"), {QStringLiteral("-M"), QStringLiteral("Manual"), QStringLiteral("-X"),
-                                                         QStringLiteral("-F"), temp + QStringLiteral("l.xconf")});
+        app.InitInstance(QStringLiteral("liveupgrade"),
+                         {QStringLiteral("-M"), QStringLiteral("Manual"), QStringLiteral("-X"),
+                          QStringLiteral("-F"), temp + QStringLiteral("l.xconf")});
         ASSERT_NE(app.m_pEntry, nullptr);
         EXPECT_EQ(app.m_pEntry->m_Mode, QStringLiteral("Silent"));
     }
@@ -240,7 +263,8 @@ TEST(UpdaterApp, StartWithoutUsableConfigurationOrModeEndsQuietly)
 TEST(UpdaterProgram, TheExitCodeIsTheEndStepsReturnCode)
 {
     const QString temp = platform::testing::makeTempFolder(QStringLiteral("program"));
-    writeFile(temp + QStringLiteral("run.xconf"), R"(<Configure><ProductList><Product prodtype="L6"/></ProductList>
+    writeFile(temp + QStringLiteral("run.xconf"),
+              R"(<Configure><ProductList><Product prodtype="L6"/></ProductList>
       <ConfigEntry mode="Run" default="true"><CommandDefinition>
         <Command id="end" type="function" funcno="-1"><Parameter name="ReturnCode">4</Parameter></Command>
       </CommandDefinition><ActionTable initcmd="init"><Action id="0" cmdno="0" now="init" next="end"/></ActionTable>
@@ -251,18 +275,21 @@ TEST(UpdaterProgram, TheExitCodeIsTheEndStepsReturnCode)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(temp);
-    program.start(QStringLiteral(LIVEUPGRADE_EXE), {QStringLiteral("-F"), QStringLiteral("run.xconf")});
+    program.start(QStringLiteral(LIVEUPGRADE_EXE),
+                  {QStringLiteral("-F"), QStringLiteral("run.xconf")});
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 4);
-    const QByteArray log = readFile(temp + QStringLiteral("ORVANTA_OLUpdLog/OnlineUpdater%1.log")
-                                               .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    const QByteArray log =
+        readFile(temp + QStringLiteral("ORVANTA_OLUpdLog/OnlineUpdater%1.log")
+                            .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     EXPECT_TRUE(log.contains("Default Mode:Run"));
     EXPECT_TRUE(log.contains("***** End Online-Updater:RC=4"));
 }
 
 // --- schedule -------------------------------------------------------------------------------
 
-struct DueCase {
+struct DueCase
+{
     const char* name;
     int interval;
     qint64 last;
@@ -297,9 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DueCase{"day and a second", 0, kBase, kBase + 86401, true},
                       DueCase{"three days", 2, kBase, kBase + 259200, false},
                       DueCase{"three days and a second", 2, kBase, kBase + 259201, true},
-                      DueCase{"month after 31 Jan on 28 Feb", 5, localNoon(2023, 1, 31), localNoon(2023, 2, 28), false},
-                      DueCase{"month after 31 Jan on 1 Mar", 5, localNoon(2023, 1, 31), localNoon(2023, 3, 1), true},
-                      DueCase{"month after 15 Jan on 16 Feb", 5, localNoon(2023, 1, 15), localNoon(2023, 2, 16), true},
+                      DueCase{"month after 31 Jan on 28 Feb", 5, localNoon(2023, 1, 31),
+                              localNoon(2023, 2, 28), false},
+                      DueCase{"month after 31 Jan on 1 Mar", 5, localNoon(2023, 1, 31),
+                              localNoon(2023, 3, 1), true},
+                      DueCase{"month after 15 Jan on 16 Feb", 5, localNoon(2023, 1, 15),
+                              localNoon(2023, 2, 16), true},
                       DueCase{"never checked, monthly", 5, 0, kBase, true},
                       DueCase{"index 6", 6, kBase, kBase + 21, true},
                       DueCase{"index 7 never", 7, 0, kBase, false},
@@ -316,7 +346,7 @@ TEST(CheckSchedule, StampKeepsModeAndIntervalAndFunctionSevenRespectsTheMode)
     reg.SetDword(QStringLiteral("LastCheckedTime"), 0);
     CCommandDef seven;
     seven.m_FuncNo = 7;
-    EXPECT_EQ(app.executer.Execute(seven), 2);   // mode 2 is off
+    EXPECT_EQ(app.executer.Execute(seven), 2);  // mode 2 is off
     reg.SetDword(QStringLiteral("CheckMode"), 1);
     EXPECT_EQ(app.executer.Execute(seven), 1);
     CCheckSchedule::now = [] { return qint64(kBase); };
@@ -327,7 +357,8 @@ TEST(CheckSchedule, StampKeepsModeAndIntervalAndFunctionSevenRespectsTheMode)
     EXPECT_EQ(schedule.m_LastCheckedTime, kBase);
     EXPECT_EQ(schedule.m_Interval, 0);
     EXPECT_TRUE(schedule.m_CheckMode);
-    EXPECT_EQ(schedule.m_CheckedDateTime, QDateTime::fromSecsSinceEpoch(kBase).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    EXPECT_EQ(schedule.m_CheckedDateTime,
+              QDateTime::fromSecsSinceEpoch(kBase).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
 }
 
 // --- versions, digests, tokens, watchdog ----------------------------------------------------
@@ -355,7 +386,8 @@ TEST(FileDigest, Md5TextFormsAndMissingFiles)
     ASSERT_EQ(digest.Compute(folder + QStringLiteral("abc"), result), 1);
     EXPECT_EQ(CFileDigest::ToHex(result), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
     QByteArray lower;
-    EXPECT_EQ(CFileDigest::HexToBytes(QStringLiteral("900150983cd24fb0d6963f7d28e17f72"), lower), 16);
+    EXPECT_EQ(CFileDigest::HexToBytes(QStringLiteral("900150983cd24fb0d6963f7d28e17f72"), lower),
+              16);
     EXPECT_EQ(digest.Compare(folder + QStringLiteral("abc"), lower), 1);
     ASSERT_EQ(digest.Compute(folder + QStringLiteral("empty"), result), 1);
     EXPECT_EQ(CFileDigest::ToHex(result), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
@@ -386,8 +418,7 @@ TEST(RequestWatchdog, StartStopAndExpiry)
     CRequestWatchdog quick;
     quick.SetTarget([&] { ++closed; });
     EXPECT_EQ(quick.Start(5), 0);
-    for (int i = 0; i < 100 && closed == 0; ++i)
-        QThread::msleep(10);
+    for (int i = 0; i < 100 && closed == 0; ++i) QThread::msleep(10);
     EXPECT_EQ(closed, 1);
 
     CRequestWatchdog stopped;

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "liveupgrade/CFileDigest.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "platform/registry/Registry.h"
-#include "platform/testing/TestSupport.h"
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
+
+#include "liveupgrade/CFileDigest.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
 
 // Signing keys made by the test for the test: nothing private is ever kept in the sources.
 class TestSigner
@@ -37,11 +38,13 @@ public:
         EVP_MD_CTX* ctx = EVP_MD_CTX_new();
         size_t length = 0;
         EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, m_Key);
-        EVP_DigestSign(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(message.constData()),
+        EVP_DigestSign(ctx, nullptr, &length,
+                       reinterpret_cast<const unsigned char*>(message.constData()),
                        static_cast<size_t>(message.size()));
         QByteArray signature(static_cast<int>(length), '\0');
         EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &length,
-                       reinterpret_cast<const unsigned char*>(message.constData()), static_cast<size_t>(message.size()));
+                       reinterpret_cast<const unsigned char*>(message.constData()),
+                       static_cast<size_t>(message.size()));
         signature.truncate(static_cast<int>(length));
         EVP_MD_CTX_free(ctx);
         return signature;
@@ -58,8 +61,7 @@ inline void writeFile(const QString& path, const QByteArray& content, bool execu
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(content);
     f.close();
-    if (executable)
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    if (executable) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
 
 inline QByteArray readFile(const QString& path)
@@ -80,8 +82,7 @@ inline QByteArray makeZip(const QList<QPair<QString, QByteArray>>& files, const 
         names << name;
     }
     QStringList args;
-    if (!password.isEmpty())
-        args << QStringLiteral("-P") << password;
+    if (!password.isEmpty()) args << QStringLiteral("-P") << password;
     args << QStringLiteral("-q") << QStringLiteral("out.zip") << names;
     QProcess zip;
     zip.setWorkingDirectory(stage);

@@ -1,15 +1,16 @@
-#include "UpdaterTestSupport.h"
-#include "liveupgrade/CModeSelectDlg.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/UpdaterPages.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "UpdaterTestSupport.h"
+#include "liveupgrade/CModeSelectDlg.h"
+#include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/UpdaterPages.h"
 
 using namespace liveupgrade;
 
@@ -86,7 +87,8 @@ TEST_F(Wizard, FunctionResultsDriveTheActionsUpToTheEndStep)
         answers = {answer};
         CUpdateWizardDlg wizard(&app);
         wizard.open();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible() && app.m_ReturnCode == code; }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !wizard.isVisible() && app.m_ReturnCode == code; }, 5000));
         EXPECT_EQ(wizard.EndResult(), 0);
         EXPECT_EQ(asked.last(), QStringLiteral("更新しますか"));
     }
@@ -112,13 +114,18 @@ TEST_F(Wizard, PagesFollowTheirButtons)
     choose(QStringLiteral("Guide"));
     CUpdateWizardDlg wizard(&app);
     wizard.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1048")) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1048")) != nullptr; }, 5000));
     EXPECT_EQ(wizard.GetCurrentCommand(), QStringLiteral("guide"));
-    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text(), QStringLiteral("案内です"));
-    EXPECT_EQ(wizard.findChild<QPushButton*>(QStringLiteral("ctl2"))->text(), QStringLiteral("やめる"));
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text(),
+              QStringLiteral("案内です"));
+    EXPECT_EQ(wizard.findChild<QPushButton*>(QStringLiteral("ctl2"))->text(),
+              QStringLiteral("やめる"));
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QListWidget*>(QStringLiteral("ctl1039")) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.findChild<QListWidget*>(QStringLiteral("ctl1039")) != nullptr; },
+        5000));
     auto* list = wizard.findChild<QListWidget*>(QStringLiteral("ctl1039"));
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("必須更新 [0.6MB] 必須"));
@@ -141,12 +148,14 @@ TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
     choose(QStringLiteral("Guide"));
     CUpdateWizardDlg wizard(&app);
     wizard.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.findChild<QPushButton*>(QStringLiteral("ctl2")) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.findChild<QPushButton*>(QStringLiteral("ctl2")) != nullptr; }, 5000));
     answers = {QMessageBox::No};
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
     QTest::qWait(200);
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.last(), QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"));
+    EXPECT_EQ(asked.last(),
+              QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"));
     EXPECT_TRUE(wizard.isVisible());
     answers = {QMessageBox::Yes};
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
@@ -179,8 +188,10 @@ TEST(PageTexts, SizesOfItemsAndTotals)
     EXPECT_EQ(ItemLine(item, QString(), false), QStringLiteral("x [100.0KB]"));
     item.processes[0]->DownloadSize = 102401;
     EXPECT_EQ(ItemLine(item, QStringLiteral("推奨"), true), QStringLiteral("x [0.1MB] 推奨"));
-    EXPECT_EQ(TotalText(0), QStringLiteral("合計サイズ：0.0KB\n目安時間：1分(64Kbps) / 1分(1.5Mbps)"));
-    EXPECT_EQ(TotalText(2000), QStringLiteral("合計サイズ：2.0MB\n目安時間：5分(64Kbps) / 1分(1.5Mbps)"));
+    EXPECT_EQ(TotalText(0),
+              QStringLiteral("合計サイズ：0.0KB\n目安時間：1分(64Kbps) / 1分(1.5Mbps)"));
+    EXPECT_EQ(TotalText(2000),
+              QStringLiteral("合計サイズ：2.0MB\n目安時間：5分(64Kbps) / 1分(1.5Mbps)"));
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "platform/automation/ClassProxy.h"
 
-#include "platform/automation/BusNames.h"
-
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QEventLoop>
-
 #include <climits>
+
+#include "platform/automation/BusNames.h"
 
 namespace platform::automation {
 
@@ -19,39 +18,30 @@ const int kNoTimeout = INT_MAX;
 
 bool CallResult::flag() const
 {
-    return ok && !values.isEmpty() && values.first().metaType().id() == QMetaType::Bool
-           && values.first().toBool();
+    return ok && !values.isEmpty() && values.first().metaType().id() == QMetaType::Bool &&
+           values.first().toBool();
 }
 
 ClassProxy::ClassProxy(const QString& deliverable, const QString& className,
                        const QDBusConnection& bus, QObject* parent)
-    : QObject(parent)
-    , m_deliverable(deliverable)
-    , m_className(className)
-    , m_bus(bus)
+    : QObject(parent), m_deliverable(deliverable), m_className(className), m_bus(bus)
 {
     m_watcher = new QDBusServiceWatcher(busName(deliverable), m_bus,
                                         QDBusServiceWatcher::WatchForUnregistration, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-        if (!m_created)
-            return;
+        if (!m_created) return;
         m_created = false;
         Q_EMIT serverLost();
     });
 }
 
-ClassProxy::~ClassProxy()
-{
-    release();
-}
+ClassProxy::~ClassProxy() { release(); }
 
 bool ClassProxy::create(QString* error)
 {
-    if (m_created)
-        return true;
+    if (m_created) return true;
     if (!m_bus.isConnected()) {
-        if (error)
-            *error = QStringLiteral("no session bus");
+        if (error) *error = QStringLiteral("no session bus");
         return false;
     }
     if (!m_listening) {
@@ -62,13 +52,12 @@ bool ClassProxy::create(QString* error)
                                     interfaceName(m_className), QString(), this,
                                     SLOT(onBusSignal(QDBusMessage)));
     }
-    const QDBusMessage hold = QDBusMessage::createMethodCall(
-        busName(m_deliverable), objectPath(m_className), lifetimeInterface(),
-        QStringLiteral("Hold"));
+    const QDBusMessage hold =
+        QDBusMessage::createMethodCall(busName(m_deliverable), objectPath(m_className),
+                                       lifetimeInterface(), QStringLiteral("Hold"));
     const CallResult result = send(hold, m_defaultTimeoutMs);
     if (!result.ok) {
-        if (error)
-            *error = result.errorMessage;
+        if (error) *error = result.errorMessage;
         return false;
     }
     m_created = true;
@@ -77,12 +66,11 @@ bool ClassProxy::create(QString* error)
 
 void ClassProxy::release()
 {
-    if (!m_created)
-        return;
+    if (!m_created) return;
     m_created = false;
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        busName(m_deliverable), objectPath(m_className), lifetimeInterface(),
-        QStringLiteral("Release"));
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(busName(m_deliverable), objectPath(m_className),
+                                       lifetimeInterface(), QStringLiteral("Release"));
     // Letting go must not start the application again.
     message.setAutoStartService(false);
     m_bus.send(message);
@@ -113,8 +101,7 @@ CallResult ClassProxy::send(const QDBusMessage& message, int timeoutMs)
     // every earlier event to eventRaised() before we return.
     QEventLoop loop;
     connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    if (!watcher.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!watcher.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     const QDBusMessage reply = watcher.reply();
     CallResult result;

@@ -13,10 +13,10 @@ namespace platform::automation {
 // What a call through a ClassProxy came back with.
 struct CallResult
 {
-    bool ok = false;           // a reply arrived (false: an error reply or no reply at all)
-    QVariantList values;       // the reply's values: the method's result, or the success
-                               // flag of the event raised during the call
-    QString errorName;         // D-Bus error name when !ok
+    bool ok = false;      // a reply arrived (false: an error reply or no reply at all)
+    QVariantList values;  // the reply's values: the method's result, or the success
+                          // flag of the event raised during the call
+    QString errorName;    // D-Bus error name when !ok
     QString errorMessage;
 
     // The method's result or the call's success flag as a Boolean; false when the call
@@ -54,7 +54,8 @@ public:
     // Lets go of the class; the application may end when no one else holds it.
     void release();
 
-    CallResult call(const QString& method, const QVariantList& args = {}, Wait wait = Wait::Default);
+    CallResult call(const QString& method, const QVariantList& args = {},
+                    Wait wait = Wait::Default);
 
     // The reply timeout of Wait::Default calls in milliseconds; -1 (the start) is the bus's
     // default of 25 seconds. Tests shorten it.

@@ -1,8 +1,5 @@
 #include "platform/automation/ClassServer.h"
 
-#include "platform/automation/BusNames.h"
-#include "platform/automation/EventRelay.h"
-
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
@@ -11,9 +8,11 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QWindow>
-
 #include <cstdio>
 #include <exception>
+
+#include "platform/automation/BusNames.h"
+#include "platform/automation/EventRelay.h"
 
 Q_LOGGING_CATEGORY(lcAutomation, "suite.platform.automation")
 
@@ -34,35 +33,31 @@ std::optional<QString> parameterSignature(const QMetaMethod& method)
     QString signature;
     for (int i = 0; i < method.parameterCount(); ++i) {
         const QString one = signatureOf(method.parameterMetaType(i));
-        if (one.isEmpty())
-            return std::nullopt;
+        if (one.isEmpty()) return std::nullopt;
         signature += one;
     }
     return signature;
 }
 
-QString xmlEscaped(const QByteArray& text)
-{
-    return QString::fromUtf8(text).toHtmlEscaped();
-}
+QString xmlEscaped(const QByteArray& text) { return QString::fromUtf8(text).toHtmlEscaped(); }
 
 const int kIdleTickMs = 250;
 
 bool isNumeric(QMetaType type)
 {
     switch (type.id()) {
-    case QMetaType::Bool:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
+        case QMetaType::Bool:
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -70,40 +65,35 @@ bool isNumeric(QMetaType type)
 // arguments; false when it is no number or does not fit (300 into a Byte).
 bool coerce(QVariant& value, QMetaType type)
 {
-    if (value.metaType() == type)
-        return true;
-    if (!isNumeric(value.metaType()) || !isNumeric(type))
-        return false;
+    if (value.metaType() == type) return true;
+    if (!isNumeric(value.metaType()) || !isNumeric(type)) return false;
     QVariant converted = value;
-    if (!converted.convert(type))
-        return false;
+    if (!converted.convert(type)) return false;
     QVariant back = converted;
-    if (!back.convert(value.metaType()) || back != value)
-        return false;
+    if (!back.convert(value.metaType()) || back != value) return false;
     value = converted;
     return true;
 }
 
 }  // namespace
 
-ClassServer::ClassServer(QObject* publicClass, const QString& deliverable,
-                         const QString& className, QObject* parent)
-    : QDBusVirtualObject(parent)
-    , m_class(publicClass)
-    , m_deliverable(deliverable)
-    , m_className(className)
-    , m_bus(QString())
+ClassServer::ClassServer(QObject* publicClass, const QString& deliverable, const QString& className,
+                         QObject* parent)
+    : QDBusVirtualObject(parent),
+      m_class(publicClass),
+      m_deliverable(deliverable),
+      m_className(className),
+      m_bus(QString())
 {
     const QMetaObject* meta = publicClass->metaObject();
     for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.access() != QMetaMethod::Public)
-            continue;
+        if (method.access() != QMetaMethod::Public) continue;
         if (method.methodType() != QMetaMethod::Slot && method.methodType() != QMetaMethod::Method)
             continue;
         const bool returnsNothing = method.returnMetaType().id() == QMetaType::Void;
-        if (!parameterSignature(method)
-            || (!returnsNothing && signatureOf(method.returnMetaType()).isEmpty())) {
+        if (!parameterSignature(method) ||
+            (!returnsNothing && signatureOf(method.returnMetaType()).isEmpty())) {
             qCWarning(lcAutomation) << "not served, no D-Bus form:" << method.methodSignature();
             continue;
         }
@@ -117,18 +107,13 @@ ClassServer::ClassServer(QObject* publicClass, const QString& deliverable,
     connect(&m_idleTimer, &QTimer::timeout, this, &ClassServer::checkUnused);
 }
 
-ClassServer::~ClassServer()
-{
-    stop();
-}
+ClassServer::~ClassServer() { stop(); }
 
 ClassServer::StartResult ClassServer::start(const QDBusConnection& bus)
 {
-    if (m_serving)
-        return StartResult::Serving;
+    if (m_serving) return StartResult::Serving;
     m_bus = bus;
-    if (!m_bus.isConnected())
-        return StartResult::NoBus;
+    if (!m_bus.isConnected()) return StartResult::NoBus;
     // The object first: the bus hands queued activating calls over as soon as the name is
     // ours, and they must find the object there.
     if (!m_bus.registerVirtualObject(objectPath(m_className), this)) {
@@ -164,8 +149,7 @@ ClassServer::StartResult ClassServer::start(const QDBusConnection& bus)
 void ClassServer::stop()
 {
     m_idleTimer.stop();
-    if (!m_serving)
-        return;
+    if (!m_serving) return;
     m_serving = false;
     if (m_bus.isConnected()) {
         m_bus.interface()->unregisterService(busName(m_deliverable));
@@ -180,18 +164,17 @@ int ClassServer::run(QObject* publicClass, const QString& deliverable, const QSt
 {
     ClassServer server(publicClass, deliverable, className);
     switch (server.start()) {
-    case StartResult::AlreadyRunning:
-        return 0;
-    case StartResult::NoBus:
-        std::fprintf(stderr, "%s: no session bus to serve %s on\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(className));
-        return 1;
-    case StartResult::Serving:
-        break;
+        case StartResult::AlreadyRunning:
+            return 0;
+        case StartResult::NoBus:
+            std::fprintf(stderr, "%s: no session bus to serve %s on\n",
+                         qPrintable(QCoreApplication::applicationName()), qPrintable(className));
+            return 1;
+        case StartResult::Serving:
+            break;
     }
     // Windows closing do not end the process; the last client letting go does.
-    if (qGuiApp)
-        QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (qGuiApp) QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&server, &ClassServer::unused, &server, [&server] {
         server.stop();
         QCoreApplication::quit();
@@ -201,8 +184,7 @@ int ClassServer::run(QObject* publicClass, const QString& deliverable, const QSt
 
 QString ClassServer::introspect(const QString& path) const
 {
-    if (path != objectPath(m_className))
-        return QString();
+    if (path != objectPath(m_className)) return QString();
     QString xml = QStringLiteral("  <interface name=\"%1\">\n").arg(interfaceName(m_className));
     for (const QMetaMethod& method : m_methods) {
         xml += QStringLiteral("    <method name=\"%1\">\n").arg(xmlEscaped(method.name()));
@@ -216,8 +198,7 @@ QString ClassServer::introspect(const QString& path) const
         xml += QStringLiteral("    </method>\n");
     }
     for (const QMetaMethod& signal : m_relay->relayedSignals()) {
-        if (!parameterSignature(signal))
-            continue;
+        if (!parameterSignature(signal)) continue;
         xml += QStringLiteral("    <signal name=\"%1\">\n").arg(xmlEscaped(signal.name()));
         const QList<QByteArray> names = signal.parameterNames();
         for (int i = 0; i < signal.parameterCount(); ++i)
@@ -226,10 +207,11 @@ QString ClassServer::introspect(const QString& path) const
         xml += QStringLiteral("    </signal>\n");
     }
     xml += QStringLiteral("  </interface>\n");
-    xml += QStringLiteral("  <interface name=\"%1\">\n"
-                          "    <method name=\"Hold\"/>\n"
-                          "    <method name=\"Release\"/>\n"
-                          "  </interface>\n")
+    xml += QStringLiteral(
+               "  <interface name=\"%1\">\n"
+               "    <method name=\"Hold\"/>\n"
+               "    <method name=\"Release\"/>\n"
+               "  </interface>\n")
                .arg(lifetimeInterface());
     return xml;
 }
@@ -237,8 +219,7 @@ QString ClassServer::introspect(const QString& path) const
 bool ClassServer::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
 {
     Q_UNUSED(connection);
-    if (message.type() != QDBusMessage::MethodCallMessage)
-        return false;
+    if (message.type() != QDBusMessage::MethodCallMessage) return false;
     const QString iface = message.interface();
     if (!iface.isEmpty() && iface != interfaceName(m_className) && iface != lifetimeInterface())
         return false;  // introspection and the other standard interfaces: the bus library answers
@@ -251,8 +232,7 @@ bool ClassServer::handleMessage(const QDBusMessage& message, const QDBusConnecti
 
 void ClassServer::dispatch(const QDBusMessage& message)
 {
-    if (!m_serving)
-        return;
+    if (!m_serving) return;
     if (message.interface() == lifetimeInterface())
         dispatchLifetime(message);
     else
@@ -267,12 +247,11 @@ void ClassServer::dispatchLifetime(const QDBusMessage& message)
         dropHolder(message.service(), false);
     else {
         if (message.isReplyRequired())
-            m_bus.send(message.createErrorReply(QDBusError::UnknownMethod,
-                                                QStringLiteral("no method %1").arg(message.member())));
+            m_bus.send(message.createErrorReply(
+                QDBusError::UnknownMethod, QStringLiteral("no method %1").arg(message.member())));
         return;
     }
-    if (message.isReplyRequired())
-        m_bus.send(message.createReply());
+    if (message.isReplyRequired()) m_bus.send(message.createReply());
 }
 
 void ClassServer::dispatchMethod(const QDBusMessage& message)
@@ -282,8 +261,7 @@ void ClassServer::dispatchMethod(const QDBusMessage& message)
     const QMetaMethod* chosen = nullptr;
     bool nameKnown = false;
     for (const QMetaMethod& method : m_methods) {
-        if (method.name() != name)
-            continue;
+        if (method.name() != name) continue;
         nameKnown = true;
         if (parameterSignature(method) == message.signature()) {
             chosen = &method;
@@ -292,8 +270,7 @@ void ClassServer::dispatchMethod(const QDBusMessage& message)
     }
     if (!chosen) {
         for (const QMetaMethod& method : m_methods) {
-            if (method.name() != name || method.parameterCount() != args.size())
-                continue;
+            if (method.name() != name || method.parameterCount() != args.size()) continue;
             QVariantList coerced = args;
             bool fits = true;
             for (int i = 0; fits && i < method.parameterCount(); ++i)
@@ -307,9 +284,11 @@ void ClassServer::dispatchMethod(const QDBusMessage& message)
     }
     if (!chosen || !m_class) {
         if (message.isReplyRequired()) {
-            const QString text = nameKnown
-                ? QStringLiteral("%1 does not take (%2)").arg(message.member(), message.signature())
-                : QStringLiteral("%1 has no method %2").arg(m_className, message.member());
+            const QString text =
+                nameKnown
+                    ? QStringLiteral("%1 does not take (%2)")
+                          .arg(message.member(), message.signature())
+                    : QStringLiteral("%1 has no method %2").arg(m_className, message.member());
             m_bus.send(message.createErrorReply(
                 nameKnown ? QDBusError::InvalidArgs : QDBusError::UnknownMethod, text));
         }
@@ -341,12 +320,11 @@ void ClassServer::dispatchMethod(const QDBusMessage& message)
     }
     const CallFrame frame = m_calls.takeLast();
 
-    if (!message.isReplyRequired())
-        return;
+    if (!message.isReplyRequired()) return;
     if (!failure.isEmpty()) {
         qCWarning(lcAutomation) << m_className << message.member() << "failed:" << failure;
-        m_bus.send(message.createErrorReply(QStringLiteral("jp.orvanta.Lumora6.Error.Failed"),
-                                            failure));
+        m_bus.send(
+            message.createErrorReply(QStringLiteral("jp.orvanta.Lumora6.Error.Failed"), failure));
         return;
     }
     QVariantList values;
@@ -361,19 +339,16 @@ void ClassServer::sendEvent(const QMetaMethod& signal, const QVariantList& args)
 {
     if (!m_calls.isEmpty() && !args.isEmpty() && args.first().metaType().id() == QMetaType::Bool)
         m_calls.last().success = args.first().toBool();
-    if (!m_serving || !parameterSignature(signal))
-        return;
-    QDBusMessage event = QDBusMessage::createSignal(objectPath(m_className),
-                                                    interfaceName(m_className),
-                                                    QString::fromLatin1(signal.name()));
+    if (!m_serving || !parameterSignature(signal)) return;
+    QDBusMessage event = QDBusMessage::createSignal(
+        objectPath(m_className), interfaceName(m_className), QString::fromLatin1(signal.name()));
     event.setArguments(args);
     m_bus.send(event);
 }
 
 void ClassServer::addHolder(const QString& sender, int references)
 {
-    if (sender.isEmpty())
-        return;
+    if (sender.isEmpty()) return;
     const bool fresh = !m_holders.contains(sender);
     m_holders[sender] += references;
     m_everHeld = true;
@@ -391,27 +366,21 @@ void ClassServer::addHolder(const QString& sender, int references)
 void ClassServer::dropHolder(const QString& sender, bool all)
 {
     auto it = m_holders.find(sender);
-    if (it == m_holders.end())
-        return;
-    if (!all && --it.value() > 0)
-        return;
+    if (it == m_holders.end()) return;
+    if (!all && --it.value() > 0) return;
     m_holders.erase(it);
-    if (m_watcher)
-        m_watcher->removeWatchedService(sender);
+    if (m_watcher) m_watcher->removeWatchedService(sender);
     Q_EMIT holdersChanged(int(m_holders.size()));
 }
 
 bool ClassServer::anyWindowShown() const
 {
-    if (!qGuiApp)
-        return false;
+    if (!qGuiApp) return false;
     const auto windows = QGuiApplication::topLevelWindows();
     for (const QWindow* window : windows) {
-        if (!window->isVisible())
-            continue;
+        if (!window->isVisible()) continue;
         const Qt::WindowType type = window->type();
-        if (type == Qt::ToolTip || type == Qt::Popup)
-            continue;
+        if (type == Qt::ToolTip || type == Qt::Popup) continue;
         return true;
     }
     return false;
@@ -419,8 +388,7 @@ bool ClassServer::anyWindowShown() const
 
 void ClassServer::checkUnused()
 {
-    if (!m_serving || !m_reportUnused)
-        return;
+    if (!m_serving || !m_reportUnused) return;
     const bool graceOver =
         m_everHeld || QDateTime::currentMSecsSinceEpoch() - m_startedAtMs >= m_startupGraceMs;
     const bool idle = graceOver && m_holders.isEmpty() && m_calls.isEmpty() && !anyWindowShown();

@@ -7,7 +7,6 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTimer>
-
 #include <memory>
 #include <optional>
 

@@ -5,8 +5,7 @@
 namespace platform::automation {
 
 EventRelay::EventRelay(QObject* source, Handler handler, QObject* parent)
-    : QObject(parent)
-    , m_handler(std::move(handler))
+    : QObject(parent), m_handler(std::move(handler))
 {
     const QMetaObject* meta = source->metaObject();
     const int first = QObject::staticMetaObject.methodCount();
@@ -25,16 +24,14 @@ EventRelay::EventRelay(QObject* source, Handler handler, QObject* parent)
 int EventRelay::qt_metacall(QMetaObject::Call call, int id, void** argv)
 {
     id = QObject::qt_metacall(call, id, argv);
-    if (id < 0 || call != QMetaObject::InvokeMetaMethod)
-        return id;
+    if (id < 0 || call != QMetaObject::InvokeMetaMethod) return id;
     if (id < m_signals.size()) {
         const QMetaMethod& signal = m_signals.at(id);
         QVariantList args;
         args.reserve(signal.parameterCount());
         for (int i = 0; i < signal.parameterCount(); ++i)
             args.append(QVariant(signal.parameterMetaType(i), argv[i + 1]));
-        if (m_handler)
-            m_handler(signal, args);
+        if (m_handler) m_handler(signal, args);
     }
     return id - int(m_signals.size());
 }

@@ -4,7 +4,6 @@
 #include <QMetaMethod>
 #include <QObject>
 #include <QVariantList>
-
 #include <functional>
 
 namespace platform::automation {

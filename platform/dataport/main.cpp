@@ -1,8 +1,8 @@
+#include <QCoreApplication>
+
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
-
-#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
@@ -11,10 +11,10 @@ int main(int argc, char** argv)
     platform::registry::getString(platform::registry::Root::LocalMachine,
                                   platform::registry::kSuiteKey, QStringLiteral("DataPath"), data);
     data = platform::paths::withSlash(platform::paths::fromWindows(data));
-    if (data.isEmpty() || !data.startsWith(u'/'))
-        return 1;
-    return platform::ini::writeString(data + QStringLiteral("bootlog.ini"), QStringLiteral("Environment"),
-                                      QStringLiteral("FirstSetup"), QStringLiteral("success"))
+    if (data.isEmpty() || !data.startsWith(u'/')) return 1;
+    return platform::ini::writeString(data + QStringLiteral("bootlog.ini"),
+                                      QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
+                                      QStringLiteral("success"))
                ? 0
                : 1;
 }

@@ -1,8 +1,5 @@
 #include "platform/flexgrid/FlexGrid.h"
 
-#include "platform/ui/Twips.h"
-#include "platform/vb/Vb.h"
-
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -15,11 +12,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
+
 namespace platform::flexgrid {
 
 namespace {
 
-struct CellStyle {
+struct CellStyle
+{
     QColor back;
     QColor fore;
     std::optional<QFont> font;
@@ -27,7 +28,8 @@ struct CellStyle {
     int checked = flexNoCheckbox;
 };
 
-struct RowRec {
+struct RowRec
+{
     QVector<QString> texts;
     QVariant data;
     QHash<int, CellStyle> styles;
@@ -36,7 +38,8 @@ struct RowRec {
     int heightPx = -1;  // -1: the grid's default
 };
 
-struct ColRec {
+struct ColRec
+{
     int align = flexAlignGeneral;
     bool merge = false;
     QVariant data;
@@ -82,44 +85,66 @@ int vbKeyCode(const QKeyEvent* e)
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return k & 0xFFFF;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return k & 0xFFFF;
     }
 }
 
 int vbShift(Qt::KeyboardModifiers m)
 {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 int vbButton(Qt::MouseButtons b)
 {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
 }
 
 }  // namespace
 
 // The grid's cells. Rows carry their styles, data and height, so sorting moves them whole.
-class FlexGridModel : public QAbstractTableModel {
+class FlexGridModel : public QAbstractTableModel
+{
 public:
     QVector<RowRec> rows;
     QVector<ColRec> cols;
@@ -136,7 +161,10 @@ public:
         return parent.isValid() ? 0 : cols.size();
     }
     bool isFixed(int r, int c) const { return r < fixedRows || c < fixedCols; }
-    bool valid(int r, int c) const { return r >= 0 && c >= 0 && r < rows.size() && c < cols.size(); }
+    bool valid(int r, int c) const
+    {
+        return r >= 0 && c >= 0 && r < rows.size() && c < cols.size();
+    }
     const CellStyle* style(int r, int c) const
     {
         auto it = rows.at(r).styles.constFind(c);
@@ -156,24 +184,27 @@ public:
         if (!valid(r, c)) return QVariant();
         const CellStyle* s = style(r, c);
         switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole: return rows.at(r).texts.at(c);
-        case Qt::TextAlignmentRole: return QVariant::fromValue(qtAlignment(alignmentOf(r, c), rows.at(r).texts.at(c)));
-        case Qt::BackgroundRole:
-            if (s && s->back.isValid()) return s->back;
-            if (isFixed(r, c)) return backFixed;
-            return QVariant();
-        case Qt::ForegroundRole:
-            if (s && s->fore.isValid()) return s->fore;
-            return QVariant();
-        case Qt::FontRole:
-            if (s && s->font) return *s->font;
-            return QVariant();
-        case Qt::CheckStateRole:
-            if (s && s->checked == flexChecked) return Qt::Checked;
-            if (s && s->checked == flexUnchecked) return Qt::Unchecked;
-            return QVariant();
-        default: return QVariant();
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return rows.at(r).texts.at(c);
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(qtAlignment(alignmentOf(r, c), rows.at(r).texts.at(c)));
+            case Qt::BackgroundRole:
+                if (s && s->back.isValid()) return s->back;
+                if (isFixed(r, c)) return backFixed;
+                return QVariant();
+            case Qt::ForegroundRole:
+                if (s && s->fore.isValid()) return s->fore;
+                return QVariant();
+            case Qt::FontRole:
+                if (s && s->font) return *s->font;
+                return QVariant();
+            case Qt::CheckStateRole:
+                if (s && s->checked == flexChecked) return Qt::Checked;
+                if (s && s->checked == flexUnchecked) return Qt::Unchecked;
+                return QVariant();
+            default:
+                return QVariant();
         }
     }
 
@@ -265,18 +296,22 @@ public:
         for (RowRec& row : rows) {
             for (QString& t : row.texts) t.clear();
         }
-        if (!rows.isEmpty() && !cols.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, cols.size() - 1));
+        if (!rows.isEmpty() && !cols.isEmpty())
+            Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, cols.size() - 1));
     }
 
     void sortRows(const QList<int>& keys, int order)
     {
         if (rows.size() - fixedRows < 2 || order == flexSortNone) return;
         Q_EMIT layoutAboutToBeChanged();
-        const bool descending = order == flexSortGenericDescending || order == flexSortNumericDescending
-                                || order == flexSortStringNoCaseDescending || order == flexSortStringDescending;
-        const bool caseSensitive = order == flexSortStringAscending || order == flexSortStringDescending;
+        const bool descending =
+            order == flexSortGenericDescending || order == flexSortNumericDescending ||
+            order == flexSortStringNoCaseDescending || order == flexSortStringDescending;
+        const bool caseSensitive =
+            order == flexSortStringAscending || order == flexSortStringDescending;
         // Keys are worked out once per row, not once per comparison.
-        struct Key {
+        struct Key
+        {
             bool numeric = false;
             double number = 0;
             QString text;
@@ -287,12 +322,16 @@ public:
         for (int k = 0; k < keys.size(); ++k) {
             const int c = keys.at(k);
             bool numeric = order == flexSortNumericAscending || order == flexSortNumericDescending;
-            if (order == flexSortGenericAscending || order == flexSortGenericDescending) numeric = isRightAligned(cols.at(c).align);
+            if (order == flexSortGenericAscending || order == flexSortGenericDescending)
+                numeric = isRightAligned(cols.at(c).align);
             for (int i = 0; i < n; ++i) {
                 Key& key = keyOf[size_t(i)][size_t(k)];
                 key.numeric = numeric;
-                if (numeric) key.number = numberOf(rows.at(first + i).texts.at(c));
-                else key.text = caseSensitive ? rows.at(first + i).texts.at(c) : rows.at(first + i).texts.at(c).toCaseFolded();
+                if (numeric)
+                    key.number = numberOf(rows.at(first + i).texts.at(c));
+                else
+                    key.text = caseSensitive ? rows.at(first + i).texts.at(c)
+                                             : rows.at(first + i).texts.at(c).toCaseFolded();
             }
         }
         std::vector<int> order2(static_cast<size_t>(n));
@@ -301,7 +340,9 @@ public:
             for (size_t k = 0; k < size_t(keys.size()); ++k) {
                 const Key& ka = keyOf[size_t(a)][k];
                 const Key& kb = keyOf[size_t(b)][k];
-                const int cmp = ka.numeric ? (ka.number < kb.number ? -1 : ka.number > kb.number ? 1 : 0)
+                const int cmp = ka.numeric ? (ka.number < kb.number   ? -1
+                                              : ka.number > kb.number ? 1
+                                                                      : 0)
                                            : QString::compare(ka.text, kb.text, Qt::CaseSensitive);
                 if (cmp != 0) return descending ? cmp > 0 : cmp < 0;
             }
@@ -317,19 +358,23 @@ public:
 };
 
 // Paints cells as the model describes them and keeps the key filter of the in-cell editor.
-class FlexGridDelegate : public QStyledItemDelegate {
+class FlexGridDelegate : public QStyledItemDelegate
+{
 public:
     explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     FlexGrid* m_grid;
 };
 
-class FlexGrid::Private {
+class FlexGrid::Private
+{
 public:
     FlexGridModel* model = nullptr;
     FlexGridDelegate* delegate = nullptr;
@@ -360,14 +405,16 @@ public:
     Qt::MouseButton pressedButton = Qt::NoButton;
 };
 
-QWidget* FlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* FlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const
 {
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
     line->setObjectName(QStringLiteral("flexEditor"));
     if (m_grid->d->editMaxLength > 0) line->setMaxLength(m_grid->d->editMaxLength);
-    line->setAlignment(qtAlignment(m_grid->d->model->alignmentOf(index.row(), index.column()), index.data().toString())
-                       & Qt::AlignHorizontal_Mask);
+    line->setAlignment(qtAlignment(m_grid->d->model->alignmentOf(index.row(), index.column()),
+                                   index.data().toString()) &
+                       Qt::AlignHorizontal_Mask);
     m_grid->d->editor = line;
     m_grid->d->editRow = index.row();
     m_grid->d->editCol = index.column();
@@ -376,7 +423,8 @@ QWidget* FlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return line;
 }
 
-void FlexGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+void FlexGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                    const QModelIndex& index) const
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line) return;
@@ -411,7 +459,8 @@ bool FlexGridDelegate::eventFilter(QObject* object, QEvent* event)
                 return true;
             }
         }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            key->key() == Qt::Key_Tab) {
             bool cancel = false;
             Q_EMIT m_grid->ValidateEdit(r, c, cancel);
             if (cancel) return true;  // the editor stays open
@@ -488,8 +537,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
         for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHeight(r, size);
         resizeEvent(nullptr);
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, d->top->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, d->left->verticalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, d->top->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, d->left->verticalScrollBar(),
+            &QScrollBar::setValue);
     connect(d->model, &QAbstractItemModel::dataChanged, this, [this] { d->spansDirty = true; });
     connect(d->model, &QAbstractItemModel::layoutChanged, this, [this] { d->spansDirty = true; });
 
@@ -579,10 +630,7 @@ void FlexGrid::setColData(int col, const QVariant& value)
     if (col >= 0 && col < Cols()) d->model->cols[col].data = value;
 }
 
-double FlexGrid::ValueMatrix(int row, int col) const
-{
-    return numberOf(TextMatrix(row, col));
-}
+double FlexGrid::ValueMatrix(int row, int col) const { return numberOf(TextMatrix(row, col)); }
 
 void FlexGrid::AddItem(const QString& tabbedTexts, int index)
 {
@@ -605,10 +653,7 @@ void FlexGrid::RemoveItem(int row)
     resizeEvent(nullptr);
 }
 
-void FlexGrid::Clear()
-{
-    d->model->clearTexts();
-}
+void FlexGrid::Clear() { d->model->clearTexts(); }
 
 // ---- cell properties -----------------------------------------------------------------------
 
@@ -619,28 +664,47 @@ QVariant FlexGrid::Cell(CellPropertySettings what, int row1, int col1, int, int)
     const QModelIndex i = d->model->index(row1, col1);
     const QFont font = s && s->font ? *s->font : this->font();
     switch (what) {
-    case flexcpText: return TextMatrix(row1, col1);
-    case flexcpAlignment: return d->model->alignmentOf(row1, col1);
-    case flexcpChecked: return s ? s->checked : int(flexNoCheckbox);
-    case flexcpBackColor: return i.data(Qt::BackgroundRole).isValid() ? i.data(Qt::BackgroundRole) : QVariant(palette().color(QPalette::Base));
-    case flexcpForeColor: return s && s->fore.isValid() ? s->fore : palette().color(QPalette::Text);
-    case flexcpFont: return font;
-    case flexcpFontName: return font.family();
-    case flexcpFontSize: return font.pointSizeF();
-    case flexcpFontBold: return font.bold();
-    case flexcpFontItalic: return font.italic();
-    case flexcpFontUnderline: return font.underline();
-    case flexcpValue: return ValueMatrix(row1, col1);
-    case flexcpData: return RowData(row1);
-    case flexcpLeft: return platform::ui::pixelsToTwipsX(columnViewportPosition(col1));
-    case flexcpTop: return platform::ui::pixelsToTwipsY(rowViewportPosition(row1));
-    case flexcpWidth: return ColWidth(col1);
-    case flexcpHeight: return RowHeight(row1);
+        case flexcpText:
+            return TextMatrix(row1, col1);
+        case flexcpAlignment:
+            return d->model->alignmentOf(row1, col1);
+        case flexcpChecked:
+            return s ? s->checked : int(flexNoCheckbox);
+        case flexcpBackColor:
+            return i.data(Qt::BackgroundRole).isValid() ? i.data(Qt::BackgroundRole)
+                                                        : QVariant(palette().color(QPalette::Base));
+        case flexcpForeColor:
+            return s && s->fore.isValid() ? s->fore : palette().color(QPalette::Text);
+        case flexcpFont:
+            return font;
+        case flexcpFontName:
+            return font.family();
+        case flexcpFontSize:
+            return font.pointSizeF();
+        case flexcpFontBold:
+            return font.bold();
+        case flexcpFontItalic:
+            return font.italic();
+        case flexcpFontUnderline:
+            return font.underline();
+        case flexcpValue:
+            return ValueMatrix(row1, col1);
+        case flexcpData:
+            return RowData(row1);
+        case flexcpLeft:
+            return platform::ui::pixelsToTwipsX(columnViewportPosition(col1));
+        case flexcpTop:
+            return platform::ui::pixelsToTwipsY(rowViewportPosition(row1));
+        case flexcpWidth:
+            return ColWidth(col1);
+        case flexcpHeight:
+            return RowHeight(row1);
     }
     return QVariant();
 }
 
-void FlexGrid::setCell(CellPropertySettings what, int row1, int col1, int row2, int col2, const QVariant& value)
+void FlexGrid::setCell(CellPropertySettings what, int row1, int col1, int row2, int col2,
+                       const QVariant& value)
 {
     if (row2 < 0) row2 = row1;
     if (col2 < 0) col2 = col1;
@@ -664,46 +728,100 @@ void FlexGrid::setCell(CellPropertySettings what, int row1, int col1, int row2, 
                 return *s.font;
             };
             switch (what) {
-            case flexcpAlignment: s.align = value.toInt(); break;
-            case flexcpChecked: s.checked = value.toInt(); break;
-            case flexcpBackColor: s.back = value.value<QColor>(); break;
-            case flexcpForeColor: s.fore = value.value<QColor>(); break;
-            case flexcpFont: s.font = value.value<QFont>(); break;
-            case flexcpFontName: fontRef().setFamily(value.toString()); break;
-            case flexcpFontSize: fontRef().setPointSizeF(value.toDouble()); break;
-            case flexcpFontBold: fontRef().setBold(value.toBool()); break;
-            case flexcpFontItalic: fontRef().setItalic(value.toBool()); break;
-            case flexcpFontUnderline: fontRef().setUnderline(value.toBool()); break;
-            default: break;
+                case flexcpAlignment:
+                    s.align = value.toInt();
+                    break;
+                case flexcpChecked:
+                    s.checked = value.toInt();
+                    break;
+                case flexcpBackColor:
+                    s.back = value.value<QColor>();
+                    break;
+                case flexcpForeColor:
+                    s.fore = value.value<QColor>();
+                    break;
+                case flexcpFont:
+                    s.font = value.value<QFont>();
+                    break;
+                case flexcpFontName:
+                    fontRef().setFamily(value.toString());
+                    break;
+                case flexcpFontSize:
+                    fontRef().setPointSizeF(value.toDouble());
+                    break;
+                case flexcpFontBold:
+                    fontRef().setBold(value.toBool());
+                    break;
+                case flexcpFontItalic:
+                    fontRef().setItalic(value.toBool());
+                    break;
+                case flexcpFontUnderline:
+                    fontRef().setUnderline(value.toBool());
+                    break;
+                default:
+                    break;
             }
             d->model->changedCell(r, c);
         }
     }
 }
 
-QColor FlexGrid::CellBackColor(int row, int col) const { return Cell(flexcpBackColor, row, col).value<QColor>(); }
-void FlexGrid::setCellBackColor(int row, int col, const QColor& color) { setCell(flexcpBackColor, row, col, row, col, color); }
-QColor FlexGrid::CellForeColor(int row, int col) const { return Cell(flexcpForeColor, row, col).value<QColor>(); }
-void FlexGrid::setCellForeColor(int row, int col, const QColor& color) { setCell(flexcpForeColor, row, col, row, col, color); }
-bool FlexGrid::CellFontBold(int row, int col) const { return Cell(flexcpFontBold, row, col).toBool(); }
-void FlexGrid::setCellFontBold(int row, int col, bool bold) { setCell(flexcpFontBold, row, col, row, col, bold); }
-void FlexGrid::setCellFont(int row, int col, const QFont& font) { setCell(flexcpFont, row, col, row, col, font); }
-int FlexGrid::CellAlignment(int row, int col) const { return Cell(flexcpAlignment, row, col).toInt(); }
-void FlexGrid::setCellAlignment(int row, int col, int alignment) { setCell(flexcpAlignment, row, col, row, col, alignment); }
+QColor FlexGrid::CellBackColor(int row, int col) const
+{
+    return Cell(flexcpBackColor, row, col).value<QColor>();
+}
+void FlexGrid::setCellBackColor(int row, int col, const QColor& color)
+{
+    setCell(flexcpBackColor, row, col, row, col, color);
+}
+QColor FlexGrid::CellForeColor(int row, int col) const
+{
+    return Cell(flexcpForeColor, row, col).value<QColor>();
+}
+void FlexGrid::setCellForeColor(int row, int col, const QColor& color)
+{
+    setCell(flexcpForeColor, row, col, row, col, color);
+}
+bool FlexGrid::CellFontBold(int row, int col) const
+{
+    return Cell(flexcpFontBold, row, col).toBool();
+}
+void FlexGrid::setCellFontBold(int row, int col, bool bold)
+{
+    setCell(flexcpFontBold, row, col, row, col, bold);
+}
+void FlexGrid::setCellFont(int row, int col, const QFont& font)
+{
+    setCell(flexcpFont, row, col, row, col, font);
+}
+int FlexGrid::CellAlignment(int row, int col) const
+{
+    return Cell(flexcpAlignment, row, col).toInt();
+}
+void FlexGrid::setCellAlignment(int row, int col, int alignment)
+{
+    setCell(flexcpAlignment, row, col, row, col, alignment);
+}
 int FlexGrid::CellChecked(int row, int col) const { return Cell(flexcpChecked, row, col).toInt(); }
-void FlexGrid::setCellChecked(int row, int col, int checked) { setCell(flexcpChecked, row, col, row, col, checked); }
+void FlexGrid::setCellChecked(int row, int col, int checked)
+{
+    setCell(flexcpChecked, row, col, row, col, checked);
+}
 
 // ---- columns and rows ----------------------------------------------------------------------
 
 int FlexGrid::ColWidth(int col) const
 {
-    return col >= 0 && col < Cols() ? platform::ui::pixelsToTwipsX(horizontalHeader()->sectionSize(col)) : 0;
+    return col >= 0 && col < Cols()
+               ? platform::ui::pixelsToTwipsX(horizontalHeader()->sectionSize(col))
+               : 0;
 }
 
 void FlexGrid::setColWidth(int col, int twips)
 {
     if (col < 0 || col >= Cols()) return;
-    const int px = twips < 0 ? horizontalHeader()->defaultSectionSize() : platform::ui::twipsToPixelsX(twips);
+    const int px =
+        twips < 0 ? horizontalHeader()->defaultSectionSize() : platform::ui::twipsToPixelsX(twips);
     const bool hidden = isColumnHidden(col);
     setColumnWidth(col, px);
     if (hidden) setColumnHidden(col, true);
@@ -733,7 +851,9 @@ void FlexGrid::setColAlignment(int col, int alignment)
 
 int FlexGrid::RowHeight(int row) const
 {
-    return row >= 0 && row < Rows() ? platform::ui::pixelsToTwipsY(verticalHeader()->sectionSize(row)) : 0;
+    return row >= 0 && row < Rows()
+               ? platform::ui::pixelsToTwipsY(verticalHeader()->sectionSize(row))
+               : 0;
 }
 
 void FlexGrid::setRowHeight(int row, int twips)
@@ -763,7 +883,8 @@ void FlexGrid::setRowHeightMin(int twips)
     if (twips <= 0) return;
     d->defaultRowPx = platform::ui::twipsToPixelsY(twips);
     verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
-    for (QTableView* v : {d->top, d->left, d->corner}) v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
+    for (QTableView* v : {d->top, d->left, d->corner})
+        v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
 }
 
 QColor FlexGrid::BackColorFixed() const { return d->model->backFixed; }
@@ -785,7 +906,10 @@ void FlexGrid::setMergeCells(int mode)
     viewport()->update();
 }
 
-bool FlexGrid::MergeRow(int row) const { return row >= 0 && row < Rows() && d->model->rows.at(row).merge; }
+bool FlexGrid::MergeRow(int row) const
+{
+    return row >= 0 && row < Rows() && d->model->rows.at(row).merge;
+}
 
 void FlexGrid::setMergeRow(int row, bool merge)
 {
@@ -794,7 +918,10 @@ void FlexGrid::setMergeRow(int row, bool merge)
     d->spansDirty = true;
 }
 
-bool FlexGrid::MergeCol(int col) const { return col >= 0 && col < Cols() && d->model->cols.at(col).merge; }
+bool FlexGrid::MergeCol(int col) const
+{
+    return col >= 0 && col < Cols() && d->model->cols.at(col).merge;
+}
 
 void FlexGrid::setMergeCol(int col, bool merge)
 {
@@ -826,8 +953,8 @@ void computeMerges(const FlexGridModel& m, int mode, Apply apply)
         while (c < nc) {
             int end = c;
             if (allowed(r, c) && !text(r, c).isEmpty()) {
-                while (end + 1 < nc && allowed(r, end + 1) && text(r, end + 1) == text(r, c)
-                       && (!restrictCols || r == 0 || text(r - 1, end + 1) == text(r - 1, end))) {
+                while (end + 1 < nc && allowed(r, end + 1) && text(r, end + 1) == text(r, c) &&
+                       (!restrictCols || r == 0 || text(r - 1, end + 1) == text(r - 1, end))) {
                     ++end;
                 }
             }
@@ -844,8 +971,9 @@ void computeMerges(const FlexGridModel& m, int mode, Apply apply)
         while (r < nr) {
             int end = r;
             if (allowed(r, c) && !cover(r, c) && !text(r, c).isEmpty()) {
-                while (end + 1 < nr && allowed(end + 1, c) && !cover(end + 1, c) && text(end + 1, c) == text(r, c)
-                       && (!restrictRows || c == 0 || text(end + 1, c - 1) == text(end, c - 1))) {
+                while (end + 1 < nr && allowed(end + 1, c) && !cover(end + 1, c) &&
+                       text(end + 1, c) == text(r, c) &&
+                       (!restrictRows || c == 0 || text(end + 1, c - 1) == text(end, c - 1))) {
                     ++end;
                 }
             }
@@ -906,22 +1034,22 @@ void FlexGrid::setSelectionMode(int mode)
 {
     d->selectionMode = mode;
     switch (mode) {
-    case flexSelectionByRow:
-        QTableView::setSelectionMode(ContiguousSelection);
-        setSelectionBehavior(SelectRows);
-        break;
-    case flexSelectionByColumn:
-        QTableView::setSelectionMode(ContiguousSelection);
-        setSelectionBehavior(SelectColumns);
-        break;
-    case flexSelectionListBox:
-        QTableView::setSelectionMode(ExtendedSelection);
-        setSelectionBehavior(SelectRows);
-        break;
-    default:
-        QTableView::setSelectionMode(ContiguousSelection);
-        setSelectionBehavior(SelectItems);
-        break;
+        case flexSelectionByRow:
+            QTableView::setSelectionMode(ContiguousSelection);
+            setSelectionBehavior(SelectRows);
+            break;
+        case flexSelectionByColumn:
+            QTableView::setSelectionMode(ContiguousSelection);
+            setSelectionBehavior(SelectColumns);
+            break;
+        case flexSelectionListBox:
+            QTableView::setSelectionMode(ExtendedSelection);
+            setSelectionBehavior(SelectRows);
+            break;
+        default:
+            QTableView::setSelectionMode(ContiguousSelection);
+            setSelectionBehavior(SelectItems);
+            break;
     }
 }
 
@@ -938,7 +1066,8 @@ void FlexGrid::setIsSelected(int row, bool selected)
 {
     if (row < FixedRows() || row >= Rows() || Cols() == 0) return;
     const QItemSelection range(d->model->index(row, 0), d->model->index(row, Cols() - 1));
-    selectionModel()->select(range, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    selectionModel()->select(
+        range, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 int FlexGrid::SelectedRows() const
@@ -1054,7 +1183,8 @@ void FlexGrid::setEditable(int mode)
 
 void FlexGrid::EditCell()
 {
-    if (d->model->valid(d->row, d->col)) edit(d->model->index(d->row, d->col), AllEditTriggers, nullptr);
+    if (d->model->valid(d->row, d->col))
+        edit(d->model->index(d->row, d->col), AllEditTriggers, nullptr);
 }
 
 bool FlexGrid::isEditing() const { return d->editor != nullptr; }
@@ -1078,7 +1208,8 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     Q_EMIT BeforeEdit(index.row(), index.column(), cancel);
     if (cancel) return false;
     // A typed key is handed on to the new editor, which then holds that key alone.
-    const bool opened = QTableView::edit(index, trigger == AllEditTriggers ? AllEditTriggers : trigger, event);
+    const bool opened =
+        QTableView::edit(index, trigger == AllEditTriggers ? AllEditTriggers : trigger, event);
     return opened;
 }
 
@@ -1102,7 +1233,8 @@ void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     Q_EMIT BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel);
     if (cancel && d->model->valid(oldRow, oldCol)) {
         d->movingCurrent = true;
-        selectionModel()->setCurrentIndex(d->model->index(oldRow, oldCol), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(d->model->index(oldRow, oldCol),
+                                          QItemSelectionModel::NoUpdate);
         d->movingCurrent = false;
         return;
     }
@@ -1159,18 +1291,22 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         }
     }
     // A check box cell toggles with the space bar.
-    if (event->key() == Qt::Key_Space && d->editable != flexEDNone && d->model->valid(d->row, d->col)
-        && CellChecked(d->row, d->col) != flexNoCheckbox && !d->model->isFixed(d->row, d->col)) {
+    if (event->key() == Qt::Key_Space && d->editable != flexEDNone &&
+        d->model->valid(d->row, d->col) && CellChecked(d->row, d->col) != flexNoCheckbox &&
+        !d->model->isFixed(d->row, d->col)) {
         bool cancel = false;
         Q_EMIT BeforeEdit(d->row, d->col, cancel);
         if (!cancel) {
-            setCellChecked(d->row, d->col, CellChecked(d->row, d->col) == flexChecked ? flexUnchecked : flexChecked);
+            setCellChecked(
+                d->row, d->col,
+                CellChecked(d->row, d->col) == flexChecked ? flexUnchecked : flexChecked);
             Q_EMIT AfterEdit(d->row, d->col);
         }
         event->accept();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && d->editable != flexEDNone) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        d->editable != flexEDNone) {
         EditCell();
         event->accept();
         return;
@@ -1211,15 +1347,16 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     d->mouseRow = sectionAt(verticalHeader(), FixedRows(), fixedH, p.y(), rowAt(p.y()));
     d->mouseCol = sectionAt(horizontalHeader(), FixedCols(), fixedW, p.x(), columnAt(p.x()));
     d->pressedButton = event->button();
-    Q_EMIT MouseDown(vbButton(event->button()), vbShift(event->modifiers()), platform::ui::pixelsToTwipsX(p.x()),
-                     platform::ui::pixelsToTwipsY(p.y()));
+    Q_EMIT MouseDown(vbButton(event->button()), vbShift(event->modifiers()),
+                     platform::ui::pixelsToTwipsX(p.x()), platform::ui::pixelsToTwipsY(p.y()));
     if (p.y() < fixedH || p.x() < fixedW) {
         // A press in the fixed rows near a column's right edge starts resizing that column.
         if (p.y() < fixedH && event->button() == Qt::LeftButton) {
             for (int c = 0; c < Cols(); ++c) {
                 if (isColumnHidden(c)) continue;
-                const int edge = c < FixedCols() ? horizontalHeader()->sectionPosition(c) + columnWidth(c)
-                                                 : columnViewportPosition(c) + columnWidth(c);
+                const int edge = c < FixedCols()
+                                     ? horizontalHeader()->sectionPosition(c) + columnWidth(c)
+                                     : columnViewportPosition(c) + columnWidth(c);
                 if (std::abs(p.x() - edge) <= 3) {
                     d->resizingCol = c;
                     break;
@@ -1230,8 +1367,9 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
         return;
     }
     QTableView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && d->editable != flexEDNone && d->model->valid(d->mouseRow, d->mouseCol)
-        && CellChecked(d->mouseRow, d->mouseCol) != flexNoCheckbox) {
+    if (event->button() == Qt::LeftButton && d->editable != flexEDNone &&
+        d->model->valid(d->mouseRow, d->mouseCol) &&
+        CellChecked(d->mouseRow, d->mouseCol) != flexNoCheckbox) {
         bool cancel = false;
         Q_EMIT BeforeEdit(d->mouseRow, d->mouseCol, cancel);
         if (!cancel) {
@@ -1250,11 +1388,12 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
     const int fixedW = fixedExtent(horizontalHeader(), FixedCols());
     d->mouseRow = sectionAt(verticalHeader(), FixedRows(), fixedH, p.y(), rowAt(p.y()));
     d->mouseCol = sectionAt(horizontalHeader(), FixedCols(), fixedW, p.x(), columnAt(p.x()));
-    Q_EMIT MouseMove(vbButton(event->buttons()), vbShift(event->modifiers()), platform::ui::pixelsToTwipsX(p.x()),
-                     platform::ui::pixelsToTwipsY(p.y()));
+    Q_EMIT MouseMove(vbButton(event->buttons()), vbShift(event->modifiers()),
+                     platform::ui::pixelsToTwipsX(p.x()), platform::ui::pixelsToTwipsY(p.y()));
     if (d->resizingCol >= 0) {
         const int c = d->resizingCol;
-        const int start = c < FixedCols() ? horizontalHeader()->sectionPosition(c) : columnViewportPosition(c);
+        const int start =
+            c < FixedCols() ? horizontalHeader()->sectionPosition(c) : columnViewportPosition(c);
         setColumnWidth(c, std::max(0, p.x() - start));
         event->accept();
         return;
@@ -1265,8 +1404,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    Q_EMIT MouseUp(vbButton(event->button()), vbShift(event->modifiers()), platform::ui::pixelsToTwipsX(p.x()),
-                   platform::ui::pixelsToTwipsY(p.y()));
+    Q_EMIT MouseUp(vbButton(event->button()), vbShift(event->modifiers()),
+                   platform::ui::pixelsToTwipsX(p.x()), platform::ui::pixelsToTwipsY(p.y()));
     if (d->resizingCol >= 0) {
         const int c = d->resizingCol;
         d->resizingCol = -1;
@@ -1283,7 +1422,8 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     Q_EMIT DblClick();
     const QPoint p = event->position().toPoint();
-    if (p.y() < fixedExtent(verticalHeader(), FixedRows()) || p.x() < fixedExtent(horizontalHeader(), FixedCols())) {
+    if (p.y() < fixedExtent(verticalHeader(), FixedRows()) ||
+        p.x() < fixedExtent(horizontalHeader(), FixedCols())) {
         event->accept();
         return;
     }
@@ -1330,7 +1470,8 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     QModelIndex next = QTableView::moveCursor(action, modifiers);
     if (!next.isValid() || Rows() <= FixedRows() || Cols() <= FixedCols()) return next;
     if (next.row() < FixedRows() || next.column() < FixedCols()) {
-        next = d->model->index(std::max(next.row(), FixedRows()), std::max(next.column(), FixedCols()));
+        next = d->model->index(std::max(next.row(), FixedRows()),
+                               std::max(next.column(), FixedCols()));
     }
     return next;
 }
@@ -1339,9 +1480,11 @@ bool FlexGrid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Paint && d->spansDirty && d->redraw) {
         d->spansDirty = false;
-        for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner}) v->clearSpans();
+        for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner})
+            v->clearSpans();
         computeMerges(*d->model, d->mergeMode, [this](int r, int c, int rs, int cs) {
-            for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner}) v->setSpan(r, c, rs, cs);
+            for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner})
+                v->setSpan(r, c, rs, cs);
         });
     }
     return QTableView::viewportEvent(event);

@@ -101,7 +101,8 @@ class FlexGridModel;
 // - editing: BeforeEdit (may cancel), StartEdit, KeyDownEdit/KeyPressEdit for each key,
 //   ValidateEdit (may cancel: the editor stays open), the new text is stored, AfterEdit.
 //   Escape ends an edit without storing and without ValidateEdit/AfterEdit.
-class FlexGrid : public QTableView {
+class FlexGrid : public QTableView
+{
     Q_OBJECT
 
 public:
@@ -137,8 +138,10 @@ public:
 
     // Any property of the range (row1, col1)-(row2, col2); -1 for row2/col2 means the same as
     // row1/col1. Reading gives the value of (row1, col1).
-    QVariant Cell(CellPropertySettings what, int row1, int col1, int row2 = -1, int col2 = -1) const;
-    void setCell(CellPropertySettings what, int row1, int col1, int row2, int col2, const QVariant& value);
+    QVariant Cell(CellPropertySettings what, int row1, int col1, int row2 = -1,
+                  int col2 = -1) const;
+    void setCell(CellPropertySettings what, int row1, int col1, int row2, int col2,
+                 const QVariant& value);
 
     QColor CellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, const QColor& color);
@@ -257,7 +260,8 @@ protected:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     bool viewportEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 

@@ -1,7 +1,9 @@
 #include "platform/ini/Profile.h"
 
-#include "platform/paths/Paths.h"
-#include "platform/text/Cp932.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +11,11 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QSaveFile>
-
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+
+#include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
 
 Q_LOGGING_CATEGORY(lcIni, "suite.platform.ini")
 
@@ -26,7 +26,8 @@ namespace {
 // The file as lines, kept as written so a write changes only the line it must. unreadable is
 // set when the file exists but could not be read: such a file must never be rewritten from
 // what little was read.
-struct Lines {
+struct Lines
+{
     QStringList lines;
     bool unreadable = false;
 };
@@ -43,8 +44,7 @@ Lines readLines(const QString& file)
     QFile f(platform::paths::resolve(file));
     if (!f.open(QIODevice::ReadOnly)) {
         l.unreadable = f.exists();
-        if (l.unreadable)
-            qCWarning(lcIni) << "cannot read" << f.fileName() << f.errorString();
+        if (l.unreadable) qCWarning(lcIni) << "cannot read" << f.fileName() << f.errorString();
         return l;
     }
     const QByteArray bytes = f.readAll();
@@ -56,11 +56,9 @@ Lines readLines(const QString& file)
     const QString text = platform::text::decodeUtf8OrCp932(bytes);
     l.lines = text.split(u'\n');
     for (QString& line : l.lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        if (line.endsWith(u'\r')) line.chop(1);
     }
-    if (!l.lines.isEmpty() && l.lines.last().isEmpty())
-        l.lines.removeLast();
+    if (!l.lines.isEmpty() && l.lines.last().isEmpty()) l.lines.removeLast();
     return l;
 }
 
@@ -94,7 +92,8 @@ bool writeLines(const QString& file, const Lines& l)
 // Readers take no lock: a file is only ever replaced whole, by rename. One lock per folder
 // rather than per file: a name derived from the INI file would carry ".pre" for a change
 // marker and be taken for a marker itself.
-class WriteLock {
+class WriteLock
+{
 public:
     explicit WriteLock(const QString& file)
     {
@@ -127,8 +126,7 @@ public:
     }
     ~WriteLock()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);   // closing releases the lock
+        if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
     }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
@@ -144,8 +142,7 @@ QString sectionOf(const QString& line)
     const QString t = line.trimmed();
     if (t.startsWith(u'[')) {
         const int end = t.indexOf(u']');
-        if (end > 0)
-            return t.mid(1, end - 1).trimmed();
+        if (end > 0) return t.mid(1, end - 1).trimmed();
         return t.mid(1).trimmed();  // "[name" without its bracket still names a section
     }
     return QString();
@@ -157,11 +154,9 @@ bool isComment(const QString& line) { return line.trimmed().startsWith(u';'); }
 
 bool splitEntry(const QString& line, QString& key, QString& value)
 {
-    if (isSection(line) || isComment(line))
-        return false;
+    if (isSection(line) || isComment(line)) return false;
     const int eq = line.indexOf(u'=');
-    if (eq < 0)
-        return false;
+    if (eq < 0) return false;
     key = line.left(eq).trimmed();
     value = line.mid(eq + 1).trimmed();
     return true;
@@ -173,8 +168,7 @@ bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 int findSection(const Lines& l, const QString& section)
 {
     for (int i = 0; i < l.lines.size(); ++i) {
-        if (isSection(l.lines[i]) && same(sectionOf(l.lines[i]), section))
-            return i;
+        if (isSection(l.lines[i]) && same(sectionOf(l.lines[i]), section)) return i;
     }
     return -1;
 }
@@ -183,8 +177,7 @@ int findSection(const Lines& l, const QString& section)
 int sectionEnd(const Lines& l, int s)
 {
     int i = s + 1;
-    while (i < l.lines.size() && !isSection(l.lines[i]))
-        ++i;
+    while (i < l.lines.size() && !isSection(l.lines[i])) ++i;
     return i;
 }
 
@@ -193,8 +186,7 @@ int findKey(const Lines& l, int s, const QString& key)
     const int end = sectionEnd(l, s);
     for (int i = s + 1; i < end; ++i) {
         QString k, v;
-        if (splitEntry(l.lines[i], k, v) && same(k, key))
-            return i;
+        if (splitEntry(l.lines[i], k, v) && same(k, key)) return i;
     }
     return -1;
 }
@@ -203,11 +195,9 @@ bool lookup(const QString& file, const QString& section, const QString& key, QSt
 {
     const Lines l = readLines(file);
     const int s = findSection(l, section);
-    if (s < 0)
-        return false;
+    if (s < 0) return false;
     const int k = findKey(l, s, key);
-    if (k < 0)
-        return false;
+    if (k < 0) return false;
     QString name;
     splitEntry(l.lines[k], name, value);
     return true;
@@ -215,8 +205,8 @@ bool lookup(const QString& file, const QString& section, const QString& key, QSt
 
 QString stripQuotes(const QString& v)
 {
-    if (v.size() >= 2 && ((v.startsWith(u'"') && v.endsWith(u'"'))
-                          || (v.startsWith(u'\'') && v.endsWith(u'\''))))
+    if (v.size() >= 2 &&
+        ((v.startsWith(u'"') && v.endsWith(u'"')) || (v.startsWith(u'\'') && v.endsWith(u'\''))))
         return v.mid(1, v.size() - 2);
     return v;
 }
@@ -240,8 +230,7 @@ int getInt(const QString& file, const QString& section, const QString& key, int 
     QString value;
     {
         QMutexLocker lock(&fileMutex());
-        if (!lookup(file, section, key, value))
-            return defaultValue;
+        if (!lookup(file, section, key, value)) return defaultValue;
     }
     value = stripQuotes(value).trimmed();
     if (value.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)) {
@@ -251,13 +240,11 @@ int getInt(const QString& file, const QString& section, const QString& key, int 
     }
     int i = 0;
     bool negative = false;
-    if (i < value.size() && (value[i] == u'-' || value[i] == u'+'))
-        negative = value[i++] == u'-';
+    if (i < value.size() && (value[i] == u'-' || value[i] == u'+')) negative = value[i++] == u'-';
     qint64 v = 0;
     while (i < value.size() && value[i] >= u'0' && value[i] <= u'9') {
         v = v * 10 + (value[i].unicode() - u'0');
-        if (v > 0xFFFFFFFFLL)
-            break;
+        if (v > 0xFFFFFFFFLL) break;
         ++i;
     }
     return int(negative ? -v : v);
@@ -274,13 +261,10 @@ bool modify(const QString& file, Change change)
 {
     QMutexLocker lock(&fileMutex());
     const WriteLock fileLock(file);
-    if (!fileLock.ok())
-        return false;
+    if (!fileLock.ok()) return false;
     Lines l = readLines(file);
-    if (l.unreadable)
-        return false;
-    if (!change(l))
-        return true;
+    if (l.unreadable) return false;
+    if (!change(l)) return true;
     return writeLines(file, l);
 }
 
@@ -319,8 +303,7 @@ bool writeString(const QString& file, const QString& section, const QString& key
         } else {
             // After the section's last entry, before blank lines that separate sections.
             int at = sectionEnd(l, s);
-            while (at > s + 1 && l.lines[at - 1].trimmed().isEmpty())
-                --at;
+            while (at > s + 1 && l.lines[at - 1].trimmed().isEmpty()) --at;
             l.lines.insert(at, entry);
         }
         return true;
@@ -329,13 +312,11 @@ bool writeString(const QString& file, const QString& section, const QString& key
 
 bool deleteKey(const QString& file, const QString& section, const QString& key)
 {
-    if (!validSection(section) || !validKey(key))
-        return false;
+    if (!validSection(section) || !validKey(key)) return false;
     return modify(file, [&](Lines& l) {
         const int s = findSection(l, section);
         const int k = s < 0 ? -1 : findKey(l, s, key);
-        if (k < 0)
-            return false;
+        if (k < 0) return false;
         l.lines.removeAt(k);
         return true;
     });
@@ -343,12 +324,10 @@ bool deleteKey(const QString& file, const QString& section, const QString& key)
 
 bool deleteSection(const QString& file, const QString& section)
 {
-    if (!validSection(section))
-        return false;
+    if (!validSection(section)) return false;
     return modify(file, [&](Lines& l) {
         const int s = findSection(l, section);
-        if (s < 0)
-            return false;
+        if (s < 0) return false;
         const int end = sectionEnd(l, s);
         l.lines.erase(l.lines.begin() + s, l.lines.begin() + end);
         return true;
@@ -363,17 +342,14 @@ bool sectionExists(const QString& file, const QString& section)
 
 bool ensureSection(const QString& file, const QString& section)
 {
-    if (!validSection(section))
-        return false;
+    if (!validSection(section)) return false;
     {
         // Most calls find the section: no lock and no write for them.
         QMutexLocker lock(&fileMutex());
-        if (findSection(readLines(file), section) >= 0)
-            return true;
+        if (findSection(readLines(file), section) >= 0) return true;
     }
     return modify(file, [&](Lines& l) {
-        if (findSection(l, section) >= 0)
-            return false;
+        if (findSection(l, section) >= 0) return false;
         l.lines << QStringLiteral("[%1]").arg(section);
         return true;
     });
@@ -384,8 +360,7 @@ QStringList sectionNames(const QString& file)
     QMutexLocker lock(&fileMutex());
     QStringList names;
     for (const QString& line : readLines(file).lines) {
-        if (isSection(line))
-            names << sectionOf(line);
+        if (isSection(line)) names << sectionOf(line);
     }
     return names;
 }
@@ -396,13 +371,11 @@ QStringList keyNames(const QString& file, const QString& section)
     const Lines l = readLines(file);
     QStringList names;
     const int s = findSection(l, section);
-    if (s < 0)
-        return names;
+    if (s < 0) return names;
     const int end = sectionEnd(l, s);
     for (int i = s + 1; i < end; ++i) {
         QString k, v;
-        if (splitEntry(l.lines[i], k, v))
-            names << k;
+        if (splitEntry(l.lines[i], k, v)) names << k;
     }
     return names;
 }

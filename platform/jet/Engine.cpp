@@ -1,22 +1,23 @@
 // Connections, the workspace transaction and whole-file operations of the engine.
 
-#include "platform/jet/Engine_p.h"
-#include "platform/jet/Jet.h"
-#include "platform/jet/JetSql.h"
-#include "platform/paths/Paths.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QSet>
-#include <QLoggingCategory>
-#include <QThread>
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QThread>
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/jet/Engine_p.h"
+#include "platform/jet/Jet.h"
+#include "platform/jet/JetSql.h"
+#include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcJet, "suite.platform.db")
 
@@ -37,10 +38,12 @@ void setError(Error* error, int number, const QString& text)
 void setSqliteError(Error* error, sqlite3* db, int rc, const QString& where)
 {
     int number = rc;
-    QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    QString text =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) {
         number = kErrNotADatabase;
-        text = QStringLiteral("データベースではないか、壊れているか、キーが違います (%1)").arg(text);
+        text =
+            QStringLiteral("データベースではないか、壊れているか、キーが違います (%1)").arg(text);
     }
     setError(error, number, where.isEmpty() ? text : where + QStringLiteral(": ") + text);
 }
@@ -53,10 +56,7 @@ QString canonicalPath(const QString& path)
 }
 
 // Runs one statement that returns no rows (internal statements: BEGIN, PRAGMA, ATTACH …).
-int run(sqlite3* db, const char* sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
+int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // Runs a statement with text parameters (ATTACH ? AS x KEY ?).
 int runBound(sqlite3* db, const QByteArray& sql, const QList<QByteArray>& args)
@@ -105,12 +105,14 @@ int takeSharedUse(const QString& path)
         const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return -1;
         if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
-            struct stat held {}, now {};
+            struct stat held
+            {
+            }, now{};
             if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &now) == 0 &&
                 held.st_ino == now.st_ino && held.st_dev == now.st_dev)
                 return fd;
         }
-        ::close(fd);   // locked for a replacement, or already replaced: try the file anew
+        ::close(fd);  // locked for a replacement, or already replaced: try the file anew
         QThread::msleep(20);
     }
     return -1;
@@ -119,7 +121,8 @@ int takeSharedUse(const QString& path)
 }  // namespace
 
 // One SQLite connection to one file, shared by every Database of the process on that file.
-class Connection {
+class Connection
+{
 public:
     ~Connection()
     {
@@ -147,7 +150,11 @@ public:
     bool join(Error* error);
     bool endLevel(bool commit, Error* error);
     // After a failed COMMIT that SQLite answered by rolling back itself: out of the transaction.
-    void leftTransaction() { m_levels = 0; m_writtenSchemas.clear(); }
+    void leftTransaction()
+    {
+        m_levels = 0;
+        m_writtenSchemas.clear();
+    }
     // The files this connection changed in the open transaction: (schema, path), main first.
     QList<QPair<QString, QString>> writtenFiles() const
     {
@@ -178,18 +185,19 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
-    int m_levels = 0;   // workspace levels this connection has open (0: not in the transaction)
-    QHash<QString, QString> m_attached;   // canonical path → schema name
+    int m_levels = 0;  // workspace levels this connection has open (0: not in the transaction)
+    QHash<QString, QString> m_attached;  // canonical path → schema name
     QStringList m_attachOrder;
     int m_nextAlias = 1;
-    QHash<QString, sqlite3_stmt*> m_statements;   // shape → prepared INSERT, kept reset
-    QSet<QString> m_writtenSchemas;   // attached schemas written in the open transaction
-    int m_useFd = -1;                 // holds the shared use lock of the file (ExclusiveUse)
+    QHash<QString, sqlite3_stmt*> m_statements;  // shape → prepared INSERT, kept reset
+    QSet<QString> m_writtenSchemas;              // attached schemas written in the open transaction
+    int m_useFd = -1;  // holds the shared use lock of the file (ExclusiveUse)
 };
 
 namespace {
 
-struct WorkspaceState {
+struct WorkspaceState
+{
     int depth = 0;
     std::vector<std::shared_ptr<Connection>> joined;
 };
@@ -233,20 +241,20 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
     // Before SQLite opens it, so that both look at the same file.
     const int useFd = create ? -1 : takeSharedUse(path);
     if (!create && useFd < 0) {
-        setError(error, SQLITE_BUSY, QStringLiteral("ファイルは別のプロセスで置き換え中です: ") + pathIn);
+        setError(error, SQLITE_BUSY,
+                 QStringLiteral("ファイルは別のプロセスで置き換え中です: ") + pathIn);
         return nullptr;
     }
     auto open = [&](const QByteArray& key, sqlite3** out) -> int {
         sqlite3* db = nullptr;
-        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
-                          SQLITE_OPEN_NOMUTEX;
+        const int flags =
+            SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
         int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_key(db, key.constData(), key.size());
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(db, kBusyTimeoutMs);
             sqlite3_extended_result_codes(db, 0);
-            rc = create ? run(db, "PRAGMA user_version = 1")
-                        : verifyReadable(db, "main", path);
+            rc = create ? run(db, "PRAGMA user_version = 1") : verifyReadable(db, "main", path);
         }
         if (rc != SQLITE_OK) {
             if (error) setSqliteError(error, db, rc, QStringLiteral("開けません: ") + pathIn);
@@ -368,7 +376,8 @@ bool Connection::endLevel(bool commit, Error* error)
     }
     if (rc != SQLITE_OK) {
         setSqliteError(error, m_db, rc,
-                       commit ? QStringLiteral("コミットできません") : QStringLiteral("ロールバックできません"));
+                       commit ? QStringLiteral("コミットできません")
+                              : QStringLiteral("ロールバックできません"));
         return false;
     }
     --m_levels;
@@ -390,16 +399,19 @@ bool Connection::prepare(const QString& jetSql, bool forRead, bool readOnlyHandl
         return false;
     }
     if (readOnlyHandle && !tr->isSelect) {
-        setError(error, kErrReadOnly, QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
+        setError(error, kErrReadOnly,
+                 QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
         return false;
     }
     if (!tr->writtenExternal.isEmpty()) {
         // Another connection of this process that holds changes of the open transaction on
         // that file would block this one until the busy timeout; fail at once instead.
-        auto other = find(platform::paths::resolve(platform::paths::fromWindows(tr->writtenExternal)));
+        auto other =
+            find(platform::paths::resolve(platform::paths::fromWindows(tr->writtenExternal)));
         if (other && other.get() != this && other->m_levels > 0) {
-            setError(error, kErrReadOnly,
-                     QStringLiteral("トランザクション中に更新したファイルへは IN で書き込めません"));
+            setError(
+                error, kErrReadOnly,
+                QStringLiteral("トランザクション中に更新したファイルへは IN で書き込めません"));
             return false;
         }
     }
@@ -426,7 +438,8 @@ bool Connection::prepare(const QString& jetSql, bool forRead, bool readOnlyHandl
     if (readOnlyHandle && !sqlite3_stmt_readonly(*st)) {
         sqlite3_finalize(*st);
         *st = nullptr;
-        setError(error, kErrReadOnly, QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
+        setError(error, kErrReadOnly,
+                 QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
         return false;
     }
     return true;
@@ -451,14 +464,20 @@ bool Connection::runInsertShape(const InsertShape& shape, Error* error, int* aff
     for (int i = 0; i < shape.values.size(); ++i) {
         const QVariant& v = shape.values[i];
         switch (v.typeId()) {
-        case QMetaType::LongLong: sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
-        case QMetaType::Double: sqlite3_bind_double(st, i + 1, v.toDouble()); break;
-        case QMetaType::QString: {
-            const QByteArray u = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
-            break;
-        }
-        default: sqlite3_bind_null(st, i + 1); break;
+            case QMetaType::LongLong:
+                sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                sqlite3_bind_double(st, i + 1, v.toDouble());
+                break;
+            case QMetaType::QString: {
+                const QByteArray u = v.toString().toUtf8();
+                sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                sqlite3_bind_null(st, i + 1);
+                break;
         }
     }
     const int rc = sqlite3_step(st);
@@ -539,21 +558,20 @@ std::unique_ptr<Database> Database::create(const QString& path, Error* error)
     return std::unique_ptr<Database>(new Database(std::move(c), false));
 }
 
-QString Database::path() const
-{
-    return m_connection->path();
-}
+QString Database::path() const { return m_connection->path(); }
 
 bool Database::execute(const QString& jetSql, Error* error, int* affected, QString* writtenFile)
 {
     if (writtenFile) writtenFile->clear();
     if (error) error->clear();
     if (m_readOnly) {
-        setError(error, kErrReadOnly, QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
+        setError(error, kErrReadOnly,
+                 QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
         return false;
     }
     InsertShape shape;
-    if (splitInsertValues(jetSql, &shape)) return m_connection->runInsertShape(shape, error, affected);
+    if (splitInsertValues(jetSql, &shape))
+        return m_connection->runInsertShape(shape, error, affected);
     sqlite3_stmt* st = nullptr;
     Translation tr;
     if (!m_connection->prepare(jetSql, false, false, &st, &tr, error)) return false;
@@ -602,7 +620,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, Error*
 
 Workspace& Workspace::instance()
 {
-    static auto* w = new Workspace;   // outlives module-level connections closing at exit
+    static auto* w = new Workspace;  // outlives module-level connections closing at exit
     return *w;
 }
 
@@ -688,10 +706,7 @@ bool Workspace::rollback(Error* error)
     return true;
 }
 
-int openConnectionCount()
-{
-    return Connection::count();
-}
+int openConnectionCount() { return Connection::count(); }
 
 // ---- Whole files ----
 
@@ -754,12 +769,13 @@ QList<QPair<QString, qint64>> tableCounts(sqlite3* db, const QByteArray& schema)
     QList<QPair<QString, qint64>> result;
     sqlite3_stmt* st = nullptr;
     // like() is Jet's here ('%' is a plain character), so internal tables are skipped below.
-    const QByteArray all = "SELECT name FROM \"" + schema +
-                           "\".sqlite_master WHERE type='table' ORDER BY name";
+    const QByteArray all =
+        "SELECT name FROM \"" + schema + "\".sqlite_master WHERE type='table' ORDER BY name";
     if (sqlite3_prepare_v2(db, all.constData(), -1, &st, nullptr) != SQLITE_OK) return result;
     QStringList names;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        const QString n = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const QString n =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         if (!n.startsWith(QStringLiteral("sqlite_"))) names << n;
     }
     sqlite3_finalize(st);
@@ -815,7 +831,8 @@ bool compactInto(const QString& src, const QString& dst, Error* error)
         // the same numbers of rows.
         ok = integrityOk(db, "jet_compact", error);
         if (ok && tableCounts(db, "main") != tableCounts(db, "jet_compact")) {
-            setError(error, kErrNotADatabase, QStringLiteral("最適化したファイルの内容が一致しません"));
+            setError(error, kErrNotADatabase,
+                     QStringLiteral("最適化したファイルの内容が一致しません"));
             ok = false;
         }
     } else {
@@ -862,7 +879,8 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
     };
     std::stable_sort(files.begin(), files.end(),
                      [&](const auto& a, const auto& b) { return sizeOf(*a) < sizeOf(*b); });
-    struct Copy {
+    struct Copy
+    {
         Connection* connection;
         QString schema;
         QString file;
@@ -879,7 +897,8 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
             const QString copy = f.second + QStringLiteral("-undo");
             QFile::remove(copy);
             if (!QFile::copy(f.second, copy)) {
-                setError(error, kErrReadOnly, QStringLiteral("コミットの準備ができません: ") + f.second);
+                setError(error, kErrReadOnly,
+                         QStringLiteral("コミットの準備ができません: ") + f.second);
                 ok = false;
                 break;
             }
@@ -898,7 +917,7 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
     }
     if (!ok && committed > 0) {
         for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
-            if (it->connection->levels() != 0) {   // not committed: its rollback is enough
+            if (it->connection->levels() != 0) {  // not committed: its rollback is enough
                 QFile::remove(it->copy);
                 continue;
             }
@@ -915,10 +934,10 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
                 sqlite3_close_v2(src);
             }
             if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-                qCCritical(lcJet) << "cannot put back" << it->file << "after a failed commit:" << rc;
-                if (error)
-                    error->text += QStringLiteral("\n元に戻せなかったファイル: ") + it->file;
-                continue;   // its copy stays beside it for a manual repair
+                qCCritical(lcJet) << "cannot put back" << it->file
+                                  << "after a failed commit:" << rc;
+                if (error) error->text += QStringLiteral("\n元に戻せなかったファイル: ") + it->file;
+                continue;  // its copy stays beside it for a manual repair
             }
             QFile::remove(it->copy);
         }

@@ -1,13 +1,13 @@
 // The Jet functions that the suite's statements call, registered on every connection under
 // "jet_" names (the translator renames the calls), Jet's LIKE, and the text collations.
 
-#include "platform/jet/Engine_p.h"
-#include "platform/vb/Vb.h"
-
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "platform/jet/Engine_p.h"
+#include "platform/vb/Vb.h"
 
 namespace platform::jet::detail {
 namespace {
@@ -15,12 +15,15 @@ namespace {
 QString textOf(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return platform::vb::DoubleToString(sqlite3_value_double(v));
-    case SQLITE_NULL: return QString();
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                 sqlite3_value_bytes(v));
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_value_int64(v));
+        case SQLITE_FLOAT:
+            return platform::vb::DoubleToString(sqlite3_value_double(v));
+        case SQLITE_NULL:
+            return QString();
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                     sqlite3_value_bytes(v));
     }
 }
 
@@ -30,20 +33,23 @@ bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 std::optional<double> numberOf(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return double(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return sqlite3_value_double(v);
-    case SQLITE_NULL: return std::nullopt;
-    default: {
-        const QString t = textOf(v).trimmed();
-        if (auto dt = parseDateText(t)) {
-            const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
-            return double(base.daysTo(*dt)) + dt->time().msecsSinceStartOfDay() / 86400000.0;
+        case SQLITE_INTEGER:
+            return double(sqlite3_value_int64(v));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(v);
+        case SQLITE_NULL:
+            return std::nullopt;
+        default: {
+            const QString t = textOf(v).trimmed();
+            if (auto dt = parseDateText(t)) {
+                const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+                return double(base.daysTo(*dt)) + dt->time().msecsSinceStartOfDay() / 86400000.0;
+            }
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (ok) return d;
+            return platform::vb::Val(t);
         }
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        if (ok) return d;
-        return platform::vb::Val(t);
-    }
     }
 }
 
@@ -69,7 +75,9 @@ void resultNumber(sqlite3_context* ctx, double d)
 }
 
 #define JET_FN(name) void name(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-#define UNUSED_ARGS (void)argc; (void)argv
+#define UNUSED_ARGS \
+    (void)argc;     \
+    (void)argv
 
 JET_FN(fnCat)
 {
@@ -80,8 +88,10 @@ JET_FN(fnCat)
         any = true;
         s += textOf(argv[i]);
     }
-    if (!any) sqlite3_result_null(ctx);
-    else resultText(ctx, s);
+    if (!any)
+        sqlite3_result_null(ctx);
+    else
+        resultText(ctx, s);
 }
 
 JET_FN(fnIIf)
@@ -92,9 +102,12 @@ JET_FN(fnIIf)
 
 JET_FN(fnNz)
 {
-    if (!isNull(argv[0])) sqlite3_result_value(ctx, argv[0]);
-    else if (argc > 1) sqlite3_result_value(ctx, argv[1]);
-    else resultText(ctx, QString());
+    if (!isNull(argv[0]))
+        sqlite3_result_value(ctx, argv[0]);
+    else if (argc > 1)
+        sqlite3_result_value(ctx, argv[1]);
+    else
+        resultText(ctx, QString());
 }
 
 JET_FN(fnVal)
@@ -184,9 +197,21 @@ void convertWith(sqlite3_context* ctx, sqlite3_value* v, Conv conv)
     sqlite3_result_int64(ctx, r);
 }
 
-JET_FN(fnCLng) { UNUSED_ARGS; convertWith(ctx, argv[0], [](double d, bool* ok) { return platform::vb::CLng(d, ok); }); }
-JET_FN(fnCInt) { UNUSED_ARGS; convertWith(ctx, argv[0], [](double d, bool* ok) { return platform::vb::CInt(d, ok); }); }
-JET_FN(fnCByte) { UNUSED_ARGS; convertWith(ctx, argv[0], [](double d, bool* ok) { return platform::vb::CByte(d, ok); }); }
+JET_FN(fnCLng)
+{
+    UNUSED_ARGS;
+    convertWith(ctx, argv[0], [](double d, bool* ok) { return platform::vb::CLng(d, ok); });
+}
+JET_FN(fnCInt)
+{
+    UNUSED_ARGS;
+    convertWith(ctx, argv[0], [](double d, bool* ok) { return platform::vb::CInt(d, ok); });
+}
+JET_FN(fnCByte)
+{
+    UNUSED_ARGS;
+    convertWith(ctx, argv[0], [](double d, bool* ok) { return platform::vb::CByte(d, ok); });
+}
 
 JET_FN(fnCSng)
 {
@@ -251,16 +276,18 @@ JET_FN(fnRound)
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
     const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
     const double r = platform::vb::Round(*numberOf(argv[0]), digits);
-    if (digits <= 0) resultNumber(ctx, r);
-    else sqlite3_result_double(ctx, r);
+    if (digits <= 0)
+        resultNumber(ctx, r);
+    else
+        sqlite3_result_double(ctx, r);
 }
 
 JET_FN(fnAbs)
 {
     UNUSED_ARGS;
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_int64(argv[0]) !=
-                                                             std::numeric_limits<sqlite3_int64>::min())
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER &&
+        sqlite3_value_int64(argv[0]) != std::numeric_limits<sqlite3_int64>::min())
         return sqlite3_result_int64(ctx, std::llabs(sqlite3_value_int64(argv[0])));
     resultNumber(ctx, std::fabs(*numberOf(argv[0])));
 }
@@ -284,12 +311,24 @@ JET_FN(fnDatePart)
     if (!dt) return sqlite3_result_null(ctx);
     int r = 0;
     switch (P) {
-    case Part::Year: r = dt->date().year(); break;
-    case Part::Month: r = dt->date().month(); break;
-    case Part::Day: r = dt->date().day(); break;
-    case Part::Hour: r = dt->time().hour(); break;
-    case Part::Minute: r = dt->time().minute(); break;
-    case Part::Second: r = dt->time().second(); break;
+        case Part::Year:
+            r = dt->date().year();
+            break;
+        case Part::Month:
+            r = dt->date().month();
+            break;
+        case Part::Day:
+            r = dt->date().day();
+            break;
+        case Part::Hour:
+            r = dt->time().hour();
+            break;
+        case Part::Minute:
+            r = dt->time().minute();
+            break;
+        case Part::Second:
+            r = dt->time().second();
+            break;
     }
     sqlite3_result_int(ctx, r);
 }
@@ -340,10 +379,14 @@ JET_FN(fnDateAdd)
     const QString interval = textOf(argv[0]).toLower();
     const int n = int(*numberOf(argv[1]));
     QDateTime r;
-    if (interval == u"h") r = dt->addSecs(qint64(n) * 3600);
-    else if (interval == u"n") r = dt->addSecs(qint64(n) * 60);
-    else if (interval == u"s") r = dt->addSecs(n);
-    else r = QDateTime(platform::vb::DateAdd(interval, n, dt->date()), dt->time());
+    if (interval == u"h")
+        r = dt->addSecs(qint64(n) * 3600);
+    else if (interval == u"n")
+        r = dt->addSecs(qint64(n) * 60);
+    else if (interval == u"s")
+        r = dt->addSecs(n);
+    else
+        r = QDateTime(platform::vb::DateAdd(interval, n, dt->date()), dt->time());
     if (!r.isValid()) return sqlite3_result_error(ctx, "日付が範囲外です。", -1);
     resultText(ctx, dateText(r));
 }
@@ -357,10 +400,14 @@ JET_FN(fnDateDiff)
     if (!a || !b) return sqlite3_result_null(ctx);
     const QString interval = textOf(argv[0]).toLower();
     qint64 r;
-    if (interval == u"h") r = a->secsTo(*b) / 3600;
-    else if (interval == u"n") r = a->secsTo(*b) / 60;
-    else if (interval == u"s") r = a->secsTo(*b);
-    else r = platform::vb::DateDiff(interval, a->date(), b->date());
+    if (interval == u"h")
+        r = a->secsTo(*b) / 3600;
+    else if (interval == u"n")
+        r = a->secsTo(*b) / 60;
+    else if (interval == u"s")
+        r = a->secsTo(*b);
+    else
+        r = platform::vb::DateDiff(interval, a->date(), b->date());
     sqlite3_result_int64(ctx, r);
 }
 
@@ -368,7 +415,9 @@ JET_FN(fnSpace)
 {
     UNUSED_ARGS;
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
-    resultText(ctx, QString(qsizetype(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[0]), 0, 65535)), u' '));
+    resultText(ctx,
+               QString(qsizetype(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[0]), 0, 65535)),
+                       u' '));
 }
 
 JET_FN(fnString)
@@ -379,9 +428,11 @@ JET_FN(fnString)
     if (sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
         const QString t = textOf(argv[1]);
         c = t.isEmpty() ? QChar(u' ') : t[0];
-    }
-    else c = QChar(char16_t(sqlite3_value_int(argv[1])));
-    resultText(ctx, QString(qsizetype(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[0]), 0, 65535)), c));
+    } else
+        c = QChar(char16_t(sqlite3_value_int(argv[1])));
+    resultText(
+        ctx,
+        QString(qsizetype(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[0]), 0, 65535)), c));
 }
 
 JET_FN(fnIsNull)
@@ -410,7 +461,8 @@ JET_FN(fnAsc)
 {
     UNUSED_ARGS;
     const QString s = textOf(argv[0]);
-    if (s.isEmpty()) return sqlite3_result_error(ctx, "プロシージャの呼び出し、または引数が不正です。", -1);
+    if (s.isEmpty())
+        return sqlite3_result_error(ctx, "プロシージャの呼び出し、または引数が不正です。", -1);
     sqlite3_result_int(ctx, s[0].unicode());
 }
 
@@ -436,7 +488,8 @@ JET_FN(fnSqr)
     UNUSED_ARGS;
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
     const double d = *numberOf(argv[0]);
-    if (d < 0) return sqlite3_result_error(ctx, "プロシージャの呼び出し、または引数が不正です。", -1);
+    if (d < 0)
+        return sqlite3_result_error(ctx, "プロシージャの呼び出し、または引数が不正です。", -1);
     sqlite3_result_double(ctx, std::sqrt(d));
 }
 
@@ -450,7 +503,8 @@ JET_FN(fnStrComp)
 }
 
 // First and Last: the first and the last value of a group in reading order.
-struct FirstLast {
+struct FirstLast
+{
     sqlite3_value* value;
 };
 template <bool Last>
@@ -493,7 +547,7 @@ bool likeMatch(const QString& p, qsizetype pi, const QString& s, qsizetype si)
             ++pi;
         } else if (pc == u'[') {
             const qsizetype close = p.indexOf(u']', pi + 1);
-            if (close < 0) return false;   // Jet: an open list matches nothing
+            if (close < 0) return false;  // Jet: an open list matches nothing
             QString list = p.mid(pi + 1, close - pi - 1);
             bool negate = false;
             if (list.startsWith(u'!') && list.size() > 1) {
@@ -565,7 +619,8 @@ int collateKana(void*, int n1, const void* p1, int n2, const void* p2)
     return s1.compare(s2);
 }
 
-struct Fn {
+struct Fn
+{
     const char* name;
     int args;
     void (*fn)(sqlite3_context*, int, sqlite3_value**);
@@ -574,21 +629,18 @@ struct Fn {
 
 }  // namespace
 
-int compareJetText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive);
-}
+int compareJetText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
 
 QString kanaKey(const QString& text, QString* secondary)
 {
     // Half-width katakana to full-width (voiced marks joined), katakana to hiragana, small
     // kana to their full size (the small ones sort first among equals), letters folded.
     static const char16_t halfToFull[] = {
-        u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ', u'ッ', u'ー', u'ア', u'イ',
-        u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス', u'セ', u'ソ',
-        u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ',
-        u'ヘ', u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル',
-        u'レ', u'ロ', u'ワ', u'ン'};   // U+FF66 … U+FF9D
+        u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ', u'ッ', u'ー', u'ア',
+        u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス',
+        u'セ', u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ',
+        u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ',
+        u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン'};  // U+FF66 … U+FF9D
     static const QString small = QStringLiteral("ぁぃぅぇぉっゃゅょゎゕゖ");
     static const QString large = QStringLiteral("あいうえおつやゆよわかけ");
     QString key;
@@ -601,9 +653,16 @@ QString kanaKey(const QString& text, QString* secondary)
             if (i + 1 < text.size()) {
                 const char16_t m = text[i + 1].unicode();
                 const bool canVoice = (c >= u'カ' && c <= u'ト') || (c >= u'ハ' && c <= u'ホ');
-                if (m == 0xFF9E && canVoice) { ++c; ++i; }
-                else if (m == 0xFF9E && c == u'ウ') { c = u'ヴ'; ++i; }
-                else if (m == 0xFF9F && c >= u'ハ' && c <= u'ホ') { c += 2; ++i; }
+                if (m == 0xFF9E && canVoice) {
+                    ++c;
+                    ++i;
+                } else if (m == 0xFF9E && c == u'ウ') {
+                    c = u'ヴ';
+                    ++i;
+                } else if (m == 0xFF9F && c >= u'ハ' && c <= u'ホ') {
+                    c += 2;
+                    ++i;
+                }
             }
         }
         if (c >= 0xFF01 && c <= 0xFF5E) c = char16_t(c - 0xFF01 + 0x21);
@@ -624,21 +683,36 @@ QString kanaKey(const QString& text, QString* secondary)
 bool registerFunctions(sqlite3* db)
 {
     static const Fn fns[] = {
-        {"jet_cat", -1, fnCat},        {"jet_iif", 3, fnIIf},
-        {"jet_nz", 1, fnNz},           {"jet_nz", 2, fnNz},
-        {"jet_val", 1, fnVal},         {"jet_mid", 2, fnMid},
-        {"jet_mid", 3, fnMid},         {"jet_left", 2, fnLeft},
-        {"jet_right", 2, fnRight},     {"jet_len", 1, fnLen},
-        {"jet_instr", 2, fnInStr},     {"jet_instr", 3, fnInStr},
-        {"jet_instr", 4, fnInStr},     {"jet_format", 1, fnFormat},
-        {"jet_format", 2, fnFormat},   {"jet_clng", 1, fnCLng},
-        {"jet_cint", 1, fnCInt},       {"jet_cbyte", 1, fnCByte},
-        {"jet_csng", 1, fnCSng},       {"jet_cdbl", 1, fnCDbl},
-        {"jet_cstr", 1, fnCStr},       {"jet_cdate", 1, fnCDate},
-        {"jet_datevalue", 1, fnCDate}, {"jet_cbool", 1, fnCBool},
-        {"jet_int", 1, fnInt},         {"jet_fix", 1, fnFix},
-        {"jet_sgn", 1, fnSgn},         {"jet_round", 1, fnRound},
-        {"jet_round", 2, fnRound},     {"jet_abs", 1, fnAbs},
+        {"jet_cat", -1, fnCat},
+        {"jet_iif", 3, fnIIf},
+        {"jet_nz", 1, fnNz},
+        {"jet_nz", 2, fnNz},
+        {"jet_val", 1, fnVal},
+        {"jet_mid", 2, fnMid},
+        {"jet_mid", 3, fnMid},
+        {"jet_left", 2, fnLeft},
+        {"jet_right", 2, fnRight},
+        {"jet_len", 1, fnLen},
+        {"jet_instr", 2, fnInStr},
+        {"jet_instr", 3, fnInStr},
+        {"jet_instr", 4, fnInStr},
+        {"jet_format", 1, fnFormat},
+        {"jet_format", 2, fnFormat},
+        {"jet_clng", 1, fnCLng},
+        {"jet_cint", 1, fnCInt},
+        {"jet_cbyte", 1, fnCByte},
+        {"jet_csng", 1, fnCSng},
+        {"jet_cdbl", 1, fnCDbl},
+        {"jet_cstr", 1, fnCStr},
+        {"jet_cdate", 1, fnCDate},
+        {"jet_datevalue", 1, fnCDate},
+        {"jet_cbool", 1, fnCBool},
+        {"jet_int", 1, fnInt},
+        {"jet_fix", 1, fnFix},
+        {"jet_sgn", 1, fnSgn},
+        {"jet_round", 1, fnRound},
+        {"jet_round", 2, fnRound},
+        {"jet_abs", 1, fnAbs},
         {"jet_trim", 1, fnText1<platform::vb::Trim>},
         {"jet_ltrim", 1, fnText1<platform::vb::LTrim>},
         {"jet_rtrim", 1, fnText1<platform::vb::RTrim>},
@@ -650,18 +724,30 @@ bool registerFunctions(sqlite3* db)
         {"jet_hour", 1, fnDatePart<Part::Hour>},
         {"jet_minute", 1, fnDatePart<Part::Minute>},
         {"jet_second", 1, fnDatePart<Part::Second>},
-        {"jet_weekday", 1, fnWeekday}, {"jet_weekday", 2, fnWeekday},
-        {"jet_date", 0, fnDate, false}, {"jet_now", 0, fnNow, false},
-        {"jet_time", 0, fnTime, false}, {"jet_dateserial", 3, fnDateSerial},
-        {"jet_dateadd", 3, fnDateAdd}, {"jet_datediff", 3, fnDateDiff},
-        {"jet_datediff", 4, fnDateDiff}, {"jet_space", 1, fnSpace},
-        {"jet_string", 2, fnString},   {"jet_isnull", 1, fnIsNull},
-        {"jet_isnumeric", 1, fnIsNumeric}, {"jet_str", 1, fnStr},
-        {"jet_asc", 1, fnAsc},         {"jet_ascw", 1, fnAsc},
-        {"jet_chr", 1, fnChr},         {"jet_chrw", 1, fnChr},
-        {"jet_replace", 3, fnReplace}, {"jet_sqr", 1, fnSqr},
-        {"jet_strcomp", 2, fnStrComp}, {"jet_strcomp", 3, fnStrComp},
-        {"like", 2, fnLike},           {"like", 3, fnLike},
+        {"jet_weekday", 1, fnWeekday},
+        {"jet_weekday", 2, fnWeekday},
+        {"jet_date", 0, fnDate, false},
+        {"jet_now", 0, fnNow, false},
+        {"jet_time", 0, fnTime, false},
+        {"jet_dateserial", 3, fnDateSerial},
+        {"jet_dateadd", 3, fnDateAdd},
+        {"jet_datediff", 3, fnDateDiff},
+        {"jet_datediff", 4, fnDateDiff},
+        {"jet_space", 1, fnSpace},
+        {"jet_string", 2, fnString},
+        {"jet_isnull", 1, fnIsNull},
+        {"jet_isnumeric", 1, fnIsNumeric},
+        {"jet_str", 1, fnStr},
+        {"jet_asc", 1, fnAsc},
+        {"jet_ascw", 1, fnAsc},
+        {"jet_chr", 1, fnChr},
+        {"jet_chrw", 1, fnChr},
+        {"jet_replace", 3, fnReplace},
+        {"jet_sqr", 1, fnSqr},
+        {"jet_strcomp", 2, fnStrComp},
+        {"jet_strcomp", 3, fnStrComp},
+        {"like", 2, fnLike},
+        {"like", 3, fnLike},
     };
     for (const Fn& f : fns) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -679,10 +765,7 @@ bool registerFunctions(sqlite3* db)
            sqlite3_create_collation(db, "KANA", SQLITE_UTF8, nullptr, collateKana) == SQLITE_OK;
 }
 
-QString dateText(const QDateTime& dt)
-{
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
+QString dateText(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 std::optional<QDateTime> parseDateText(const QString& text)
 {
@@ -701,17 +784,19 @@ std::optional<QDateTime> parseDateText(const QString& text)
 std::optional<QDateTime> dateFromValue(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return std::nullopt;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT: {
-        const double serial = sqlite3_value_double(v);
-        const double days = std::floor(serial);
-        if (std::fabs(days) > 3.0e6) return std::nullopt;
-        const QDate d = QDate(1899, 12, 30).addDays(qint64(days));
-        const int ms = int(std::llround((serial - days) * 86400000.0));
-        return QDateTime(d, QTime(0, 0)).addMSecs(ms);
-    }
-    default: return parseDateText(textOf(v).trimmed());
+        case SQLITE_NULL:
+            return std::nullopt;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: {
+            const double serial = sqlite3_value_double(v);
+            const double days = std::floor(serial);
+            if (std::fabs(days) > 3.0e6) return std::nullopt;
+            const QDate d = QDate(1899, 12, 30).addDays(qint64(days));
+            const int ms = int(std::llround((serial - days) * 86400000.0));
+            return QDateTime(d, QTime(0, 0)).addMSecs(ms);
+        }
+        default:
+            return parseDateText(textOf(v).trimmed());
     }
 }
 
@@ -735,43 +820,44 @@ QVariant columnValue(sqlite3_stmt* stmt, int col, ColumnType type)
     const int storage = sqlite3_column_type(stmt, col);
     if (storage == SQLITE_NULL) return QVariant();
     switch (type) {
-    case ColumnType::YesNo:
-        return QVariant(sqlite3_column_int64(stmt, col) != 0 ? -1 : 0);
-    case ColumnType::Single:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(float(sqlite3_column_double(stmt, col)));
-        break;
-    case ColumnType::Double:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt, col));
-        break;
-    case ColumnType::DateTime:
-        if (storage == SQLITE_TEXT) {
-            const QString s = QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
-                sqlite3_column_bytes(stmt, col));
-            if (auto dt = parseDateText(s)) return QVariant(*dt);
-            return QVariant(s);
-        }
-        break;
-    default:
-        break;
+        case ColumnType::YesNo:
+            return QVariant(sqlite3_column_int64(stmt, col) != 0 ? -1 : 0);
+        case ColumnType::Single:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+                return QVariant(float(sqlite3_column_double(stmt, col)));
+            break;
+        case ColumnType::Double:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+                return QVariant(sqlite3_column_double(stmt, col));
+            break;
+        case ColumnType::DateTime:
+            if (storage == SQLITE_TEXT) {
+                const QString s =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                                      sqlite3_column_bytes(stmt, col));
+                if (auto dt = parseDateText(s)) return QVariant(*dt);
+                return QVariant(s);
+            }
+            break;
+        default:
+            break;
     }
     switch (storage) {
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(stmt, col);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return QVariant(int(v));
-        return QVariant(qlonglong(v));
-    }
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, col)),
-                                   sqlite3_column_bytes(stmt, col)));
-    default:
-        return QVariant(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
-            sqlite3_column_bytes(stmt, col)));
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(stmt, col);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                return QVariant(int(v));
+            return QVariant(qlonglong(v));
+        }
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt, col));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, col)),
+                                       sqlite3_column_bytes(stmt, col)));
+        default:
+            return QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                                  sqlite3_column_bytes(stmt, col)));
     }
 }
 

@@ -17,27 +17,33 @@ namespace platform::jet {
 
 // The engine's report of a failure: a number (an engine result code, or one of the numbers
 // below for failures found here) and a text with the cause. Never holds the key.
-struct Error {
+struct Error
+{
     int number = 0;
     QString text;
-    void clear() { number = 0; text.clear(); }
+    void clear()
+    {
+        number = 0;
+        text.clear();
+    }
     explicit operator bool() const { return number != 0 || !text.isEmpty(); }
 };
 
 // Numbers for failures this layer finds itself (engine result codes are below 1000).
 enum ErrorNumber : int {
-    kErrNotOpen = 3420,      // no open database
-    kErrReadOnly = 3027,     // the database is read-only
-    kErrNotADatabase = 3343, // not a database, damaged, or the wrong key
-    kErrFileNotFound = 3024, // the file does not exist
-    kErrSyntax = 3075,       // a statement the translator cannot read
-    kErrNoCurrentRow = 3021, // no current row
-    kErrItemNotFound = 3265, // no field of that name
+    kErrNotOpen = 3420,       // no open database
+    kErrReadOnly = 3027,      // the database is read-only
+    kErrNotADatabase = 3343,  // not a database, damaged, or the wrong key
+    kErrFileNotFound = 3024,  // the file does not exist
+    kErrSyntax = 3075,        // a statement the translator cannot read
+    kErrNoCurrentRow = 3021,  // no current row
+    kErrItemNotFound = 3265,  // no field of that name
 };
 
 // A forward-only result set. Its rows are read when it is opened, so an open result set holds
 // no lock on the file and sees no later change.
-class Recordset {
+class Recordset
+{
 public:
     Recordset(QStringList names, std::vector<QVariant> cells, int columns);
     bool eof() const { return m_row >= rowCount(); }
@@ -46,7 +52,7 @@ public:
     int rowCount() const { return m_columns ? int(m_cells.size() / m_columns) : 0; }
     int fieldCount() const { return m_columns; }
     QString fieldName(int index) const { return m_names.value(index); }
-    int fieldIndex(const QString& name) const;   // letter case ignored; -1 when missing
+    int fieldIndex(const QString& name) const;  // letter case ignored; -1 when missing
     // The value of the current row; a Null value is an invalid QVariant. found is false for
     // an unknown name or when there is no current row.
     QVariant value(const QString& name, bool* found = nullptr) const;
@@ -64,7 +70,8 @@ class Connection;
 
 // One open database file as one caller sees it. Callers that open the same file share one
 // connection underneath, so the workspace transaction covers them all.
-class Database {
+class Database
+{
 public:
     ~Database();
     Database(const Database&) = delete;
@@ -101,7 +108,8 @@ private:
 // was before the commit, and the transaction stays open for the rollback. Only a crash
 // between the first file's commit and the last one's can leave them apart; each file on its
 // own is always whole after a crash.
-class Workspace {
+class Workspace
+{
 public:
     static Workspace& instance();
     bool beginTrans(Error* error);
@@ -131,7 +139,8 @@ constexpr int kBusyTimeoutMs = 5000;
 // waiting: they never rename over a file that another process has open (its changes would
 // go to the replaced file and be lost). Opening waits (up to the busy timeout) while a file
 // is being replaced, then opens the new one.
-class ExclusiveUse {
+class ExclusiveUse
+{
 public:
     // Tries once; a file that does not exist counts as free.
     explicit ExclusiveUse(const QString& path);

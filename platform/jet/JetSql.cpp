@@ -12,11 +12,26 @@ namespace platform::jet {
 namespace {
 
 // Raw: text this translator inserts; it separates segments like a keyword.
-enum class Kind { Space, Ident, Bracket, String, DString, Number, Date, Op, LParen, RParen, Comma, Semi, Raw };
+enum class Kind {
+    Space,
+    Ident,
+    Bracket,
+    String,
+    DString,
+    Number,
+    Date,
+    Op,
+    LParen,
+    RParen,
+    Comma,
+    Semi,
+    Raw
+};
 
-struct Token {
+struct Token
+{
     Kind kind;
-    QString text;   // as it is written out (quotes included for literals)
+    QString text;  // as it is written out (quotes included for literals)
     QString upper() const { return text.toUpper(); }
 };
 
@@ -41,7 +56,10 @@ bool tokenize(const QString& s, std::vector<Token>& out, QString* error)
                     return false;
                 }
                 if (s[i] == c) {
-                    if (i + 1 < n && s[i + 1] == c) { i += 2; continue; }
+                    if (i + 1 < n && s[i + 1] == c) {
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     break;
                 }
@@ -137,22 +155,24 @@ QString unquote(const Token& t)
 const QSet<QString>& jetFunctions()
 {
     static const QSet<QString> names = {
-        "IIF", "NZ", "VAL", "MID", "LEFT", "RIGHT", "LEN", "INSTR", "FORMAT", "CLNG", "CINT",
-        "CBYTE", "CSNG", "CDBL", "CSTR", "CDATE", "CBOOL", "INT", "FIX", "SGN", "ROUND", "ABS",
-        "TRIM", "LTRIM", "RTRIM", "UCASE", "LCASE", "YEAR", "MONTH", "DAY", "HOUR", "MINUTE",
-        "SECOND", "WEEKDAY", "DATE", "NOW", "TIME", "DATESERIAL", "DATEADD", "DATEDIFF",
-        "DATEVALUE", "SPACE", "ISNULL", "STR", "STRING", "ASC", "ASCW", "CHR", "CHRW",
-        "REPLACE", "FIRST", "LAST", "SQR", "STRCOMP", "ISNUMERIC"};
+        "IIF",       "NZ",      "VAL",    "MID",   "LEFT",   "RIGHT",      "LEN",      "INSTR",
+        "FORMAT",    "CLNG",    "CINT",   "CBYTE", "CSNG",   "CDBL",       "CSTR",     "CDATE",
+        "CBOOL",     "INT",     "FIX",    "SGN",   "ROUND",  "ABS",        "TRIM",     "LTRIM",
+        "RTRIM",     "UCASE",   "LCASE",  "YEAR",  "MONTH",  "DAY",        "HOUR",     "MINUTE",
+        "SECOND",    "WEEKDAY", "DATE",   "NOW",   "TIME",   "DATESERIAL", "DATEADD",  "DATEDIFF",
+        "DATEVALUE", "SPACE",   "ISNULL", "STR",   "STRING", "ASC",        "ASCW",     "CHR",
+        "CHRW",      "REPLACE", "FIRST",  "LAST",  "SQR",    "STRCOMP",    "ISNUMERIC"};
     return names;
 }
 
 const QSet<QString>& boundaryKeywords()
 {
     static const QSet<QString> words = {
-        "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "XOR", "AS", "BETWEEN", "LIKE", "IN",
-        "IS", "THEN", "ELSE", "WHEN", "CASE", "END", "ON", "SET", "VALUES", "ORDER", "GROUP",
-        "BY", "HAVING", "UNION", "ALL", "DISTINCT", "INTO", "LIMIT", "ASC", "DESC", "JOIN",
-        "INNER", "LEFT", "RIGHT", "OUTER", "CROSS", "ESCAPE", "EXISTS", "COLLATE"};
+        "SELECT",  "FROM", "WHERE",    "AND",    "OR",    "NOT",    "XOR",    "AS",
+        "BETWEEN", "LIKE", "IN",       "IS",     "THEN",  "ELSE",   "WHEN",   "CASE",
+        "END",     "ON",   "SET",      "VALUES", "ORDER", "GROUP",  "BY",     "HAVING",
+        "UNION",   "ALL",  "DISTINCT", "INTO",   "LIMIT", "ASC",    "DESC",   "JOIN",
+        "INNER",   "LEFT", "RIGHT",    "OUTER",  "CROSS", "ESCAPE", "EXISTS", "COLLATE"};
     return words;
 }
 
@@ -174,8 +194,10 @@ int matchParen(const std::vector<Token>& t, int open, int end)
 {
     int depth = 0;
     for (int k = open; k < end; ++k) {
-        if (t[k].kind == Kind::LParen) ++depth;
-        else if (t[k].kind == Kind::RParen && --depth == 0) return k;
+        if (t[k].kind == Kind::LParen)
+            ++depth;
+        else if (t[k].kind == Kind::RParen && --depth == 0)
+            return k;
     }
     return -1;
 }
@@ -189,7 +211,7 @@ QString emitRange(const std::vector<Token>& t, int begin, int end)
     for (int k = begin; k < end; ++k) {
         if (t[k].kind == Kind::LParen) {
             const int close = matchParen(t, k, end);
-            if (close < 0) {   // unbalanced: left for SQLite to report
+            if (close < 0) {  // unbalanced: left for SQLite to report
                 s += t[k].text;
                 continue;
             }
@@ -316,14 +338,13 @@ std::optional<QString> mapType(const QString& word, const QString& size, bool* c
 }
 
 // Rewrites one column definition [begin, end) in place; returns false for an unknown type.
-bool rewriteColumn(std::vector<Token>& t, int begin, int end, bool tableHasOtherKey,
-                   QString* error)
+bool rewriteColumn(std::vector<Token>& t, int begin, int end, bool tableHasOtherKey, QString* error)
 {
     int nameTok = begin;
     while (nameTok < end && t[nameTok].kind == Kind::Space) ++nameTok;
     int typeTok = nameTok + 1;
     while (typeTok < end && t[typeTok].kind == Kind::Space) ++typeTok;
-    if (typeTok >= end || t[typeTok].kind != Kind::Ident) return true;   // no type: left as is
+    if (typeTok >= end || t[typeTok].kind != Kind::Ident) return true;  // no type: left as is
     QString size;
     int after = typeTok + 1;
     int sizeOpen = after;
@@ -336,7 +357,7 @@ bool rewriteColumn(std::vector<Token>& t, int begin, int end, bool tableHasOther
         }
         for (int k = sizeOpen + 1; k < close; ++k) size += t[k].text;
         size = size.trimmed();
-        if (size.contains(u',')) size.clear();   // DECIMAL(p,s): precision is not kept
+        if (size.contains(u',')) size.clear();  // DECIMAL(p,s): precision is not kept
         after = close + 1;
     }
     bool counter = false;
@@ -363,8 +384,10 @@ bool rewriteColumn(std::vector<Token>& t, int begin, int end, bool tableHasOther
     }
     QString type = *mapped;
     if (counter) {
-        if (ownKey && keyTok >= 0) t[keyTok].text += QStringLiteral(" AUTOINCREMENT");
-        else if (!tableHasOtherKey) type = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        if (ownKey && keyTok >= 0)
+            t[keyTok].text += QStringLiteral(" AUTOINCREMENT");
+        else if (!tableHasOtherKey)
+            type = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     }
     t[typeTok].text = type;
     for (int k = typeTok + 1; k < after; ++k) t[k] = {Kind::Space, QString()};
@@ -373,9 +396,9 @@ bool rewriteColumn(std::vector<Token>& t, int begin, int end, bool tableHasOther
 
 bool rewriteCreateTable(std::vector<Token>& t, int createTok, QString* error)
 {
-    int k = nextSolid(t, nextSolid(t, createTok));   // after TABLE
-    k = nextSolid(t, k);                              // after the name
-    if (k >= int(t.size()) || t[k].kind != Kind::LParen) return true;   // CREATE TABLE … AS
+    int k = nextSolid(t, nextSolid(t, createTok));                     // after TABLE
+    k = nextSolid(t, k);                                               // after the name
+    if (k >= int(t.size()) || t[k].kind != Kind::LParen) return true;  // CREATE TABLE … AS
     const int close = matchParen(t, k, int(t.size()));
     if (close < 0) {
         *error = QStringLiteral("括弧が閉じられていません");
@@ -385,7 +408,8 @@ bool rewriteCreateTable(std::vector<Token>& t, int createTok, QString* error)
     std::vector<std::pair<int, int>> defs;
     int from = k + 1;
     for (int j = k + 1; j < close; ++j) {
-        if (t[j].kind == Kind::LParen) j = matchParen(t, j, close);
+        if (t[j].kind == Kind::LParen)
+            j = matchParen(t, j, close);
         else if (t[j].kind == Kind::Comma) {
             defs.push_back({from, j});
             from = j + 1;
@@ -431,8 +455,10 @@ bool rewriteAlterTable(std::vector<Token>& t, int alterTok, QString* error)
         *error = QStringLiteral("このALTER TABLEは使えません");
         return false;
     }
-    if (!isWord(t, def, "COLUMN")) t[action].text = QStringLiteral("ADD COLUMN");
-    else def = nextSolid(t, def);
+    if (!isWord(t, def, "COLUMN"))
+        t[action].text = QStringLiteral("ADD COLUMN");
+    else
+        def = nextSolid(t, def);
     return rewriteColumn(t, def, int(t.size()), true, error);
 }
 
@@ -468,8 +494,16 @@ QString jetDateLiteralToIso(const QString& innerIn)
     if (!m.captured(1).isEmpty()) {
         int a = m.captured(1).toInt(), b = m.captured(2).toInt(), c = m.captured(3).toInt();
         int y, mo, d;
-        if (m.captured(1).size() >= 3) { y = a; mo = b; d = c; }      // yyyy/mm/dd
-        else { mo = a; d = b; y = c; }                                // mm/dd/yyyy
+        if (m.captured(1).size() >= 3) {
+            y = a;
+            mo = b;
+            d = c;
+        }  // yyyy/mm/dd
+        else {
+            mo = a;
+            d = b;
+            y = c;
+        }  // mm/dd/yyyy
         if (y < 100) y += y < 30 ? 2000 : 1900;
         date = QDate(y, mo, d);
         if (!date.isValid()) return QString();
@@ -506,8 +540,8 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
         return false;
     }
     const QString verb = in[firstTok].upper();
-    static const QSet<QString> verbs = {"SELECT", "INSERT", "UPDATE", "DELETE", "CREATE", "DROP",
-                                        "ALTER"};
+    static const QSet<QString> verbs = {"SELECT", "INSERT", "UPDATE", "DELETE",
+                                        "CREATE", "DROP",   "ALTER"};
     if (in[firstTok].kind != Kind::Ident || !verbs.contains(verb)) {
         *error = QStringLiteral("この種類の文は実行できません: ") + in[firstTok].text;
         return false;
@@ -516,45 +550,46 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
     // Pass over the tokens: everything that is decided by a token and its neighbours.
     std::vector<Token> t;
     t.reserve(in.size() + 8);
-    std::vector<QString> pendingLimit(1);   // TOP n of the SELECT at each paren depth
+    std::vector<QString> pendingLimit(1);  // TOP n of the SELECT at each paren depth
     QString writtenExternal;
     for (int k = 0; k < int(in.size()); ++k) {
         const Token& tok = in[k];
         switch (tok.kind) {
-        case Kind::DString:
-            t.push_back({Kind::String, quoteText(unquote(tok))});
-            continue;
-        case Kind::Date: {
-            const QString iso = jetDateLiteralToIso(tok.text);
-            if (iso.isEmpty()) {
-                *error = QStringLiteral("日付リテラルが正しくありません: #") + tok.text + u'#';
-                return false;
+            case Kind::DString:
+                t.push_back({Kind::String, quoteText(unquote(tok))});
+                continue;
+            case Kind::Date: {
+                const QString iso = jetDateLiteralToIso(tok.text);
+                if (iso.isEmpty()) {
+                    *error = QStringLiteral("日付リテラルが正しくありません: #") + tok.text + u'#';
+                    return false;
+                }
+                t.push_back({Kind::String, quoteText(iso)});
+                continue;
             }
-            t.push_back({Kind::String, quoteText(iso)});
-            continue;
-        }
-        case Kind::LParen:
-            pendingLimit.emplace_back();
-            t.push_back(tok);
-            continue;
-        case Kind::RParen:
-            if (pendingLimit.size() > 1) {
-                if (!pendingLimit.back().isEmpty())
-                    t.push_back({Kind::Raw, " LIMIT " + pendingLimit.back()});
-                pendingLimit.pop_back();
-            }
-            t.push_back(tok);
-            continue;
-        case Kind::Ident:
-            break;
-        default:
-            t.push_back(tok);
-            continue;
+            case Kind::LParen:
+                pendingLimit.emplace_back();
+                t.push_back(tok);
+                continue;
+            case Kind::RParen:
+                if (pendingLimit.size() > 1) {
+                    if (!pendingLimit.back().isEmpty())
+                        t.push_back({Kind::Raw, " LIMIT " + pendingLimit.back()});
+                    pendingLimit.pop_back();
+                }
+                t.push_back(tok);
+                continue;
+            case Kind::Ident:
+                break;
+            default:
+                t.push_back(tok);
+                continue;
         }
         const QString up = tok.upper();
         const int next = nextSolid(in, k);
         const int prevOut = prevSolid(t, int(t.size()));
-        const bool afterDot = prevOut >= 0 && t[prevOut].kind == Kind::Op && t[prevOut].text == u".";
+        const bool afterDot =
+            prevOut >= 0 && t[prevOut].kind == Kind::Op && t[prevOut].text == u".";
         const bool beforeParen = next < int(in.size()) && in[next].kind == Kind::LParen;
         if (afterDot) {
             t.push_back(tok);
@@ -564,7 +599,8 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
             (in[next].kind == Kind::String || in[next].kind == Kind::DString)) {
             // tbl IN "file": the table of another database file.
             const QString path = unquote(in[next]);
-            if (prevOut < 0 || (t[prevOut].kind != Kind::Ident && t[prevOut].kind != Kind::Bracket)) {
+            if (prevOut < 0 ||
+                (t[prevOut].kind != Kind::Ident && t[prevOut].kind != Kind::Bracket)) {
                 *error = QStringLiteral("IN の前にテーブル名がありません");
                 return false;
             }
@@ -577,11 +613,12 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
             }
             // Is this table the target of an action query?
             const int before = prevSolid(t, prevOut);
-            const bool target = (verb == u"INSERT" && isWord(t, before, "INTO")) ||
-                                (verb == u"UPDATE" && isWord(t, before, "UPDATE")) ||
-                                (verb == u"UPDATE" && isWord(t, before, "IGNORE")) ||
-                                (verb == u"DELETE" && isWord(t, before, "FROM") && firstFrom(t) == before) ||
-                                (verb == u"SELECT" && isWord(t, before, "INTO"));
+            const bool target =
+                (verb == u"INSERT" && isWord(t, before, "INTO")) ||
+                (verb == u"UPDATE" && isWord(t, before, "UPDATE")) ||
+                (verb == u"UPDATE" && isWord(t, before, "IGNORE")) ||
+                (verb == u"DELETE" && isWord(t, before, "FROM") && firstFrom(t) == before) ||
+                (verb == u"SELECT" && isWord(t, before, "INTO"));
             if (target && schema != u"main") writtenExternal = path;
             t[prevOut].text = schema + u'.' + t[prevOut].text;
             k = next;
@@ -597,7 +634,7 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
             continue;
         }
         if (up == u"DISTINCTROW") {
-            if (next < int(in.size())) k = next - 1;   // drop the blank after it as well
+            if (next < int(in.size())) k = next - 1;  // drop the blank after it as well
             continue;
         }
         if (up == u"MOD") {
@@ -637,16 +674,17 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
         }
         t.push_back(tok);
     }
-    if (!pendingLimit.front().isEmpty())
-        t.push_back({Kind::Raw, " LIMIT " + pendingLimit.front()});
+    if (!pendingLimit.front().isEmpty()) t.push_back({Kind::Raw, " LIMIT " + pendingLimit.front()});
 
     bool isSelect = verb == u"SELECT";
     if (verb == u"SELECT") {
         // SELECT … INTO t FROM …  →  CREATE TABLE t AS SELECT … FROM …
         int depth = 0;
         for (int k = 0; k < int(t.size()); ++k) {
-            if (t[k].kind == Kind::LParen) ++depth;
-            else if (t[k].kind == Kind::RParen) --depth;
+            if (t[k].kind == Kind::LParen)
+                ++depth;
+            else if (t[k].kind == Kind::RParen)
+                --depth;
             else if (depth == 0 && isWord(t, k, "INTO")) {
                 const int name = nextSolid(t, k);
                 if (name >= int(t.size())) {
@@ -715,7 +753,8 @@ bool splitInsertValues(const QString& sql, InsertShape* out)
     qsizetype values = -1;
     for (qsizetype k = i + 6; k + 6 <= n; ++k) {
         const QChar c = sql[k];
-        if (c == u'\'' || c == u'"' || c == u'#' || c == u'&' || c == u';' || c == u'[' || c == u'`')
+        if (c == u'\'' || c == u'"' || c == u'#' || c == u'&' || c == u';' || c == u'[' ||
+            c == u'`')
             return false;
         if ((c == u'V' || c == u'v') && !isIdentChar(sql[k - 1]) &&
             sql.mid(k, 6).compare(QLatin1String("VALUES"), Qt::CaseInsensitive) == 0 &&
@@ -723,9 +762,11 @@ bool splitInsertValues(const QString& sql, InsertShape* out)
             values = k;
             break;
         }
-        if (c == u' ' && k + 4 <= n && sql.mid(k, 4).compare(QLatin1String(" IN "), Qt::CaseInsensitive) == 0)
+        if (c == u' ' && k + 4 <= n &&
+            sql.mid(k, 4).compare(QLatin1String(" IN "), Qt::CaseInsensitive) == 0)
             return false;
-        if ((c == u'S' || c == u's') && sql.mid(k, 6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0)
+        if ((c == u'S' || c == u's') &&
+            sql.mid(k, 6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0)
             return false;
     }
     if (values < 0) return false;
@@ -786,10 +827,14 @@ bool splitInsertValues(const QString& sql, InsertShape* out)
             const qsizetype start = k;
             while (k < n && isIdentChar(sql[k])) ++k;
             const QString word = sql.mid(start, k - start).toUpper();
-            if (word == u"NULL") vals << QVariant();
-            else if (word == u"TRUE") vals << QVariant(qlonglong(-1));
-            else if (word == u"FALSE") vals << QVariant(qlonglong(0));
-            else return false;
+            if (word == u"NULL")
+                vals << QVariant();
+            else if (word == u"TRUE")
+                vals << QVariant(qlonglong(-1));
+            else if (word == u"FALSE")
+                vals << QVariant(qlonglong(0));
+            else
+                return false;
         } else {
             return false;
         }
@@ -830,7 +875,7 @@ QStringList splitStatements(const QString& script)
             if (c == quote) quote = QChar();
             continue;
         }
-        if (c == u'\'' || c == u'"' ) quote = c;
+        if (c == u'\'' || c == u'"') quote = c;
         if (c == u'[') quote = u']';
         if (c == u';') {
             if (!current.trimmed().isEmpty()) result << current.trimmed();

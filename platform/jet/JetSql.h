@@ -17,10 +17,11 @@
 // LIKE keeps its text: the engine's like() knows Jet's wildcards.
 namespace platform::jet {
 
-struct Translation {
-    QString sql;                // the SQLite statement
-    bool isSelect = false;      // reads only (SELECT, or a statement that changes nothing)
-    QString writtenExternal;    // the external file an action query writes into, if any
+struct Translation
+{
+    QString sql;              // the SQLite statement
+    bool isSelect = false;    // reads only (SELECT, or a statement that changes nothing)
+    QString writtenExternal;  // the external file an action query writes into, if any
 };
 
 // Returns the schema name under which path is reachable ("main" for the connection's own file),
@@ -34,7 +35,8 @@ bool translateJetSql(const QString& jetSql, const ExternalResolver& resolver, Tr
 // replaced by "?") and the values, so that the engine prepares each shape once and binds the
 // values. Values: qlonglong, double, QString, or an invalid QVariant for Null. false when the
 // statement has another form (it then goes through translateJetSql as it is).
-struct InsertShape {
+struct InsertShape
+{
     QString shape;
     QVariantList values;
 };

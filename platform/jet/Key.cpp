@@ -1,10 +1,10 @@
 // The suite's database password and the key derived from it.
 
+#include <openssl/evp.h>
+
 #include "platform/jet/Engine_p.h"
 #include "platform/jet/Jet.h"
 #include "platform/registry/Registry.h"
-
-#include <openssl/evp.h>
 
 namespace platform::jet {
 namespace {
@@ -21,7 +21,8 @@ const unsigned char kSalt[16] = {'L', 'u', 'm', 'o', 'r', 'a', '6', '.',
 // SQLCipher 3's key derivation: PBKDF2-HMAC-SHA1, 64000 rounds, 256-bit key.
 constexpr int kKdfIterations = 64000;
 
-struct KeyCache {
+struct KeyCache
+{
     bool ready = false;
     QString password;
     QByteArray raw;
@@ -64,10 +65,7 @@ QString databasePassword()
     return QString::fromLatin1(kDefaultPassword);
 }
 
-void resetKey()
-{
-    cache() = KeyCache();
-}
+void resetKey() { cache() = KeyCache(); }
 
 namespace detail {
 

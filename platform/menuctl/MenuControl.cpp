@@ -1,12 +1,11 @@
 #include "platform/menuctl/MenuControl.h"
 
-#include "platform/automation/ClassProxy.h"
-
 #include <QDir>
-#include <QTimer>
-
-#include <utility>
 #include <QLoggingCategory>
+#include <QTimer>
+#include <utility>
+
+#include "platform/automation/ClassProxy.h"
 
 Q_LOGGING_CATEGORY(lcMenuctl, "suite.platform.menuctl")
 
@@ -18,28 +17,32 @@ using automation::ClassProxy;
 QList<MenuApplication> standardApplications()
 {
     return {
-        {0, QStringLiteral("socialbook"), QStringLiteral("clsOtukiai"), QStringLiteral("OtukiaiEnd"), true},
-        {1, QStringLiteral("dailylog"), QStringLiteral("clsNikka"), QStringLiteral("NikkaEnd"), true},
-        {2, QStringLiteral("organizer"), QStringLiteral("clsSeiri"), QStringLiteral("SeiriEnd"), true},
-        {3, QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"), QStringLiteral("KakeiboEnd"), false},
-        {4, QStringLiteral("recipebook"), QStringLiteral("clsRyori"), QStringLiteral("RyoriEnd"), true},
-        {5, QStringLiteral("lifeplanner"), QStringLiteral("clsLife"), QStringLiteral("LifeEnd"), false},
-        {6, QStringLiteral("suiteutil"), QStringLiteral("clsUtility"), QStringLiteral("UtilityEnd"), false},
+        {0, QStringLiteral("socialbook"), QStringLiteral("clsOtukiai"),
+         QStringLiteral("OtukiaiEnd"), true},
+        {1, QStringLiteral("dailylog"), QStringLiteral("clsNikka"), QStringLiteral("NikkaEnd"),
+         true},
+        {2, QStringLiteral("organizer"), QStringLiteral("clsSeiri"), QStringLiteral("SeiriEnd"),
+         true},
+        {3, QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"),
+         QStringLiteral("KakeiboEnd"), false},
+        {4, QStringLiteral("recipebook"), QStringLiteral("clsRyori"), QStringLiteral("RyoriEnd"),
+         true},
+        {5, QStringLiteral("lifeplanner"), QStringLiteral("clsLife"), QStringLiteral("LifeEnd"),
+         false},
+        {6, QStringLiteral("suiteutil"), QStringLiteral("clsUtility"), QStringLiteral("UtilityEnd"),
+         false},
     };
 }
 
 MenuControl::MenuControl(QObject* parent)
-    : QObject(parent)
-    , m_applications(standardApplications())
-    , m_bus(QDBusConnection::sessionBus())
+    : QObject(parent), m_applications(standardApplications()), m_bus(QDBusConnection::sessionBus())
 {
 }
 
 MenuControl::~MenuControl()
 {
     // Lets go of the classes; the applications live on by their own windows.
-    for (auto& [code, running] : m_running)
-        delete running->proxy;
+    for (auto& [code, running] : m_running) delete running->proxy;
     qDeleteAll(m_retired);
 }
 
@@ -48,52 +51,42 @@ void MenuControl::setApplications(const QList<MenuApplication>& applications)
     m_applications = applications;
 }
 
-void MenuControl::setBus(const QDBusConnection& bus)
-{
-    m_bus = bus;
-}
+void MenuControl::setBus(const QDBusConnection& bus) { m_bus = bus; }
 
-bool MenuControl::isRunning(quint8 code) const
-{
-    return m_running.count(code) > 0;
-}
+bool MenuControl::isRunning(quint8 code) const { return m_running.count(code) > 0; }
 
 const MenuApplication* MenuControl::application(quint8 code) const
 {
     for (const MenuApplication& app : m_applications) {
-        if (app.code == code)
-            return &app;
+        if (app.code == code) return &app;
     }
     return nullptr;
 }
 
 QString MenuControl::commandText() const
 {
-    if (!m_subCommand.isValid() || m_subCommand.isNull())
-        return QString();
+    if (!m_subCommand.isValid() || m_subCommand.isNull()) return QString();
     switch (m_subCommand.metaType().id()) {
-    case QMetaType::UChar:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-        return QString::number(m_subCommand.toLongLong());
-    default:
-        return m_subCommand.toString();
+        case QMetaType::UChar:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+            return QString::number(m_subCommand.toLongLong());
+        default:
+            return m_subCommand.toString();
     }
 }
 
 bool MenuControl::start(quint8 code)
 {
-    if (code == kCloseAll)
-        return closeAll();
+    if (code == kCloseAll) return closeAll();
     const MenuApplication* app = application(code);
-    if (!app)
-        return false;
+    if (!app) return false;
     return startApplication(*app);
 }
 
@@ -136,8 +129,7 @@ bool MenuControl::startApplication(const MenuApplication& app)
     running->starting = false;
     if (running->endedWhileStarting)
         return true;  // its end has been reported already, so the start counts
-    if (result.ok)
-        return true;
+    if (result.ok) return true;
 
     qCWarning(lcMenuctl) << "MainShow of" << app.deliverable << "failed:" << result.errorName
                          << result.errorMessage;
@@ -153,17 +145,15 @@ bool MenuControl::closeAll()
 {
     // Ask in code order; a copy, since ends change the map while we ask.
     std::vector<std::pair<quint8, std::shared_ptr<Running>>> asked(m_running.begin(),
-                                                                    m_running.end());
+                                                                   m_running.end());
     for (auto& [code, running] : asked) {
-        if (m_running.count(code) == 0)
-            continue;  // ended meanwhile
+        if (m_running.count(code) == 0) continue;  // ended meanwhile
         // The application may ask the user about unsaved changes first.
         const CallResult answer = callApplication(running->proxy, QStringLiteral("FncEndCheck"),
                                                   {QVariant::fromValue(qint16(0))});
         if (m_running.count(code) == 0)
             continue;  // its end event (or its exit) came with the answer
-        if (!answer.flag())
-            return false;
+        if (!answer.flag()) return false;
         // It agreed but raised no end event (it had no window open): it has ended all the same.
         ended(code);
     }
@@ -174,8 +164,7 @@ bool MenuControl::closeAll()
 void MenuControl::onEvent(quint8 code, const QString& name, const QVariantList& args)
 {
     const MenuApplication* app = application(code);
-    if (!app)
-        return;
+    if (!app) return;
     if (name == app->endEvent)
         ended(code);
     else if (name == QLatin1String("QuillStart"))
@@ -203,16 +192,13 @@ void MenuControl::handOver(const QVariantList& args, bool wide)
 void MenuControl::ended(quint8 code)
 {
     auto found = m_running.find(code);
-    if (found == m_running.end())
-        return;
+    if (found == m_running.end()) return;
     std::shared_ptr<Running> running = found->second;
     m_running.erase(found);
-    if (running->starting)
-        running->endedWhileStarting = true;
+    if (running->starting) running->endedWhileStarting = true;
     // Letting go of the class lets the application's process end.
     retire(running->proxy);
-    for (int i = 0; i < running->acceptedStarts; ++i)
-        Q_EMIT CloseActiveX(code);
+    for (int i = 0; i < running->acceptedStarts; ++i) Q_EMIT CloseActiveX(code);
 }
 
 }  // namespace platform::menuctl
@@ -227,8 +213,7 @@ CallResult MenuControl::callApplication(ClassProxy* proxy, const QString& method
     ++m_callDepth;
     const CallResult result = proxy->call(method, args, ClassProxy::Wait::ForUser);
     --m_callDepth;
-    if (m_callDepth == 0)
-        purgeRetired();
+    if (m_callDepth == 0) purgeRetired();
     return result;
 }
 
@@ -240,8 +225,7 @@ void MenuControl::retire(ClassProxy* proxy)
     // We may be inside this proxy's own signal or call; it goes when nothing is on the stack.
     if (m_callDepth == 0)
         QTimer::singleShot(0, this, [this] {
-            if (m_callDepth == 0)
-                purgeRetired();
+            if (m_callDepth == 0) purgeRetired();
         });
 }
 

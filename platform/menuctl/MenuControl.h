@@ -5,14 +5,13 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-
 #include <map>
 #include <memory>
 
 namespace platform::automation {
 class ClassProxy;
 struct CallResult;
-}
+}  // namespace platform::automation
 
 namespace platform::menuctl {
 
@@ -20,10 +19,10 @@ namespace platform::menuctl {
 struct MenuApplication
 {
     quint8 code = 0;
-    QString deliverable;         // bus name part: "homeledger"
-    QString className;           // "clsKakeibo"
-    QString endEvent;            // the class's event that ends its interactive run
-    bool mainShowTakesCommand;   // MainShow(pCommand) rather than MainShow()
+    QString deliverable;        // bus name part: "homeledger"
+    QString className;          // "clsKakeibo"
+    QString endEvent;           // the class's event that ends its interactive run
+    bool mainShowTakesCommand;  // MainShow(pCommand) rather than MainShow()
 };
 
 // The suite's seven applications: 0 socialbook, 1 dailylog, 2 organizer, 3 homeledger,
@@ -72,8 +71,8 @@ private:
     struct Running
     {
         automation::ClassProxy* proxy = nullptr;
-        int acceptedStarts = 0;   // starts that answered (or will answer) true
-        bool starting = false;    // a MainShow of this application is in progress
+        int acceptedStarts = 0;  // starts that answered (or will answer) true
+        bool starting = false;   // a MainShow of this application is in progress
         bool endedWhileStarting = false;
     };
 

@@ -14,13 +14,10 @@ QString fromWindows(const QString& path)
 
 QString withSlash(const QString& folder)
 {
-    if (folder.isEmpty())
-        return folder;
+    if (folder.isEmpty()) return folder;
     QString f = folder;
-    while (f.size() > 1 && f.endsWith(QStringLiteral("//")))
-        f.chop(1);
-    if (!f.endsWith(u'/'))
-        f += u'/';
+    while (f.size() > 1 && f.endsWith(QStringLiteral("//"))) f.chop(1);
+    if (!f.endsWith(u'/')) f += u'/';
     return f;
 }
 
@@ -30,14 +27,12 @@ namespace {
 QString matchEntry(const QString& dir, const QString& name)
 {
     const QString exact = dir + name;
-    if (QFileInfo::exists(exact))
-        return name;
+    if (QFileInfo::exists(exact)) return name;
     const QStringList entries =
         QDir(dir.isEmpty() ? QStringLiteral(".") : dir)
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& e : entries) {
-        if (e.compare(name, Qt::CaseInsensitive) == 0)
-            return e;
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
     }
     return QString();
 }
@@ -47,8 +42,7 @@ QString matchEntry(const QString& dir, const QString& name)
 QString resolve(const QString& input)
 {
     const QString path = fromWindows(input);
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return path;
+    if (path.isEmpty() || QFileInfo::exists(path)) return path;
     const bool trailing = path.endsWith(u'/');
     const QStringList parts = path.split(u'/', Qt::KeepEmptyParts);
     QString built;
@@ -60,8 +54,7 @@ QString resolve(const QString& input)
     bool matching = true;
     for (; i < parts.size(); ++i) {
         const QString& part = parts[i];
-        if (part.isEmpty())
-            continue;
+        if (part.isEmpty()) continue;
         QString name = part;
         if (matching && part != u"." && part != u"..") {
             const QString found = matchEntry(built, part);
@@ -71,11 +64,9 @@ QString resolve(const QString& input)
                 name = found;
         }
         built += name;
-        if (i + 1 < parts.size())
-            built += u'/';
+        if (i + 1 < parts.size()) built += u'/';
     }
-    if (trailing && !built.endsWith(u'/'))
-        built += u'/';
+    if (trailing && !built.endsWith(u'/')) built += u'/';
     return built;
 }
 
@@ -94,22 +85,19 @@ bool folderExists(const QString& path)
 bool makePath(const QString& folder)
 {
     const QString path = withSlash(fromWindows(folder));
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     QString built = path.startsWith(u'/') ? QStringLiteral("/") : QString();
     for (const QString& part : parts) {
         QString name = part;
         if (part != u"." && part != u"..") {
             const QString found = matchEntry(built, part);
-            if (!found.isEmpty())
-                name = found;
+            if (!found.isEmpty()) name = found;
         }
         built += name;
         const QFileInfo info(built);
         if (!info.exists()) {
-            if (!QDir().mkdir(built))
-                return false;
+            if (!QDir().mkdir(built)) return false;
         } else if (!info.isDir()) {
             return false;
         }
@@ -137,10 +125,8 @@ QString canonicalish(const QString& path)
         head = head.left(slash);
     }
     QString canon = head.isEmpty() ? QString() : QFileInfo(head).canonicalFilePath();
-    if (canon.isEmpty())
-        canon = head;
-    if (tail.isEmpty())
-        return canon;
+    if (canon.isEmpty()) canon = head;
+    if (tail.isEmpty()) return canon;
     return canon.endsWith(u'/') ? canon + tail : canon + u'/' + tail;
 }
 
@@ -150,17 +136,14 @@ bool isInside(const QString& input, const QString& rootInput)
 {
     const QString path = fromWindows(input);
     const QString root = fromWindows(rootInput);
-    if (!path.startsWith(u'/') || !root.startsWith(u'/'))
-        return false;
+    if (!path.startsWith(u'/') || !root.startsWith(u'/')) return false;
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     for (const QString& p : parts) {
-        if (p == u"." || p == u"..")
-            return false;
+        if (p == u"." || p == u"..") return false;
     }
     const QString p = canonicalish(resolve(path));
     QString r = canonicalish(resolve(root));
-    if (!r.endsWith(u'/'))
-        r += u'/';
+    if (!r.endsWith(u'/')) r += u'/';
     return p.startsWith(r) || withSlash(p) == r;
 }
 

@@ -17,8 +17,8 @@ QString withSlash(const QString& folder);
 // rest as given. A trailing "/" is kept.
 QString resolve(const QString& path);
 
-bool fileExists(const QString& path);     // resolve() then a regular file
-bool folderExists(const QString& path);   // resolve() then a folder
+bool fileExists(const QString& path);    // resolve() then a regular file
+bool folderExists(const QString& path);  // resolve() then a folder
 
 // Creates every missing level, matching existing levels by case-insensitive lookup; the new
 // levels get the given spelling. false when a level cannot be created.

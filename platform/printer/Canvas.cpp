@@ -14,10 +14,7 @@ void Canvas::setMeasurer(std::shared_ptr<TextMeasurer> measurer)
     m_measurer = measurer ? std::move(measurer) : fontMeasurer();
 }
 
-QSizeF Canvas::textSize(const QString& text) const
-{
-    return m_measurer->size(font, text);
-}
+QSizeF Canvas::textSize(const QString& text) const { return m_measurer->size(font, text); }
 
 void Canvas::startDoc()
 {
@@ -91,7 +88,8 @@ void Canvas::text(const QString& text, bool endLine, double lineStartX)
     }
     if (endLine) {
         x = lineStartX;
-        y += size.height() > 0 ? size.height() : m_measurer->size(font, QStringLiteral("A")).height();
+        y += size.height() > 0 ? size.height()
+                               : m_measurer->size(font, QStringLiteral("A")).height();
     } else {
         x += size.width();
     }

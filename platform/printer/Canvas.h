@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/printer/PageDocument.h"
 #include "platform/printer/TextMeasurer.h"
-
-#include <memory>
 
 namespace platform::printer {
 

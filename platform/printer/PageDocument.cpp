@@ -48,10 +48,18 @@ QPen makePen(const PenSpec& spec)
     const double dash = 90 / width, dot = 15 / width, gap = 45 / width;
     QList<qreal> pattern;
     switch (spec.style) {
-    case 1: pattern = {dash, gap}; break;
-    case 2: pattern = {dot, gap}; break;
-    case 3: pattern = {dash, gap, dot, gap}; break;
-    default: pattern = {dash, gap, dot, gap, dot, gap}; break;
+        case 1:
+            pattern = {dash, gap};
+            break;
+        case 2:
+            pattern = {dot, gap};
+            break;
+        case 3:
+            pattern = {dash, gap, dot, gap};
+            break;
+        default:
+            pattern = {dash, gap, dot, gap, dot, gap};
+            break;
     }
     pen.setDashPattern(pattern);
     return pen;
@@ -60,14 +68,22 @@ QPen makePen(const PenSpec& spec)
 QBrush makeBrush(const BrushSpec& spec)
 {
     switch (spec.style) {
-    case 0: return QBrush(spec.color);
-    case 2: return QBrush(spec.color, Qt::HorPattern);
-    case 3: return QBrush(spec.color, Qt::VerPattern);
-    case 4: return QBrush(spec.color, Qt::BDiagPattern);
-    case 5: return QBrush(spec.color, Qt::FDiagPattern);
-    case 6: return QBrush(spec.color, Qt::CrossPattern);
-    case 7: return QBrush(spec.color, Qt::DiagCrossPattern);
-    default: return QBrush(Qt::NoBrush);
+        case 0:
+            return QBrush(spec.color);
+        case 2:
+            return QBrush(spec.color, Qt::HorPattern);
+        case 3:
+            return QBrush(spec.color, Qt::VerPattern);
+        case 4:
+            return QBrush(spec.color, Qt::BDiagPattern);
+        case 5:
+            return QBrush(spec.color, Qt::FDiagPattern);
+        case 6:
+            return QBrush(spec.color, Qt::CrossPattern);
+        case 7:
+            return QBrush(spec.color, Qt::DiagCrossPattern);
+        default:
+            return QBrush(Qt::NoBrush);
     }
 }
 
@@ -88,34 +104,34 @@ void renderPage(QPainter& painter, const PageDocument& document, int pageIndex)
     int currentFont = -1;
     for (const PageItem& item : page.items) {
         switch (item.kind) {
-        case PageItem::Kind::Text:
-            if (item.font != currentFont && item.font >= 0 && item.font < int(fonts.size())) {
-                painter.setFont(fonts[size_t(item.font)]);
-                currentFont = item.font;
-            }
-            painter.setPen(QPen(item.pen.color));
-            painter.drawText(QPointF(item.box.left(), item.box.top() + item.ascent), item.text);
-            break;
-        case PageItem::Kind::Line:
-            painter.setPen(makePen(item.pen));
-            painter.drawLine(item.line);
-            break;
-        case PageItem::Kind::Rect:
-            painter.setPen(makePen(item.pen));
-            painter.setBrush(makeBrush(item.brush));
-            painter.drawRect(item.box);
-            painter.setBrush(Qt::NoBrush);
-            break;
-        case PageItem::Kind::Ellipse:
-            painter.setPen(makePen(item.pen));
-            painter.setBrush(makeBrush(item.brush));
-            painter.drawEllipse(item.box);
-            painter.setBrush(Qt::NoBrush);
-            break;
-        case PageItem::Kind::Image:
-            if (item.image >= 0 && item.image < int(document.images.size()))
-                painter.drawImage(item.box, document.images[size_t(item.image)]);
-            break;
+            case PageItem::Kind::Text:
+                if (item.font != currentFont && item.font >= 0 && item.font < int(fonts.size())) {
+                    painter.setFont(fonts[size_t(item.font)]);
+                    currentFont = item.font;
+                }
+                painter.setPen(QPen(item.pen.color));
+                painter.drawText(QPointF(item.box.left(), item.box.top() + item.ascent), item.text);
+                break;
+            case PageItem::Kind::Line:
+                painter.setPen(makePen(item.pen));
+                painter.drawLine(item.line);
+                break;
+            case PageItem::Kind::Rect:
+                painter.setPen(makePen(item.pen));
+                painter.setBrush(makeBrush(item.brush));
+                painter.drawRect(item.box);
+                painter.setBrush(Qt::NoBrush);
+                break;
+            case PageItem::Kind::Ellipse:
+                painter.setPen(makePen(item.pen));
+                painter.setBrush(makeBrush(item.brush));
+                painter.drawEllipse(item.box);
+                painter.setBrush(Qt::NoBrush);
+                break;
+            case PageItem::Kind::Image:
+                if (item.image >= 0 && item.image < int(document.images.size()))
+                    painter.drawImage(item.box, document.images[size_t(item.image)]);
+                break;
         }
     }
     painter.restore();

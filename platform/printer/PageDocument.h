@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/printer/TextMeasurer.h"
-
 #include <QColor>
 #include <QImage>
 #include <QLineF>
@@ -9,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 #include <vector>
+
+#include "platform/printer/TextMeasurer.h"
 
 class QPainter;
 
@@ -20,35 +20,35 @@ namespace platform::printer {
 struct PenSpec
 {
     QColor color = Qt::black;
-    double width = 0;   // twips; 0 is the thinnest line the device draws
-    int style = 0;      // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 solid
+    double width = 0;  // twips; 0 is the thinnest line the device draws
+    int style = 0;     // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 solid
 };
 
 struct BrushSpec
 {
     QColor color = Qt::black;
-    int style = 1;   // 0 solid, 1 transparent, 2..7 hatches
+    int style = 1;  // 0 solid, 1 transparent, 2..7 hatches
 };
 
 struct PageItem
 {
     enum class Kind { Text, Line, Rect, Ellipse, Image };
     Kind kind = Kind::Line;
-    QRectF box;       // text: top-left and size; rect, ellipse, image: the box
-    QLineF line;      // line
+    QRectF box;   // text: top-left and size; rect, ellipse, image: the box
+    QLineF line;  // line
     QString text;
-    int font = -1;    // index into PageDocument::fonts
+    int font = -1;  // index into PageDocument::fonts
     double ascent = 0;
     PenSpec pen;
     BrushSpec brush;
-    int image = -1;   // index into PageDocument::images
+    int image = -1;  // index into PageDocument::images
 };
 
 struct Page
 {
     int paperCode = 9;
     bool landscape = false;
-    QSizeF paper;   // twips, as oriented
+    QSizeF paper;  // twips, as oriented
     std::vector<PageItem> items;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/printer/PaperSize.h"
 
-#include "platform/ui/Twips.h"
-
 #include <QRegularExpression>
+
+#include "platform/ui/Twips.h"
 
 namespace platform::printer {
 

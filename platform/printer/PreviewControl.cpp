@@ -1,10 +1,5 @@
 #include "platform/printer/PreviewControl.h"
 
-#include "platform/printer/PaperSize.h"
-#include "platform/printer/PrintDialogs.h"
-#include "platform/printer/Printer.h"
-#include "platform/ui/Twips.h"
-
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +9,11 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/PrintDialogs.h"
+#include "platform/printer/Printer.h"
+#include "platform/ui/Twips.h"
 
 namespace platform::printer {
 
@@ -145,10 +145,7 @@ void PreviewControl::setMarginLeft(const QString& measure)
     m_marginLeft = measureOrThrow(measure);
 }
 
-void PreviewControl::setMarginTop(const QString& measure)
-{
-    m_marginTop = measureOrThrow(measure);
-}
+void PreviewControl::setMarginTop(const QString& measure) { m_marginTop = measureOrThrow(measure); }
 
 void PreviewControl::setPrintOffsetX(const QString& measure)
 {
@@ -197,15 +194,9 @@ double PreviewControl::TextHeight(const QString& text) const
     return m_canvas.textSize(QStringLiteral("A")).height();
 }
 
-double PreviewControl::TwipsPerPixelX() const
-{
-    return ui::twipsPerPixelX();
-}
+double PreviewControl::TwipsPerPixelX() const { return ui::twipsPerPixelX(); }
 
-double PreviewControl::TwipsPerPixelY() const
-{
-    return ui::twipsPerPixelY();
-}
+double PreviewControl::TwipsPerPixelY() const { return ui::twipsPerPixelY(); }
 
 int32_t PreviewControl::hdc() const
 {
@@ -213,15 +204,9 @@ int32_t PreviewControl::hdc() const
     return int32_t(reinterpret_cast<quintptr>(this) & 0x7FFFFFF0) | 1;
 }
 
-void PreviewControl::setText(const QString& text)
-{
-    m_canvas.text(text, false, m_marginLeft);
-}
+void PreviewControl::setText(const QString& text) { m_canvas.text(text, false, m_marginLeft); }
 
-void PreviewControl::setParagraph(const QString& text)
-{
-    m_canvas.text(text, true, m_marginLeft);
-}
+void PreviewControl::setParagraph(const QString& text) { m_canvas.text(text, true, m_marginLeft); }
 
 void PreviewControl::setOrientation(int orientation)
 {
@@ -244,10 +229,7 @@ void PreviewControl::setColorMode(int mode)
     m_colorMode = mode;
 }
 
-int PreviewControl::PageCount() const
-{
-    return int(m_canvas.document().pages.size());
-}
+int PreviewControl::PageCount() const { return int(m_canvas.document().pages.size()); }
 
 void PreviewControl::StartDoc()
 {
@@ -309,7 +291,7 @@ QPrinter& PreviewControl::qprinter()
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (printerNames().size() == 1) {   // only the PDF printer
+        if (printerNames().size() == 1) {  // only the PDF printer
             m_printer->setOutputFormat(QPrinter::PdfFormat);
         }
     }
@@ -321,8 +303,7 @@ bool PreviewControl::PrintDialog(int kind)
     Q_UNUSED(kind);
     QPrinter& printer = qprinter();
     printer.setPageSize(pageSizeOf(m_canvas.paperCode));
-    printer.setPageOrientation(m_canvas.landscape ? QPageLayout::Landscape
-                                                  : QPageLayout::Portrait);
+    printer.setPageOrientation(m_canvas.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setColorMode(m_colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
     if (!runPrintDialog(printer, this)) return false;
     const int code = paperCodeOf(printer.pageLayout().pageSize());
@@ -357,10 +338,7 @@ void PreviewControl::setZoom(int percent)
     refreshView();
 }
 
-void PreviewControl::onZoomChosen(int index)
-{
-    setZoom(m_zoomBox->itemData(index).toInt());
-}
+void PreviewControl::onZoomChosen(int index) { setZoom(m_zoomBox->itemData(index).toInt()); }
 
 // The whole-page zoom follows the room the scroll area gives the page.
 bool PreviewControl::eventFilter(QObject* watched, QEvent* event)

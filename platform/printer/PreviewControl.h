@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/printer/Canvas.h"
-#include "platform/printer/PrintTarget.h"
-
 #include <QWidget>
 #include <memory>
+
+#include "platform/printer/Canvas.h"
+#include "platform/printer/PrintTarget.h"
 
 class QComboBox;
 class QLabel;

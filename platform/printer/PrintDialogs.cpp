@@ -37,14 +37,11 @@ QString defaultPdfPath()
     QString base = QCoreApplication::applicationName();
     if (base.isEmpty()) base = QStringLiteral("print");
     return QDir(folder).filePath(
-        base + QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-hhmmss"))
-        + QStringLiteral(".pdf"));
+        base + QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-hhmmss")) +
+        QStringLiteral(".pdf"));
 }
 
-void setPrintDialogRunner(PrintDialogRunner runner)
-{
-    dialogRunner() = std::move(runner);
-}
+void setPrintDialogRunner(PrintDialogRunner runner) { dialogRunner() = std::move(runner); }
 
 bool runPrintDialog(QPrinter& printer, QWidget* parent)
 {

@@ -2,9 +2,6 @@
 
 namespace platform::printer {
 
-QString PrintTarget::Name() const
-{
-    throw TargetError(QStringLiteral("the target has no name"));
-}
+QString PrintTarget::Name() const { throw TargetError(QStringLiteral("the target has no name")); }
 
 }  // namespace platform::printer

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/printer/Color.h"
-#include "platform/printer/TargetError.h"
-
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+#include "platform/printer/Color.h"
+#include "platform/printer/TargetError.h"
 
 namespace platform::printer {
 
@@ -48,7 +48,7 @@ public:
     virtual void setForeColor(RgbValue color) = 0;
     virtual int DrawStyle() const = 0;
     virtual void setDrawStyle(int style) = 0;
-    virtual int DrawWidth() const = 0;   // printer pixels, at least 1
+    virtual int DrawWidth() const = 0;  // printer pixels, at least 1
     virtual void setDrawWidth(int pixels) = 0;
     virtual int FillStyle() const = 0;
     virtual void setFillStyle(int style) = 0;
@@ -65,11 +65,11 @@ public:
     virtual double TwipsPerPixelY() const = 0;
     virtual int32_t hdc() const = 0;
 
-    virtual int Orientation() const = 0;   // 1 portrait, 2 landscape
+    virtual int Orientation() const = 0;  // 1 portrait, 2 landscape
     virtual void setOrientation(int orientation) = 0;
-    virtual int PaperSize() const = 0;     // Windows paper numbers: 9 A4, 13 JIS B5 …
+    virtual int PaperSize() const = 0;  // Windows paper numbers: 9 A4, 13 JIS B5 …
     virtual void setPaperSize(int code) = 0;
-    virtual int ColorMode() const = 0;     // 1 monochrome, 2 colour
+    virtual int ColorMode() const = 0;  // 1 monochrome, 2 colour
     virtual void setColorMode(int mode) = 0;
     virtual QString DeviceName() const = 0;
     virtual int Page() const = 0;
@@ -80,8 +80,8 @@ public:
     enum class LineKind { Line, Box, FilledBox };
     // Without a colour the ForeColor is used. A box is filled by FillStyle and FillColor, a
     // filled box with the line's colour.
-    virtual void Line(double x1, double y1, double x2, double y2,
-                      std::optional<RgbValue> color, LineKind kind) = 0;
+    virtual void Line(double x1, double y1, double x2, double y2, std::optional<RgbValue> color,
+                      LineKind kind) = 0;
     // aspect < 1: the radius is across and aspect × radius up and down; aspect > 1: the radius
     // is up and down and radius / aspect across.
     virtual void Circle(double x, double y, double radius, std::optional<RgbValue> color,
@@ -123,7 +123,7 @@ public:
     virtual void setTextColor(RgbValue color) = 0;
     virtual int PenStyle() const = 0;
     virtual void setPenStyle(int style) = 0;
-    virtual double PenWidth() const = 0;   // twips; 0 is the thinnest line the device draws
+    virtual double PenWidth() const = 0;  // twips; 0 is the thinnest line the device draws
     virtual void setPenWidth(const QString& measure) = 0;
     virtual RgbValue PenColor() const = 0;
     virtual void setPenColor(RgbValue color) = 0;
@@ -147,7 +147,7 @@ public:
     // Text that ends a paragraph: the position moves to the left margin of the next line.
     virtual void setParagraph(const QString& text) = 0;
 
-    virtual int Orientation() const = 0;   // 0 portrait, 1 landscape
+    virtual int Orientation() const = 0;  // 0 portrait, 1 landscape
     virtual void setOrientation(int orientation) = 0;
     virtual int PaperSize() const = 0;
     virtual void setPaperSize(int code) = 0;

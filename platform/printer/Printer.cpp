@@ -1,12 +1,12 @@
 #include "platform/printer/Printer.h"
 
-#include "platform/printer/PaperSize.h"
-#include "platform/printer/PrintDialogs.h"
-
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/PrintDialogs.h"
 
 namespace platform::printer {
 
@@ -70,10 +70,7 @@ void Printer::setOutputPdf(const QString& path)
     applyDevice();
 }
 
-QString Printer::outputPdf() const
-{
-    return m_pdfPath;
-}
+QString Printer::outputPdf() const { return m_pdfPath; }
 
 void Printer::applyDevice()
 {
@@ -113,28 +110,29 @@ bool Printer::showSetupDialog(QWidget* parent)
     return true;
 }
 
-QPrinter& Printer::qprinter()
-{
-    return *m_printer;
-}
+QPrinter& Printer::qprinter() { return *m_printer; }
 
 double Printer::unitX() const
 {
     switch (m_scaleMode) {
-    case 2: return 20.0;
-    case 3: return TwipsPerPixelX();
-    case 4: return 120.0;
-    case 5: return 1440.0;
-    case 6: return 1440.0 / 25.4;
-    case 7: return 14400.0 / 25.4;
-    default: return 1.0;
+        case 2:
+            return 20.0;
+        case 3:
+            return TwipsPerPixelX();
+        case 4:
+            return 120.0;
+        case 5:
+            return 1440.0;
+        case 6:
+            return 1440.0 / 25.4;
+        case 7:
+            return 14400.0 / 25.4;
+        default:
+            return 1.0;
     }
 }
 
-double Printer::unitY() const
-{
-    return m_scaleMode == 4 ? 240.0 : unitX();
-}
+double Printer::unitY() const { return m_scaleMode == 4 ? 240.0 : unitX(); }
 
 void Printer::setScaleMode(int mode)
 {
@@ -211,15 +209,9 @@ void Printer::setColorMode(int mode)
     m_colorMode = mode;
 }
 
-QString Printer::DeviceName() const
-{
-    return m_device;
-}
+QString Printer::DeviceName() const { return m_device; }
 
-int Printer::Page() const
-{
-    return m_canvas.started() ? int(m_canvas.document().pages.size()) : 1;
-}
+int Printer::Page() const { return m_canvas.started() ? int(m_canvas.document().pages.size()) : 1; }
 
 PenSpec Printer::penOf(std::optional<RgbValue> color) const
 {
@@ -242,11 +234,15 @@ void Printer::Line(double x1, double y1, double x2, double y2, std::optional<Rgb
     const QPointF p1(x1 * unitX(), y1 * unitY()), p2(x2 * unitX(), y2 * unitY());
     const PenSpec pen = penOf(color);
     switch (kind) {
-    case LineKind::Line: m_canvas.line(QLineF(p1, p2), pen); break;
-    case LineKind::Box:
-        m_canvas.rect(QRectF(p1, p2), pen, BrushSpec{toQColor(m_fillColor), m_fillStyle});
-        break;
-    case LineKind::FilledBox: m_canvas.rect(QRectF(p1, p2), pen, BrushSpec{pen.color, 0}); break;
+        case LineKind::Line:
+            m_canvas.line(QLineF(p1, p2), pen);
+            break;
+        case LineKind::Box:
+            m_canvas.rect(QRectF(p1, p2), pen, BrushSpec{toQColor(m_fillColor), m_fillStyle});
+            break;
+        case LineKind::FilledBox:
+            m_canvas.rect(QRectF(p1, p2), pen, BrushSpec{pen.color, 0});
+            break;
     }
     m_canvas.x = p2.x();
     m_canvas.y = p2.y();
@@ -281,22 +277,15 @@ void Printer::PSet(double x, double y, std::optional<RgbValue> color)
     m_canvas.y = centre.y();
 }
 
-void Printer::PaintPicture(const QImage& picture, double x, double y, double width,
-                           double height)
+void Printer::PaintPicture(const QImage& picture, double x, double y, double width, double height)
 {
     if (picture.isNull()) throw TargetError(QStringLiteral("invalid picture"));
     m_canvas.image(QRectF(x * unitX(), y * unitY(), width * unitX(), height * unitY()), picture);
 }
 
-void Printer::NewPage()
-{
-    m_canvas.newPage();
-}
+void Printer::NewPage() { m_canvas.newPage(); }
 
-void Printer::KillDoc()
-{
-    m_canvas.discard();
-}
+void Printer::KillDoc() { m_canvas.discard(); }
 
 void Printer::EndDoc()
 {
@@ -314,7 +303,7 @@ void Printer::EndDoc()
 
 Printer& systemPrinter()
 {
-    static Printer* printer = new Printer();   // lives as long as the application
+    static Printer* printer = new Printer();  // lives as long as the application
     return *printer;
 }
 

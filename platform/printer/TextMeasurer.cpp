@@ -1,11 +1,11 @@
 #include "platform/printer/TextMeasurer.h"
 
-#include "platform/text/Cp932.h"
-#include "platform/ui/Twips.h"
-
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
 
 namespace platform::printer {
 
@@ -14,8 +14,7 @@ QFont fontForTwips(const FontSpec& spec, double deviceDpi)
     // A point is 20 twips; the painter turns the font's points into logical units with the
     // device's resolution, so the size is pre-scaled to come out as size × 20 twips.
     const double points = std::max(spec.size, 0.1) * 1440.0 / deviceDpi;
-    QFont font = platform::ui::makeFont(spec.name, points, spec.bold, spec.italic,
-                                        spec.underline);
+    QFont font = platform::ui::makeFont(spec.name, points, spec.bold, spec.italic, spec.underline);
     font.setPointSizeF(points);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
@@ -47,10 +46,10 @@ private:
     {
         // Print procedures measure many texts in a row with one font.
         if (m_last && spec == m_lastSpec) return *m_last;
-        const QString key = spec.name + QLatin1Char('|') + QString::number(spec.size, 'g', 8)
-                            + QLatin1Char('|') + QLatin1Char(spec.bold ? 'b' : '-')
-                            + QLatin1Char(spec.italic ? 'i' : '-')
-                            + QLatin1Char(spec.underline ? 'u' : '-');
+        const QString key = spec.name + QLatin1Char('|') + QString::number(spec.size, 'g', 8) +
+                            QLatin1Char('|') + QLatin1Char(spec.bold ? 'b' : '-') +
+                            QLatin1Char(spec.italic ? 'i' : '-') +
+                            QLatin1Char(spec.underline ? 'u' : '-');
         auto it = m_cache.find(key);
         if (it == m_cache.end())
             it = m_cache.insert(key, QFontMetricsF(fontForTwips(spec, 1440.0), &m_device));
@@ -68,10 +67,7 @@ private:
 
 }  // namespace
 
-std::shared_ptr<TextMeasurer> fontMeasurer()
-{
-    return std::make_shared<FontMeasurer>();
-}
+std::shared_ptr<TextMeasurer> fontMeasurer() { return std::make_shared<FontMeasurer>(); }
 
 QSizeF FixedTextMeasurer::size(const FontSpec& font, const QString& text) const
 {
@@ -79,9 +75,6 @@ QSizeF FixedTextMeasurer::size(const FontSpec& font, const QString& text) const
     return {platform::text::cp932Length(text) * em / 2.0, em};
 }
 
-double FixedTextMeasurer::ascent(const FontSpec& font) const
-{
-    return font.size * 20.0 * 0.86;
-}
+double FixedTextMeasurer::ascent(const FontSpec& font) const { return font.size * 20.0 * 0.86; }
 
 }  // namespace platform::printer

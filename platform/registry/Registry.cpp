@@ -1,9 +1,9 @@
 #include "platform/registry/Registry.h"
 
-#include "platform/ini/Profile.h"
-
 #include <QDir>
 #include <QStandardPaths>
+
+#include "platform/ini/Profile.h"
 
 namespace platform::registry {
 
@@ -12,19 +12,17 @@ QString configFolder()
     QString folder = qEnvironmentVariable("LUMORA6_CONFIG_DIR");
     if (folder.isEmpty()) {
         QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-        if (base.isEmpty())
-            base = QDir::homePath() + QStringLiteral("/.config");
+        if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
         folder = base + QStringLiteral("/lumora6");
     }
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
+    if (!folder.endsWith(u'/')) folder += u'/';
     return folder;
 }
 
 QString storeFile(Root root)
 {
-    return configFolder() + QStringLiteral("registry/")
-           + (root == Root::LocalMachine ? QStringLiteral("HKLM.ini") : QStringLiteral("HKCU.ini"));
+    return configFolder() + QStringLiteral("registry/") +
+           (root == Root::LocalMachine ? QStringLiteral("HKLM.ini") : QStringLiteral("HKCU.ini"));
 }
 
 namespace {
@@ -38,8 +36,7 @@ bool validNames(const QString& subKey, const QString& valueName)
 
 bool getString(Root root, const QString& subKey, const QString& valueName, QString& data)
 {
-    if (!validNames(subKey, valueName))
-        return false;
+    if (!validNames(subKey, valueName)) return false;
     const QString file = storeFile(root);
     // Opening a key creates it, as the create-or-open call does.
     platform::ini::ensureSection(file, subKey);
@@ -56,22 +53,18 @@ bool getString(Root root, const QString& subKey, const QString& valueName, QStri
 
 bool setString(Root root, const QString& subKey, const QString& valueName, const QString& value)
 {
-    if (!validNames(subKey, valueName) || !platform::ini::validValue(value))
-        return false;
+    if (!validNames(subKey, valueName) || !platform::ini::validValue(value)) return false;
     // Quoted so that leading and trailing blanks survive the profile reader.
-    return platform::ini::writeString(storeFile(root), subKey, valueName,
-                                      u'"' + value + u'"');
+    return platform::ini::writeString(storeFile(root), subKey, valueName, u'"' + value + u'"');
 }
 
 bool getDword(Root root, const QString& subKey, const QString& valueName, uint32_t& data)
 {
     QString text;
-    if (!getString(root, subKey, valueName, text))
-        return false;
+    if (!getString(root, subKey, valueName, text)) return false;
     bool ok = false;
     const qulonglong v = text.trimmed().toULongLong(&ok, 0);
-    if (!ok || v > 0xFFFFFFFFULL)
-        return false;
+    if (!ok || v > 0xFFFFFFFFULL) return false;
     data = uint32_t(v);
     return true;
 }

@@ -11,7 +11,7 @@ namespace platform::registry {
 
 enum class Root { LocalMachine, CurrentUser };
 
-QString configFolder();   // ends with "/"
+QString configFolder();  // ends with "/"
 QString storeFile(Root root);
 
 // The suite's own key.

@@ -2,19 +2,21 @@
 
 // Header only: a test that uses it links OpenSSL's crypto library.
 
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
 #include <QByteArray>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 #include <utility>
 
 namespace platform::testing {
 
 // A certificate for 127.0.0.1 made by the test for the test (nothing private is kept in the
 // sources). It is its own authority: a client that trusts it reaches the TLS server below.
-struct LoopbackCertificate {
+struct LoopbackCertificate
+{
     QSslCertificate certificate;
     QSslKey key;
 
@@ -28,7 +30,8 @@ struct LoopbackCertificate {
         X509_gmtime_adj(X509_getm_notAfter(x), 86400);
         X509_set_pubkey(x, pkey);
         X509_NAME* name = X509_get_subject_name(x);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(x, name);
         X509V3_CTX ctx;
         X509V3_set_ctx_nodb(&ctx);
@@ -50,7 +53,9 @@ struct LoopbackCertificate {
             return out;
         };
         certificate = QSslCertificate(pem([x](BIO* b) { PEM_write_bio_X509(b, x); }));
-        key = QSslKey(pem([pkey](BIO* b) { PEM_write_bio_PrivateKey(b, pkey, nullptr, nullptr, 0, nullptr, nullptr); }),
+        key = QSslKey(pem([pkey](BIO* b) {
+                          PEM_write_bio_PrivateKey(b, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+                      }),
                       QSsl::Ec);
         X509_free(x);
         EVP_PKEY_free(pkey);

@@ -1,15 +1,15 @@
-#include "platform/automation/BusNames.h"
-#include "platform/testing/TestSupport.h"
-
-#include <QApplication>
-#include <QDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+
+#include "platform/automation/BusNames.h"
+#include "platform/testing/TestSupport.h"
+
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never touch the real user's settings or data: every test program gets its own.
     const QString home = platform::testing::makeTempFolder(QStringLiteral("home"));
     qputenv("LUMORA6_CONFIG_DIR", (home + QStringLiteral("config")).toUtf8());
@@ -18,9 +18,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Programs the test's private bus starts use the same moved folders.
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        platform::automation::updateActivationEnvironment(
-            {QStringLiteral("LUMORA6_CONFIG_DIR"), QStringLiteral("XDG_CONFIG_HOME"),
-             QStringLiteral("XDG_DATA_HOME")});
+        platform::automation::updateActivationEnvironment({QStringLiteral("LUMORA6_CONFIG_DIR"),
+                                                           QStringLiteral("XDG_CONFIG_HOME"),
+                                                           QStringLiteral("XDG_DATA_HOME")});
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,8 +16,8 @@ QTemporaryDir& runRoot()
 
 QString makeTempFolder(const QString& hint)
 {
-    const QString name = (hint.isEmpty() ? QStringLiteral("t") : hint) + QLatin1Char('-')
-                         + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QString name = (hint.isEmpty() ? QStringLiteral("t") : hint) + QLatin1Char('-') +
+                         QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QString path = runRoot().path() + QLatin1Char('/') + name + QLatin1Char('/');
     QDir().mkpath(path);
     return path;

@@ -1,8 +1,8 @@
 #include "platform/text/Cp932.h"
 
-#include <QStringDecoder>
 #include <iconv.h>
 
+#include <QStringDecoder>
 #include <mutex>
 
 namespace platform::text {
@@ -10,7 +10,8 @@ namespace platform::text {
 namespace {
 
 // iconv descriptors are not thread-safe; one pair per thread keeps conversion cheap.
-struct Converters {
+struct Converters
+{
     iconv_t toCp = reinterpret_cast<iconv_t>(-1);
     iconv_t fromCp = reinterpret_cast<iconv_t>(-1);
     Converters()
@@ -40,8 +41,7 @@ QByteArray encodeOne(iconv_t cd, const QByteArray& utf8)
     size_t inLeft = size_t(utf8.size());
     char* o = out;
     size_t outLeft = sizeof out;
-    if (iconv(cd, &in, &inLeft, &o, &outLeft) == size_t(-1) || inLeft != 0)
-        return {};
+    if (iconv(cd, &in, &inLeft, &o, &outLeft) == size_t(-1) || inLeft != 0) return {};
     return QByteArray(out, int(sizeof out - outLeft));
 }
 
@@ -93,8 +93,7 @@ QString fromCp932(const QByteArray& bytes)
             result.append(QChar(char16_t(0xFF61 + b - 0xA1)));
             ++i;
         } else if (isLeadByte(b)) {
-            if (i + 1 >= n)
-                break;  // a lone lead byte at the end is dropped
+            if (i + 1 >= n) break;  // a lone lead byte at the end is dropped
             iconv(cv.fromCp, nullptr, nullptr, nullptr, nullptr);
             char pair[2] = {bytes[i], bytes[i + 1]};
             char out[8];
@@ -118,12 +117,10 @@ QString fromCp932(const QByteArray& bytes)
 namespace {
 int charBytes(char32_t cp)
 {
-    if (cp < 0x80 || isHalfWidthKatakana(cp))
-        return 1;
+    if (cp < 0x80 || isHalfWidthKatakana(cp)) return 1;
     static thread_local QHash<char32_t, int> cache;
     auto it = cache.constFind(cp);
-    if (it != cache.constEnd())
-        return *it;
+    if (it != cache.constEnd()) return *it;
     const QByteArray one = encodeOne(converters().toCp, QString::fromUcs4(&cp, 1).toUtf8());
     const int len = one.isEmpty() ? 1 : int(one.size());
     cache.insert(cp, len);
@@ -147,20 +144,19 @@ int cp932Length(const QString& text)
 
 QString cutCp932(const QString& text, int maxBytes)
 {
-    if (maxBytes <= 0)
-        return QString();
+    if (maxBytes <= 0) return QString();
     int total = 0;
     int pos = 0;
     while (pos < text.size()) {
         char32_t cp = text[pos].unicode();
         int units = 1;
-        if (text[pos].isHighSurrogate() && pos + 1 < text.size() && text[pos + 1].isLowSurrogate()) {
+        if (text[pos].isHighSurrogate() && pos + 1 < text.size() &&
+            text[pos + 1].isLowSurrogate()) {
             cp = QChar::surrogateToUcs4(text[pos], text[pos + 1]);
             units = 2;
         }
         const int len = charBytes(cp);
-        if (total + len > maxBytes)
-            break;
+        if (total + len > maxBytes) break;
         total += len;
         pos += units;
     }
@@ -169,8 +165,7 @@ QString cutCp932(const QString& text, int maxBytes)
 
 QByteArray leftBytes(const QString& text, int maxBytes)
 {
-    if (maxBytes <= 0)
-        return QByteArray();
+    if (maxBytes <= 0) return QByteArray();
     return toCp932(text).left(maxBytes);
 }
 
@@ -184,10 +179,8 @@ bool isValidUtf8(const QByteArray& bytes)
 QString decodeUtf8OrCp932(const QByteArray& bytes)
 {
     QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    if (isValidUtf8(body))
-        return QString::fromUtf8(body);
+    if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
+    if (isValidUtf8(body)) return QString::fromUtf8(body);
     return fromCp932(body);
 }
 
@@ -195,11 +188,11 @@ namespace {
 
 // Half-width katakana (U+FF61..U+FF9F) to full width, combining voiced marks.
 const char16_t kHalfKanaToFull[] = {
-    u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ',
-    u'ッ', u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ',
-    u'ス', u'セ', u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ',
-    u'ヒ', u'フ', u'ヘ', u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ',
-    u'ル', u'レ', u'ロ', u'ワ', u'ン', u'゛', u'゜'};
+    u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ',
+    u'ョ', u'ッ', u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ',
+    u'サ', u'シ', u'ス', u'セ', u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ',
+    u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ',
+    u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン', u'゛', u'゜'};
 
 bool takesDakuten(char16_t c)
 {
@@ -248,8 +241,7 @@ QString toNarrow(const QString& text)
             h.insert(full, half);
             if (takesDakuten(full))
                 h.insert(full == u'ウ' ? u'ヴ' : char16_t(full + 1), half + QChar(0xFF9E));
-            if (takesHandakuten(full))
-                h.insert(char16_t(full + 2), half + QChar(0xFF9F));
+            if (takesHandakuten(full)) h.insert(char16_t(full + 2), half + QChar(0xFF9F));
         }
         return h;
     }();

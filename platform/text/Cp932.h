@@ -31,9 +31,9 @@ bool isValidUtf8(const QByteArray& bytes);
 QString decodeUtf8OrCp932(const QByteArray& bytes);
 
 // Full-width / half-width and kana conversions of the Japanese locale.
-QString toWide(const QString& text);       // ASCII and half-width katakana to full width
-QString toNarrow(const QString& text);     // full-width ASCII and katakana to half width
-QString toHiragana(const QString& text);   // katakana to hiragana
-QString toKatakana(const QString& text);   // hiragana to katakana
+QString toWide(const QString& text);      // ASCII and half-width katakana to full width
+QString toNarrow(const QString& text);    // full-width ASCII and katakana to half width
+QString toHiragana(const QString& text);  // katakana to hiragana
+QString toKatakana(const QString& text);  // hiragana to katakana
 
 }  // namespace platform::text

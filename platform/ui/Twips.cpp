@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
-
 #include <cmath>
 
 namespace platform::ui {
@@ -11,11 +10,9 @@ namespace platform::ui {
 namespace {
 double dpi(bool x)
 {
-    if (QGuiApplication::instance() == nullptr)
-        return 96.0;
+    if (QGuiApplication::instance() == nullptr) return 96.0;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 96.0;
+    if (!screen) return 96.0;
     const double d = x ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
     return d > 0 ? d : 96.0;
 }
@@ -70,23 +67,22 @@ QString substituteFontFamily(const QString& windowsName)
     if (name.startsWith(u'@'))  // vertical faces: the drawing code sets the direction
         name.remove(0, 1);
     const auto it = table.constFind(name.toCaseFolded());
-    if (it != table.constEnd())
-        return *it;
+    if (it != table.constEnd()) return *it;
     // Unknown Japanese faces: Mincho-like names to Mincho, the rest to Gothic.
-    if (name.contains(QString::fromUtf8("明朝")) || name.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive))
+    if (name.contains(QString::fromUtf8("明朝")) ||
+        name.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive))
         return QStringLiteral("IPAMincho");
-    if (name.contains(QString::fromUtf8("ゴシック")) || name.contains(QString::fromUtf8("ｺﾞｼｯｸ"))
-        || name.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive))
+    if (name.contains(QString::fromUtf8("ゴシック")) || name.contains(QString::fromUtf8("ｺﾞｼｯｸ")) ||
+        name.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive))
         return QStringLiteral("IPAGothic");
     return name;
 }
 
-QFont makeFont(const QString& windowsName, double pointSize, bool bold, bool italic,
-               bool underline, bool strikeOut)
+QFont makeFont(const QString& windowsName, double pointSize, bool bold, bool italic, bool underline,
+               bool strikeOut)
 {
     QFont f(substituteFontFamily(windowsName));
-    if (pointSize > 0)
-        f.setPointSizeF(pointSize);
+    if (pointSize > 0) f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

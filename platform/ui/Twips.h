@@ -19,7 +19,7 @@ int pixelsToTwipsY(double pixels);
 // "ＭＳ Ｐゴシック", "@ＭＳ 明朝" …): the IPA fonts, through one table. Unknown names pass through.
 QString substituteFontFamily(const QString& windowsName);
 // A QFont of the substituted family at the given point size.
-QFont makeFont(const QString& windowsName, double pointSize, bool bold = false,
-               bool italic = false, bool underline = false, bool strikeOut = false);
+QFont makeFont(const QString& windowsName, double pointSize, bool bold = false, bool italic = false,
+               bool underline = false, bool strikeOut = false);
 
 }  // namespace platform::ui

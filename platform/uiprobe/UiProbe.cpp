@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QHash>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -88,15 +88,16 @@ void sendMouse(QWidget* w, const QPoint& at)
         target = inner;
     }
     const QPointF global = target->mapToGlobal(QPointF(local));
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), global, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(target, &move);
     if (!target) return;
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     if (!target) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
 }
 
@@ -110,7 +111,8 @@ QWidget* keyTarget(QWidget* w)
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
         // The grid's cell editor; a list laid over a cell is typed into by its own name.
         for (QLineEdit* editor : view->findChildren<QLineEdit*>()) {
-            if (editor->isVisible() && !qobject_cast<QComboBox*>(editor->parentWidget())) return editor;
+            if (editor->isVisible() && !qobject_cast<QComboBox*>(editor->parentWidget()))
+                return editor;
         }
         return view->viewport();
     }
@@ -154,10 +156,7 @@ void later(QWidget* w, std::function<void(QWidget*)> action)
     });
 }
 
-QJsonObject failure(const QString& why)
-{
-    return QJsonObject{{"ok", false}, {"error", why}};
-}
+QJsonObject failure(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
 
 QJsonObject answer(const QJsonObject& request)
 {
@@ -183,11 +182,15 @@ QJsonObject answer(const QJsonObject& request)
         }
         if (!box) return failure(QStringLiteral("no message box"));
         static const QHash<QString, QMessageBox::StandardButton> kButtons = {
-            {QStringLiteral("Ok"), QMessageBox::Ok},       {QStringLiteral("Cancel"), QMessageBox::Cancel},
-            {QStringLiteral("Yes"), QMessageBox::Yes},     {QStringLiteral("No"), QMessageBox::No},
-            {QStringLiteral("Abort"), QMessageBox::Abort}, {QStringLiteral("Retry"), QMessageBox::Retry},
+            {QStringLiteral("Ok"), QMessageBox::Ok},
+            {QStringLiteral("Cancel"), QMessageBox::Cancel},
+            {QStringLiteral("Yes"), QMessageBox::Yes},
+            {QStringLiteral("No"), QMessageBox::No},
+            {QStringLiteral("Abort"), QMessageBox::Abort},
+            {QStringLiteral("Retry"), QMessageBox::Retry},
             {QStringLiteral("Ignore"), QMessageBox::Ignore}};
-        QAbstractButton* b = box->button(kButtons.value(request.value("button").toString(), QMessageBox::NoButton));
+        QAbstractButton* b =
+            box->button(kButtons.value(request.value("button").toString(), QMessageBox::NoButton));
         if (!b) return failure(QStringLiteral("no such button"));
         later(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
         return QJsonObject{{"ok", true}};
@@ -202,14 +205,11 @@ QJsonObject answer(const QJsonObject& request)
     if (!w) return failure(QStringLiteral("not shown: ") + name);
     if (op == QLatin1String("find")) {
         const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
-        return QJsonObject{{"ok", true},
-                           {"class", QString::fromLatin1(w->metaObject()->className())},
-                           {"text", textOf(w)},
-                           {"enabled", w->isEnabled()},
-                           {"x", at.x()},
-                           {"y", at.y()},
-                           {"w", w->width()},
-                           {"h", w->height()}};
+        return QJsonObject{
+            {"ok", true},        {"class", QString::fromLatin1(w->metaObject()->className())},
+            {"text", textOf(w)}, {"enabled", w->isEnabled()},
+            {"x", at.x()},       {"y", at.y()},
+            {"w", w->width()},   {"h", w->height()}};
     }
     if (op == QLatin1String("click")) {
         const QPoint at = request.contains("x")
@@ -244,7 +244,8 @@ QJsonObject answer(const QJsonObject& request)
     }
     auto* view = qobject_cast<QAbstractItemView*>(w);
     if (!view || !view->model()) return failure(QStringLiteral("not a grid"));
-    const QModelIndex index = view->model()->index(request.value("row").toInt(), request.value("col").toInt());
+    const QModelIndex index =
+        view->model()->index(request.value("row").toInt(), request.value("col").toInt());
     if (op == QLatin1String("cell")) {
         return QJsonObject{{"ok", index.isValid()},
                            {"text", index.data(Qt::DisplayRole).toString()},

@@ -29,11 +29,11 @@ QString DoubleToString(double value);
 int16_t CInt(double value, bool* ok = nullptr);
 int32_t CLng(double value, bool* ok = nullptr);
 uint8_t CByte(double value, bool* ok = nullptr);
-double Round(double value, int digits = 0);   // half to even, as the runtime's Round
-double roundHalfUp(double value, int digits = 0);   // away from zero at .5
+double Round(double value, int digits = 0);        // half to even, as the runtime's Round
+double roundHalfUp(double value, int digits = 0);  // away from zero at .5
 
-double Int(double value);   // floor
-double Fix(double value);   // truncate toward zero
+double Int(double value);  // floor
+double Fix(double value);  // truncate toward zero
 
 // Day serials count from 1899-12-30 (day 0).
 int32_t serialFromDate(const QDate& date);
@@ -64,7 +64,8 @@ QString Format(const QVariant& value, const QString& pattern);
 
 // The Japanese era of a date: name ("令和") and year (1 for the first year). Eras before
 // 明治 give an empty name.
-struct Era {
+struct Era
+{
     QString name;
     QString shortName;  // "R", "H", "S", "T", "M"
     int year = 0;

@@ -5,30 +5,39 @@
 namespace postcardprint {
 
 ArchiveException::ArchiveException(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message) {}
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
 
 Archive::Archive(const QByteArray& data, const QString& fileName)
-    : m_data(data), m_storing(false), m_fileName(fileName) {}
+    : m_data(data), m_storing(false), m_fileName(fileName)
+{
+}
 
 Archive::Archive() : m_storing(true) {}
 
-void Archive::seek(qsizetype pos) {
+void Archive::seek(qsizetype pos)
+{
     if (pos < 0 || pos > m_data.size())
         throw ArchiveException(QStringLiteral("ファイルの位置が範囲外です"));
     m_pos = pos;
 }
 
-void Archive::require(qint64 n, const char* what) const {
+void Archive::require(qint64 n, const char* what) const
+{
     if (n < 0 || n > remaining())
-        throw ArchiveException(QStringLiteral("ファイルが途中で終わっています（%1）").arg(QLatin1String(what)));
+        throw ArchiveException(
+            QStringLiteral("ファイルが途中で終わっています（%1）").arg(QLatin1String(what)));
 }
 
-uint8_t Archive::readByte() {
+uint8_t Archive::readByte()
+{
     require(1, "byte");
     return static_cast<uint8_t>(m_data[m_pos++]);
 }
 
-uint16_t Archive::readWord() {
+uint16_t Archive::readWord()
+{
     require(2, "word");
     auto v = qFromLittleEndian<uint16_t>(m_data.constData() + m_pos);
     m_pos += 2;
@@ -37,7 +46,8 @@ uint16_t Archive::readWord() {
 
 int16_t Archive::readShort() { return static_cast<int16_t>(readWord()); }
 
-uint32_t Archive::readDword() {
+uint32_t Archive::readDword()
+{
     require(4, "dword");
     auto v = qFromLittleEndian<uint32_t>(m_data.constData() + m_pos);
     m_pos += 4;
@@ -46,23 +56,27 @@ uint32_t Archive::readDword() {
 
 int32_t Archive::readLong() { return static_cast<int32_t>(readDword()); }
 
-QByteArray Archive::readBytes(qint64 n) {
+QByteArray Archive::readBytes(qint64 n)
+{
     require(n, "bytes");
     QByteArray out = m_data.mid(m_pos, n);
     m_pos += n;
     return out;
 }
 
-void Archive::skip(qint64 n) {
+void Archive::skip(qint64 n)
+{
     require(n, "skip");
     m_pos += n;
 }
 
-QByteArray Archive::peek(qint64 n) const {
+QByteArray Archive::peek(qint64 n) const
+{
     return m_data.mid(m_pos, std::max<qint64>(0, std::min<qint64>(n, remaining())));
 }
 
-QByteArray Archive::readString() {
+QByteArray Archive::readString()
+{
     qint64 n = readByte();
     if (n == 0xFF) {
         n = readWord();
@@ -75,7 +89,8 @@ QByteArray Archive::readString() {
 
 void Archive::writeByte(uint8_t v) { m_data.append(static_cast<char>(v)); }
 
-void Archive::writeWord(uint16_t v) {
+void Archive::writeWord(uint16_t v)
+{
     char b[2];
     qToLittleEndian<uint16_t>(v, b);
     m_data.append(b, 2);
@@ -83,7 +98,8 @@ void Archive::writeWord(uint16_t v) {
 
 void Archive::writeShort(int16_t v) { writeWord(static_cast<uint16_t>(v)); }
 
-void Archive::writeDword(uint32_t v) {
+void Archive::writeDword(uint32_t v)
+{
     char b[4];
     qToLittleEndian<uint32_t>(v, b);
     m_data.append(b, 4);
@@ -93,7 +109,8 @@ void Archive::writeLong(int32_t v) { writeDword(static_cast<uint32_t>(v)); }
 
 void Archive::writeBytes(const QByteArray& bytes) { m_data.append(bytes); }
 
-void Archive::writeString(const QByteArray& text) {
+void Archive::writeString(const QByteArray& text)
+{
     const qint64 n = text.size();
     if (n < 0xFF) {
         writeByte(static_cast<uint8_t>(n));

@@ -10,7 +10,8 @@ namespace postcardprint {
 // The failure of a layout file that cannot be read: end of data, a length that runs past what
 // is left, a version or type code this program does not read. The message is Japanese and
 // may be shown to the user as it is.
-class ArchiveException : public std::runtime_error {
+class ArchiveException : public std::runtime_error
+{
 public:
     explicit ArchiveException(const QString& message);
     QString message() const { return m_message; }
@@ -23,7 +24,8 @@ private:
 // form (a length of 1, 3 or 7 bytes, then the bytes). A loading archive reads from a buffer
 // and checks every read against what remains, so a file that lies about a length throws
 // ArchiveException instead of reading past its end. A storing archive appends to a buffer.
-class Archive {
+class Archive
+{
 public:
     // Loading from the bytes of a file; fileName is the path of the file being read (the
     // older picture records look for their pictures beside it).

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "postcardprint/base/LogFont.h"
-
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <vector>
+
+#include "postcardprint/base/LogFont.h"
 
 namespace postcardprint {
 
@@ -16,7 +16,8 @@ enum class DeviceKind { Screen, Printer, Preview };
 // The mapping of a drawing context from logical to device units, as the layout engine
 // expects of a device context: device = (logical - windowOrg) × viewportExt ÷ windowExt +
 // viewportOrg, integer arithmetic.
-struct Mapping {
+struct Mapping
+{
     QPoint windowOrg{0, 0};
     QSize windowExt{1, 1};
     QPoint viewportOrg{0, 0};
@@ -27,7 +28,8 @@ struct Mapping {
 // device context: a mapping in 0.1 mm, conversions between logical and device units, saved
 // and restored states, and the kind of device (screen, printer, print preview) that decides
 // which printer handling applies. Text output, metrics and extents live in TextDevice.
-class DrawContext {
+class DrawContext
+{
 public:
     // A context whose logical unit is 0.1 mm at the given resolution (dots per inch).
     DrawContext(QPainter* painter, int dpiX, int dpiY, DeviceKind kind);
@@ -60,7 +62,8 @@ public:
     void restore();
 
     // The font, text colour and background mode selected, saved and restored with the state.
-    struct TextState {
+    struct TextState
+    {
         LOGFONT font;
         bool hasFont = false;
         QColor textColour = Qt::black;

@@ -1,24 +1,27 @@
 #include "postcardprint/base/LogFont.h"
 
-#include "postcardprint/base/Archive.h"
-
 #include <QtEndian>
 #include <cstring>
 
+#include "postcardprint/base/Archive.h"
+
 namespace postcardprint {
 
-QByteArray LOGFONT::faceName() const {
+QByteArray LOGFONT::faceName() const
+{
     const auto len = ::strnlen(lfFaceName.data(), lfFaceName.size());
     return QByteArray(lfFaceName.data(), static_cast<qsizetype>(len));
 }
 
-void LOGFONT::setFaceName(const QByteArray& name) {
+void LOGFONT::setFaceName(const QByteArray& name)
+{
     lfFaceName.fill(0);
     const auto n = std::min<qsizetype>(name.size(), 31);
     std::memcpy(lfFaceName.data(), name.constData(), static_cast<size_t>(n));
 }
 
-void LogFontToRecord50(FontRecord50& r, const LOGFONT& f) {
+void LogFontToRecord50(FontRecord50& r, const LOGFONT& f)
+{
     r.fill(0);
     auto put16 = [&](int offset, int32_t v) {
         qToLittleEndian<uint16_t>(static_cast<uint16_t>(v & 0xFFFF), r.data() + offset);
@@ -40,9 +43,11 @@ void LogFontToRecord50(FontRecord50& r, const LOGFONT& f) {
     std::memcpy(r.data() + 18, f.lfFaceName.data(), len);
 }
 
-void Record50ToLogFont(const FontRecord50& r, LOGFONT& f) {
+void Record50ToLogFont(const FontRecord50& r, LOGFONT& f)
+{
     auto get16 = [&](int offset) {
-        return static_cast<int32_t>(static_cast<int16_t>(qFromLittleEndian<uint16_t>(r.data() + offset)));
+        return static_cast<int32_t>(
+            static_cast<int16_t>(qFromLittleEndian<uint16_t>(r.data() + offset)));
     };
     f.lfHeight = get16(0);
     f.lfWidth = get16(2);
@@ -62,13 +67,15 @@ void Record50ToLogFont(const FontRecord50& r, LOGFONT& f) {
     std::memcpy(f.lfFaceName.data(), name, ::strnlen(name, 31));
 }
 
-void writeFont(Archive& ar, const LOGFONT& font) {
+void writeFont(Archive& ar, const LOGFONT& font)
+{
     FontRecord50 r;
     LogFontToRecord50(r, font);
     ar.writeBytes(QByteArray(reinterpret_cast<const char*>(r.data()), 50));
 }
 
-LOGFONT readFont(Archive& ar) {
+LOGFONT readFont(Archive& ar)
+{
     const QByteArray bytes = ar.readBytes(50);
     FontRecord50 r;
     std::memcpy(r.data(), bytes.constData(), 50);

@@ -11,7 +11,8 @@ class Archive;
 // A font description in the form the layout files and the drawing engine use. Heights are in
 // the units of the context the font is made for (0.1 mm in a stored object); the face name is
 // Shift-JIS, at most 31 bytes and a NUL.
-struct LOGFONT {
+struct LOGFONT
+{
     int32_t lfHeight = 0;
     int32_t lfWidth = 0;
     int32_t lfEscapement = 0;

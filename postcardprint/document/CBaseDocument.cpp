@@ -1,22 +1,23 @@
 #include "postcardprint/document/CBaseDocument.h"
 
-#include "postcardprint/base/Archive.h"
-#include "postcardprint/document/CPostOleObject.h"
-#include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/base/DrawContext.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/CPostOleObject.h"
+#include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
 CBaseDocument::CBaseDocument() = default;
 CBaseDocument::~CBaseDocument() = default;
 
-QSize CBaseDocument::GetPaperSize() const {
+QSize CBaseDocument::GetPaperSize() const
+{
     const int a = std::min(paperWidth, paperHeight);
     const int b = std::max(paperWidth, paperHeight);
     return orientation == 1 ? QSize(b, a) : QSize(a, b);
@@ -24,24 +25,28 @@ QSize CBaseDocument::GetPaperSize() const {
 
 // ---- items ---------------------------------------------------------------------------------
 
-CDocItem* CBaseDocument::addItem(std::unique_ptr<CDocItem> item) {
+CDocItem* CBaseDocument::addItem(std::unique_ptr<CDocItem> item)
+{
     if (!item) return nullptr;
     item->setDocument(this);
     m_items.push_back(std::move(item));
     return m_items.back().get();
 }
 
-void CBaseDocument::addBackgroundPicture(std::unique_ptr<CPostBitmapObjectNp> picture) {
+void CBaseDocument::addBackgroundPicture(std::unique_ptr<CPostBitmapObjectNp> picture)
+{
     if (picture) m_background.push_back(std::move(picture));
 }
 
-int CBaseDocument::FindItem(const CDocItem* item) const {
+int CBaseDocument::FindItem(const CDocItem* item) const
+{
     for (size_t i = 0; i < m_items.size(); ++i)
         if (m_items[i].get() == item) return static_cast<int>(i);
     return -1;
 }
 
-std::unique_ptr<CDocItem> CBaseDocument::takeItem(CDocItem* item) {
+std::unique_ptr<CDocItem> CBaseDocument::takeItem(CDocItem* item)
+{
     const int i = FindItem(item);
     if (i < 0) return nullptr;
     auto out = std::move(m_items[size_t(i)]);
@@ -49,17 +54,20 @@ std::unique_ptr<CDocItem> CBaseDocument::takeItem(CDocItem* item) {
     return out;
 }
 
-bool CBaseDocument::DeleteObject(CDocItem* item) {
+bool CBaseDocument::DeleteObject(CDocItem* item)
+{
     if (!item) return false;
     return takeItem(item) != nullptr;
 }
 
-void CBaseDocument::BringToFront(CDocItem* item) {
+void CBaseDocument::BringToFront(CDocItem* item)
+{
     auto owned = takeItem(item);
     if (owned) m_items.push_back(std::move(owned));
 }
 
-void CBaseDocument::SendToBack(CDocItem* item) {
+void CBaseDocument::SendToBack(CDocItem* item)
+{
     auto owned = takeItem(item);
     if (owned) m_items.insert(m_items.begin(), std::move(owned));
 }
@@ -68,96 +76,151 @@ void CBaseDocument::DeleteContents() { m_items.clear(); }
 
 void CBaseDocument::DeleteBackgroundPictures() { m_background.clear(); }
 
-bool CBaseDocument::HasObjectOfClass(const std::type_info& type) const {
-    return std::any_of(m_items.begin(), m_items.end(), [&](const auto& i) { return typeid(*i) == type; });
+bool CBaseDocument::HasObjectOfClass(const std::type_info& type) const
+{
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [&](const auto& i) { return typeid(*i) == type; });
 }
 
 bool CBaseDocument::HasDataObject() const { return IsObjectOfClass<CPostDataObject>(); }
 
 // ---- factories -----------------------------------------------------------------------------
 
-void CBaseDocument::applyFieldDirection(CDocItem* item) const {
+void CBaseDocument::applyFieldDirection(CDocItem* item) const
+{
     const int v = orientation == 1 ? 0 : 1;
     if (dynamic_cast<CZipCodeObject*>(item) || dynamic_cast<CMyZipCodeObject*>(item) ||
         dynamic_cast<CMyZipCode7Object*>(item))
         return;
-    if (auto* d = dynamic_cast<CPostDataObject*>(item)) d->vertical = v;
-    else if (auto* m = dynamic_cast<CMyDataObject*>(item)) m->vertical = v;
+    if (auto* d = dynamic_cast<CPostDataObject*>(item))
+        d->vertical = v;
+    else if (auto* m = dynamic_cast<CMyDataObject*>(item))
+        m->vertical = v;
 }
 
 namespace {
-std::unique_ptr<CDocItem> makeForCode(uint16_t code) {
+std::unique_ptr<CDocItem> makeForCode(uint16_t code)
+{
     switch (code) {
-    case TypeCode::Ole: return std::make_unique<CPostOleObject>(nullptr);
-    case TypeCode::Text: return std::make_unique<CPostTextObject>(nullptr);
-    case TypeCode::OldBitmap: return std::make_unique<CPostBitmapObject>(nullptr);
-    case TypeCode::OldMetafile: return std::make_unique<CPostMetafileObject>(nullptr);
-    case TypeCode::ZipCode: return std::make_unique<CZipCodeObject>(nullptr);
-    case TypeCode::Address: return std::make_unique<CAddressObject>(nullptr);
-    case TypeCode::Name: return std::make_unique<CNameObject>(nullptr);
-    case TypeCode::MyZipCode: return std::make_unique<CMyZipCodeObject>(nullptr);
-    case TypeCode::MyAddress: return std::make_unique<CMyAddressObject>(nullptr);
-    case TypeCode::MyName: return std::make_unique<CMyNameObject>(nullptr);
-    case TypeCode::Company: return std::make_unique<CCompanyObject>(nullptr);
-    case TypeCode::Group: return std::make_unique<CGroupObject>(nullptr);
-    case TypeCode::Title: return std::make_unique<CTitleObject>(nullptr);
-    case TypeCode::Renmei: return std::make_unique<CRenmeiObject>(nullptr);
-    case TypeCode::MyRenmei: return std::make_unique<CMyRenmeiObject>(nullptr);
-    case TypeCode::MyTel: return std::make_unique<CMyTelFaxObject>(nullptr, 0);
-    case TypeCode::MyFax: return std::make_unique<CMyTelFaxObject>(nullptr, 1);
-    case TypeCode::MyCompany: return std::make_unique<CMyCompanyObject>(nullptr);
-    case TypeCode::MySection: return std::make_unique<CMySectionObject>(nullptr);
-    case TypeCode::BackgroundBitmap: return std::make_unique<CPostBitmapObjectNp>(nullptr);
-    case TypeCode::MyTitle: return std::make_unique<CMyTitleObject>(nullptr);
-    case TypeCode::MyEmail: return std::make_unique<CMyEmailObject>(nullptr);
-    case TypeCode::MyURL: return std::make_unique<CMyURLObject>(nullptr);
-    case TypeCode::NameRenmei: return std::make_unique<CNameRenmeiObject>(nullptr);
-    case TypeCode::MyNameRenmei: return std::make_unique<CMyNameRenmeiObject>(nullptr);
-    case TypeCode::ZipCode52: return std::make_unique<CZipCode52Object>(nullptr);
-    case TypeCode::ZipCode7: return std::make_unique<CZipCode7Object>(nullptr);
-    case TypeCode::MyZipCode7: return std::make_unique<CMyZipCode7Object>(nullptr);
-    case TypeCode::MyKeitai: return std::make_unique<CMyKeitaiObject>(nullptr);
-    case TypeCode::Chu: return std::make_unique<CChuObject>(nullptr);
-    case TypeCode::Biko: return std::make_unique<CBikoObject>(nullptr);
-    case TypeCode::Keitai: return std::make_unique<CKeitaiObject>(nullptr);
-    case TypeCode::Tel: return std::make_unique<CTelObject>(nullptr);
-    case TypeCode::Fax: return std::make_unique<CFaxObject>(nullptr);
-    case TypeCode::Email: return std::make_unique<CEmailObject>(nullptr);
-    case TypeCode::URL: return std::make_unique<CURLObject>(nullptr);
-    case TypeCode::Furi: return std::make_unique<CFuriObject>(nullptr);
-    case TypeCode::Kuniban: return std::make_unique<CKunibanObject>(nullptr);
-    case TypeCode::Tiff: return std::make_unique<CPostTiffObject>(nullptr);
-    case TypeCode::Jpeg: return std::make_unique<CPostJpegObject>(nullptr);
-    case TypeCode::Png: return std::make_unique<CPostPngObject>(nullptr);
-    case TypeCode::Bitmap: return std::make_unique<CPostBitmapObject>(nullptr);
-    case TypeCode::Metafile: return std::make_unique<CPostMetafileObject>(nullptr);
-    default: return nullptr;
+        case TypeCode::Ole:
+            return std::make_unique<CPostOleObject>(nullptr);
+        case TypeCode::Text:
+            return std::make_unique<CPostTextObject>(nullptr);
+        case TypeCode::OldBitmap:
+            return std::make_unique<CPostBitmapObject>(nullptr);
+        case TypeCode::OldMetafile:
+            return std::make_unique<CPostMetafileObject>(nullptr);
+        case TypeCode::ZipCode:
+            return std::make_unique<CZipCodeObject>(nullptr);
+        case TypeCode::Address:
+            return std::make_unique<CAddressObject>(nullptr);
+        case TypeCode::Name:
+            return std::make_unique<CNameObject>(nullptr);
+        case TypeCode::MyZipCode:
+            return std::make_unique<CMyZipCodeObject>(nullptr);
+        case TypeCode::MyAddress:
+            return std::make_unique<CMyAddressObject>(nullptr);
+        case TypeCode::MyName:
+            return std::make_unique<CMyNameObject>(nullptr);
+        case TypeCode::Company:
+            return std::make_unique<CCompanyObject>(nullptr);
+        case TypeCode::Group:
+            return std::make_unique<CGroupObject>(nullptr);
+        case TypeCode::Title:
+            return std::make_unique<CTitleObject>(nullptr);
+        case TypeCode::Renmei:
+            return std::make_unique<CRenmeiObject>(nullptr);
+        case TypeCode::MyRenmei:
+            return std::make_unique<CMyRenmeiObject>(nullptr);
+        case TypeCode::MyTel:
+            return std::make_unique<CMyTelFaxObject>(nullptr, 0);
+        case TypeCode::MyFax:
+            return std::make_unique<CMyTelFaxObject>(nullptr, 1);
+        case TypeCode::MyCompany:
+            return std::make_unique<CMyCompanyObject>(nullptr);
+        case TypeCode::MySection:
+            return std::make_unique<CMySectionObject>(nullptr);
+        case TypeCode::BackgroundBitmap:
+            return std::make_unique<CPostBitmapObjectNp>(nullptr);
+        case TypeCode::MyTitle:
+            return std::make_unique<CMyTitleObject>(nullptr);
+        case TypeCode::MyEmail:
+            return std::make_unique<CMyEmailObject>(nullptr);
+        case TypeCode::MyURL:
+            return std::make_unique<CMyURLObject>(nullptr);
+        case TypeCode::NameRenmei:
+            return std::make_unique<CNameRenmeiObject>(nullptr);
+        case TypeCode::MyNameRenmei:
+            return std::make_unique<CMyNameRenmeiObject>(nullptr);
+        case TypeCode::ZipCode52:
+            return std::make_unique<CZipCode52Object>(nullptr);
+        case TypeCode::ZipCode7:
+            return std::make_unique<CZipCode7Object>(nullptr);
+        case TypeCode::MyZipCode7:
+            return std::make_unique<CMyZipCode7Object>(nullptr);
+        case TypeCode::MyKeitai:
+            return std::make_unique<CMyKeitaiObject>(nullptr);
+        case TypeCode::Chu:
+            return std::make_unique<CChuObject>(nullptr);
+        case TypeCode::Biko:
+            return std::make_unique<CBikoObject>(nullptr);
+        case TypeCode::Keitai:
+            return std::make_unique<CKeitaiObject>(nullptr);
+        case TypeCode::Tel:
+            return std::make_unique<CTelObject>(nullptr);
+        case TypeCode::Fax:
+            return std::make_unique<CFaxObject>(nullptr);
+        case TypeCode::Email:
+            return std::make_unique<CEmailObject>(nullptr);
+        case TypeCode::URL:
+            return std::make_unique<CURLObject>(nullptr);
+        case TypeCode::Furi:
+            return std::make_unique<CFuriObject>(nullptr);
+        case TypeCode::Kuniban:
+            return std::make_unique<CKunibanObject>(nullptr);
+        case TypeCode::Tiff:
+            return std::make_unique<CPostTiffObject>(nullptr);
+        case TypeCode::Jpeg:
+            return std::make_unique<CPostJpegObject>(nullptr);
+        case TypeCode::Png:
+            return std::make_unique<CPostPngObject>(nullptr);
+        case TypeCode::Bitmap:
+            return std::make_unique<CPostBitmapObject>(nullptr);
+        case TypeCode::Metafile:
+            return std::make_unique<CPostMetafileObject>(nullptr);
+        default:
+            return nullptr;
     }
 }
 }  // namespace
 
-CDocItem* CBaseDocument::CreateObjectForCode(uint16_t code) {
+CDocItem* CBaseDocument::CreateObjectForCode(uint16_t code)
+{
     if (code == TypeCode::BackgroundBitmap) return nullptr;
     CDocItem* item = addItem(makeForCode(code));
     if (item) applyFieldDirection(item);
     return item;
 }
 
-CPostTextObject* CBaseDocument::CreatePostTextObject() {
+CPostTextObject* CBaseDocument::CreatePostTextObject()
+{
     return static_cast<CPostTextObject*>(addItem(std::make_unique<CPostTextObject>(this)));
 }
 
-CPostOleObject* CBaseDocument::CreateOleObject() {
+CPostOleObject* CBaseDocument::CreateOleObject()
+{
     return static_cast<CPostOleObject*>(addItem(std::make_unique<CPostOleObject>(this)));
 }
 
-CDocItem* CBaseDocument::CreateMyTelFaxObject(int kind) {
+CDocItem* CBaseDocument::CreateMyTelFaxObject(int kind)
+{
     return CreateObjectForCode(kind == 1 ? TypeCode::MyFax : TypeCode::MyTel);
 }
 
 namespace {
 template <class T>
-CPostPictureObject* createPicture(CBaseDocument* doc, const QString& path) {
+CPostPictureObject* createPicture(CBaseDocument* doc, const QString& path)
+{
     auto* picture = static_cast<CPostPictureObject*>(doc->addItem(std::make_unique<T>(doc)));
     picture->SetFileName(path);
     picture->LoadFile(path);
@@ -165,20 +228,32 @@ CPostPictureObject* createPicture(CBaseDocument* doc, const QString& path) {
 }
 }  // namespace
 
-CPostPictureObject* CBaseDocument::CreateBitmapObject(const QString& path) {
+CPostPictureObject* CBaseDocument::CreateBitmapObject(const QString& path)
+{
     auto* p = createPicture<CPostBitmapObject>(this, path);
     // A bitmap frame keeps no picture that did not load.
     if (p->image() && !p->image()->GetBitmapInfo()) p->setImage(nullptr);
     return p;
 }
-CPostPictureObject* CBaseDocument::CreateTiffObject(const QString& path) { return createPicture<CPostTiffObject>(this, path); }
-CPostPictureObject* CBaseDocument::CreateJpegObject(const QString& path) { return createPicture<CPostJpegObject>(this, path); }
-CPostPictureObject* CBaseDocument::CreatePngObject(const QString& path) { return createPicture<CPostPngObject>(this, path); }
-CPostPictureObject* CBaseDocument::CreateMetafileObject(const QString& path) {
+CPostPictureObject* CBaseDocument::CreateTiffObject(const QString& path)
+{
+    return createPicture<CPostTiffObject>(this, path);
+}
+CPostPictureObject* CBaseDocument::CreateJpegObject(const QString& path)
+{
+    return createPicture<CPostJpegObject>(this, path);
+}
+CPostPictureObject* CBaseDocument::CreatePngObject(const QString& path)
+{
+    return createPicture<CPostPngObject>(this, path);
+}
+CPostPictureObject* CBaseDocument::CreateMetafileObject(const QString& path)
+{
     return createPicture<CPostMetafileObject>(this, path);
 }
 
-std::unique_ptr<CPostBitmapObjectNp> CBaseDocument::CreateBitmapObjectNp(const QString& path) {
+std::unique_ptr<CPostBitmapObjectNp> CBaseDocument::CreateBitmapObjectNp(const QString& path)
+{
     auto p = std::make_unique<CPostBitmapObjectNp>(nullptr);
     p->SetFileName(path);
     p->LoadFile(path);
@@ -186,7 +261,8 @@ std::unique_ptr<CPostBitmapObjectNp> CBaseDocument::CreateBitmapObjectNp(const Q
     return p;
 }
 
-QSize CBaseDocument::ClientToDoc(QSize size) const {
+QSize CBaseDocument::ClientToDoc(QSize size) const
+{
     if (clientToDoc) return clientToDoc(size);
     // Without a view, a pixel of the screen at 96 dots per inch.
     return QSize(size.width() * 254 / 96, size.height() * 254 / 96);
@@ -194,7 +270,8 @@ QSize CBaseDocument::ClientToDoc(QSize size) const {
 
 // ---- geometry ------------------------------------------------------------------------------
 
-PRect CBaseDocument::ClampRectToPaper(const PRect& rect) const {
+PRect CBaseDocument::ClampRectToPaper(const PRect& rect) const
+{
     PRect r = rect.normalized();
     const QSize paper = GetPaperSize();
     r.left = std::max(r.left, 0);
@@ -204,20 +281,26 @@ PRect CBaseDocument::ClampRectToPaper(const PRect& rect) const {
     return r.normalized();
 }
 
-PRect CBaseDocument::GetItemRect(int index) const {
+PRect CBaseDocument::GetItemRect(int index) const
+{
     if (index < 0 || index >= int(m_items.size())) return {};
     return m_items[size_t(index)]->GetRect();
 }
 
-void CBaseDocument::SetItemRect(int index, const PRect& rect) {
+void CBaseDocument::SetItemRect(int index, const PRect& rect)
+{
     if (index < 0 || index >= int(m_items.size())) return;
     CDocItem* item = m_items[size_t(index)].get();
-    if (auto* ole = dynamic_cast<CPostOleObject*>(item)) ole->PlaceInPaper(rect, this);
-    else if (auto* obj = dynamic_cast<CPostObject*>(item)) obj->SetPosition(rect, this);
+    if (auto* ole = dynamic_cast<CPostOleObject*>(item))
+        ole->PlaceInPaper(rect, this);
+    else if (auto* obj = dynamic_cast<CPostObject*>(item))
+        obj->SetPosition(rect, this);
 }
 
-void CBaseDocument::FitObjectsToPaper(QSize newSize, int newOrientation) {
-    const bool turn = (newOrientation == 1 && orientation == 0) || (newOrientation == 0 && orientation == 1);
+void CBaseDocument::FitObjectsToPaper(QSize newSize, int newOrientation)
+{
+    const bool turn =
+        (newOrientation == 1 && orientation == 0) || (newOrientation == 0 && orientation == 1);
     const int oldOrientation = orientation;
     if (newOrientation != -1) orientation = newOrientation;
     const int W = paperWidth, H = paperHeight;
@@ -247,14 +330,17 @@ void CBaseDocument::FitObjectsToPaper(QSize newSize, int newOrientation) {
             text->SetLogFont(f, true);
             if (turn) text->SetVertical(!text->IsVertical(), true);
         } else if (turn) {
-            if (auto* d = dynamic_cast<CPostDataObject*>(obj)) d->vertical = d->vertical ? 0 : 1;
-            else if (auto* m = dynamic_cast<CMyDataObject*>(obj)) m->vertical = m->vertical ? 0 : 1;
+            if (auto* d = dynamic_cast<CPostDataObject*>(obj))
+                d->vertical = d->vertical ? 0 : 1;
+            else if (auto* m = dynamic_cast<CMyDataObject*>(obj))
+                m->vertical = m->vertical ? 0 : 1;
         }
         obj->SetPosition(mapped, this);
     }
 }
 
-void CBaseDocument::ScaleObjectsToSize(int cx, int cy) {
+void CBaseDocument::ScaleObjectsToSize(int cx, int cy)
+{
     int width = paperWidth, height = paperHeight;
     if (orientation == 1 && height > width) std::swap(width, height);
     double factor = 1.0;
@@ -262,14 +348,16 @@ void CBaseDocument::ScaleObjectsToSize(int cx, int cy) {
         factor = std::min(double(cx) / width, double(cy) / height);
     for (int i = int(m_items.size()) - 1; i >= 0; --i) {
         PRect r = GetItemRect(i);
-        r = {int(r.left * factor), int(r.top * factor), int(r.right * factor), int(r.bottom * factor)};
+        r = {int(r.left * factor), int(r.top * factor), int(r.right * factor),
+             int(r.bottom * factor)};
         SetItemRect(i, r);
     }
 }
 
 namespace {
 template <class Name, class Renmei, class Combined>
-struct NamePair {
+struct NamePair
+{
     static bool isName(const CDocItem* i) { return typeid(*i) == typeid(Name); }
     static bool isRenmei(const CDocItem* i) { return typeid(*i) == typeid(Renmei); }
     static bool isCombined(const CDocItem* i) { return typeid(*i) == typeid(Combined); }
@@ -277,19 +365,23 @@ struct NamePair {
 using HeadPair = NamePair<CNameObject, CRenmeiObject, CNameRenmeiObject>;
 using SenderPair = NamePair<CMyNameObject, CMyRenmeiObject, CMyNameRenmeiObject>;
 
-struct FieldView {
+struct FieldView
+{
     LOGFONT* font;
     int* vertical;
 };
-FieldView fieldOf(CDocItem* item) {
+FieldView fieldOf(CDocItem* item)
+{
     if (auto* d = dynamic_cast<CPostDataObject*>(item)) return {&d->font, &d->vertical};
     auto* m = dynamic_cast<CMyDataObject*>(item);
     return {&m->font, &m->vertical};
 }
 }  // namespace
 
-void CBaseDocument::RearrangeNameFields(int split) {
-    auto makeFrom = [&](CDocItem* from, uint16_t code, const PRect& rect) -> std::unique_ptr<CDocItem> {
+void CBaseDocument::RearrangeNameFields(int split)
+{
+    auto makeFrom = [&](CDocItem* from, uint16_t code,
+                        const PRect& rect) -> std::unique_ptr<CDocItem> {
         auto made = makeForCode(code);
         made->setDocument(this);
         const FieldView src = fieldOf(from);
@@ -324,8 +416,10 @@ void CBaseDocument::RearrangeNameFields(int split) {
                 m_items.erase(m_items.begin() + long(i));
                 continue;
             }
-            if (head) m_items[i] = makeFrom(item, TypeCode::NameRenmei, extended(item));
-            else if (ofSender) m_items[i] = makeFrom(item, TypeCode::MyNameRenmei, extended(item));
+            if (head)
+                m_items[i] = makeFrom(item, TypeCode::NameRenmei, extended(item));
+            else if (ofSender)
+                m_items[i] = makeFrom(item, TypeCode::MyNameRenmei, extended(item));
             ++i;
         }
         return;
@@ -354,25 +448,30 @@ void CBaseDocument::RearrangeNameFields(int split) {
 
 // ---- views ---------------------------------------------------------------------------------
 
-void CBaseDocument::addView(DocumentView* view) {
-    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
+void CBaseDocument::addView(DocumentView* view)
+{
+    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
 }
 
 void CBaseDocument::removeView(DocumentView* view) { std::erase(m_views, view); }
 
 // ---- files ---------------------------------------------------------------------------------
 
-bool CBaseDocument::hasOwnExtension(const QString& path) const {
+bool CBaseDocument::hasOwnExtension(const QString& path) const
+{
     return QFileInfo(path).suffix().compare(fileExtension().mid(1), Qt::CaseInsensitive) == 0;
 }
 
-bool CBaseDocument::DoSave(const QString& given, bool replace) {
+bool CBaseDocument::DoSave(const QString& given, bool replace)
+{
     auto& ctx = PostcardContext::instance();
     QString path = given;
     const bool dropped = !path.isEmpty() && !hasOwnExtension(path);
     if (dropped) path.clear();
     if (path.isEmpty()) {
-        const QString proposed = (dropped || pathName.isEmpty()) ? QStringLiteral("新規") + fileExtension() : pathName;
+        const QString proposed =
+            (dropped || pathName.isEmpty()) ? QStringLiteral("新規") + fileExtension() : pathName;
         const QString filter = QStringLiteral("*") + fileExtension();
         path = ctx.promptSaveFile(proposed, filter);
         if (path.isEmpty()) return false;
@@ -385,7 +484,8 @@ bool CBaseDocument::DoSave(const QString& given, bool replace) {
     return true;
 }
 
-bool CBaseDocument::OnFileSave() {
+bool CBaseDocument::OnFileSave()
+{
     const QFileInfo current(pathName);
     if (!pathName.isEmpty() && current.isFile() && current.isReadable() && current.isWritable())
         return DoSave(pathName, true);
@@ -394,25 +494,35 @@ bool CBaseDocument::OnFileSave() {
 
 bool CBaseDocument::OnFileSaveAs() { return DoSave(QString(), true); }
 
-bool CBaseDocument::SaveModified() {
+bool CBaseDocument::SaveModified()
+{
     if (!IsModified()) return true;
-    const QString name =
-        pathName.isEmpty() ? QStringLiteral("新規の%1ファイル").arg(fileExtension().mid(1)) : pathName;
+    const QString name = pathName.isEmpty()
+                             ? QStringLiteral("新規の%1ファイル").arg(fileExtension().mid(1))
+                             : pathName;
     m_asking = true;
     for (DocumentView* v : m_views) v->EnableFrame(false);
     bool goOn = false;
-    switch (PostcardContext::instance().askToSave(QString::fromUtf16(DocMessages::kSaveChanges).arg(name),
-                                                  QString::fromUtf16(DocMessages::kCaption))) {
-    case PostcardContext::Answer::Yes: goOn = DoSave(pathName, true); break;
-    case PostcardContext::Answer::No: goOn = true; break;
-    case PostcardContext::Answer::Cancel: goOn = false; break;
+    switch (PostcardContext::instance().askToSave(
+        QString::fromUtf16(DocMessages::kSaveChanges).arg(name),
+        QString::fromUtf16(DocMessages::kCaption))) {
+        case PostcardContext::Answer::Yes:
+            goOn = DoSave(pathName, true);
+            break;
+        case PostcardContext::Answer::No:
+            goOn = true;
+            break;
+        case PostcardContext::Answer::Cancel:
+            goOn = false;
+            break;
     }
     for (DocumentView* v : m_views) v->EnableFrame(true);
     m_asking = false;
     return goOn;
 }
 
-int CBaseDocument::readVersion(Archive& ar) {
+int CBaseDocument::readVersion(Archive& ar)
+{
     const QByteArray header = ar.readBytes(8);
     if (!header.startsWith("Post")) return 0;
     const QByteArray digits = header.mid(4, 3);
@@ -420,41 +530,59 @@ int CBaseDocument::readVersion(Archive& ar) {
         if (c < '0' || c > '9') return 0;
     const int v = digits.toInt();
     switch (v) {
-    case 30: case 301: case 302: case 303: case 400: case 600: return v;
-    default: return 0;
+        case 30:
+        case 301:
+        case 302:
+        case 303:
+        case 400:
+        case 600:
+            return v;
+        default:
+            return 0;
     }
 }
 
-void CBaseDocument::readObjects(Archive& ar, int count, const std::function<bool(uint16_t)>& allowed) {
+void CBaseDocument::readObjects(Archive& ar, int count,
+                                const std::function<bool(uint16_t)>& allowed)
+{
     for (int n = 0; n < count; ++n) {
         const uint16_t code = ar.readWord();
         if (!allowed(code))
             throw ArchiveException(QStringLiteral("読み込めない種類のオブジェクトがあります（%1）")
-                                       .arg(code, 4, 16, QLatin1Char('0')).toUpper());
+                                       .arg(code, 4, 16, QLatin1Char('0'))
+                                       .toUpper());
         if (code == TypeCode::BackgroundBitmap) {
             auto picture = std::make_unique<CPostBitmapObjectNp>(nullptr);
-            if (ar.version() < 600) picture->ReadLinkedPicture(ar);
-            else picture->Serialize(ar);
+            if (ar.version() < 600)
+                picture->ReadLinkedPicture(ar);
+            else
+                picture->Serialize(ar);
             m_background.push_back(std::move(picture));
             continue;
         }
         CDocItem* item = addItem(makeForCode(code));
-        if (code == TypeCode::OldBitmap) static_cast<CPostBitmapObject*>(item)->ReadLinkedPicture(ar);
-        else if (code == TypeCode::OldMetafile) static_cast<CPostMetafileObject*>(item)->ReadLinkedPicture(ar);
-        else item->Serialize(ar);
+        if (code == TypeCode::OldBitmap)
+            static_cast<CPostBitmapObject*>(item)->ReadLinkedPicture(ar);
+        else if (code == TypeCode::OldMetafile)
+            static_cast<CPostMetafileObject*>(item)->ReadLinkedPicture(ar);
+        else
+            item->Serialize(ar);
     }
 }
 
 namespace {
 // A picture frame has a complete record when it holds its picture or kept the record it was
 // read from; one made from a file that could not be read has neither and stays out of the file.
-bool isStorable(const CDocItem* item) {
-    if (auto* p = dynamic_cast<const CPostPictureObject*>(item)) return p->hasPicture() || p->hasStoredRecord();
+bool isStorable(const CDocItem* item)
+{
+    if (auto* p = dynamic_cast<const CPostPictureObject*>(item))
+        return p->hasPicture() || p->hasStoredRecord();
     return true;
 }
 }  // namespace
 
-void CBaseDocument::writeObjects(Archive& ar, bool withBackground) {
+void CBaseDocument::writeObjects(Archive& ar, bool withBackground)
+{
     std::vector<CDocItem*> out;
     for (auto& i : m_items)
         if (isStorable(i.get())) out.push_back(i.get());
@@ -469,21 +597,25 @@ void CBaseDocument::writeObjects(Archive& ar, bool withBackground) {
     }
 }
 
-QByteArray CBaseDocument::saveToBytes() {
+QByteArray CBaseDocument::saveToBytes()
+{
     Archive ar;
     Serialize(ar);
     return ar.data();
 }
 
-void CBaseDocument::loadFromBytes(const QByteArray& bytes, const QString& fileName) {
+void CBaseDocument::loadFromBytes(const QByteArray& bytes, const QString& fileName)
+{
     Archive ar(bytes, fileName);
     Serialize(ar);
 }
 
-bool CBaseDocument::OnOpenDocument(const QString& path) {
+bool CBaseDocument::OnOpenDocument(const QString& path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        PostcardContext::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
+        PostcardContext::instance().showMessage(
+            QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
     const QByteArray bytes = f.readAll();
@@ -505,18 +637,21 @@ bool CBaseDocument::OnOpenDocument(const QString& path) {
     return true;
 }
 
-bool CBaseDocument::OnSaveDocument(const QString& path) {
+bool CBaseDocument::OnSaveDocument(const QString& path)
+{
     const QByteArray bytes = saveToBytes();
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        PostcardContext::instance().showMessage(QStringLiteral("%1 に保存できませんでした。").arg(path));
+        PostcardContext::instance().showMessage(
+            QStringLiteral("%1 に保存できませんでした。").arg(path));
         return false;
     }
     SetModifiedFlag(false);
     return true;
 }
 
-bool CBaseDocument::LoadTemplate(const QString& path) {
+bool CBaseDocument::LoadTemplate(const QString& path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         PostcardContext::instance().showMessage(QString::fromUtf16(DocMessages::kTemplateFailed));

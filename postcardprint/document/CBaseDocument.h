@@ -1,9 +1,5 @@
 #pragma once
 
-#include "postcardprint/document/CMyAddress.h"
-#include "postcardprint/document/CSealSheet.h"
-#include "postcardprint/document/PostObjects.h"
-
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -11,6 +7,10 @@
 #include <memory>
 #include <typeinfo>
 #include <vector>
+
+#include "postcardprint/document/CMyAddress.h"
+#include "postcardprint/document/CSealSheet.h"
+#include "postcardprint/document/PostObjects.h"
 
 namespace postcardprint {
 
@@ -21,11 +21,13 @@ class CPostOleObject;
 class CPostTextObject;
 
 // A window that shows a document: the document tells it what changed for it.
-class DocumentView {
+class DocumentView
+{
 public:
     virtual ~DocumentView() = default;
     // The number of address records to page through and the record to show.
-    virtual void OnRecordCount(int count, int index) {
+    virtual void OnRecordCount(int count, int index)
+    {
         (void)count;
         (void)index;
     }
@@ -36,7 +38,8 @@ public:
 // What both postcard documents share: the paper, the objects in drawing order (the first at
 // the bottom), the background pictures, the layout mode, and the creation of every kind of
 // object. The two sides add their file formats.
-class CBaseDocument {
+class CBaseDocument
+{
 public:
     CBaseDocument();
     virtual ~CBaseDocument();
@@ -65,7 +68,10 @@ public:
 
     // ---- items
     const std::vector<std::unique_ptr<CDocItem>>& items() const { return m_items; }
-    const std::vector<std::unique_ptr<CPostBitmapObjectNp>>& backgroundPictures() const { return m_background; }
+    const std::vector<std::unique_ptr<CPostBitmapObjectNp>>& backgroundPictures() const
+    {
+        return m_background;
+    }
     CDocItem* addItem(std::unique_ptr<CDocItem> item);
     void addBackgroundPicture(std::unique_ptr<CPostBitmapObjectNp> picture);
     std::unique_ptr<CDocItem> takeItem(CDocItem* item);
@@ -79,7 +85,8 @@ public:
     // Exactly that class; derived classes do not count.
     bool HasObjectOfClass(const std::type_info& type) const;
     template <class T>
-    bool IsObjectOfClass() const {
+    bool IsObjectOfClass() const
+    {
         for (const auto& i : m_items)
             if (dynamic_cast<const T*>(i.get())) return true;
         return false;
@@ -154,7 +161,8 @@ public:
     void loadFromBytes(const QByteArray& bytes, const QString& fileName = QString());
 
 protected:
-    // The object records after the count, each from its code; `allowed` says which codes the side reads.
+    // The object records after the count, each from its code; `allowed` says which codes the side
+    // reads.
     void readObjects(Archive& ar, int count, const std::function<bool(uint16_t)>& allowed);
     // The records of the items (and the background pictures when asked), with their count first.
     void writeObjects(Archive& ar, bool withBackground);
@@ -175,6 +183,6 @@ inline const char16_t* const kSaveChanges = u"%1 への変更を保存します�
 inline const char16_t* const kCaption = u"はがき印刷";
 inline const char16_t* const kTemplateFailed =
     u"テンプレートファイルの読込に失敗しました。選択した条件で、新規作成は行えません。";
-}
+}  // namespace DocMessages
 
 }  // namespace postcardprint

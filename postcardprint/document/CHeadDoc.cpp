@@ -1,16 +1,17 @@
 #include "postcardprint/document/CHeadDoc.h"
 
+#include <QFileInfo>
+
 #include "postcardprint/base/Archive.h"
+#include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/base/DrawContext.h"
-
-#include <QFileInfo>
 
 namespace postcardprint {
 
-CHeadDoc::CHeadDoc() {
+CHeadDoc::CHeadDoc()
+{
     auto& ctx = PostcardContext::instance();
     paperIndex = 0;
     const QSize s = ctx.GetPaperSize(0);
@@ -21,47 +22,94 @@ CHeadDoc::CHeadDoc() {
     ctx.currentHeadPaper = 0;
 }
 
-bool CHeadDoc::isOwnExtension(const QString& path) {
+bool CHeadDoc::isOwnExtension(const QString& path)
+{
     return QFileInfo(path).suffix().compare(QLatin1String("qlf"), Qt::CaseInsensitive) == 0;
 }
 
 namespace {
-bool addressSideReads(uint16_t code) {
+bool addressSideReads(uint16_t code)
+{
     switch (code) {
-    case TypeCode::Ole: case TypeCode::Text: case TypeCode::OldBitmap: case TypeCode::OldMetafile:
-    case TypeCode::ZipCode: case TypeCode::Address: case TypeCode::Name: case TypeCode::MyZipCode:
-    case TypeCode::MyAddress: case TypeCode::MyName: case TypeCode::Company: case TypeCode::Group:
-    case TypeCode::Title: case TypeCode::Renmei: case TypeCode::MyRenmei: case TypeCode::MyTel:
-    case TypeCode::MyFax: case TypeCode::MyCompany: case TypeCode::MySection: case TypeCode::BackgroundBitmap:
-    case TypeCode::MyTitle: case TypeCode::MyEmail: case TypeCode::MyURL: case TypeCode::NameRenmei:
-    case TypeCode::MyNameRenmei: case TypeCode::ZipCode52: case TypeCode::ZipCode7: case TypeCode::MyZipCode7:
-    case TypeCode::MyKeitai: case TypeCode::Chu: case TypeCode::Biko: case TypeCode::Keitai: case TypeCode::Tel:
-    case TypeCode::Fax: case TypeCode::Email: case TypeCode::URL: case TypeCode::Furi: case TypeCode::Kuniban:
-    case TypeCode::Tiff: case TypeCode::Jpeg: case TypeCode::Png: case TypeCode::Bitmap: case TypeCode::Metafile:
-        return true;
-    default:
-        return false;
+        case TypeCode::Ole:
+        case TypeCode::Text:
+        case TypeCode::OldBitmap:
+        case TypeCode::OldMetafile:
+        case TypeCode::ZipCode:
+        case TypeCode::Address:
+        case TypeCode::Name:
+        case TypeCode::MyZipCode:
+        case TypeCode::MyAddress:
+        case TypeCode::MyName:
+        case TypeCode::Company:
+        case TypeCode::Group:
+        case TypeCode::Title:
+        case TypeCode::Renmei:
+        case TypeCode::MyRenmei:
+        case TypeCode::MyTel:
+        case TypeCode::MyFax:
+        case TypeCode::MyCompany:
+        case TypeCode::MySection:
+        case TypeCode::BackgroundBitmap:
+        case TypeCode::MyTitle:
+        case TypeCode::MyEmail:
+        case TypeCode::MyURL:
+        case TypeCode::NameRenmei:
+        case TypeCode::MyNameRenmei:
+        case TypeCode::ZipCode52:
+        case TypeCode::ZipCode7:
+        case TypeCode::MyZipCode7:
+        case TypeCode::MyKeitai:
+        case TypeCode::Chu:
+        case TypeCode::Biko:
+        case TypeCode::Keitai:
+        case TypeCode::Tel:
+        case TypeCode::Fax:
+        case TypeCode::Email:
+        case TypeCode::URL:
+        case TypeCode::Furi:
+        case TypeCode::Kuniban:
+        case TypeCode::Tiff:
+        case TypeCode::Jpeg:
+        case TypeCode::Png:
+        case TypeCode::Bitmap:
+        case TypeCode::Metafile:
+            return true;
+        default:
+            return false;
     }
 }
 
 // Older files named their background by path; the path tells the template design.
-void paperIdFromBackground(CHeadDoc& doc, const QString& storedPath) {
+void paperIdFromBackground(CHeadDoc& doc, const QString& storedPath)
+{
     const auto& ctx = PostcardContext::instance();
     QString path = storedPath.toUpper();
     path.replace('/', '\\');
-    const QSize paper(std::min(doc.paperWidth, doc.paperHeight), std::max(doc.paperWidth, doc.paperHeight));
-    static const struct { const char* path; int id; } postcard[] = {
-        {"TEMPLATE\\NENGA\\NENGA.BMP", 460},   {"TEMPLATE\\KAMOME\\KAMOME.BMP", 458},
-        {"TEMPLATE\\ECHO\\ECHO.BMP", 456},     {"TEMPLATE\\HEART\\HEART.BMP", 466},
-        {"TEMPLATE\\KANSEI\\KANSEI.BMP", 454}, {"TEMPLATE\\SAKURA\\SAKURA.BMP", 468},
-        {"TEMPLATE\\NENGA\\NENGAY.BMP", 461},  {"TEMPLATE\\KAMOME\\KAMOMEY.BMP", 459},
-        {"TEMPLATE\\ECHO\\ECHOY.BMP", 457},    {"TEMPLATE\\HEART\\HEARTY.BMP", 467},
+    const QSize paper(std::min(doc.paperWidth, doc.paperHeight),
+                      std::max(doc.paperWidth, doc.paperHeight));
+    static const struct
+    {
+        const char* path;
+        int id;
+    } postcard[] = {
+        {"TEMPLATE\\NENGA\\NENGA.BMP", 460},    {"TEMPLATE\\KAMOME\\KAMOME.BMP", 458},
+        {"TEMPLATE\\ECHO\\ECHO.BMP", 456},      {"TEMPLATE\\HEART\\HEART.BMP", 466},
+        {"TEMPLATE\\KANSEI\\KANSEI.BMP", 454},  {"TEMPLATE\\SAKURA\\SAKURA.BMP", 468},
+        {"TEMPLATE\\NENGA\\NENGAY.BMP", 461},   {"TEMPLATE\\KAMOME\\KAMOMEY.BMP", 459},
+        {"TEMPLATE\\ECHO\\ECHOY.BMP", 457},     {"TEMPLATE\\HEART\\HEARTY.BMP", 467},
         {"TEMPLATE\\KANSEI\\KANSEIY.BMP", 455}, {"TEMPLATE\\SAKURA\\SAKURAY.BMP", 469},
     };
     // The reply-postcard designs take the ids of the design table that new files carry.
-    static const struct { const char* path; int id; } reply[] = {
-        {"TEMPLATE\\OUSIN\\OUSIN.BMP", 465},  {"TEMPLATE\\HENSIN\\HENSIN.BMP", 463},
-        {"TEMPLATE\\OUSIN\\OUSINY.BMP", 464}, {"TEMPLATE\\HENSIN\\HENSINY.BMP", 462},
+    static const struct
+    {
+        const char* path;
+        int id;
+    } reply[] = {
+        {"TEMPLATE\\OUSIN\\OUSIN.BMP", 465},
+        {"TEMPLATE\\HENSIN\\HENSIN.BMP", 463},
+        {"TEMPLATE\\OUSIN\\OUSINY.BMP", 464},
+        {"TEMPLATE\\HENSIN\\HENSINY.BMP", 462},
     };
     if (paper == ctx.GetPaperSize(0)) {
         for (const auto& p : postcard)
@@ -73,7 +121,8 @@ void paperIdFromBackground(CHeadDoc& doc, const QString& storedPath) {
 }
 }  // namespace
 
-void CHeadDoc::Serialize(Archive& ar) {
+void CHeadDoc::Serialize(Archive& ar)
+{
     auto& ctx = PostcardContext::instance();
     if (ar.isStoring()) {
         ar.writeBytes(QByteArray("Post600", 8));
@@ -136,7 +185,8 @@ void CHeadDoc::Serialize(Archive& ar) {
     RearrangeNameFields(layoutMode ? 0 : 1);
 }
 
-bool CHeadDoc::OnOpenDocument(const QString& path) {
+bool CHeadDoc::OnOpenDocument(const QString& path)
+{
     if (IsOldTailFile(path)) {
         PostcardContext::instance().showMessage(
             QStringLiteral("このファイルはハガキ裏面用です\n　　オープンできません"));
@@ -149,9 +199,13 @@ bool CHeadDoc::OnOpenDocument(const QString& path) {
     return opened;
 }
 
-bool CHeadDoc::OnNewDocument() { return OnNewDocument(newFileChoice ? newFileChoice() : HeadNewFileChoice{}); }
+bool CHeadDoc::OnNewDocument()
+{
+    return OnNewDocument(newFileChoice ? newFileChoice() : HeadNewFileChoice{});
+}
 
-bool CHeadDoc::DeleteObject(CDocItem* item) {
+bool CHeadDoc::DeleteObject(CDocItem* item)
+{
     if (!item) return false;
     const bool wasAddresseeField = dynamic_cast<CPostDataObject*>(item) != nullptr;
     if (!CBaseDocument::DeleteObject(item)) return false;
@@ -159,7 +213,8 @@ bool CHeadDoc::DeleteObject(CDocItem* item) {
     return true;
 }
 
-void CHeadDoc::setAddressRecords(std::unique_ptr<CsvDataBase> records) {
+void CHeadDoc::setAddressRecords(std::unique_ptr<CsvDataBase> records)
+{
     m_records = records ? std::move(records) : std::make_unique<CsvDataBase>();
 }
 
@@ -167,13 +222,16 @@ int CHeadDoc::GetRecordCount() const { return m_records->GetRecordCount(); }
 
 int CHeadDoc::GetDataRecordCount() const { return HasDataObject() ? GetRecordCount() : 0; }
 
-void CHeadDoc::UpdateRecordCount(int count, int index) {
+void CHeadDoc::UpdateRecordCount(int count, int index)
+{
     for (DocumentView* v : views()) v->OnRecordCount(count, index);
 }
 
-CDocItem* CHeadDoc::AddZipCodeFrame(int kind, int horizontal) {
+CDocItem* CHeadDoc::AddZipCodeFrame(int kind, int horizontal)
+{
     if (kind != 7 && kind != 52) return nullptr;
-    auto* zip = static_cast<CPostDataObject*>(CreateObjectForCode(kind == 7 ? TypeCode::ZipCode7 : TypeCode::ZipCode52));
+    auto* zip = static_cast<CPostDataObject*>(
+        CreateObjectForCode(kind == 7 ? TypeCode::ZipCode7 : TypeCode::ZipCode52));
     if (!zip) return nullptr;
     const QSize paper = GetPaperSize();
     const int W = paper.width(), H = paper.height();
@@ -183,7 +241,8 @@ CDocItem* CHeadDoc::AddZipCodeFrame(int kind, int horizontal) {
              kind == 7 ? MulDiv(310, H, 1480) : MulDiv(420, H, 1480)};
         zip->vertical = 0;
     } else if (W < H) {
-        r = {MulDiv(440, W, 1000), MulDiv(120, H, 1480), MulDiv(920, W, 1000), MulDiv(200, H, 1480)};
+        r = {MulDiv(440, W, 1000), MulDiv(120, H, 1480), MulDiv(920, W, 1000),
+             MulDiv(200, H, 1480)};
     } else {
         r = {MulDiv(110, W, 1480), MulDiv(90, H, 1000), MulDiv(210, W, 1480), MulDiv(520, H, 1000)};
     }
@@ -191,7 +250,8 @@ CDocItem* CHeadDoc::AddZipCodeFrame(int kind, int horizontal) {
     return zip;
 }
 
-CSealSheet CHeadDoc::RotateSealSheet(const CSealSheet& s) {
+CSealSheet CHeadDoc::RotateSealSheet(const CSealSheet& s)
+{
     CSealSheet t = s;
     t.Col = s.Row;
     t.Row = s.Col;
@@ -205,7 +265,8 @@ CSealSheet CHeadDoc::RotateSealSheet(const CSealSheet& s) {
     return t;
 }
 
-bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice) {
+bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice)
+{
     auto& ctx = PostcardContext::instance();
     DeleteContents();
     const int id = choice.paperId;
@@ -239,7 +300,8 @@ bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice) {
     if (paperId >= 454 && paperId <= 469) {
         if (!templatePath.isEmpty()) LoadTemplate(templatePath);
         RearrangeNameFields(0);
-        paperIndex = std::max(0, ctx.FindPaperBySize(std::min(paperWidth, paperHeight), std::max(paperWidth, paperHeight)));
+        paperIndex = std::max(0, ctx.FindPaperBySize(std::min(paperWidth, paperHeight),
+                                                     std::max(paperWidth, paperHeight)));
     } else if (paperId > 16 && paperId <= 454) {
         if (!templatePath.isEmpty()) LoadTemplate(templatePath);
         fitToParameters();
@@ -258,7 +320,8 @@ bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice) {
         paperWidth = label.width();
         paperHeight = label.height();
         orientation = label.width() >= label.height() ? 1 : 0;
-        paperIndex = std::max(0, ctx.FindPaperBySize(sheet.PaperSize.width(), sheet.PaperSize.height()));
+        paperIndex =
+            std::max(0, ctx.FindPaperBySize(sheet.PaperSize.width(), sheet.PaperSize.height()));
         ctx.currentHeadPaper = paperIndex;
         SetModifiedFlag(true);
         paperName = ctx.GetPaperName(paperIndex);

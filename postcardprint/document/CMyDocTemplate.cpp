@@ -1,20 +1,23 @@
 #include "postcardprint/document/CMyDocTemplate.h"
 
-#include "postcardprint/document/PostcardContext.h"
-
 #include <QFileInfo>
 #include <QGuiApplication>
+
+#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
 namespace {
 // The wait cursor while a file is read, where there is a screen to show it on.
-class WaitCursor {
+class WaitCursor
+{
 public:
-    WaitCursor() : m_on(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    WaitCursor() : m_on(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
         if (m_on) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~WaitCursor() {
+    ~WaitCursor()
+    {
         if (m_on) QGuiApplication::restoreOverrideCursor();
     }
     WaitCursor(const WaitCursor&) = delete;
@@ -25,31 +28,45 @@ private:
 };
 }  // namespace
 
-CMyDocTemplate::CMyDocTemplate(QString documentName, DocumentFactory makeDocument, FrameFactory makeFrame)
-    : m_documentName(std::move(documentName)), m_makeDocument(std::move(makeDocument)), m_makeFrame(std::move(makeFrame)) {}
+CMyDocTemplate::CMyDocTemplate(QString documentName, DocumentFactory makeDocument,
+                               FrameFactory makeFrame)
+    : m_documentName(std::move(documentName)),
+      m_makeDocument(std::move(makeDocument)),
+      m_makeFrame(std::move(makeFrame))
+{
+}
 
-CMyDocTemplate::POSITION CMyDocTemplate::GetFirstDocPosition() const {
+CMyDocTemplate::POSITION CMyDocTemplate::GetFirstDocPosition() const
+{
     return m_document ? static_cast<POSITION>(this) : nullptr;
 }
 
-CBaseDocument* CMyDocTemplate::GetNextDoc(POSITION& position) const {
+CBaseDocument* CMyDocTemplate::GetNextDoc(POSITION& position) const
+{
     CBaseDocument* out = position == static_cast<POSITION>(this) ? m_document.get() : nullptr;
     position = nullptr;
     return out;
 }
 
-void CMyDocTemplate::AddDocument(std::unique_ptr<CBaseDocument> document) { m_document = std::move(document); }
+void CMyDocTemplate::AddDocument(std::unique_ptr<CBaseDocument> document)
+{
+    m_document = std::move(document);
+}
 
-std::unique_ptr<CBaseDocument> CMyDocTemplate::RemoveDocument(CBaseDocument* document) {
+std::unique_ptr<CBaseDocument> CMyDocTemplate::RemoveDocument(CBaseDocument* document)
+{
     if (!document || document != m_document.get()) return nullptr;
     return std::move(m_document);
 }
 
-void CMyDocTemplate::giveUntitledName(CBaseDocument& document) const {
-    document.title = m_documentName.isEmpty() ? QString::fromUtf16(DocMessages::kUntitled) : m_documentName;
+void CMyDocTemplate::giveUntitledName(CBaseDocument& document) const
+{
+    document.title =
+        m_documentName.isEmpty() ? QString::fromUtf16(DocMessages::kUntitled) : m_documentName;
 }
 
-CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible) {
+CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
+{
     auto& ctx = PostcardContext::instance();
     CBaseDocument* document = m_document.get();
     CDocFrame* frame = nullptr;

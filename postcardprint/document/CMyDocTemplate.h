@@ -1,15 +1,16 @@
 #pragma once
 
-#include "postcardprint/document/CBaseDocument.h"
-
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "postcardprint/document/CBaseDocument.h"
+
 namespace postcardprint {
 
 // The window a side's document is shown in. The application's side frames implement it.
-class CDocFrame {
+class CDocFrame
+{
 public:
     virtual ~CDocFrame() = default;
     // Remembers the window's rectangle for a paper before the frame shows another layout.
@@ -21,7 +22,8 @@ public:
 // The template of one side: at most one document of the side is open, and opening or creating
 // another one reuses that document and its frame. The frame is never the program's main window
 // (that is the launcher strip), and a document left without a frame gets a new one.
-class CMyDocTemplate {
+class CMyDocTemplate
+{
 public:
     using DocumentFactory = std::function<std::unique_ptr<CBaseDocument>()>;
     using FrameFactory = std::function<std::unique_ptr<CDocFrame>(CBaseDocument&)>;
@@ -57,6 +59,6 @@ private:
 namespace DocMessages {
 inline const char16_t* const kCannotCreate = u"ドキュメントを作成できませんでした。";
 inline const char16_t* const kUntitled = u"無題";
-}
+}  // namespace DocMessages
 
 }  // namespace postcardprint

@@ -1,14 +1,15 @@
 #include "postcardprint/document/CPostOleObject.h"
 
-#include "postcardprint/base/Archive.h"
-#include "postcardprint/document/CBaseDocument.h"
-#include "postcardprint/base/DrawContext.h"
-
 #include <QtEndian>
+
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/CBaseDocument.h"
 
 namespace postcardprint {
 
-void CPostOleObject::Serialize(Archive& ar) {
+void CPostOleObject::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         ar.writeWord(TypeCode::Ole);
         ar.writeShort(static_cast<int16_t>(m_rect.left));
@@ -27,15 +28,16 @@ void CPostOleObject::Serialize(Archive& ar) {
     static const QByteArray kSignature = QByteArray::fromHex("D0CF11E0A1B11AE1");
     const QByteArray head = ar.peek(64);
     const qsizetype at = head.indexOf(kSignature);
-    if (at < 4)
-        throw ArchiveException(QStringLiteral("埋め込みオブジェクトを読み込めません"));
+    if (at < 4) throw ArchiveException(QStringLiteral("埋め込みオブジェクトを読み込めません"));
     const uint32_t length = qFromLittleEndian<uint32_t>(head.constData() + at - 4);
     if (qint64(length) > ar.remaining() - at)
-        throw ArchiveException(QStringLiteral("埋め込みオブジェクトのデータが途中で終わっています"));
+        throw ArchiveException(
+            QStringLiteral("埋め込みオブジェクトのデータが途中で終わっています"));
     m_itemData = ar.readBytes(at + qint64(length));
 }
 
-int CPostOleObject::PlaceInPaper(const PRect& rect, CBaseDocument* document) {
+int CPostOleObject::PlaceInPaper(const PRect& rect, CBaseDocument* document)
+{
     PRect r = rect;
     const QSize paper = document ? document->GetPaperSize() : QSize(r.right, r.bottom);
     if (r.left < 0) {
@@ -62,7 +64,8 @@ int CPostOleObject::PlaceInPaper(const PRect& rect, CBaseDocument* document) {
     return r.bottom;
 }
 
-bool CPostOleObject::SizeFromExtent(QSize extent) {
+bool CPostOleObject::SizeFromExtent(QSize extent)
+{
     if (!m_rect.isEmpty() || extent.isEmpty()) return false;
     const int width = extent.width() / 10;
     const int height = extent.height() / 10;

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "postcardprint/document/PostObjects.h"
-
 #include <QByteArray>
+
+#include "postcardprint/document/PostObjects.h"
 
 namespace postcardprint {
 
 // An object of another program embedded in a postcard. Such objects cannot be run on this
 // system: an item read from a layout file keeps its frame and its stored bytes, is drawn as an
 // empty frame and is written back unchanged, so that the rest of the layout survives.
-class CPostOleObject : public CDocItem {
+class CPostOleObject : public CDocItem
+{
 public:
     using CDocItem::CDocItem;
     const char* className() const override { return "CPostOleObject"; }

@@ -9,18 +9,21 @@
 
 namespace postcardprint {
 
-CPrintOffsetPreview::CPrintOffsetPreview(QWidget* parent) : QWidget(parent) {
+CPrintOffsetPreview::CPrintOffsetPreview(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("preview239"));
     setFixedSize(256, 256);
 }
 
-void CPrintOffsetPreview::setShift(int right, int down) {
+void CPrintOffsetPreview::setShift(int right, int down)
+{
     m_right = right;
     m_down = down;
     update();
 }
 
-void CPrintOffsetPreview::paintEvent(QPaintEvent*) {
+void CPrintOffsetPreview::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.fillRect(rect(), QColor(0xE8, 0xE8, 0xE8));
     p.setPen(QColor(0xA0, 0xA0, 0xA0));
@@ -31,7 +34,8 @@ void CPrintOffsetPreview::paintEvent(QPaintEvent*) {
     p.drawRect(card.adjusted(0, 0, -1, -1));
 }
 
-CPrintOffsetDialog::CPrintOffsetDialog(QWidget* parent) : QDialog(parent) {
+CPrintOffsetDialog::CPrintOffsetDialog(QWidget* parent) : QDialog(parent)
+{
     setWindowTitle(QStringLiteral("印刷位置の微調整"));
     setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     m_right = new QLineEdit(this);
@@ -40,8 +44,10 @@ CPrintOffsetDialog::CPrintOffsetDialog(QWidget* parent) : QDialog(parent) {
     m_down->setObjectName(QStringLiteral("edit251"));
     m_preview = new CPrintOffsetPreview(this);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("IDOK"));
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("IDCANCEL"));
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("IDOK"));
+    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("IDCANCEL"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* grid = new QGridLayout(this);
@@ -53,7 +59,9 @@ CPrintOffsetDialog::CPrintOffsetDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(m_down, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("㎜"), this), 1, 3);
     auto* hint = new QLabel(
-        QStringLiteral("左、上に移動する場合は、マイナスの値を入力してください。0.1㎜単位で調節できます。"), this);
+        QStringLiteral(
+            "左、上に移動する場合は、マイナスの値を入力してください。0.1㎜単位で調節できます。"),
+        this);
     hint->setWordWrap(true);
     grid->addWidget(hint, 2, 1, 1, 3);
     grid->addWidget(buttons, 3, 1, 1, 3);
@@ -63,40 +71,48 @@ CPrintOffsetDialog::CPrintOffsetDialog(QWidget* parent) : QDialog(parent) {
     }
 }
 
-void CPrintOffsetDialog::showEvent(QShowEvent* event) {
+void CPrintOffsetDialog::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     OnInitDialog();
 }
 
-void CPrintOffsetDialog::OnInitDialog() {
+void CPrintOffsetDialog::OnInitDialog()
+{
     m_right->setText(QString::asprintf("%.1f", horizontalOffset / 10.0));
     m_down->setText(QString::asprintf("%.1f", verticalOffset / 10.0));
     leaveEdit(m_right);
     leaveEdit(m_down);
 }
 
-bool CPrintOffsetDialog::eventFilter(QObject* watched, QEvent* event) {
+bool CPrintOffsetDialog::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::FocusOut && (watched == m_right || watched == m_down))
         leaveEdit(static_cast<QLineEdit*>(watched));
     return QDialog::eventFilter(watched, event);
 }
 
-void CPrintOffsetDialog::leaveEdit(QLineEdit* edit) {
+void CPrintOffsetDialog::leaveEdit(QLineEdit* edit)
+{
     bool ok = false;
     double value = edit->text().trimmed().toDouble(&ok);
     if (!ok) value = 0.0;
     value = std::clamp(value, -300.0, 300.0);
     edit->setText(QString::asprintf("%.1f", value));
     const int tenths = static_cast<int>(value * 10);  // truncated toward zero
-    if (edit == m_right) horizontalOffset = tenths;
-    else verticalOffset = tenths;
+    if (edit == m_right)
+        horizontalOffset = tenths;
+    else
+        verticalOffset = tenths;
     updatePreview();
 }
 
-void CPrintOffsetDialog::updatePreview() {
+void CPrintOffsetDialog::updatePreview()
+{
     const double right = m_right->text().toDouble();
     const double down = m_down->text().toDouble();
-    m_preview->setShift(std::min(300, static_cast<int>(right * 24 / 10)), std::min(300, static_cast<int>(down * 24 / 10)));
+    m_preview->setShift(std::min(300, static_cast<int>(right * 24 / 10)),
+                        std::min(300, static_cast<int>(down * 24 / 10)));
 }
 
 }  // namespace postcardprint

@@ -7,7 +7,8 @@ class QLineEdit;
 namespace postcardprint {
 
 // The little card moved over its background while the user shifts the print.
-class CPrintOffsetPreview : public QWidget {
+class CPrintOffsetPreview : public QWidget
+{
 public:
     explicit CPrintOffsetPreview(QWidget* parent = nullptr);
     void setShift(int right, int down);
@@ -25,7 +26,8 @@ private:
 // "印刷位置の微調整": shifts the whole print of one side right and down in steps of 0.1 mm.
 // The caller sets the two offsets from its side's pair, runs the dialog and copies them back
 // on OK; Cancel leaves the pair as it was.
-class CPrintOffsetDialog : public QDialog {
+class CPrintOffsetDialog : public QDialog
+{
 public:
     explicit CPrintOffsetDialog(QWidget* parent = nullptr);
 

@@ -8,7 +8,8 @@ namespace postcardprint {
 class Archive;
 
 // A user label sheet: labels in columns and rows with margins and gaps, in 0.1 mm.
-class CSealSheet {
+class CSealSheet
+{
 public:
     int Col = 0;
     int Row = 0;

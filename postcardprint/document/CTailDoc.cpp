@@ -1,14 +1,15 @@
 #include "postcardprint/document/CTailDoc.h"
 
+#include <QFileInfo>
+
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostcardContext.h"
 
-#include <QFileInfo>
-
 namespace postcardprint {
 
-CTailDoc::CTailDoc() {
+CTailDoc::CTailDoc()
+{
     auto& ctx = PostcardContext::instance();
     const QSize s = ctx.GetPaperSize(0);
     paperWidth = s.width();
@@ -19,27 +20,47 @@ CTailDoc::CTailDoc() {
     ctx.currentTailPaper = 0;
 }
 
-bool CTailDoc::isOwnExtension(const QString& path) {
+bool CTailDoc::isOwnExtension(const QString& path)
+{
     return QFileInfo(path).suffix().compare(QLatin1String("qlr"), Qt::CaseInsensitive) == 0;
 }
 
 namespace {
-bool pictureSideReads(uint16_t code) {
+bool pictureSideReads(uint16_t code)
+{
     switch (code) {
-    case TypeCode::Ole: case TypeCode::Text: case TypeCode::OldBitmap: case TypeCode::OldMetafile:
-    case TypeCode::MyZipCode: case TypeCode::MyAddress: case TypeCode::MyName: case TypeCode::MyRenmei:
-    case TypeCode::MyTel: case TypeCode::MyFax: case TypeCode::MyCompany: case TypeCode::MySection:
-    case TypeCode::MyTitle: case TypeCode::MyEmail: case TypeCode::MyURL: case TypeCode::MyNameRenmei:
-    case TypeCode::MyZipCode7: case TypeCode::MyKeitai: case TypeCode::Tiff: case TypeCode::Jpeg:
-    case TypeCode::Png: case TypeCode::Bitmap: case TypeCode::Metafile:
-        return true;
-    default:
-        return false;
+        case TypeCode::Ole:
+        case TypeCode::Text:
+        case TypeCode::OldBitmap:
+        case TypeCode::OldMetafile:
+        case TypeCode::MyZipCode:
+        case TypeCode::MyAddress:
+        case TypeCode::MyName:
+        case TypeCode::MyRenmei:
+        case TypeCode::MyTel:
+        case TypeCode::MyFax:
+        case TypeCode::MyCompany:
+        case TypeCode::MySection:
+        case TypeCode::MyTitle:
+        case TypeCode::MyEmail:
+        case TypeCode::MyURL:
+        case TypeCode::MyNameRenmei:
+        case TypeCode::MyZipCode7:
+        case TypeCode::MyKeitai:
+        case TypeCode::Tiff:
+        case TypeCode::Jpeg:
+        case TypeCode::Png:
+        case TypeCode::Bitmap:
+        case TypeCode::Metafile:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
 
-void CTailDoc::Serialize(Archive& ar) {
+void CTailDoc::Serialize(Archive& ar)
+{
     auto& ctx = PostcardContext::instance();
     if (ar.isStoring()) {
         ar.writeBytes(QByteArray("Post600", 8));
@@ -88,7 +109,8 @@ void CTailDoc::Serialize(Archive& ar) {
     RearrangeNameFields(layoutMode ? 0 : 1);
 }
 
-bool CTailDoc::OnOpenDocument(const QString& path) {
+bool CTailDoc::OnOpenDocument(const QString& path)
+{
     if (IsOldHeadFile(path)) {
         PostcardContext::instance().showMessage(
             QStringLiteral("このファイルはハガキ表面用です\n　　オープンできません"));
@@ -98,9 +120,13 @@ bool CTailDoc::OnOpenDocument(const QString& path) {
     return CBaseDocument::OnOpenDocument(path);
 }
 
-bool CTailDoc::OnNewDocument() { return OnNewDocument(newFileChoice ? newFileChoice() : TailNewFileChoice{}); }
+bool CTailDoc::OnNewDocument()
+{
+    return OnNewDocument(newFileChoice ? newFileChoice() : TailNewFileChoice{});
+}
 
-bool CTailDoc::OnNewDocument(const TailNewFileChoice& choice) {
+bool CTailDoc::OnNewDocument(const TailNewFileChoice& choice)
+{
     auto& ctx = PostcardContext::instance();
     DeleteContents();
     paperId = choice.paperId;
@@ -109,7 +135,8 @@ bool CTailDoc::OnNewDocument(const TailNewFileChoice& choice) {
     if (!design) orientation = choice.horizontal ? 1 : 0;
     if (design) {
         if (!templatePath.isEmpty()) LoadTemplate(templatePath);
-        paperIndex = std::max(0, ctx.FindPaperBySize(std::min(paperWidth, paperHeight), std::max(paperWidth, paperHeight)));
+        paperIndex = std::max(0, ctx.FindPaperBySize(std::min(paperWidth, paperHeight),
+                                                     std::max(paperWidth, paperHeight)));
         paperName = ctx.GetPaperName(paperIndex);
         ctx.currentTailPaper = paperIndex;
     } else {

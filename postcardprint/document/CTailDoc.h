@@ -1,19 +1,21 @@
 #pragma once
 
-#include "postcardprint/document/CBaseDocument.h"
-
 #include <functional>
+
+#include "postcardprint/document/CBaseDocument.h"
 
 namespace postcardprint {
 
-struct TailNewFileChoice {
+struct TailNewFileChoice
+{
     int paperId = 460;
     QString templatePath;
     int horizontal = 0;
 };
 
 // The picture side of a postcard (".QLR" files).
-class CTailDoc : public CBaseDocument {
+class CTailDoc : public CBaseDocument
+{
 public:
     CTailDoc();
     bool isAddressSide() const override { return false; }

@@ -1,62 +1,74 @@
 #include "postcardprint/document/OlderFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/ini/Profile.h"
+#include "platform/text/Cp932.h"
+#include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
-#include "postcardprint/base/DrawContext.h"
-
-#include "platform/ini/Profile.h"
-#include "platform/text/Cp932.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace postcardprint {
 
 namespace {
-const QByteArray& headerLettrix() {
+const QByteArray& headerLettrix()
+{
     static const QByteArray h = sjis(QStringLiteral("Mr. Lettrix Ver 2.0  データファイル"));
     return h;
 }
-const QByteArray& headerQuillane() {
+const QByteArray& headerQuillane()
+{
     static const QByteArray h = sjis(QStringLiteral("Quillane Ver 1.0  データファイル"));
     return h;
 }
 
 // Leading decimal digits (with a sign) of a text.
-int leadingNumber(const QByteArray& text) {
+int leadingNumber(const QByteArray& text)
+{
     const QByteArray t = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
     long long v = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && v < 1000000000) v = v * 10 + (t[i++] - '0');
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && v < 1000000000)
+        v = v * 10 + (t[i++] - '0');
     return int(negative ? -v : v);
 }
 
-QByteArray withoutAtSign(const QByteArray& face) { return face.startsWith('@') ? face.mid(1) : face; }
+QByteArray withoutAtSign(const QByteArray& face)
+{
+    return face.startsWith('@') ? face.mid(1) : face;
+}
 }  // namespace
 
-bool IsOldHeadFile(const QString& path) {
+bool IsOldHeadFile(const QString& path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        PostcardContext::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
+        PostcardContext::instance().showMessage(
+            QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
     const QByteArray line = f.readLine(1024);
     return line.startsWith(headerLettrix()) || line.startsWith(headerQuillane());
 }
 
-bool IsOldTailFile(const QString& path) {
+bool IsOldTailFile(const QString& path)
+{
     if (!QFileInfo(path).isFile()) return false;
     for (const char* section : {"Mr.Lettrix", "Lettrix", "Lane"})
-        if (!platform::ini::getString(path, QString::fromLatin1(section), QStringLiteral("Ver"), QString(), 16).isEmpty())
+        if (!platform::ini::getString(path, QString::fromLatin1(section), QStringLiteral("Ver"),
+                                      QString(), 16)
+                 .isEmpty())
             return true;
     return false;
 }
 
-PRect ParseRectText(const QByteArray& text) {
+PRect ParseRectText(const QByteArray& text)
+{
     const QList<QByteArray> parts = text.split(',');
     int v[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4 && i < parts.size(); ++i) v[i] = leadingNumber(parts[i]);
@@ -64,7 +76,8 @@ PRect ParseRectText(const QByteArray& text) {
     return PRect{v[1], v[0], v[1] + v[3], v[0] + v[2]};
 }
 
-bool CHeadDoc::ImportOlderDataFile(const QString& path) {
+bool CHeadDoc::ImportOlderDataFile(const QString& path)
+{
     auto& ctx = PostcardContext::instance();
     const QString abnormal = QStringLiteral("ファイルが異常です\nこのファイルは読み込めません");
     QFile f(path);
@@ -83,7 +96,9 @@ bool CHeadDoc::ImportOlderDataFile(const QString& path) {
     const QByteArray kMemo = sjis(QStringLiteral("メモ="));
     for (int n = 0; n < 5; ++n) {
         if (!f.atEnd()) line = f.readLine(1024);  // an early end counts the last line again
-        auto keyIs = [&](const QByteArray& key) { return line.left(key.size()).compare(key, Qt::CaseInsensitive) == 0; };
+        auto keyIs = [&](const QByteArray& key) {
+            return line.left(key.size()).compare(key, Qt::CaseInsensitive) == 0;
+        };
         auto rest = [&](const QByteArray& key) {
             QByteArray r = line.mid(key.size());
             while (r.endsWith('\n') || r.endsWith('\r')) r.chop(1);
@@ -133,7 +148,8 @@ bool CHeadDoc::ImportOlderDataFile(const QString& path) {
     return true;
 }
 
-bool CTailDoc::ImportOlderLayoutFile(const QString& path) {
+bool CTailDoc::ImportOlderLayoutFile(const QString& path)
+{
     auto& ctx = PostcardContext::instance();
     auto value = [&](const QString& section, const QString& key, const QString& def = QString()) {
         return platform::text::toCp932(platform::ini::getString(path, section, key, def, 128));
@@ -142,9 +158,12 @@ bool CTailDoc::ImportOlderLayoutFile(const QString& path) {
     SetModifiedFlag(true);
     memo = value(QStringLiteral("szMemo"), QStringLiteral("szMemo"));
     for (int n = 1; n <= 2; ++n) {
-        const QString picture = platform::ini::getString(path, QStringLiteral("Bitmap"), QStringLiteral("Name%1").arg(n));
+        const QString picture = platform::ini::getString(path, QStringLiteral("Bitmap"),
+                                                         QStringLiteral("Name%1").arg(n));
         if (picture.isEmpty()) continue;
-        const PRect r = ParseRectText(value(QStringLiteral("UraForm"), QStringLiteral("rcBitmap%1").arg(n), QStringLiteral("0,0,100,100")));
+        const PRect r =
+            ParseRectText(value(QStringLiteral("UraForm"), QStringLiteral("rcBitmap%1").arg(n),
+                                QStringLiteral("0,0,100,100")));
         QString file = picture;
         file.replace('\\', '/');
         auto* obj = CreateBitmapObject(QFileInfo(file).isFile() ? file : QString());
@@ -165,11 +184,15 @@ bool CTailDoc::ImportOlderLayoutFile(const QString& path) {
         }
         if (text.isEmpty()) continue;
         auto* obj = CreatePostTextObject();
-        obj->SetPosition(ParseRectText(value(QStringLiteral("UraForm"), QStringLiteral("rcStr%1").arg(n), QStringLiteral("0,0,100,100"))), this);
+        obj->SetPosition(
+            ParseRectText(value(QStringLiteral("UraForm"), QStringLiteral("rcStr%1").arg(n),
+                                QStringLiteral("0,0,100,100"))),
+            this);
         obj->SetText(text);
         LOGFONT font;
         font.lfCharSet = SHIFTJIS_CHARSET;
-        const QByteArray fontValue = value(QStringLiteral("Font"), QStringLiteral("ftStr%1").arg(n), QStringLiteral("ＭＳ 明朝"));
+        const QByteArray fontValue = value(QStringLiteral("Font"), QStringLiteral("ftStr%1").arg(n),
+                                           QStringLiteral("ＭＳ 明朝"));
         const QList<QByteArray> parts = fontValue.split(',');
         bool vertical = true;
         if (parts.size() < 2) {
@@ -190,7 +213,8 @@ bool CTailDoc::ImportOlderLayoutFile(const QString& path) {
     font.setFaceName({});
     if (!block.isEmpty()) {
         vertical = block.endsWith('0');
-        font.setFaceName(withoutAtSign(block.left(block.indexOf(',') < 0 ? block.size() : block.indexOf(','))));
+        font.setFaceName(
+            withoutAtSign(block.left(block.indexOf(',') < 0 ? block.size() : block.indexOf(','))));
         font.lfCharSet = SHIFTJIS_CHARSET;
     }
     font.lfHeight = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "postcardprint/document/PostObjects.h"
-
 #include <QByteArray>
 #include <QString>
+
+#include "postcardprint/document/PostObjects.h"
 
 namespace postcardprint {
 

@@ -1,22 +1,23 @@
 #include "postcardprint/document/PostObjects.h"
 
+#include <QMimeData>
+
+#include "platform/text/Cp932.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/PostcardContext.h"
 
-#include "platform/text/Cp932.h"
-
-#include <QMimeData>
-
 namespace postcardprint {
 
-PRect PRect::normalized() const {
+PRect PRect::normalized() const
+{
     PRect r = *this;
     if (r.right < r.left) std::swap(r.left, r.right);
     if (r.bottom < r.top) std::swap(r.top, r.bottom);
     return r;
 }
 
-bool isFieldObject(const CDocItem* item) {
+bool isFieldObject(const CDocItem* item)
+{
     return dynamic_cast<const CPostDataObject*>(item) || dynamic_cast<const CMyDataObject*>(item);
 }
 
@@ -26,7 +27,8 @@ void CPostObject::SetPosition(const PRect& rect, CBaseDocument*) { m_rect = rect
 
 void CPostObject::CopyToClipboard(QMimeData&) const {}
 
-void CPostObject::serializeRect(Archive& ar) {
+void CPostObject::serializeRect(Archive& ar)
+{
     // Only the low 16 bits of each edge are stored; they come back sign-extended.
     if (ar.isStoring()) {
         ar.flush();
@@ -54,7 +56,8 @@ void CPostObject::Serialize(Archive& ar) { serializeRect(ar); }
 // ---- CPostTextObject -----------------------------------------------------------------------
 
 namespace {
-LOGFONT newObjectFont() {
+LOGFONT newObjectFont()
+{
     LOGFONT f = PostcardContext::instance().defaultLogFont;
     f.lfItalic = 0;
     f.lfUnderline = 0;
@@ -62,9 +65,13 @@ LOGFONT newObjectFont() {
 }
 }  // namespace
 
-CPostTextObject::CPostTextObject(CBaseDocument* document) : CPostStaticObject(document), m_font(newObjectFont()) {}
+CPostTextObject::CPostTextObject(CBaseDocument* document)
+    : CPostStaticObject(document), m_font(newObjectFont())
+{
+}
 
-void CPostTextObject::Serialize(Archive& ar) {
+void CPostTextObject::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         ar.writeWord(TypeCode::Text);
         serializeRect(ar);
@@ -84,31 +91,36 @@ void CPostTextObject::Serialize(Archive& ar) {
     }
 }
 
-void CPostTextObject::SetText(const QByteArray& text) {
+void CPostTextObject::SetText(const QByteArray& text)
+{
     m_text = text;
     m_text.replace('\t', QByteArray(4, ' '));
     WrapText();
 }
 
-int CPostTextObject::SetLogFont(const LOGFONT& font, bool wrap) {
+int CPostTextObject::SetLogFont(const LOGFONT& font, bool wrap)
+{
     m_font = font;
     if (wrap) WrapText();
     return 1;
 }
 
-void CPostTextObject::SetVertical(bool vertical, bool wrap) {
+void CPostTextObject::SetVertical(bool vertical, bool wrap)
+{
     m_vertical = vertical ? 1 : 0;
     if (wrap) WrapText();
 }
 
-void CPostTextObject::SetPosition(const PRect& rect, CBaseDocument*) {
+void CPostTextObject::SetPosition(const PRect& rect, CBaseDocument*)
+{
     const PRect old = m_rect;
     m_rect = rect;
     // Only the length along the writing direction changes the lines.
     if (m_vertical ? old.height() != rect.height() : old.width() != rect.width()) WrapText();
 }
 
-void CPostTextObject::CopyToClipboard(QMimeData& data) const {
+void CPostTextObject::CopyToClipboard(QMimeData& data) const
+{
     QByteArray text;
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         if (m_text[i] == '\n' && (i == 0 || m_text[i - 1] != '\r')) text.append('\r');
@@ -118,7 +130,8 @@ void CPostTextObject::CopyToClipboard(QMimeData& data) const {
     data.setText(platform::text::fromCp932(text));
 }
 
-void CPostTextObject::FitFontToFrame() {
+void CPostTextObject::FitFontToFrame()
+{
     if (m_text.isEmpty()) return;
     const QList<QByteArray> lines = m_text.split('\n');
     int longest = 0;
@@ -137,9 +150,13 @@ void CPostTextObject::FitFontToFrame() {
 
 // ---- fields --------------------------------------------------------------------------------
 
-CPostDataObject::CPostDataObject(CBaseDocument* document) : CPostObject(document) { font = newObjectFont(); }
+CPostDataObject::CPostDataObject(CBaseDocument* document) : CPostObject(document)
+{
+    font = newObjectFont();
+}
 
-void CPostDataObject::Serialize(Archive& ar) {
+void CPostDataObject::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         ar.writeWord(typeCode());
         ar.writeWord(static_cast<uint16_t>(vertical));
@@ -152,9 +169,13 @@ void CPostDataObject::Serialize(Archive& ar) {
     }
 }
 
-CMyDataObject::CMyDataObject(CBaseDocument* document) : CPostStaticObject(document) { font = newObjectFont(); }
+CMyDataObject::CMyDataObject(CBaseDocument* document) : CPostStaticObject(document)
+{
+    font = newObjectFont();
+}
 
-void CMyDataObject::Serialize(Archive& ar) {
+void CMyDataObject::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         ar.writeWord(typeCode());
         ar.writeWord(static_cast<uint16_t>(vertical));

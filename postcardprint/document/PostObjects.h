@@ -1,10 +1,10 @@
 #pragma once
 
-#include "postcardprint/base/LogFont.h"
-
 #include <QByteArray>
 #include <QRect>
 #include <cstdint>
+
+#include "postcardprint/base/LogFont.h"
 
 class QMimeData;
 
@@ -18,7 +18,8 @@ class CMyAddress;
 
 // A rectangle as the layout files and the layout engine carry it: left, top, right, bottom
 // in 0.1 mm from the paper's top-left corner, right and bottom exclusive.
-struct PRect {
+struct PRect
+{
     int left = 0;
     int top = 0;
     int right = 0;
@@ -29,27 +30,65 @@ struct PRect {
     bool isEmpty() const { return right <= left || bottom <= top; }
     PRect normalized() const;
     QRect toQRect() const { return QRect(left, top, right - left, bottom - top); }
-    static PRect fromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+    static PRect fromQRect(const QRect& r)
+    {
+        return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
     bool operator==(const PRect& o) const = default;
 };
 
 // The type codes that open every object record of the layout files.
 namespace TypeCode {
 enum : uint16_t {
-    Ole = 0x8000, Text = 0x8001, OldBitmap = 0x8002, OldMetafile = 0x8003,
-    ZipCode = 0x8004, Address = 0x8005, Name = 0x8006, MyZipCode = 0x8007, MyAddress = 0x8008,
-    MyName = 0x8009, Company = 0x800A, Group = 0x800B, Title = 0x800C, Renmei = 0x800D,
-    MyRenmei = 0x800E, MyTel = 0x800F, MyFax = 0x8010, MyCompany = 0x8011, MySection = 0x8012,
-    BackgroundBitmap = 0x8013, MyTitle = 0x8014, MyEmail = 0x8015, MyURL = 0x8016,
-    NameRenmei = 0x8017, MyNameRenmei = 0x8018, ZipCode52 = 0x8100, ZipCode7 = 0x8101,
-    MyZipCode7 = 0x8102, MyKeitai = 0x8205, Chu = 0x8206, Biko = 0x8207, Keitai = 0x8208,
-    Tel = 0x8209, Fax = 0x8210, Email = 0x8211, URL = 0x8212, Furi = 0x8213, Kuniban = 0x8214,
-    Tiff = 0x8500, Jpeg = 0x8501, Png = 0x8502, Bitmap = 0x8503, Metafile = 0x8504,
+    Ole = 0x8000,
+    Text = 0x8001,
+    OldBitmap = 0x8002,
+    OldMetafile = 0x8003,
+    ZipCode = 0x8004,
+    Address = 0x8005,
+    Name = 0x8006,
+    MyZipCode = 0x8007,
+    MyAddress = 0x8008,
+    MyName = 0x8009,
+    Company = 0x800A,
+    Group = 0x800B,
+    Title = 0x800C,
+    Renmei = 0x800D,
+    MyRenmei = 0x800E,
+    MyTel = 0x800F,
+    MyFax = 0x8010,
+    MyCompany = 0x8011,
+    MySection = 0x8012,
+    BackgroundBitmap = 0x8013,
+    MyTitle = 0x8014,
+    MyEmail = 0x8015,
+    MyURL = 0x8016,
+    NameRenmei = 0x8017,
+    MyNameRenmei = 0x8018,
+    ZipCode52 = 0x8100,
+    ZipCode7 = 0x8101,
+    MyZipCode7 = 0x8102,
+    MyKeitai = 0x8205,
+    Chu = 0x8206,
+    Biko = 0x8207,
+    Keitai = 0x8208,
+    Tel = 0x8209,
+    Fax = 0x8210,
+    Email = 0x8211,
+    URL = 0x8212,
+    Furi = 0x8213,
+    Kuniban = 0x8214,
+    Tiff = 0x8500,
+    Jpeg = 0x8501,
+    Png = 0x8502,
+    Bitmap = 0x8503,
+    Metafile = 0x8504,
 };
 }
 
 // Everything a document holds as an item: the postcard objects and the embedded objects.
-class CDocItem {
+class CDocItem
+{
 public:
     explicit CDocItem(CBaseDocument* document) : m_document(document) {}
     virtual ~CDocItem() = default;
@@ -69,7 +108,8 @@ private:
     CBaseDocument* m_document;
 };
 
-class CPostObject : public CDocItem {
+class CPostObject : public CDocItem
+{
 public:
     using CDocItem::CDocItem;
     PRect GetRect() const override { return m_rect; }
@@ -86,13 +126,15 @@ protected:
     PRect m_rect;
 };
 
-class CPostStaticObject : public CPostObject {
+class CPostStaticObject : public CPostObject
+{
 public:
     using CPostObject::CPostObject;
 };
 
 // Free text typed by the user.
-class CPostTextObject : public CPostStaticObject {
+class CPostTextObject : public CPostStaticObject
+{
 public:
     explicit CPostTextObject(CBaseDocument* document);
     const char* className() const override { return "CPostTextObject"; }
@@ -129,7 +171,8 @@ private:
 
 // What the addressee and the sender fields share: a frame, a font and a writing direction;
 // the text comes from a record at drawing time and is never stored.
-class FieldData {
+class FieldData
+{
 public:
     QByteArray text;
     QByteArray wrapped;
@@ -138,45 +181,67 @@ public:
 };
 
 // An addressee field: one item of the current address record.
-class CPostDataObject : public CPostObject, public FieldData {
+class CPostDataObject : public CPostObject, public FieldData
+{
 public:
     explicit CPostDataObject(CBaseDocument* document);
     void Serialize(Archive& ar) override;
     // Fields are drawn per record through DrawRecord; the plain Draw draws nothing.
     int Draw(DrawContext&, DrawContext*) override { return 1; }
     void CopyToClipboard(QMimeData&) const override {}
-    virtual int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record, CBaseDocument* document) = 0;
+    virtual int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record,
+                           CBaseDocument* document) = 0;
 
     const LOGFONT& GetLogFont() const { return font; }
-    int SetLogFont(const LOGFONT& f) { font = f; return 1; }
+    int SetLogFont(const LOGFONT& f)
+    {
+        font = f;
+        return 1;
+    }
     bool IsVertical() const { return vertical != 0; }
     // Stores the flag and returns its negation.
-    int SetVertical(int v) { vertical = v; return !v; }
+    int SetVertical(int v)
+    {
+        vertical = v;
+        return !v;
+    }
 };
 
 // A sender field: one item of the sender record.
-class CMyDataObject : public CPostStaticObject, public FieldData {
+class CMyDataObject : public CPostStaticObject, public FieldData
+{
 public:
     explicit CMyDataObject(CBaseDocument* document);
     void Serialize(Archive& ar) override;
     int Draw(DrawContext&, DrawContext*) override { return 1; }
     void CopyToClipboard(QMimeData&) const override {}
-    virtual int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender, CBaseDocument* document) = 0;
+    virtual int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender,
+                           CBaseDocument* document) = 0;
 
     const LOGFONT& GetLogFont() const { return font; }
-    int SetFieldLogFont(const LOGFONT& f) { font = f; return 1; }
+    int SetFieldLogFont(const LOGFONT& f)
+    {
+        font = f;
+        return 1;
+    }
     bool IsVertical() const { return vertical != 0; }
-    int SetVertical(int v) { vertical = v; return !v; }
+    int SetVertical(int v)
+    {
+        vertical = v;
+        return !v;
+    }
 };
 
 // Field classes: each names its class and code; the drawing is the layout engine's.
-#define POSTCARD_FIELD(Name, Base, Code)                                                            \
-    class Name : public Base {                                                                    \
-    public:                                                                                       \
-        using Base::Base;                                                                         \
-        const char* className() const override { return #Name; }                                \
-        uint16_t typeCode() const override { return Code; }                                       \
-        int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record, CBaseDocument* document) override; \
+#define POSTCARD_FIELD(Name, Base, Code)                                           \
+    class Name : public Base                                                       \
+    {                                                                              \
+    public:                                                                        \
+        using Base::Base;                                                          \
+        const char* className() const override { return #Name; }                   \
+        uint16_t typeCode() const override { return Code; }                        \
+        int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record, \
+                       CBaseDocument* document) override;                          \
     };
 
 POSTCARD_FIELD(CAddressObject, CPostDataObject, TypeCode::Address)
@@ -195,12 +260,17 @@ POSTCARD_FIELD(CChuObject, CBikoObject, TypeCode::Chu)
 #undef POSTCARD_FIELD
 
 // The addressee's contact fields; the kind picks the record field and its label.
-class CTelObject : public CPostDataObject {
+class CTelObject : public CPostDataObject
+{
 public:
-    explicit CTelObject(CBaseDocument* document, int kind = 1) : CPostDataObject(document), m_kind(kind) {}
+    explicit CTelObject(CBaseDocument* document, int kind = 1)
+        : CPostDataObject(document), m_kind(kind)
+    {
+    }
     const char* className() const override { return "CTelObject"; }
     uint16_t typeCode() const override { return TypeCode::Tel; }
-    int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record, CBaseDocument* document) override;
+    int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record,
+                   CBaseDocument* document) override;
     void SetPosition(const PRect& rect, CBaseDocument* document) override;
     int kind() const { return m_kind; }
 
@@ -208,12 +278,13 @@ protected:
     int m_kind;
 };
 
-#define POSTCARD_TEL(Name, Base, Code, Kind)                                                      \
-    class Name : public Base {                                                                  \
-    public:                                                                                     \
-        explicit Name(CBaseDocument* document, int kind = Kind) : Base(document, kind) {}       \
-        const char* className() const override { return #Name; }                              \
-        uint16_t typeCode() const override { return Code; }                                     \
+#define POSTCARD_TEL(Name, Base, Code, Kind)                                              \
+    class Name : public Base                                                              \
+    {                                                                                     \
+    public:                                                                               \
+        explicit Name(CBaseDocument* document, int kind = Kind) : Base(document, kind) {} \
+        const char* className() const override { return #Name; }                          \
+        uint16_t typeCode() const override { return Code; }                               \
     };
 POSTCARD_TEL(CKeitaiObject, CTelObject, TypeCode::Keitai, 4)
 POSTCARD_TEL(CFaxObject, CTelObject, TypeCode::Fax, 3)
@@ -222,13 +293,15 @@ POSTCARD_TEL(CEmailObject, CTelObject, TypeCode::Email, 0)
 POSTCARD_TEL(CURLObject, CEmailObject, TypeCode::URL, 2)
 #undef POSTCARD_TEL
 
-#define POSTCARD_SENDER(Name, Base, Code)                                                           \
-    class Name : public Base {                                                                    \
-    public:                                                                                       \
-        using Base::Base;                                                                         \
-        const char* className() const override { return #Name; }                                \
-        uint16_t typeCode() const override { return Code; }                                       \
-        int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender, CBaseDocument* document) override; \
+#define POSTCARD_SENDER(Name, Base, Code)                                                 \
+    class Name : public Base                                                              \
+    {                                                                                     \
+    public:                                                                               \
+        using Base::Base;                                                                 \
+        const char* className() const override { return #Name; }                          \
+        uint16_t typeCode() const override { return Code; }                               \
+        int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender, \
+                       CBaseDocument* document) override;                                 \
     };
 POSTCARD_SENDER(CMyAddressObject, CMyDataObject, TypeCode::MyAddress)
 POSTCARD_SENDER(CMyNameObject, CMyDataObject, TypeCode::MyName)
@@ -242,12 +315,14 @@ POSTCARD_SENDER(CMyNameRenmeiObject, CMyDataObject, TypeCode::MyNameRenmei)
 #undef POSTCARD_SENDER
 
 // The sender's telephone (kind 0) or fax (kind 1); the kind travels in the type code alone.
-class CMyTelFaxObject : public CMyDataObject {
+class CMyTelFaxObject : public CMyDataObject
+{
 public:
     CMyTelFaxObject(CBaseDocument* document, int kind) : CMyDataObject(document), m_kind(kind) {}
     const char* className() const override { return "CMyTelFaxObject"; }
     uint16_t typeCode() const override { return m_kind != 0 ? TypeCode::MyFax : TypeCode::MyTel; }
-    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender, CBaseDocument* document) override;
+    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender,
+                   CBaseDocument* document) override;
     void SetPosition(const PRect& rect, CBaseDocument* document) override;
     int kind() const { return m_kind; }
     bool isFax() const { return m_kind == 1; }
@@ -256,28 +331,36 @@ protected:
     int m_kind;
 };
 
-class CMyURLObject : public CMyTelFaxObject {
+class CMyURLObject : public CMyTelFaxObject
+{
 public:
-    explicit CMyURLObject(CBaseDocument* document, int kind = 0) : CMyTelFaxObject(document, kind) {}
+    explicit CMyURLObject(CBaseDocument* document, int kind = 0) : CMyTelFaxObject(document, kind)
+    {
+    }
     const char* className() const override { return "CMyURLObject"; }
     uint16_t typeCode() const override { return TypeCode::MyURL; }
-    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender, CBaseDocument* document) override;
+    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender,
+                   CBaseDocument* document) override;
 };
 
-class CMyEmailObject : public CMyURLObject {
+class CMyEmailObject : public CMyURLObject
+{
 public:
     using CMyURLObject::CMyURLObject;
     const char* className() const override { return "CMyEmailObject"; }
     uint16_t typeCode() const override { return TypeCode::MyEmail; }
-    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender, CBaseDocument* document) override;
+    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender,
+                   CBaseDocument* document) override;
 };
 
-class CMyKeitaiObject : public CMyURLObject {
+class CMyKeitaiObject : public CMyURLObject
+{
 public:
     explicit CMyKeitaiObject(CBaseDocument* document) : CMyURLObject(document, 2) {}
     const char* className() const override { return "CMyKeitaiObject"; }
     uint16_t typeCode() const override { return TypeCode::MyKeitai; }
-    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender, CBaseDocument* document) override;
+    int DrawSender(DrawContext& dc, DrawContext* reference, const CMyAddress& sender,
+                   CBaseDocument* document) override;
 };
 
 // True for every addressee field and every sender field.

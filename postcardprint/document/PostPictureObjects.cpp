@@ -1,29 +1,31 @@
 #include "postcardprint/document/PostPictureObjects.h"
 
-#include "postcardprint/base/Archive.h"
-#include "postcardprint/document/CBaseDocument.h"
-#include "postcardprint/base/DrawContext.h"
-
-#include "platform/text/Cp932.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "platform/text/Cp932.h"
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/CBaseDocument.h"
+
 namespace postcardprint {
 
-void CPostPictureObject::setImage(std::unique_ptr<CBaseImage> image) {
+void CPostPictureObject::setImage(std::unique_ptr<CBaseImage> image)
+{
     m_image = std::move(image);
     if (hasPicture()) forgetStoredRecord();
 }
 
-void CPostPictureObject::forgetStoredRecord() {
+void CPostPictureObject::forgetStoredRecord()
+{
     m_storedCode = 0;
     m_storedPicture.clear();
 }
 
 template <class Read>
-void CPostPictureObject::readPicturePart(Archive& ar, uint16_t code, Read read) {
+void CPostPictureObject::readPicturePart(Archive& ar, uint16_t code, Read read)
+{
     forgetStoredRecord();
     const qsizetype start = ar.position();
     read();
@@ -32,7 +34,8 @@ void CPostPictureObject::readPicturePart(Archive& ar, uint16_t code, Read read) 
     m_storedPicture = ar.data().mid(start, ar.position() - start);
 }
 
-bool CPostPictureObject::writeRecord(Archive& ar) {
+bool CPostPictureObject::writeRecord(Archive& ar)
+{
     if (hasPicture()) {
         ar.writeWord(typeCode());
         ar.flush();
@@ -44,7 +47,8 @@ bool CPostPictureObject::writeRecord(Archive& ar) {
     }
     if (!hasStoredRecord()) return false;
     ar.writeWord(m_storedCode);
-    // The older linked records carry the frame before the path; every other record after its picture.
+    // The older linked records carry the frame before the path; every other record after its
+    // picture.
     if (m_storedCode == TypeCode::OldBitmap || m_storedCode == TypeCode::OldMetafile) {
         serializeRect(ar);
         ar.writeBytes(m_storedPicture);
@@ -55,14 +59,16 @@ bool CPostPictureObject::writeRecord(Archive& ar) {
     return true;
 }
 
-bool CPostPictureObject::hasPicture() const {
+bool CPostPictureObject::hasPicture() const
+{
     if (!m_image) return false;
     if (dynamic_cast<const CMetafileImage*>(m_image.get()))
         return static_cast<const CMetafileImage*>(m_image.get())->metaFile() != nullptr;
     return m_image->GetBitmapInfo() != nullptr;
 }
 
-void CPostPictureObject::InitSize() {
+void CPostPictureObject::InitSize()
+{
     if (!m_image) return;
     const QSize size = m_image->GetImageSize();
     m_rect = {0, 0, size.width(), size.height()};
@@ -86,12 +92,14 @@ void CPostPictureObject::InitSize() {
     m_rect = {0, 0, int(w), int(h)};
 }
 
-int CPostPictureObject::StretchImage(DrawContext& dc) {
+int CPostPictureObject::StretchImage(DrawContext& dc)
+{
     if (!m_image) return 0;
     return m_image->Draw(dc, m_rect.left, m_rect.top, m_rect.width(), m_rect.height()) ? 1 : 0;
 }
 
-bool CPostPictureObject::LoadFile(const QString& path) {
+bool CPostPictureObject::LoadFile(const QString& path)
+{
     m_image = makeImage();
     const bool ok = m_image->LoadFile(path);
     if (hasPicture()) forgetStoredRecord();
@@ -99,13 +107,15 @@ bool CPostPictureObject::LoadFile(const QString& path) {
     return ok;
 }
 
-void CPostPictureObject::CopyImageToClipboard(QMimeData& data) const {
+void CPostPictureObject::CopyImageToClipboard(QMimeData& data) const
+{
     if (m_image) m_image->CopyToClipboard(data);
 }
 
 int CPostPictureObject::Draw(DrawContext& dc, DrawContext*) { return StretchImage(dc); }
 
-void CPostPictureObject::CopyToClipboard(QMimeData& data) const {
+void CPostPictureObject::CopyToClipboard(QMimeData& data) const
+{
     if (!m_image) return;
     Archive ar;
     ar.writeWord(TypeCode::OldMetafile);
@@ -116,7 +126,8 @@ void CPostPictureObject::CopyToClipboard(QMimeData& data) const {
 
 // A frame with neither a picture nor a kept record has no complete record; the document
 // leaves it out of the file (isStorable) and nothing is written here.
-void CPostPictureObject::Serialize(Archive& ar) {
+void CPostPictureObject::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         writeRecord(ar);
         return;
@@ -130,7 +141,8 @@ void CPostPictureObject::Serialize(Archive& ar) {
 
 // ---- bitmaps -------------------------------------------------------------------------------
 
-void CPostBitmapObject::Serialize(Archive& ar) {
+void CPostBitmapObject::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         writeRecord(ar);
         return;
@@ -145,25 +157,29 @@ void CPostBitmapObject::Serialize(Archive& ar) {
 
 namespace {
 // The folder of the layout file being read, ending with "/".
-QString folderOf(const QString& file) {
+QString folderOf(const QString& file)
+{
     const QString dir = QFileInfo(file).absolutePath();
     return dir.endsWith('/') ? dir : dir + '/';
 }
 
-QString baseName(const QString& storedPath) {
+QString baseName(const QString& storedPath)
+{
     QString p = storedPath;
     p.replace('\\', '/');
     return p.mid(p.lastIndexOf('/') + 1);
 }
 
 // Pictures named by older records are opened only when they exist and are files.
-bool isPlainFile(const QString& path) {
+bool isPlainFile(const QString& path)
+{
     const QFileInfo fi(path);
     return !path.isEmpty() && fi.exists() && fi.isFile();
 }
 }  // namespace
 
-void CPostBitmapObject::ReadLinkedPicture(Archive& ar) {
+void CPostBitmapObject::ReadLinkedPicture(Archive& ar)
+{
     m_image.reset();
     serializeRect(ar);
     // A background picture is only ever written with its picture, so it keeps no older record.
@@ -171,7 +187,8 @@ void CPostBitmapObject::ReadLinkedPicture(Archive& ar) {
     readPicturePart(ar, keptCode, [&] { readLinkedFile(ar, ar.readString()); });
 }
 
-void CPostBitmapObject::readLinkedFile(Archive& ar, const QByteArray& stored) {
+void CPostBitmapObject::readLinkedFile(Archive& ar, const QByteArray& stored)
+{
     QString path = platform::text::fromCp932(stored);
     path.replace('\\', '/');
     m_fileName = path;
@@ -194,7 +211,8 @@ void CPostBitmapObject::readLinkedFile(Archive& ar, const QByteArray& stored) {
     // Two levels up: C:\A\B\file.qlf looks in C:\ for the picture.
     QDir dir(QFileInfo(ar.fileName()).absolutePath());
     if (dir.cdUp() && dir.cdUp()) {
-        const QString up = dir.absolutePath().endsWith('/') ? dir.absolutePath() + name : dir.absolutePath() + '/' + name;
+        const QString up = dir.absolutePath().endsWith('/') ? dir.absolutePath() + name
+                                                            : dir.absolutePath() + '/' + name;
         if (isPlainFile(up) && image->LoadFile(up)) {
             m_fileName = up;
             m_image = std::move(image);
@@ -204,7 +222,8 @@ void CPostBitmapObject::readLinkedFile(Archive& ar, const QByteArray& stored) {
     m_image = std::move(image);
 }
 
-bool CPostBitmapObject::PasteFromClipboard(const QMimeData* data) {
+bool CPostBitmapObject::PasteFromClipboard(const QMimeData* data)
+{
     m_image = std::make_unique<CDibImage>();
     const bool ok = m_image->PasteFromClipboard(data);
     if (hasPicture()) forgetStoredRecord();
@@ -213,7 +232,8 @@ bool CPostBitmapObject::PasteFromClipboard(const QMimeData* data) {
 
 // ---- metafiles -----------------------------------------------------------------------------
 
-void CPostMetafileObject::Serialize(Archive& ar) {
+void CPostMetafileObject::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         writeRecord(ar);
         return;
@@ -225,7 +245,8 @@ void CPostMetafileObject::Serialize(Archive& ar) {
     serializeRect(ar);
 }
 
-void CPostMetafileObject::ReadLinkedPicture(Archive& ar) {
+void CPostMetafileObject::ReadLinkedPicture(Archive& ar)
+{
     serializeRect(ar);
     QByteArray stored;
     readPicturePart(ar, TypeCode::OldMetafile, [&] {
@@ -238,7 +259,8 @@ void CPostMetafileObject::ReadLinkedPicture(Archive& ar) {
     });
 }
 
-bool CPostMetafileObject::PasteFromClipboard(const QMimeData* data) {
+bool CPostMetafileObject::PasteFromClipboard(const QMimeData* data)
+{
     m_image = std::make_unique<CMetafileImage>();
     const bool ok = m_image->PasteFromClipboard(data);
     if (hasPicture()) forgetStoredRecord();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "postcardprint/document/PostObjects.h"
-#include "postcardprint/images/Images.h"
-
 #include <QString>
 #include <memory>
+
+#include "postcardprint/document/PostObjects.h"
+#include "postcardprint/images/Images.h"
 
 namespace postcardprint {
 
@@ -13,7 +13,8 @@ namespace postcardprint {
 // a layout file whose picture did not load (a linked file that is gone, a damaged block) keeps
 // the picture part of its record as it was read and writes it back unchanged, so that saving
 // never loses the frame or what the file held for it.
-class CPostPictureObject : public CPostStaticObject {
+class CPostPictureObject : public CPostStaticObject
+{
 public:
     using CPostStaticObject::CPostStaticObject;
 
@@ -59,7 +60,8 @@ protected:
     QByteArray m_storedPicture;
 };
 
-class CPostBitmapObject : public CPostPictureObject {
+class CPostBitmapObject : public CPostPictureObject
+{
 public:
     using CPostPictureObject::CPostPictureObject;
     const char* className() const override { return "CPostBitmapObject"; }
@@ -78,29 +80,35 @@ private:
 };
 
 // A background picture: lies under every object and belongs to no item list.
-class CPostBitmapObjectNp : public CPostBitmapObject {
+class CPostBitmapObjectNp : public CPostBitmapObject
+{
 public:
     using CPostBitmapObject::CPostBitmapObject;
     const char* className() const override { return "CPostBitmapObjectNp"; }
     uint16_t typeCode() const override { return TypeCode::BackgroundBitmap; }
 };
 
-#define POSTCARD_PICTURE(Name, ImageClass, Code)                                                   \
-    class Name : public CPostPictureObject {                                                     \
-    public:                                                                                      \
-        using CPostPictureObject::CPostPictureObject;                                            \
-        const char* className() const override { return #Name; }                               \
-        uint16_t typeCode() const override { return Code; }                                      \
-                                                                                                 \
-    protected:                                                                                   \
-        std::unique_ptr<CBaseImage> makeImage() const override { return std::make_unique<ImageClass>(); } \
+#define POSTCARD_PICTURE(Name, ImageClass, Code)                 \
+    class Name : public CPostPictureObject                       \
+    {                                                            \
+    public:                                                      \
+        using CPostPictureObject::CPostPictureObject;            \
+        const char* className() const override { return #Name; } \
+        uint16_t typeCode() const override { return Code; }      \
+                                                                 \
+    protected:                                                   \
+        std::unique_ptr<CBaseImage> makeImage() const override   \
+        {                                                        \
+            return std::make_unique<ImageClass>();               \
+        }                                                        \
     };
 POSTCARD_PICTURE(CPostTiffObject, CTiffImage, TypeCode::Tiff)
 POSTCARD_PICTURE(CPostJpegObject, CJpegImage, TypeCode::Jpeg)
 POSTCARD_PICTURE(CPostPngObject, CPngImage, TypeCode::Png)
 #undef POSTCARD_PICTURE
 
-class CPostMetafileObject : public CPostPictureObject {
+class CPostMetafileObject : public CPostPictureObject
+{
 public:
     using CPostPictureObject::CPostPictureObject;
     const char* className() const override { return "CPostMetafileObject"; }
@@ -110,7 +118,10 @@ public:
     bool PasteFromClipboard(const QMimeData* data);
 
 protected:
-    std::unique_ptr<CBaseImage> makeImage() const override { return std::make_unique<CMetafileImage>(); }
+    std::unique_ptr<CBaseImage> makeImage() const override
+    {
+        return std::make_unique<CMetafileImage>();
+    }
 };
 
 // The clipboard format of the program's own object records.

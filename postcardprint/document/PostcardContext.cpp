@@ -1,34 +1,40 @@
 #include "postcardprint/document/PostcardContext.h"
 
-#include "platform/text/Cp932.h"
-
 #include <QDebug>
+
+#include "platform/text/Cp932.h"
 
 namespace postcardprint {
 
 QByteArray sjis(const QString& text) { return platform::text::toCp932(text); }
 
-PostcardContext& PostcardContext::instance() {
+PostcardContext& PostcardContext::instance()
+{
     static PostcardContext context;
     return context;
 }
 
 PostcardContext::PostcardContext() { reset(); }
 
-void PostcardContext::reset() {
-    static const struct {
+void PostcardContext::reset()
+{
+    static const struct
+    {
         const char16_t* name;
         int w, h;
     } builtIn[] = {
-        {u"はがき", 1000, 1480}, {u"往復葉書", 1480, 2000}, {u"２号", 1190, 2770}, {u"３号", 1200, 2350},
-        {u"４号", 900, 2050},    {u"２号", 2400, 3320},     {u"３号", 2160, 2770}, {u"４号", 1970, 2670},
-        {u"５号", 1900, 2400},   {u"６号", 1620, 2290},     {u"７号", 1420, 2050}, {u"８号", 1190, 1970},
-        {u"１号", 1200, 1760},   {u"２号", 1140, 1620},     {u"３号", 980, 1480},  {u"４号", 1050, 2340},
-        {u"６号", 980, 1900},    {u"Ａ３", 2970, 4200},     {u"Ａ４", 2100, 2970}, {u"Ａ５", 1480, 2100},
-        {u"Ｂ４", 2570, 3640},   {u"Ｂ５", 1820, 2570},     {u"Ｂ６", 1280, 1820},
+        {u"はがき", 1000, 1480}, {u"往復葉書", 1480, 2000}, {u"２号", 1190, 2770},
+        {u"３号", 1200, 2350},   {u"４号", 900, 2050},      {u"２号", 2400, 3320},
+        {u"３号", 2160, 2770},   {u"４号", 1970, 2670},     {u"５号", 1900, 2400},
+        {u"６号", 1620, 2290},   {u"７号", 1420, 2050},     {u"８号", 1190, 1970},
+        {u"１号", 1200, 1760},   {u"２号", 1140, 1620},     {u"３号", 980, 1480},
+        {u"４号", 1050, 2340},   {u"６号", 980, 1900},      {u"Ａ３", 2970, 4200},
+        {u"Ａ４", 2100, 2970},   {u"Ａ５", 1480, 2100},     {u"Ｂ４", 2570, 3640},
+        {u"Ｂ５", 1820, 2570},   {u"Ｂ６", 1280, 1820},
     };
     m_papers.clear();
-    for (const auto& p : builtIn) m_papers.push_back({sjis(QString::fromUtf16(p.name)), QSize(p.w, p.h)});
+    for (const auto& p : builtIn)
+        m_papers.push_back({sjis(QString::fromUtf16(p.name)), QSize(p.w, p.h)});
     currentHeadPaper = currentTailPaper = 0;
     headOffsets = tailOffsets = {};
     JapaneseDecimal = 0;
@@ -59,15 +65,19 @@ void PostcardContext::reset() {
     recentFiles.clear();
 }
 
-PostcardContext::Answer PostcardContext::askToSave(const QString& text, const QString& caption) const {
+PostcardContext::Answer PostcardContext::askToSave(const QString& text,
+                                                   const QString& caption) const
+{
     return askSaveChanges ? askSaveChanges(text, caption) : Answer::Cancel;
 }
 
-QString PostcardContext::promptSaveFile(const QString& proposed, const QString& filter) const {
+QString PostcardContext::promptSaveFile(const QString& proposed, const QString& filter) const
+{
     return saveFilePrompt ? saveFilePrompt(proposed, filter) : QString();
 }
 
-void PostcardContext::addRecentFile(const QString& path) {
+void PostcardContext::addRecentFile(const QString& path)
+{
     if (path.isEmpty()) return;
     recentFiles.removeAll(path);
     recentFiles.prepend(path);
@@ -75,7 +85,8 @@ void PostcardContext::addRecentFile(const QString& path) {
     while (recentFiles.size() > 4) recentFiles.removeLast();
 }
 
-int PostcardContext::FindOrAddPaper(const QByteArray& name, int width, int height) {
+int PostcardContext::FindOrAddPaper(const QByteArray& name, int width, int height)
+{
     if (name.isEmpty()) return 0;
     const QSize wanted(std::min(width, height), std::max(width, height));
     for (size_t i = 0; i < m_papers.size(); ++i)
@@ -87,23 +98,27 @@ int PostcardContext::FindOrAddPaper(const QByteArray& name, int width, int heigh
     return -1;
 }
 
-int PostcardContext::FindPaperBySize(int width, int height) const {
+int PostcardContext::FindPaperBySize(int width, int height) const
+{
     for (size_t i = 0; i < m_papers.size(); ++i)
         if (m_papers[i].size == QSize(width, height)) return static_cast<int>(i);
     return -1;
 }
 
-QSize PostcardContext::GetPaperSize(int index) const {
+QSize PostcardContext::GetPaperSize(int index) const
+{
     if (index < 0 || index >= paperCount()) return QSize(0, 0);
     return m_papers[static_cast<size_t>(index)].size;
 }
 
-QByteArray PostcardContext::GetPaperName(int index) const {
+QByteArray PostcardContext::GetPaperName(int index) const
+{
     if (index < 0 || index >= paperCount()) return {};
     return m_papers[static_cast<size_t>(index)].name;
 }
 
-void PostcardContext::addLabelSheet(const CSealSheet& sheet) {
+void PostcardContext::addLabelSheet(const CSealSheet& sheet)
+{
     if (sheet.maker.isEmpty() || sheet.Col == 0 || sheet.Row == 0) return;
     for (auto& s : labelSheets)
         if (s == sheet) {
@@ -113,9 +128,12 @@ void PostcardContext::addLabelSheet(const CSealSheet& sheet) {
     labelSheets.push_back(sheet);
 }
 
-void PostcardContext::showMessage(const QString& text) const {
-    if (messageBox) messageBox(text);
-    else qWarning().noquote() << text;
+void PostcardContext::showMessage(const QString& text) const
+{
+    if (messageBox)
+        messageBox(text);
+    else
+        qWarning().noquote() << text;
 }
 
 }  // namespace postcardprint

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "postcardprint/document/CMyAddress.h"
-#include "postcardprint/document/CSealSheet.h"
-#include "postcardprint/base/LogFont.h"
-
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -11,6 +7,10 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "postcardprint/base/LogFont.h"
+#include "postcardprint/document/CMyAddress.h"
+#include "postcardprint/document/CSealSheet.h"
 
 namespace postcardprint {
 
@@ -20,7 +20,8 @@ class DrawContext;
 // the paper table, the current paper of each side, the print offsets of each side, the
 // settings of the profile, the default font, the current sender, the label sheets, and the
 // printer information context. One instance lives for the program; tests reset it.
-class PostcardContext {
+class PostcardContext
+{
 public:
     static PostcardContext& instance();
     // Back to the state of a fresh start (built-in papers only, settings at their defaults).
@@ -39,7 +40,8 @@ public:
     int currentTailPaper = 0;
 
     // Print offsets of a side, 0.1 mm: vertical (positive moves down), horizontal (right).
-    struct Offsets {
+    struct Offsets
+    {
         int vertical = 0;
         int horizontal = 0;
         bool operator==(const Offsets&) const = default;
@@ -92,7 +94,8 @@ public:
 
 private:
     PostcardContext();
-    struct Paper {
+    struct Paper
+    {
         QByteArray name;
         QSize size;
     };

@@ -1,13 +1,14 @@
 #include "postcardprint/document/PrinterDefaults.h"
 
-#include "postcardprint/base/DrawContext.h"
-
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "postcardprint/base/DrawContext.h"
+
 namespace postcardprint {
 
-std::unique_ptr<QPrinter> PrinterDefaults::defaultPrinter() {
+std::unique_ptr<QPrinter> PrinterDefaults::defaultPrinter()
+{
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     std::unique_ptr<QPrinter> printer;
     if (!info.isNull()) {
@@ -20,8 +21,10 @@ std::unique_ptr<QPrinter> PrinterDefaults::defaultPrinter() {
     return printer;
 }
 
-std::unique_ptr<DrawContext> PrinterDefaults::makeInformationContext(const QPrinter& printer) {
-    return std::make_unique<DrawContext>(printer.logicalDpiX(), printer.logicalDpiY(), DeviceKind::Printer);
+std::unique_ptr<DrawContext> PrinterDefaults::makeInformationContext(const QPrinter& printer)
+{
+    return std::make_unique<DrawContext>(printer.logicalDpiX(), printer.logicalDpiY(),
+                                         DeviceKind::Printer);
 }
 
 }  // namespace postcardprint

@@ -11,7 +11,8 @@ class DrawContext;
 
 // The printer the program lays out for. With no printer installed the PDF target of the
 // printing layer stands in, so that line breaking and sizes still follow a printer's metrics.
-class PrinterDefaults {
+class PrinterDefaults
+{
 public:
     // The system's default printer, or a PDF printer when there is none.
     static std::unique_ptr<QPrinter> defaultPrinter();

@@ -2,7 +2,8 @@
 
 namespace postcardprint {
 
-QByteArray& CsvPerson::GetField(int number) {
+QByteArray& CsvPerson::GetField(int number)
+{
     static QByteArray empty;
     if (number < 0 || number >= int(fields.size())) {
         empty.clear();

@@ -19,9 +19,11 @@ QByteArray defaultMarker() { return sjis(QStringLiteral("(既定値)")); }
 
 // Lines of a field's text in its own font, stepped as the custom layouts do; the number of
 // lines is decided on the reference (printer) context when the target is a screen.
-void drawCustomLines(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect, QByteArray text,
-                     const std::function<void(DrawContext&, int, int, const QRect&, const QByteArray&)>& drawLine,
-                     bool stepByWidth = false) {
+void drawCustomLines(
+    DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect, QByteArray text,
+    const std::function<void(DrawContext&, int, int, const QRect&, const QByteArray&)>& drawLine,
+    bool stepByWidth = false)
+{
     if (text.isEmpty()) return;
     const bool vertical = field.vertical != 0;
     LOGFONT font = field.font;
@@ -29,11 +31,14 @@ void drawCustomLines(DrawContext& dc, DrawContext* reference, FieldData& field, 
     DrawContext* measure = (!dc.isPrinting() && reference) ? reference : &dc;
     // Wrap on the printer's metrics.
     {
-        DrawContext& m = PostcardContext::instance().printerIC ? *PostcardContext::instance().printerIC : *measure;
+        DrawContext& m = PostcardContext::instance().printerIC
+                             ? *PostcardContext::instance().printerIC
+                             : *measure;
         m.save();
         const QRect mf = m.LPtoDP(rect.toQRect());
         LOGFONT mfont = font;
-        mfont.lfHeight = int((long long)font.lfHeight * m.mapping().viewportExt.height() / m.mapping().windowExt.height());
+        mfont.lfHeight = int((long long)font.lfHeight * m.mapping().viewportExt.height() /
+                             m.mapping().windowExt.height());
         m.setDeviceUnits();
         FontSelection sel(m, mfont);
         field.wrapped = WrapLines(m, text, vertical ? mf.height() : mf.width());
@@ -43,7 +48,8 @@ void drawCustomLines(DrawContext& dc, DrawContext* reference, FieldData& field, 
     measure->save();
     const QRect rframe = measure->LPtoDP(rect.toQRect());
     LOGFONT rfont = font;
-    rfont.lfHeight = int((long long)font.lfHeight * measure->mapping().viewportExt.height() / measure->mapping().windowExt.height());
+    rfont.lfHeight = int((long long)font.lfHeight * measure->mapping().viewportExt.height() /
+                         measure->mapping().windowExt.height());
     measure->setDeviceUnits();
     int r;
     {
@@ -53,7 +59,8 @@ void drawCustomLines(DrawContext& dc, DrawContext* reference, FieldData& field, 
     }
     measure->restore();
     const QRect frame = dc.LPtoDP(rect.toQRect());
-    const int h = int((long long)font.lfHeight * dc.mapping().viewportExt.height() / dc.mapping().windowExt.height());
+    const int h = int((long long)font.lfHeight * dc.mapping().viewportExt.height() /
+                      dc.mapping().windowExt.height());
     if (h == 0) return;
     dc.save();
     dc.setDeviceUnits();
@@ -81,51 +88,68 @@ void drawCustomLines(DrawContext& dc, DrawContext* reference, FieldData& field, 
     dc.restore();
 }
 
-void blockField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect, CBaseDocument* doc,
-                const QByteArray& L1, const QByteArray& L2, const QByteArray& L3, const QByteArray& P4, const QByteArray& P5) {
+void blockField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+                CBaseDocument* doc, const QByteArray& L1, const QByteArray& L2,
+                const QByteArray& L3, const QByteArray& P4, const QByteArray& P5)
+{
     if (automatic(doc)) {
         LayoutAddressBlock(dc, doc, L1, L2, L3, P4, P5, rect, field.font, field.vertical != 0);
         return;
     }
     QByteArray text = L1;
-    if (!P4.isEmpty() || !P5.isEmpty()) text += "\n" + L2 + "\n" + L3;
-    else if (!L3.isEmpty()) text += "\n" + L2;
+    if (!P4.isEmpty() || !P5.isEmpty())
+        text += "\n" + L2 + "\n" + L3;
+    else if (!L3.isEmpty())
+        text += "\n" + L2;
     RemoveCarriageReturns(text);
     NormalizeFieldText(text, field.vertical != 0, true);
     const bool vertical = field.vertical != 0;
-    drawCustomLines(dc, reference, field, rect, text, [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-        QByteArray l = line;
-        l.replace('\t', ' ');
-        DrawTextRun(d, vertical, x, y, 0, f, l, int(l.size()), nullptr);
-    });
+    drawCustomLines(dc, reference, field, rect, text,
+                    [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+                        QByteArray l = line;
+                        l.replace('\t', ' ');
+                        DrawTextRun(d, vertical, x, y, 0, f, l, int(l.size()), nullptr);
+                    });
 }
 
-void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect, CBaseDocument* doc,
-               const QByteArray& company, const QByteArray& department, const QByteArray& name, const QByteArray& title,
-               const QByteArray& honorific) {
+void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+               CBaseDocument* doc, const QByteArray& company, const QByteArray& department,
+               const QByteArray& name, const QByteArray& title, const QByteArray& honorific)
+{
     const bool vertical = field.vertical != 0;
     if (automatic(doc)) {
-        LayoutNameBlock(dc, company, department, name, title, honorific, rect, field.font, vertical);
+        LayoutNameBlock(dc, company, department, name, title, honorific, rect, field.font,
+                        vertical);
         return;
     }
     const auto& ctx = PostcardContext::instance();
     QByteArray main;
     int kind;
-    if (!name.isEmpty()) main = name, kind = 0;
-    else if (!title.isEmpty()) main = title, kind = 1;
-    else if (!department.isEmpty()) main = department, FlattenLineBreaks(main), kind = 2;
-    else if (!company.isEmpty()) main = company, kind = 3;
-    else return;
+    if (!name.isEmpty())
+        main = name, kind = 0;
+    else if (!title.isEmpty())
+        main = title, kind = 1;
+    else if (!department.isEmpty())
+        main = department, FlattenLineBreaks(main), kind = 2;
+    else if (!company.isEmpty())
+        main = company, kind = 3;
+    else
+        return;
     NormalizeFieldText(main, vertical, kind >= 2);
     QByteArray hon = honorific;
-    if (hon == defaultMarker()) hon = kind == 0 ? ctx.Keishou : kind == 1 ? sjis(QStringLiteral("様")) : sjis(QStringLiteral("御中"));
-    drawCustomLines(dc, reference, field, rect, main, [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-        DrawNameLine(d, vertical, x, y, 0, f, line, hon);
-    });
+    if (hon == defaultMarker())
+        hon = kind == 0   ? ctx.Keishou
+              : kind == 1 ? sjis(QStringLiteral("様"))
+                          : sjis(QStringLiteral("御中"));
+    drawCustomLines(dc, reference, field, rect, main,
+                    [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+                        DrawNameLine(d, vertical, x, y, 0, f, line, hon);
+                    });
 }
 
-void jointNames(const QByteArray& field7, const std::array<QByteArray, 5>& honorifics, std::vector<QByteArray>& names,
-                std::vector<QByteArray>& hons) {
+void jointNames(const QByteArray& field7, const std::array<QByteArray, 5>& honorifics,
+                std::vector<QByteArray>& names, std::vector<QByteArray>& hons)
+{
     QByteArray text = field7;
     CsvLineToFieldLines(text);
     RemoveCarriageReturns(text);
@@ -141,13 +165,16 @@ void jointNames(const QByteArray& field7, const std::array<QByteArray, 5>& honor
     }
 }
 
-void customJointRows(DrawContext& dc, FieldData& field, const PRect& rect, const QByteArray& main, const QByteArray& mainHon,
-                     const std::vector<QByteArray>& names, const std::vector<QByteArray>& hons) {
+void customJointRows(DrawContext& dc, FieldData& field, const PRect& rect, const QByteArray& main,
+                     const QByteArray& mainHon, const std::vector<QByteArray>& names,
+                     const std::vector<QByteArray>& hons)
+{
     const bool vertical = field.vertical != 0;
     const QRect frame = dc.LPtoDP(rect.toQRect());
     LOGFONT font = field.font;
     SetFontDirection(font, vertical);
-    const int h = int((long long)font.lfHeight * dc.mapping().viewportExt.height() / dc.mapping().windowExt.height());
+    const int h = int((long long)font.lfHeight * dc.mapping().viewportExt.height() /
+                      dc.mapping().windowExt.height());
     if (h == 0) return;
     dc.save();
     dc.setDeviceUnits();
@@ -158,8 +185,10 @@ void customJointRows(DrawContext& dc, FieldData& field, const PRect& rect, const
     bool first = true;
     auto row = [&](QByteArray name, const QByteArray& hon) {
         if (!first) {
-            if (vertical) x -= h + h / 3;
-            else y += h + h / 3;
+            if (vertical)
+                x -= h + h / 3;
+            else
+                y += h + h / 3;
         }
         first = false;
         WidenForVertical(name, vertical);
@@ -170,14 +199,16 @@ void customJointRows(DrawContext& dc, FieldData& field, const PRect& rect, const
     dc.restore();
 }
 
-std::array<QByteArray, 5> renmeiHonorifics(CsvPerson& r) {
+std::array<QByteArray, 5> renmeiHonorifics(CsvPerson& r)
+{
     std::array<QByteArray, 5> out;
     for (int i = 0; i < 5; ++i) out[size_t(i)] = r.GetField(CsvPerson::RenmeiHonorific1 + i);
     return out;
 }
 
-void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect, CBaseDocument* doc,
-                  const QByteArray& label, QByteArray value, bool sideways) {
+void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+                  CBaseDocument* doc, const QByteArray& label, QByteArray value, bool sideways)
+{
     const bool vertical = field.vertical != 0;
     CsvLineToFieldLines(value);
     LOGFONT font = field.font;
@@ -186,7 +217,8 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
         font.lfEscapement = 2700;
         font.lfOrientation = 0;
         font.lfClipPrecision = CLIP_LH_ANGLES;
-        if (font.lfCharSet == SHIFTJIS_CHARSET && font.faceName().startsWith('@')) font.setFaceName(font.faceName().mid(1));
+        if (font.lfCharSet == SHIFTJIS_CHARSET && font.faceName().startsWith('@'))
+            font.setFaceName(font.faceName().mid(1));
         ready = true;
     }
     if (automatic(doc)) {
@@ -202,12 +234,14 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
     // keeps one pitch; upright vertical numbers take an even count.
     int cells = 0;
     {
-        DrawContext* ic = PostcardContext::instance().printerIC ? PostcardContext::instance().printerIC : &dc;
+        DrawContext* ic =
+            PostcardContext::instance().printerIC ? PostcardContext::instance().printerIC : &dc;
         ic->save();
         const QRect mf = ic->LPtoDP(rect.toQRect());
         LOGFONT mfont = font;
         if (!ready) SetFontDirection(mfont, vertical);
-        mfont.lfHeight = int((long long)font.lfHeight * ic->mapping().viewportExt.height() / ic->mapping().windowExt.height());
+        mfont.lfHeight = int((long long)font.lfHeight * ic->mapping().viewportExt.height() /
+                             ic->mapping().windowExt.height());
         ic->setDeviceUnits();
         {
             FontSelection sel(*ic, mfont);
@@ -217,46 +251,55 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
         ic->restore();
         if (vertical && !ready && cells % 2) ++cells;
     }
-    drawCustomLines(dc, reference, field, rect, text, [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-        DrawPitchedLine(d, vertical, x, y, 0, f, line, cells);
-    });
+    drawCustomLines(dc, reference, field, rect, text,
+                    [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+                        DrawPitchedLine(d, vertical, x, y, 0, f, line, cells);
+                    });
 }
 
 }  // namespace
 
 // ---- addressee fields --------------------------------------------------------------------------
 
-int CAddressObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CAddressObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
     blockField(dc, ref, *this, m_rect, doc, r.GetField(CsvPerson::Address), {}, {}, {}, {});
     return 1;
 }
 
-int CCompanyObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
-    if (r.GetField(CsvPerson::Name).isEmpty() && r.GetField(CsvPerson::Title).isEmpty() && r.GetField(CsvPerson::Section).isEmpty())
+int CCompanyObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
+    if (r.GetField(CsvPerson::Name).isEmpty() && r.GetField(CsvPerson::Title).isEmpty() &&
+        r.GetField(CsvPerson::Section).isEmpty())
         return 1;
     blockField(dc, ref, *this, m_rect, doc, r.GetField(CsvPerson::Company), {}, {}, {}, {});
     return 1;
 }
 
-int CGroupObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CGroupObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
     if (r.GetField(CsvPerson::Name).isEmpty() && r.GetField(CsvPerson::Title).isEmpty()) return 1;
     blockField(dc, ref, *this, m_rect, doc, r.GetField(CsvPerson::Section), {}, {}, {}, {});
     return 1;
 }
 
-int CNameObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CNameObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
     const bool picture = dynamic_cast<CTailDoc*>(doc) != nullptr;
     const QByteArray& name = r.GetField(CsvPerson::Name);
-    const QByteArray title = (!picture && name.isEmpty()) ? r.GetField(CsvPerson::Title) : QByteArray();
-    nameField(dc, ref, *this, m_rect, doc, r.GetField(CsvPerson::Company), r.GetField(CsvPerson::Section), name, title,
-              r.GetField(CsvPerson::Honorific));
+    const QByteArray title =
+        (!picture && name.isEmpty()) ? r.GetField(CsvPerson::Title) : QByteArray();
+    nameField(dc, ref, *this, m_rect, doc, r.GetField(CsvPerson::Company),
+              r.GetField(CsvPerson::Section), name, title, r.GetField(CsvPerson::Honorific));
     return 1;
 }
 
-int CTitleObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CTitleObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
     if (dynamic_cast<CTailDoc*>(doc)) {
-        nameField(dc, ref, *this, m_rect, doc, r.GetField(CsvPerson::Company), r.GetField(CsvPerson::Section),
-                  r.GetField(CsvPerson::Name), {}, r.GetField(CsvPerson::Honorific));
+        nameField(dc, ref, *this, m_rect, doc, r.GetField(CsvPerson::Company),
+                  r.GetField(CsvPerson::Section), r.GetField(CsvPerson::Name), {},
+                  r.GetField(CsvPerson::Honorific));
         return 1;
     }
     if (r.GetField(CsvPerson::Name).isEmpty()) return 1;
@@ -264,23 +307,30 @@ int CTitleObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CB
     return 1;
 }
 
-int CRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
     Q_UNUSED(ref);
     std::vector<QByteArray> names, hons;
     jointNames(r.GetField(CsvPerson::Renmei), renmeiHonorifics(r), names, hons);
     if (names.empty()) return 0;
-    if (automatic(doc)) DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
-    else customJointRows(dc, *this, m_rect, {}, {}, names, hons);
+    if (automatic(doc))
+        DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
+    else
+        customJointRows(dc, *this, m_rect, {}, {}, names, hons);
     return 1;
 }
 
-int CNameRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CNameRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r,
+                                  CBaseDocument* doc)
+{
     Q_UNUSED(ref);
     const auto& ctx = PostcardContext::instance();
     std::vector<QByteArray> names, hons;
     jointNames(r.GetField(CsvPerson::Renmei), renmeiHonorifics(r), names, hons);
     QByteArray main = r.GetField(CsvPerson::Name);
-    QByteArray mainHon = r.GetField(CsvPerson::Honorific) == defaultMarker() ? ctx.Keishou : r.GetField(CsvPerson::Honorific);
+    QByteArray mainHon = r.GetField(CsvPerson::Honorific) == defaultMarker()
+                             ? ctx.Keishou
+                             : r.GetField(CsvPerson::Honorific);
     if (main.isEmpty() && !names.empty()) {
         main = names.front();
         mainHon = hons.front();
@@ -288,17 +338,24 @@ int CNameRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& 
         hons.erase(hons.begin());
     }
     if (main.isEmpty()) {
-        if (!r.GetField(CsvPerson::Title).isEmpty()) main = r.GetField(CsvPerson::Title), mainHon = sjis(QStringLiteral("様"));
-        else if (!r.GetField(CsvPerson::Section).isEmpty()) main = r.GetField(CsvPerson::Section), mainHon = sjis(QStringLiteral("御中"));
-        else if (!r.GetField(CsvPerson::Company).isEmpty()) main = r.GetField(CsvPerson::Company), mainHon = sjis(QStringLiteral("御中"));
+        if (!r.GetField(CsvPerson::Title).isEmpty())
+            main = r.GetField(CsvPerson::Title), mainHon = sjis(QStringLiteral("様"));
+        else if (!r.GetField(CsvPerson::Section).isEmpty())
+            main = r.GetField(CsvPerson::Section), mainHon = sjis(QStringLiteral("御中"));
+        else if (!r.GetField(CsvPerson::Company).isEmpty())
+            main = r.GetField(CsvPerson::Company), mainHon = sjis(QStringLiteral("御中"));
     }
     if (main.isEmpty()) return 0;
-    if (automatic(doc)) DrawAutoNameWithJointNames(dc, main, mainHon, names, hons, m_rect, font, vertical != 0, true);
-    else customJointRows(dc, *this, m_rect, main, mainHon, names, hons);
+    if (automatic(doc))
+        DrawAutoNameWithJointNames(dc, main, mainHon, names, hons, m_rect, font, vertical != 0,
+                                   true);
+    else
+        customJointRows(dc, *this, m_rect, main, mainHon, names, hons);
     return 1;
 }
 
-int CFuriObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument* doc) {
+int CFuriObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument* doc)
+{
     QByteArray reading = r.GetField(CsvPerson::Reading);
     CsvLineToFieldLines(reading);
     if (reading.isEmpty()) return 0;
@@ -307,7 +364,8 @@ int CFuriObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDo
     LOGFONT lf = font;
     SetFontDirection(lf, v);
     const QRect frame = dc.LPtoDP(m_rect.toQRect());
-    const int h = int((long long)lf.lfHeight * dc.mapping().viewportExt.height() / dc.mapping().windowExt.height());
+    const int h = int((long long)lf.lfHeight * dc.mapping().viewportExt.height() /
+                      dc.mapping().windowExt.height());
     dc.save();
     dc.setDeviceUnits();
     const int along = v ? frame.height() : frame.width();
@@ -326,141 +384,207 @@ int CFuriObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDo
     } else if (h > 0) {
         lf.lfHeight = h;
         FontSelection sel(dc, lf);
-        DrawPitchedLine(dc, v, v ? frame.left() + frame.width() : frame.left(), frame.top(), ETO_CLIPPED, frame, reading, 0);
+        DrawPitchedLine(dc, v, v ? frame.left() + frame.width() : frame.left(), frame.top(),
+                        ETO_CLIPPED, frame, reading, 0);
     }
     dc.restore();
     return 1;
 }
 
-int CZipCodeObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*) {
+int CZipCodeObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)
+{
     DrawZipBoxes5(dc, r.GetField(CsvPerson::Zip), m_rect, font);
     return 1;
 }
-int CZipCode7Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*) {
+int CZipCode7Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)
+{
     DrawZipBoxes7(dc, r.GetField(CsvPerson::Zip), m_rect, font);
     return 1;
 }
-int CZipCode52Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*) {
+int CZipCode52Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)
+{
     DrawZipBoxes52(dc, r.GetField(CsvPerson::Zip), m_rect, font);
     return 1;
 }
 
-int CBikoObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument*) {
+int CBikoObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument*)
+{
     text = r.GetField(typeCode() == TypeCode::Chu ? CsvPerson::Note : CsvPerson::Remarks);
     CsvLineToFieldLines(text);
     RemoveCarriageReturns(text);
     wrapped.clear();
     const bool v = vertical != 0;
-    drawCustomLines(dc, ref, *this, m_rect, text, [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-        DrawTextRun(d, v, x, y, 0, f, line, int(line.size()), nullptr);
-    }, true);
+    drawCustomLines(
+        dc, ref, *this, m_rect, text,
+        [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+            DrawTextRun(d, v, x, y, 0, f, line, int(line.size()), nullptr);
+        },
+        true);
     return 1;
 }
-int CChuObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CChuObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
     return CBikoObject::DrawRecord(dc, ref, r, doc);
 }
 
-int CTelObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc) {
+int CTelObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
     const auto& ctx = PostcardContext::instance();
-    static const int fields[] = {CsvPerson::Email, CsvPerson::Tel, CsvPerson::Url, CsvPerson::Fax, CsvPerson::Keitai, CsvPerson::CountryCode};
-    const QByteArray labels[] = {ctx.MAILTTL, ctx.TELTTL, ctx.URLTTL, ctx.FAXTTL, ctx.szKeitaittl, QByteArray()};
+    static const int fields[] = {CsvPerson::Email, CsvPerson::Tel,    CsvPerson::Url,
+                                 CsvPerson::Fax,   CsvPerson::Keitai, CsvPerson::CountryCode};
+    const QByteArray labels[] = {ctx.MAILTTL, ctx.TELTTL,      ctx.URLTTL,
+                                 ctx.FAXTTL,  ctx.szKeitaittl, QByteArray()};
     const int k = std::clamp(m_kind, 0, 5);
     contactField(dc, ref, *this, m_rect, doc, labels[k], r.GetField(fields[k]), k == 0 || k == 2);
     return 1;
 }
-void CTelObject::SetPosition(const PRect& rect, CBaseDocument* document) { CPostObject::SetPosition(rect, document); }
+void CTelObject::SetPosition(const PRect& rect, CBaseDocument* document)
+{
+    CPostObject::SetPosition(rect, document);
+}
 
-// ---- sender fields -------------------------------------------------------------------------------
+// ---- sender fields
+// -------------------------------------------------------------------------------
 
 namespace {
-struct SenderTexts {
+struct SenderTexts
+{
     QByteArray name, company, department, title;
 };
 // Which sender text fills the name field; the fields it came from then stay empty.
-SenderTexts senderFallbacks(const CMyAddress& s) {
-    SenderTexts t{s[CMyAddress::Name], s[CMyAddress::Company], s[CMyAddress::Section], s[CMyAddress::Title]};
+SenderTexts senderFallbacks(const CMyAddress& s)
+{
+    SenderTexts t{s[CMyAddress::Name], s[CMyAddress::Company], s[CMyAddress::Section],
+                  s[CMyAddress::Title]};
     if (t.name.isEmpty()) {
-        if (!t.title.isEmpty()) t.name = t.title, t.title.clear();
-        else if (!t.department.isEmpty()) t.name = t.department, FlattenLineBreaks(t.name), t.department.clear();
-        else t.name = t.company, t.company.clear();
+        if (!t.title.isEmpty())
+            t.name = t.title, t.title.clear();
+        else if (!t.department.isEmpty())
+            t.name = t.department, FlattenLineBreaks(t.name), t.department.clear();
+        else
+            t.name = t.company, t.company.clear();
     }
     return t;
 }
 }  // namespace
 
-int CMyAddressObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
-    blockField(dc, ref, *this, m_rect, doc, s[CMyAddress::Address], {}, {}, {}, s[CMyAddress::Name]);
+int CMyAddressObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                                 CBaseDocument* doc)
+{
+    blockField(dc, ref, *this, m_rect, doc, s[CMyAddress::Address], {}, {}, {},
+               s[CMyAddress::Name]);
     return 1;
 }
-int CMyCompanyObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
-    if (s[CMyAddress::Name].isEmpty() && s[CMyAddress::Title].isEmpty() && s[CMyAddress::Section].isEmpty()) return 1;
-    blockField(dc, ref, *this, m_rect, doc, s[CMyAddress::Company], {}, {}, s[CMyAddress::Title], s[CMyAddress::Name]);
+int CMyCompanyObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                                 CBaseDocument* doc)
+{
+    if (s[CMyAddress::Name].isEmpty() && s[CMyAddress::Title].isEmpty() &&
+        s[CMyAddress::Section].isEmpty())
+        return 1;
+    blockField(dc, ref, *this, m_rect, doc, s[CMyAddress::Company], {}, {}, s[CMyAddress::Title],
+               s[CMyAddress::Name]);
     return 1;
 }
-int CMySectionObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
+int CMySectionObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                                 CBaseDocument* doc)
+{
     if (s[CMyAddress::Name].isEmpty() && s[CMyAddress::Title].isEmpty()) return 1;
-    blockField(dc, ref, *this, m_rect, doc, s[CMyAddress::Section], {}, {}, s[CMyAddress::Title], s[CMyAddress::Name]);
+    blockField(dc, ref, *this, m_rect, doc, s[CMyAddress::Section], {}, {}, s[CMyAddress::Title],
+               s[CMyAddress::Name]);
     return 1;
 }
-int CMyTitleObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
+int CMyTitleObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                               CBaseDocument* doc)
+{
     if (s[CMyAddress::Name].isEmpty()) return 1;
     blockField(dc, ref, *this, m_rect, doc, s[CMyAddress::Title], {}, {}, s[CMyAddress::Title], {});
     return 1;
 }
-int CMyNameObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
+int CMyNameObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                              CBaseDocument* doc)
+{
     const SenderTexts t = senderFallbacks(s);
     nameField(dc, ref, *this, m_rect, doc, {}, {}, t.name, {}, {});
     return 1;
 }
-int CMyZipCodeObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument*) {
+int CMyZipCodeObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument*)
+{
     DrawZipBoxes5(dc, s[CMyAddress::Zip], m_rect, font);
     return 1;
 }
-int CMyZipCode7Object::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument*) {
+int CMyZipCode7Object::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s,
+                                  CBaseDocument*)
+{
     DrawZipBoxes7(dc, s[CMyAddress::Zip], m_rect, font);
     return 1;
 }
-int CMyRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument* doc) {
+int CMyRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s,
+                                CBaseDocument* doc)
+{
     std::vector<QByteArray> names, hons;
     jointNames(s[CMyAddress::Renmei], {}, names, hons);
     if (names.empty()) return 0;
-    if (automatic(doc)) DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
-    else customJointRows(dc, *this, m_rect, {}, {}, names, hons);
+    if (automatic(doc))
+        DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
+    else
+        customJointRows(dc, *this, m_rect, {}, {}, names, hons);
     return 1;
 }
-int CMyNameRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument* doc) {
+int CMyNameRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s,
+                                    CBaseDocument* doc)
+{
     std::vector<QByteArray> names, hons;
     jointNames(s[CMyAddress::Renmei], {}, names, hons);
     QByteArray main = s[CMyAddress::Name];
-    if (main.isEmpty() && !names.empty()) main = names.front(), names.erase(names.begin()), hons.erase(hons.begin());
+    if (main.isEmpty() && !names.empty())
+        main = names.front(), names.erase(names.begin()), hons.erase(hons.begin());
     if (main.isEmpty()) main = senderFallbacks(s).name;
     if (main.isEmpty()) return 1;
-    if (automatic(doc)) DrawAutoNameWithJointNames(dc, main, {}, names, hons, m_rect, font, vertical != 0, true);
-    else customJointRows(dc, *this, m_rect, main, {}, names, hons);
+    if (automatic(doc))
+        DrawAutoNameWithJointNames(dc, main, {}, names, hons, m_rect, font, vertical != 0, true);
+    else
+        customJointRows(dc, *this, m_rect, main, {}, names, hons);
     return 1;
 }
-int CMyTelFaxObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
+int CMyTelFaxObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                                CBaseDocument* doc)
+{
     const auto& ctx = PostcardContext::instance();
-    contactField(dc, ref, *this, m_rect, doc, isFax() ? ctx.FAXTTL : ctx.TELTTL, s[isFax() ? CMyAddress::Fax : CMyAddress::Tel], false);
+    contactField(dc, ref, *this, m_rect, doc, isFax() ? ctx.FAXTTL : ctx.TELTTL,
+                 s[isFax() ? CMyAddress::Fax : CMyAddress::Tel], false);
     return 1;
 }
-void CMyTelFaxObject::SetPosition(const PRect& rect, CBaseDocument* document) { CPostObject::SetPosition(rect, document); }
-int CMyKeitaiObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
-    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().szKeitaittl, s[CMyAddress::Keitai], false);
+void CMyTelFaxObject::SetPosition(const PRect& rect, CBaseDocument* document)
+{
+    CPostObject::SetPosition(rect, document);
+}
+int CMyKeitaiObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                                CBaseDocument* doc)
+{
+    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().szKeitaittl,
+                 s[CMyAddress::Keitai], false);
     return 1;
 }
-int CMyURLObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
-    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().URLTTL, s[CMyAddress::Url], true);
+int CMyURLObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                             CBaseDocument* doc)
+{
+    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().URLTTL,
+                 s[CMyAddress::Url], true);
     return 1;
 }
-int CMyEmailObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s, CBaseDocument* doc) {
-    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().MAILTTL, s[CMyAddress::Email], true);
+int CMyEmailObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
+                               CBaseDocument* doc)
+{
+    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().MAILTTL,
+                 s[CMyAddress::Email], true);
     return 1;
 }
 
-// ---- free text -----------------------------------------------------------------------------------
+// ---- free text
+// -----------------------------------------------------------------------------------
 
-void CPostTextObject::WrapText() {
+void CPostTextObject::WrapText()
+{
     m_wrapped.clear();
     DrawContext* ic = PostcardContext::instance().printerIC;
     if (!ic || m_text.isEmpty()) return;
@@ -468,7 +592,8 @@ void CPostTextObject::WrapText() {
     SetFontDirection(font, m_vertical != 0);
     ic->save();
     const QRect frame = ic->LPtoDP(m_rect.toQRect());
-    font.lfHeight = int((long long)font.lfHeight * ic->mapping().viewportExt.height() / ic->mapping().windowExt.height());
+    font.lfHeight = int((long long)font.lfHeight * ic->mapping().viewportExt.height() /
+                        ic->mapping().windowExt.height());
     ic->setDeviceUnits();
     {
         FontSelection sel(*ic, font);
@@ -477,20 +602,27 @@ void CPostTextObject::WrapText() {
     ic->restore();
 }
 
-int CPostTextObject::Draw(DrawContext& dc, DrawContext* reference) {
+int CPostTextObject::Draw(DrawContext& dc, DrawContext* reference)
+{
     if (m_wrapped.isEmpty()) WrapText();
     if (m_wrapped.isEmpty()) return 1;
     LOGFONT font = m_font;
     SetFontDirection(font, m_vertical != 0);
-    if (int((long long)font.lfHeight * dc.mapping().viewportExt.height() / dc.mapping().windowExt.height()) == 0) return 0;
+    if (int((long long)font.lfHeight * dc.mapping().viewportExt.height() /
+            dc.mapping().windowExt.height()) == 0)
+        return 0;
     FieldData data;
     data.vertical = m_vertical;
     data.font = m_font;
-    dc.text().textColour = QColor(int(m_colour & 0xFF), int((m_colour >> 8) & 0xFF), int((m_colour >> 16) & 0xFF));
+    dc.text().textColour =
+        QColor(int(m_colour & 0xFF), int((m_colour >> 8) & 0xFF), int((m_colour >> 16) & 0xFF));
     const bool v = m_vertical != 0;
-    drawCustomLines(dc, reference, data, m_rect, m_text, [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-        DrawTextRun(d, v, x, y, 0, f, line, int(line.size()), nullptr);
-    }, true);
+    drawCustomLines(
+        dc, reference, data, m_rect, m_text,
+        [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+            DrawTextRun(d, v, x, y, 0, f, line, int(line.size()), nullptr);
+        },
+        true);
     dc.text().textColour = Qt::black;
     return 1;
 }

@@ -1,32 +1,35 @@
 #include "postcardprint/engine/Layout.h"
 
+#include "platform/text/Cp932.h"
 #include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/document/PostcardContext.h"
 #include "postcardprint/engine/TextConvert.h"
 #include "postcardprint/engine/TextOut.h"
 
-#include "platform/text/Cp932.h"
-
 namespace postcardprint {
 
 namespace {
 
-const QByteArray& kuni() {
+const QByteArray& kuni()
+{
     static const QByteArray b = sjis(QStringLiteral("国"));
     return b;
 }
 
-const QByteArray& hyphen() {
+const QByteArray& hyphen()
+{
     static const QByteArray b = sjis(QStringLiteral("‐"));
     return b;
 }
-const QByteArray& noMark() {
+const QByteArray& noMark()
+{
     static const QByteArray b = sjis(QStringLiteral("ノ"));
     return b;
 }
 
 // Cuts a Shift-JIS text at each whole occurrence of a double-byte character.
-QList<QByteArray> splitOnCharacter(const QByteArray& text, const QByteArray& ch) {
+QList<QByteArray> splitOnCharacter(const QByteArray& text, const QByteArray& ch)
+{
     QList<QByteArray> out;
     QByteArray part;
     for (int i = 0; i < text.size();) {
@@ -44,19 +47,22 @@ QList<QByteArray> splitOnCharacter(const QByteArray& text, const QByteArray& ch)
     return out;
 }
 
-int charCount(const QByteArray& t) {
+int charCount(const QByteArray& t)
+{
     int n = 0;
     for (int i = 0; i < t.size(); i += isLeadByte(uint8_t(t[i])) ? 2 : 1) ++n;
     return n;
 }
 
 // The remaining length from the start point to the frame's far end.
-int remainingLength(bool vertical, int x, int y, const QRect& frame) {
+int remainingLength(bool vertical, int x, int y, const QRect& frame)
+{
     return FrameLength(vertical, frame) - (vertical ? y - frame.top() : x - frame.left());
 }
 
-void drawWithTable(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame, const QByteArray& text,
-                   std::vector<int> table) {
+void drawWithTable(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
+                   const QByteArray& text, std::vector<int> table)
+{
     if (table.empty()) {
         DrawTextRun(dc, vertical, x, y, options, frame, text, int(text.size()), nullptr);
         return;
@@ -67,11 +73,13 @@ void drawWithTable(DrawContext& dc, bool vertical, int x, int y, int options, co
 }
 
 // The context switched to device units for the duration of an engine; the frame converted first.
-struct DeviceUnits {
+struct DeviceUnits
+{
     DrawContext& dc;
     QRect frame;
     int vpY, wnY;
-    DeviceUnits(DrawContext& d, const PRect& f) : dc(d) {
+    DeviceUnits(DrawContext& d, const PRect& f) : dc(d)
+    {
         frame = dc.LPtoDP(f.toQRect());
         vpY = dc.mapping().viewportExt.height();
         wnY = dc.mapping().windowExt.height();
@@ -79,14 +87,18 @@ struct DeviceUnits {
         dc.setDeviceUnits();
     }
     ~DeviceUnits() { dc.restore(); }
-    int heightToDevice(int logical) const { return int((long long)logical * vpY / (wnY ? wnY : 1)); }
+    int heightToDevice(int logical) const
+    {
+        return int((long long)logical * vpY / (wnY ? wnY : 1));
+    }
 };
 
 }  // namespace
 
 // ---- spacing -------------------------------------------------------------------------------
 
-std::vector<int> SpreadAdvances(int n, int L, int w, bool withRemainder) {
+std::vector<int> SpreadAdvances(int n, int L, int w, bool withRemainder)
+{
     std::vector<int> table;
     if (n - 2 <= 0) return table;
     const int step = (L - w) / (n - 2);
@@ -96,7 +108,9 @@ std::vector<int> SpreadAdvances(int n, int L, int w, bool withRemainder) {
     return table;
 }
 
-void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame, const QByteArray& text) {
+void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
+                    const QByteArray& text)
+{
     const int L = remainingLength(vertical, x, y, frame);
     const int w = GetTextLength(dc, kuni());
     auto table = SpreadAdvances(int(text.size()), L, w);
@@ -105,7 +119,8 @@ void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, c
 }
 
 void DrawPitchedLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                     const QByteArray& text, int cells) {
+                     const QByteArray& text, int cells)
+{
     if (cells == 0) {
         DrawTextRun(dc, vertical, x, y, options, frame, text, int(text.size()), nullptr);
         return;
@@ -117,7 +132,8 @@ void DrawPitchedLine(DrawContext& dc, bool vertical, int x, int y, int options, 
 }
 
 void DrawCentredLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame0,
-                     const QByteArray& text, int centre) {
+                     const QByteArray& text, int centre)
+{
     if (text.isEmpty()) return;
     const int n = int(text.size());
     const int c = charCount(text);
@@ -145,8 +161,9 @@ void DrawCentredLine(DrawContext& dc, bool vertical, int x, int y, int options, 
         for (int i = 0; i + 1 < n && i + 1 < int(table.size()); ++i) {
             if (uint8_t(text[i]) == 0x82) {
                 const uint8_t tr = uint8_t(text[i + 1]);
-                const bool small = tr == 0x9F || tr == 0xA1 || tr == 0xA3 || tr == 0xA5 || tr == 0xA7 || tr == 0xC1 ||
-                                   tr == 0xE1 || tr == 0xE3 || tr == 0xE5;
+                const bool small = tr == 0x9F || tr == 0xA1 || tr == 0xA3 || tr == 0xA5 ||
+                                   tr == 0xA7 || tr == 0xC1 || tr == 0xE1 || tr == 0xE3 ||
+                                   tr == 0xE5;
                 if (small) {
                     if (i > 1) {
                         table[size_t(i - 2)] -= q;
@@ -166,15 +183,21 @@ void DrawCentredLine(DrawContext& dc, bool vertical, int x, int y, int options, 
 }
 
 void DrawNameLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                  const QByteArray& name, const QByteArray& honorific) {
+                  const QByteArray& name, const QByteArray& honorific)
+{
     const int L = remainingLength(vertical, x, y, frame);
     const int n = int(name.size());
     if (!honorific.isEmpty() && n > 0) {
         const int h = GetTextLength(dc, honorific);
-        std::vector<int> table(size_t(std::min(n + 1, 64)), DeviceToLogicalLength(dc, vertical, (L - h) / n));
+        std::vector<int> table(size_t(std::min(n + 1, 64)),
+                               DeviceToLogicalLength(dc, vertical, (L - h) / n));
         drawWithTable(dc, vertical, x, y, options, frame, name, table);
-        if (vertical) DrawTextRun(dc, vertical, x, frame.top() + FrameLength(true, frame) - h, options, frame, honorific, int(honorific.size()), nullptr);
-        else DrawTextRun(dc, vertical, frame.left() + FrameLength(false, frame) - h, y, options, frame, honorific, int(honorific.size()), nullptr);
+        if (vertical)
+            DrawTextRun(dc, vertical, x, frame.top() + FrameLength(true, frame) - h, options, frame,
+                        honorific, int(honorific.size()), nullptr);
+        else
+            DrawTextRun(dc, vertical, frame.left() + FrameLength(false, frame) - h, y, options,
+                        frame, honorific, int(honorific.size()), nullptr);
         return;
     }
     const int w = GetTextLength(dc, kuni());
@@ -185,11 +208,14 @@ void DrawNameLine(DrawContext& dc, bool vertical, int x, int y, int options, con
 
 // ---- automatic sizes -------------------------------------------------------------------------
 
-int CellSize(int along, int across, int n, int k, bool* clipped) {
+int CellSize(int along, int across, int n, int k, bool* clipped)
+{
     const int cells100 = (n + 1) * 100 / 2;
     int size;
-    if (cells100 > 0 && double(across) / (k * 100.0) > double(along) / cells100) size = MulDiv(100, along, cells100);
-    else size = MulDiv(100, across, k * 100);
+    if (cells100 > 0 && double(across) / (k * 100.0) > double(along) / cells100)
+        size = MulDiv(100, along, cells100);
+    else
+        size = MulDiv(100, across, k * 100);
     if (size % 2) --size;
     bool clip = false;
     if (size < 1) {
@@ -202,18 +228,23 @@ int CellSize(int along, int across, int n, int k, bool* clipped) {
 
 // ---- address blocks --------------------------------------------------------------------------
 
-void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArray& L1, const QByteArray& L2,
-                        const QByteArray& L3, const QByteArray& P4, const QByteArray& P5, const PRect& frame,
-                        const LOGFONT& font, bool vertical) {
+void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArray& L1,
+                        const QByteArray& L2, const QByteArray& L3, const QByteArray& P4,
+                        const QByteArray& P5, const PRect& frame, const LOGFONT& font,
+                        bool vertical)
+{
     QByteArray text = L1;
-    if (!P4.isEmpty() || !P5.isEmpty()) text += "\n" + L2 + "\n" + L3;
-    else if (!L3.isEmpty()) text += "\n" + L2;
+    if (!P4.isEmpty() || !P5.isEmpty())
+        text += "\n" + L2 + "\n" + L3;
+    else if (!L3.isEmpty())
+        text += "\n" + L2;
     while (text.endsWith('\n')) text.chop(1);
     DrawAutoBlock(dc, document, text, frame, font, vertical);
 }
 
 void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, const PRect& frame,
-                   const LOGFONT& fieldFont, bool vertical) {
+                   const LOGFONT& fieldFont, bool vertical)
+{
     const auto& ctx = PostcardContext::instance();
     RemoveCarriageReturns(text);
     NormalizeFieldText(text, vertical, true);
@@ -239,8 +270,10 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
             B = F1 = len * 80 / 2;
         } else {
             const int m = len * 70 / 2 + k * 80 / 2;
-            if (m > B) B = m;
-            else if (lines[k].startsWith('\t') && m < F1 + 70) B = std::max(B, F1 + 70);
+            if (m > B)
+                B = m;
+            else if (lines[k].startsWith('\t') && m < F1 + 70)
+                B = std::max(B, F1 + 70);
         }
     }
     if (B <= 0) B = 1;
@@ -248,7 +281,8 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
     int sizes[4];
     const int ratios[4] = {80, 70, 100, 68};
     const bool alongLimits = double(across) / A > double(along) / B;
-    for (int i = 0; i < 4; ++i) sizes[i] = alongLimits ? MulDiv(ratios[i], along - 4, B) : MulDiv(ratios[i], across, A);
+    for (int i = 0; i < 4; ++i)
+        sizes[i] = alongLimits ? MulDiv(ratios[i], along - 4, B) : MulDiv(ratios[i], across, A);
     if (M < sizes[2]) {
         sizes[0] = MulDiv(M, 80, 100);
         sizes[1] = MulDiv(M, 70, 100);
@@ -297,7 +331,8 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
             for (int i = 0; i < line.size();) {
                 int j = i;
                 const bool digits = line[i] >= '0' && line[i] <= '9';
-                while (j < line.size() && ((line[j] >= '0' && line[j] <= '9') == digits)) j += (!digits && isLeadByte(uint8_t(line[j]))) ? 2 : 1;
+                while (j < line.size() && ((line[j] >= '0' && line[j] <= '9') == digits))
+                    j += (!digits && isLeadByte(uint8_t(line[j]))) ? 2 : 1;
                 const QByteArray run = line.mid(i, j - i);
                 if (digits) {
                     LOGFONT h = lf;
@@ -307,16 +342,19 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
                     h.lfWidth = s / int(run.size());
                     FontSelection hs(dc, h);
                     const int W = GetTextLength(dc, run);
-                    DrawTextRun(dc, false, x + (gap + s - W) / 2 - gap - s, y + a + u + t, options, f, run, int(run.size()), nullptr);
+                    DrawTextRun(dc, false, x + (gap + s - W) / 2 - gap - s, y + a + u + t, options,
+                                f, run, int(run.size()), nullptr);
                     u += GetTextExtent(dc, "1").height();
                 } else {
-                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, run, int(run.size()), nullptr);
+                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, run, int(run.size()),
+                                nullptr);
                     u += GetTextLength(dc, run);
                 }
                 i = j;
             }
         } else if (vertical && ctx.JapaneseDecimal && line.contains(hyphen())) {
-            // Each full-width hyphen of a kanji-numeral address is a small bold ノ centred in the column.
+            // Each full-width hyphen of a kanji-numeral address is a small bold ノ centred in the
+            // column.
             LOGFONT half = lf;
             half.lfHeight = MulDiv(lf.lfHeight, 50, 100);
             half.lfWeight = 700;
@@ -324,13 +362,15 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
             const QList<QByteArray> parts = splitOnCharacter(line, hyphen());
             for (int i = 0; i < parts.size(); ++i) {
                 if (!parts[i].isEmpty()) {
-                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i], int(parts[i].size()), nullptr);
+                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i],
+                                int(parts[i].size()), nullptr);
                     u += GetTextLength(dc, parts[i]);
                 }
                 if (i + 1 < parts.size()) {
                     FontSelection hs(dc, half);
                     const int h = half.lfHeight;
-                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f, noMark(), int(noMark().size()), nullptr);
+                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f,
+                                noMark(), int(noMark().size()), nullptr);
                     u += GetTextLength(dc, noMark());
                 }
             }
@@ -351,22 +391,30 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
 
 // ---- name block ------------------------------------------------------------------------------
 
-void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArray& department, const QByteArray& name,
-                     const QByteArray& title0, const QByteArray& honorific0, const PRect& frame, const LOGFONT& fieldFont,
-                     bool vertical) {
+void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArray& department,
+                     const QByteArray& name, const QByteArray& title0, const QByteArray& honorific0,
+                     const PRect& frame, const LOGFONT& fieldFont, bool vertical)
+{
     const auto& ctx = PostcardContext::instance();
     QByteArray main, title;
     int kind;
-    if (!name.isEmpty()) main = name, title = title0, kind = 0;
-    else if (!title0.isEmpty()) main = title0, kind = 1;
-    else if (!department.isEmpty()) main = department, FlattenLineBreaks(main), kind = 2;
-    else if (!company.isEmpty()) main = company, kind = 3;
-    else return;
+    if (!name.isEmpty())
+        main = name, title = title0, kind = 0;
+    else if (!title0.isEmpty())
+        main = title0, kind = 1;
+    else if (!department.isEmpty())
+        main = department, FlattenLineBreaks(main), kind = 2;
+    else if (!company.isEmpty())
+        main = company, kind = 3;
+    else
+        return;
     NormalizeFieldText(main, vertical, kind >= 2);
     WidenForVertical(title, vertical);
     QByteArray honorific = honorific0;
     if (honorific == sjis(QStringLiteral("(既定値)")))
-        honorific = kind == 0 ? ctx.Keishou : kind == 1 ? sjis(QStringLiteral("様")) : sjis(QStringLiteral("御中"));
+        honorific = kind == 0   ? ctx.Keishou
+                    : kind == 1 ? sjis(QStringLiteral("様"))
+                                : sjis(QStringLiteral("御中"));
     DeviceUnits du(dc, frame);
     const QRect f = du.frame;
     const int across = vertical ? f.width() : f.height();
@@ -376,8 +424,10 @@ void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArra
     const bool separate = nT > 10;
     const int A = separate ? 150 : 100;
     int V;
-    if (separate) V = std::max(nT * 50 / 2, nM * 100 / 2 + 50);
-    else V = ((nT ? nT + 1 : 0) * 32 + nM * 100) / 2;
+    if (separate)
+        V = std::max(nT * 50 / 2, nM * 100 / 2 + 50);
+    else
+        V = ((nT ? nT + 1 : 0) * 32 + nM * 100) / 2;
     if (V <= 0) V = 1;
     int sN, sT;
     if (double(across) / A > double(along) / V) {
@@ -392,8 +442,10 @@ void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArra
     int x = vertical ? f.left() + f.width() : f.left();
     int y = f.top();
     const int g = across - (separate ? sT : 0) - sN;
-    if (vertical) x -= g / 2;
-    else y += g / 2;
+    if (vertical)
+        x -= g / 2;
+    else
+        y += g / 2;
     LOGFONT font = fieldFont;
     SetFontDirection(font, vertical);
     if (nT > 0) {
@@ -402,11 +454,17 @@ void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArra
         FontSelection sel(dc, tf);
         if (separate) {
             DrawTextRun(dc, vertical, x, y, 0, f, title, nT, nullptr);
-            if (vertical) x -= sT, y += MulDiv(sT, 32, 100);
-            else y += sT, x += MulDiv(sT, 32, 100);
+            if (vertical)
+                x -= sT, y += MulDiv(sT, 32, 100);
+            else
+                y += sT, x += MulDiv(sT, 32, 100);
         } else {
-            if (vertical) DrawTextRun(dc, true, x - (sN - sT) / 2, y, 0, f, title, nT, nullptr), y += (nT + 1) * sT / 2;
-            else DrawTextRun(dc, false, x, y + (sN - sT) / 2, 0, f, title, nT, nullptr), x += (nT + 1) * sT / 2;
+            if (vertical)
+                DrawTextRun(dc, true, x - (sN - sT) / 2, y, 0, f, title, nT, nullptr),
+                    y += (nT + 1) * sT / 2;
+            else
+                DrawTextRun(dc, false, x, y + (sN - sT) / 2, 0, f, title, nT, nullptr),
+                    x += (nT + 1) * sT / 2;
         }
     }
     LOGFONT nf = font;
@@ -418,11 +476,13 @@ void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArra
 // ---- joint names -----------------------------------------------------------------------------
 
 namespace {
-struct Split {
+struct Split
+{
     QByteArray family, given;
     bool blank = false;
 };
-Split splitName(const QByteArray& name) {
+Split splitName(const QByteArray& name)
+{
     for (int i = 0; i < name.size();) {
         if (name[i] == ' ') return {name.left(i), name.mid(i + 1), true};
         if (uint8_t(name[i]) == 0x81 && i + 1 < name.size() && uint8_t(name[i + 1]) == 0x40)
@@ -433,11 +493,14 @@ Split splitName(const QByteArray& name) {
 }
 }  // namespace
 
-JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& mainName, const QByteArray& mainHonorific,
-                                   const std::vector<QByteArray>& names, const std::vector<QByteArray>& honorifics,
-                                   bool withMain) {
+JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& mainName,
+                                   const QByteArray& mainHonorific,
+                                   const std::vector<QByteArray>& names,
+                                   const std::vector<QByteArray>& honorifics, bool withMain)
+{
     JointNameGrid g;
-    int longFam = 0, shortFam = 0, longGiven = 0, shortGiven = 0, longHon = 0, longPlain = 0, smallCount = 0, smallLen = 0;
+    int longFam = 0, shortFam = 0, longGiven = 0, shortGiven = 0, longHon = 0, longPlain = 0,
+        smallCount = 0, smallLen = 0;
     bool mainBlank = false, jointBlanks = false;
     bool first = true;
     if (withMain) {
@@ -448,16 +511,20 @@ JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& main
         longGiven = shortGiven = int(s.given.size());
         longHon = int(mainHonorific.size());
         const int sk = CountSmallKana(mainHonorific);
-        if (sk == 0) longPlain = longHon;
-        else smallCount = sk, smallLen = longHon;
+        if (sk == 0)
+            longPlain = longHon;
+        else
+            smallCount = sk, smallLen = longHon;
         first = false;
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const QByteArray hon = i < honorifics.size() ? honorifics[i] : QByteArray();
         longHon = std::max(longHon, int(hon.size()));
         const int sk = CountSmallKana(hon);
-        if (sk == 0) longPlain = std::max(longPlain, int(hon.size()));
-        else if (sk > smallCount) smallCount = sk, smallLen = int(hon.size());
+        if (sk == 0)
+            longPlain = std::max(longPlain, int(hon.size()));
+        else if (sk > smallCount)
+            smallCount = sk, smallLen = int(hon.size());
         const Split s = splitName(names[i]);
         if (s.blank) jointBlanks = true;
         const int fl = int(s.family.size()), gl = int(s.given.size());
@@ -484,7 +551,8 @@ JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& main
     g.nameLength = along - size * longHon / 2 + smallCount * size / 2 - size / 2;
     g.honorificStart = along - size * longHon / 2 + smallCount * size / 2;
     const bool anyBlank = jointBlanks || mainBlank;
-    g.joined = withMain ? (!mainBlank || (longFam - shortFam >= 4 && jointBlanks)) : (longFam - shortFam >= 4 && anyBlank);
+    g.joined = withMain ? (!mainBlank || (longFam - shortFam >= 4 && jointBlanks))
+                        : (longFam - shortFam >= 4 && anyBlank);
     const int L = g.nameLength;
     if (g.joined) {
         g.familyStart = g.givenStart = 0;
@@ -500,9 +568,11 @@ JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& main
     return g;
 }
 
-void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName, const QByteArray& mainHonorific,
-                                std::vector<QByteArray> names, const std::vector<QByteArray>& honorifics,
-                                const PRect& frame, const LOGFONT& fieldFont, bool vertical, bool withMain) {
+void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
+                                const QByteArray& mainHonorific, std::vector<QByteArray> names,
+                                const std::vector<QByteArray>& honorifics, const PRect& frame,
+                                const LOGFONT& fieldFont, bool vertical, bool withMain)
+{
     // Names are widened as for vertical writing whatever the direction when the main name leads.
     if (withMain) WidenForVertical(mainName, true);
     for (auto& n : names) WidenForVertical(n, withMain ? true : vertical);
@@ -510,7 +580,8 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName, const QByt
     const QRect f = du.frame;
     const int across = vertical ? f.width() : f.height();
     const int along = vertical ? f.height() : f.width();
-    const JointNameGrid g = ComputeJointNameGrid(along, across, mainName, mainHonorific, names, honorifics, withMain);
+    const JointNameGrid g =
+        ComputeJointNameGrid(along, across, mainName, mainHonorific, names, honorifics, withMain);
     LOGFONT font = fieldFont;
     SetFontDirection(font, vertical);
     font.lfHeight = g.cell;
@@ -518,7 +589,9 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName, const QByt
     const int options = g.clipped ? ETO_CLIPPED : 0;
     std::vector<QByteArray> rows, hons;
     if (withMain) rows.push_back(mainName), hons.push_back(mainHonorific);
-    for (size_t i = 0; i < names.size(); ++i) rows.push_back(names[i]), hons.push_back(i < honorifics.size() ? honorifics[i] : QByteArray());
+    for (size_t i = 0; i < names.size(); ++i)
+        rows.push_back(names[i]),
+            hons.push_back(i < honorifics.size() ? honorifics[i] : QByteArray());
     int longGiven = 0, shortGiven = 1 << 30, longestGivenChars = 0;
     for (const auto& r : rows) {
         const Split s = splitName(r);
@@ -527,44 +600,55 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName, const QByt
         longestGivenChars = std::max(longestGivenChars, charCount(s.given));
     }
     auto band = [&](int start, int length) {
-        return vertical ? QRect(f.left(), f.top() + start, f.width(), length) : QRect(f.left() + start, f.top(), length, f.height());
+        return vertical ? QRect(f.left(), f.top() + start, f.width(), length)
+                        : QRect(f.left() + start, f.top(), length, f.height());
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const int acrossPos = g.rowOffsets[i];
         const int x0 = vertical ? f.left() + f.width() - acrossPos : f.left();
         const int y0 = vertical ? f.top() : f.top() + acrossPos;
-        auto at = [&](int alongPos) { return vertical ? QPoint(x0, y0 + alongPos) : QPoint(x0 + alongPos, y0); };
+        auto at = [&](int alongPos) {
+            return vertical ? QPoint(x0, y0 + alongPos) : QPoint(x0 + alongPos, y0);
+        };
         Split s = splitName(rows[i]);
-        if (i == 0 && withMain && s.family.isEmpty() && s.given.isEmpty()) s.family = sjis(QStringLiteral("　"));
+        if (i == 0 && withMain && s.family.isEmpty() && s.given.isEmpty())
+            s.family = sjis(QStringLiteral("　"));
         if (g.joined) {
             QByteArray joined = s.family;
             if (!s.family.isEmpty() && !s.given.isEmpty()) joined += sjis(QStringLiteral("　"));
             joined += s.given;
             const QPoint p = at(g.familyStart);
-            DrawSpreadLine(dc, vertical, p.x(), p.y(), options, band(g.familyStart, g.familyLength), joined);
+            DrawSpreadLine(dc, vertical, p.x(), p.y(), options, band(g.familyStart, g.familyLength),
+                           joined);
         } else {
             if (!s.family.isEmpty()) {
                 const QPoint p = at(g.familyStart);
-                DrawSpreadLine(dc, vertical, p.x(), p.y(), options, band(g.familyStart, g.familyLength), s.family);
+                DrawSpreadLine(dc, vertical, p.x(), p.y(), options,
+                               band(g.familyStart, g.familyLength), s.family);
             }
             if (!s.given.isEmpty()) {
                 const QPoint p = at(g.givenStart);
                 const QRect b = band(g.givenStart, g.givenLength);
-                if (longestGivenChars == 1) DrawCentredLine(dc, vertical, p.x(), p.y(), options, b, s.given, 0);
-                else if (longGiven - shortGiven > 3) DrawPitchedLine(dc, vertical, p.x(), p.y(), options, b, s.given, longGiven);
-                else DrawSpreadLine(dc, vertical, p.x(), p.y(), options, b, s.given);
+                if (longestGivenChars == 1)
+                    DrawCentredLine(dc, vertical, p.x(), p.y(), options, b, s.given, 0);
+                else if (longGiven - shortGiven > 3)
+                    DrawPitchedLine(dc, vertical, p.x(), p.y(), options, b, s.given, longGiven);
+                else
+                    DrawSpreadLine(dc, vertical, p.x(), p.y(), options, b, s.given);
             }
         }
         if (!hons[i].isEmpty()) {
             const QPoint p = at(g.honorificStart);
-            DrawCentredLine(dc, vertical, p.x(), p.y(), options, band(g.honorificStart, along - g.honorificStart), hons[i], 1);
+            DrawCentredLine(dc, vertical, p.x(), p.y(), options,
+                            band(g.honorificStart, along - g.honorificStart), hons[i], 1);
         }
     }
 }
 
 // ---- postal codes ----------------------------------------------------------------------------
 
-QRect ZipBoxRect(int kind, int i, const QRect& f) {
+QRect ZipBoxRect(int kind, int i, const QRect& f)
+{
     const int ref = kind == 7 ? 447 : 440, bw = kind == 7 ? 50 : 60, pitch = kind == 7 ? 65 : 95;
     const int W = f.width(), H = f.height();
     const int left = f.left() + MulDiv(i * pitch, W, ref);
@@ -576,7 +660,8 @@ QRect ZipBoxRect(int kind, int i, const QRect& f) {
     return QRect(left, f.top(), right - left, H);
 }
 
-std::vector<std::pair<int, char>> ZipDigitPlaces(int kind, const QByteArray& code) {
+std::vector<std::pair<int, char>> ZipDigitPlaces(int kind, const QByteArray& code)
+{
     std::vector<std::pair<int, char>> out;
     const int boxes = kind == 7 ? 7 : 5;
     int j = 0;
@@ -584,7 +669,8 @@ std::vector<std::pair<int, char>> ZipDigitPlaces(int kind, const QByteArray& cod
     for (int i = 0; i < code.size();) {
         QByteArray ch = code.mid(i, isLeadByte(uint8_t(code[i])) ? 2 : 1);
         i += int(ch.size());
-        if (ch.size() == 2) ch = platform::text::toCp932(platform::text::toNarrow(platform::text::fromCp932(ch)));
+        if (ch.size() == 2)
+            ch = platform::text::toCp932(platform::text::toNarrow(platform::text::fromCp932(ch)));
         if (ch.size() != 1 || ch[0] < '0' || ch[0] > '9') continue;
         out.emplace_back(lower ? 100 + j : j, ch[0]);
         ++j;
@@ -599,7 +685,9 @@ std::vector<std::pair<int, char>> ZipDigitPlaces(int kind, const QByteArray& cod
     return out;
 }
 
-void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect& frame, const LOGFONT& fieldFont) {
+void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect& frame,
+                  const LOGFONT& fieldFont)
+{
     DeviceUnits du(dc, frame);
     const QRect f = du.frame;
     const int ref = kind == 7 ? 447 : 440, bw = kind == 7 ? 50 : 60;
@@ -633,8 +721,9 @@ void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect
 
 // ---- one fitted line -------------------------------------------------------------------------
 
-void DrawFittedLine(DrawContext& dc, DrawContext*, QByteArray text, const PRect& frame, LOGFONT font, bool vertical,
-                    bool rotated) {
+void DrawFittedLine(DrawContext& dc, DrawContext*, QByteArray text, const PRect& frame,
+                    LOGFONT font, bool vertical, bool rotated)
+{
     DeviceUnits du(dc, frame);
     const QRect f = du.frame;
     if (!rotated) WidenForVertical(text, vertical);
@@ -655,17 +744,24 @@ void DrawFittedLine(DrawContext& dc, DrawContext*, QByteArray text, const PRect&
     if (size < 2) size = 2, options = ETO_CLIPPED;
     font.lfHeight = size;
     FontSelection sel(dc, font);
-    if (vertical) DrawTextRun(dc, true, f.left() + f.width() - (across - size) / 2, f.top(), options, f, text, int(text.size()), nullptr);
-    else DrawTextRun(dc, false, f.left(), f.top() + (across - size) / 2, options, f, text, int(text.size()), nullptr);
+    if (vertical)
+        DrawTextRun(dc, true, f.left() + f.width() - (across - size) / 2, f.top(), options, f, text,
+                    int(text.size()), nullptr);
+    else
+        DrawTextRun(dc, false, f.left(), f.top() + (across - size) / 2, options, f, text,
+                    int(text.size()), nullptr);
 }
 
 // ---- line breaking ---------------------------------------------------------------------------
 
-QByteArray WrapLines(DrawContext& measure, const QByteArray& text, int limit) {
+QByteArray WrapLines(DrawContext& measure, const QByteArray& text, int limit)
+{
     static const QByteArray noEndDouble = sjis(QStringLiteral("（〔［｛〈《「『【"));
-    static const QByteArray noStartDouble = sjis(QStringLiteral("ーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ゛゜、。，．）〕］｝〉》」』】"));
+    static const QByteArray noStartDouble = sjis(QStringLiteral(
+        "ーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ゛゜、。，．）〕］｝〉》」』】"));
     static const QByteArray noEndSingle("[({");
-    static const QByteArray noStartSingle = QByteArray::fromHex("b0a7a8a9aaabafacadaedfdea4a1a32c5d297d");
+    static const QByteArray noStartSingle =
+        QByteArray::fromHex("b0a7a8a9aaabafacadaedfdea4a1a32c5d297d");
     auto inDouble = [](const QByteArray& set, const QByteArray& ch) {
         for (int i = 0; i + 1 < set.size(); i += 2)
             if (set.mid(i, 2) == ch) return true;
@@ -705,10 +801,14 @@ QByteArray WrapLines(DrawContext& measure, const QByteArray& text, int limit) {
             const QByteArray last = rest.mid(lastStart, n - lastStart);
             const QByteArray next = rest.mid(n, isLeadByte(uint8_t(rest[n])) ? 2 : 1);
             Q_UNUSED(lastDouble);
-            if (n > 2 && last.size() == 2 && inDouble(noEndDouble, last)) n -= 2;
-            else if (n > 1 && last.size() == 1 && noEndSingle.contains(last[0])) n -= 1;
-            else if (n > 2 && next.size() == 2 && inDouble(noStartDouble, next) && lastStart > 0) n = lastStart;
-            else if (n > 1 && next.size() == 1 && noStartSingle.contains(next[0]) && lastStart > 0) n = lastStart;
+            if (n > 2 && last.size() == 2 && inDouble(noEndDouble, last))
+                n -= 2;
+            else if (n > 1 && last.size() == 1 && noEndSingle.contains(last[0]))
+                n -= 1;
+            else if (n > 2 && next.size() == 2 && inDouble(noStartDouble, next) && lastStart > 0)
+                n = lastStart;
+            else if (n > 1 && next.size() == 1 && noStartSingle.contains(next[0]) && lastStart > 0)
+                n = lastStart;
             out.append(rest.left(n)).append('\n');
             rest = rest.mid(n);
         }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "postcardprint/base/LogFont.h"
-#include "postcardprint/document/PostObjects.h"
-#include "postcardprint/base/DrawContext.h"
-
 #include <QByteArray>
 #include <QRect>
 #include <vector>
+
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/base/LogFont.h"
+#include "postcardprint/document/PostObjects.h"
 
 namespace postcardprint {
 
@@ -18,7 +18,8 @@ class CBaseDocument;
 // when n − 2 ≤ 0 (natural spacing). One entry per byte up to position n, at most 64.
 std::vector<int> SpreadAdvances(int n, int L, int w, bool withRemainder = true);
 
-void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame, const QByteArray& text);
+void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
+                    const QByteArray& text);
 void DrawPitchedLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
                      const QByteArray& text, int cells);
 // centre 0: a one-character text centred in its room, longer texts spread; centre 1: the text
@@ -28,7 +29,8 @@ void DrawCentredLine(DrawContext& dc, bool vertical, int x, int y, int options, 
 void DrawNameLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
                   const QByteArray& name, const QByteArray& honorific);
 
-// ---- automatic layouts ---------------------------------------------------------------------------
+// ---- automatic layouts
+// ---------------------------------------------------------------------------
 
 // The cell size rule: k lines of at most n bytes in along × across device units; `clipped` when
 // it fell below 1 and became 2.
@@ -36,19 +38,21 @@ int CellSize(int along, int across, int n, int k, bool* clipped);
 
 // Address-type block: L1, then L2 and L3 when P4 or P5 is not empty, else L2 alone when L3 is
 // not empty; each line converted fully and the whole sized to fill the frame.
-void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArray& L1, const QByteArray& L2,
-                        const QByteArray& L3, const QByteArray& P4, const QByteArray& P5, const PRect& frame,
-                        const LOGFONT& font, bool vertical);
+void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArray& L1,
+                        const QByteArray& L2, const QByteArray& L3, const QByteArray& P4,
+                        const QByteArray& P5, const PRect& frame, const LOGFONT& font,
+                        bool vertical);
 // The whole block of text lines (LF-separated) in automatic layout.
 void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, const PRect& frame,
                    const LOGFONT& font, bool vertical);
 // A name (or its fallbacks) with its honorific, and an optional job title.
-void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArray& department, const QByteArray& name,
-                     const QByteArray& title, const QByteArray& honorific, const PRect& frame, const LOGFONT& font,
-                     bool vertical);
+void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArray& department,
+                     const QByteArray& name, const QByteArray& title, const QByteArray& honorific,
+                     const PRect& frame, const LOGFONT& font, bool vertical);
 
 // The grid of the joint-name layout, in device units along and across the frame.
-struct JointNameGrid {
+struct JointNameGrid
+{
     int cell = 0;
     bool clipped = false;
     int nameLength = 0;  // L
@@ -61,27 +65,40 @@ struct JointNameGrid {
     std::vector<int> rowOffsets;  // across, from the frame's right edge (vertical) or top
 };
 // Main name (may be empty for joint names alone) and the joint names with their honorifics.
-JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& mainName, const QByteArray& mainHonorific,
-                                   const std::vector<QByteArray>& names, const std::vector<QByteArray>& honorifics,
-                                   bool withMain);
-void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName, const QByteArray& mainHonorific,
-                                std::vector<QByteArray> names, const std::vector<QByteArray>& honorifics,
-                                const PRect& frame, const LOGFONT& font, bool vertical, bool withMain);
+JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& mainName,
+                                   const QByteArray& mainHonorific,
+                                   const std::vector<QByteArray>& names,
+                                   const std::vector<QByteArray>& honorifics, bool withMain);
+void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
+                                const QByteArray& mainHonorific, std::vector<QByteArray> names,
+                                const std::vector<QByteArray>& honorifics, const PRect& frame,
+                                const LOGFONT& font, bool vertical, bool withMain);
 
 // ---- postal codes ----------------------------------------------------------------------------
 
-// Box i (from 0) of a five-box (kind 5), seven-box (7) or five-plus-two (52) field in a device frame.
+// Box i (from 0) of a five-box (kind 5), seven-box (7) or five-plus-two (52) field in a device
+// frame.
 QRect ZipBoxRect(int kind, int i, const QRect& frame);
 // The positions the digits of a code go to: pairs of (box position, digit).
 std::vector<std::pair<int, char>> ZipDigitPlaces(int kind, const QByteArray& code);
-void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect& frame, const LOGFONT& font);
-inline void DrawZipBoxes5(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l) { DrawZipBoxes(dc, 5, c, f, l); }
-inline void DrawZipBoxes7(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l) { DrawZipBoxes(dc, 7, c, f, l); }
-inline void DrawZipBoxes52(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l) { DrawZipBoxes(dc, 52, c, f, l); }
+void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect& frame,
+                  const LOGFONT& font);
+inline void DrawZipBoxes5(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
+{
+    DrawZipBoxes(dc, 5, c, f, l);
+}
+inline void DrawZipBoxes7(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
+{
+    DrawZipBoxes(dc, 7, c, f, l);
+}
+inline void DrawZipBoxes52(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
+{
+    DrawZipBoxes(dc, 52, c, f, l);
+}
 
 // One line as large as it fits in the frame.
-void DrawFittedLine(DrawContext& dc, DrawContext* reference, QByteArray text, const PRect& frame, LOGFONT font,
-                    bool vertical, bool rotated);
+void DrawFittedLine(DrawContext& dc, DrawContext* reference, QByteArray text, const PRect& frame,
+                    LOGFONT font, bool vertical, bool rotated);
 
 // Lines that fit `limit` device units on the measuring context, with the line-start and
 // line-end rules; LF-separated, each line ended by LF.

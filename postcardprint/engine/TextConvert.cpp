@@ -1,8 +1,7 @@
 #include "postcardprint/engine/TextConvert.h"
 
-#include "postcardprint/document/PostcardContext.h"
-
 #include "platform/text/Cp932.h"
+#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
@@ -10,34 +9,43 @@ bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0
 
 namespace {
 
-const uint16_t kFullDigits[10] = {0x824F, 0x8250, 0x8251, 0x8252, 0x8253, 0x8254, 0x8255, 0x8256, 0x8257, 0x8258};
-const uint16_t kKanjiDigits[10] = {0x815A, 0x88EA, 0x93F1, 0x8E4F, 0x8E6C, 0x8CDC, 0x985A, 0x8EB5, 0x94AA, 0x8BE3};
+const uint16_t kFullDigits[10] = {0x824F, 0x8250, 0x8251, 0x8252, 0x8253,
+                                  0x8254, 0x8255, 0x8256, 0x8257, 0x8258};
+const uint16_t kKanjiDigits[10] = {0x815A, 0x88EA, 0x93F1, 0x8E4F, 0x8E6C,
+                                   0x8CDC, 0x985A, 0x8EB5, 0x94AA, 0x8BE3};
 
-uint16_t codeAt(const QByteArray& t, int p) {
+uint16_t codeAt(const QByteArray& t, int p)
+{
     return uint16_t((uint8_t(t[p]) << 8) | uint8_t(t[p + 1]));
 }
-void putCode(QByteArray& t, int p, uint16_t code) {
+void putCode(QByteArray& t, int p, uint16_t code)
+{
     t[p] = char(code >> 8);
     t[p + 1] = char(code & 0xFF);
 }
 QByteArray codeBytes(uint16_t code) { return QByteArray(1, char(code >> 8)) + char(code & 0xFF); }
 
-const QByteArray& voicedList() {
-    static const QByteArray b = sjis(QStringLiteral("かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ"));
+const QByteArray& voicedList()
+{
+    static const QByteArray b = sjis(QStringLiteral(
+        "かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ"));
     return b;
 }
-const QByteArray& semiVoicedList() {
+const QByteArray& semiVoicedList()
+{
     static const QByteArray b = sjis(QStringLiteral("はひふへほハヒフヘホ"));
     return b;
 }
-bool inList(const QByteArray& list, uint16_t code) {
+bool inList(const QByteArray& list, uint16_t code)
+{
     for (int i = 0; i + 1 < list.size(); i += 2)
         if (codeAt(list, i) == code) return true;
     return false;
 }
 
 // JIS X 0208 neighbours: the voiced kana is one code point on, the semi-voiced two.
-uint16_t nextCodePoint(uint16_t code, int steps) {
+uint16_t nextCodePoint(uint16_t code, int steps)
+{
     uint8_t lead = code >> 8, trail = code & 0xFF;
     for (int i = 0; i < steps; ++i) {
         ++trail;
@@ -51,21 +59,26 @@ uint16_t nextCodePoint(uint16_t code, int steps) {
 }
 
 // The full-width form of an ASCII letter, digit or half-width katakana byte; 0 when none.
-uint16_t fullWidthOf(uint8_t c) {
+uint16_t fullWidthOf(uint8_t c)
+{
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     if (!letter && !(c >= 0xA1 && c <= 0xDF)) return 0;
-    const QByteArray wide = platform::text::toCp932(platform::text::toWide(platform::text::fromCp932(QByteArray(1, char(c)))));
+    const QByteArray wide = platform::text::toCp932(
+        platform::text::toWide(platform::text::fromCp932(QByteArray(1, char(c)))));
     if (wide.size() != 2) return 0;
     return codeAt(wide, 0);
 }
 
-bool isKana(uint16_t code) {
-    return (code >= 0x829F && code <= 0x82F1) || (code >= 0x8340 && code <= 0x8396 && code != 0x837F);
+bool isKana(uint16_t code)
+{
+    return (code >= 0x829F && code <= 0x82F1) ||
+           (code >= 0x8340 && code <= 0x8396 && code != 0x837F);
 }
 
 }  // namespace
 
-bool IsDigitAt(const QByteArray& t, int p) {
+bool IsDigitAt(const QByteArray& t, int p)
+{
     if (p < 0 || p >= t.size()) return false;
     const uint8_t c = uint8_t(t[p]);
     if (isLeadByte(c)) {
@@ -76,7 +89,8 @@ bool IsDigitAt(const QByteArray& t, int p) {
     return c >= '0' && c <= '9';
 }
 
-void DigitToKanjiNumeral(QByteArray& t, int p) {
+void DigitToKanjiNumeral(QByteArray& t, int p)
+{
     if (p < 0 || p >= t.size()) return;
     const uint8_t c = uint8_t(t[p]);
     if (isLeadByte(c)) {
@@ -88,7 +102,8 @@ void DigitToKanjiNumeral(QByteArray& t, int p) {
     }
 }
 
-int NarrowDigitRun(QByteArray& t, int p) {
+int NarrowDigitRun(QByteArray& t, int p)
+{
     int count = 0;
     while (p < t.size()) {
         const uint8_t c = uint8_t(t[p]);
@@ -103,7 +118,8 @@ int NarrowDigitRun(QByteArray& t, int p) {
     return count;
 }
 
-void ConvertMinusSigns(QByteArray& t, int japaneseDecimal) {
+void ConvertMinusSigns(QByteArray& t, int japaneseDecimal)
+{
     int p = 0;
     while (p < t.size()) {
         const uint8_t c = uint8_t(t[p]);
@@ -126,17 +142,35 @@ void ConvertMinusSigns(QByteArray& t, int japaneseDecimal) {
     }
 }
 
-void ConvertCompanyForm(QByteArray& t, int form) {
-    static const QByteArray kabu = sjis(QStringLiteral("株式会社")), yu = sjis(QStringLiteral("有限会社"));
-    static const QByteArray kabuB = sjis(QStringLiteral("(株)")), kabuW = sjis(QStringLiteral("（株）")), kabuS = sjis(QStringLiteral("㈱"));
-    static const QByteArray yuB = sjis(QStringLiteral("(有)")), yuW = sjis(QStringLiteral("（有）")), yuS = sjis(QStringLiteral("㈲"));
-    struct Rule { QByteArray from; QByteArray to; };
+void ConvertCompanyForm(QByteArray& t, int form)
+{
+    static const QByteArray kabu = sjis(QStringLiteral("株式会社")),
+                            yu = sjis(QStringLiteral("有限会社"));
+    static const QByteArray kabuB = sjis(QStringLiteral("(株)")),
+                            kabuW = sjis(QStringLiteral("（株）")),
+                            kabuS = sjis(QStringLiteral("㈱"));
+    static const QByteArray yuB = sjis(QStringLiteral("(有)")),
+                            yuW = sjis(QStringLiteral("（有）")), yuS = sjis(QStringLiteral("㈲"));
+    struct Rule
+    {
+        QByteArray from;
+        QByteArray to;
+    };
     std::vector<Rule> rules;
     switch (form) {
-    case 0: rules = {{kabuB, kabu}, {kabuW, kabu}, {kabuS, kabu}, {yuB, yu}, {yuW, yu}, {yuS, yu}}; break;
-    case 1: rules = {{kabu, kabuB}, {kabuW, kabuB}, {kabuS, kabuB}, {yu, yuB}, {yuW, yuB}, {yuS, yuB}}; break;
-    case 2: rules = {{kabuB, kabuS}, {kabuW, kabuS}, {kabu, kabuS}, {yuB, yuS}, {yuW, yuS}, {yu, yuS}}; break;
-    default: return;
+        case 0:
+            rules = {{kabuB, kabu}, {kabuW, kabu}, {kabuS, kabu}, {yuB, yu}, {yuW, yu}, {yuS, yu}};
+            break;
+        case 1:
+            rules = {{kabu, kabuB}, {kabuW, kabuB}, {kabuS, kabuB},
+                     {yu, yuB},     {yuW, yuB},     {yuS, yuB}};
+            break;
+        case 2:
+            rules = {{kabuB, kabuS}, {kabuW, kabuS}, {kabu, kabuS},
+                     {yuB, yuS},     {yuW, yuS},     {yu, yuS}};
+            break;
+        default:
+            return;
     }
     // Search words are matched on character boundaries only, so a trail byte never starts one.
     auto find = [&](const QByteArray& word) -> int {
@@ -158,7 +192,8 @@ void ConvertCompanyForm(QByteArray& t, int form) {
     }
 }
 
-void NormalizeFieldText(QByteArray& t, bool vertical, bool full) {
+void NormalizeFieldText(QByteArray& t, bool vertical, bool full)
+{
     const auto& ctx = PostcardContext::instance();
     if (full) {
         if (vertical) ConvertMinusSigns(t, ctx.JapaneseDecimal);
@@ -204,8 +239,10 @@ void NormalizeFieldText(QByteArray& t, bool vertical, bool full) {
                     q += isLeadByte(uint8_t(t[q])) ? 2 : 1;
                     ++n;
                 }
-                if (n >= 2 && n <= 4) p += NarrowDigitRun(t, p);
-                else p = q;
+                if (n >= 2 && n <= 4)
+                    p += NarrowDigitRun(t, p);
+                else
+                    p = q;
             } else {
                 p += isLeadByte(uint8_t(t[p])) ? 2 : 1;
             }
@@ -213,7 +250,8 @@ void NormalizeFieldText(QByteArray& t, bool vertical, bool full) {
     }
 }
 
-int CountSmallKana(const QByteArray& t) {
+int CountSmallKana(const QByteArray& t)
+{
     static const uint8_t trails[] = {0x9F, 0xA1, 0xA3, 0xA5, 0xA7, 0xC1, 0xE1, 0xE3, 0xE5};
     int n = 0;
     for (int i = 0; i < t.size(); ++i) {
@@ -226,12 +264,14 @@ int CountSmallKana(const QByteArray& t) {
     return n;
 }
 
-QByteArray& RemoveCarriageReturns(QByteArray& t) {
+QByteArray& RemoveCarriageReturns(QByteArray& t)
+{
     t.replace("\r", "");
     return t;
 }
 
-QByteArray& FlattenLineBreaks(QByteArray& t) {
+QByteArray& FlattenLineBreaks(QByteArray& t)
+{
     QByteArray out;
     for (int i = 0; i < t.size(); ++i) {
         if (t[i] == '\r') {
@@ -246,7 +286,8 @@ QByteArray& FlattenLineBreaks(QByteArray& t) {
     return t;
 }
 
-QByteArray& CsvLineToFieldLines(QByteArray& t) {
+QByteArray& CsvLineToFieldLines(QByteArray& t)
+{
     QByteArray out;
     bool quoted = false;
     for (int i = 0; i < t.size(); ++i) {
@@ -271,7 +312,8 @@ QByteArray& CsvLineToFieldLines(QByteArray& t) {
     return t;
 }
 
-QByteArray NextTextLine(const QByteArray& text, int& pos) {
+QByteArray NextTextLine(const QByteArray& text, int& pos)
+{
     if (pos < 0 || pos >= text.size()) {
         pos = -1;
         return {};

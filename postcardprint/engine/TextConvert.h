@@ -15,7 +15,10 @@ bool isLeadByte(unsigned char c);
 // semi-voiced mark merged into the kana. Without `full` it is the widening alone.
 void NormalizeFieldText(QByteArray& text, bool vertical, bool full);
 // The widening alone, and only for vertical text.
-inline void WidenForVertical(QByteArray& text, bool vertical) { NormalizeFieldText(text, vertical, false); }
+inline void WidenForVertical(QByteArray& text, bool vertical)
+{
+    NormalizeFieldText(text, vertical, false);
+}
 
 void ConvertMinusSigns(QByteArray& text, int japaneseDecimal);
 // Form 0 full words, 1 bracketed abbreviations, 2 one-character symbols; others change nothing.

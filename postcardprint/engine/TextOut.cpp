@@ -1,23 +1,24 @@
 #include "postcardprint/engine/TextOut.h"
 
-#include "postcardprint/engine/TextConvert.h"
-
-#include "platform/text/Cp932.h"
-#include "platform/ui/Twips.h"
+#include <hb-ot.h>
+#include <hb.h>
 
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
-#include <hb-ot.h>
-#include <hb.h>
 #include <mutex>
+
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
+#include "postcardprint/engine/TextConvert.h"
 
 namespace postcardprint {
 
 namespace {
 
 // One realised face at one size: the glyphs come from QRawFont, the shaping from HarfBuzz.
-struct FaceEngine {
+struct FaceEngine
+{
     QRawFont raw;
     hb_face_t* face = nullptr;
     hb_font_t* font = nullptr;
@@ -25,7 +26,8 @@ struct FaceEngine {
     double ascent = 0;
     double descent = 0;
 
-    struct Shaped {
+    struct Shaped
+    {
         quint32 glyph = 0;
         double advance = 0;  // along the writing direction
         QPointF offset;      // from the pen position to the glyph's horizontal origin
@@ -33,12 +35,14 @@ struct FaceEngine {
     };
     QHash<QPair<QByteArray, bool>, Shaped> cache;
 
-    ~FaceEngine() {
+    ~FaceEngine()
+    {
         if (font) hb_font_destroy(font);
         if (face) hb_face_destroy(face);
     }
 
-    static hb_blob_t* table(hb_face_t*, hb_tag_t tag, void* user) {
+    static hb_blob_t* table(hb_face_t*, hb_tag_t tag, void* user)
+    {
         auto* self = static_cast<FaceEngine*>(user);
         const char name[4] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag)};
         auto* bytes = new QByteArray(self->raw.fontTable(name));
@@ -46,11 +50,12 @@ struct FaceEngine {
             delete bytes;
             return nullptr;
         }
-        return hb_blob_create(bytes->constData(), unsigned(bytes->size()), HB_MEMORY_MODE_READONLY, bytes,
-                              [](void* p) { delete static_cast<QByteArray*>(p); });
+        return hb_blob_create(bytes->constData(), unsigned(bytes->size()), HB_MEMORY_MODE_READONLY,
+                              bytes, [](void* p) { delete static_cast<QByteArray*>(p); });
     }
 
-    Shaped shape(const QByteArray& sjisChar, bool vertical) {
+    Shaped shape(const QByteArray& sjisChar, bool vertical)
+    {
         const auto key = qMakePair(sjisChar, vertical);
         auto it = cache.find(key);
         if (it != cache.end()) return *it;
@@ -59,7 +64,8 @@ struct FaceEngine {
         const bool upright = vertical && sjisChar.size() == 2;
         out.upright = upright;
         hb_buffer_t* buffer = hb_buffer_create();
-        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()), int(text.size()), 0, int(text.size()));
+        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()),
+                            int(text.size()), 0, int(text.size()));
         hb_buffer_set_direction(buffer, upright ? HB_DIRECTION_TTB : HB_DIRECTION_LTR);
         hb_buffer_set_script(buffer, HB_SCRIPT_HAN);
         hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
@@ -75,8 +81,10 @@ struct FaceEngine {
                 out.advance = -pos[0].y_advance / 64.0;
                 // The glyph (its vertical form after vert/vrt2) stands in the em box of its cell:
                 // centred across the column, its baseline at the em box's ascent.
-                const double em = ascent + descent > 0 ? size * ascent / (ascent + descent) : size * 0.88;
-                out.offset = QPointF(-hb_font_get_glyph_h_advance(font, info[0].codepoint) / 128.0, em);
+                const double em =
+                    ascent + descent > 0 ? size * ascent / (ascent + descent) : size * 0.88;
+                out.offset =
+                    QPointF(-hb_font_get_glyph_h_advance(font, info[0].codepoint) / 128.0, em);
             } else {
                 out.advance = pos[0].x_advance / 64.0;
             }
@@ -88,15 +96,20 @@ struct FaceEngine {
     }
 };
 
-struct EngineKey {
+struct EngineKey
+{
     QString family;
     int size100;
     bool bold;
     bool operator==(const EngineKey& o) const = default;
 };
-size_t qHash(const EngineKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.size100, k.bold); }
+size_t qHash(const EngineKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.family, k.size100, k.bold);
+}
 
-FaceEngine& engineFor(const LOGFONT& lf, double size) {
+FaceEngine& engineFor(const LOGFONT& lf, double size)
+{
     static QHash<EngineKey, std::shared_ptr<FaceEngine>> engines;
     QByteArray face = lf.faceName();
     if (face.startsWith('@')) face = face.mid(1);
@@ -127,11 +140,13 @@ double fontSize(const LOGFONT& lf) { return std::max(1, std::abs(lf.lfHeight)); 
 bool isVerticalFont(const LOGFONT& lf) { return lf.lfEscapement == 2700; }
 
 // Horizontal squeeze of a font given a width: width is the average half-width character.
-double widthScale(const LOGFONT& lf) {
+double widthScale(const LOGFONT& lf)
+{
     return lf.lfWidth > 0 ? double(lf.lfWidth) / (fontSize(lf) / 2.0) : 1.0;
 }
 
-QList<QByteArray> characters(const QByteArray& text, int length) {
+QList<QByteArray> characters(const QByteArray& text, int length)
+{
     QList<QByteArray> out;
     for (int i = 0; i < length && i < text.size();) {
         const int n = (isLeadByte(uint8_t(text[i])) && i + 1 < text.size()) ? 2 : 1;
@@ -144,37 +159,46 @@ QList<QByteArray> characters(const QByteArray& text, int length) {
 }  // namespace
 
 FontSelection::FontSelection(DrawContext& dc, const LOGFONT& font)
-    : m_dc(dc), m_previous(dc.text().font), m_hadPrevious(dc.text().hasFont) {
+    : m_dc(dc), m_previous(dc.text().font), m_hadPrevious(dc.text().hasFont)
+{
     dc.text().font = font;
     dc.text().hasFont = true;
 }
 
-FontSelection::~FontSelection() {
+FontSelection::~FontSelection()
+{
     m_dc.text().font = m_previous;
     m_dc.text().hasFont = m_hadPrevious;
 }
 
-const LOGFONT* selectedFont(const DrawContext& dc) { return dc.text().hasFont ? &dc.text().font : nullptr; }
+const LOGFONT* selectedFont(const DrawContext& dc)
+{
+    return dc.text().hasFont ? &dc.text().font : nullptr;
+}
 
-void SetFontDirection(LOGFONT& font, bool vertical) {
+void SetFontDirection(LOGFONT& font, bool vertical)
+{
     font.lfWidth = 0;
     if (vertical) {
         font.lfEscapement = font.lfOrientation = 2700;
         const QByteArray face = font.faceName();
-        if (font.lfCharSet == SHIFTJIS_CHARSET && !face.startsWith('@')) font.setFaceName("@" + face);
+        if (font.lfCharSet == SHIFTJIS_CHARSET && !face.startsWith('@'))
+            font.setFaceName("@" + face);
     } else {
         font.lfEscapement = font.lfOrientation = 0;
     }
 }
 
-int CountControlChars(const QByteArray& text) {
+int CountControlChars(const QByteArray& text)
+{
     int n = 0;
     for (char c : text)
         if (c == '\r' || c == '\n' || c == '\t') ++n;
     return n;
 }
 
-QSize GetTextExtent(DrawContext& dc, const QByteArray& text) {
+QSize GetTextExtent(DrawContext& dc, const QByteArray& text)
+{
     const LOGFONT* lf = selectedFont(dc);
     if (!lf) return QSize(0, 0);
     const double size = fontSize(*lf);
@@ -189,7 +213,8 @@ QSize GetTextExtent(DrawContext& dc, const QByteArray& text) {
     return QSize(int(advance + 0.5), int(size));
 }
 
-TextMetrics GetTextMetrics(DrawContext& dc) {
+TextMetrics GetTextMetrics(DrawContext& dc)
+{
     TextMetrics m;
     const LOGFONT* lf = selectedFont(dc);
     if (!lf) return m;
@@ -201,18 +226,21 @@ TextMetrics GetTextMetrics(DrawContext& dc) {
     return m;
 }
 
-int GetTextLength(DrawContext& dc, const QByteArray& text) {
+int GetTextLength(DrawContext& dc, const QByteArray& text)
+{
     const QSize logical = GetTextExtent(dc, text);
     return dc.LPtoDPSize(logical).width();
 }
 
-int DeviceToLogicalLength(DrawContext& dc, bool vertical, int n) {
+int DeviceToLogicalLength(DrawContext& dc, bool vertical, int n)
+{
     const QSize s = dc.DPtoLPSize(QSize(n, n));
     return vertical ? s.height() : s.width();
 }
 
-int DrawTextRun(DrawContext& dc, bool, int x, int y, int options, const QRect& clip, const QByteArray& text,
-                int length, const int* advances) {
+int DrawTextRun(DrawContext& dc, bool, int x, int y, int options, const QRect& clip,
+                const QByteArray& text, int length, const int* advances)
+{
     const LOGFONT* lf = selectedFont(dc);
     QPainter* p = dc.painter();
     if (!lf || !p) return 0;
@@ -237,7 +265,8 @@ int DrawTextRun(DrawContext& dc, bool, int x, int y, int options, const QRect& c
             run.setPositions({QPointF(0, 0)});
             p->drawGlyphRun(QPointF(x - size / 2.0 + s.offset.x(), y + pen + s.offset.y()), run);
         } else if (vertical) {
-            // A half-width character turned a quarter to the right, its top at the column's right edge.
+            // A half-width character turned a quarter to the right, its top at the column's right
+            // edge.
             p->save();
             p->translate(x, y + pen);
             p->rotate(90);

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "postcardprint/base/LogFont.h"
-#include "postcardprint/base/DrawContext.h"
-
 #include <QByteArray>
 #include <QRect>
 #include <QSize>
+
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/base/LogFont.h"
 
 namespace postcardprint {
 
 constexpr int ETO_CLIPPED = 4;
 
 // What the engines read of a realised font, in the units of the context it was selected in.
-struct TextMetrics {
+struct TextMetrics
+{
     int tmHeight = 0;
     int tmAscent = 0;
     int tmMaxCharWidth = 0;
@@ -23,7 +24,8 @@ struct TextMetrics {
 // writes top to bottom: full-width characters upright through the font's vertical forms (the
 // OpenType vert/vrt2 features, shaped with HarfBuzz) and half-width runs turned a quarter to
 // the right, as the at-sign fonts of the Windows platform do.
-class FontSelection {
+class FontSelection
+{
 public:
     FontSelection(DrawContext& dc, const LOGFONT& font);
     ~FontSelection();
@@ -47,11 +49,15 @@ TextMetrics GetTextMetrics(DrawContext& dc);
 int GetTextLength(DrawContext& dc, const QByteArray& text);
 // The platform reports extents of rotated fonts unrotated here: the advance is always the width.
 inline bool IsRotatedExtent(DrawContext&) { return false; }
-inline int AdvanceOf(bool rotated, QSize extent) { return rotated ? extent.height() : extent.width(); }
+inline int AdvanceOf(bool rotated, QSize extent)
+{
+    return rotated ? extent.height() : extent.width();
+}
 // The size (n, n) from device to logical units, its height when vertical, else its width.
 int DeviceToLogicalLength(DrawContext& dc, bool vertical, int n);
 // bottom − top + 1 when vertical, right − left + 1 when horizontal.
-inline int FrameLength(bool vertical, const QRect& frame) {
+inline int FrameLength(bool vertical, const QRect& frame)
+{
     return vertical ? frame.height() : frame.width();
 }
 int CountControlChars(const QByteArray& text);

@@ -1,21 +1,22 @@
 // Feeds arbitrary bytes to the readers of both layout files: every outcome but a clean
 // ArchiveException or a loaded document is a fault.
+#include <QDir>
+#include <QFile>
+#include <cstdint>
+
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/document/PostcardContext.h"
 
-#include <QDir>
-#include <QFile>
-#include <cstdint>
-
 using namespace postcardprint;
 
 namespace {
 
 // A layout with every kind of object, written into an empty corpus folder as a seed.
-QByteArray sampleLayout() {
+QByteArray sampleLayout()
+{
     CHeadDoc doc;
     doc.paperName = sjis(QStringLiteral("はがき"));
     doc.memo = "memo";
@@ -26,8 +27,8 @@ QByteArray sampleLayout() {
     text->SetText("text");
     for (uint16_t code = 0x8004; code <= 0x8018; ++code)
         if (code != TypeCode::BackgroundBitmap) doc.CreateObjectForCode(code);
-    for (uint16_t code : {0x8100, 0x8101, 0x8102, 0x8205, 0x8206, 0x8207, 0x8208, 0x8209, 0x8210, 0x8211, 0x8212,
-                          0x8213, 0x8214})
+    for (uint16_t code : {0x8100, 0x8101, 0x8102, 0x8205, 0x8206, 0x8207, 0x8208, 0x8209, 0x8210,
+                          0x8211, 0x8212, 0x8213, 0x8214})
         doc.CreateObjectForCode(code);
     for (uint16_t code : {TypeCode::Tiff, TypeCode::Jpeg, TypeCode::Png, TypeCode::Bitmap}) {
         auto* p = static_cast<CPostPictureObject*>(doc.CreateObjectForCode(code));
@@ -40,7 +41,8 @@ QByteArray sampleLayout() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
     PostcardContext::instance().messageBox = [](const QString&) {};
     for (int i = 1; i < *argc; ++i) {
         const QString arg = QString::fromLocal8Bit((*argv)[i]);
@@ -52,7 +54,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         CHeadDoc head;

@@ -1,9 +1,10 @@
 // The metafile reader.
-#include "postcardprint/images/PictureReaders.h"
-
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+#include "postcardprint/images/PictureReaders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     postcardprint::WmfData out;
     if (postcardprint::parseWmf(bytes, out) && out.headerBlock.size() != 24) __builtin_trap();

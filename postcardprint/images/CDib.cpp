@@ -9,15 +9,22 @@ namespace postcardprint {
 namespace {
 
 const uint8_t kStandardColours[16][3] = {
-    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
 
-uint32_t u32(const QByteArray& b, int off) { return qFromLittleEndian<uint32_t>(b.constData() + off); }
+uint32_t u32(const QByteArray& b, int off)
+{
+    return qFromLittleEndian<uint32_t>(b.constData() + off);
+}
 int32_t s32(const QByteArray& b, int off) { return static_cast<int32_t>(u32(b, off)); }
-uint16_t u16(const QByteArray& b, int off) { return qFromLittleEndian<uint16_t>(b.constData() + off); }
+uint16_t u16(const QByteArray& b, int off)
+{
+    return qFromLittleEndian<uint16_t>(b.constData() + off);
+}
 
-struct Layout {
+struct Layout
+{
     qint64 colours = 0;
     qint64 stride = 0;
     qint64 image = 0;
@@ -25,7 +32,8 @@ struct Layout {
 };
 
 // The lengths the header promises, or false when they cannot hold for a sound picture.
-bool layoutOf(const QByteArray& packed, Layout& out) {
+bool layoutOf(const QByteArray& packed, Layout& out)
+{
     if (packed.size() < 40) return false;
     if (u32(packed, 0) != 40) return false;
     const qint64 width = s32(packed, 4);
@@ -36,17 +44,29 @@ bool layoutOf(const QByteArray& packed, Layout& out) {
     const uint32_t clrUsed = u32(packed, 32);
     if (width <= 0 || height == 0 || height == INT32_MIN) return false;
     const qint64 absHeight = height < 0 ? -height : height;
-    if (width > CDib::kMaxSide || absHeight > CDib::kMaxSide || width * absHeight > CDib::kMaxPixels) return false;
+    if (width > CDib::kMaxSide || absHeight > CDib::kMaxSide ||
+        width * absHeight > CDib::kMaxPixels)
+        return false;
     switch (bits) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return false;
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
+            break;
+        default:
+            return false;
     }
     if (compression > 2) return false;
     if (compression == 1 && bits != 8) return false;
     if (compression == 2 && bits != 4) return false;
-    if (clrUsed != 0) out.colours = clrUsed;
-    else if (bits <= 8) out.colours = qint64(1) << bits;
-    else out.colours = 0;
+    if (clrUsed != 0)
+        out.colours = clrUsed;
+    else if (bits <= 8)
+        out.colours = qint64(1) << bits;
+    else
+        out.colours = 0;
     if (bits <= 8 && out.colours > 256) return false;
     out.stride = ((bits * width + 31) / 32) * 4;
     out.image = (compression == 1 || compression == 2) ? qint64(sizeImage) : out.stride * absHeight;
@@ -56,8 +76,10 @@ bool layoutOf(const QByteArray& packed, Layout& out) {
 
 }  // namespace
 
-std::unique_ptr<CDib> CDib::Create(int width, int height, int bitCount) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || qint64(width) * height > kMaxPixels)
+std::unique_ptr<CDib> CDib::Create(int width, int height, int bitCount)
+{
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        qint64(width) * height > kMaxPixels)
         return nullptr;
     auto dib = std::make_unique<CDib>();
     const qint64 stride = ((qint64(bitCount) * width + 31) / 32) * 4;
@@ -84,7 +106,8 @@ std::unique_ptr<CDib> CDib::Create(int width, int height, int bitCount) {
     return dib;
 }
 
-std::unique_ptr<CDib> CDib::fromPacked(const QByteArray& packed) {
+std::unique_ptr<CDib> CDib::fromPacked(const QByteArray& packed)
+{
     Layout layout;
     if (!layoutOf(packed, layout)) return nullptr;
     auto dib = std::make_unique<CDib>();
@@ -93,7 +116,8 @@ std::unique_ptr<CDib> CDib::fromPacked(const QByteArray& packed) {
     return dib;
 }
 
-std::unique_ptr<CDib> CDib::fromFileImage(const QByteArray& fileImage) {
+std::unique_ptr<CDib> CDib::fromFileImage(const QByteArray& fileImage)
+{
     if (fileImage.size() < 14 + 12 || fileImage[0] != 'B' || fileImage[1] != 'M') return nullptr;
     const QByteArray packed = fileImage.mid(14);
     const uint32_t headerSize = u32(packed, 0);
@@ -104,7 +128,8 @@ std::unique_ptr<CDib> CDib::fromFileImage(const QByteArray& fileImage) {
     return fromImage(image);
 }
 
-std::unique_ptr<CDib> CDib::fromImage(const QImage& source) {
+std::unique_ptr<CDib> CDib::fromImage(const QImage& source)
+{
     if (source.isNull()) return nullptr;
     const QImage image = source.convertToFormat(QImage::Format_RGB888);
     auto dib = Create(image.width(), image.height(), 24);
@@ -123,7 +148,8 @@ std::unique_ptr<CDib> CDib::fromImage(const QImage& source) {
     return dib;
 }
 
-void CDib::takeSizeFromHeader() {
+void CDib::takeSizeFromHeader()
+{
     if (m_block.size() < 12) {
         m_width = m_height = 0;
         return;
@@ -134,9 +160,13 @@ void CDib::takeSizeFromHeader() {
 
 int CDib::bitCount() const { return m_block.size() >= 16 ? u16(m_block, 14) : 0; }
 uint32_t CDib::compression() const { return m_block.size() >= 20 ? u32(m_block, 16) : 0; }
-const uint8_t* CDib::header() const { return reinterpret_cast<const uint8_t*>(m_block.constData()); }
+const uint8_t* CDib::header() const
+{
+    return reinterpret_cast<const uint8_t*>(m_block.constData());
+}
 
-int CDib::colourCount() const {
+int CDib::colourCount() const
+{
     if (m_block.size() < 40) return 0;
     const uint32_t used = u32(m_block, 32);
     if (used) return static_cast<int>(used);
@@ -146,22 +176,28 @@ int CDib::colourCount() const {
 
 int CDib::stride() const { return ((bitCount() * m_width + 31) / 32) * 4; }
 
-qint64 CDib::imageBytes() const {
+qint64 CDib::imageBytes() const
+{
     const uint32_t c = compression();
     if (c == 1 || c == 2) return u32(m_block, 20);
     return qint64(stride()) * std::abs(m_height);
 }
 
-qint64 CDib::dibBytes() const {
+qint64 CDib::dibBytes() const
+{
     if (m_block.isEmpty()) return 0;
     return 40 + qint64(colourCount()) * 4 + imageBytes();
 }
 
 qint64 CDib::fileSize() const { return m_block.isEmpty() ? 0 : 14 + dibBytes(); }
 
-uint8_t* CDib::bits() { return reinterpret_cast<uint8_t*>(m_block.data()) + 40 + colourCount() * 4; }
+uint8_t* CDib::bits()
+{
+    return reinterpret_cast<uint8_t*>(m_block.data()) + 40 + colourCount() * 4;
+}
 
-void CDib::setColour(int index, uint8_t red, uint8_t green, uint8_t blue) {
+void CDib::setColour(int index, uint8_t red, uint8_t green, uint8_t blue)
+{
     if (index < 0 || index >= colourCount()) return;
     auto* p = reinterpret_cast<uint8_t*>(m_block.data()) + 40 + index * 4;
     p[0] = blue;
@@ -170,7 +206,8 @@ void CDib::setColour(int index, uint8_t red, uint8_t green, uint8_t blue) {
     p[3] = 0;
 }
 
-QByteArray CDib::fileImage() const {
+QByteArray CDib::fileImage() const
+{
     if (m_block.size() < 40 || u32(m_block, 0) != 40) return {};
     QByteArray dib = m_block.left(dibBytes());
     if (compression() == 0)
@@ -185,7 +222,8 @@ QByteArray CDib::fileImage() const {
     return out;
 }
 
-QImage CDib::toImage() const {
+QImage CDib::toImage() const
+{
     const QByteArray file = fileImage();
     if (file.isEmpty()) return {};
     QImage image;

@@ -10,7 +10,8 @@ namespace postcardprint {
 
 // One packed device-independent bitmap: the 40-byte header, the colour table and the rows,
 // bottom row first. Every raster picture of a postcard is held, drawn and stored in this form.
-class CDib {
+class CDib
+{
 public:
     // The largest picture taken in, so that a file with a made-up size cannot ask for gigabytes.
     static constexpr qint64 kMaxPixels = 32LL * 1024 * 1024;

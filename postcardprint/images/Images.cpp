@@ -1,13 +1,13 @@
 #include "postcardprint/images/Images.h"
 
-#include "postcardprint/base/Archive.h"
-#include "postcardprint/base/DrawContext.h"
-#include "postcardprint/images/PictureReaders.h"
-
 #include <QFile>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QtEndian>
+
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/images/PictureReaders.h"
 
 namespace postcardprint {
 
@@ -15,7 +15,8 @@ namespace {
 constexpr qint64 kMaxPictureFile = 512LL * 1024 * 1024;
 }
 
-bool readPictureFile(const QString& fileName, QByteArray& bytes) {
+bool readPictureFile(const QString& fileName, QByteArray& bytes)
+{
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) return false;
     if (f.size() > kMaxPictureFile) return false;
@@ -25,7 +26,8 @@ bool readPictureFile(const QString& fileName, QByteArray& bytes) {
 
 CBaseImage::~CBaseImage() = default;
 
-bool CBaseImage::CopyToClipboard(QMimeData& data) const {
+bool CBaseImage::CopyToClipboard(QMimeData& data) const
+{
     if (!m_dib) return false;
     const QImage image = m_dib->toImage();
     if (image.isNull()) return false;
@@ -33,19 +35,22 @@ bool CBaseImage::CopyToClipboard(QMimeData& data) const {
     return true;
 }
 
-bool CBaseImage::LoadPackedDib(const QByteArray& packed) {
+bool CBaseImage::LoadPackedDib(const QByteArray& packed)
+{
     m_dib.reset();
     if (packed.isEmpty()) return false;
     m_dib = CDib::fromPacked(packed);
     return m_dib != nullptr;
 }
 
-bool CBaseImage::PasteFromClipboard(const QMimeData* data) {
+bool CBaseImage::PasteFromClipboard(const QMimeData* data)
+{
     if (!data || !data->hasImage()) return false;
     return CreateFromBitmap(qvariant_cast<QImage>(data->imageData()));
 }
 
-bool CBaseImage::CreateFromBitmap(const QImage& image) {
+bool CBaseImage::CreateFromBitmap(const QImage& image)
+{
     if (image.isNull()) return false;
     m_dib = CDib::fromImage(image);
     return m_dib != nullptr;
@@ -53,7 +58,8 @@ bool CBaseImage::CreateFromBitmap(const QImage& image) {
 
 qint64 CBaseImage::GetDibFileSize() const { return m_dib ? m_dib->fileSize() : 0; }
 
-const uint8_t* CBaseImage::GetBitmapInfo() const {
+const uint8_t* CBaseImage::GetBitmapInfo() const
+{
     return (m_dib && !m_dib->isEmpty()) ? m_dib->header() : nullptr;
 }
 
@@ -61,9 +67,13 @@ void CBaseImage::Serialize(Archive&) {}
 
 // ---- raster kinds --------------------------------------------------------------------------
 
-QSize CDibImage::GetImageSize() const { return m_dib ? QSize(m_dib->width(), std::abs(m_dib->height())) : QSize(0, 0); }
+QSize CDibImage::GetImageSize() const
+{
+    return m_dib ? QSize(m_dib->width(), std::abs(m_dib->height())) : QSize(0, 0);
+}
 
-bool CDibImage::Draw(DrawContext& dc, int x, int y, int cx, int cy) const {
+bool CDibImage::Draw(DrawContext& dc, int x, int y, int cx, int cy) const
+{
     if (!m_dib || !dc.painter()) return false;
     const QImage image = m_dib->toImage();
     if (image.isNull()) return false;
@@ -76,7 +86,8 @@ bool CDibImage::Draw(DrawContext& dc, int x, int y, int cx, int cy) const {
     return true;
 }
 
-bool CDibImage::SaveFile(const QString& fileName) const {
+bool CDibImage::SaveFile(const QString& fileName) const
+{
     QByteArray bytes;
     if (!WriteTo(bytes)) return false;
     QSaveFile f(fileName);
@@ -85,7 +96,8 @@ bool CDibImage::SaveFile(const QString& fileName) const {
     return f.commit();
 }
 
-bool CDibImage::WriteTo(QByteArray& out) const {
+bool CDibImage::WriteTo(QByteArray& out) const
+{
     if (!m_dib) return false;
     const QByteArray file = m_dib->fileImage();
     if (file.isEmpty()) return false;
@@ -93,26 +105,30 @@ bool CDibImage::WriteTo(QByteArray& out) const {
     return true;
 }
 
-bool CDibImage::takeDecoded(std::unique_ptr<CDib> dib) {
+bool CDibImage::takeDecoded(std::unique_ptr<CDib> dib)
+{
     m_dib = std::move(dib);
     return m_dib != nullptr;
 }
 
-bool CDibImage::LoadFile(const QString& fileName) {
+bool CDibImage::LoadFile(const QString& fileName)
+{
     m_dib.reset();
     QByteArray bytes;
     if (!readPictureFile(fileName, bytes)) return false;
     return takeDecoded(CDib::fromFileImage(bytes));
 }
 
-bool CDibImage::ReadFrom(Archive& ar, qint64 size) {
+bool CDibImage::ReadFrom(Archive& ar, qint64 size)
+{
     m_dib.reset();
     ar.require(size, "picture");
     const QByteArray bytes = ar.readBytes(size);
     return takeDecoded(CDib::fromFileImage(bytes));
 }
 
-void CDibImage::Serialize(Archive& ar) {
+void CDibImage::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         QByteArray bytes;
         WriteTo(bytes);
@@ -127,21 +143,24 @@ void CDibImage::Serialize(Archive& ar) {
     }
 }
 
-bool CTiffImage::LoadFile(const QString& fileName) {
+bool CTiffImage::LoadFile(const QString& fileName)
+{
     m_dib.reset();
     QByteArray bytes;
     if (!readPictureFile(fileName, bytes)) return false;
     return takeDecoded(decodeTiff(bytes));
 }
 
-bool CJpegImage::LoadFile(const QString& fileName) {
+bool CJpegImage::LoadFile(const QString& fileName)
+{
     m_dib.reset();
     QByteArray bytes;
     if (!readPictureFile(fileName, bytes)) return false;
     return takeDecoded(decodeJpeg(bytes));
 }
 
-bool CPngImage::LoadFile(const QString& fileName) {
+bool CPngImage::LoadFile(const QString& fileName)
+{
     m_dib.reset();
     QByteArray bytes;
     if (!readPictureFile(fileName, bytes)) return false;
@@ -149,7 +168,8 @@ bool CPngImage::LoadFile(const QString& fileName) {
     return takeDecoded(decodePng(bytes, 0, &consumed));
 }
 
-bool CPngImage::ReadFrom(Archive& ar, qint64) {
+bool CPngImage::ReadFrom(Archive& ar, qint64)
+{
     m_dib.reset();
     qsizetype consumed = 0;
     auto dib = decodePng(ar.data(), ar.position(), &consumed);
@@ -159,7 +179,8 @@ bool CPngImage::ReadFrom(Archive& ar, qint64) {
     return true;
 }
 
-void CPngImage::Serialize(Archive& ar) {
+void CPngImage::Serialize(Archive& ar)
+{
     ar.flush();
     if (ar.isStoring()) {
         CDibImage::Serialize(ar);
@@ -173,7 +194,8 @@ void CPngImage::Serialize(Archive& ar) {
 
 // ---- metafiles -----------------------------------------------------------------------------
 
-void CMetaFile::Serialize(Archive& ar) {
+void CMetaFile::Serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         QByteArray block = headerBlock.leftJustified(24, '\0', true);
         ar.writeBytes(block);
@@ -186,7 +208,8 @@ void CMetaFile::Serialize(Archive& ar) {
     }
 }
 
-QSize CMetaFile::boundsSize() const {
+QSize CMetaFile::boundsSize() const
+{
     if (headerBlock.size() < 14) return QSize(0, 0);
     const auto* p = headerBlock.constData();
     const int left = qFromLittleEndian<int16_t>(p + 6);
@@ -196,14 +219,16 @@ QSize CMetaFile::boundsSize() const {
     return QSize(right - left, bottom - top);
 }
 
-bool CMetafileImage::CopyToClipboard(QMimeData& data) const {
+bool CMetafileImage::CopyToClipboard(QMimeData& data) const
+{
     if (!m_meta) return false;
     QByteArray payload = m_meta->headerBlock + m_meta->bits;
     data.setData(QString::fromLatin1(kMetafileMime), payload);
     return true;
 }
 
-bool CMetafileImage::PasteFromClipboard(const QMimeData* data) {
+bool CMetafileImage::PasteFromClipboard(const QMimeData* data)
+{
     if (!data || !data->hasFormat(QString::fromLatin1(kMetafileMime))) return false;
     const QByteArray payload = data->data(QString::fromLatin1(kMetafileMime));
     if (payload.size() < 24) return false;
@@ -215,13 +240,15 @@ bool CMetafileImage::PasteFromClipboard(const QMimeData* data) {
 
 QSize CMetafileImage::GetImageSize() const { return m_meta ? m_meta->boundsSize() : QSize(0, 0); }
 
-bool CMetafileImage::Draw(DrawContext&, int, int, int, int) const {
+bool CMetafileImage::Draw(DrawContext&, int, int, int, int) const
+{
     // Metafile records have no player on this platform: the frame keeps its place and size
     // and the picture is stored back unchanged, but nothing is drawn.
     return m_meta != nullptr;
 }
 
-bool CMetafileImage::LoadFile(const QString& fileName) {
+bool CMetafileImage::LoadFile(const QString& fileName)
+{
     if (!m_meta) m_meta = std::make_unique<CMetaFile>();
     QByteArray bytes;
     if (!readPictureFile(fileName, bytes)) return false;
@@ -232,7 +259,8 @@ bool CMetafileImage::LoadFile(const QString& fileName) {
     return true;
 }
 
-bool CMetafileImage::ReadFrom(Archive& ar, qint64 size) {
+bool CMetafileImage::ReadFrom(Archive& ar, qint64 size)
+{
     if (!m_meta) m_meta = std::make_unique<CMetaFile>();
     const QByteArray bytes = ar.readBytes(size);
     WmfData wmf;
@@ -242,7 +270,8 @@ bool CMetafileImage::ReadFrom(Archive& ar, qint64 size) {
     return true;
 }
 
-void CMetafileImage::Serialize(Archive& ar) {
+void CMetafileImage::Serialize(Archive& ar)
+{
     ar.flush();
     if (ar.isStoring()) {
         if (m_meta) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "postcardprint/images/CDib.h"
-
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <memory>
+
+#include "postcardprint/images/CDib.h"
 
 class QMimeData;
 
@@ -18,7 +18,8 @@ class DrawContext;
 // The picture held by one picture frame of a postcard. Raster kinds keep one packed DIB;
 // the metafile kind keeps its head block and metafile bits. Every kind draws itself into a
 // rectangle of a context's logical units and stores itself inside the layout files.
-class CBaseImage {
+class CBaseImage
+{
 public:
     virtual ~CBaseImage();
 
@@ -48,7 +49,8 @@ protected:
     std::unique_ptr<CDib> m_dib;
 };
 
-class CDibImage : public CBaseImage {
+class CDibImage : public CBaseImage
+{
 public:
     const char* className() const override { return "CDibImage"; }
     QSize GetImageSize() const override;
@@ -63,19 +65,22 @@ protected:
     bool takeDecoded(std::unique_ptr<CDib> dib);
 };
 
-class CTiffImage : public CDibImage {
+class CTiffImage : public CDibImage
+{
 public:
     const char* className() const override { return "CTiffImage"; }
     bool LoadFile(const QString& fileName) override;
 };
 
-class CJpegImage : public CDibImage {
+class CJpegImage : public CDibImage
+{
 public:
     const char* className() const override { return "CJpegImage"; }
     bool LoadFile(const QString& fileName) override;
 };
 
-class CPngImage : public CDibImage {
+class CPngImage : public CDibImage
+{
 public:
     const char* className() const override { return "CPngImage"; }
     bool LoadFile(const QString& fileName) override;
@@ -87,7 +92,8 @@ public:
 
 // The picture of a metafile frame: the 24-byte head block (the placeable header when the
 // picture came from such a file) and the metafile bits.
-class CMetaFile {
+class CMetaFile
+{
 public:
     QByteArray headerBlock = QByteArray(24, '\0');
     QByteArray bits;
@@ -95,7 +101,8 @@ public:
     QSize boundsSize() const;
 };
 
-class CMetafileImage : public CBaseImage {
+class CMetafileImage : public CBaseImage
+{
 public:
     const char* className() const override { return "CMetafileImage"; }
     bool CopyToClipboard(QMimeData& data) const override;

@@ -1,14 +1,13 @@
 #include "postcardprint/images/PictureReaders.h"
 
-#include <QtEndian>
-
-#include <csetjmp>
-#include <cstring>
-
-#include <tiffio.h>
-#include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
+#include <tiffio.h>
+
+#include <QtEndian>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 
 namespace postcardprint {
 
@@ -16,12 +15,14 @@ namespace postcardprint {
 
 namespace {
 
-struct MemoryFile {
+struct MemoryFile
+{
     const QByteArray* bytes;
     toff_t pos = 0;
 };
 
-tsize_t tiffRead(thandle_t h, tdata_t buf, tsize_t size) {
+tsize_t tiffRead(thandle_t h, tdata_t buf, tsize_t size)
+{
     auto* f = static_cast<MemoryFile*>(h);
     const toff_t total = static_cast<toff_t>(f->bytes->size());
     if (f->pos >= total || size <= 0) return 0;
@@ -31,7 +32,8 @@ tsize_t tiffRead(thandle_t h, tdata_t buf, tsize_t size) {
     return static_cast<tsize_t>(n);
 }
 tsize_t tiffWrite(thandle_t, tdata_t, tsize_t) { return 0; }
-toff_t tiffSeek(thandle_t h, toff_t off, int whence) {
+toff_t tiffSeek(thandle_t h, toff_t off, int whence)
+{
     auto* f = static_cast<MemoryFile*>(h);
     const toff_t total = static_cast<toff_t>(f->bytes->size());
     toff_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? total : 0;
@@ -41,21 +43,25 @@ toff_t tiffSeek(thandle_t h, toff_t off, int whence) {
     return f->pos;
 }
 int tiffClose(thandle_t) { return 0; }
-toff_t tiffSize(thandle_t h) { return static_cast<toff_t>(static_cast<MemoryFile*>(h)->bytes->size()); }
+toff_t tiffSize(thandle_t h)
+{
+    return static_cast<toff_t>(static_cast<MemoryFile*>(h)->bytes->size());
+}
 int tiffMap(thandle_t, tdata_t*, toff_t*) { return 0; }
 void tiffUnmap(thandle_t, tdata_t, toff_t) {}
 
 }  // namespace
 
-std::unique_ptr<CDib> decodeTiff(const QByteArray& bytes) {
+std::unique_ptr<CDib> decodeTiff(const QByteArray& bytes)
+{
     // No message of the TIFF library reaches the user.
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
     MemoryFile file{&bytes};
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, 256 * 1024 * 1024);
-    TIFF* tif = TIFFClientOpenExt("picture", "rm", &file, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
-                                  tiffMap, tiffUnmap, options);
+    TIFF* tif = TIFFClientOpenExt("picture", "rm", &file, tiffRead, tiffWrite, tiffSeek, tiffClose,
+                                  tiffSize, tiffMap, tiffUnmap, options);
     TIFFOpenOptionsFree(options);
     if (!tif) return nullptr;
     uint32_t width = 0, height = 0;
@@ -91,12 +97,14 @@ std::unique_ptr<CDib> decodeTiff(const QByteArray& bytes) {
 
 namespace {
 
-struct JpegError {
+struct JpegError
+{
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
 };
 
-void jpegErrorExit(j_common_ptr cinfo) {
+void jpegErrorExit(j_common_ptr cinfo)
+{
     auto* err = reinterpret_cast<JpegError*>(cinfo->err);
     std::longjmp(err->jump, 1);
 }
@@ -105,7 +113,8 @@ void jpegNoMessage(j_common_ptr) {}
 
 }  // namespace
 
-std::unique_ptr<CDib> decodeJpeg(const QByteArray& bytes) {
+std::unique_ptr<CDib> decodeJpeg(const QByteArray& bytes)
+{
     if (bytes.isEmpty()) return nullptr;
     jpeg_decompress_struct cinfo;
     JpegError err;
@@ -125,8 +134,8 @@ std::unique_ptr<CDib> decodeJpeg(const QByteArray& bytes) {
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
-    if (qint64(cinfo.image_width) * cinfo.image_height > CDib::kMaxPixels || cinfo.image_width == 0 ||
-        cinfo.image_height == 0) {
+    if (qint64(cinfo.image_width) * cinfo.image_height > CDib::kMaxPixels ||
+        cinfo.image_width == 0 || cinfo.image_height == 0) {
         jpeg_destroy_decompress(&cinfo);
         delete result;
         return nullptr;
@@ -170,12 +179,14 @@ std::unique_ptr<CDib> decodeJpeg(const QByteArray& bytes) {
 
 namespace {
 
-struct PngSource {
+struct PngSource
+{
     const QByteArray* bytes;
     qsizetype pos;
 };
 
-void pngRead(png_structp png, png_bytep data, png_size_t length) {
+void pngRead(png_structp png, png_bytep data, png_size_t length)
+{
     auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
     if (length > size_t(src->bytes->size() - src->pos)) png_error(png, "read past the end");
     std::memcpy(data, src->bytes->constData() + src->pos, length);
@@ -187,7 +198,8 @@ void pngErrorExit(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 }  // namespace
 
-std::unique_ptr<CDib> decodePng(const QByteArray& bytes, qsizetype offset, qsizetype* consumed) {
+std::unique_ptr<CDib> decodePng(const QByteArray& bytes, qsizetype offset, qsizetype* consumed)
+{
     static const uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
     if (offset < 0 || bytes.size() - offset < 9) return nullptr;
     if (std::memcmp(bytes.constData() + offset, kSignature, 8) != 0) return nullptr;
@@ -201,7 +213,8 @@ std::unique_ptr<CDib> decodePng(const QByteArray& bytes, qsizetype offset, qsize
         at += 12 + qsizetype(length);
         if (end) break;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilentWarning);
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilentWarning);
     if (!png) return nullptr;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -279,7 +292,8 @@ std::unique_ptr<CDib> decodePng(const QByteArray& bytes, qsizetype offset, qsize
 
 // ---- Windows metafile ----------------------------------------------------------------------
 
-bool parseWmf(const QByteArray& bytes, WmfData& out) {
+bool parseWmf(const QByteArray& bytes, WmfData& out)
+{
     if (bytes.size() < 4) return false;
     qsizetype start = 0;
     QByteArray block(24, '\0');

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "postcardprint/images/CDib.h"
-
 #include <QByteArray>
 #include <memory>
+
+#include "postcardprint/images/CDib.h"
 
 namespace postcardprint {
 
@@ -24,7 +24,8 @@ std::unique_ptr<CDib> decodeJpeg(const QByteArray& bytes);
 std::unique_ptr<CDib> decodePng(const QByteArray& bytes, qsizetype offset, qsizetype* consumed);
 
 // The 24-byte head block and the metafile bits of a Windows metafile file.
-struct WmfData {
+struct WmfData
+{
     QByteArray headerBlock;  // 24 bytes: the placeable header (or zeros) and two zero bytes
     QByteArray bits;         // the metafile proper, from its 18-byte header on
 };

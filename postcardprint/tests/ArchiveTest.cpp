@@ -1,18 +1,22 @@
+#include <gtest/gtest.h>
+
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/LogFont.h"
 
-#include <gtest/gtest.h>
-
 using namespace postcardprint;
 
-struct StringCase {
+struct StringCase
+{
     int length;
     QByteArray prefix;
 };
 
-class ArchiveStringTest : public ::testing::TestWithParam<StringCase> {};
+class ArchiveStringTest : public ::testing::TestWithParam<StringCase>
+{
+};
 
-TEST_P(ArchiveStringTest, WritesTheLengthFormAndReadsItBack) {
+TEST_P(ArchiveStringTest, WritesTheLengthFormAndReadsItBack)
+{
     const auto& c = GetParam();
     const QByteArray text(c.length, 'x');
     Archive out;
@@ -29,11 +33,14 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ArchiveStringTest,
                                            StringCase{254, QByteArray::fromHex("fe")},
                                            StringCase{255, QByteArray::fromHex("ffff00")},
                                            StringCase{65533, QByteArray::fromHex("fffdff")},
-                                           StringCase{65534, QByteArray::fromHex("ffffff feff0000")}));
+                                           StringCase{65534,
+                                                      QByteArray::fromHex("ffffff feff0000")}));
 
-TEST(Archive, ALengthPastTheEndThrowsInsteadOfReading) {
-    for (const QByteArray& bytes : {QByteArray::fromHex("05616263"), QByteArray::fromHex("ff1000"),
-                                    QByteArray::fromHex("ffffffffffff7f41"), QByteArray::fromHex("01")}) {
+TEST(Archive, ALengthPastTheEndThrowsInsteadOfReading)
+{
+    for (const QByteArray& bytes :
+         {QByteArray::fromHex("05616263"), QByteArray::fromHex("ff1000"),
+          QByteArray::fromHex("ffffffffffff7f41"), QByteArray::fromHex("01")}) {
         Archive in(bytes);
         EXPECT_THROW(in.readString(), ArchiveException);
     }
@@ -42,12 +49,14 @@ TEST(Archive, ALengthPastTheEndThrowsInsteadOfReading) {
     EXPECT_THROW(in.readBytes(-1), ArchiveException);
 }
 
-TEST(Archive, TheWideTextMarkerIsRefused) {
+TEST(Archive, TheWideTextMarkerIsRefused)
+{
     Archive in(QByteArray::fromHex("fffeff0100"));
     EXPECT_THROW(in.readString(), ArchiveException);
 }
 
-TEST(FontRecord50, PacksFiftyBytesAndSignExtendsOnTheWayBack) {
+TEST(FontRecord50, PacksFiftyBytesAndSignExtendsOnTheWayBack)
+{
     LOGFONT f;
     f.lfHeight = -120;
     f.lfWidth = 70000;  // only the low 16 bits survive
@@ -74,7 +83,8 @@ TEST(FontRecord50, PacksFiftyBytesAndSignExtendsOnTheWayBack) {
     EXPECT_EQ(back.faceName(), QByteArray(31, 'A'));
 }
 
-TEST(FontRecord50, AFullFaceNameIsCutTo31Bytes) {
+TEST(FontRecord50, AFullFaceNameIsCutTo31Bytes)
+{
     FontRecord50 r{};
     for (int i = 18; i < 50; ++i) r[size_t(i)] = 'B';
     LOGFONT f;

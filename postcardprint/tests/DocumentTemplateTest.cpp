@@ -1,42 +1,46 @@
 // Saving a layout, asking before it is closed, the record counts the address side tells its
 // views, and the template that keeps one document and one frame per side.
-#include "TestHelpers.h"
-
-#include "postcardprint/document/CHeadDoc.h"
-#include "postcardprint/document/CMyDocTemplate.h"
-#include "postcardprint/document/CTailDoc.h"
-
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
+
+#include "TestHelpers.h"
+#include "platform/testing/TestSupport.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/CMyDocTemplate.h"
+#include "postcardprint/document/CTailDoc.h"
 
 using namespace postcardprint;
 using Answer = PostcardContext::Answer;
 
 namespace {
 
-struct Prompted {
+struct Prompted
+{
     QStringList proposed;
     QString answer;  // empty: cancelled
 };
 
-void answerPrompts(Prompted& p) {
+void answerPrompts(Prompted& p)
+{
     PostcardContext::instance().saveFilePrompt = [&p](const QString& proposed, const QString&) {
         p.proposed << proposed;
         return p.answer;
     };
 }
 
-struct Question {
+struct Question
+{
     QStringList texts, captions;
     Answer answer = Answer::Cancel;
     bool askingWhileShown = false;
 };
 
-void answerQuestions(Question& q, const CBaseDocument& doc) {
-    PostcardContext::instance().askSaveChanges = [&q, &doc](const QString& text, const QString& caption) {
+void answerQuestions(Question& q, const CBaseDocument& doc)
+{
+    PostcardContext::instance().askSaveChanges = [&q, &doc](const QString& text,
+                                                            const QString& caption) {
         q.texts << text;
         q.captions << caption;
         q.askingWhileShown = doc.isAsking();
@@ -44,7 +48,8 @@ void answerQuestions(Question& q, const CBaseDocument& doc) {
     };
 }
 
-class RecordingView : public DocumentView {
+class RecordingView : public DocumentView
+{
 public:
     std::vector<std::pair<int, int>> counts;
     std::vector<bool> enabled;
@@ -52,21 +57,25 @@ public:
     void EnableFrame(bool enable) override { enabled.push_back(enable); }
 };
 
-class TwelveRecords : public CsvDataBase {
+class TwelveRecords : public CsvDataBase
+{
 public:
     int GetRecordCount() const override { return 12; }
 };
 
-QString makeLayout(const QString& path, CBaseDocument& doc) {
+QString makeLayout(const QString& path, CBaseDocument& doc)
+{
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;
 }
 
 }  // namespace
 
-class Documents : public ::testing::Test {
+class Documents : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         messages = &test::resetContext();
         folder = platform::testing::makeTempFolder();
     }
@@ -74,8 +83,10 @@ protected:
     QString folder;
 };
 
-TEST_F(Documents, SavingAsksForANameWhenThePathIsNotALayoutOfTheSide) {
-    const struct {
+TEST_F(Documents, SavingAsksForANameWhenThePathIsNotALayoutOfTheSide)
+{
+    const struct
+    {
         const char* name;
         bool head;
         QString current, given, proposed;
@@ -83,13 +94,16 @@ TEST_F(Documents, SavingAsksForANameWhenThePathIsNotALayoutOfTheSide) {
         {"untitled address side", true, {}, {}, QStringLiteral("新規.QLF")},
         {"untitled picture side", false, {}, {}, QStringLiteral("新規.QLR")},
         {"other extension", true, {}, QStringLiteral("/tmp/card.txt"), QStringLiteral("新規.QLF")},
-        {"no extension", true, QStringLiteral("/tmp/old.qlf"), QStringLiteral("/tmp/card"), QStringLiteral("新規.QLF")},
+        {"no extension", true, QStringLiteral("/tmp/old.qlf"), QStringLiteral("/tmp/card"),
+         QStringLiteral("新規.QLF")},
         {"current path", false, QStringLiteral("/tmp/old.qlr"), {}, QStringLiteral("/tmp/old.qlr")},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CBaseDocument> doc;
-        if (c.head) doc = std::make_unique<CHeadDoc>();
-        else doc = std::make_unique<CTailDoc>();
+        if (c.head)
+            doc = std::make_unique<CHeadDoc>();
+        else
+            doc = std::make_unique<CTailDoc>();
         doc->pathName = c.current;
         Prompted prompt;
         answerPrompts(prompt);
@@ -99,7 +113,8 @@ TEST_F(Documents, SavingAsksForANameWhenThePathIsNotALayoutOfTheSide) {
     }
 }
 
-TEST_F(Documents, ASavedLayoutTakesItsPathAndBecomesTheLastFileOfItsSide) {
+TEST_F(Documents, ASavedLayoutTakesItsPathAndBecomesTheLastFileOfItsSide)
+{
     CHeadDoc head;
     head.SetModifiedFlag(true);
     Prompted prompt{{}, folder + "card.qlf"};
@@ -116,7 +131,8 @@ TEST_F(Documents, ASavedLayoutTakesItsPathAndBecomesTheLastFileOfItsSide) {
     EXPECT_EQ(PostcardContext::instance().lastTailFile, folder + "copy.QLR");
 }
 
-TEST_F(Documents, SaveWritesInPlaceOnlyWhileTheFileIsThere) {
+TEST_F(Documents, SaveWritesInPlaceOnlyWhileTheFileIsThere)
+{
     CHeadDoc doc;
     doc.pathName = makeLayout(folder + "card.qlf", doc);
     Prompted prompt{{}, folder + "other.qlf"};
@@ -130,8 +146,10 @@ TEST_F(Documents, SaveWritesInPlaceOnlyWhileTheFileIsThere) {
     EXPECT_EQ(doc.pathName, folder + "other.qlf");
 }
 
-TEST_F(Documents, TheCloseQuestionDecidesWhetherTheLayoutMayGo) {
-    const struct {
+TEST_F(Documents, TheCloseQuestionDecidesWhetherTheLayoutMayGo)
+{
+    const struct
+    {
         const char* name;
         bool modified;
         Answer answer;
@@ -168,7 +186,8 @@ TEST_F(Documents, TheCloseQuestionDecidesWhetherTheLayoutMayGo) {
     }
 }
 
-TEST_F(Documents, TheAddressSideTellsItsViewsTheRecordCount) {
+TEST_F(Documents, TheAddressSideTellsItsViewsTheRecordCount)
+{
     CHeadDoc doc;
     doc.setAddressRecords(std::make_unique<TwelveRecords>());
     RecordingView view;
@@ -198,13 +217,15 @@ TEST_F(Documents, TheAddressSideTellsItsViewsTheRecordCount) {
 
 namespace {
 
-struct FrameLog {
+struct FrameLog
+{
     int made = 0;
     std::vector<int> savedRects;
     int updates = 0;
 };
 
-class TestFrame : public CDocFrame {
+class TestFrame : public CDocFrame
+{
 public:
     explicit TestFrame(FrameLog& log) : m_log(log) { ++m_log.made; }
     void SaveWindowRect(int paperIndex) override { m_log.savedRects.push_back(paperIndex); }
@@ -214,7 +235,8 @@ private:
     FrameLog& m_log;
 };
 
-CMyDocTemplate headTemplate(FrameLog& log) {
+CMyDocTemplate headTemplate(FrameLog& log)
+{
     return CMyDocTemplate(
         QString(), [] { return std::make_unique<CHeadDoc>(); },
         [&log](CBaseDocument&) { return std::make_unique<TestFrame>(log); });
@@ -222,7 +244,8 @@ CMyDocTemplate headTemplate(FrameLog& log) {
 
 }  // namespace
 
-TEST_F(Documents, TheTemplateKeepsOneDocumentAndReusesItsFrame) {
+TEST_F(Documents, TheTemplateKeepsOneDocumentAndReusesItsFrame)
+{
     FrameLog log;
     CMyDocTemplate side = headTemplate(log);
     EXPECT_EQ(side.GetFirstDocPosition(), nullptr);
@@ -264,7 +287,8 @@ TEST_F(Documents, TheTemplateKeepsOneDocumentAndReusesItsFrame) {
     EXPECT_EQ(PostcardContext::instance().recentFiles, QStringList{second});
 }
 
-TEST_F(Documents, AFailedOpenKeepsAnUnchangedLayoutAndTurnsAChangedOneIntoANewOne) {
+TEST_F(Documents, AFailedOpenKeepsAnUnchangedLayoutAndTurnsAChangedOneIntoANewOne)
+{
     FrameLog log;
     CMyDocTemplate side = headTemplate(log);
     CBaseDocument* doc = side.OpenDocumentFile(QString());
@@ -288,7 +312,8 @@ TEST_F(Documents, AFailedOpenKeepsAnUnchangedLayoutAndTurnsAChangedOneIntoANewOn
     EXPECT_EQ(side.document(), doc);
 }
 
-TEST_F(Documents, NoFrameMeansNoDocument) {
+TEST_F(Documents, NoFrameMeansNoDocument)
+{
     CMyDocTemplate side(
         QStringLiteral("はがき"), [] { return std::make_unique<CTailDoc>(); },
         [](CBaseDocument&) { return std::unique_ptr<CDocFrame>(); });

@@ -1,28 +1,28 @@
-#include "TestHelpers.h"
-
-#include "postcardprint/document/CHeadDoc.h"
-#include "postcardprint/engine/CsvPerson.h"
-#include "postcardprint/engine/Layout.h"
-#include "postcardprint/engine/TextConvert.h"
-#include "postcardprint/engine/TextOut.h"
-
-#include "platform/testing/TestSupport.h"
-#include "platform/text/Cp932.h"
+#include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
+
+#include "TestHelpers.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/engine/CsvPerson.h"
+#include "postcardprint/engine/Layout.h"
+#include "postcardprint/engine/TextConvert.h"
+#include "postcardprint/engine/TextOut.h"
 
 using namespace postcardprint;
 
 namespace {
 QString back(const QByteArray& b) { return platform::text::fromCp932(b); }
-}
+}  // namespace
 
-struct ConversionCase {
+struct ConversionCase
+{
     const char* name;
     int japaneseDecimal, kumimoji, companyConvert;
     bool vertical, full;
@@ -30,9 +30,12 @@ struct ConversionCase {
     const char16_t* out;
 };
 
-class Conversion : public ::testing::TestWithParam<ConversionCase> {};
+class Conversion : public ::testing::TestWithParam<ConversionCase>
+{
+};
 
-TEST_P(Conversion, RewritesTheTextForItsDirection) {
+TEST_P(Conversion, RewritesTheTextForItsDirection)
+{
     const auto& c = GetParam();
     test::resetContext();
     auto& ctx = PostcardContext::instance();
@@ -62,11 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"HorizontalNumerals", 1, 1, 3, false, true, u"1-2ｶ", u"一-二ｶ"},
         ConversionCase{"CompanySymbols", 0, 1, 2, true, true, u"株式会社（株）有限会社", u"㈱㈱㈲"},
         ConversionCase{"CompanyWords", 0, 1, 0, false, true, u"㈱山田", u"株式会社山田"},
-        ConversionCase{"WideningLeavesTheRest", 1, 1, 2, true, false, u"株式会社１－２", u"株式会社１－２"},
+        ConversionCase{"WideningLeavesTheRest", 1, 1, 2, true, false, u"株式会社１－２",
+                       u"株式会社１－２"},
         ConversionCase{"NothingHorizontally", 0, 1, 3, false, false, u"ｶﾞABC", u"ｶﾞABC"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(Spacing, TheSpreadRuleAndItsRemainder) {
+TEST(Spacing, TheSpreadRuleAndItsRemainder)
+{
     auto table = SpreadAdvances(4, 1000, 100);
     ASSERT_EQ(table.size(), 5u);
     EXPECT_EQ(table[0], 450);
@@ -81,11 +86,13 @@ TEST(Spacing, TheSpreadRuleAndItsRemainder) {
     EXPECT_EQ(SpreadAdvances(8, 1003, 100, false)[0], 150);
 }
 
-TEST(JointNames, TheWorkedExampleGrid) {
+TEST(JointNames, TheWorkedExampleGrid)
+{
     test::resetContext();
     const QByteArray main = sjis(QStringLiteral("山田　太郎"));
     const QByteArray sama = sjis(QStringLiteral("様"));
-    const JointNameGrid g = ComputeJointNameGrid(1000, 300, main, sama, {sjis(QStringLiteral("花子"))}, {sama}, true);
+    const JointNameGrid g =
+        ComputeJointNameGrid(1000, 300, main, sama, {sjis(QStringLiteral("花子"))}, {sama}, true);
     EXPECT_EQ(g.cell, 150);
     EXPECT_EQ(g.nameLength, 775);
     EXPECT_FALSE(g.joined);
@@ -95,11 +102,13 @@ TEST(JointNames, TheWorkedExampleGrid) {
     EXPECT_EQ(g.givenStart + g.givenLength, 775);
     EXPECT_EQ(g.honorificStart, 850);
     EXPECT_EQ(g.rowOffsets, (std::vector<int>{0, 150}));
-    const JointNameGrid joined = ComputeJointNameGrid(1000, 300, sjis(QStringLiteral("山田太郎")), sama, {}, {}, true);
+    const JointNameGrid joined =
+        ComputeJointNameGrid(1000, 300, sjis(QStringLiteral("山田太郎")), sama, {}, {}, true);
     EXPECT_TRUE(joined.joined);
 }
 
-TEST(PostalCodes, DigitsGoIntoTheirBoxes) {
+TEST(PostalCodes, DigitsGoIntoTheirBoxes)
+{
     const QByteArray code = "123-4567";
     auto places = ZipDigitPlaces(7, code);
     ASSERT_EQ(places.size(), 7u);
@@ -118,7 +127,8 @@ TEST(PostalCodes, DigitsGoIntoTheirBoxes) {
     EXPECT_EQ(ZipBoxRect(5, 4, QRect(0, 0, 440, 80)), QRect(380, 0, 60, 80));
 }
 
-TEST(CellSize, TheSmallerOfTheTwoBudgetsMadeEven) {
+TEST(CellSize, TheSmallerOfTheTwoBudgetsMadeEven)
+{
     bool clipped = true;
     EXPECT_EQ(CellSize(1000, 300, 12, 2, &clipped), 150);
     EXPECT_FALSE(clipped);
@@ -126,7 +136,8 @@ TEST(CellSize, TheSmallerOfTheTwoBudgetsMadeEven) {
     EXPECT_TRUE(clipped);
 }
 
-TEST(Lines, NextTextLineWalksLfSeparatedText) {
+TEST(Lines, NextTextLineWalksLfSeparatedText)
+{
     auto lines = [](const QByteArray& t) {
         QList<QByteArray> out;
         for (int pos = 0;;) {
@@ -142,12 +153,14 @@ TEST(Lines, NextTextLineWalksLfSeparatedText) {
     EXPECT_EQ(lines("a\n\nb"), (QList<QByteArray>{"a", "", "b"}));
 }
 
-class Engine : public ::testing::Test {
+class Engine : public ::testing::Test
+{
 protected:
     void SetUp() override { test::resetContext(); }
 };
 
-TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace) {
+TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace)
+{
     DrawContext measure(254, 254, DeviceKind::Printer);  // one device unit per 0.1 mm
     LOGFONT font = PostcardContext::instance().defaultLogFont;
     font.setFaceName(sjis(QStringLiteral("ＭＳ ゴシック")));
@@ -155,12 +168,15 @@ TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace) {
     FontSelection sel(measure, font);
     const int three = GetTextLength(measure, sjis(QStringLiteral("あいう")));
     ASSERT_GT(three, 0);
-    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あい「うえ")), three)), QStringLiteral("あい\n「うえ\n"));
-    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あいう。え")), three)), QStringLiteral("あい\nう。え\n"));
+    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あい「うえ")), three)),
+              QStringLiteral("あい\n「うえ\n"));
+    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あいう。え")), three)),
+              QStringLiteral("あい\nう。え\n"));
     EXPECT_EQ(back(WrapLines(measure, "ABC\n\nD", three)), QStringLiteral("ABC\n\nD\n"));
 }
 
-TEST_F(Engine, VerticalTextAdvancesDownTheColumn) {
+TEST_F(Engine, VerticalTextAdvancesDownTheColumn)
+{
     DrawContext measure(254, 254, DeviceKind::Printer);
     LOGFONT font = PostcardContext::instance().defaultLogFont;
     font.lfHeight = 100;
@@ -168,12 +184,14 @@ TEST_F(Engine, VerticalTextAdvancesDownTheColumn) {
     EXPECT_TRUE(font.faceName().startsWith('@'));
     FontSelection sel(measure, font);
     EXPECT_NEAR(GetTextLength(measure, sjis(QStringLiteral("東京都"))), 300, 3);
-    EXPECT_NEAR(GetTextLength(measure, "12"), 100, 3);  // half-width characters lie sideways at half a cell
+    EXPECT_NEAR(GetTextLength(measure, "12"), 100,
+                3);  // half-width characters lie sideways at half a cell
 }
 
 namespace {
 
-CsvPerson sampleRecord() {
+CsvPerson sampleRecord()
+{
     CsvPerson r;
     r.fields[CsvPerson::Zip] = "123-4567";
     r.fields[CsvPerson::Address] = sjis(QStringLiteral("東京都千代田区丸の内1丁目23番4号"));
@@ -185,7 +203,8 @@ CsvPerson sampleRecord() {
 }
 
 // A postcard address side with the fields of a New Year card.
-void makeCard(CHeadDoc& doc) {
+void makeCard(CHeadDoc& doc)
+{
     auto place = [&](uint16_t code, PRect r) {
         static_cast<CPostObject*>(doc.CreateObjectForCode(code))->SetPosition(r, &doc);
     };
@@ -194,23 +213,28 @@ void makeCard(CHeadDoc& doc) {
     place(TypeCode::NameRenmei, {330, 300, 630, 1300});
 }
 
-void drawCard(CHeadDoc& doc, DrawContext& dc, CsvPerson& record) {
+void drawCard(CHeadDoc& doc, DrawContext& dc, CsvPerson& record)
+{
     for (const auto& item : doc.items())
-        if (auto* field = dynamic_cast<CPostDataObject*>(item.get())) field->DrawRecord(dc, nullptr, record, &doc);
+        if (auto* field = dynamic_cast<CPostDataObject*>(item.get()))
+            field->DrawRecord(dc, nullptr, record, &doc);
 }
 
-struct PdfChar {
+struct PdfChar
+{
     QString text;
     double x, y;
 };
 
-QList<PdfChar> pdfChars(const QString& pdf) {
+QList<PdfChar> pdfChars(const QString& pdf)
+{
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     QList<PdfChar> out;
-    static const char* pattern = R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
+    static const char* pattern =
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
     static const QRegularExpression word(QString::fromLatin1(pattern));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -231,7 +255,8 @@ QList<PdfChar> pdfChars(const QString& pdf) {
 
 }  // namespace
 
-TEST_F(Engine, AVerticalCardPrintedToPdfStacksItsCharactersInColumns) {
+TEST_F(Engine, AVerticalCardPrintedToPdfStacksItsCharactersInColumns)
+{
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     CHeadDoc doc;
     makeCard(doc);
@@ -258,7 +283,8 @@ TEST_F(Engine, AVerticalCardPrintedToPdfStacksItsCharactersInColumns) {
     const PdfChar* yama = find(QStringLiteral("山"));
     const PdfChar* ta = find(QStringLiteral("太"));
     const PdfChar* hana = find(QStringLiteral("花"));
-    ASSERT_TRUE(to && kyo && chiyo && yama && ta && hana) << "pdftotext found " << chars.size() << " characters";
+    ASSERT_TRUE(to && kyo && chiyo && yama && ta && hana)
+        << "pdftotext found " << chars.size() << " characters";
     // The address runs down its column, to the right of the name.
     EXPECT_LT(to->y, kyo->y);
     EXPECT_LT(kyo->y, chiyo->y);
@@ -276,7 +302,8 @@ TEST_F(Engine, AVerticalCardPrintedToPdfStacksItsCharactersInColumns) {
     EXPECT_LT(one->y, to->y);
 }
 
-TEST_F(Engine, TheSameCardOnScreenIsKeptAsAPicture) {
+TEST_F(Engine, TheSameCardOnScreenIsKeptAsAPicture)
+{
     CHeadDoc doc;
     makeCard(doc);
     CsvPerson record = sampleRecord();
@@ -304,7 +331,8 @@ TEST_F(Engine, TheSameCardOnScreenIsKeptAsAPicture) {
 namespace {
 
 // Prints one address side for a record and gives back the characters pdftotext finds.
-QString printedCharacters(CHeadDoc& doc, CsvPerson record) {
+QString printedCharacters(CHeadDoc& doc, CsvPerson record)
+{
     const QString pdf = platform::testing::makeTempFolder() + "side.pdf";
     {
         QPdfWriter writer(pdf);
@@ -320,7 +348,8 @@ QString printedCharacters(CHeadDoc& doc, CsvPerson record) {
     return out;
 }
 
-struct NameCase {
+struct NameCase
+{
     const char* name;
     int layoutMode;
     const char16_t* company;
@@ -334,9 +363,12 @@ struct NameCase {
     const char16_t* absent;   // none of these is printed
 };
 
-class NameFields : public ::testing::TestWithParam<NameCase> {};
+class NameFields : public ::testing::TestWithParam<NameCase>
+{
+};
 
-TEST_P(NameFields, FallBackAndTakeTheirHonorific) {
+TEST_P(NameFields, FallBackAndTakeTheirHonorific)
+{
     const auto& c = GetParam();
     test::resetContext();
     auto& ctx = PostcardContext::instance();
@@ -360,25 +392,34 @@ TEST_P(NameFields, FallBackAndTakeTheirHonorific) {
     r.fields[CsvPerson::Name] = sjis(QString::fromUtf16(c.person));
     r.fields[CsvPerson::Honorific] = sjis(QString::fromUtf16(c.honorific));
     const QString printed = printedCharacters(doc, r);
-    for (QChar ch : QString::fromUtf16(c.printed)) EXPECT_TRUE(printed.contains(ch)) << QString(ch).toStdString() << " in " << printed.toStdString();
-    for (QChar ch : QString::fromUtf16(c.absent)) EXPECT_FALSE(printed.contains(ch)) << QString(ch).toStdString() << " in " << printed.toStdString();
+    for (QChar ch : QString::fromUtf16(c.printed))
+        EXPECT_TRUE(printed.contains(ch))
+            << QString(ch).toStdString() << " in " << printed.toStdString();
+    for (QChar ch : QString::fromUtf16(c.absent))
+        EXPECT_FALSE(printed.contains(ch))
+            << QString(ch).toStdString() << " in " << printed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, NameFields,
     ::testing::Values(
-        NameCase{"NameWithDefault", 1, u"", u"", u"", u"山田太郎", u"(既定値)", u"様", 3, u"山田太郎様", u"御"},
-        NameCase{"CustomKeishou", 0, u"", u"", u"", u"山田太郎", u"(既定値)", u"殿", 3, u"山田太郎殿", u"様"},
+        NameCase{"NameWithDefault", 1, u"", u"", u"", u"山田太郎", u"(既定値)", u"様", 3,
+                 u"山田太郎様", u"御"},
+        NameCase{"CustomKeishou", 0, u"", u"", u"", u"山田太郎", u"(既定値)", u"殿", 3,
+                 u"山田太郎殿", u"様"},
         NameCase{"TitleAlone", 1, u"", u"", u"部長", u"", u"(既定値)", u"様", 3, u"部長様", u"御"},
-        NameCase{"DepartmentAndCompany", 1, u"株式会社山田", u"営業部", u"", u"", u"(既定値)", u"様", 3, u"営業部御中株式会社山田", u"様"},
-        NameCase{"CompanyAloneAbbreviated", 1, u"株式会社山田", u"", u"", u"", u"(既定値)", u"様", 2, u"㈱山田御中", u"式"},
+        NameCase{"DepartmentAndCompany", 1, u"株式会社山田", u"営業部", u"", u"", u"(既定値)",
+                 u"様", 3, u"営業部御中株式会社山田", u"様"},
+        NameCase{"CompanyAloneAbbreviated", 1, u"株式会社山田", u"", u"", u"", u"(既定値)", u"様",
+                 2, u"㈱山田御中", u"式"},
         NameCase{"NoHonorific", 1, u"", u"", u"", u"山田", u"", u"様", 3, u"山田", u"様御"},
         NameCase{"NothingAtAll", 1, u"", u"", u"", u"", u"(既定値)", u"様", 3, u"", u"様御"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 
-TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont) {
+TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont)
+{
     DrawContext ic(300, 300, DeviceKind::Printer);
     PostcardContext::instance().printerIC = &ic;
     CHeadDoc doc;
@@ -397,11 +438,13 @@ TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont) {
     PostcardContext::instance().printerIC = nullptr;
 }
 
-TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo) {
+TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
+{
     PostcardContext::instance().JapaneseDecimal = 1;
     PostcardContext::instance().Kumimoji = 0;
     CHeadDoc doc;
-    static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))->SetPosition({700, 300, 880, 1300}, &doc);
+    static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))
+        ->SetPosition({700, 300, 880, 1300}, &doc);
     CsvPerson r;
     r.fields[CsvPerson::Address] = sjis(QStringLiteral("本町１－２－３"));
     const QString printed = printedCharacters(doc, r);
@@ -410,7 +453,8 @@ TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo) {
     EXPECT_TRUE(printed.contains(QStringLiteral("三")));
 }
 
-TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers) {
+TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers)
+{
     DrawContext ic(300, 300, DeviceKind::Printer);
     PostcardContext::instance().printerIC = &ic;
     for (int mode : {1, 0}) {
@@ -423,11 +467,13 @@ TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers) {
         CsvPerson r;
         r.fields[CsvPerson::Tel] = "03-1234-5678,090-9999-0000";
         const QString printed = printedCharacters(doc, r);
-        EXPECT_TRUE(printed.startsWith(QStringLiteral("TEL"))) << mode << " " << printed.toStdString();
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("TEL")))
+            << mode << " " << printed.toStdString();
         EXPECT_TRUE(printed.contains(QStringLiteral("5678"))) << mode;
         EXPECT_TRUE(printed.contains(QStringLiteral("0000"))) << mode;
         if (mode == 0) {
-            EXPECT_EQ(tel->wrapped.count('\n'), 2) << tel->wrapped.toStdString();  // two numbers, two lines
+            EXPECT_EQ(tel->wrapped.count('\n'), 2)
+                << tel->wrapped.toStdString();  // two numbers, two lines
         }
         CsvPerson empty;
         EXPECT_TRUE(printedCharacters(doc, empty).startsWith(QStringLiteral("TEL"))) << mode;

@@ -1,5 +1,13 @@
-#include "TestHelpers.h"
+#include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
+#include <QMimeData>
+#include <QtEndian>
+#include <functional>
+
+#include "TestHelpers.h"
+#include "platform/testing/TestSupport.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CPostOleObject.h"
@@ -7,20 +15,12 @@
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/images/CDib.h"
 
-#include "platform/testing/TestSupport.h"
-
-#include <QBuffer>
-#include <QFile>
-#include <QMimeData>
-#include <QtEndian>
-#include <functional>
-#include <gtest/gtest.h>
-
 using namespace postcardprint;
 
 namespace {
 
-std::unique_ptr<CBaseImage> smallDib(int bits) {
+std::unique_ptr<CBaseImage> smallDib(int bits)
+{
     auto image = std::make_unique<CDibImage>();
     auto dib = CDib::Create(4, 3, bits);
     image->LoadPackedDib(dib->block());
@@ -28,7 +28,8 @@ std::unique_ptr<CBaseImage> smallDib(int bits) {
 }
 
 template <class T>
-T* add(CBaseDocument& doc, uint16_t code, PRect rect) {
+T* add(CBaseDocument& doc, uint16_t code, PRect rect)
+{
     auto* item = static_cast<T*>(doc.CreateObjectForCode(code));
     item->SetPosition(rect, &doc);
     return item;
@@ -36,7 +37,8 @@ T* add(CBaseDocument& doc, uint16_t code, PRect rect) {
 
 // Every kind of object a side reads, in the layout mode given (names separate in custom
 // layout, combined in automatic layout, as a loaded file has them).
-void fillHead(CHeadDoc& doc, bool automatic) {
+void fillHead(CHeadDoc& doc, bool automatic)
+{
     doc.layoutMode = automatic ? 1 : 0;
     doc.paperName = sjis(QStringLiteral("はがき"));
     doc.memo = sjis(QStringLiteral("年賀状 2027"));
@@ -45,12 +47,14 @@ void fillHead(CHeadDoc& doc, bool automatic) {
     text->SetText(sjis(QStringLiteral("謹賀新年\n本年もよろしく")));
     text->setColour(0x0000FF);
     int y = 10;
-    const uint16_t fields[] = {TypeCode::ZipCode, TypeCode::Address, TypeCode::MyZipCode, TypeCode::MyAddress,
-                               TypeCode::Company, TypeCode::Group, TypeCode::Title, TypeCode::MyTel, TypeCode::MyFax,
-                               TypeCode::MyCompany, TypeCode::MySection, TypeCode::MyTitle, TypeCode::MyEmail,
-                               TypeCode::MyURL, TypeCode::ZipCode52, TypeCode::ZipCode7, TypeCode::MyZipCode7,
-                               TypeCode::MyKeitai, TypeCode::Chu, TypeCode::Biko, TypeCode::Keitai, TypeCode::Tel,
-                               TypeCode::Fax, TypeCode::Email, TypeCode::URL, TypeCode::Furi, TypeCode::Kuniban};
+    const uint16_t fields[] = {
+        TypeCode::ZipCode,    TypeCode::Address,   TypeCode::MyZipCode, TypeCode::MyAddress,
+        TypeCode::Company,    TypeCode::Group,     TypeCode::Title,     TypeCode::MyTel,
+        TypeCode::MyFax,      TypeCode::MyCompany, TypeCode::MySection, TypeCode::MyTitle,
+        TypeCode::MyEmail,    TypeCode::MyURL,     TypeCode::ZipCode52, TypeCode::ZipCode7,
+        TypeCode::MyZipCode7, TypeCode::MyKeitai,  TypeCode::Chu,       TypeCode::Biko,
+        TypeCode::Keitai,     TypeCode::Tel,       TypeCode::Fax,       TypeCode::Email,
+        TypeCode::URL,        TypeCode::Furi,      TypeCode::Kuniban};
     for (uint16_t code : fields) add<CPostObject>(doc, code, {20, y, 300, y + 40}), y += 20;
     if (automatic) {
         add<CPostObject>(doc, TypeCode::NameRenmei, {500, 200, 700, 1200});
@@ -61,10 +65,12 @@ void fillHead(CHeadDoc& doc, bool automatic) {
         add<CPostObject>(doc, TypeCode::MyName, {100, 900, 150, 1400});
         add<CPostObject>(doc, TypeCode::MyRenmei, {50, 900, 100, 1400});
     }
-    auto* bitmap = static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
+    auto* bitmap =
+        static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
     bitmap->setImage(smallDib(8));
     bitmap->SetRect({-50, 0, 200, 100});  // dragged past the edge: survives as a signed value
-    for (auto [code, bits] : {std::pair{TypeCode::Tiff, 24}, {TypeCode::Jpeg, 8}, {TypeCode::Png, 24}}) {
+    for (auto [code, bits] :
+         {std::pair{TypeCode::Tiff, 24}, {TypeCode::Jpeg, 8}, {TypeCode::Png, 24}}) {
         auto* p = static_cast<CPostPictureObject*>(doc.CreateObjectForCode(code));
         p->setImage(smallDib(bits));
         p->SetRect({0, 0, 40, 30});
@@ -86,7 +92,8 @@ void fillHead(CHeadDoc& doc, bool automatic) {
     doc.addBackgroundPicture(std::move(background));
 }
 
-QStringList classesOf(const CBaseDocument& doc) {
+QStringList classesOf(const CBaseDocument& doc)
+{
     QStringList out;
     for (const auto& i : doc.items()) out << QString::fromLatin1(i->className());
     for (const auto& b : doc.backgroundPictures()) out << QString::fromLatin1(b->className());
@@ -95,13 +102,15 @@ QStringList classesOf(const CBaseDocument& doc) {
 
 }  // namespace
 
-class LayoutFile : public ::testing::Test {
+class LayoutFile : public ::testing::Test
+{
 protected:
     void SetUp() override { messages = &test::resetContext(); }
     QStringList* messages = nullptr;
 };
 
-TEST_F(LayoutFile, AnAddressSideWithEveryObjectKindComesBackByteForByte) {
+TEST_F(LayoutFile, AnAddressSideWithEveryObjectKindComesBackByteForByte)
+{
     for (bool automatic : {true, false}) {
         CHeadDoc doc;
         fillHead(doc, automatic);
@@ -123,16 +132,18 @@ TEST_F(LayoutFile, AnAddressSideWithEveryObjectKindComesBackByteForByte) {
     }
 }
 
-TEST_F(LayoutFile, APictureSideComesBackByteForByte) {
+TEST_F(LayoutFile, APictureSideComesBackByteForByte)
+{
     CTailDoc doc;
     doc.layoutMode = 1;
     doc.paperName = sjis(QStringLiteral("はがき"));
     auto* text = doc.CreatePostTextObject();
     text->SetPosition({100, 100, 500, 900}, &doc);
     text->SetText(sjis(QStringLiteral("あけましておめでとう")));
-    for (uint16_t code : {TypeCode::MyZipCode, TypeCode::MyAddress, TypeCode::MyNameRenmei, TypeCode::MyTel,
-                          TypeCode::MyFax, TypeCode::MyCompany, TypeCode::MySection, TypeCode::MyTitle,
-                          TypeCode::MyEmail, TypeCode::MyURL, TypeCode::MyZipCode7, TypeCode::MyKeitai})
+    for (uint16_t code :
+         {TypeCode::MyZipCode, TypeCode::MyAddress, TypeCode::MyNameRenmei, TypeCode::MyTel,
+          TypeCode::MyFax, TypeCode::MyCompany, TypeCode::MySection, TypeCode::MyTitle,
+          TypeCode::MyEmail, TypeCode::MyURL, TypeCode::MyZipCode7, TypeCode::MyKeitai})
         add<CPostObject>(doc, code, {10, 10, 200, 200});
     auto* png = static_cast<CPostPictureObject*>(doc.CreateObjectForCode(TypeCode::Png));
     png->setImage(smallDib(24));
@@ -146,7 +157,8 @@ TEST_F(LayoutFile, APictureSideComesBackByteForByte) {
     EXPECT_EQ(loaded.saveToBytes(), first);
 }
 
-TEST_F(LayoutFile, AFieldRecordIs62BytesAndFaxKeepsItsKindInTheCode) {
+TEST_F(LayoutFile, AFieldRecordIs62BytesAndFaxKeepsItsKindInTheCode)
+{
     CHeadDoc doc;
     auto* fax = static_cast<CMyTelFaxObject*>(doc.CreateMyTelFaxObject(1));
     Archive ar;
@@ -168,7 +180,8 @@ TEST_F(LayoutFile, AFieldRecordIs62BytesAndFaxKeepsItsKindInTheCode) {
     EXPECT_EQ(geometry.data().size(), 8);
 }
 
-TEST_F(LayoutFile, ThreeItemsAndTwoBackgroundsAreCountedFive) {
+TEST_F(LayoutFile, ThreeItemsAndTwoBackgroundsAreCountedFive)
+{
     CHeadDoc doc;
     for (int i = 0; i < 3; ++i) add<CPostObject>(doc, TypeCode::Address, {0, 0, 10, 10});
     for (int i = 0; i < 2; ++i) {
@@ -183,7 +196,8 @@ TEST_F(LayoutFile, ThreeItemsAndTwoBackgroundsAreCountedFive) {
     EXPECT_EQ(qFromLittleEndian<uint16_t>(bytes.constData() + countAt + 2), TypeCode::Address);
 }
 
-TEST_F(LayoutFile, AFrameWithoutPictureIsLeftOutSoTheFileStaysReadable) {
+TEST_F(LayoutFile, AFrameWithoutPictureIsLeftOutSoTheFileStaysReadable)
+{
     CHeadDoc doc;
     doc.CreateBitmapObject(QStringLiteral("/nonexistent/picture.bmp"));
     add<CPostObject>(doc, TypeCode::Address, {0, 0, 10, 10});
@@ -193,10 +207,12 @@ TEST_F(LayoutFile, AFrameWithoutPictureIsLeftOutSoTheFileStaysReadable) {
     EXPECT_STREQ(loaded.items()[0]->className(), "CAddressObject");
 }
 
-TEST_F(LayoutFile, ALabelSheetRecordFollowsPaperId10000) {
+TEST_F(LayoutFile, ALabelSheetRecordFollowsPaperId10000)
+{
     CHeadDoc doc;
     doc.paperId = 10000;
-    doc.labelSheet = {2, 5, 100, 110, 120, 130, 20, 30, QSize(2100, 2970), sjis(QStringLiteral("メーカ")), "A-1"};
+    doc.labelSheet = {
+        2, 5, 100, 110, 120, 130, 20, 30, QSize(2100, 2970), sjis(QStringLiteral("メーカ")), "A-1"};
     const QByteArray bytes = doc.saveToBytes();
     CHeadDoc loaded;
     loaded.loadFromBytes(bytes);
@@ -208,7 +224,8 @@ TEST_F(LayoutFile, ALabelSheetRecordFollowsPaperId10000) {
 
 namespace {
 // An address-side file of an older version, written field by field.
-QByteArray olderHead(const char* version, bool senderTexts, bool paperName, bool offsets) {
+QByteArray olderHead(const char* version, bool senderTexts, bool paperName, bool offsets)
+{
     Archive ar;
     ar.writeBytes(QByteArray("Post") + version + QByteArray(1, '\0'));
     if (senderTexts)
@@ -229,7 +246,8 @@ QByteArray olderHead(const char* version, bool senderTexts, bool paperName, bool
 }
 }  // namespace
 
-TEST_F(LayoutFile, OlderVersionsReadWhatTheyHold) {
+TEST_F(LayoutFile, OlderVersionsReadWhatTheyHold)
+{
     PostcardContext::instance().headOffsets = {9, 9};
     CHeadDoc v301;
     v301.loadFromBytes(olderHead("301", false, false, false));
@@ -246,7 +264,8 @@ TEST_F(LayoutFile, OlderVersionsReadWhatTheyHold) {
     EXPECT_THROW(tail.loadFromBytes(olderHead("301", false, false, false)), ArchiveException);
 }
 
-TEST_F(LayoutFile, VersionZeroThirtyAndUnknownHeadersAreRefusedWithTheMessage) {
+TEST_F(LayoutFile, VersionZeroThirtyAndUnknownHeadersAreRefusedWithTheMessage)
+{
     for (const char* version : {"030", "500", "6x0"}) {
         messages->clear();
         CHeadDoc head;
@@ -257,7 +276,8 @@ TEST_F(LayoutFile, VersionZeroThirtyAndUnknownHeadersAreRefusedWithTheMessage) {
     }
 }
 
-TEST_F(LayoutFile, AnUnknownCodeEndsTheOpenAndEmptiesTheDocument) {
+TEST_F(LayoutFile, AnUnknownCodeEndsTheOpenAndEmptiesTheDocument)
+{
     CHeadDoc doc;
     add<CPostObject>(doc, TypeCode::Address, {0, 0, 10, 10});
     add<CPostObject>(doc, TypeCode::Name, {0, 0, 10, 10});
@@ -276,7 +296,8 @@ TEST_F(LayoutFile, AnUnknownCodeEndsTheOpenAndEmptiesTheDocument) {
     EXPECT_TRUE(messages->last().contains(QStringLiteral("820A")));
 }
 
-TEST_F(LayoutFile, EveryCutOfASavedFileFailsCleanly) {
+TEST_F(LayoutFile, EveryCutOfASavedFileFailsCleanly)
+{
     CHeadDoc doc;
     fillHead(doc, true);
     const QByteArray bytes = doc.saveToBytes();
@@ -286,7 +307,8 @@ TEST_F(LayoutFile, EveryCutOfASavedFileFailsCleanly) {
     }
 }
 
-TEST_F(LayoutFile, AStoredPngStreamIsReadAndTheListGoesOn) {
+TEST_F(LayoutFile, AStoredPngStreamIsReadAndTheListGoesOn)
+{
     CTailDoc doc;
     doc.paperName = sjis(QStringLiteral("はがき"));
     QByteArray bytes = doc.saveToBytes();
@@ -315,7 +337,8 @@ TEST_F(LayoutFile, AStoredPngStreamIsReadAndTheListGoesOn) {
     EXPECT_EQ(picture->image()->dib()->bitCount(), 24);
 }
 
-TEST_F(LayoutFile, AnOlderFileWithAnEmbeddedObjectKeepsTheRestOfTheLayout) {
+TEST_F(LayoutFile, AnOlderFileWithAnEmbeddedObjectKeepsTheRestOfTheLayout)
+{
     CHeadDoc doc;
     QByteArray bytes = doc.saveToBytes();
     bytes.chop(2);
@@ -340,8 +363,10 @@ TEST_F(LayoutFile, AnOlderFileWithAnEmbeddedObjectKeepsTheRestOfTheLayout) {
 }
 
 namespace {
-// The records of an older address-side file: the header and fields of version 400, then the records.
-QByteArray olderHeadWith(const QList<QByteArray>& records) {
+// The records of an older address-side file: the header and fields of version 400, then the
+// records.
+QByteArray olderHeadWith(const QList<QByteArray>& records)
+{
     Archive ar;
     ar.writeBytes(QByteArray("Post400", 8));
     for (int i = 0; i < 8; ++i) ar.writeString({});
@@ -360,45 +385,66 @@ QByteArray olderHeadWith(const QList<QByteArray>& records) {
     return bytes;
 }
 
-QByteArray record(uint16_t code, const std::function<void(Archive&)>& body) {
+QByteArray record(uint16_t code, const std::function<void(Archive&)>& body)
+{
     Archive ar;
     ar.writeWord(code);
     body(ar);
     return ar.data();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString& path)
+{
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 }  // namespace
 
-TEST_F(LayoutFile, FramesWhosePictureDidNotLoadAreSavedWithTheirRecordsUnchanged) {
+TEST_F(LayoutFile, FramesWhosePictureDidNotLoadAreSavedWithTheirRecordsUnchanged)
+{
     const QString folder = platform::testing::makeTempFolder();
     auto rect = [](Archive& ar, PRect r) {
         for (int v : {r.left, r.top, r.right, r.bottom}) ar.writeShort(int16_t(v));
     };
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray record;
         const char* className;
         PRect rect;
     } cases[] = {
         {"linked bitmap that is gone",
-         record(TypeCode::OldBitmap, [&](Archive& ar) { rect(ar, {10, 20, 300, 400}); ar.writeString("C:\\Gone\\kamon.bmp"); }),
-         "CPostBitmapObject", {10, 20, 300, 400}},
+         record(TypeCode::OldBitmap,
+                [&](Archive& ar) {
+                    rect(ar, {10, 20, 300, 400});
+                    ar.writeString("C:\\Gone\\kamon.bmp");
+                }),
+         "CPostBitmapObject",
+         {10, 20, 300, 400}},
         {"linked metafile that is gone",
-         record(TypeCode::OldMetafile, [&](Archive& ar) { rect(ar, {30, 40, 50, 60}); ar.writeString("C:\\Gone\\logo.wmf"); }),
-         "CPostMetafileObject", {30, 40, 50, 60}},
+         record(TypeCode::OldMetafile,
+                [&](Archive& ar) {
+                    rect(ar, {30, 40, 50, 60});
+                    ar.writeString("C:\\Gone\\logo.wmf");
+                }),
+         "CPostMetafileObject",
+         {30, 40, 50, 60}},
         {"bitmap block that is not a bitmap",
-         record(TypeCode::Bitmap, [&](Archive& ar) { ar.writeLong(6); ar.writeBytes("XXXXXX"); rect(ar, {1, 2, 3, 4}); }),
-         "CPostBitmapObject", {1, 2, 3, 4}},
+         record(TypeCode::Bitmap,
+                [&](Archive& ar) {
+                    ar.writeLong(6);
+                    ar.writeBytes("XXXXXX");
+                    rect(ar, {1, 2, 3, 4});
+                }),
+         "CPostBitmapObject",
+         {1, 2, 3, 4}},
     };
     QList<QByteArray> records;
     for (const auto& c : cases) records << c.record;
@@ -433,7 +479,8 @@ TEST_F(LayoutFile, FramesWhosePictureDidNotLoadAreSavedWithTheirRecordsUnchanged
     EXPECT_EQ(reread.saveToBytes(), saved);
 }
 
-TEST_F(LayoutFile, AKeptLinkFindsItsPictureOnceTheFileIsBackAndAMovedFrameKeepsItsPlace) {
+TEST_F(LayoutFile, AKeptLinkFindsItsPictureOnceTheFileIsBackAndAMovedFrameKeepsItsPlace)
+{
     const QString folder = platform::testing::makeTempFolder();
     const QByteArray linked = [] {
         Archive ar;
@@ -461,7 +508,8 @@ TEST_F(LayoutFile, AKeptLinkFindsItsPictureOnceTheFileIsBackAndAMovedFrameKeepsI
 
 // ---- geometry of the documents --------------------------------------------------------------
 
-TEST_F(LayoutFile, PaperSizeFollowsTheOrientation) {
+TEST_F(LayoutFile, PaperSizeFollowsTheOrientation)
+{
     CHeadDoc doc;
     doc.paperWidth = 1480;
     doc.paperHeight = 1000;
@@ -470,7 +518,8 @@ TEST_F(LayoutFile, PaperSizeFollowsTheOrientation) {
     EXPECT_EQ(doc.GetPaperSize(), QSize(1480, 1000));
 }
 
-TEST_F(LayoutFile, MergingAndSplittingNameFields) {
+TEST_F(LayoutFile, MergingAndSplittingNameFields)
+{
     CHeadDoc doc;
     add<CPostObject>(doc, TypeCode::Name, {100, 200, 150, 600});
     add<CPostObject>(doc, TypeCode::Renmei, {40, 200, 90, 600});
@@ -492,7 +541,8 @@ TEST_F(LayoutFile, MergingAndSplittingNameFields) {
     EXPECT_EQ(only.items()[0]->GetRect(), (PRect{50, 200, 150, 600}));
 }
 
-TEST_F(LayoutFile, PostalCodeFramesByKindAndDirection) {
+TEST_F(LayoutFile, PostalCodeFramesByKindAndDirection)
+{
     CHeadDoc doc;
     auto* zip7 = doc.AddZipCodeFrame(7, 0);
     ASSERT_TRUE(zip7);
@@ -508,13 +558,15 @@ TEST_F(LayoutFile, PostalCodeFramesByKindAndDirection) {
     EXPECT_EQ(envelope.AddZipCodeFrame(5, 0), nullptr);
 }
 
-TEST_F(LayoutFile, ClampingNormalisesThenCutsAtThePaper) {
+TEST_F(LayoutFile, ClampingNormalisesThenCutsAtThePaper)
+{
     CHeadDoc doc;
     EXPECT_EQ(doc.ClampRectToPaper({900, 1500, -10, 1400}), (PRect{0, 1400, 900, 1480}));
     EXPECT_EQ(doc.ClampRectToPaper({500, 100, 1200, 200}), (PRect{500, 100, 1000, 200}));
 }
 
-TEST_F(LayoutFile, RefittingToTheOtherOrientationTurnsEveryDirectionAndBack) {
+TEST_F(LayoutFile, RefittingToTheOtherOrientationTurnsEveryDirectionAndBack)
+{
     CHeadDoc doc;
     auto* text = doc.CreatePostTextObject();
     text->SetPosition({100, 100, 300, 500}, &doc);
@@ -535,7 +587,8 @@ TEST_F(LayoutFile, RefittingToTheOtherOrientationTurnsEveryDirectionAndBack) {
     EXPECT_EQ(name->vertical, 0);
 }
 
-TEST_F(LayoutFile, ScalingToALargerPaperChangesNothing) {
+TEST_F(LayoutFile, ScalingToALargerPaperChangesNothing)
+{
     CHeadDoc doc;
     add<CPostObject>(doc, TypeCode::Address, {100, 100, 900, 1400});
     doc.ScaleObjectsToSize(2000, 3000);
@@ -544,7 +597,8 @@ TEST_F(LayoutFile, ScalingToALargerPaperChangesNothing) {
     EXPECT_EQ(doc.items()[0]->GetRect(), (PRect{50, 50, 450, 700}));
 }
 
-TEST_F(LayoutFile, ExactClassTestsDoNotCountSubclasses) {
+TEST_F(LayoutFile, ExactClassTestsDoNotCountSubclasses)
+{
     CHeadDoc doc;
     add<CPostObject>(doc, TypeCode::ZipCode7, {0, 0, 10, 10});
     EXPECT_FALSE(doc.HasObjectOfClass(typeid(CZipCodeObject)));
@@ -553,7 +607,8 @@ TEST_F(LayoutFile, ExactClassTestsDoNotCountSubclasses) {
     EXPECT_TRUE(doc.HasDataObject());
 }
 
-TEST_F(LayoutFile, TurningALabelSheet) {
+TEST_F(LayoutFile, TurningALabelSheet)
+{
     CSealSheet s{2, 5, 1, 2, 3, 4, 5, 6, QSize(2100, 2970), "m", "p"};
     const CSealSheet t = CHeadDoc::RotateSealSheet(s);
     EXPECT_EQ(t.Col, 5);
@@ -567,53 +622,65 @@ TEST_F(LayoutFile, TurningALabelSheet) {
     EXPECT_EQ(s.GetLabelSize(), QSize((2100 - 2 - 3 - 5) / 2, (2970 - 1 - 4 - 4 * 6) / 5));
 }
 
-TEST_F(LayoutFile, AnOlderAddressDataFileBecomesANewLayout) {
+TEST_F(LayoutFile, AnOlderAddressDataFileBecomesANewLayout)
+{
     const QString path = platform::testing::makeTempFolder() + "old.dat";
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(sjis(QStringLiteral("Quillane Ver 1.0  データファイル\r\nメモ=古いメモ\r\nrcToAddr=100,200,300,50\r\n"
-                                "ftToAddr=@ＭＳ 明朝,12\r\nrcToName=10,20,30,40\r\nftToName=ゴシック\r\n")));
+    f.write(sjis(QStringLiteral(
+        "Quillane Ver 1.0  データファイル\r\nメモ=古いメモ\r\nrcToAddr=100,200,300,50\r\n"
+        "ftToAddr=@ＭＳ 明朝,12\r\nrcToName=10,20,30,40\r\nftToName=ゴシック\r\n")));
     f.close();
     CHeadDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path));
     ASSERT_EQ(doc.items().size(), 3u);
     EXPECT_EQ(doc.items()[0]->GetRect(), (PRect{200, 100, 250, 400}));
-    EXPECT_EQ(static_cast<CPostDataObject*>(doc.items()[0].get())->font.faceName(), sjis(QStringLiteral("ＭＳ 明朝")));
-    EXPECT_EQ(static_cast<CPostDataObject*>(doc.items()[1].get())->font, PostcardContext::instance().defaultLogFont);
+    EXPECT_EQ(static_cast<CPostDataObject*>(doc.items()[0].get())->font.faceName(),
+              sjis(QStringLiteral("ＭＳ 明朝")));
+    EXPECT_EQ(static_cast<CPostDataObject*>(doc.items()[1].get())->font,
+              PostcardContext::instance().defaultLogFont);
     EXPECT_EQ(doc.items()[2]->GetRect(), (PRect{480, 110, 920, 200}));
     EXPECT_EQ(doc.memo, sjis(QStringLiteral("古いメモ")));
     EXPECT_TRUE(doc.IsModified());
     CTailDoc tail;
     EXPECT_FALSE(tail.OnOpenDocument(path));
-    EXPECT_EQ(messages->last(), QStringLiteral("このファイルはハガキ表面用です\n　　オープンできません"));
+    EXPECT_EQ(messages->last(),
+              QStringLiteral("このファイルはハガキ表面用です\n　　オープンできません"));
 }
 
-TEST_F(LayoutFile, AnOlderPictureSideLayoutBecomesANewLayout) {
+TEST_F(LayoutFile, AnOlderPictureSideLayoutBecomesANewLayout)
+{
     const QString path = platform::testing::makeTempFolder() + "old.ura";
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(sjis(QStringLiteral("[Lane]\r\nVer=1\r\n[szMemo]\r\nszMemo=裏のメモ\r\n[Str1]\r\nL1=あけまして\r\nL2=おめでとう\r\n"
-                                "[Str2]\r\n[UraForm]\r\nrcStr1=100,100,300,500\r\nrcMyAddr=1000,100,300,600\r\n"
-                                "[Font]\r\nftStr1=@ＭＳ 明朝,3,1\r\n")));
+    f.write(sjis(QStringLiteral(
+        "[Lane]\r\nVer=1\r\n[szMemo]\r\nszMemo=裏のメモ\r\n[Str1]\r\nL1=あけまして\r\nL2="
+        "おめでとう\r\n"
+        "[Str2]\r\n[UraForm]\r\nrcStr1=100,100,300,500\r\nrcMyAddr=1000,100,300,600\r\n"
+        "[Font]\r\nftStr1=@ＭＳ 明朝,3,1\r\n")));
     f.close();
     CTailDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(doc.memo, sjis(QStringLiteral("裏のメモ")));
     QStringList classes;
     for (const auto& i : doc.items()) classes << QString::fromLatin1(i->className());
-    EXPECT_EQ(classes, (QStringList{"CPostTextObject", "CMyZipCodeObject", "CMyAddressObject", "CMyNameObject", "CPostTextObject"}));
+    EXPECT_EQ(classes, (QStringList{"CPostTextObject", "CMyZipCodeObject", "CMyAddressObject",
+                                    "CMyNameObject", "CPostTextObject"}));
     auto* text = static_cast<CPostTextObject*>(doc.items()[0].get());
     EXPECT_FALSE(text->IsVertical());
     EXPECT_EQ(text->text(), sjis(QStringLiteral("あけまして\nおめでとう")));
     EXPECT_EQ(text->GetLogFont().faceName(), sjis(QStringLiteral("ＭＳ 明朝")));
-    EXPECT_EQ(static_cast<CMyDataObject*>(doc.items()[2].get())->vertical, 1);  // no sender font: vertical
+    EXPECT_EQ(static_cast<CMyDataObject*>(doc.items()[2].get())->vertical,
+              1);  // no sender font: vertical
     EXPECT_EQ(doc.items()[1]->GetRect(), (PRect{100 + 198, 1000, 700, 1000 + 45}));
     CHeadDoc head;
     EXPECT_FALSE(head.OnOpenDocument(path));
-    EXPECT_EQ(messages->last(), QStringLiteral("このファイルはハガキ裏面用です\n　　オープンできません"));
+    EXPECT_EQ(messages->last(),
+              QStringLiteral("このファイルはハガキ裏面用です\n　　オープンできません"));
 }
 
-TEST_F(LayoutFile, AnOlderBackgroundPathTellsTheTemplateDesign) {
+TEST_F(LayoutFile, AnOlderBackgroundPathTellsTheTemplateDesign)
+{
     Archive ar;
     ar.writeBytes(QByteArray("Post400", 8));
     for (int i = 0; i < 8; ++i) ar.writeString({});
@@ -627,7 +694,8 @@ TEST_F(LayoutFile, AnOlderBackgroundPathTellsTheTemplateDesign) {
     ar.writeLong(0);
     ar.writeLong(0);
     ar.writeWord(2);
-    for (const char* path : {"C:\\Prog\\Template\\Nenga\\Nenga.bmp", "C:\\Prog\\template\\kamome\\kamomey.bmp"}) {
+    for (const char* path :
+         {"C:\\Prog\\Template\\Nenga\\Nenga.bmp", "C:\\Prog\\template\\kamome\\kamomey.bmp"}) {
         ar.writeWord(TypeCode::BackgroundBitmap);
         for (int v : {0, 0, 1000, 1480}) ar.writeShort(int16_t(v));
         ar.writeString(path);
@@ -638,7 +706,8 @@ TEST_F(LayoutFile, AnOlderBackgroundPathTellsTheTemplateDesign) {
     EXPECT_EQ(doc.backgroundPictures().size(), 2u);
 }
 
-TEST_F(LayoutFile, OnlyQlfNamesAreSavedWithoutAskingForANewName) {
+TEST_F(LayoutFile, OnlyQlfNamesAreSavedWithoutAskingForANewName)
+{
     EXPECT_TRUE(CHeadDoc::isOwnExtension(QStringLiteral("/a/card.QLF")));
     EXPECT_FALSE(CHeadDoc::isOwnExtension(QStringLiteral("/a/card.qlr")));
     EXPECT_FALSE(CHeadDoc::isOwnExtension(QStringLiteral("/a/card")));

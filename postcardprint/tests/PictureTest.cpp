@@ -1,20 +1,19 @@
-#include "TestHelpers.h"
-
-#include "postcardprint/base/Archive.h"
-#include "postcardprint/document/CHeadDoc.h"
-#include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/images/CDib.h"
-#include "postcardprint/images/Images.h"
-#include "postcardprint/images/PictureReaders.h"
-
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
-#include <gtest/gtest.h>
+
+#include "TestHelpers.h"
+#include "platform/testing/TestSupport.h"
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/images/CDib.h"
+#include "postcardprint/images/Images.h"
+#include "postcardprint/images/PictureReaders.h"
 
 using namespace postcardprint;
 
@@ -23,11 +22,13 @@ namespace {
 QString imageMagick() { return QStandardPaths::findExecutable(QStringLiteral("convert")); }
 
 // Makes a picture file with ImageMagick; the arguments are those of `convert`.
-QString makeFixture(const QString& name, const QStringList& args) {
+QString makeFixture(const QString& name, const QStringList& args)
+{
     const QString path = platform::testing::makeTempFolder() + name;
     QProcess p;
     // A plain bitmap is asked for in its 40-byte header form.
-    p.start(imageMagick(), QStringList(args) << (name.endsWith(QLatin1String(".bmp")) ? "bmp3:" + path : path));
+    p.start(imageMagick(), QStringList(args)
+                               << (name.endsWith(QLatin1String(".bmp")) ? "bmp3:" + path : path));
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
     return path;
 }
@@ -35,7 +36,8 @@ QString makeFixture(const QString& name, const QStringList& args) {
 QRgb colourAt(const CDib& dib, int x, int y) { return dib.toImage().pixel(x, y); }
 
 // The stored raster payload of a picture frame: the DWORD n and the n bytes after it.
-QByteArray storedPayload(CPostPictureObject& picture) {
+QByteArray storedPayload(CPostPictureObject& picture)
+{
     Archive ar;
     picture.Serialize(ar);
     return ar.data();
@@ -43,13 +45,16 @@ QByteArray storedPayload(CPostPictureObject& picture) {
 
 }  // namespace
 
-class Pictures : public ::testing::Test {
+class Pictures : public ::testing::Test
+{
 protected:
     void SetUp() override { test::resetContext(); }
 };
 
-TEST_F(Pictures, BlockSizesAndBitOffsetsOfStoredBitmaps) {
-    struct Case {
+TEST_F(Pictures, BlockSizesAndBitOffsetsOfStoredBitmaps)
+{
+    struct Case
+    {
         int w, h, bits;
         uint32_t n, offset;
     };
@@ -68,11 +73,14 @@ TEST_F(Pictures, BlockSizesAndBitOffsetsOfStoredBitmaps) {
     }
 }
 
-TEST_F(Pictures, ABlockCutFromASavedFileIsABitmapForImageMagick) {
+TEST_F(Pictures, ABlockCutFromASavedFileIsABitmapForImageMagick)
+{
     const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
-    ASSERT_FALSE(identify.isEmpty()) << "ImageMagick's identify is needed (scripts/deps/postcard.txt)";
+    ASSERT_FALSE(identify.isEmpty())
+        << "ImageMagick's identify is needed (scripts/deps/postcard.txt)";
     CHeadDoc doc;
-    auto* picture = static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
+    auto* picture =
+        static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
     auto dib = CDib::Create(100, 10, 8);
     for (int i = 0; i < 1000; ++i) dib->bits()[i] = uint8_t(i % 16);
     auto image = std::make_unique<CDibImage>();
@@ -96,7 +104,8 @@ TEST_F(Pictures, ABlockCutFromASavedFileIsABitmapForImageMagick) {
     EXPECT_TRUE(said.endsWith(QStringLiteral(" 100 10"))) << said.toStdString();
 }
 
-TEST_F(Pictures, AWrongBitOffsetInTheStoredHeaderIsNotRelied) {
+TEST_F(Pictures, AWrongBitOffsetInTheStoredHeaderIsNotRelied)
+{
     auto dib = CDib::Create(4, 2, 8);
     dib->setColour(3, 10, 20, 30);
     dib->bits()[0] = 3;
@@ -107,15 +116,18 @@ TEST_F(Pictures, AWrongBitOffsetInTheStoredHeaderIsNotRelied) {
     EXPECT_EQ(colourAt(*back, 0, 1), qRgb(10, 20, 30));
 }
 
-TEST_F(Pictures, AFreshEightBitPictureRepeatsTheSixteenColours) {
+TEST_F(Pictures, AFreshEightBitPictureRepeatsTheSixteenColours)
+{
     auto dib = CDib::Create(2, 2, 8);
     const uint8_t* table = dib->header() + 40;
     EXPECT_EQ(QByteArray((const char*)table + 16 * 4, 4), QByteArray((const char*)table, 4));
-    EXPECT_EQ(QByteArray((const char*)table + 31 * 4, 4), QByteArray((const char*)table + 15 * 4, 4));
+    EXPECT_EQ(QByteArray((const char*)table + 31 * 4, 4),
+              QByteArray((const char*)table + 15 * 4, 4));
     EXPECT_EQ(QByteArray((const char*)table + 15 * 4, 4), QByteArray::fromHex("ffffff00"));
 }
 
-TEST_F(Pictures, BitmapsThatLieAboutTheirSizeAreRefused) {
+TEST_F(Pictures, BitmapsThatLieAboutTheirSizeAreRefused)
+{
     auto dib = CDib::Create(10, 10, 24);
     const QByteArray good = dib->fileImage();
     QByteArray tall = good;
@@ -132,7 +144,8 @@ TEST_F(Pictures, BitmapsThatLieAboutTheirSizeAreRefused) {
     EXPECT_TRUE(CDib::fromFileImage(good));
 }
 
-struct FixtureCase {
+struct FixtureCase
+{
     const char* name;
     QStringList args;
     QSize size;
@@ -140,19 +153,26 @@ struct FixtureCase {
     QRgb colour;  // of the pixel at (1, 1)
 };
 
-class PictureFixture : public ::testing::TestWithParam<FixtureCase> {};
+class PictureFixture : public ::testing::TestWithParam<FixtureCase>
+{
+};
 
-TEST_P(PictureFixture, LoadsWithTheRightSizeDepthAndColour) {
+TEST_P(PictureFixture, LoadsWithTheRightSizeDepthAndColour)
+{
     ASSERT_FALSE(imageMagick().isEmpty()) << "ImageMagick is needed (scripts/deps/postcard.txt)";
     const FixtureCase& c = GetParam();
     const QString path = makeFixture(QString::fromLatin1(c.name), c.args);
     ASSERT_FALSE(path.isEmpty());
     std::unique_ptr<CBaseImage> image;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "tif") image = std::make_unique<CTiffImage>();
-    else if (suffix == "jpg") image = std::make_unique<CJpegImage>();
-    else if (suffix == "png") image = std::make_unique<CPngImage>();
-    else image = std::make_unique<CDibImage>();
+    if (suffix == "tif")
+        image = std::make_unique<CTiffImage>();
+    else if (suffix == "jpg")
+        image = std::make_unique<CJpegImage>();
+    else if (suffix == "png")
+        image = std::make_unique<CPngImage>();
+    else
+        image = std::make_unique<CDibImage>();
     ASSERT_TRUE(image->LoadFile(path));
     EXPECT_EQ(image->GetImageSize(), c.size);
     EXPECT_EQ(image->dib()->bitCount(), c.bits);
@@ -165,16 +185,53 @@ TEST_P(PictureFixture, LoadsWithTheRightSizeDepthAndColour) {
 INSTANTIATE_TEST_SUITE_P(
     Files, PictureFixture,
     ::testing::Values(
-        FixtureCase{"red.tif", {"-size", "7x5", "xc:rgb(200,30,40)"}, QSize(7, 5), 24, qRgb(200, 30, 40)},
-        FixtureCase{"palette.tif", {"-size", "6x4", "xc:rgb(0,0,255)", "-type", "Palette"}, QSize(6, 4), 24, qRgb(0, 0, 255)},
-        FixtureCase{"mono.tif", {"-size", "9x3", "xc:white", "-type", "Bilevel"}, QSize(9, 3), 24, qRgb(255, 255, 255)},
-        FixtureCase{"green.jpg", {"-size", "16x8", "xc:rgb(20,180,60)", "-quality", "95"}, QSize(16, 8), 8, qRgb(20, 180, 60)},
-        FixtureCase{"grey.jpg", {"-size", "10x10", "xc:rgb(200,200,200)", "-colorspace", "Gray"}, QSize(10, 10), 8, qRgb(200, 200, 200)},
-        FixtureCase{"rgb.png", {"-size", "5x6", "xc:rgb(12,34,250)", "-define", "png:color-type=2"}, QSize(5, 6), 24, qRgb(12, 34, 250)},
-        FixtureCase{"rgba16.png", {"-size", "4x4", "xc:rgba(250,128,3,0.5)", "-depth", "16", "-define", "png:color-type=6"}, QSize(4, 4), 24, qRgb(250, 128, 3)},
-        FixtureCase{"palette4.png", {"-size", "5x3", "xc:rgb(255,0,0)", "-type", "Palette", "-define", "png:bit-depth=4", "-define", "png:color-type=3"}, QSize(5, 3), 8, qRgb(255, 0, 0)},
-        FixtureCase{"grey2.png", {"-size", "3x3", "xc:white", "-define", "png:color-type=0", "-define", "png:bit-depth=2"}, QSize(3, 3), 8, qRgb(255, 255, 255)},
-        FixtureCase{"plain.bmp", {"-size", "3x2", "xc:rgb(9,99,199)"}, QSize(3, 2), 24, qRgb(9, 99, 199)}),
+        FixtureCase{
+            "red.tif", {"-size", "7x5", "xc:rgb(200,30,40)"}, QSize(7, 5), 24, qRgb(200, 30, 40)},
+        FixtureCase{"palette.tif",
+                    {"-size", "6x4", "xc:rgb(0,0,255)", "-type", "Palette"},
+                    QSize(6, 4),
+                    24,
+                    qRgb(0, 0, 255)},
+        FixtureCase{"mono.tif",
+                    {"-size", "9x3", "xc:white", "-type", "Bilevel"},
+                    QSize(9, 3),
+                    24,
+                    qRgb(255, 255, 255)},
+        FixtureCase{"green.jpg",
+                    {"-size", "16x8", "xc:rgb(20,180,60)", "-quality", "95"},
+                    QSize(16, 8),
+                    8,
+                    qRgb(20, 180, 60)},
+        FixtureCase{"grey.jpg",
+                    {"-size", "10x10", "xc:rgb(200,200,200)", "-colorspace", "Gray"},
+                    QSize(10, 10),
+                    8,
+                    qRgb(200, 200, 200)},
+        FixtureCase{"rgb.png",
+                    {"-size", "5x6", "xc:rgb(12,34,250)", "-define", "png:color-type=2"},
+                    QSize(5, 6),
+                    24,
+                    qRgb(12, 34, 250)},
+        FixtureCase{"rgba16.png",
+                    {"-size", "4x4", "xc:rgba(250,128,3,0.5)", "-depth", "16", "-define",
+                     "png:color-type=6"},
+                    QSize(4, 4),
+                    24,
+                    qRgb(250, 128, 3)},
+        FixtureCase{"palette4.png",
+                    {"-size", "5x3", "xc:rgb(255,0,0)", "-type", "Palette", "-define",
+                     "png:bit-depth=4", "-define", "png:color-type=3"},
+                    QSize(5, 3),
+                    8,
+                    qRgb(255, 0, 0)},
+        FixtureCase{"grey2.png",
+                    {"-size", "3x3", "xc:white", "-define", "png:color-type=0", "-define",
+                     "png:bit-depth=2"},
+                    QSize(3, 3),
+                    8,
+                    qRgb(255, 255, 255)},
+        FixtureCase{
+            "plain.bmp", {"-size", "3x2", "xc:rgb(9,99,199)"}, QSize(3, 2), 24, qRgb(9, 99, 199)}),
     [](const auto& caseInfo) {
         std::string n = caseInfo.param.name;
         for (char& ch : n)
@@ -182,16 +239,19 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST_F(Pictures, AGreyJpegHasAGreyRampAndAColourJpegAtMost128Colours) {
+TEST_F(Pictures, AGreyJpegHasAGreyRampAndAColourJpegAtMost128Colours)
+{
     ASSERT_FALSE(imageMagick().isEmpty());
     CJpegImage grey;
-    ASSERT_TRUE(grey.LoadFile(makeFixture("g.jpg", {"-size", "10x10", "xc:gray50", "-colorspace", "Gray"})));
+    ASSERT_TRUE(grey.LoadFile(
+        makeFixture("g.jpg", {"-size", "10x10", "xc:gray50", "-colorspace", "Gray"})));
     const uint8_t* entry200 = grey.dib()->header() + 40 + 200 * 4;
     EXPECT_EQ(QByteArray((const char*)entry200, 4), QByteArray::fromHex("c8c8c800"));
     EXPECT_EQ(grey.GetDibFileSize(), 14 + 40 + 1024 + 12 * 10);
 
     CJpegImage colour;
-    ASSERT_TRUE(colour.LoadFile(makeFixture("c.jpg", {"-size", "64x64", "plasma:fractal", "-seed", "3"})));
+    ASSERT_TRUE(
+        colour.LoadFile(makeFixture("c.jpg", {"-size", "64x64", "plasma:fractal", "-seed", "3"})));
     const CDib& dib = *colour.dib();
     const uint8_t* bits = dib.header() + 40 + 1024;
     int highest = 0;
@@ -202,7 +262,8 @@ TEST_F(Pictures, AGreyJpegHasAGreyRampAndAColourJpegAtMost128Colours) {
         EXPECT_EQ(QByteArray((const char*)dib.header() + 40 + i * 4, 4), QByteArray(4, '\0')) << i;
 }
 
-TEST_F(Pictures, ABitmapNamedPngIsNotReadAsPng) {
+TEST_F(Pictures, ABitmapNamedPngIsNotReadAsPng)
+{
     const QString path = platform::testing::makeTempFolder() + "fake.png";
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -213,7 +274,8 @@ TEST_F(Pictures, ABitmapNamedPngIsNotReadAsPng) {
     EXPECT_EQ(png.GetBitmapInfo(), nullptr);
 }
 
-TEST_F(Pictures, MetafileHeadersGiveTheSizeAndOtherTypesAreRefused) {
+TEST_F(Pictures, MetafileHeadersGiveTheSizeAndOtherTypesAreRefused)
+{
     QByteArray wmf(22, '\0');
     qToLittleEndian<uint32_t>(0x9AC6CDD7u, wmf.data());
     qToLittleEndian<int16_t>(1440, wmf.data() + 10);
@@ -237,16 +299,19 @@ TEST_F(Pictures, MetafileHeadersGiveTheSizeAndOtherTypesAreRefused) {
     EXPECT_FALSE(parseWmf(body.left(10), out));
 }
 
-TEST_F(Pictures, AWidePictureIsSizedIntoThePaper) {
+TEST_F(Pictures, AWidePictureIsSizedIntoThePaper)
+{
     CHeadDoc doc;
     doc.clientToDoc = [](QSize s) { return s * 2; };
-    auto* picture = static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
+    auto* picture =
+        static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
     auto image = std::make_unique<CDibImage>();
     image->LoadPackedDib(CDib::Create(600, 400, 24)->block());
     picture->setImage(std::move(image));
     picture->InitSize();
     EXPECT_EQ(picture->GetRect(), (PRect{0, 0, 1000, 666}));
-    auto* small = static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
+    auto* small =
+        static_cast<CPostPictureObject*>(doc.addItem(std::make_unique<CPostBitmapObject>(&doc)));
     auto image2 = std::make_unique<CDibImage>();
     image2->LoadPackedDib(CDib::Create(30, 20, 24)->block());
     small->setImage(std::move(image2));
@@ -254,7 +319,8 @@ TEST_F(Pictures, AWidePictureIsSizedIntoThePaper) {
     EXPECT_EQ(small->GetRect(), (PRect{0, 0, 60, 40}));
 }
 
-TEST_F(Pictures, AnOlderLinkedBitmapIsFoundBesideTheLayoutFile) {
+TEST_F(Pictures, AnOlderLinkedBitmapIsFoundBesideTheLayoutFile)
+{
     const QString folder = platform::testing::makeTempFolder();
     QFile bmp(folder + "pic.bmp");
     ASSERT_TRUE(bmp.open(QIODevice::WriteOnly));
@@ -273,14 +339,15 @@ TEST_F(Pictures, AnOlderLinkedBitmapIsFoundBesideTheLayoutFile) {
     EXPECT_EQ(picture.GetRect(), (PRect{1, 2, 30, 40}));
 }
 
-#include "postcardprint/document/CPrintOffsetDialog.h"
-#include "postcardprint/document/PrinterDefaults.h"
-#include "postcardprint/base/DrawContext.h"
-
 #include <QLineEdit>
 #include <QPrinter>
 
-TEST(PrintOffset, LeavingAnEditRoundsTheShownValueAndTruncatesTheStoredOne) {
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/CPrintOffsetDialog.h"
+#include "postcardprint/document/PrinterDefaults.h"
+
+TEST(PrintOffset, LeavingAnEditRoundsTheShownValueAndTruncatesTheStoredOne)
+{
     CPrintOffsetDialog dialog;
     dialog.horizontalOffset = 12;
     dialog.verticalOffset = -3000;
@@ -308,7 +375,8 @@ TEST(PrintOffset, LeavingAnEditRoundsTheShownValueAndTruncatesTheStoredOne) {
     EXPECT_EQ(dialog.preview()->shiftRight(), 300);
 }
 
-TEST(PrinterDefaultsTest, AMachineWithoutAPrinterLaysOutForThePdfTarget) {
+TEST(PrinterDefaultsTest, AMachineWithoutAPrinterLaysOutForThePdfTarget)
+{
     auto printer = PrinterDefaults::defaultPrinter();
     ASSERT_TRUE(printer);
     auto ic = PrinterDefaults::makeInformationContext(*printer);

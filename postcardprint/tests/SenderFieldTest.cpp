@@ -1,34 +1,35 @@
 // Sender fields printed to a real PDF through the program's printer and read back with
 // pdftotext: which sender text each field shows, where it stands and how it is written.
-#include "TestHelpers.h"
-
-#include "postcardprint/base/DrawContext.h"
-#include "postcardprint/document/CTailDoc.h"
-#include "postcardprint/document/PrinterDefaults.h"
-
-#include "platform/printer/tests/PdfText.h"
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
+
+#include "TestHelpers.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/document/PrinterDefaults.h"
 
 using namespace postcardprint;
 
 namespace {
 
-struct PrintedChar {
+struct PrintedChar
+{
     QString text;
     double x, y;  // the character's centre, 0.1 mm from the paper's top-left corner
 };
 
 // Prints every sender field of the layout for the sender on one postcard, the printer
 // information context made from the same printer, and reads the characters back.
-std::vector<PrintedChar> printSender(CBaseDocument& doc, const CMyAddress& sender, const QString& name,
-                                     std::vector<int>* results = nullptr) {
+std::vector<PrintedChar> printSender(CBaseDocument& doc, const CMyAddress& sender,
+                                     const QString& name, std::vector<int>* results = nullptr)
+{
     const QString pdf = platform::testing::artifactFolder() + "/postcard-sender-" + name + ".pdf";
     auto printer = PrinterDefaults::defaultPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -67,10 +68,12 @@ std::vector<PrintedChar> printSender(CBaseDocument& doc, const CMyAddress& sende
 
 // The characters whose centre lies in the frame, in reading order of a vertical field (columns
 // right to left, each top to bottom) or of a horizontal one.
-QString textIn(const std::vector<PrintedChar>& chars, const PRect& frame, bool vertical = true) {
+QString textIn(const std::vector<PrintedChar>& chars, const PRect& frame, bool vertical = true)
+{
     std::vector<PrintedChar> in;
     for (const auto& c : chars)
-        if (c.x >= frame.left && c.x < frame.right && c.y >= frame.top && c.y < frame.bottom) in.push_back(c);
+        if (c.x >= frame.left && c.x < frame.right && c.y >= frame.top && c.y < frame.bottom)
+            in.push_back(c);
     std::stable_sort(in.begin(), in.end(), [&](const PrintedChar& a, const PrintedChar& b) {
         if (vertical) return std::abs(a.x - b.x) > 15 ? a.x > b.x : a.y < b.y;
         return std::abs(a.y - b.y) > 15 ? a.y < b.y : a.x < b.x;
@@ -80,11 +83,12 @@ QString textIn(const std::vector<PrintedChar>& chars, const PRect& frame, bool v
     return s;
 }
 
-const PRect kName{400, 100, 550, 1300}, kCompany{700, 100, 850, 1300}, kSection{550, 100, 700, 1300},
-    kTitle{250, 100, 400, 1300};
+const PRect kName{400, 100, 550, 1300}, kCompany{700, 100, 850, 1300},
+    kSection{550, 100, 700, 1300}, kTitle{250, 100, 400, 1300};
 
 template <class T>
-T* place(CBaseDocument& doc, uint16_t code, const PRect& r, int vertical = 1) {
+T* place(CBaseDocument& doc, uint16_t code, const PRect& r, int vertical = 1)
+{
     auto* f = static_cast<T*>(doc.CreateObjectForCode(code));
     f->SetPosition(r, &doc);
     f->vertical = vertical;
@@ -92,7 +96,9 @@ T* place(CBaseDocument& doc, uint16_t code, const PRect& r, int vertical = 1) {
     return f;
 }
 
-CMyAddress sender(const char16_t* company, const char16_t* section, const char16_t* title, const char16_t* name) {
+CMyAddress sender(const char16_t* company, const char16_t* section, const char16_t* title,
+                  const char16_t* name)
+{
     CMyAddress s;
     s[CMyAddress::Company] = sjis(QString::fromUtf16(company));
     s[CMyAddress::Section] = sjis(QString::fromUtf16(section));
@@ -103,26 +109,32 @@ CMyAddress sender(const char16_t* company, const char16_t* section, const char16
 
 }  // namespace
 
-class SenderFields : public ::testing::Test {
+class SenderFields : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         test::resetContext();
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     }
 };
 
-struct FallbackCase {
+struct FallbackCase
+{
     const char* name;
     int layoutMode;
     const char16_t *company, *section, *title, *person;
     const char16_t *nameField, *companyField, *sectionField, *titleField;
 };
 
-class SenderFallbacks : public SenderFields, public ::testing::WithParamInterface<FallbackCase> {};
+class SenderFallbacks : public SenderFields, public ::testing::WithParamInterface<FallbackCase>
+{
+};
 
 // No sender text shows twice: a missing name is taken from the job title, then the department,
 // then the company, and the field it came from stays empty.
-TEST_P(SenderFallbacks, EachTextStandsInOneFieldOnly) {
+TEST_P(SenderFallbacks, EachTextStandsInOneFieldOnly)
+{
     const auto& c = GetParam();
     CTailDoc doc;
     doc.layoutMode = uint16_t(c.layoutMode);
@@ -139,16 +151,22 @@ TEST_P(SenderFallbacks, EachTextStandsInOneFieldOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Senders, SenderFallbacks,
-    ::testing::Values(
-        FallbackCase{"NamePresent", 1, u"山田商店", u"営業部", u"部長", u"山田太郎", u"山田太郎", u"山田商店", u"営業部", u"部長"},
-        FallbackCase{"TitleForName", 1, u"山田商店", u"営業部", u"部長", u"", u"部長", u"山田商店", u"営業部", u""},
-        FallbackCase{"DepartmentForName", 1, u"山田商店", u"営業部", u"", u"", u"営業部", u"山田商店", u"", u""},
-        FallbackCase{"CompanyForName", 1, u"山田商店", u"", u"", u"", u"山田商店", u"", u"", u""},
-        FallbackCase{"CustomNamePresent", 0, u"山田商店", u"", u"", u"山田太郎", u"山田太郎", u"山田商店", u"", u""},
-        FallbackCase{"CustomCompanyForName", 0, u"山田商店", u"", u"", u"", u"山田商店", u"", u"", u""}),
+    ::testing::Values(FallbackCase{"NamePresent", 1, u"山田商店", u"営業部", u"部長", u"山田太郎",
+                                   u"山田太郎", u"山田商店", u"営業部", u"部長"},
+                      FallbackCase{"TitleForName", 1, u"山田商店", u"営業部", u"部長", u"", u"部長",
+                                   u"山田商店", u"営業部", u""},
+                      FallbackCase{"DepartmentForName", 1, u"山田商店", u"営業部", u"", u"",
+                                   u"営業部", u"山田商店", u"", u""},
+                      FallbackCase{"CompanyForName", 1, u"山田商店", u"", u"", u"", u"山田商店",
+                                   u"", u"", u""},
+                      FallbackCase{"CustomNamePresent", 0, u"山田商店", u"", u"", u"山田太郎",
+                                   u"山田太郎", u"山田商店", u"", u""},
+                      FallbackCase{"CustomCompanyForName", 0, u"山田商店", u"", u"", u"",
+                                   u"山田商店", u"", u"", u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SenderFields, CommaSeparatedNumbersBecomeLinesWithTheTitleBeforeTheFirstOnly) {
+TEST_F(SenderFields, CommaSeparatedNumbersBecomeLinesWithTheTitleBeforeTheFirstOnly)
+{
     CTailDoc doc;
     doc.layoutMode = 0;
     const PRect frame{100, 100, 900, 400};
@@ -164,13 +182,14 @@ TEST_F(SenderFields, CommaSeparatedNumbersBecomeLinesWithTheTitleBeforeTheFirstO
             if (c.text == digit) return &c;
         return nullptr;
     };
-    const PrintedChar* first = at(QStringLiteral("3"));  // 03-…: first line
+    const PrintedChar* first = at(QStringLiteral("3"));   // 03-…: first line
     const PrintedChar* second = at(QStringLiteral("9"));  // 090-…: second line
     ASSERT_TRUE(first && second);
     EXPECT_GT(second->y, first->y + 20);
 }
 
-TEST_F(SenderFields, AVerticalEmailAddressIsWrittenAsLatinTextInBothLayouts) {
+TEST_F(SenderFields, AVerticalEmailAddressIsWrittenAsLatinTextInBothLayouts)
+{
     for (int mode : {1, 0}) {
         CTailDoc doc;
         doc.layoutMode = uint16_t(mode);
@@ -181,12 +200,14 @@ TEST_F(SenderFields, AVerticalEmailAddressIsWrittenAsLatinTextInBothLayouts) {
         const auto chars = printSender(doc, s, QStringLiteral("email-%1").arg(mode));
         QString printed;
         for (const auto& c : chars) printed += c.text;
-        EXPECT_TRUE(printed.contains(QStringLiteral("taro@example.jp"))) << mode << " " << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("taro@example.jp")))
+            << mode << " " << printed.toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("ｔ"))) << mode;
     }
 }
 
-TEST_F(SenderFields, JointNamesLineUpUnderTheGivenNameAndAreMissedWhenNone) {
+TEST_F(SenderFields, JointNamesLineUpUnderTheGivenNameAndAreMissedWhenNone)
+{
     CTailDoc doc;
     doc.layoutMode = 1;
     const PRect frame{300, 100, 700, 1300};
@@ -200,7 +221,8 @@ TEST_F(SenderFields, JointNamesLineUpUnderTheGivenNameAndAreMissedWhenNone) {
             if (c.text == QString::fromUtf16(t)) return &c;
         return nullptr;
     };
-    const PrintedChar *yama = find(u"山"), *ta = find(u"太"), *hana = find(u"花"), *ichi = find(u"一");
+    const PrintedChar *yama = find(u"山"), *ta = find(u"太"), *hana = find(u"花"),
+                      *ichi = find(u"一");
     ASSERT_TRUE(yama && ta && hana && ichi);
     // Three columns, right to left: the name, then the joint names.
     EXPECT_GT(ta->x, hana->x + 20);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "postcardprint/document/PostcardContext.h"
-
 #include <QStringList>
+
+#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint::test {
 
 // A fresh program state whose messages are collected instead of shown.
-inline QStringList& resetContext() {
+inline QStringList& resetContext()
+{
     static QStringList messages;
     messages.clear();
     auto& ctx = PostcardContext::instance();

@@ -36,34 +36,28 @@ bool canCreateFileIn(const QString& folder)
 
 bool writable(const QString& folder, bool createMissing)
 {
-    if (QFileInfo(folder).isDir())
-        return canCreateFileIn(folder);
-    if (!createMissing)
-        return false;
+    if (QFileInfo(folder).isDir()) return canCreateFileIn(folder);
+    if (!createMissing) return false;
     // The folder is made for the test and removed again with every level it added.
     QStringList added;
     QString level = QDir::cleanPath(folder);
     while (!QFileInfo::exists(level)) {
         added.prepend(level);
         const QString parent = QFileInfo(level).path();
-        if (parent == level)
-            break;
+        if (parent == level) break;
         level = parent;
     }
     bool ok = true;
-    for (const QString& f : added)
-        ok = ok && QDir().mkdir(f);
+    for (const QString& f : added) ok = ok && QDir().mkdir(f);
     ok = ok && canCreateFileIn(folder);
-    for (auto it = added.crbegin(); it != added.crend(); ++it)
-        QDir().rmdir(*it);
+    for (auto it = added.crbegin(); it != added.crend(); ++it) QDir().rmdir(*it);
     return ok;
 }
 }  // namespace
 
 int CheckPrivilegeIn(const QString& settingsFolder, const QString& installFolder)
 {
-    if (!writable(settingsFolder, true))
-        return 0;
+    if (!writable(settingsFolder, true)) return 0;
     return writable(installFolder, false) ? 1 : 0;
 }
 
@@ -71,5 +65,6 @@ int CheckPrivilegeIn(const QString& settingsFolder, const QString& installFolder
 
 extern "C" int CheckPrivilege()
 {
-    return setuphelpers::CheckPrivilegeIn(setuphelpers::SystemSettingsFolder(), setuphelpers::InstallFolder());
+    return setuphelpers::CheckPrivilegeIn(setuphelpers::SystemSettingsFolder(),
+                                          setuphelpers::InstallFolder());
 }

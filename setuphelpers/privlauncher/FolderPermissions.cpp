@@ -1,13 +1,5 @@
 #include "setuphelpers/privlauncher/FolderPermissions.h"
 
-#include "platform/registry/Registry.h"
-#include "platform/text/Cp932.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -15,6 +7,15 @@
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cerrno>
+
+#include "platform/registry/Registry.h"
+#include "platform/text/Cp932.h"
 
 namespace setuphelpers {
 
@@ -25,15 +26,15 @@ const QString kTitle = QStringLiteral("Lumora6 権限取得");
 QString FolderPermissions::HouseholdGroup()
 {
     QString name;
-    platform::registry::getString(platform::registry::Root::LocalMachine, platform::registry::kSuiteKey,
-                                  QStringLiteral("HouseholdGroup"), name);
+    platform::registry::getString(platform::registry::Root::LocalMachine,
+                                  platform::registry::kSuiteKey, QStringLiteral("HouseholdGroup"),
+                                  name);
     return name.isEmpty() ? QStringLiteral("users") : name;
 }
 
 void FolderPermissions::Log(const QString& line)
 {
-    if (m_Silent || logFile.isEmpty())
-        return;
+    if (m_Silent || logFile.isEmpty()) return;
     QFile file(logFile);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.write(platform::text::toCp932(line));
@@ -41,12 +42,11 @@ void FolderPermissions::Log(const QString& line)
 
 bool FolderPermissions::Show(const QString& text, bool ask, bool error)
 {
-    if (m_Silent)
-        return true;
-    if (message)
-        return message(text, kTitle, ask);
-    QMessageBox box(ask ? QMessageBox::Question : (error ? QMessageBox::Critical : QMessageBox::NoIcon), kTitle, text,
-                    ask ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok);
+    if (m_Silent) return true;
+    if (message) return message(text, kTitle, ask);
+    QMessageBox box(
+        ask ? QMessageBox::Question : (error ? QMessageBox::Critical : QMessageBox::NoIcon), kTitle,
+        text, ask ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -64,38 +64,32 @@ bool FolderPermissions::Grant(int fd, const QString& path, bool folder)
         return false;
     }
     bool ok = true;
-    if (st.st_gid != m_Gid && ::fchown(fd, static_cast<uid_t>(-1), m_Gid) != 0)
-        ok = false;
+    if (st.st_gid != m_Gid && ::fchown(fd, static_cast<uid_t>(-1), m_Gid) != 0) ok = false;
     mode_t mode = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
-    if (folder)
-        mode |= S_IXGRP | S_ISGID;
-    if (::fchmod(fd, mode) != 0)
-        ok = false;
+    if (folder) mode |= S_IXGRP | S_ISGID;
+    if (::fchmod(fd, mode) != 0) ok = false;
     auto bits = [](mode_t m) {
-        return QString::fromLatin1((m & 4) ? "r" : "-") + QLatin1Char((m & 2) ? 'w' : '-') + QLatin1Char((m & 1) ? 'x' : '-');
+        return QString::fromLatin1((m & 4) ? "r" : "-") + QLatin1Char((m & 2) ? 'w' : '-') +
+               QLatin1Char((m & 1) ? 'x' : '-');
     };
     const QString perms = folder ? QStringLiteral("rwx") : QStringLiteral("rw-");
     // The owner's and others' rights stay as they are; only the group gains.
     const QString text = QStringLiteral("user::%1,group::%2,group:%3:%2,mask::%2,other::%4")
                              .arg(bits((st.st_mode >> 6) & 7), perms, group, bits(st.st_mode & 7));
     acl_t acl = acl_from_text(text.toUtf8().constData());
-    if (!acl || acl_set_fd(fd, acl) != 0)
-        ok = false;
-    if (acl)
-        acl_free(acl);
+    if (!acl || acl_set_fd(fd, acl) != 0) ok = false;
+    if (acl) acl_free(acl);
     if (folder) {
         // The default list has no call by handle: the handle's own name in /proc names exactly
         // the folder that was opened.
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        const QString def = QStringLiteral("user::rwx,group::rwx,group:%1:rwx,mask::rwx,other::%2").arg(group, bits(st.st_mode & 7));
+        const QString def = QStringLiteral("user::rwx,group::rwx,group:%1:rwx,mask::rwx,other::%2")
+                                .arg(group, bits(st.st_mode & 7));
         acl_t dacl = acl_from_text(def.toUtf8().constData());
-        if (!dacl || acl_set_file(self.constData(), ACL_TYPE_DEFAULT, dacl) != 0)
-            ok = false;
-        if (dacl)
-            acl_free(dacl);
+        if (!dacl || acl_set_file(self.constData(), ACL_TYPE_DEFAULT, dacl) != 0) ok = false;
+        if (dacl) acl_free(dacl);
     }
-    if (!ok)
-        Failed(path);
+    if (!ok) Failed(path);
     return ok;
 }
 
@@ -104,16 +98,15 @@ namespace {
 QString cleanAbsolute(const QString& value)
 {
     QString path = QDir::fromNativeSeparators(value);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     return path;
 }
 
 bool isSameOrInside(const QString& path, const QString& folder)
 {
-    if (folder.isEmpty())
-        return false;
-    return path == folder || path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
+    if (folder.isEmpty()) return false;
+    return path == folder ||
+           path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
 }
 
 // Every home folder this machine knows, as written and as the file system resolves it.
@@ -122,17 +115,14 @@ QStringList homeFolders()
     QStringList homes{qEnvironmentVariable("HOME"), QDir::homePath()};
     ::setpwent();
     while (const struct passwd* pw = ::getpwent())
-        if (pw->pw_dir)
-            homes << QFile::decodeName(pw->pw_dir);
+        if (pw->pw_dir) homes << QFile::decodeName(pw->pw_dir);
     ::endpwent();
     QStringList out;
     for (const QString& h : homes) {
-        if (h.isEmpty())
-            continue;
+        if (h.isEmpty()) continue;
         out << cleanAbsolute(h);
         const QString canonical = QFileInfo(h).canonicalFilePath();
-        if (!canonical.isEmpty())
-            out << canonical;
+        if (!canonical.isEmpty()) out << canonical;
     }
     out.removeDuplicates();
     return out;
@@ -143,35 +133,30 @@ QStringList homeFolders()
 QString FolderPermissions::CheckDataRoot(const QString& value, const QString& installFolder)
 {
     const QString path = cleanAbsolute(value);
-    if (!path.startsWith(QLatin1Char('/')) || path == QLatin1String("/"))
-        return QString();
+    if (!path.startsWith(QLatin1Char('/')) || path == QLatin1String("/")) return QString();
     // No "." or ".." level and no doubled separator: the path is already in its clean form.
-    if (QDir::cleanPath(path) != path)
-        return QString();
+    if (QDir::cleanPath(path) != path) return QString();
     // A link anywhere on the way makes the resolved folder differ from the one named.
     const QFileInfo info(path);
-    if (!info.isDir() || info.isSymLink() || info.canonicalFilePath() != path)
-        return QString();
+    if (!info.isDir() || info.isSymLink() || info.canonicalFilePath() != path) return QString();
     for (const QString& home : homeFolders())
-        if (isSameOrInside(home, path))
-            return QString();
+        if (isSameOrInside(home, path)) return QString();
     const QString install = cleanAbsolute(installFolder);
     const QString installCanonical = QFileInfo(install).canonicalFilePath();
     for (const QString& p : {install, installCanonical})
-        if (!p.isEmpty() && (isSameOrInside(path, p) || isSameOrInside(p, path)))
-            return QString();
+        if (!p.isEmpty() && (isSameOrInside(path, p) || isSameOrInside(p, path))) return QString();
     // The data root is recognised by its templates folder, which the install step lays out.
     const auto entries = QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& entry : entries)
-        if (entry.fileName().compare(QLatin1String("Def"), Qt::CaseInsensitive) == 0 && !entry.isSymLink())
+        if (entry.fileName().compare(QLatin1String("Def"), Qt::CaseInsensitive) == 0 &&
+            !entry.isSymLink())
             return path;
     return QString();
 }
 
 bool FolderPermissions::GrantFolderTree(const QString& root)
 {
-    if (group.isEmpty())
-        group = HouseholdGroup();
+    if (group.isEmpty()) group = HouseholdGroup();
     const struct group* g = ::getgrnam(group.toUtf8().constData());
     if (!g) {
         Failed(root);
@@ -181,13 +166,15 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
     const bool before = m_Failed;
     m_Failed = false;
     const QString top = cleanAbsolute(root);
-    const int rootFd = ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int rootFd =
+        ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (rootFd < 0) {
         m_Failed = before;
         return false;
     }
     // The folder opened must be the one named: no link was followed on the way to it.
-    const QString opened = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(rootFd)).symLinkTarget();
+    const QString opened =
+        QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(rootFd)).symLinkTarget();
     struct stat rootStat;
     if (opened != top || ::fstat(rootFd, &rootStat) != 0) {
         ::close(rootFd);
@@ -200,7 +187,8 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
     // folder's handle without following links, so nothing outside the tree is reached even
     // when the tree changes during the walk. Hidden entries (names starting with ".") are
     // left alone.
-    struct Level {
+    struct Level
+    {
         int fd;
         DIR* dir;
         QString path;
@@ -210,8 +198,7 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
         const int listFd = ::dup(fd);
         DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
         if (!dir) {
-            if (listFd >= 0)
-                ::close(listFd);
+            if (listFd >= 0) ::close(listFd);
             ::close(fd);
             Failed(path);
             return;
@@ -230,18 +217,16 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
             continue;
         }
         const QByteArray name(entry->d_name);
-        if (name.startsWith('.'))
-            continue;
+        if (name.startsWith('.')) continue;
         const QString path = level.path + QLatin1Char('/') + QFile::decodeName(name);
         struct stat st;
-        if (::fstatat(level.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISLNK(st.st_mode))
-            continue;
+        if (::fstatat(level.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISLNK(st.st_mode)) continue;
         if (S_ISDIR(st.st_mode)) {
             if (st.st_dev != rootStat.st_dev)
-                continue;   // another file system mounted inside the tree
-            const int fd = ::openat(level.fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                continue;  // another file system mounted inside the tree
+            const int fd = ::openat(level.fd, name.constData(),
+                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) {
                 Failed(path);
                 continue;
@@ -252,7 +237,8 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
             else
                 ::close(fd);
         } else if (S_ISREG(st.st_mode)) {
-            const int fd = ::openat(level.fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            const int fd = ::openat(level.fd, name.constData(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) {
                 Failed(path);
                 continue;
@@ -278,10 +264,10 @@ int FolderPermissions::Run(bool silent)
     m_Failed = false;
     if (!silent && !logFile.isEmpty()) {
         QFile file(logFile);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.close();
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
     }
-    if (!Show(QStringLiteral("Lumora6のデータファイルに対する\n権限を取得します。よろしいですか？"), true, false))
+    if (!Show(QStringLiteral("Lumora6のデータファイルに対する\n権限を取得します。よろしいですか？"),
+              true, false))
         return 1;
     QString install, data;
     namespace reg = platform::registry;
@@ -307,7 +293,8 @@ int FolderPermissions::Run(bool silent)
     }
     GrantFolderTree(root);
     if (m_Failed)
-        Show(QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"), false, true);
+        Show(QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"), false,
+             true);
     else
         Show(QStringLiteral("Lumora6のデータファイルに対する権限を取得しました"), false, false);
     return 1;

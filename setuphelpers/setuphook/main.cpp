@@ -4,22 +4,22 @@
 //   setuphook check-privilege   exit 0 when CheckPrivilege answers 1, else 1
 //   setuphook uninstall         UninstInitialize, then UninstUnInitialize; exit 0
 // It needs no display: messages of the hook go to the error output.
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
-#include <dlfcn.h>
 
 namespace {
 
 void* open(const char* name)
 {
     // Only the suite's own library folder, beside the program's folder.
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/" SETUPHOOK_LIB_FROM_BIN "/")
-                         + QString::fromLatin1(name);
+    const QString path = QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/" SETUPHOOK_LIB_FROM_BIN "/") + QString::fromLatin1(name);
     void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        std::fprintf(stderr, "setuphook: %s\n", ::dlerror());
+    if (!library) std::fprintf(stderr, "setuphook: %s\n", ::dlerror());
     return library;
 }
 
@@ -32,16 +32,18 @@ int main(int argc, char** argv)
     const QString step = args.value(0);
     if (step == QLatin1String("check-privilege")) {
         void* library = open("libprivcheck.so");
-        auto check = library ? reinterpret_cast<int (*)()>(::dlsym(library, "CheckPrivilege")) : nullptr;
+        auto check =
+            library ? reinterpret_cast<int (*)()>(::dlsym(library, "CheckPrivilege")) : nullptr;
         return check && check() == 1 ? 0 : 1;
     }
     if (step == QLatin1String("uninstall")) {
         void* library = open("libuninsthook.so");
         using Hook = int (*)(int, int, int);
-        auto initialize = library ? reinterpret_cast<Hook>(::dlsym(library, "UninstInitialize")) : nullptr;
-        auto uninitialize = library ? reinterpret_cast<Hook>(::dlsym(library, "UninstUnInitialize")) : nullptr;
-        if (!initialize || !uninitialize)
-            return 1;
+        auto initialize =
+            library ? reinterpret_cast<Hook>(::dlsym(library, "UninstInitialize")) : nullptr;
+        auto uninitialize =
+            library ? reinterpret_cast<Hook>(::dlsym(library, "UninstUnInitialize")) : nullptr;
+        if (!initialize || !uninitialize) return 1;
         initialize(0, 0, 0);
         uninitialize(0, 0, 0);
         return 0;

@@ -1,8 +1,9 @@
-#include "platform/testing/TestSupport.h"
-#include "setuphelpers/privcheck/PrivilegeCheck.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
-#include <gtest/gtest.h>
+
+#include "platform/testing/TestSupport.h"
+#include "setuphelpers/privcheck/PrivilegeCheck.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ TEST(PrivCheck, WritableFoldersPassAndNothingStaysBehind)
     const QString settings = root + QStringLiteral("etc/lumora6");
     EXPECT_EQ(setuphelpers::CheckPrivilegeIn(settings, install), 1);
     EXPECT_FALSE(QDir(root + QStringLiteral("etc")).exists());
-    EXPECT_TRUE(QDir(install).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(install).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 TEST(PrivCheck, AFolderThatCannotBeWrittenFails)
@@ -22,9 +24,14 @@ TEST(PrivCheck, AFolderThatCannotBeWrittenFails)
     const QString root = platform::testing::makeTempFolder(QStringLiteral("privcheck"));
     QDir().mkpath(root + QStringLiteral("install"));
     // Below /proc nothing can be created, whoever asks.
-    EXPECT_EQ(setuphelpers::CheckPrivilegeIn(QStringLiteral("/proc/lumora6-settings"), root + QStringLiteral("install")), 0);
-    EXPECT_EQ(setuphelpers::CheckPrivilegeIn(root + QStringLiteral("etc"), root + QStringLiteral("missing-install")), 0);
-    EXPECT_EQ(setuphelpers::CheckPrivilegeIn(root + QStringLiteral("etc"), QStringLiteral("/proc/1")), 0);
+    EXPECT_EQ(setuphelpers::CheckPrivilegeIn(QStringLiteral("/proc/lumora6-settings"),
+                                             root + QStringLiteral("install")),
+              0);
+    EXPECT_EQ(setuphelpers::CheckPrivilegeIn(root + QStringLiteral("etc"),
+                                             root + QStringLiteral("missing-install")),
+              0);
+    EXPECT_EQ(
+        setuphelpers::CheckPrivilegeIn(root + QStringLiteral("etc"), QStringLiteral("/proc/1")), 0);
 }
 
 TEST(PrivCheck, TheExportReadsTheFoldersOfTheSuite)

@@ -1,14 +1,15 @@
-#include "platform/registry/Registry.h"
-#include "platform/testing/TestSupport.h"
-#include "platform/text/Cp932.h"
-#include "setuphelpers/privlauncher/FolderPermissions.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+#include "setuphelpers/privlauncher/FolderPermissions.h"
 
 using setuphelpers::FolderPermissions;
 namespace reg = platform::registry;
@@ -37,14 +38,18 @@ QStringList state(const QString& path, bool deep)
     auto one = [&](const QString& p) {
         struct stat st;
         if (::lstat(QFile::encodeName(p).constData(), &st) == 0)
-            out << QStringLiteral("%1 %2 %3 %4").arg(p).arg(st.st_uid).arg(st.st_gid).arg(st.st_mode, 0, 8) + getfacl(p);
+            out << QStringLiteral("%1 %2 %3 %4")
+                           .arg(p)
+                           .arg(st.st_uid)
+                           .arg(st.st_gid)
+                           .arg(st.st_mode, 0, 8) +
+                       getfacl(p);
     };
     one(path);
     if (deep) {
         QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
-        while (it.hasNext())
-            one(it.next());
+        while (it.hasNext()) one(it.next());
     }
     out.sort();
     return out;
@@ -56,7 +61,9 @@ protected:
     void SetUp() override
     {
         // The data root is named without links, as the install step writes it.
-        root = QFileInfo(platform::testing::makeTempFolder(QStringLiteral("priv"))).canonicalFilePath() + QLatin1Char('/');
+        root = QFileInfo(platform::testing::makeTempFolder(QStringLiteral("priv")))
+                   .canonicalFilePath() +
+               QLatin1Char('/');
         install = root + QStringLiteral("program/");
         data = root + QStringLiteral("data/");
         QDir().mkpath(install);
@@ -89,7 +96,8 @@ TEST_F(PrivLauncherTest, DataRootGetsTheHouseholdGroupWithDefaultAcls)
 
     const QString folderAcl = getfacl(data + QStringLiteral("kakeibo/sub"));
     EXPECT_TRUE(folderAcl.contains(QStringLiteral("\ngroup:users:rwx"))) << folderAcl.toStdString();
-    EXPECT_TRUE(folderAcl.contains(QStringLiteral("default:group:users:rwx"))) << folderAcl.toStdString();
+    EXPECT_TRUE(folderAcl.contains(QStringLiteral("default:group:users:rwx")))
+        << folderAcl.toStdString();
     EXPECT_TRUE(folderAcl.contains(QStringLiteral("# group: users"))) << folderAcl.toStdString();
     EXPECT_TRUE(folderAcl.contains(QStringLiteral("flags: -s-"))) << folderAcl.toStdString();
 
@@ -98,7 +106,8 @@ TEST_F(PrivLauncherTest, DataRootGetsTheHouseholdGroupWithDefaultAcls)
 
     // A file made later inherits the group's rights from the default list.
     touch(data + QStringLiteral("kakeibo/sub/new.txt"));
-    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/sub/new.txt")).contains(QStringLiteral("group:users:rw")));
+    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/sub/new.txt"))
+                    .contains(QStringLiteral("group:users:rw")));
 
     EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する権限を取得しました"));
 }
@@ -107,18 +116,22 @@ TEST_F(PrivLauncherTest, ProgramsAndHiddenFoldersStayClosed)
 {
     launcher.Run(false);
     EXPECT_FALSE(getfacl(install).contains(QStringLiteral("group:users")));
-    EXPECT_FALSE(getfacl(install + QStringLiteral("homeledger")).contains(QStringLiteral("group:users")));
+    EXPECT_FALSE(
+        getfacl(install + QStringLiteral("homeledger")).contains(QStringLiteral("group:users")));
     EXPECT_FALSE(getfacl(data + QStringLiteral(".hidden")).contains(QStringLiteral("group:users")));
-    EXPECT_FALSE(getfacl(data + QStringLiteral(".hidden/secret")).contains(QStringLiteral("group:users")));
+    EXPECT_FALSE(
+        getfacl(data + QStringLiteral(".hidden/secret")).contains(QStringLiteral("group:users")));
 }
 
 TEST_F(PrivLauncherTest, MissingFoldersAreReportedAndLogged)
 {
-    struct Case {
+    struct Case
+    {
         const char* value;
         const char* message;
     };
-    const Case cases[] = {{"Path", "インストールフォルダがありません"}, {"DataPath", "データフォルダがありません"}};
+    const Case cases[] = {{"Path", "インストールフォルダがありません"},
+                          {"DataPath", "データフォルダがありません"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("Path"), install);
@@ -140,7 +153,8 @@ TEST_F(PrivLauncherTest, SilentRunAsksNothingAndWritesNoLog)
     EXPECT_EQ(launcher.Run(true), 1);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(QFile::exists(launcher.logFile));
-    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo")).contains(QStringLiteral("default:group:users:rwx")));
+    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo"))
+                    .contains(QStringLiteral("default:group:users:rwx")));
 }
 
 TEST_F(PrivLauncherTest, CancelLeavesEverythingAsItWas)
@@ -154,7 +168,8 @@ TEST_F(PrivLauncherTest, AnUnknownGroupFailsAndSaysSo)
 {
     launcher.group = QStringLiteral("no-such-group-lumora6");
     launcher.Run(false);
-    EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"));
+    EXPECT_EQ(shown.last(),
+              QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"));
 }
 
 }  // namespace
@@ -172,7 +187,8 @@ TEST_F(PrivLauncherTest, ADataPathThatIsNotTheDataRootIsRefusedAndNothingChanges
     QFile::link(outside, data + QStringLiteral("sub/link"));
     const QString home = qEnvironmentVariable("HOME");
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         QString value;
     };
@@ -192,13 +208,15 @@ TEST_F(PrivLauncherTest, ADataPathThatIsNotTheDataRootIsRefusedAndNothingChanges
     const QStringList topBefore = state(QStringLiteral("/"), false) + state(home, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"), c.value);
+        reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"),
+                       c.value);
         shown.clear();
         EXPECT_EQ(launcher.Run(false), 1);
         EXPECT_EQ(shown.last(), QStringLiteral("データフォルダが正しくありません"));
         QFile log(launcher.logFile);
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(log.readAll().startsWith(platform::text::toCp932(QStringLiteral("データフォルダが正しくありません: "))));
+        EXPECT_TRUE(log.readAll().startsWith(
+            platform::text::toCp932(QStringLiteral("データフォルダが正しくありません: "))));
         EXPECT_TRUE(FolderPermissions::CheckDataRoot(c.value, install).isEmpty());
     }
     EXPECT_EQ(state(outside, true), outsideBefore);
@@ -216,17 +234,21 @@ TEST_F(PrivLauncherTest, LinksInsideTheDataRootAreNotFollowed)
     QFile::link(outside + QStringLiteral("folder"), data + QStringLiteral("kakeibo/folder-link"));
     QFile::link(outside + QStringLiteral("file.txt"), data + QStringLiteral("kakeibo/file-link"));
     ASSERT_EQ(::link(QFile::encodeName(outside + QStringLiteral("hard.txt")).constData(),
-                     QFile::encodeName(data + QStringLiteral("kakeibo/hard.txt")).constData()), 0);
+                     QFile::encodeName(data + QStringLiteral("kakeibo/hard.txt")).constData()),
+              0);
     const QStringList before = state(outside, true);
 
     launcher.Run(false);
     EXPECT_EQ(state(outside, true), before);
     // The file with a second name outside is named as not done; the rest of the tree is open.
-    EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"));
+    EXPECT_EQ(shown.last(),
+              QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"));
     QFile log(launcher.logFile);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains(platform::text::toCp932(QStringLiteral("失敗: ") + data + QStringLiteral("kakeibo/hard.txt"))));
-    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb")).contains(QStringLiteral("group:users:rw-")));
+    EXPECT_TRUE(log.readAll().contains(platform::text::toCp932(
+        QStringLiteral("失敗: ") + data + QStringLiteral("kakeibo/hard.txt"))));
+    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"))
+                    .contains(QStringLiteral("group:users:rw-")));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "setuphelpers/uninsthook/UninstHook.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
+
+#include "setuphelpers/uninsthook/UninstHook.h"
 
 using setuphelpers::UninstHook;
 
@@ -26,9 +27,12 @@ QByteArray read(const QString& path)
 
 QByteArray package(const char* ext)
 {
-    return QByteArray("<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                      "  <mime-type type=\"application/x-lumora6-") + QByteArray(ext).toLower()
-           + "\"><comment>postcard</comment><glob pattern=\"*." + ext + "\"/></mime-type>\n</mime-info>\n";
+    return QByteArray(
+               "<?xml version=\"1.0\"?>\n<mime-info "
+               "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"application/x-lumora6-") +
+           QByteArray(ext).toLower() + "\"><comment>postcard</comment><glob pattern=\"*." + ext +
+           "\"/></mime-type>\n</mime-info>\n";
 }
 
 class UninstHookTest : public ::testing::Test
@@ -43,17 +47,25 @@ protected:
         // What the install step put in place.
         write(UninstHook::PackageFileOf(QStringLiteral(".QLF")), package("QLF"));
         write(UninstHook::PackageFileOf(QStringLiteral(".QLR")), package("QLR"));
-        write(config + QStringLiteral("mimeapps.list"),
-              "[Default Applications]\napplication/x-lumora6-qlf=lumora6-postcardprint.desktop\n"
-              "application/x-lumora6-qlr=lumora6-postcardprint.desktop\ntext/plain=editor.desktop\n");
-        write(data + QStringLiteral("lumora6/associations.list"), "[.QLF]\nB4LMR6=otherpostcard.desktop\n");
-        write(data + QStringLiteral("dbus-1/services/jp.orvanta.Lumora6.homeledger.service"), "[D-BUS Service]\n");
-        write(data + QStringLiteral("dbus-1/services/org.example.other.service"), "[D-BUS Service]\n");
-        write(data + QStringLiteral("applications/lumora6-homeledger.desktop"), "[Desktop Entry]\n");
+        write(
+            config + QStringLiteral("mimeapps.list"),
+            "[Default Applications]\napplication/x-lumora6-qlf=lumora6-postcardprint.desktop\n"
+            "application/x-lumora6-qlr=lumora6-postcardprint.desktop\ntext/plain=editor.desktop\n");
+        write(data + QStringLiteral("lumora6/associations.list"),
+              "[.QLF]\nB4LMR6=otherpostcard.desktop\n");
+        write(data + QStringLiteral("dbus-1/services/jp.orvanta.Lumora6.homeledger.service"),
+              "[D-BUS Service]\n");
+        write(data + QStringLiteral("dbus-1/services/org.example.other.service"),
+              "[D-BUS Service]\n");
+        write(data + QStringLiteral("applications/lumora6-homeledger.desktop"),
+              "[Desktop Entry]\n");
         write(data + QStringLiteral("applications/otherpostcard.desktop"), "[Desktop Entry]\n");
         if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
-            QProcess::execute(QStringLiteral("update-mime-database"), {data + QStringLiteral("mime")});
-        hook.message = [this](const QString& text, const QString& title) { shown << title + QLatin1Char(':') + text; };
+            QProcess::execute(QStringLiteral("update-mime-database"),
+                              {data + QStringLiteral("mime")});
+        hook.message = [this](const QString& text, const QString& title) {
+            shown << title + QLatin1Char(':') + text;
+        };
     }
 
     QString data, config;
@@ -63,21 +75,25 @@ protected:
 
 TEST_F(UninstHookTest, ExtensionsGetTheirEarlierProgramsBackAndTheSuiteRegistrationsGo)
 {
-    ASSERT_TRUE(read(data + QStringLiteral("mime/globs2")).toLower().contains("x-lumora6-qlr:*.qlr"));
+    ASSERT_TRUE(
+        read(data + QStringLiteral("mime/globs2")).toLower().contains("x-lumora6-qlr:*.qlr"));
     hook.Initialize();
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
 
     // ".QLR" had no program before: its registration is gone from the MIME database.
     EXPECT_FALSE(QFile::exists(UninstHook::PackageFileOf(QStringLiteral(".QLR"))));
-    EXPECT_FALSE(read(data + QStringLiteral("mime/globs2")).toLower().contains("x-lumora6-qlr:*.qlr"));
+    EXPECT_FALSE(
+        read(data + QStringLiteral("mime/globs2")).toLower().contains("x-lumora6-qlr:*.qlr"));
     const QByteArray apps = read(config + QStringLiteral("mimeapps.list"));
     EXPECT_FALSE(apps.contains("application/x-lumora6-qlr"));
     // ".QLF" opens with the program it had before; the saved value is used up.
-    EXPECT_TRUE(apps.contains("application/x-lumora6-qlf=otherpostcard.desktop")) << apps.toStdString();
+    EXPECT_TRUE(apps.contains("application/x-lumora6-qlf=otherpostcard.desktop"))
+        << apps.toStdString();
     EXPECT_TRUE(apps.contains("text/plain=editor.desktop"));
     EXPECT_FALSE(read(data + QStringLiteral("lumora6/associations.list")).contains("B4LMR6"));
 
-    EXPECT_FALSE(QFile::exists(data + QStringLiteral("dbus-1/services/jp.orvanta.Lumora6.homeledger.service")));
+    EXPECT_FALSE(QFile::exists(
+        data + QStringLiteral("dbus-1/services/jp.orvanta.Lumora6.homeledger.service")));
     EXPECT_TRUE(QFile::exists(data + QStringLiteral("dbus-1/services/org.example.other.service")));
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("applications/lumora6-homeledger.desktop")));
     EXPECT_TRUE(QFile::exists(data + QStringLiteral("applications/otherpostcard.desktop")));
@@ -104,14 +120,21 @@ TEST(KeyFile, ValuesAreSetReplacedAndRemovedInTheirGroup)
 {
     const QString file = QDir::tempPath() + QStringLiteral("/lumora6-keyfile-test.list");
     QFile::remove(file);
-    setuphelpers::setKeyFileValue(file, QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1"));
-    setuphelpers::setKeyFileValue(file, QStringLiteral("B"), QStringLiteral("k"), QStringLiteral("2"));
-    setuphelpers::setKeyFileValue(file, QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("3"));
-    EXPECT_EQ(setuphelpers::keyFileValue(file, QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("3"));
-    EXPECT_EQ(setuphelpers::keyFileValue(file, QStringLiteral("B"), QStringLiteral("k")), QStringLiteral("2"));
+    setuphelpers::setKeyFileValue(file, QStringLiteral("A"), QStringLiteral("k"),
+                                  QStringLiteral("1"));
+    setuphelpers::setKeyFileValue(file, QStringLiteral("B"), QStringLiteral("k"),
+                                  QStringLiteral("2"));
+    setuphelpers::setKeyFileValue(file, QStringLiteral("A"), QStringLiteral("k"),
+                                  QStringLiteral("3"));
+    EXPECT_EQ(setuphelpers::keyFileValue(file, QStringLiteral("A"), QStringLiteral("k")),
+              QStringLiteral("3"));
+    EXPECT_EQ(setuphelpers::keyFileValue(file, QStringLiteral("B"), QStringLiteral("k")),
+              QStringLiteral("2"));
     setuphelpers::setKeyFileValue(file, QStringLiteral("A"), QStringLiteral("k"), QString());
-    EXPECT_TRUE(setuphelpers::keyFileValue(file, QStringLiteral("A"), QStringLiteral("k")).isEmpty());
-    EXPECT_EQ(setuphelpers::keyFileValue(file, QStringLiteral("B"), QStringLiteral("k")), QStringLiteral("2"));
+    EXPECT_TRUE(
+        setuphelpers::keyFileValue(file, QStringLiteral("A"), QStringLiteral("k")).isEmpty());
+    EXPECT_EQ(setuphelpers::keyFileValue(file, QStringLiteral("B"), QStringLiteral("k")),
+              QStringLiteral("2"));
     QFile::remove(file);
 }
 

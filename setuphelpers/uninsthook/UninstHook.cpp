@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSaveFile>
@@ -14,8 +14,7 @@ namespace setuphelpers {
 namespace {
 QString withSlash(QString folder)
 {
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     return folder;
 }
 
@@ -44,14 +43,14 @@ QString UninstHook::MimeTypeOf(const QString& extension)
 
 QString UninstHook::PackageFileOf(const QString& extension)
 {
-    return DataHome() + QStringLiteral("mime/packages/lumora6-") + extension.mid(1).toLower() + QStringLiteral(".xml");
+    return DataHome() + QStringLiteral("mime/packages/lumora6-") + extension.mid(1).toLower() +
+           QStringLiteral(".xml");
 }
 
 QString keyFileValue(const QString& file, const QString& group, const QString& key)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
+    if (!f.open(QIODevice::ReadOnly)) return QString();
     QString current;
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     for (const QString& raw : lines) {
@@ -64,17 +63,16 @@ QString keyFileValue(const QString& file, const QString& group, const QString& k
     return QString();
 }
 
-bool setKeyFileValue(const QString& file, const QString& group, const QString& key, const QString& value)
+bool setKeyFileValue(const QString& file, const QString& group, const QString& key,
+                     const QString& value)
 {
     QStringList lines;
     {
         QFile f(file);
         if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly))
-                return false;
+            if (!f.open(QIODevice::ReadOnly)) return false;
             lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-            if (!lines.isEmpty() && lines.last().isEmpty())
-                lines.removeLast();
+            if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         }
     }
     QString current;
@@ -84,12 +82,10 @@ bool setKeyFileValue(const QString& file, const QString& group, const QString& k
         const QString line = lines[i].trimmed();
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             current = line.mid(1, line.size() - 2);
-            if (current == group)
-                groupEnd = i + 1;
+            if (current == group) groupEnd = i + 1;
             continue;
         }
-        if (current != group)
-            continue;
+        if (current != group) continue;
         groupEnd = i + 1;
         if (line.section(QLatin1Char('='), 0, 0).trimmed() == key) {
             if (value.isEmpty()) {
@@ -110,8 +106,7 @@ bool setKeyFileValue(const QString& file, const QString& group, const QString& k
     }
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    if (!out.open(QIODevice::WriteOnly)) return false;
     out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     return out.commit();
 }
@@ -131,8 +126,7 @@ void UninstHook::Show(const QString& text, const QString& title)
 bool UninstHook::RestoreAssociation(const QString& extension)
 {
     const QString package = PackageFileOf(extension);
-    if (!QFile::exists(package))
-        return true;
+    if (!QFile::exists(package)) return true;
     const QString mimeApps = ConfigHome() + QStringLiteral("mimeapps.list");
     const QString type = MimeTypeOf(extension);
     const QString saved = keyFileValue(associationsFile(), extension, QStringLiteral("B4LMR6"));
@@ -148,13 +142,13 @@ bool UninstHook::RestoreAssociation(const QString& extension)
     } else if (!setKeyFileValue(mimeApps, QStringLiteral("Default Applications"), type, saved)) {
         Show(QStringLiteral("書き換えに失敗しました。"), extension);
         ok = false;
-    } else if (!setKeyFileValue(associationsFile(), extension, QStringLiteral("B4LMR6"), QString())) {
+    } else if (!setKeyFileValue(associationsFile(), extension, QStringLiteral("B4LMR6"),
+                                QString())) {
         Show(QStringLiteral("削除できませんでした。"), extension);
         ok = false;
     }
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-    if (!tool.isEmpty())
-        QProcess::execute(tool, {DataHome() + QStringLiteral("mime")});
+    if (!tool.isEmpty()) QProcess::execute(tool, {DataHome() + QStringLiteral("mime")});
     return ok;
 }
 
@@ -162,16 +156,17 @@ namespace {
 bool removeMatching(const QString& folder, const QString& pattern)
 {
     bool ok = true;
-    const auto entries = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System | QDir::Hidden);
-    for (const QFileInfo& info : entries)
-        ok = QFile::remove(info.filePath()) && ok;
+    const auto entries =
+        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QFileInfo& info : entries) ok = QFile::remove(info.filePath()) && ok;
     return ok;
 }
 }  // namespace
 
 bool UninstHook::DeleteServiceFiles()
 {
-    if (removeMatching(DataHome() + QStringLiteral("dbus-1/services"), QStringLiteral("jp.orvanta.Lumora6.*.service")))
+    if (removeMatching(DataHome() + QStringLiteral("dbus-1/services"),
+                       QStringLiteral("jp.orvanta.Lumora6.*.service")))
         return true;
     Show(QStringLiteral("削除できませんでした。(WIN32_NT)"), QStringLiteral("レジストリ削除ミス"));
     return false;
@@ -182,10 +177,10 @@ bool UninstHook::DeleteDesktopEntries()
     const QString folder = DataHome() + QStringLiteral("applications");
     const bool ok = removeMatching(folder, QStringLiteral("lumora6-*.desktop"));
     if (!ok)
-        Show(QStringLiteral("削除できませんでした。(WIN32_NT)"), QStringLiteral("レジストリ削除ミス"));
+        Show(QStringLiteral("削除できませんでした。(WIN32_NT)"),
+             QStringLiteral("レジストリ削除ミス"));
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
-    if (!tool.isEmpty() && QDir(folder).exists())
-        QProcess::execute(tool, {folder});
+    if (!tool.isEmpty() && QDir(folder).exists()) QProcess::execute(tool, {folder});
     return ok;
 }
 
@@ -205,7 +200,4 @@ extern "C" int UninstInitialize(int, int, int)
     return 0;
 }
 
-extern "C" int UninstUnInitialize(int, int, int)
-{
-    return 0;
-}
+extern "C" int UninstUnInitialize(int, int, int) { return 0; }

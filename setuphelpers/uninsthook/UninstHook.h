@@ -15,8 +15,8 @@ namespace setuphelpers {
 // - the postcard document extensions ".QLR" and ".QLF": the install step put a MIME package
 //   per extension into the user's MIME database ("mime/packages/lumora6-qlr.xml") and, when
 //   another program opened such files before, saved that program's desktop entry as the
-//   value "B4LMR6" of the extension's group in "lumora6/associations.list" (a desktop key file). With a saved
-//   value the extension opens with that program again; without one the package goes;
+//   value "B4LMR6" of the extension's group in "lumora6/associations.list" (a desktop key file).
+//   With a saved value the extension opens with that program again; without one the package goes;
 // - the D-Bus service files and the desktop entries of the suite.
 class UninstHook
 {
@@ -27,9 +27,9 @@ public:
     bool DeleteServiceFiles();
     bool DeleteDesktopEntries();
 
-    static QString DataHome();     // $XDG_DATA_HOME or ~/.local/share, ending "/"
-    static QString ConfigHome();   // $XDG_CONFIG_HOME or ~/.config, ending "/"
-    static QString MimeTypeOf(const QString& extension);   // ".QLF" -> application/x-lumora6-qlf
+    static QString DataHome();    // $XDG_DATA_HOME or ~/.local/share, ending "/"
+    static QString ConfigHome();  // $XDG_CONFIG_HOME or ~/.config, ending "/"
+    static QString MimeTypeOf(const QString& extension);  // ".QLF" -> application/x-lumora6-qlf
     static QString PackageFileOf(const QString& extension);
 
     // Message boxes (text, title); replaceable by tests and by an uninstaller without windows.
@@ -40,7 +40,8 @@ private:
 };
 
 // Sets (value non-empty) or removes (value empty) "key=value" in a group of a desktop key file.
-bool setKeyFileValue(const QString& file, const QString& group, const QString& key, const QString& value);
+bool setKeyFileValue(const QString& file, const QString& group, const QString& key,
+                     const QString& value);
 QString keyFileValue(const QString& file, const QString& group, const QString& key);
 
 }  // namespace setuphelpers

@@ -5,6 +5,7 @@
 // carry (inert unless LUMORA6_UI_PROBE is set), and reads every message box they showed from
 // the log their one message-box function keeps when LUMORA6_MSGBOX_LOG is set.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDate>
 #include <QDir>
@@ -19,11 +20,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <csignal>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/testing/TestSupport.h"
 
@@ -88,7 +87,9 @@ public:
     }
     QString cell(const QString& name, int row, int col) const
     {
-        return call({{"op", "cell"}, {"name", name}, {"row", row}, {"col", col}}).value("text").toString();
+        return call({{"op", "cell"}, {"name", name}, {"row", row}, {"col", col}})
+            .value("text")
+            .toString();
     }
     int columns(const QString& name) const
     {
@@ -107,12 +108,16 @@ public:
     {
         for (const QJsonValue& w : windows()) {
             const QJsonObject o = w.toObject();
-            if (o.value("class").toString() == QLatin1String("QMessageBox")) return o.value("text").toString();
+            if (o.value("class").toString() == QLatin1String("QMessageBox"))
+                return o.value("text").toString();
         }
         return {};
     }
     bool answer(const QString& button) const { return ok({{"op", "answer"}, {"button", button}}); }
-    QString describe() const { return QString::fromUtf8(QJsonDocument(windows()).toJson(QJsonDocument::Compact)); }
+    QString describe() const
+    {
+        return QString::fromUtf8(QJsonDocument(windows()).toJson(QJsonDocument::Compact));
+    }
 
 private:
     QString m_socket;
@@ -140,7 +145,11 @@ public:
         if (m_group > 0) ::kill(-m_group, SIGKILL);
         m_process.waitForFinished(2000);
     }
-    bool ended(int seconds) { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(seconds * 1000); }
+    bool ended(int seconds)
+    {
+        return m_process.state() == QProcess::NotRunning ||
+               m_process.waitForFinished(seconds * 1000);
+    }
 
 private:
     QProcess m_process;
@@ -156,11 +165,13 @@ protected:
         m_root = m_tmp.path() + u'/';
         m_prefix = m_root + "prefix";
         m_data = m_root + "data";
-        for (const char* sub : {"home", "probe", "config"}) ASSERT_TRUE(QDir().mkpath(m_root + sub));
+        for (const char* sub : {"home", "probe", "config"})
+            ASSERT_TRUE(QDir().mkpath(m_root + sub));
         m_env = QProcessEnvironment::systemEnvironment();
         // A new user's session without a desktop: no session bus, no display.
-        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                                 "SESSION_MANAGER", "LUMORA6_UI_PROBE", "LUMORA6_MSGBOX_LOG"})
+        for (const char* name :
+             {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+              "SESSION_MANAGER", "LUMORA6_UI_PROBE", "LUMORA6_MSGBOX_LOG"})
             m_env.remove(QString::fromLatin1(name));
         const QString home = m_root + "home";
         m_env.insert("HOME", home);
@@ -200,9 +211,12 @@ protected:
     void install()
     {
         QString out;
-        ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND), {"--install", kBinary, "--prefix", m_prefix}, &out), 0)
+        ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
+                          {"--install", kBinary, "--prefix", m_prefix}, &out),
+                  0)
             << out.toStdString();
-        ASSERT_EQ(runTool("bash", {kSource + "/scripts/prepare-data.sh", m_prefix, m_data}, &out), 0)
+        ASSERT_EQ(runTool("bash", {kSource + "/scripts/prepare-data.sh", m_prefix, m_data}, &out),
+                  0)
             << out.toStdString();
     }
 
@@ -216,7 +230,8 @@ protected:
         QFile f(m_root + "messages.log");
         if (!f.open(QIODevice::ReadOnly)) return {};
         QStringList out;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
             out << line.section(u'\t', 2);
         }
         return out;
@@ -228,17 +243,21 @@ protected:
         const QJsonObject bar = panel.find("picIcons1");
         const QJsonObject caption = panel.find(QStringLiteral("lblBottom_labels%1").arg(icon));
         if (!bar.value("ok").toBool() || !caption.value("ok").toBool()) return false;
-        const int x = caption.value("x").toInt() + caption.value("w").toInt() / 2 - bar.value("x").toInt();
+        const int x =
+            caption.value("x").toInt() + caption.value("w").toInt() / 2 - bar.value("x").toInt();
         return panel.clickAt("picIcons1", x, bar.value("h").toInt() / 2);
     }
 
     // Answers the save question with Yes whenever the ledger asks it, until done() holds.
-    static bool untilAnsweringSave(const Probe& ledger, const std::function<bool()>& done, int seconds)
+    static bool untilAnsweringSave(const Probe& ledger, const std::function<bool()>& done,
+                                   int seconds)
     {
-        return waitFor([&] {
-            if (ledger.messageBox() == kSaveQuestion) ledger.answer("Yes");
-            return done();
-        }, seconds);
+        return waitFor(
+            [&] {
+                if (ledger.messageBox() == kSaveQuestion) ledger.answer("Yes");
+                return done();
+            },
+            seconds);
     }
 
     // The column of the cash book whose heading is caption.
@@ -254,7 +273,8 @@ protected:
     static QString rowText(const Probe& ledger, int row)
     {
         QStringList cells;
-        for (int c = 0; c < ledger.columns("grdSuitou"); ++c) cells << ledger.cell("grdSuitou", row, c);
+        for (int c = 0; c < ledger.columns("grdSuitou"); ++c)
+            cells << ledger.cell("grdSuitou", row, c);
         return cells.join(u'|');
     }
 
@@ -274,12 +294,14 @@ TEST_F(InstalledSuite, InstallKeepsOneTemplateTreeWithTheLedgerAndPanelTemplates
 {
     ASSERT_NO_FATAL_FAILURE(install());
     QStringList trees;
-    for (const QString& name : QDir(m_prefix + "/share/lumora6").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         QDir(m_prefix + "/share/lumora6").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (name.compare("def", Qt::CaseInsensitive) == 0) trees << name;
     }
     EXPECT_EQ(trees, QStringList{"Def"});
-    const QStringList templates = {"Def/kakdef/Kakeibo.mdb", "Def/kakdef/kakeiset.mdb", "Def/kakdef/himokdef.mdb",
-                                   "Def/kakdef/kakeidat.mdb", "Def/Panel/PanelDat.mdb"};
+    const QStringList templates = {"Def/kakdef/Kakeibo.mdb", "Def/kakdef/kakeiset.mdb",
+                                   "Def/kakdef/himokdef.mdb", "Def/kakdef/kakeidat.mdb",
+                                   "Def/Panel/PanelDat.mdb"};
     for (const QString& t : templates) {
         EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/" + t)) << t.toStdString();
         EXPECT_TRUE(QFileInfo::exists(m_data + "/" + t)) << t.toStdString();
@@ -309,7 +331,8 @@ TEST_F(InstalledSuite, InstalledUpdaterFindsItsConfigurationAndKey)
     updater.setProcessEnvironment(m_env);
     updater.setWorkingDirectory(m_root + "home");
     updater.start(m_prefix + "/bin/liveupgrade", {"-M", "NoSuchMode"});
-    ASSERT_TRUE(updater.waitForFinished(60000)) << "the updater waits (a message that it cannot read its file?)";
+    ASSERT_TRUE(updater.waitForFinished(60000))
+        << "the updater waits (a message that it cannot read its file?)";
     QString log;
     for (const QFileInfo& f : QDir(temp + "/ORVANTA_OLUpdLog").entryInfoList(QDir::Files)) {
         QFile file(f.absoluteFilePath());
@@ -331,30 +354,38 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
     {
         SCOPED_TRACE("first start");
         auto run = start();
-        ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90)) << "the panel did not come up";
+        ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+            << "the panel did not come up";
         ASSERT_TRUE(clickBottomIcon(panel, 3));
 
         // The first-start question of the ledger, answered No (no card reader here).
-        ASSERT_TRUE(waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 60))
-            << ledger.describe().toStdString() << "\n" << messages().join('\n').toStdString();
+        ASSERT_TRUE(
+            waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 60))
+            << ledger.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
         ASSERT_TRUE(ledger.answer("No"));
 
         // The wizard makes the first ledger with its proposals.
         ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30))
-            << ledger.describe().toStdString() << "\n" << messages().join('\n').toStdString();
+            << ledger.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
         ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
         for (int page = 1; page <= 5; ++page) {
             const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
-            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30)) << ledger.describe().toStdString();
+            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30))
+                << ledger.describe().toStdString();
             const QString next = name + "/cmdNavi_1";
-            ASSERT_TRUE(waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
+            ASSERT_TRUE(
+                waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
             ASSERT_TRUE(ledger.click("cmdNavi_1")) << next.toStdString();
-            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30)) << ledger.describe().toStdString();
+            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30))
+                << ledger.describe().toStdString();
         }
 
         // The cash book, reached from the panel.
         ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
-            << ledger.describe().toStdString() << "\n" << messages().join('\n').toStdString();
+            << ledger.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
         const QString picture = platform::testing::artifactFolder() + "e2e-cashbook-from-panel.png";
         QFile::remove(picture);
         ASSERT_TRUE(ledger.ok({{"op", "grab"}, {"name", "frmMain"}, {"file", picture}}));
@@ -382,12 +413,14 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
         ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", 1, item).isEmpty(); }, 10))
             << rowText(ledger, 1).toStdString();
         ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", 1, out) == amount; }, 10))
-            << rowText(ledger, 1).toStdString() << "\n" << ledger.describe().toStdString();
+            << rowText(ledger, 1).toStdString() << "\n"
+            << ledger.describe().toStdString();
         EXPECT_FALSE(ledger.cell("grdSuitou", 1, item).isEmpty());
 
         // Closing the ledger saves the row; the panel is then ended with its end icon.
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
-        ASSERT_TRUE(untilAnsweringSave(ledger, [&] { return !ledger.shown("frmMain"); }, 60))
+        ASSERT_TRUE(untilAnsweringSave(
+            ledger, [&] { return !ledger.shown("frmMain"); }, 60))
             << ledger.describe().toStdString();
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
         ASSERT_TRUE(clickBottomIcon(panel, 9));
@@ -398,10 +431,12 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
     {
         SCOPED_TRACE("second start");
         auto run = start();
-        ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90)) << "the panel did not come up";
+        ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+            << "the panel did not come up";
         ASSERT_TRUE(clickBottomIcon(panel, 3));
         ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
-            << ledger.describe().toStdString() << "\n" << messages().join('\n').toStdString();
+            << ledger.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
         const int day = column(ledger, QStringLiteral("日付"));
         const int out = column(ledger, QStringLiteral("支出"));
         bool found = false;
@@ -413,7 +448,8 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
         EXPECT_TRUE(found) << "the saved row is missing at the second start: "
                            << rowText(ledger, 1).toStdString();
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
-        ASSERT_TRUE(untilAnsweringSave(ledger, [&] { return !ledger.shown("frmMain"); }, 60));
+        ASSERT_TRUE(untilAnsweringSave(
+            ledger, [&] { return !ledger.shown("frmMain"); }, 60));
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
         ASSERT_TRUE(clickBottomIcon(panel, 9));
         EXPECT_TRUE(run->ended(60));
@@ -424,9 +460,12 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
     const QStringList shown = messages();
     int felica = 0, save = 0;
     for (const QString& m : shown) {
-        if (m.startsWith(kFelicaQuestionStart)) ++felica;
-        else if (m == kSaveQuestion) ++save;
-        else ADD_FAILURE() << "message box: " << m.toStdString();
+        if (m.startsWith(kFelicaQuestionStart))
+            ++felica;
+        else if (m == kSaveQuestion)
+            ++save;
+        else
+            ADD_FAILURE() << "message box: " << m.toStdString();
     }
     EXPECT_EQ(felica, 1);
     EXPECT_LE(save, 1);

@@ -1,3 +1,16 @@
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <csignal>
+
 #include "common/db/DbMessage.h"
 #include "common/db/basAutoBack.h"
 #include "common/db/basDBPack.h"
@@ -8,24 +21,13 @@
 #include "platform/paths/Paths.h"
 #include "platform/testing/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <csignal>
-#include <gtest/gtest.h>
-#include <pwd.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace common;
 
 namespace {
 
 // A data root with the area folder "orb/" and a sub-folder "kakeibo1/"; messages are caught.
-class DataRoot : public ::testing::Test {
+class DataRoot : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -80,7 +82,7 @@ TEST_F(DataRoot, OperateFlagStartsAtZeroAndKeepsOtherKeys)
 TEST_F(DataRoot, CleanEndBacksUpEveryMarkedDatabase)
 {
     makeChanged(root + "orb/", "Card.mdb", 4);
-    makeChanged(root + "orb/", "ZozUravi.dir", 2);   // a marker "ZozUravi.pre" of a ".dir" file
+    makeChanged(root + "orb/", "ZozUravi.dir", 2);  // a marker "ZozUravi.pre" of a ".dir" file
     makeChanged(root + "orb/kakeibo1/", "kakei24.mdb", 5);
     ASSERT_TRUE(QFileInfo::exists(root + "orb/Card.pre"));
     ASSERT_TRUE(QFileInfo::exists(root + "orb/ZozUravi.pre"));
@@ -150,7 +152,9 @@ TEST_F(DataRoot, FailedCompactionLeavesTheOriginalUntouched)
 // How a database can be found damaged at the next start.
 enum class Damage { Truncated, NotADatabase, WrongKey };
 
-class DamagedAtStart : public DataRoot, public ::testing::WithParamInterface<Damage> {};
+class DamagedAtStart : public DataRoot, public ::testing::WithParamInterface<Damage>
+{
+};
 
 TEST_P(DamagedAtStart, RepairRestoresFromTheBackup)
 {
@@ -165,27 +169,27 @@ TEST_P(DamagedAtStart, RepairRestoresFromTheBackup)
     }
     const QString path = root + "orb/Card.mdb";
     switch (GetParam()) {
-    case Damage::Truncated: {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.resize(f.size() - 300);
-        break;
-    }
-    case Damage::NotADatabase: {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("not a database at all");
-        break;
-    }
-    case Damage::WrongKey: {
-        QFile::remove(path);
-        QProcess tool;
-        tool.start("sqlcipher", {path});
-        tool.write("PRAGMA key='someone-else';\nCREATE TABLE t (v);\n");
-        tool.closeWriteChannel();
-        ASSERT_TRUE(tool.waitForFinished(20000));
-        break;
-    }
+        case Damage::Truncated: {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.resize(f.size() - 300);
+            break;
+        }
+        case Damage::NotADatabase: {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("not a database at all");
+            break;
+        }
+        case Damage::WrongKey: {
+            QFile::remove(path);
+            QProcess tool;
+            tool.start("sqlcipher", {path});
+            tool.write("PRAGMA key='someone-else';\nCREATE TABLE t (v);\n");
+            tool.closeWriteChannel();
+            ASSERT_TRUE(tool.waitForFinished(20000));
+            break;
+        }
     }
     clsDBIO db;
     EXPECT_FALSE(db.DbOpenWt(root + "orb/", "Card.mdb"));
@@ -193,15 +197,17 @@ TEST_P(DamagedAtStart, RepairRestoresFromTheBackup)
     EXPECT_TRUE(db.DBErrMsg().contains(QStringLiteral("dbOpen 失敗")));
 
     EXPECT_TRUE(basAutoBack::FncRepairFolder(root, "orb/", "", 1));
-    EXPECT_EQ(rowsIn(root + "orb/Card.mdb"), 4);          // as of the last backup
-    EXPECT_TRUE(QFileInfo::exists(root + "orb/Card.pre"));   // backed up again at the next end
-    EXPECT_EQ(rowsIn(root + "backup/orb/Card2.mdb"), 3);   // the sound one was backed up
-    EXPECT_TRUE(messages.contains(QStringLiteral("ﾃﾞｰﾀの修復|データが破損しています。修復します。\nデータ名：") +
-                                  root + "orb/Card.mdb"));
+    EXPECT_EQ(rowsIn(root + "orb/Card.mdb"), 4);            // as of the last backup
+    EXPECT_TRUE(QFileInfo::exists(root + "orb/Card.pre"));  // backed up again at the next end
+    EXPECT_EQ(rowsIn(root + "backup/orb/Card2.mdb"), 3);    // the sound one was backed up
+    EXPECT_TRUE(messages.contains(
+        QStringLiteral("ﾃﾞｰﾀの修復|データが破損しています。修復します。\nデータ名：") + root +
+        "orb/Card.mdb"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedAtStart,
-                         ::testing::Values(Damage::Truncated, Damage::NotADatabase, Damage::WrongKey),
+                         ::testing::Values(Damage::Truncated, Damage::NotADatabase,
+                                           Damage::WrongKey),
                          [](const auto& p) {
                              return p.param == Damage::Truncated      ? std::string("Truncated")
                                     : p.param == Damage::NotADatabase ? std::string("NotADatabase")
@@ -217,10 +223,12 @@ TEST_F(DataRoot, DamagedDatabaseWithoutBackupStopsTheStart)
     f.close();
     EXPECT_FALSE(basAutoBack::FncRepairFolder(root, "orb/", "", 1));
     EXPECT_TRUE(messages.last().startsWith(
-        QStringLiteral("ﾃﾞｰﾀの破損|データが破損しています。以下の内容をご確認いただきサポートセンターへ連絡してください。\nデータ名：")));
+        QStringLiteral("ﾃﾞｰﾀの破損|"
+                       "データが破損しています。以下の内容をご確認いただきサポートセンターへ連絡し"
+                       "てください。\nデータ名：")));
     QFile check(root + "orb/Card.mdb");
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), QByteArray(2048, 'x'));   // nothing changed
+    EXPECT_EQ(check.readAll(), QByteArray(2048, 'x'));  // nothing changed
 }
 
 TEST_F(DataRoot, PasswordSwitchKeepsTheFileEncrypted)
@@ -240,7 +248,8 @@ TEST_F(DataRoot, PasswordSwitchKeepsTheFileEncrypted)
     EXPECT_EQ(f.readAll(), before);
 }
 
-struct SplitCase {
+struct SplitCase
+{
     const char* path;
     const char* drive;
     const char* folder;
@@ -248,7 +257,9 @@ struct SplitCase {
     const char* ext;
 };
 
-class SplitPath : public ::testing::TestWithParam<SplitCase> {};
+class SplitPath : public ::testing::TestWithParam<SplitCase>
+{
+};
 
 TEST_P(SplitPath, GivesFourParts)
 {
@@ -262,12 +273,12 @@ TEST_P(SplitPath, GivesFourParts)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SplitPath,
-    ::testing::Values(SplitCase{"C:\\data\\kakeibo\\Card.mdb", "C:", "\\data\\kakeibo\\", "Card", ".mdb"},
-                      SplitCase{"/home/u/data/kakei24.old.mdb", "", "/home/u/data/", "kakei24", ".old.mdb"},
-                      SplitCase{"/home/u/data/noext", "", "/home/u/data/", "noext", ""},
-                      SplitCase{"C:Card.mdb", "C:", "", "Card", ".mdb"},
-                      SplitCase{"Card.mdb", "", "", "Card", ".mdb"},
-                      SplitCase{"Card", "", "", "Card", ""}));
+    ::testing::Values(
+        SplitCase{"C:\\data\\kakeibo\\Card.mdb", "C:", "\\data\\kakeibo\\", "Card", ".mdb"},
+        SplitCase{"/home/u/data/kakei24.old.mdb", "", "/home/u/data/", "kakei24", ".old.mdb"},
+        SplitCase{"/home/u/data/noext", "", "/home/u/data/", "noext", ""},
+        SplitCase{"C:Card.mdb", "C:", "", "Card", ".mdb"},
+        SplitCase{"Card.mdb", "", "", "Card", ".mdb"}, SplitCase{"Card", "", "", "Card", ""}));
 
 }  // namespace
 
@@ -275,7 +286,8 @@ namespace {
 
 // Another process that has a database open through the engine (idle, no transaction) until
 // its pipe closes.
-class OtherProcessHolding {
+class OtherProcessHolding
+{
 public:
     explicit OtherProcessHolding(const QString& path)
     {
@@ -318,7 +330,9 @@ private:
 
 ino_t inodeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -330,10 +344,10 @@ TEST_F(DataRoot, DatabaseOpenInAnotherProcessIsNeitherCompactedNorRestored)
 {
     const QString folder = root + "orb/";
     makeChanged(folder, "Card.mdb");
-    ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));   // a backup copy exists
+    ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));  // a backup copy exists
     makeChanged(folder + "", "Card2.mdb");
     {
-        clsDBIO db;   // a new change: the marker comes back
+        clsDBIO db;  // a new change: the marker comes back
         ASSERT_TRUE(db.DbOpenWt(folder, "Card.mdb"));
         ASSERT_TRUE(db.DbInsert("t", "9"));
         db.DbClose();
@@ -368,7 +382,8 @@ constexpr qint64 kPage = 1024;
 // may read the folder but not write in it.
 enum class RunAs { AsIs, FileSizeLimit, Nobody };
 
-struct RepairCase {
+struct RepairCase
+{
     const char* name;
     Live live;
     RunAs run;
@@ -377,7 +392,8 @@ struct RepairCase {
     bool compacted;  // the compaction succeeded: fresh backup, marker gone
 };
 
-class RepairAfterCrash : public ::testing::TestWithParam<RepairCase> {
+class RepairAfterCrash : public ::testing::TestWithParam<RepairCase>
+{
 protected:
     void SetUp() override
     {
@@ -480,7 +496,7 @@ TEST_P(RepairAfterCrash, ReplacesOnlyADamagedFile)
         ASSERT_TRUE(db.DbOpenWt(folder, "Card.mdb"));
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(db.DbInsert("t", QString::number(i)));
     }
-    ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));   // the backup: 4 rows
+    ASSERT_TRUE(basAutoBack::FncPreBackup(root, "orb/", "", 0));  // the backup: 4 rows
     {
         // The run that breaks off saves two more rows.
         clsDBIO db;
@@ -490,32 +506,33 @@ TEST_P(RepairAfterCrash, ReplacesOnlyADamagedFile)
     }
     ASSERT_TRUE(QFileInfo::exists(folder + "Card.pre"));
     switch (c.live) {
-    case Live::Sound:
-        break;
-    case Live::GarbageOverFirstPage:   // the salt at its start stays
-        overwrite(live, 16, kPage - 16);
-        break;
-    case Live::GarbageOverLaterPage:   // the table's page: the file still opens
-        overwrite(live, kPage, kPage);
-        break;
-    case Live::HotJournal: {
-        // A one-page cache writes the file during the transaction; the program dies before
-        // its commit.
-        QProcess tool;
-        tool.start("sqlcipher", {live});
-        ASSERT_TRUE(tool.waitForStarted(20000));
-        tool.write("PRAGMA key='" + platform::jet::databasePassword().toUtf8() +
-                   "';\nPRAGMA cipher_compatibility=3;\nPRAGMA cache_size=1;\nBEGIN;\n"
-                   "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c WHERE i<300) "
-                   "INSERT INTO t SELECT randomblob(200) FROM c;\nSELECT 'mid';\n");
-        QByteArray out;
-        while (!out.contains("mid") && tool.waitForReadyRead(20000)) out += tool.readAllStandardOutput();
-        ASSERT_TRUE(out.contains("mid")) << tool.readAllStandardError().toStdString();
-        tool.kill();
-        tool.waitForFinished(20000);
-        ASSERT_GT(QFileInfo(live + "-journal").size(), 0);
-        break;
-    }
+        case Live::Sound:
+            break;
+        case Live::GarbageOverFirstPage:  // the salt at its start stays
+            overwrite(live, 16, kPage - 16);
+            break;
+        case Live::GarbageOverLaterPage:  // the table's page: the file still opens
+            overwrite(live, kPage, kPage);
+            break;
+        case Live::HotJournal: {
+            // A one-page cache writes the file during the transaction; the program dies before
+            // its commit.
+            QProcess tool;
+            tool.start("sqlcipher", {live});
+            ASSERT_TRUE(tool.waitForStarted(20000));
+            tool.write("PRAGMA key='" + platform::jet::databasePassword().toUtf8() +
+                       "';\nPRAGMA cipher_compatibility=3;\nPRAGMA cache_size=1;\nBEGIN;\n"
+                       "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c WHERE i<300) "
+                       "INSERT INTO t SELECT randomblob(200) FROM c;\nSELECT 'mid';\n");
+            QByteArray out;
+            while (!out.contains("mid") && tool.waitForReadyRead(20000))
+                out += tool.readAllStandardOutput();
+            ASSERT_TRUE(out.contains("mid")) << tool.readAllStandardError().toStdString();
+            tool.kill();
+            tool.waitForFinished(20000);
+            ASSERT_GT(QFileInfo(live + "-journal").size(), 0);
+            break;
+        }
     }
     const QByteArray before = bytesOf(live);
     const QByteArray journal = bytesOf(live + "-journal");
@@ -536,7 +553,7 @@ TEST_P(RepairAfterCrash, ReplacesOnlyADamagedFile)
     } else {
         EXPECT_TRUE(aside.isEmpty()) << aside.join(", ").toStdString();
         EXPECT_FALSE(messages.contains(repaired));
-        if (!c.compacted) {   // before anything opens it (which would play a journal)
+        if (!c.compacted) {  // before anything opens it (which would play a journal)
             EXPECT_EQ(bytesOf(live), before);
             EXPECT_EQ(inodeOf(live), inode);
             EXPECT_EQ(bytesOf(live + "-journal"), journal);
@@ -563,13 +580,16 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"SoundAndCompacted", Live::Sound, RunAs::AsIs, true, false, true},
         RepairCase{"SoundButFileSizeLimit", Live::Sound, RunAs::FileSizeLimit, true, false, false},
         RepairCase{"SoundButFolderNotWritable", Live::Sound, RunAs::Nobody, true, false, false},
-        RepairCase{"GarbageOverFirstPage", Live::GarbageOverFirstPage, RunAs::AsIs, true, true, false},
-        RepairCase{"GarbageOverLaterPage", Live::GarbageOverLaterPage, RunAs::AsIs, true, true, false},
+        RepairCase{"GarbageOverFirstPage", Live::GarbageOverFirstPage, RunAs::AsIs, true, true,
+                   false},
+        RepairCase{"GarbageOverLaterPage", Live::GarbageOverLaterPage, RunAs::AsIs, true, true,
+                   false},
         // The journal is played back: the file is sound again and compacts.
         RepairCase{"HotJournal", Live::HotJournal, RunAs::AsIs, true, false, true},
         // It cannot be played back here, so nothing can be told of the file: it is neither
         // replaced nor trusted, and the start stops.
-        RepairCase{"HotJournalFolderNotWritable", Live::HotJournal, RunAs::Nobody, false, false, false}),
+        RepairCase{"HotJournalFolderNotWritable", Live::HotJournal, RunAs::Nobody, false, false,
+                   false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,19 +1,21 @@
-#include "common/db/clsDBIO.h"
-#include "platform/jet/Jet.h"
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "common/db/clsDBIO.h"
+#include "platform/jet/Jet.h"
+#include "platform/testing/TestSupport.h"
 
 using common::clsDBIO;
 
 namespace {
 
 // A folder with "Card.mdb" (table カード: k LONG key, s TEXT, n LONG) holding three rows.
-struct CardFolder {
+struct CardFolder
+{
     QString folder = platform::testing::makeTempFolder();
     QString file = QStringLiteral("Card.mdb");
     QString marker() const { return folder + QStringLiteral("Card.pre"); }
@@ -35,12 +37,15 @@ int count(clsDBIO& db, const QString& table = QStringLiteral("カード"))
     return db.GetRcCount(table, QString());
 }
 
-struct EdgeCase {
+struct EdgeCase
+{
     const char* name;
     std::function<void(CardFolder&, clsDBIO&)> check;
 };
 
-class ClsDbioEdge : public ::testing::TestWithParam<EdgeCase> {};
+class ClsDbioEdge : public ::testing::TestWithParam<EdgeCase>
+{
+};
 
 TEST_P(ClsDbioEdge, Behaves)
 {
@@ -77,7 +82,7 @@ const EdgeCase kEdges[] = {
          do names << db.GetData(h, "s", "").toString();
          while (db.RCNext(h));
          EXPECT_EQ(names.join(u','), QStringLiteral("さん,に,いち"));
-         EXPECT_EQ(db.GetData(h, "s", "end").toString(), "end");   // no current row
+         EXPECT_EQ(db.GetData(h, "s", "end").toString(), "end");  // no current row
          EXPECT_NE(db.GetRecordSet(h), nullptr);
          EXPECT_TRUE(db.RcClose(h));
          EXPECT_EQ(db.GetRecordSet(h), nullptr);
@@ -88,12 +93,13 @@ const EdgeCase kEdges[] = {
          ASSERT_GT(h, 0);
          EXPECT_EQ(db.GetData(h, "n", -5).toInt(), -5);
          EXPECT_EQ(db.DBErrNo(), 0);
-         EXPECT_EQ(db.GetData(h, "S", "").toString(), QStringLiteral("に"));   // any letter case
+         EXPECT_EQ(db.GetData(h, "S", "").toString(), QStringLiteral("に"));  // any letter case
      }},
     {"HandleNotOpenedGivesTheDefault",
      [](CardFolder&, clsDBIO& db) {
          EXPECT_EQ(db.GetData(12, "s", "dflt").toString(), "dflt");
-         EXPECT_TRUE(db.DBErrMsg().startsWith(QStringLiteral("指定されたレコードは開かれていません")));
+         EXPECT_TRUE(
+             db.DBErrMsg().startsWith(QStringLiteral("指定されたレコードは開かれていません")));
          EXPECT_TRUE(db.DBErrMsg().endsWith(QStringLiteral("GetData 失敗 [s]")));
          EXPECT_EQ(db.GetData(0, "s", 1).toInt(), 1);
          EXPECT_EQ(db.GetData(51, "s", 1).toInt(), 1);
@@ -113,7 +119,8 @@ const EdgeCase kEdges[] = {
     {"UpdateWithoutConditionFailsAndChangesNothing",
      [](CardFolder& f, clsDBIO& db) {
          EXPECT_FALSE(db.DbUpdate("カード", "n=0", ""));
-         EXPECT_TRUE(db.DBErrMsg().endsWith(QStringLiteral("DbExecute 失敗　[UPDATE カード SET n=0 WHERE ]")))
+         EXPECT_TRUE(db.DBErrMsg().endsWith(
+             QStringLiteral("DbExecute 失敗　[UPDATE カード SET n=0 WHERE ]")))
              << db.DBErrMsg().toStdString();
          EXPECT_EQ(db.GetRcCount("カード", "n=0"), 0);
          EXPECT_FALSE(QFileInfo::exists(f.marker()));
@@ -176,7 +183,7 @@ const EdgeCase kEdges[] = {
          EXPECT_FALSE(db.RcClose(0));
          EXPECT_TRUE(db.isOpen());
          EXPECT_EQ(count(db), 3);
-         EXPECT_TRUE(db.RcClose(9));   // a free handle closes fine
+         EXPECT_TRUE(db.RcClose(9));  // a free handle closes fine
      }},
     {"TwoBeginsAreOneTransaction",
      [](CardFolder&, clsDBIO& db) {
@@ -192,7 +199,7 @@ const EdgeCase kEdges[] = {
          clsDBIO other;
          EXPECT_TRUE(db.DBBeginTrans());
          db.DbDelete("カード", "k=1");
-         EXPECT_TRUE(other.DBCommitTrans());   // began none: commits nothing
+         EXPECT_TRUE(other.DBCommitTrans());  // began none: commits nothing
          EXPECT_TRUE(platform::jet::Workspace::instance().inTransaction());
          EXPECT_TRUE(db.DBRollbackTrans());
          EXPECT_EQ(count(db), 3);
@@ -202,7 +209,7 @@ const EdgeCase kEdges[] = {
          ASSERT_TRUE(db.DbExecute("CREATE TABLE 写し (k LONG PRIMARY KEY, s TEXT(20), n LONG)"));
          EXPECT_TRUE(db.RCCopy("写し", "カード", "k<3", true));
          EXPECT_EQ(count(db, "写し"), 2);
-         EXPECT_TRUE(db.RCCopy("写し", "カード", "", false));   // the two present are skipped
+         EXPECT_TRUE(db.RCCopy("写し", "カード", "", false));  // the two present are skipped
          EXPECT_EQ(count(db, "写し"), 3);
          EXPECT_FALSE(db.RCCopy("なし", "カード", "", true));
          EXPECT_EQ(db.DBErrMsg(), QStringLiteral("0\rRCcopy 失敗 "));
@@ -220,7 +227,7 @@ const EdgeCase kEdges[] = {
          clsDBIO other;
          EXPECT_TRUE(other.DbOpenWt(f.folder, "CARD.MDB"));
          EXPECT_TRUE(other.DbInsert("カード", "7, 'なな', 70"));
-         EXPECT_EQ(count(db), 4);   // one shared connection
+         EXPECT_EQ(count(db), 4);  // one shared connection
      }},
 };
 
@@ -285,12 +292,15 @@ TEST(ClsDbio, InstanceGoneWithAnOpenTransactionRollsItBack)
     EXPECT_EQ(count(db), 3);
 }
 
-struct CopyCase {
+struct CopyCase
+{
     const char* name;
     std::function<bool(clsDBIO&, const CardFolder& to, const CardFolder& from)> copy;
 };
 
-class ClsDbioCopy : public ::testing::TestWithParam<CopyCase> {};
+class ClsDbioCopy : public ::testing::TestWithParam<CopyCase>
+{
+};
 
 TEST_P(ClsDbioCopy, CopiesBetweenFilesAndLeavesTheInstanceClosed)
 {
@@ -320,24 +330,29 @@ TEST_P(ClsDbioCopy, CopiesBetweenFilesAndLeavesTheInstanceClosed)
 const CopyCase kCopies[] = {
     {"RecCopy",
      [](clsDBIO& db, const CardFolder& to, const CardFolder& from) {
-         return db.RecCopy(to.folder + to.file, "カード", from.folder + from.file, "カード", "k>1", true);
+         return db.RecCopy(to.folder + to.file, "カード", from.folder + from.file, "カード", "k>1",
+                           true);
      }},
     {"RecCopyEX",
      [](clsDBIO& db, const CardFolder& to, const CardFolder& from) {
-         return db.RecCopyEX(to.folder, to.file, "カード", from.folder, from.file, "カード", "k>1", true);
+         return db.RecCopyEX(to.folder, to.file, "カード", from.folder, from.file, "カード", "k>1",
+                             true);
      }},
     {"RecCopy2",
      [](clsDBIO& db, const CardFolder& to, const CardFolder& from) {
-         return db.RecCopy2(to.folder + to.file, "カード", from.folder + from.file, "カード", "k>1", true);
+         return db.RecCopy2(to.folder + to.file, "カード", from.folder + from.file, "カード", "k>1",
+                            true);
      }},
     {"RecCopy2EX",
      [](clsDBIO& db, const CardFolder& to, const CardFolder& from) {
-         return db.RecCopy2EX(to.folder, to.file, "カード", from.folder, from.file, "カード", "k>1", true);
+         return db.RecCopy2EX(to.folder, to.file, "カード", from.folder, from.file, "カード", "k>1",
+                              true);
      }},
     {"RecOneCopy",
      [](clsDBIO& db, const CardFolder& to, const CardFolder& from) {
          if (!db.DbOpenWt(from.folder, from.file)) return false;
-         const bool ok = db.RecOneCopy(to.folder + to.file, "カード", from.folder + from.file, "カード", "k>1", 0);
+         const bool ok = db.RecOneCopy(to.folder + to.file, "カード", from.folder + from.file,
+                                       "カード", "k>1", 0);
          db.DbClose();
          return ok;
      }},
@@ -350,19 +365,24 @@ TEST(ClsDbio, FailedCopyKeepsOnlyItsOwnText)
 {
     CardFolder to;
     clsDBIO db;
-    EXPECT_FALSE(db.RecCopy2(to.folder + to.file, "カード", to.folder + "Missing.mdb", "カード", "", false));
+    EXPECT_FALSE(
+        db.RecCopy2(to.folder + to.file, "カード", to.folder + "Missing.mdb", "カード", "", false));
     EXPECT_EQ(db.DBErrMsg(), QStringLiteral("0\rRecCopy2 失敗 "));
     EXPECT_FALSE(db.isOpen());
-    EXPECT_FALSE(db.RecCopyEX(to.folder, "Missing.mdb", "カード", to.folder, to.file, "カード", "", true));
+    EXPECT_FALSE(
+        db.RecCopyEX(to.folder, "Missing.mdb", "カード", to.folder, to.file, "カード", "", true));
     EXPECT_EQ(db.DBErrMsg(), QStringLiteral("0\rRecCopyEX 失敗 "));
 }
 
-struct BadFileCase {
+struct BadFileCase
+{
     const char* name;
     std::function<void(const QString& path)> spoil;
 };
 
-class ClsDbioBadFile : public ::testing::TestWithParam<BadFileCase> {};
+class ClsDbioBadFile : public ::testing::TestWithParam<BadFileCase>
+{
+};
 
 TEST_P(ClsDbioBadFile, OpenFailsWithTheRecordSet)
 {

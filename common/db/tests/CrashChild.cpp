@@ -2,10 +2,10 @@
 // every committed batch on standard output, until it is killed.
 //   db_crash_child FOLDER FIRST_BATCH ROWS TWO_FILES
 
-#include "common/db/clsDBIO.h"
-
 #include <QCoreApplication>
 #include <cstdio>
+
+#include "common/db/clsDBIO.h"
 
 int main(int argc, char** argv)
 {

@@ -3,11 +3,11 @@
 // The file is written as DIR + folder + file, replacing an older one only when the new one is
 // complete.
 
-#include "common/db/TemplateCatalog.h"
-
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+
+#include "common/db/TemplateCatalog.h"
 
 int main(int argc, char** argv)
 {
@@ -24,8 +24,9 @@ int main(int argc, char** argv)
         }
     }
     if (root.isEmpty() || file.isEmpty() || scripts.isEmpty()) {
-        std::fprintf(stderr, "usage: db_template_tool --root DIR --folder FOLDER --file NAME "
-                             "SCRIPT...\n");
+        std::fprintf(stderr,
+                     "usage: db_template_tool --root DIR --folder FOLDER --file NAME "
+                     "SCRIPT...\n");
         return 2;
     }
     common::TemplateCatalog catalog;

@@ -1,12 +1,13 @@
-#include "common/holiday/Holidays.h"
-
 #include <gtest/gtest.h>
+
+#include "common/holiday/Holidays.h"
 
 using namespace common::holiday;
 
 namespace {
 
-struct DayCase {
+struct DayCase
+{
     QDate date;
     const char* name;  // empty: no public holiday
 };
@@ -16,7 +17,9 @@ void PrintTo(const DayCase& c, std::ostream* os)
     *os << c.date.toString(Qt::ISODate).toStdString();
 }
 
-class HolidayTest : public ::testing::TestWithParam<DayCase> {};
+class HolidayTest : public ::testing::TestWithParam<DayCase>
+{
+};
 
 TEST_P(HolidayTest, NamesTheDayAsTheLawDoes)
 {
@@ -53,14 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{QDate(2015, 9, 22), "国民の休日"}, DayCase{QDate(1987, 5, 4), "振替休日"},
         DayCase{QDate(1973, 4, 30), "振替休日"}, DayCase{QDate(1972, 1, 17), ""},
         DayCase{QDate(1985, 5, 4), ""}, DayCase{QDate(1988, 5, 4), "国民の休日"},
-        DayCase{QDate(1989, 2, 24), "昭和天皇の大喪の礼"}, DayCase{QDate(1959, 4, 10), "皇太子明仁親王の結婚の儀"},
-        DayCase{QDate(1993, 6, 9), "皇太子徳仁親王の結婚の儀"}, DayCase{QDate(1990, 11, 12), "即位礼正殿の儀"},
-        DayCase{QDate(1988, 4, 29), "天皇誕生日"}, DayCase{QDate(1966, 9, 15), "敬老の日"},
-        DayCase{QDate(1966, 10, 10), "体育の日"}, DayCase{QDate(1948, 1, 1), ""},
-        DayCase{QDate(1948, 9, 23), "秋分の日"}, DayCase{QDate(1948, 11, 3), "文化の日"},
-        DayCase{QDate(1949, 1, 1), "元日"}, DayCase{QDate(1960, 3, 20), "春分の日"},
-        DayCase{QDate(1967, 2, 11), "建国記念の日"}, DayCase{QDate(1966, 2, 11), ""},
-        DayCase{QDate(2023, 1, 2), "振替休日"}, DayCase{QDate(), ""}));
+        DayCase{QDate(1989, 2, 24), "昭和天皇の大喪の礼"},
+        DayCase{QDate(1959, 4, 10), "皇太子明仁親王の結婚の儀"},
+        DayCase{QDate(1993, 6, 9), "皇太子徳仁親王の結婚の儀"},
+        DayCase{QDate(1990, 11, 12), "即位礼正殿の儀"}, DayCase{QDate(1988, 4, 29), "天皇誕生日"},
+        DayCase{QDate(1966, 9, 15), "敬老の日"}, DayCase{QDate(1966, 10, 10), "体育の日"},
+        DayCase{QDate(1948, 1, 1), ""}, DayCase{QDate(1948, 9, 23), "秋分の日"},
+        DayCase{QDate(1948, 11, 3), "文化の日"}, DayCase{QDate(1949, 1, 1), "元日"},
+        DayCase{QDate(1960, 3, 20), "春分の日"}, DayCase{QDate(1967, 2, 11), "建国記念の日"},
+        DayCase{QDate(1966, 2, 11), ""}, DayCase{QDate(2023, 1, 2), "振替休日"},
+        DayCase{QDate(), ""}));
 
 TEST(Holidays, YearListIsSortedAndCountsMatchTheCalendar)
 {
@@ -93,12 +98,14 @@ TEST(Holidays, NewYearClosing)
 
 TEST(Holidays, BankHolidays)
 {
-    struct Case {
+    struct Case
+    {
         QDate date;
         bool closed;
     };
-    for (Case c : {Case{QDate(2024, 12, 31), true}, Case{QDate(2025, 1, 2), true}, Case{QDate(2025, 1, 6), false},
-                   Case{QDate(2024, 11, 4), true}, Case{QDate(2024, 11, 5), false}, Case{QDate(2024, 11, 9), true},
+    for (Case c : {Case{QDate(2024, 12, 31), true}, Case{QDate(2025, 1, 2), true},
+                   Case{QDate(2025, 1, 6), false}, Case{QDate(2024, 11, 4), true},
+                   Case{QDate(2024, 11, 5), false}, Case{QDate(2024, 11, 9), true},
                    Case{QDate(2024, 11, 10), true}, Case{QDate(2005, 3, 21), true}}) {
         EXPECT_EQ(isBankHoliday(c.date), c.closed) << c.date.toString(Qt::ISODate).toStdString();
     }

@@ -1,17 +1,4 @@
-#include "common/print/PrintMessage.h"
-#include "common/print/PrintState.h"
-#include "common/print/basPrint2.h"
-#include "common/print/basPrint3.h"
-#include "common/print/basSetPrn.h"
-#include "common/print/clsPrint.h"
-#include "common/print/frmPrCancel.h"
-#include "common/ui/CtrForms.h"
-#include "common/print/frmPreViewMain.h"
-#include "platform/printer/PaperSize.h"
-#include "platform/printer/PreviewControl.h"
-#include "platform/printer/PrintDialogs.h"
-#include "platform/printer/Printer.h"
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,7 +7,21 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "common/print/PrintMessage.h"
+#include "common/print/PrintState.h"
+#include "common/print/basPrint2.h"
+#include "common/print/basPrint3.h"
+#include "common/print/basSetPrn.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
+#include "common/print/frmPreViewMain.h"
+#include "common/ui/CtrForms.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/PreviewControl.h"
+#include "platform/printer/PrintDialogs.h"
+#include "platform/printer/Printer.h"
+#include "platform/testing/TestSupport.h"
 
 using common::clsPrint;
 using common::frmPrCancel;
@@ -149,18 +150,17 @@ TEST_P(PrCancelTexts, FollowTheDisplayType)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PrCancelTexts,
-    ::testing::Values(
-        CancelTextCase{0, "印刷中", "印刷中止", "ただいま印刷中・・・"},
-        CancelTextCase{1, "印刷ﾌﾟﾚﾋﾞｭｰ中", "印刷ﾌﾟﾚﾋﾞｭｰ中止", "ただいま印刷ﾌﾟﾚﾋﾞｭｰ中・・・"},
-        CancelTextCase{7, "印刷中", "印刷中止", "ただいま印刷中・・・"}));
+    ::testing::Values(CancelTextCase{0, "印刷中", "印刷中止", "ただいま印刷中・・・"},
+                      CancelTextCase{1, "印刷ﾌﾟﾚﾋﾞｭｰ中", "印刷ﾌﾟﾚﾋﾞｭｰ中止",
+                                     "ただいま印刷ﾌﾟﾚﾋﾞｭｰ中・・・"},
+                      CancelTextCase{7, "印刷中", "印刷中止", "ただいま印刷中・・・"}));
 
 TEST_F(PrintWindows, AnsweringNoLeavesTheFlag)
 {
     MessageAnswerer answer(common::kMsgNo);
     frmPrCancel* window = frmPrCancel::Instance();
     window->show();
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")),
-                      Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     ASSERT_EQ(answer.asked.size(), 1u);
     EXPECT_EQ(answer.asked[0].text, QStringLiteral("印刷をキャンセルします。よろしいですか？"));
     EXPECT_EQ(answer.asked[0].style, 36);
@@ -174,8 +174,7 @@ TEST_F(PrintWindows, AnsweringYesSetsTheFlag)
     MessageAnswerer answer(common::kMsgYes);
     frmPrCancel* window = frmPrCancel::Instance();
     window->show();
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")),
-                      Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     EXPECT_EQ(window->ProFlgCancel(), -1);
 }
 
@@ -191,9 +190,8 @@ TEST_F(PrintWindows, PrintLoopStopsAfterTheCancelAndNothingIsPrinted)
         lastPage = page;
         if (page == 3) {
             // The user clicks while the loop runs; the click is seen at the next poll.
-            QMetaObject::invokeMethod(
-                window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), "click",
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")),
+                                      "click", Qt::QueuedConnection);
         }
     });
     frmPrCancel::Unload();
@@ -270,8 +268,7 @@ TEST_F(PrintWindows, PreviewRunShowsTheDrawnPages)
     common::PrnPaperSize = platform::printer::kPaperA4;
     common::PrnColorMode = 2;
     common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPreview, window);
-    EXPECT_EQ(common::PrnTarget,
-              static_cast<platform::printer::PrintTarget*>(window->vsPrn()));
+    EXPECT_EQ(common::PrnTarget, static_cast<platform::printer::PrintTarget*>(window->vsPrn()));
     window->SubStartDoc();
     EXPECT_TRUE(printReport(common::currentPrintTarget(), 3));
     frmPrCancel::Unload();
@@ -290,7 +287,8 @@ TEST_F(PrintWindows, PreviewRunShowsTheDrawnPages)
     int dark = 0, white = 0;
     const QPoint origin = control->mapTo(window, QPoint(0, 0));
     for (int y = 0; y < shot.height(); y += 2)
-        for (int x = origin.x(); x < std::min(shot.width(), origin.x() + control->width()); x += 2) {
+        for (int x = origin.x(); x < std::min(shot.width(), origin.x() + control->width());
+             x += 2) {
             const int grey = qGray(shot.pixel(x, y));
             dark += grey < 100;
             white += grey > 245;
@@ -319,8 +317,9 @@ TEST_F(PrintWindows, CancelledPreviewIsNotShown)
     window->SubStartDoc();
     const bool finished = printReport(common::currentPrintTarget(), 10, [&](int page) {
         if (page == 2)
-            QMetaObject::invokeMethod(progress->findChild<QPushButton*>(QStringLiteral("cmdCancel")),
-                                      "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                progress->findChild<QPushButton*>(QStringLiteral("cmdCancel")), "click",
+                Qt::QueuedConnection);
     });
     frmPrCancel::Unload();
     window->SubEndDoc();

@@ -1,3 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+
 #include "common/print/clsPrint.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
@@ -5,12 +12,6 @@
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
-
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPrinter>
-#include <gtest/gtest.h>
 
 using platform::printer::FixedTextMeasurer;
 using platform::printer::PageDocument;
@@ -147,7 +148,7 @@ struct ScaleCase
     const char* from;
     const char* to;
     float scale;
-    int paper;   // paper code the preview gets; 9 (A4, as set up) when the pair is unknown
+    int paper;  // paper code the preview gets; 9 (A4, as set up) when the pair is unknown
 };
 
 class SetScaleOnPreview : public PreviewFixture, public ::testing::WithParamInterface<ScaleCase>
@@ -351,7 +352,7 @@ TEST_F(PrinterFixture, SubDecFontsizeTakesOneStepWithoutScale)
 
 TEST_F(PrinterFixture, CentredTextWiderThanItsBoxRunsOverBothSides)
 {
-    printer.setFontSize(20 * kTwipsPerMm / 40);   // "ABCD" is 20 mm wide
+    printer.setFontSize(20 * kTwipsPerMm / 40);  // "ABCD" is 20 mm wide
     print.SubPrStrInrectCenter(50, 10, 60, 20, QStringLiteral("ABCD"));
     const auto texts = itemsOf(doc(), PageItem::Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
@@ -385,10 +386,10 @@ struct ShrinkCase
 {
     const char* name;
     Fit fit;
-    double widthTwips;   // right − left − 2, in twips
+    double widthTwips;  // right − left − 2, in twips
     const char* text;
-    double size;         // size the text is drawn at (set size 10)
-    const char* drawn;   // text as drawn
+    double size;        // size the text is drawn at (set size 10)
+    const char* drawn;  // text as drawn
 };
 
 class Shrink : public PrinterFixture, public ::testing::WithParamInterface<ShrinkCase>
@@ -402,9 +403,15 @@ TEST_P(Shrink, DrawsAtTheStepThatFits)
     const float right = float(left + 2 + c.widthTwips / kTwipsPerMm);
     const QString text = QString::fromUtf8(c.text);
     switch (c.fit) {
-    case Fit::Right: print.SubPrStrInrectRightAdjust(left, 10, right, 20, text); break;
-    case Fit::Left: print.SubPrStrInrectLeftAdjust(left, 10, right, 20, text); break;
-    case Fit::Center: print.SubPrStrInrectCenterAdjust(left, 10, right, 20, text); break;
+        case Fit::Right:
+            print.SubPrStrInrectRightAdjust(left, 10, right, 20, text);
+            break;
+        case Fit::Left:
+            print.SubPrStrInrectLeftAdjust(left, 10, right, 20, text);
+            break;
+        case Fit::Center:
+            print.SubPrStrInrectCenterAdjust(left, 10, right, 20, text);
+            break;
     }
     const auto texts = itemsOf(doc(), PageItem::Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
@@ -422,21 +429,21 @@ TEST_P(Shrink, DrawsAtTheStepThatFits)
 // At size 10 a half-width character is 100 twips wide; every step takes 0.5 points off.
 INSTANTIATE_TEST_SUITE_P(
     Steps, Shrink,
-    ::testing::Values(
-        ShrinkCase{"RightFits", Fit::Right, 1000, "ABCDEFGHIJ", 10, "ABCDEFGHIJ"},
-        ShrinkCase{"RightOneStep", Fit::Right, 960, "ABCDEFGHIJ", 9.5, "ABCDEFGHIJ"},
-        ShrinkCase{"RightRunsOut", Fit::Right, 567, "ABCDEFGHIJ", 8, "ABCDEFGHIJ"},
-        ShrinkCase{"CenterRunsOut", Fit::Center, 567, "ABCDEFGHIJ", 7.5, "ABCDEFGHIJ"},
-        ShrinkCase{"CenterTwoSteps", Fit::Center, 900, "ABCDEFGHIJ", 9, "ABCDEFGHIJ"},
-        ShrinkCase{"LeftFits", Fit::Left, 1000, "ABCDEFGHIJ", 10, "ABCDEFGHIJ"},
-        ShrinkCase{"LeftThreeSteps", Fit::Left, 860, "ABCDEFGHIJ", 8.5, "ABCDEFGHIJ"},
-        ShrinkCase{"LeftRunsOutAndCuts", Fit::Left, 567, "ABCDEFGHIJ", 8, "ABCDEF*"},
-        ShrinkCase{"LeftLastStepFitsBesideMark", Fit::Left, 3300,
-                   "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", 8,
-                   "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ"},
-        ShrinkCase{"LeftLastStepFitsButNotBesideMark", Fit::Left, 3250,
-                   "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", 8,
-                   "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHI*"}),
+    ::testing::Values(ShrinkCase{"RightFits", Fit::Right, 1000, "ABCDEFGHIJ", 10, "ABCDEFGHIJ"},
+                      ShrinkCase{"RightOneStep", Fit::Right, 960, "ABCDEFGHIJ", 9.5, "ABCDEFGHIJ"},
+                      ShrinkCase{"RightRunsOut", Fit::Right, 567, "ABCDEFGHIJ", 8, "ABCDEFGHIJ"},
+                      ShrinkCase{"CenterRunsOut", Fit::Center, 567, "ABCDEFGHIJ", 7.5,
+                                 "ABCDEFGHIJ"},
+                      ShrinkCase{"CenterTwoSteps", Fit::Center, 900, "ABCDEFGHIJ", 9, "ABCDEFGHIJ"},
+                      ShrinkCase{"LeftFits", Fit::Left, 1000, "ABCDEFGHIJ", 10, "ABCDEFGHIJ"},
+                      ShrinkCase{"LeftThreeSteps", Fit::Left, 860, "ABCDEFGHIJ", 8.5, "ABCDEFGHIJ"},
+                      ShrinkCase{"LeftRunsOutAndCuts", Fit::Left, 567, "ABCDEFGHIJ", 8, "ABCDEF*"},
+                      ShrinkCase{"LeftLastStepFitsBesideMark", Fit::Left, 3300,
+                                 "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", 8,
+                                 "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ"},
+                      ShrinkCase{"LeftLastStepFitsButNotBesideMark", Fit::Left, 3250,
+                                 "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", 8,
+                                 "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHI*"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PrinterFixture, ZeroStepsStillShrinkOnce)
@@ -519,10 +526,7 @@ TEST(clsPrintBytes, PositionsCountCp932Bytes)
 
 namespace {
 // The width whose byte budget at size 10 is the given number of bytes.
-float widthForBudget(int bytes)
-{
-    return float(2 + bytes * 100 / kTwipsPerMm) + 0.001f;
-}
+float widthForBudget(int bytes) { return float(2 + bytes * 100 / kTwipsPerMm) + 0.001f; }
 }  // namespace
 
 struct SplitCase
@@ -552,15 +556,14 @@ TEST_P(Split, GivesTheLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Split,
-    ::testing::Values(
-        SplitCase{"Plain", "ABCDEFGHIJKL", 6, {"ABCDE", "FGHIJ", "KL"}},
-        SplitCase{"FullWidth", "あいうえおかき", 6, {"あいう", "えおか", "き"}},
-        SplitCase{"BreakInsideBudget", "AB\r\nCDEFGHIJ", 6, {"AB", "CDEFG", "HIJ"}},
-        SplitCase{"BreakAtStartOfRest", "ABC\r\n\r\nFG", 6, {"ABC", "", "FG"}},
-        SplitCase{"BreakRightAfterBudget", "ABCDE\r\nFG", 6, {"ABCDE", "FG"}},
-        SplitCase{"SpacesEndTheSplit", "ABCDE     ", 6, {"ABCDE"}},
-        SplitCase{"OddBudgetIsLowered", "ABCDEFGHIJKL", 7, {"ABCDE", "FGHIJ", "KL"}},
-        SplitCase{"Empty", "", 6, {""}}),
+    ::testing::Values(SplitCase{"Plain", "ABCDEFGHIJKL", 6, {"ABCDE", "FGHIJ", "KL"}},
+                      SplitCase{"FullWidth", "あいうえおかき", 6, {"あいう", "えおか", "き"}},
+                      SplitCase{"BreakInsideBudget", "AB\r\nCDEFGHIJ", 6, {"AB", "CDEFG", "HIJ"}},
+                      SplitCase{"BreakAtStartOfRest", "ABC\r\n\r\nFG", 6, {"ABC", "", "FG"}},
+                      SplitCase{"BreakRightAfterBudget", "ABCDE\r\nFG", 6, {"ABCDE", "FG"}},
+                      SplitCase{"SpacesEndTheSplit", "ABCDE     ", 6, {"ABCDE"}},
+                      SplitCase{"OddBudgetIsLowered", "ABCDEFGHIJKL", 7, {"ABCDE", "FGHIJ", "KL"}},
+                      SplitCase{"Empty", "", 6, {""}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PrinterFixture, MemoIsCutToTheBytesThatFit)
@@ -574,7 +577,7 @@ TEST_F(PrinterFixture, MemoIsCutToTheBytesThatFit)
 
 TEST_F(PrinterFixture, LenBoxCountsHalfWidthCharacters)
 {
-    printer.setFontSize(11.9);   // "A" is 119 twips, about 2.1 mm
+    printer.setFontSize(11.9);  // "A" is 119 twips, about 2.1 mm
     EXPECT_EQ(print.FncGetLenBox(50, 0), 23);
     EXPECT_EQ(print.FncGetLenBox(50, 10), 28);
     EXPECT_DOUBLE_EQ(printer.FontSize(), 11.9);

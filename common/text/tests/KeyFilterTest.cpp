@@ -1,7 +1,4 @@
-#include "common/text/KeyAsciiFilter.h"
-#include "common/text/basMoji.h"
-#include "common/text/basMojiOld.h"
-#include "common/text/basSuji.h"
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -9,9 +6,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include "Typing.h"
 
-#include <gtest/gtest.h>
+#include "Typing.h"
+#include "common/text/KeyAsciiFilter.h"
+#include "common/text/basMoji.h"
+#include "common/text/basMojiOld.h"
+#include "common/text/basSuji.h"
 
 namespace {
 
@@ -99,15 +99,14 @@ TEST(BackspaceTyping, PassesEveryFilter)
 TEST(KeyLenLimitTyping, ATextOfTheLimitRefusesEveryKeyButBackspace)
 {
     QLineEdit field;
-    KeyAsciiFilter::install(&field, [&field](int16_t& key) {
-        basMoji::SubKeyLenLimit(field.text(), key, 10);
-    });
+    KeyAsciiFilter::install(
+        &field, [&field](int16_t& key) { basMoji::SubKeyLenLimit(field.text(), key, 10); });
     common::testing::typeText(&field, QStringLiteral("家計簿家計簿"));
     EXPECT_EQ(field.text(), QStringLiteral("家計簿家計"));
     common::testing::typeText(&field, QStringLiteral("a"));
     EXPECT_EQ(field.text(), QStringLiteral("家計簿家計"));
 
-    field.setSelection(0, 2);   // a selection the key would replace is not taken into account
+    field.setSelection(0, 2);  // a selection the key would replace is not taken into account
     common::testing::typeText(&field, QStringLiteral("b"));
     EXPECT_EQ(field.text(), QStringLiteral("家計簿家計"));
 
@@ -127,7 +126,7 @@ TEST(KeyLenLimit, UnitCases)
         int limit;
         int16_t expected;
     } cases[] = {{"0123456789", 'a', 10, 0}, {"0123456789", 8, 10, 8}, {"012345678", 'a', 10, 'a'},
-                 {"家計簿家計", 'a', 10, 0},  {"", 'a', 0, 0},          {"", 8, 0, 8}};
+                 {"家計簿家計", 'a', 10, 0}, {"", 'a', 0, 0},          {"", 8, 0, 8}};
     for (const auto& c : cases) {
         int16_t key = c.key;
         basMoji::SubKeyLenLimit(QString::fromUtf8(c.text), key, c.limit);
@@ -161,8 +160,8 @@ TEST(TabKeyCancel, KeepsTheFocusInTheField)
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(first);
     layout->addWidget(second);
-    KeyAsciiFilter::install(first, [](int16_t& key) { basSuji::SubTabKeyCancel(key); },
-                            KeyAsciiFilter::Kind::KeyDown);
+    KeyAsciiFilter::install(
+        first, [](int16_t& key) { basSuji::SubTabKeyCancel(key); }, KeyAsciiFilter::Kind::KeyDown);
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -186,7 +185,8 @@ TEST(ComboTyping, AFilterOnAnEditableComboSeesItsKeys)
 {
     QComboBox combo;
     combo.setEditable(true);
-    common::KeyAsciiFilter::install(&combo, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
+    common::KeyAsciiFilter::install(&combo,
+                                    [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
     common::testing::typeText(&combo, QStringLiteral("1a2家3"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("123"));
 }

@@ -1,13 +1,13 @@
-#include "common/text/basApiOld.h"
-
-#include "platform/registry/Registry.h"
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 #include <QWidget>
-#include <gtest/gtest.h>
+
+#include "common/text/basApiOld.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ TEST_F(ShowHelp, OpensTheSuiteHelpFileOfTheInstallFolder)
     QWidget form;
     basApiOld::SubShowHelp(&form);
     ASSERT_EQ(m_viewer.opened.size(), 1);
-    EXPECT_EQ(m_viewer.opened.first(), QUrl::fromLocalFile(m_install + QStringLiteral("lumora6.hlp")));
+    EXPECT_EQ(m_viewer.opened.first(),
+              QUrl::fromLocalFile(m_install + QStringLiteral("lumora6.hlp")));
 }
 
 TEST_F(ShowHelp, DoesNothingWithoutAHelpFile)

@@ -1,7 +1,4 @@
-#include "common/text/basApi.h"
-
-#include "platform/testing/TestSupport.h"
-#include "platform/text/Cp932.h"
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFile>
@@ -11,9 +8,11 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include "Typing.h"
 
-#include <gtest/gtest.h>
+#include "Typing.h"
+#include "common/text/basApi.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 
 namespace {
 
@@ -28,8 +27,8 @@ protected:
 
 TEST_F(IniAccess, MissingKeyOrFileGivesTheDefault)
 {
-    basApi::SubWriteIni(QStringLiteral("DirName"), QStringLiteral("comPath"),
-                        QStringLiteral("com"), m_ini);
+    basApi::SubWriteIni(QStringLiteral("DirName"), QStringLiteral("comPath"), QStringLiteral("com"),
+                        m_ini);
     EXPECT_EQ(basApi::FncGetIniStr(QStringLiteral("DirName"), QStringLiteral("kakeiPath"),
                                    QStringLiteral("kakeibo"), 256, m_ini),
               QStringLiteral("kakeibo"));
@@ -48,21 +47,21 @@ TEST_F(IniAccess, ATenCharacterJapaneseValueComesBackWholeThroughA256ByteRead)
     ASSERT_EQ(value.size(), 10);
     ASSERT_EQ(platform::text::cp932Length(value), 20);
     basApi::SubWriteIni(QStringLiteral("住所"), QStringLiteral("町名"), value, m_ini);
-    EXPECT_EQ(basApi::FncGetIniStr(QStringLiteral("住所"), QStringLiteral("町名"), QString(), 256,
-                                   m_ini),
-              value);
+    EXPECT_EQ(
+        basApi::FncGetIniStr(QStringLiteral("住所"), QStringLiteral("町名"), QString(), 256, m_ini),
+        value);
 }
 
 TEST_F(IniAccess, AnOlderShiftJisFileIsReadAndMalformedLinesAreSkipped)
 {
     QFile file(m_ini);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(platform::text::toCp932(QStringLiteral(
-        "[住所]\r\nこれは壊れた行\r\n町名=\"北海道\"\r\n=\r\n番地=1-2\r\n")));
+    file.write(platform::text::toCp932(
+        QStringLiteral("[住所]\r\nこれは壊れた行\r\n町名=\"北海道\"\r\n=\r\n番地=1-2\r\n")));
     file.close();
-    EXPECT_EQ(basApi::FncGetIniStr(QStringLiteral("住所"), QStringLiteral("町名"), QString(), 256,
-                                   m_ini),
-              QStringLiteral("北海道"));
+    EXPECT_EQ(
+        basApi::FncGetIniStr(QStringLiteral("住所"), QStringLiteral("町名"), QString(), 256, m_ini),
+        QStringLiteral("北海道"));
     EXPECT_EQ(basApi::FncGetIniInt(QStringLiteral("住所"), QStringLiteral("番地"), 0, m_ini), 1);
 }
 
@@ -90,8 +89,8 @@ TEST_F(IniAccess, WritingCreatesFileAndSectionAndAcceptsEmptyNames)
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(basApi::FncGetIniStr(QString(), QString(), QStringLiteral("0"), 256, file),
               QStringLiteral("1"));
-    basApi::SubWriteIni(QStringLiteral("Operation"), QStringLiteral("Kakeibo"),
-                        QStringLiteral("1"), file);
+    basApi::SubWriteIni(QStringLiteral("Operation"), QStringLiteral("Kakeibo"), QStringLiteral("1"),
+                        file);
     EXPECT_EQ(basApi::FncGetIniInt(QStringLiteral("operation"), QStringLiteral("KAKEIBO"), 0, file),
               1);
 }
@@ -102,9 +101,8 @@ TEST_F(IniAccess, IntegersReadTheirLeadingDigitsAndHoldTo16Bits)
     {
         const char* stored;
         int16_t expected;
-    } cases[] = {{"12", 12},        {"-3", -3},          {"42abc", 42},
-                 {"abc", 0},        {"32767", 32767},    {"40000", 32767},
-                 {"-40000", -32768}, {"", 0}};
+    } cases[] = {{"12", 12},       {"-3", -3},       {"42abc", 42},      {"abc", 0},
+                 {"32767", 32767}, {"40000", 32767}, {"-40000", -32768}, {"", 0}};
     for (const auto& c : cases) {
         basApi::SubWriteIni(QStringLiteral("N"), QStringLiteral("V"), QString::fromUtf8(c.stored),
                             m_ini);
@@ -131,7 +129,8 @@ TEST(SystemServices, OsNameAndVersion)
 {
     QString version = QStringLiteral("old");
     EXPECT_EQ(basApi::FncGetOSName(version), QStringLiteral("Linux"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch())
         << version.toStdString();
 }
 
@@ -175,8 +174,7 @@ TEST(InputMethod, ModeSwitchesTheHintsOfWidgetsThatTakeInputMethodText)
 void compose(QWidget* target, const QString& preedit, const QString& commit = QString())
 {
     QInputMethodEvent event(preedit, {});
-    if (!commit.isNull())
-        event.setCommitString(commit);
+    if (!commit.isNull()) event.setCommitString(commit);
     QApplication::sendEvent(target, &event);
 }
 
@@ -248,7 +246,7 @@ TEST(LimitText, ComboBoxesAreLimitedThroughTheirEditField)
     EXPECT_EQ(combo.currentText(), QStringLiteral("食費"));
 
     QComboBox fixed;
-    basApi::SubLimitText(&fixed, 4);   // no edit field: left alone
+    basApi::SubLimitText(&fixed, 4);  // no edit field: left alone
     QLabel label;
     basApi::SubLimitText(&label, 4);
     SUCCEED();

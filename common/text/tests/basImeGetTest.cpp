@@ -1,4 +1,4 @@
-#include "common/text/basImeGet.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -8,7 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
+
+#include "common/text/basImeGet.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ using namespace common;
 void compose(QWidget* target, const QString& preedit, const QString& commit = QString())
 {
     QInputMethodEvent event(preedit, {});
-    if (!commit.isNull())
-        event.setCommitString(commit);
+    if (!commit.isNull()) event.setCommitString(commit);
     QApplication::sendEvent(target, &event);
 }
 
@@ -31,7 +31,8 @@ protected:
         m_combo = new QComboBox(&m_window);
         m_combo->setObjectName(QStringLiteral("cboHimoku"));
         m_combo->setEditable(true);
-        m_combo->addItems({QStringLiteral("食費"), QStringLiteral("光熱費"), QStringLiteral("交通費")});
+        m_combo->addItems(
+            {QStringLiteral("食費"), QStringLiteral("光熱費"), QStringLiteral("交通費")});
         m_textBox = new QLineEdit(&m_window);
         m_textBox->setObjectName(QStringLiteral("txtHimoku"));
         m_textBox->hide();
@@ -62,7 +63,10 @@ TEST_F(ItemComboHook, EachCompositionKeystrokeFillsTheTextBoxWithTheReadingInHir
     {
         const char* preedit;
         const char* reading;
-    } steps[] = {{"ｼ", "し"}, {"しょ", "しょ"}, {"ショク", "しょく"}, {"しょくひ", "しょくひ"},
+    } steps[] = {{"ｼ", "し"},
+                 {"しょ", "しょ"},
+                 {"ショク", "しょく"},
+                 {"しょくひ", "しょくひ"},
                  {"食費", "しょくひ"}};
     for (const auto& step : steps) {
         compose(m_combo->lineEdit(), QString::fromUtf8(step.preedit));
@@ -99,7 +103,7 @@ TEST_F(ItemComboHook, ACommitKeepsTheReadingOfTheComposition)
     compose(m_combo, QStringLiteral("こうつうひ"));
     compose(m_combo, QStringLiteral("交通費"));
     compose(m_combo, QString(), QStringLiteral("交通費"));
-    compose(m_combo, QString());   // the input method closes its composition
+    compose(m_combo, QString());  // the input method closes its composition
     EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
     EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
 }
@@ -198,7 +202,7 @@ TEST_F(ItemTreeYomi, ANewHookStartsAnEmptyReadingAndUncommittedTextAddsNothing)
     QLineEdit* editor = beginLabelEdit();
     ASSERT_NE(editor, nullptr);
     compose(editor, QStringLiteral("かし"));
-    compose(editor, QString());   // cancelled
+    compose(editor, QString());  // cancelled
     basImeGet::SubYomiUnhook(&m_tree);
     EXPECT_EQ(basImeGet::FncGetYomi(), QString());
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,14 +24,14 @@ TEST_P(SqlQuoteTest, DoublesEveryApostropheAndNothingElse)
     EXPECT_EQ(basMoji::FncSqlQuote(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SqlQuoteTest,
-    ::testing::Values(TextCase{"Empty", "", ""}, TextCase{"TwoApostrophes", "''", "''''"},
-                      TextCase{"Inner", "a'b'c", "a''b''c"},
-                      TextCase{"NoApostrophe", "家計簿 100%", "家計簿 100%"},
-                      TextCase{"Edges", "'家'", "''家''"},
-                      TextCase{"DoubleQuoteStays", "a\"b", "a\"b"}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SqlQuoteTest,
+                         ::testing::Values(TextCase{"Empty", "", ""},
+                                           TextCase{"TwoApostrophes", "''", "''''"},
+                                           TextCase{"Inner", "a'b'c", "a''b''c"},
+                                           TextCase{"NoApostrophe", "家計簿 100%", "家計簿 100%"},
+                                           TextCase{"Edges", "'家'", "''家''"},
+                                           TextCase{"DoubleQuoteStays", "a\"b", "a\"b"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct LenCase
 {
@@ -51,7 +51,7 @@ TEST_P(LenBTest, CountsCp932Bytes)
 INSTANTIATE_TEST_SUITE_P(Cases, LenBTest,
                          ::testing::Values(LenCase{"家計簿", 6}, LenCase{"ｶｹｲﾎﾞ", 5},
                                            LenCase{"A家", 3}, LenCase{"", 0},
-                                           LenCase{"　", 2},     // full-width blank
+                                           LenCase{"　", 2},         // full-width blank
                                            LenCase{"費目･内訳", 9},  // U+FF65 is half-width
                                            LenCase{"C:\\DATA", 7},
                                            LenCase{"😀", 1}));  // not in CP932: counted as "?"
@@ -79,22 +79,21 @@ TEST_P(CutByteTest, KeepsWholeLeadingCharactersWithinTheLimit)
     EXPECT_EQ(out, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CutByteTest,
-    ::testing::Values(CutCase{"KanjiOddLimit", "家計簿", 5, "家計"},
-                      CutCase{"StopsBeforeSplit", "ab家c", 3, "ab"},
-                      CutCase{"TakesWholeKanji", "ab家c", 4, "ab家"},
-                      CutCase{"FitsWhole", "abc", 5, "abc"},
-                      CutCase{"BlanksOnly", "   ", 5, ""},
-                      CutCase{"LeadingBlanksKept", "  ab", 10, "  ab"},
-                      CutCase{"OneKanjiLimitOne", "家", 1, ""},
-                      CutCase{"LimitZero", "abc", 0, ""},
-                      CutCase{"LimitNegative", "abc", -1, ""},
-                      CutCase{"HalfWidthKana", "ｶｹｲﾎﾞ", 3, "ｶｹｲ"},
-                      CutCase{"ExactFit", "家計", 4, "家計"},
-                      CutCase{"UnmappableCountsOne", "a😀b", 2, "a😀"},
-                      CutCase{"TrailingBlankCut", "家計 簿", 5, "家計 "}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CutByteTest,
+                         ::testing::Values(CutCase{"KanjiOddLimit", "家計簿", 5, "家計"},
+                                           CutCase{"StopsBeforeSplit", "ab家c", 3, "ab"},
+                                           CutCase{"TakesWholeKanji", "ab家c", 4, "ab家"},
+                                           CutCase{"FitsWhole", "abc", 5, "abc"},
+                                           CutCase{"BlanksOnly", "   ", 5, ""},
+                                           CutCase{"LeadingBlanksKept", "  ab", 10, "  ab"},
+                                           CutCase{"OneKanjiLimitOne", "家", 1, ""},
+                                           CutCase{"LimitZero", "abc", 0, ""},
+                                           CutCase{"LimitNegative", "abc", -1, ""},
+                                           CutCase{"HalfWidthKana", "ｶｹｲﾎﾞ", 3, "ｶｹｲ"},
+                                           CutCase{"ExactFit", "家計", 4, "家計"},
+                                           CutCase{"UnmappableCountsOne", "a😀b", 2, "a😀"},
+                                           CutCase{"TrailingBlankCut", "家計 簿", 5, "家計 "}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ByteFunctions, LeftBMayCutInsideACharacterAndDropsTheLoneByte)
 {
@@ -185,12 +184,12 @@ TEST_P(DateFormatTest, FormatsByKind)
 
 INSTANTIATE_TEST_SUITE_P(
     FirstOfApril2005, DateFormatTest,
-    ::testing::Values(DateCase{20050401, 1, "2005年04月01日"}, DateCase{20050401, 2, "2005年4月1日"},
-                      DateCase{20050401, 3, "2005年"}, DateCase{20050401, 4, "04月01日"},
-                      DateCase{20050401, 5, "4月1日"}, DateCase{20050401, 6, "金"},
-                      DateCase{20050401, 7, "金曜日"}, DateCase{20050401, 8, "2005/04/01"},
-                      DateCase{20050401, 9, "4/1"}, DateCase{20050401, 10, "1"},
-                      DateCase{20050401, 11, "2005年4月"},
+    ::testing::Values(DateCase{20050401, 1, "2005年04月01日"},
+                      DateCase{20050401, 2, "2005年4月1日"}, DateCase{20050401, 3, "2005年"},
+                      DateCase{20050401, 4, "04月01日"}, DateCase{20050401, 5, "4月1日"},
+                      DateCase{20050401, 6, "金"}, DateCase{20050401, 7, "金曜日"},
+                      DateCase{20050401, 8, "2005/04/01"}, DateCase{20050401, 9, "4/1"},
+                      DateCase{20050401, 10, "1"}, DateCase{20050401, 11, "2005年4月"},
                       DateCase{20050401, 12, "2005年4月1日　金曜日"},
                       DateCase{20050401, 13, "2005年04月01日　金曜日"},
                       DateCase{20050401, 0, "20050401"}, DateCase{20050401, 14, "20050401"},
@@ -198,15 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     RollOver, DateFormatTest,
-    ::testing::Values(DateCase{20050231, 1, "2005年03月03日"}, DateCase{20050231, 2, "2005年3月3日"},
-                      DateCase{20050231, 4, "03月03日"}, DateCase{20050231, 5, "3月3日"},
-                      DateCase{20050231, 6, "木"}, DateCase{20050231, 7, "木曜日"},
-                      DateCase{20050231, 8, "2005/03/03"}, DateCase{20050231, 9, "3/3"},
-                      DateCase{20050231, 10, "3"}, DateCase{20050231, 11, "2005年3月"},
+    ::testing::Values(DateCase{20050231, 1, "2005年03月03日"},
+                      DateCase{20050231, 2, "2005年3月3日"}, DateCase{20050231, 4, "03月03日"},
+                      DateCase{20050231, 5, "3月3日"}, DateCase{20050231, 6, "木"},
+                      DateCase{20050231, 7, "木曜日"}, DateCase{20050231, 8, "2005/03/03"},
+                      DateCase{20050231, 9, "3/3"}, DateCase{20050231, 10, "3"},
+                      DateCase{20050231, 11, "2005年3月"},
                       DateCase{20050231, 12, "2005年3月3日　木曜日"},
                       DateCase{20050231, 13, "2005年03月03日　木曜日"},
-                      DateCase{20050431, 1, "2005年05月01日"},
-                      DateCase{20041231, 7, "金曜日"}));
+                      DateCase{20050431, 1, "2005年05月01日"}, DateCase{20041231, 7, "金曜日"}));
 
 TEST(DateFormat, ANumberThatIsNoDateComesBackAsItsDigits)
 {

@@ -1,9 +1,9 @@
-#include "common/text/basRegist.h"
-
-#include "platform/registry/Registry.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
-#include <gtest/gtest.h>
+
+#include "common/text/basRegist.h"
+#include "platform/registry/Registry.h"
 
 namespace {
 

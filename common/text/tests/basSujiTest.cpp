@@ -1,7 +1,8 @@
-#include "common/text/basSuji.h"
+#include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <gtest/gtest.h>
+
+#include "common/text/basSuji.h"
 
 namespace {
 
@@ -26,17 +27,16 @@ TEST_P(FncRoundTest, HalvesGoTowardsPlusInfinity)
     EXPECT_DOUBLE_EQ(basSuji::FncRound(c.value, c.a, c.b), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FncRoundTest,
-    ::testing::Values(RoundCase{"PositiveHalf", 1.25, 1, 1, 1.3},
-                      RoundCase{"NegativeHalf", -1.25, 1, 1, -1.2},
-                      RoundCase{"BelowHalf", 1.24, 1, 1, 1.2},
-                      RoundCase{"WholeHalf", 2.5, 0, 0, 3},
-                      RoundCase{"NegativeWholeHalf", -2.5, 0, 0, -2},
-                      RoundCase{"ThreeDecimals", 12.3456, 3, 3, 12.346},
-                      RoundCase{"Zero", 0, 1, 1, 0},
-                      RoundCase{"TwoSteps", 1.249, 1, 2, 1.3}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FncRoundTest,
+                         ::testing::Values(RoundCase{"PositiveHalf", 1.25, 1, 1, 1.3},
+                                           RoundCase{"NegativeHalf", -1.25, 1, 1, -1.2},
+                                           RoundCase{"BelowHalf", 1.24, 1, 1, 1.2},
+                                           RoundCase{"WholeHalf", 2.5, 0, 0, 3},
+                                           RoundCase{"NegativeWholeHalf", -2.5, 0, 0, -2},
+                                           RoundCase{"ThreeDecimals", 12.3456, 3, 3, 12.346},
+                                           RoundCase{"Zero", 0, 1, 1, 0},
+                                           RoundCase{"TwoSteps", 1.249, 1, 2, 1.3}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class FncRoundUpTest : public ::testing::TestWithParam<RoundCase>
 {
@@ -82,9 +82,19 @@ TEST(KeyFilters, NumOnly2AdmitsThePointOnlyForFlagOne)
         int16_t flag;
         int16_t expected;
     } cases[] = {
-        {'5', 0, '5'}, {'0', 0, '0'}, {'9', 0, '9'}, {8, 0, 8},     {'.', 1, '.'},
-        {'.', -1, 0},  {'.', 0, 0},   {'.', 2, 0},   {'a', 1, 0},   {'-', 1, 0},
-        {9, 1, 0},     {13, 1, 0},    {static_cast<int16_t>(0x8250), 1, 0},  // full-width 1
+        {'5', 0, '5'},
+        {'0', 0, '0'},
+        {'9', 0, '9'},
+        {8, 0, 8},
+        {'.', 1, '.'},
+        {'.', -1, 0},
+        {'.', 0, 0},
+        {'.', 2, 0},
+        {'a', 1, 0},
+        {'-', 1, 0},
+        {9, 1, 0},
+        {13, 1, 0},
+        {static_cast<int16_t>(0x8250), 1, 0},  // full-width 1
     };
     for (const auto& c : cases) {
         int16_t key = c.key;
@@ -122,13 +132,12 @@ TEST_P(NumTextCheckTest, EmptiesTheBoxUnlessTheTextIsA32BitNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumTextCheckTest,
-    ::testing::Values(NumTextCase{"123", true}, NumTextCase{"-45", true},
-                      NumTextCase{" 7 ", true}, NumTextCase{"1,234,567", true},
-                      NumTextCase{"12.5", true}, NumTextCase{"+3", true},
-                      NumTextCase{"2147483647", true}, NumTextCase{"-2147483648", true},
-                      NumTextCase{"2147483648", false}, NumTextCase{"-2147483649", false},
-                      NumTextCase{"abc", false}, NumTextCase{"12a", false},
-                      NumTextCase{"-", false}, NumTextCase{"   ", false},
+    ::testing::Values(NumTextCase{"123", true}, NumTextCase{"-45", true}, NumTextCase{" 7 ", true},
+                      NumTextCase{"1,234,567", true}, NumTextCase{"12.5", true},
+                      NumTextCase{"+3", true}, NumTextCase{"2147483647", true},
+                      NumTextCase{"-2147483648", true}, NumTextCase{"2147483648", false},
+                      NumTextCase{"-2147483649", false}, NumTextCase{"abc", false},
+                      NumTextCase{"12a", false}, NumTextCase{"-", false}, NumTextCase{"   ", false},
                       NumTextCase{"", false}));
 
 }  // namespace

@@ -1,20 +1,20 @@
-#include "common/text/basUniChgAnsi.h"
-
-#include "common/text/basRegist.h"
-#include "common/ui/basModalShow.h"
-#include "platform/flexgrid/FlexGrid.h"
-#include "platform/ini/Profile.h"
-#include "platform/registry/Registry.h"
-#include "platform/testing/TestSupport.h"
-#include "platform/ui/Twips.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "common/text/basRegist.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ini/Profile.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace {
 
@@ -48,18 +48,17 @@ TEST_P(DateSplitTest, GivesYearMonthDay)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateSplitTest,
-    ::testing::Values(
-        SplitCase{"DateToParts", 1, QVariant(QDate(2005, 4, 1)), 2005, 4, 1},
-        SplitCase{"EmptyDate", 1, QVariant(), 0, 0, 0},
-        SplitCase{"ZeroDate", 1, QVariant(QDate(1899, 12, 30)), 0, 0, 0},
-        SplitCase{"DaySerial", 1, QVariant(38443), 2005, 4, 1},
-        SplitCase{"ZeroSerial", 1, QVariant(0), 0, 0, 0},
-        SplitCase{"DateText", 1, QVariant(QStringLiteral("2005/04/01")), 2005, 4, 1},
-        SplitCase{"Ymd", 2, QVariant(20050401), 2005, 4, 1},
-        SplitCase{"YmdText", 2, QVariant(QStringLiteral("20050401")), 2005, 4, 1},
-        SplitCase{"ShortNumberIsZeroFilled", 2, QVariant(1231), 0, 12, 31},
-        SplitCase{"ZeroYmd", 2, QVariant(0), 0, 0, 0},
-        SplitCase{"EmptyYmd", 2, QVariant(QString()), 0, 0, 0}),
+    ::testing::Values(SplitCase{"DateToParts", 1, QVariant(QDate(2005, 4, 1)), 2005, 4, 1},
+                      SplitCase{"EmptyDate", 1, QVariant(), 0, 0, 0},
+                      SplitCase{"ZeroDate", 1, QVariant(QDate(1899, 12, 30)), 0, 0, 0},
+                      SplitCase{"DaySerial", 1, QVariant(38443), 2005, 4, 1},
+                      SplitCase{"ZeroSerial", 1, QVariant(0), 0, 0, 0},
+                      SplitCase{"DateText", 1, QVariant(QStringLiteral("2005/04/01")), 2005, 4, 1},
+                      SplitCase{"Ymd", 2, QVariant(20050401), 2005, 4, 1},
+                      SplitCase{"YmdText", 2, QVariant(QStringLiteral("20050401")), 2005, 4, 1},
+                      SplitCase{"ShortNumberIsZeroFilled", 2, QVariant(1231), 0, 12, 31},
+                      SplitCase{"ZeroYmd", 2, QVariant(0), 0, 0, 0},
+                      SplitCase{"EmptyYmd", 2, QVariant(QString()), 0, 0, 0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DateChg, PartsToDateRollsOver)
@@ -124,7 +123,7 @@ TEST(DayLimit, ClampsToTheMonth)
     const struct
     {
         int16_t y, m, d, expected;
-    } cases[] = {{2005, 2, 31, 28}, {2004, 2, 31, 29}, {2005, 4, 15, 15}, {2005, 4, 31, 30},
+    } cases[] = {{2005, 2, 31, 28}, {2004, 2, 31, 29}, {2005, 4, 15, 15},  {2005, 4, 31, 30},
                  {2000, 2, 30, 29}, {1900, 2, 29, 28}, {2005, 12, 31, 31}, {2005, 1, 1, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(chg::FncDayLimit(c.y, c.m, c.d), c.expected) << c.y << "/" << c.m << "/" << c.d;
@@ -165,8 +164,8 @@ TEST_F(Folders, DirListsFilesWithHiddenOnesAndContinues)
     touch(m_root + QStringLiteral("Backup/nodot"));
 
     QStringList names;
-    for (QString name = chg::FncDir(m_root + QStringLiteral("backup/*.*"));
-         !name.isEmpty(); name = chg::FncDir())
+    for (QString name = chg::FncDir(m_root + QStringLiteral("backup/*.*")); !name.isEmpty();
+         name = chg::FncDir())
         names << name;
     EXPECT_EQ(names, (QStringList{QStringLiteral(".marker"), QStringLiteral("Kakeibo.mdb"),
                                   QStringLiteral("nodot")}));
@@ -273,20 +272,20 @@ TEST_F(Folders, MakePathCreatesMissingLevelsWithoutChangingTheirCase)
 
 TEST_F(Folders, MakePathAsksForAHardDiskFolderWhenThePathIsNotAbsolute)
 {
-    for (const QString& given : {QStringLiteral("data/new"), QStringLiteral("C:\\DATA\\"),
-                                 QString()}) {
+    for (const QString& given :
+         {QStringLiteral("data/new"), QStringLiteral("C:\\DATA\\"), QString()}) {
         m_messages.clear();
         QString path = given;
         EXPECT_EQ(chg::FncMakePath(path), 1);
-        EXPECT_EQ(m_messages, QStringList{QStringLiteral("ハードディスクのドライブを指定してください。")});
+        EXPECT_EQ(m_messages,
+                  QStringList{QStringLiteral("ハードディスクのドライブを指定してください。")});
         EXPECT_EQ(path, given);
     }
 }
 
 TEST_F(Folders, MakePathReportsAFolderThatCannotBeCreated)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only folder";
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
     const QString locked = m_root + QStringLiteral("Locked");
     QDir().mkpath(locked);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
@@ -301,7 +300,8 @@ TEST_F(Folders, MakePathReportsAFolderThatCannotBeCreated)
 class FormPositions : public ::testing::Test
 {
 protected:
-    QString m_ini = platform::testing::makeTempFolder(QStringLiteral("pos")) + QStringLiteral("Kakeibo.ini");
+    QString m_ini =
+        platform::testing::makeTempFolder(QStringLiteral("pos")) + QStringLiteral("Kakeibo.ini");
 };
 
 TEST_F(FormPositions, ASizableWindowComesBackWhereAndAsLargeAsItWas)
@@ -321,8 +321,10 @@ TEST_F(FormPositions, MissingValuesGiveTheDefaultsInTwips)
 {
     QWidget form;
     chg::SubLoadFormPos(&form, QStringLiteral("frmNone"), 1500, 3000, 4500, 6000, m_ini);
-    EXPECT_EQ(form.pos(), QPoint(platform::ui::twipsToPixelsX(3000), platform::ui::twipsToPixelsY(1500)));
-    EXPECT_EQ(form.size(), QSize(platform::ui::twipsToPixelsX(6000), platform::ui::twipsToPixelsY(4500)));
+    EXPECT_EQ(form.pos(),
+              QPoint(platform::ui::twipsToPixelsX(3000), platform::ui::twipsToPixelsY(1500)));
+    EXPECT_EQ(form.size(),
+              QSize(platform::ui::twipsToPixelsX(6000), platform::ui::twipsToPixelsY(4500)));
 }
 
 TEST_F(FormPositions, ATopBelowTheScreenTakesTheDefaultButANegativeOneStays)
@@ -338,12 +340,14 @@ TEST_F(FormPositions, ATopBelowTheScreenTakesTheDefaultButANegativeOneStays)
     write("Left", right);
     QWidget form;
     chg::SubLoadFormPos(&form, QStringLiteral("frmX"), 300, 600, 3000, 3000, m_ini);
-    EXPECT_EQ(form.pos(), QPoint(platform::ui::twipsToPixelsX(600), platform::ui::twipsToPixelsY(300)));
+    EXPECT_EQ(form.pos(),
+              QPoint(platform::ui::twipsToPixelsX(600), platform::ui::twipsToPixelsY(300)));
 
     write("Top", -150);
     write("Left", -300);
     chg::SubLoadFormPos(&form, QStringLiteral("frmX"), 300, 600, 3000, 3000, m_ini);
-    EXPECT_EQ(form.pos(), QPoint(platform::ui::twipsToPixelsX(-300), platform::ui::twipsToPixelsY(-150)));
+    EXPECT_EQ(form.pos(),
+              QPoint(platform::ui::twipsToPixelsX(-300), platform::ui::twipsToPixelsY(-150)));
 }
 
 TEST_F(FormPositions, AFixedSizeDialogKeepsItsSizeAndDoesNotSaveIt)
@@ -466,7 +470,8 @@ TEST(ByteFields, ReadLittleEndianValuesAndTrimmedText)
     EXPECT_EQ(chg::FncBufToLong(QByteArray("\xff\xff\xff\xff", 4)), -1);
     EXPECT_FLOAT_EQ(chg::FncBufToSingle(QByteArray("\x00\x00\xc0\x3f", 4)), 1.5F);
     EXPECT_FLOAT_EQ(chg::FncBufToSingle(QByteArray("\x00\x00\x00\xc0", 4)), -2.0F);
-    EXPECT_EQ(chg::FncBufToStr(QByteArray("  \x89\xc6\x8c\x76\x95\xeb  ")), QStringLiteral("家計簿"));
+    EXPECT_EQ(chg::FncBufToStr(QByteArray("  \x89\xc6\x8c\x76\x95\xeb  ")),
+              QStringLiteral("家計簿"));
     EXPECT_EQ(chg::FncBufToInt(QByteArray("\x01", 1)), 0) << "too short a field gives 0";
     EXPECT_EQ(chg::FncBufToLong(QByteArray()), 0);
 }
@@ -515,7 +520,8 @@ TEST(AppInit, SetsTheInstallFolderOwnerFieldAndScale)
                         QStringLiteral("OwnerName"), QStringLiteral("wxyz"));
     chg::SubAppInit();
     EXPECT_EQ(chg::BtrOwnerBuf, QByteArray("wxyz\0\0", 6));
-    registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey, QStringLiteral("Path"));
+    registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
+                          QStringLiteral("Path"));
     registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
                           QStringLiteral("OwnerName"));
 }

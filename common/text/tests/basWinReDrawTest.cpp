@@ -1,11 +1,12 @@
-#include "common/text/basGetMyDocPath.h"
-#include "common/text/basWinReDraw.h"
+#include <gtest/gtest.h>
 
 #include <QPaintEvent>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
+
+#include "common/text/basGetMyDocPath.h"
+#include "common/text/basWinReDraw.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "common/ui/CtrForms.h"
-#include "common/ui/basModalShow.h"
+#include <gtest/gtest.h>
 
 #include <QCloseEvent>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <memory>
+
+#include "common/ui/CtrForms.h"
+#include "common/ui/basModalShow.h"
 
 using common::CtrForms;
 namespace modal = common::basModalShow;
@@ -12,7 +13,8 @@ namespace modal = common::basModalShow;
 namespace {
 
 // A window that takes part in its collection as every window of the suite does.
-class TestForm : public QWidget {
+class TestForm : public QWidget
+{
 public:
     TestForm(const QString& name, CtrForms& group, QStringList& log, CtrForms* dialogs = nullptr)
         : m_group(group), m_log(log), m_dialogs(dialogs)
@@ -45,7 +47,8 @@ private:
     CtrForms* m_dialogs;
 };
 
-class CtrFormsTest : public ::testing::Test {
+class CtrFormsTest : public ::testing::Test
+{
 protected:
     void TearDown() override { modal::SubSetModalFlg(0); }
     TestForm* make(const QString& name, CtrForms* dependents = nullptr)

@@ -1,3 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTest>
+
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basFormResize.h"
@@ -5,12 +12,6 @@
 #include "common/ui/basLoadPic.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
-
-#include <QDir>
-#include <QLabel>
-#include <QResizeEvent>
-#include <QTest>
-#include <gtest/gtest.h>
 
 using namespace common;
 namespace disp = common::basFrmDisp;
@@ -30,7 +31,8 @@ disp::ScreenMetrics metricsAt(double tpp)
     return m;
 }
 
-class SkinTest : public ::testing::Test {
+class SkinTest : public ::testing::Test
+{
 protected:
     void use(double tpp)
     {
@@ -76,13 +78,16 @@ TEST_F(SkinTest, StandardSizes)
     EXPECT_EQ(disp::StdWinHeight, 7635);
 }
 
-struct ScaleCase {
+struct ScaleCase
+{
     const char* name;
     int16_t mode;
     double factor;  // at 12 twips per pixel
 };
 
-class ImageScaleTest : public SkinTest, public ::testing::WithParamInterface<ScaleCase> {};
+class ImageScaleTest : public SkinTest, public ::testing::WithParamInterface<ScaleCase>
+{
+};
 
 TEST_P(ImageScaleTest, EnlargesByNameAndMode)
 {
@@ -98,14 +103,16 @@ TEST_P(ImageScaleTest, EnlargesByNameAndMode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ImageScaleTest,
-                         ::testing::Values(ScaleCase{"imgBack", -1, 1.25}, ScaleCase{"imgBack", 0, 1.0},
-                                           ScaleCase{"imgTopicSub", -1, 1.0}, ScaleCase{"imgToolIcon3", -1, 1.0},
-                                           ScaleCase{"IMGMAINTABICON1", -1, 1.0}, ScaleCase{"imgSubToolIcon", -1, 1.0},
-                                           ScaleCase{"imgSubTab1Left", -1, 1.5625}, ScaleCase{"imgSubTab1Left", 0, 1.25}),
-                         [](const auto& caseInfo) {
-                             return std::string(caseInfo.param.name) + "_mode" + (caseInfo.param.mode ? "M1" : "0");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Names, ImageScaleTest,
+    ::testing::Values(ScaleCase{"imgBack", -1, 1.25}, ScaleCase{"imgBack", 0, 1.0},
+                      ScaleCase{"imgTopicSub", -1, 1.0}, ScaleCase{"imgToolIcon3", -1, 1.0},
+                      ScaleCase{"IMGMAINTABICON1", -1, 1.0}, ScaleCase{"imgSubToolIcon", -1, 1.0},
+                      ScaleCase{"imgSubTab1Left", -1, 1.5625},
+                      ScaleCase{"imgSubTab1Left", 0, 1.25}),
+    [](const auto& caseInfo) {
+        return std::string(caseInfo.param.name) + "_mode" + (caseInfo.param.mode ? "M1" : "0");
+    });
 
 TEST_F(SkinTest, ScaleOne)
 {
@@ -154,14 +161,19 @@ TEST_F(SkinTest, TileAreaSmallerThanOneTilePaintsTheTopRowOnly)
     QWidget form;
     PictureBox box(&form);
     box.resize(100, 50);  // less than one 69-pixel tile high
-    QLabel* pieces[6] = {image(&form, "t", Qt::red, QSize(70, 69)), image(&form, "tr", Qt::green, QSize(70, 69)),
-                         image(&form, "b", Qt::blue, QSize(70, 69)), image(&form, "r", Qt::yellow, QSize(70, 69)),
-                         image(&form, "bo", Qt::cyan, QSize(70, 69)), image(&form, "br", Qt::magenta, QSize(70, 69))};
-    disp::SubTileBackground(&box, 0, pieces[0], pieces[1], pieces[2], pieces[3], pieces[4], pieces[5], 69, 70, 0);
+    QLabel* pieces[6] = {image(&form, "t", Qt::red, QSize(70, 69)),
+                         image(&form, "tr", Qt::green, QSize(70, 69)),
+                         image(&form, "b", Qt::blue, QSize(70, 69)),
+                         image(&form, "r", Qt::yellow, QSize(70, 69)),
+                         image(&form, "bo", Qt::cyan, QSize(70, 69)),
+                         image(&form, "br", Qt::magenta, QSize(70, 69))};
+    disp::SubTileBackground(&box, 0, pieces[0], pieces[1], pieces[2], pieces[3], pieces[4],
+                            pieces[5], 69, 70, 0);
     const QImage layer = SkinCanvas::layer(&box).toImage();
     EXPECT_EQ(layer.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(layer.pixelColor(95, 5), QColor(Qt::green));
-    for (QColor other : {QColor(Qt::blue), QColor(Qt::yellow), QColor(Qt::cyan), QColor(Qt::magenta)}) {
+    for (QColor other :
+         {QColor(Qt::blue), QColor(Qt::yellow), QColor(Qt::cyan), QColor(Qt::magenta)}) {
         for (int y = 0; y < 50; y += 7)
             for (int x = 0; x < 100; x += 7) ASSERT_NE(layer.pixelColor(x, y), other);
     }
@@ -173,10 +185,14 @@ TEST_F(SkinTest, TilesAFullArea)
     QWidget form;
     PictureBox box(&form);
     box.resize(300, 250);
-    QLabel* pieces[6] = {image(&form, "t", Qt::red, QSize(70, 69)), image(&form, "tr", Qt::green, QSize(70, 69)),
-                         image(&form, "b", Qt::blue, QSize(70, 69)), image(&form, "r", Qt::yellow, QSize(70, 69)),
-                         image(&form, "bo", Qt::cyan, QSize(70, 69)), image(&form, "br", Qt::magenta, QSize(70, 69))};
-    disp::SubTileBackground(&box, 30 * 15, pieces[0], pieces[1], pieces[2], pieces[3], pieces[4], pieces[5], 69, 70, 0);
+    QLabel* pieces[6] = {image(&form, "t", Qt::red, QSize(70, 69)),
+                         image(&form, "tr", Qt::green, QSize(70, 69)),
+                         image(&form, "b", Qt::blue, QSize(70, 69)),
+                         image(&form, "r", Qt::yellow, QSize(70, 69)),
+                         image(&form, "bo", Qt::cyan, QSize(70, 69)),
+                         image(&form, "br", Qt::magenta, QSize(70, 69))};
+    disp::SubTileBackground(&box, 30 * 15, pieces[0], pieces[1], pieces[2], pieces[3], pieces[4],
+                            pieces[5], 69, 70, 0);
     const QImage layer = SkinCanvas::layer(&box).toImage();
     EXPECT_EQ(layer.pixelColor(5, 10).alpha(), 0);  // above the top offset
     EXPECT_EQ(layer.pixelColor(5, 35), QColor(Qt::red));
@@ -239,7 +255,8 @@ TEST_F(SkinTest, FitControl)
 }
 
 // A window whose resize handler waits while a two-step size change is under way.
-class ResizingForm : public QWidget {
+class ResizingForm : public QWidget
+{
 public:
     int fullLayouts = 0;
     int skipped = 0;
@@ -287,16 +304,19 @@ TEST_F(SkinTest, FormCenter)
     basFormResize::SubFormCenter(&form, 0);
     const QSize outer = form.frameGeometry().size();
     EXPECT_EQ(form.frameGeometry().topLeft(),
-              QPoint(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2));
+              QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                     screen.y() + (screen.height() - outer.height()) / 2));
     basFormResize::SubFormCenter(&form, -1);
     EXPECT_EQ(form.frameGeometry().topLeft(),
-              QPoint(screen.x() + (screen.width() - outer.width()) / 4, screen.y() + (screen.height() - outer.height()) / 5));
+              QPoint(screen.x() + (screen.width() - outer.width()) / 4,
+                     screen.y() + (screen.height() - outer.height()) / 5));
     const QPoint at = form.pos();
     basFormResize::SubFormCenter(&form, 3);
     EXPECT_EQ(form.pos(), at);
 }
 
-class LoadPicTest : public SkinTest {
+class LoadPicTest : public SkinTest
+{
 protected:
     void SetUp() override
     {
@@ -332,12 +352,14 @@ TEST_F(LoadPicTest, WarmSkinBackground)
 {
     writePicture("Def/Picture/Card/TMRBACK2.bmp");
     QDir().mkpath(root + "Panel");
-    struct Case {
+    struct Case
+    {
         const char* skin;
         bool loads;
     };
     for (Case c : {Case{"warm", true}, Case{"Warm", false}, Case{"", false}, Case{"cool", false}}) {
-        ASSERT_TRUE(platform::ini::writeString(root + "Panel/Panel.ini", "Generic", "SkinName", c.skin));
+        ASSERT_TRUE(
+            platform::ini::writeString(root + "Panel/Panel.ini", "Generic", "SkinName", c.skin));
         QLabel label;
         QPixmap designed(3, 3);
         designed.fill(Qt::blue);
@@ -416,7 +438,8 @@ TEST_F(SkinTest, SkinnedWindowScreenshot)
         EXPECT_EQ(tabBottom->y(), 352 - 11);
         const QImage shot = form.grab().toImage();
         EXPECT_FALSE(shot.isNull());
-        shot.save(platform::testing::artifactFolder() + (skin.isEmpty() ? "skinned-window.png" : "skinned-window-warm.png"));
+        shot.save(platform::testing::artifactFolder() +
+                  (skin.isEmpty() ? "skinned-window.png" : "skinned-window-warm.png"));
         disp::ToolPressHwnd = 0;
     }
 }

@@ -1,7 +1,8 @@
-#include "common/ui/basCalDay.h"
+#include <gtest/gtest.h>
 
 #include <QDate>
-#include <gtest/gtest.h>
+
+#include "common/ui/basCalDay.h"
 
 using namespace common::basCalDay;
 
@@ -12,12 +13,15 @@ int32_t serial(int y, int m, int d)
     return static_cast<int32_t>(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
 }
 
-struct KindCase {
+struct KindCase
+{
     int32_t ymd;
     int16_t expected;
 };
 
-class HolidayKindTest : public ::testing::TestWithParam<KindCase> {};
+class HolidayKindTest : public ::testing::TestWithParam<KindCase>
+{
+};
 
 TEST_P(HolidayKindTest, ClassifiesYmd)
 {

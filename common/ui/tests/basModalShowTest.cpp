@@ -1,15 +1,17 @@
-#include "common/ui/basModalShow.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "common/ui/basModalShow.h"
 
 using namespace common::basModalShow;
 
 namespace {
 
-class MsgBoxTest : public ::testing::Test {
+class MsgBoxTest : public ::testing::Test
+{
 protected:
     void SetUp() override { SubSetModalFlg(0); }
     void TearDown() override
@@ -71,14 +73,17 @@ TEST_F(MsgBoxTest, GuardRestoresTheValueItFound)
 }
 
 // The real box, answered by pressing its buttons as a user would.
-struct RealBoxCase {
+struct RealBoxCase
+{
     int32_t buttons;
     QMessageBox::StandardButton press;  // NoButton: press Escape
     int16_t expected;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;  // NoButton: not checked
 };
 
-class RealBoxTest : public MsgBoxTest, public ::testing::WithParamInterface<RealBoxCase> {};
+class RealBoxTest : public MsgBoxTest, public ::testing::WithParamInterface<RealBoxCase>
+{
+};
 
 TEST_P(RealBoxTest, AnswersTheButtonPressed)
 {
@@ -111,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealBoxCase{vbOKCancel + vbExclamation, QMessageBox::Cancel, vbCancel},
                       RealBoxCase{vbOKCancel, QMessageBox::NoButton, vbCancel},
                       RealBoxCase{vbYesNo + vbQuestion, QMessageBox::Yes, vbYes},
-                      RealBoxCase{vbYesNo + vbDefaultButton2, QMessageBox::No, vbNo, QMessageBox::No},
+                      RealBoxCase{vbYesNo + vbDefaultButton2, QMessageBox::No, vbNo,
+                                  QMessageBox::No},
                       RealBoxCase{vbYesNo, QMessageBox::Yes, vbYes, QMessageBox::Yes},
                       RealBoxCase{vbYesNoCancel + vbInformation, QMessageBox::Cancel, vbCancel},
                       RealBoxCase{vbYesNoCancel + vbCritical, QMessageBox::No, vbNo}));

@@ -1,13 +1,14 @@
-#include "common/ui/CtrForms.h"
-#include "common/ui/basModalShow.h"
-#include "common/ui/frmCal.h"
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "common/ui/CtrForms.h"
+#include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
+#include "platform/testing/TestSupport.h"
 
 using common::CtrForms;
 using common::frmCal;
@@ -15,7 +16,8 @@ namespace modal = common::basModalShow;
 
 namespace {
 
-class FrmCalTest : public ::testing::Test {
+class FrmCalTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -52,7 +54,8 @@ protected:
                 QWidget* g = grid(cal);
                 const int col = (cell - 1) % 7;
                 const int row = (cell - 1) / 7;
-                return QPoint(int((col + 0.5) * g->width() / 7), int((row + 0.5) * g->height() / 6));
+                return QPoint(int((col + 0.5) * g->width() / 7),
+                              int((row + 0.5) * g->height() / 6));
             }
         }
         return QPoint(-1, -1);
@@ -124,7 +127,8 @@ TEST_F(FrmCalTest, ArrowKeysMoveWithinTheMonth)
     QTest::keyClick(grid(*cal), Qt::Key_Up);  // above the 2nd lies an empty cell
     EXPECT_EQ(cal->selectedDay(), 2);
     EXPECT_EQ(picked.count(), 0);
-    QTest::mouseRelease(grid(*cal), Qt::LeftButton, {}, QPoint(-50, -50));  // outside: last selected
+    QTest::mouseRelease(grid(*cal), Qt::LeftButton, {},
+                        QPoint(-50, -50));  // outside: last selected
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(picked.at(0).at(0).toInt(), 20241102);
 }
@@ -149,7 +153,8 @@ TEST_F(FrmCalTest, Before1990IsRefused)
     QTest::mouseClick(button(*cal, "btnMonth_1"), Qt::LeftButton);
     QTest::mouseClick(button(*cal, "btnYear_0"), Qt::LeftButton);
     EXPECT_EQ(label(*cal), "1990年2月");
-    EXPECT_EQ(messages, QStringList({"1990年より前は指定できません。", "1990年より前は指定できません。"}));
+    EXPECT_EQ(messages,
+              QStringList({"1990年より前は指定できません。", "1990年より前は指定できません。"}));
     QTest::mouseClick(button(*cal, "btnYear_1"), Qt::LeftButton);
     QTest::mouseClick(button(*cal, "btnYear_0"), Qt::LeftButton);
     EXPECT_EQ(label(*cal), "1990年2月");

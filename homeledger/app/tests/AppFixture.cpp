@@ -64,12 +64,10 @@ void AppTest::TearDown()
     TabForms().setCancelflag(0);
 }
 
-QString AppTest::kakeiIni() const
-{
-    return m_root + "kakeibo/kakei.ini";
-}
+QString AppTest::kakeiIni() const { return m_root + "kakeibo/kakei.ini"; }
 
-void AppTest::addLedger(int code, const QString& name, int active, const QString& password, int year)
+void AppTest::addLedger(int code, const QString& name, int active, const QString& password,
+                        int year)
 {
     const QString tmpl = templateRoot() + KakeiTemplates::kFolder;
     const QString folder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";

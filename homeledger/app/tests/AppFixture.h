@@ -13,7 +13,8 @@
 // the way the wizard would leave them.
 namespace homeledger::apptest {
 
-class AppTest : public ::testing::Test {
+class AppTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

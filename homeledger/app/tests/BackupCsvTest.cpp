@@ -14,31 +14,40 @@
 namespace homeledger::apptest {
 namespace {
 
-struct CleanCase {
+struct CleanCase
+{
     const char* in;
     const char* out;
 };
-class CsvTextTest : public ::testing::TestWithParam<CleanCase> {};
+class CsvTextTest : public ::testing::TestWithParam<CleanCase>
+{
+};
 
 TEST_P(CsvTextTest, RemovesWhatWouldBreakTheLine)
 {
-    EXPECT_EQ(basBackup::FncCsvText(QString::fromUtf8(GetParam().in)), QString::fromUtf8(GetParam().out));
+    EXPECT_EQ(basBackup::FncCsvText(QString::fromUtf8(GetParam().in)),
+              QString::fromUtf8(GetParam().out));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvTextTest,
-                         ::testing::Values(CleanCase{"a,b\r\nc", "abc"}, CleanCase{"  x\t\"y\"  ", "xy"},
-                                           CleanCase{"a\nb", "a\nb"}, CleanCase{"　全角　", "　全角　"},
-                                           CleanCase{"", ""}));
+                         ::testing::Values(CleanCase{"a,b\r\nc", "abc"},
+                                           CleanCase{"  x\t\"y\"  ", "xy"},
+                                           CleanCase{"a\nb", "a\nb"},
+                                           CleanCase{"　全角　", "　全角　"}, CleanCase{"", ""}));
 
-class CsvExportTest : public AppTest {
+class CsvExportTest : public AppTest
+{
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
         addLedger(3, "わが家");
         openLedger(3);
-        exec(DbKakeiset.get(), "INSERT INTO 口座 (BankType, BankCd, BankNm, CancelFlg) VALUES (0, 1, '中央銀行', 0)");
-        exec(DbKakeiset.get(), "INSERT INTO クレジットカード (CreditCd, CreditNm, BankCd) VALUES (2, 'みどりカード', 1)");
+        exec(DbKakeiset.get(),
+             "INSERT INTO 口座 (BankType, BankCd, BankNm, CancelFlg) VALUES (0, 1, '中央銀行', 0)");
+        exec(DbKakeiset.get(),
+             "INSERT INTO クレジットカード (CreditCd, CreditNm, BankCd) VALUES (2, 'みどりカード', "
+             "1)");
         basFileIO::SubDbCloseAll();
         m_out = platform::testing::makeTempFolder("csv");
     }
@@ -57,7 +66,8 @@ protected:
 };
 
 const QByteArray kHeader = platform::text::toCp932(
-    "\"年\",\"月\",\"日\",\"費目の名前\",\"金額\",\"口座名\",\"クレジット名\",\"購入量\",\"単位\",\"容器包装名\",\"容器包装数量\",\"備考\"\r\n");
+    "\"年\",\"月\",\"日\",\"費目の名前\",\"金額\",\"口座名\",\"クレジット名\",\"購入量\",\"単位\","
+    "\"容器包装名\",\"容器包装数量\",\"備考\"\r\n");
 
 TEST_F(CsvExportTest, EmptyYearWritesTheHeaderAlone)
 {
@@ -75,18 +85,24 @@ TEST_F(CsvExportTest, RowsInCp932WithNamesAndCleanedRemarks)
     const QString text = platform::text::fromCp932(written("b.csv"));
     const QStringList lines = text.split("\r\n");
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[1], "\"2005\",\"7\",\"2\",\"******\",\"150\",\"中央銀行\",\"\",\"2\",\"本\",\"\",3,\"\"");
-    EXPECT_EQ(lines[2], "\"2005\",\"7\",\"3\",\"******\",\"3000\",\"\",\"みどりカード\",\"1\",\"\",\"\",0,\"abc\"");
+    EXPECT_EQ(lines[1],
+              "\"2005\",\"7\",\"2\",\"******\",\"150\",\"中央銀行\",\"\",\"2\",\"本\",\"\",3,\"\"");
+    EXPECT_EQ(
+        lines[2],
+        "\"2005\",\"7\",\"3\",\"******\",\"3000\",\"\",\"みどりカード\",\"1\",\"\",\"\",0,\"abc\"");
     EXPECT_EQ(lines[3], "");
 }
 
-struct BadJob {
+struct BadJob
+{
     const char* name;
     const char* year;
     bool absoluteFolder;
     const char* file;
 };
-class CsvRefusalTest : public CsvExportTest, public ::testing::WithParamInterface<BadJob> {};
+class CsvRefusalTest : public CsvExportTest, public ::testing::WithParamInterface<BadJob>
+{
+};
 
 TEST_P(CsvRefusalTest, FailsWithoutWriting)
 {

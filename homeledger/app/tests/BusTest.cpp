@@ -16,12 +16,14 @@ namespace {
 using platform::automation::CallResult;
 using platform::automation::ClassProxy;
 
-struct Event {
+struct Event
+{
     QString name;
     QVariantList args;
 };
 
-class HomeledgerBus : public AppTest {
+class HomeledgerBus : public AppTest
+{
 protected:
     void SetUp() override
     {
@@ -30,15 +32,18 @@ protected:
             {"LUMORA6_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORM"}));
         addLedger(3, "わが家");
         openLedger(3);
-        exec(DbKakeiData.get(), "INSERT INTO 出納帳 VALUES (1,999,20050703,0,0,1,1,'',3000,0,0,0,0,0,"
-                                "'a,b\r\nc',1,0,0,1)");
+        exec(DbKakeiData.get(),
+             "INSERT INTO 出納帳 VALUES (1,999,20050703,0,0,1,1,'',3000,0,0,0,0,0,"
+             "'a,b\r\nc',1,0,0,1)");
         basFileIO::SubDbCloseAll();
         m_out = platform::testing::makeTempFolder("bus-csv");
         proxy = std::make_unique<ClassProxy>("homeledger", "clsKakeibo");
         QString error;
         ASSERT_TRUE(proxy->create(&error)) << error.toStdString();
         QObject::connect(proxy.get(), &ClassProxy::eventRaised,
-                         [this](const QString& name, const QVariantList& args) { events.push_back({name, args}); });
+                         [this](const QString& name, const QVariantList& args) {
+                             events.push_back({name, args});
+                         });
     }
     void TearDown() override
     {
@@ -61,10 +66,12 @@ TEST_F(HomeledgerBus, MakeCsvWritesTheFileAndEndsBeforeTheReply)
     QFile f(m_out + "a.csv");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_EQ(bytes, platform::text::toCp932(
-                         "\"年\",\"月\",\"日\",\"費目の名前\",\"金額\",\"口座名\",\"クレジット名\",\"購入量\","
-                         "\"単位\",\"容器包装名\",\"容器包装数量\",\"備考\"\r\n"
-                         "\"2005\",\"7\",\"3\",\"******\",\"3000\",\"\",\"\",\"1\",\"\",\"\",0,\"abc\"\r\n"));
+    EXPECT_EQ(
+        bytes,
+        platform::text::toCp932(
+            "\"年\",\"月\",\"日\",\"費目の名前\",\"金額\",\"口座名\",\"クレジット名\",\"購入量\","
+            "\"単位\",\"容器包装名\",\"容器包装数量\",\"備考\"\r\n"
+            "\"2005\",\"7\",\"3\",\"******\",\"3000\",\"\",\"\",\"1\",\"\",\"\",0,\"abc\"\r\n"));
 }
 
 TEST_F(HomeledgerBus, EmptyYearAndBadYear)

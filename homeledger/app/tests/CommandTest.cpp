@@ -5,13 +5,16 @@
 namespace homeledger {
 namespace {
 
-struct SplitCase {
+struct SplitCase
+{
     const char* command;
     int count;
     std::vector<const char*> fields;
 };
 
-class SplitCommandTest : public ::testing::TestWithParam<SplitCase> {};
+class SplitCommandTest : public ::testing::TestWithParam<SplitCase>
+{
+};
 
 TEST_P(SplitCommandTest, GivesTheFieldsAsWritten)
 {
@@ -21,7 +24,8 @@ TEST_P(SplitCommandTest, GivesTheFieldsAsWritten)
     basMain::SubSplitCommand(fields, QString::fromUtf8(c.command), count);
     EXPECT_EQ(count, c.count);
     ASSERT_EQ(fields.size(), qsizetype(c.fields.size()));
-    for (size_t i = 0; i < c.fields.size(); ++i) EXPECT_EQ(fields[qsizetype(i)], QString::fromUtf8(c.fields[i]));
+    for (size_t i = 0; i < c.fields.size(); ++i)
+        EXPECT_EQ(fields[qsizetype(i)], QString::fromUtf8(c.fields[i]));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,9 +9,10 @@
 namespace homeledger::apptest {
 namespace {
 
-struct JidouCase {
+struct JidouCase
+{
     const char* name;
-    int type;        // JidouType
+    int type;  // JidouType
     int startMonth;
     int day;
     int hmkType;
@@ -20,7 +21,9 @@ struct JidouCase {
     std::vector<int> dates;
 };
 
-class JidouKinyuTest : public AppTest, public ::testing::WithParamInterface<JidouCase> {};
+class JidouKinyuTest : public AppTest, public ::testing::WithParamInterface<JidouCase>
+{
+};
 
 std::vector<int> postedDates()
 {
@@ -57,18 +60,49 @@ TEST_P(JidouKinyuTest, PostsTheDatesOfOneYear)
 INSTANTIATE_TEST_SUITE_P(
     Entries, JidouKinyuTest,
     ::testing::Values(
-        JidouCase{"MonthlyFromApril", 0, 4, 10, 1, 0, 20050415,
+        JidouCase{"MonthlyFromApril",
+                  0,
+                  4,
+                  10,
+                  1,
+                  0,
+                  20050415,
                   {20050510, 20050610, 20050710, 20050810, 20050910, 20051010, 20051110, 20051210,
                    20060110, 20060210, 20060310, 20060410}},
-        JidouCase{"MonthlyFromJanuary", 0, 1, 10, 1, 0, 20050415,
+        JidouCase{"MonthlyFromJanuary",
+                  0,
+                  1,
+                  10,
+                  1,
+                  0,
+                  20050415,
                   {20060110, 20060210, 20060310, 20060410}},
-        JidouCase{"Day31", 0, 4, 31, 1, 0, 20050401,
+        JidouCase{"Day31",
+                  0,
+                  4,
+                  31,
+                  1,
+                  0,
+                  20050401,
                   {20050430, 20050531, 20050630, 20050731, 20050831, 20050930, 20051031, 20051130,
                    20051231, 20060131, 20060228, 20060331}},
-        JidouCase{"ThreeMonthly", 2, 4, 10, 1, 0, 20050415, {20050510, 20050810, 20051110, 20060210}},
-        JidouCase{"ExpenseFromAccountOnSunday", 2, 5, 15, 1, 1, 20050401,
+        JidouCase{
+            "ThreeMonthly", 2, 4, 10, 1, 0, 20050415, {20050510, 20050810, 20051110, 20060210}},
+        JidouCase{"ExpenseFromAccountOnSunday",
+                  2,
+                  5,
+                  15,
+                  1,
+                  1,
+                  20050401,
                   {20050516, 20050815, 20051115, 20060215}},
-        JidouCase{"IncomeIntoAccountOnHoliday", 2, 5, 3, 0, 1, 20050401,
+        JidouCase{"IncomeIntoAccountOnHoliday",
+                  2,
+                  5,
+                  3,
+                  0,
+                  1,
+                  20050401,
                   {20050502, 20050803, 20051102, 20060203}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -87,15 +121,21 @@ TEST_F(AppTest, PostedRowsCarryTheirOrigin)
     JidouRec.HmkTaniNm = "本";
     JidouRec.JMemo = "牛乳";
     ASSERT_TRUE(SubJidouKinyu(20050401));
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1 AND TenkiCd=9 "
-                                        "AND SyuruiFlg=1 AND Price=1200 AND SMemo='牛乳' AND HmkBunryo=2")
+    EXPECT_EQ(scalar(DbKakeiData.get(),
+                     "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1 AND TenkiCd=9 "
+                     "AND SyuruiFlg=1 AND Price=1200 AND SMemo='牛乳' AND HmkBunryo=2")
                   .toInt(),
               11);  // 1 May 2005 to 1 March 2006; 1 April 2006 lies after the year
     EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳").toInt(), 1);
     // A second posting of the same entry gets the next sequence and display numbers.
     ASSERT_TRUE(SubJidouKinyu(20050401));
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳 WHERE SuitouDate=20050501").toInt(), 2);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(SuitouSeqNo) FROM 出納帳 WHERE SuitouDate=20050501").toInt(), 2);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳 WHERE SuitouDate=20050501")
+                  .toInt(),
+              2);
+    EXPECT_EQ(
+        scalar(DbKakeiData.get(), "SELECT MAX(SuitouSeqNo) FROM 出納帳 WHERE SuitouDate=20050501")
+            .toInt(),
+        2);
 }
 
 TEST_F(AppTest, TransferItemsArePassbookRows)
@@ -109,13 +149,16 @@ TEST_F(AppTest, TransferItemsArePassbookRows)
     JidouRec.HmkSeqCd = 5;
     JidouRec.BankCd = 1;
     ASSERT_TRUE(SubJidouKinyu(20050401));
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE SyuruiFlg=3").toInt(), 10);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE SyuruiFlg=3").toInt(),
+              10);
 }
 
 const char* const kSuitouColumns =
     "CREATE TABLE 出納帳 (HmkType BYTE, HmkSeqCd LONG, SuitouDate LONG, CreditCd SHORT, "
-    "KouzaCd SHORT, SuitouSeqNo LONG, HmkBunryo LONG, HmkTaniNm TEXT(20), Price LONG, RevoFlg BYTE, "
-    "PackCd SHORT, PackBunryo LONG, PullDate LONG, PullChkFlg BYTE, SMemo TEXT(255), SyuruiFlg BYTE, "
+    "KouzaCd SHORT, SuitouSeqNo LONG, HmkBunryo LONG, HmkTaniNm TEXT(20), Price LONG, RevoFlg "
+    "BYTE, "
+    "PackCd SHORT, PackBunryo LONG, PullDate LONG, PullChkFlg BYTE, SMemo TEXT(255), SyuruiFlg "
+    "BYTE, "
     "OrgFlg BYTE, TenkiCd SHORT, DispNo LONG%1";
 
 TEST_F(AppTest, AFailureMidwayPostsNothing)
@@ -125,8 +168,9 @@ TEST_F(AppTest, AFailureMidwayPostsNothing)
     // The August row cannot be written (its check fails with an error, which no insert
     // skips): every row of the entry stays unposted.
     exec(DbKakeiData.get(), "DROP TABLE 出納帳");
-    exec(DbKakeiData.get(), QString(kSuitouColumns).arg(
-                                ", CHECK (SuitouDate <> 20050810 OR length(zeroblob(2147483647)) > 0))"));
+    exec(DbKakeiData.get(),
+         QString(kSuitouColumns)
+             .arg(", CHECK (SuitouDate <> 20050810 OR length(zeroblob(2147483647)) > 0))"));
     JidouRec = JidouRecord{};
     JidouRec.JidouSeqNo = 7;
     JidouRec.StartMonth = 4;

@@ -18,7 +18,8 @@ namespace {
 
 using namespace basKikan;
 
-struct Span {
+struct Span
+{
     int16_t year, month;
     int32_t from, to;
 };
@@ -42,8 +43,9 @@ void expectWellFormed(const KikanTable& t, int32_t first)
         EXPECT_GE(days, 28) << n;
         EXPECT_LE(days, 31) << n;
         if (n < 12) {
-            EXPECT_EQ(platform::vb::toYmd(platform::vb::fromYmd(t[size_t(n)].KikanEndDate).addDays(1)),
-                      t[size_t(n + 1)].KikanStartDate);
+            EXPECT_EQ(
+                platform::vb::toYmd(platform::vb::fromYmd(t[size_t(n)].KikanEndDate).addDays(1)),
+                t[size_t(n + 1)].KikanStartDate);
         }
     }
 }
@@ -97,7 +99,7 @@ TEST(MakeKikan, KeepsFittingTableAndRebuildsOthers)
 {
     KikanTable t{};
     SubMakeKikan(20040101, t);
-    t[1].KikanEndDate = 20040120;   // a boundary set by hand
+    t[1].KikanEndDate = 20040120;  // a boundary set by hand
     t[2].KikanStartDate = 20040121;
     const KikanTable handMade = t;
     SubMakeKikan(20040101, t);
@@ -109,7 +111,7 @@ TEST(MakeKikan, KeepsFittingTableAndRebuildsOthers)
     EXPECT_EQ(t[1].KikanStartDate, 20040105);
     EXPECT_EQ(t[1].KikanEndDate, 20040120);
     EXPECT_EQ(t[2].KikanStartDate, 20040121);
-    EXPECT_EQ(t[12].KikanEndDate, 20050104);   // 35 days for December: still kept
+    EXPECT_EQ(t[12].KikanEndDate, 20050104);  // 35 days for December: still kept
 
     // A day that makes December longer than 40 days rebuilds.
     SubMakeKikan(20040115, t);
@@ -133,8 +135,9 @@ TEST(KikanFromStart, BuildsFromStoredStarts)
     StartRec = StartRecord{};
     StartRec.DataYear = 2005;
     StartRec.StartDate = 20041220;
-    StartRec.KikanStartMonth = 1;   // the first period is labelled January 2005
-    for (int n = 1; n <= 12; ++n) StartRec.KikanStartDate[size_t(n - 1)] = built[size_t(n)].KikanStartDate;
+    StartRec.KikanStartMonth = 1;  // the first period is labelled January 2005
+    for (int n = 1; n <= 12; ++n)
+        StartRec.KikanStartDate[size_t(n - 1)] = built[size_t(n)].KikanStartDate;
     KikanTable t{};
     SubKikanFromStart(t);
     expectPeriod(t, 1, {2005, 1, 20041220, 20050119});
@@ -148,7 +151,8 @@ TEST(KikanFromStart, BuildsFromStoredStarts)
     StartRec = StartRecord{};
 }
 
-class KikanLookup : public ::testing::Test {
+class KikanLookup : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -171,7 +175,7 @@ TEST_F(KikanLookup, YearOfMonthAndDay)
     EXPECT_EQ(FncKikanYear(1, 1, 25), 0);
     KikanTbl[2] = {2004, 2, 20040201, 20040331};
     EXPECT_EQ(FncKikanYear(2, 2, 29), 2004);
-    EXPECT_EQ(FncKikanYear(2, 2, 30), 0);   // rolls over to 1 March, still not a day of February
+    EXPECT_EQ(FncKikanYear(2, 2, 30), 0);  // rolls over to 1 March, still not a day of February
     KikanTbl[3] = {2005, 2, 20050201, 20050331};
     EXPECT_EQ(FncKikanYear(3, 2, 29), 0);
     KikanTbl[4] = {2004, 4, 20040401, 20040510};
@@ -185,12 +189,14 @@ TEST_F(KikanLookup, DateOfDay)
     KikanTbl[3] = {2004, 2, 20040215, 20040320};
     KikanTbl[4] = {2004, 12, 20041220, 20050110};
     KikanTbl[5] = {2004, 4, 20040401, 20040430};
-    struct Case {
+    struct Case
+    {
         int16_t period, day;
         int32_t expected;
     } cases[] = {{1, 25, 20041225}, {1, 10, 20050110}, {1, 20, 20041220}, {2, 5, 20040105},
                  {3, 30, 0},        {4, 15, 0},        {5, 31, 0},        {5, 30, 20040430}};
-    for (const Case& c : cases) EXPECT_EQ(FncKikanDate(c.period, c.day, 0), c.expected) << c.period << "/" << c.day;
+    for (const Case& c : cases)
+        EXPECT_EQ(FncKikanDate(c.period, c.day, 0), c.expected) << c.period << "/" << c.day;
 
     // Mode 1 answers the start before the period and the end inside or after it.
     kakeibo::SubSetClock([] { return QDate(2004, 3, 1); });
@@ -229,14 +235,16 @@ TEST(KikanWorkArea, PutAndGet)
 }
 
 // The dialog, used as a person would.
-class KikanDialog : public ::testing::Test {
+class KikanDialog : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
-            messages.push_back(r.prompt);
-            return int16_t(common::basModalShow::vbOK);
-        });
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                messages.push_back(r.prompt);
+                return int16_t(common::basModalShow::vbOK);
+            });
         KikanTable t{};
         SubMakeKikan(20040101, t);
         SubKikanPut(t, 2004, 20040101, 20041231);
@@ -247,7 +255,10 @@ protected:
     }
     void TearDown() override { common::basModalShow::SetMsgBoxAnswerer({}); }
 
-    QComboBox* month(int k) { return dlg->findChild<QComboBox*>(QStringLiteral("cboMonth_%1").arg(k)); }
+    QComboBox* month(int k)
+    {
+        return dlg->findChild<QComboBox*>(QStringLiteral("cboMonth_%1").arg(k));
+    }
     // Picks the entry of the combo box that shows the date, as a click in its list would.
     void choose(int k, const QString& text)
     {

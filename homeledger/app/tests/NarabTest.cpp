@@ -14,7 +14,8 @@
 namespace homeledger {
 namespace {
 
-class NarabTest : public ::testing::Test {
+class NarabTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -41,13 +42,16 @@ TEST_F(NarabTest, NewLedgerShowsEveryColumnOfTheDefaultOrder)
     EXPECT_EQ(ShownColWidths[2], 9 * 90);
 }
 
-struct ItemCase {
+struct ItemCase
+{
     const char* text;
     const char* title;
     int width;
     int shown;
 };
-class ParseItemTest : public ::testing::TestWithParam<ItemCase> {};
+class ParseItemTest : public ::testing::TestWithParam<ItemCase>
+{
+};
 
 TEST_P(ParseItemTest, ReadsTitleWidthAndFlag)
 {
@@ -61,13 +65,11 @@ TEST_P(ParseItemTest, ReadsTitleWidthAndFlag)
     EXPECT_EQ(shown, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ParseItemTest,
-                         ::testing::Values(ItemCase{"備考,8:1", "備考", 8, 1},
-                                           ItemCase{" 備考,:1 ", "備考", 9, 1},
-                                           ItemCase{"費目,0:1", "費目", 9, 1},
-                                           ItemCase{"費目,12:0", "費目", 12, 0},
-                                           ItemCase{"単位", "単位", 9, 0},
-                                           ItemCase{"単位,3:x", "単位", 3, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Items, ParseItemTest,
+    ::testing::Values(ItemCase{"備考,8:1", "備考", 8, 1}, ItemCase{" 備考,:1 ", "備考", 9, 1},
+                      ItemCase{"費目,0:1", "費目", 9, 1}, ItemCase{"費目,12:0", "費目", 12, 0},
+                      ItemCase{"単位", "単位", 9, 0}, ItemCase{"単位,3:x", "単位", 3, 0}));
 
 TEST_F(NarabTest, StoredLayoutMovesHidesAndWidens)
 {

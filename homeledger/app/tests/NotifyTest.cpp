@@ -33,7 +33,8 @@ private:
     std::vector<QString>* m_log;
 };
 
-class NotifyTest : public ::testing::Test {
+class NotifyTest : public ::testing::Test
+{
 protected:
     void TearDown() override
     {

@@ -62,7 +62,8 @@ void typePassword(QWidget* dialog, const QString& text)
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
 }
 
-class StartTest : public AppTest {
+class StartTest : public AppTest
+{
 protected:
     void SetUp() override
     {
@@ -148,7 +149,8 @@ TEST_F(StartTest, SelectionDialogWhenTheSettingAsks)
     EXPECT_FALSE(sel->isVisible());
     EXPECT_TRUE(cls->mainWindow()->isVisible());
     EXPECT_EQ(KakeiNm, QStringLiteral("家計簿B"));
-    EXPECT_EQ(scalar(DbKakeibo.get(), "SELECT KakeiCd FROM 家計簿設定 WHERE ActiveFlg=1").toInt(), 2);
+    EXPECT_EQ(scalar(DbKakeibo.get(), "SELECT KakeiCd FROM 家計簿設定 WHERE ActiveFlg=1").toInt(),
+              2);
     EXPECT_EQ(common::basApi::FncGetIniStr("起動時", "家計簿選択画面", "", 256, kakeiIni()), "1");
 }
 

@@ -2,23 +2,23 @@
 
 // A ledger with the accounting year 2005-04 to 2006-03 (calendar months), WorkDate in April,
 // and helpers to put rows and budgets straight into the yearly database.
-#include "homeledger/data/tests/LedgerFixture.h"
-#include "homeledger/cashbook/tests/CashYear.h"
-
 #include <QDate>
 #include <QTest>
 #include <memory>
 
 #include "common/ui/basModalShow.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/cashbook/tests/CashYear.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/data/tests/LedgerFixture.h"
 
 namespace homeledger::cashtest {
 
-class CashMonth : public ledgertest::LedgerTest {
+class CashMonth : public ledgertest::LedgerTest
+{
 protected:
     void SetUp() override
     {
@@ -26,10 +26,11 @@ protected:
         cashtest::SetCalendarYear2005();
         SyukeiOpt = 0;
         basHimoku::SubLoadHimokuTbl();
-        common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
-            prompts << r.prompt;
-            return int16_t(common::basModalShow::vbYes);
-        });
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return int16_t(common::basModalShow::vbYes);
+            });
     }
     void TearDown() override
     {
@@ -58,7 +59,10 @@ protected:
     void budget(uint8_t type, int32_t item, int month, int32_t price)
     {
         exec(DbKakeiData.get(), QStringLiteral("INSERT INTO 予算 VALUES (%1, %2, %3, %4)")
-                                    .arg(month).arg(type).arg(item).arg(price));
+                                    .arg(month)
+                                    .arg(type)
+                                    .arg(item)
+                                    .arg(price));
     }
 
     QStringList prompts;

@@ -1,9 +1,8 @@
 // Values typed into the cells of the cash book.
-#include "homeledger/data/tests/LedgerFixture.h"
-
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/data/tests/LedgerFixture.h"
 
 namespace homeledger {
 namespace {
@@ -17,7 +16,8 @@ void setPeriods()
     KikanTbl[2] = KikanType{2005, 6, 20050525, 20050624};
 }
 
-class Typed : public ::testing::Test {
+class Typed : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -44,13 +44,16 @@ protected:
     QString monthAfter;
 };
 
-struct AmountCase {
+struct AmountCase
+{
     const char* typed;
     const char* shown;
     int32_t price;
 };
 
-class TypedAmount : public Typed, public ::testing::WithParamInterface<AmountCase> {};
+class TypedAmount : public Typed, public ::testing::WithParamInterface<AmountCase>
+{
+};
 
 TEST_P(TypedAmount, IsStoredAndFormatted)
 {
@@ -149,7 +152,9 @@ TEST(Kikan, YearAndDateOfThePeriod)
     EXPECT_EQ(basKikan::FncKikanDate(1, 31), 0);
 }
 
-class TypedCard : public LedgerTest {};
+class TypedCard : public LedgerTest
+{
+};
 
 TEST_F(TypedCard, NewAmountTurnsInstalmentsIntoOnePayment)
 {

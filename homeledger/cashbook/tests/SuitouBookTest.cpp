@@ -1,17 +1,17 @@
 // Reading and writing a period of the cash book, and its cash sums.
-#include "homeledger/data/tests/LedgerFixture.h"
-
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/data/tests/LedgerFixture.h"
 
 namespace homeledger {
 namespace {
 
 using ledgertest::LedgerTest;
 
-class Book : public LedgerTest {
+class Book : public LedgerTest
+{
 protected:
     void SetUp() override
     {
@@ -175,7 +175,8 @@ TEST_F(Book, CardPurchaseRoundTripsWithInstalmentsAndBonus)
     book.SubBunkatuAddOne(r, cnt);
     book.BunkatuCnt = cnt;
     r.BunkatuNo = cnt;
-    book.BunkatuTbl[size_t(cnt)] = BunkatuPlan{3, {10000, 10000, 10000}, {20050610, 20050710, 20050810}};
+    book.BunkatuTbl[size_t(cnt)] =
+        BunkatuPlan{3, {10000, 10000, 10000}, {20050610, 20050710, 20050810}};
     const int16_t bonus = addRow(1, 3, 20050421, 5000);
     book.SuitouTbl[size_t(bonus)].CreditCd = 1;
     book.SuitouTbl[size_t(bonus)].BonusFlg = 1;
@@ -228,7 +229,8 @@ TEST_F(Book, RevolvingFirstDatesFollowTheShownRows)
 
 // --- Cash sums --------------------------------------------------------------------------
 
-struct CashCase {
+struct CashCase
+{
     uint8_t type;
     int32_t item;
     int16_t credit;
@@ -236,7 +238,9 @@ struct CashCase {
     int32_t in, out;
 };
 
-class Cash : public ::testing::TestWithParam<CashCase> {};
+class Cash : public ::testing::TestWithParam<CashCase>
+{
+};
 
 TEST_P(Cash, RecordCountsOnItsSide)
 {

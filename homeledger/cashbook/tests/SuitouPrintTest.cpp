@@ -1,6 +1,4 @@
 // The printed cash book, printed to a real PDF and read back with the text boxes.
-#include "homeledger/cashbook/tests/CashMonthFixture.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -11,6 +9,7 @@
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
+#include "homeledger/cashbook/tests/CashMonthFixture.h"
 #include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
@@ -27,7 +26,8 @@ const QString kRemark21 = QStringLiteral("ながいめもながいめもX");
 const QString kUnit9 = QStringLiteral("ABCDEFGHI");
 const QString kUnit10 = QStringLiteral("ABCDEFGHJ0");
 
-class Printing : public cashtest::CashMonth {
+class Printing : public cashtest::CashMonth
+{
 protected:
     void SetUp() override
     {
@@ -62,7 +62,8 @@ protected:
     }
 
     // Prints kind shorino of the window into a PDF in the artefacts folder and reads it back.
-    pdftext::Document print(frmSuitouG& w, int16_t shorino, const QString& name, int16_t* result = nullptr)
+    pdftext::Document print(frmSuitouG& w, int16_t shorino, const QString& name,
+                            int16_t* result = nullptr)
     {
         pdf = platform::testing::artifactFolder() + name + QStringLiteral(".pdf");
         QFile::remove(pdf);
@@ -101,15 +102,16 @@ TEST_F(Printing, MonthPrintsOnA4WithTheColumnsAndFittedTexts)
     EXPECT_NEAR(ledger->xMin, 11 * kPt, 0.5);
 
     // Each heading centred over its column (millimetres from the left margin of 10 mm).
-    struct Heading {
+    struct Heading
+    {
         const char* text;
         double from, to;
     };
     // 月 and 日 touch: they come back as one word over both columns.
-    const Heading headings[] = {{"月日", 0, 8},     {"費目", 8, 35},
-                                {"購入量", 35, 45}, {"単位", 45, 57},    {"収入", 57, 74},
-                                {"支出", 74, 92},   {"口座/ｸﾚｼﾞｯﾄ", 92, 118}, {"容器包装", 118, 140},
-                                {"数量", 140, 150}, {"備考", 150, 180}};
+    const Heading headings[] = {
+        {"月日", 0, 8},     {"費目", 8, 35},   {"購入量", 35, 45},       {"単位", 45, 57},
+        {"収入", 57, 74},   {"支出", 74, 92},  {"口座/ｸﾚｼﾞｯﾄ", 92, 118}, {"容器包装", 118, 140},
+        {"数量", 140, 150}, {"備考", 150, 180}};
     for (const Heading& h : headings) {
         SCOPED_TRACE(h.text);
         const pdftext::Word* word = doc.find(QString::fromUtf8(h.text));
@@ -119,13 +121,14 @@ TEST_F(Printing, MonthPrintsOnA4WithTheColumnsAndFittedTexts)
     }
 
     // The fitted texts: remarks over 20 bytes and units over 9 bytes print smaller.
-    struct Fitted {
+    struct Fitted
+    {
         QString text;
         double points;
-        double left;   // mm where the text starts
+        double left;  // mm where the text starts
     };
-    const Fitted fitted[] = {{kRemark20, 7, 151}, {kRemark21, 5.2, 151},
-                             {kUnit9, 7, 45.5}, {kUnit10, 6.3, 45.5}};
+    const Fitted fitted[] = {
+        {kRemark20, 7, 151}, {kRemark21, 5.2, 151}, {kUnit9, 7, 45.5}, {kUnit10, 6.3, 45.5}};
     for (const Fitted& f : fitted) {
         SCOPED_TRACE(f.text.toStdString());
         const pdftext::Word* word = doc.find(f.text);
@@ -170,13 +173,17 @@ TEST_F(Printing, HiddenColumnsAreLeftOutAndTheRestWiden)
     for (const char* gone : {"購入量", "単位", "容器包装", "数量"})
         EXPECT_EQ(doc.find(QString::fromUtf8(gone)), nullptr) << gone;
     const double scale = 180.0 / 126.0;
-    struct Heading {
+    struct Heading
+    {
         const char* text;
-        double from, to;   // base millimetres, before widening
+        double from, to;  // base millimetres, before widening
     };
     // Base widths of the kept columns: 月 4, 日 4, 費目 27, 収入 17, 支出 18, 口座 26, 備考 30.
-    const Heading headings[] = {{"費目", 8, 35}, {"収入", 35, 52}, {"支出", 52, 70},
-                                {"口座/ｸﾚｼﾞｯﾄ", 70, 96}, {"備考", 96, 126}};
+    const Heading headings[] = {{"費目", 8, 35},
+                                {"収入", 35, 52},
+                                {"支出", 52, 70},
+                                {"口座/ｸﾚｼﾞｯﾄ", 70, 96},
+                                {"備考", 96, 126}};
     for (const Heading& h : headings) {
         SCOPED_TRACE(h.text);
         const pdftext::Word* word = doc.find(QString::fromUtf8(h.text));
@@ -226,13 +233,15 @@ TEST_F(Printing, ListOfExpensesFollowsOnItsOwnPage)
 TEST_F(Printing, EmptyMonthTellsTheUserAndPrintsNothing)
 {
     auto w = open();
-    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(3);   // July: no rows
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(3);  // July: no rows
     prompts.clear();
     int16_t result = 0;
     const pdftext::Document doc = print(*w, 0, "cashbook-empty", &result);
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(doc.ok);
-    EXPECT_EQ(prompts, QStringList{QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした")});
+    EXPECT_EQ(
+        prompts,
+        QStringList{QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした")});
     EXPECT_EQ(printer.documentsSent(), 0);
 }
 
@@ -240,7 +249,7 @@ TEST_F(Printing, LongMonthBreaksPagesAndRepeatsTheHead)
 {
     for (int d = 1; d <= 30; ++d) put(row(1, out2, 20050600 + d, 100 * d));
     auto w = open();
-    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(2);   // June
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(2);  // June
     const pdftext::Document doc = print(*w, 0, "cashbook-pages");
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     // A day takes a row and a two-line total: fifteen days fill lines 2-46 of a page.
@@ -253,17 +262,21 @@ TEST_F(Printing, LongMonthBreaksPagesAndRepeatsTheHead)
 
 // The column rules as drawn: millimetres from the left margin and pen style, read from the
 // document the printer sent.
-struct Rule {
+struct Rule
+{
     double mm;
     int style;
 };
-struct RuleCase {
+struct RuleCase
+{
     const char* name;
     std::vector<SuitouCol> hidden;
     std::vector<Rule> rules;
 };
 
-class Rules : public Printing, public ::testing::WithParamInterface<RuleCase> {};
+class Rules : public Printing, public ::testing::WithParamInterface<RuleCase>
+{
+};
 
 TEST_P(Rules, FollowThePrintedColumns)
 {
@@ -294,12 +307,16 @@ TEST_P(Rules, FollowThePrintedColumns)
 INSTANTIATE_TEST_SUITE_P(
     Columns, Rules,
     ::testing::Values(
-        RuleCase{"all", {}, {{8, 0}, {35, 0}, {57, 0}, {92, 0}, {118, 0}, {150, 0}, {45, 2}, {74, 2}, {140, 2}}},
+        RuleCase{
+            "all",
+            {},
+            {{8, 0}, {35, 0}, {57, 0}, {92, 0}, {118, 0}, {150, 0}, {45, 2}, {74, 2}, {140, 2}}},
         // With every optional column hidden, 月 and 日 share the 180 mm: one rule, after 日.
-        RuleCase{"none",
-                 {SuitouCol::Himoku, SuitouCol::Bunryo, SuitouCol::Tani, SuitouCol::In, SuitouCol::Out,
-                  SuitouCol::Kouza, SuitouCol::Pack, SuitouCol::PackBunryo, SuitouCol::Bikou},
-                 {{180, 0}}}),
+        RuleCase{
+            "none",
+            {SuitouCol::Himoku, SuitouCol::Bunryo, SuitouCol::Tani, SuitouCol::In, SuitouCol::Out,
+             SuitouCol::Kouza, SuitouCol::Pack, SuitouCol::PackBunryo, SuitouCol::Bikou},
+            {{180, 0}}}),
     [](const ::testing::TestParamInfo<RuleCase>& c) { return std::string(c.param.name); });
 
 TEST_F(Printing, DayViewTitleHasTheDayAndNoRange)
@@ -313,7 +330,8 @@ TEST_F(Printing, DayViewTitleHasTheDayAndNoRange)
     const pdftext::Document doc = print(*w, 0, "cashbook-day");
     ASSERT_TRUE(doc.ok);
     EXPECT_NE(doc.find(QStringLiteral("出納帳（2005年4月3日)")), nullptr);
-    for (const pdftext::Word& word : doc.words) EXPECT_FALSE(word.text.startsWith("2005/")) << "no range line";
+    for (const pdftext::Word& word : doc.words)
+        EXPECT_FALSE(word.text.startsWith("2005/")) << "no range line";
 }
 
 TEST_F(Printing, CancelDiscardsTheDocument)
@@ -338,7 +356,8 @@ TEST_F(Printing, OverflowedTotalPrintsTheMarkerInTheListAndItsDifferences)
     ASSERT_NE(item, nullptr);
     int markers = 0;
     for (const pdftext::Word& word : doc.words)
-        if (word.page == 1 && std::abs(word.yMin - item->yMin) < 2 && word.text == "#########") ++markers;
+        if (word.page == 1 && std::abs(word.yMin - item->yMin) < 2 && word.text == "#########")
+            ++markers;
     EXPECT_EQ(markers, 2) << "the total and budget minus total";
 }
 
@@ -346,12 +365,15 @@ TEST_F(Printing, ListShowsTheFirstThirtyItemsAndTheWholeExpenseTotal)
 {
     const int have = tblCount(HimokuOutTbl);
     for (int i = have + 1; i <= 35; ++i)
-        exec(DbKakeiset.get(), QStringLiteral("INSERT INTO 費目 VALUES(1,%1,%1,0,0,'追加%2','ついか',"
-                                              "'',0,0,0,%3,0)")
-                                   .arg(900 + i).arg(i).arg(200 + i));
+        exec(DbKakeiset.get(),
+             QStringLiteral("INSERT INTO 費目 VALUES(1,%1,%1,0,0,'追加%2','ついか',"
+                            "'',0,0,0,%3,0)")
+                 .arg(900 + i)
+                 .arg(i)
+                 .arg(200 + i));
     basHimoku::SubLoadHimokuTbl();
     ASSERT_EQ(tblCount(HimokuOutTbl), 35);
-    put(row(1, HimokuOutTbl[35].HmkSeqCd, 20050420, 1000));   // the last item: not listed
+    put(row(1, HimokuOutTbl[35].HmkSeqCd, 20050420, 1000));  // the last item: not listed
     auto w = open();
     const pdftext::Document doc = print(*w, 2, "cashbook-35-items");
     ASSERT_TRUE(doc.ok);
@@ -362,7 +384,8 @@ TEST_F(Printing, ListShowsTheFirstThirtyItemsAndTheWholeExpenseTotal)
     ASSERT_NE(out, nullptr);
     bool whole = false;
     for (const pdftext::Word& word : doc.words)
-        whole = whole || (word.page == 1 && word.text == "39,000" && std::abs(word.yMin - out->yMin) < 2);
+        whole = whole ||
+                (word.page == 1 && word.text == "39,000" && std::abs(word.yMin - out->yMin) < 2);
     EXPECT_TRUE(whole) << "38,000 listed items and 1,000 of an item past the thirtieth";
 }
 
@@ -377,18 +400,20 @@ TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
     QFile::remove(pdf);
     paper.setOutputPdf(pdf);
 
-    HozonMode = 1;   // a ledger set to ask before saving
+    HozonMode = 1;  // a ledger set to ask before saving
     auto w = open();
-    w->book().SuitouTbl[3].Price = 11000;   // 食費 of 4/10, changed and not saved
+    w->book().SuitouTbl[3].Price = 11000;  // 食費 of 4/10, changed and not saved
     w->book().SuitouTbl[3].EditFlg = 1;
     w->book().SetChanged();
     prompts.clear();
     w->SubPrintDialog();
-    EXPECT_EQ(prompts, QStringList{QStringLiteral("出納帳が変更されています。変更内容を保存しますか？")});
+    EXPECT_EQ(prompts,
+              QStringList{QStringLiteral("出納帳が変更されています。変更内容を保存しますか？")});
     HozonMode = 0;
     auto* dialog = w->findChild<frmPRSELECT*>("frmPRSELECT");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("出納帳を印刷します。"));
+    EXPECT_EQ(dialog->findChild<QLabel*>("lblTitle")->text(),
+              QStringLiteral("出納帳を印刷します。"));
     auto* list = dialog->findChild<QCheckBox*>("chkList");
     auto* hidden = dialog->findChild<QCheckBox*>("chkHimoku");
     EXPECT_TRUE(list->isVisible());
@@ -401,7 +426,8 @@ TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
     ASSERT_EQ(doc.pages.size(), 2u);
     EXPECT_NE(doc.find(QStringLiteral("11,000"), 0), nullptr) << "the saved row is printed";
     EXPECT_NE(doc.find(QStringLiteral("支出一覧"), 1), nullptr);
-    EXPECT_NE(doc.find(QStringLiteral("31,000"), 1), nullptr) << "the item's month total after saving";
+    EXPECT_NE(doc.find(QStringLiteral("31,000"), 1), nullptr)
+        << "the item's month total after saving";
     dialog->close();
 }
 

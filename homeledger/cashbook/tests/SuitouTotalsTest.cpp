@@ -1,7 +1,4 @@
 // The month totals panel beside the cash-book grid, read as a person sees it.
-#include "homeledger/cashbook/tests/CashMonthFixture.h"
-#include "homeledger/cashbook/tests/GridTyping.h"
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -11,17 +8,20 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "platform/testing/TestSupport.h"
+#include "homeledger/cashbook/tests/CashMonthFixture.h"
+#include "homeledger/cashbook/tests/GridTyping.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 
 namespace homeledger {
 namespace {
 
-using platform::flexgrid::FlexGrid;
 using cashtest::editor;
 using cashtest::typeInto;
+using platform::flexgrid::FlexGrid;
 
-class Totals : public cashtest::CashMonth {
+class Totals : public cashtest::CashMonth
+{
 protected:
     static FlexGrid* grd(frmSuitouG& w, int i)
     {
@@ -38,7 +38,8 @@ protected:
     // The level-0 item an expense item is totalled under, and its name.
     static int32_t expenseCode(const QString& name)
     {
-        return scalar(DbKakeiset.get(), "SELECT HmkSeqCd FROM 費目 WHERE HmkType=1 AND HmkNm='" + name + "'")
+        return scalar(DbKakeiset.get(),
+                      "SELECT HmkSeqCd FROM 費目 WHERE HmkType=1 AND HmkNm='" + name + "'")
             .toInt();
     }
     static QString level0Name(int32_t code)
@@ -64,7 +65,7 @@ protected:
         put(row(1, out1, 20050403, 15000));
         put(row(1, out1, 20050410, 10000));
         put(row(1, out2, 20050411, 8000));
-        put(row(1, out2, 20050511, 99999));   // May: not in April's totals
+        put(row(1, out2, 20050511, 99999));  // May: not in April's totals
         budget(0, in1, 4, 320000);
         budget(1, out1, 4, 20000);
         budget(1, out2, 4, 10000);
@@ -90,7 +91,8 @@ TEST_F(Totals, MonthShowsTotalsAgainstBudgetWithNegativesInRed)
     EXPECT_EQ(g0->CellForeColor(1, 3), QColor(255, 0, 0));
 
     ASSERT_EQ(g1->Rows(), tblCount(HimokuOutTbl));
-    struct Case {
+    struct Case
+    {
         int row;
         const char* total;
         const char* budget;
@@ -144,7 +146,7 @@ TEST_F(Totals, TypedExpenseCountsAtOnceAndOnceAfterSaving)
     const int64_t before = QString(g1->TextMatrix(r, 1)).remove(',').toLongLong();
     const int64_t sumBefore = QString(grd(*w, 2)->TextMatrix(0, 1)).remove(',').toLongLong();
 
-    const int row = 5;   // four stored rows, then the first empty one
+    const int row = 5;  // four stored rows, then the first empty one
     typeInto(*w, row, SuitouCol::Month, "4");
     typeInto(*w, row, SuitouCol::Day, "20");
     typeInto(*w, row, SuitouCol::Himoku, QStringLiteral("しょくひ"));
@@ -167,7 +169,8 @@ TEST_F(Totals, CardPurchaseCountsByTheTotalsOption)
     SuitouRecord card = row(1, out2, 20050412, 4000);
     card.CreditCd = 1;
     put(card);
-    struct Case {
+    struct Case
+    {
         int16_t option;
         const char* shown;
     };
@@ -201,7 +204,8 @@ TEST_F(Totals, LedgerWithoutExpenseItemsShowsOnlyTheMessage)
     basHimoku::SubLoadHimokuTbl();
     auto w = open();
     EXPECT_TRUE(w->findChild<QLabel*>("lblGekkeiMsg")->isVisible());
-    EXPECT_EQ(w->findChild<QLabel*>("lblGekkeiMsg")->text(), QStringLiteral("支出の費目が登録されていません"));
+    EXPECT_EQ(w->findChild<QLabel*>("lblGekkeiMsg")->text(),
+              QStringLiteral("支出の費目が登録されていません"));
     EXPECT_EQ(grd(*w, 1)->Rows(), 0);
     EXPECT_EQ(grd(*w, 0)->TextMatrix(1, 1), "");
 }

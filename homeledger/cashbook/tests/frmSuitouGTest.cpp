@@ -1,62 +1,61 @@
 // The cash-book window used as a person uses it, offscreen.
-#include "homeledger/data/tests/LedgerFixture.h"
-#include "homeledger/cashbook/tests/CashYear.h"
-#include "homeledger/cashbook/tests/GridTyping.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
-#include <QDialog>
-#include <QPushButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTimer>
-#include <functional>
-#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
-#include <memory>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
-#include "homeledger/app/cTani.h"
 #include "homeledger/app/PasswordHash.h"
+#include "homeledger/app/cKakeiboMei.h"
+#include "homeledger/app/cTani.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
-#include "homeledger/app/cKakeiboMei.h"
-#include "homeledger/data/KakeiTemplates.h"
-#include "homeledger/data/basIOKankyou.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/cashbook/tests/CashYear.h"
+#include "homeledger/cashbook/tests/GridTyping.h"
+#include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/data/tests/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
 namespace {
 
-using common::basModalShow::MsgBoxRequest;
-using ledgertest::LedgerTest;
 using cashtest::editor;
 using cashtest::typeInto;
+using common::basModalShow::MsgBoxRequest;
+using ledgertest::LedgerTest;
 using platform::flexgrid::FlexGrid;
 
-class Window : public LedgerTest {
+class Window : public LedgerTest
+{
 protected:
     void SetUp() override
     {
@@ -85,7 +84,8 @@ protected:
         return w;
     }
     // One whole row: date, item by reading, payment.
-    static void typeRow(frmSuitouG& w, int row, int month, int day, const QString& reading, int price)
+    static void typeRow(frmSuitouG& w, int row, int month, int day, const QString& reading,
+                        int price)
     {
         typeInto(w, row, SuitouCol::Month, QString::number(month));
         typeInto(w, row, SuitouCol::Day, QString::number(day));
@@ -171,7 +171,8 @@ TEST_F(Window, MonthTypedSavedAndReopenedComesBackWithTheSameBalances)
     prompts.clear();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"), rows);
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
+              rows);
     w.reset();
 
     auto again = open();
@@ -179,9 +180,9 @@ TEST_F(Window, MonthTypedSavedAndReopenedComesBackWithTheSameBalances)
     EXPECT_EQ(again->book().SuitouCnt, rows);
     for (int n = 1; n <= rows; ++n) {
         EXPECT_EQ(g2->TextMatrix(n, again->FncColOf(SuitouCol::Day)), QString::number(n * 2));
-        EXPECT_EQ(g2->TextMatrix(n, again->FncColOf(SuitouCol::Out)),
-                  FncPriceText(n * 1000 + 7));
-        EXPECT_EQ(g2->TextMatrix(n, again->FncColOf(SuitouCol::Bikou)), QStringLiteral("メモ%1").arg(n));
+        EXPECT_EQ(g2->TextMatrix(n, again->FncColOf(SuitouCol::Out)), FncPriceText(n * 1000 + 7));
+        EXPECT_EQ(g2->TextMatrix(n, again->FncColOf(SuitouCol::Bikou)),
+                  QStringLiteral("メモ%1").arg(n));
     }
     EXPECT_EQ(g2->TextMatrix(rows + 1, 0), " ●");
     EXPECT_EQ(label(*again, "lblOutSum"), out);
@@ -248,14 +249,15 @@ TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)
 // lacks gives its first day before the month and its last day after it.
 TEST_F(Window, ItemDatesAnUndatedRowInsideTheShownMonth)
 {
-    struct Case {
+    struct Case
+    {
         QDate today;
         int32_t expected;
     };
     const Case cases[] = {{QDate(2005, 4, 20), 20050420},
-                          {QDate(2005, 6, 30), 20050430},       // the same day inside the month
-                          {QDate(2005, 5, 31), 20050430},       // the 31st April lacks, after it
-                          {QDate(2005, 3, 31), 20050401}};      // before it
+                          {QDate(2005, 6, 30), 20050430},   // the same day inside the month
+                          {QDate(2005, 5, 31), 20050430},   // the 31st April lacks, after it
+                          {QDate(2005, 3, 31), 20050401}};  // before it
     for (const Case& c : cases) {
         kakeibo::SubSetClock([c] { return c.today; });
         auto w = open();
@@ -367,7 +369,8 @@ TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
     EXPECT_TRUE(w->close());
 
     // Opened again: the rows typed in both views are back with the same balance.
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"), 4);
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
+              4);
     w.reset();
     WorkDate = 20050406;
     auto again = open();
@@ -445,7 +448,8 @@ TEST_F(Window, RowsAreCopiedPastedInsertedAndDeleted)
     EXPECT_EQ(label(*w, "lblOutSum"), "600円");
 
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"), 3);
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
+              3);
     w.reset();
     auto again = open();
     EXPECT_EQ(again->book().SuitouCnt, 3);
@@ -469,7 +473,8 @@ TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
     });
     typeInto(*w, 1, SuitouCol::Himoku, "ペット費");
     EXPECT_EQ(dialogName, "frmHimokuAdd");
-    EXPECT_TRUE(prompts.contains("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"));
+    EXPECT_TRUE(prompts.contains(
+        "入力された内容は、未登録です。登録しないと記入できません。登録しますか？"));
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "ペット費");
     const SuitouRecord& r = w->book().SuitouTbl[size_t(w->FncRowIndex(1))];
     EXPECT_EQ(r.HmkType, 1);
@@ -531,10 +536,18 @@ TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
     prompts.clear();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(DbKakeiData->GetRcCount("クレジット分割", "SuitouDate=20050410"), 3);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SUM(BunkatuPrice) FROM クレジット分割").toInt(), 30001);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT BunkatuPrice FROM クレジット分割 WHERE BunkatuSeqNo=1").toInt(), 10001);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=1").toInt(), 20050510);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=3").toInt(), 20050710);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SUM(BunkatuPrice) FROM クレジット分割").toInt(),
+              30001);
+    EXPECT_EQ(
+        scalar(DbKakeiData.get(), "SELECT BunkatuPrice FROM クレジット分割 WHERE BunkatuSeqNo=1")
+            .toInt(),
+        10001);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=1")
+                  .toInt(),
+              20050510);
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=3")
+                  .toInt(),
+              20050710);
     w.reset();
     // Opened again, the plan is read back with the row.
     auto again = open();
@@ -592,7 +605,8 @@ TEST_F(Window, MasterNewsRefreshTheGrid)
 }
 
 // A stand-in for the card-style entry dialog: it hands back the row the test gives it.
-class StubEntryDialog : public SuitouEntryDialog {
+class StubEntryDialog : public SuitouEntryDialog
+{
 public:
     void SubSetSuitouRec(const SuitouRecord& row) override { given = row; }
     SuitouRecord SubGetSuitouRec() const override { return entered; }
@@ -668,7 +682,8 @@ TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
     g->setColWidth(col, before - 300);
     Q_EMIT g->AfterUserResize(-1, col);
     EXPECT_TRUE(prompts.isEmpty());
-    const QString stored = common::basApi::FncGetIniStr("出納帳", "項目" + QString::number(col), "", 127, SuitouIniPath);
+    const QString stored = common::basApi::FncGetIniStr("出納帳", "項目" + QString::number(col), "",
+                                                        127, SuitouIniPath);
     EXPECT_TRUE(stored.startsWith("備考,")) << stored.toStdString();
     EXPECT_TRUE(stored.endsWith(":1"));
     SuitouIniPath.clear();
@@ -850,7 +865,8 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
 
 // A household with more than one ledger: the list, the master and the year of each, ledger 1
 // open. Rows are typed into whichever ledger the window shows.
-class Ledgers : public Window {
+class Ledgers : public Window
+{
 protected:
     void SetUp() override
     {
@@ -878,9 +894,9 @@ protected:
     void addLedger(int code, const QString& name, int active, bool files = true,
                    const QString& password = {})
     {
-        KankyouRec = KankyouRecord{uint8_t(active), int16_t(code), name,
-                                   uint8_t(password.isEmpty() ? 0 : 1),
-                                   password.isEmpty() ? QString() : PasswordHash::FncHashPassword(password)};
+        KankyouRec =
+            KankyouRecord{uint8_t(active), int16_t(code), name, uint8_t(password.isEmpty() ? 0 : 1),
+                          password.isEmpty() ? QString() : PasswordHash::FncHashPassword(password)};
         ASSERT_TRUE(basIOKankyou::FncKankyouInsert());
         if (!files) return;
         const QString folder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
@@ -1091,7 +1107,8 @@ TEST_F(Ledgers, WithoutAWizardTheEntryLeavesTheOpenLedgerChosen)
 
 TEST_F(Ledgers, FiveLedgersLoseTheWizardEntryAtActivationAndKakeiChangeSkipsTheLast)
 {
-    for (int code = 3; code <= 5; ++code) addLedger(code, QStringLiteral("家計%1").arg(code), 0, false);
+    for (int code = 3; code <= 5; ++code)
+        addLedger(code, QStringLiteral("家計%1").arg(code), 0, false);
     auto w = std::make_unique<frmSuitouG>();
     EXPECT_EQ(w->ledgerList()->count(), 6);
     EXPECT_EQ(w->ledgerList()->itemData(5).toInt(), -1);
@@ -1104,7 +1121,7 @@ TEST_F(Ledgers, FiveLedgersLoseTheWizardEntryAtActivationAndKakeiChangeSkipsTheL
     prompts.clear();
     w->KakeiChange(2);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
-    EXPECT_EQ(KakeiCd, 1);   // shown, not opened
+    EXPECT_EQ(KakeiCd, 1);  // shown, not opened
     EXPECT_TRUE(prompts.isEmpty());
     w->KakeiChange(5);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
@@ -1208,8 +1225,10 @@ TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
     clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
     auto* zei = w->findChild<QPushButton*>("cmdZei");
     ASSERT_NE(zei, nullptr);
-    if (zei->isVisible()) QTest::mouseClick(zei, Qt::LeftButton);
-    else w->cmdZei_Click();
+    if (zei->isVisible())
+        QTest::mouseClick(zei, Qt::LeftButton);
+    else
+        w->cmdZei_Click();
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
     EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, 0);
     EXPECT_EQ(w->book().ChgFlg, changed);
@@ -1217,13 +1236,16 @@ TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
     EXPECT_TRUE(w->close());
 }
 
-struct CalculatorCase {
+struct CalculatorCase
+{
     const char* name;
-    const char* stored;   // [電卓] 使用, nullptr: not written
+    const char* stored;  // [電卓] 使用, nullptr: not written
     int flag;
 };
 
-class CalculatorAtStart : public Ledgers, public ::testing::WithParamInterface<CalculatorCase> {};
+class CalculatorAtStart : public Ledgers, public ::testing::WithParamInterface<CalculatorCase>
+{
+};
 
 TEST_P(CalculatorAtStart, TheStoredSwitchReturns)
 {
@@ -1236,18 +1258,21 @@ TEST_P(CalculatorAtStart, TheStoredSwitchReturns)
     // Switching is kept for the next start.
     click(w.get(), c.flag == 1 ? "imgEditT_0" : "imgEditF_0");
     EXPECT_EQ(w->DentakuFlg, 1 - c.flag);
-    EXPECT_EQ(common::basApi::FncGetIniStr("電卓", "使用", "", 255, SuitouIniPath), QString::number(1 - c.flag));
+    EXPECT_EQ(common::basApi::FncGetIniStr("電卓", "使用", "", 255, SuitouIniPath),
+              QString::number(1 - c.flag));
     EXPECT_EQ(w->findChild<QWidget*>("imgEditT_0")->isVisible(), c.flag == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, CalculatorAtStart,
-                         ::testing::Values(CalculatorCase{"Off", "0", 0}, CalculatorCase{"On", "1", 1},
+                         ::testing::Values(CalculatorCase{"Off", "0", 0},
+                                           CalculatorCase{"On", "1", 1},
                                            CalculatorCase{"Missing", nullptr, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The use-by check window opens from the option menu and from its tool icon, after the rows
 // are saved, as a modal window.
-class PullDateCheck : public Window, public ::testing::WithParamInterface<bool> {
+class PullDateCheck : public Window, public ::testing::WithParamInterface<bool>
+{
 protected:
     void TearDown() override
     {
@@ -1286,7 +1311,8 @@ TEST_P(PullDateCheck, SavesTheRowsAndShowsTheWindowModally)
     whenModal([&](QWidget* modal) {
         if (modal->objectName() == "frmPullDateChk") ++shown;
         modalFlag = common::basModalShow::FncGetModalFlg();
-        savedRows = scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=700").toInt();
+        savedRows =
+            scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=700").toInt();
         static_cast<QDialog*>(modal)->reject();
     });
     openCheck(*w);
@@ -1313,8 +1339,9 @@ TEST_P(PullDateCheck, ACancelledSaveQuestionOpensNothing)
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "700");
 }
 
-INSTANTIATE_TEST_SUITE_P(From, PullDateCheck, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Menu" : "ToolIcon"); });
+INSTANTIATE_TEST_SUITE_P(From, PullDateCheck, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Menu" : "ToolIcon");
+});
 
 TEST_F(Window, MiniCalendarPicksTheDateToShow)
 {
@@ -1351,22 +1378,26 @@ TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
     QTest::mouseClick(income->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::processEvents();
     ASSERT_FALSE(prompts.isEmpty());
-    EXPECT_EQ(prompts.front(), "予算の設定または予算金額の編集は予算集計表でおこないます｡\r\n"
-                               "［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？");
+    EXPECT_EQ(prompts.front(),
+              "予算の設定または予算金額の編集は予算集計表でおこないます｡\r\n"
+              "［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？");
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
 }
 
-struct PrefillCase {
+struct PrefillCase
+{
     const char* name;
-    int period;       // list index of the accounting month (April 2005 is 0)
-    SuitouCol cell;   // the empty date cell entered
+    int period;      // list index of the accounting month (April 2005 is 0)
+    SuitouCol cell;  // the empty date cell entered
     const char* month;
     const char* day;
 };
 
-class DatePrefill : public Window, public ::testing::WithParamInterface<PrefillCase> {};
+class DatePrefill : public Window, public ::testing::WithParamInterface<PrefillCase>
+{
+};
 
 TEST_P(DatePrefill, AnEmptyRowTakesTodayWithinTheChosenMonth)
 {
@@ -1422,7 +1453,8 @@ TEST_F(Window, FrameMarksTheCurrentCellInDirectInput)
     EXPECT_TRUE(frame->geometry().contains(g->visualRect(g->model()->index(2, col))));
     EXPECT_TRUE(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
     clickCell(*w, 3, w->FncColOf(SuitouCol::Day));
-    EXPECT_TRUE(frame->geometry().contains(g->visualRect(g->model()->index(3, w->FncColOf(SuitouCol::Day)))));
+    EXPECT_TRUE(frame->geometry().contains(
+        g->visualRect(g->model()->index(3, w->FncColOf(SuitouCol::Day)))));
     clickCell(*w, 3, 0);
     EXPECT_FALSE(frame->isVisible());
 }
@@ -1440,7 +1472,8 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
     ASSERT_EQ(g->TextMatrix(1, col), " 2005/04/20");
     auto pickerOpen = [] {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<common::frmCal*>(top) && top->isVisible()) return static_cast<common::frmCal*>(top);
+            if (qobject_cast<common::frmCal*>(top) && top->isVisible())
+                return static_cast<common::frmCal*>(top);
         return static_cast<common::frmCal*>(nullptr);
     };
     g->ShowCell(1, col);
@@ -1464,16 +1497,19 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
     EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
 }
 
-struct LeaveCase {
+struct LeaveCase
+{
     const char* name;
     const char* typed;
-    int answer;           // to the registration question
-    const char* item;     // the 費目 cell afterwards
+    int answer;        // to the registration question
+    const char* item;  // the 費目 cell afterwards
     bool asked;
-    bool stays;           // the cursor stays on the 費目 cell
+    bool stays;  // the cursor stays on the 費目 cell
 };
 
-class LeavingTheItemEditor : public Window, public ::testing::WithParamInterface<LeaveCase> {};
+class LeavingTheItemEditor : public Window, public ::testing::WithParamInterface<LeaveCase>
+{
+};
 
 TEST_P(LeavingTheItemEditor, SettlesTheTypedItem)
 {
@@ -1492,17 +1528,21 @@ TEST_P(LeavingTheItemEditor, SettlesTheTypedItem)
     prompts.clear();
     w->ItemRegistrar = [](const QString&) { return false; };
     clickCell(*w, 2, w->FncColOf(SuitouCol::Day));
-    EXPECT_EQ(prompts.contains("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"), c.asked)
+    EXPECT_EQ(prompts.contains(
+                  "入力された内容は、未登録です。登録しないと記入できません。登録しますか？"),
+              c.asked)
         << prompts.join('|').toStdString();
     EXPECT_EQ(g->TextMatrix(1, himoku).trimmed(), QString::fromUtf8(c.item));
     EXPECT_EQ(g->Row() == 1 && g->Col() == himoku, c.stays);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, LeavingTheItemEditor,
-    ::testing::Values(LeaveCase{"ListedItemGoesIn", "食費", common::basModalShow::vbYes, "食費", false, false},
-                      LeaveCase{"UnregisteredRefusedStaysEmpty", "ほげ", common::basModalShow::vbNo, "", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Typed, LeavingTheItemEditor,
+                         ::testing::Values(LeaveCase{"ListedItemGoesIn", "食費",
+                                                     common::basModalShow::vbYes, "食費", false,
+                                                     false},
+                                           LeaveCase{"UnregisteredRefusedStaysEmpty", "ほげ",
+                                                     common::basModalShow::vbNo, "", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace homeledger

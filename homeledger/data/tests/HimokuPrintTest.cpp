@@ -1,6 +1,5 @@
 // The item-list print, drawn on a preview control and read back.
 #include "LedgerFixture.h"
-
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
@@ -16,7 +15,8 @@ namespace {
 using ledgertest::LedgerTest;
 using platform::printer::PageItem;
 
-class HimokuPrint : public LedgerTest {
+class HimokuPrint : public LedgerTest
+{
 protected:
     void SetUp() override
     {
@@ -24,10 +24,11 @@ protected:
         m_control.setTextMeasurer(std::make_shared<platform::printer::FixedTextMeasurer>());
         m_control.StartDoc();
         common::PrnTarget = &m_control;
-        common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
-            m_messages << r.prompt;
-            return int16_t(common::basModalShow::vbOK);
-        });
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                m_messages << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
     }
     void TearDown() override
     {
@@ -68,7 +69,8 @@ TEST_F(HimokuPrint, ThreeColumnsOfFortyNineLinesAPage)
 {
     exec(DbKakeiset.get(), "DELETE FROM 費目");
     for (int i = 1; i <= 146; ++i)
-        exec(DbKakeiset.get(), QString("INSERT INTO 費目 VALUES(1,%1,%1,0,0,'item%1','','',0,0,0,%1,0)").arg(i));
+        exec(DbKakeiset.get(),
+             QString("INSERT INTO 費目 VALUES(1,%1,%1,0,0,'item%1','','',0,0,0,%1,0)").arg(i));
     EXPECT_TRUE(basHimoku::FncHimokuPrint(1));
     ASSERT_EQ(m_control.document().pages.size(), 2u);
     EXPECT_TRUE(textsOfPage(0).contains("item145"));

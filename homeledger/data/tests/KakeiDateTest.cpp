@@ -10,10 +10,7 @@
 namespace homeledger {
 namespace {
 
-int32_t serial(int y, int m, int d)
-{
-    return platform::vb::serialFromDate(QDate(y, m, d));
-}
+int32_t serial(int y, int m, int d) { return platform::vb::serialFromDate(QDate(y, m, d)); }
 
 TEST(KakeiDate, PartsNeedEightCharacters)
 {
@@ -27,7 +24,8 @@ TEST(KakeiDate, PartsNeedEightCharacters)
     EXPECT_EQ(basKakeiDate::FncYmdFromDate(serial(2004, 2, 29)), 20040229);
 }
 
-class MonthLists : public ::testing::Test {
+class MonthLists : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -113,7 +111,7 @@ TEST(KakeiDate, WorkingDateMovesIntoTheDataYear)
     EXPECT_EQ(WorkDate, 20060215);
 
     WorkDate = 20050720;
-    WorkMonth = 3;   // the passbook month follows WorkMonth even when the date stays
+    WorkMonth = 3;  // the passbook month follows WorkMonth even when the date stays
     basKakeiDate::SubWorkDateInNendo();
     EXPECT_EQ(WorkDate, 20050720);
     EXPECT_EQ(KouzaWorkMonth, 3);

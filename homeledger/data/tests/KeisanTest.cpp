@@ -1,10 +1,7 @@
 // Totals by item and period, balances, item tables and salary-slip amounts.
-#include "LedgerFixture.h"
-
 #include <QComboBox>
 
-#include "platform/flexgrid/FlexGrid.h"
-
+#include "LedgerFixture.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -12,13 +9,15 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basKyuyo.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 namespace homeledger {
 namespace {
 
 using ledgertest::LedgerTest;
 
-class Keisan : public LedgerTest {
+class Keisan : public LedgerTest
+{
 protected:
     void SetUp() override
     {
@@ -78,7 +77,12 @@ TEST_F(Keisan, LevelZeroTablesFollowDisplayOrderAndTheFelicaOption)
 
 TEST_F(Keisan, NodeKeys)
 {
-    struct Case { const char* key; int16_t kind, level; std::array<int32_t, 3> codes; };
+    struct Case
+    {
+        const char* key;
+        int16_t kind, level;
+        std::array<int32_t, 3> codes;
+    };
     for (const Case& c : {Case{"a05", 0, 0, {5, 5, 0}}, Case{"a05b7", 0, 1, {7, 5, 7}},
                           Case{"a112b40c41", 1, 2, {41, 12, 40}}}) {
         int16_t kind = 9, level = 9;
@@ -102,7 +106,8 @@ TEST_F(Keisan, CardPurchaseCountsAtWithdrawalOrAtPurchase)
     purchase.CreditCd = 1;
     store(purchase);
     // One instalment on Saturday 10 May 2008, withdrawn on Monday 12 May.
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20080320,1,1,1,20080510,10000,1)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20080320,1,1,1,20080510,10000,1)");
 
     SyukeiOpt = 0;
     EXPECT_EQ(expenseOf(1, 20080511, 20080520), 10000);
@@ -167,7 +172,8 @@ TEST_F(Keisan, BreakdownPutsLevelZeroRowsOnTheFirstEntry)
 
     basKeisan::SubLoadUtiwake2Tbl(int16_t(i), 2, 1);
     EXPECT_EQ(tblCount(Utiwake2OutTbl), 1);
-    basKeisan::SubSyukeiUtiwake2(1, sub, tblCount(Utiwake2OutTbl), 20080101, 20080131, totals, total, 1);
+    basKeisan::SubSyukeiUtiwake2(1, sub, tblCount(Utiwake2OutTbl), 20080101, 20080131, totals,
+                                 total, 1);
     EXPECT_EQ(totals[1], 300);
 
     int32_t sum = 0, running = 5;
@@ -179,7 +185,12 @@ TEST_F(Keisan, BreakdownPutsLevelZeroRowsOnTheFirstEntry)
 TEST_F(Keisan, TaxIncludedAmountAndMinusKey)
 {
     ZeiRitu = 5;
-    struct Case { double in; double out; const char* text; };
+    struct Case
+    {
+        double in;
+        double out;
+        const char* text;
+    };
     for (const Case& c : {Case{0, 0, "0"}, Case{1000, 1050, "1050"}, Case{999, 1049, "1049"},
                           Case{999999990, 999999999, "999999999"}}) {
         double a = c.in;
@@ -210,7 +221,8 @@ TEST_F(Keisan, Budgets)
     EXPECT_EQ(sums[size_t(outIndex(1))], 32000);
 }
 
-class Balances : public Keisan {
+class Balances : public Keisan
+{
 protected:
     void SetUp() override
     {
@@ -256,7 +268,8 @@ TEST_F(Balances, DepositAndTransferMoveAccountAndCash)
 TEST_F(Balances, InstalmentLowersTheAccountOnItsBankDay)
 {
     // 10 May 2008 is a Saturday: the withdrawal is on Monday 12 May.
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20080320,1,1,1,20080510,5000,1)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20080320,1,1,1,20080510,5000,1)");
     std::vector<int32_t> balances;
     basKeisan::SubKouzaZandaka(20080510, KouzaTbl, 1, balances);
     basKeisan::SubCreditHikiZandaka(20080510, KouzaTbl, 1, balances, CreditTbl, 1);
@@ -268,7 +281,8 @@ TEST_F(Balances, InstalmentLowersTheAccountOnItsBankDay)
     EXPECT_EQ(balances[0], 95000);
 
     // An instalment of 31 December is withdrawn in January of the year.
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20071120,2,1,1,20071231,1000,1)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20071120,2,1,1,20071231,1000,1)");
     basKeisan::SubKouzaZandaka(20080131, KouzaTbl, 1, balances);
     basKeisan::SubCreditHikiZandaka(20080131, KouzaTbl, 1, balances, CreditTbl, 1);
     EXPECT_EQ(balances[0], 99000);
@@ -279,7 +293,8 @@ TEST_F(Balances, CardUseAndWithdrawalsOfAPeriod)
     SuitouRecord purchase = row(1, 1, 20080405, 8000, 1);
     purchase.CreditCd = 1;
     store(purchase);
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20080406,1,1,1,20080510,2500,1)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20080406,1,1,1,20080510,2500,1)");
     std::vector<int32_t> amounts;
     basKeisan::SubCreditUseList(20080401, 20080430, CreditTbl, 1, amounts);
     EXPECT_EQ(amounts[0], 10500);
@@ -293,7 +308,8 @@ TEST_F(Balances, CardUseAndWithdrawalsOfAPeriod)
     EXPECT_EQ(amounts[0], 0);
 }
 
-class Salary : public Keisan {
+class Salary : public Keisan
+{
 protected:
     void SetUp() override
     {
@@ -309,13 +325,19 @@ protected:
     }
     void post(int type, int32_t date)
     {
-        exec(DbKakeiData.get(), QString("INSERT INTO 給与支給日 VALUES(%1,1,1,%2)").arg(type).arg(date));
+        exec(DbKakeiData.get(),
+             QString("INSERT INTO 給与支給日 VALUES(%1,1,1,%2)").arg(type).arg(date));
         for (auto [seq, price] : {std::pair{1, 300000}, std::pair{2, 50000}, std::pair{3, 200000}})
             exec(DbKakeiData.get(), QString("INSERT INTO 給与支給金額 VALUES(%1,1,%2,%3,%4)")
-                                        .arg(type).arg(date).arg(seq).arg(price));
+                                        .arg(type)
+                                        .arg(date)
+                                        .arg(seq)
+                                        .arg(price));
         // The posting: the income row under the slip's own item and one deposit row.
-        const int32_t item = scalar(DbKakeiset.get(), QString("SELECT HmkSeqCd FROM 費目 WHERE HmkNm='%1'")
-                                                          .arg(type == 0 ? "夫給与" : "夫賞与")).toInt();
+        const int32_t item =
+            scalar(DbKakeiset.get(), QString("SELECT HmkSeqCd FROM 費目 WHERE HmkNm='%1'")
+                                         .arg(type == 0 ? "夫給与" : "夫賞与"))
+                .toInt();
         SuitouRecord income = row(0, item, date, 250000);
         income.OrgFlg = 2;
         income.TenkiCd = 1;
@@ -329,8 +351,12 @@ protected:
 
 TEST_F(Salary, SlipItemsCountOnceUnderTheirItems)
 {
-    EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫給与' AND HmkCd1=1"), 1);
-    EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫賞与' AND HmkCd1=2"), 1);
+    EXPECT_EQ(
+        DbKakeiset->GetRcCount("費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫給与' AND HmkCd1=1"),
+        1);
+    EXPECT_EQ(
+        DbKakeiset->GetRcCount("費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫賞与' AND HmkCd1=2"),
+        1);
     basKeisan::SubMakeQuerySuitou();
     post(0, 20080125);
     post(0, 20080225);
@@ -345,19 +371,21 @@ TEST_F(Salary, SlipItemsCountOnceUnderTheirItems)
     EXPECT_EQ(inTotal, 900000);
     EXPECT_EQ(outTotal, 150000);
 
-    JiyuTbl = {HimokuTblRec{}, HimokuTblRec{"税金", 1, 13, 13, 0}, HimokuTblRec{"副収入", 0, 3, 3, 0}};
+    JiyuTbl = {HimokuTblRec{}, HimokuTblRec{"税金", 1, 13, 13, 0},
+               HimokuTblRec{"副収入", 0, 3, 3, 0}};
     basKeisan::Totals free(3, 0), unused;
     int32_t freeTotal = 0, unusedTotal = 0;
     basKeisan::SubKyuyoSyukei(3, 20080101, 20080131, free, freeTotal, unused, unusedTotal, 1, 0);
     EXPECT_EQ(free[1], 50000);
-    EXPECT_EQ(free[2], 0);   // an income entry takes nothing of the expense slip items
+    EXPECT_EQ(free[2], 0);  // an income entry takes nothing of the expense slip items
 
     SuitouRecord posted;
     ASSERT_EQ(DbKakeiData->GetRcCount("出納帳", "OrgFlg=2 AND HmkType=0"), 3);
     posted.OrgFlg = 2;
     posted.TenkiCd = 1;
     posted.SuitouDate = 20080125;
-    posted.HmkSeqCd = scalar(DbKakeiset.get(), "SELECT HmkSeqCd FROM 費目 WHERE HmkNm='夫給与'").toInt();
+    posted.HmkSeqCd =
+        scalar(DbKakeiset.get(), "SELECT HmkSeqCd FROM 費目 WHERE HmkNm='夫給与'").toInt();
     basKeisan::Totals rowOut(out.size(), 0), rowIn(in.size(), 0);
     basKeisan::SubKyuyoRowSyukei(posted, rowOut, rowIn);
     EXPECT_EQ(rowOut[size_t(outIndex(13))], 50000);

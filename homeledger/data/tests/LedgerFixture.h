@@ -12,7 +12,8 @@ namespace homeledger::ledgertest {
 // A fresh ledger for every test: the templates are built once per program, then each test
 // gets its own data root with the ledger list, ledger 1's master database and the yearly
 // database of 2005, all four connections' globals reset and the list and year open.
-class LedgerTest : public ::testing::Test {
+class LedgerTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

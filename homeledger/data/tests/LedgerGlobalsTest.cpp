@@ -1,9 +1,8 @@
 // Ledger globals and lookups.
-#include "LedgerFixture.h"
-
 #include <QComboBox>
 #include <QFile>
 
+#include "LedgerFixture.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/kakeibo.h"
@@ -14,7 +13,8 @@ namespace {
 
 using ledgertest::LedgerTest;
 
-class Globals : public LedgerTest {
+class Globals : public LedgerTest
+{
 protected:
     void startOn(int32_t start)
     {
@@ -77,8 +77,10 @@ TEST_F(Globals, CashStartZan)
 TEST_F(Globals, MaxSeqNoOverBothTables)
 {
     EXPECT_EQ(kakeibo::FncGetMaxSeqNo(20050501), 0);
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳 VALUES(1,1,20050501,0,0,3,0,'',100,0,0,0,0,0,'',1,0,0,1)");
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳 VALUES(1,1,20050501,0,0,2,0,'',100,0,0,0,0,0,'',1,0,0,2)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO 出納帳 VALUES(1,1,20050501,0,0,3,0,'',100,0,0,0,0,0,'',1,0,0,1)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO 出納帳 VALUES(1,1,20050501,0,0,2,0,'',100,0,0,0,0,0,'',1,0,0,2)");
     EXPECT_EQ(kakeibo::FncGetMaxSeqNo(20050501), 3);
     exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20050501,5,1,1,20050610,100,1)");
     EXPECT_EQ(kakeibo::FncGetMaxSeqNo(20050501), 5);
@@ -108,7 +110,10 @@ TEST_F(Globals, CardListPutsCancelledCardsLastAndFindsPaymentItems)
     auto card = [&](int cd, const QString& name, int cancel) {
         exec(DbKakeiset.get(),
              QString("INSERT INTO クレジットカード VALUES(%1,'%2',1,15,2,10,0,0,0,0,0,0,"
-                     "0,0,0,0,0,0,0,0,0,0,0,8,1,%3,%1)").arg(cd).arg(name).arg(cancel));
+                     "0,0,0,0,0,0,0,0,0,0,0,8,1,%3,%1)")
+                 .arg(cd)
+                 .arg(name)
+                 .arg(cancel));
     };
     card(1, "Aカード ", 1);
     card(2, "Bカード", 0);
@@ -135,7 +140,8 @@ TEST_F(Globals, CardListPutsCancelledCardsLastAndFindsPaymentItems)
     EXPECT_EQ(record.CreditNm, "Cカード");
 }
 
-class KouzaCombo : public Globals {
+class KouzaCombo : public Globals
+{
 protected:
     void SetUp() override
     {
@@ -271,9 +277,15 @@ TEST_F(Globals, YearFilesAndYearSetting)
 
 TEST_F(Globals, KeyFilters)
 {
-    struct Case { int key; int16_t point, minus; int expected; };
-    for (const Case& c : {Case{8, 0, 0, 8}, Case{'5', 0, 0, '5'}, Case{46, 1, 0, 46}, Case{46, 0, 0, 0},
-                          Case{45, 0, 1, 45}, Case{45, 0, 0, 0}, Case{'a', 1, 1, 0}}) {
+    struct Case
+    {
+        int key;
+        int16_t point, minus;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{8, 0, 0, 8}, Case{'5', 0, 0, '5'}, Case{46, 1, 0, 46}, Case{46, 0, 0, 0},
+          Case{45, 0, 1, 45}, Case{45, 0, 0, 0}, Case{'a', 1, 1, 0}}) {
         int key = c.key;
         kakeibo::SubNumKeyCheck(key, c.point, c.minus);
         EXPECT_EQ(key, c.expected) << c.key;

@@ -1,6 +1,5 @@
 // Passbook rows, card withdrawal dates and account sums.
 #include "LedgerFixture.h"
-
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basSuitou.h"
@@ -26,7 +25,7 @@ TEST(HikiDates, OneWithdrawalInAMonthMovedToABusinessDay)
     int16_t count = 0;
     basSuitou::SubGetHikiDates(dates, count, 20050401, 20050430, cardWithDay(10));
     ASSERT_EQ(count, 1);
-    EXPECT_EQ(dates[0], 20050411);   // 10 April 2005 is a Sunday
+    EXPECT_EQ(dates[0], 20050411);  // 10 April 2005 is a Sunday
 }
 
 TEST(HikiDates, Day31InAThirtyDayMonth)
@@ -52,7 +51,12 @@ TEST(HikiDates, ThirtiethMovedIntoTheNextMonthGoesBack)
 
 TEST(HikiDates, NominalDateRules)
 {
-    struct Case { int32_t date; int16_t day; int32_t expected; };
+    struct Case
+    {
+        int32_t date;
+        int16_t day;
+        int32_t expected;
+    };
     for (const Case& c : {Case{20050415, 10, 20050410}, Case{20050410, 10, 20050410},
                           Case{20050228, 30, 20050228}, Case{20050301, 31, 20050228},
                           Case{20050104, 31, 20041231}, Case{20050411, 10, 20050410}}) {
@@ -60,15 +64,18 @@ TEST(HikiDates, NominalDateRules)
     }
 }
 
-class Passbook : public LedgerTest {
+class Passbook : public LedgerTest
+{
 protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        KouzaTbl = {KouzaListRec{0, "普通", 1, 10000, 0, ""}, KouzaListRec{2, "Edyカード", 2, 0, 0, "3"}};
+        KouzaTbl = {KouzaListRec{0, "普通", 1, 10000, 0, ""},
+                    KouzaListRec{2, "Edyカード", 2, 0, 0, "3"}};
         exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'普通','','','',10000,'',0,1)");
         exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(2,2,'Edyカード','3','','',0,'',0,2)");
-        exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(2,11,7,11,1,'Aカード支払','','',0,0,0,1,0)");
+        exec(DbKakeiset.get(),
+             "INSERT INTO 費目 VALUES(2,11,7,11,1,'Aカード支払','','',0,0,0,1,0)");
         KikanTbl[1] = KikanType{2005, 4, 20050401, 20050430};
     }
     void store(SuitouRecord r)
@@ -87,14 +94,14 @@ TEST_F(Passbook, SumsAndRunningBalances)
         r.EditFlg = edit;
         rows.push_back(r);
     };
-    add(0, 1, 1, 200000);       // salary paid in
-    add(1, 3, 1, 5000);         // expense paid out
-    add(2, 2, 1, 30000);        // withdrawal from the account
-    add(2, 11, 1, 7000);        // card payment (level-0 code 7)
-    add(2, 9, 1, 1000);         // loan repayment counts in
-    add(2, 99, 1, 1000);        // another account movement changes nothing
-    add(1, 3, 1, 999, 3);       // deleted row
-    add(1, 3, 5, 999);          // unknown account
+    add(0, 1, 1, 200000);  // salary paid in
+    add(1, 3, 1, 5000);    // expense paid out
+    add(2, 2, 1, 30000);   // withdrawal from the account
+    add(2, 11, 1, 7000);   // card payment (level-0 code 7)
+    add(2, 9, 1, 1000);    // loan repayment counts in
+    add(2, 99, 1, 1000);   // another account movement changes nothing
+    add(1, 3, 1, 999, 3);  // deleted row
+    add(1, 3, 5, 999);     // unknown account
     std::vector<KouzaInOutSum> sums;
     basSuitou::SubKouzaInOutSum(rows, int16_t(rows.size() - 1), sums, {10000, 0});
     EXPECT_EQ(sums[0].InSum, 201000);
@@ -131,8 +138,10 @@ TEST_F(Passbook, PeriodRowsWithACardWithdrawalAndNames)
     card.PayHmkSeqCd = 11;
     card.PayHmkNm = "Aカード支払";
     CreditTbl = {card};
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20050320,1,1,1,20050410,3000,1)");
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20050321,1,1,1,20050410,2000,1)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20050320,1,1,1,20050410,3000,1)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20050321,1,1,1,20050410,2000,1)");
     SuitouRecord charge = row(2, 1, 20050402, 5000);
     charge.SyuruiFlg = 2;
     charge.KouzaCd = 2;

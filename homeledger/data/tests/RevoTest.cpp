@@ -1,6 +1,5 @@
 // The revolving-credit repayment schedule.
 #include "LedgerFixture.h"
-
 #include "common/ui/basModalShow.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basRevo.h"
@@ -11,7 +10,8 @@ namespace {
 
 using ledgertest::LedgerTest;
 
-class Revo : public LedgerTest {
+class Revo : public LedgerTest
+{
 protected:
     void SetUp() override
     {
@@ -21,10 +21,11 @@ protected:
         NendoStartDay = 1;
         NendoFrDate = 20240101;
         NendoToDate = 20241231;
-        common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
-            m_messages << r.prompt;
-            return int16_t(common::basModalShow::vbOK);
-        });
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                m_messages << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
         basRevo::SubClearRows();
         basRevo::SubClearPurchase();
         CreditTbl.clear();
@@ -59,7 +60,8 @@ protected:
     int32_t chargeTotal()
     {
         int64_t sum = 0;
-        for (size_t i = 1; i < basRevo::FncTable1().size(); ++i) sum += basRevo::FncTable1()[i].RevoPrice;
+        for (size_t i = 1; i < basRevo::FncTable1().size(); ++i)
+            sum += basRevo::FncTable1()[i].RevoPrice;
         return int32_t(sum);
     }
     QStringList m_messages;
@@ -89,7 +91,7 @@ TEST_F(Revo, WorkedExample)
     EXPECT_EQ(t0[12].RevoBalance, 0);
     EXPECT_EQ(t1[12].RevoPrice, 64);
     EXPECT_EQ(chargeTotal(), 4763);
-    EXPECT_EQ(t0[0].HikiDate, 20240210);   // no first revolving date: the year's first withdrawal
+    EXPECT_EQ(t0[0].HikiDate, 20240210);  // no first revolving date: the year's first withdrawal
     EXPECT_TRUE(m_messages.isEmpty());
 
     CreditListRec listed;
@@ -137,9 +139,12 @@ TEST_F(Revo, PaymentThatNeverPaysTheBalanceDownFails)
 {
     for (int variant = 0; variant < 3; ++variant) {
         CreditRecord c = card();
-        if (variant == 0) c.RevoPayTo = {0, 0, 0, 0, 0};                  // a monthly payment of 0
-        if (variant == 1) c.RevoPayFrom = {0, 0, 0, 0, 0};                // no band at all
-        if (variant == 2) { c.RevoChargType1 = 1; c.RevoPayTo = {600, 600, 0, 0, 0}; }   // eaten by the charge
+        if (variant == 0) c.RevoPayTo = {0, 0, 0, 0, 0};    // a monthly payment of 0
+        if (variant == 1) c.RevoPayFrom = {0, 0, 0, 0, 0};  // no band at all
+        if (variant == 2) {
+            c.RevoChargType1 = 1;
+            c.RevoPayTo = {600, 600, 0, 0, 0};
+        }  // eaten by the charge
         basRevo::SubSetCredit(c);
         purchase(20240320, 60000);
         m_messages.clear();
@@ -222,8 +227,9 @@ TEST_F(Revo, RewriteStoresTheScheduleAndTheSumsReadIt)
 
 TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
 {
-    exec(DbKakeiset.get(), "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
-                           "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
+    exec(DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
+         "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
     exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(0,-1,20231231,1,0,-1,20000)");
     exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,60000)");
     exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240601,1,0,1,10000)");
@@ -232,14 +238,14 @@ TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
     const basRevo::UseSlot& slot = basRevo::FncUseSlots()[1];
     EXPECT_EQ(slot.SimeDate[0], 20240115);
     EXPECT_EQ(slot.SimeDate[12], 20250115);
-    EXPECT_EQ(slot.Price[3], 0);       // 2024-04-15: the March purchase is on screen
-    EXPECT_EQ(slot.Price[5], 10000);   // 2024-06-15
+    EXPECT_EQ(slot.Price[3], 0);      // 2024-04-15: the March purchase is on screen
+    EXPECT_EQ(slot.Price[5], 10000);  // 2024-06-15
 
     int16_t found = 0;
     basRevo::SubLoadCardRevo(1, 1, found);
     EXPECT_EQ(found, 1);
     EXPECT_EQ(basRevo::FncUseSlots()[1].Price[3], 60000);
-    EXPECT_EQ(basRevo::FncUseSlots()[1].Price[0], 0);   // the carried balance is not a use
+    EXPECT_EQ(basRevo::FncUseSlots()[1].Price[0], 0);  // the carried balance is not a use
 
     std::vector<SuiRevRecord> list;
     int16_t count = 0;
@@ -260,8 +266,8 @@ TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
     basRevo::SubMakeRevo(result);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(basRevo::FncTable0()[1].RevoBalance, 55000);
-    EXPECT_EQ(basRevo::FncTable0()[3].RevoBalance, 50000 + 10000 - 5000);   // June's stored use
-    EXPECT_EQ(basRevo::FncTable0()[4].RevoBalance, 55000 + 5000 - 5000);    // the unsaved row
+    EXPECT_EQ(basRevo::FncTable0()[3].RevoBalance, 50000 + 10000 - 5000);  // June's stored use
+    EXPECT_EQ(basRevo::FncTable0()[4].RevoBalance, 55000 + 5000 - 5000);   // the unsaved row
     basRevo::SubDelRow(1);
     basRevo::SubMakeRevo(result);
     EXPECT_EQ(basRevo::FncTable0()[4].RevoBalance, 55000 - 5000);
@@ -269,8 +275,9 @@ TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
 
 TEST_F(Revo, UseSumsPastTheLongLimitHoldTheLargestAmount)
 {
-    exec(DbKakeiset.get(), "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
-                           "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
+    exec(DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
+         "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
     exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,2000000000)");
     exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240321,1,0,1,2000000000)");
     int16_t found = 0;

@@ -1,8 +1,7 @@
 // The cash-book table and its record.
-#include "LedgerFixture.h"
-
 #include <QRandomGenerator>
 
+#include "LedgerFixture.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 
@@ -11,7 +10,8 @@ namespace {
 
 using ledgertest::LedgerTest;
 
-class Suitou : public LedgerTest {
+class Suitou : public LedgerTest
+{
 protected:
     std::vector<SuitouRecord> readAll(const QString& condition = QString())
     {
@@ -59,8 +59,9 @@ TEST_F(Suitou, BonusLumpSumRoundTrip)
 
 TEST_F(Suitou, EmptyColumnsReadAsEmptyTextOrZeroAndAreWrittenBackFilled)
 {
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳 VALUES(1,3,20050401,0,0,1,0,NULL,500,0,0,0,0,NULL,"
-                            "NULL,1,0,0,NULL)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO 出納帳 VALUES(1,3,20050401,0,0,1,0,NULL,500,0,0,0,0,NULL,"
+         "NULL,1,0,0,NULL)");
     SuitouRec.EditFlg = 2;
     SuitouRec.DispHmkNm = "old";
     auto rows = readAll();
@@ -75,7 +76,9 @@ TEST_F(Suitou, EmptyColumnsReadAsEmptyTextOrZeroAndAreWrittenBackFilled)
     exec(DbKakeiData.get(), "DELETE FROM 出納帳");
     SuitouRec = rows[0];
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SMemo='' AND HmkTaniNm='' AND PullChkFlg=0 AND DispNo=0"), 1);
+    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳",
+                                      "SMemo='' AND HmkTaniNm='' AND PullChkFlg=0 AND DispNo=0"),
+              1);
 }
 
 TEST_F(Suitou, NextDispNoOfADay)
@@ -99,8 +102,10 @@ TEST_F(Suitou, PeriodSelectorsGiveRangeOrSingleDate)
     SuitouRec.SuitouDate = 20050401;
     JokenToDate = 20050430;
     JokenOpe = "<==>";
-    EXPECT_EQ(basIOSuitou::FncSuitouWhere(7), "SyuruiFlg<=2 AND SuitouDate>=20050401 AND SuitouDate<=20050430");
-    EXPECT_EQ(basIOSuitou::FncSuitouWhere(8), "SyuruiFlg>=2 AND SuitouDate>=20050401 AND SuitouDate<=20050430");
+    EXPECT_EQ(basIOSuitou::FncSuitouWhere(7),
+              "SyuruiFlg<=2 AND SuitouDate>=20050401 AND SuitouDate<=20050430");
+    EXPECT_EQ(basIOSuitou::FncSuitouWhere(8),
+              "SyuruiFlg>=2 AND SuitouDate>=20050401 AND SuitouDate<=20050430");
     JokenOpe = "=";
     EXPECT_EQ(basIOSuitou::FncSuitouWhere(7), "SyuruiFlg<=2 AND SuitouDate=20050401");
     EXPECT_EQ(basIOSuitou::FncSuitouWhere(9), basIOSuitou::FncSuitouWhere(0));
@@ -116,7 +121,8 @@ TEST_F(Suitou, RemarkSearchQuotesApostrophesAndMatchesWildcardsLiterally)
         ASSERT_TRUE(basIOSuitou::FncSuitouInsert()) << DbKakeiData->DBErrMsg().toStdString();
         ++seq;
     }
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SMemo FROM 出納帳 WHERE SuitouSeqNo=1").toString(), "父's 誕生日");
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SMemo FROM 出納帳 WHERE SuitouSeqNo=1").toString(),
+              "父's 誕生日");
 
     auto search = [&](const QString& memo) {
         SuitouRec.SMemo = memo;

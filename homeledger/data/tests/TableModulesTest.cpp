@@ -1,8 +1,7 @@
 // The table-module pattern: statement texts, read modes, defaults, conditions and new codes.
-#include "LedgerFixture.h"
-
 #include <functional>
 
+#include "LedgerFixture.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBikou.h"
@@ -29,7 +28,9 @@ namespace {
 
 using ledgertest::LedgerTest;
 
-class TableModules : public LedgerTest {};
+class TableModules : public LedgerTest
+{
+};
 
 TEST_F(TableModules, NewHmkSeqCdKeepsTheReservedCodesFree)
 {
@@ -101,17 +102,17 @@ TEST_F(TableModules, UnknownSelectorFailsInsteadOfEmptyingTheTable)
     EXPECT_EQ(DbKakeiset->RcOpen("SELECT *", "FROM 単位", "WHERE " + JokenStr), -1);
 
     // Every builder refuses the selectors it does not list.
-    const QStringList unknown{
-        basIOKankyou::FncKankyouWhere(2), basIOHimoku::FncHimokuWhere(4),
-        basIOHimoku::FncHimokuWhere(16),  basIOKouza::FncKouzaWhere(4),
-        basIOCredit::FncCreditWhere(5),   basIOBikou::FncBikouWhere(4),
-        basIOPack::FncPackWhere(2),       basIOEco::FncEcoWhere(2),
-        basIOSuitou::FncSuitouWhere(11),  basIOStart::FncStartWhere(1),
-        basIOYosan::FncYosanWhere(4),     basIOZan::FncZanWhere(2),
-        basIOSyukei::FncSyukeiWhere(4),   basIODust1::FncDust1Where(2),
-        basIOBunkatu::FncBunkatuWhere(0), basIOSuiRev::FncSuiRevWhere(2),
-        basIORevo::FncRevoWhere(5)};
-    for (const QString& c : unknown) EXPECT_TRUE(ledgersql::isUnknownSelector(c)) << c.toStdString();
+    const QStringList unknown{basIOKankyou::FncKankyouWhere(2), basIOHimoku::FncHimokuWhere(4),
+                              basIOHimoku::FncHimokuWhere(16),  basIOKouza::FncKouzaWhere(4),
+                              basIOCredit::FncCreditWhere(5),   basIOBikou::FncBikouWhere(4),
+                              basIOPack::FncPackWhere(2),       basIOEco::FncEcoWhere(2),
+                              basIOSuitou::FncSuitouWhere(11),  basIOStart::FncStartWhere(1),
+                              basIOYosan::FncYosanWhere(4),     basIOZan::FncZanWhere(2),
+                              basIOSyukei::FncSyukeiWhere(4),   basIODust1::FncDust1Where(2),
+                              basIOBunkatu::FncBunkatuWhere(0), basIOSuiRev::FncSuiRevWhere(2),
+                              basIORevo::FncRevoWhere(5)};
+    for (const QString& c : unknown)
+        EXPECT_TRUE(ledgersql::isUnknownSelector(c)) << c.toStdString();
 }
 
 TEST_F(TableModules, KankyouUpdateWritesNameThenPasswordSettings)
@@ -139,14 +140,13 @@ TEST_F(TableModules, KankyouUpdateWritesNameThenPasswordSettings)
 
 TEST_F(TableModules, HimokuReadModesFillOnlyTheirFields)
 {
-    exec(DbKakeiset.get(),
-         "INSERT INTO 費目 VALUES(1,500,1,500,1,'お米',NULL,NULL,3,10,0,4,NULL)");
+    exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,500,1,500,1,'お米',NULL,NULL,3,10,0,4,NULL)");
     HimokuRec = HimokuRecord{};
     HimokuRec.HmkYomi = "まえ";
     HimokuRec.HmkCd1 = 77;
     int16_t h = DbKakeiset->RcOpen(
-        "SELECT DISTINCT HmkNm ,HmkType,HmkLevel,HmkSeqCd,HmkTaniNm,PackCd,PullDays",
-        "FROM 費目", "WHERE HmkSeqCd=500");
+        "SELECT DISTINCT HmkNm ,HmkType,HmkLevel,HmkSeqCd,HmkTaniNm,PackCd,PullDays", "FROM 費目",
+        "WHERE HmkSeqCd=500");
     ASSERT_GT(h, 0);
     basIOHimoku::SubHimokuFirst(h, 3);
     DbKakeiset->RcClose(h);
@@ -172,55 +172,161 @@ TEST_F(TableModules, HimokuReadModesFillOnlyTheirFields)
     EXPECT_EQ(HimokuRec.DispNo, 4);
 }
 
-struct WhereCase {
+struct WhereCase
+{
     const char* name;
     std::function<QString()> build;
     QString expected;
 };
 
-class ConditionTexts : public LedgerTest, public ::testing::WithParamInterface<int> {};
+class ConditionTexts : public LedgerTest, public ::testing::WithParamInterface<int>
+{
+};
 
 std::vector<WhereCase> whereCases()
 {
     return {
-        {"himoku5", [] { JokenOpe = "="; HimokuRec.HmkNm = "お'茶"; return basIOHimoku::FncHimokuWhere(5); },
+        {"himoku5",
+         [] {
+             JokenOpe = "=";
+             HimokuRec.HmkNm = "お'茶";
+             return basIOHimoku::FncHimokuWhere(5);
+         },
          "HmkNm ='お''茶'"},
-        {"himoku3", [] { JokenOpe = "="; HimokuRec = HimokuRecord{}; HimokuRec.HmkType = 1; HimokuRec.HmkLevel = 2;
-                          HimokuRec.HmkCd1 = 4; HimokuRec.HmkCd2 = 40; return basIOHimoku::FncHimokuWhere(3); },
+        {"himoku3",
+         [] {
+             JokenOpe = "=";
+             HimokuRec = HimokuRecord{};
+             HimokuRec.HmkType = 1;
+             HimokuRec.HmkLevel = 2;
+             HimokuRec.HmkCd1 = 4;
+             HimokuRec.HmkCd2 = 40;
+             return basIOHimoku::FncHimokuWhere(3);
+         },
          "HmkType=1 AND HmkLevel=2 AND HmkCd1=4 AND HmkCd2=40"},
-        {"himoku15", [] { JokenOpe = "="; HimokuRec = HimokuRecord{}; HimokuRec.HmkType = 1;
-                           HimokuRec.HmkCd1 = 4; HimokuRec.HmkCd2 = 40; return basIOHimoku::FncHimokuWhere(15); },
+        {"himoku15",
+         [] {
+             JokenOpe = "=";
+             HimokuRec = HimokuRecord{};
+             HimokuRec.HmkType = 1;
+             HimokuRec.HmkCd1 = 4;
+             HimokuRec.HmkCd2 = 40;
+             return basIOHimoku::FncHimokuWhere(15);
+         },
          "HmkType=1 AND HmkCd1=4 AND HmkCd2=40"},
-        {"kouza3", [] { JokenOpe = "="; KouzaRec = KouzaRecord{}; return basIOKouza::FncKouzaWhere(3); },
+        {"kouza3",
+         [] {
+             JokenOpe = "=";
+             KouzaRec = KouzaRecord{};
+             return basIOKouza::FncKouzaWhere(3);
+         },
          "BankType=0 AND CancelFlg=0"},
-        {"kouza2", [] { JokenOpe = "="; KouzaRec.BankNm = "O'Hara銀行"; return basIOKouza::FncKouzaWhere(2); },
+        {"kouza2",
+         [] {
+             JokenOpe = "=";
+             KouzaRec.BankNm = "O'Hara銀行";
+             return basIOKouza::FncKouzaWhere(2);
+         },
          "BankNm='O''Hara銀行'"},
-        {"credit1", [] { JokenOpe = "<>"; CreditRec.CreditNm = "A'B"; return basIOCredit::FncCreditWhere(1); },
+        {"credit1",
+         [] {
+             JokenOpe = "<>";
+             CreditRec.CreditNm = "A'B";
+             return basIOCredit::FncCreditWhere(1);
+         },
          "CreditNm<>'A''B'"},
-        {"tani2", [] { JokenOpe = ">="; return basIOTani::FncTaniWhere(2); }, "ORDER BY DispNo"},
-        {"bikou2", [] { JokenOpe = "<"; return basIOBikou::FncBikouWhere(2); }, "ORDER BY DispNo"},
-        {"tani3", [] { JokenOpe = "="; JokenOpe2 = "<>"; TaniRec = TaniRecord{5, "kg", 1};
-                        return basIOTani::FncTaniWhere(3); }, "TaniNm='kg' AND TaniCd<>5"},
-        {"pack4", [] { JokenOpe = "="; PackRec.PackCd = 6; return basIOPack::FncPackWhere(4); }, "PackCd=6"},
-        {"pack0", [] { JokenOpe = "="; PackRec.PackCd = 6; return basIOPack::FncPackWhere(0); }, "PackCd=6"},
-        {"yosan1", [] { JokenOpe = "<>"; YosanRec.HmkType = 3; return basIOYosan::FncYosanWhere(1); },
+        {"tani2",
+         [] {
+             JokenOpe = ">=";
+             return basIOTani::FncTaniWhere(2);
+         },
+         "ORDER BY DispNo"},
+        {"bikou2",
+         [] {
+             JokenOpe = "<";
+             return basIOBikou::FncBikouWhere(2);
+         },
+         "ORDER BY DispNo"},
+        {"tani3",
+         [] {
+             JokenOpe = "=";
+             JokenOpe2 = "<>";
+             TaniRec = TaniRecord{5, "kg", 1};
+             return basIOTani::FncTaniWhere(3);
+         },
+         "TaniNm='kg' AND TaniCd<>5"},
+        {"pack4",
+         [] {
+             JokenOpe = "=";
+             PackRec.PackCd = 6;
+             return basIOPack::FncPackWhere(4);
+         },
+         "PackCd=6"},
+        {"pack0",
+         [] {
+             JokenOpe = "=";
+             PackRec.PackCd = 6;
+             return basIOPack::FncPackWhere(0);
+         },
+         "PackCd=6"},
+        {"yosan1",
+         [] {
+             JokenOpe = "<>";
+             YosanRec.HmkType = 3;
+             return basIOYosan::FncYosanWhere(1);
+         },
          "HmkType = 0  OR  HmkType = 1"},
-        {"dust2_4", [] { Dust2Rec = Dust2Record{20050401, 3, 0, 0}; JokenToDate = 20050430;
-                          return basIODust2::FncDust2Where(4); },
+        {"dust2_4",
+         [] {
+             Dust2Rec = Dust2Record{20050401, 3, 0, 0};
+             JokenToDate = 20050430;
+             return basIODust2::FncDust2Where(4);
+         },
          "PackCd=3 AND DustDate>=20050401 AND DustDate<=20050430"},
-        {"bunkatu7range", [] { JokenOpe = "<==>"; BunkatuRec.HikiDate = 20050510; JokenToDate = 20050610;
-                                return basIOBunkatu::FncBunkatuWhere(7); },
+        {"bunkatu7range",
+         [] {
+             JokenOpe = "<==>";
+             BunkatuRec.HikiDate = 20050510;
+             JokenToDate = 20050610;
+             return basIOBunkatu::FncBunkatuWhere(7);
+         },
          "HikiDate>=20050510 AND HikiDate<=20050610"},
-        {"bunkatu7from", [] { JokenOpe = ">="; BunkatuRec.HikiDate = 20050510; return basIOBunkatu::FncBunkatuWhere(7); },
+        {"bunkatu7from",
+         [] {
+             JokenOpe = ">=";
+             BunkatuRec.HikiDate = 20050510;
+             return basIOBunkatu::FncBunkatuWhere(7);
+         },
          "HikiDate>=20050510"},
-        {"bunkatu8", [] { JokenOpe = "="; BunkatuRec.HikiDate = 20050510; BunkatuRec.CreditCd = 2;
-                           return basIOBunkatu::FncBunkatuWhere(8); }, "HikiDate=20050510 AND CreditCd=2"},
-        {"suirev1", [] { JokenOpe = "="; SuiRevRec.CreditCd = 3; return basIOSuiRev::FncSuiRevWhere(1); },
+        {"bunkatu8",
+         [] {
+             JokenOpe = "=";
+             BunkatuRec.HikiDate = 20050510;
+             BunkatuRec.CreditCd = 2;
+             return basIOBunkatu::FncBunkatuWhere(8);
+         },
+         "HikiDate=20050510 AND CreditCd=2"},
+        {"suirev1",
+         [] {
+             JokenOpe = "=";
+             SuiRevRec.CreditCd = 3;
+             return basIOSuiRev::FncSuiRevWhere(1);
+         },
          "CreditCd=3 ORDER BY SuitouDate"},
-        {"revo3", [] { JokenOpe = "="; RevoRec = RevoRecord{1, 20050510, 1, 0, 0, 0};
-                        return basIORevo::FncRevoWhere(3); }, "CreditCd=1 AND HikiDate=20050510 AND DataFlg=1"},
-        {"syukei2", [] { JokenOpe = "="; SyukeiRec = SyukeiRecord{14, 1, 5, "", 0, 0, ""};
-                          return basIOSyukei::FncSyukeiWhere(2); }, "SyukeiMonth=14 AND HmkType=1 AND HmkSeqCd=5"},
+        {"revo3",
+         [] {
+             JokenOpe = "=";
+             RevoRec = RevoRecord{1, 20050510, 1, 0, 0, 0};
+             return basIORevo::FncRevoWhere(3);
+         },
+         "CreditCd=1 AND HikiDate=20050510 AND DataFlg=1"},
+        {"syukei2",
+         [] {
+             JokenOpe = "=";
+             SyukeiRec = SyukeiRecord{14, 1, 5, "", 0, 0, ""};
+             return basIOSyukei::FncSyukeiWhere(2);
+         },
+         "SyukeiMonth=14 AND HmkType=1 AND HmkSeqCd=5"},
     };
 }
 
@@ -230,16 +336,16 @@ TEST_P(ConditionTexts, BuildsTheText)
     EXPECT_EQ(c.build(), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModules, ConditionTexts,
-                         ::testing::Range(0, int(whereCases().size())),
+INSTANTIATE_TEST_SUITE_P(AllModules, ConditionTexts, ::testing::Range(0, int(whereCases().size())),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return std::string(whereCases()[size_t(param.param)].name);
                          });
 
 TEST_F(TableModules, CreditBonusMonthsDefaultAndWriteBack)
 {
-    exec(DbKakeiset.get(), "INSERT INTO クレジットカード VALUES(1,NULL,1,15,2,10,0,300000,1500,0,0,0,"
-                           "100000,300000,0,0,0,5000,10000,0,0,0,0,0,0,0,1)");
+    exec(DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,NULL,1,15,2,10,0,300000,1500,0,0,0,"
+         "100000,300000,0,0,0,5000,10000,0,0,0,0,0,0,0,1)");
     int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM クレジットカード", "WHERE CreditCd=1");
     ASSERT_GT(h, 0);
     basIOCredit::SubCreditFirst(h);
@@ -312,23 +418,27 @@ TEST_F(TableModules, Dust1InsertFillsUnusedEntriesAndUpdateLeavesThem)
         Dust1Rec.SonotaDustBunryo[i] = QString("%1.5").arg(i + 1);
     }
     ASSERT_TRUE(basIODust1::FncDust1Insert()) << DbKakeiData->DBErrMsg().toStdString();
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustNm3 FROM 生粗大ごみ").toString(), "ごみ3");
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustNm3 FROM 生粗大ごみ").toString(),
+              "ごみ3");
     EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustNm4 FROM 生粗大ごみ").toString(), "");
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustBunryo10 FROM 生粗大ごみ").toString(), "");
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustBunryo10 FROM 生粗大ごみ").toString(),
+              "");
 
     exec(DbKakeiData.get(), "UPDATE 生粗大ごみ SET SonotaDustNm5='残す'");
     Dust1Rec.SonotaDustNum = 2;
     Dust1Rec.SonotaDustNm[0] = "新";
     ASSERT_TRUE(basIODust1::FncDust1Update("DustDate=20050401"));
     EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustNm1 FROM 生粗大ごみ").toString(), "新");
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustNm3 FROM 生粗大ごみ").toString(), "ごみ3");
+    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustNm3 FROM 生粗大ごみ").toString(),
+              "ごみ3");
     EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SonotaDustNm5 FROM 生粗大ごみ").toString(), "残す");
 
     Dust1Rec.SonotaDustNum = 11;
     EXPECT_FALSE(basIODust1::FncDust1Insert());
 
-    exec(DbKakeiData.get(), "INSERT INTO 生粗大ごみ (DustDate, SmlDustNum, MdlDustNum, BigDustNum, "
-                            "SonotaDustNum) VALUES(20050402,1,0,0,0)");
+    exec(DbKakeiData.get(),
+         "INSERT INTO 生粗大ごみ (DustDate, SmlDustNum, MdlDustNum, BigDustNum, "
+         "SonotaDustNum) VALUES(20050402,1,0,0,0)");
     const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM 生粗大ごみ", "WHERE DustDate=20050402");
     ASSERT_GT(h, 0);
     basIODust1::SubDust1First(h);

@@ -1,6 +1,5 @@
 // The template databases a ledger is made from.
 #include "LedgerFixture.h"
-
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
@@ -10,7 +9,9 @@ namespace {
 
 using ledgertest::LedgerTest;
 
-class Templates : public LedgerTest {};
+class Templates : public LedgerTest
+{
+};
 
 TEST_F(Templates, FreshLedgerOpensWithItsTablesInColumnOrder)
 {
@@ -26,8 +27,9 @@ TEST_F(Templates, FreshLedgerOpensWithItsTablesInColumnOrder)
     ASSERT_EQ(rs->fieldCount(), 19);
     EXPECT_EQ(rs->fieldName(0), "HmkType");
     EXPECT_EQ(rs->fieldName(18), "DispNo");
-    for (const char* table : {"開始情報", "予算", "残高", "集計", "生粗大ごみ", "家庭ごみ", "クレジット分割",
-                              "出納帳リボ", "クレジットリボ", "給与支給日", "給与支給金額", "QuerySuitou"})
+    for (const char* table :
+         {"開始情報", "予算", "残高", "集計", "生粗大ごみ", "家庭ごみ", "クレジット分割",
+          "出納帳リボ", "クレジットリボ", "給与支給日", "給与支給金額", "QuerySuitou"})
         EXPECT_EQ(DbKakeiData->GetRcCount(table, ""), 0) << table;
     EXPECT_EQ(DbKakeiData->GetRcCount("Q_出納帳", ""), 0);
     EXPECT_EQ(DbKakeiData->GetRcCount("Q_分割", ""), 0);
@@ -39,10 +41,13 @@ TEST_F(Templates, NineItemSetsEachWithTheReservedItems)
     ASSERT_TRUE(basFileIO::FncOpenHimokdef());
     for (int n = 1; n <= 9; ++n) {
         const QString table = QString("費目%1").arg(n);
-        EXPECT_EQ(DbHimokdef->GetRcCount(table, "HmkType=0 AND HmkSeqCd<=2 AND HmkLevel=0"), 2) << n;
-        EXPECT_EQ(DbHimokdef->GetRcCount(table, "HmkType=2 AND HmkSeqCd<=10 AND HmkLevel=0"), 10) << n;
+        EXPECT_EQ(DbHimokdef->GetRcCount(table, "HmkType=0 AND HmkSeqCd<=2 AND HmkLevel=0"), 2)
+            << n;
+        EXPECT_EQ(DbHimokdef->GetRcCount(table, "HmkType=2 AND HmkSeqCd<=10 AND HmkLevel=0"), 10)
+            << n;
         // Every level-0 item holds its own code in HmkCd1; sub-items their parent's.
-        EXPECT_EQ(DbHimokdef->GetRcCount(table, "HmkLevel=0 AND (HmkCd1<>HmkSeqCd OR HmkCd2<>0)"), 0);
+        EXPECT_EQ(DbHimokdef->GetRcCount(table, "HmkLevel=0 AND (HmkCd1<>HmkSeqCd OR HmkCd2<>0)"),
+                  0);
         EXPECT_EQ(DbHimokdef->GetRcCount(table, "HmkLevel=1 AND HmkCd2<>HmkSeqCd"), 0);
         const int eco = DbHimokdef->GetRcCount(QString("環境費目%1").arg(n), "");
         if (n == 6)
@@ -64,9 +69,9 @@ TEST_F(Templates, OpeningTwiceKeepsTheFirstYearAndYearNames)
     EXPECT_TRUE(basFileIO::FncOpenKakeiData());
     EXPECT_EQ(DbKakeiData.get(), first);
     basFileIO::SubCloseKakeiData();
-    EXPECT_FALSE(basFileIO::FncOpenKakeiData());   // kakei10.mdb does not exist
+    EXPECT_FALSE(basFileIO::FncOpenKakeiData());  // kakei10.mdb does not exist
     EXPECT_EQ(DbKakeiData, nullptr);
-    basFileIO::SubCloseKakeiData();                  // closing an absent connection is harmless
+    basFileIO::SubCloseKakeiData();  // closing an absent connection is harmless
 }
 
 TEST_F(Templates, CloseAllLeavesTheItemSetsOpen)

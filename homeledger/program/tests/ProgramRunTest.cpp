@@ -44,7 +44,8 @@ QWidget* visibleWindow(const QString& name)
     return nullptr;
 }
 
-class ProgramRun : public AppTest {
+class ProgramRun : public AppTest
+{
 protected:
     void SetUp() override
     {
@@ -66,7 +67,8 @@ protected:
             const int m = (n + 3) % 12 + 1;
             starts << QString::number((n < 9 ? 2005 : 2006) * 10000 + m * 100 + 1);
         }
-        exec(DbKakeiData.get(), "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, " + starts.join(", ") + ")");
+        exec(DbKakeiData.get(),
+             "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, " + starts.join(", ") + ")");
         exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 100000)");
         basFileIO::SubDbCloseAll();
     }
@@ -167,7 +169,8 @@ TEST_F(ProgramRun, SecondStartAndJobsLeaveTheOpenLedgerAloneAndTheEndBacksItUp)
     EXPECT_FALSE(DbKakeibo);
     EXPECT_FALSE(DbKakeiset);
     EXPECT_FALSE(DbKakeiData);
-    EXPECT_EQ(rowsOnDisk(m_root + "backup/kakeibo/kakeibo1/kakei05.mdb", "Price=1234 OR Price=555"), 2);
+    EXPECT_EQ(rowsOnDisk(m_root + "backup/kakeibo/kakeibo1/kakei05.mdb", "Price=1234 OR Price=555"),
+              2);
 
     // With the ledger closed the job runs.
     cls->MakeCsv(csvCommand);
@@ -218,12 +221,15 @@ TEST_F(ProgramRun, TheNextProcessShowsTheRowKeptByClosingTheWindow)
     EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
 }
 
-class InitialSettingsFromTheCashBook : public ProgramRun, public ::testing::WithParamInterface<int> {};
+class InitialSettingsFromTheCashBook : public ProgramRun, public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(InitialSettingsFromTheCashBook, KeepTheTypedRow)
 {
     const int mode = GetParam();
-    common::basApi::SubWriteIni("出納帳の保存", "モード", QString::number(mode), folder + "suitou.ini");
+    common::basApi::SubWriteIni("出納帳の保存", "モード", QString::number(mode),
+                                folder + "suitou.ini");
     cls->MainShow();
     frmSuitouG* book = cashBook();
     ASSERT_NE(book, nullptr);
@@ -249,7 +255,9 @@ TEST_P(InitialSettingsFromTheCashBook, KeepTheTypedRow)
 
 INSTANTIATE_TEST_SUITE_P(SaveModes, InitialSettingsFromTheCashBook, ::testing::Values(0, 1));
 
-class YearFile : public ProgramRun, public ::testing::WithParamInterface<const char*> {};
+class YearFile : public ProgramRun, public ::testing::WithParamInterface<const char*>
+{
+};
 
 TEST_P(YearFile, ThatIsNoYearOpensTheCurrentYear)
 {
@@ -257,7 +265,8 @@ TEST_P(YearFile, ThatIsNoYearOpensTheCurrentYear)
     cls->MainShow();
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(KakeiDataYear, 2005);
-    EXPECT_EQ(QDir(folder).entryList({"kakei*.mdb"}, QDir::Files), (QStringList{"kakei05.mdb", "kakeiset.mdb"}));
+    EXPECT_EQ(QDir(folder).entryList({"kakei*.mdb"}, QDir::Files),
+              (QStringList{"kakei05.mdb", "kakeiset.mdb"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, YearFile, ::testing::Values("0", "abc", "", "-3"));
@@ -271,7 +280,8 @@ TEST_F(ProgramRun, TheMainWindowNamesTheProgramVersionAndTheCashBook)
 }
 
 // The end icon and the end menu item close the cash book and then the main window.
-class EndFromTheCashBook : public ProgramRun, public ::testing::WithParamInterface<bool> {
+class EndFromTheCashBook : public ProgramRun, public ::testing::WithParamInterface<bool>
+{
 protected:
     void end(frmSuitouG& book)
     {
@@ -324,8 +334,9 @@ TEST_P(EndFromTheCashBook, ACancelledSaveQuestionKeepsBothWindowsOpen)
     EXPECT_EQ(book->book().ChgFlg, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(From, EndFromTheCashBook, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Menu" : "ToolIcon"); });
+INSTANTIATE_TEST_SUITE_P(From, EndFromTheCashBook, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Menu" : "ToolIcon");
+});
 
 TEST_F(ProgramRun, BudgetLinkSavesAndTurnsToTheBudgetTab)
 {
@@ -339,7 +350,8 @@ TEST_F(ProgramRun, BudgetLinkSavesAndTurnsToTheBudgetTab)
     QTest::mouseClick(income->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QApplication::processEvents();
     ASSERT_FALSE(prompts.isEmpty());
-    EXPECT_TRUE(prompts.front().startsWith("予算の設定または予算金額の編集は予算集計表でおこないます｡"));
+    EXPECT_TRUE(
+        prompts.front().startsWith("予算の設定または予算金額の編集は予算集計表でおこないます｡"));
     EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
     // A second later the main window turns to the budget tab; the cash book has closed.
     QTRY_COMPARE_WITH_TIMEOUT(main->currentTab(), int16_t(3), 3000);

@@ -19,7 +19,8 @@
 namespace homeledger::apptest {
 namespace {
 
-class Opener : public QWidget, public SetupOpener {
+class Opener : public QWidget, public SetupOpener
+{
 public:
     void ChangeNendo() override {}
     void SubSuitouRedraw(uint8_t mode) override { redraws.push_back(mode); }
@@ -34,7 +35,8 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class DatInitTest : public AppTest {
+class DatInitTest : public AppTest
+{
 protected:
     void SetUp() override
     {
@@ -43,11 +45,14 @@ protected:
         openLedger(1, 2005);
         KakeiNm = "わが家";
         folder = KakeiFolder;
-        exec(DbKakeiData.get(), "INSERT INTO 開始情報 (DataYear, StartDate, KikanStartMonth, KikanStartDate1) "
-                                "VALUES (2005, 20050401, 4, 20050401)");
+        exec(DbKakeiData.get(),
+             "INSERT INTO 開始情報 (DataYear, StartDate, KikanStartMonth, KikanStartDate1) "
+             "VALUES (2005, 20050401, 4, 20050401)");
         exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 800)");
         exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (3, 900)");
-        exec(DbKakeiData.get(), "INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20050501, 1, 1, 10)");
+        exec(DbKakeiData.get(),
+             "INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20050501, 1, 1, "
+             "10)");
         exec(DbKakeiset.get(), "INSERT INTO 単位 (TaniNm) VALUES ('たる')");
         CashStartZan = 800;
         for (const char* name : {"kakei85.mdb", "BAKkakei05.mdb"})
@@ -62,8 +67,14 @@ protected:
         AppTest::TearDown();
     }
     template <typename T>
-    T* child(const QString& name) { return dlg->findChild<T*>(name); }
-    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    T* child(const QString& name)
+    {
+        return dlg->findChild<T*>(name);
+    }
+    void click(const QString& name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+    }
     static QVariant scalarIn(const QString& path, const QString& sql)
     {
         platform::jet::Error error;
@@ -89,7 +100,7 @@ protected:
 TEST_F(DatInitTest, OpensWithTheYearsAndTheDatabasesClosed)
 {
     EXPECT_EQ(child<QLabel>("lbl_0")->text(), "出納帳の名前＝わが家");
-    EXPECT_EQ(years(), QStringList({"2005", "2085"}));   // kakei85.mdb is 2085
+    EXPECT_EQ(years(), QStringList({"2005", "2085"}));  // kakei85.mdb is 2085
     EXPECT_TRUE(child<QRadioButton>("Opt_0")->isChecked());
     EXPECT_TRUE(child<QLabel>("P")->text().startsWith("【出納帳データ】\n 出納帳"));
     EXPECT_FALSE(child<QRadioButton>("optHimoku_0")->isEnabled());
@@ -111,11 +122,14 @@ TEST_F(DatInitTest, OneYearTheOpenYear)
     EXPECT_EQ(shownMessages[1], "データの初期化が終了しました。");
     const QString year = folder + "kakei05.mdb";
     EXPECT_EQ(scalarIn(year, "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
-    EXPECT_EQ(scalarIn(year, "SELECT StartDate FROM 開始情報 WHERE DataYear=2005").toInt(), 20050401);
+    EXPECT_EQ(scalarIn(year, "SELECT StartDate FROM 開始情報 WHERE DataYear=2005").toInt(),
+              20050401);
     EXPECT_EQ(scalarIn(year, "SELECT KikanStartMonth FROM 開始情報").toInt(), 4);
     EXPECT_EQ(scalarIn(year, "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 800);
     EXPECT_EQ(scalarIn(year, "SELECT COUNT(*) FROM 残高").toInt(), 1);
-    EXPECT_EQ(scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 単位 WHERE TaniNm='たる'").toInt(), 1);
+    EXPECT_EQ(
+        scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 単位 WHERE TaniNm='たる'").toInt(),
+        1);
     EXPECT_EQ(opener.redraws, std::vector<int>{0});
     EXPECT_TRUE(dlg->isVisible());
 }
@@ -145,10 +159,11 @@ TEST_F(DatInitTest, CancelChangesNothing)
 TEST_F(DatInitTest, EverythingWithAnItemSet)
 {
     click("Opt_1");
-    click("optHimoku_1");   // おこづかい: items of table 2 only
+    click("optHimoku_1");  // おこづかい: items of table 2 only
     click("cmdDataInit");
     ASSERT_FALSE(shownMessages.empty());
-    EXPECT_EQ(shownMessages.front(), "すべての年度の出納帳データと設定データを削除します。よろしいですか？");
+    EXPECT_EQ(shownMessages.front(),
+              "すべての年度の出納帳データと設定データを削除します。よろしいですか？");
     EXPECT_EQ(shownMessages.back(), "データの初期化が終了しました。");
     const QString tmpl = m_root + "def/kakdef/himokdef.mdb";
     const QString set = folder + "kakeiset.mdb";
@@ -157,7 +172,9 @@ TEST_F(DatInitTest, EverythingWithAnItemSet)
     EXPECT_EQ(scalarIn(set, "SELECT COUNT(*) FROM 単位 WHERE TaniNm='たる'").toInt(), 0);
     EXPECT_FALSE(QFile::exists(folder + "kakei85.mdb"));
     EXPECT_TRUE(QFile::exists(folder + "BAKkakei05.mdb"));
-    EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 0);
+    EXPECT_EQ(
+        scalarIn(folder + "kakei05.mdb", "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(),
+        0);
     EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20050401);
     EXPECT_EQ(CashStartZan, 0);
     EXPECT_EQ(opener.redraws, std::vector<int>{1});
@@ -170,7 +187,9 @@ TEST_F(DatInitTest, ReadOnlyFileRefusesBeforeAnythingIsDeleted)
     click("Opt_1");
     click("cmdDataInit");
     ASSERT_EQ(shownMessages.size(), 2u);
-    EXPECT_EQ(shownMessages[1], year + "\r\n\r\nの属性が「読み取り専用」になっているため、初期化が行えませんでした。");
+    EXPECT_EQ(
+        shownMessages[1],
+        year + "\r\n\r\nの属性が「読み取り専用」になっているため、初期化が行えませんでした。");
     EXPECT_TRUE(QFile::exists(folder + "kakei85.mdb"));
     QFile::setPermissions(year, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(scalarIn(year, "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
@@ -185,16 +204,20 @@ TEST_F(DatInitTest, FailureMidwayPutsEveryFileBack)
         ASSERT_TRUE(db->execute("DROP TABLE 費目2", &error));
     }
     std::map<QString, QByteArray> before;
-    for (const QString& f : QDir(folder).entryList({"*.mdb"}, QDir::Files)) before[f] = bytesOf(folder + f);
+    for (const QString& f : QDir(folder).entryList({"*.mdb"}, QDir::Files))
+        before[f] = bytesOf(folder + f);
     click("Opt_1");
     click("optHimoku_1");
     click("cmdDataInit");
     ASSERT_FALSE(shownMessages.empty());
-    EXPECT_TRUE(shownMessages.back().startsWith("データの初期化ができませんでした。")) << shownMessages.back().toStdString();
+    EXPECT_TRUE(shownMessages.back().startsWith("データの初期化ができませんでした。"))
+        << shownMessages.back().toStdString();
     std::map<QString, QByteArray> after;
-    for (const QString& f : QDir(folder).entryList({"*.mdb"}, QDir::Files)) after[f] = bytesOf(folder + f);
+    for (const QString& f : QDir(folder).entryList({"*.mdb"}, QDir::Files))
+        after[f] = bytesOf(folder + f);
     EXPECT_EQ(after.size(), before.size());
-    for (const auto& [name, bytes] : before) EXPECT_TRUE(after[name] == bytes) << name.toStdString();
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after[name] == bytes) << name.toStdString();
     EXPECT_TRUE(QDir(folder).entryList({".datinit-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
@@ -212,14 +235,18 @@ TEST_F(DatInitTest, PackagingKindsComeFromTheTemplate)
     {
         auto db = platform::jet::Database::open(folder + "kakeiset.mdb", false, nullptr);
         platform::jet::Error error;
-        ASSERT_TRUE(db->execute("INSERT INTO 容器包装 (PackCd, PackNm) VALUES (999, '自作')", &error));
+        ASSERT_TRUE(
+            db->execute("INSERT INTO 容器包装 (PackCd, PackNm) VALUES (999, '自作')", &error));
     }
     click("cmdUseEcoData");
     ASSERT_FALSE(shownMessages.empty());
     EXPECT_EQ(shownMessages.back(), "容器包装データを追加しました。");
-    EXPECT_EQ(scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 容器包装 WHERE PackCd=999").toInt(), 0);
-    EXPECT_EQ(scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 容器包装").toInt(),
-              scalarIn(m_root + "def/kakdef/himokdef.mdb", "SELECT COUNT(*) FROM 容器包装").toInt());
+    EXPECT_EQ(
+        scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 容器包装 WHERE PackCd=999").toInt(),
+        0);
+    EXPECT_EQ(
+        scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 容器包装").toInt(),
+        scalarIn(m_root + "def/kakdef/himokdef.mdb", "SELECT COUNT(*) FROM 容器包装").toInt());
     EXPECT_EQ(opener.packs, 1);
 }
 
@@ -234,8 +261,8 @@ TEST_F(DatInitTest, ClosingReopensTheLedger)
 TEST_F(DatInitTest, EmptyOrRelativeFolderRefusesBeforeAnythingIsDeleted)
 {
     const QString live = KakeiFolder;
-    for (const QString& bad : {QString(), QStringLiteral("  "), QStringLiteral("kakei/"),
-                               QStringLiteral("./")}) {
+    for (const QString& bad :
+         {QString(), QStringLiteral("  "), QStringLiteral("kakei/"), QStringLiteral("./")}) {
         shownMessages.clear();
         KakeiFolder = bad;
         click("Opt_1");
@@ -246,7 +273,9 @@ TEST_F(DatInitTest, EmptyOrRelativeFolderRefusesBeforeAnythingIsDeleted)
     KakeiFolder = live;
     EXPECT_TRUE(QFile::exists(folder + "kakei85.mdb"));
     EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
-    EXPECT_EQ(scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 単位 WHERE TaniNm='たる'").toInt(), 1);
+    EXPECT_EQ(
+        scalarIn(folder + "kakeiset.mdb", "SELECT COUNT(*) FROM 単位 WHERE TaniNm='たる'").toInt(),
+        1);
 }
 
 }  // namespace

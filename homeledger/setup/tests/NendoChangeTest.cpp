@@ -19,19 +19,21 @@ namespace {
 
 TEST(NendoFile, TwoDigitsAreDataYears)
 {
-    const std::pair<QString, int> cases[] = {{"90", 1990}, {"99", 1999}, {"00", 2000},
-                                             {"05", 2005}, {"85", 2085}, {"89", 2089},
-                                             {"a1", 0},    {"123", 0}};
-    for (const auto& [digits, year] : cases) EXPECT_EQ(basNendoFile::FncYearOfDigits(digits), year) << digits.toStdString();
+    const std::pair<QString, int> cases[] = {{"90", 1990}, {"99", 1999}, {"00", 2000}, {"05", 2005},
+                                             {"85", 2085}, {"89", 2089}, {"a1", 0},    {"123", 0}};
+    for (const auto& [digits, year] : cases)
+        EXPECT_EQ(basNendoFile::FncYearOfDigits(digits), year) << digits.toStdString();
 }
 
-class Opener : public QWidget, public SetupOpener {
+class Opener : public QWidget, public SetupOpener
+{
 public:
     void ChangeNendo() override { ++calls; }
     int calls = 0;
 };
 
-class NendoChangeTest : public AppTest {
+class NendoChangeTest : public AppTest
+{
 protected:
     void SetUp() override
     {

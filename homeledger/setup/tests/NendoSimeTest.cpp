@@ -9,8 +9,8 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
 #include "homeledger/data/basIOCredit.h"
-#include "homeledger/data/basIORevo.h"
 #include "homeledger/data/basIOJidou.h"
+#include "homeledger/data/basIORevo.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/basNendoSime.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -25,7 +25,8 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class NendoSimeTest : public AppTest {
+class NendoSimeTest : public AppTest
+{
 protected:
     void SetUp() override
     {
@@ -33,9 +34,10 @@ protected:
         addLedger(1, "わが家", 1, {}, 2005);
         openLedger(1, 2005);
         folder = KakeiFolder;
-        exec(DbKakeiData.get(), "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
-                                "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
-                                "20051201, 20060101, 20060201, 20060301)");
+        exec(DbKakeiData.get(),
+             "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
+             "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
+             "20051201, 20060101, 20060201, 20060301)");
         exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 5000)");
         kakeibo::SubLoadStartInfo();
         kakeibo::SubLoadCashZan();
@@ -69,7 +71,8 @@ protected:
         ASSERT_TRUE(db);
         platform::jet::Error error;
         ASSERT_TRUE(db->execute("INSERT INTO 予算 VALUES (2, 1, 3, 9000)", &error));
-        ASSERT_TRUE(db->execute("INSERT INTO 開始情報 (DataYear, StartDate) VALUES (2006, 20060401)", &error));
+        ASSERT_TRUE(db->execute(
+            "INSERT INTO 開始情報 (DataYear, StartDate) VALUES (2006, 20060401)", &error));
     }
 
     // A template whose budget table is gone: the carry-over fails after its first writes.
@@ -95,7 +98,8 @@ TEST_F(NendoSimeTest, CarriesInstalmentsDueFromTheStart)
     const QString next = folder + "kakei06.mdb";
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジット分割").toInt(), 1);
     EXPECT_EQ(scalarIn(next, "SELECT HikiDate FROM クレジット分割").toInt(), 20060401);
-    EXPECT_EQ(scalarIn(next, "SELECT StartDate FROM 開始情報 WHERE DataYear=2006").toInt(), 20060401);
+    EXPECT_EQ(scalarIn(next, "SELECT StartDate FROM 開始情報 WHERE DataYear=2006").toInt(),
+              20060401);
     EXPECT_EQ(scalarIn(next, "SELECT KikanStartMonth FROM 開始情報").toInt(), 0);
     EXPECT_EQ(scalarIn(next, "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 1234);
     EXPECT_EQ(scalarIn(next, "SELECT YosanPrice FROM 予算").toInt(), 7000);
@@ -120,15 +124,21 @@ TEST_F(NendoSimeTest, KeepModeKeepsTheNextYearsOwnRows)
     makeNextYear();
     auto db = platform::jet::Database::open(folder + "kakei06.mdb", false, nullptr);
     platform::jet::Error error;
-    ASSERT_TRUE(db->execute("INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20060331, 1, 1, 10)", &error));
-    ASSERT_TRUE(db->execute("INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20060401, 1, 1, 20)", &error));
+    ASSERT_TRUE(db->execute(
+        "INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20060331, 1, 1, 10)",
+        &error));
+    ASSERT_TRUE(db->execute(
+        "INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20060401, 1, 1, 20)",
+        &error));
     db.reset();
     QString why;
-    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Keep, &why)) << why.toStdString();
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Keep, &why))
+        << why.toStdString();
     const QString next = folder + "kakei06.mdb";
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
     EXPECT_EQ(scalarIn(next, "SELECT Price FROM 出納帳").toInt(), 20);
-    EXPECT_EQ(scalarIn(next, "SELECT YosanPrice FROM 予算").toInt(), 9000);   // the next year's budget wins
+    EXPECT_EQ(scalarIn(next, "SELECT YosanPrice FROM 予算").toInt(),
+              9000);  // the next year's budget wins
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 開始情報").toInt(), 1);
     EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
 }
@@ -178,10 +188,11 @@ TEST_F(NendoSimeTest, UnreadableNextYearIsNeverReplaced)
 
 TEST(NendoSimeStartMonth, AutomaticEntriesMoveToTheNewYear)
 {
-    EXPECT_EQ(basNendoSime::FncNewStartMonth(5, 10, 2, 20060401), 5);   // every 3 months
-    EXPECT_EQ(basNendoSime::FncNewStartMonth(1, 10, 0, 20060415), 5);   // monthly on the 10th
+    EXPECT_EQ(basNendoSime::FncNewStartMonth(5, 10, 2, 20060401), 5);  // every 3 months
+    EXPECT_EQ(basNendoSime::FncNewStartMonth(1, 10, 0, 20060415), 5);  // monthly on the 10th
     EXPECT_EQ(basNendoSime::FncNewStartMonth(4, 1, 0, 20060401), 4);
-    EXPECT_EQ(basNendoSime::FncNewStartMonth(2, 31, 1, 20060401), 4);   // every 2 months, day clamped
+    EXPECT_EQ(basNendoSime::FncNewStartMonth(2, 31, 1, 20060401),
+              4);  // every 2 months, day clamped
 }
 
 TEST_F(NendoSimeTest, AutomaticEntriesArePostedInTheNewYear)
@@ -196,7 +207,8 @@ TEST_F(NendoSimeTest, AutomaticEntriesArePostedInTheNewYear)
     JidouRec.Price = 500;
     ASSERT_TRUE(basIOJidou::FncJidouInsert());
     QString why;
-    ASSERT_TRUE(basNendoSime::FncNendoSime(20060415, 0, basNendoSime::Mode::Replace, &why)) << why.toStdString();
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060415, 0, basNendoSime::Mode::Replace, &why))
+        << why.toStdString();
     const QString next = folder + "kakei06.mdb";
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1").toInt(), 12);
     EXPECT_EQ(scalarIn(next, "SELECT MIN(SuitouDate) FROM 出納帳").toInt(), 20060510);
@@ -209,7 +221,7 @@ TEST_F(NendoSimeTest, CarriedRevolvingBalanceIsDatedBeforeTheStart)
     CreditRec.CreditCd = 1;
     CreditRec.CreditNm = "カード";
     CreditRec.SimeDay = 15;
-    CreditRec.HikiMonthType = 1;   // withdrawn in the month it closes
+    CreditRec.HikiMonthType = 1;  // withdrawn in the month it closes
     CreditRec.HikiDay = 25;
     CreditRec.RevoFlg = 1;
     CreditRec.RevoLimitPrice = 500000;
@@ -218,33 +230,39 @@ TEST_F(NendoSimeTest, CarriedRevolvingBalanceIsDatedBeforeTheStart)
     ASSERT_TRUE(basIORevo::FncRevoInsert());
     RevoRec = RevoRecord{1, 20060525, 0, 20060515, 5000, 10000};
     ASSERT_TRUE(basIORevo::FncRevoInsert());
-    RevoRec = RevoRecord{1, 20060325, 0, 20060315, 5000, 20000};   // before the start: stays
+    RevoRec = RevoRecord{1, 20060325, 0, 20060315, 5000, 20000};  // before the start: stays
     ASSERT_TRUE(basIORevo::FncRevoInsert());
     QString why;
-    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why)) << why.toStdString();
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why))
+        << why.toStdString();
     const QString next = folder + "kakei06.mdb";
-    EXPECT_EQ(scalarIn(next, "SELECT SuitouDate FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), 20060400);
+    EXPECT_EQ(scalarIn(next, "SELECT SuitouDate FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(),
+              20060400);
     EXPECT_EQ(scalarIn(next, "SELECT Price FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), 10000);
     EXPECT_EQ(scalarIn(next, "SELECT HmkSeqCd FROM 出納帳リボ WHERE SuitouSeqNo=-1").toInt(), -1);
-    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジットリボ WHERE HikiDate=20060325").toInt(), 0);
+    EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジットリボ WHERE HikiDate=20060325").toInt(),
+              0);
 }
 
 // The dialog as a person uses it: checks the year, asks about an existing next year, runs.
-class NendoSimeDialog : public NendoSimeTest {};
+class NendoSimeDialog : public NendoSimeTest
+{
+};
 
 TEST_F(NendoSimeDialog, ProposesAndChecks)
 {
     frmNendoSime dlg;
     dlg.show();
-    auto box = [&](int i) { return dlg.findChild<QLineEdit*>(QStringLiteral("txtData_%1").arg(i)); };
+    auto box = [&](int i) {
+        return dlg.findChild<QLineEdit*>(QStringLiteral("txtData_%1").arg(i));
+    };
     EXPECT_EQ(box(0)->text(), "2006");
     EXPECT_EQ(box(1)->text(), "4");
     EXPECT_EQ(box(2)->text(), "1");
     EXPECT_EQ(box(3)->text(), "5000");
-    const std::pair<QString, QString> cases[] = {
-        {"1989", "家計簿のデータ年度は1990年以降です。"},
-        {"2090", "家計簿のデータ年度は2089年以前です。"},
-        {"2008", "範囲外の年指定です。"}};
+    const std::pair<QString, QString> cases[] = {{"1989", "家計簿のデータ年度は1990年以降です。"},
+                                                 {"2090", "家計簿のデータ年度は2089年以前です。"},
+                                                 {"2008", "範囲外の年指定です。"}};
     for (const auto& [year, message] : cases) {
         box(0)->clear();
         QTest::keyClicks(box(0), year);
@@ -272,7 +290,8 @@ TEST_F(NendoSimeDialog, RunsAndSwitchesToTheNewYear)
     QTest::keyClicks(cash, "777");
     QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
     ASSERT_FALSE(shownMessages.empty());
-    EXPECT_EQ(shownMessages.back(), "次年度繰越処理が終了しました。\r\n\r\n現在のデータは2006年度のデータです。");
+    EXPECT_EQ(shownMessages.back(),
+              "次年度繰越処理が終了しました。\r\n\r\n現在のデータは2006年度のデータです。");
     EXPECT_EQ(KakeiDataYear, 2006);
     EXPECT_EQ(NendoFrDate, 20060401);
     EXPECT_EQ(CashStartZan, 777);

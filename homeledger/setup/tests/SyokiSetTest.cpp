@@ -3,9 +3,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,29 +14,30 @@
 #include "../../app/tests/AppFixture.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
-#include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/basKikan.h"
+#include "homeledger/app/cKakeiboMei.h"
+#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/setup/SetupDialogs.h"
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/frmSyokiSet.h"
-#include "homeledger/setup/SetupDialogs.h"
-#include "homeledger/app/frmKakeiSel.h"
-#include <QListWidget>
 #include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
 
 namespace homeledger::apptest {
 namespace {
 
-class Opener : public QWidget, public SetupOpener {
+class Opener : public QWidget, public SetupOpener
+{
 public:
     void ChangeNendo() override { ++calls; }
     int calls = 0;
 };
 
-class Listener : public QWidget, public KakeiboMeiSubscriber {
+class Listener : public QWidget, public KakeiboMeiSubscriber
+{
 public:
     Listener() { setObjectName("listener"); }
     QString Keyget() const override { return objectName(); }
@@ -46,7 +48,8 @@ public:
     QStringList log;
 };
 
-class SyokiSetTest : public AppTest {
+class SyokiSetTest : public AppTest
+{
 protected:
     void SetUp() override
     {
@@ -54,8 +57,9 @@ protected:
         addLedger(1, "わが家", 1, {}, 2004);
         openLedger(1, 2004);
         folder = KakeiFolder;
-        exec(DbKakeiData.get(), "INSERT INTO 開始情報 (DataYear, StartDate, KikanStartMonth, KikanStartDate1) "
-                                "VALUES (2004, 20040101, 1, 20040101)");
+        exec(DbKakeiData.get(),
+             "INSERT INTO 開始情報 (DataYear, StartDate, KikanStartMonth, KikanStartDate1) "
+             "VALUES (2004, 20040101, 1, 20040101)");
         exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 3000)");
         basFileIO::SubCloseKakeiData();
         dlg = std::make_unique<frmSyokiSet>();
@@ -69,7 +73,10 @@ protected:
         AppTest::TearDown();
     }
     template <typename T>
-    T* child(const QString& name) { return dlg->findChild<T*>(name); }
+    T* child(const QString& name)
+    {
+        return dlg->findChild<T*>(name);
+    }
     QLineEdit* box(const QString& name) { return child<QLineEdit>(name); }
     QComboBox* combo(const QString& name) { return child<QComboBox>(name); }
     void click(const QString& name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
@@ -79,10 +86,16 @@ protected:
         // Japanese arrives committed by the input method; the test types only what keys can.
         bool ascii = true;
         for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
-        if (ascii) QTest::keyClicks(b, text);
-        else b->insert(text);
+        if (ascii)
+            QTest::keyClicks(b, text);
+        else
+            b->insert(text);
     }
-    QString lastDay() { return box("txtLimit_0")->text() + "/" + box("txtLimit_1")->text() + "/" + box("txtLimit_2")->text(); }
+    QString lastDay()
+    {
+        return box("txtLimit_0")->text() + "/" + box("txtLimit_1")->text() + "/" +
+               box("txtLimit_2")->text();
+    }
     static QVariant scalarIn(const QString& path, const QString& sql)
     {
         platform::jet::Error error;
@@ -115,7 +128,8 @@ TEST_F(SyokiSetTest, ShowsTheLedger)
 
 TEST_F(SyokiSetTest, LastDayFollowsTheFirstDay)
 {
-    struct Case {
+    struct Case
+    {
         QString month, day, last;
     } cases[] = {{"4", "25", "2005/4/24"}, {"2", "29", "2005/2/28"}, {"1", "1", "2004/12/31"}};
     for (const Case& c : cases) {
@@ -130,12 +144,14 @@ TEST_F(SyokiSetTest, LastDayFollowsTheFirstDay)
     EXPECT_EQ(combo("cboDate_1")->currentText(), "29");
     EXPECT_EQ(lastDay(), "2005/2/28");
     ASSERT_FALSE(shownMessages.empty());
-    EXPECT_EQ(shownMessages.back(), "記入開始日が変更になりました。「月ごとの区切り設定」をご確認ください。");
+    EXPECT_EQ(shownMessages.back(),
+              "記入開始日が変更になりました。「月ごとの区切り設定」をご確認ください。");
 }
 
 TEST_F(SyokiSetTest, ChecksWhatWasTyped)
 {
-    struct Case {
+    struct Case
+    {
         QString year, dataYearIndex, message;
     } cases[] = {{"1989", "0", "家計簿のデータ年度は1990年以降です"},
                  {"2090", "0", "家計簿のデータ年度は2089年以前です"},
@@ -174,22 +190,25 @@ TEST_F(SyokiSetTest, SavesIntoANewDataYear)
     QTest::keyClicks(box("txtPassword"), "ab12");
     combo("cboDate_0")->setCurrentText("4");
     combo("cboDate_1")->setCurrentText("25");
-    combo("cboNendo")->setCurrentIndex(1);   // filed as 2005
+    combo("cboNendo")->setCurrentIndex(1);  // filed as 2005
     retype(box("txtZandaka"), "12000");
     click("Btn_0");
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(opener.calls, 1);
 
     const QString kakeibo = m_root + "kakeibo/Kakeibo.mdb";
-    EXPECT_EQ(scalarIn(kakeibo, "SELECT KakeiNm FROM 家計簿設定 WHERE KakeiCd=1").toString(), "新しい家");
+    EXPECT_EQ(scalarIn(kakeibo, "SELECT KakeiNm FROM 家計簿設定 WHERE KakeiCd=1").toString(),
+              "新しい家");
     EXPECT_EQ(scalarIn(kakeibo, "SELECT PasswordFlg FROM 家計簿設定 WHERE KakeiCd=1").toInt(), 1);
-    const QString stored = scalarIn(kakeibo, "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=1").toString();
+    const QString stored =
+        scalarIn(kakeibo, "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=1").toString();
     EXPECT_TRUE(PasswordHash::FncVerifyPassword("ab12", stored));
     EXPECT_NE(stored, "ab12");
 
     const QString year = folder + "kakei05.mdb";
     ASSERT_TRUE(QFile::exists(year));
-    EXPECT_EQ(scalarIn(year, "SELECT StartDate FROM 開始情報 WHERE DataYear=2005").toInt(), 20040425);
+    EXPECT_EQ(scalarIn(year, "SELECT StartDate FROM 開始情報 WHERE DataYear=2005").toInt(),
+              20040425);
     EXPECT_EQ(scalarIn(year, "SELECT KikanStartMonth FROM 開始情報").toInt(), 4);
     EXPECT_EQ(scalarIn(year, "SELECT KikanStartDate2 FROM 開始情報").toInt(), 20040525);
     EXPECT_EQ(scalarIn(year, "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 12000);
@@ -212,7 +231,8 @@ TEST_F(SyokiSetTest, UpdatesTheOpenYearAndKeepsAStoredPassword)
     {
         platform::jet::Error error;
         auto db = platform::jet::Database::open(m_root + "kakeibo/Kakeibo.mdb", false, &error);
-        ASSERT_TRUE(db->execute("UPDATE 家計簿設定 SET PasswordFlg=1, KakeiPass='" + hash + "'", &error));
+        ASSERT_TRUE(
+            db->execute("UPDATE 家計簿設定 SET PasswordFlg=1, KakeiPass='" + hash + "'", &error));
     }
     frmSyokiSet again;
     again.setProKakeiCd(1);
@@ -221,7 +241,9 @@ TEST_F(SyokiSetTest, UpdatesTheOpenYearAndKeepsAStoredPassword)
     EXPECT_EQ(again.findChild<QLineEdit*>("txtPassword")->text(), "");
     QTest::mouseClick(again.findChild<QPushButton*>("Btn_0"), Qt::LeftButton);
     EXPECT_FALSE(again.isVisible());
-    EXPECT_EQ(scalarIn(m_root + "kakeibo/Kakeibo.mdb", "SELECT KakeiPass FROM 家計簿設定").toString(), hash);
+    EXPECT_EQ(
+        scalarIn(m_root + "kakeibo/Kakeibo.mdb", "SELECT KakeiPass FROM 家計簿設定").toString(),
+        hash);
 }
 
 TEST_F(SyokiSetTest, FailedSaveIsReportedAndKeepsWhatWasTyped)
@@ -241,7 +263,8 @@ TEST_F(SyokiSetTest, FailedSaveIsReportedAndKeepsWhatWasTyped)
     EXPECT_EQ(combo("cboDate_0")->currentText(), "4");
     EXPECT_EQ(opener.calls, 0);
     // Nothing of the save stayed: neither the ledger's name nor the start.
-    EXPECT_EQ(scalarIn(m_root + "kakeibo/Kakeibo.mdb", "SELECT KakeiNm FROM 家計簿設定").toString(), "わが家");
+    EXPECT_EQ(scalarIn(m_root + "kakeibo/Kakeibo.mdb", "SELECT KakeiNm FROM 家計簿設定").toString(),
+              "わが家");
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20040101);
     EXPECT_EQ(NendoFrDate, 20040101);
     EXPECT_EQ(KakeiNm, "わが家");
@@ -264,9 +287,10 @@ QMap<QString, QByteArray> filesOf(const QStringList& folders)
 // whether it went to the open year or to a year it had to create.
 TEST_F(SyokiSetTest, FailedSaveLeavesEveryFileAsItWas)
 {
-    struct Case {
-        const char* brokenFile;   // the database whose cash table is gone
-        int yearIndex;            // the data year chosen: 0 the open 2004, 1 a new 2005
+    struct Case
+    {
+        const char* brokenFile;  // the database whose cash table is gone
+        int yearIndex;           // the data year chosen: 0 the open 2004, 1 a new 2005
     };
     const Case cases[] = {{"kakeibo/kakeibo1/kakei04.mdb", 0}, {"def/kakdef/kakeidat.mdb", 1}};
     for (const Case& c : cases) {
@@ -350,11 +374,15 @@ TEST_F(SyokiSetTest, MonthBoundariesComeFromTheirDialog)
     click("cmdKikanSet");
     EXPECT_TRUE(seen);
     click("Btn_0");
-    EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT KikanStartDate2 FROM 開始情報").toInt(), 20040121);
-    EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT KikanStartDate12 FROM 開始情報").toInt(), 20041130);
+    EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT KikanStartDate2 FROM 開始情報").toInt(),
+              20040121);
+    EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT KikanStartDate12 FROM 開始情報").toInt(),
+              20041130);
 }
 
-class SyokiSetFromSelection : public AppTest {};
+class SyokiSetFromSelection : public AppTest
+{
+};
 
 TEST_F(SyokiSetFromSelection, TheSelectionsButtonOpensIt)
 {

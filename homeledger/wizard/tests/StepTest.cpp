@@ -1,5 +1,3 @@
-#include "WizardFixture.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "WizardFixture.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -30,7 +29,8 @@ namespace homeledger::wizardtest {
 namespace {
 
 // Page 1 refuses what it cannot store, each with its own message, and stays.
-struct NameCase {
+struct NameCase
+{
     const char* label;
     const char* name;
     bool ticked;
@@ -38,7 +38,9 @@ struct NameCase {
     const QString* message;  // null: accepted
 };
 
-class NameCheckTest : public WizardTest, public ::testing::WithParamInterface<NameCase> {};
+class NameCheckTest : public WizardTest, public ::testing::WithParamInterface<NameCase>
+{
+};
 
 TEST_P(NameCheckTest, RefusesOrAccepts)
 {
@@ -79,14 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Page 2's refusals: the data years offered, the range of years that yearly file names can
 // tell apart, and the start year.
-struct YearCase {
+struct YearCase
+{
     const char* label;
     const char* startYear;
     int nendoIndex;  // 0 the start year, 1 the year after
     QString message;
 };
 
-class YearCheckTest : public WizardTest, public ::testing::WithParamInterface<YearCase> {};
+class YearCheckTest : public WizardTest, public ::testing::WithParamInterface<YearCase>
+{
+};
 
 TEST_P(YearCheckTest, Refuses)
 {
@@ -109,14 +114,15 @@ TEST_P(YearCheckTest, Refuses)
 
 INSTANTIATE_TEST_SUITE_P(
     Page2, YearCheckTest,
-    ::testing::Values(
-        YearCase{"Before1990", "1989", 0, navimsg::kYearTooEarly},
-        YearCase{"After2089", "2090", 0, navimsg::kYearTooLate},
-        YearCase{"DataYear2090", "2089", 1, navimsg::kYearTooLate},
-        YearCase{"Empty", "", 0, navimsg::kYearMissing}),
+    ::testing::Values(YearCase{"Before1990", "1989", 0, navimsg::kYearTooEarly},
+                      YearCase{"After2089", "2090", 0, navimsg::kYearTooLate},
+                      YearCase{"DataYear2090", "2089", 1, navimsg::kYearTooLate},
+                      YearCase{"Empty", "", 0, navimsg::kYearMissing}),
     [](const ::testing::TestParamInfo<YearCase>& p) { return std::string(p.param.label); });
 
-class YearListTest : public WizardTest {};
+class YearListTest : public WizardTest
+{
+};
 
 TEST_F(YearListTest, LeavingTheYearBoxOffersThatYearAndTheNext)
 {
@@ -152,7 +158,9 @@ TEST_F(YearListTest, EndDateAndDayLimit)
     ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
     const QString year = ledgerFolder(1) + "kakei07.mdb";
     EXPECT_EQ(scalar(year, "SELECT StartDate FROM 開始情報").toInt(), 20070430);
-    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "期間日", "", 256, ledgerFolder(1) + "suitou.ini"), "30");
+    EXPECT_EQ(
+        common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "期間日", "", 256, ledgerFolder(1) + "suitou.ini"),
+        "30");
 }
 
 TEST_F(YearListTest, ALateDataYearKeepsItsTwoDigitsApart)
@@ -161,7 +169,8 @@ TEST_F(YearListTest, ALateDataYearKeepsItsTwoDigitsApart)
     fillYear(2084, 1, 1, 1, "1");
     ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
     EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakei85.mdb"));
-    EXPECT_EQ(common::basApi::FncGetIniStr("年度", "年度", "", 256, ledgerFolder(1) + "nendo.ini"), "2085");
+    EXPECT_EQ(common::basApi::FncGetIniStr("年度", "年度", "", 256, ledgerFolder(1) + "nendo.ini"),
+              "2085");
     QStringList years;
     int16_t n = 0;
     kakeibo::SubGetNendoList("kakei", years, n, ledgerFolder(1));
@@ -184,7 +193,8 @@ TEST_F(YearListTest, AnotherDataYearOnTheSecondVisitReplacesTheYearlyDatabase)
     ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
     EXPECT_FALSE(QFile::exists(ledgerFolder(1) + "kakei05.mdb"));
     EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakei06.mdb"));
-    EXPECT_EQ(scalar(ledgerFolder(1) + "kakei06.mdb", "SELECT DataYear FROM 開始情報").toInt(), 2006);
+    EXPECT_EQ(scalar(ledgerFolder(1) + "kakei06.mdb", "SELECT DataYear FROM 開始情報").toInt(),
+              2006);
     EXPECT_EQ(KakeiDataYear, 2006);
 }
 
@@ -248,7 +258,8 @@ TEST_F(YearListTest, AFailedWriteOfTheYearIsReportedAndKeepsThePage)
     EXPECT_EQ(child<QLineEdit>(p2, "txtZandaka")->text(), "200");
     // Nothing of the second try was kept: the start stays 1 April, the settings unchanged.
     EXPECT_EQ(scalar(folder + "kakei05.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20050401);
-    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "期間日", "", 256, folder + "suitou.ini"), "1");
+    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "期間日", "", 256, folder + "suitou.ini"),
+              "1");
 }
 
 TEST_F(YearListTest, TheWorkFolderWithoutNumberIsClearedAtStart)
@@ -263,7 +274,8 @@ TEST_F(YearListTest, TheWorkFolderWithoutNumberIsClearedAtStart)
     EXPECT_TRUE(QFile::exists(root() + "kakeibo/Kakeibo.mdb"));
 }
 
-class ItemSetTest : public WizardTest {
+class ItemSetTest : public WizardTest
+{
 protected:
     frmKakeiboNavi3* toPage3()
     {
@@ -277,7 +289,8 @@ TEST_F(ItemSetTest, SetsWithoutEnvironmentLeaveItsTablesEmpty)
 {
     frmKakeiboNavi3* p3 = toPage3();
     ASSERT_NE(p3, nullptr);
-    const char* without[] = {"optHimoku_1", "optHimoku_2", "optHimoku_3", "optHimoku_4", "optHimoku_5"};
+    const char* without[] = {"optHimoku_1", "optHimoku_2", "optHimoku_3", "optHimoku_4",
+                             "optHimoku_5"};
     for (const char* name : without) {
         child<QRadioButton>(p3, name)->click();
         EXPECT_FALSE(child<QCheckBox>(p3, "chkKankyou")->isEnabled()) << name;
@@ -312,8 +325,9 @@ TEST_F(ItemSetTest, EditsInTheEditorStayWithTheirSet)
     EXPECT_EQ(editor->property("uMode").toInt(), 1);
     // The user adds an item in the editor, which writes the ledger's master table.
     ASSERT_TRUE(DbKakeiset);
-    ASSERT_TRUE(DbKakeiset->DbExecute(
-        "INSERT INTO 費目 VALUES(1, 999, 999, 0, 0, '追加した費目', 'ついか', '', 0, 0, 0, 99, 0)"));
+    ASSERT_TRUE(
+        DbKakeiset->DbExecute("INSERT INTO 費目 VALUES(1, 999, 999, 0, 0, '追加した費目', "
+                              "'ついか', '', 0, 0, 0, 99, 0)"));
     editor->close();
     settle();
     EXPECT_EQ(count(himokdef, "費目2"), set2 + 1);
@@ -405,11 +419,14 @@ TEST_F(ItemSetTest, BudgetGridWithoutItemsAndTwelveRowsPerItem)
     // "いいえ" writes 0 for the month totals.
     child<QRadioButton>(p4, "optYosan_6")->click();
     click(p4, "cmdNavi_1");
-    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 256, folder + "suitou.ini"), "0");
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 256, folder + "suitou.ini"),
+              "0");
     EXPECT_EQ(SuitouIniPath, folder + "suitou.ini");
 }
 
-class CloseTest : public WizardTest {};
+class CloseTest : public WizardTest
+{
+};
 
 TEST_F(CloseTest, CloseOnPageOneCancelsASecondLaterWithoutTheQuestion)
 {
@@ -452,7 +469,8 @@ TEST_F(CloseTest, OtherWindowsAreDisabledWhileTheWizardRuns)
     EXPECT_TRUE(other.isEnabled());
 }
 
-class OtherSettingsTest : public WizardTest {
+class OtherSettingsTest : public WizardTest
+{
 protected:
     QWidget* toPage5()
     {
@@ -533,17 +551,20 @@ TEST_F(OtherSettingsTest, AdviceFramesTheExampleOnlyForTheYear)
             framed = child<QFrame>(d, "shpAdvice")->frameShape() == QFrame::Box;
             click(d, "cmdNavi_0");
         });
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(image, &move);
         EXPECT_EQ(child<NaviImageButton>(p, "picCmdBase")->HoverIndex(), 0);
         QTest::mouseClick(image, Qt::LeftButton);
         EXPECT_EQ(framed, page == 2) << page;
-        const char* expected[] = {"  家計簿を一年ごとに管理します。", "  家計簿が長続きするコツは、自分に合った",
+        const char* expected[] = {"  家計簿を一年ごとに管理します。",
+                                  "  家計簿が長続きするコツは、自分に合った",
                                   "  予算をたてると、実際に使った金額と予算との"};
         EXPECT_EQ(first, QString::fromUtf8(expected[page - 2])) << page;
-        if (page == 2) fillYear(2005, 1, 1, 0, "");
-        else next(QStringLiteral("frmKakeiboNavi%1").arg(page));
+        if (page == 2)
+            fillYear(2005, 1, 1, 0, "");
+        else
+            next(QStringLiteral("frmKakeiboNavi%1").arg(page));
     }
     // Page 5 finishes without any other setting.
     QWidget* p5 = shown("frmKakeiboNavi5");

@@ -28,7 +28,8 @@ QString WizardTest::templateRoot()
     if (root.isEmpty()) {
         root = platform::testing::makeTempFolder("wizard-templates");
         QString error;
-        if (!KakeiTemplates::buildLedgerTemplates(root, &error)) ADD_FAILURE() << "templates: " << error.toStdString();
+        if (!KakeiTemplates::buildLedgerTemplates(root, &error))
+            ADD_FAILURE() << "templates: " << error.toStdString();
     }
     return root;
 }
@@ -40,7 +41,8 @@ void WizardTest::SetUp()
                                               platform::registry::kSuiteKey, "DataPath", m_root));
     const QString tmpl = templateRoot() + KakeiTemplates::kFolder;
     ASSERT_TRUE(QDir().mkpath(m_root + "def/kakdef"));
-    for (const QString& f : QDir(tmpl).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(tmpl + f, m_root + "def/kakdef/" + f));
+    for (const QString& f : QDir(tmpl).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(tmpl + f, m_root + "def/kakdef/" + f));
     ASSERT_TRUE(QDir().mkpath(m_root + "kakeibo"));
     ASSERT_TRUE(QFile::copy(tmpl + "Kakeibo.mdb", m_root + "kakeibo/Kakeibo.mdb"));
     DataRootPath = m_root;
@@ -78,10 +80,7 @@ QString WizardTest::ledgerFolder(int code) const
     return m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
 }
 
-QString WizardTest::kakeiboFile() const
-{
-    return m_root + "kakeibo/Kakeibo.mdb";
-}
+QString WizardTest::kakeiboFile() const { return m_root + "kakeibo/Kakeibo.mdb"; }
 
 QWidget* WizardTest::shown(const QString& name)
 {
@@ -200,7 +199,9 @@ QVariant WizardTest::scalar(const QString& file, const QString& sql)
 
 int WizardTest::count(const QString& file, const QString& table, const QString& where)
 {
-    return scalar(file, "SELECT COUNT(*) FROM " + table + (where.isEmpty() ? QString() : " WHERE " + where)).toInt();
+    return scalar(file, "SELECT COUNT(*) FROM " + table +
+                            (where.isEmpty() ? QString() : " WHERE " + where))
+        .toInt();
 }
 
 }  // namespace homeledger::wizardtest

@@ -17,7 +17,8 @@
 // message boxes answered and kept, and the ledger-list news kept as they arrive.
 namespace homeledger::wizardtest {
 
-struct ListNews {
+struct ListNews
+{
     QString message;
     int16_t code = 0;
     int16_t syorino = 0;
@@ -35,7 +36,8 @@ public:
     std::vector<ListNews> news;
 };
 
-class WizardTest : public ::testing::Test {
+class WizardTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -1,5 +1,3 @@
-#include "WizardFixture.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "WizardFixture.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
@@ -36,10 +35,12 @@ QStringList tree(const QString& folder)
 {
     QStringList out;
     QDir dir(folder);
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+    for (const QFileInfo& fi :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
         out << fi.fileName();
         if (fi.isDir()) {
-            for (const QString& inner : tree(fi.filePath() + "/")) out << fi.fileName() + "/" + inner;
+            for (const QString& inner : tree(fi.filePath() + "/"))
+                out << fi.fileName() + "/" + inner;
         }
     }
     return out;
@@ -128,7 +129,8 @@ TEST_F(WizardTest, StartToFinishMakesTheLedgerAndOpensIt)
     EXPECT_EQ(count(list, "家計簿設定"), 1);
     EXPECT_EQ(scalar(list, "SELECT KakeiNm FROM 家計簿設定 WHERE KakeiCd=1").toString(), "わが家");
     EXPECT_EQ(scalar(list, "SELECT PasswordFlg FROM 家計簿設定 WHERE KakeiCd=1").toInt(), 1);
-    const QString stored = scalar(list, "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=1").toString();
+    const QString stored =
+        scalar(list, "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=1").toString();
     EXPECT_TRUE(PasswordHash::FncIsHashed(stored));
     EXPECT_FALSE(stored.contains("ab12"));
     EXPECT_TRUE(PasswordHash::FncVerifyPassword("ab12", stored));
@@ -289,11 +291,17 @@ TEST_F(WizardTest, BackToPageOneAndRenameKeepsTheCodeAndFolder)
     next("frmKakeiboNavi4");
     next("frmKakeiboNavi5");
     settle();
-    EXPECT_EQ(scalar(kakeiboFile(), "SELECT KakeiNm FROM 家計簿設定 WHERE KakeiCd=1").toString(), "新しい名前");
+    EXPECT_EQ(scalar(kakeiboFile(), "SELECT KakeiNm FROM 家計簿設定 WHERE KakeiCd=1").toString(),
+              "新しい名前");
     EXPECT_EQ(scalar(kakeiboFile(), "SELECT ActiveFlg FROM 家計簿設定 WHERE KakeiCd=1").toInt(), 0);
-    EXPECT_EQ(scalar(kakeiboFile(), "SELECT PasswordFlg FROM 家計簿設定 WHERE KakeiCd=1").toInt(), 0);
-    EXPECT_EQ(scalar(kakeiboFile(), "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=1").toString(), "");
-    EXPECT_EQ(scalar(ledgerFolder(1) + "kakei05.mdb", "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 0);
+    EXPECT_EQ(scalar(kakeiboFile(), "SELECT PasswordFlg FROM 家計簿設定 WHERE KakeiCd=1").toInt(),
+              0);
+    EXPECT_EQ(scalar(kakeiboFile(), "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=1").toString(),
+              "");
+    EXPECT_EQ(
+        scalar(ledgerFolder(1) + "kakei05.mdb", "SELECT StartBalance FROM 残高 WHERE KouzaCd=0")
+            .toInt(),
+        0);
 }
 
 TEST_F(WizardTest, AFailedFinishIsReportedAndKeepsPageFive)
@@ -316,27 +324,32 @@ TEST_F(WizardTest, AFailedFinishIsReportedAndKeepsPageFive)
     EXPECT_TRUE(QDir(ledgerFolder(1)).exists());
 
     // Mended, the second press finishes with what was entered.
-    ASSERT_TRUE(DbKakeibo->DbExecute("CREATE TABLE 家計簿設定 (ActiveFlg BYTE, KakeiCd SHORT, KakeiNm TEXT(50), "
-                                      "PasswordFlg BYTE, KakeiPass TEXT(255))"));
+    ASSERT_TRUE(DbKakeibo->DbExecute(
+        "CREATE TABLE 家計簿設定 (ActiveFlg BYTE, KakeiCd SHORT, KakeiNm TEXT(50), "
+        "PasswordFlg BYTE, KakeiPass TEXT(255))"));
     click(p5, "cmdNavi_1");
     settle();
     EXPECT_EQ(frmKakeiboNavi::Running(), nullptr);
-    EXPECT_EQ(scalar(kakeiboFile(), "SELECT KakeiNm FROM 家計簿設定 WHERE KakeiCd=1").toString(), "失敗");
-    EXPECT_EQ(scalar(ledgerFolder(1) + "kakei05.mdb", "SELECT StartBalance FROM 残高").toInt(), 500);
+    EXPECT_EQ(scalar(kakeiboFile(), "SELECT KakeiNm FROM 家計簿設定 WHERE KakeiCd=1").toString(),
+              "失敗");
+    EXPECT_EQ(scalar(ledgerFolder(1) + "kakei05.mdb", "SELECT StartBalance FROM 残高").toInt(),
+              500);
     ASSERT_EQ(recorder.news.size(), 2u);
     EXPECT_EQ(recorder.news[1].syorino, 4);
 }
 
 TEST_F(WizardTest, AMissingTemplateIsReportedAndPageOneStays)
 {
-    ASSERT_TRUE(QFile::rename(m_root + "def/kakdef/kakeiset.mdb", m_root + "def/kakdef/kakeiset.old"));
+    ASSERT_TRUE(
+        QFile::rename(m_root + "def/kakdef/kakeiset.mdb", m_root + "def/kakdef/kakeiset.old"));
     startAndName("ひな型なし");
     QWidget* p1 = shown("frmKakeiboNavi1");
     ASSERT_NE(p1, nullptr);
     ASSERT_FALSE(prompts.empty());
     EXPECT_TRUE(prompts.back().startsWith(navimsg::kTemplateCopyFailed));
     // Put back, the next press goes on with the code already reserved.
-    ASSERT_TRUE(QFile::rename(m_root + "def/kakdef/kakeiset.old", m_root + "def/kakdef/kakeiset.mdb"));
+    ASSERT_TRUE(
+        QFile::rename(m_root + "def/kakdef/kakeiset.old", m_root + "def/kakdef/kakeiset.mdb"));
     click(p1, "cmdNavi_1");
     ASSERT_NE(shown("frmKakeiboNavi2"), nullptr);
     EXPECT_EQ(frmKakeiboNavi::Running()->ProKakeiCd(), 1);

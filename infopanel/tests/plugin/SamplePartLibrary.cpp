@@ -1,17 +1,23 @@
 // A small library of panel parts, built by the tests and loaded by the panel from its plug-in
 // folder as an installed part library would be. Its one part fills its area with a colour the
 // tests look for and writes its name on it.
-#include "infopanel/PanelPart.h"
-
 #include <QPainter>
+
+#include "infopanel/PanelPart.h"
 
 namespace {
 
 class SamplePart : public infopanel::PanelPart
 {
 public:
-    explicit SamplePart(QWidget* parent) : PanelPart(parent) { setObjectName(QStringLiteral("samplePart")); }
-    int32_t PLUGIN_enum_functions_v2() override { return infopanel::kHas1024Mode | infopanel::kHas800Mode; }
+    explicit SamplePart(QWidget* parent) : PanelPart(parent)
+    {
+        setObjectName(QStringLiteral("samplePart"));
+    }
+    int32_t PLUGIN_enum_functions_v2() override
+    {
+        return infopanel::kHas1024Mode | infopanel::kHas800Mode;
+    }
     void PLUGIN_set_1024_mode() override { setProperty("sizeMode", 1024); }
     void PLUGIN_set_800_mode() override { setProperty("sizeMode", 800); }
 

@@ -1,8 +1,5 @@
-#include "clsAutoTest.h"
-
-#include "platform/automation/BusNames.h"
-#include "platform/automation/ClassProxy.h"
-#include "platform/automation/ClassServer.h"
+#include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -10,11 +7,13 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <functional>
-#include <sys/types.h>
+
+#include "clsAutoTest.h"
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
 
 using platform::automation::CallResult;
 using platform::automation::ClassProxy;
@@ -29,8 +28,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
+        if (timer.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
@@ -207,7 +205,8 @@ TEST_F(AutomationBus, UnknownMethodsAndWrongArgumentsAreErrors)
     for (const Wrong& w : wrongs) {
         const CallResult wrong = proxy.call(QStringLiteral("Add"), w.args);
         EXPECT_FALSE(wrong.ok) << w.why;
-        EXPECT_EQ(wrong.errorName, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs")) << w.why;
+        EXPECT_EQ(wrong.errorName, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"))
+            << w.why;
     }
     // A method that is no member of the class (QObject's own) is not reachable either.
     const CallResult inherited = proxy.call(QStringLiteral("deleteLater"));
@@ -222,8 +221,8 @@ TEST_F(AutomationBus, NumbersAreBroughtToTheParameterWidth)
     const CallResult endCheck = proxy.call(QStringLiteral("FncEndCheck"), {0});
     ASSERT_TRUE(endCheck.ok) << endCheck.errorMessage.toStdString();
     EXPECT_EQ(endCheck.values, QVariantList{true});
-    const CallResult sum =
-        proxy.call(QStringLiteral("Add"), {QVariant::fromValue(qint16(3)), QVariant::fromValue(uchar(4))});
+    const CallResult sum = proxy.call(
+        QStringLiteral("Add"), {QVariant::fromValue(qint16(3)), QVariant::fromValue(uchar(4))});
     ASSERT_TRUE(sum.ok) << sum.errorMessage.toStdString();
     EXPECT_EQ(sum.values, QVariantList{qint32(7)});
 }
@@ -243,9 +242,9 @@ TEST_F(AutomationBus, IntrospectionListsMembersInInterfaceOrder)
                               QStringLiteral("\"RunJob\""),      QStringLiteral("\"WaitForUser\""),
                               QStringLiteral("\"Answer\""),      QStringLiteral("\"FncEndCheck\""),
                               QStringLiteral("\"ProcessId\""),   QStringLiteral("\"Environment\""),
-                              QStringLiteral("\"ShowWindow\""),
-                              QStringLiteral("\"CloseWindow\""), QStringLiteral("\"Progress\""),
-                              QStringLiteral("\"JobEnd\""),      QStringLiteral("\"UserAnswered\"")};
+                              QStringLiteral("\"ShowWindow\""),  QStringLiteral("\"CloseWindow\""),
+                              QStringLiteral("\"Progress\""),    QStringLiteral("\"JobEnd\""),
+                              QStringLiteral("\"UserAnswered\"")};
     qsizetype last = -1;
     for (const QString& member : members) {
         const qsizetype at = xml.indexOf(member);
@@ -273,7 +272,8 @@ TEST_F(AutomationBus, OtherCallsAreServedWhileAMethodWaitsForTheUser)
     const CallResult result =
         waiting.call(QStringLiteral("WaitForUser"), {}, ClassProxy::Wait::ForUser);
     ASSERT_TRUE(result.ok) << result.errorMessage.toStdString();
-    EXPECT_TRUE(refused.ok) << refused.errorName.toStdString() << " " << refused.errorMessage.toStdString();
+    EXPECT_TRUE(refused.ok) << refused.errorName.toStdString() << " "
+                            << refused.errorMessage.toStdString();
     EXPECT_EQ(refused.values, QVariantList{false});
     EXPECT_TRUE(answered.ok);
     ASSERT_EQ(events.size(), 1);
@@ -414,7 +414,8 @@ TEST_F(AutomationBus, AClassCanBeServedInsideTheTestProgramOnAConnectionOfItsOwn
         const QString secondName = QStringLiteral("automation-test-in-process-second");
         QDBusConnection secondBus =
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, secondName);
-        EXPECT_EQ(second.start(secondBus), platform::automation::ClassServer::StartResult::AlreadyRunning);
+        EXPECT_EQ(second.start(secondBus),
+                  platform::automation::ClassServer::StartResult::AlreadyRunning);
         EXPECT_FALSE(second.isServing());
         QDBusConnection::disconnectFromBus(secondName);
     }

@@ -1,14 +1,12 @@
 // The test class served on the bus; started by bus activation from the tests.
-#include "clsAutoTest.h"
-
-#include "platform/automation/ClassServer.h"
-
 #include <QApplication>
+
+#include "clsAutoTest.h"
+#include "platform/automation/ClassServer.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     clsAutoTest cls;
     return platform::automation::ClassServer::run(&cls, QStringLiteral("automationtest"),

@@ -2,19 +2,13 @@
 
 #include <QCoreApplication>
 
-clsAutoTest::clsAutoTest(QObject* parent)
-    : QObject(parent)
-{
-}
+clsAutoTest::clsAutoTest(QObject* parent) : QObject(parent) {}
 
 clsAutoTest::~clsAutoTest() = default;
 
 void clsAutoTest::Ping() {}
 
-qint32 clsAutoTest::Add(qint32 a, qint32 b)
-{
-    return a + b;
-}
+qint32 clsAutoTest::Add(qint32 a, qint32 b) { return a + b; }
 
 void clsAutoTest::RunJob(const QString& pCommand)
 {
@@ -35,23 +29,18 @@ void clsAutoTest::WaitForUser()
 void clsAutoTest::Answer(bool pOk)
 {
     m_answer = pOk;
-    if (m_wait)
-        m_wait->quit();
+    if (m_wait) m_wait->quit();
 }
 
 bool clsAutoTest::FncEndCheck(qint16 pNo)
 {
     Q_UNUSED(pNo);
-    if (m_wait)
-        return false;
+    if (m_wait) return false;
     CloseWindow();
     return true;
 }
 
-qint32 clsAutoTest::ProcessId()
-{
-    return qint32(QCoreApplication::applicationPid());
-}
+qint32 clsAutoTest::ProcessId() { return qint32(QCoreApplication::applicationPid()); }
 
 QString clsAutoTest::Environment(const QString& pName)
 {
@@ -60,16 +49,14 @@ QString clsAutoTest::Environment(const QString& pName)
 
 void clsAutoTest::ShowWindow()
 {
-    if (!m_window)
-        m_window = std::make_unique<QWidget>();
+    if (!m_window) m_window = std::make_unique<QWidget>();
     m_window->setObjectName(QStringLiteral("frmAutoTest"));
     m_window->show();
 }
 
 void clsAutoTest::CloseWindow()
 {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     m_window.reset();
     Q_EMIT WindowClosed();
 }

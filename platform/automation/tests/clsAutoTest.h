@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 
 // A small public class served by the test server: a method without work (the round trip),

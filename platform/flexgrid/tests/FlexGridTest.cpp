@@ -1,12 +1,13 @@
-#include "platform/flexgrid/FlexGrid.h"
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace platform::flexgrid;
 
@@ -84,7 +85,8 @@ TEST(FlexGrid, WidthsAndHeightsInTwips)
 
 // ---- merging -----------------------------------------------------------------------------
 
-struct MergeCase {
+struct MergeCase
+{
     const char* name;
     int mode;
     std::vector<int> mergeRows;
@@ -93,7 +95,9 @@ struct MergeCase {
     QRect expected;  // (top-left row/col, bottom-right row/col) as MergedRange gives it
 };
 
-class FlexGridMerge : public ::testing::TestWithParam<MergeCase> {};
+class FlexGridMerge : public ::testing::TestWithParam<MergeCase>
+{
+};
 
 TEST_P(FlexGridMerge, MergesNeighboursWithEqualText)
 {
@@ -124,14 +128,48 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"title across", flexMergeFree, {0}, {}, 0, 1, QRect(QPoint(0, 0), QPoint(0, 1))},
         MergeCase{"second title", flexMergeFree, {0}, {}, 0, 3, QRect(QPoint(0, 2), QPoint(0, 3))},
         MergeCase{"column down", flexMergeFree, {}, {0}, 2, 0, QRect(QPoint(1, 0), QPoint(2, 0))},
-        MergeCase{"empty cells never merge", flexMergeFree, {2, 3}, {}, 3, 2, QRect(QPoint(3, 2), QPoint(3, 2))},
-        MergeCase{"fixed only spares the body", flexMergeFixedOnly, {0, 1}, {}, 1, 2, QRect(QPoint(1, 2), QPoint(1, 2))},
-        MergeCase{"fixed only merges titles", flexMergeFixedOnly, {0, 1}, {}, 0, 0, QRect(QPoint(0, 0), QPoint(0, 1))},
-        MergeCase{"restrict rows follows the left column", flexMergeRestrictRows, {}, {0, 1}, 3, 1,
+        MergeCase{"empty cells never merge",
+                  flexMergeFree,
+                  {2, 3},
+                  {},
+                  3,
+                  2,
+                  QRect(QPoint(3, 2), QPoint(3, 2))},
+        MergeCase{"fixed only spares the body",
+                  flexMergeFixedOnly,
+                  {0, 1},
+                  {},
+                  1,
+                  2,
+                  QRect(QPoint(1, 2), QPoint(1, 2))},
+        MergeCase{"fixed only merges titles",
+                  flexMergeFixedOnly,
+                  {0, 1},
+                  {},
+                  0,
+                  0,
+                  QRect(QPoint(0, 0), QPoint(0, 1))},
+        MergeCase{"restrict rows follows the left column",
+                  flexMergeRestrictRows,
+                  {},
+                  {0, 1},
+                  3,
+                  1,
                   QRect(QPoint(3, 1), QPoint(3, 1))},
-        MergeCase{"restrict rows inside a group", flexMergeRestrictRows, {}, {0, 1}, 1, 1,
+        MergeCase{"restrict rows inside a group",
+                  flexMergeRestrictRows,
+                  {},
+                  {0, 1},
+                  1,
+                  1,
                   QRect(QPoint(1, 1), QPoint(2, 1))},
-        MergeCase{"free merges across groups", flexMergeFree, {}, {1}, 3, 1, QRect(QPoint(1, 1), QPoint(3, 1))}),
+        MergeCase{"free merges across groups",
+                  flexMergeFree,
+                  {},
+                  {1},
+                  3,
+                  1,
+                  QRect(QPoint(1, 1), QPoint(3, 1))}),
     [](const auto& caseInfo) {
         std::string n = caseInfo.param.name;
         for (char& ch : n)
@@ -162,7 +200,8 @@ TEST(FlexGrid, MergedCellsAreDrawnAsOne)
 
 // ---- sorting -----------------------------------------------------------------------------
 
-struct SortCase {
+struct SortCase
+{
     const char* name;
     int align;
     int order;
@@ -170,7 +209,9 @@ struct SortCase {
     std::vector<const char*> after;
 };
 
-class FlexGridSort : public ::testing::TestWithParam<SortCase> {};
+class FlexGridSort : public ::testing::TestWithParam<SortCase>
+{
+};
 
 TEST_P(FlexGridSort, SortsTheRowsBelowTheTitles)
 {
@@ -189,31 +230,50 @@ TEST_P(FlexGridSort, SortsTheRowsBelowTheTitles)
     g.Sort(0, c.order);
     EXPECT_EQ(g.TextMatrix(0, 0), "title");
     for (size_t i = 0; i < c.after.size(); ++i) {
-        EXPECT_EQ(g.TextMatrix(int(i) + 1, 0), QString::fromUtf8(c.after[i])) << c.name << " row " << i + 1;
+        EXPECT_EQ(g.TextMatrix(int(i) + 1, 0), QString::fromUtf8(c.after[i]))
+            << c.name << " row " << i + 1;
         // Row data travels with its row.
         EXPECT_EQ(g.RowData(int(i) + 1).toInt(), g.TextMatrix(int(i) + 1, 1).toInt());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FlexGridSort,
-    ::testing::Values(
-        SortCase{"right aligned is numeric", flexAlignRightCenter, flexSortGenericAscending,
-                 {"10", "9", "1,200", "-3"}, {"-3", "9", "10", "1,200"}},
-        SortCase{"left aligned is text without case", flexAlignLeftCenter, flexSortGenericAscending,
-                 {"b", "A", "c", "B"}, {"A", "b", "B", "c"}},
-        SortCase{"descending", flexAlignRightCenter, flexSortGenericDescending, {"1", "3", "2"}, {"3", "2", "1"}},
-        SortCase{"stable for equal keys", flexAlignLeftCenter, flexSortGenericAscending,
-                 {"x", "a", "X", "a"}, {"a", "a", "x", "X"}},
-        SortCase{"numeric on a left column", flexAlignLeftCenter, flexSortNumericAscending,
-                 {"10", "9"}, {"9", "10"}},
-        SortCase{"case sensitive text", flexAlignLeftCenter, flexSortStringAscending, {"b", "B", "a"}, {"B", "a", "b"}}),
-    [](const auto& caseInfo) {
-        std::string n = caseInfo.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, FlexGridSort,
+                         ::testing::Values(SortCase{"right aligned is numeric",
+                                                    flexAlignRightCenter,
+                                                    flexSortGenericAscending,
+                                                    {"10", "9", "1,200", "-3"},
+                                                    {"-3", "9", "10", "1,200"}},
+                                           SortCase{"left aligned is text without case",
+                                                    flexAlignLeftCenter,
+                                                    flexSortGenericAscending,
+                                                    {"b", "A", "c", "B"},
+                                                    {"A", "b", "B", "c"}},
+                                           SortCase{"descending",
+                                                    flexAlignRightCenter,
+                                                    flexSortGenericDescending,
+                                                    {"1", "3", "2"},
+                                                    {"3", "2", "1"}},
+                                           SortCase{"stable for equal keys",
+                                                    flexAlignLeftCenter,
+                                                    flexSortGenericAscending,
+                                                    {"x", "a", "X", "a"},
+                                                    {"a", "a", "x", "X"}},
+                                           SortCase{"numeric on a left column",
+                                                    flexAlignLeftCenter,
+                                                    flexSortNumericAscending,
+                                                    {"10", "9"},
+                                                    {"9", "10"}},
+                                           SortCase{"case sensitive text",
+                                                    flexAlignLeftCenter,
+                                                    flexSortStringAscending,
+                                                    {"b", "B", "a"},
+                                                    {"B", "a", "b"}}),
+                         [](const auto& caseInfo) {
+                             std::string n = caseInfo.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST(FlexGrid, SortMovesStylesAndHeightsAndUsesColToColSel)
 {
@@ -241,7 +301,8 @@ TEST(FlexGrid, SortMovesStylesAndHeightsAndUsesColToColSel)
 
 // ---- editing -------------------------------------------------------------------------------
 
-class FlexGridEdit : public ::testing::Test {
+class FlexGridEdit : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -279,8 +340,8 @@ TEST_F(FlexGridEdit, TypingEditsAndEventsComeInOrder)
     QTest::keyClicks(editor(), "-2");
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_EQ(g->TextMatrix(1, 1), "12");
-    EXPECT_EQ(log, QStringList({"BeforeEdit 1,1", "StartEdit", "KeyPressEdit 1", "KeyPressEdit -", "KeyPressEdit 2",
-                                "ValidateEdit 12", "AfterEdit 1,1 12"}));
+    EXPECT_EQ(log, QStringList({"BeforeEdit 1,1", "StartEdit", "KeyPressEdit 1", "KeyPressEdit -",
+                                "KeyPressEdit 2", "ValidateEdit 12", "AfterEdit 1,1 12"}));
     EXPECT_FALSE(g->isEditing());
 }
 
@@ -351,17 +412,22 @@ TEST(FlexGrid, CellEventsComeInOrderAndCanBeRefused)
     g->Select(1, 1);
     QStringList log;
     bool refuse = false;
-    QObject::connect(g.get(), &FlexGrid::BeforeRowColChange, [&](int r0, int c0, int r1, int c1, bool& cancel) {
-        log << QString("Before %1,%2>%3,%4").arg(r0).arg(c0).arg(r1).arg(c1);
-        cancel = refuse;
-    });
-    QObject::connect(g.get(), &FlexGrid::LeaveCell, [&] { log << QString("Leave %1,%2").arg(g->Row()).arg(g->Col()); });
+    QObject::connect(g.get(), &FlexGrid::BeforeRowColChange,
+                     [&](int r0, int c0, int r1, int c1, bool& cancel) {
+                         log << QString("Before %1,%2>%3,%4").arg(r0).arg(c0).arg(r1).arg(c1);
+                         cancel = refuse;
+                     });
+    QObject::connect(g.get(), &FlexGrid::LeaveCell,
+                     [&] { log << QString("Leave %1,%2").arg(g->Row()).arg(g->Col()); });
     QObject::connect(g.get(), &FlexGrid::RowColChange, [&] { log << "RowColChange"; });
-    QObject::connect(g.get(), &FlexGrid::EnterCell, [&] { log << QString("Enter %1,%2").arg(g->Row()).arg(g->Col()); });
-    QObject::connect(g.get(), &FlexGrid::AfterRowColChange, [&](int, int, int, int) { log << "After"; });
+    QObject::connect(g.get(), &FlexGrid::EnterCell,
+                     [&] { log << QString("Enter %1,%2").arg(g->Row()).arg(g->Col()); });
+    QObject::connect(g.get(), &FlexGrid::AfterRowColChange,
+                     [&](int, int, int, int) { log << "After"; });
 
     QTest::keyClick(g->viewport(), Qt::Key_Down);
-    EXPECT_EQ(log, QStringList({"Before 1,1>2,1", "Leave 1,1", "RowColChange", "Enter 2,1", "After"}));
+    EXPECT_EQ(log,
+              QStringList({"Before 1,1>2,1", "Leave 1,1", "RowColChange", "Enter 2,1", "After"}));
     log.clear();
     refuse = true;
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centreOf(*g, 3, 3));
@@ -490,7 +556,8 @@ TEST(FlexGrid, CellRangesAndStyles)
     g->setCellForeColor(1, 2, Qt::red);
     EXPECT_EQ(g->model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     // General alignment puts numbers right and texts left.
-    EXPECT_TRUE(g->model()->index(1, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    EXPECT_TRUE(g->model()->index(1, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignRight);
 }
 
 }  // namespace

@@ -1,21 +1,21 @@
-#include "platform/ini/Profile.h"
-
-#include "platform/testing/TestSupport.h"
-#include "platform/text/Cp932.h"
-
-#include <QFile>
-#include <QCoreApplication>
-#include <QProcess>
-#include <QDir>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
 #include <vector>
+
+#include "platform/ini/Profile.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 
 using namespace platform::ini;
 
@@ -32,7 +32,8 @@ QString writeFile(const QString& name, const QByteArray& bytes)
 
 TEST(Profile, ReadsWithWindowsSemantics)
 {
-    const QString file = writeFile(QStringLiteral("a.ini"),
+    const QString file = writeFile(
+        QStringLiteral("a.ini"),
         QByteArray("; comment\r\n[DirName]\r\n  KakeiPath = kakeibo2 \r\ncomPath=\"com x\"\r\n"
                    "garbage line\r\n[Other]\r\nn=42abc\r\nneg=-7\r\nhex=0x1F\r\ntext=abc\r\n"));
     EXPECT_EQ(getString(file, QStringLiteral("dirname"), QStringLiteral("kakeipath")),
@@ -48,7 +49,8 @@ TEST(Profile, ReadsWithWindowsSemantics)
     EXPECT_EQ(getInt(file, QStringLiteral("Other"), QStringLiteral("hex"), 5), 31);
     EXPECT_EQ(getInt(file, QStringLiteral("Other"), QStringLiteral("text"), 5), 0);
     EXPECT_EQ(getInt(file, QStringLiteral("Other"), QStringLiteral("none"), 5), 5);
-    EXPECT_EQ(getInt(file + QStringLiteral("x"), QStringLiteral("Other"), QStringLiteral("n"), 9), 9);
+    EXPECT_EQ(getInt(file + QStringLiteral("x"), QStringLiteral("Other"), QStringLiteral("n"), 9),
+              9);
 }
 
 TEST(Profile, JapaneseValueComesBackWholeAndLongValuesAreCutInBytes)
@@ -57,7 +59,8 @@ TEST(Profile, JapaneseValueComesBackWholeAndLongValuesAreCutInBytes)
     const QString file = dir + QStringLiteral("j.ini");
     const QString ten = QString::fromUtf8("家計簿家計簿家計簿家");
     ASSERT_TRUE(writeString(file, QString::fromUtf8("ｵﾌﾟｼｮﾝ"), QStringLiteral("name"), ten));
-    EXPECT_EQ(getString(file, QString::fromUtf8("ｵﾌﾟｼｮﾝ"), QStringLiteral("name"), QString(), 256), ten);
+    EXPECT_EQ(getString(file, QString::fromUtf8("ｵﾌﾟｼｮﾝ"), QStringLiteral("name"), QString(), 256),
+              ten);
     // A 6-byte buffer holds 5 bytes: two whole characters.
     EXPECT_EQ(getString(file, QString::fromUtf8("ｵﾌﾟｼｮﾝ"), QStringLiteral("name"), QString(), 6),
               QString::fromUtf8("家計"));
@@ -65,8 +68,9 @@ TEST(Profile, JapaneseValueComesBackWholeAndLongValuesAreCutInBytes)
 
 TEST(Profile, OlderCp932FilesAreRead)
 {
-    const QString file = writeFile(QStringLiteral("old.ini"),
-        platform::text::toCp932(QString::fromUtf8("[費目･内訳]\r\n名前=食費\r\n")));
+    const QString file =
+        writeFile(QStringLiteral("old.ini"),
+                  platform::text::toCp932(QString::fromUtf8("[費目･内訳]\r\n名前=食費\r\n")));
     EXPECT_EQ(getString(file, QString::fromUtf8("費目･内訳"), QString::fromUtf8("名前")),
               QString::fromUtf8("食費"));
 }
@@ -82,9 +86,11 @@ TEST(Profile, WriteCreatesFileAndSectionAndKeepsOtherLines)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[S1]\r\nK=3\r\nj=4\r\n[S2]\r\nk=2\r\n"));
     EXPECT_EQ(sectionNames(file), QStringList({QStringLiteral("S1"), QStringLiteral("S2")}));
-    EXPECT_EQ(keyNames(file, QStringLiteral("s1")), QStringList({QStringLiteral("K"), QStringLiteral("j")}));
+    EXPECT_EQ(keyNames(file, QStringLiteral("s1")),
+              QStringList({QStringLiteral("K"), QStringLiteral("j")}));
     ASSERT_TRUE(deleteKey(file, QStringLiteral("S1"), QStringLiteral("k")));
-    EXPECT_EQ(getString(file, QStringLiteral("S1"), QStringLiteral("k"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(getString(file, QStringLiteral("S1"), QStringLiteral("k"), QStringLiteral("d")),
+              QStringLiteral("d"));
     ASSERT_TRUE(deleteSection(file, QStringLiteral("S2")));
     EXPECT_EQ(sectionNames(file), QStringList({QStringLiteral("S1")}));
 }
@@ -102,8 +108,7 @@ TEST(Profile, EmptySectionAndKeyAreAllowed)
 TEST(ProfileChild, WriteLoop)
 {
     const QString file = qEnvironmentVariable("INI_CHILD_FILE");
-    if (file.isEmpty())
-        GTEST_SKIP() << "child process only";
+    if (file.isEmpty()) GTEST_SKIP() << "child process only";
     for (int i = 0;; ++i)
         writeString(file, QStringLiteral("S"), QStringLiteral("v"),
                     QString(i % 2 ? 3000 : 2000, i % 2 ? u'b' : u'a'));
@@ -125,7 +130,8 @@ TEST(Profile, KilledWriterNeverLeavesHalfAFile)
         QThread::msleep(30 + 17 * round);
         child.kill();  // SIGKILL, wherever the writer is
         child.waitForFinished();
-        const QString v = getString(file, QStringLiteral("S"), QStringLiteral("v"), QString(), 4096);
+        const QString v =
+            getString(file, QStringLiteral("S"), QStringLiteral("v"), QString(), 4096);
         EXPECT_TRUE(v == a || v == b) << "round " << round << " length " << v.size();
     }
 }
@@ -146,7 +152,8 @@ TEST(Profile, EntriesThatWouldBreakTheFileAreRefused)
     const QString opt = QString::fromUtf8("ｵﾌﾟｼｮﾝ");
     ASSERT_TRUE(writeString(file, opt, QStringLiteral("税率"), QStringLiteral("10")));
     const QByteArray before = bytesOf(file);
-    struct Case {
+    struct Case
+    {
         const char* what;
         QString section, key, value;
     };
@@ -195,8 +202,7 @@ TEST(Profile, EntriesThatWouldBreakTheFileAreRefused)
 TEST(ProfileChild, WriteOwnKey)
 {
     const QString file = qEnvironmentVariable("INI_CHILD_FILE");
-    if (file.isEmpty())
-        GTEST_SKIP() << "child process only";
+    if (file.isEmpty()) GTEST_SKIP() << "child process only";
     const QString key = qEnvironmentVariable("INI_CHILD_KEY");
     const int count = qEnvironmentVariableIntValue("INI_CHILD_COUNT");
     for (int i = 1; i <= count; ++i)

@@ -1,17 +1,18 @@
-#include "platform/jet/Jet.h"
-#include "platform/registry/Registry.h"
-#include "platform/testing/TestSupport.h"
-
-#include <QDateTime>
-#include <QFile>
-#include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
-#include <QFileInfo>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+
+#include "platform/jet/Jet.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace platform::jet;
 
@@ -22,7 +23,8 @@ std::unique_ptr<Database> makeDb(const QString& path, const QStringList& stateme
     Error e;
     auto db = Database::create(path, &e);
     EXPECT_TRUE(db) << e.text.toStdString();
-    for (const QString& s : statements) EXPECT_TRUE(db->execute(s, &e)) << s.toStdString() << ": " << e.text.toStdString();
+    for (const QString& s : statements)
+        EXPECT_TRUE(db->execute(s, &e)) << s.toStdString() << ": " << e.text.toStdString();
     return db;
 }
 
@@ -47,13 +49,15 @@ QString runTool(const QString& program, const QString& file, const QString& scri
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
-struct ExprCase {
+struct ExprCase
+{
     const char* name;
     const char* expr;
-    const char* expected;   // the value's text
+    const char* expected;  // the value's text
 };
 
-class JetFunction : public ::testing::TestWithParam<ExprCase> {
+class JetFunction : public ::testing::TestWithParam<ExprCase>
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -70,8 +74,10 @@ Database* JetFunction::s_db = nullptr;
 TEST_P(JetFunction, Evaluates)
 {
     Error e;
-    const QVariant v = scalar(*s_db, QStringLiteral("SELECT ") + QString::fromUtf8(GetParam().expr) +
-                                         QStringLiteral(" AS v FROM t"), &e);
+    const QVariant v = scalar(*s_db,
+                              QStringLiteral("SELECT ") + QString::fromUtf8(GetParam().expr) +
+                                  QStringLiteral(" AS v FROM t"),
+                              &e);
     const QString text = v.isValid() ? v.toString() : QStringLiteral("<null>");
     EXPECT_EQ(text.toStdString(), std::string(GetParam().expected)) << e.text.toStdString();
 }
@@ -121,15 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Jet, JetFunction, ::testing::ValuesIn(kExpr),
 
 TEST(Engine, ColumnTypesComeBackAsTheirJetTypes)
 {
-    auto db = makeDb(platform::testing::makeTempFolder() + "types.mdb",
-                     {"CREATE TABLE t (a LONG, b TEXT(10), c SINGLE, d DOUBLE, e DATETIME, f YESNO, "
-                      "g CURRENCY, h MEMO)",
-                      "INSERT INTO t VALUES(5, '00123', 60.2, 1.5, #2024/1/2#, True, 12.34, '123')"});
+    auto db =
+        makeDb(platform::testing::makeTempFolder() + "types.mdb",
+               {"CREATE TABLE t (a LONG, b TEXT(10), c SINGLE, d DOUBLE, e DATETIME, f YESNO, "
+                "g CURRENCY, h MEMO)",
+                "INSERT INTO t VALUES(5, '00123', 60.2, 1.5, #2024/1/2#, True, 12.34, '123')"});
     Error e;
     auto rs = db->openRecordset("SELECT * FROM t", &e);
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->value("A").typeId(), QMetaType::Int);
-    EXPECT_EQ(rs->value("b").toString(), "00123");   // text stays text
+    EXPECT_EQ(rs->value("b").toString(), "00123");  // text stays text
     EXPECT_EQ(rs->value("c").typeId(), QMetaType::Float);
     EXPECT_FLOAT_EQ(rs->value("c").toFloat(), 60.2f);
     EXPECT_EQ(rs->value("e").toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
@@ -158,10 +165,11 @@ TEST(Engine, TextComparesWithoutLetterCase)
 
 TEST(Engine, ActionQuerySkipsRowsThatBreakAKey)
 {
-    auto db = makeDb(platform::testing::makeTempFolder() + "skip.mdb",
-                     {"CREATE TABLE t (k LONG PRIMARY KEY, v TEXT(5))", "CREATE TABLE u (k LONG, v TEXT(5))",
-                      "INSERT INTO t VALUES(1,'a')", "INSERT INTO u VALUES(1,'x')",
-                      "INSERT INTO u VALUES(2,'y')", "INSERT INTO u VALUES(3,'z')"});
+    auto db = makeDb(
+        platform::testing::makeTempFolder() + "skip.mdb",
+        {"CREATE TABLE t (k LONG PRIMARY KEY, v TEXT(5))", "CREATE TABLE u (k LONG, v TEXT(5))",
+         "INSERT INTO t VALUES(1,'a')", "INSERT INTO u VALUES(1,'x')",
+         "INSERT INTO u VALUES(2,'y')", "INSERT INTO u VALUES(3,'z')"});
     Error e;
     int affected = 0;
     EXPECT_TRUE(db->execute("INSERT INTO t SELECT * FROM u", &e, &affected));
@@ -183,7 +191,10 @@ TEST(Engine, ReadingsSortInKanaOrder)
     for (; !rs->eof(); rs->moveNext()) order << rs->value(0).toString();
     EXPECT_EQ(order.join(u','), QStringLiteral("あさ,ｲﾇ,カキ,がっこう,つき,っぱ"));
     // A kana tab by range finds katakana and half-width readings too.
-    EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM t WHERE y COLLATE KANA >= 'か' AND y COLLATE KANA < 'さ'").toInt(), 2);
+    EXPECT_EQ(
+        scalar(*db, "SELECT COUNT(*) FROM t WHERE y COLLATE KANA >= 'か' AND y COLLATE KANA < 'さ'")
+            .toInt(),
+        2);
 }
 
 TEST(Engine, SelectIntoTopAndSavedQueries)
@@ -204,8 +215,10 @@ TEST(Engine, ExternalTablesThroughIn)
     auto db = makeDb(dir + "own.mdb", {"CREATE TABLE y (a LONG)"});
     Error e;
     QString written;
-    EXPECT_TRUE(db->execute("INSERT INTO y SELECT * FROM x IN \"" + dir + "other.mdb\"", &e)) << e.text.toStdString();
-    EXPECT_TRUE(db->execute("INSERT INTO x IN '" + dir + "other.mdb' SELECT a + 1 FROM y", &e, nullptr, &written));
+    EXPECT_TRUE(db->execute("INSERT INTO y SELECT * FROM x IN \"" + dir + "other.mdb\"", &e))
+        << e.text.toStdString();
+    EXPECT_TRUE(db->execute("INSERT INTO x IN '" + dir + "other.mdb' SELECT a + 1 FROM y", &e,
+                            nullptr, &written));
     EXPECT_EQ(written, dir + "other.mdb");
     EXPECT_EQ(scalar(*db, "SELECT SUM(a) FROM x IN '" + dir + "other.mdb'").toInt(), 15);
     EXPECT_FALSE(db->execute("INSERT INTO y SELECT * FROM x IN 'relative.mdb'", &e));
@@ -225,12 +238,15 @@ TEST(Engine, ReadOnlyHandleRefusesChanges)
     EXPECT_TRUE(ro->openRecordset("SELECT * FROM t", &e));
 }
 
-struct BadFile {
+struct BadFile
+{
     const char* name;
     int expected;
 };
 
-class BadInput : public ::testing::TestWithParam<BadFile> {};
+class BadInput : public ::testing::TestWithParam<BadFile>
+{
+};
 
 TEST_P(BadInput, FailsToOpenWithACause)
 {
@@ -243,7 +259,9 @@ TEST_P(BadInput, FailsToOpenWithACause)
             Error te;
             Workspace::instance().beginTrans(&te);
             for (int i = 0; i < 200; ++i)
-                db->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i).arg(QString(150, u'x')), nullptr);
+                db->execute(
+                    QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i).arg(QString(150, u'x')),
+                    nullptr);
             Workspace::instance().commitTrans(&te);
         }
         QFile f(path);
@@ -280,10 +298,12 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInput,
 TEST(Engine, FileOpensInSqlcipherWithThePasswordAndNotInSqlite3)
 {
     const QString path = platform::testing::makeTempFolder() + "suite.mdb";
-    makeDb(path, {"CREATE TABLE 家計簿 (a LONG, b TEXT(10))", "INSERT INTO 家計簿 VALUES(42, '現金')"});
+    makeDb(path,
+           {"CREATE TABLE 家計簿 (a LONG, b TEXT(10))", "INSERT INTO 家計簿 VALUES(42, '現金')"});
     int code = 0;
-    const QString withKey = runTool("sqlcipher", path,
-                                    "PRAGMA key='" + databasePassword() + "';\nSELECT a, b FROM 家計簿;\n", &code);
+    const QString withKey =
+        runTool("sqlcipher", path,
+                "PRAGMA key='" + databasePassword() + "';\nSELECT a, b FROM 家計簿;\n", &code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(withKey.contains("42|現金")) << withKey.toStdString();
     const QString noKey = runTool("sqlcipher", path, "SELECT a FROM 家計簿;\n", &code);
@@ -303,14 +323,15 @@ TEST(Engine, PasswordIsASetting)
     const QString path = platform::testing::makeTempFolder() + "setting.mdb";
     makeDb(path, {"CREATE TABLE t (a LONG)", "INSERT INTO t VALUES(5)"});
     int code = 0;
-    EXPECT_TRUE(runTool("sqlcipher", path, "PRAGMA key='" + other + "';\nSELECT a FROM t;\n", &code).contains("5"));
+    EXPECT_TRUE(runTool("sqlcipher", path, "PRAGMA key='" + other + "';\nSELECT a FROM t;\n", &code)
+                    .contains("5"));
     platform::registry::deleteValue(platform::registry::Root::LocalMachine,
                                     platform::registry::kSuiteKey, "DbPassword");
     resetKey();
     EXPECT_NE(databasePassword(), other);
     EXPECT_EQ(databasePassword().size(), 11);
     Error e;
-    EXPECT_FALSE(Database::open(path, false, &e));   // that file needs the other password
+    EXPECT_FALSE(Database::open(path, false, &e));  // that file needs the other password
 }
 
 TEST(Workspace, OneTransactionCoversEveryFile)
@@ -369,11 +390,13 @@ TEST(Files, CompactionMakesACheckedCopy)
         Error te;
         Workspace::instance().beginTrans(&te);
         for (int i = 0; i < 300; ++i)
-            db->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i).arg(QString(80, u'y')), nullptr);
+            db->execute(
+                QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i).arg(QString(80, u'y')),
+                nullptr);
         Workspace::instance().commitTrans(&te);
         db->execute("DELETE FROM t WHERE v >= 10", nullptr);
         Error e;
-        EXPECT_FALSE(compactInto(dir + "big.mdb", dir + "copy.mdb", &e));   // still open here
+        EXPECT_FALSE(compactInto(dir + "big.mdb", dir + "copy.mdb", &e));  // still open here
     }
     Error e;
     ASSERT_TRUE(compactInto(dir + "big.mdb", dir + "copy.mdb", &e)) << e.text.toStdString();
@@ -393,7 +416,8 @@ namespace {
 // Another process (the sqlcipher tool) that holds a read lock on a database file: it begins a
 // transaction, reads, and writes a signal file; the lock stays until release(), or for
 // holdSeconds when that is given.
-class ReadLockHolder {
+class ReadLockHolder
+{
 public:
     ReadLockHolder(const QString& path, int holdSeconds = 0)
     {
@@ -440,13 +464,16 @@ QStringList makeThreeFiles(const QString& dir)
     QStringList paths;
     int padding = 1;
     for (const char* name : {"a.mdb", "b.mdb", "c.mdb"}) {
-        auto db = makeDb(dir + QString::fromLatin1(name),
-                         {"CREATE TABLE t (v LONG, pad TEXT(255))", "CREATE TABLE p (v LONG, pad TEXT(255))",
-                          "INSERT INTO t VALUES(1, 'x')", "INSERT INTO t VALUES(2, 'x')"});
+        auto db = makeDb(
+            dir + QString::fromLatin1(name),
+            {"CREATE TABLE t (v LONG, pad TEXT(255))", "CREATE TABLE p (v LONG, pad TEXT(255))",
+             "INSERT INTO t VALUES(1, 'x')", "INSERT INTO t VALUES(2, 'x')"});
         Error e;
         Workspace::instance().beginTrans(&e);
         for (int i = 0; i < padding * 40; ++i)
-            db->execute(QStringLiteral("INSERT INTO p VALUES(%1, '%2')").arg(i).arg(QString(200, u'p')), &e);
+            db->execute(
+                QStringLiteral("INSERT INTO p VALUES(%1, '%2')").arg(i).arg(QString(200, u'p')),
+                &e);
         EXPECT_TRUE(Workspace::instance().commitTrans(&e));
         paths << dir + QString::fromLatin1(name);
         padding *= 3;
@@ -469,10 +496,11 @@ qint64 rowsOf(const QString& path)
 // waited for, and all three files commit.
 TEST(Workspace, CommitOverSeveralFilesIsAllOrNothing)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
-        int lockedFile;    // index in commit order
-        int holdSeconds;   // 0: until the commit has answered
+        int lockedFile;   // index in commit order
+        int holdSeconds;  // 0: until the commit has answered
         bool commits;
     };
     const Case cases[] = {
@@ -490,7 +518,8 @@ TEST(Workspace, CommitOverSeveralFilesIsAllOrNothing)
         Error e;
         for (const QString& p : paths) dbs.push_back(Database::open(p, false, &e));
         ASSERT_TRUE(ws.beginTrans(&e));
-        for (auto& db : dbs) ASSERT_TRUE(db->execute("INSERT INTO t VALUES(3, 'new')", &e)) << e.text.toStdString();
+        for (auto& db : dbs)
+            ASSERT_TRUE(db->execute("INSERT INTO t VALUES(3, 'new')", &e)) << e.text.toStdString();
         ReadLockHolder holder(paths[c.lockedFile], c.holdSeconds);
         ASSERT_TRUE(holder.locked());
         const bool committed = ws.commitTrans(&e);
@@ -523,11 +552,14 @@ TEST(Workspace, CommitFailingOnAFullDiskPutsBackTheFirstFile)
     const QString small = dir + "small.mdb", large = dir + "large.mdb";
     makeDb(small, {"CREATE TABLE t (v LONG, pad TEXT(255))", "INSERT INTO t VALUES(1, 'x')"});
     {
-        auto db = makeDb(large, {"CREATE TABLE t (v LONG, pad TEXT(255))", "INSERT INTO t VALUES(1, 'x')"});
+        auto db = makeDb(
+            large, {"CREATE TABLE t (v LONG, pad TEXT(255))", "INSERT INTO t VALUES(1, 'x')"});
         Error e;
         Workspace::instance().beginTrans(&e);
         for (int i = 0; i < 100; ++i)
-            db->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i + 2).arg(QString(200, u'p')), &e);
+            db->execute(
+                QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i + 2).arg(QString(200, u'p')),
+                &e);
         ASSERT_TRUE(Workspace::instance().commitTrans(&e));
     }
     const qint64 smallRows = rowsOf(small), largeRows = rowsOf(large);
@@ -547,9 +579,12 @@ TEST(Workspace, CommitFailingOnAFullDiskPutsBackTheFirstFile)
         if (!a || !b || !ws.beginTrans(&e)) ::_exit(11);
         if (!a->execute("INSERT INTO t VALUES(100, 'new')", &e)) ::_exit(12);
         for (int i = 0; i < 400; ++i)
-            if (!b->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')").arg(i + 1000).arg(QString(250, u'q')), &e))
+            if (!b->execute(QStringLiteral("INSERT INTO t VALUES(%1, '%2')")
+                                .arg(i + 1000)
+                                .arg(QString(250, u'q')),
+                            &e))
                 ::_exit(13);
-        if (ws.commitTrans(&e)) ::_exit(14);   // the large file cannot grow: must fail
+        if (ws.commitTrans(&e)) ::_exit(14);  // the large file cannot grow: must fail
         if (!ws.rollback(&e)) ::_exit(15);
         ::_exit(0);
     }

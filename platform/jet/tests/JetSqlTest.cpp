@@ -1,13 +1,14 @@
-#include "platform/jet/JetSql.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/jet/JetSql.h"
 
 using platform::jet::translateJetSql;
 using platform::jet::Translation;
 
 namespace {
 
-struct Case {
+struct Case
+{
     const char* name;
     const char* jet;
     const char* sqlite;
@@ -19,7 +20,7 @@ QString translate(const QString& jet, QString* error = nullptr, Translation* tr 
     QString e;
     const auto resolver = [](const QString& path, QString*) {
         return path == QStringLiteral("/data/own.mdb") ? QStringLiteral("main")
-                                                        : QStringLiteral("ext1");
+                                                       : QStringLiteral("ext1");
     };
     if (!translateJetSql(jet, resolver, &t, &e)) {
         if (error) *error = e;
@@ -29,7 +30,9 @@ QString translate(const QString& jet, QString* error = nullptr, Translation* tr 
     return t.sql;
 }
 
-class Translate : public ::testing::TestWithParam<Case> {};
+class Translate : public ::testing::TestWithParam<Case>
+{
+};
 
 TEST_P(Translate, GivesSqlite)
 {
@@ -64,7 +67,8 @@ const Case kCases[] = {
     {"DeleteTableStar", "DELETE t.* FROM t", "DELETE FROM t"},
     {"Functions", "SELECT Left(a,2), Right(a,1), Mid(a,2,1), IIf(x>0,1,2), Nz(y,0) FROM t",
      "SELECT jet_left(a,2), jet_right(a,1), jet_mid(a,2,1), jet_iif(x>0,1,2), jet_nz(y,0) FROM t"},
-    {"LeftJoinStays", "SELECT * FROM a LEFT JOIN b ON a.x=b.x", "SELECT * FROM a LEFT JOIN b ON a.x=b.x"},
+    {"LeftJoinStays", "SELECT * FROM a LEFT JOIN b ON a.x=b.x",
+     "SELECT * FROM a LEFT JOIN b ON a.x=b.x"},
     {"Mod", "SELECT a Mod 3 FROM t", "SELECT a % 3 FROM t"},
     {"ExternalTable", "INSERT INTO x IN \"/data/other.mdb\" SELECT * FROM y IN \"/data/own.mdb\"",
      "INSERT OR IGNORE INTO ext1.x SELECT * FROM main.y"},
@@ -81,7 +85,8 @@ const Case kCases[] = {
      "CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, n TEXT(10) COLLATE JETTEXT)"},
     {"AlterAdd", "ALTER TABLE t ADD c LONG", "ALTER TABLE t ADD COLUMN c LONG INTEGER"},
     {"DropIndexOn", "DROP INDEX ix ON t", "DROP INDEX ix"},
-    {"IndexWithPrimary", "CREATE INDEX ix ON t (a) WITH PRIMARY", "CREATE UNIQUE INDEX ix ON t (a)"},
+    {"IndexWithPrimary", "CREATE INDEX ix ON t (a) WITH PRIMARY",
+     "CREATE UNIQUE INDEX ix ON t (a)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Jet, Translate, ::testing::ValuesIn(kCases),
@@ -112,7 +117,8 @@ TEST(TranslateReports, ExternalTargetOfActionQuery)
 TEST(SplitStatements, KeepsSemicolonsInLiterals)
 {
     const auto parts = platform::jet::splitStatements(
-        "-- a comment; with a quote '\nCREATE TABLE t (a TEXT(5));\nINSERT INTO t VALUES('x;y');\n\n");
+        "-- a comment; with a quote '\nCREATE TABLE t (a TEXT(5));\nINSERT INTO t "
+        "VALUES('x;y');\n\n");
     ASSERT_EQ(parts.size(), 2);
     EXPECT_EQ(parts[1], "INSERT INTO t VALUES('x;y')");
 }
@@ -121,14 +127,17 @@ TEST(SplitStatements, KeepsSemicolonsInLiterals)
 
 namespace {
 
-struct ShapeCase {
+struct ShapeCase
+{
     const char* name;
     const char* jet;
-    const char* shape;   // "" when the statement keeps its own form
+    const char* shape;  // "" when the statement keeps its own form
     int values;
 };
 
-class InsertShapes : public ::testing::TestWithParam<ShapeCase> {};
+class InsertShapes : public ::testing::TestWithParam<ShapeCase>
+{
+};
 
 TEST_P(InsertShapes, SplitsLiteralValuesOnly)
 {
@@ -158,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Jet, InsertShapes, ::testing::ValuesIn(kShapes),
 TEST(InsertShapeValues, KeepTheirTypes)
 {
     platform::jet::InsertShape s;
-    ASSERT_TRUE(platform::jet::splitInsertValues("INSERT INTO t VALUES('00123', 7, 1.5, #2024/02/03#, False)", &s));
+    ASSERT_TRUE(platform::jet::splitInsertValues(
+        "INSERT INTO t VALUES('00123', 7, 1.5, #2024/02/03#, False)", &s));
     EXPECT_EQ(s.values[0], QVariant(QStringLiteral("00123")));
     EXPECT_EQ(s.values[1], QVariant(qlonglong(7)));
     EXPECT_EQ(s.values[2], QVariant(1.5));

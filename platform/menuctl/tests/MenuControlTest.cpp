@@ -1,14 +1,14 @@
-#include "platform/automation/BusNames.h"
-#include "platform/automation/ClassProxy.h"
-#include "platform/menuctl/MenuControl.h"
+#include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <functional>
-#include <sys/types.h>
+
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/menuctl/MenuControl.h"
 
 using platform::automation::CallResult;
 using platform::automation::ClassProxy;
@@ -25,8 +25,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
+        if (timer.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
@@ -40,10 +39,7 @@ bool running(const QString& deliverable)
         .value();
 }
 
-QVariant byte(int value)
-{
-    return QVariant::fromValue(uchar(value));
-}
+QVariant byte(int value) { return QVariant::fromValue(uchar(value)); }
 
 // Plays the user of a stand-in application (and reads what its class received).
 class StandIn
@@ -82,12 +78,15 @@ protected:
                 app.deliverable = QStringLiteral("menuctltest_") + app.deliverable;  // none
         }
         control.setApplications(apps);
-        QObject::connect(&control, &MenuControl::CloseActiveX, &control,
-                         [this](quint8 code) { log << QStringLiteral("CloseActiveX:%1").arg(code); });
-        QObject::connect(&control, &MenuControl::OpenHagaki, &control,
-                         [this](const QString& path) { log << QStringLiteral("OpenHagaki:") + path; });
-        QObject::connect(&control, &MenuControl::OpenHagaki2, &control,
-                         [this](const QString& path) { log << QStringLiteral("OpenHagaki2:") + path; });
+        QObject::connect(&control, &MenuControl::CloseActiveX, &control, [this](quint8 code) {
+            log << QStringLiteral("CloseActiveX:%1").arg(code);
+        });
+        QObject::connect(&control, &MenuControl::OpenHagaki, &control, [this](const QString& path) {
+            log << QStringLiteral("OpenHagaki:") + path;
+        });
+        QObject::connect(
+            &control, &MenuControl::OpenHagaki2, &control,
+            [this](const QString& path) { log << QStringLiteral("OpenHagaki2:") + path; });
     }
 
     bool launch(int code, const QVariant& sub)
@@ -167,7 +166,8 @@ TEST_F(MenuControlBus, ThePostcardHandOverIsPassedOn)
     ASSERT_TRUE(launch(0, byte(0)));
     {
         StandIn social(kSocial);
-        ASSERT_TRUE(social.call(QStringLiteral("TestHandOver"), {QStringLiteral("/data/orbwide.csv")}).ok);
+        ASSERT_TRUE(
+            social.call(QStringLiteral("TestHandOver"), {QStringLiteral("/data/orbwide.csv")}).ok);
     }
     EXPECT_EQ(log, (QStringList{QStringLiteral("OpenHagaki:/data/orbwide.csv"),
                                 QStringLiteral("CloseActiveX:0")}));
@@ -184,8 +184,8 @@ TEST_F(MenuControlBus, AnApplicationThatEndsInsideMainShowCountsAsStarted)
 
 TEST_F(MenuControlBus, AHandOverPathThatIsRelativeOrClimbsOutIsNotPassedOn)
 {
-    for (const QString& path : {QStringLiteral("orbwide.csv"), QStringLiteral("/data/../etc/x.csv"),
-                                QString()}) {
+    for (const QString& path :
+         {QStringLiteral("orbwide.csv"), QStringLiteral("/data/../etc/x.csv"), QString()}) {
         log.clear();
         ASSERT_TRUE(launch(0, byte(0)));
         {
@@ -265,5 +265,6 @@ TEST_F(MenuControlBus, EachStartOfARunningApplicationIsEndedOnce)
         EXPECT_EQ(ledger.calls(), QStringLiteral("MainShow();MainShow()"));
         ASSERT_TRUE(ledger.call(QStringLiteral("TestUserCloses")).ok);
     }
-    EXPECT_EQ(log, (QStringList{QStringLiteral("CloseActiveX:3"), QStringLiteral("CloseActiveX:3")}));
+    EXPECT_EQ(log,
+              (QStringList{QStringLiteral("CloseActiveX:3"), QStringLiteral("CloseActiveX:3")}));
 }

@@ -2,20 +2,11 @@
 
 #include <QCoreApplication>
 
-QString StandInBase::TestCalls()
-{
-    return m_calls.join(QLatin1Char(';'));
-}
+QString StandInBase::TestCalls() { return m_calls.join(QLatin1Char(';')); }
 
-void StandInBase::TestRefuseEnd(bool pRefuse)
-{
-    m_refuseEnd = pRefuse;
-}
+void StandInBase::TestRefuseEnd(bool pRefuse) { m_refuseEnd = pRefuse; }
 
-qint32 StandInBase::TestProcessId()
-{
-    return qint32(QCoreApplication::applicationPid());
-}
+qint32 StandInBase::TestProcessId() { return qint32(QCoreApplication::applicationPid()); }
 
 void StandInBase::showWindow(const QString& name)
 {
@@ -26,8 +17,7 @@ void StandInBase::showWindow(const QString& name)
 
 bool StandInBase::closeWindow()
 {
-    if (!m_window)
-        return false;
+    if (!m_window) return false;
     m_window.reset();
     return true;
 }
@@ -35,8 +25,7 @@ bool StandInBase::closeWindow()
 bool clsKakeibo::FncEndCheck(qint16 pNo)
 {
     m_calls << QStringLiteral("FncEndCheck(%1)").arg(pNo);
-    if (m_refuseEnd)
-        return false;
+    if (m_refuseEnd) return false;
     TestUserCloses();
     return true;
 }
@@ -49,15 +38,13 @@ void clsKakeibo::MainShow()
 
 void clsKakeibo::TestUserCloses()
 {
-    if (closeWindow())
-        Q_EMIT KakeiboEnd(true, QString());
+    if (closeWindow()) Q_EMIT KakeiboEnd(true, QString());
 }
 
 bool clsOtukiai::FncEndCheck(qint16 pNo)
 {
     m_calls << QStringLiteral("FncEndCheck(%1)").arg(pNo);
-    if (m_refuseEnd)
-        return false;
+    if (m_refuseEnd) return false;
     TestUserCloses();
     return true;
 }
@@ -72,10 +59,7 @@ void clsOtukiai::MainShow(const QString& pCommand)
     }
 }
 
-void clsOtukiai::TestUserCloses()
-{
-    unload();
-}
+void clsOtukiai::TestUserCloses() { unload(); }
 
 void clsOtukiai::TestHandOver(const QString& pCsvName)
 {
@@ -85,6 +69,5 @@ void clsOtukiai::TestHandOver(const QString& pCsvName)
 
 void clsOtukiai::unload()
 {
-    if (closeWindow())
-        Q_EMIT OtukiaiEnd(true, QString());
+    if (closeWindow()) Q_EMIT OtukiaiEnd(true, QString());
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
 #include <memory>
 
 // Stand-ins for two applications' public classes, with the members the menu control uses,

@@ -1,18 +1,15 @@
 // Serves a stand-in application class; the private bus starts it with the application's
 // name as its argument.
-#include "StandInClasses.h"
-
-#include "platform/automation/ClassServer.h"
-
 #include <QApplication>
-
 #include <cstdio>
 #include <memory>
 
+#include "StandInClasses.h"
+#include "platform/automation/ClassServer.h"
+
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString which = app.arguments().value(1);
     std::unique_ptr<QObject> cls;

@@ -1,10 +1,10 @@
-#include "platform/paths/Paths.h"
-
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "platform/paths/Paths.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace platform::paths;
 
@@ -26,7 +26,8 @@ TEST(Paths, ExistingNamesAreFoundWhateverTheirCase)
     EXPECT_EQ(resolve(root + QStringLiteral("def/kakdef/")), root + QStringLiteral("Def/KakDef/"));
     EXPECT_EQ(resolve(root + QStringLiteral("def\\kakdef\\KAKEIBO.MDB")),
               root + QStringLiteral("Def/KakDef/Kakeibo.mdb"));
-    EXPECT_EQ(resolve(root + QStringLiteral("def/new/x.mdb")), root + QStringLiteral("Def/new/x.mdb"));
+    EXPECT_EQ(resolve(root + QStringLiteral("def/new/x.mdb")),
+              root + QStringLiteral("Def/new/x.mdb"));
     EXPECT_TRUE(fileExists(root + QStringLiteral("DEF/kakdef/kakeibo.mdb")));
     EXPECT_TRUE(folderExists(root + QStringLiteral("DEF/kakdef")));
     EXPECT_FALSE(folderExists(root + QStringLiteral("DEF/kakdef/kakeibo.mdb")));
@@ -49,7 +50,11 @@ TEST(Paths, OutsidePathsAreRefused)
 {
     const QString root = platform::testing::makeTempFolder();
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("data/in")));
-    struct Case { QString path; bool inside; };
+    struct Case
+    {
+        QString path;
+        bool inside;
+    };
     const Case cases[] = {{root + QStringLiteral("data/in/x.csv"), true},
                           {root + QStringLiteral("data/new/x.csv"), true},
                           {root + QStringLiteral("data/../x.csv"), false},
@@ -58,7 +63,9 @@ TEST(Paths, OutsidePathsAreRefused)
                           {root + QStringLiteral("database/x.csv"), false},
                           {QStringLiteral("/etc/passwd"), false}};
     for (const Case& c : cases)
-        EXPECT_EQ(isInside(c.path, root + QStringLiteral("data/")), c.inside) << c.path.toStdString();
+        EXPECT_EQ(isInside(c.path, root + QStringLiteral("data/")), c.inside)
+            << c.path.toStdString();
     ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), root + QStringLiteral("data/link")));
-    EXPECT_FALSE(isInside(root + QStringLiteral("data/link/passwd"), root + QStringLiteral("data")));
+    EXPECT_FALSE(
+        isInside(root + QStringLiteral("data/link/passwd"), root + QStringLiteral("data")));
 }

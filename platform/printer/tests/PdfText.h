@@ -15,7 +15,7 @@ struct Word
 {
     QString text;
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    int page = 0;   // 0-based
+    int page = 0;  // 0-based
 };
 
 struct PageSize
@@ -43,12 +43,11 @@ inline Document read(const QString& pdfPath)
     Document document;
     const QString out = pdfPath + QStringLiteral(".bbox.html");
     QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                   pdfPath, out});
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), pdfPath, out});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        document.error = QStringLiteral("pdftotext failed: ")
-                         + QString::fromLocal8Bit(process.readAllStandardError());
+        document.error = QStringLiteral("pdftotext failed: ") +
+                         QString::fromLocal8Bit(process.readAllStandardError());
         return document;
     }
     QFile file(out);

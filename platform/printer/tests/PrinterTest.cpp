@@ -1,3 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
 #include "platform/printer/PrintDialogs.h"
@@ -5,13 +13,6 @@
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
-
-#include <QComboBox>
-#include <QFileInfo>
-#include <QLabel>
-#include <QPrinter>
-#include <QPushButton>
-#include <gtest/gtest.h>
 
 using namespace platform::printer;
 
@@ -50,11 +51,11 @@ TEST_P(MeasureText, GivesTwips)
 INSTANTIATE_TEST_SUITE_P(
     Units, MeasureText,
     ::testing::Values(MeasureCase{"5mm", 5 * kTwipsPerMm, true},
-                      MeasureCase{"-5mm", -5 * kTwipsPerMm, true},
-                      MeasureCase{"1in", 1440, true}, MeasureCase{"12pt", 240, true},
-                      MeasureCase{"2cm", 20 * kTwipsPerMm, true},
-                      MeasureCase{"300", 300, true}, MeasureCase{" 0.5 mm", 0.5 * kTwipsPerMm, true},
-                      MeasureCase{"mm", 0, false}, MeasureCase{"5furlongs", 0, false}));
+                      MeasureCase{"-5mm", -5 * kTwipsPerMm, true}, MeasureCase{"1in", 1440, true},
+                      MeasureCase{"12pt", 240, true}, MeasureCase{"2cm", 20 * kTwipsPerMm, true},
+                      MeasureCase{"300", 300, true},
+                      MeasureCase{" 0.5 mm", 0.5 * kTwipsPerMm, true}, MeasureCase{"mm", 0, false},
+                      MeasureCase{"5furlongs", 0, false}));
 
 TEST(PaperSize, KnownNumbersGiveTheirPaper)
 {
@@ -78,7 +79,8 @@ TEST(Printer, PdfIsAlwaysAmongThePrinters)
 TEST(Printer, PdfPagesKeepPaperOrientationAndPositions)
 {
     Printer printer;
-    const QString pdf = platform::testing::artifactFolder() + QStringLiteral("printer-positions.pdf");
+    const QString pdf =
+        platform::testing::artifactFolder() + QStringLiteral("printer-positions.pdf");
     printer.setOutputPdf(pdf);
     printer.setScaleMode(6);
     printer.setFontName(QStringLiteral("ＭＳ 明朝"));

@@ -1,9 +1,9 @@
-#include "platform/registry/Registry.h"
-
-#include "platform/testing/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace platform::registry;
 
@@ -27,11 +27,14 @@ TEST(Registry, ValuesRoundTripAndReadingCreatesTheKey)
                           QString::fromUtf8(" /home/家族/data ")));
     EXPECT_TRUE(getString(Root::LocalMachine, kSuiteKey, QStringLiteral("datapath"), data));
     EXPECT_EQ(data, QString::fromUtf8(" /home/家族/data "));
-    ASSERT_TRUE(setDword(Root::CurrentUser, QStringLiteral("Software\\X"), QStringLiteral("N"), 4000000000u));
+    ASSERT_TRUE(setDword(Root::CurrentUser, QStringLiteral("Software\\X"), QStringLiteral("N"),
+                         4000000000u));
     uint32_t n = 0;
     EXPECT_TRUE(getDword(Root::CurrentUser, QStringLiteral("Software\\X"), QStringLiteral("N"), n));
     EXPECT_EQ(n, 4000000000u);
     EXPECT_TRUE(deleteValue(Root::CurrentUser, QStringLiteral("Software\\X"), QStringLiteral("N")));
-    EXPECT_FALSE(getDword(Root::CurrentUser, QStringLiteral("Software\\X"), QStringLiteral("N"), n));
-    EXPECT_FALSE(setString(Root::CurrentUser, QStringLiteral("K"), QStringLiteral("a=b"), QStringLiteral("x")));
+    EXPECT_FALSE(
+        getDword(Root::CurrentUser, QStringLiteral("Software\\X"), QStringLiteral("N"), n));
+    EXPECT_FALSE(setString(Root::CurrentUser, QStringLiteral("K"), QStringLiteral("a=b"),
+                           QStringLiteral("x")));
 }

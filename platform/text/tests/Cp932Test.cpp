@@ -1,21 +1,30 @@
-#include "platform/text/Cp932.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/text/Cp932.h"
 
 using namespace platform::text;
 
 TEST(Cp932, LengthCountsHalfWidthAsOneAndOthersAsTwo)
 {
-    struct Case { const char* text; int bytes; };
-    const Case cases[] = {{"家計簿", 6}, {"ｶｹｲﾎﾞ", 5}, {"A家", 3}, {"", 0},
-                          {"費目･内訳", 9}, {"\\", 1}, {"　", 2}, {"😀", 1}};
+    struct Case
+    {
+        const char* text;
+        int bytes;
+    };
+    const Case cases[] = {{"家計簿", 6},    {"ｶｹｲﾎﾞ", 5}, {"A家", 3}, {"", 0},
+                          {"費目･内訳", 9}, {"\\", 1},    {"　", 2},  {"😀", 1}};
     for (const Case& c : cases)
         EXPECT_EQ(cp932Length(QString::fromUtf8(c.text)), c.bytes) << c.text;
 }
 
 TEST(Cp932, CutNeverSplitsADoubleByteCharacter)
 {
-    struct Case { const char* text; int limit; const char* expected; };
+    struct Case
+    {
+        const char* text;
+        int limit;
+        const char* expected;
+    };
     const Case cases[] = {{"家計簿", 5, "家計"}, {"ab家c", 3, "ab"}, {"ab家c", 4, "ab家"},
                           {"abc", 5, "abc"},     {"家", 1, ""},      {"abc", 0, ""},
                           {"ｶｹｲ", 2, "ｶｹ"},      {"😀a", 1, "😀"}};

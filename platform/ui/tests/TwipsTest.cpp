@@ -1,7 +1,8 @@
-#include "platform/ui/Twips.h"
+#include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <gtest/gtest.h>
+
+#include "platform/ui/Twips.h"
 
 using namespace platform::ui;
 
@@ -15,12 +16,17 @@ TEST(Twips, ConvertAt1440PerLogicalInch)
 
 TEST(Twips, WindowsFontNamesMapToIpaFonts)
 {
-    struct Case { const char* from; const char* to; };
-    const Case cases[] = {{"ＭＳ 明朝", "IPAMincho"},       {"@ＭＳ 明朝", "IPAMincho"},
+    struct Case
+    {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {{"ＭＳ 明朝", "IPAMincho"},        {"@ＭＳ 明朝", "IPAMincho"},
                           {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"},
-                          {"ms gothic", "IPAGothic"},       {"DejaVu Sans", "DejaVu Sans"}};
+                          {"ms gothic", "IPAGothic"},        {"DejaVu Sans", "DejaVu Sans"}};
     for (const Case& c : cases)
-        EXPECT_EQ(substituteFontFamily(QString::fromUtf8(c.from)), QString::fromLatin1(c.to)) << c.from;
+        EXPECT_EQ(substituteFontFamily(QString::fromUtf8(c.from)), QString::fromLatin1(c.to))
+            << c.from;
     const QFont f = makeFont(QString::fromUtf8("ＭＳ 明朝"), 12, true);
     EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("IPAMincho"));
     EXPECT_TRUE(f.bold());

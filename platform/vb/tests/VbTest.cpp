@@ -1,17 +1,20 @@
-#include "platform/vb/Vb.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/vb/Vb.h"
 
 using namespace platform::vb;
 
 TEST(Vb, ValReadsLeadingBlanksThenTheLongestNumber)
 {
-    struct Case { const char* text; double value; };
-    const Case cases[] = {{"  12abc", 12}, {"abc", 0},   {"", 0},        {"-3.5kg", -3.5},
-                          {"1e3", 1000},   {"1e", 1},    {"&HFF", 255},  {"&HFFFF", -1},
-                          {".5", 0.5},     {"+7", 7},    {"１２", 0},     {"12.3.4", 12.3}};
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+    struct Case
+    {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"  12abc", 12}, {"abc", 0}, {"", 0},       {"-3.5kg", -3.5},
+                          {"1e3", 1000},   {"1e", 1},  {"&HFF", 255}, {"&HFFFF", -1},
+                          {".5", 0.5},     {"+7", 7},  {"１２", 0},   {"12.3.4", 12.3}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(Vb, TrimRemovesAsciiBlanksOnly)
@@ -34,10 +37,13 @@ TEST(Vb, StrAndShortestForms)
 
 TEST(Vb, ConversionsRoundHalfToEvenAndOverflow)
 {
-    struct Case { double in; int out; };
+    struct Case
+    {
+        double in;
+        int out;
+    };
     const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.6, 3}};
-    for (const Case& c : cases)
-        EXPECT_EQ(CInt(c.in), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(CInt(c.in), c.out) << c.in;
     bool ok = true;
     EXPECT_EQ(CInt(32767.5, &ok), 0);
     EXPECT_FALSE(ok);
@@ -97,13 +103,27 @@ TEST(Vb, DateAddDiffAndWeekday)
 
 TEST(Vb, FormatNumbers)
 {
-    struct Case { double value; const char* pattern; const char* text; };
-    const Case cases[] = {
-        {1234567, "#,##0", "1,234,567"}, {-1234567, "#,##0", "-1,234,567"}, {0, "#,##0", "0"},
-        {0, "#,###", ""},               {2.5, "0", "3"},                    {-2.5, "0", "-3"},
-        {1.25, "0.0", "1.3"},           {5, "0.00", "5.00"},                {5, "#.##", "5."},
-        {7, "00", "07"},                {12.345, "#,##0.00", "12.35"},      {0.256, "0%", "26%"},
-        {-5, "#,##0;△#,##0", "△5"},     {1234, "###,###,##0円", "1,234円"}, {-0.4, "0", "0"}};
+    struct Case
+    {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {{1234567, "#,##0", "1,234,567"},
+                          {-1234567, "#,##0", "-1,234,567"},
+                          {0, "#,##0", "0"},
+                          {0, "#,###", ""},
+                          {2.5, "0", "3"},
+                          {-2.5, "0", "-3"},
+                          {1.25, "0.0", "1.3"},
+                          {5, "0.00", "5.00"},
+                          {5, "#.##", "5."},
+                          {7, "00", "07"},
+                          {12.345, "#,##0.00", "12.35"},
+                          {0.256, "0%", "26%"},
+                          {-5, "#,##0;△#,##0", "△5"},
+                          {1234, "###,###,##0円", "1,234円"},
+                          {-0.4, "0", "0"}};
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
             << c.value << " " << c.pattern;
@@ -112,12 +132,22 @@ TEST(Vb, FormatNumbers)
 TEST(Vb, FormatDatesWithJapaneseWeekdaysAndEras)
 {
     const QDate d(2005, 4, 1);
-    struct Case { const char* pattern; const char* text; };
-    const Case cases[] = {{"yyyy年mm月dd日", "2005年04月01日"}, {"yyyy年m月d日", "2005年4月1日"},
-                          {"aaa", "金"},  {"aaaa", "金曜日"}, {"yyyy/mm/dd", "2005/04/01"},
-                          {"m/d", "4/1"}, {"ggge年", "平成17年"}, {"gee", "H17"}};
+    struct Case
+    {
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {{"yyyy年mm月dd日", "2005年04月01日"},
+                          {"yyyy年m月d日", "2005年4月1日"},
+                          {"aaa", "金"},
+                          {"aaaa", "金曜日"},
+                          {"yyyy/mm/dd", "2005/04/01"},
+                          {"m/d", "4/1"},
+                          {"ggge年", "平成17年"},
+                          {"gee", "H17"}};
     for (const Case& c : cases)
         EXPECT_EQ(Format(d, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern;
     EXPECT_EQ(Format(QDate(2019, 5, 1), QString::fromUtf8("ggge年")), QString::fromUtf8("令和1年"));
-    EXPECT_EQ(Format(QDate(2019, 4, 30), QString::fromUtf8("ggge年")), QString::fromUtf8("平成31年"));
+    EXPECT_EQ(Format(QDate(2019, 4, 30), QString::fromUtf8("ggge年")),
+              QString::fromUtf8("平成31年"));
 }
