@@ -17,6 +17,7 @@
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/tests/CashYear.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -41,7 +42,7 @@ void putMonth(int year, int month, int32_t& seq)
     for (int i = 0; i < kRows; ++i) {
         SuitouRecord r;
         const bool income = i % 25 == 0;
-        const HimokuTbl& items = income ? HimokuInTbl : HimokuOutTbl;
+        const HimokuTbl& items = income ? kakei().HimokuInTbl : kakei().HimokuOutTbl;
         r.HmkType = income ? 0 : 1;
         r.HmkSeqCd = items[size_t(1 + i % tblCount(items))].HmkSeqCd;
         r.SuitouDate = year * 10000 + month * 100 + 1 + i * days / kRows;
@@ -51,7 +52,7 @@ void putMonth(int year, int month, int32_t& seq)
         r.HmkTaniNm = i % 3 == 0 ? QStringLiteral("個") : QString();
         r.SMemo = QStringLiteral("メモ%1").arg(i);
         r.SyuruiFlg = 1;
-        SuitouRec = r;
+        kakei().SuitouRec = r;
         if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
     }
 }
@@ -69,20 +70,20 @@ void openLedger()
     if (!KakeiTemplates::buildLedgerTemplates(root, &error))
         qFatal("templates: %s", qPrintable(error));
     const QString templates = root + KakeiTemplates::kFolder;
-    DataRootPath = root;
-    KakeiSubDir = "kakeibo/";
-    KakeiFolder = root + "kakeibo/kakeibo1/";
-    CurDataYear = 2005;
-    QDir().mkpath(KakeiFolder);
+    kakei().DataRootPath = root;
+    kakei().KakeiSubDir = "kakeibo/";
+    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    kakei().CurDataYear = 2005;
+    QDir().mkpath(kakei().KakeiFolder);
     QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
-    QFile::copy(templates + "kakeiset.mdb", KakeiFolder + "kakeiset.mdb");
-    QFile::copy(templates + "himokdef.mdb", KakeiFolder + "himokdef.mdb");
-    QFile::copy(templates + "kakeidat.mdb", KakeiFolder + "kakei05.mdb");
+    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
+    QFile::copy(templates + "himokdef.mdb", kakei().KakeiFolder + "himokdef.mdb");
+    QFile::copy(templates + "kakeidat.mdb", kakei().KakeiFolder + "kakei05.mdb");
     if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset() ||
         !basFileIO::FncOpenKakeiData())
         qFatal("cannot open the ledger");
-    JokenOpe = "=";
-    JokenOpe2 = "<>";
+    kakei().JokenOpe = "=";
+    kakei().JokenOpe2 = "<>";
     cashtest::SetCalendarYear2005();
     basHimoku::SubLoadHimokuTbl();
     int32_t seq = 0;
@@ -101,7 +102,7 @@ frmSuitouG& window()
 {
     if (!s_window) {
         s_window = std::make_unique<frmSuitouG>();
-        HozonMode = 0;  // save without asking, as a new ledger does
+        kakei().HozonMode = 0;  // save without asking, as a new ledger does
         s_window->resize(1200, 700);
         s_window->show();
         QApplication::processEvents();

@@ -15,6 +15,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/clsKakeibo.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
@@ -36,18 +37,18 @@ bool makeLedger(const QString& root)
     QFile::copy(tmpl + "himokdef.mdb", folder + "himokdef.mdb");
     QFile::copy(tmpl + "kakeidat.mdb", folder + "kakei05.mdb");
     using namespace homeledger;
-    DataRootPath = root;
-    KakeiFolder = folder;
-    CurDataYear = 2005;
+    kakei().DataRootPath = root;
+    kakei().KakeiFolder = folder;
+    kakei().CurDataYear = 2005;
     if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiData()) return false;
-    KankyouRec = KankyouRecord{1, 1, QStringLiteral("わが家"), 0, QString()};
+    kakei().KankyouRec = KankyouRecord{1, 1, QStringLiteral("わが家"), 0, QString()};
     basIOKankyou::FncKankyouInsert();
-    DbKakeiData->DBBeginTrans();
+    kakei().DbKakeiData->DBBeginTrans();
     for (int i = 0; i < 3600; ++i) {
         const int day = i / 10;  // ten rows a day from 1 April
         const QDate d = QDate(2005, 4, 1).addDays(day);
         const int ymd = d.year() * 10000 + d.month() * 100 + d.day();
-        DbKakeiData->DbExecute(
+        kakei().DbKakeiData->DbExecute(
             QStringLiteral(
                 "INSERT INTO 出納帳 VALUES (1,%1,%2,0,0,%3,1,'個',%4,0,0,0,0,0,'メモ',1,0,0,%3)")
                 .arg(i % 20 + 1)
@@ -55,7 +56,7 @@ bool makeLedger(const QString& root)
                 .arg(i % 10 + 1)
                 .arg(100 + i));
     }
-    DbKakeiData->DBCommitTrans();
+    kakei().DbKakeiData->DBCommitTrans();
     basFileIO::SubDbCloseAll();
     common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", root + "kakeibo/kakei.ini");
     common::basApi::SubWriteIni("年度", "年度", "2005", folder + "nendo.ini");

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -34,10 +35,11 @@ void openLedger()
     QString error;
     if (!KakeiTemplates::buildLedgerTemplates(root, &error))
         qFatal("templates: %s", qPrintable(error));
-    KakeiFolder = root + "kakeibo/kakeibo1/";
-    QDir().mkpath(KakeiFolder);
-    QFile::copy(root + KakeiTemplates::kFolder + "kakeidat.mdb", KakeiFolder + "kakei05.mdb");
-    CurDataYear = 2005;
+    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    QDir().mkpath(kakei().KakeiFolder);
+    QFile::copy(root + KakeiTemplates::kFolder + "kakeidat.mdb",
+                kakei().KakeiFolder + "kakei05.mdb");
+    kakei().CurDataYear = 2005;
     if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open the yearly database");
 }
 
@@ -68,25 +70,25 @@ void writeRead(benchmark::State& state, bool throughModule)
     const int rows = int(state.range(0));
     std::vector<SuitouRecord> data;
     for (int i = 0; i < rows; ++i) data.push_back(makeRow(i));
-    platform::jet::Database* db = DbKakeiData->FncGetDatabase();
+    platform::jet::Database* db = kakei().DbKakeiData->FncGetDatabase();
     for (auto _ : state) {
         if (throughModule) {
-            common::TransactionGuard tx(*DbKakeiData);
-            DbKakeiData->DbDelete(basIOSuitou::kTable, QString());
+            common::TransactionGuard tx(*kakei().DbKakeiData);
+            kakei().DbKakeiData->DbDelete(basIOSuitou::kTable, QString());
             for (const SuitouRecord& r : data) {
-                SuitouRec = r;
+                kakei().SuitouRec = r;
                 basIOSuitou::FncSuitouInsert();
             }
             tx.commit();
             int read = 0;
-            const int16_t h =
-                DbKakeiData->RcOpen("SELECT *", "FROM 出納帳", "ORDER BY SuitouDate, DispNo");
+            const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM 出納帳",
+                                                          "ORDER BY SuitouDate, DispNo");
             if (h > 0) {
                 basIOSuitou::SubSuitouFirst(h);
                 do {
                     ++read;
                 } while (basIOSuitou::FncSuitouNext(h));
-                DbKakeiData->RcClose(h);
+                kakei().DbKakeiData->RcClose(h);
             }
             if (read != rows) state.SkipWithError("rows lost");
         } else {

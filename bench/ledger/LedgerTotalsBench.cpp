@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -36,8 +37,8 @@ void openLedger(int years)
     if (loaded == years) return;
     basFileIO::SubDbCloseAll();
     const QString root = home().path() + QString("/y%1/").arg(years);
-    KakeiFolder = root + "kakeibo/kakeibo1/";
-    CurDataYear = 2008;
+    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    kakei().CurDataYear = 2008;
     if (built.contains(years)) {
         if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData())
             qFatal("cannot open the ledger");
@@ -50,37 +51,39 @@ void openLedger(int years)
     QString error;
     if (!KakeiTemplates::buildLedgerTemplates(root, &error))
         qFatal("templates: %s", qPrintable(error));
-    KakeiFolder = root + "kakeibo/kakeibo1/";
-    QDir().mkpath(KakeiFolder);
-    QFile::copy(root + KakeiTemplates::kFolder + "kakeiset.mdb", KakeiFolder + "kakeiset.mdb");
-    QFile::copy(root + KakeiTemplates::kFolder + "kakeidat.mdb", KakeiFolder + "kakei08.mdb");
-    CurDataYear = 2008;
+    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    QDir().mkpath(kakei().KakeiFolder);
+    QFile::copy(root + KakeiTemplates::kFolder + "kakeiset.mdb",
+                kakei().KakeiFolder + "kakeiset.mdb");
+    QFile::copy(root + KakeiTemplates::kFolder + "kakeidat.mdb",
+                kakei().KakeiFolder + "kakei08.mdb");
+    kakei().CurDataYear = 2008;
     if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData())
         qFatal("cannot open the ledger");
     {
-        common::TransactionGuard tx(*DbKakeiData);
+        common::TransactionGuard tx(*kakei().DbKakeiData);
         int seq = 0;
         for (int y = 0; y < years; ++y) {
             const int year = 2008 - years + 1 + y;
             for (int i = 0; i < 3600; ++i) {
                 const QDate d = QDate(year, 1, 1).addDays(i % 360);
-                SuitouRec = SuitouRecord{};
-                SuitouRec.HmkType = uint8_t(i % 5 == 0 ? 0 : 1);
-                SuitouRec.HmkSeqCd = 1 + i % 14;
-                SuitouRec.SuitouDate = d.year() * 10000 + d.month() * 100 + d.day();
-                SuitouRec.SuitouSeqNo = ++seq;
-                SuitouRec.Price = 100 + (i * 37) % 9000;
-                SuitouRec.SyuruiFlg = 1;
-                SuitouRec.DispNo = seq;
+                kakei().SuitouRec = SuitouRecord{};
+                kakei().SuitouRec.HmkType = uint8_t(i % 5 == 0 ? 0 : 1);
+                kakei().SuitouRec.HmkSeqCd = 1 + i % 14;
+                kakei().SuitouRec.SuitouDate = d.year() * 10000 + d.month() * 100 + d.day();
+                kakei().SuitouRec.SuitouSeqNo = ++seq;
+                kakei().SuitouRec.Price = 100 + (i * 37) % 9000;
+                kakei().SuitouRec.SyuruiFlg = 1;
+                kakei().SuitouRec.DispNo = seq;
                 basIOSuitou::FncSuitouInsert();
             }
         }
         tx.commit();
     }
-    NendoYear = 2008;
-    NendoFrDate = 20080101;
-    NendoToDate = 20081231;
-    SyukeiOpt = 0;
+    kakei().NendoYear = 2008;
+    kakei().NendoFrDate = 20080101;
+    kakei().NendoToDate = 20081231;
+    kakei().SyukeiOpt = 0;
     basKeisan::SubMakeQuerySuitou();
     basHimoku::SubLoadHimokuTbl();
     loaded = years;
@@ -105,7 +108,7 @@ void BM_TotalsModule(benchmark::State& state)
 void BM_GroupedSql(benchmark::State& state)
 {
     openLedger(int(state.range(0)));
-    platform::jet::Database* db = DbKakeiData->FncGetDatabase();
+    platform::jet::Database* db = kakei().DbKakeiData->FncGetDatabase();
     for (auto _ : state) {
         int64_t all = 0;
         for (int m = 1; m <= 12; ++m) {

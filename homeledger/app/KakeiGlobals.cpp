@@ -3,35 +3,22 @@
 #include "common/print/frmPrCancel.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
 
-QString AppPath;
-QString ComPath = QStringLiteral("com/");
-QString KakeiPath = QStringLiteral("kakeibo/");
-QString OrbPath = QStringLiteral("orb/");
-QString RyoriPath = QStringLiteral("ryori/");
-QString KakeiIniPath;
-QString SuitouIniPath;
-QString HelpFilePath;
-int16_t GridCharUnit = 90;
+QPointer<frmMain>& MainForm()
+{
+    static QPointer<frmMain> form;
+    return form;
+}
 
-int16_t KakeiCd = 0;
-QString KakeiNm;
-uint8_t KakeiPassFlg = 0;
-
-int16_t& KakeiDataYear = CurDataYear;
-
-int16_t DentakuOpt = 1;
-int16_t HozonMode = 0;
-int16_t KikanMonthOpt = 0;
-int16_t KikanDayOpt = 1;
-
-std::array<int16_t, 3> SuitouChgFlg{};
-
-QPointer<frmMain> MainForm;
-QPointer<frmKakeiSel> KakeiSelForm;
+QPointer<frmKakeiSel>& KakeiSelForm()
+{
+    static QPointer<frmKakeiSel> form;
+    return form;
+}
 
 common::CtrForms& TabForms()
 {
@@ -48,6 +35,6 @@ common::CtrForms& DlgForms()
     return forms;
 }
 
-QString NendoIniPath() { return KakeiFolder.trimmed() + QStringLiteral("nendo.ini"); }
+QString NendoIniPath() { return kakei().KakeiFolder.trimmed() + QStringLiteral("nendo.ini"); }
 
 }  // namespace homeledger

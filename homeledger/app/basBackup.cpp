@@ -10,6 +10,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basNarab.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
@@ -23,7 +24,7 @@ namespace {
 QStringList ledgerFolders()
 {
     QStringList names;
-    basNarab::FncDirList(DataRootPath + KakeiPath, 16, names);
+    basNarab::FncDirList(kakei().DataRootPath + kakei().KakeiPath, 16, names);
     return names;
 }
 
@@ -53,29 +54,34 @@ void closeBoth()
 bool FncBackupStart()
 {
     routeMessages();
-    if (common::basRegist::FncGetOperateFlg(DataRootPath, kAppKey) == 1) {
-        if (!common::basAutoBack::FncRepairFolder(DataRootPath, KakeiPath, QString(), 1))
+    if (common::basRegist::FncGetOperateFlg(kakei().DataRootPath, kAppKey) == 1) {
+        if (!common::basAutoBack::FncRepairFolder(kakei().DataRootPath, kakei().KakeiPath,
+                                                  QString(), 1))
             return false;
         for (const QString& sub : ledgerFolders()) {
-            if (!common::basAutoBack::FncRepairFolder(DataRootPath, KakeiPath, sub + "/", 1)) {
+            if (!common::basAutoBack::FncRepairFolder(kakei().DataRootPath, kakei().KakeiPath,
+                                                      sub + "/", 1)) {
                 return false;
             }
         }
     }
-    common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 1);
+    common::basRegist::SubSetOperateFlg(kakei().DataRootPath, kAppKey, 1);
     return true;
 }
 
-void SubMarkRunning() { common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 1); }
+void SubMarkRunning() { common::basRegist::SubSetOperateFlg(kakei().DataRootPath, kAppKey, 1); }
 
 bool SubBackupEnd()
 {
     routeMessages();
-    if (!common::basAutoBack::FncPreBackup(DataRootPath, KakeiPath, QString(), 0)) return false;
+    if (!common::basAutoBack::FncPreBackup(kakei().DataRootPath, kakei().KakeiPath, QString(), 0))
+        return false;
     for (const QString& sub : ledgerFolders()) {
-        if (!common::basAutoBack::FncPreBackup(DataRootPath, KakeiPath, sub + "/", 1)) return false;
+        if (!common::basAutoBack::FncPreBackup(kakei().DataRootPath, kakei().KakeiPath, sub + "/",
+                                               1))
+            return false;
     }
-    common::basRegist::SubSetOperateFlg(DataRootPath, kAppKey, 0);
+    common::basRegist::SubSetOperateFlg(kakei().DataRootPath, kAppKey, 0);
     return true;
 }
 
@@ -91,7 +97,7 @@ QString FncCsvText(const QString& text)
 
 void SubCsvRecord(CsvRecord& row)
 {
-    const SuitouRecord& r = SuitouRec;
+    const SuitouRecord& r = kakei().SuitouRec;
     row = CsvRecord{};
     row.SuitouDate = r.SuitouDate;
     row.HimokuNm = kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
@@ -127,8 +133,9 @@ bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder
     const QString target = platform::paths::resolve(dir) + name;
     if (!platform::paths::isInside(target, platform::paths::resolve(dir))) return false;
 
-    KakeiFolder = DataRootPath + KakeiPath + "kakeibo" + QString::number(kakeiCd) + "/";
-    KakeiDataYear = int16_t(y.toInt());
+    kakei().KakeiFolder =
+        kakei().DataRootPath + kakei().KakeiPath + "kakeibo" + QString::number(kakeiCd) + "/";
+    kakei().KakeiDataYear() = int16_t(y.toInt());
     closeBoth();
     if (!basFileIO::FncOpenKakeiset() || !basFileIO::FncOpenKakeiData()) {
         closeBoth();
@@ -142,8 +149,8 @@ bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder
                          quoted("容器包装名"),   quoted("容器包装数量"), quoted("備考")}
                  .join(',');
     bool ok = true;
-    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuitou::kTable,
-                                          "WHERE SuitouDate>0 ORDER BY SuitouDate");
+    const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuitou::kTable,
+                                                  "WHERE SuitouDate>0 ORDER BY SuitouDate");
     if (h < 0) ok = false;
     if (h > 0) {
         basIOSuitou::SubSuitouFirst(h);
@@ -167,7 +174,7 @@ bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder
                                  quoted(FncCsvText(row.SMemo))}
                          .join(',');
         } while (basIOSuitou::FncSuitouNext(h));
-        DbKakeiData->RcClose(h);
+        kakei().DbKakeiData->RcClose(h);
     }
     if (ok) {
         QSaveFile file(target);

@@ -10,6 +10,7 @@
 #include "homeledger/app/basKikan.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOJidou.h"
 #include "homeledger/data/basIOKankyou.h"
@@ -25,58 +26,58 @@ namespace basKakei {
 namespace {
 bool readLedger(const QString& condition)
 {
-    if (!DbKakeibo) return false;
+    if (!kakei().DbKakeibo) return false;
     const int16_t h =
-        DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + condition);
+        kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + condition);
     if (h <= 0) return false;
     basIOKankyou::SubKankyouFirst(h);
-    DbKakeibo->RcClose(h);
+    kakei().DbKakeibo->RcClose(h);
     return true;
 }
 }  // namespace
 
 int32_t FncKakeiboCount()
 {
-    return DbKakeibo ? DbKakeibo->GetRcCount(basIOKankyou::kTable, QString()) : -1;
+    return kakei().DbKakeibo ? kakei().DbKakeibo->GetRcCount(basIOKankyou::kTable, QString()) : -1;
 }
 
 void SubClearActive()
 {
-    if (!DbKakeibo) return;
-    if (DbKakeibo->GetRcCount(basIOKankyou::kTable, "ActiveFlg=1") <= 0) return;
-    KankyouRec.ActiveFlg = 0;
+    if (!kakei().DbKakeibo) return;
+    if (kakei().DbKakeibo->GetRcCount(basIOKankyou::kTable, "ActiveFlg=1") <= 0) return;
+    kakei().KankyouRec.ActiveFlg = 0;
     basIOKankyou::FncKankyouUpdate("ActiveFlg=1", 2);
 }
 
 void SubSetActive(int16_t kakeiCd)
 {
-    if (!DbKakeibo) return;
+    if (!kakei().DbKakeibo) return;
     const QString where = "KakeiCd=" + QString::number(kakeiCd);
-    if (DbKakeibo->GetRcCount(basIOKankyou::kTable, where) <= 0) return;
-    KankyouRec.ActiveFlg = 1;
+    if (kakei().DbKakeibo->GetRcCount(basIOKankyou::kTable, where) <= 0) return;
+    kakei().KankyouRec.ActiveFlg = 1;
     basIOKankyou::FncKankyouUpdate(where, 2);
 }
 
 bool FncReadKakeiboSet(int16_t kakeiCd)
 {
-    JokenOpe = "=";
-    KankyouRec.KakeiCd = kakeiCd;
+    kakei().JokenOpe = "=";
+    kakei().KankyouRec.KakeiCd = kakeiCd;
     if (!readLedger(basIOKankyou::FncKankyouWhere(1))) return false;
-    KakeiCd = KankyouRec.KakeiCd;
-    KakeiNm = KankyouRec.KakeiNm;
-    KakeiPassFlg = KankyouRec.PasswordFlg;
-    KakeiFolder =
-        platform::paths::withSlash(DataRootPath + KakeiPath + "kakeibo" + QString::number(kakeiCd));
+    kakei().KakeiCd = kakei().KankyouRec.KakeiCd;
+    kakei().KakeiNm = kakei().KankyouRec.KakeiNm;
+    kakei().KakeiPassFlg = kakei().KankyouRec.PasswordFlg;
+    kakei().KakeiFolder = platform::paths::withSlash(kakei().DataRootPath + kakei().KakeiPath +
+                                                     "kakeibo" + QString::number(kakeiCd));
     return true;
 }
 
 void SubOpenKakeibo(int16_t& kakeiCd)
 {
     if (kakeiCd < 0) {
-        JokenOpe = "=";
-        KankyouRec.ActiveFlg = 1;
+        kakei().JokenOpe = "=";
+        kakei().KankyouRec.ActiveFlg = 1;
         if (readLedger(basIOKankyou::FncKankyouWhere(0))) {
-            kakeiCd = KankyouRec.KakeiCd;
+            kakeiCd = kakei().KankyouRec.KakeiCd;
         } else {
             kakeiCd = int16_t(basFileIO::FncMinKakeiCd());
         }
@@ -86,10 +87,11 @@ void SubOpenKakeibo(int16_t& kakeiCd)
     }
     FncReadKakeiboSet(kakeiCd);
 
-    SuitouIniPath = KakeiFolder.trimmed() + "suitou.ini";
-    KakeiDataYear = int16_t(kakeibo::FncGetNendo().toInt());
+    kakei().SuitouIniPath = kakei().KakeiFolder.trimmed() + "suitou.ini";
+    kakei().KakeiDataYear() = int16_t(kakeibo::FncGetNendo().toInt());
 
-    const QString yearFile = KakeiFolder + basFileIO::FncKakeiDataFileName(KakeiDataYear);
+    const QString yearFile =
+        kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(kakei().KakeiDataYear());
     basFileIO::FncCopyTemplate(basFileIO::kKakeidatFile, yearFile, false);
 
     basFileIO::FncOpenKakeiset();
@@ -98,12 +100,12 @@ void SubOpenKakeibo(int16_t& kakeiCd)
     kakeibo::SubLoadStartInfo();
     kakeibo::SubLoadCashZan();
     // The accounting months of the year: every window that files rows by month uses them.
-    basKikan::SubKikanFromStart(KikanTbl);
-    basKikan::SubMakeKikan(NendoFrDate, KikanTbl);
+    basKikan::SubKikanFromStart(kakei().KikanTbl);
+    basKikan::SubMakeKikan(kakei().NendoFrDate, kakei().KikanTbl);
     SubReadOption();
     int16_t count = 0;
-    kakeibo::SubGetCreditList(CreditTbl, count);
-    kakeibo::SubGetKouzaList(KouzaTbl, count, 0);
+    kakeibo::SubGetCreditList(kakei().CreditTbl, count);
+    kakeibo::SubGetKouzaList(kakei().KouzaTbl, count, 0);
 
     basNarab::SubInitColumnDefs();
     basNarab::SubReadColumnOrder(1);
@@ -112,7 +114,7 @@ void SubOpenKakeibo(int16_t& kakeiCd)
 
 void SubMainForeground()
 {
-    if (MainForm) MainForm->SubSetForegroundWindow();
+    if (MainForm()) MainForm()->SubSetForegroundWindow();
 }
 
 }  // namespace basKakei
@@ -120,32 +122,32 @@ void SubMainForeground()
 void SubReadOption()
 {
     using common::basApi::FncGetIniInt;
-    DentakuOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "電卓", 1, SuitouIniPath);
-    ZeiRitu = FncGetIniInt("ｵﾌﾟｼｮﾝ", "税率", 5, SuitouIniPath);
-    HozonMode = FncGetIniInt("出納帳の保存", "モード", 0, SuitouIniPath);
-    KikanMonthOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "期間月", 0, SuitouIniPath);
-    if (KikanMonthOpt < -1) KikanMonthOpt = 0;
-    KikanDayOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "期間日", 1, SuitouIniPath);
-    SyukeiOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "集計", 0, SuitouIniPath);
+    kakei().DentakuOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "電卓", 1, kakei().SuitouIniPath);
+    kakei().ZeiRitu = FncGetIniInt("ｵﾌﾟｼｮﾝ", "税率", 5, kakei().SuitouIniPath);
+    kakei().HozonMode = FncGetIniInt("出納帳の保存", "モード", 0, kakei().SuitouIniPath);
+    kakei().KikanMonthOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "期間月", 0, kakei().SuitouIniPath);
+    if (kakei().KikanMonthOpt < -1) kakei().KikanMonthOpt = 0;
+    kakei().KikanDayOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "期間日", 1, kakei().SuitouIniPath);
+    kakei().SyukeiOpt = FncGetIniInt("ｵﾌﾟｼｮﾝ", "集計", 0, kakei().SuitouIniPath);
 }
 
 int16_t FncNendoChange(int16_t year)
 {
-    const int16_t previous = KakeiDataYear;
+    const int16_t previous = kakei().KakeiDataYear();
     basFileIO::SubCloseKakeiData();
-    KakeiDataYear = year;
+    kakei().KakeiDataYear() = year;
     common::basApi::SubWriteIni("年度", "年度", QString::number(year), NendoIniPath());
     if (basFileIO::FncOpenKakeiData()) {
         kakeibo::SubLoadStartInfo();
         kakeibo::SubLoadCashZan();
         int16_t count = 0;
-        kakeibo::SubGetKouzaList(KouzaTbl, count, 0);
-        kakeibo::SubSetKikanFrYear(NendoYear);
-        kakeibo::SubSetKikanFrMonth(WorkMonth);
-        kakeibo::SubSetKikanFrDay(WorkDay);
+        kakeibo::SubGetKouzaList(kakei().KouzaTbl, count, 0);
+        kakeibo::SubSetKikanFrYear(kakei().NendoYear);
+        kakeibo::SubSetKikanFrMonth(kakei().WorkMonth);
+        kakeibo::SubSetKikanFrDay(kakei().WorkDay);
     } else {
         // The next start must open the year that is open now, not the one that failed.
-        KakeiDataYear = previous;
+        kakei().KakeiDataYear() = previous;
         common::basApi::SubWriteIni("年度", "年度", QString::number(previous), NendoIniPath());
         basFileIO::FncOpenKakeiData();
     }
@@ -155,15 +157,15 @@ int16_t FncNendoChange(int16_t year)
 void SubJidouToSuitou(SuitouRecord& row)
 {
     row = SuitouRecord{};
-    row.HmkType = JidouRec.HmkType;
-    row.HmkSeqCd = JidouRec.HmkSeqCd;
-    row.KouzaCd = JidouRec.BankCd;
-    row.HmkBunryo = JidouRec.HmkBunryo;
-    row.HmkTaniNm = JidouRec.HmkTaniNm;
-    row.Price = JidouRec.Price;
-    row.SMemo = JidouRec.JMemo;
+    row.HmkType = kakei().JidouRec.HmkType;
+    row.HmkSeqCd = kakei().JidouRec.HmkSeqCd;
+    row.KouzaCd = kakei().JidouRec.BankCd;
+    row.HmkBunryo = kakei().JidouRec.HmkBunryo;
+    row.HmkTaniNm = kakei().JidouRec.HmkTaniNm;
+    row.Price = kakei().JidouRec.Price;
+    row.SMemo = kakei().JidouRec.JMemo;
     row.OrgFlg = 1;
-    row.TenkiCd = int16_t(JidouRec.JidouSeqNo);
+    row.TenkiCd = int16_t(kakei().JidouRec.JidouSeqNo);
 }
 
 bool SubJidouKinyu(int32_t fromDate)
@@ -173,11 +175,11 @@ bool SubJidouKinyu(int32_t fromDate)
     if (!from.isValid()) return false;
     const QDate end = from.addYears(1).addDays(-1);
     int y = from.year();
-    int m = JidouRec.StartMonth;
-    const int step = int(JidouRec.JidouType) + 1;
+    int m = kakei().JidouRec.StartMonth;
+    const int step = int(kakei().JidouRec.JidouType) + 1;
     auto dayOf = [](int year, int month) {
         const int last = platform::vb::daysInMonth(year, month);
-        return JidouRec.JidouDay > last ? last : int(JidouRec.JidouDay);
+        return kakei().JidouRec.JidouDay > last ? last : int(kakei().JidouRec.JidouDay);
     };
     if (m < 1 || m > 12) return false;
     const int d = dayOf(y, m);
@@ -195,18 +197,18 @@ bool SubJidouKinyu(int32_t fromDate)
     }
     // The rows of one entry go in together or not at all: a half-posted entry would be
     // posted again in full by the next try.
-    if (!DbKakeiData) return false;
-    common::TransactionGuard tx(*DbKakeiData);
+    if (!kakei().DbKakeiData) return false;
+    common::TransactionGuard tx(*kakei().DbKakeiData);
     if (!tx.ok()) return false;
     while (date.isValid() && date <= end) {
         int32_t posted = platform::vb::toYmd(date);
         uint8_t syurui = 1;
-        if (JidouRec.HmkType == 2) {
+        if (kakei().JidouRec.HmkType == 2) {
             posted = platform::vb::toYmd(platform::vb::dateFromSerial(kakeibo::FncBankDay(
                 int16_t(date.year()), int16_t(date.month()), int16_t(date.day()), 0)));
-            syurui = (JidouRec.HmkSeqCd == 5 || JidouRec.HmkSeqCd == 6) ? 3 : 2;
-        } else if (JidouRec.BankCd != 0) {
-            const int16_t direction = JidouRec.HmkType == 1 ? 0 : 1;
+            syurui = (kakei().JidouRec.HmkSeqCd == 5 || kakei().JidouRec.HmkSeqCd == 6) ? 3 : 2;
+        } else if (kakei().JidouRec.BankCd != 0) {
+            const int16_t direction = kakei().JidouRec.HmkType == 1 ? 0 : 1;
             posted = platform::vb::toYmd(platform::vb::dateFromSerial(kakeibo::FncBankDay(
                 int16_t(date.year()), int16_t(date.month()), int16_t(date.day()), direction)));
             syurui = 3;
@@ -219,7 +221,7 @@ bool SubJidouKinyu(int32_t fromDate)
         const int32_t dispNo = basIOSuitou::FncSuitouNextDispNo(posted);
         if (dispNo < 0) return false;
         row.DispNo = dispNo;
-        SuitouRec = row;
+        kakei().SuitouRec = row;
         if (!basIOSuitou::FncSuitouInsert()) return false;
 
         m += step;

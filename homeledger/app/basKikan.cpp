@@ -3,13 +3,12 @@
 #include <QDate>
 #include <algorithm>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
-
-KikanWorkType KikanWork;
 
 namespace basKikan {
 namespace {
@@ -110,17 +109,17 @@ void SubMakeKikan(int32_t firstDay, KikanTable& tbl)
 void SubKikanFromStart(KikanTable& tbl)
 {
     SubKikanClear(tbl);
-    const int32_t startDate = StartRec.StartDate;
+    const int32_t startDate = kakei().StartRec.StartDate;
     int year = basKakeiDate::FncGetYear(startDate);
-    if (basKakeiDate::FncGetMonth(startDate) == 12 && StartRec.KikanStartMonth == 1) ++year;
-    int month = StartRec.KikanStartMonth;
+    if (basKakeiDate::FncGetMonth(startDate) == 12 && kakei().StartRec.KikanStartMonth == 1) ++year;
+    int month = kakei().StartRec.KikanStartMonth;
     for (int n = 1; n <= 12; ++n) {
         KikanType& k = tbl[size_t(n)];
         k.KikanYear = int16_t(year);
         k.KikanMonth = int16_t(month);
-        k.KikanStartDate = StartRec.KikanStartDate[size_t(n - 1)];
-        k.KikanEndDate =
-            n < 12 ? dayBefore(StartRec.KikanStartDate[size_t(n)]) : FncNendoLastDay(startDate);
+        k.KikanStartDate = kakei().StartRec.KikanStartDate[size_t(n - 1)];
+        k.KikanEndDate = n < 12 ? dayBefore(kakei().StartRec.KikanStartDate[size_t(n)])
+                                : FncNendoLastDay(startDate);
         nextMonth(year, month);
     }
 }
@@ -129,37 +128,37 @@ void SubKikanClear(KikanTable& tbl) { tbl.fill(KikanType{}); }
 
 void SubSetKikanTbl(const KikanTable& tbl)
 {
-    for (size_t n = 1; n <= 12; ++n) KikanTbl[n] = tbl[n];
+    for (size_t n = 1; n <= 12; ++n) kakei().KikanTbl[n] = tbl[n];
 }
 
 void SubKikanPut(const KikanTable& tbl, int16_t dataYear, int32_t frDate, int32_t toDate)
 {
-    KikanWork.Tbl = tbl;
-    KikanWork.DataYear = dataYear;
-    KikanWork.FrDate = frDate;
-    KikanWork.ToDate = toDate;
+    kakei().KikanWork.Tbl = tbl;
+    kakei().KikanWork.DataYear = dataYear;
+    kakei().KikanWork.FrDate = frDate;
+    kakei().KikanWork.ToDate = toDate;
 }
 
 void SubKikanGet(KikanTable& tbl, int16_t& dataYear, int32_t& frDate, int32_t& toDate)
 {
-    tbl = KikanWork.Tbl;
-    dataYear = KikanWork.DataYear;
-    frDate = KikanWork.FrDate;
-    toDate = KikanWork.ToDate;
+    tbl = kakei().KikanWork.Tbl;
+    dataYear = kakei().KikanWork.DataYear;
+    frDate = kakei().KikanWork.FrDate;
+    toDate = kakei().KikanWork.ToDate;
 }
 
 int16_t FncKikanNo(int32_t date)
 {
     int16_t found = 0;
     for (int16_t n = 1; n <= 12; ++n)
-        if (inside(KikanTbl[size_t(n)], date)) found = n;
+        if (inside(kakei().KikanTbl[size_t(n)], date)) found = n;
     return found;
 }
 
 int32_t FncKikanDate(int16_t period, int16_t day, uint8_t mode)
 {
     if (period < 1 || period > 12) return 0;
-    const KikanType& k = KikanTbl[size_t(period)];
+    const KikanType& k = kakei().KikanTbl[size_t(period)];
     int year = basKakeiDate::FncGetYear(k.KikanStartDate);
     int month = basKakeiDate::FncGetMonth(k.KikanStartDate);
     const int lastYm =
@@ -180,7 +179,7 @@ int32_t FncKikanDate(int16_t period, int16_t day, uint8_t mode)
 int16_t FncKikanYear(int16_t period, int16_t month, int16_t day)
 {
     if (period < 1 || period > 12) return 0;
-    const KikanType& k = KikanTbl[size_t(period)];
+    const KikanType& k = kakei().KikanTbl[size_t(period)];
     const int years[2] = {basKakeiDate::FncGetYear(k.KikanStartDate),
                           basKakeiDate::FncGetYear(k.KikanEndDate)};
     for (const int y : years) {

@@ -3,26 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 
 // The twelve accounting months of a data year: building them from the first day of the
 // accounting year or from the stored start information, the hand-over area of the month
 // boundary dialog, and the lookups that turn a month and a day into a date of KikanTbl.
 namespace homeledger {
-
-// A period table: entries 1-12 are used, entry 0 stays empty (the layout of KikanTbl).
-using KikanTable = std::array<KikanType, 13>;
-
-// What a caller hands to frmSuitouKikanSet and takes back after it closed.
-struct KikanWorkType
-{
-    KikanTable Tbl{};
-    int16_t DataYear = 0;
-    int32_t FrDate = 0;  // first day of the accounting year, yyyymmdd
-    int32_t ToDate = 0;  // last day of the accounting year, yyyymmdd
-};
-
-extern KikanWorkType KikanWork;
 
 namespace basKikan {
 

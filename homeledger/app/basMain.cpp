@@ -19,6 +19,7 @@
 #include "homeledger/app/basPassWord.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/automation/BusNames.h"
@@ -44,7 +45,7 @@ int16_t numberField(const QStringList& fields, int i)
 
 QString subFolderName(const QString& key, const QString& def)
 {
-    const QString ini = AppPath + "DirName.ini";
+    const QString ini = kakei().AppPath + "DirName.ini";
     QString v = common::basApi::FncGetIniStr("DirName", key, def, 256, ini).trimmed();
     if (v.isEmpty()) v = def;
     return platform::paths::withSlash(platform::paths::fromWindows(v));
@@ -52,7 +53,7 @@ QString subFolderName(const QString& key, const QString& def)
 
 bool runConversion(const QStringList& fields, bool restore)
 {
-    const QString log = DataRootPath + "cvtkakei.log";
+    const QString log = kakei().DataRootPath + "cvtkakei.log";
     QFile file(log);
     const bool logOpen = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     auto write = [&](const QString& line) {
@@ -83,8 +84,8 @@ bool runConversion(const QStringList& fields, bool restore)
 
 bool FncLedgerInUse()
 {
-    if (DbKakeiset || DbKakeiData) return true;
-    return MainForm && MainForm->isLoaded();
+    if (kakei().DbKakeiset || kakei().DbKakeiData) return true;
+    return MainForm() && MainForm()->isLoaded();
 }
 
 void SubResetStartCheck() { g_startChecked = false; }
@@ -120,23 +121,25 @@ bool FncKakeiboStart(const QString& command)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         app->setApplicationDisplayName(msg::kAppTitle);
     }
-    AppPath = platform::paths::withSlash(common::basRegist::FncGetPath());
-    HelpFilePath = AppPath + "homeledger.hlp";
-    DataRootPath = platform::paths::withSlash(common::basRegist::FncGetDataPath());
-    ComPath = subFolderName("comPath", "com");
-    KakeiPath = subFolderName("kakeiPath", "kakeibo");
-    OrbPath = subFolderName("orbPath", "orb");
-    RyoriPath = subFolderName("ryoriPath", "ryori");
-    KakeiSubDir = KakeiPath;
+    kakei().AppPath = platform::paths::withSlash(common::basRegist::FncGetPath());
+    kakei().HelpFilePath = kakei().AppPath + "homeledger.hlp";
+    kakei().DataRootPath = platform::paths::withSlash(common::basRegist::FncGetDataPath());
+    kakei().ComPath = subFolderName("comPath", "com");
+    kakei().KakeiPath = subFolderName("kakeiPath", "kakeibo");
+    kakei().OrbPath = subFolderName("orbPath", "orb");
+    kakei().RyoriPath = subFolderName("ryoriPath", "ryori");
+    kakei().KakeiSubDir = kakei().KakeiPath;
 
     // 3: folders.
-    for (const QString& f : {DataRootPath, DataRootPath + ComPath, DataRootPath + KakeiPath,
-                             DataRootPath + OrbPath, DataRootPath + RyoriPath}) {
+    for (const QString& f :
+         {kakei().DataRootPath, kakei().DataRootPath + kakei().ComPath,
+          kakei().DataRootPath + kakei().KakeiPath, kakei().DataRootPath + kakei().OrbPath,
+          kakei().DataRootPath + kakei().RyoriPath}) {
         if (!platform::paths::folderExists(f)) platform::paths::makePath(f);
     }
 
     // 4: one instance.
-    GridCharUnit = 90;
+    kakei().GridCharUnit = 90;
     if (platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
         QCoreApplication::exit(0);
         return false;
@@ -144,16 +147,16 @@ bool FncKakeiboStart(const QString& command)
 
     // 5: working date, data year, INI path, no ledger unlocked.
     const QDate today = kakeibo::FncToday();
-    WorkDate = platform::vb::toYmd(today);
-    WorkYear = int16_t(std::max(today.year(), 1990));
-    WorkMonth = int16_t(today.month());
-    WorkDay = int16_t(today.day());
-    kakeibo::SubSetKikanFrYear(WorkYear);
-    kakeibo::SubSetKikanFrMonth(WorkMonth);
-    kakeibo::SubSetKikanFrDay(WorkDay);
-    KakeiDataYear = WorkYear;
-    KakeiIniPath = DataRootPath + KakeiPath + "kakei.ini";
-    KakeiPassFlg = 0;
+    kakei().WorkDate = platform::vb::toYmd(today);
+    kakei().WorkYear = int16_t(std::max(today.year(), 1990));
+    kakei().WorkMonth = int16_t(today.month());
+    kakei().WorkDay = int16_t(today.day());
+    kakeibo::SubSetKikanFrYear(kakei().WorkYear);
+    kakeibo::SubSetKikanFrMonth(kakei().WorkMonth);
+    kakeibo::SubSetKikanFrDay(kakei().WorkDay);
+    kakei().KakeiDataYear() = kakei().WorkYear;
+    kakei().KakeiIniPath = kakei().DataRootPath + kakei().KakeiPath + "kakei.ini";
+    kakei().KakeiPassFlg = 0;
 
     // A job that closes or replaces the ledger's files waits until no ledger is open here.
     const QString code0 = command.section(',', 0, 0);
@@ -174,9 +177,9 @@ bool FncKakeiboStart(const QString& command)
     }
 
     // 7: the ledger list from its template when missing.
-    const QString list = DataRootPath + KakeiPath + basFileIO::kKakeiboFile;
+    const QString list = kakei().DataRootPath + kakei().KakeiPath + basFileIO::kKakeiboFile;
     if (!platform::paths::fileExists(list)) {
-        QFile::copy(platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir +
+        QFile::copy(platform::paths::resolve(kakei().DataRootPath + basFileIO::kTemplateSubDir +
                                              basFileIO::kKakeiboFile),
                     list);
     }
@@ -215,11 +218,11 @@ bool FncKakeiboStart(const QString& command)
         result = false;
     } else {
         // 11.1: the FeliCa function.
-        const QString& ini = KakeiIniPath;
+        const QString& ini = kakei().KakeiIniPath;
         if (common::basApi::FncGetIniInt("ｵﾌﾟｼｮﾝ", "FelicaAsk", 0, ini) != 0) {
-            FelicaFlg = uint8_t(common::basApi::FncGetIniInt("ｵﾌﾟｼｮﾝ", "Felica", 0, ini));
-            if (FelicaFlg == 1 && !(g_felicaCheck && g_felicaCheck())) {
-                FelicaFlg = 0;
+            kakei().FelicaFlg = uint8_t(common::basApi::FncGetIniInt("ｵﾌﾟｼｮﾝ", "Felica", 0, ini));
+            if (kakei().FelicaFlg == 1 && !(g_felicaCheck && g_felicaCheck())) {
+                kakei().FelicaFlg = 0;
                 common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", "0", ini);
             }
         } else {
@@ -227,28 +230,29 @@ bool FncKakeiboStart(const QString& command)
                 FncMsgBox(msg::felicaQuestion(),
                           common::basModalShow::vbYesNo | common::basModalShow::vbDefaultButton2,
                           msg::kAppTitle);
-            FelicaFlg =
+            kakei().FelicaFlg =
                 (answer == common::basModalShow::vbYes && g_felicaCheck && g_felicaCheck()) ? 1 : 0;
-            common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", QString::number(FelicaFlg), ini);
+            common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", QString::number(kakei().FelicaFlg),
+                                        ini);
             common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", ini);
         }
         // 11.2-11.4.
         const QString setting = basNew4::FncGetKakeiSelDisp();
         if (setting == QStringLiteral("0")) {
             if (listEmpty) {
-                if (KakeiSelForm) KakeiSelForm->WizardChk(1);
+                if (KakeiSelForm()) KakeiSelForm()->WizardChk(1);
             } else if (basPassWord::FncKakeiPassCheck(2, 0, nullptr) == 1) {
-                if (KakeiSelForm) KakeiSelForm->SubShow();
+                if (KakeiSelForm()) KakeiSelForm()->SubShow();
                 result = false;
             } else {
                 int16_t code = -1;
                 basKakei::SubOpenKakeibo(code);
-                if (MainForm) MainForm->BtnMenuClick(0);
+                if (MainForm()) MainForm()->BtnMenuClick(0);
             }
         } else if (listEmpty) {
-            if (KakeiSelForm) KakeiSelForm->WizardChk(1);
-        } else if (KakeiSelForm) {
-            KakeiSelForm->SubShow();
+            if (KakeiSelForm()) KakeiSelForm()->WizardChk(1);
+        } else if (KakeiSelForm()) {
+            KakeiSelForm()->SubShow();
         }
     }
 

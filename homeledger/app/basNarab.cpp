@@ -5,16 +5,13 @@
 
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
-
-std::vector<KoumokuType> SuitouKoumoku;
-std::vector<KoumokuType> KouzaKoumoku;
-std::vector<int32_t> ShownColWidths;
 
 namespace basNarab {
 
@@ -36,8 +33,8 @@ const QString kPackNum = QStringLiteral("容器数");
 
 std::vector<KoumokuType>* defsOf(int16_t kind)
 {
-    if (kind == 1) return &SuitouKoumoku;
-    if (kind == 2) return &KouzaKoumoku;
+    if (kind == 1) return &kakei().SuitouKoumoku;
+    if (kind == 2) return &kakei().KouzaKoumoku;
     return nullptr;
 }
 }  // namespace
@@ -62,15 +59,15 @@ QString FncWindowName(int16_t kind)
 
 void SubInitColumnDefs()
 {
-    SuitouKoumoku = {{kMonth, 1, 0, 2},   {kDate, 2, 0, 2},   {kHimoku, 3, 9, 20},
-                     {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kPull, 6, 11, 10},
-                     {kCredit, 7, 8, 20}, {kBikou, 8, 8, 60}, {kBunryo, 9, 6, 6},
-                     {kTani, 10, 9, 10},  {kPack, 11, 9, 20}, {kPackNum, 12, 6, 6}};
-    KouzaKoumoku = {{kMonth, 1, 2, 2},   {kDate, 2, 2, 2},   {kHimoku, 3, 9, 20},
-                    {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kKouza, 6, 8, 20},
-                    {kBikou, 7, 8, 60},  {kZan, 8, 14, 14},  {kPull, 9, 11, 10},
-                    {kBunryo, 10, 6, 6}, {kTani, 11, 9, 10}, {kPack, 12, 9, 20},
-                    {kPackNum, 13, 6, 6}};
+    kakei().SuitouKoumoku = {{kMonth, 1, 0, 2},   {kDate, 2, 0, 2},   {kHimoku, 3, 9, 20},
+                             {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kPull, 6, 11, 10},
+                             {kCredit, 7, 8, 20}, {kBikou, 8, 8, 60}, {kBunryo, 9, 6, 6},
+                             {kTani, 10, 9, 10},  {kPack, 11, 9, 20}, {kPackNum, 12, 6, 6}};
+    kakei().KouzaKoumoku = {{kMonth, 1, 2, 2},   {kDate, 2, 2, 2},   {kHimoku, 3, 9, 20},
+                            {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kKouza, 6, 8, 20},
+                            {kBikou, 7, 8, 60},  {kZan, 8, 14, 14},  {kPull, 9, 11, 10},
+                            {kBunryo, 10, 6, 6}, {kTani, 11, 9, 10}, {kPack, 12, 9, 20},
+                            {kPackNum, 13, 6, 6}};
 }
 
 KoumokuType* FncColumnDef(int16_t kind, const QString& title)
@@ -90,16 +87,16 @@ void SubDefaultColumns(int16_t kind, QStringList& titles, std::vector<int16_t>& 
     widths = {0};
     count = 0;
     QStringList order;
-    if (kind == 1 && FelicaFlg == 0) {
+    if (kind == 1 && kakei().FelicaFlg == 0) {
         order = {kMonth,  kDate,  kHimoku, kIn,   kOut,  kPull,
                  kCredit, kBikou, kBunryo, kTani, kPack, kPackNum};
-    } else if (kind == 1 && FelicaFlg == 1) {
+    } else if (kind == 1 && kakei().FelicaFlg == 1) {
         order = {kMonth, kDate, kHimoku, kIn,   kOut,  kCredit,
                  kBikou, kPull, kBunryo, kTani, kPack, kPackNum};
-    } else if (kind == 2 && FelicaFlg == 0) {
+    } else if (kind == 2 && kakei().FelicaFlg == 0) {
         order = {kMonth, kDate, kHimoku, kIn,   kOut,  kKouza,  kBikou,
                  kZan,   kPull, kBunryo, kTani, kPack, kPackNum};
-    } else if (kind == 2 && FelicaFlg == 1) {
+    } else if (kind == 2 && kakei().FelicaFlg == 1) {
         order = {kMonth, kDate, kKouza,  kHimoku, kIn,   kOut,    kZan,
                  kBikou, kPull, kBunryo, kTani,   kPack, kPackNum};
     }
@@ -145,20 +142,20 @@ void SubReadColumnOrder(int16_t kind)
     int16_t count = 0;
     SubDefaultColumns(kind, titles, widths, count);
     const QString section = FncWindowName(kind);
-    ShownColWidths.clear();
+    kakei().ShownColWidths.clear();
     for (int n = 1; n <= count; ++n) {
-        const int k =
-            common::basApi::FncGetIniInt(section, "順番" + QString::number(n), n, SuitouIniPath);
+        const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(n), n,
+                                                   kakei().SuitouIniPath);
         const QString def = titles[n] + "," + QString::number(widths[size_t(n)]) + ":1";
         QString item = common::basApi::FncGetIniStr(section, "項目" + QString::number(k), def, 127,
-                                                    SuitouIniPath);
+                                                    kakei().SuitouIniPath);
         QString title;
         int16_t width = 0;
         int16_t shown = 0;
         SubParseColumnItem(item, title, width, shown);
         if (shown) {
             if (width < 2) width = 2;
-            ShownColWidths.push_back(int32_t(width) * kWidthUnit);
+            kakei().ShownColWidths.push_back(int32_t(width) * kWidthUnit);
             SubSetColumnDef(kind, title, n, width);
         } else {
             SubSetColumnDef(kind, title, n, 0);

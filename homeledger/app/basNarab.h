@@ -5,23 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "homeledger/data/KakeiState.h"
+
 // The column definitions of the cash-book (window kind 1) and passbook (kind 2) grids, the
 // reader of a ledger's stored layouts, the window names and the folder lister.
 namespace homeledger {
-
-struct KoumokuType
-{
-    QString Title;
-    int32_t GridCol = 0;  // 1-based position in the grid
-    int16_t Width = 0;    // in width units; 0 hidden
-    int16_t InputLen = 0;
-};
-
-// Column definitions, indexed 0.. in the order of the definitions.
-extern std::vector<KoumokuType> SuitouKoumoku;  // kind 1, 12 columns
-extern std::vector<KoumokuType> KouzaKoumoku;   // kind 2, 13 columns
-// Widths in twips of the shown columns of the last read layout, in display order.
-extern std::vector<int32_t> ShownColWidths;
 
 namespace basNarab {
 

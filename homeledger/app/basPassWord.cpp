@@ -5,6 +5,7 @@
 
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/frmPassword.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
 
@@ -16,25 +17,25 @@ int16_t g_passState = 0;
 // Reads the ledger row of the condition into KankyouRec; false when none.
 bool readRow(const QString& condition)
 {
-    if (!DbKakeibo) return false;
+    if (!kakei().DbKakeibo) return false;
     const int16_t h =
-        DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + condition);
+        kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + condition);
     if (h <= 0) return false;
     basIOKankyou::SubKankyouFirst(h);
-    DbKakeibo->RcClose(h);
+    kakei().DbKakeibo->RcClose(h);
     return true;
 }
 
 void rewriteHashed(int16_t kakeiCd, const QString& plain)
 {
-    KankyouRecord saved = KankyouRec;
-    KankyouRec.KakeiPass = PasswordHash::FncHashPassword(plain);
-    if (!KankyouRec.KakeiPass.isEmpty()) {
-        JokenOpe = "=";
-        KankyouRec.KakeiCd = kakeiCd;
+    KankyouRecord saved = kakei().KankyouRec;
+    kakei().KankyouRec.KakeiPass = PasswordHash::FncHashPassword(plain);
+    if (!kakei().KankyouRec.KakeiPass.isEmpty()) {
+        kakei().JokenOpe = "=";
+        kakei().KankyouRec.KakeiCd = kakeiCd;
         basIOKankyou::FncKankyouUpdate(basIOKankyou::FncKankyouWhere(1), 1);
     }
-    KankyouRec = saved;
+    kakei().KankyouRec = saved;
 }
 }  // namespace
 
@@ -44,27 +45,27 @@ void SubSetPassState(int16_t state) { g_passState = state; }
 
 int16_t FncKakeiPassCheck(int16_t mode, int16_t code, QWidget* owner)
 {
-    KankyouRec = KankyouRecord{};
-    JokenOpe = "=";
+    kakei().KankyouRec = KankyouRecord{};
+    kakei().JokenOpe = "=";
     bool found = false;
     if (mode == 1) {
-        KankyouRec.KakeiCd = code;
+        kakei().KankyouRec.KakeiCd = code;
         found = readRow(basIOKankyou::FncKankyouWhere(1));
     } else if (mode == 2) {
-        KankyouRec.ActiveFlg = 1;
+        kakei().KankyouRec.ActiveFlg = 1;
         found = readRow(basIOKankyou::FncKankyouWhere(0));
         if (!found) {
             // Opening "the active ledger" without one marked opens the smallest code: its own
             // password guards it.
             const int32_t minCd = basFileIO::FncMinKakeiCd();
-            KankyouRec = KankyouRecord{};
-            KankyouRec.KakeiCd = int16_t(minCd);
+            kakei().KankyouRec = KankyouRecord{};
+            kakei().KankyouRec.KakeiCd = int16_t(minCd);
             found = minCd > 0 && readRow(basIOKankyou::FncKankyouWhere(1));
         }
     }
-    if (!found || KankyouRec.PasswordFlg != 1) return 0;
+    if (!found || kakei().KankyouRec.PasswordFlg != 1) return 0;
 
-    const KankyouRecord row = KankyouRec;
+    const KankyouRecord row = kakei().KankyouRec;
     g_passState = 1;
     {
         frmPassword dialog(owner);
@@ -81,26 +82,27 @@ int16_t FncKakeiPassCheck(int16_t mode, int16_t code, QWidget* owner)
 
 bool FncHashStoredPasswords()
 {
-    if (!DbKakeibo) return false;
+    if (!kakei().DbKakeibo) return false;
     struct Plain
     {
         int16_t code;
         QString text;
     };
     std::vector<Plain> plain;
-    const int16_t h = DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, QString());
+    const int16_t h =
+        kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, QString());
     if (h < 0) return false;
     if (h > 0) {
-        const KankyouRecord saved = KankyouRec;
+        const KankyouRecord saved = kakei().KankyouRec;
         basIOKankyou::SubKankyouFirst(h);
         do {
-            if (!KankyouRec.KakeiPass.trimmed().isEmpty() &&
-                !PasswordHash::FncIsHashed(KankyouRec.KakeiPass)) {
-                plain.push_back({KankyouRec.KakeiCd, KankyouRec.KakeiPass});
+            if (!kakei().KankyouRec.KakeiPass.trimmed().isEmpty() &&
+                !PasswordHash::FncIsHashed(kakei().KankyouRec.KakeiPass)) {
+                plain.push_back({kakei().KankyouRec.KakeiCd, kakei().KankyouRec.KakeiPass});
             }
         } while (basIOKankyou::FncKankyouNext(h));
-        DbKakeibo->RcClose(h);
-        KankyouRec = saved;
+        kakei().DbKakeibo->RcClose(h);
+        kakei().KankyouRec = saved;
     }
     bool ok = true;
     for (const Plain& p : plain) {
@@ -109,8 +111,8 @@ bool FncHashStoredPasswords()
             ok = false;
             continue;
         }
-        ok = DbKakeibo->DbUpdate(basIOKankyou::kTable, "KakeiPass='" + hashed + "'",
-                                 "KakeiCd=" + QString::number(p.code)) &&
+        ok = kakei().DbKakeibo->DbUpdate(basIOKankyou::kTable, "KakeiPass='" + hashed + "'",
+                                         "KakeiCd=" + QString::number(p.code)) &&
              ok;
     }
     return ok;

@@ -67,12 +67,12 @@ void clsKakeibo::MainShow()
         mfrmkakei = new frmMain();
         connect(mfrmkakei, &frmMain::ULoadForm, this, &clsKakeibo::onMainUnloaded);
     }
-    MainForm = mfrmkakei;
+    MainForm() = mfrmkakei;
     if (!mfrmKakeiSelect) {
         mfrmKakeiSelect = new frmKakeiSel();
         connect(mfrmKakeiSelect, &frmKakeiSel::Notify, this, &clsKakeibo::onSelectNotify);
     }
-    KakeiSelForm = mfrmKakeiSelect;
+    KakeiSelForm() = mfrmKakeiSelect;
     m_starting = true;
     basMain::FncKakeiboStart(QString());
     m_starting = false;
@@ -103,7 +103,7 @@ void clsKakeibo::onSelectNotify(const QString& text)
     if (text != QStringLiteral("END")) return;
     if (mfrmKakeiSelect) mfrmKakeiSelect->deleteLater();
     mfrmKakeiSelect = nullptr;
-    KakeiSelForm = nullptr;
+    KakeiSelForm() = nullptr;
     emit KakeiboEnd(true, QString());
 }
 

@@ -17,6 +17,7 @@
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/basPassWord.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/kakeibo.h"
@@ -99,23 +100,24 @@ void frmKakeiSel::Load()
     if (m_loaded) return;
     m_loaded = true;
     m_endFlg = 0;
-    KakeiPassFlg = 0;
+    kakei().KakeiPassFlg = 0;
 
     // The list, as the ledger combos fill theirs.
     lstKName->blockSignals(true);
     lstKName->clear();
     int selected = -1;
-    if (DbKakeibo) {
-        const int16_t h =
-            DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
+    if (kakei().DbKakeibo) {
+        const int16_t h = kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable,
+                                                    "ORDER BY KakeiCd");
         if (h > 0) {
             basIOKankyou::SubKankyouFirst(h);
             do {
-                auto* item = new QListWidgetItem(KankyouRec.KakeiNm, lstKName);
-                item->setData(Qt::UserRole, int(KankyouRec.KakeiCd));
-                if (KankyouRec.ActiveFlg == 1 && selected < 0) selected = lstKName->count() - 1;
+                auto* item = new QListWidgetItem(kakei().KankyouRec.KakeiNm, lstKName);
+                item->setData(Qt::UserRole, int(kakei().KankyouRec.KakeiCd));
+                if (kakei().KankyouRec.ActiveFlg == 1 && selected < 0)
+                    selected = lstKName->count() - 1;
             } while (basIOKankyou::FncKankyouNext(h));
-            DbKakeibo->RcClose(h);
+            kakei().DbKakeibo->RcClose(h);
         }
     }
     if (selected < 0 && lstKName->count() > 0) selected = 0;
@@ -220,7 +222,7 @@ void frmKakeiSel::BtnClick(int16_t index)
                 basKakei::SubOpenKakeibo(opened);
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 Unload();
-                if (MainForm) MainForm->BtnMenuClick(0);
+                if (MainForm()) MainForm()->BtnMenuClick(0);
                 QApplication::restoreOverrideCursor();
             } else {
                 basFileIO::SubCloseKakeiData();

@@ -23,12 +23,11 @@
 #include "homeledger/app/basMain.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/frmEmptyTab.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
-
-int16_t YosanJumpFlg = 0;
 
 namespace {
 std::map<int16_t, frmMain::TabFactory>& factories()
@@ -141,7 +140,7 @@ void frmMain::loadFrame()
     common::basFrmDisp::SubSetWindowSizes();
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("Kakeibo"), 1400, 0,
                                           common::basFrmDisp::StdWinHeight,
-                                          common::basFrmDisp::StdWinWidth, SuitouIniPath);
+                                          common::basFrmDisp::StdWinWidth, kakei().SuitouIniPath);
     showTabState();
 }
 
@@ -232,7 +231,7 @@ void frmMain::FrmUnLoad(int16_t& pCancel)
 void frmMain::SubGoYosan()
 {
     m_timer1.stop();
-    YosanJumpFlg = 1;
+    kakei().YosanJumpFlg = 1;
     TabClick(3);
 }
 
@@ -266,21 +265,21 @@ QString frmMain::SubMakeKoumokuList(int16_t kind)
 void frmMain::writeSettings()
 {
     using common::basApi::SubWriteIni;
-    if (KakeiFolder.isEmpty() || SuitouIniPath.isEmpty()) return;
-    SubWriteIni("年度", "年度", QString::number(KakeiDataYear), NendoIniPath());
-    SubWriteIni("ｵﾌﾟｼｮﾝ", "電卓", QString::number(DentakuOpt), SuitouIniPath);
-    common::basUniChgAnsi::SubSaveFormPos(this, "Kakeibo", SuitouIniPath);
+    if (kakei().KakeiFolder.isEmpty() || kakei().SuitouIniPath.isEmpty()) return;
+    SubWriteIni("年度", "年度", QString::number(kakei().KakeiDataYear()), NendoIniPath());
+    SubWriteIni("ｵﾌﾟｼｮﾝ", "電卓", QString::number(kakei().DentakuOpt), kakei().SuitouIniPath);
+    common::basUniChgAnsi::SubSaveFormPos(this, "Kakeibo", kakei().SuitouIniPath);
     if (const QScreen* screen = this->screen()) {
         const QSize s = screen->size();
         SubWriteIni("Win", "ScreenWidth",
                     QString::number(qRound(s.width() * common::basFrmDisp::TwipsPerPixelX())),
-                    KakeiIniPath);
+                    kakei().KakeiIniPath);
         SubWriteIni("Win", "ScreenHeight",
                     QString::number(qRound(s.height() * common::basFrmDisp::TwipsPerPixelY())),
-                    KakeiIniPath);
+                    kakei().KakeiIniPath);
     }
-    SubWriteIni("現金出納", "項目表示", SubMakeKoumokuList(1), SuitouIniPath);
-    SubWriteIni("口座出納", "項目表示", SubMakeKoumokuList(2), SuitouIniPath);
+    SubWriteIni("現金出納", "項目表示", SubMakeKoumokuList(1), kakei().SuitouIniPath);
+    SubWriteIni("口座出納", "項目表示", SubMakeKoumokuList(2), kakei().SuitouIniPath);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

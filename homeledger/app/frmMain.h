@@ -16,10 +16,6 @@ namespace homeledger {
 
 class KakeiTabWindow;
 
-// Set by SubGoYosan for the totals window, which opens on its budget while it is 1 and
-// clears it when it closes.
-extern int16_t YosanJumpFlg;
-
 // The household-accounts frame "家計簿": a column of six tab icons on the left and one tab
 // window at a time in the rest. Tabs ask the open window to close before they switch; the
 // frame stores the window and column settings when it closes, runs the end sequence, and

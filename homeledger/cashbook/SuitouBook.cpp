@@ -7,6 +7,7 @@
 
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
 #include "homeledger/data/basIOCredit.h"
@@ -138,16 +139,17 @@ bool SuitouBook::SubSuitouLoad(int32_t from, int32_t to)
 {
     BunkatuCnt = 0;
     BunkatuTbl.assign(1, BunkatuPlan{});
-    if (!DbKakeiData) return false;
+    if (!kakei().DbKakeiData) return false;
 
-    SuitouRec.SyuruiFlg = 2;
-    SuitouRec.SuitouDate = from;
-    JokenOpe = QStringLiteral("<==>");
-    JokenToDate = to;
+    kakei().SuitouRec.SyuruiFlg = 2;
+    kakei().SuitouRec.SuitouDate = from;
+    kakei().JokenOpe = QStringLiteral("<==>");
+    kakei().JokenToDate = to;
     const QString where = basIOSuitou::FncSuitouWhere(7);
-    JokenOpe = QStringLiteral("=");
-    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable,
-                                          "WHERE " + where + " ORDER BY SuitouDate, DispNo");
+    kakei().JokenOpe = QStringLiteral("=");
+    const int16_t h =
+        kakei().DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable,
+                                    "WHERE " + where + " ORDER BY SuitouDate, DispNo");
     if (h < 0) return false;
     if (h == 0) return true;
 
@@ -155,7 +157,7 @@ bool SuitouBook::SubSuitouLoad(int32_t from, int32_t to)
     do {
         SuitouRecord rec;
         SubRowInit(rec);
-        rec = SuitouRec;
+        rec = kakei().SuitouRec;
         rec.EditFlg = 0;
         SuitouTbl.push_back(rec);
         ++SuitouCnt;
@@ -174,28 +176,28 @@ bool SuitouBook::SubSuitouLoad(int32_t from, int32_t to)
         SuitouTbl[size_t(SuitouCnt)].DispPackNm =
             r.PackCd != 0 ? kakeibo::FncGetPackNm(r.PackCd) : QString();
     } while (basIOSuitou::FncSuitouNext(h));
-    DbKakeiData->RcClose(h);
+    kakei().DbKakeiData->RcClose(h);
     return true;
 }
 
 void SuitouBook::Bunkatu_Read(int32_t purchaseDate, int16_t index)
 {
-    if (!DbKakeiData || index < 1 || index > SuitouCnt) return;
+    if (!kakei().DbKakeiData || index < 1 || index > SuitouCnt) return;
     SuitouRecord& rec = SuitouTbl[size_t(index)];
-    JokenOpe = QStringLiteral("=");
-    BunkatuRec.SuitouSeqNo = rec.SuitouSeqNo;
-    BunkatuRec.SuitouDate = purchaseDate;
-    const int16_t h =
-        DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOBunkatu::kTable,
-                            "WHERE " + basIOBunkatu::FncBunkatuWhere(6) + " ORDER BY BunkatuSeqNo");
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().BunkatuRec.SuitouSeqNo = rec.SuitouSeqNo;
+    kakei().BunkatuRec.SuitouDate = purchaseDate;
+    const int16_t h = kakei().DbKakeiData->RcOpen(
+        QStringLiteral("SELECT *"), "FROM " + basIOBunkatu::kTable,
+        "WHERE " + basIOBunkatu::FncBunkatuWhere(6) + " ORDER BY BunkatuSeqNo");
     BunkatuPlan plan;
     if (h > 0) {
         basIOBunkatu::SubBunkatuFirst(h);
         do {
-            plan.Prices.push_back(BunkatuRec.BunkatuPrice);
-            plan.Dates.push_back(BunkatuRec.HikiDate);
+            plan.Prices.push_back(kakei().BunkatuRec.BunkatuPrice);
+            plan.Dates.push_back(kakei().BunkatuRec.HikiDate);
         } while (basIOBunkatu::FncBunkatuNext(h));
-        DbKakeiData->RcClose(h);
+        kakei().DbKakeiData->RcClose(h);
         plan.Count = int16_t(plan.Prices.size());
     } else {
         // Stored without instalments: one withdrawal of the whole amount on the card's next
@@ -205,14 +207,14 @@ void SuitouBook::Bunkatu_Read(int32_t purchaseDate, int16_t index)
         int32_t hiki = 0;
         if (FncCreditRead(rec.CreditCd)) {
             const int m0 = basKakeiDate::FncGetMonth(purchaseDate);
-            int m = m0 + CreditRec.HikiMonthType - 1;
-            const int y = m0 >= NendoStartMonth ? NendoYear : NendoYear + 1;
-            const QDate closing = QDate(y, m0, 1).addDays(CreditRec.SimeDay - 1);
+            int m = m0 + kakei().CreditRec.HikiMonthType - 1;
+            const int y = m0 >= kakei().NendoStartMonth ? kakei().NendoYear : kakei().NendoYear + 1;
+            const QDate closing = QDate(y, m0, 1).addDays(kakei().CreditRec.SimeDay - 1);
             if (platform::vb::toYmd(closing) < purchaseDate) ++m;
             const int y2 = y + (m - 1) / 12;
             const int m2 = (m - 1) % 12 + 1;
-            const int d =
-                common::basUniChgAnsi::FncDayLimit(int16_t(y2), int16_t(m2), CreditRec.HikiDay);
+            const int d = common::basUniChgAnsi::FncDayLimit(int16_t(y2), int16_t(m2),
+                                                             kakei().CreditRec.HikiDay);
             hiki = ymdOf(y2, m2, d);
         }
         plan.Dates = {hiki};
@@ -225,12 +227,13 @@ void SuitouBook::Bunkatu_Read(int32_t purchaseDate, int16_t index)
 
 bool SuitouBook::FncCreditRead(int16_t creditCd)
 {
-    if (!DbKakeiset) return false;
-    const int16_t h = DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOCredit::kTable,
-                                         "WHERE CreditCd=" + num(creditCd));
+    if (!kakei().DbKakeiset) return false;
+    const int16_t h =
+        kakei().DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOCredit::kTable,
+                                   "WHERE CreditCd=" + num(creditCd));
     if (h <= 0) return false;
     basIOCredit::SubCreditFirst(h);
-    DbKakeiset->RcClose(h);
+    kakei().DbKakeiset->RcClose(h);
     return true;
 }
 
@@ -240,35 +243,35 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
         message(SuitouMsg::kLoadFailed);
         return false;
     }
-    if (!DbKakeiData || !DbKakeiData->DBBeginTrans()) {
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->DBBeginTrans()) {
         message(SuitouMsg::kSaveFailed);
         return false;
     }
     // The numbers given during a save that rolls back must not stay in the list.
     const std::vector<SuitouRecord> before = SuitouTbl;
     auto fail = [&] {
-        DbKakeiData->DBRollbackTrans();
+        kakei().DbKakeiData->DBRollbackTrans();
         SuitouTbl = before;
         message(SuitouMsg::kSaveFailed);
         return false;
     };
 
-    SuitouRec.SyuruiFlg = 2;
-    SuitouRec.SuitouDate = from;
-    JokenOpe = QStringLiteral("<==>");
-    JokenToDate = to;
+    kakei().SuitouRec.SyuruiFlg = 2;
+    kakei().SuitouRec.SuitouDate = from;
+    kakei().JokenOpe = QStringLiteral("<==>");
+    kakei().JokenToDate = to;
     const QString period = basIOSuitou::FncSuitouWhere(7);
-    JokenOpe = QStringLiteral("=");
+    kakei().JokenOpe = QStringLiteral("=");
 
     // Rows linked to the stored rows of the period: instalments and revolving mirrors.
     std::vector<std::pair<QString, QString>> linked;
-    const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable,
-                                          "WHERE " + period);
+    const int16_t h = kakei().DbKakeiData->RcOpen(QStringLiteral("SELECT *"),
+                                                  "FROM " + basIOSuitou::kTable, "WHERE " + period);
     if (h < 0) return fail();
     if (h > 0) {
         basIOSuitou::SubSuitouFirst(h);
         do {
-            const SuitouRecord& s = SuitouRec;
+            const SuitouRecord& s = kakei().SuitouRec;
             if (s.CreditCd == 0) continue;
             if (s.RevoFlg == 1) {
                 linked.push_back({basIOSuiRev::kTable, "SuitouSeqNo=" + num(s.SuitouSeqNo) +
@@ -280,17 +283,17 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
                      "SuitouSeqNo=" + num(s.SuitouSeqNo) + " AND SuitouDate=" + num(s.SuitouDate)});
             }
         } while (basIOSuitou::FncSuitouNext(h));
-        DbKakeiData->RcClose(h);
+        kakei().DbKakeiData->RcClose(h);
     }
     for (const auto& [table, condition] : linked) {
-        const int32_t n = DbKakeiData->GetRcCount(table, condition);
+        const int32_t n = kakei().DbKakeiData->GetRcCount(table, condition);
         if (n < 0) return fail();
-        if (n > 0 && !DbKakeiData->DbDelete(table, condition)) return fail();
+        if (n > 0 && !kakei().DbKakeiData->DbDelete(table, condition)) return fail();
     }
 
-    const int32_t stored = DbKakeiData->GetRcCount(basIOSuitou::kTable, period);
+    const int32_t stored = kakei().DbKakeiData->GetRcCount(basIOSuitou::kTable, period);
     if (stored < 0) return fail();
-    if (stored >= 1 && !DbKakeiData->DbDelete(basIOSuitou::kTable, period)) return fail();
+    if (stored >= 1 && !kakei().DbKakeiData->DbDelete(basIOSuitou::kTable, period)) return fail();
 
     for (int16_t i = 1; i <= SuitouCnt; ++i) {
         SuitouRecord& r = SuitouTbl[size_t(i)];
@@ -310,23 +313,23 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
                           ? 2
                           : 1;
         r.DispNo = GridRowOf ? GridRowOf(i) : 0;
-        SuitouRec = r;
+        kakei().SuitouRec = r;
         if (!basIOSuitou::FncSuitouInsert()) return fail();
         if (r.RevoFlg == 1 && r.CreditCd != 0) {
             basRevo::SubSetCardInfo(r);
-            SuiRevRec = SuiRevRecord{};
-            SuiRevRec.HmkType = r.HmkType;
-            SuiRevRec.HmkSeqCd = r.HmkSeqCd;
-            SuiRevRec.SuitouDate = r.SuitouDate;
-            SuiRevRec.CreditCd = r.CreditCd;
-            SuiRevRec.KouzaCd = r.KouzaCd;
-            SuiRevRec.SuitouSeqNo = r.SuitouSeqNo;
-            SuiRevRec.Price = r.Price;
+            kakei().SuiRevRec = SuiRevRecord{};
+            kakei().SuiRevRec.HmkType = r.HmkType;
+            kakei().SuiRevRec.HmkSeqCd = r.HmkSeqCd;
+            kakei().SuiRevRec.SuitouDate = r.SuitouDate;
+            kakei().SuiRevRec.CreditCd = r.CreditCd;
+            kakei().SuiRevRec.KouzaCd = r.KouzaCd;
+            kakei().SuiRevRec.SuitouSeqNo = r.SuitouSeqNo;
+            kakei().SuiRevRec.Price = r.Price;
             if (!basIOSuiRev::FncSuiRevInsert()) return fail();
         }
         if (r.BunkatuNo > 0 && !FncBunkatuWrite(r)) return fail();
     }
-    if (!DbKakeiData->DBCommitTrans()) return fail();
+    if (!kakei().DbKakeiData->DBCommitTrans()) return fail();
     return true;
 }
 
@@ -334,22 +337,23 @@ bool SuitouBook::FncBunkatuWrite(const SuitouRecord& record)
 {
     const QString condition =
         "SuitouSeqNo=" + num(record.SuitouSeqNo) + " AND SuitouDate=" + num(record.SuitouDate);
-    const int32_t n = DbKakeiData->GetRcCount(basIOBunkatu::kTable, condition);
+    const int32_t n = kakei().DbKakeiData->GetRcCount(basIOBunkatu::kTable, condition);
     if (n < 0) return false;
-    if (n > 0 && !DbKakeiData->DbDelete(basIOBunkatu::kTable, condition)) return false;
+    if (n > 0 && !kakei().DbKakeiData->DbDelete(basIOBunkatu::kTable, condition)) return false;
     if (record.BunkatuNo <= 0 || record.BunkatuNo > BunkatuCnt) return false;
     const BunkatuPlan& plan = BunkatuTbl[size_t(record.BunkatuNo)];
     for (int16_t i = 0; i < plan.Count; ++i) {
-        BunkatuRec = BunkatuRecord{};
-        BunkatuRec.HmkType = record.HmkType;
-        BunkatuRec.HmkSeqCd = record.HmkSeqCd;
-        BunkatuRec.SuitouDate = record.SuitouDate;
-        BunkatuRec.SuitouSeqNo = record.SuitouSeqNo;
-        BunkatuRec.CreditCd = record.CreditCd;
-        BunkatuRec.BunkatuSeqNo = int16_t(i + 1);
-        BunkatuRec.HikiDate = size_t(i) < plan.Dates.size() ? plan.Dates[size_t(i)] : 0;
-        BunkatuRec.BunkatuPrice = size_t(i) < plan.Prices.size() ? plan.Prices[size_t(i)] : 0;
-        BunkatuRec.TotalNum = plan.Count;
+        kakei().BunkatuRec = BunkatuRecord{};
+        kakei().BunkatuRec.HmkType = record.HmkType;
+        kakei().BunkatuRec.HmkSeqCd = record.HmkSeqCd;
+        kakei().BunkatuRec.SuitouDate = record.SuitouDate;
+        kakei().BunkatuRec.SuitouSeqNo = record.SuitouSeqNo;
+        kakei().BunkatuRec.CreditCd = record.CreditCd;
+        kakei().BunkatuRec.BunkatuSeqNo = int16_t(i + 1);
+        kakei().BunkatuRec.HikiDate = size_t(i) < plan.Dates.size() ? plan.Dates[size_t(i)] : 0;
+        kakei().BunkatuRec.BunkatuPrice =
+            size_t(i) < plan.Prices.size() ? plan.Prices[size_t(i)] : 0;
+        kakei().BunkatuRec.TotalNum = plan.Count;
         if (!basIOBunkatu::FncBunkatuInsert()) return false;
     }
     return true;
@@ -359,7 +363,7 @@ void SuitouBook::SubRevoLoad(int32_t from, int32_t to)
 {
     basRevo::SubClearRows();
     int16_t k = 0;
-    for (const CreditListRec& card : CreditTbl) {
+    for (const CreditListRec& card : kakei().CreditTbl) {
         if (card.RevoFlg != 1) continue;
         ++k;
         basRevo::SubLoadCardRevoRange(from, to, k, card.CreditCd);
@@ -387,7 +391,7 @@ void SuitouBook::SubRevoRecalc(int16_t currentIndex)
         else
             basRevo::SubClearFlag();
     }
-    for (const CreditListRec& card : CreditTbl) {
+    for (const CreditListRec& card : kakei().CreditTbl) {
         if (card.ChangeFlg != 1 || card.RevoFlg != 1) continue;
         basRevo::RevoTbl t0, t1;
         int16_t c0 = 0, c1 = 0;
@@ -400,13 +404,13 @@ void SuitouBook::SubRevoFrDateSet()
 {
     // Each card's first revolving purchase in the order the rows are shown, for the
     // schedule builder; cards without one keep 0.
-    RevoFirstDate.assign(CreditTbl.size(), 0);
+    kakei().RevoFirstDate.assign(kakei().CreditTbl.size(), 0);
     for (int16_t i = 1; i <= SuitouCnt; ++i) {
         const SuitouRecord& r = SuitouTbl[size_t(i)];
         if (r.RevoFlg != 1 || !isLive(r)) continue;
-        for (size_t c = 0; c < CreditTbl.size(); ++c) {
-            if (CreditTbl[c].CreditCd == r.CreditCd && RevoFirstDate[c] == 0)
-                RevoFirstDate[c] = r.SuitouDate;
+        for (size_t c = 0; c < kakei().CreditTbl.size(); ++c) {
+            if (kakei().CreditTbl[c].CreditCd == r.CreditCd && kakei().RevoFirstDate[c] == 0)
+                kakei().RevoFirstDate[c] = r.SuitouDate;
         }
     }
 }
@@ -541,7 +545,7 @@ SuitouBook::ZandakaTexts SuitouBook::SubZandakaDisp(int32_t w_insum, int32_t w_o
     const auto inRange = [](int64_t v) {
         return v <= std::numeric_limits<int32_t>::max() && v >= std::numeric_limits<int32_t>::min();
     };
-    int64_t z = CashStartZan;
+    int64_t z = kakei().CashStartZan;
     bool over = false;
     for (const int64_t step :
          {int64_t(ZenInSum), -int64_t(ZenOutSum), int64_t(w_insum), -int64_t(w_outsum)}) {
@@ -661,12 +665,12 @@ void SuitouBook::rebuildCardPurchase(int16_t index, bool dateChanged)
 {
     SuitouRecord& r = SuitouTbl[size_t(index)];
     if (r.RevoFlg == 1) {
-        for (CreditListRec& card : CreditTbl)
+        for (CreditListRec& card : kakei().CreditTbl)
             if (card.CreditCd == r.CreditCd) card.ChangeFlg = 1;
     } else {
         CreditRecord card;
         const bool haveCard = kakeibo::FncGetCredit(card, r.CreditCd);
-        const int32_t purchase = DispMode == 0 ? r.SuitouDate : WorkDate;
+        const int32_t purchase = DispMode == 0 ? r.SuitouDate : kakei().WorkDate;
         auto hiki = [&] {
             return haveCard ? basRevo::FncHikiDate(purchase, card.HikiMonthType, card.HikiDay,
                                                    card.SimeDay)

@@ -16,6 +16,7 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
@@ -83,7 +84,7 @@ QString slashDate(int32_t ymd)
 
 }  // namespace
 
-std::function<QString()> SuitouPrint::OpenKakeiNm = [] { return KakeiNm; };
+std::function<QString()> SuitouPrint::OpenKakeiNm = [] { return kakei().KakeiNm; };
 
 QString FncPrAmountText(int64_t value)
 {
@@ -190,15 +191,18 @@ void SuitouPrint::SubPrintHead(int16_t line, int32_t firstDate, int32_t lastDate
     p.FontName(kGothic);
     p.FontSize(12);
     if (PrMode == 0) {
-        p.SubPrStrInrectCenter(L, T, L + 180, T + 15,
-                               QStringLiteral("出納帳（%1年%2月分）").arg(WorkYear).arg(WorkMonth));
+        p.SubPrStrInrectCenter(
+            L, T, L + 180, T + 15,
+            QStringLiteral("出納帳（%1年%2月分）").arg(kakei().WorkYear).arg(kakei().WorkMonth));
         p.FontSize(9);
         p.SubPrStrInrectCenter(L, T + 10, L + 180, T + 14,
                                slashDate(firstDate) + QStringLiteral("～") + slashDate(lastDate));
     } else {
-        p.SubPrStrInrectCenter(
-            L, T, L + 180, T + 15,
-            QStringLiteral("出納帳（%1年%2月%3日)").arg(WorkYear).arg(WorkMonth).arg(WorkDay));
+        p.SubPrStrInrectCenter(L, T, L + 180, T + 15,
+                               QStringLiteral("出納帳（%1年%2月%3日)")
+                                   .arg(kakei().WorkYear)
+                                   .arg(kakei().WorkMonth)
+                                   .arg(kakei().WorkDay));
     }
     p.FontName(kGothic);
     p.FontSize(8);
@@ -366,13 +370,13 @@ void SuitouPrint::SubPrintSuitou(int16_t mode)
 {
     common::frmPrCancel* cancel = common::frmPrCancel::Instance();
     if (mode == 0 && m_period >= 1 && m_period <= 12) {
-        m_firstDate = KikanTbl[size_t(m_period)].KikanStartDate;
-        m_lastDate = KikanTbl[size_t(m_period)].KikanEndDate;
+        m_firstDate = kakei().KikanTbl[size_t(m_period)].KikanStartDate;
+        m_lastDate = kakei().KikanTbl[size_t(m_period)].KikanEndDate;
     } else if (mode == 0) {
         m_firstDate = m_book.KikanFrDate;
         m_lastDate = m_book.KikanToDate;
     } else {
-        m_firstDate = m_lastDate = WorkDate;
+        m_firstDate = m_lastDate = kakei().WorkDate;
     }
     PrColBase = {0, 4, 8, 35, 45, 57, 74, 92, 118, 140, 150, 180};
     SubPrintColumns();
@@ -380,12 +384,12 @@ void SuitouPrint::SubPrintSuitou(int16_t mode)
     // The cash carried into the period: the opening balance and the year's cash movements
     // before its first day.
     int32_t in = 0, out = 0;
-    if (m_firstDate != NendoFrDate) {
+    if (m_firstDate != kakei().NendoFrDate) {
         const int32_t before =
             basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(m_firstDate) - 1);
         basKeisan::SubInOutSum(before, out, in);
     }
-    m_balance = CashStartZan;
+    m_balance = kakei().CashStartZan;
     addMarked(m_balance, in);
     if (m_balance != kOverflowMark) addMarked(m_balance, -int64_t(out));
 
@@ -440,8 +444,8 @@ void SuitouPrint::SubPrintSisyutuList()
     const float L = PrLeft, T = PrTop;
     int32_t from = m_book.KikanFrDate, to = m_book.KikanToDate;
     if (m_period >= 1 && m_period <= 12) {
-        from = KikanTbl[size_t(m_period)].KikanStartDate;
-        to = KikanTbl[size_t(m_period)].KikanEndDate;
+        from = kakei().KikanTbl[size_t(m_period)].KikanStartDate;
+        to = kakei().KikanTbl[size_t(m_period)].KikanEndDate;
     }
     p.NewPage();
     p.FontName(kMincho);
@@ -489,12 +493,12 @@ void SuitouPrint::SubPrintSisyutuList()
     p.FontBold(true);
     row(1, QStringLiteral("収入合計"), m_totals.GekkeiInSum, m_totals.GekkeiInYosan, true);
     p.FontBold(false);
-    const int items = std::min<int>(30, tblCount(HimokuOutTbl));
+    const int items = std::min<int>(30, tblCount(kakei().HimokuOutTbl));
     const auto value = [](const basKeisan::Totals& t, int i) {
         return i < int(t.size()) ? int64_t(t[size_t(i)]) : 0;
     };
     for (int i = 1; i <= items; ++i)
-        row(1 + i, HimokuOutTbl[size_t(i)].HmkNm.trimmed(), value(m_totals.GekkeiOutTbl, i),
+        row(1 + i, kakei().HimokuOutTbl[size_t(i)].HmkNm.trimmed(), value(m_totals.GekkeiOutTbl, i),
             value(m_totals.YosanOutTbl, i), true);
     p.FontBold(true);
     row(32, QStringLiteral("支出合計"), m_totals.GekkeiOutSum, m_totals.GekkeiOutYosan, true);

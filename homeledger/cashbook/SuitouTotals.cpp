@@ -9,6 +9,7 @@
 
 #include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -156,8 +157,9 @@ int16_t SuitouTotals::FncPeriodOf(const SuitouBook& book, int16_t chosenPeriod)
 {
     if (book.DispMode == 0) return chosenPeriod >= 1 && chosenPeriod <= 12 ? chosenPeriod : 0;
     for (int16_t n = 1; n <= 12; ++n) {
-        const KikanType& k = KikanTbl[size_t(n)];
-        if (k.KikanStartDate != 0 && WorkDate >= k.KikanStartDate && WorkDate <= k.KikanEndDate)
+        const KikanType& k = kakei().KikanTbl[size_t(n)];
+        if (k.KikanStartDate != 0 && kakei().WorkDate >= k.KikanStartDate &&
+            kakei().WorkDate <= k.KikanEndDate)
             return n;
     }
     return 0;
@@ -171,7 +173,7 @@ void SuitouTotals::SubRowSyukei(const SuitouBook& book, Totals& totals, uint8_t 
     for (int16_t i = 1; i <= book.SuitouCnt; ++i) {
         const SuitouRecord& r = book.SuitouTbl[size_t(i)];
         if (r.HmkType != hmkType || r.HmkSeqCd == 0 || r.EditFlg == 3 || r.OrgFlg == 2) continue;
-        if (SyukeiOpt != 1 && r.CreditCd != 0) continue;
+        if (kakei().SyukeiOpt != 1 && r.CreditCd != 0) continue;
         auto found = parentOf.find(r.HmkSeqCd);
         if (found == parentOf.end())
             found =
@@ -207,16 +209,16 @@ void SuitouTotals::SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod)
     clearValues();
     GekkeiInBase.clear();
     GekkeiOutBase.clear();
-    if (tblCount(HimokuOutTbl) == 0) {
+    if (tblCount(kakei().HimokuOutTbl) == 0) {
         lblGekkeiMsg->show();
         return;
     }
     lblGekkeiMsg->hide();
     // A date outside the data year (or no month chosen) has no month to show.
     if (b == 0) return;
-    const KikanType& k = KikanTbl[size_t(b)];
-    const int16_t ni = tblCount(HimokuInTbl);
-    const int16_t ne = tblCount(HimokuOutTbl);
+    const KikanType& k = kakei().KikanTbl[size_t(b)];
+    const int16_t ni = tblCount(kakei().HimokuInTbl);
+    const int16_t ne = tblCount(kakei().HimokuOutTbl);
 
     Totals e, in;
     int32_t eTotal = 0, iTotal = 0;
@@ -224,11 +226,11 @@ void SuitouTotals::SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod)
     GekkeiOutBase = e;
     GekkeiInBase = in;
     if (ni > 0)
-        basKeisan::SubYosanSum(YosanInTbl, k.KikanMonth, 1, HimokuInTbl, ni, 0);
+        basKeisan::SubYosanSum(YosanInTbl, k.KikanMonth, 1, kakei().HimokuInTbl, ni, 0);
     else
         YosanInTbl.assign(2, 0);
-    basKeisan::SubYosanSum(YosanOutTbl, k.KikanMonth, 1, HimokuOutTbl, ne, 0);
-    SubGekkeiDisp(HimokuOutTbl, in, e, YosanInTbl, YosanOutTbl, ni, ne);
+    basKeisan::SubYosanSum(YosanOutTbl, k.KikanMonth, 1, kakei().HimokuOutTbl, ne, 0);
+    SubGekkeiDisp(kakei().HimokuOutTbl, in, e, YosanInTbl, YosanOutTbl, ni, ne);
 
     // What the held rows add now is added back on every recalculation, so it leaves the base.
     Totals rowsOut(size_t(ne) + 1, 0), rowsIn(size_t(ni) + 1, 0);
@@ -249,14 +251,14 @@ void SuitouTotals::SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod)
 
 void SuitouTotals::SubGekkeiCalc(const SuitouBook& book)
 {
-    if (tblCount(HimokuOutTbl) == 0) {
+    if (tblCount(kakei().HimokuOutTbl) == 0) {
         lblGekkeiMsg->show();
         return;
     }
     lblGekkeiMsg->hide();
     if (GekkeiKikanNo == 0) return;
-    const int16_t ni = tblCount(HimokuInTbl);
-    const int16_t ne = tblCount(HimokuOutTbl);
+    const int16_t ni = tblCount(kakei().HimokuInTbl);
+    const int16_t ne = tblCount(kakei().HimokuOutTbl);
     Totals rowsOut(size_t(ne) + 1, 0), rowsIn(size_t(ni) + 1, 0);
     SubRowSyukei(book, rowsOut, 1);
     if (ni > 0) {
@@ -273,7 +275,7 @@ void SuitouTotals::SubGekkeiCalc(const SuitouBook& book)
     };
     const Totals e = add(GekkeiOutBase, rowsOut);
     const Totals in = ni > 0 ? add(GekkeiInBase, rowsIn) : Totals(2, 0);
-    SubGekkeiDisp(HimokuOutTbl, in, e, YosanInTbl, YosanOutTbl, ni, ne);
+    SubGekkeiDisp(kakei().HimokuOutTbl, in, e, YosanInTbl, YosanOutTbl, ni, ne);
 }
 
 void SuitouTotals::SubGekkeiDisp(const HimokuTbl& outItems, const Totals& inTotals,

@@ -40,6 +40,7 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmBunkatu.h"
 #include "homeledger/cashbook/frmNumpad.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOBikou.h"
@@ -94,13 +95,13 @@ QString pullText(int32_t pullDate)
 // The largest code of a master table's column, 0 without rows, -1 when the query failed.
 int32_t maxCode(const QString& column, const QString& table)
 {
-    if (!DbKakeiset) return -1;
-    const int16_t h =
-        DbKakeiset->RcOpen("SELECT MAX(" + column + ") AS MaxCd", "FROM " + table, QString());
+    if (!kakei().DbKakeiset) return -1;
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT MAX(" + column + ") AS MaxCd",
+                                                 "FROM " + table, QString());
     if (h < 0) return -1;
     if (h == 0) return 0;
-    const int32_t v = DbKakeiset->GetData(h, QStringLiteral("MaxCd"), 0).toInt();
-    DbKakeiset->RcClose(h);
+    const int32_t v = kakei().DbKakeiset->GetData(h, QStringLiteral("MaxCd"), 0).toInt();
+    kakei().DbKakeiset->RcClose(h);
     return v;
 }
 
@@ -142,18 +143,20 @@ bool registerItemDialog(QWidget* parent, const QString& name)
     QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
     if (dlg.exec() != QDialog::Accepted) return false;
     const QString n = FncCutByte(nm->text().trimmed(), 20);
-    if (n.isEmpty() || !DbKakeiset) return false;
+    if (n.isEmpty() || !kakei().DbKakeiset) return false;
     const uint8_t kind = in->isChecked() ? 0 : 1;
     const int32_t code = basIOHimoku::FncNewHmkSeqCd(kind);
     if (code <= 0) return false;
-    HimokuRec = HimokuRecord{};
-    HimokuRec.HmkType = kind;
-    HimokuRec.HmkSeqCd = code;
-    HimokuRec.HmkCd1 = code;
-    HimokuRec.HmkLevel = 0;
-    HimokuRec.HmkNm = n;
-    HimokuRec.HmkYomi = platform::text::toHiragana(platform::text::toWide(yomi->text().trimmed()));
-    HimokuRec.DispNo = int16_t(std::max<int32_t>(0, maxCode("DispNo", basIOHimoku::kTable)) + 1);
+    kakei().HimokuRec = HimokuRecord{};
+    kakei().HimokuRec.HmkType = kind;
+    kakei().HimokuRec.HmkSeqCd = code;
+    kakei().HimokuRec.HmkCd1 = code;
+    kakei().HimokuRec.HmkLevel = 0;
+    kakei().HimokuRec.HmkNm = n;
+    kakei().HimokuRec.HmkYomi =
+        platform::text::toHiragana(platform::text::toWide(yomi->text().trimmed()));
+    kakei().HimokuRec.DispNo =
+        int16_t(std::max<int32_t>(0, maxCode("DispNo", basIOHimoku::kTable)) + 1);
     if (!basIOHimoku::FncHimokuInsert()) {
         basModalShow::FncMsgBox(QStringLiteral("費目を登録できませんでした。"), vbOKOnly);
         return false;
@@ -174,7 +177,7 @@ QString registerUnitDialog(QWidget* parent, const QString& text)
     const QString name = FncCutByte(dlg.textValue().trimmed(), 10);
     const int32_t last = maxCode("TaniCd", basIOTani::kTable);
     if (name.isEmpty() || last < 0) return {};
-    TaniRec = TaniRecord{int16_t(last + 1), name, int16_t(last + 1)};
+    kakei().TaniRec = TaniRecord{int16_t(last + 1), name, int16_t(last + 1)};
     if (!basIOTani::FncTaniInsert()) {
         basModalShow::FncMsgBox(QStringLiteral("単位を登録できませんでした。"), vbOKOnly);
         return {};
@@ -187,7 +190,7 @@ int16_t FncBikouAdd(const QString& text)
 {
     const int32_t last = maxCode("BikouCd", basIOBikou::kTable);
     if (last < 0) return 0;
-    BikouRec = BikouRecord{int16_t(last + 1), 0, FncCutByte(text, 60), int16_t(last + 1)};
+    kakei().BikouRec = BikouRecord{int16_t(last + 1), 0, FncCutByte(text, 60), int16_t(last + 1)};
     return basIOBikou::FncBikouInsert() ? int16_t(last + 1) : int16_t(0);
 }
 }  // namespace
@@ -213,7 +216,7 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
 {
     std::vector<HimokuHit> hits;
     const QString t = text.trimmed();
-    if (t.isEmpty() || !DbKakeiset) return hits;
+    if (t.isEmpty() || !kakei().DbKakeiset) return hits;
     // The reading is kept in hiragana; what is typed may be in either kana and either width.
     const QString a = platform::text::toHiragana(platform::text::toWide(t));
     const QString b = platform::text::toKatakana(a);
@@ -233,19 +236,19 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
     // cash book holds (not the passbook's transfers 5 and 6).
     QString where = "WHERE HideFlg=0 AND NOT (HmkType=2 AND (HmkSeqCd=5 OR HmkSeqCd=6)) AND (" +
                     ors.join(QStringLiteral(" OR ")) + ")";
-    if (FelicaFlg == 0) where += QStringLiteral(" AND NoDelFlg=0");
-    const int16_t h = DbKakeiset->RcOpen(
+    if (kakei().FelicaFlg == 0) where += QStringLiteral(" AND NoDelFlg=0");
+    const int16_t h = kakei().DbKakeiset->RcOpen(
         QStringLiteral("SELECT HmkType, HmkSeqCd, HmkNm, HmkTaniNm, PackCd, PullDays"),
         QStringLiteral("FROM 費目"), where + " ORDER BY HmkType, DispNo, HmkSeqCd");
     if (h <= 0) return hits;
     do {
         HimokuHit hit;
-        hit.HmkType = uint8_t(DbKakeiset->GetData(h, "HmkType", 0).toInt());
-        hit.HmkSeqCd = DbKakeiset->GetData(h, "HmkSeqCd", 0).toInt();
-        hit.HmkNm = DbKakeiset->GetData(h, "HmkNm", QString()).toString();
-        hit.HmkTaniNm = DbKakeiset->GetData(h, "HmkTaniNm", QString()).toString();
-        hit.PackCd = int16_t(DbKakeiset->GetData(h, "PackCd", 0).toInt());
-        hit.PullDays = int16_t(DbKakeiset->GetData(h, "PullDays", 0).toInt());
+        hit.HmkType = uint8_t(kakei().DbKakeiset->GetData(h, "HmkType", 0).toInt());
+        hit.HmkSeqCd = kakei().DbKakeiset->GetData(h, "HmkSeqCd", 0).toInt();
+        hit.HmkNm = kakei().DbKakeiset->GetData(h, "HmkNm", QString()).toString();
+        hit.HmkTaniNm = kakei().DbKakeiset->GetData(h, "HmkTaniNm", QString()).toString();
+        hit.PackCd = int16_t(kakei().DbKakeiset->GetData(h, "PackCd", 0).toInt());
+        hit.PullDays = int16_t(kakei().DbKakeiset->GetData(h, "PullDays", 0).toInt());
         bool seen = false;
         for (const HimokuHit& o : hits)
             seen = seen || (o.HmkType == hit.HmkType && o.HmkSeqCd == hit.HmkSeqCd);
@@ -254,8 +257,8 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
             hits.insert(hits.begin(), hit);
         else
             hits.push_back(hit);
-    } while (DbKakeiset->RCNext(h));
-    DbKakeiset->RcClose(h);
+    } while (kakei().DbKakeiset->RCNext(h));
+    kakei().DbKakeiset->RcClose(h);
     return hits;
 }
 
@@ -284,8 +287,8 @@ namespace {
 // The window's columns from the ledger's stored layout; the defaults without a ledger.
 std::vector<SuitouColumn> storedColumns()
 {
-    std::vector<SuitouColumn> cols = frmSuitouG::FncDefaultColumns(FelicaFlg != 0);
-    if (SuitouIniPath.isEmpty()) return cols;
+    std::vector<SuitouColumn> cols = frmSuitouG::FncDefaultColumns(kakei().FelicaFlg != 0);
+    if (kakei().SuitouIniPath.isEmpty()) return cols;
     basNarab::SubInitColumnDefs();
     basNarab::SubReadColumnOrder(1);
     for (SuitouColumn& c : cols) {
@@ -305,8 +308,9 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
 {
     LoadFlg = 0;
     setObjectName(QStringLiteral("frmSuitouG"));
-    setWindowTitle(KakeiNm.trimmed().isEmpty() ? QStringLiteral("出納帳")
-                                               : QStringLiteral("出納帳 - ") + KakeiNm.trimmed());
+    setWindowTitle(kakei().KakeiNm.trimmed().isEmpty()
+                       ? QStringLiteral("出納帳")
+                       : QStringLiteral("出納帳 - ") + kakei().KakeiNm.trimmed());
     buildControls();
     buildMenus();
 
@@ -314,7 +318,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
         platform::ui::pixelsToTwipsX(QFontMetrics(font()).horizontalAdvance(QLatin1Char('B')));
     if (MojiWidth <= 0) MojiWidth = 90;
 
-    m_book.SharedChgFlg = &SuitouChgFlg[1];
+    m_book.SharedChgFlg = &kakei().SuitouChgFlg[1];
     m_book.GridRowOf = [this](int16_t index) {
         for (int r = 1; r < grdSuitou->Rows(); ++r)
             if (grdSuitou->RowData(r).toInt() == index) return int32_t(r);
@@ -330,11 +334,11 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     cKakeiboMei().Add(this);
 
     // The main window names the program, its version and the cash book.
-    if (MainForm)
-        MainForm->setWindowTitle(QStringLiteral("家計簿 Version%1.%2.%3（出納帳）")
-                                     .arg(KAKEI_VERSION_MAJOR)
-                                     .arg(KAKEI_VERSION_MINOR)
-                                     .arg(KAKEI_VERSION_PATCH));
+    if (MainForm())
+        MainForm()->setWindowTitle(QStringLiteral("家計簿 Version%1.%2.%3（出納帳）")
+                                       .arg(KAKEI_VERSION_MAJOR)
+                                       .arg(KAKEI_VERSION_MINOR)
+                                       .arg(KAKEI_VERSION_PATCH));
 
     m_cols = storedColumns();
     SubKoumokuSet(0);
@@ -343,7 +347,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     // The accounting months of the data year; the one holding WorkDate is shown first.
     DateSetFlg = 1;
     basKakeiDate::SubSetKikanCombo(cboDate, cboDate1, 0);
-    const int32_t period = basKikan::FncKikanNo(WorkDate);
+    const int32_t period = basKikan::FncKikanNo(kakei().WorkDate);
     cboDate->setCurrentIndex(cboDate->count() > 0 ? std::max(0, int(period) - 1) : -1);
     DateSetFlg = 0;
     connect(cboDate, &QComboBox::currentIndexChanged, this, [this] { onPeriodChosen(); });
@@ -354,16 +358,17 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
 
     // The stored switches are applied by presetting the other value and switching once.
     const int16_t storedView =
-        SuitouIniPath.isEmpty() ? 0 : int16_t(basNew4::FncGetSuitouDisp().toInt());
+        kakei().SuitouIniPath.isEmpty() ? 0 : int16_t(basNew4::FncGetSuitouDisp().toInt());
     if (storedView == 1) optKikan_Click(1);
     const int16_t storedMode =
-        SuitouIniPath.isEmpty() ? 0 : int16_t(basNew4::FncGetInputMode().toInt());
+        kakei().SuitouIniPath.isEmpty() ? 0 : int16_t(basNew4::FncGetInputMode().toInt());
     InputMode = storedMode == 1 ? 0 : 1;
     optInputMode_Click(storedMode == 1 ? 1 : 0);
     // The number pad switch as the ledger last left it.
-    DentakuFlg =
-        !SuitouIniPath.isEmpty() && basNew4::FncGetDentakuUse().trimmed() == QLatin1String("1") ? 1
-                                                                                                : 0;
+    DentakuFlg = !kakei().SuitouIniPath.isEmpty() &&
+                         basNew4::FncGetDentakuUse().trimmed() == QLatin1String("1")
+                     ? 1
+                     : 0;
     SubDentakuShow();
     {
         const QSignalBlocker block(chkSuitouSyukei);
@@ -559,7 +564,7 @@ void frmSuitouG::buildControls()
     edits->addWidget(imgEditF0);
     connect(imgEditF0, &QToolButton::clicked, this, [this] {
         DentakuFlg = 1;
-        if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
+        if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
         SubDentakuShow();
     });
     for (int i : {0, 1, 2, 3, 4, 6}) {
@@ -573,7 +578,8 @@ void frmSuitouG::buildControls()
             static const int16_t codes[5] = {-1, 0, 1, 3, 2};
             if (i == 0) {
                 DentakuFlg = 0;
-                if (!SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("0"));
+                if (!kakei().SuitouIniPath.isEmpty())
+                    basNew4::SubSetDentakuUse(QStringLiteral("0"));
                 SubDentakuShow();
                 return;
             }
@@ -734,7 +740,7 @@ void frmSuitouG::buildMenus()
     tool->addSeparator();
     // The initial settings reload the grid when they are saved: typed rows are settled first.
     toolItem(13, QStringLiteral("初期設定(&I)"), [this] {
-        if (SuitoHozon() != 1) SetupDialogs::SubShowSyokiSet(KakeiCd, this);
+        if (SuitoHozon() != 1) SetupDialogs::SubShowSyokiSet(kakei().KakeiCd, this);
     });
     toolItem(14, QStringLiteral("ﾃﾞｰﾀ初期化(&D)"), [this] {
         if (SuitoHozon() != 1) SetupDialogs::SubShowDatInit(this);
@@ -802,7 +808,7 @@ int16_t frmSuitouG::FncRowIndex(int row) const
 int16_t frmSuitouG::FncRowRecordEnsure(int row)
 {
     if (row < 1 || row >= grdSuitou->Rows()) return 0;
-    if (FncRowIndex(row) == 0) grdSuitou->setRowData(row, m_book.SubRowAdd(WorkDate));
+    if (FncRowIndex(row) == 0) grdSuitou->setRowData(row, m_book.SubRowAdd(kakei().WorkDate));
     return FncRowIndex(row);
 }
 
@@ -940,15 +946,15 @@ void frmSuitouG::SubDayLoad(int32_t date) { SubKikanLoad(date, date); }
 void frmSuitouG::SubSuitouRedraw()
 {
     if (m_book.DispMode == 1)
-        SubDayLoad(WorkDate);
+        SubDayLoad(kakei().WorkDate);
     else
         SubKikanLoad(m_book.KikanFrDate, m_book.KikanToDate);
 }
 
 void frmSuitouG::ChangeNendo()
 {
-    basKikan::SubKikanFromStart(KikanTbl);
-    basKikan::SubMakeKikan(NendoFrDate, KikanTbl);
+    basKikan::SubKikanFromStart(kakei().KikanTbl);
+    basKikan::SubMakeKikan(kakei().NendoFrDate, kakei().KikanTbl);
     basKakeiDate::SubWorkDateInNendo();
     const int16_t keep = DateSetFlg;
     DateSetFlg = 1;
@@ -974,7 +980,7 @@ int16_t frmSuitouG::currentPeriod() const
 {
     return m_book.DispMode == 0 && cboDate->currentIndex() >= 0
                ? int16_t(cboDate->currentIndex() + 1)
-               : int16_t(basKikan::FncKikanNo(WorkDate));
+               : int16_t(basKikan::FncKikanNo(kakei().WorkDate));
 }
 
 void frmSuitouG::applyViewControls()
@@ -996,7 +1002,8 @@ void frmSuitouG::applyViewControls()
 
 void frmSuitouG::showOutOfYear(int16_t direction)
 {
-    basNew4::FncKikanOutMsg(QString::number(KakeiDataYear + (direction == 0 ? -1 : 1)), direction);
+    basNew4::FncKikanOutMsg(QString::number(kakei().KakeiDataYear() + (direction == 0 ? -1 : 1)),
+                            direction);
 }
 
 void frmSuitouG::optKikan_Click(int16_t index)
@@ -1012,24 +1019,26 @@ void frmSuitouG::optKikan_Click(int16_t index)
         // The day of the row where the cursor stands, else the day last shown.
         const int16_t i = FncRowIndex(grdSuitou->Row());
         if (i > 0 && m_book.SuitouTbl[size_t(i)].SuitouDate > 0)
-            WorkDate = m_book.SuitouTbl[size_t(i)].SuitouDate;
-        if (WorkDate == 0 || WorkDate < NendoFrDate || WorkDate > NendoToDate) {
-            const int32_t d =
-                platform::vb::toYmd(platform::vb::DateSerial(NendoYear, WorkMonth, WorkDay));
-            if (d < NendoFrDate)
-                WorkYear = basKakeiDate::FncGetYear(NendoToDate);
-            else if (d > NendoToDate) {
-                WorkYear = basKakeiDate::FncGetYear(NendoFrDate);
-                WorkMonth = basKakeiDate::FncGetMonth(d);
-                WorkDay = basKakeiDate::FncGetDay(d);
+            kakei().WorkDate = m_book.SuitouTbl[size_t(i)].SuitouDate;
+        if (kakei().WorkDate == 0 || kakei().WorkDate < kakei().NendoFrDate ||
+            kakei().WorkDate > kakei().NendoToDate) {
+            const int32_t d = platform::vb::toYmd(
+                platform::vb::DateSerial(kakei().NendoYear, kakei().WorkMonth, kakei().WorkDay));
+            if (d < kakei().NendoFrDate)
+                kakei().WorkYear = basKakeiDate::FncGetYear(kakei().NendoToDate);
+            else if (d > kakei().NendoToDate) {
+                kakei().WorkYear = basKakeiDate::FncGetYear(kakei().NendoFrDate);
+                kakei().WorkMonth = basKakeiDate::FncGetMonth(d);
+                kakei().WorkDay = basKakeiDate::FncGetDay(d);
             } else {
-                WorkYear = NendoYear;
+                kakei().WorkYear = kakei().NendoYear;
             }
-            WorkDate = platform::vb::toYmd(platform::vb::DateSerial(WorkYear, WorkMonth, WorkDay));
+            kakei().WorkDate = platform::vb::toYmd(
+                platform::vb::DateSerial(kakei().WorkYear, kakei().WorkMonth, kakei().WorkDay));
         }
     }
     m_book.DispMode = index;
-    if (!SuitouIniPath.isEmpty()) basNew4::SubSetSuitouDisp(QString::number(index));
+    if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetSuitouDisp(QString::number(index));
     SubKoumokuSet(1);
     applyViewControls();
 
@@ -1047,17 +1056,17 @@ void frmSuitouG::SubDateComboSet()
     const int16_t keep = DateSetFlg;
     DateSetFlg = 1;
     if (m_book.DispMode == 0) {
-        const int32_t n = basKikan::FncKikanNo(WorkDate);
+        const int32_t n = basKikan::FncKikanNo(kakei().WorkDate);
         cboDate->setCurrentIndex(n > 0 ? int(n) - 1 : (cboDate->count() > 0 ? 0 : -1));
     } else {
-        const int y = basKakeiDate::FncGetYear(WorkDate);
-        const int m = basKakeiDate::FncGetMonth(WorkDate);
-        const int c = (y - NendoYear) * 12 + m;
+        const int y = basKakeiDate::FncGetYear(kakei().WorkDate);
+        const int m = basKakeiDate::FncGetMonth(kakei().WorkDate);
+        const int c = (y - kakei().NendoYear) * 12 + m;
         int found = -1;
         for (int i = 0; i < cboDate->count(); ++i)
             if (cboDate->itemData(i).toInt() == c) found = i;
         cboDate->setCurrentIndex(found >= 0 ? found : 0);
-        cboDate1->setCurrentIndex(basKakeiDate::FncGetDay(WorkDate) - 1);
+        cboDate1->setCurrentIndex(basKakeiDate::FncGetDay(kakei().WorkDate) - 1);
     }
     DateSetFlg = keep;
 }
@@ -1068,26 +1077,26 @@ void frmSuitouG::SubDateComboChange()
     if (m_book.DispMode == 0) {
         const int a = cboDate->currentIndex();
         if (a < 0) return;
-        const KikanType& k = KikanTbl[size_t(a + 1)];
+        const KikanType& k = kakei().KikanTbl[size_t(a + 1)];
         lblKikanData->setText(common::basMoji::FncDateFormat(k.KikanStartDate, 9) +
                               QStringLiteral("-") +
                               common::basMoji::FncDateFormat(k.KikanEndDate, 9));
-        WorkYear = k.KikanYear;
-        WorkMonth = k.KikanMonth;
-        WorkDay = 1;
+        kakei().WorkYear = k.KikanYear;
+        kakei().WorkMonth = k.KikanMonth;
+        kakei().WorkDay = 1;
         SubKikanLoad(k.KikanStartDate, k.KikanEndDate);
     } else {
         if (cboDate->currentIndex() < 0 || cboDate1->currentIndex() < 0) return;
-        const QDate d = platform::vb::DateSerial(NendoYear, cboDate->currentData().toInt(),
+        const QDate d = platform::vb::DateSerial(kakei().NendoYear, cboDate->currentData().toInt(),
                                                  cboDate1->currentData().toInt());
-        WorkDate = platform::vb::toYmd(d);
-        WorkYear = int16_t(d.year());
-        WorkMonth = int16_t(d.month());
-        WorkDay = int16_t(d.day());
-        SubDayLoad(WorkDate);
-        lblYoubi->setText(common::basMoji::FncDateFormat(WorkDate, 6));
+        kakei().WorkDate = platform::vb::toYmd(d);
+        kakei().WorkYear = int16_t(d.year());
+        kakei().WorkMonth = int16_t(d.month());
+        kakei().WorkDay = int16_t(d.day());
+        SubDayLoad(kakei().WorkDate);
+        lblYoubi->setText(common::basMoji::FncDateFormat(kakei().WorkDate, 6));
     }
-    for (CreditListRec& card : CreditTbl) card.ChangeFlg = 0;
+    for (CreditListRec& card : kakei().CreditTbl) card.ChangeFlg = 0;
 }
 
 void frmSuitouG::onPeriodChosen()
@@ -1098,7 +1107,7 @@ void frmSuitouG::onPeriodChosen()
         return;
     }
     const int n = cboDate->currentIndex() + 1;
-    const KikanType& k = KikanTbl[size_t(n)];
+    const KikanType& k = kakei().KikanTbl[size_t(n)];
     if (k.KikanStartDate == m_book.KikanFrDate && k.KikanEndDate == m_book.KikanToDate) return;
     if (SuitoHozon() == 1) {
         SubDateComboSet();
@@ -1106,7 +1115,7 @@ void frmSuitouG::onPeriodChosen()
     }
     SubDateComboChange();
     // The working date stays inside the chosen month.
-    if (WorkDate < k.KikanStartDate || WorkDate > k.KikanEndDate) {
+    if (kakei().WorkDate < k.KikanStartDate || kakei().WorkDate > k.KikanEndDate) {
         const int16_t d = today();
         int32_t w = platform::vb::toYmd(
             platform::vb::DateSerial(k.KikanStartDate / 10000, k.KikanStartDate / 100 % 100, d));
@@ -1114,7 +1123,7 @@ void frmSuitouG::onPeriodChosen()
             w = platform::vb::toYmd(
                 platform::vb::DateSerial(k.KikanEndDate / 10000, k.KikanEndDate / 100 % 100, d));
         if (w < k.KikanStartDate || w > k.KikanEndDate) w = k.KikanStartDate;
-        WorkDate = w;
+        kakei().WorkDate = w;
     }
 }
 
@@ -1124,10 +1133,10 @@ void frmSuitouG::onDayChosen()
     if (cboDate->currentIndex() < 0 || cboDate1->currentIndex() < 0) return;
     // A day past the end of the chosen month is cut to its last day.
     const int c = cboDate->currentData().toInt();
-    const QDate first = platform::vb::DateSerial(NendoYear, c, 1);
+    const QDate first = platform::vb::DateSerial(kakei().NendoYear, c, 1);
     const int day = std::min(cboDate1->currentData().toInt(), first.daysInMonth());
     const int32_t target = platform::vb::toYmd(QDate(first.year(), first.month(), day));
-    if (target == WorkDate && m_book.KikanFrDate == WorkDate) {
+    if (target == kakei().WorkDate && m_book.KikanFrDate == kakei().WorkDate) {
         if (cboDate1->currentIndex() != day - 1) {
             DateSetFlg = 1;
             cboDate1->setCurrentIndex(day - 1);
@@ -1139,11 +1148,11 @@ void frmSuitouG::onDayChosen()
         SubDateComboSet();
         return;
     }
-    if (target < NendoFrDate || target > NendoToDate) {
-        showOutOfYear(target < NendoFrDate ? 0 : 1);
-        WorkDate = target < NendoFrDate ? NendoFrDate : NendoToDate;
+    if (target < kakei().NendoFrDate || target > kakei().NendoToDate) {
+        showOutOfYear(target < kakei().NendoFrDate ? 0 : 1);
+        kakei().WorkDate = target < kakei().NendoFrDate ? kakei().NendoFrDate : kakei().NendoToDate;
     } else {
-        WorkDate = target;
+        kakei().WorkDate = target;
     }
     SubDateComboSet();
     SubDateComboChange();
@@ -1155,20 +1164,20 @@ void frmSuitouG::cmdDay_Click(int16_t index)
     if (SuitoHozon() == 1) return;
     int32_t target = 0;
     if (index == 0) {
-        if (WorkDate <= NendoFrDate) {
+        if (kakei().WorkDate <= kakei().NendoFrDate) {
             showOutOfYear(0);
             return;
         }
-        target = basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(WorkDate) - 1);
+        target = basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(kakei().WorkDate) - 1);
     } else {
-        if (WorkDate >= NendoToDate) {
+        if (kakei().WorkDate >= kakei().NendoToDate) {
             showOutOfYear(1);
             return;
         }
-        target = basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(WorkDate) + 1);
+        target = basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(kakei().WorkDate) + 1);
     }
     DateSetFlg = 1;
-    if (basKakeiDate::FncGetMonth(target) != basKakeiDate::FncGetMonth(WorkDate))
+    if (basKakeiDate::FncGetMonth(target) != basKakeiDate::FncGetMonth(kakei().WorkDate))
         cboDate->setCurrentIndex(
             std::clamp(cboDate->currentIndex() + (index == 0 ? -1 : 1), 0, cboDate->count() - 1));
     cboDate1->setCurrentIndex(basKakeiDate::FncGetDay(target) - 1);
@@ -1184,32 +1193,34 @@ void frmSuitouG::cmdMonth_Click(int16_t index)
     int32_t target = 0;
     if (m_book.DispMode == 0) {
         if (index == 0)
-            target = a == 0
-                         ? basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(NendoFrDate) - 1)
-                         : KikanTbl[size_t(a)].KikanStartDate;
+            target = a == 0 ? basKakeiDate::FncYmdFromDate(
+                                  basKakeiDate::FncYmdToDate(kakei().NendoFrDate) - 1)
+                            : kakei().KikanTbl[size_t(a)].KikanStartDate;
         else
             target = a >= 11 || a + 1 >= cboDate->count()
-                         ? basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(NendoToDate) + 1)
-                         : KikanTbl[size_t(a + 2)].KikanStartDate;
+                         ? basKakeiDate::FncYmdFromDate(
+                               basKakeiDate::FncYmdToDate(kakei().NendoToDate) + 1)
+                         : kakei().KikanTbl[size_t(a + 2)].KikanStartDate;
     } else {
-        const int y = basKakeiDate::FncGetYear(WorkDate);
-        const int m = basKakeiDate::FncGetMonth(WorkDate) + (index == 0 ? -1 : 1);
+        const int y = basKakeiDate::FncGetYear(kakei().WorkDate);
+        const int m = basKakeiDate::FncGetMonth(kakei().WorkDate) + (index == 0 ? -1 : 1);
         const QDate first = platform::vb::DateSerial(y, m, 1);
         const int d = common::basUniChgAnsi::FncDayLimit(int16_t(first.year()),
-                                                         int16_t(first.month()), WorkDay);
+                                                         int16_t(first.month()), kakei().WorkDay);
         target = platform::vb::toYmd(QDate(first.year(), first.month(), d));
-        if (index == 1 && a + 1 >= cboDate->count()) target = std::max(target, NendoToDate + 1);
+        if (index == 1 && a + 1 >= cboDate->count())
+            target = std::max(target, kakei().NendoToDate + 1);
     }
-    if (index == 0 && target < NendoFrDate) {
+    if (index == 0 && target < kakei().NendoFrDate) {
         showOutOfYear(0);
         return;
     }
-    if (index == 1 && target > NendoToDate) {
+    if (index == 1 && target > kakei().NendoToDate) {
         showOutOfYear(1);
         return;
     }
     DateSetFlg = 1;
-    if (m_book.DispMode == 1) cboDate1->setCurrentIndex(WorkDay - 1);
+    if (m_book.DispMode == 1) cboDate1->setCurrentIndex(kakei().WorkDay - 1);
     cboDate->setCurrentIndex(std::clamp(a + (index == 0 ? -1 : 1), 0, cboDate->count() - 1));
     DateSetFlg = 0;
     SubDateComboChange();
@@ -1224,14 +1235,14 @@ void frmSuitouG::cmdMonth_Click(int16_t index)
 void frmSuitouG::SubDateJump(int32_t date)
 {
     if (date <= 0) return;
-    if (date < NendoFrDate || date > NendoToDate) {
+    if (date < kakei().NendoFrDate || date > kakei().NendoToDate) {
         basModalShow::FncMsgBox(QStringLiteral("現在の出納帳と会計年度が違います。") + QChar(13) +
                                     QStringLiteral("該当する年度の出納帳を呼び出してください"),
                                 vbOKOnly);
         return;
     }
     if (SuitoHozon() == 1) return;
-    WorkDate = date;
+    kakei().WorkDate = date;
     SubDateComboSet();
     SubDateComboChange();
 }
@@ -1246,7 +1257,7 @@ void frmSuitouG::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
         DateSetFlg = 0;
         SubDateComboChange();
     } else {
-        WorkDate = date;
+        kakei().WorkDate = date;
         SubDateComboSet();
         SubDateComboChange();
     }
@@ -1274,7 +1285,7 @@ void frmSuitouG::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
 int16_t frmSuitouG::SuitoHozon()
 {
     if (m_book.ChgFlg != 1) return 0;
-    if (HozonMode == 1) {
+    if (kakei().HozonMode == 1) {
         const int16_t answer = basModalShow::FncMsgBox(
             QStringLiteral("出納帳が変更されています。変更内容を保存しますか？"),
             vbYesNoCancel | vbQuestion);
@@ -1288,8 +1299,8 @@ int16_t frmSuitouG::SuitoHozon()
         basModalShow::FncMsgBox(SuitouMsg::kNoDate, vbOKOnly);
         return 1;
     }
-    const int32_t from = m_book.DispMode == 0 ? m_book.KikanFrDate : WorkDate;
-    const int32_t to = m_book.DispMode == 0 ? m_book.KikanToDate : WorkDate;
+    const int32_t from = m_book.DispMode == 0 ? m_book.KikanFrDate : kakei().WorkDate;
+    const int32_t to = m_book.DispMode == 0 ? m_book.KikanToDate : kakei().WorkDate;
     // A save that failed has told the user; the rows and their change marks stay.
     if (!m_book.SubSuitouWrite(from, to)) return 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1493,7 +1504,7 @@ void frmSuitouG::SubCellEdit(int col, int row)
                 if (r.CreditCd != 0 && ArrowKeyFlg == 0 && MoveLeftFlg == 0 && MoveRightFlg == 0 &&
                     CboClickFlg == 0) {
                     bool found = false;
-                    for (const CreditListRec& c : CreditTbl)
+                    for (const CreditListRec& c : kakei().CreditTbl)
                         found = found || c.CreditCd == r.CreditCd;
                     if (found) {
                         // Opened once the click or key that got here has been handled, so the
@@ -1991,7 +2002,8 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
         case SuitouCol::Kouza:
             CboMode = kind;
             if (kind == 2) {
-                for (const CreditListRec& c : CreditTbl) add(c.CreditNm.trimmed(), c.CreditCd);
+                for (const CreditListRec& c : kakei().CreditTbl)
+                    add(c.CreditNm.trimmed(), c.CreditCd);
             } else {
                 std::vector<KouzaListRec> list;
                 int16_t n = 0;
@@ -2001,46 +2013,51 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
             }
             break;
         case SuitouCol::Tani:
-            if (DbKakeiset) {
-                const int16_t h =
-                    DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOTani::kTable,
-                                       QStringLiteral("ORDER BY DispNo, TaniCd"));
+            if (kakei().DbKakeiset) {
+                const int16_t h = kakei().DbKakeiset->RcOpen(
+                    QStringLiteral("SELECT *"), "FROM " + basIOTani::kTable,
+                    QStringLiteral("ORDER BY DispNo, TaniCd"));
                 if (h > 0) {
                     basIOTani::SubTaniFirst(h);
-                    do add(TaniRec.TaniNm.trimmed(), 0);
+                    do add(kakei().TaniRec.TaniNm.trimmed(), 0);
                     while (basIOTani::FncTaniNext(h));
-                    DbKakeiset->RcClose(h);
+                    kakei().DbKakeiset->RcClose(h);
                 }
             }
             break;
         case SuitouCol::Pack:
-            if (DbKakeiset) {
-                const int16_t h = DbKakeiset->RcOpen(
+            if (kakei().DbKakeiset) {
+                const int16_t h = kakei().DbKakeiset->RcOpen(
                     QStringLiteral("SELECT PackCd, PackNm, PackTaniNm"),
                     QStringLiteral("FROM 容器包装"), QStringLiteral("ORDER BY DispNo, PackCd"));
                 if (h > 0) {
                     do {
-                        const QString unit =
-                            DbKakeiset->GetData(h, "PackTaniNm", QString()).toString().trimmed();
-                        add(DbKakeiset->GetData(h, "PackNm", QString()).toString().trimmed() +
+                        const QString unit = kakei()
+                                                 .DbKakeiset->GetData(h, "PackTaniNm", QString())
+                                                 .toString()
+                                                 .trimmed();
+                        add(kakei().DbKakeiset->GetData(h, "PackNm", QString())
+                                    .toString()
+                                    .trimmed() +
                                 (unit.isEmpty() ? QString() : "(" + unit + ")"),
-                            DbKakeiset->GetData(h, "PackCd", 0).toInt());
-                    } while (DbKakeiset->RCNext(h));
-                    DbKakeiset->RcClose(h);
+                            kakei().DbKakeiset->GetData(h, "PackCd", 0).toInt());
+                    } while (kakei().DbKakeiset->RCNext(h));
+                    kakei().DbKakeiset->RcClose(h);
                 }
             }
             break;
         case SuitouCol::Bikou:
-            if (DbKakeiset) {
-                const int16_t h =
-                    DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOBikou::kTable,
-                                       QStringLiteral("ORDER BY DispNo, BikouCd"));
+            if (kakei().DbKakeiset) {
+                const int16_t h = kakei().DbKakeiset->RcOpen(
+                    QStringLiteral("SELECT *"), "FROM " + basIOBikou::kTable,
+                    QStringLiteral("ORDER BY DispNo, BikouCd"));
                 if (h > 0) {
                     basIOBikou::SubBikouFirst(h);
                     do {
-                        if (!BikouRec.Bikou.trimmed().isEmpty()) add(BikouRec.Bikou.trimmed(), 0);
+                        if (!kakei().BikouRec.Bikou.trimmed().isEmpty())
+                            add(kakei().BikouRec.Bikou.trimmed(), 0);
                     } while (basIOBikou::FncBikouNext(h));
-                    DbKakeiset->RcClose(h);
+                    kakei().DbKakeiset->RcClose(h);
                 }
             }
             break;
@@ -2478,7 +2495,7 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
     if (m_book.DispMode == 0 && r.SuitouDate == 0) {
         const int16_t period = currentPeriod();
         if (period >= 1) {
-            const KikanType& k = KikanTbl[size_t(period)];
+            const KikanType& k = kakei().KikanTbl[size_t(period)];
             const int td = today();
             int32_t d =
                 platform::vb::toYmd(platform::vb::DateSerial(k.KikanYear, k.KikanMonth, td));
@@ -2492,7 +2509,7 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
             r.SuitouDate = d;
         }
     } else if (m_book.DispMode == 1 && r.SuitouDate == 0) {
-        r.SuitouDate = WorkDate;
+        r.SuitouDate = kakei().WorkDate;
     }
     setCell(SuitouCol::Himoku, name.trimmed());
     r.DispHmkNm = name;
@@ -2629,7 +2646,7 @@ void frmSuitouG::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino,
         case 4:
             if (m_pending[1] == 1) {
                 int16_t n = 0;
-                kakeibo::SubGetKouzaList(KouzaTbl, n, 0);
+                kakeibo::SubGetKouzaList(kakei().KouzaTbl, n, 0);
                 reloadItemNames();
                 if (grdSuitou->Col() == a && cboInput->isVisible() && CboMode != 2)
                     SubCboInputShow(a, cboInput->currentText(), CboMode, 1);
@@ -2656,7 +2673,7 @@ void frmSuitouG::CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino
             if (a > 0) grdSuitou->setTextMatrix(row, a, sMessage.trimmed());
             r.DispKouzaNm = FncCutByte(sMessage, 20);
             if (r.CreditCd != 0) {
-                for (CreditListRec& c : CreditTbl)
+                for (CreditListRec& c : kakei().CreditTbl)
                     if (c.CreditCd == r.CreditCd) {
                         c.ChangeFlg = 1;
                         break;
@@ -2681,7 +2698,7 @@ void frmSuitouG::CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino
                 m_book.BunkatuNow = r.BunkatuNo;
                 BunkatuPlan& p = m_book.BunkatuTbl[size_t(r.BunkatuNo)];
                 p.Count = 1;
-                const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : WorkDate;
+                const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : kakei().WorkDate;
                 p.Dates = {have ? basRevo::FncHikiDate(purchase, card.HikiMonthType, card.HikiDay,
                                                        card.SimeDay)
                                 : 0};
@@ -2716,7 +2733,7 @@ void frmSuitouG::CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino
         case 4:
             if (m_pending[2] == 1) {
                 int16_t n = 0;
-                kakeibo::SubGetCreditList(CreditTbl, n);
+                kakeibo::SubGetCreditList(kakei().CreditTbl, n);
                 reloadItemNames();
                 if (CboMode == 2 && grdSuitou->Col() == a && cboInput->isVisible())
                     SubCboInputShow(a, cboInput->currentText(), 2, 1);
@@ -2842,7 +2859,7 @@ void frmSuitouG::cmbKSel_Click()
             return;
         }
         LoadFlg = 0;
-        starter(MainForm ? static_cast<QWidget*>(MainForm.data()) : window());
+        starter(MainForm() ? static_cast<QWidget*>(MainForm().data()) : window());
         return;
     }
     // Only the wizard's own choice at its end goes without the password: a ledger picked by
@@ -2860,7 +2877,7 @@ void frmSuitouG::cmbKSel_Click()
     int16_t opened = code;
     basKakei::SubOpenKakeibo(opened);
     KakeiListIndex = index;
-    setWindowTitle(QStringLiteral("出納帳 - ") + KakeiNm.trimmed());
+    setWindowTitle(QStringLiteral("出納帳 - ") + kakei().KakeiNm.trimmed());
     m_cols = storedColumns();
     SubKoumokuSet(0);
     ChangeNendo();
@@ -2981,9 +2998,9 @@ void frmSuitouG::chkKoumoku_Click(int16_t index)
     static const QStringList groups[3] = {{QStringLiteral("購入量"), QStringLiteral("単位")},
                                           {QStringLiteral("容器包装"), QStringLiteral("容器数")},
                                           {QStringLiteral("済み/消費期限日")}};
-    if (SuitouIniPath.isEmpty()) {
+    if (kakei().SuitouIniPath.isEmpty()) {
         // Without a ledger's settings the switch lasts as long as the window.
-        const std::vector<SuitouColumn> defaults = FncDefaultColumns(FelicaFlg != 0);
+        const std::vector<SuitouColumn> defaults = FncDefaultColumns(kakei().FelicaFlg != 0);
         for (SuitouColumn& c : m_cols) {
             if (!groups[index].contains(c.KoumokuNm)) continue;
             int def = 0;
@@ -3000,11 +3017,12 @@ void frmSuitouG::chkKoumoku_Click(int16_t index)
         std::vector<QString> entries(size_t(n) + 1);
         for (int p = 1; p <= n; ++p) {
             const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(p), p,
-                                                       SuitouIniPath);
+                                                       kakei().SuitouIniPath);
             if (k < 1 || k > n) continue;
             entries[size_t(k)] = common::basApi::FncGetIniStr(
                 section, "項目" + QString::number(k),
-                titles[p] + "," + QString::number(widths[size_t(p)]) + ":1", 127, SuitouIniPath);
+                titles[p] + "," + QString::number(widths[size_t(p)]) + ":1", 127,
+                kakei().SuitouIniPath);
         }
         for (int k = 1; k <= n; ++k) {
             QString& e = entries[size_t(k)];
@@ -3018,7 +3036,7 @@ void frmSuitouG::chkKoumoku_Click(int16_t index)
         for (int k = 1; k <= n; ++k)
             if (!entries[size_t(k)].isEmpty())
                 common::basApi::SubWriteIni(section, "項目" + QString::number(k),
-                                            entries[size_t(k)], SuitouIniPath);
+                                            entries[size_t(k)], kakei().SuitouIniPath);
         m_cols = storedColumns();
     }
     SubKoumokuSet(1);
@@ -3095,14 +3113,14 @@ void frmSuitouG::SubRowCommand(int16_t code)
                             const int16_t day = basKakeiDate::FncGetDay(rec.SuitouDate);
                             int32_t d = basKikan::FncKikanDate(period, day);
                             if (d <= 0 && period >= 1) {
-                                const KikanType& kk = KikanTbl[size_t(period)];
+                                const KikanType& kk = kakei().KikanTbl[size_t(period)];
                                 d = todayYmd() < kk.KikanStartDate ? kk.KikanStartDate
                                                                    : kk.KikanEndDate;
                             }
                             rec.SuitouDate = d;
                         }
                     } else {
-                        rec.SuitouDate = WorkDate;
+                        rec.SuitouDate = kakei().WorkDate;
                     }
                     m_book.SuitouTbl.push_back(rec);
                     ++m_book.SuitouCnt;
@@ -3149,7 +3167,7 @@ void frmSuitouG::SubRowCommand(int16_t code)
                     SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
                     r.EditFlg = 3;
                     if (r.RevoFlg == 1) {
-                        for (CreditListRec& c : CreditTbl)
+                        for (CreditListRec& c : kakei().CreditTbl)
                             if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
                         if (g == r0) basRevo::SubClearFlag();
                     }
@@ -3240,7 +3258,7 @@ void frmSuitouG::SubSuitouDialogShow()
     EvtFrmSuitouDialog->show();
     ProSetteiDispFlag = -1;
     EvtFrmSuitouDialog->SubDispSuitou();
-    if (MainForm) MainForm->setEnabled(false);
+    if (MainForm()) MainForm()->setEnabled(false);
 }
 
 void frmSuitouG::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo)
@@ -3308,7 +3326,7 @@ void frmSuitouG::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo)
     calc(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
     grdSuitou->setEnabled(true);
     if (pShoriNo == 1) {
-        if (MainForm) MainForm->setEnabled(true);
+        if (MainForm()) MainForm()->setEnabled(true);
     } else {
         SubEmptyRowSelect();
     }
@@ -3318,7 +3336,7 @@ void frmSuitouG::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo)
 void frmSuitouG::EvtFrmSuitouDialog_HideForm()
 {
     ProSetteiDispFlag = 0;
-    if (MainForm) MainForm->setEnabled(true);
+    if (MainForm()) MainForm()->setEnabled(true);
 }
 
 void frmSuitouG::EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint8_t credit,
@@ -3330,11 +3348,11 @@ void frmSuitouG::EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint
     EvtFrmSuitouDialog = nullptr;
     if (kouza == 1) {
         int16_t n = 0;
-        kakeibo::SubGetKouzaList(KouzaTbl, n, 0);
+        kakeibo::SubGetKouzaList(kakei().KouzaTbl, n, 0);
     }
     if (credit == 1) {
         int16_t n = 0;
-        kakeibo::SubGetCreditList(CreditTbl, n);
+        kakeibo::SubGetCreditList(kakei().CreditTbl, n);
     }
 }
 
@@ -3400,7 +3418,7 @@ void frmSuitouG::openPlanDialog(int16_t index)
     CreditRecord card;
     if (!kakeibo::FncGetCredit(card, r.CreditCd)) return;
     if (!EvtFrmBunkatu) EvtFrmBunkatu = new frmBunkatu(this);
-    for (const CreditListRec& c : CreditTbl)
+    for (const CreditListRec& c : kakei().CreditTbl)
         if (c.CreditCd == r.CreditCd) EvtFrmBunkatu->HenkouFlag = c.ChangeFlg;
     BunkatuPlan plan;
     if (r.RevoFlg != 1) {
@@ -3415,7 +3433,7 @@ void frmSuitouG::openPlanDialog(int16_t index)
     }
     m_book.SubRevoSetRows(index);
     basRevo::SubSetSuitouRow(r);
-    const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : WorkDate;
+    const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : kakei().WorkDate;
     EvtFrmBunkatu->SetPurchase(card, purchase, r.Price, plan, r.BonusFlg, r.RevoFlg);
     basModalShow::SubSetModalFlg(1);
     const int result = EvtFrmBunkatu->exec();
@@ -3435,7 +3453,7 @@ void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, uint8_t bo
     if (r.RevoFlg == 1) {
         r.RevoFlg = 0;
         if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
-        for (CreditListRec& c : CreditTbl)
+        for (CreditListRec& c : kakei().CreditTbl)
             if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
     }
     if (r.BunkatuNo == 0 || r.BunkatuNo > m_book.BunkatuCnt) {
@@ -3457,7 +3475,7 @@ void frmSuitouG::EvtFrmBunkatu_RevoNotify(int16_t revoFlg)
     r.RevoFlg = uint8_t(revoFlg == 1 ? 1 : 0);
     r.BunkatuNo = 0;
     r.BonusFlg = 0;
-    for (CreditListRec& c : CreditTbl)
+    for (CreditListRec& c : kakei().CreditTbl)
         if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
     if (r.EditFlg == 0) r.EditFlg = 1;
     markChanged();
@@ -3474,7 +3492,8 @@ void frmSuitouG::optInputMode_Click(int16_t index)
         return;
     }
     InputMode = index;
-    if (!SuitouIniPath.isEmpty() && !m_building) basNew4::SubSetInputMode(QString::number(index));
+    if (!kakei().SuitouIniPath.isEmpty() && !m_building)
+        basNew4::SubSetInputMode(QString::number(index));
     if (index == 1) {
         SubCboInputHide(0, 1, 1);
         grdSuitou->setEditable(0);
@@ -3510,12 +3529,14 @@ void frmSuitouG::onColumnResized(int row, int col)
     for (int c = 0; c < 13; ++c) sum += grdSuitou->ColWidth(c);
     if (sum != KoumokuWidthSum) {
         const int chars = int(std::lround((now - 120) / MojiWidth));
-        if (!SuitouIniPath.isEmpty()) {
-            const int n = common::basApi::FncGetIniInt(
-                QStringLiteral("出納帳"), "順番" + QString::number(col), col, SuitouIniPath);
+        if (!kakei().SuitouIniPath.isEmpty()) {
+            const int n = common::basApi::FncGetIniInt(QStringLiteral("出納帳"),
+                                                       "順番" + QString::number(col), col,
+                                                       kakei().SuitouIniPath);
             common::basApi::SubWriteIni(
                 QStringLiteral("出納帳"), "項目" + QString::number(n),
-                grdSuitou->TextMatrix(0, col) + "," + QString::number(chars) + ":1", SuitouIniPath);
+                grdSuitou->TextMatrix(0, col) + "," + QString::number(chars) + ":1",
+                kakei().SuitouIniPath);
         }
         for (SuitouColumn& c : m_cols)
             if (c.KoumokuCol == col) c.KoumokuWidth = chars;
@@ -3574,7 +3595,7 @@ void frmSuitouG::SubDatePrefill(int row, SuitouCol kind)
     const int month = int(platform::vb::Val(grdSuitou->TextMatrix(row, monthCol)));
     const int day = int(platform::vb::Val(grdSuitou->TextMatrix(row, dayCol)));
     const QDate today = kakeibo::FncToday();
-    const KikanType& k = KikanTbl[size_t(period)];
+    const KikanType& k = kakei().KikanTbl[size_t(period)];
     const int32_t fromMonth = k.KikanStartDate / 100;
     const int32_t toMonth = k.KikanEndDate / 100;
     const int32_t todayMonth = today.year() * 100 + today.month();
@@ -3635,7 +3656,7 @@ void frmSuitouG::SubPullDateChkShow()
     SubSuitouRedraw();
     if (!pullDateChkFactory()) return;
     QDialog* dialog =
-        pullDateChkFactory()(MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+        pullDateChkFactory()(MainForm() ? static_cast<QWidget*>(MainForm().data()) : this);
     if (!dialog) return;
     basModalShow::SubSetModalFlg(1);
     dialog->exec();
@@ -3648,7 +3669,7 @@ void frmSuitouG::SubSuitouEnd()
     close();
     // A refused close (the save question cancelled, or a failed save) keeps everything open.
     if (!m_unloaded || TabForms().cancelflag() == -1) return;
-    if (MainForm) MainForm->close();
+    if (MainForm()) MainForm()->close();
 }
 
 void frmSuitouG::SubMiniCalendarShow()
@@ -3656,12 +3677,12 @@ void frmSuitouG::SubMiniCalendarShow()
     cboDate->setFocus();
     if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
     if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
-    EvtFrmCalSuitou =
-        new common::frmCal(&DlgForms(), MainForm ? static_cast<QWidget*>(MainForm.data()) : this);
+    EvtFrmCalSuitou = new common::frmCal(
+        &DlgForms(), MainForm() ? static_cast<QWidget*>(MainForm().data()) : this);
     EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
     connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this,
             &frmSuitouG::EvtFrmCalSuitou_CalenderClick);
-    EvtFrmCalSuitou->ProDate(WorkDate);
+    EvtFrmCalSuitou->ProDate(kakei().WorkDate);
     EvtFrmCalSuitou->ProWinTitle(QStringLiteral("入力日指定"));
     EvtFrmCalSuitou->show();
 }
@@ -3680,7 +3701,7 @@ void frmSuitouG::SubYosanLink()
         setEnabled(true);
         return;
     }
-    if (MainForm) MainForm->StartYosanTimer();
+    if (MainForm()) MainForm()->StartYosanTimer();
 }
 
 void SubRegisterSuitouTab()

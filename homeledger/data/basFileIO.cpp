@@ -4,25 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "platform/paths/Paths.h"
 
 namespace homeledger {
-
-QString DataRootPath;
-QString KakeiSubDir = QStringLiteral("kakeibo/");
-QString KakeiFolder;
-int16_t CurDataYear = 1990;
-
-std::unique_ptr<common::clsDBIO> DbKakeibo;
-std::unique_ptr<common::clsDBIO> DbKakeiset;
-std::unique_ptr<common::clsDBIO> DbHimokdef;
-std::unique_ptr<common::clsDBIO> DbKakeiData;
-
-QString JokenOpe;
-QString JokenOpe2;
-int32_t JokenToDate = 0;
-QString JokenStr;
 
 namespace basFileIO {
 namespace {
@@ -53,21 +39,25 @@ QString FncKakeiDataFileName(int year)
     return QStringLiteral("kakei") + QString::number(year).right(2) + QStringLiteral(".mdb");
 }
 
-bool FncOpenKakeibo() { return openInto(DbKakeibo, DataRootPath + KakeiSubDir, kKakeiboFile); }
+bool FncOpenKakeibo()
+{
+    return openInto(kakei().DbKakeibo, kakei().DataRootPath + kakei().KakeiSubDir, kKakeiboFile);
+}
 
-bool FncOpenKakeiset() { return openInto(DbKakeiset, KakeiFolder, kKakeisetFile); }
+bool FncOpenKakeiset() { return openInto(kakei().DbKakeiset, kakei().KakeiFolder, kKakeisetFile); }
 
-bool FncOpenHimokdef() { return openInto(DbHimokdef, KakeiFolder, kHimokdefFile); }
+bool FncOpenHimokdef() { return openInto(kakei().DbHimokdef, kakei().KakeiFolder, kHimokdefFile); }
 
 bool FncOpenKakeiData()
 {
-    return openInto(DbKakeiData, KakeiFolder, FncKakeiDataFileName(CurDataYear));
+    return openInto(kakei().DbKakeiData, kakei().KakeiFolder,
+                    FncKakeiDataFileName(kakei().CurDataYear));
 }
 
-void SubCloseKakeibo() { closeOf(DbKakeibo); }
-void SubCloseKakeiset() { closeOf(DbKakeiset); }
-void SubCloseHimokdef() { closeOf(DbHimokdef); }
-void SubCloseKakeiData() { closeOf(DbKakeiData); }
+void SubCloseKakeibo() { closeOf(kakei().DbKakeibo); }
+void SubCloseKakeiset() { closeOf(kakei().DbKakeiset); }
+void SubCloseHimokdef() { closeOf(kakei().DbHimokdef); }
+void SubCloseKakeiData() { closeOf(kakei().DbKakeiData); }
 
 void SubDbCloseAll()
 {
@@ -91,32 +81,33 @@ int32_t FncNewCodeOn(common::clsDBIO* db, const QString& column, const QString& 
 
 int32_t FncNewCode(const QString& column, const QString& table, const QString& condition)
 {
-    return FncNewCodeOn(DbKakeiset.get(), column, table, condition);
+    return FncNewCodeOn(kakei().DbKakeiset.get(), column, table, condition);
 }
 
 int32_t FncNewCodeData(const QString& column, const QString& table, const QString& condition)
 {
-    return FncNewCodeOn(DbKakeiData.get(), column, table, condition);
+    return FncNewCodeOn(kakei().DbKakeiData.get(), column, table, condition);
 }
 
 int32_t FncNewCodeKakeibo(const QString& column, const QString& table, const QString& condition)
 {
-    return FncNewCodeOn(DbKakeibo.get(), column, table, condition);
+    return FncNewCodeOn(kakei().DbKakeibo.get(), column, table, condition);
 }
 
 int32_t FncMinKakeiCd()
 {
-    if (!DbKakeibo) return 0;
-    const int16_t h = DbKakeibo->RcOpen("SELECT MIN(KakeiCd) AS XX", "FROM 家計簿設定", QString());
+    if (!kakei().DbKakeibo) return 0;
+    const int16_t h =
+        kakei().DbKakeibo->RcOpen("SELECT MIN(KakeiCd) AS XX", "FROM 家計簿設定", QString());
     if (h <= 0) return 0;
-    const int64_t smallest = ledgersql::toInteger(DbKakeibo->GetData(h, "XX", 0));
-    DbKakeibo->RcClose(h);
+    const int64_t smallest = ledgersql::toInteger(kakei().DbKakeibo->GetData(h, "XX", 0));
+    kakei().DbKakeibo->RcClose(h);
     return static_cast<int32_t>(smallest);
 }
 
 QString FncTemplatePath(const QString& name)
 {
-    return platform::paths::resolve(DataRootPath + kTemplateSubDir + name);
+    return platform::paths::resolve(kakei().DataRootPath + kTemplateSubDir + name);
 }
 
 bool FncCopyTemplate(const QString& name, const QString& target, bool replace)

@@ -11,25 +11,6 @@
 // an instance; every opener checks it and every closer releases it after closing.
 namespace homeledger {
 
-// Folder values set by the application shell before the data layer runs.
-extern QString DataRootPath;  // the suite's data root, ending with "/"
-extern QString KakeiSubDir;   // the ledger area folder name followed by "/"
-extern QString KakeiFolder;   // folder of the open ledger, ending with "/"
-extern int16_t CurDataYear;   // data year whose yearly database is open
-
-// The four connections of the open ledger.
-extern std::unique_ptr<common::clsDBIO> DbKakeibo;    // ledger list "Kakeibo.mdb"
-extern std::unique_ptr<common::clsDBIO> DbKakeiset;   // "kakeiset.mdb" of the open ledger
-extern std::unique_ptr<common::clsDBIO> DbHimokdef;   // "himokdef.mdb" of the open ledger
-extern std::unique_ptr<common::clsDBIO> DbKakeiData;  // yearly database of CurDataYear
-
-// Condition values: the caller sets them immediately before calling a condition builder,
-// which reads them and changes nothing else.
-extern QString JokenOpe;     // operator between a column and the buffer's value; "<==>" a range
-extern QString JokenOpe2;    // operator of the second column of two-column selectors
-extern int32_t JokenToDate;  // end of a date range, yyyymmdd
-extern QString JokenStr;     // where callers keep the condition a builder returned
-
 namespace basFileIO {
 
 // Result of the next-code operations when the query itself failed. Callers must not store it:

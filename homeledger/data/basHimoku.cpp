@@ -1,5 +1,6 @@
 #include "homeledger/data/basHimoku.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/kakeibo.h"
@@ -7,27 +8,22 @@
 
 namespace homeledger {
 
-HimokuTbl HimokuInTbl(1), HimokuOutTbl(1);
-HimokuTbl UtiwakeInTbl(1), UtiwakeOutTbl(1);
-HimokuTbl Utiwake2InTbl(1), Utiwake2OutTbl(1);
-HimokuTbl JiyuTbl(1);
-
 namespace basHimoku {
 namespace {
 
 // Opens the item of the buffer with the column list and reads it with the mode.
 bool readItem(uint8_t hmkType, int32_t hmkSeqCd, const QString& columns, uint8_t mode)
 {
-    JokenOpe = QStringLiteral("=");
-    HimokuRec.HmkType = hmkType;
-    HimokuRec.HmkSeqCd = hmkSeqCd;
-    JokenStr = basIOHimoku::FncHimokuWhere(9);
-    if (!DbKakeiset) return false;
-    const int16_t h =
-        DbKakeiset->RcOpen(columns, "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().HimokuRec.HmkType = hmkType;
+    kakei().HimokuRec.HmkSeqCd = hmkSeqCd;
+    kakei().JokenStr = basIOHimoku::FncHimokuWhere(9);
+    if (!kakei().DbKakeiset) return false;
+    const int16_t h = kakei().DbKakeiset->RcOpen(columns, "FROM " + basIOHimoku::kTable,
+                                                 "WHERE " + kakei().JokenStr);
     if (h <= 0) return false;
     basIOHimoku::SubHimokuFirst(h, mode);
-    DbKakeiset->RcClose(h);
+    kakei().DbKakeiset->RcClose(h);
     return true;
 }
 
@@ -43,7 +39,7 @@ bool FncHimokuGet(uint8_t hmkType, int32_t hmkSeqCd)
 int32_t FncGetHmkCd1(uint8_t hmkType, int32_t hmkSeqCd)
 {
     if (!readItem(hmkType, hmkSeqCd, QStringLiteral("SELECT HmkCd1"), 4)) return 0;
-    return HimokuRec.HmkCd1;
+    return kakei().HimokuRec.HmkCd1;
 }
 
 void SubNodeKeyParse(const QString& key, int16_t& kind, std::array<int32_t, 3>& codes,
@@ -85,27 +81,28 @@ void SubNodeKeyParse(const QString& key, int16_t& kind, std::array<int32_t, 3>& 
 
 void SubLoadHimokuTbl()
 {
-    HimokuOutTbl.assign(1, HimokuTblRec{});
-    HimokuInTbl.assign(1, HimokuTblRec{});
-    if (!DbKakeiset) return;
+    kakei().HimokuOutTbl.assign(1, HimokuTblRec{});
+    kakei().HimokuInTbl.assign(1, HimokuTblRec{});
+    if (!kakei().DbKakeiset) return;
     for (uint8_t kind : {uint8_t(1), uint8_t(0)}) {
-        JokenOpe = QStringLiteral("=");
-        HimokuRec.HmkType = kind;
-        HimokuRec.HmkLevel = 0;
+        kakei().JokenOpe = QStringLiteral("=");
+        kakei().HimokuRec.HmkType = kind;
+        kakei().HimokuRec.HmkLevel = 0;
         QString condition = basIOHimoku::FncHimokuWhere(1) + " AND DispNo>= 0";
-        if (FelicaFlg == 0) condition += " AND NoDelFlg=0";
+        if (kakei().FelicaFlg == 0) condition += " AND NoDelFlg=0";
         condition += " ORDER BY DispNo";
-        JokenStr = condition;
-        const int16_t h =
-            DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+        kakei().JokenStr = condition;
+        const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
+                                                     "WHERE " + kakei().JokenStr);
         if (h <= 0) continue;
-        HimokuTbl& table = kind == 1 ? HimokuOutTbl : HimokuInTbl;
+        HimokuTbl& table = kind == 1 ? kakei().HimokuOutTbl : kakei().HimokuInTbl;
         basIOHimoku::SubHimokuFirst(h, 0);
         do {
-            table.push_back(HimokuTblRec{HimokuRec.HmkNm, HimokuRec.HmkType, HimokuRec.HmkSeqCd,
-                                         HimokuRec.HmkSeqCd, 0});
+            table.push_back(HimokuTblRec{kakei().HimokuRec.HmkNm, kakei().HimokuRec.HmkType,
+                                         kakei().HimokuRec.HmkSeqCd, kakei().HimokuRec.HmkSeqCd,
+                                         0});
         } while (basIOHimoku::FncHimokuNext(h, 0));
-        DbKakeiset->RcClose(h);
+        kakei().DbKakeiset->RcClose(h);
     }
 }
 

@@ -23,12 +23,6 @@ struct HimokuTblRec
 // Item tables are used from entry 1 to their count (size() - 1); entry 0 is not used.
 using HimokuTbl = std::vector<HimokuTblRec>;
 
-extern HimokuTbl HimokuInTbl, HimokuOutTbl;
-extern HimokuTbl UtiwakeInTbl, UtiwakeOutTbl;
-extern HimokuTbl Utiwake2InTbl, Utiwake2OutTbl;
-// The items of the free item selection, filled by the budget-and-totals window.
-extern HimokuTbl JiyuTbl;
-
 // The count of a table (entries 1..count).
 inline int16_t tblCount(const HimokuTbl& table)
 {

@@ -6,6 +6,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOHimoku.h"
@@ -128,19 +129,20 @@ private:
 std::vector<HimokuRecord> itemsOf(int16_t mode)
 {
     std::vector<HimokuRecord> items;
-    if (!DbKakeiset) return items;
+    if (!kakei().DbKakeiset) return items;
     QString condition = mode == 1 ? QStringLiteral(" WHERE DispNo<>-1") : QString();
-    if (FelicaFlg == 0)
+    if (kakei().FelicaFlg == 0)
         condition += condition.isEmpty() ? QStringLiteral("WHERE NoDelFlg=0")
                                          : QStringLiteral(" AND NoDelFlg=0");
     condition += QStringLiteral(" ORDER BY HmkType,HmkCd1,HmkCd2,HmkLevel,DispNo");
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, condition);
+    const int16_t h =
+        kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, condition);
     if (h <= 0) return items;
     basIOHimoku::SubHimokuFirst(h, 0);
     do {
-        items.push_back(HimokuRec);
+        items.push_back(kakei().HimokuRec);
     } while (basIOHimoku::FncHimokuNext(h, 0));
-    DbKakeiset->RcClose(h);
+    kakei().DbKakeiset->RcClose(h);
     return items;
 }
 

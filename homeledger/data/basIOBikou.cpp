@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOBikou.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-BikouRecord BikouRec;
 
 namespace basIOBikou {
 namespace {
@@ -15,30 +14,30 @@ using namespace ledgersql;
 
 void SubBikouFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubBikouRead();
 }
 
 void SubBikouRead()
 {
     if (!g_cursor.valid()) return;
-    BikouRec.BikouCd = g_cursor.i16(0);
-    BikouRec.BikouGroupCd = g_cursor.i16(1);
-    BikouRec.Bikou = g_cursor.str(2);
-    BikouRec.DispNo = g_cursor.i16(3);
+    kakei().BikouRec.BikouCd = g_cursor.i16(0);
+    kakei().BikouRec.BikouGroupCd = g_cursor.i16(1);
+    kakei().BikouRec.Bikou = g_cursor.str(2);
+    kakei().BikouRec.DispNo = g_cursor.i16(3);
 }
 
 bool FncBikouNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubBikouRead();
     return true;
 }
 
 bool FncBikouUpdate(const QString& condition, uint8_t selector)
 {
-    const BikouRecord& r = BikouRec;
+    const BikouRecord& r = kakei().BikouRec;
     QStringList set;
     switch (selector) {
         case 0:
@@ -54,14 +53,14 @@ bool FncBikouUpdate(const QString& condition, uint8_t selector)
         default:
             return false;
     }
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncBikouInsert()
 {
-    const BikouRecord& r = BikouRec;
-    return DbKakeiset &&
-           DbKakeiset->DbInsert(
+    const BikouRecord& r = kakei().BikouRec;
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(
                kTable,
                QStringList{num(r.BikouCd), num(r.BikouGroupCd), text(r.Bikou), num(r.DispNo)}.join(
                    ','));
@@ -69,16 +68,17 @@ bool FncBikouInsert()
 
 QString FncBikouWhere(int16_t selector)
 {
-    const BikouRecord& r = BikouRec;
+    const BikouRecord& r = kakei().BikouRec;
     switch (selector) {
         case 0:
-            return "BikouCd" + JokenOpe + num(r.BikouCd);
+            return "BikouCd" + kakei().JokenOpe + num(r.BikouCd);
         case 1:
-            return "Bikou" + JokenOpe + text(r.Bikou);
+            return "Bikou" + kakei().JokenOpe + text(r.Bikou);
         case 2:
             return QStringLiteral("ORDER BY DispNo");
         case 3:
-            return "Bikou" + JokenOpe + text(r.Bikou) + " AND BikouCd" + JokenOpe2 + num(r.BikouCd);
+            return "Bikou" + kakei().JokenOpe + text(r.Bikou) + " AND BikouCd" + kakei().JokenOpe2 +
+                   num(r.BikouCd);
         default:
             return unknownSelector("basIOBikou", selector);
     }

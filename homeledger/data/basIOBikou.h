@@ -14,8 +14,6 @@ struct BikouRecord
     int16_t DispNo = 0;
 };
 
-extern BikouRecord BikouRec;
-
 namespace basIOBikou {
 
 inline const QString kTable = QStringLiteral("備考");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOBunkatu.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-BunkatuRecord BunkatuRec;
 
 namespace basIOBunkatu {
 namespace {
@@ -33,14 +32,14 @@ QStringList columns(const BunkatuRecord& r, bool named)
 
 void SubBunkatuFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubBunkatuRead();
 }
 
 void SubBunkatuRead()
 {
     if (!g_cursor.valid()) return;
-    BunkatuRecord& r = BunkatuRec;
+    BunkatuRecord& r = kakei().BunkatuRec;
     r.HmkType = g_cursor.u8(0);
     r.HmkSeqCd = g_cursor.i32(1);
     r.SuitouDate = g_cursor.i32(2);
@@ -52,34 +51,36 @@ void SubBunkatuRead()
     r.TotalNum = g_cursor.i16(8);
 }
 
-void SubBunkatuClear() { BunkatuRec = BunkatuRecord{}; }
+void SubBunkatuClear() { kakei().BunkatuRec = BunkatuRecord{}; }
 
 bool FncBunkatuNext(int16_t handle)
 {
-    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiData.get(), handle);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubBunkatuRead();
     return true;
 }
 
 bool FncBunkatuUpdate(const QString& condition)
 {
-    return DbKakeiData &&
-           DbKakeiData->DbUpdate(kTable, setList(columns(BunkatuRec, true)), condition);
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbUpdate(kTable, setList(columns(kakei().BunkatuRec, true)),
+                                         condition);
 }
 
 bool FncBunkatuInsert()
 {
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, columns(BunkatuRec, false).join(','));
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().BunkatuRec, false).join(','));
 }
 
 QString FncBunkatuWhere(int16_t selector)
 {
-    const BunkatuRecord& r = BunkatuRec;
-    const QString& op = JokenOpe;
+    const BunkatuRecord& r = kakei().BunkatuRec;
+    const QString& op = kakei().JokenOpe;
     auto period = [&] {
         if (op == QLatin1String("<==>"))
-            return "HikiDate>=" + num(r.HikiDate) + " AND HikiDate<=" + num(JokenToDate);
+            return "HikiDate>=" + num(r.HikiDate) + " AND HikiDate<=" + num(kakei().JokenToDate);
         return "HikiDate" + op + num(r.HikiDate);
     };
     switch (selector) {

@@ -20,8 +20,6 @@ struct BunkatuRecord
     int16_t TotalNum = 0;  // number of withdrawals of the purchase
 };
 
-extern BunkatuRecord BunkatuRec;
-
 namespace basIOBunkatu {
 
 inline const QString kTable = QStringLiteral("クレジット分割");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOCredit.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-CreditRecord CreditRec;
 
 namespace basIOCredit {
 namespace {
@@ -43,14 +42,14 @@ QStringList values(const CreditRecord& r, bool named)
 
 void SubCreditFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubCreditRead();
 }
 
 void SubCreditRead()
 {
     if (!g_cursor.valid()) return;
-    CreditRecord& r = CreditRec;
+    CreditRecord& r = kakei().CreditRec;
     const Cursor& c = g_cursor;
     r.CreditCd = c.i16(0);
     r.CreditNm = c.str(1);
@@ -77,17 +76,17 @@ void SubCreditRead()
 
 bool FncCreditNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubCreditRead();
     return true;
 }
 
 void SubCreditClear()
 {
-    CreditRec = CreditRecord{};
-    CreditRec.Bonus1 = 8;
-    CreditRec.Bonus2 = 1;
+    kakei().CreditRec = CreditRecord{};
+    kakei().CreditRec.Bonus1 = 8;
+    kakei().CreditRec.Bonus2 = 1;
 }
 
 bool FncCreditUpdate(const QString& condition, uint8_t selector)
@@ -95,36 +94,37 @@ bool FncCreditUpdate(const QString& condition, uint8_t selector)
     QString set;
     switch (selector) {
         case 0:
-            set = setList(values(CreditRec, true));
+            set = setList(values(kakei().CreditRec, true));
             break;
         case 1:
-            set = "CancelFlg=" + num(CreditRec.CancelFlg);
+            set = "CancelFlg=" + num(kakei().CreditRec.CancelFlg);
             break;
         default:
             return false;
     }
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, set, condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, set, condition);
 }
 
 bool FncCreditInsert()
 {
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, values(CreditRec, false).join(','));
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(kTable, values(kakei().CreditRec, false).join(','));
 }
 
 QString FncCreditWhere(int16_t selector)
 {
-    const CreditRecord& r = CreditRec;
+    const CreditRecord& r = kakei().CreditRec;
     switch (selector) {
         case 0:
-            return "CreditCd" + JokenOpe + num(r.CreditCd);
+            return "CreditCd" + kakei().JokenOpe + num(r.CreditCd);
         case 1:
-            return "CreditNm" + JokenOpe + text(r.CreditNm);
+            return "CreditNm" + kakei().JokenOpe + text(r.CreditNm);
         case 2:
-            return "BankCd" + JokenOpe + num(r.BankCd);
+            return "BankCd" + kakei().JokenOpe + num(r.BankCd);
         case 3:
-            return "HikiDay" + JokenOpe + num(r.HikiDay);
+            return "HikiDay" + kakei().JokenOpe + num(r.HikiDay);
         case 4:
-            return "CancelFlg" + JokenOpe + num(r.CancelFlg);
+            return "CancelFlg" + kakei().JokenOpe + num(r.CancelFlg);
         default:
             return unknownSelector("basIOCredit", selector);
     }

@@ -31,8 +31,6 @@ struct CreditRecord
     int32_t DispNo = 0;
 };
 
-extern CreditRecord CreditRec;
-
 namespace basIOCredit {
 
 inline const QString kTable = QStringLiteral("クレジットカード");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIODust1.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-Dust1Record Dust1Rec;
 
 namespace basIODust1 {
 namespace {
@@ -15,14 +14,14 @@ using namespace ledgersql;
 
 void SubDust1First(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubDust1Read();
 }
 
 void SubDust1Read()
 {
     if (!g_cursor.valid()) return;
-    Dust1Record& r = Dust1Rec;
+    Dust1Record& r = kakei().Dust1Rec;
     r.DustDate = g_cursor.i32(0);
     r.SmlDustNum = g_cursor.i16(1);
     r.MdlDustNum = g_cursor.i16(2);
@@ -32,19 +31,19 @@ void SubDust1Read()
     for (int i = 0; i < 10; ++i) r.SonotaDustBunryo[i] = g_cursor.str(15 + i);
 }
 
-void SubDust1Clear() { Dust1Rec = Dust1Record{}; }
+void SubDust1Clear() { kakei().Dust1Rec = Dust1Record{}; }
 
 bool FncDust1Next(int16_t handle)
 {
-    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiData.get(), handle);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubDust1Read();
     return true;
 }
 
 bool FncDust1Update(const QString& condition)
 {
-    const Dust1Record& r = Dust1Rec;
+    const Dust1Record& r = kakei().Dust1Rec;
     if (r.SonotaDustNum < 0 || r.SonotaDustNum > 10) return false;
     QStringList set{"DustDate=" + num(r.DustDate), "SmlDustNum=" + num(r.SmlDustNum),
                     "MdlDustNum=" + num(r.MdlDustNum), "BigDustNum=" + num(r.BigDustNum),
@@ -53,28 +52,29 @@ bool FncDust1Update(const QString& condition)
         set << "SonotaDustNm" + QString::number(i + 1) + "=" + text(r.SonotaDustNm[i]);
     for (int i = 0; i < r.SonotaDustNum; ++i)
         set << "SonotaDustBunryo" + QString::number(i + 1) + "=" + text(r.SonotaDustBunryo[i]);
-    return DbKakeiData && DbKakeiData->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncDust1Insert()
 {
-    const Dust1Record& r = Dust1Rec;
+    const Dust1Record& r = kakei().Dust1Rec;
     if (r.SonotaDustNum < 0 || r.SonotaDustNum > 10) return false;
     QStringList values{num(r.DustDate), num(r.SmlDustNum), num(r.MdlDustNum), num(r.BigDustNum),
                        num(r.SonotaDustNum)};
     for (int i = 0; i < 10; ++i) values << (i < r.SonotaDustNum ? text(r.SonotaDustNm[i]) : "''");
     for (int i = 0; i < 10; ++i)
         values << (i < r.SonotaDustNum ? text(r.SonotaDustBunryo[i]) : "''");
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, values.join(','));
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, values.join(','));
 }
 
 QString FncDust1Where(int16_t selector)
 {
     switch (selector) {
         case 0:
-            return "DustDate" + JokenOpe + num(Dust1Rec.DustDate);
+            return "DustDate" + kakei().JokenOpe + num(kakei().Dust1Rec.DustDate);
         case 1:
-            return "DustDate>=" + num(Dust1Rec.DustDate) + " AND DustDate<=" + num(JokenToDate);
+            return "DustDate>=" + num(kakei().Dust1Rec.DustDate) +
+                   " AND DustDate<=" + num(kakei().JokenToDate);
         default:
             return unknownSelector("basIODust1", selector);
     }

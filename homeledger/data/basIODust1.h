@@ -18,8 +18,6 @@ struct Dust1Record
     std::array<QString, 10> SonotaDustBunryo;  // kg as text
 };
 
-extern Dust1Record Dust1Rec;
-
 namespace basIODust1 {
 
 inline const QString kTable = QStringLiteral("生粗大ごみ");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIODust2.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-Dust2Record Dust2Rec;
 
 namespace basIODust2 {
 namespace {
@@ -28,44 +27,45 @@ QStringList columns(const Dust2Record& r, bool named)
 
 void SubDust2First(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubDust2Read();
 }
 
 void SubDust2Read()
 {
     if (!g_cursor.valid()) return;
-    Dust2Rec.DustDate = g_cursor.i32(0);
-    Dust2Rec.PackCd = g_cursor.i16(1);
-    Dust2Rec.RecycleDustNum = g_cursor.i32(2);
-    Dust2Rec.DumpDustNum = g_cursor.i32(3);
+    kakei().Dust2Rec.DustDate = g_cursor.i32(0);
+    kakei().Dust2Rec.PackCd = g_cursor.i16(1);
+    kakei().Dust2Rec.RecycleDustNum = g_cursor.i32(2);
+    kakei().Dust2Rec.DumpDustNum = g_cursor.i32(3);
 }
 
-void SubDust2Clear() { Dust2Rec = Dust2Record{}; }
+void SubDust2Clear() { kakei().Dust2Rec = Dust2Record{}; }
 
 bool FncDust2Next(int16_t handle)
 {
-    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiData.get(), handle);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubDust2Read();
     return true;
 }
 
 bool FncDust2Update(const QString& condition)
 {
-    return DbKakeiData &&
-           DbKakeiData->DbUpdate(kTable, setList(columns(Dust2Rec, true)), condition);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(
+                                      kTable, setList(columns(kakei().Dust2Rec, true)), condition);
 }
 
 bool FncDust2Insert()
 {
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, columns(Dust2Rec, false).join(','));
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().Dust2Rec, false).join(','));
 }
 
 QString FncDust2Where(int16_t selector)
 {
-    const Dust2Record& r = Dust2Rec;
-    const QString& op = JokenOpe;
+    const Dust2Record& r = kakei().Dust2Rec;
+    const QString& op = kakei().JokenOpe;
     switch (selector) {
         case 0:
             return "DustDate" + op + num(r.DustDate);
@@ -77,7 +77,7 @@ QString FncDust2Where(int16_t selector)
             return "PackCd=" + num(r.PackCd) + " AND DustDate" + op + num(r.DustDate);
         case 4:
             return "PackCd=" + num(r.PackCd) + " AND DustDate>=" + num(r.DustDate) +
-                   " AND DustDate<=" + num(JokenToDate);
+                   " AND DustDate<=" + num(kakei().JokenToDate);
         default:
             return unknownSelector("basIODust2", selector);
     }

@@ -14,8 +14,6 @@ struct Dust2Record
     int32_t DumpDustNum = 0;
 };
 
-extern Dust2Record Dust2Rec;
-
 namespace basIODust2 {
 
 inline const QString kTable = QStringLiteral("家庭ごみ");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOEco.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-EcoRecord EcoRec;
 
 namespace basIOEco {
 namespace {
@@ -33,14 +32,14 @@ QStringList columns(const EcoRecord& r, bool named)
 
 void SubEcoFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubEcoRead();
 }
 
 void SubEcoRead()
 {
     if (!g_cursor.valid()) return;
-    EcoRecord& r = EcoRec;
+    EcoRecord& r = kakei().EcoRec;
     const Cursor& c = g_cursor;
     r.DataType = c.u8(0);
     r.KankyoHmkCd = c.i16(1);
@@ -55,20 +54,22 @@ void SubEcoRead()
 
 bool FncEcoNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubEcoRead();
     return true;
 }
 
 bool FncEcoUpdate(const QString& condition)
 {
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(columns(EcoRec, true)), condition);
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbUpdate(kTable, setList(columns(kakei().EcoRec, true)), condition);
 }
 
 bool FncEcoInsert()
 {
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, columns(EcoRec, false).join(','));
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(kTable, columns(kakei().EcoRec, false).join(','));
 }
 
 QString FncEcoWhere(int16_t selector)
@@ -76,10 +77,10 @@ QString FncEcoWhere(int16_t selector)
     switch (selector) {
         case 0:
         case 1:
-            return "DataType" + JokenOpe + num(EcoRec.DataType);
+            return "DataType" + kakei().JokenOpe + num(kakei().EcoRec.DataType);
         case 4:
-            return "DataType" + JokenOpe + num(EcoRec.DataType) + " AND KankyoHmkCd" + JokenOpe +
-                   num(EcoRec.KankyoHmkCd);
+            return "DataType" + kakei().JokenOpe + num(kakei().EcoRec.DataType) +
+                   " AND KankyoHmkCd" + kakei().JokenOpe + num(kakei().EcoRec.KankyoHmkCd);
         default:
             return unknownSelector("basIOEco", selector);
     }

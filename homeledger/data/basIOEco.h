@@ -20,8 +20,6 @@ struct EcoRecord
     int32_t Bunryo = 0;  // data type 1: grams of one piece
 };
 
-extern EcoRecord EcoRec;
-
 namespace basIOEco {
 
 inline const QString kTable = QStringLiteral("環境費目");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOHimoku.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-HimokuRecord HimokuRec;
 
 namespace basIOHimoku {
 namespace {
@@ -15,14 +14,14 @@ using namespace ledgersql;
 
 void SubHimokuFirst(int16_t handle, uint8_t mode)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubHimokuRead(mode);
 }
 
 void SubHimokuRead(uint8_t mode)
 {
     if (!g_cursor.valid()) return;
-    HimokuRecord& r = HimokuRec;
+    HimokuRecord& r = kakei().HimokuRec;
     const Cursor& c = g_cursor;
     switch (mode) {
         case 0:
@@ -68,17 +67,17 @@ void SubHimokuRead(uint8_t mode)
 
 bool FncHimokuNext(int16_t handle, uint8_t mode)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubHimokuRead(mode);
     return true;
 }
 
-void SubHimokuClear() { HimokuRec = HimokuRecord{}; }
+void SubHimokuClear() { kakei().HimokuRec = HimokuRecord{}; }
 
 bool FncHimokuUpdate(const QString& condition, uint8_t selector)
 {
-    const HimokuRecord& r = HimokuRec;
+    const HimokuRecord& r = kakei().HimokuRec;
     const QString type = "HmkType=" + num(r.HmkType);
     const QString seq = "HmkSeqCd=" + num(r.HmkSeqCd);
     const QString cd1 = "HmkCd1=" + num(r.HmkCd1);
@@ -128,25 +127,25 @@ bool FncHimokuUpdate(const QString& condition, uint8_t selector)
         default:
             return false;
     }
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncHimokuInsert()
 {
-    const HimokuRecord& r = HimokuRec;
+    const HimokuRecord& r = kakei().HimokuRec;
     const QString values =
         QStringList{num(r.HmkType),  num(r.HmkSeqCd), num(r.HmkCd1),   num(r.HmkCd2),
                     num(r.HmkLevel), text(r.HmkNm),   text(r.HmkYomi), text(r.HmkTaniNm),
                     num(r.PackCd),   num(r.PullDays), num(r.NoDelFlg), num(r.DispNo),
                     num(r.HideFlg)}
             .join(',');
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
 }
 
 QString FncHimokuWhere(int16_t selector)
 {
-    const HimokuRecord& r = HimokuRec;
-    const QString& op = JokenOpe;
+    const HimokuRecord& r = kakei().HimokuRec;
+    const QString& op = kakei().JokenOpe;
     const QString s0 = "HmkType" + op + num(r.HmkType);
     const QString s1 = s0 + " AND HmkLevel" + op + num(r.HmkLevel);
     const QString s2 = s1 + " AND HmkCd1" + op + num(r.HmkCd1);

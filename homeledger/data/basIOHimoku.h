@@ -24,8 +24,6 @@ struct HimokuRecord
     uint8_t HideFlg = 0;
 };
 
-extern HimokuRecord HimokuRec;
-
 namespace basIOHimoku {
 
 inline const QString kTable = QStringLiteral("費目");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOJidou.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-JidouRecord JidouRec;
 
 namespace basIOJidou {
 namespace {
@@ -15,14 +14,14 @@ using namespace ledgersql;
 
 void SubJidouFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubJidouRead();
 }
 
 void SubJidouRead()
 {
     if (!g_cursor.valid()) return;
-    JidouRecord& r = JidouRec;
+    JidouRecord& r = kakei().JidouRec;
     const Cursor& c = g_cursor;
     r.JidouSeqNo = c.i32(0);
     r.JidouType = c.u8(1);
@@ -42,15 +41,15 @@ void SubJidouRead()
 
 bool FncJidouNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubJidouRead();
     return true;
 }
 
 bool FncJidouUpdate(const QString& condition)
 {
-    const JidouRecord& r = JidouRec;
+    const JidouRecord& r = kakei().JidouRec;
     const QStringList set{
         "JidouType=" + num(r.JidouType),   "JidouDay=" + num(r.JidouDay),
         "StartMonth=" + num(r.StartMonth), "JidouDate=" + num(r.JidouDate),
@@ -59,28 +58,28 @@ bool FncJidouUpdate(const QString& condition)
         "HmkBunryo=" + num(r.HmkBunryo),   "HmkTaniNm=" + text(r.HmkTaniNm),
         "Price=" + num(r.Price),           "KouzaHurikaeCd=" + num(r.KouzaHurikaeCd),
         "JMemo=" + text(r.JMemo)};
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncJidouInsert()
 {
-    const JidouRecord& r = JidouRec;
+    const JidouRecord& r = kakei().JidouRec;
     const QString values =
         QStringList{num(r.JidouSeqNo),     num(r.JidouType), num(r.JidouDay),   num(r.StartMonth),
                     num(r.JidouDate),      num(r.HmkType),   num(r.HmkSeqCd),   num(r.BankCd),
                     num(r.TenkiFlg),       num(r.HmkBunryo), text(r.HmkTaniNm), num(r.Price),
                     num(r.KouzaHurikaeCd), text(r.JMemo)}
             .join(',');
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
 }
 
 QString FncJidouWhere(int16_t selector)
 {
     switch (selector) {
         case 0:
-            return "JidouSeqNo" + JokenOpe + num(JidouRec.JidouSeqNo);
+            return "JidouSeqNo" + kakei().JokenOpe + num(kakei().JidouRec.JidouSeqNo);
         case 1:
-            return "JidouDay" + JokenOpe + num(JidouRec.JidouDay);
+            return "JidouDay" + kakei().JokenOpe + num(kakei().JidouRec.JidouDay);
         default:
             return unknownSelector("basIOJidou", selector);
     }

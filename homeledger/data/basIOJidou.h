@@ -28,8 +28,6 @@ struct JidouRecord
     uint8_t PostOrgFlg = 0;
 };
 
-extern JidouRecord JidouRec;
-
 namespace basIOJidou {
 
 inline const QString kTable = QStringLiteral("自動記入");

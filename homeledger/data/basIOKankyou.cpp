@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOKankyou.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-KankyouRecord KankyouRec;
 
 namespace basIOKankyou {
 namespace {
@@ -15,31 +14,31 @@ using namespace ledgersql;
 
 void SubKankyouFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeibo.get(), handle);
+    g_cursor.take(kakei().DbKakeibo.get(), handle);
     SubKankyouRead();
 }
 
 void SubKankyouRead()
 {
     if (!g_cursor.valid()) return;
-    KankyouRec.ActiveFlg = g_cursor.u8(0);
-    KankyouRec.KakeiCd = g_cursor.i16(1);
-    KankyouRec.KakeiNm = g_cursor.str(2);
-    KankyouRec.PasswordFlg = g_cursor.u8(3);
-    KankyouRec.KakeiPass = g_cursor.str(4);
+    kakei().KankyouRec.ActiveFlg = g_cursor.u8(0);
+    kakei().KankyouRec.KakeiCd = g_cursor.i16(1);
+    kakei().KankyouRec.KakeiNm = g_cursor.str(2);
+    kakei().KankyouRec.PasswordFlg = g_cursor.u8(3);
+    kakei().KankyouRec.KakeiPass = g_cursor.str(4);
 }
 
 bool FncKankyouNext(int16_t handle)
 {
-    if (!DbKakeibo || !DbKakeibo->RCNext(handle)) return false;
-    g_cursor.take(DbKakeibo.get(), handle);
+    if (!kakei().DbKakeibo || !kakei().DbKakeibo->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeibo.get(), handle);
     SubKankyouRead();
     return true;
 }
 
 bool FncKankyouUpdate(const QString& condition, uint8_t selector)
 {
-    const KankyouRecord& r = KankyouRec;
+    const KankyouRecord& r = kakei().KankyouRec;
     QStringList set;
     switch (selector) {
         case 0:
@@ -57,25 +56,25 @@ bool FncKankyouUpdate(const QString& condition, uint8_t selector)
         default:
             return false;
     }
-    return DbKakeibo && DbKakeibo->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeibo && kakei().DbKakeibo->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncKankyouInsert()
 {
-    const KankyouRecord& r = KankyouRec;
+    const KankyouRecord& r = kakei().KankyouRec;
     const QString values = QStringList{num(r.ActiveFlg), num(r.KakeiCd), text(r.KakeiNm),
                                        num(r.PasswordFlg), text(r.KakeiPass)}
                                .join(',');
-    return DbKakeibo && DbKakeibo->DbInsert(kTable, values);
+    return kakei().DbKakeibo && kakei().DbKakeibo->DbInsert(kTable, values);
 }
 
 QString FncKankyouWhere(int16_t selector)
 {
     switch (selector) {
         case 0:
-            return "ActiveFlg" + JokenOpe + num(KankyouRec.ActiveFlg);
+            return "ActiveFlg" + kakei().JokenOpe + num(kakei().KankyouRec.ActiveFlg);
         case 1:
-            return "KakeiCd" + JokenOpe + num(KankyouRec.KakeiCd);
+            return "KakeiCd" + kakei().JokenOpe + num(kakei().KankyouRec.KakeiCd);
         default:
             return unknownSelector("basIOKankyou", selector);
     }

@@ -15,8 +15,6 @@ struct KankyouRecord
     QString KakeiPass;        // may be empty
 };
 
-extern KankyouRecord KankyouRec;
-
 namespace basIOKankyou {
 
 inline const QString kTable = QStringLiteral("家計簿設定");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOKouza.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-KouzaRecord KouzaRec;
 
 namespace basIOKouza {
 namespace {
@@ -15,14 +14,14 @@ using namespace ledgersql;
 
 void SubKouzaFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubKouzaRead();
 }
 
 void SubKouzaRead()
 {
     if (!g_cursor.valid()) return;
-    KouzaRecord& r = KouzaRec;
+    KouzaRecord& r = kakei().KouzaRec;
     const Cursor& c = g_cursor;
     r.BankCd = c.i16(0);
     r.BankType = c.u8(1);
@@ -38,47 +37,47 @@ void SubKouzaRead()
 
 bool FncKouzaNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubKouzaRead();
     return true;
 }
 
 bool FncKouzaUpdate(const QString& condition)
 {
-    const KouzaRecord& r = KouzaRec;
+    const KouzaRecord& r = kakei().KouzaRec;
     const QStringList set{"BankType=" + num(r.BankType),  "BankNm=" + text(r.BankNm),
                           "BranchNm=" + text(r.BranchNm), "AccountNm=" + text(r.AccountNm),
                           "BankNo=" + text(r.BankNo),     "StartBalance=" + num(r.StartBalance),
                           "KMemo=" + text(r.KMemo),       "CancelFlg=" + num(r.CancelFlg),
                           "DispNo=" + num(r.DispNo)};
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncKouzaInsert()
 {
-    const KouzaRecord& r = KouzaRec;
+    const KouzaRecord& r = kakei().KouzaRec;
     const QString values =
         QStringList{num(r.BankCd),     num(r.BankType), text(r.BankNm),      text(r.BranchNm),
                     text(r.AccountNm), text(r.BankNo),  num(r.StartBalance), text(r.KMemo),
                     num(r.CancelFlg),  num(r.DispNo)}
             .join(',');
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
 }
 
 QString FncKouzaWhere(int16_t selector)
 {
-    const KouzaRecord& r = KouzaRec;
+    const KouzaRecord& r = kakei().KouzaRec;
     switch (selector) {
         case 0:
-            return "BankType" + JokenOpe + num(r.BankType);
+            return "BankType" + kakei().JokenOpe + num(r.BankType);
         case 1:
-            return "BankCd" + JokenOpe + num(r.BankCd);
+            return "BankCd" + kakei().JokenOpe + num(r.BankCd);
         case 2:
-            return "BankNm" + JokenOpe + text(r.BankNm);
+            return "BankNm" + kakei().JokenOpe + text(r.BankNm);
         case 3:
-            return "BankType" + JokenOpe + num(r.BankType) + " AND CancelFlg" + JokenOpe +
-                   num(r.CancelFlg);
+            return "BankType" + kakei().JokenOpe + num(r.BankType) + " AND CancelFlg" +
+                   kakei().JokenOpe + num(r.CancelFlg);
         default:
             return unknownSelector("basIOKouza", selector);
     }

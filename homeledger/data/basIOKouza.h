@@ -20,8 +20,6 @@ struct KouzaRecord
     int16_t DispNo = 0;
 };
 
-extern KouzaRecord KouzaRec;
-
 namespace basIOKouza {
 
 inline const QString kTable = QStringLiteral("口座");

@@ -1,15 +1,10 @@
 #include "homeledger/data/basIOKyuyo.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-KyuyoRecord KyuyoRec;
-KyuyoSyuruiRecord KyuyoSyuruiRec;
-KyuyoHimokuRecord KyuyoHimokuRec;
-KyuyoDateRecord KyuyoDateRec;
-KyuyoDataRecord KyuyoDataRec;
 
 namespace {
 using namespace ledgersql;
@@ -26,48 +21,49 @@ bool next(std::unique_ptr<common::clsDBIO>& db, Cursor& cursor, int16_t handle)
 namespace basIOKyuyo {
 void SubKyuyoFirst(int16_t handle)
 {
-    g_kyuyo.take(DbKakeiset.get(), handle);
+    g_kyuyo.take(kakei().DbKakeiset.get(), handle);
     SubKyuyoRead();
 }
 void SubKyuyoRead()
 {
     if (!g_kyuyo.valid()) return;
-    KyuyoRec.KyuyoCd = g_kyuyo.i16(0);
-    KyuyoRec.KyuyoNm = g_kyuyo.str(1);
-    KyuyoRec.BankCd = g_kyuyo.i16(2);
+    kakei().KyuyoRec.KyuyoCd = g_kyuyo.i16(0);
+    kakei().KyuyoRec.KyuyoNm = g_kyuyo.str(1);
+    kakei().KyuyoRec.BankCd = g_kyuyo.i16(2);
 }
-void SubKyuyoClear() { KyuyoRec = KyuyoRecord{}; }
+void SubKyuyoClear() { kakei().KyuyoRec = KyuyoRecord{}; }
 bool FncKyuyoNext(int16_t handle)
 {
-    if (!next(DbKakeiset, g_kyuyo, handle)) return false;
+    if (!next(kakei().DbKakeiset, g_kyuyo, handle)) return false;
     SubKyuyoRead();
     return true;
 }
 bool FncKyuyoUpdate(const QString& condition, uint8_t selector)
 {
     if (selector != 0) return false;
-    const QString set =
-        setList({"KyuyoCd=" + num(KyuyoRec.KyuyoCd), "KyuyoNm=" + text(KyuyoRec.KyuyoNm),
-                 "BankCd=" + num(KyuyoRec.BankCd)});
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, set, condition);
+    const QString set = setList({"KyuyoCd=" + num(kakei().KyuyoRec.KyuyoCd),
+                                 "KyuyoNm=" + text(kakei().KyuyoRec.KyuyoNm),
+                                 "BankCd=" + num(kakei().KyuyoRec.BankCd)});
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, set, condition);
 }
 bool FncKyuyoInsert()
 {
-    return DbKakeiset &&
-           DbKakeiset->DbInsert(kTable, QStringList{num(KyuyoRec.KyuyoCd), text(KyuyoRec.KyuyoNm),
-                                                    num(KyuyoRec.BankCd)}
-                                            .join(','));
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(
+               kTable, QStringList{num(kakei().KyuyoRec.KyuyoCd), text(kakei().KyuyoRec.KyuyoNm),
+                                   num(kakei().KyuyoRec.BankCd)}
+                           .join(','));
 }
 QString FncKyuyoWhere(int16_t selector)
 {
     switch (selector) {
         case 0:
-            return "KyuyoCd" + JokenOpe + num(KyuyoRec.KyuyoCd);
+            return "KyuyoCd" + kakei().JokenOpe + num(kakei().KyuyoRec.KyuyoCd);
         case 1:
             return QStringLiteral("ORDER BY KyuyoCd");
         case 2:
-            return "KyuyoCd" + JokenOpe + num(KyuyoRec.KyuyoCd) + " AND KyuyoNm" + JokenOpe2 +
-                   text(KyuyoRec.KyuyoNm);
+            return "KyuyoCd" + kakei().JokenOpe + num(kakei().KyuyoRec.KyuyoCd) + " AND KyuyoNm" +
+                   kakei().JokenOpe2 + text(kakei().KyuyoRec.KyuyoNm);
         default:
             return unknownSelector("basIOKyuyo", selector);
     }
@@ -77,40 +73,40 @@ QString FncKyuyoWhere(int16_t selector)
 namespace basIOKyuyoSyurui {
 void SubKyuyoSyuruiFirst(int16_t handle)
 {
-    g_syurui.take(DbKakeiset.get(), handle);
+    g_syurui.take(kakei().DbKakeiset.get(), handle);
     SubKyuyoSyuruiRead();
 }
 void SubKyuyoSyuruiRead()
 {
     if (!g_syurui.valid()) return;
-    KyuyoSyuruiRec.KyuyoCd = g_syurui.i16(0);
-    KyuyoSyuruiRec.KyuyoCdSub = g_syurui.i16(1);
-    KyuyoSyuruiRec.KyuyoNmSub = g_syurui.str(2);
+    kakei().KyuyoSyuruiRec.KyuyoCd = g_syurui.i16(0);
+    kakei().KyuyoSyuruiRec.KyuyoCdSub = g_syurui.i16(1);
+    kakei().KyuyoSyuruiRec.KyuyoNmSub = g_syurui.str(2);
 }
 bool FncKyuyoSyuruiUpdate(const QString& condition)
 {
-    const KyuyoSyuruiRecord& r = KyuyoSyuruiRec;
+    const KyuyoSyuruiRecord& r = kakei().KyuyoSyuruiRec;
     const QString set = setList({"KyuyoCd=" + num(r.KyuyoCd), "KyuyoCdSub=" + num(r.KyuyoCdSub),
                                  "KyuyoNmSub=" + text(r.KyuyoNmSub)});
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, set, condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, set, condition);
 }
 bool FncKyuyoSyuruiInsert()
 {
-    const KyuyoSyuruiRecord& r = KyuyoSyuruiRec;
-    return DbKakeiset &&
-           DbKakeiset->DbInsert(
+    const KyuyoSyuruiRecord& r = kakei().KyuyoSyuruiRec;
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(
                kTable,
                QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub), text(r.KyuyoNmSub)}.join(','));
 }
 QString FncKyuyoSyuruiWhere(int16_t selector)
 {
-    const KyuyoSyuruiRecord& r = KyuyoSyuruiRec;
+    const KyuyoSyuruiRecord& r = kakei().KyuyoSyuruiRec;
     switch (selector) {
         case 0:
-            return "KyuyoCd" + JokenOpe + num(r.KyuyoCd) + " AND KyuyoCdSub" + JokenOpe +
-                   num(r.KyuyoCdSub);
+            return "KyuyoCd" + kakei().JokenOpe + num(r.KyuyoCd) + " AND KyuyoCdSub" +
+                   kakei().JokenOpe + num(r.KyuyoCdSub);
         case 1:
-            return "KyuyoCd" + JokenOpe + num(r.KyuyoCd);
+            return "KyuyoCd" + kakei().JokenOpe + num(r.KyuyoCd);
         default:
             return unknownSelector("basIOKyuyoSyurui", selector);
     }
@@ -120,13 +116,13 @@ QString FncKyuyoSyuruiWhere(int16_t selector)
 namespace basIOKyuyoHimoku {
 void SubKyuyoHimokuFirst(int16_t handle)
 {
-    g_himoku.take(DbKakeiset.get(), handle);
+    g_himoku.take(kakei().DbKakeiset.get(), handle);
     SubKyuyoHimokuRead();
 }
 void SubKyuyoHimokuRead()
 {
     if (!g_himoku.valid()) return;
-    KyuyoHimokuRecord& r = KyuyoHimokuRec;
+    KyuyoHimokuRecord& r = kakei().KyuyoHimokuRec;
     r.KyuyoCd = g_himoku.i16(0);
     r.KyuyoCdSub = g_himoku.i16(1);
     r.KyuyoHmkSeqNo = g_himoku.i16(2);
@@ -138,23 +134,23 @@ void SubKyuyoHimokuRead()
 }
 bool FncKyuyoHimokuNext(int16_t handle)
 {
-    if (!next(DbKakeiset, g_himoku, handle)) return false;
+    if (!next(kakei().DbKakeiset, g_himoku, handle)) return false;
     SubKyuyoHimokuRead();
     return true;
 }
 bool FncKyuyoHimokuInsert()
 {
-    const KyuyoHimokuRecord& r = KyuyoHimokuRec;
-    return DbKakeiset &&
-           DbKakeiset->DbInsert(kTable,
-                                QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub), num(r.KyuyoHmkSeqNo),
-                                            num(r.HmkType), num(r.HmkSeqCd), num(r.BankCd)}
-                                    .join(','));
+    const KyuyoHimokuRecord& r = kakei().KyuyoHimokuRec;
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(
+               kTable, QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub), num(r.KyuyoHmkSeqNo),
+                                   num(r.HmkType), num(r.HmkSeqCd), num(r.BankCd)}
+                           .join(','));
 }
 QString FncKyuyoHimokuWhere(int16_t selector)
 {
-    const KyuyoHimokuRecord& r = KyuyoHimokuRec;
-    const QString& op = JokenOpe;
+    const KyuyoHimokuRecord& r = kakei().KyuyoHimokuRec;
+    const QString& op = kakei().JokenOpe;
     const QString kind =
         "KyuyoCd" + op + num(r.KyuyoCd) + " AND KyuyoCdSub" + op + num(r.KyuyoCdSub);
     switch (selector) {
@@ -175,27 +171,27 @@ QString FncKyuyoHimokuWhere(int16_t selector)
 namespace basIOKyuyoDate {
 void SubKyuyoDateFirst(int16_t handle)
 {
-    g_date.take(DbKakeiData.get(), handle);
+    g_date.take(kakei().DbKakeiData.get(), handle);
     SubKyuyoDateRead();
 }
 void SubKyuyoDateRead()
 {
     if (!g_date.valid()) return;
-    KyuyoDateRec.KyuyoType = g_date.u8(0);
-    KyuyoDateRec.KyuyoCd = g_date.i16(1);
-    KyuyoDateRec.KyuyoCdSub = g_date.i16(2);
-    KyuyoDateRec.KyuyoDate = g_date.i32(3);
+    kakei().KyuyoDateRec.KyuyoType = g_date.u8(0);
+    kakei().KyuyoDateRec.KyuyoCd = g_date.i16(1);
+    kakei().KyuyoDateRec.KyuyoCdSub = g_date.i16(2);
+    kakei().KyuyoDateRec.KyuyoDate = g_date.i32(3);
 }
-void SubKyuyoDateClear() { KyuyoDateRec = KyuyoDateRecord{}; }
+void SubKyuyoDateClear() { kakei().KyuyoDateRec = KyuyoDateRecord{}; }
 bool FncKyuyoDateNext(int16_t handle)
 {
-    if (!next(DbKakeiData, g_date, handle)) return false;
+    if (!next(kakei().DbKakeiData, g_date, handle)) return false;
     SubKyuyoDateRead();
     return true;
 }
 bool FncKyuyoDateUpdate(const QString& condition, uint8_t selector)
 {
-    const KyuyoDateRecord& r = KyuyoDateRec;
+    const KyuyoDateRecord& r = kakei().KyuyoDateRec;
     QString set;
     if (selector == 0)
         set = setList({"KyuyoType=" + num(r.KyuyoType), "KyuyoCd=" + num(r.KyuyoCd),
@@ -204,20 +200,20 @@ bool FncKyuyoDateUpdate(const QString& condition, uint8_t selector)
         set = "KyuyoCdSub=" + num(r.KyuyoCdSub);
     else
         return false;
-    return DbKakeiData && DbKakeiData->DbUpdate(kTable, set, condition);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(kTable, set, condition);
 }
 bool FncKyuyoDateInsert()
 {
-    const KyuyoDateRecord& r = KyuyoDateRec;
-    return DbKakeiData &&
-           DbKakeiData->DbInsert(kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd),
-                                                     num(r.KyuyoCdSub), num(r.KyuyoDate)}
-                                             .join(','));
+    const KyuyoDateRecord& r = kakei().KyuyoDateRec;
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd),
+                                                             num(r.KyuyoCdSub), num(r.KyuyoDate)}
+                                                     .join(','));
 }
 QString FncKyuyoDateWhere(int16_t selector)
 {
-    const KyuyoDateRecord& r = KyuyoDateRec;
-    const QString& op = JokenOpe;
+    const KyuyoDateRecord& r = kakei().KyuyoDateRec;
+    const QString& op = kakei().JokenOpe;
     const QString s0 = "KyuyoType" + op + num(r.KyuyoType);
     const QString s1 = s0 + " AND KyuyoCd" + op + num(r.KyuyoCd);
     switch (selector) {
@@ -242,43 +238,43 @@ QString FncKyuyoDateWhere(int16_t selector)
 namespace basIOKyuyoData {
 void SubKyuyoDataFirst(int16_t handle, uint8_t mode)
 {
-    g_data.take(DbKakeiData.get(), handle);
+    g_data.take(kakei().DbKakeiData.get(), handle);
     SubKyuyoDataRead(mode);
 }
 void SubKyuyoDataRead(uint8_t mode)
 {
     if (!g_data.valid()) return;
     if (mode == 1) {
-        KyuyoDataRec.KyuyoPrice = g_data.i32(0);
+        kakei().KyuyoDataRec.KyuyoPrice = g_data.i32(0);
         return;
     }
     if (mode != 0) return;
-    KyuyoDataRec.KyuyoType = g_data.u8(0);
-    KyuyoDataRec.KyuyoCd = g_data.i16(1);
-    KyuyoDataRec.KyuyoDate = g_data.i32(2);
-    KyuyoDataRec.KyuyoHmkSeqNo = g_data.i16(3);
-    KyuyoDataRec.KyuyoPrice = g_data.i32(4);
+    kakei().KyuyoDataRec.KyuyoType = g_data.u8(0);
+    kakei().KyuyoDataRec.KyuyoCd = g_data.i16(1);
+    kakei().KyuyoDataRec.KyuyoDate = g_data.i32(2);
+    kakei().KyuyoDataRec.KyuyoHmkSeqNo = g_data.i16(3);
+    kakei().KyuyoDataRec.KyuyoPrice = g_data.i32(4);
 }
-void SubKyuyoDataClear() { KyuyoDataRec = KyuyoDataRecord{}; }
+void SubKyuyoDataClear() { kakei().KyuyoDataRec = KyuyoDataRecord{}; }
 bool FncKyuyoDataNext(int16_t handle)
 {
-    if (!next(DbKakeiData, g_data, handle)) return false;
+    if (!next(kakei().DbKakeiData, g_data, handle)) return false;
     SubKyuyoDataRead(0);
     return true;
 }
 bool FncKyuyoDataInsert()
 {
-    const KyuyoDataRecord& r = KyuyoDataRec;
-    return DbKakeiData &&
-           DbKakeiData->DbInsert(kTable,
-                                 QStringList{num(r.KyuyoType), num(r.KyuyoCd), num(r.KyuyoDate),
-                                             num(r.KyuyoHmkSeqNo), num(r.KyuyoPrice)}
-                                     .join(','));
+    const KyuyoDataRecord& r = kakei().KyuyoDataRec;
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(
+               kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd), num(r.KyuyoDate),
+                                   num(r.KyuyoHmkSeqNo), num(r.KyuyoPrice)}
+                           .join(','));
 }
 QString FncKyuyoDataWhere(int16_t selector)
 {
-    const KyuyoDataRecord& r = KyuyoDataRec;
-    const QString& op = JokenOpe;
+    const KyuyoDataRecord& r = kakei().KyuyoDataRec;
+    const QString& op = kakei().JokenOpe;
     const QString s0 = "KyuyoType" + op + num(r.KyuyoType);
     const QString s1 = s0 + " AND KyuyoCd" + op + num(r.KyuyoCd);
     const QString s2 = s1 + " AND KyuyoDate" + op + num(r.KyuyoDate);

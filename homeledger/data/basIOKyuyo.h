@@ -51,12 +51,6 @@ struct KyuyoDataRecord
     int32_t KyuyoPrice = 0;
 };
 
-extern KyuyoRecord KyuyoRec;
-extern KyuyoSyuruiRecord KyuyoSyuruiRec;
-extern KyuyoHimokuRecord KyuyoHimokuRec;
-extern KyuyoDateRecord KyuyoDateRec;
-extern KyuyoDataRecord KyuyoDataRec;
-
 namespace basIOKyuyo {
 inline const QString kTable = QStringLiteral("給与明細");
 void SubKyuyoFirst(int16_t handle);

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOPack.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-PackRecord PackRec;
 
 namespace basIOPack {
 namespace {
@@ -15,14 +14,14 @@ using namespace ledgersql;
 
 void SubPackFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubPackRead();
 }
 
 void SubPackRead()
 {
     if (!g_cursor.valid()) return;
-    PackRecord& r = PackRec;
+    PackRecord& r = kakei().PackRec;
     const Cursor& c = g_cursor;
     r.PackCd = c.i16(0);
     r.PackNm = c.str(1);
@@ -33,49 +32,50 @@ void SubPackRead()
     r.DispNo = c.i32(6);
 }
 
-void SubPackClear() { PackRec = PackRecord{}; }
+void SubPackClear() { kakei().PackRec = PackRecord{}; }
 
 bool FncPackNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubPackRead();
     return true;
 }
 
 bool FncPackUpdate(const QString& condition)
 {
-    const PackRecord& r = PackRec;
+    const PackRecord& r = kakei().PackRec;
     const QStringList set{"PackCd=" + num(r.PackCd),          "PackNm=" + text(r.PackNm),
                           "PackTaniNm=" + text(r.PackTaniNm), "RecycleNm=" + text(r.RecycleNm),
                           "Co2Keisu=" + single(r.Co2Keisu),   "N2Keisu=" + single(r.N2Keisu),
                           "DispNo=" + num(r.DispNo)};
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncPackInsert()
 {
-    const PackRecord& r = PackRec;
+    const PackRecord& r = kakei().PackRec;
     const QString values =
         QStringList{num(r.PackCd),      text(r.PackNm),    text(r.PackTaniNm), text(r.RecycleNm),
                     single(r.Co2Keisu), single(r.N2Keisu), num(r.DispNo)}
             .join(',');
-    return DbKakeiset && DbKakeiset->DbInsert(kTable, values);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
 }
 
 QString FncPackWhere(int16_t selector)
 {
-    const PackRecord& r = PackRec;
+    const PackRecord& r = kakei().PackRec;
     switch (selector) {
         case 0:
         case 4:
-            return "PackCd" + JokenOpe + num(r.PackCd);
+            return "PackCd" + kakei().JokenOpe + num(r.PackCd);
         case 1:
-            return "PackNm" + JokenOpe + text(r.PackNm);
+            return "PackNm" + kakei().JokenOpe + text(r.PackNm);
         case 3:
-            return "RecycleNm" + JokenOpe + text(r.RecycleNm);
+            return "RecycleNm" + kakei().JokenOpe + text(r.RecycleNm);
         case 5:
-            return "PackNm" + JokenOpe + text(r.PackNm) + " AND PackCd" + JokenOpe2 + num(r.PackCd);
+            return "PackNm" + kakei().JokenOpe + text(r.PackNm) + " AND PackCd" +
+                   kakei().JokenOpe2 + num(r.PackCd);
         default:
             return unknownSelector("basIOPack", selector);
     }

@@ -17,8 +17,6 @@ struct PackRecord
     int32_t DispNo = 0;
 };
 
-extern PackRecord PackRec;
-
 namespace basIOPack {
 
 inline const QString kTable = QStringLiteral("容器包装");

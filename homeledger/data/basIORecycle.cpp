@@ -1,11 +1,10 @@
 #include "homeledger/data/basIORecycle.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-RecycleRecord RecycleRec;
 
 namespace basIORecycle {
 namespace {
@@ -15,31 +14,31 @@ using namespace ledgersql;
 
 void SubRecycleFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubRecycleRead();
 }
 
 void SubRecycleRead()
 {
     if (!g_cursor.valid()) return;
-    RecycleRec.RecycleCd = g_cursor.i16(0);
-    RecycleRec.RecycleNm = g_cursor.str(1);
-    RecycleRec.RecycleDispNo = g_cursor.i16(2);
+    kakei().RecycleRec.RecycleCd = g_cursor.i16(0);
+    kakei().RecycleRec.RecycleNm = g_cursor.str(1);
+    kakei().RecycleRec.RecycleDispNo = g_cursor.i16(2);
 }
 
 bool FncRecycleNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubRecycleRead();
     return true;
 }
 
 bool FncRecycleInsert()
 {
-    const RecycleRecord& r = RecycleRec;
-    return DbKakeiset &&
-           DbKakeiset->DbInsert(
+    const RecycleRecord& r = kakei().RecycleRec;
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(
                kTable,
                QStringList{num(r.RecycleCd), text(r.RecycleNm), num(r.RecycleDispNo)}.join(','));
 }

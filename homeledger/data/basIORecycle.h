@@ -14,8 +14,6 @@ struct RecycleRecord
     int16_t RecycleDispNo = 0;  // every writer stores 0
 };
 
-extern RecycleRecord RecycleRec;
-
 namespace basIORecycle {
 
 inline const QString kTable = QStringLiteral("リサイクル種類");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIORevo.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-RevoRecord RevoRec;
 
 namespace basIORevo {
 namespace {
@@ -30,14 +29,14 @@ QStringList columns(const RevoRecord& r, bool named)
 
 void SubRevoFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubRevoRead();
 }
 
 void SubRevoRead()
 {
     if (!g_cursor.valid()) return;
-    RevoRecord& r = RevoRec;
+    RevoRecord& r = kakei().RevoRec;
     r.CreditCd = g_cursor.i16(0);
     r.HikiDate = g_cursor.i32(1);
     r.DataFlg = g_cursor.i16(2);
@@ -46,36 +45,38 @@ void SubRevoRead()
     r.RevoBalance = g_cursor.i32(5);
 }
 
-void SubRevoClear() { RevoRec = RevoRecord{}; }
+void SubRevoClear() { kakei().RevoRec = RevoRecord{}; }
 
 bool FncRevoNext(int16_t handle)
 {
-    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiData.get(), handle);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubRevoRead();
     return true;
 }
 
 bool FncRevoUpdate(const QString& condition)
 {
-    return DbKakeiData && DbKakeiData->DbUpdate(kTable, setList(columns(RevoRec, true)), condition);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(
+                                      kTable, setList(columns(kakei().RevoRec, true)), condition);
 }
 
 bool FncRevoInsert()
 {
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, columns(RevoRec, false).join(','));
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().RevoRec, false).join(','));
 }
 
 QString FncRevoWhere(int16_t selector)
 {
-    const RevoRecord& r = RevoRec;
-    const QString& op = JokenOpe;
+    const RevoRecord& r = kakei().RevoRec;
+    const QString& op = kakei().JokenOpe;
     switch (selector) {
         case 0:
             return "CreditCd=" + num(r.CreditCd) + " AND HikiDate" + op + num(r.HikiDate);
         case 1:
             return "CreditCd=" + num(r.CreditCd) + " AND HikiDate>=" + num(r.HikiDate) +
-                   " AND HikiDate<=" + num(JokenToDate);
+                   " AND HikiDate<=" + num(kakei().JokenToDate);
         case 2:
             return "CreditCd" + op + num(r.CreditCd);
         case 3:

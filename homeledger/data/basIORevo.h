@@ -17,8 +17,6 @@ struct RevoRecord
     int32_t RevoBalance = 0;
 };
 
-extern RevoRecord RevoRec;
-
 namespace basIORevo {
 
 inline const QString kTable = QStringLiteral("クレジットリボ");

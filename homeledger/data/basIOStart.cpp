@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOStart.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-StartRecord StartRec;
 
 namespace basIOStart {
 namespace {
@@ -29,35 +28,36 @@ QStringList columns(const StartRecord& r, bool named)
 
 void SubStartFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubStartRead();
 }
 
 void SubStartRead()
 {
     if (!g_cursor.valid()) return;
-    StartRec.DataYear = g_cursor.i16(0);
-    StartRec.StartDate = g_cursor.i32(1);
-    StartRec.KikanStartMonth = g_cursor.i16(2);
-    for (int i = 0; i < 12; ++i) StartRec.KikanStartDate[i] = g_cursor.i32(3 + i);
+    kakei().StartRec.DataYear = g_cursor.i16(0);
+    kakei().StartRec.StartDate = g_cursor.i32(1);
+    kakei().StartRec.KikanStartMonth = g_cursor.i16(2);
+    for (int i = 0; i < 12; ++i) kakei().StartRec.KikanStartDate[i] = g_cursor.i32(3 + i);
 }
 
-void SubStartClear() { StartRec = StartRecord{}; }
+void SubStartClear() { kakei().StartRec = StartRecord{}; }
 
 bool FncStartUpdate(const QString& condition)
 {
-    return DbKakeiData &&
-           DbKakeiData->DbUpdate(kTable, setList(columns(StartRec, true)), condition);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(
+                                      kTable, setList(columns(kakei().StartRec, true)), condition);
 }
 
 bool FncStartInsert()
 {
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, columns(StartRec, false).join(','));
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().StartRec, false).join(','));
 }
 
 QString FncStartWhere(int16_t selector)
 {
-    if (selector == 0) return "DataYear" + JokenOpe + num(StartRec.DataYear);
+    if (selector == 0) return "DataYear" + kakei().JokenOpe + num(kakei().StartRec.DataYear);
     return unknownSelector("basIOStart", selector);
 }
 

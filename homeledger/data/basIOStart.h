@@ -15,8 +15,6 @@ struct StartRecord
     std::array<int32_t, 12> KikanStartDate{};  // first days of periods 1-12 (index 0-11)
 };
 
-extern StartRecord StartRec;
-
 namespace basIOStart {
 
 inline const QString kTable = QStringLiteral("開始情報");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOSuiRev.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-SuiRevRecord SuiRevRec;
 
 namespace basIOSuiRev {
 namespace {
@@ -15,14 +14,14 @@ using namespace ledgersql;
 
 void SubSuiRevFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubSuiRevRead();
 }
 
 void SubSuiRevRead()
 {
     if (!g_cursor.valid()) return;
-    SuiRevRecord& r = SuiRevRec;
+    SuiRevRecord& r = kakei().SuiRevRec;
     r.HmkType = g_cursor.u8(0);
     r.HmkSeqCd = g_cursor.i32(1);
     r.SuitouDate = g_cursor.i32(2);
@@ -33,30 +32,30 @@ void SubSuiRevRead()
     r.HmkNm = QString();
 }
 
-void SubSuiRevClear() { SuiRevRec = SuiRevRecord{}; }
+void SubSuiRevClear() { kakei().SuiRevRec = SuiRevRecord{}; }
 
 bool FncSuiRevNext(int16_t handle)
 {
-    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiData.get(), handle);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubSuiRevRead();
     return true;
 }
 
 bool FncSuiRevInsert()
 {
-    const SuiRevRecord& r = SuiRevRec;
+    const SuiRevRecord& r = kakei().SuiRevRec;
     const QString values =
         QStringList{num(r.HmkType), num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
                     num(r.KouzaCd), num(r.SuitouSeqNo), num(r.Price)}
             .join(',');
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, values);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, values);
 }
 
 QString FncSuiRevWhere(int16_t selector)
 {
-    const SuiRevRecord& r = SuiRevRec;
-    const QString& op = JokenOpe;
+    const SuiRevRecord& r = kakei().SuiRevRec;
+    const QString& op = kakei().JokenOpe;
     switch (selector) {
         case 0:
             return "CreditCd" + op + num(r.CreditCd);

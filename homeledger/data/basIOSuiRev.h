@@ -20,8 +20,6 @@ struct SuiRevRecord
     QString HmkNm;  // work field: the item's name in the revolving schedule's list
 };
 
-extern SuiRevRecord SuiRevRec;
-
 namespace basIOSuiRev {
 
 inline const QString kTable = QStringLiteral("出納帳リボ");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOSuitou.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-SuitouRecord SuitouRec;
 
 namespace basIOSuitou {
 namespace {
@@ -16,14 +15,14 @@ using namespace ledgersql;
 
 void SubSuitouFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubSuitouRead();
 }
 
 void SubSuitouRead()
 {
     if (!g_cursor.valid()) return;
-    SuitouRecord& r = SuitouRec;
+    SuitouRecord& r = kakei().SuitouRec;
     const Cursor& c = g_cursor;
     r.HmkType = c.u8(0);
     r.HmkSeqCd = c.i32(1);
@@ -61,17 +60,17 @@ void SubSuitouRead()
 
 bool FncSuitouNext(int16_t handle)
 {
-    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiData.get(), handle);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubSuitouRead();
     return true;
 }
 
-void SubSuitouClear() { SuitouRec = SuitouRecord{}; }
+void SubSuitouClear() { kakei().SuitouRec = SuitouRecord{}; }
 
 bool FncSuitouInsert()
 {
-    SuitouRecord& r = SuitouRec;
+    SuitouRecord& r = kakei().SuitouRec;
     if (r.BonusFlg == 1) r.RevoFlg = 2;
     g_text = QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
                          num(r.KouzaCd),  num(r.SuitouSeqNo), num(r.HmkBunryo),  text(r.HmkTaniNm),
@@ -79,7 +78,7 @@ bool FncSuitouInsert()
                          num(r.PullDate), num(r.PullChkFlg),  text(r.SMemo),     num(r.SyuruiFlg),
                          num(r.OrgFlg),   num(r.TenkiCd),     num(r.DispNo)}
                  .join(',');
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, g_text);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, g_text);
 }
 
 int32_t FncSuitouNextDispNo(int32_t date)
@@ -89,9 +88,9 @@ int32_t FncSuitouNextDispNo(int32_t date)
 
 QString FncSuitouWhere(int16_t selector)
 {
-    const SuitouRecord& r = SuitouRec;
-    const QString& op = JokenOpe;
-    const QString to = num(JokenToDate);
+    const SuitouRecord& r = kakei().SuitouRec;
+    const QString& op = kakei().JokenOpe;
+    const QString to = num(kakei().JokenToDate);
     const QString date = num(r.SuitouDate);
     const QString range = "SuitouDate>=" + date + " AND SuitouDate<=" + to;
     auto periodOf = [&](const QString& syurui) {

@@ -10,8 +10,6 @@
 // transaction of DbKakeiData, so the module has no update.
 namespace homeledger {
 
-extern SuitouRecord SuitouRec;
-
 namespace basIOSuitou {
 
 inline const QString kTable = QStringLiteral("出納帳");

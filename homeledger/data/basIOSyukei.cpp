@@ -1,33 +1,32 @@
 #include "homeledger/data/basIOSyukei.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-SyukeiRecord SyukeiRec;
 
 namespace basIOSyukei {
 namespace {
 using namespace ledgersql;
 }
 
-void SubSyukeiClear() { SyukeiRec = SyukeiRecord{}; }
+void SubSyukeiClear() { kakei().SyukeiRec = SyukeiRecord{}; }
 
 bool FncSyukeiInsert()
 {
-    const SyukeiRecord& r = SyukeiRec;
+    const SyukeiRecord& r = kakei().SyukeiRec;
     const QString values =
         QStringList{num(r.SyukeiMonth), num(r.HmkType),    num(r.HmkSeqCd),  text(r.HmkNm),
                     num(r.SyukeiPrice), num(r.YosanPrice), text(r.AccountNm)}
             .join(',');
-    return DbKakeiData && DbKakeiData->DbInsert(kTable, values);
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, values);
 }
 
 QString FncSyukeiWhere(int16_t selector)
 {
-    const SyukeiRecord& r = SyukeiRec;
-    const QString& op = JokenOpe;
+    const SyukeiRecord& r = kakei().SyukeiRec;
+    const QString& op = kakei().JokenOpe;
     const QString month = "SyukeiMonth" + op + num(r.SyukeiMonth);
     switch (selector) {
         case 0:

@@ -18,8 +18,6 @@ struct SyukeiRecord
     QString AccountNm;
 };
 
-extern SyukeiRecord SyukeiRec;
-
 namespace basIOSyukei {
 
 inline const QString kTable = QStringLiteral("集計");

@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOTani.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-TaniRecord TaniRec;
 
 namespace basIOTani {
 namespace {
@@ -15,29 +14,29 @@ using namespace ledgersql;
 
 void SubTaniFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiset.get(), handle);
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubTaniRead();
 }
 
 void SubTaniRead()
 {
     if (!g_cursor.valid()) return;
-    TaniRec.TaniCd = g_cursor.i16(0);
-    TaniRec.TaniNm = g_cursor.str(1);
-    TaniRec.DispNo = g_cursor.i16(2);
+    kakei().TaniRec.TaniCd = g_cursor.i16(0);
+    kakei().TaniRec.TaniNm = g_cursor.str(1);
+    kakei().TaniRec.DispNo = g_cursor.i16(2);
 }
 
 bool FncTaniNext(int16_t handle)
 {
-    if (!DbKakeiset || !DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiset.get(), handle);
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiset.get(), handle);
     SubTaniRead();
     return true;
 }
 
 bool FncTaniUpdate(const QString& condition, uint8_t selector)
 {
-    const TaniRecord& r = TaniRec;
+    const TaniRecord& r = kakei().TaniRec;
     QStringList set;
     switch (selector) {
         case 0:
@@ -53,29 +52,30 @@ bool FncTaniUpdate(const QString& condition, uint8_t selector)
         default:
             return false;
     }
-    return DbKakeiset && DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
 }
 
 bool FncTaniInsert()
 {
-    const TaniRecord& r = TaniRec;
-    return DbKakeiset &&
-           DbKakeiset->DbInsert(
+    const TaniRecord& r = kakei().TaniRec;
+    return kakei().DbKakeiset &&
+           kakei().DbKakeiset->DbInsert(
                kTable, QStringList{num(r.TaniCd), text(r.TaniNm), num(r.DispNo)}.join(','));
 }
 
 QString FncTaniWhere(int16_t selector)
 {
-    const TaniRecord& r = TaniRec;
+    const TaniRecord& r = kakei().TaniRec;
     switch (selector) {
         case 0:
-            return "TaniCd" + JokenOpe + num(r.TaniCd);
+            return "TaniCd" + kakei().JokenOpe + num(r.TaniCd);
         case 1:
-            return "TaniNm" + JokenOpe + text(r.TaniNm);
+            return "TaniNm" + kakei().JokenOpe + text(r.TaniNm);
         case 2:
             return QStringLiteral("ORDER BY DispNo");
         case 3:
-            return "TaniNm" + JokenOpe + text(r.TaniNm) + " AND TaniCd" + JokenOpe2 + num(r.TaniCd);
+            return "TaniNm" + kakei().JokenOpe + text(r.TaniNm) + " AND TaniCd" +
+                   kakei().JokenOpe2 + num(r.TaniCd);
         default:
             return unknownSelector("basIOTani", selector);
     }

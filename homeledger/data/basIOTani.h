@@ -13,8 +13,6 @@ struct TaniRecord
     int16_t DispNo = 0;
 };
 
-extern TaniRecord TaniRec;
-
 namespace basIOTani {
 
 inline const QString kTable = QStringLiteral("単位");

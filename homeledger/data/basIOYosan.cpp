@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOYosan.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-YosanRecord YosanRec;
 
 namespace basIOYosan {
 namespace {
@@ -15,42 +14,42 @@ using namespace ledgersql;
 
 void SubYosanFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubYosanRead();
 }
 
 void SubYosanRead()
 {
     if (!g_cursor.valid()) return;
-    YosanRec.YosanMonth = g_cursor.i16(0);
-    YosanRec.HmkType = g_cursor.u8(1);
-    YosanRec.HmkSeqCd = g_cursor.i32(2);
-    YosanRec.YosanPrice = g_cursor.i32(3);
+    kakei().YosanRec.YosanMonth = g_cursor.i16(0);
+    kakei().YosanRec.HmkType = g_cursor.u8(1);
+    kakei().YosanRec.HmkSeqCd = g_cursor.i32(2);
+    kakei().YosanRec.YosanPrice = g_cursor.i32(3);
 }
 
-void SubYosanClear() { YosanRec = YosanRecord{}; }
+void SubYosanClear() { kakei().YosanRec = YosanRecord{}; }
 
 bool FncYosanNext(int16_t handle)
 {
-    if (!DbKakeiData || !DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(DbKakeiData.get(), handle);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubYosanRead();
     return true;
 }
 
 bool FncYosanInsert()
 {
-    const YosanRecord& r = YosanRec;
-    return DbKakeiData &&
-           DbKakeiData->DbInsert(kTable, QStringList{num(r.YosanMonth), num(r.HmkType),
-                                                     num(r.HmkSeqCd), num(r.YosanPrice)}
-                                             .join(','));
+    const YosanRecord& r = kakei().YosanRec;
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(kTable, QStringList{num(r.YosanMonth), num(r.HmkType),
+                                                             num(r.HmkSeqCd), num(r.YosanPrice)}
+                                                     .join(','));
 }
 
 QString FncYosanWhere(int16_t selector)
 {
-    const YosanRecord& r = YosanRec;
-    const QString& op = JokenOpe;
+    const YosanRecord& r = kakei().YosanRec;
+    const QString& op = kakei().JokenOpe;
     switch (selector) {
         case 0:
             return "HmkType" + op + num(r.HmkType);

@@ -14,8 +14,6 @@ struct YosanRecord
     int32_t YosanPrice = 0;
 };
 
-extern YosanRecord YosanRec;
-
 namespace basIOYosan {
 
 inline const QString kTable = QStringLiteral("予算");

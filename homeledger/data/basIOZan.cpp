@@ -1,11 +1,10 @@
 #include "homeledger/data/basIOZan.h"
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger {
-
-ZanRecord ZanRec;
 
 namespace basIOZan {
 namespace {
@@ -15,39 +14,40 @@ using namespace ledgersql;
 
 void SubZanFirst(int16_t handle)
 {
-    g_cursor.take(DbKakeiData.get(), handle);
+    g_cursor.take(kakei().DbKakeiData.get(), handle);
     SubZanRead();
 }
 
 void SubZanRead()
 {
     if (!g_cursor.valid()) return;
-    ZanRec.KouzaCd = g_cursor.i16(0);
-    ZanRec.StartBalance = g_cursor.i32(1);
+    kakei().ZanRec.KouzaCd = g_cursor.i16(0);
+    kakei().ZanRec.StartBalance = g_cursor.i32(1);
 }
 
-void SubZanClear() { ZanRec = ZanRecord{}; }
+void SubZanClear() { kakei().ZanRec = ZanRecord{}; }
 
 bool FncZanUpdate(const QString& condition)
 {
-    const QString set =
-        setList({"KouzaCd=" + num(ZanRec.KouzaCd), "StartBalance=" + num(ZanRec.StartBalance)});
-    return DbKakeiData && DbKakeiData->DbUpdate(kTable, set, condition);
+    const QString set = setList({"KouzaCd=" + num(kakei().ZanRec.KouzaCd),
+                                 "StartBalance=" + num(kakei().ZanRec.StartBalance)});
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(kTable, set, condition);
 }
 
 bool FncZanInsert()
 {
-    return DbKakeiData &&
-           DbKakeiData->DbInsert(kTable, num(ZanRec.KouzaCd) + "," + num(ZanRec.StartBalance));
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->DbInsert(
+               kTable, num(kakei().ZanRec.KouzaCd) + "," + num(kakei().ZanRec.StartBalance));
 }
 
 QString FncZanWhere(int16_t selector)
 {
     switch (selector) {
         case 0:
-            return "KouzaCd" + JokenOpe + num(ZanRec.KouzaCd);
+            return "KouzaCd" + kakei().JokenOpe + num(kakei().ZanRec.KouzaCd);
         case 1:
-            return "StartBalance" + JokenOpe + num(ZanRec.StartBalance);
+            return "StartBalance" + kakei().JokenOpe + num(kakei().ZanRec.StartBalance);
         default:
             return unknownSelector("basIOZan", selector);
     }

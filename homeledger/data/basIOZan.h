@@ -12,8 +12,6 @@ struct ZanRecord
     int32_t StartBalance = 0;
 };
 
-extern ZanRecord ZanRec;
-
 namespace basIOZan {
 
 inline const QString kTable = QStringLiteral("残高");

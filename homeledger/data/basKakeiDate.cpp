@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/vb/Vb.h"
 
@@ -22,9 +23,9 @@ QString two(int value) { return QString::number(value).rightJustified(2, QLatin1
 void addKikanMonths(QComboBox* combo)
 {
     for (int n = 1; n <= 12; ++n) {
-        const KikanType& k = KikanTbl[n];
+        const KikanType& k = kakei().KikanTbl[n];
         int data = FncGetMonth(k.KikanStartDate);
-        if (FncGetYear(k.KikanStartDate) != NendoYear) data += 12;
+        if (FncGetYear(k.KikanStartDate) != kakei().NendoYear) data += 12;
         combo->addItem(QString::number(k.KikanYear) + "年" + two(k.KikanMonth) + "月", data);
     }
 }
@@ -72,12 +73,12 @@ void SubSetMonthDayCombo(QComboBox* monthCombo, QComboBox* dayCombo)
 {
     if (monthCombo != nullptr) {
         monthCombo->clear();
-        const int entries = NendoStartDay == 1 ? 12 : 13;
+        const int entries = kakei().NendoStartDay == 1 ? 12 : 13;
         for (int i = 0; i < entries; ++i) {
-            const int c = NendoStartMonth + i;
-            const QString label = c <= 12
-                                      ? QString::number(NendoYear) + "年" + two(c) + "月"
-                                      : QString::number(NendoYear + 1) + "年" + two(c - 12) + "月";
+            const int c = kakei().NendoStartMonth + i;
+            const QString label =
+                c <= 12 ? QString::number(kakei().NendoYear) + "年" + two(c) + "月"
+                        : QString::number(kakei().NendoYear + 1) + "年" + two(c - 12) + "月";
             monthCombo->addItem(label, c);
         }
     }
@@ -107,18 +108,19 @@ void SubSetKikanMonthCombo(QComboBox* combo)
 
 void SubWorkDateInNendo()
 {
-    if (WorkDate < NendoFrDate || WorkDate > NendoToDate) {
-        const int32_t d = vb::toYmd(vb::DateSerial(NendoYear, WorkMonth, WorkDay));
-        int year = NendoYear;
-        if (d < NendoFrDate)
-            year = NendoYear + 1;
-        else if (d > NendoToDate)
-            year = NendoYear - 1;
-        WorkDate = vb::toYmd(vb::DateSerial(year, WorkMonth, WorkDay));
+    if (kakei().WorkDate < kakei().NendoFrDate || kakei().WorkDate > kakei().NendoToDate) {
+        const int32_t d =
+            vb::toYmd(vb::DateSerial(kakei().NendoYear, kakei().WorkMonth, kakei().WorkDay));
+        int year = kakei().NendoYear;
+        if (d < kakei().NendoFrDate)
+            year = kakei().NendoYear + 1;
+        else if (d > kakei().NendoToDate)
+            year = kakei().NendoYear - 1;
+        kakei().WorkDate = vb::toYmd(vb::DateSerial(year, kakei().WorkMonth, kakei().WorkDay));
     }
-    WorkYear = FncGetYear(WorkDate);
-    KouzaWorkYear = WorkYear;
-    KouzaWorkMonth = WorkMonth;
+    kakei().WorkYear = FncGetYear(kakei().WorkDate);
+    kakei().KouzaWorkYear = kakei().WorkYear;
+    kakei().KouzaWorkMonth = kakei().WorkMonth;
 }
 
 }  // namespace homeledger::basKakeiDate

@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
@@ -62,8 +63,8 @@ QString datePart(int32_t from, int32_t to)
 
 QString tail()
 {
-    return SyukeiOpt == 0 ? QStringLiteral(" AND OrgFlg<>2 AND CreditCd=0")
-                          : QStringLiteral(" AND OrgFlg<>2");
+    return kakei().SyukeiOpt == 0 ? QStringLiteral(" AND OrgFlg<>2 AND CreditCd=0")
+                                  : QStringLiteral(" AND OrgFlg<>2");
 }
 
 void sized(Totals& totals, int16_t count, int32_t& total)
@@ -77,11 +78,11 @@ const HimokuTbl* tableFor(int16_t level, uint8_t kind)
     if (kind > 1) return nullptr;
     switch (level) {
         case 0:
-            return kind == 1 ? &HimokuOutTbl : &HimokuInTbl;
+            return kind == 1 ? &kakei().HimokuOutTbl : &kakei().HimokuInTbl;
         case 1:
-            return kind == 1 ? &UtiwakeOutTbl : &UtiwakeInTbl;
+            return kind == 1 ? &kakei().UtiwakeOutTbl : &kakei().UtiwakeInTbl;
         case 2:
-            return kind == 1 ? &Utiwake2OutTbl : &Utiwake2InTbl;
+            return kind == 1 ? &kakei().Utiwake2OutTbl : &kakei().Utiwake2InTbl;
         default:
             return nullptr;
     }
@@ -113,19 +114,19 @@ void addSaturated(int32_t& sum, int64_t amount)
 
 void SubMakeQuerySuitou()
 {
-    if (!DbKakeiData) return;
-    common::TransactionGuard tx(*DbKakeiData);
+    if (!kakei().DbKakeiData) return;
+    common::TransactionGuard tx(*kakei().DbKakeiData);
     if (!tx.ok()) return;
-    if (!DbKakeiData->DbDelete("QuerySuitou", QString())) return;
+    if (!kakei().DbKakeiData->DbDelete("QuerySuitou", QString())) return;
     bool failed = false;
-    forEachRow(DbKakeiset.get(), "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2",
+    forEachRow(kakei().DbKakeiset.get(), "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2",
                "FROM " + basIOHimoku::kTable, QString(), [&](platform::jet::Recordset& rs) {
                    if (failed) return;
                    const QString values =
                        QStringList{num(toInteger(rs.value(0))), num(toInteger(rs.value(1))),
                                    num(toInteger(rs.value(2))), num(toInteger(rs.value(3)))}
                            .join(',');
-                   if (!DbKakeiData->DbInsert("QuerySuitou", values)) failed = true;
+                   if (!kakei().DbKakeiData->DbInsert("QuerySuitou", values)) failed = true;
                });
     if (failed) return;  // rolled back by the guard
     tx.commit();
@@ -153,9 +154,9 @@ void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int3
 void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTotals,
                      int32_t& outTotal, int32_t& inTotal)
 {
-    sized(outTotals, tblCount(HimokuOutTbl), outTotal);
-    sized(inTotals, tblCount(HimokuInTbl), inTotal);
-    forEachRow(DbKakeiData.get(), "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳",
+    sized(outTotals, tblCount(kakei().HimokuOutTbl), outTotal);
+    sized(inTotals, tblCount(kakei().HimokuInTbl), inTotal);
+    forEachRow(kakei().DbKakeiData.get(), "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳",
                datePart(from, to) + tail(), [&](platform::jet::Recordset& rs) {
                    const auto kind = uint8_t(toInteger(rs.value(0)));
                    const auto cd1 = int32_t(toInteger(rs.value(1)));
@@ -171,27 +172,28 @@ void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTota
 
 void SubLoadUtiwakeTbl(int16_t index, int16_t kind)
 {
-    const HimokuTbl& source = kind == 1 ? HimokuOutTbl : HimokuInTbl;
-    HimokuTbl& target = kind == 1 ? UtiwakeOutTbl : UtiwakeInTbl;
+    const HimokuTbl& source = kind == 1 ? kakei().HimokuOutTbl : kakei().HimokuInTbl;
+    HimokuTbl& target = kind == 1 ? kakei().UtiwakeOutTbl : kakei().UtiwakeInTbl;
     target.assign(1, HimokuTblRec{});
     if (index < 1 || index >= int(source.size())) return;
     const HimokuTblRec& top = source[index];
     target.push_back(HimokuTblRec{top.HmkNm, top.HmkType, top.HmkSeqCd, top.HmkSeqCd, 0});
-    JokenOpe = QStringLiteral("=");
-    HimokuRec.HmkType = uint8_t(kind);
-    HimokuRec.HmkLevel = 1;
-    HimokuRec.HmkCd1 = top.HmkSeqCd;
-    JokenStr = basIOHimoku::FncHimokuWhere(2) + " AND DispNo>= 0 ORDER BY DispNo";
-    if (!DbKakeiset) return;
-    const int16_t h =
-        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().HimokuRec.HmkType = uint8_t(kind);
+    kakei().HimokuRec.HmkLevel = 1;
+    kakei().HimokuRec.HmkCd1 = top.HmkSeqCd;
+    kakei().JokenStr = basIOHimoku::FncHimokuWhere(2) + " AND DispNo>= 0 ORDER BY DispNo";
+    if (!kakei().DbKakeiset) return;
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
+                                                 "WHERE " + kakei().JokenStr);
     if (h <= 0) return;
     basIOHimoku::SubHimokuFirst(h, 0);
     do {
-        target.push_back(HimokuTblRec{HimokuRec.HmkNm, HimokuRec.HmkType, HimokuRec.HmkSeqCd,
-                                      HimokuRec.HmkCd1, HimokuRec.HmkCd2});
+        target.push_back(HimokuTblRec{kakei().HimokuRec.HmkNm, kakei().HimokuRec.HmkType,
+                                      kakei().HimokuRec.HmkSeqCd, kakei().HimokuRec.HmkCd1,
+                                      kakei().HimokuRec.HmkCd2});
     } while (basIOHimoku::FncHimokuNext(h, 0));
-    DbKakeiset->RcClose(h);
+    kakei().DbKakeiset->RcClose(h);
 }
 
 void SubSyukeiUtiwake(int32_t code, int16_t count, int32_t from, int32_t to, Totals& totals,
@@ -199,7 +201,7 @@ void SubSyukeiUtiwake(int32_t code, int16_t count, int32_t from, int32_t to, Tot
 {
     sized(totals, count, total);
     forEachRow(
-        DbKakeiData.get(), "SELECT HmkCd2,price", "FROM Q_出納帳",
+        kakei().DbKakeiData.get(), "SELECT HmkCd2,price", "FROM Q_出納帳",
         datePart(from, to) + " AND HmkType=" + num(kind) + " AND HmkCd1=" + num(code) + tail(),
         [&](platform::jet::Recordset& rs) {
             SubAddSyukei(1, uint8_t(kind), int32_t(toInteger(rs.value(0))), totals, total,
@@ -213,31 +215,32 @@ void SubSyukeiUtiwake(int32_t code, int16_t count, int32_t from, int32_t to, Tot
 
 void SubLoadUtiwake2Tbl(int16_t index, int16_t subIndex, int16_t kind)
 {
-    const HimokuTbl& top = kind == 1 ? HimokuOutTbl : HimokuInTbl;
-    const HimokuTbl& source = kind == 1 ? UtiwakeOutTbl : UtiwakeInTbl;
-    HimokuTbl& target = kind == 1 ? Utiwake2OutTbl : Utiwake2InTbl;
+    const HimokuTbl& top = kind == 1 ? kakei().HimokuOutTbl : kakei().HimokuInTbl;
+    const HimokuTbl& source = kind == 1 ? kakei().UtiwakeOutTbl : kakei().UtiwakeInTbl;
+    HimokuTbl& target = kind == 1 ? kakei().Utiwake2OutTbl : kakei().Utiwake2InTbl;
     target.assign(1, HimokuTblRec{});
     if (subIndex < 1 || subIndex >= int(source.size()) || index < 1 || index >= int(top.size()))
         return;
     const HimokuTblRec& sub = source[subIndex];
     target.push_back(
         HimokuTblRec{sub.HmkNm, sub.HmkType, sub.HmkSeqCd, sub.HmkSeqCd, sub.HmkSeqCd});
-    JokenOpe = QStringLiteral("=");
-    HimokuRec.HmkType = uint8_t(kind);
-    HimokuRec.HmkLevel = 2;
-    HimokuRec.HmkCd1 = top[index].HmkSeqCd;
-    HimokuRec.HmkCd2 = sub.HmkSeqCd;
-    JokenStr = basIOHimoku::FncHimokuWhere(3) + " AND DispNo>= 0 ORDER BY DispNo";
-    if (!DbKakeiset) return;
-    const int16_t h =
-        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable, "WHERE " + JokenStr);
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().HimokuRec.HmkType = uint8_t(kind);
+    kakei().HimokuRec.HmkLevel = 2;
+    kakei().HimokuRec.HmkCd1 = top[index].HmkSeqCd;
+    kakei().HimokuRec.HmkCd2 = sub.HmkSeqCd;
+    kakei().JokenStr = basIOHimoku::FncHimokuWhere(3) + " AND DispNo>= 0 ORDER BY DispNo";
+    if (!kakei().DbKakeiset) return;
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
+                                                 "WHERE " + kakei().JokenStr);
     if (h <= 0) return;
     basIOHimoku::SubHimokuFirst(h, 0);
     do {
-        target.push_back(HimokuTblRec{HimokuRec.HmkNm, HimokuRec.HmkType, HimokuRec.HmkSeqCd,
-                                      HimokuRec.HmkCd1, HimokuRec.HmkCd2});
+        target.push_back(HimokuTblRec{kakei().HimokuRec.HmkNm, kakei().HimokuRec.HmkType,
+                                      kakei().HimokuRec.HmkSeqCd, kakei().HimokuRec.HmkCd1,
+                                      kakei().HimokuRec.HmkCd2});
     } while (basIOHimoku::FncHimokuNext(h, 0));
-    DbKakeiset->RcClose(h);
+    kakei().DbKakeiset->RcClose(h);
 }
 
 void SubSyukeiUtiwake2(int32_t /*code0*/, int32_t code, int16_t count, int32_t from, int32_t to,
@@ -245,7 +248,7 @@ void SubSyukeiUtiwake2(int32_t /*code0*/, int32_t code, int16_t count, int32_t f
 {
     sized(totals, count, total);
     forEachRow(
-        DbKakeiData.get(), "SELECT HmkSeqCd,price", "FROM Q_出納帳",
+        kakei().DbKakeiData.get(), "SELECT HmkSeqCd,price", "FROM Q_出納帳",
         datePart(from, to) + " AND HmkType=" + num(kind) + " AND HmkCd2=" + num(code) + tail(),
         [&](platform::jet::Recordset& rs) {
             SubAddSyukei(2, uint8_t(kind), int32_t(toInteger(rs.value(0))), totals, total,
@@ -274,7 +277,7 @@ bool FncSyukeiItem(const HimokuTblRec& item, int32_t& sum, int32_t from, int32_t
     } else {
         filter = " AND HmkType=" + num(item.HmkType) + " AND HmkSeqCd=" + num(code);
     }
-    forEachRow(DbKakeiData.get(), "SELECT price", "FROM Q_出納帳",
+    forEachRow(kakei().DbKakeiData.get(), "SELECT price", "FROM Q_出納帳",
                datePart(from, to) + filter + tail(), [&](platform::jet::Recordset& rs) {
                    const auto price = int32_t(toInteger(rs.value(0)));
                    addSaturated(sum, price);
@@ -293,8 +296,9 @@ bool FncHimokuSum(int32_t from, int32_t to, int16_t level, uint8_t kind, int32_t
                   int16_t singleItem)
 {
     QString condition =
-        SyukeiOpt == 0 ? "HikiDate >= " + num(addDays(from, -31)) + " AND HikiDate <= " + num(to)
-                       : "SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to);
+        kakei().SyukeiOpt == 0
+            ? "HikiDate >= " + num(addDays(from, -31)) + " AND HikiDate <= " + num(to)
+            : "SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to);
     const QString k = num(kind);
     const QString c = num(code);
     if (singleItem != 0) {
@@ -305,59 +309,62 @@ bool FncHimokuSum(int32_t from, int32_t to, int16_t level, uint8_t kind, int32_t
         if (level == 1) condition += " AND HmkType=" + k + " AND HmkCd1=" + c;
         if (level == 2) condition += " AND HmkType=" + k + " AND HmkCd2=" + c;
     }
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM Q_分割", " WHERE " + condition,
-               [&](platform::jet::Recordset& rs) {
-                   const auto rowKind = uint8_t(i32(rs, "HmkType"));
-                   const int32_t seqNo = i32(rs, "HmkSeqNo");
-                   if (SyukeiOpt == 0) {
-                       const int32_t moved = movedToBankDay(i32(rs, "HikiDate"));
-                       if (moved < from || moved > to) return;
-                   } else {
-                       SuitouRec.HmkType = rowKind;
-                       SuitouRec.HmkSeqCd = seqNo;
-                       SuitouRec.SuitouDate = i32(rs, "SuitouDate");
-                       SuitouRec.CreditCd = int16_t(i32(rs, "CreditCd"));
-                       SuitouRec.SuitouSeqNo = i32(rs, "SuitouSeqNo");
-                       JokenOpe = QStringLiteral("=");
-                       JokenStr = basIOSuitou::FncSuitouWhere(17);
-                       if (DbKakeiData->GetRcCount(basIOSuitou::kTable, JokenStr) >= 1) return;
-                   }
-                   const int32_t price = i32(rs, "BunkatuPrice");
-                   if (singleItem != 0) {
-                       SubAddSyukei(3, kind, 0, first, firstTotal, price);
-                   } else if (level == 0) {
-                       if (rowKind == 0)
-                           SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), first, firstTotal, price);
-                       else
-                           SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), second, secondTotal, price);
-                   } else if (level == 1) {
-                       SubAddSyukei(1, kind, i32(rs, "HmkCd2"), first, firstTotal, price);
-                   } else if (level == 2) {
-                       SubAddSyukei(2, kind, seqNo, first, firstTotal, price);
-                   }
-               });
+    forEachRow(
+        kakei().DbKakeiData.get(), "SELECT *", "FROM Q_分割", " WHERE " + condition,
+        [&](platform::jet::Recordset& rs) {
+            const auto rowKind = uint8_t(i32(rs, "HmkType"));
+            const int32_t seqNo = i32(rs, "HmkSeqNo");
+            if (kakei().SyukeiOpt == 0) {
+                const int32_t moved = movedToBankDay(i32(rs, "HikiDate"));
+                if (moved < from || moved > to) return;
+            } else {
+                kakei().SuitouRec.HmkType = rowKind;
+                kakei().SuitouRec.HmkSeqCd = seqNo;
+                kakei().SuitouRec.SuitouDate = i32(rs, "SuitouDate");
+                kakei().SuitouRec.CreditCd = int16_t(i32(rs, "CreditCd"));
+                kakei().SuitouRec.SuitouSeqNo = i32(rs, "SuitouSeqNo");
+                kakei().JokenOpe = QStringLiteral("=");
+                kakei().JokenStr = basIOSuitou::FncSuitouWhere(17);
+                if (kakei().DbKakeiData->GetRcCount(basIOSuitou::kTable, kakei().JokenStr) >= 1)
+                    return;
+            }
+            const int32_t price = i32(rs, "BunkatuPrice");
+            if (singleItem != 0) {
+                SubAddSyukei(3, kind, 0, first, firstTotal, price);
+            } else if (level == 0) {
+                if (rowKind == 0)
+                    SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), first, firstTotal, price);
+                else
+                    SubAddSyukei(0, rowKind, i32(rs, "HmkCd1"), second, secondTotal, price);
+            } else if (level == 1) {
+                SubAddSyukei(1, kind, i32(rs, "HmkCd2"), first, firstTotal, price);
+            } else if (level == 2) {
+                SubAddSyukei(2, kind, seqNo, first, firstTotal, price);
+            }
+        });
     return true;
 }
 
 int32_t FncGetYosan(int16_t kind, int32_t code, int16_t month, int16_t mode)
 {
-    if (!DbKakeiData || (mode != 0 && mode != 1)) return 0;
-    JokenOpe = QStringLiteral("=");
-    YosanRec.HmkType = uint8_t(mode == 0 ? kind : 0);
-    YosanRec.HmkSeqCd = code;
-    YosanRec.YosanMonth = month;
-    JokenStr = basIOYosan::FncYosanWhere(mode == 0 ? 3 : 0);
+    if (!kakei().DbKakeiData || (mode != 0 && mode != 1)) return 0;
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().YosanRec.HmkType = uint8_t(mode == 0 ? kind : 0);
+    kakei().YosanRec.HmkSeqCd = code;
+    kakei().YosanRec.YosanMonth = month;
+    kakei().JokenStr = basIOYosan::FncYosanWhere(mode == 0 ? 3 : 0);
     if (mode == 0) {
         // One row per item and month.
-        const int16_t h =
-            DbKakeiData->RcOpen("SELECT *", "FROM " + basIOYosan::kTable, "WHERE " + JokenStr);
+        const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOYosan::kTable,
+                                                      "WHERE " + kakei().JokenStr);
         if (h <= 0) return 0;
         basIOYosan::SubYosanFirst(h);
-        DbKakeiData->RcClose(h);
-        return YosanRec.YosanPrice;
+        kakei().DbKakeiData->RcClose(h);
+        return kakei().YosanRec.YosanPrice;
     }
     int32_t sum = 0;
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOYosan::kTable, "WHERE " + JokenStr,
+    forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM " + basIOYosan::kTable,
+               "WHERE " + kakei().JokenStr,
                [&](platform::jet::Recordset& rs) { addSaturated(sum, i32(rs, "YosanPrice")); });
     return sum;
 }
@@ -375,7 +382,7 @@ void SubYosanSum(Totals& sums, int16_t month, int16_t oneMonth, const HimokuTbl&
 
 QString FncZeikomi(double& amount)
 {
-    const float tax = static_cast<float>(ZeiRitu * amount / 100.0);
+    const float tax = static_cast<float>(kakei().ZeiRitu * amount / 100.0);
     double a = amount + double(tax);
     const double whole = std::trunc(a);
     a = (a - whole >= 0.5) ? whole + 1 : whole;
@@ -450,7 +457,11 @@ int cardIndex(const std::vector<CreditListRec>& cards, int16_t count, int32_t cr
     return -1;
 }
 
-int32_t yearStart() { return vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth, NendoStartDay)); }
+int32_t yearStart()
+{
+    return vb::toYmd(
+        vb::DateSerial(kakei().NendoYear, kakei().NendoStartMonth, kakei().NendoStartDay));
+}
 
 }  // namespace
 
@@ -459,13 +470,13 @@ void SubKouzaZandaka(int32_t to, const std::vector<KouzaListRec>& accounts, int1
 {
     balances.assign(size_t(std::max<int16_t>(count, 0)) + 1, 0);
     for (int i = 0; i < count && i < int(accounts.size()); ++i) balances[i] = accounts[i].StartZan;
-    SuitouRec.SyuruiFlg = 2;
-    SuitouRec.SuitouDate = yearStart();
-    JokenOpe = QStringLiteral("<==>");
-    JokenToDate = to;
-    JokenStr = basIOSuitou::FncSuitouWhere(8);
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOSuitou::kTable, "WHERE " + JokenStr,
-               [&](platform::jet::Recordset& rs) {
+    kakei().SuitouRec.SyuruiFlg = 2;
+    kakei().SuitouRec.SuitouDate = yearStart();
+    kakei().JokenOpe = QStringLiteral("<==>");
+    kakei().JokenToDate = to;
+    kakei().JokenStr = basIOSuitou::FncSuitouWhere(8);
+    forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM " + basIOSuitou::kTable,
+               "WHERE " + kakei().JokenStr, [&](platform::jet::Recordset& rs) {
                    const int i = accountIndex(accounts, count, i32(rs, "KouzaCd"));
                    if (i < 0) return;
                    const int sign = accountSign(i32(rs, "HmkType"), i32(rs, "HmkSeqCd"));
@@ -478,12 +489,12 @@ void SubCreditHikiZandaka(int32_t to, const std::vector<KouzaListRec>& accounts,
                           int16_t cardCount)
 {
     const int32_t start = yearStart();
-    BunkatuRec.HikiDate = addDays(start, -10);
-    JokenOpe = QStringLiteral("<==>");
-    JokenToDate = to;
-    JokenStr = basIOBunkatu::FncBunkatuWhere(7);
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOBunkatu::kTable, "WHERE " + JokenStr,
-               [&](platform::jet::Recordset& rs) {
+    kakei().BunkatuRec.HikiDate = addDays(start, -10);
+    kakei().JokenOpe = QStringLiteral("<==>");
+    kakei().JokenToDate = to;
+    kakei().JokenStr = basIOBunkatu::FncBunkatuWhere(7);
+    forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM " + basIOBunkatu::kTable,
+               "WHERE " + kakei().JokenStr, [&](platform::jet::Recordset& rs) {
                    const int32_t moved = movedToBankDay(i32(rs, "HikiDate"));
                    if (moved < start || moved > to) return;
                    const int c = cardIndex(cards, cardCount, i32(rs, "CreditCd"));
@@ -512,45 +523,47 @@ void SubInOutSum(int32_t to, int32_t& outSum, int32_t& inSum)
 {
     outSum = 0;
     inSum = 0;
-    forEachRow(
-        DbKakeiData.get(), "SELECT HmkSeqCd,HmkType,CreditCd,price", "FROM " + basIOSuitou::kTable,
-        " WHERE SuitouDate >= " + num(NendoFrDate) + " AND SuitouDate <= " + num(to) +
-            " AND SyuruiFlg<>3",
-        [&](platform::jet::Recordset& rs) {
-            const int sign = cashSign(int(toInteger(rs.value(1))), int32_t(toInteger(rs.value(0))),
-                                      int32_t(toInteger(rs.value(2))));
-            const auto price = int32_t(toInteger(rs.value(3)));
-            if (sign > 0) addSaturated(inSum, price);
-            if (sign < 0) addSaturated(outSum, price);
-        });
+    forEachRow(kakei().DbKakeiData.get(), "SELECT HmkSeqCd,HmkType,CreditCd,price",
+               "FROM " + basIOSuitou::kTable,
+               " WHERE SuitouDate >= " + num(kakei().NendoFrDate) +
+                   " AND SuitouDate <= " + num(to) + " AND SyuruiFlg<>3",
+               [&](platform::jet::Recordset& rs) {
+                   const int sign =
+                       cashSign(int(toInteger(rs.value(1))), int32_t(toInteger(rs.value(0))),
+                                int32_t(toInteger(rs.value(2))));
+                   const auto price = int32_t(toInteger(rs.value(3)));
+                   if (sign > 0) addSaturated(inSum, price);
+                   if (sign < 0) addSaturated(outSum, price);
+               });
 }
 
 void SubCreditUseList(int32_t from, int32_t to, const std::vector<CreditListRec>& cards,
                       int16_t cardCount, std::vector<int32_t>& amounts)
 {
     amounts.assign(size_t(std::max<int16_t>(cardCount, 0)) + 1, 0);
-    SuitouRec.SyuruiFlg = 1;
-    SuitouRec.SuitouDate = from;
-    JokenOpe = QStringLiteral("<==>");
-    JokenToDate = to;
-    JokenStr = basIOSuitou::FncSuitouWhere(7) + " AND CreditCd <> 0 ";
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOSuitou::kTable, "WHERE " + JokenStr,
-               [&](platform::jet::Recordset& rs) {
+    kakei().SuitouRec.SyuruiFlg = 1;
+    kakei().SuitouRec.SuitouDate = from;
+    kakei().JokenOpe = QStringLiteral("<==>");
+    kakei().JokenToDate = to;
+    kakei().JokenStr = basIOSuitou::FncSuitouWhere(7) + " AND CreditCd <> 0 ";
+    forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM " + basIOSuitou::kTable,
+               "WHERE " + kakei().JokenStr, [&](platform::jet::Recordset& rs) {
                    const int c = cardIndex(cards, cardCount, i32(rs, "CreditCd"));
                    if (c >= 0) addSaturated(amounts[c], i32(rs, "Price"));
                });
-    forEachRow(DbKakeiData.get(), "SELECT *", "FROM Q_分割",
+    forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM Q_分割",
                " WHERE SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to),
                [&](platform::jet::Recordset& rs) {
                    if (i32(rs, "HmkType") != 1) return;
-                   SuitouRec.HmkType = 1;
-                   SuitouRec.HmkSeqCd = i32(rs, "HmkSeqNo");
-                   SuitouRec.SuitouDate = i32(rs, "SuitouDate");
-                   SuitouRec.CreditCd = int16_t(i32(rs, "CreditCd"));
-                   SuitouRec.SuitouSeqNo = i32(rs, "SuitouSeqNo");
-                   JokenOpe = QStringLiteral("=");
-                   JokenStr = basIOSuitou::FncSuitouWhere(17);
-                   if (DbKakeiData->GetRcCount(basIOSuitou::kTable, JokenStr) >= 1) return;
+                   kakei().SuitouRec.HmkType = 1;
+                   kakei().SuitouRec.HmkSeqCd = i32(rs, "HmkSeqNo");
+                   kakei().SuitouRec.SuitouDate = i32(rs, "SuitouDate");
+                   kakei().SuitouRec.CreditCd = int16_t(i32(rs, "CreditCd"));
+                   kakei().SuitouRec.SuitouSeqNo = i32(rs, "SuitouSeqNo");
+                   kakei().JokenOpe = QStringLiteral("=");
+                   kakei().JokenStr = basIOSuitou::FncSuitouWhere(17);
+                   if (kakei().DbKakeiData->GetRcCount(basIOSuitou::kTable, kakei().JokenStr) >= 1)
+                       return;
                    const int c = cardIndex(cards, cardCount, i32(rs, "CreditCd"));
                    if (c >= 0) addSaturated(amounts[c], i32(rs, "BunkatuPrice"));
                });
@@ -558,21 +571,21 @@ void SubCreditUseList(int32_t from, int32_t to, const std::vector<CreditListRec>
 
 void SubCreditHikiSum(int32_t from, int32_t to, std::vector<int32_t>& amounts)
 {
-    amounts.assign(CreditTbl.size() + 1, 0);
-    for (size_t i = 0; i < CreditTbl.size(); ++i) {
-        const CreditListRec& card = CreditTbl[i];
+    amounts.assign(kakei().CreditTbl.size() + 1, 0);
+    for (size_t i = 0; i < kakei().CreditTbl.size(); ++i) {
+        const CreditListRec& card = kakei().CreditTbl[i];
         auto dayIn = [&](int32_t ymd) {
             const int y = basKakeiDate::FncGetYear(ymd), m = basKakeiDate::FncGetMonth(ymd);
             return vb::toYmd(QDate(y, m, std::min<int>(card.HikiDay, vb::daysInMonth(y, m))));
         };
         int32_t hiki = dayIn(from);
         if (hiki < from) hiki = dayIn(to);
-        BunkatuRec.HikiDate = hiki;
-        BunkatuRec.CreditCd = card.CreditCd;
-        JokenOpe = QStringLiteral("=");
-        JokenStr = basIOBunkatu::FncBunkatuWhere(8);
-        forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOBunkatu::kTable,
-                   "WHERE " + JokenStr, [&](platform::jet::Recordset& rs) {
+        kakei().BunkatuRec.HikiDate = hiki;
+        kakei().BunkatuRec.CreditCd = card.CreditCd;
+        kakei().JokenOpe = QStringLiteral("=");
+        kakei().JokenStr = basIOBunkatu::FncBunkatuWhere(8);
+        forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM " + basIOBunkatu::kTable,
+                   "WHERE " + kakei().JokenStr, [&](platform::jet::Recordset& rs) {
                        addSaturated(amounts[i], i32(rs, "BunkatuPrice"));
                    });
         if (card.RevoFlg == 1)
@@ -587,7 +600,8 @@ void SubKyuyoSyukei(int16_t mode, int32_t from, int32_t to, Totals& a, int32_t& 
 {
     std::vector<std::tuple<int32_t, int32_t, int32_t>> rows;
     forEachRow(
-        DbKakeiData.get(), "SELECT HmkSeqCd,TenkiCd,SuitouDate", "FROM " + basIOSuitou::kTable,
+        kakei().DbKakeiData.get(), "SELECT HmkSeqCd,TenkiCd,SuitouDate",
+        "FROM " + basIOSuitou::kTable,
         " WHERE SuitouDate >= " + num(from) + " AND SuitouDate <= " + num(to) + " AND OrgFlg=2",
         [&](platform::jet::Recordset& rs) {
             rows.emplace_back(int32_t(toInteger(rs.value(0))), int32_t(toInteger(rs.value(1))),
@@ -596,13 +610,13 @@ void SubKyuyoSyukei(int16_t mode, int32_t from, int32_t to, Totals& a, int32_t& 
     std::set<std::tuple<int, int32_t, int32_t>> handled;
     for (const auto& [item, tenki, date] : rows) {
         if (!basHimoku::FncHimokuGet(0, item)) continue;
-        if (HimokuRec.HmkCd1 < 1) continue;  // not under 給与 or 賞与: no slip kind
-        const int type = HimokuRec.HmkCd1 - 1;
+        if (kakei().HimokuRec.HmkCd1 < 1) continue;  // not under 給与 or 賞与: no slip kind
+        const int type = kakei().HimokuRec.HmkCd1 - 1;
         const auto key = std::make_tuple(type, tenki, date);
         if (handled.count(key)) continue;
-        KyuyoDateRec.KyuyoType = uint8_t(type);
-        KyuyoDateRec.KyuyoCd = int16_t(tenki);
-        KyuyoDateRec.KyuyoDate = date;
+        kakei().KyuyoDateRec.KyuyoType = uint8_t(type);
+        kakei().KyuyoDateRec.KyuyoCd = int16_t(tenki);
+        kakei().KyuyoDateRec.KyuyoDate = date;
         SubKyuyoItemSum(mode, a, totalA, b, totalB, kind, mode == 1 ? code0 : 0);
         handled.insert(key);
     }
@@ -611,36 +625,37 @@ void SubKyuyoSyukei(int16_t mode, int32_t from, int32_t to, Totals& a, int32_t& 
 void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_t& totalB,
                      int16_t kind, int32_t code0)
 {
-    if (!DbKakeiData) return;
-    const KyuyoDateRecord key = KyuyoDateRec;
-    JokenOpe = QStringLiteral("=");
-    JokenStr = basIOKyuyoDate::FncKyuyoDateWhere(2);
+    if (!kakei().DbKakeiData) return;
+    const KyuyoDateRecord key = kakei().KyuyoDateRec;
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().JokenStr = basIOKyuyoDate::FncKyuyoDateWhere(2);
     std::vector<int16_t> kinds;
-    forEachRow(
-        DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoDate::kTable, "WHERE " + JokenStr,
-        [&](platform::jet::Recordset& rs) { kinds.push_back(int16_t(i32(rs, "KyuyoCdSub"))); });
+    forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoDate::kTable,
+               "WHERE " + kakei().JokenStr, [&](platform::jet::Recordset& rs) {
+                   kinds.push_back(int16_t(i32(rs, "KyuyoCdSub")));
+               });
     if (kinds.empty()) return;
 
     std::vector<SlipItem> items;
     for (int16_t slipKind : kinds) {
         items.clear();
-        KyuyoHimokuRec.KyuyoCd = key.KyuyoCd;
-        KyuyoHimokuRec.KyuyoCdSub = slipKind;
-        KyuyoHimokuRec.HmkType = uint8_t(kind);
-        JokenOpe = QStringLiteral("=");
-        JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(mode == 0 ? 3 : 0);
+        kakei().KyuyoHimokuRec.KyuyoCd = key.KyuyoCd;
+        kakei().KyuyoHimokuRec.KyuyoCdSub = slipKind;
+        kakei().KyuyoHimokuRec.HmkType = uint8_t(kind);
+        kakei().JokenOpe = QStringLiteral("=");
+        kakei().JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(mode == 0 ? 3 : 0);
         forEachRow(
-            DbKakeiset.get(), "SELECT *", "FROM " + basIOKyuyoHimoku::kTable, "WHERE " + JokenStr,
-            [&](platform::jet::Recordset& rs) {
+            kakei().DbKakeiset.get(), "SELECT *", "FROM " + basIOKyuyoHimoku::kTable,
+            "WHERE " + kakei().JokenStr, [&](platform::jet::Recordset& rs) {
                 items.push_back(SlipItem{int16_t(i32(rs, "KyuyoHmkSeqNo")),
                                          int16_t(i32(rs, "HmkType")), i32(rs, "HmkSeqCd"), 0});
             });
-        KyuyoDataRec.KyuyoType = key.KyuyoType;
-        KyuyoDataRec.KyuyoCd = key.KyuyoCd;
-        KyuyoDataRec.KyuyoDate = key.KyuyoDate;
-        JokenStr = basIOKyuyoData::FncKyuyoDataWhere(2);
-        forEachRow(DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoData::kTable,
-                   "WHERE " + JokenStr, [&](platform::jet::Recordset& rs) {
+        kakei().KyuyoDataRec.KyuyoType = key.KyuyoType;
+        kakei().KyuyoDataRec.KyuyoCd = key.KyuyoCd;
+        kakei().KyuyoDataRec.KyuyoDate = key.KyuyoDate;
+        kakei().JokenStr = basIOKyuyoData::FncKyuyoDataWhere(2);
+        forEachRow(kakei().DbKakeiData.get(), "SELECT *", "FROM " + basIOKyuyoData::kTable,
+                   "WHERE " + kakei().JokenStr, [&](platform::jet::Recordset& rs) {
                        const int16_t seq = int16_t(i32(rs, "KyuyoHmkSeqNo"));
                        for (SlipItem& item : items) {
                            if (item.KyuyoHmkSeqNo == seq) {
@@ -660,13 +675,13 @@ void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_
     for (const SlipItem& item : items) {
         Found f;
         f.ok = basHimoku::FncHimokuGet(uint8_t(item.HmkType), item.HmkSeqCd);
-        f.item = HimokuRec;
+        f.item = kakei().HimokuRec;
         found.push_back(f);
     }
 
     if (mode == 3) {
-        for (int e = 1; e < int(JiyuTbl.size()); ++e) {
-            const HimokuTblRec& sel = JiyuTbl[e];
+        for (int e = 1; e < int(kakei().JiyuTbl.size()); ++e) {
+            const HimokuTblRec& sel = kakei().JiyuTbl[e];
             for (size_t i = 0; i < items.size(); ++i) {
                 if (!found[i].ok) continue;
                 const HimokuRecord& it = found[i].item;
@@ -716,10 +731,10 @@ void SubKyuyoItemSum(int16_t mode, Totals& a, int32_t& totalA, Totals& b, int32_
 void SubKyuyoRowSyukei(const SuitouRecord& row, Totals& outTotals, Totals& inTotals)
 {
     if (row.OrgFlg != 2) return;
-    if (!basHimoku::FncHimokuGet(0, row.HmkSeqCd) || HimokuRec.HmkCd1 < 1) return;
-    KyuyoDateRec.KyuyoType = uint8_t(HimokuRec.HmkCd1 - 1);
-    KyuyoDateRec.KyuyoCd = row.TenkiCd;
-    KyuyoDateRec.KyuyoDate = row.SuitouDate;
+    if (!basHimoku::FncHimokuGet(0, row.HmkSeqCd) || kakei().HimokuRec.HmkCd1 < 1) return;
+    kakei().KyuyoDateRec.KyuyoType = uint8_t(kakei().HimokuRec.HmkCd1 - 1);
+    kakei().KyuyoDateRec.KyuyoCd = row.TenkiCd;
+    kakei().KyuyoDateRec.KyuyoDate = row.SuitouDate;
     int32_t inTotal = 0, outTotal = 0;
     SubKyuyoItemSum(0, inTotals, inTotal, outTotals, outTotal, 0, 0);
 }

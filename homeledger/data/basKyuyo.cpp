@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOHimoku.h"
@@ -34,21 +35,22 @@ void readRows(common::clsDBIO* db, const QString& select, const QString& table,
 // Creates a level-0 income item when it is missing. false on a failed insert.
 bool ensureTopItem(int32_t code, const QString& name, const QString& yomi)
 {
-    if (DbKakeiset->GetRcCount(basIOHimoku::kTable, "HmkType=0 AND HmkSeqCd=" + num(code)) > 0)
+    if (kakei().DbKakeiset->GetRcCount(basIOHimoku::kTable, "HmkType=0 AND HmkSeqCd=" + num(code)) >
+        0)
         return true;
     SubHimokuClear();
-    HimokuRec.HmkType = 0;
-    HimokuRec.HmkSeqCd = code;
-    HimokuRec.HmkCd1 = code;
-    HimokuRec.HmkCd2 = 0;
-    HimokuRec.HmkLevel = 0;
-    HimokuRec.HmkNm = name;
-    HimokuRec.HmkYomi = yomi;
-    HimokuRec.HideFlg = 0;
+    kakei().HimokuRec.HmkType = 0;
+    kakei().HimokuRec.HmkSeqCd = code;
+    kakei().HimokuRec.HmkCd1 = code;
+    kakei().HimokuRec.HmkCd2 = 0;
+    kakei().HimokuRec.HmkLevel = 0;
+    kakei().HimokuRec.HmkNm = name;
+    kakei().HimokuRec.HmkYomi = yomi;
+    kakei().HimokuRec.HideFlg = 0;
     const int32_t disp =
         basFileIO::FncNewCode("DispNo", basIOHimoku::kTable, " WHERE HmkType=0 AND HmkLevel=0");
     if (disp == basFileIO::kNewCodeFailed) return false;
-    HimokuRec.DispNo = int16_t(disp);
+    kakei().HimokuRec.DispNo = int16_t(disp);
     return basIOHimoku::FncHimokuInsert();
 }
 
@@ -56,18 +58,18 @@ bool ensureTopItem(int32_t code, const QString& name, const QString& yomi)
 bool slipItem(int32_t parent, const QString& oldName, const QString& newName, const QString& suffix)
 {
     if (!oldName.isEmpty()) {
-        JokenOpe = QStringLiteral("=");
-        HimokuRec.HmkType = 0;
-        HimokuRec.HmkLevel = 1;
-        HimokuRec.HmkNm = oldName + suffix;
-        JokenStr = basIOHimoku::FncHimokuWhere(7);
-        const int16_t h = DbKakeiset->RcOpen("SELECT HmkSeqCd", "FROM " + basIOHimoku::kTable,
-                                             "WHERE " + JokenStr);
+        kakei().JokenOpe = QStringLiteral("=");
+        kakei().HimokuRec.HmkType = 0;
+        kakei().HimokuRec.HmkLevel = 1;
+        kakei().HimokuRec.HmkNm = oldName + suffix;
+        kakei().JokenStr = basIOHimoku::FncHimokuWhere(7);
+        const int16_t h = kakei().DbKakeiset->RcOpen(
+            "SELECT HmkSeqCd", "FROM " + basIOHimoku::kTable, "WHERE " + kakei().JokenStr);
         if (h < 0) return false;
         if (h > 0) {
             basIOHimoku::SubHimokuFirst(h, 2);
-            DbKakeiset->RcClose(h);
-            HimokuRec.HmkNm = newName + suffix;
+            kakei().DbKakeiset->RcClose(h);
+            kakei().HimokuRec.HmkNm = newName + suffix;
             return basIOHimoku::FncHimokuUpdate(basIOHimoku::FncHimokuWhere(9), 5);
         }
     }
@@ -77,13 +79,13 @@ bool slipItem(int32_t parent, const QString& oldName, const QString& newName, co
         "DispNo", basIOHimoku::kTable, " WHERE HmkType=0 AND HmkLevel=1 AND HmkCd1=" + num(parent));
     if (disp == basFileIO::kNewCodeFailed) return false;
     SubHimokuClear();
-    HimokuRec.HmkType = 0;
-    HimokuRec.HmkSeqCd = code;
-    HimokuRec.HmkCd1 = parent;
-    HimokuRec.HmkCd2 = code;
-    HimokuRec.HmkLevel = 1;
-    HimokuRec.HmkNm = newName + suffix;
-    HimokuRec.DispNo = int16_t(disp);
+    kakei().HimokuRec.HmkType = 0;
+    kakei().HimokuRec.HmkSeqCd = code;
+    kakei().HimokuRec.HmkCd1 = parent;
+    kakei().HimokuRec.HmkCd2 = code;
+    kakei().HimokuRec.HmkLevel = 1;
+    kakei().HimokuRec.HmkNm = newName + suffix;
+    kakei().HimokuRec.DispNo = int16_t(disp);
     return basIOHimoku::FncHimokuInsert();
 }
 
@@ -91,55 +93,55 @@ bool slipItem(int32_t parent, const QString& oldName, const QString& newName, co
 
 bool FncKyuyoNmCheck(int16_t kyuyoCd, const QString& name)
 {
-    if (!DbKakeiset) return false;
-    JokenOpe = QStringLiteral("<>");
-    JokenOpe2 = QStringLiteral("=");
-    KyuyoRec.KyuyoCd = kyuyoCd;
-    KyuyoRec.KyuyoNm = name;
-    JokenStr = basIOKyuyo::FncKyuyoWhere(2);
-    if (DbKakeiset->GetRcCount(basIOKyuyo::kTable, JokenStr) <= 0) return false;
+    if (!kakei().DbKakeiset) return false;
+    kakei().JokenOpe = QStringLiteral("<>");
+    kakei().JokenOpe2 = QStringLiteral("=");
+    kakei().KyuyoRec.KyuyoCd = kyuyoCd;
+    kakei().KyuyoRec.KyuyoNm = name;
+    kakei().JokenStr = basIOKyuyo::FncKyuyoWhere(2);
+    if (kakei().DbKakeiset->GetRcCount(basIOKyuyo::kTable, kakei().JokenStr) <= 0) return false;
     common::basModalShow::FncMsgBox(kMsgSameName, common::basModalShow::vbOKOnly);
     return true;
 }
 
 int16_t FncGetKyuyoSyurui(uint8_t type, int16_t kyuyoCd, int32_t date)
 {
-    if (!DbKakeiData) return 0;
-    JokenOpe = QStringLiteral("=");
-    KyuyoDateRec.KyuyoType = type;
-    KyuyoDateRec.KyuyoCd = kyuyoCd;
-    KyuyoDateRec.KyuyoDate = date;
-    JokenStr = basIOKyuyoDate::FncKyuyoDateWhere(2);
-    const int16_t h =
-        DbKakeiData->RcOpen("SELECT *", "FROM " + basIOKyuyoDate::kTable, "WHERE " + JokenStr);
+    if (!kakei().DbKakeiData) return 0;
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().KyuyoDateRec.KyuyoType = type;
+    kakei().KyuyoDateRec.KyuyoCd = kyuyoCd;
+    kakei().KyuyoDateRec.KyuyoDate = date;
+    kakei().JokenStr = basIOKyuyoDate::FncKyuyoDateWhere(2);
+    const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOKyuyoDate::kTable,
+                                                  "WHERE " + kakei().JokenStr);
     if (h <= 0) return 0;
     basIOKyuyoDate::SubKyuyoDateFirst(h);
-    DbKakeiData->RcClose(h);
-    return KyuyoDateRec.KyuyoCdSub;
+    kakei().DbKakeiData->RcClose(h);
+    return kakei().KyuyoDateRec.KyuyoCdSub;
 }
 
 bool FncTenkiCheck(uint8_t type, int16_t kyuyoCd, int32_t date)
 {
-    if (!DbKakeiData || !DbKakeiset || type > 1) return false;
-    JokenOpe = QStringLiteral("=");
-    SuitouRec.SuitouDate = date;
-    SuitouRec.OrgFlg = 2;
-    SuitouRec.TenkiCd = kyuyoCd;
-    JokenStr = basIOSuitou::FncSuitouWhere(6);
+    if (!kakei().DbKakeiData || !kakei().DbKakeiset || type > 1) return false;
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().SuitouRec.SuitouDate = date;
+    kakei().SuitouRec.OrgFlg = 2;
+    kakei().SuitouRec.TenkiCd = kyuyoCd;
+    kakei().JokenStr = basIOSuitou::FncSuitouWhere(6);
     std::vector<std::pair<uint8_t, int32_t>> items;
-    readRows(DbKakeiData.get(), "SELECT *", basIOSuitou::kTable, "WHERE " + JokenStr,
-             basIOSuitou::SubSuitouFirst, basIOSuitou::FncSuitouNext,
-             [&] { items.emplace_back(SuitouRec.HmkType, SuitouRec.HmkSeqCd); });
+    readRows(kakei().DbKakeiData.get(), "SELECT *", basIOSuitou::kTable,
+             "WHERE " + kakei().JokenStr, basIOSuitou::SubSuitouFirst, basIOSuitou::FncSuitouNext,
+             [&] { items.emplace_back(kakei().SuitouRec.HmkType, kakei().SuitouRec.HmkSeqCd); });
     for (const auto& [hmkType, hmkSeqCd] : items) {
-        JokenOpe = QStringLiteral("=");
-        HimokuRec.HmkType = hmkType;
-        HimokuRec.HmkSeqCd = hmkSeqCd;
-        const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
-                                             "WHERE " + basIOHimoku::FncHimokuWhere(9));
+        kakei().JokenOpe = QStringLiteral("=");
+        kakei().HimokuRec.HmkType = hmkType;
+        kakei().HimokuRec.HmkSeqCd = hmkSeqCd;
+        const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
+                                                     "WHERE " + basIOHimoku::FncHimokuWhere(9));
         if (h <= 0) continue;
         basIOHimoku::SubHimokuFirst(h, 0);
-        DbKakeiset->RcClose(h);
-        if (HimokuRec.HmkCd1 == type + 1) return true;
+        kakei().DbKakeiset->RcClose(h);
+        if (kakei().HimokuRec.HmkCd1 == type + 1) return true;
     }
     return false;
 }
@@ -149,19 +151,19 @@ int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd,
 {
     for (int i = 0; i < count && i < int(items.size()); ++i) {
         items[i].Price = 0;
-        if (!DbKakeiData) continue;
-        JokenOpe = QStringLiteral("=");
-        KyuyoDataRec.KyuyoType = type;
-        KyuyoDataRec.KyuyoCd = kyuyoCd;
-        KyuyoDataRec.KyuyoDate = date;
-        KyuyoDataRec.KyuyoHmkSeqNo = items[i].KyuyoHmkSeqNo;
-        JokenStr = basIOKyuyoData::FncKyuyoDataWhere(3);
-        const int16_t h = DbKakeiData->RcOpen("SELECT KyuyoPrice", "FROM " + basIOKyuyoData::kTable,
-                                              "WHERE " + JokenStr);
+        if (!kakei().DbKakeiData) continue;
+        kakei().JokenOpe = QStringLiteral("=");
+        kakei().KyuyoDataRec.KyuyoType = type;
+        kakei().KyuyoDataRec.KyuyoCd = kyuyoCd;
+        kakei().KyuyoDataRec.KyuyoDate = date;
+        kakei().KyuyoDataRec.KyuyoHmkSeqNo = items[i].KyuyoHmkSeqNo;
+        kakei().JokenStr = basIOKyuyoData::FncKyuyoDataWhere(3);
+        const int16_t h = kakei().DbKakeiData->RcOpen(
+            "SELECT KyuyoPrice", "FROM " + basIOKyuyoData::kTable, "WHERE " + kakei().JokenStr);
         if (h <= 0) continue;
         basIOKyuyoData::SubKyuyoDataFirst(h, 1);
-        DbKakeiData->RcClose(h);
-        items[i].Price = KyuyoDataRec.KyuyoPrice;
+        kakei().DbKakeiData->RcClose(h);
+        items[i].Price = kakei().KyuyoDataRec.KyuyoPrice;
     }
     return 0;
 }
@@ -171,19 +173,20 @@ int16_t FncGetKyuyoHimoku(int16_t kyuyoCd, int16_t kind, std::vector<KyuyoItemRe
 {
     items.clear();
     count = 0;
-    JokenOpe = QStringLiteral("=");
-    KyuyoHimokuRec.KyuyoCd = kyuyoCd;
-    KyuyoHimokuRec.KyuyoCdSub = kind;
-    JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(3);
-    readRows(DbKakeiset.get(), "SELECT *", basIOKyuyoHimoku::kTable, "WHERE " + JokenStr,
-             basIOKyuyoHimoku::SubKyuyoHimokuFirst, basIOKyuyoHimoku::FncKyuyoHimokuNext, [&] {
-                 KyuyoItemRec item;
-                 item.KyuyoHmkSeqNo = KyuyoHimokuRec.KyuyoHmkSeqNo;
-                 item.Section = KyuyoHimokuRec.HmkType;
-                 item.HmkSeqCd = KyuyoHimokuRec.HmkSeqCd;
-                 item.BankCd = KyuyoHimokuRec.HmkType == 2 ? KyuyoHimokuRec.BankCd : 0;
-                 items.push_back(item);
-             });
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().KyuyoHimokuRec.KyuyoCd = kyuyoCd;
+    kakei().KyuyoHimokuRec.KyuyoCdSub = kind;
+    kakei().JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(3);
+    readRows(
+        kakei().DbKakeiset.get(), "SELECT *", basIOKyuyoHimoku::kTable, "WHERE " + kakei().JokenStr,
+        basIOKyuyoHimoku::SubKyuyoHimokuFirst, basIOKyuyoHimoku::FncKyuyoHimokuNext, [&] {
+            KyuyoItemRec item;
+            item.KyuyoHmkSeqNo = kakei().KyuyoHimokuRec.KyuyoHmkSeqNo;
+            item.Section = kakei().KyuyoHimokuRec.HmkType;
+            item.HmkSeqCd = kakei().KyuyoHimokuRec.HmkSeqCd;
+            item.BankCd = kakei().KyuyoHimokuRec.HmkType == 2 ? kakei().KyuyoHimokuRec.BankCd : 0;
+            items.push_back(item);
+        });
     count = int16_t(items.size());
     return 0;
 }
@@ -221,17 +224,17 @@ void SubSetSyuruiCombo(QComboBox* combo, int16_t kyuyoCd)
     combo->clear();
     for (int16_t kind = 1; kind <= 5; ++kind) {
         QString label = "その" + platform::text::toWide(QString::number(kind));
-        if (DbKakeiset) {
-            JokenOpe = QStringLiteral("=");
-            KyuyoSyuruiRec.KyuyoCd = kyuyoCd;
-            KyuyoSyuruiRec.KyuyoCdSub = kind;
-            JokenStr = basIOKyuyoSyurui::FncKyuyoSyuruiWhere(0);
-            const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKyuyoSyurui::kTable,
-                                                 "WHERE " + JokenStr);
+        if (kakei().DbKakeiset) {
+            kakei().JokenOpe = QStringLiteral("=");
+            kakei().KyuyoSyuruiRec.KyuyoCd = kyuyoCd;
+            kakei().KyuyoSyuruiRec.KyuyoCdSub = kind;
+            kakei().JokenStr = basIOKyuyoSyurui::FncKyuyoSyuruiWhere(0);
+            const int16_t h = kakei().DbKakeiset->RcOpen(
+                "SELECT *", "FROM " + basIOKyuyoSyurui::kTable, "WHERE " + kakei().JokenStr);
             if (h > 0) {
                 basIOKyuyoSyurui::SubKyuyoSyuruiFirst(h);
-                DbKakeiset->RcClose(h);
-                label = KyuyoSyuruiRec.KyuyoNmSub;
+                kakei().DbKakeiset->RcClose(h);
+                label = kakei().KyuyoSyuruiRec.KyuyoNmSub;
             }
         }
         combo->addItem(label, int(kind));
@@ -244,15 +247,15 @@ void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section,
     list.assign(1, KyuyoHimokuRecord{});
     count = 0;
     if (kyuyoCd == 0 || kind == 0) return;
-    JokenOpe = QStringLiteral("=");
-    KyuyoHimokuRec.KyuyoCd = kyuyoCd;
-    KyuyoHimokuRec.KyuyoCdSub = kind;
-    KyuyoHimokuRec.HmkType = section;
-    JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(0);
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().KyuyoHimokuRec.KyuyoCd = kyuyoCd;
+    kakei().KyuyoHimokuRec.KyuyoCdSub = kind;
+    kakei().KyuyoHimokuRec.HmkType = section;
+    kakei().JokenStr = basIOKyuyoHimoku::FncKyuyoHimokuWhere(0);
     std::vector<KyuyoHimokuRecord> rows;
-    readRows(DbKakeiset.get(), "SELECT *", basIOKyuyoHimoku::kTable, "WHERE " + JokenStr,
-             basIOKyuyoHimoku::SubKyuyoHimokuFirst, basIOKyuyoHimoku::FncKyuyoHimokuNext,
-             [&] { rows.push_back(KyuyoHimokuRec); });
+    readRows(kakei().DbKakeiset.get(), "SELECT *", basIOKyuyoHimoku::kTable,
+             "WHERE " + kakei().JokenStr, basIOKyuyoHimoku::SubKyuyoHimokuFirst,
+             basIOKyuyoHimoku::FncKyuyoHimokuNext, [&] { rows.push_back(kakei().KyuyoHimokuRec); });
     for (KyuyoHimokuRecord& r : rows) {
         r.HmkNm = r.HmkType == 2 ? kakeibo::FncGetKouzaNm(r.BankCd, 0)
                                  : kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
@@ -281,34 +284,35 @@ void SubHimokuClear() { basIOHimoku::SubHimokuClear(); }
 
 void SubKyuyoHimokuMake(const QString& oldName, const QString& newName)
 {
-    if (!DbKakeiset) return;
+    if (!kakei().DbKakeiset) return;
     // The connection's single transaction: when the caller holds it open, this joins it.
-    if (!DbKakeiset->DBBeginTrans()) return;
+    if (!kakei().DbKakeiset->DBBeginTrans()) return;
     const bool ok = ensureTopItem(1, QStringLiteral("給与"), QStringLiteral("きゅうよ")) &&
                     ensureTopItem(2, QStringLiteral("賞与"), QStringLiteral("しょうよ")) &&
                     slipItem(1, oldName, newName, QStringLiteral("給与")) &&
                     slipItem(2, oldName, newName, QStringLiteral("賞与"));
     if (ok)
-        DbKakeiset->DBCommitTrans();
+        kakei().DbKakeiset->DBCommitTrans();
     else
-        DbKakeiset->DBRollbackTrans();
+        kakei().DbKakeiset->DBRollbackTrans();
 }
 
 void SubKyuyoHimokuDel(const QString& name)
 {
-    if (!DbKakeiset || !DbKakeiset->DBBeginTrans()) return;
+    if (!kakei().DbKakeiset || !kakei().DbKakeiset->DBBeginTrans()) return;
     bool ok = true;
     for (const QString& suffix : {QStringLiteral("給与"), QStringLiteral("賞与")}) {
-        JokenOpe = QStringLiteral("=");
-        HimokuRec.HmkType = 0;
-        HimokuRec.HmkLevel = 1;
-        HimokuRec.HmkNm = name + suffix;
-        if (!DbKakeiset->DbDelete(basIOHimoku::kTable, basIOHimoku::FncHimokuWhere(7))) ok = false;
+        kakei().JokenOpe = QStringLiteral("=");
+        kakei().HimokuRec.HmkType = 0;
+        kakei().HimokuRec.HmkLevel = 1;
+        kakei().HimokuRec.HmkNm = name + suffix;
+        if (!kakei().DbKakeiset->DbDelete(basIOHimoku::kTable, basIOHimoku::FncHimokuWhere(7)))
+            ok = false;
     }
     if (ok)
-        DbKakeiset->DBCommitTrans();
+        kakei().DbKakeiset->DBCommitTrans();
     else
-        DbKakeiset->DBRollbackTrans();
+        kakei().DbKakeiset->DBRollbackTrans();
 }
 
 }  // namespace homeledger::basKyuyo

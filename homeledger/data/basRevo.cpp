@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basKakeiDate.h"
@@ -11,8 +12,6 @@
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
-
-std::vector<int32_t> RevoFirstDate;
 
 namespace basRevo {
 namespace {
@@ -118,17 +117,17 @@ void loadStored(int16_t creditCd, int32_t fromDate, RevoTbl& t0, RevoTbl& t1, co
 {
     t0.assign(1, RevoRecord{});
     t1.assign(1, RevoRecord{});
-    if (!DbKakeiData) return;
-    const int16_t h =
-        DbKakeiData->RcOpen("SELECT *", "FROM " + basIORevo::kTable,
-                            "WHERE CreditCd=" + num(creditCd) + extra + " ORDER BY HikiDate");
+    if (!kakei().DbKakeiData) return;
+    const int16_t h = kakei().DbKakeiData->RcOpen(
+        "SELECT *", "FROM " + basIORevo::kTable,
+        "WHERE CreditCd=" + num(creditCd) + extra + " ORDER BY HikiDate");
     Q_UNUSED(fromDate);
     if (h <= 0) return;
     basIORevo::SubRevoFirst(h);
     do {
-        (RevoRec.DataFlg == 1 ? t1 : t0).push_back(RevoRec);
+        (kakei().RevoRec.DataFlg == 1 ? t1 : t0).push_back(kakei().RevoRec);
     } while (basIORevo::FncRevoNext(h));
-    DbKakeiData->RcClose(h);
+    kakei().DbKakeiData->RcClose(h);
 }
 
 void fail(const QString& message, int16_t& result)
@@ -149,26 +148,26 @@ void fillSlot(int16_t slot, const CreditRecord& card, const std::function<bool(i
     UseSlot& u = s.slots[slot];
     u = UseSlot{};
     u.CreditCd = card.CreditCd;
-    u.SimeDate[0] = FncFirstSimeDate(NendoFrDate, card.SimeDay);
+    u.SimeDate[0] = FncFirstSimeDate(kakei().NendoFrDate, card.SimeDay);
     for (int k = 1; k < 13; ++k) u.SimeDate[k] = FncNextSimeDate(u.SimeDate[k - 1], card.SimeDay);
     if (found) *found = 0;
-    if (!DbKakeiData) return;
-    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuiRev::kTable,
-                                          "WHERE CreditCd=" + num(card.CreditCd));
+    if (!kakei().DbKakeiData) return;
+    const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuiRev::kTable,
+                                                  "WHERE CreditCd=" + num(card.CreditCd));
     if (h <= 0) return;
     basIOSuiRev::SubSuiRevFirst(h);
     do {
-        if (skip(SuiRevRec.SuitouDate)) continue;
-        const int32_t sime = FncFirstSimeDate(SuiRevRec.SuitouDate, card.SimeDay);
+        if (skip(kakei().SuiRevRec.SuitouDate)) continue;
+        const int32_t sime = FncFirstSimeDate(kakei().SuiRevRec.SuitouDate, card.SimeDay);
         for (int k = 0; k < 13; ++k) {
             if (u.SimeDate[k] == sime) {
-                u.Price[k] = saturatedSum(u.Price[k], SuiRevRec.Price);
+                u.Price[k] = saturatedSum(u.Price[k], kakei().SuiRevRec.Price);
                 if (found) *found = 1;
                 break;
             }
         }
     } while (basIOSuiRev::FncSuiRevNext(h));
-    DbKakeiData->RcClose(h);
+    kakei().DbKakeiData->RcClose(h);
 }
 
 bool writeTables()
@@ -178,12 +177,13 @@ bool writeTables()
         RevoTbl& table = t == 0 ? s.table0 : s.table1;
         for (size_t i = 1; i < table.size(); ++i) {
             table[i].DataFlg = int16_t(t);
-            RevoRec = table[i];
-            JokenOpe = QStringLiteral("=");
-            JokenStr = basIORevo::FncRevoWhere(3);
-            const bool ok = DbKakeiData->GetRcCount(basIORevo::kTable, JokenStr) <= 0
-                                ? basIORevo::FncRevoInsert()
-                                : basIORevo::FncRevoUpdate(JokenStr);
+            kakei().RevoRec = table[i];
+            kakei().JokenOpe = QStringLiteral("=");
+            kakei().JokenStr = basIORevo::FncRevoWhere(3);
+            const bool ok =
+                kakei().DbKakeiData->GetRcCount(basIORevo::kTable, kakei().JokenStr) <= 0
+                    ? basIORevo::FncRevoInsert()
+                    : basIORevo::FncRevoUpdate(kakei().JokenStr);
             if (!ok) return false;
         }
     }
@@ -294,7 +294,7 @@ void SubLoadCardRevo(int16_t slot, int16_t creditCd, int16_t& found)
     CreditRecord card;
     if (!kakeibo::FncGetCredit(card, creditCd)) card.CreditCd = creditCd;
     st().card = card;
-    const int32_t first = FncFirstSimeDate(NendoFrDate, card.SimeDay);
+    const int32_t first = FncFirstSimeDate(kakei().NendoFrDate, card.SimeDay);
     fillSlot(
         slot, card, [&](int32_t d) { return d < first; }, &found);
 }
@@ -305,7 +305,7 @@ const std::vector<UseSlot>& FncUseSlots() { return st().slots; }
 
 int32_t FncFirstSimeDate(int32_t date, int16_t simeDay)
 {
-    int y = year(NendoFrDate), m = month(NendoFrDate);
+    int y = year(kakei().NendoFrDate), m = month(kakei().NendoFrDate);
     if (y == 0) {
         y = year(date);
         m = month(date);
@@ -375,7 +375,8 @@ void SubMakeRevo(int16_t& result)
     const CreditRecord& c = s.card;
     const std::vector<Use> uses = makeUseTable();
     RevoTbl t0, t1;
-    loadStored(c.CreditCd, NendoFrDate, t0, t1, " AND HikiDate>=" + num(NendoFrDate));
+    loadStored(c.CreditCd, kakei().NendoFrDate, t0, t1,
+               " AND HikiDate>=" + num(kakei().NendoFrDate));
     s.table0.assign(1, RevoRecord{});
     s.table1.assign(1, RevoRecord{});
 
@@ -475,9 +476,9 @@ void SubMakeRevo(int16_t& result)
     }
     if (s.table0.size() == 1) s.table0[0] = RevoRecord{};
     int32_t first = 0;
-    for (size_t i = 0; i < CreditTbl.size(); ++i)
-        if (CreditTbl[i].CreditCd == c.CreditCd && i < RevoFirstDate.size())
-            first = RevoFirstDate[i];
+    for (size_t i = 0; i < kakei().CreditTbl.size(); ++i)
+        if (kakei().CreditTbl[i].CreditCd == c.CreditCd && i < kakei().RevoFirstDate.size())
+            first = kakei().RevoFirstDate[i];
     s.table0[0].CreditCd = c.CreditCd;
     s.table0[0].HikiDate = FncHikiDate(first, c.HikiMonthType, c.HikiDay, c.SimeDay);
     result = 0;
@@ -505,24 +506,24 @@ const RevoTbl& FncTable1() { return st().table1; }
 
 bool FncRevoWrite()
 {
-    if (!DbKakeiData) return false;
+    if (!kakei().DbKakeiData) return false;
     return writeTables();
 }
 
 void SubRevoRewrite()
 {
     State& s = st();
-    if (!DbKakeiData || s.table0.empty()) return;
+    if (!kakei().DbKakeiData || s.table0.empty()) return;
     const RevoRecord header = s.table0[0];
     if (header.HikiDate == 0) return;  // a failed build: the stored schedule stays
-    common::TransactionGuard tx(*DbKakeiData);
+    common::TransactionGuard tx(*kakei().DbKakeiData);
     if (!tx.ok()) return;
-    RevoRec.CreditCd = header.CreditCd;
-    RevoRec.HikiDate = header.HikiDate;
-    JokenOpe = QStringLiteral(">=");
-    JokenStr = basIORevo::FncRevoWhere(0);
-    if (DbKakeiData->GetRcCount(basIORevo::kTable, JokenStr) > 0 &&
-        !DbKakeiData->DbDelete(basIORevo::kTable, JokenStr))
+    kakei().RevoRec.CreditCd = header.CreditCd;
+    kakei().RevoRec.HikiDate = header.HikiDate;
+    kakei().JokenOpe = QStringLiteral(">=");
+    kakei().JokenStr = basIORevo::FncRevoWhere(0);
+    if (kakei().DbKakeiData->GetRcCount(basIORevo::kTable, kakei().JokenStr) > 0 &&
+        !kakei().DbKakeiData->DbDelete(basIORevo::kTable, kakei().JokenStr))
         return;
     if (!writeTables()) return;
     tx.commit();
@@ -559,19 +560,19 @@ void SubGetSuiRevList(int16_t creditCd, std::vector<SuiRevRecord>& list, int16_t
 {
     list.assign(1, SuiRevRecord{});
     count = 0;
-    if (!DbKakeiData) return;
-    SuiRevRec.CreditCd = creditCd;
-    JokenOpe = QStringLiteral("=");
-    JokenStr = basIOSuiRev::FncSuiRevWhere(1);
-    const int16_t h =
-        DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuiRev::kTable, "WHERE " + JokenStr);
+    if (!kakei().DbKakeiData) return;
+    kakei().SuiRevRec.CreditCd = creditCd;
+    kakei().JokenOpe = QStringLiteral("=");
+    kakei().JokenStr = basIOSuiRev::FncSuiRevWhere(1);
+    const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuiRev::kTable,
+                                                  "WHERE " + kakei().JokenStr);
     if (h <= 0) return;
     std::vector<SuiRevRecord> rows;
     basIOSuiRev::SubSuiRevFirst(h);
     do {
-        rows.push_back(SuiRevRec);
+        rows.push_back(kakei().SuiRevRec);
     } while (basIOSuiRev::FncSuiRevNext(h));
-    DbKakeiData->RcClose(h);
+    kakei().DbKakeiData->RcClose(h);
     for (const SuiRevRecord& r : rows) {
         SuiRevRecord e;
         e.SuitouDate = r.SuitouDate;
@@ -585,26 +586,27 @@ void SubGetSuiRevList(int16_t creditCd, std::vector<SuiRevRecord>& list, int16_t
 
 int32_t FncRevoHikiSum(int16_t mode, int32_t from, int32_t to, int16_t creditCd)
 {
-    if (!DbKakeiData) return 0;
+    if (!kakei().DbKakeiData) return 0;
     int32_t lower = from;
     if (mode == 0) lower = vb::toYmd(vb::fromYmd(from).addDays(-31));
     const QString condition = "WHERE CreditCd=" + num(creditCd) + " AND HikiDate>=" + num(lower) +
                               " AND HikiDate <= " + num(to);
-    const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIORevo::kTable, condition);
+    const int16_t h =
+        kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIORevo::kTable, condition);
     if (h <= 0) return 0;
     int64_t sum = 0;
     basIORevo::SubRevoFirst(h);
     do {
         bool counts = true;
         if (mode == 0) {
-            const int32_t d = RevoRec.HikiDate;
+            const int32_t d = kakei().RevoRec.HikiDate;
             const int32_t moved = basKakeiDate::FncYmdFromDate(kakeibo::FncBankDay(
                 int16_t(year(d)), int16_t(month(d)), basKakeiDate::FncGetDay(d), 0));
             counts = from <= moved && moved <= to;
         }
-        if (counts) sum = std::min<int64_t>(sum + RevoRec.RevoPrice, 2147483647);
+        if (counts) sum = std::min<int64_t>(sum + kakei().RevoRec.RevoPrice, 2147483647);
     } while (basIORevo::FncRevoNext(h));
-    DbKakeiData->RcClose(h);
+    kakei().DbKakeiData->RcClose(h);
     return static_cast<int32_t>(sum);
 }
 

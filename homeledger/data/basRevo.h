@@ -16,10 +16,6 @@
 // slots and the two schedule tables of the last build).
 namespace homeledger {
 
-// The first revolving purchase date of each card of CreditTbl (same index), kept by the cash
-// book for the period it shows; 0 for none.
-extern std::vector<int32_t> RevoFirstDate;
-
 namespace basRevo {
 
 // The cash book's instalment plan of the current purchase; stored and returned whole.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text/basUniChgAnsi.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -13,8 +14,6 @@
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
-
-std::vector<int16_t> KouzaOverFlg;
 
 namespace basSuitou {
 namespace {
@@ -46,10 +45,10 @@ QString felicaKindName(int kind)
 
 const KouzaListRec* accountOf(int16_t bankCd, int* index = nullptr)
 {
-    for (size_t i = 0; i < KouzaTbl.size(); ++i) {
-        if (KouzaTbl[i].BankCd == bankCd) {
+    for (size_t i = 0; i < kakei().KouzaTbl.size(); ++i) {
+        if (kakei().KouzaTbl[i].BankCd == bankCd) {
             if (index) *index = int(i);
-            return &KouzaTbl[i];
+            return &kakei().KouzaTbl[i];
         }
     }
     return nullptr;
@@ -71,34 +70,35 @@ void SubGetKouzaRows(int16_t period, std::vector<SuitouRecord>& rows, int16_t& c
     count = 0;
     rows.assign(1, SuitouRecord{});
     if (period < 1 || period > 12) return;
-    const int32_t first = KikanTbl[period].KikanStartDate;
-    const int32_t last = KikanTbl[period].KikanEndDate;
-    KikanFrDay = basKakeiDate::FncGetDay(first);
-    KikanToYear = basKakeiDate::FncGetYear(last);
-    KikanToMonth = basKakeiDate::FncGetMonth(last);
-    KikanToDay = basKakeiDate::FncGetDay(last);
+    const int32_t first = kakei().KikanTbl[period].KikanStartDate;
+    const int32_t last = kakei().KikanTbl[period].KikanEndDate;
+    kakei().KikanFrDay = basKakeiDate::FncGetDay(first);
+    kakei().KikanToYear = basKakeiDate::FncGetYear(last);
+    kakei().KikanToMonth = basKakeiDate::FncGetMonth(last);
+    kakei().KikanToDay = basKakeiDate::FncGetDay(last);
 
-    if (DbKakeiData) {
-        SuitouRec.SyuruiFlg = 2;
-        SuitouRec.SuitouDate = first;
-        JokenOpe = QStringLiteral("<==>");
-        JokenToDate = last;
-        JokenStr = basIOSuitou::FncSuitouWhere(8);
-        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOSuitou::kTable,
-                                              "WHERE " + JokenStr + " ORDER BY SuitouDate, DispNo");
+    if (kakei().DbKakeiData) {
+        kakei().SuitouRec.SyuruiFlg = 2;
+        kakei().SuitouRec.SuitouDate = first;
+        kakei().JokenOpe = QStringLiteral("<==>");
+        kakei().JokenToDate = last;
+        kakei().JokenStr = basIOSuitou::FncSuitouWhere(8);
+        const int16_t h = kakei().DbKakeiData->RcOpen(
+            "SELECT *", "FROM " + basIOSuitou::kTable,
+            "WHERE " + kakei().JokenStr + " ORDER BY SuitouDate, DispNo");
         if (h > 0) {
             basIOSuitou::SubSuitouFirst(h);
             do {
                 if (count == INT16_MAX) break;
-                appendRow(rows, count, SuitouRec);
+                appendRow(rows, count, kakei().SuitouRec);
             } while (basIOSuitou::FncSuitouNext(h));
-            DbKakeiData->RcClose(h);
+            kakei().DbKakeiData->RcClose(h);
         }
     }
 
     for (int i = 1; i <= count; ++i) {
         if (rows[i].CreditCd == 0) continue;
-        for (CreditListRec& card : CreditTbl)
+        for (CreditListRec& card : kakei().CreditTbl)
             if (card.CreditCd == rows[i].CreditCd) card.Mark = 1;
     }
 
@@ -107,7 +107,8 @@ void SubGetKouzaRows(int16_t period, std::vector<SuitouRecord>& rows, int16_t& c
     for (int i = 1; i <= count; ++i) {
         SuitouRecord& row = rows[i];
         const KouzaListRec* account = accountOf(row.KouzaCd);
-        if (FelicaFlg != 0 && row.HmkSeqCd == 1 && account != nullptr && account->BankType == 2) {
+        if (kakei().FelicaFlg != 0 && row.HmkSeqCd == 1 && account != nullptr &&
+            account->BankType == 2) {
             const int kind = static_cast<int>(vb::Val(account->FelicaText));
             row.DispHmkNm = felicaKindName(kind) + " " + QStringLiteral("ﾁｬｰｼﾞ");
         } else {
@@ -134,7 +135,7 @@ void SubRowClear(SuitouRecord& row)
 void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& rows, int16_t& count,
                           int16_t& changed)
 {
-    for (CreditListRec& card : CreditTbl) {
+    for (CreditListRec& card : kakei().CreditTbl) {
         std::vector<int32_t> dates;
         int16_t dateCount = 0;
         SubGetHikiDates(dates, dateCount, from, to, card);
@@ -142,19 +143,19 @@ void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& r
             const int32_t nominal = FncGetSimeDate(d, card.HikiDay);
 
             int64_t due = 0;
-            if (DbKakeiData) {
-                BunkatuRec.HikiDate = nominal;
-                BunkatuRec.CreditCd = card.CreditCd;
-                JokenOpe = QStringLiteral("=");
-                JokenStr = basIOBunkatu::FncBunkatuWhere(8);
-                const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOBunkatu::kTable,
-                                                      "WHERE " + JokenStr);
+            if (kakei().DbKakeiData) {
+                kakei().BunkatuRec.HikiDate = nominal;
+                kakei().BunkatuRec.CreditCd = card.CreditCd;
+                kakei().JokenOpe = QStringLiteral("=");
+                kakei().JokenStr = basIOBunkatu::FncBunkatuWhere(8);
+                const int16_t h = kakei().DbKakeiData->RcOpen(
+                    "SELECT *", "FROM " + basIOBunkatu::kTable, "WHERE " + kakei().JokenStr);
                 if (h > 0) {
                     basIOBunkatu::SubBunkatuFirst(h);
                     do {
-                        due = std::min<int64_t>(due + BunkatuRec.BunkatuPrice, kOverflow);
+                        due = std::min<int64_t>(due + kakei().BunkatuRec.BunkatuPrice, kOverflow);
                     } while (basIOBunkatu::FncBunkatuNext(h));
-                    DbKakeiData->RcClose(h);
+                    kakei().DbKakeiData->RcClose(h);
                 }
             }
             card.DuePrice = static_cast<int32_t>(due);
@@ -190,8 +191,8 @@ void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& r
 void SubKouzaInOutSum(std::vector<SuitouRecord>& rows, int16_t count,
                       std::vector<KouzaInOutSum>& sums, const std::vector<int32_t>& openingBalances)
 {
-    if (!KouzaTbl.empty()) KouzaOverFlg.assign(KouzaTbl.size(), 0);
-    sums.assign(KouzaTbl.size(), KouzaInOutSum{});
+    if (!kakei().KouzaTbl.empty()) kakei().KouzaOverFlg.assign(kakei().KouzaTbl.size(), 0);
+    sums.assign(kakei().KouzaTbl.size(), KouzaInOutSum{});
     for (int i = 1; i <= count && i < int(rows.size()); ++i) {
         SuitouRecord& row = rows[i];
         if (row.EditFlg == 3) continue;
@@ -220,17 +221,17 @@ void SubKouzaInOutSum(std::vector<SuitouRecord>& rows, int16_t count,
         int32_t& sum = in ? sums[index].InSum : sums[index].OutSum;
         const int64_t added = int64_t(sum) + row.Price;
         if (added > kOverflow || added < INT32_MIN) {
-            KouzaOverFlg[index] = 1;
+            kakei().KouzaOverFlg[index] = 1;
             row.RowZandaka = kOverflow;
             sum = kOverflow;
             continue;
         }
         sum = static_cast<int32_t>(added);
-        if (KouzaOverFlg[index] == 1) continue;
+        if (kakei().KouzaOverFlg[index] == 1) continue;
         const int32_t opening = index < int(openingBalances.size()) ? openingBalances[index] : 0;
         const int64_t balance = int64_t(opening) - sums[index].OutSum + sums[index].InSum;
         if (balance > kOverflow || balance < INT32_MIN) {
-            KouzaOverFlg[index] = 1;
+            kakei().KouzaOverFlg[index] = 1;
             row.RowZandaka = kOverflow;
         } else {
             row.RowZandaka = static_cast<int32_t>(balance);

@@ -18,9 +18,6 @@ struct KouzaInOutSum
     int32_t OutSum = 0;
 };
 
-// 1 for an account of KouzaTbl whose sum or balance overflowed (indexed like KouzaTbl).
-extern std::vector<int16_t> KouzaOverFlg;
-
 namespace basSuitou {
 
 inline constexpr int32_t kOverflow = 2147483647;

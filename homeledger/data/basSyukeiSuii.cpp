@@ -1,12 +1,12 @@
 #include "homeledger/data/basSyukeiSuii.h"
 
-namespace homeledger {
+#include "homeledger/data/KakeiState.h"
 
-std::vector<SuiiRec> SuiiTbl;
+namespace homeledger {
 
 namespace basSyukeiSuii {
 
-void SubSetSuiiTbl(const std::vector<SuiiRec>& rows) { SuiiTbl = rows; }
+void SubSetSuiiTbl(const std::vector<SuiiRec>& rows) { kakei().SuiiTbl = rows; }
 
 }  // namespace basSyukeiSuii
 }  // namespace homeledger

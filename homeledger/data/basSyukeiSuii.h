@@ -17,9 +17,6 @@ struct SuiiRec
     int32_t ZanSum = 0;
 };
 
-// The copy the trend graph reads; it erases it when it unloads.
-extern std::vector<SuiiRec> SuiiTbl;
-
 namespace basSyukeiSuii {
 
 void SubSetSuiiTbl(const std::vector<SuiiRec>& rows);

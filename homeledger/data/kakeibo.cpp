@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/text/basMoji.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
@@ -25,23 +26,6 @@
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
-
-int16_t WorkYear = 1990, WorkMonth = 1, WorkDay = 1;
-int32_t WorkDate = 19900101;
-int16_t KouzaWorkYear = 1990, KouzaWorkMonth = 1;
-int32_t KouzaWorkDate = 19900101;
-uint8_t FelicaFlg = 0;
-std::array<KikanType, 13> KikanTbl{};
-int16_t ZeiRitu = 5;
-int16_t SyukeiOpt = 0;
-
-int16_t NendoYear = 0, NendoStartMonth = 1, NendoStartDay = 1;
-int32_t NendoFrDate = 0, NendoToDate = 0;
-int32_t CashStartZan = 0;
-std::vector<KouzaListRec> KouzaTbl;
-std::vector<CreditListRec> CreditTbl;
-int16_t KikanFrYear = 0, KikanFrMonth = 0, KikanFrDay = 0;
-int16_t KikanToYear = 0, KikanToMonth = 0, KikanToDay = 0;
 
 namespace kakeibo {
 namespace {
@@ -72,67 +56,69 @@ void SubSetClock(std::function<QDate()> c)
 void SubLoadStartInfo()
 {
     bool found = false;
-    if (DbKakeiData) {
-        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOStart::kTable, QString());
+    if (kakei().DbKakeiData) {
+        const int16_t h =
+            kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOStart::kTable, QString());
         if (h > 0) {
             basIOStart::SubStartFirst(h);
-            DbKakeiData->RcClose(h);
+            kakei().DbKakeiData->RcClose(h);
             found = true;
         }
     }
     if (found) {
-        NendoYear = basKakeiDate::FncGetYear(StartRec.StartDate);
-        NendoStartMonth = basKakeiDate::FncGetMonth(StartRec.StartDate);
-        NendoStartDay = basKakeiDate::FncGetDay(StartRec.StartDate);
+        kakei().NendoYear = basKakeiDate::FncGetYear(kakei().StartRec.StartDate);
+        kakei().NendoStartMonth = basKakeiDate::FncGetMonth(kakei().StartRec.StartDate);
+        kakei().NendoStartDay = basKakeiDate::FncGetDay(kakei().StartRec.StartDate);
     } else {
-        NendoYear = static_cast<int16_t>(FncToday().year());
-        NendoStartMonth = 1;
-        NendoStartDay = 1;
+        kakei().NendoYear = static_cast<int16_t>(FncToday().year());
+        kakei().NendoStartMonth = 1;
+        kakei().NendoStartDay = 1;
     }
-    NendoFrDate = ymd(NendoYear, NendoStartMonth, NendoStartDay);
-    NendoToDate =
-        vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
+    kakei().NendoFrDate = ymd(kakei().NendoYear, kakei().NendoStartMonth, kakei().NendoStartDay);
+    kakei().NendoToDate = vb::toYmd(
+        vb::DateSerial(kakei().NendoYear, kakei().NendoStartMonth + 12, kakei().NendoStartDay)
+            .addDays(-1));
 
     const int32_t today = vb::toYmd(FncToday());
-    WorkDate = today;
-    if (!(NendoFrDate <= today && today <= NendoToDate)) {
-        WorkDate = ymd(NendoYear, WorkMonth, WorkDay);
-        if (WorkDate < NendoFrDate || WorkDate > NendoToDate)
-            WorkDate = ymd(NendoYear + 1, WorkMonth, WorkDay);
-        WorkYear = basKakeiDate::FncGetYear(WorkDate);
-        WorkMonth = basKakeiDate::FncGetMonth(WorkDate);
-        WorkDay = basKakeiDate::FncGetDay(WorkDate);
+    kakei().WorkDate = today;
+    if (!(kakei().NendoFrDate <= today && today <= kakei().NendoToDate)) {
+        kakei().WorkDate = ymd(kakei().NendoYear, kakei().WorkMonth, kakei().WorkDay);
+        if (kakei().WorkDate < kakei().NendoFrDate || kakei().WorkDate > kakei().NendoToDate)
+            kakei().WorkDate = ymd(kakei().NendoYear + 1, kakei().WorkMonth, kakei().WorkDay);
+        kakei().WorkYear = basKakeiDate::FncGetYear(kakei().WorkDate);
+        kakei().WorkMonth = basKakeiDate::FncGetMonth(kakei().WorkDate);
+        kakei().WorkDay = basKakeiDate::FncGetDay(kakei().WorkDate);
     }
-    KouzaWorkDate = WorkDate;
+    kakei().KouzaWorkDate = kakei().WorkDate;
 }
 
 void SubLoadCashZan()
 {
-    CashStartZan = 0;
-    if (!DbKakeiData) return;
+    kakei().CashStartZan = 0;
+    if (!kakei().DbKakeiData) return;
     const int16_t h =
-        DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable, "WHERE KouzaCd=0");
+        kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable, "WHERE KouzaCd=0");
     if (h <= 0) return;
     basIOZan::SubZanFirst(h);
-    DbKakeiData->RcClose(h);
-    CashStartZan = ZanRec.StartBalance;
+    kakei().DbKakeiData->RcClose(h);
+    kakei().CashStartZan = kakei().ZanRec.StartBalance;
 }
 
 void SubSetKakeiboCombo(QComboBox* combo)
 {
     if (combo == nullptr) return;
     combo->clear();
-    if (!DbKakeibo) return;
+    if (!kakei().DbKakeibo) return;
     const int16_t h =
-        DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
+        kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
     if (h <= 0) return;
     int active = -1;
     basIOKankyou::SubKankyouFirst(h);
     do {
-        combo->addItem(KankyouRec.KakeiNm, int(KankyouRec.KakeiCd));
-        if (KankyouRec.ActiveFlg == 1) active = combo->count() - 1;
+        combo->addItem(kakei().KankyouRec.KakeiNm, int(kakei().KankyouRec.KakeiCd));
+        if (kakei().KankyouRec.ActiveFlg == 1) active = combo->count() - 1;
     } while (basIOKankyou::FncKankyouNext(h));
-    DbKakeibo->RcClose(h);
+    kakei().DbKakeibo->RcClose(h);
     combo->setCurrentIndex(active >= 0 ? active : 0);
 }
 
@@ -164,18 +150,22 @@ void SubNumKeyCheck(int& keyCode, int16_t pointFlag, int16_t minusFlag)
 
 void SubGetKikanDate(int32_t& from, int32_t& to)
 {
-    if (KikanFrMonth == 0 || KikanFrDay == 0 || KikanToMonth == 0 || KikanToDay == 0) return;
-    from = ymd(NendoYear, KikanFrMonth, KikanFrDay);
-    if (from < NendoFrDate) from = ymd(NendoYear + 1, KikanFrMonth, KikanFrDay);
+    if (kakei().KikanFrMonth == 0 || kakei().KikanFrDay == 0 || kakei().KikanToMonth == 0 ||
+        kakei().KikanToDay == 0)
+        return;
+    from = ymd(kakei().NendoYear, kakei().KikanFrMonth, kakei().KikanFrDay);
+    if (from < kakei().NendoFrDate)
+        from = ymd(kakei().NendoYear + 1, kakei().KikanFrMonth, kakei().KikanFrDay);
 
-    int year = NendoYear;
-    if (KikanToMonth == 2 && KikanToDay == 29 && !hasLeapDay(year) && hasLeapDay(year + 1))
+    int year = kakei().NendoYear;
+    if (kakei().KikanToMonth == 2 && kakei().KikanToDay == 29 && !hasLeapDay(year) &&
+        hasLeapDay(year + 1))
         year += 1;
-    int32_t end = ymd(year, KikanToMonth, KikanToDay);
-    if (end > NendoToDate)
-        end = NendoToDate;
-    else if (end < NendoFrDate)
-        end = ymd(year + 1, KikanToMonth, KikanToDay);
+    int32_t end = ymd(year, kakei().KikanToMonth, kakei().KikanToDay);
+    if (end > kakei().NendoToDate)
+        end = kakei().NendoToDate;
+    else if (end < kakei().NendoFrDate)
+        end = ymd(year + 1, kakei().KikanToMonth, kakei().KikanToDay);
     to = end;
 }
 
@@ -185,21 +175,21 @@ void SubPrevMonthKikan(int32_t& date, int32_t& to)
     if (!d.isValid()) return;
     to = vb::toYmd(d.addDays(-1));
     int32_t previous = vb::toYmd(vb::DateAdd("m", -1, d));
-    if (previous < NendoFrDate) previous = NendoFrDate;
+    if (previous < kakei().NendoFrDate) previous = kakei().NendoFrDate;
     date = previous;
 }
 
 QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd, QString& yomi)
 {
-    if (!DbKakeiset) return kNoName;
-    const int16_t h =
-        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOHimoku::kTable,
-                           "WHERE HmkType=" + num(hmkType) + " AND HmkSeqCd=" + num(hmkSeqCd));
+    if (!kakei().DbKakeiset) return kNoName;
+    const int16_t h = kakei().DbKakeiset->RcOpen(
+        "SELECT *", "FROM " + basIOHimoku::kTable,
+        "WHERE HmkType=" + num(hmkType) + " AND HmkSeqCd=" + num(hmkSeqCd));
     if (h <= 0) return kNoName;
     basIOHimoku::SubHimokuFirst(h, 0);
-    DbKakeiset->RcClose(h);
-    yomi = HimokuRec.HmkYomi;
-    return HimokuRec.HmkNm;
+    kakei().DbKakeiset->RcClose(h);
+    yomi = kakei().HimokuRec.HmkYomi;
+    return kakei().HimokuRec.HmkNm;
 }
 
 QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd)
@@ -210,36 +200,37 @@ QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd)
 
 QString FncGetKouzaNm(int16_t bankCd, uint8_t prefixFlag)
 {
-    if (!DbKakeiset) return kNoName;
-    const int16_t h =
-        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable, "WHERE BankCd=" + num(bankCd));
+    if (!kakei().DbKakeiset) return kNoName;
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable,
+                                                 "WHERE BankCd=" + num(bankCd));
     if (h <= 0) return kNoName;
     basIOKouza::SubKouzaFirst(h);
-    DbKakeiset->RcClose(h);
-    if (prefixFlag != 0 && KouzaRec.CancelFlg == 1) return kCancelPrefix + KouzaRec.BankNm;
-    return KouzaRec.BankNm;
+    kakei().DbKakeiset->RcClose(h);
+    if (prefixFlag != 0 && kakei().KouzaRec.CancelFlg == 1)
+        return kCancelPrefix + kakei().KouzaRec.BankNm;
+    return kakei().KouzaRec.BankNm;
 }
 
 QString FncGetCreditNm(int16_t creditCd)
 {
-    if (!DbKakeiset) return kNoName;
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable,
-                                         "WHERE CreditCd=" + num(creditCd));
+    if (!kakei().DbKakeiset) return kNoName;
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable,
+                                                 "WHERE CreditCd=" + num(creditCd));
     if (h <= 0) return kNoName;
     basIOCredit::SubCreditFirst(h);
-    DbKakeiset->RcClose(h);
-    return CreditRec.CreditNm;
+    kakei().DbKakeiset->RcClose(h);
+    return kakei().CreditRec.CreditNm;
 }
 
 QString FncGetPackNm(int16_t packCd)
 {
-    if (!DbKakeiset) return QString();
-    const int16_t h =
-        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOPack::kTable, "WHERE PackCd=" + num(packCd));
+    if (!kakei().DbKakeiset) return QString();
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOPack::kTable,
+                                                 "WHERE PackCd=" + num(packCd));
     if (h <= 0) return QString();
     basIOPack::SubPackFirst(h);
-    DbKakeiset->RcClose(h);
-    return PackRec.PackNm;
+    kakei().DbKakeiset->RcClose(h);
+    return kakei().PackRec.PackNm;
 }
 
 void SubFormCenter(QWidget* form, int16_t mode)
@@ -257,9 +248,10 @@ QString FncGetNendo()
 {
     // A missing key, 0 or a text that is no year reads as the current year: no made-up
     // yearly database ("kakei0.mdb") is ever created for it.
-    const int current = WorkYear > 0 ? WorkYear : std::max(FncToday().year(), 1990);
+    const int current = kakei().WorkYear > 0 ? kakei().WorkYear : std::max(FncToday().year(), 1990);
     const QString text =
-        platform::ini::getString(KakeiFolder + "nendo.ini", "年度", "年度", QString()).trimmed();
+        platform::ini::getString(kakei().KakeiFolder + "nendo.ini", "年度", "年度", QString())
+            .trimmed();
     const double value = platform::vb::Val(text);
     if (value < 1 || value > 9999 || value != std::floor(value)) return QString::number(current);
     return QString::number(int(value));
@@ -267,15 +259,15 @@ QString FncGetNendo()
 
 int32_t FncGetMaxSeqNo(int32_t date)
 {
-    if (!DbKakeiData) return 0;
+    if (!kakei().DbKakeiData) return 0;
     const QString condition = "WHERE SuitouDate = " + num(date) + " ORDER BY SuitouSeqNo DESC";
     int32_t largest = 0;
     for (const QString& table : {basIOBunkatu::kTable, basIOSuitou::kTable}) {
-        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + table, condition);
+        const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + table, condition);
         if (h <= 0) continue;
-        const auto seq =
-            static_cast<int32_t>(ledgersql::toInteger(DbKakeiData->GetData(h, "SuitouSeqNo", 0)));
-        DbKakeiData->RcClose(h);
+        const auto seq = static_cast<int32_t>(
+            ledgersql::toInteger(kakei().DbKakeiData->GetData(h, "SuitouSeqNo", 0)));
+        kakei().DbKakeiData->RcClose(h);
         largest = std::max(largest, seq);
     }
     return largest;
@@ -285,33 +277,34 @@ void SubGetCreditList(std::vector<CreditListRec>& list, int16_t& count)
 {
     list.clear();
     count = 0;
-    if (!DbKakeiset) return;
+    if (!kakei().DbKakeiset) return;
     std::vector<CreditListRec> all;
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable, QString());
+    const int16_t h =
+        kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable, QString());
     if (h > 0) {
         basIOCredit::SubCreditFirst(h);
         do {
             CreditListRec e;
-            e.CreditCd = CreditRec.CreditCd;
-            e.CreditNm = CreditRec.CreditNm;
-            e.BankCd = CreditRec.BankCd;
-            e.HikiDay = CreditRec.HikiDay;
-            e.RevoFlg = CreditRec.RevoFlg;
-            e.CancelFlg = CreditRec.CancelFlg;
+            e.CreditCd = kakei().CreditRec.CreditCd;
+            e.CreditNm = kakei().CreditRec.CreditNm;
+            e.BankCd = kakei().CreditRec.BankCd;
+            e.HikiDay = kakei().CreditRec.HikiDay;
+            e.RevoFlg = kakei().CreditRec.RevoFlg;
+            e.CancelFlg = kakei().CreditRec.CancelFlg;
             all.push_back(e);
         } while (basIOCredit::FncCreditNext(h));
-        DbKakeiset->RcClose(h);
+        kakei().DbKakeiset->RcClose(h);
     }
     for (CreditListRec& e : all) {
         const QString payName = vb::Trim(e.CreditNm) + "支払";
-        const int16_t hh = DbKakeiset->RcOpen(
+        const int16_t hh = kakei().DbKakeiset->RcOpen(
             "SELECT HmkSeqCd", "FROM " + basIOHimoku::kTable,
             "WHERE HmkType=2 AND HmkLevel=1 AND HmkCd1=7 AND HmkNm=" + text(payName));
         if (hh > 0) {
-            e.PayHmkSeqCd =
-                static_cast<int16_t>(ledgersql::toInteger(DbKakeiset->GetData(hh, "HmkSeqCd", 0)));
+            e.PayHmkSeqCd = static_cast<int16_t>(
+                ledgersql::toInteger(kakei().DbKakeiset->GetData(hh, "HmkSeqCd", 0)));
             e.PayHmkNm = payName;
-            DbKakeiset->RcClose(hh);
+            kakei().DbKakeiset->RcClose(hh);
         }
     }
     for (int pass = 0; pass < 2; ++pass)
@@ -324,31 +317,31 @@ void SubGetKouzaList(std::vector<KouzaListRec>& list, int16_t& count, int16_t /*
 {
     list.clear();
     count = 0;
-    if (!DbKakeiset) return;
+    if (!kakei().DbKakeiset) return;
     std::vector<KouzaListRec> all;
-    const int16_t h =
-        DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable, "ORDER BY BankType,BankCd");
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOKouza::kTable,
+                                                 "ORDER BY BankType,BankCd");
     if (h > 0) {
         basIOKouza::SubKouzaFirst(h);
         do {
             KouzaListRec e;
-            e.BankType = KouzaRec.BankType;
-            e.BankNm = KouzaRec.BankNm;
-            e.BankCd = KouzaRec.BankCd;
-            e.CancelFlg = KouzaRec.CancelFlg;
-            if (FelicaFlg == 1) e.FelicaText = KouzaRec.BranchNm;
+            e.BankType = kakei().KouzaRec.BankType;
+            e.BankNm = kakei().KouzaRec.BankNm;
+            e.BankCd = kakei().KouzaRec.BankCd;
+            e.CancelFlg = kakei().KouzaRec.CancelFlg;
+            if (kakei().FelicaFlg == 1) e.FelicaText = kakei().KouzaRec.BranchNm;
             all.push_back(e);
         } while (basIOKouza::FncKouzaNext(h));
-        DbKakeiset->RcClose(h);
+        kakei().DbKakeiset->RcClose(h);
     }
     for (KouzaListRec& e : all) {
-        if (!DbKakeiData) break;
-        const int16_t hz = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable,
-                                               "WHERE KouzaCd=" + num(e.BankCd));
+        if (!kakei().DbKakeiData) break;
+        const int16_t hz = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + basIOZan::kTable,
+                                                       "WHERE KouzaCd=" + num(e.BankCd));
         if (hz > 0) {
             basIOZan::SubZanFirst(hz);
-            DbKakeiData->RcClose(hz);
-            e.StartZan = ZanRec.StartBalance;
+            kakei().DbKakeiData->RcClose(hz);
+            e.StartZan = kakei().ZanRec.StartBalance;
         }
     }
     for (int pass = 0; pass < 2; ++pass)
@@ -359,13 +352,13 @@ void SubGetKouzaList(std::vector<KouzaListRec>& list, int16_t& count, int16_t /*
 
 bool FncGetCredit(CreditRecord& record, int16_t creditCd)
 {
-    if (!DbKakeiset) return false;
-    const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable,
-                                         "WHERE CreditCd=" + num(creditCd));
+    if (!kakei().DbKakeiset) return false;
+    const int16_t h = kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOCredit::kTable,
+                                                 "WHERE CreditCd=" + num(creditCd));
     if (h <= 0) return false;
     basIOCredit::SubCreditFirst(h);
-    DbKakeiset->RcClose(h);
-    record = CreditRec;
+    kakei().DbKakeiset->RcClose(h);
+    record = kakei().CreditRec;
     return true;
 }
 
@@ -373,14 +366,15 @@ void SubSetTaniCombo(QComboBox* combo)
 {
     if (combo == nullptr) return;
     combo->addItem(QString(10, QLatin1Char(' ')), 0);
-    if (DbKakeiset) {
-        const int16_t h = DbKakeiset->RcOpen("SELECT *", "FROM " + basIOTani::kTable, QString());
+    if (kakei().DbKakeiset) {
+        const int16_t h =
+            kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOTani::kTable, QString());
         if (h > 0) {
             basIOTani::SubTaniFirst(h);
             do {
-                combo->addItem(TaniRec.TaniNm, int(TaniRec.TaniCd));
+                combo->addItem(kakei().TaniRec.TaniNm, int(kakei().TaniRec.TaniCd));
             } while (basIOTani::FncTaniNext(h));
-            DbKakeiset->RcClose(h);
+            kakei().DbKakeiset->RcClose(h);
         }
     }
     combo->addItem(QStringLiteral("<<編集>>"), 0);
@@ -396,16 +390,16 @@ void SubSetKouzaCombo(int16_t bankType, QComboBox* combo, int16_t mode, int16_t 
     switch (mode) {
         case 0:
             for (int pass = 0; pass < 2; ++pass)
-                for (const KouzaListRec& e : KouzaTbl)
+                for (const KouzaListRec& e : kakei().KouzaTbl)
                     if (qualifies(e) && (e.CancelFlg == 1) == (pass == 1))
                         combo->addItem(e.BankNm, int(e.BankCd));
             break;
         case 1:
-            for (const KouzaListRec& e : KouzaTbl)
+            for (const KouzaListRec& e : kakei().KouzaTbl)
                 if (qualifies(e) && e.CancelFlg != 1) combo->addItem(e.BankNm, int(e.BankCd));
             break;
         case 3:
-            for (const KouzaListRec& e : KouzaTbl)
+            for (const KouzaListRec& e : kakei().KouzaTbl)
                 if (qualifies(e))
                     combo->addItem(e.CancelFlg == 1 ? kCancelPrefix + e.BankNm : e.BankNm,
                                    int(e.BankCd));
@@ -423,18 +417,18 @@ void SubLenKeyCheck(const QString& currentText, int& keyCode, int16_t limit)
     if (length >= allowed) keyCode = 0;
 }
 
-void SubSetKikanFrYear(int16_t value) { KikanFrYear = value; }
-void SubSetKikanFrMonth(int16_t value) { KikanFrMonth = value; }
-void SubSetKikanFrDay(int16_t value) { KikanFrDay = value; }
-void SubSetKikanToYear(int16_t value) { KikanToYear = value; }
-void SubSetKikanToMonth(int16_t value) { KikanToMonth = value; }
-void SubSetKikanToDay(int16_t value) { KikanToDay = value; }
-int16_t FncGetKikanFrYear() { return KikanFrYear; }
-int16_t FncGetKikanFrMonth() { return KikanFrMonth; }
-int16_t FncGetKikanFrDay() { return KikanFrDay; }
-int16_t FncGetKikanToYear() { return KikanToYear; }
-int16_t FncGetKikanToMonth() { return KikanToMonth; }
-int16_t FncGetKikanToDay() { return KikanToDay; }
+void SubSetKikanFrYear(int16_t value) { kakei().KikanFrYear = value; }
+void SubSetKikanFrMonth(int16_t value) { kakei().KikanFrMonth = value; }
+void SubSetKikanFrDay(int16_t value) { kakei().KikanFrDay = value; }
+void SubSetKikanToYear(int16_t value) { kakei().KikanToYear = value; }
+void SubSetKikanToMonth(int16_t value) { kakei().KikanToMonth = value; }
+void SubSetKikanToDay(int16_t value) { kakei().KikanToDay = value; }
+int16_t FncGetKikanFrYear() { return kakei().KikanFrYear; }
+int16_t FncGetKikanFrMonth() { return kakei().KikanFrMonth; }
+int16_t FncGetKikanFrDay() { return kakei().KikanFrDay; }
+int16_t FncGetKikanToYear() { return kakei().KikanToYear; }
+int16_t FncGetKikanToMonth() { return kakei().KikanToMonth; }
+int16_t FncGetKikanToDay() { return kakei().KikanToDay; }
 
 }  // namespace kakeibo
 }  // namespace homeledger

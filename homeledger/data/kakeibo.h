@@ -57,24 +57,6 @@ struct KikanType
     int32_t KikanEndDate = 0;
 };
 
-// Values the application shell sets (the data layer reads them).
-extern int16_t WorkYear, WorkMonth, WorkDay;
-extern int32_t WorkDate;
-extern int16_t KouzaWorkYear, KouzaWorkMonth;
-extern int32_t KouzaWorkDate;
-extern uint8_t FelicaFlg;
-extern std::array<KikanType, 13> KikanTbl;  // entries 1-12
-extern int16_t ZeiRitu;                     // tax rate in percent
-extern int16_t SyukeiOpt;  // 0 card purchases count at withdrawal, else at purchase
-
-// Ledger globals.
-extern int16_t NendoYear, NendoStartMonth, NendoStartDay;
-extern int32_t NendoFrDate, NendoToDate;
-extern int32_t CashStartZan;
-extern std::vector<KouzaListRec> KouzaTbl;
-extern std::vector<CreditListRec> CreditTbl;
-extern int16_t KikanFrYear, KikanFrMonth, KikanFrDay, KikanToYear, KikanToMonth, KikanToDay;
-
 namespace kakeibo {
 
 // The text a name lookup answers for a code without a row: six asterisks, fourteen blanks.

@@ -10,6 +10,7 @@
 #include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
 #include "homeledger/data/basIOJidou.h"
@@ -81,31 +82,33 @@ struct Carried
 
 bool readOldYear(int32_t start, Mode mode, Carried& c)
 {
-    common::clsDBIO* db = DbKakeiData.get();
+    common::clsDBIO* db = kakei().DbKakeiData.get();
     if (!db) return false;
     const int32_t dayBefore = shiftDays(start, -1);
     int16_t count = 0;
     kakeibo::SubGetKouzaList(c.accounts, count, 0);
     int16_t cards = 0;
-    kakeibo::SubGetCreditList(CreditTbl, cards);
+    kakeibo::SubGetCreditList(kakei().CreditTbl, cards);
     basKeisan::SubKouzaZandaka(dayBefore, c.accounts, count, c.balances);
-    basKeisan::SubCreditHikiZandaka(dayBefore, c.accounts, count, c.balances, CreditTbl, cards);
-    basKeisan::SubRevoHikiZandaka(NendoFrDate, dayBefore, c.accounts, count, c.balances, CreditTbl,
-                                  cards);
+    basKeisan::SubCreditHikiZandaka(dayBefore, c.accounts, count, c.balances, kakei().CreditTbl,
+                                    cards);
+    basKeisan::SubRevoHikiZandaka(kakei().NendoFrDate, dayBefore, c.accounts, count, c.balances,
+                                  kakei().CreditTbl, cards);
 
     const QString recent = "WHERE HikiDate>=" + QString::number(shiftDays(start, -31));
     bool ok = readRows(db, basIOBunkatu::kTable, recent, basIOBunkatu::SubBunkatuFirst,
                        basIOBunkatu::FncBunkatuNext, [&] {
-                           if (duesFromStart(BunkatuRec.HikiDate, start))
-                               c.bunkatu.push_back(BunkatuRec);
+                           if (duesFromStart(kakei().BunkatuRec.HikiDate, start))
+                               c.bunkatu.push_back(kakei().BunkatuRec);
                        });
     ok = ok && readRows(db, basIORevo::kTable, recent, basIORevo::SubRevoFirst,
                         basIORevo::FncRevoNext, [&] {
-                            if (duesFromStart(RevoRec.HikiDate, start)) c.revo.push_back(RevoRec);
+                            if (duesFromStart(kakei().RevoRec.HikiDate, start))
+                                c.revo.push_back(kakei().RevoRec);
                         });
     if (mode == Mode::Replace) {
         ok = ok && readRows(db, basIOYosan::kTable, QString(), basIOYosan::SubYosanFirst,
-                            basIOYosan::FncYosanNext, [&] { c.yosan.push_back(YosanRec); });
+                            basIOYosan::FncYosanNext, [&] { c.yosan.push_back(kakei().YosanRec); });
     }
     return ok;
 }
@@ -113,25 +116,26 @@ bool readOldYear(int32_t start, Mode mode, Carried& c)
 bool readNextYear(int32_t start, Carried& c)
 {
     if (!basFileIO::FncOpenKakeiData()) return false;
-    common::clsDBIO* db = DbKakeiData.get();
+    common::clsDBIO* db = kakei().DbKakeiData.get();
     const QString from = QString::number(start);
     c.yosan.clear();
     bool ok =
         readRows(db, basIOSuitou::kTable, "WHERE SuitouDate>=" + from, basIOSuitou::SubSuitouFirst,
-                 basIOSuitou::FncSuitouNext, [&] { c.suitou.push_back(SuitouRec); });
+                 basIOSuitou::FncSuitouNext, [&] { c.suitou.push_back(kakei().SuitouRec); });
     ok = ok &&
          readRows(db, basIOSuiRev::kTable, "WHERE SuitouDate>=" + from + " AND SuitouSeqNo<>-1",
                   basIOSuiRev::SubSuiRevFirst, basIOSuiRev::FncSuiRevNext,
-                  [&] { c.suiRev.push_back(SuiRevRec); });
+                  [&] { c.suiRev.push_back(kakei().SuiRevRec); });
     ok = ok && readRows(db, basIOYosan::kTable, QString(), basIOYosan::SubYosanFirst,
-                        basIOYosan::FncYosanNext, [&] { c.yosan.push_back(YosanRec); });
+                        basIOYosan::FncYosanNext, [&] { c.yosan.push_back(kakei().YosanRec); });
     ok = ok && readRows(
                    db, basIOKyuyoData::kTable, QString(),
                    [](int16_t h) { basIOKyuyoData::SubKyuyoDataFirst(h); },
-                   basIOKyuyoData::FncKyuyoDataNext, [&] { c.kyuyoData.push_back(KyuyoDataRec); });
-    ok = ok &&
-         readRows(db, basIOKyuyoDate::kTable, QString(), basIOKyuyoDate::SubKyuyoDateFirst,
-                  basIOKyuyoDate::FncKyuyoDateNext, [&] { c.kyuyoDate.push_back(KyuyoDateRec); });
+                   basIOKyuyoData::FncKyuyoDataNext,
+                   [&] { c.kyuyoData.push_back(kakei().KyuyoDataRec); });
+    ok = ok && readRows(db, basIOKyuyoDate::kTable, QString(), basIOKyuyoDate::SubKyuyoDateFirst,
+                        basIOKyuyoDate::FncKyuyoDateNext,
+                        [&] { c.kyuyoDate.push_back(kakei().KyuyoDateRec); });
     basFileIO::SubCloseKakeiData();
     return ok;
 }
@@ -148,7 +152,7 @@ bool insertAll(const std::vector<Rec>& rows, Rec& buffer, Insert insert)
 
 bool writeRevoBalances(int32_t start, const Carried& c)
 {
-    for (const CreditListRec& card : CreditTbl) {
+    for (const CreditListRec& card : kakei().CreditTbl) {
         if (card.RevoFlg != 1) continue;
         int64_t sum = 0;
         const RevoRecord* firstRow = nullptr;
@@ -164,14 +168,14 @@ bool writeRevoBalances(int32_t start, const Carried& c)
             basRevo::FncSimeDate(firstRow->HikiDate, credit.HikiMonthType, credit.SimeDay);
         // A closing date after the start is dated just before it, in yyyymmdd arithmetic.
         if (sime > start) sime = start - 1;
-        SuiRevRec = SuiRevRecord{};
-        SuiRevRec.HmkType = 0;
-        SuiRevRec.HmkSeqCd = -1;
-        SuiRevRec.SuitouDate = sime;
-        SuiRevRec.CreditCd = card.CreditCd;
-        SuiRevRec.KouzaCd = 0;
-        SuiRevRec.SuitouSeqNo = -1;
-        SuiRevRec.Price = int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+        kakei().SuiRevRec = SuiRevRecord{};
+        kakei().SuiRevRec.HmkType = 0;
+        kakei().SuiRevRec.HmkSeqCd = -1;
+        kakei().SuiRevRec.SuitouDate = sime;
+        kakei().SuiRevRec.CreditCd = card.CreditCd;
+        kakei().SuiRevRec.KouzaCd = 0;
+        kakei().SuiRevRec.SuitouSeqNo = -1;
+        kakei().SuiRevRec.Price = int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
         if (!basIOSuiRev::FncSuiRevInsert()) return false;
     }
     return true;
@@ -183,13 +187,13 @@ bool writeRevoSchedules(int32_t start, const Carried& c)
     for (const SuiRevRecord& r : c.suiRev)
         if (earliest == 0 || r.SuitouDate < earliest) earliest = r.SuitouDate;
     if (earliest == 0) earliest = start;
-    const int32_t savedFrDate = NendoFrDate;
+    const int32_t savedFrDate = kakei().NendoFrDate;
     int16_t slot = 0;
     bool ok = true;
-    for (const CreditListRec& card : CreditTbl) {
+    for (const CreditListRec& card : kakei().CreditTbl) {
         if (card.RevoFlg != 1) continue;
         ++slot;
-        NendoFrDate = start;
+        kakei().NendoFrDate = start;
         int16_t found = 0;
         basRevo::SubLoadCardRevo(slot, card.CreditCd, found);
         if (found == 1) {
@@ -202,7 +206,7 @@ bool writeRevoSchedules(int32_t start, const Carried& c)
             basRevo::SubMakeRevo(result);
             if (result == 0 && !basRevo::FncRevoWrite()) ok = false;
         }
-        NendoFrDate = savedFrDate;
+        kakei().NendoFrDate = savedFrDate;
         if (!ok) return false;
     }
     return true;
@@ -210,17 +214,19 @@ bool writeRevoSchedules(int32_t start, const Carried& c)
 
 bool writeJidou(int32_t start)
 {
-    if (!DbKakeiData || !DbKakeiset) return false;
-    const int32_t posted = DbKakeiData->GetRcCount(basIOSuitou::kTable, "OrgFlg=1");
+    if (!kakei().DbKakeiData || !kakei().DbKakeiset) return false;
+    const int32_t posted = kakei().DbKakeiData->GetRcCount(basIOSuitou::kTable, "OrgFlg=1");
     if (posted < 0) return false;
-    if (posted > 0 && !DbKakeiData->DbDelete(basIOSuitou::kTable, "OrgFlg=1")) return false;
+    if (posted > 0 && !kakei().DbKakeiData->DbDelete(basIOSuitou::kTable, "OrgFlg=1")) return false;
     std::vector<JidouRecord> rows;
-    if (!readRows(DbKakeiset.get(), basIOJidou::kTable, QString(), basIOJidou::SubJidouFirst,
-                  basIOJidou::FncJidouNext, [&] { rows.push_back(JidouRec); }))
+    if (!readRows(kakei().DbKakeiset.get(), basIOJidou::kTable, QString(),
+                  basIOJidou::SubJidouFirst, basIOJidou::FncJidouNext,
+                  [&] { rows.push_back(kakei().JidouRec); }))
         return false;
     for (const JidouRecord& r : rows) {
-        JidouRec = r;
-        JidouRec.StartMonth = FncNewStartMonth(r.StartMonth, r.JidouDay, r.JidouType, start);
+        kakei().JidouRec = r;
+        kakei().JidouRec.StartMonth =
+            FncNewStartMonth(r.StartMonth, r.JidouDay, r.JidouType, start);
         if (!basIOJidou::FncJidouUpdate("JidouSeqNo=" + QString::number(r.JidouSeqNo)))
             return false;
         if (!SubJidouKinyu(start)) return false;
@@ -230,24 +236,26 @@ bool writeJidou(int32_t start)
 
 bool writeNewYear(int32_t start, int32_t cash, Mode mode, const Carried& c, int16_t newYear)
 {
-    StartRec = StartRecord{};
-    StartRec.DataYear = newYear;
-    StartRec.StartDate = start;
+    kakei().StartRec = StartRecord{};
+    kakei().StartRec.DataYear = newYear;
+    kakei().StartRec.StartDate = start;
     if (!basIOStart::FncStartInsert()) return false;
-    ZanRec = ZanRecord{0, cash};
+    kakei().ZanRec = ZanRecord{0, cash};
     if (!basIOZan::FncZanInsert()) return false;
     for (size_t i = 0; i < c.accounts.size(); ++i) {
-        ZanRec.KouzaCd = c.accounts[i].BankCd;
-        ZanRec.StartBalance = i < c.balances.size() ? c.balances[i] : 0;
+        kakei().ZanRec.KouzaCd = c.accounts[i].BankCd;
+        kakei().ZanRec.StartBalance = i < c.balances.size() ? c.balances[i] : 0;
         if (!basIOZan::FncZanInsert()) return false;
     }
-    if (!insertAll(c.suitou, SuitouRec, basIOSuitou::FncSuitouInsert)) return false;
-    if (!insertAll(c.suiRev, SuiRevRec, basIOSuiRev::FncSuiRevInsert)) return false;
-    if (!insertAll(c.bunkatu, BunkatuRec, basIOBunkatu::FncBunkatuInsert)) return false;
-    if (!insertAll(c.revo, RevoRec, basIORevo::FncRevoInsert)) return false;
-    if (!insertAll(c.yosan, YosanRec, basIOYosan::FncYosanInsert)) return false;
-    if (!insertAll(c.kyuyoData, KyuyoDataRec, basIOKyuyoData::FncKyuyoDataInsert)) return false;
-    if (!insertAll(c.kyuyoDate, KyuyoDateRec, basIOKyuyoDate::FncKyuyoDateInsert)) return false;
+    if (!insertAll(c.suitou, kakei().SuitouRec, basIOSuitou::FncSuitouInsert)) return false;
+    if (!insertAll(c.suiRev, kakei().SuiRevRec, basIOSuiRev::FncSuiRevInsert)) return false;
+    if (!insertAll(c.bunkatu, kakei().BunkatuRec, basIOBunkatu::FncBunkatuInsert)) return false;
+    if (!insertAll(c.revo, kakei().RevoRec, basIORevo::FncRevoInsert)) return false;
+    if (!insertAll(c.yosan, kakei().YosanRec, basIOYosan::FncYosanInsert)) return false;
+    if (!insertAll(c.kyuyoData, kakei().KyuyoDataRec, basIOKyuyoData::FncKyuyoDataInsert))
+        return false;
+    if (!insertAll(c.kyuyoDate, kakei().KyuyoDateRec, basIOKyuyoDate::FncKyuyoDateInsert))
+        return false;
     if (!writeRevoBalances(start, c)) return false;
     if (!writeRevoSchedules(start, c)) return false;
     if (mode == Mode::Replace && !writeJidou(start)) return false;
@@ -260,22 +268,23 @@ QString twoDigits(int16_t year) { return QString::number(year).right(2); }
 
 QString FncNextYearFile(int16_t oldDataYear)
 {
-    return KakeiFolder + basFileIO::FncKakeiDataFileName(oldDataYear + 1);
+    return kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(oldDataYear + 1);
 }
 
 QString FncBackupFile(int16_t oldDataYear)
 {
-    return KakeiFolder + "BAKkakei" + twoDigits(int16_t(oldDataYear + 1)) + ".mdb";
+    return kakei().KakeiFolder + "BAKkakei" + twoDigits(int16_t(oldDataYear + 1)) + ".mdb";
 }
 
 int32_t FncYearEndCash()
 {
-    const int32_t last =
-        vb::toYmd(vb::DateSerial(NendoYear, NendoStartMonth + 12, NendoStartDay).addDays(-1));
+    const int32_t last = vb::toYmd(
+        vb::DateSerial(kakei().NendoYear, kakei().NendoStartMonth + 12, kakei().NendoStartDay)
+            .addDays(-1));
     int32_t out = 0, in = 0;
     basKeisan::SubInOutSum(last, out, in);
     if (out == basKeisan::kSumMax || in == basKeisan::kSumMax) return 0;
-    const int64_t cash = int64_t(CashStartZan) + in - out;
+    const int64_t cash = int64_t(kakei().CashStartZan) + in - out;
     if (cash > INT32_MAX || cash < INT32_MIN) return 0;
     return int32_t(cash);
 }
@@ -304,7 +313,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
         qCWarning(lcSime) << "carry-over failed:" << why;
         return false;
     };
-    const int16_t oldYear = KakeiDataYear;
+    const int16_t oldYear = kakei().KakeiDataYear();
     const int16_t newYear = int16_t(oldYear + 1);
     const QString newFile = FncNextYearFile(oldYear);
     const QString backup = FncBackupFile(oldYear);
@@ -314,7 +323,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     Carried c;
     if (!readOldYear(start, mode, c)) return fail(QStringLiteral("前年度のデータを読めません"));
     basFileIO::SubCloseKakeiData();
-    KakeiDataYear = newYear;
+    kakei().KakeiDataYear() = newYear;
 
     auto restore = [&](const QString& why) {
         basFileIO::SubCloseKakeiData();
@@ -326,7 +335,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
         } else if (!existed) {
             QFile::remove(newFile);
         }
-        KakeiDataYear = oldYear;
+        kakei().KakeiDataYear() = oldYear;
         basFileIO::FncOpenKakeiData();
         // A backup that could not be put back stays beside the file for the user.
         return fail(back ? why : why + QStringLiteral("（") + backup + QStringLiteral("）"));
@@ -335,14 +344,14 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     // A next year that cannot be read is left as it is: it is never replaced by the template.
     if (mode == Mode::Keep && !readNextYear(start, c)) {
         basFileIO::SubCloseKakeiData();
-        KakeiDataYear = oldYear;
+        kakei().KakeiDataYear() = oldYear;
         basFileIO::FncOpenKakeiData();
         return fail(QStringLiteral("次年度のデータを読めません"));
     }
     if (existed) {
         QFile::remove(backup);
         if (!QFile::copy(newFile, backup)) {
-            KakeiDataYear = oldYear;
+            kakei().KakeiDataYear() = oldYear;
             basFileIO::FncOpenKakeiData();
             return fail(QStringLiteral("次年度のデータを控えられません"));
         }
@@ -352,7 +361,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     if (!basFileIO::FncOpenKakeiData())
         return restore(QStringLiteral("次年度のデータを開けません"));
     {
-        common::TransactionGuard tx(*DbKakeiData);
+        common::TransactionGuard tx(*kakei().DbKakeiData);
         if (!tx.ok()) return restore(QStringLiteral("次年度のデータに書き込めません"));
         if (!writeNewYear(start, cash, mode, c, newYear)) {
             tx.rollback();
@@ -362,7 +371,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     }
     basFileIO::SubCloseKakeiData();
     if (existed) QFile::remove(backup);
-    KakeiDataYear = oldYear;
+    kakei().KakeiDataYear() = oldYear;
     basFileIO::FncOpenKakeiData();
     return true;
 }

@@ -17,6 +17,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/basIOZan.h"
@@ -37,7 +38,7 @@ const QString kFailed =
 
 QString templateFolder()
 {
-    return platform::paths::resolve(DataRootPath + basFileIO::kTemplateSubDir);
+    return platform::paths::resolve(kakei().DataRootPath + basFileIO::kTemplateSubDir);
 }
 
 // Sets the files a reset removes aside and puts them back when the reset does not finish.
@@ -171,26 +172,27 @@ frmDatInit::frmDatInit(QWidget* parent)
     m_start = StartRecord{};
     bool found = false;
     if (basFileIO::FncOpenKakeiData()) {
-        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM " + basIOStart::kTable,
-                                              "WHERE DataYear=" + QString::number(KakeiDataYear));
+        const int16_t h = kakei().DbKakeiData->RcOpen(
+            "SELECT *", "FROM " + basIOStart::kTable,
+            "WHERE DataYear=" + QString::number(kakei().KakeiDataYear()));
         if (h > 0) {
             basIOStart::SubStartFirst(h);
-            DbKakeiData->RcClose(h);
-            m_start = StartRec;
+            kakei().DbKakeiData->RcClose(h);
+            m_start = kakei().StartRec;
             found = true;
         }
     }
     if (!found) {
-        m_start.DataYear = KakeiDataYear;
-        m_start.StartDate = KakeiDataYear * 10000 + 101;
+        m_start.DataYear = kakei().KakeiDataYear();
+        m_start.StartDate = kakei().KakeiDataYear() * 10000 + 101;
         m_start.KikanStartMonth = 1;
         for (int i = 0; i < 12; ++i)
-            m_start.KikanStartDate[size_t(i)] = KakeiDataYear * 10000 + (i + 1) * 100 + 1;
+            m_start.KikanStartDate[size_t(i)] = kakei().KakeiDataYear() * 10000 + (i + 1) * 100 + 1;
     }
     basFileIO::SubCloseKakeiData();
     basFileIO::SubCloseKakeiset();
 
-    lbl0->setText("出納帳の名前＝" + KakeiNm);
+    lbl0->setText("出納帳の名前＝" + kakei().KakeiNm);
     fillYears();
     m_itemSet = 0;
     kakeibo::SubFormCenter(this, 2);
@@ -239,7 +241,7 @@ void frmDatInit::onItemSet(int index)
 void frmDatInit::fillYears()
 {
     cmbNen->clear();
-    cmbNen->addItems(basNendoFile::FncYearList(KakeiFolder));
+    cmbNen->addItems(basNendoFile::FncYearList(kakei().KakeiFolder));
     if (cmbNen->count() > 0) cmbNen->setCurrentIndex(0);
 }
 
@@ -247,7 +249,8 @@ void frmDatInit::onDataInit()
 {
     // A reset deletes files of the ledger folder: it runs only on an absolute folder of a
     // ledger, never on an empty name (the working folder) or a relative one.
-    if (KakeiFolder.trimmed().isEmpty() || !QDir::isAbsolutePath(KakeiFolder.trimmed())) {
+    if (kakei().KakeiFolder.trimmed().isEmpty() ||
+        !QDir::isAbsolutePath(kakei().KakeiFolder.trimmed())) {
         FncMsgBox(kFailed);
         return;
     }
@@ -264,20 +267,20 @@ void frmDatInit::onDataInit()
             return;
         }
         if (FncMsgBox(chosen + "年度の出納帳データを初期化します。よろしいですか？", vbOKCancel,
-                      KakeiNm) == vbCancel)
+                      kakei().KakeiNm) == vbCancel)
             return;
-        names << KakeiFolder + "kakei" + chosen.trimmed().right(2);
+        names << kakei().KakeiFolder + "kakei" + chosen.trimmed().right(2);
     } else {
         if (FncMsgBox(QStringLiteral(
                           "すべての年度の出納帳データと設定データを削除します。よろしいですか？"),
-                      vbOKCancel, KakeiNm) == vbCancel)
+                      vbOKCancel, kakei().KakeiNm) == vbCancel)
             return;
-        names << KakeiFolder + "kakeiset";
-        QDir dir(KakeiFolder);
+        names << kakei().KakeiFolder + "kakeiset";
+        QDir dir(kakei().KakeiFolder);
         dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
         dir.setNameFilters({QStringLiteral("kakei*.mdb")});
         for (const QString& f : dir.entryList())
-            names << KakeiFolder + QFileInfo(f).completeBaseName();
+            names << kakei().KakeiFolder + QFileInfo(f).completeBaseName();
     }
     names.removeDuplicates();
 
@@ -309,7 +312,7 @@ void frmDatInit::onDataInit()
     QString why;
     const bool ok = runInit(all, chosen, names, &why);
     fillYears();
-    reopenForOpener(all || chosen.toInt() == KakeiDataYear, all ? 1 : 0);
+    reopenForOpener(all || chosen.toInt() == kakei().KakeiDataYear(), all ? 1 : 0);
     FncMsgBox(ok ? QStringLiteral("データの初期化が終了しました。")
                  : kFailed + (why.isEmpty() ? QString() : "\r\n\r\n" + why));
 }
@@ -319,10 +322,10 @@ bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList&
 {
     basFileIO::SubCloseKakeiData();
     basFileIO::SubCloseKakeiset();
-    FileGuard guard(KakeiFolder);
-    const int32_t savedCash = CashStartZan;
+    FileGuard guard(kakei().KakeiFolder);
+    const int32_t savedCash = kakei().CashStartZan;
     auto fail = [&](const QString& cause) {
-        CashStartZan = savedCash;
+        kakei().CashStartZan = savedCash;
         basFileIO::SubCloseKakeiData();
         basFileIO::SubCloseKakeiset();
         if (!guard.restore())
@@ -343,26 +346,27 @@ bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList&
     }
 
     QString yearFile;
-    const QString openYearFile = KakeiFolder + basFileIO::FncKakeiDataFileName(KakeiDataYear);
+    const QString openYearFile =
+        kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(kakei().KakeiDataYear());
     auto copyTemplate = [&](const QString& tmpl, const QString& to) {
         guard.keep(to);
         guard.made(to);
         return basFileIO::FncCopyTemplate(tmpl, to, true);
     };
     if (all) {
-        if (!copyTemplate(basFileIO::kKakeisetFile, KakeiFolder + basFileIO::kKakeisetFile))
+        if (!copyTemplate(basFileIO::kKakeisetFile, kakei().KakeiFolder + basFileIO::kKakeisetFile))
             return fail(QStringLiteral("設定データを作成できません。"));
         yearFile = openYearFile;
         if (!copyTemplate(basFileIO::kKakeidatFile, yearFile))
             return fail(QStringLiteral("出納帳データを作成できません。"));
         if (!loadItemSet(why)) return fail(*why);
-    } else if (chosenYear.toInt() == KakeiDataYear) {
+    } else if (chosenYear.toInt() == kakei().KakeiDataYear()) {
         yearFile = openYearFile;
         if (!copyTemplate(basFileIO::kKakeidatFile, yearFile))
             return fail(QStringLiteral("出納帳データを作成できません。"));
     }
     if (!yearFile.isEmpty()) {
-        if (all) CashStartZan = 0;
+        if (all) kakei().CashStartZan = 0;
         if (!writeStart(yearFile, why)) return fail(*why);
     }
     return true;
@@ -373,8 +377,8 @@ bool frmDatInit::writeStart(const QString& yearFile, QString* why)
     Q_UNUSED(yearFile);
     *why = QStringLiteral("出納帳データに書き込めません。");
     if (!basFileIO::FncOpenKakeiData()) return false;
-    StartRec = m_start;
-    ZanRec = ZanRecord{0, CashStartZan};
+    kakei().StartRec = m_start;
+    kakei().ZanRec = ZanRecord{0, kakei().CashStartZan};
     const bool ok = basIOStart::FncStartInsert() && basIOZan::FncZanInsert();
     basFileIO::SubCloseKakeiData();
     return ok;
@@ -384,10 +388,10 @@ bool frmDatInit::loadItemSet(QString* why)
 {
     *why = QStringLiteral("費目データを取り込めません。");
     if (!basFileIO::FncOpenKakeiset()) return false;
-    const bool cleared = DbKakeiset->DbDelete(QStringLiteral("費目"), QString());
+    const bool cleared = kakei().DbKakeiset->DbDelete(QStringLiteral("費目"), QString());
     basFileIO::SubCloseKakeiset();
     if (!cleared) return false;
-    const QString target = KakeiFolder + basFileIO::kKakeisetFile;
+    const QString target = kakei().KakeiFolder + basFileIO::kKakeisetFile;
     if (!common::basDBPack::FncDbPassword(1, target)) return false;
     const ItemSet& set = kItemSets[size_t(m_itemSet)];
     const QString n = QString::number(set.table);
@@ -395,15 +399,15 @@ bool frmDatInit::loadItemSet(QString* why)
     bool ok;
     {
         common::clsDBIO db;
-        ok = db.RecCopyEX(KakeiFolder, basFileIO::kKakeisetFile, "費目", from,
+        ok = db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "費目", from,
                           basFileIO::kHimokdefFile, "費目" + n, QString(), true);
         if (ok && chkKankyou->isEnabled() && chkKankyou->isChecked()) {
-            ok = db.RecCopyEX(KakeiFolder, basFileIO::kKakeisetFile, "容器包装", from,
+            ok = db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "容器包装", from,
                               basFileIO::kHimokdefFile, "容器包装", QString(), true) &&
-                 db.RecCopyEX(KakeiFolder, basFileIO::kKakeisetFile, "単位", from,
+                 db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "単位", from,
                               basFileIO::kHimokdefFile, "単位", QString(), true);
             if (ok && m_itemSet != 5)
-                ok = db.RecCopyEX(KakeiFolder, basFileIO::kKakeisetFile, "環境費目", from,
+                ok = db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "環境費目", from,
                                   basFileIO::kHimokdefFile, "環境費目" + n, QString(), true);
         }
     }
@@ -423,18 +427,18 @@ void frmDatInit::reopenForOpener(bool redraw, uint8_t mode)
 
 void frmDatInit::onUseEcoData()
 {
-    FileGuard guard(KakeiFolder);
-    const QString target = KakeiFolder + basFileIO::kKakeisetFile;
+    FileGuard guard(kakei().KakeiFolder);
+    const QString target = kakei().KakeiFolder + basFileIO::kKakeisetFile;
     bool ok = guard.valid() && guard.keep(target) && basFileIO::FncOpenKakeiset() &&
-              DbKakeiset->DbDelete(QStringLiteral("容器包装"), QString());
+              kakei().DbKakeiset->DbDelete(QStringLiteral("容器包装"), QString());
     basFileIO::SubCloseKakeiset();
     if (ok) {
         ok = common::basDBPack::FncDbPassword(1, target);
         {
             common::clsDBIO db;
-            ok = ok &&
-                 db.RecCopyEX(KakeiFolder, basFileIO::kKakeisetFile, "容器包装", templateFolder(),
-                              basFileIO::kHimokdefFile, "容器包装", QString(), true);
+            ok = ok && db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "容器包装",
+                                    templateFolder(), basFileIO::kHimokdefFile, "容器包装",
+                                    QString(), true);
         }
         ok = common::basDBPack::FncDbPassword(2, target) && ok;
     }
@@ -454,8 +458,8 @@ void frmDatInit::done(int result)
         basFileIO::FncOpenKakeiData();
         basFileIO::FncOpenKakeiset();
         int16_t count = 0;
-        kakeibo::SubGetCreditList(CreditTbl, count);
-        kakeibo::SubGetKouzaList(KouzaTbl, count, 0);
+        kakeibo::SubGetCreditList(kakei().CreditTbl, count);
+        kakeibo::SubGetKouzaList(kakei().KouzaTbl, count, 0);
         m_opener.clear();
     }
     QDialog::done(result);

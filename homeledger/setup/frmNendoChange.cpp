@@ -8,6 +8,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKakei.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
@@ -38,13 +39,13 @@ frmNendoChange::frmNendoChange(QWidget* parent)
     g->addWidget(btn[0], 2, 1);
     g->addWidget(btn[1], 2, 2);
 
-    const QStringList years = basNendoFile::FncYearList(KakeiFolder);
+    const QStringList years = basNendoFile::FncYearList(kakei().KakeiFolder);
     cmbNen->addItems(years);
     m_noData = years.isEmpty();
-    lblTitle->setText(m_noData
-                          ? QStringLiteral("データありません")
-                          : "現在のデータは" + QString::number(KakeiDataYear) + "年のデータです");
-    cmbNen->setCurrentIndex(cmbNen->findText(QString::number(KakeiDataYear)));
+    lblTitle->setText(m_noData ? QStringLiteral("データありません")
+                               : "現在のデータは" + QString::number(kakei().KakeiDataYear()) +
+                                     "年のデータです");
+    cmbNen->setCurrentIndex(cmbNen->findText(QString::number(kakei().KakeiDataYear())));
 
     connect(btn[0], &QPushButton::clicked, this, &frmNendoChange::onOk);
     connect(btn[1], &QPushButton::clicked, this, &QDialog::reject);
@@ -58,7 +59,7 @@ void frmNendoChange::onOk()
         // A year whose database does not open leaves the previous year open.
         const int16_t chosen = int16_t(cmbNen->currentText().toInt());
         FncNendoChange(chosen);
-        if (KakeiDataYear != chosen) FncMsgBox(msg::yearOpenFailed(chosen));
+        if (kakei().KakeiDataYear() != chosen) FncMsgBox(msg::yearOpenFailed(chosen));
         if (auto* opener = dynamic_cast<SetupOpener*>(m_opener.data())) opener->ChangeNendo();
     }
     accept();

@@ -11,6 +11,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/basNendoSime.h"
@@ -93,10 +94,10 @@ frmNendoSime::frmNendoSime(QWidget* parent)
     layout->addWidget(fra);
     layout->addWidget(btn[1], 0, Qt::AlignRight);
 
-    Label1->setText(QString::number(KakeiDataYear) + "年度データの繰越し処理を行います");
-    txtData[0]->setText(QString::number(NendoYear + 1));
-    txtData[1]->setText(QString::number(NendoStartMonth));
-    txtData[2]->setText(QString::number(NendoStartDay));
+    Label1->setText(QString::number(kakei().KakeiDataYear()) + "年度データの繰越し処理を行います");
+    txtData[0]->setText(QString::number(kakei().NendoYear + 1));
+    txtData[1]->setText(QString::number(kakei().NendoStartMonth));
+    txtData[2]->setText(QString::number(kakei().NendoStartDay));
     txtData[3]->setText(QString::number(basNendoSime::FncYearEndCash()));
     for (int i = 0; i < 4; ++i) common::basApi::SubLimitText(txtData[size_t(i)], limits[i]);
 
@@ -155,7 +156,7 @@ void frmNendoSime::onRun()
         FncMsgBox(QStringLiteral("家計簿のデータ年度は2089年以前です。"));
         return;
     }
-    if (year < NendoYear + 1 || year > NendoYear + 2) {
+    if (year < kakei().NendoYear + 1 || year > kakei().NendoYear + 2) {
         FncMsgBox(QStringLiteral("範囲外の年指定です。"));
         return;
     }
@@ -164,7 +165,7 @@ void frmNendoSime::onRun()
     isWhole(txtData[3]->text(), &cash);
 
     basNendoSime::Mode mode = basNendoSime::Mode::Replace;
-    if (platform::paths::fileExists(basNendoSime::FncNextYearFile(KakeiDataYear))) {
+    if (platform::paths::fileExists(basNendoSime::FncNextYearFile(kakei().KakeiDataYear()))) {
         const int16_t answer = FncMsgBox(kExistsQuestion, common::basModalShow::vbYesNoCancel);
         if (answer == common::basModalShow::vbCancel) {
             reject();
@@ -178,24 +179,25 @@ void frmNendoSime::onRun()
     unsetCursor();
     if (ok) {
         // The entered date as typed, without calendar normalisation.
-        WorkYear = int16_t(year);
-        WorkMonth = int16_t(month);
-        WorkDay = int16_t(day);
-        WorkDate = year * 10000 + month * 100 + day;
-        KouzaWorkDate = WorkDate;
-        KouzaWorkYear = WorkYear;
-        KouzaWorkMonth = WorkMonth;
+        kakei().WorkYear = int16_t(year);
+        kakei().WorkMonth = int16_t(month);
+        kakei().WorkDay = int16_t(day);
+        kakei().WorkDate = year * 10000 + month * 100 + day;
+        kakei().KouzaWorkDate = kakei().WorkDate;
+        kakei().KouzaWorkYear = kakei().WorkYear;
+        kakei().KouzaWorkMonth = kakei().WorkMonth;
     }
     finish(ok);
 }
 
 void frmNendoSime::finish(bool ok)
 {
-    FncNendoChange(int16_t(ok ? KakeiDataYear + 1 : KakeiDataYear));
+    FncNendoChange(int16_t(ok ? kakei().KakeiDataYear() + 1 : kakei().KakeiDataYear()));
     if (auto* opener = dynamic_cast<SetupOpener*>(m_opener.data())) opener->ChangeNendo();
     FncMsgBox(QString(ok ? QStringLiteral("次年度繰越処理が終了しました。")
                          : QStringLiteral("次年度繰越処理に失敗しました。")) +
-              "\r\n\r\n現在のデータは" + QString::number(KakeiDataYear) + "年度のデータです。");
+              "\r\n\r\n現在のデータは" + QString::number(kakei().KakeiDataYear()) +
+              "年度のデータです。");
     if (ok)
         accept();
     else

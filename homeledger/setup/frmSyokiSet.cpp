@@ -24,6 +24,7 @@
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOStart.h"
@@ -195,39 +196,39 @@ void frmSyokiSet::Load()
     DlgForms().Add(this);
     basFileIO::FncOpenKakeibo();
     if (basKakei::FncReadKakeiboSet(m_kakeiCd)) {
-        txtKakeiNm->setText(KakeiNm);
-        OrgPass = KakeiPassFlg == 1 ? KankyouRec.KakeiPass : QString();
+        txtKakeiNm->setText(kakei().KakeiNm);
+        OrgPass = kakei().KakeiPassFlg == 1 ? kakei().KankyouRec.KakeiPass : QString();
     }
     // A stored password is never shown again: an empty box keeps it.
     chkPassword->setChecked(!OrgPass.isEmpty());
     onPasswordToggled(chkPassword->isChecked());
 
-    SuitouIniPath = KakeiFolder.trimmed() + "suitou.ini";
-    KakeiDataYear = int16_t(kakeibo::FncGetNendo().toInt());
+    kakei().SuitouIniPath = kakei().KakeiFolder.trimmed() + "suitou.ini";
+    kakei().KakeiDataYear() = int16_t(kakeibo::FncGetNendo().toInt());
     basFileIO::FncOpenKakeiData();
     kakeibo::SubLoadStartInfo();
     kakeibo::SubLoadCashZan();
-    basKikan::SubKikanFromStart(KikanTbl);
-    basKikan::SubMakeKikan(NendoFrDate, KikanTbl);
+    basKikan::SubKikanFromStart(kakei().KikanTbl);
+    basKikan::SubMakeKikan(kakei().NendoFrDate, kakei().KikanTbl);
 
     m_settingDate = true;
-    txtNen->setText(QString::number(NendoYear));
-    cboDate[0]->setCurrentIndex(NendoStartMonth - 1);
-    cboDate[1]->setCurrentIndex(NendoStartDay - 1);
+    txtNen->setText(QString::number(kakei().NendoYear));
+    cboDate[0]->setCurrentIndex(kakei().NendoStartMonth - 1);
+    cboDate[1]->setCurrentIndex(kakei().NendoStartDay - 1);
     m_settingDate = false;
-    txtZandaka->setText(QString::number(CashStartZan));
-    setNendoList(NendoYear);
-    cboNendo->setCurrentIndex(KakeiDataYear == NendoYear + 1 ? 1 : 0);
-    showLastDay(basKikan::FncNendoLastDay(NendoFrDate));
-    m_tbl = KikanTbl;
-    lblTitle->setText("家計簿 <" + KakeiNm.trimmed() + "> の設定をしてください");
+    txtZandaka->setText(QString::number(kakei().CashStartZan));
+    setNendoList(kakei().NendoYear);
+    cboNendo->setCurrentIndex(kakei().KakeiDataYear() == kakei().NendoYear + 1 ? 1 : 0);
+    showLastDay(basKikan::FncNendoLastDay(kakei().NendoFrDate));
+    m_tbl = kakei().KikanTbl;
+    lblTitle->setText("家計簿 <" + kakei().KakeiNm.trimmed() + "> の設定をしてください");
     common::basApi::SubLimitText(txtKakeiNm, 20);
     common::basApi::SubLimitText(txtPassword, 4);
     common::basApi::SubLimitText(txtNen, 4);
     common::basApi::SubLimitText(txtZandaka, 9);
     const int limits[3] = {4, 2, 2};
     for (int i = 0; i < 3; ++i) common::basApi::SubLimitText(txtLimit[size_t(i)], limits[i]);
-    chkFelica->setChecked(FelicaFlg == 1);
+    chkFelica->setChecked(kakei().FelicaFlg == 1);
 }
 
 void frmSyokiSet::setNendoList(int year)
@@ -431,10 +432,10 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
     const int32_t first = f.year * 10000 + f.month * 100 + f.day;
     basKikan::SubMakeKikan(first, m_tbl);
 
-    const int16_t oldYear = KakeiDataYear;
-    const QString yearFile = KakeiFolder + basFileIO::FncKakeiDataFileName(f.dataYear);
+    const int16_t oldYear = kakei().KakeiDataYear();
+    const QString yearFile = kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(f.dataYear);
     basFileIO::SubCloseKakeiData();
-    KakeiDataYear = int16_t(f.dataYear);
+    kakei().KakeiDataYear() = int16_t(f.dataYear);
     bool created = false;
     auto putBack = [&](const QString& cause) {
         basFileIO::SubCloseKakeiData();
@@ -444,7 +445,7 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
             const QFileInfo info(yearFile);
             QFile::remove(info.path() + "/" + info.completeBaseName() + ".pre");
         }
-        KakeiDataYear = oldYear;
+        kakei().KakeiDataYear() = oldYear;
         basFileIO::FncOpenKakeiData();
         kakeibo::SubLoadStartInfo();
         kakeibo::SubLoadCashZan();
@@ -459,32 +460,32 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         return putBack(QStringLiteral("データを開けません。"));
 
     {
-        common::TransactionGuard tx(*DbKakeiData);
+        common::TransactionGuard tx(*kakei().DbKakeiData);
         if (!tx.ok()) return putBack(QString());
         const QString ledger = "KakeiCd=" + QString::number(m_kakeiCd);
-        const int16_t h =
-            DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "WHERE " + ledger);
+        const int16_t h = kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable,
+                                                    "WHERE " + ledger);
         if (h <= 0) return putBack(QString());
         basIOKankyou::SubKankyouFirst(h);
-        DbKakeibo->RcClose(h);
-        KankyouRec.KakeiNm = name;
-        KankyouRec.PasswordFlg = storedPass.isEmpty() ? 0 : 1;
-        KankyouRec.KakeiPass = storedPass;
+        kakei().DbKakeibo->RcClose(h);
+        kakei().KankyouRec.KakeiNm = name;
+        kakei().KankyouRec.PasswordFlg = storedPass.isEmpty() ? 0 : 1;
+        kakei().KankyouRec.KakeiPass = storedPass;
         if (!basIOKankyou::FncKankyouUpdate(ledger, 1)) return putBack(QString());
 
-        StartRec = StartRecord{};
-        StartRec.DataYear = int16_t(f.dataYear);
-        StartRec.StartDate = first;
-        StartRec.KikanStartMonth = m_tbl[1].KikanMonth;
+        kakei().StartRec = StartRecord{};
+        kakei().StartRec.DataYear = int16_t(f.dataYear);
+        kakei().StartRec.StartDate = first;
+        kakei().StartRec.KikanStartMonth = m_tbl[1].KikanMonth;
         for (int n = 1; n <= 12; ++n)
-            StartRec.KikanStartDate[size_t(n - 1)] = m_tbl[size_t(n)].KikanStartDate;
+            kakei().StartRec.KikanStartDate[size_t(n - 1)] = m_tbl[size_t(n)].KikanStartDate;
         const QString yearRow = "DataYear=" + QString::number(f.dataYear);
-        const int32_t startRows = DbKakeiData->GetRcCount(basIOStart::kTable, yearRow);
+        const int32_t startRows = kakei().DbKakeiData->GetRcCount(basIOStart::kTable, yearRow);
         if (startRows < 0) return putBack(QString());
         if (!(startRows == 0 ? basIOStart::FncStartInsert() : basIOStart::FncStartUpdate(yearRow)))
             return putBack(QString());
-        ZanRec = ZanRecord{0, f.balance};
-        const int32_t cashRows = DbKakeiData->GetRcCount(basIOZan::kTable, "KouzaCd=0");
+        kakei().ZanRec = ZanRecord{0, f.balance};
+        const int32_t cashRows = kakei().DbKakeiData->GetRcCount(basIOZan::kTable, "KouzaCd=0");
         if (cashRows < 0) return putBack(QString());
         if (!(cashRows == 0 ? basIOZan::FncZanInsert() : basIOZan::FncZanUpdate("KouzaCd=0")))
             return putBack(QString());
@@ -494,17 +495,18 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
     // The settings files follow the committed rows. Should one of them not take the new
     // values, both go back to what they held, so that they never name a start or year that
     // differs from each other.
-    const IniKeep keepSuitou(SuitouIniPath);
+    const IniKeep keepSuitou(kakei().SuitouIniPath);
     const IniKeep keepNendo(NendoIniPath());
-    if (!platform::ini::writeString(SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間月", "0") ||
-        !platform::ini::writeString(SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間日", QString::number(f.day)) ||
+    if (!platform::ini::writeString(kakei().SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間月", "0") ||
+        !platform::ini::writeString(kakei().SuitouIniPath, "ｵﾌﾟｼｮﾝ", "期間日",
+                                    QString::number(f.day)) ||
         !platform::ini::writeString(NendoIniPath(), "年度", "年度", QString::number(f.dataYear))) {
         keepSuitou.restore();
         keepNendo.restore();
         if (why) *why = QStringLiteral("設定ファイルに書き込めません。");
         // The rows stand; the year that is open stays the one the files name.
         basFileIO::SubCloseKakeiData();
-        KakeiDataYear = oldYear;
+        kakei().KakeiDataYear() = oldYear;
         basFileIO::FncOpenKakeiData();
         kakeibo::SubLoadStartInfo();
         kakeibo::SubLoadCashZan();
@@ -512,23 +514,23 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
     }
 
     // The save stands: the ledger and the open year take the new start.
-    KikanMonthOpt = 0;
-    KikanDayOpt = int16_t(f.day);
-    KakeiNm = name;
-    KakeiPassFlg = storedPass.isEmpty() ? 0 : 1;
-    NendoYear = int16_t(f.year);
-    NendoStartMonth = int16_t(f.month);
-    NendoStartDay = int16_t(f.day);
-    CashStartZan = f.balance;
-    NendoFrDate = first;
-    NendoToDate = basKikan::FncNendoLastDay(first);
-    if (WorkDate < NendoFrDate || WorkDate > NendoToDate) {
-        WorkDate = NendoFrDate;
-        WorkYear = NendoYear;
-        WorkMonth = NendoStartMonth;
-        WorkDay = NendoStartDay;
+    kakei().KikanMonthOpt = 0;
+    kakei().KikanDayOpt = int16_t(f.day);
+    kakei().KakeiNm = name;
+    kakei().KakeiPassFlg = storedPass.isEmpty() ? 0 : 1;
+    kakei().NendoYear = int16_t(f.year);
+    kakei().NendoStartMonth = int16_t(f.month);
+    kakei().NendoStartDay = int16_t(f.day);
+    kakei().CashStartZan = f.balance;
+    kakei().NendoFrDate = first;
+    kakei().NendoToDate = basKikan::FncNendoLastDay(first);
+    if (kakei().WorkDate < kakei().NendoFrDate || kakei().WorkDate > kakei().NendoToDate) {
+        kakei().WorkDate = kakei().NendoFrDate;
+        kakei().WorkYear = kakei().NendoYear;
+        kakei().WorkMonth = kakei().NendoStartMonth;
+        kakei().WorkDay = kakei().NendoStartDay;
     }
-    KouzaWorkDate = WorkDate;
+    kakei().KouzaWorkDate = kakei().WorkDate;
     basKikan::SubSetKikanTbl(m_tbl);
     return true;
 }
@@ -550,7 +552,7 @@ void frmSyokiSet::onFelica(bool on)
 {
     // The FeliCa reader's template data belong to the card subsystem; the option itself is
     // kept here.
-    FelicaFlg = on ? 1 : 0;
+    kakei().FelicaFlg = on ? 1 : 0;
 }
 
 void frmSyokiSet::reject() { unload(true); }
@@ -575,7 +577,8 @@ void frmSyokiSet::unload(bool writeFelica)
 {
     if (m_unloaded) return;
     if (writeFelica)
-        platform::ini::writeString(KakeiIniPath, "ｵﾌﾟｼｮﾝ", "Felica", QString::number(FelicaFlg));
+        platform::ini::writeString(kakei().KakeiIniPath, "ｵﾌﾟｼｮﾝ", "Felica",
+                                   QString::number(kakei().FelicaFlg));
     m_unloaded = true;
     DlgForms().Remove(objectName());
     cKakeiboMei().Remove(objectName());

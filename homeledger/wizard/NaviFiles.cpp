@@ -5,6 +5,7 @@
 
 #include "common/db/basDBPack.h"
 #include "common/db/clsDBIO.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "platform/paths/Paths.h"
 
@@ -17,7 +18,7 @@ Q_LOGGING_CATEGORY(lcNavi, "suite.homeledger.wizard")
 bool FncCopyTable(const QString& fileTo, const QString& tableTo, const QString& fileFrom,
                   const QString& tableFrom)
 {
-    const QString folder = KakeiFolder;
+    const QString folder = kakei().KakeiFolder;
     common::basDBPack::FncDbPassword(1, folder + fileTo);
     common::clsDBIO db;
     const bool ok =
@@ -31,7 +32,7 @@ bool FncCopyTable(const QString& fileTo, const QString& tableTo, const QString& 
 bool FncEmptyTable(const QString& file, const QString& table)
 {
     common::clsDBIO db;
-    if (!db.DbOpenWt(KakeiFolder, file)) return false;
+    if (!db.DbOpenWt(kakei().KakeiFolder, file)) return false;
     const bool ok = db.DbDelete(table, QString());
     db.DbClose();
     return ok;

@@ -12,6 +12,7 @@
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/frmKakeiSel.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/wizard/WizardMessages.h"
@@ -71,7 +72,7 @@ frmKakeiboNavi* frmKakeiboNavi::Running() { return running(); }
 
 QString frmKakeiboNavi::FncKakeiRoot()
 {
-    return platform::paths::withSlash(DataRootPath + KakeiPath);
+    return platform::paths::withSlash(kakei().DataRootPath + kakei().KakeiPath);
 }
 
 QString frmKakeiboNavi::FncKakeiFolderOf(int16_t code)
@@ -95,14 +96,14 @@ void frmKakeiboNavi::SubNaviStart(QWidget* pCallForm)
     move(platform::ui::twipsToPixelsX(50), platform::ui::twipsToPixelsY(1500));
     m_kakeiCd = 0;
     m_callForm = pCallForm;
-    m_prevFolder = KakeiFolder;
-    m_prevSuitouIni = SuitouIniPath;
-    m_prevYear = KakeiDataYear;
-    m_prevKikan = KikanTbl;
+    m_prevFolder = kakei().KakeiFolder;
+    m_prevSuitouIni = kakei().SuitouIniPath;
+    m_prevYear = kakei().KakeiDataYear();
+    m_prevKikan = kakei().KikanTbl;
     SubDeleteWorkFolder();
     common::basUniChgAnsi::SubFormEnable(objectName(), false);
-    CreditTbl.clear();
-    KouzaTbl.clear();
+    kakei().CreditTbl.clear();
+    kakei().KouzaTbl.clear();
     SubShowStep(1);
 }
 
@@ -185,12 +186,12 @@ void frmKakeiboNavi::SubFinish()
     // with everything entered, instead of a ledger that the list never shows.
     bool written = basFileIO::FncOpenKakeibo();
     if (written) {
-        KankyouRec = KankyouRecord{};
-        KankyouRec.ActiveFlg = 0;
-        KankyouRec.KakeiCd = m_kakeiCd;
-        KankyouRec.KakeiNm = m_kakeiNm;
-        KankyouRec.PasswordFlg = m_passwordFlg;
-        KankyouRec.KakeiPass =
+        kakei().KankyouRec = KankyouRecord{};
+        kakei().KankyouRec.ActiveFlg = 0;
+        kakei().KankyouRec.KakeiCd = m_kakeiCd;
+        kakei().KankyouRec.KakeiNm = m_kakeiNm;
+        kakei().KankyouRec.PasswordFlg = m_passwordFlg;
+        kakei().KankyouRec.KakeiPass =
             m_passwordFlg == 1 ? PasswordHash::FncHashPassword(m_password) : QString();
         written = basIOKankyou::FncKankyouInsert();
     }
@@ -233,10 +234,10 @@ void frmKakeiboNavi::SubCancel()
                           QChar(10) + navimsg::kDeleteByHand + QChar(10) + QChar(10) + shown);
             }
         }
-        KakeiFolder = m_prevFolder;
-        SuitouIniPath = m_prevSuitouIni;
-        KakeiDataYear = m_prevYear;
-        KikanTbl = m_prevKikan;
+        kakei().KakeiFolder = m_prevFolder;
+        kakei().SuitouIniPath = m_prevSuitouIni;
+        kakei().KakeiDataYear() = m_prevYear;
+        kakei().KikanTbl = m_prevKikan;
     }
     m_password.clear();
     QPointer<frmKakeiboNavi> self(this);

@@ -10,6 +10,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/wizard/NaviFiles.h"
@@ -111,7 +112,7 @@ bool frmKakeiboNavi1::FncNext()
     if (m_kakeiCd == 0 && !FncReserve()) return false;
     if (!m_kakeisetReady) {
         if (!basFileIO::FncCopyTemplate(basFileIO::kKakeisetFile,
-                                        KakeiFolder + basFileIO::kKakeisetFile, true)) {
+                                        kakei().KakeiFolder + basFileIO::kKakeisetFile, true)) {
             FncMsgBox(navimsg::kTemplateCopyFailed + QChar(10) + basFileIO::kKakeisetFile);
             return false;
         }
@@ -141,7 +142,7 @@ bool frmKakeiboNavi1::FncReserve()
     basFileIO::SubCloseHimokdef();
     m_kakeiCd = int16_t(code);
     m_folderMadeHere = !existed;
-    KakeiFolder = platform::paths::withSlash(platform::paths::resolve(folder));
+    kakei().KakeiFolder = platform::paths::withSlash(platform::paths::resolve(folder));
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKikan.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/basIOZan.h"
@@ -259,8 +260,8 @@ bool frmKakeiboNavi2::FncNext()
 {
     Input in;
     if (!FncCheck(in)) return false;
-    const QString folder = KakeiFolder;
-    KakeiDataYear = in.nendo;
+    const QString folder = kakei().KakeiFolder;
+    kakei().KakeiDataYear() = in.nendo;
 
     const QString nendoText = QString::number(in.nendo);
     if (!m_prevNendo.isEmpty() && m_prevNendo != nendoText) {
@@ -301,31 +302,31 @@ bool frmKakeiboNavi2::FncNext()
 
 bool frmKakeiboNavi2::FncWriteStart(const Input& in, int32_t startDate)
 {
-    common::TransactionGuard tx(*DbKakeiData);
+    common::TransactionGuard tx(*kakei().DbKakeiData);
     if (!tx.ok()) return false;
 
     basIOStart::SubStartClear();
-    StartRec.DataYear = in.nendo;
-    JokenOpe = QStringLiteral("=");
+    kakei().StartRec.DataYear = in.nendo;
+    kakei().JokenOpe = QStringLiteral("=");
     const QString startWhere = basIOStart::FncStartWhere(0);
-    const int32_t startRows = DbKakeiData->GetRcCount(basIOStart::kTable, startWhere);
+    const int32_t startRows = kakei().DbKakeiData->GetRcCount(basIOStart::kTable, startWhere);
     if (startRows < 0) return false;
-    StartRec.StartDate = startDate;
-    StartRec.KikanStartMonth = m_kikan[1].KikanMonth;
+    kakei().StartRec.StartDate = startDate;
+    kakei().StartRec.KikanStartMonth = m_kikan[1].KikanMonth;
     for (int n = 1; n <= 12; ++n)
-        StartRec.KikanStartDate[size_t(n - 1)] = m_kikan[size_t(n)].KikanStartDate;
+        kakei().StartRec.KikanStartDate[size_t(n - 1)] = m_kikan[size_t(n)].KikanStartDate;
     if (!(startRows > 0 ? basIOStart::FncStartUpdate(startWhere) : basIOStart::FncStartInsert()))
         return false;
 
     basKikan::SubSetKikanTbl(m_kikan);
 
-    ZanRec = ZanRecord{};
-    ZanRec.KouzaCd = 0;
-    JokenOpe = QStringLiteral("=");
+    kakei().ZanRec = ZanRecord{};
+    kakei().ZanRec.KouzaCd = 0;
+    kakei().JokenOpe = QStringLiteral("=");
     const QString zanWhere = basIOZan::FncZanWhere(0);
-    const int32_t zanRows = DbKakeiData->GetRcCount(basIOZan::kTable, zanWhere);
+    const int32_t zanRows = kakei().DbKakeiData->GetRcCount(basIOZan::kTable, zanWhere);
     if (zanRows < 0) return false;
-    ZanRec.StartBalance = in.zandaka;
+    kakei().ZanRec.StartBalance = in.zandaka;
     if (!(zanRows > 0 ? basIOZan::FncZanUpdate(zanWhere) : basIOZan::FncZanInsert())) return false;
     return tx.commit();
 }

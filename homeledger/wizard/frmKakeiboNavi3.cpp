@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/wizard/NaviFiles.h"
 #include "homeledger/wizard/NaviImageButton.h"
@@ -104,7 +105,7 @@ QString frmKakeiboNavi3::setTable() const { return kHimoku + QString::number(m_i
 void frmKakeiboNavi3::FormLoad()
 {
     picCmdBase->ClearHover();
-    const QString himokdef = KakeiFolder + basFileIO::kHimokdefFile;
+    const QString himokdef = kakei().KakeiFolder + basFileIO::kHimokdefFile;
     if (!basFileIO::FncCopyTemplate(basFileIO::kHimokdefFile, himokdef, false)) {
         FncMsgBox(QStringLiteral("ひな型ファイルをコピーできませんでした。") + QChar(10) +
                   basFileIO::kHimokdefFile);

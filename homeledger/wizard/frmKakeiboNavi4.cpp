@@ -7,6 +7,7 @@
 
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNew4.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/wizard/NaviImageButton.h"
 #include "homeledger/wizard/frmKakeiboNaviSub4.h"
@@ -56,7 +57,7 @@ void frmKakeiboNavi4::CmdHimokuClick()
 
 bool frmKakeiboNavi4::FncNext()
 {
-    SuitouIniPath = KakeiFolder + QStringLiteral("suitou.ini");
+    kakei().SuitouIniPath = kakei().KakeiFolder + QStringLiteral("suitou.ini");
     basNew4::SubSetGekkeiDisp(optYosan0->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOYosan.h"
@@ -68,8 +69,8 @@ void frmKakeiboNaviSub4::FormLoad()
     const bool setOpen = basFileIO::FncOpenKakeiset();
     const bool dataOpen = basFileIO::FncOpenKakeiData();
     if (setOpen) basHimoku::SubLoadHimokuTbl();
-    m_in = setOpen ? HimokuInTbl : HimokuTbl{};
-    m_out = setOpen ? HimokuOutTbl : HimokuTbl{};
+    m_in = setOpen ? kakei().HimokuInTbl : HimokuTbl{};
+    m_out = setOpen ? kakei().HimokuOutTbl : HimokuTbl{};
 
     auto addRows = [this](const HimokuTbl& table, bool income) {
         for (int i = 1; i <= tblCount(table); ++i) {
@@ -78,17 +79,17 @@ void frmKakeiboNaviSub4::FormLoad()
             grdYosan->setTextMatrix(row, 0, table[size_t(i)].HmkNm);
             if (income) grdYosan->setCellForeColor(row, 0, QColor(0, 0, 255));
             int32_t amount = 0;
-            if (DbKakeiData) {
+            if (kakei().DbKakeiData) {
                 const QString where = QStringLiteral("WHERE YosanMonth=1 AND HmkType=") +
                                       QString::number(table[size_t(i)].HmkType) +
                                       QStringLiteral(" AND HmkSeqCd=") +
                                       QString::number(table[size_t(i)].HmkSeqCd);
-                const int16_t h = DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"),
-                                                      "FROM " + basIOYosan::kTable, where);
+                const int16_t h = kakei().DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"),
+                                                              "FROM " + basIOYosan::kTable, where);
                 if (h > 0) {
                     amount = int32_t(ledgersql::toInteger(
-                        DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
-                    DbKakeiData->RcClose(h);
+                        kakei().DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
+                    kakei().DbKakeiData->RcClose(h);
                 }
             }
             grdYosan->setTextMatrix(row, 1, QString::number(amount));
@@ -127,16 +128,16 @@ bool frmKakeiboNaviSub4::FncSave()
     if (!basFileIO::FncOpenKakeiData()) return false;
     bool ok = false;
     {
-        common::TransactionGuard tx(*DbKakeiData);
-        ok = tx.ok() && DbKakeiData->DbDelete(basIOYosan::kTable, QString());
+        common::TransactionGuard tx(*kakei().DbKakeiData);
+        ok = tx.ok() && kakei().DbKakeiData->DbDelete(basIOYosan::kTable, QString());
         int row = 1;
         for (const HimokuTbl* table : {&m_in, &m_out}) {
             for (int i = 1; ok && i <= tblCount(*table); ++i, ++row) {
                 const int32_t amount =
                     int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
                 for (int16_t month = 1; ok && month <= 12; ++month) {
-                    YosanRec = YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType),
-                                           (*table)[size_t(i)].HmkSeqCd, amount};
+                    kakei().YosanRec = YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType),
+                                                   (*table)[size_t(i)].HmkSeqCd, amount};
                     ok = basIOYosan::FncYosanInsert();
                 }
             }

@@ -6,6 +6,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
@@ -31,6 +32,7 @@ QString AppTest::templateRoot()
 
 void AppTest::SetUp()
 {
+    resetKakei();
     m_root = platform::testing::makeTempFolder("app");
     ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
                                               platform::registry::kSuiteKey, "DataPath", m_root));
@@ -41,16 +43,15 @@ void AppTest::SetUp()
     }
     ASSERT_TRUE(QDir().mkpath(m_root + "kakeibo"));
     ASSERT_TRUE(QFile::copy(tmpl + "Kakeibo.mdb", m_root + "kakeibo/Kakeibo.mdb"));
-    DataRootPath = m_root;
-    KakeiSubDir = KakeiPath = "kakeibo/";
-    KakeiIniPath = m_root + "kakeibo/kakei.ini";
+    kakei().DataRootPath = m_root;
+    kakei().KakeiSubDir = kakei().KakeiPath = "kakeibo/";
+    kakei().KakeiIniPath = m_root + "kakeibo/kakei.ini";
     kakeibo::SubSetClock([] { return QDate(2005, 6, 15); });
     // No real box may wait for a user: every message is answered OK and kept.
     common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
         shownMessages.push_back(r.prompt);
         return int16_t(common::basModalShow::vbOK);
     });
-    FelicaFlg = 0;
     // Every test is a new installation started by a new process.
     basMain::SubResetStartCheck();
 }
@@ -62,6 +63,7 @@ void AppTest::TearDown()
     basFileIO::SubCloseHimokdef();
     kakeibo::SubSetClock(nullptr);
     TabForms().setCancelflag(0);
+    resetKakei();
 }
 
 QString AppTest::kakeiIni() const { return m_root + "kakeibo/kakei.ini"; }
@@ -75,10 +77,10 @@ void AppTest::addLedger(int code, const QString& name, int active, const QString
     ASSERT_TRUE(QFile::copy(tmpl + "kakeiset.mdb", folder + "kakeiset.mdb"));
     ASSERT_TRUE(QFile::copy(tmpl + "himokdef.mdb", folder + "himokdef.mdb"));
     ASSERT_TRUE(QFile::copy(tmpl + "kakeidat.mdb", folder + basFileIO::FncKakeiDataFileName(year)));
-    const bool wasOpen = bool(DbKakeibo);
+    const bool wasOpen = bool(kakei().DbKakeibo);
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
-    KankyouRec = KankyouRecord{uint8_t(active), int16_t(code), name,
-                               uint8_t(password.isEmpty() ? 0 : 1), password};
+    kakei().KankyouRec = KankyouRecord{uint8_t(active), int16_t(code), name,
+                                       uint8_t(password.isEmpty() ? 0 : 1), password};
     ASSERT_TRUE(basIOKankyou::FncKankyouInsert());
     if (!wasOpen) basFileIO::SubCloseKakeibo();
     QFile nendo(folder + "nendo.ini");
@@ -88,8 +90,8 @@ void AppTest::addLedger(int code, const QString& name, int active, const QString
 
 void AppTest::openLedger(int code, int year)
 {
-    KakeiFolder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
-    CurDataYear = int16_t(year);
+    kakei().KakeiFolder = m_root + "kakeibo/kakeibo" + QString::number(code) + "/";
+    kakei().CurDataYear = int16_t(year);
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
     ASSERT_TRUE(basFileIO::FncOpenKakeiset());
     ASSERT_TRUE(basFileIO::FncOpenKakeiData());

@@ -7,6 +7,7 @@
 #include "common/db/basRegist.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basBackup.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
@@ -43,9 +44,9 @@ protected:
         AppTest::SetUp();
         addLedger(3, "わが家");
         openLedger(3);
-        exec(DbKakeiset.get(),
+        exec(kakei().DbKakeiset.get(),
              "INSERT INTO 口座 (BankType, BankCd, BankNm, CancelFlg) VALUES (0, 1, '中央銀行', 0)");
-        exec(DbKakeiset.get(),
+        exec(kakei().DbKakeiset.get(),
              "INSERT INTO クレジットカード (CreditCd, CreditNm, BankCd) VALUES (2, 'みどりカード', "
              "1)");
         basFileIO::SubDbCloseAll();
@@ -59,7 +60,7 @@ protected:
     void addRow(const QString& values)
     {
         openLedger(3);
-        exec(DbKakeiData.get(), "INSERT INTO 出納帳 VALUES (" + values + ")");
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 出納帳 VALUES (" + values + ")");
         basFileIO::SubDbCloseAll();
     }
     QString m_out;
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Jobs, CsvRefusalTest,
 TEST_F(AppTest, StartCheckRepairsABrokenRunAndEndBackupClearsTheMarker)
 {
     addLedger(1, "家計簿");
-    KakeiPath = "kakeibo/";
+    kakei().KakeiPath = "kakeibo/";
     ASSERT_TRUE(common::basRegist::SubSetOperateFlg(m_root, "Kakeibo", 1));
     QFile marker(m_root + "kakeibo/kakeibo1/kakeiset.pre");
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
@@ -138,7 +139,7 @@ TEST_F(AppTest, StartCheckRepairsABrokenRunAndEndBackupClearsTheMarker)
 
 TEST_F(AppTest, EndBackupKeepsTheMarkerOfAVanishedDatabase)
 {
-    KakeiPath = "kakeibo/";
+    kakei().KakeiPath = "kakeibo/";
     ASSERT_TRUE(common::basRegist::SubSetOperateFlg(m_root, "Kakeibo", 1));
     QFile marker(m_root + "kakeibo/gone.pre");
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));

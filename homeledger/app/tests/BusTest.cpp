@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "AppFixture.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
@@ -32,7 +33,7 @@ protected:
             {"LUMORA6_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORM"}));
         addLedger(3, "わが家");
         openLedger(3);
-        exec(DbKakeiData.get(),
+        exec(kakei().DbKakeiData.get(),
              "INSERT INTO 出納帳 VALUES (1,999,20050703,0,0,1,1,'',3000,0,0,0,0,0,"
              "'a,b\r\nc',1,0,0,1)");
         basFileIO::SubDbCloseAll();

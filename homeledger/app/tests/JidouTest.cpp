@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "homeledger/app/basKakei.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOJidou.h"
 #include "platform/jet/Jet.h"
@@ -29,7 +30,7 @@ std::vector<int> postedDates()
 {
     std::vector<int> dates;
     platform::jet::Error error;
-    auto rs = DbKakeiData->FncGetDatabase()->openRecordset(
+    auto rs = kakei().DbKakeiData->FncGetDatabase()->openRecordset(
         "SELECT SuitouDate FROM 出納帳 ORDER BY SuitouDate", &error);
     while (rs && !rs->eof()) {
         dates.push_back(rs->value(0).toInt());
@@ -43,16 +44,16 @@ TEST_P(JidouKinyuTest, PostsTheDatesOfOneYear)
     const JidouCase& c = GetParam();
     addLedger(1, "家計簿");
     openLedger(1);
-    JidouRec = JidouRecord{};
-    JidouRec.JidouSeqNo = 7;
-    JidouRec.JidouType = uint8_t(c.type);
-    JidouRec.StartMonth = int16_t(c.startMonth);
-    JidouRec.JidouDay = int16_t(c.day);
-    JidouRec.HmkType = uint8_t(c.hmkType);
-    JidouRec.HmkSeqCd = 3;
-    JidouRec.BankCd = int16_t(c.bankCd);
-    JidouRec.Price = 5000;
-    JidouRec.JMemo = "家賃";
+    kakei().JidouRec = JidouRecord{};
+    kakei().JidouRec.JidouSeqNo = 7;
+    kakei().JidouRec.JidouType = uint8_t(c.type);
+    kakei().JidouRec.StartMonth = int16_t(c.startMonth);
+    kakei().JidouRec.JidouDay = int16_t(c.day);
+    kakei().JidouRec.HmkType = uint8_t(c.hmkType);
+    kakei().JidouRec.HmkSeqCd = 3;
+    kakei().JidouRec.BankCd = int16_t(c.bankCd);
+    kakei().JidouRec.Price = 5000;
+    kakei().JidouRec.JMemo = "家賃";
     ASSERT_TRUE(SubJidouKinyu(c.fromDate));
     EXPECT_EQ(postedDates(), c.dates);
 }
@@ -110,47 +111,49 @@ TEST_F(AppTest, PostedRowsCarryTheirOrigin)
 {
     addLedger(1, "家計簿");
     openLedger(1);
-    JidouRec = JidouRecord{};
-    JidouRec.JidouSeqNo = 9;
-    JidouRec.StartMonth = 5;
-    JidouRec.JidouDay = 1;
-    JidouRec.HmkType = 1;
-    JidouRec.HmkSeqCd = 4;
-    JidouRec.Price = 1200;
-    JidouRec.HmkBunryo = 2;
-    JidouRec.HmkTaniNm = "本";
-    JidouRec.JMemo = "牛乳";
+    kakei().JidouRec = JidouRecord{};
+    kakei().JidouRec.JidouSeqNo = 9;
+    kakei().JidouRec.StartMonth = 5;
+    kakei().JidouRec.JidouDay = 1;
+    kakei().JidouRec.HmkType = 1;
+    kakei().JidouRec.HmkSeqCd = 4;
+    kakei().JidouRec.Price = 1200;
+    kakei().JidouRec.HmkBunryo = 2;
+    kakei().JidouRec.HmkTaniNm = "本";
+    kakei().JidouRec.JMemo = "牛乳";
     ASSERT_TRUE(SubJidouKinyu(20050401));
-    EXPECT_EQ(scalar(DbKakeiData.get(),
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
                      "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1 AND TenkiCd=9 "
                      "AND SyuruiFlg=1 AND Price=1200 AND SMemo='牛乳' AND HmkBunryo=2")
                   .toInt(),
               11);  // 1 May 2005 to 1 March 2006; 1 April 2006 lies after the year
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳").toInt(), 1);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳").toInt(), 1);
     // A second posting of the same entry gets the next sequence and display numbers.
     ASSERT_TRUE(SubJidouKinyu(20050401));
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT MAX(DispNo) FROM 出納帳 WHERE SuitouDate=20050501")
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT MAX(DispNo) FROM 出納帳 WHERE SuitouDate=20050501")
                   .toInt(),
               2);
-    EXPECT_EQ(
-        scalar(DbKakeiData.get(), "SELECT MAX(SuitouSeqNo) FROM 出納帳 WHERE SuitouDate=20050501")
-            .toInt(),
-        2);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT MAX(SuitouSeqNo) FROM 出納帳 WHERE SuitouDate=20050501")
+                  .toInt(),
+              2);
 }
 
 TEST_F(AppTest, TransferItemsArePassbookRows)
 {
     addLedger(1, "家計簿");
     openLedger(1);
-    JidouRec = JidouRecord{};
-    JidouRec.StartMonth = 6;
-    JidouRec.JidouDay = 1;
-    JidouRec.HmkType = 2;
-    JidouRec.HmkSeqCd = 5;
-    JidouRec.BankCd = 1;
+    kakei().JidouRec = JidouRecord{};
+    kakei().JidouRec.StartMonth = 6;
+    kakei().JidouRec.JidouDay = 1;
+    kakei().JidouRec.HmkType = 2;
+    kakei().JidouRec.HmkSeqCd = 5;
+    kakei().JidouRec.BankCd = 1;
     ASSERT_TRUE(SubJidouKinyu(20050401));
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE SyuruiFlg=3").toInt(),
-              10);
+    EXPECT_EQ(
+        scalar(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE SyuruiFlg=3").toInt(),
+        10);
 }
 
 const char* const kSuitouColumns =
@@ -167,22 +170,22 @@ TEST_F(AppTest, AFailureMidwayPostsNothing)
     openLedger(1);
     // The August row cannot be written (its check fails with an error, which no insert
     // skips): every row of the entry stays unposted.
-    exec(DbKakeiData.get(), "DROP TABLE 出納帳");
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(), "DROP TABLE 出納帳");
+    exec(kakei().DbKakeiData.get(),
          QString(kSuitouColumns)
              .arg(", CHECK (SuitouDate <> 20050810 OR length(zeroblob(2147483647)) > 0))"));
-    JidouRec = JidouRecord{};
-    JidouRec.JidouSeqNo = 7;
-    JidouRec.StartMonth = 4;
-    JidouRec.JidouDay = 10;
-    JidouRec.HmkType = 1;
-    JidouRec.HmkSeqCd = 3;
-    JidouRec.Price = 5000;
+    kakei().JidouRec = JidouRecord{};
+    kakei().JidouRec.JidouSeqNo = 7;
+    kakei().JidouRec.StartMonth = 4;
+    kakei().JidouRec.JidouDay = 10;
+    kakei().JidouRec.HmkType = 1;
+    kakei().JidouRec.HmkSeqCd = 3;
+    kakei().JidouRec.Price = 5000;
     EXPECT_FALSE(SubJidouKinyu(20050415));
     EXPECT_TRUE(postedDates().empty());
     // Once the row can be written the whole year goes in.
-    exec(DbKakeiData.get(), "DROP TABLE 出納帳");
-    exec(DbKakeiData.get(), QString(kSuitouColumns).arg(")"));
+    exec(kakei().DbKakeiData.get(), "DROP TABLE 出納帳");
+    exec(kakei().DbKakeiData.get(), QString(kSuitouColumns).arg(")"));
     ASSERT_TRUE(SubJidouKinyu(20050415));
     EXPECT_EQ(postedDates().size(), 12u);
 }

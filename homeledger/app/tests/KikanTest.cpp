@@ -8,6 +8,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/basKikan.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -132,63 +133,58 @@ TEST(KikanFromStart, BuildsFromStoredStarts)
 {
     KikanTable built{};
     SubMakeKikan(20041220, built);
-    StartRec = StartRecord{};
-    StartRec.DataYear = 2005;
-    StartRec.StartDate = 20041220;
-    StartRec.KikanStartMonth = 1;  // the first period is labelled January 2005
+    kakei().StartRec = StartRecord{};
+    kakei().StartRec.DataYear = 2005;
+    kakei().StartRec.StartDate = 20041220;
+    kakei().StartRec.KikanStartMonth = 1;  // the first period is labelled January 2005
     for (int n = 1; n <= 12; ++n)
-        StartRec.KikanStartDate[size_t(n - 1)] = built[size_t(n)].KikanStartDate;
+        kakei().StartRec.KikanStartDate[size_t(n - 1)] = built[size_t(n)].KikanStartDate;
     KikanTable t{};
     SubKikanFromStart(t);
     expectPeriod(t, 1, {2005, 1, 20041220, 20050119});
     expectPeriod(t, 12, {2005, 12, 20051120, 20051219});
     // Unset starts (a year just carried over) give a table that the rebuild replaces.
-    StartRec = StartRecord{};
-    StartRec.StartDate = 20060401;
+    kakei().StartRec = StartRecord{};
+    kakei().StartRec.StartDate = 20060401;
     SubKikanFromStart(t);
     SubMakeKikan(20060401, t);
     expectWellFormed(t, 20060401);
-    StartRec = StartRecord{};
+    kakei().StartRec = StartRecord{};
 }
 
 class KikanLookup : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = KikanTbl;
-        KikanTbl.fill(KikanType{});
-    }
+    void SetUp() override { resetKakei(); }
     void TearDown() override
     {
-        KikanTbl = saved;
         kakeibo::SubSetClock({});
+        resetKakei();
     }
-    KikanTable saved{};
 };
 
 TEST_F(KikanLookup, YearOfMonthAndDay)
 {
-    KikanTbl[1] = {2004, 12, 20041220, 20050119};
+    kakei().KikanTbl[1] = {2004, 12, 20041220, 20050119};
     EXPECT_EQ(FncKikanYear(1, 12, 25), 2004);
     EXPECT_EQ(FncKikanYear(1, 1, 10), 2005);
     EXPECT_EQ(FncKikanYear(1, 1, 25), 0);
-    KikanTbl[2] = {2004, 2, 20040201, 20040331};
+    kakei().KikanTbl[2] = {2004, 2, 20040201, 20040331};
     EXPECT_EQ(FncKikanYear(2, 2, 29), 2004);
     EXPECT_EQ(FncKikanYear(2, 2, 30), 0);  // rolls over to 1 March, still not a day of February
-    KikanTbl[3] = {2005, 2, 20050201, 20050331};
+    kakei().KikanTbl[3] = {2005, 2, 20050201, 20050331};
     EXPECT_EQ(FncKikanYear(3, 2, 29), 0);
-    KikanTbl[4] = {2004, 4, 20040401, 20040510};
+    kakei().KikanTbl[4] = {2004, 4, 20040401, 20040510};
     EXPECT_EQ(FncKikanYear(4, 4, 31), 0);
 }
 
 TEST_F(KikanLookup, DateOfDay)
 {
-    KikanTbl[1] = {2004, 12, 20041220, 20050119};
-    KikanTbl[2] = {2004, 1, 20040101, 20040209};
-    KikanTbl[3] = {2004, 2, 20040215, 20040320};
-    KikanTbl[4] = {2004, 12, 20041220, 20050110};
-    KikanTbl[5] = {2004, 4, 20040401, 20040430};
+    kakei().KikanTbl[1] = {2004, 12, 20041220, 20050119};
+    kakei().KikanTbl[2] = {2004, 1, 20040101, 20040209};
+    kakei().KikanTbl[3] = {2004, 2, 20040215, 20040320};
+    kakei().KikanTbl[4] = {2004, 12, 20041220, 20050110};
+    kakei().KikanTbl[5] = {2004, 4, 20040401, 20040430};
     struct Case
     {
         int16_t period, day;
@@ -315,9 +311,9 @@ TEST_F(KikanDialog, MovingOneBoundaryMovesTheLaterOnes)
     EXPECT_EQ(grid->TextMatrix(12, 4), "32日間");
     clickButton("cmdEdit_0");
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(KikanWork.Tbl[1].KikanEndDate, 20040120);
-    EXPECT_EQ(KikanWork.Tbl[12].KikanStartDate, 20041130);
-    EXPECT_EQ(KikanWork.Tbl[11].KikanEndDate, 20041129);
+    EXPECT_EQ(kakei().KikanWork.Tbl[1].KikanEndDate, 20040120);
+    EXPECT_EQ(kakei().KikanWork.Tbl[12].KikanStartDate, 20041130);
+    EXPECT_EQ(kakei().KikanWork.Tbl[11].KikanEndDate, 20041129);
 }
 
 TEST_F(KikanDialog, RefusesTheLastDayAsAnEnd)
@@ -338,7 +334,7 @@ TEST_F(KikanDialog, RefusesTheLastDayAsAnEnd)
     EXPECT_EQ(grid->TextMatrix(12, 2), " 2004年12月29日 ～");
     clickButton("cmdEdit_0");
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(KikanWork.Tbl[12].KikanStartDate, 20041229);
+    EXPECT_EQ(kakei().KikanWork.Tbl[12].KikanStartDate, 20041229);
 }
 
 TEST_F(KikanDialog, CancelLeavesTheCallersValues)
@@ -360,9 +356,9 @@ TEST_F(KikanDialog, StartMonthRelabelsThePeriods)
     EXPECT_EQ(grid->TextMatrix(2, 0), " 2004年 3月");
     EXPECT_EQ(grid->TextMatrix(12, 0), " 2005年 1月");
     clickButton("cmdEdit_0");
-    EXPECT_EQ(KikanWork.Tbl[1].KikanMonth, 2);
-    EXPECT_EQ(KikanWork.Tbl[12].KikanYear, 2005);
-    EXPECT_EQ(KikanWork.Tbl[1].KikanStartDate, 20040101);
+    EXPECT_EQ(kakei().KikanWork.Tbl[1].KikanMonth, 2);
+    EXPECT_EQ(kakei().KikanWork.Tbl[12].KikanYear, 2005);
+    EXPECT_EQ(kakei().KikanWork.Tbl[1].KikanStartDate, 20040101);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "homeledger/app/basCommon.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/testing/TestSupport.h"
 
@@ -19,13 +20,13 @@ class NarabTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SuitouIniPath = platform::testing::makeTempFolder("narab") + "suitou.ini";
-        FelicaFlg = 0;
+        resetKakei();
+        kakei().SuitouIniPath = platform::testing::makeTempFolder("narab") + "suitou.ini";
         basNarab::SubInitColumnDefs();
     }
     void put(const QString& section, const QString& key, const QString& value)
     {
-        common::basApi::SubWriteIni(section, key, value, SuitouIniPath);
+        common::basApi::SubWriteIni(section, key, value, kakei().SuitouIniPath);
     }
 };
 
@@ -38,8 +39,8 @@ TEST_F(NarabTest, NewLedgerShowsEveryColumnOfTheDefaultOrder)
     EXPECT_EQ(month->GridCol, 1);
     EXPECT_EQ(basNarab::FncColumnDef(1, "備考")->Width, 8);
     EXPECT_EQ(basNarab::FncColumnDef(1, "備考")->GridCol, 8);
-    EXPECT_EQ(ShownColWidths.size(), 12u);
-    EXPECT_EQ(ShownColWidths[2], 9 * 90);
+    EXPECT_EQ(kakei().ShownColWidths.size(), 12u);
+    EXPECT_EQ(kakei().ShownColWidths[2], 9 * 90);
 }
 
 struct ItemCase
@@ -98,7 +99,7 @@ TEST_F(NarabTest, ColumnListsOfTheMainWindow)
 
 TEST_F(NarabTest, FeliCaOrderOfThePassbook)
 {
-    FelicaFlg = 1;
+    kakei().FelicaFlg = 1;
     QStringList titles;
     std::vector<int16_t> widths;
     int16_t count = 0;
@@ -107,7 +108,7 @@ TEST_F(NarabTest, FeliCaOrderOfThePassbook)
     EXPECT_EQ(titles[3], QStringLiteral("口座"));
     basNarab::SubDefaultColumns(3, titles, widths, count);
     EXPECT_EQ(count, 0);
-    FelicaFlg = 0;
+    kakei().FelicaFlg = 0;
 }
 
 TEST(DirList, ListsPlainFoldersOnly)

@@ -23,6 +23,7 @@
 #include "homeledger/app/clsKakeibo.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 
 namespace homeledger::apptest {
@@ -105,13 +106,13 @@ TEST_F(StartTest, ActiveLedgerWithPasswordOpensAfterTheRightOne)
     EXPECT_TRUE(main->isVisible());
     ASSERT_NE(main->tabWindow(0), nullptr);
     EXPECT_EQ(main->tabWindow(0)->objectName(), QStringLiteral("frmSuitouG"));
-    EXPECT_EQ(KakeiNm, QStringLiteral("家計簿A"));
+    EXPECT_EQ(kakei().KakeiNm, QStringLiteral("家計簿A"));
     EXPECT_EQ(common::basRegist::FncGetOperateFlg(m_root, "Kakeibo"), 1);
 
     main->close();
     EXPECT_EQ(ends.count(), 1);
     EXPECT_EQ(common::basRegist::FncGetOperateFlg(m_root, "Kakeibo"), 0);
-    EXPECT_FALSE(DbKakeibo);
+    EXPECT_FALSE(kakei().DbKakeibo);
     EXPECT_EQ(common::basApi::FncGetIniStr("年度", "年度", "", 256,
                                            m_root + "kakeibo/kakeibo1/nendo.ini"),
               QStringLiteral("2005"));
@@ -134,7 +135,8 @@ TEST_F(StartTest, SelectionDialogWhenTheSettingAsks)
     EXPECT_EQ(list->item(2)->text(), msg::kNewLedgerLine);
     // The clear password was hashed when the list opened.
     EXPECT_TRUE(PasswordHash::FncIsHashed(
-        scalar(DbKakeibo.get(), "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=2").toString()));
+        scalar(kakei().DbKakeibo.get(), "SELECT KakeiPass FROM 家計簿設定 WHERE KakeiCd=2")
+            .toString()));
 
     list->setCurrentRow(1);
     whenShown("frmPassword", [](QWidget* d) {
@@ -148,9 +150,10 @@ TEST_F(StartTest, SelectionDialogWhenTheSettingAsks)
     QTest::mouseClick(sel->findChild<QPushButton*>("btn_0"), Qt::LeftButton);
     EXPECT_FALSE(sel->isVisible());
     EXPECT_TRUE(cls->mainWindow()->isVisible());
-    EXPECT_EQ(KakeiNm, QStringLiteral("家計簿B"));
-    EXPECT_EQ(scalar(DbKakeibo.get(), "SELECT KakeiCd FROM 家計簿設定 WHERE ActiveFlg=1").toInt(),
-              2);
+    EXPECT_EQ(kakei().KakeiNm, QStringLiteral("家計簿B"));
+    EXPECT_EQ(
+        scalar(kakei().DbKakeibo.get(), "SELECT KakeiCd FROM 家計簿設定 WHERE ActiveFlg=1").toInt(),
+        2);
     EXPECT_EQ(common::basApi::FncGetIniStr("起動時", "家計簿選択画面", "", 256, kakeiIni()), "1");
 }
 
@@ -166,7 +169,7 @@ TEST_F(StartTest, WithoutAnActiveLedgerTheSmallestAsksForItsOwnPassword)
     });
     cls->MainShow();
     EXPECT_TRUE(prompted);
-    EXPECT_EQ(KakeiCd, 2);
+    EXPECT_EQ(kakei().KakeiCd, 2);
     EXPECT_TRUE(cls->mainWindow()->isVisible());
 }
 

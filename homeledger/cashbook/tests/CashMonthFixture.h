@@ -9,6 +9,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/tests/CashYear.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -24,7 +25,7 @@ protected:
     {
         LedgerTest::SetUp();
         cashtest::SetCalendarYear2005();
-        SyukeiOpt = 0;
+        kakei().SyukeiOpt = 0;
         basHimoku::SubLoadHimokuTbl();
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
@@ -53,16 +54,16 @@ protected:
         r.SuitouSeqNo = ++m_seq;
         r.DispNo = m_seq;
         if (r.SyuruiFlg == 0) r.SyuruiFlg = 1;
-        SuitouRec = r;
+        kakei().SuitouRec = r;
         ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     }
     void budget(uint8_t type, int32_t item, int month, int32_t price)
     {
-        exec(DbKakeiData.get(), QStringLiteral("INSERT INTO 予算 VALUES (%1, %2, %3, %4)")
-                                    .arg(month)
-                                    .arg(type)
-                                    .arg(item)
-                                    .arg(price));
+        exec(kakei().DbKakeiData.get(), QStringLiteral("INSERT INTO 予算 VALUES (%1, %2, %3, %4)")
+                                            .arg(month)
+                                            .arg(type)
+                                            .arg(item)
+                                            .arg(price));
     }
 
     QStringList prompts;

@@ -1,5 +1,6 @@
 // Values typed into the cells of the cash book.
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/data/tests/LedgerFixture.h"
@@ -12,8 +13,8 @@ using ledgertest::LedgerTest;
 // Period 1 of the data year runs from 25 April to 24 May 2005.
 void setPeriods()
 {
-    KikanTbl[1] = KikanType{2005, 5, 20050425, 20050524};
-    KikanTbl[2] = KikanType{2005, 6, 20050525, 20050624};
+    kakei().KikanTbl[1] = KikanType{2005, 5, 20050425, 20050524};
+    kakei().KikanTbl[2] = KikanType{2005, 6, 20050525, 20050624};
 }
 
 class Typed : public ::testing::Test
@@ -21,6 +22,7 @@ class Typed : public ::testing::Test
 protected:
     void SetUp() override
     {
+        resetKakei();
         setPeriods();
         book.ShowMessage = [this](const QString& m) { messages << m; };
         index = book.SubRowAdd(0);
@@ -117,7 +119,7 @@ TEST_F(Typed, DatesInsideThePeriodAndOutside)
     EXPECT_EQ(type(SuitouCol::Month, "5", "", "3"), "5");
     EXPECT_EQ(rec().SuitouDate, 20050503);
     // In a period of 1-30 April no date is a 31st: refused.
-    KikanTbl[1] = KikanType{2005, 5, 20050401, 20050430};
+    kakei().KikanTbl[1] = KikanType{2005, 5, 20050401, 20050430};
     EXPECT_EQ(type(SuitouCol::Day, "31", "4"), "");
     EXPECT_EQ(messages, QStringList{SuitouMsg::outOfPeriod("2005年5月")});
     EXPECT_EQ(rec().SuitouDate, 20050503);
@@ -136,11 +138,11 @@ TEST_F(Typed, MonthOrDayAloneStoresNoDate)
 
 TEST(Tax, OutsideTaxIsAddedHalvesUp)
 {
-    const int16_t saved = ZeiRitu;
-    ZeiRitu = 5;
+    const int16_t saved = kakei().ZeiRitu;
+    kakei().ZeiRitu = 5;
     EXPECT_EQ(SuitouBook::FncAddTax(1000), 1050);
     EXPECT_EQ(SuitouBook::FncAddTax(10), 11);
-    ZeiRitu = saved;
+    kakei().ZeiRitu = saved;
 }
 
 TEST(Kikan, YearAndDateOfThePeriod)
@@ -158,11 +160,11 @@ class TypedCard : public LedgerTest
 
 TEST_F(TypedCard, NewAmountTurnsInstalmentsIntoOnePayment)
 {
-    exec(DbKakeiset.get(),
+    exec(kakei().DbKakeiset.get(),
          "INSERT INTO クレジットカード VALUES(1,'カード',1,15,2,10,0,0,0,0,0,0,"
          "0,0,0,0,0,0,0,0,0,0,0,8,1,0,1)");
-    NendoYear = 2005;
-    NendoStartMonth = 4;
+    kakei().NendoYear = 2005;
+    kakei().NendoStartMonth = 4;
     setPeriods();
     SuitouBook book;
     const int16_t i = book.SubRowAdd(0);

@@ -1,5 +1,6 @@
 // Reading and writing a period of the cash book, and its cash sums.
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
@@ -16,21 +17,21 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        NendoYear = 2005;
-        NendoStartMonth = 4;
-        NendoFrDate = 20050401;
-        NendoToDate = 20060331;
-        CashStartZan = 0;
+        kakei().NendoYear = 2005;
+        kakei().NendoStartMonth = 4;
+        kakei().NendoFrDate = 20050401;
+        kakei().NendoToDate = 20060331;
+        kakei().CashStartZan = 0;
         book.ShowMessage = [this](const QString& m) { messages << m; };
     }
     void insert(const SuitouRecord& r)
     {
-        SuitouRec = r;
+        kakei().SuitouRec = r;
         ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     }
     void card(int cd, int sime, int monthType, int hikiDay)
     {
-        exec(DbKakeiset.get(),
+        exec(kakei().DbKakeiset.get(),
              QString("INSERT INTO クレジットカード VALUES(%1,'カード%1',1,%2,%3,%4,0,0,0,0,0,0,"
                      "0,0,0,0,0,0,0,0,0,0,0,8,1,0,%1)")
                  .arg(cd)
@@ -40,7 +41,7 @@ protected:
     }
     int count(const QString& table, const QString& where = "SuitouDate>0")
     {
-        return DbKakeiData->GetRcCount(table, where);
+        return kakei().DbKakeiData->GetRcCount(table, where);
     }
     int16_t addRow(uint8_t type, int32_t item, int32_t date, int32_t price)
     {
@@ -135,7 +136,7 @@ TEST_F(Book, FailingInsertMidwayKeepsDatabaseAndRowsAndTellsTheUser)
     book.SuitouTbl[size_t(revo)].RevoFlg = 1;
     const auto before = book.SuitouTbl;
     // The revolving mirror cannot be written: the save fails after two rows went in.
-    exec(DbKakeiData.get(), "DROP TABLE 出納帳リボ");
+    exec(kakei().DbKakeiData.get(), "DROP TABLE 出納帳リボ");
 
     EXPECT_FALSE(book.SubSuitouWrite(20050401, 20050430));
     EXPECT_EQ(count(basIOSuitou::kTable), 1);
@@ -149,10 +150,10 @@ TEST_F(Book, FailingInsertMidwayKeepsDatabaseAndRowsAndTellsTheUser)
 TEST_F(Book, FailedReadIsAFailedLoadAndRefusesToSave)
 {
     // The table cannot be read while the period loads; afterwards it is back with a row.
-    exec(DbKakeiData.get(), "DROP TABLE 出納帳");
+    exec(kakei().DbKakeiData.get(), "DROP TABLE 出納帳");
     EXPECT_FALSE(book.SubKikanLoad(20050401, 20050430));
     EXPECT_TRUE(book.LoadFailed);
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "CREATE TABLE 出納帳 (HmkType BYTE, HmkSeqCd LONG, SuitouDate LONG, CreditCd SHORT, "
          "KouzaCd SHORT, SuitouSeqNo LONG, HmkBunryo LONG, HmkTaniNm TEXT(20), Price LONG, "
          "RevoFlg BYTE, PackCd SHORT, PackBunryo LONG, PullDate LONG, PullChkFlg BYTE, "
@@ -214,9 +215,9 @@ TEST_F(Book, PurchaseWithoutStoredInstalmentsIsOneWithdrawal)
 
 TEST_F(Book, RevolvingFirstDatesFollowTheShownRows)
 {
-    CreditTbl = {CreditListRec{}, CreditListRec{}};
-    CreditTbl[0].CreditCd = 1;
-    CreditTbl[1].CreditCd = 2;
+    kakei().CreditTbl = {CreditListRec{}, CreditListRec{}};
+    kakei().CreditTbl[0].CreditCd = 1;
+    kakei().CreditTbl[1].CreditCd = 2;
     for (int32_t d : {20050420, 20050412}) {
         SuitouRecord r = row(1, 2, d, 100, 1);
         r.CreditCd = 2;
@@ -224,7 +225,7 @@ TEST_F(Book, RevolvingFirstDatesFollowTheShownRows)
         insert(r);
     }
     ASSERT_TRUE(book.SubKikanLoad(20050401, 20050430));
-    EXPECT_EQ(RevoFirstDate, (std::vector<int32_t>{0, 20050412}));
+    EXPECT_EQ(kakei().RevoFirstDate, (std::vector<int32_t>{0, 20050412}));
 }
 
 // --- Cash sums --------------------------------------------------------------------------
@@ -246,7 +247,7 @@ TEST_P(Cash, RecordCountsOnItsSide)
 {
     const CashCase c = GetParam();
     SuitouBook b;
-    CashStartZan = 50000;
+    kakei().CashStartZan = 50000;
     b.ZenInSum = 1000;
     b.ZenOutSum = 500;
     const int16_t i = b.SubRowAdd(0);
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CashSums, OverflowShowsTheMarkAndDeletedRowsCountNowhere)
 {
     SuitouBook b;
-    CashStartZan = 0;
+    kakei().CashStartZan = 0;
     for (int n = 0; n < 2; ++n) {
         const int16_t i = b.SubRowAdd(0);
         b.SuitouTbl[size_t(i)].HmkType = 1;
@@ -302,7 +303,7 @@ TEST(CashSums, OverflowShowsTheMarkAndDeletedRowsCountNowhere)
 TEST(CashSums, NoRowsShowZeroAndCashInHandMayBeNegative)
 {
     SuitouBook b;
-    CashStartZan = 1000;
+    kakei().CashStartZan = 1000;
     b.ZenInSum = 0;
     b.ZenOutSum = 2500;
     int32_t in = 0, out = 0;

@@ -10,6 +10,7 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/tests/CashMonthFixture.h"
+#include "homeledger/data/KakeiState.h"
 #include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
@@ -34,9 +35,9 @@ protected:
         CashMonth::SetUp();
         ASSERT_EQ(platform::text::cp932Length(kRemark20), 20);
         ASSERT_EQ(platform::text::cp932Length(kRemark21), 21);
-        out1 = HimokuOutTbl[1].HmkSeqCd;
-        out2 = HimokuOutTbl[2].HmkSeqCd;
-        in1 = HimokuInTbl[1].HmkSeqCd;
+        out1 = kakei().HimokuOutTbl[1].HmkSeqCd;
+        out2 = kakei().HimokuOutTbl[2].HmkSeqCd;
+        in1 = kakei().HimokuInTbl[1].HmkSeqCd;
         SuitouRecord a = row(1, out1, 20050403, 15000);
         a.SMemo = kRemark20;
         a.HmkBunryo = 3;
@@ -57,7 +58,7 @@ protected:
     void TearDown() override
     {
         common::PrnTarget = nullptr;
-        SuitouPrint::OpenKakeiNm = [] { return KakeiNm; };
+        SuitouPrint::OpenKakeiNm = [] { return kakei().KakeiNm; };
         CashMonth::TearDown();
     }
 
@@ -215,7 +216,7 @@ TEST_F(Printing, ListOfExpensesFollowsOnItsOwnPage)
     EXPECT_TRUE(onRow(*income, "300,000", 90));
     EXPECT_TRUE(onRow(*income, "320,000", 130));
     EXPECT_TRUE(onRow(*income, "20,000", 170));
-    const pdftext::Word* first = doc.find(HimokuOutTbl[1].HmkNm.trimmed(), 1);
+    const pdftext::Word* first = doc.find(kakei().HimokuOutTbl[1].HmkNm.trimmed(), 1);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(onRow(*first, "30,000", 90));
     EXPECT_TRUE(onRow(*first, "-10,000", 170)) << "over budget shows a minus";
@@ -323,10 +324,10 @@ TEST_F(Printing, DayViewTitleHasTheDayAndNoRange)
 {
     auto w = open();
     w->book().DispMode = 1;
-    WorkYear = 2005;
-    WorkMonth = 4;
-    WorkDay = 3;
-    WorkDate = 20050403;
+    kakei().WorkYear = 2005;
+    kakei().WorkMonth = 4;
+    kakei().WorkDay = 3;
+    kakei().WorkDate = 20050403;
     const pdftext::Document doc = print(*w, 0, "cashbook-day");
     ASSERT_TRUE(doc.ok);
     EXPECT_NE(doc.find(QStringLiteral("出納帳（2005年4月3日)")), nullptr);
@@ -352,7 +353,7 @@ TEST_F(Printing, OverflowedTotalPrintsTheMarkerInTheListAndItsDifferences)
     auto w = open();
     const pdftext::Document doc = print(*w, 2, "cashbook-overflow");
     ASSERT_TRUE(doc.ok);
-    const pdftext::Word* item = doc.find(HimokuOutTbl[2].HmkNm.trimmed(), 1);
+    const pdftext::Word* item = doc.find(kakei().HimokuOutTbl[2].HmkNm.trimmed(), 1);
     ASSERT_NE(item, nullptr);
     int markers = 0;
     for (const pdftext::Word& word : doc.words)
@@ -363,23 +364,23 @@ TEST_F(Printing, OverflowedTotalPrintsTheMarkerInTheListAndItsDifferences)
 
 TEST_F(Printing, ListShowsTheFirstThirtyItemsAndTheWholeExpenseTotal)
 {
-    const int have = tblCount(HimokuOutTbl);
+    const int have = tblCount(kakei().HimokuOutTbl);
     for (int i = have + 1; i <= 35; ++i)
-        exec(DbKakeiset.get(),
+        exec(kakei().DbKakeiset.get(),
              QStringLiteral("INSERT INTO 費目 VALUES(1,%1,%1,0,0,'追加%2','ついか',"
                             "'',0,0,0,%3,0)")
                  .arg(900 + i)
                  .arg(i)
                  .arg(200 + i));
     basHimoku::SubLoadHimokuTbl();
-    ASSERT_EQ(tblCount(HimokuOutTbl), 35);
-    put(row(1, HimokuOutTbl[35].HmkSeqCd, 20050420, 1000));  // the last item: not listed
+    ASSERT_EQ(tblCount(kakei().HimokuOutTbl), 35);
+    put(row(1, kakei().HimokuOutTbl[35].HmkSeqCd, 20050420, 1000));  // the last item: not listed
     auto w = open();
     const pdftext::Document doc = print(*w, 2, "cashbook-35-items");
     ASSERT_TRUE(doc.ok);
-    EXPECT_NE(doc.find(HimokuOutTbl[30].HmkNm.trimmed(), 1), nullptr);
-    EXPECT_EQ(doc.find(HimokuOutTbl[31].HmkNm.trimmed(), 1), nullptr);
-    EXPECT_EQ(doc.find(HimokuOutTbl[35].HmkNm.trimmed(), 1), nullptr);
+    EXPECT_NE(doc.find(kakei().HimokuOutTbl[30].HmkNm.trimmed(), 1), nullptr);
+    EXPECT_EQ(doc.find(kakei().HimokuOutTbl[31].HmkNm.trimmed(), 1), nullptr);
+    EXPECT_EQ(doc.find(kakei().HimokuOutTbl[35].HmkNm.trimmed(), 1), nullptr);
     const pdftext::Word* out = doc.find(QStringLiteral("支出合計"), 1);
     ASSERT_NE(out, nullptr);
     bool whole = false;
@@ -400,7 +401,7 @@ TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
     QFile::remove(pdf);
     paper.setOutputPdf(pdf);
 
-    HozonMode = 1;  // a ledger set to ask before saving
+    kakei().HozonMode = 1;  // a ledger set to ask before saving
     auto w = open();
     w->book().SuitouTbl[3].Price = 11000;  // 食費 of 4/10, changed and not saved
     w->book().SuitouTbl[3].EditFlg = 1;
@@ -409,7 +410,7 @@ TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
     w->SubPrintDialog();
     EXPECT_EQ(prompts,
               QStringList{QStringLiteral("出納帳が変更されています。変更内容を保存しますか？")});
-    HozonMode = 0;
+    kakei().HozonMode = 0;
     auto* dialog = w->findChild<frmPRSELECT*>("frmPRSELECT");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("lblTitle")->text(),

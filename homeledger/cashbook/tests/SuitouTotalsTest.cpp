@@ -10,6 +10,7 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/tests/CashMonthFixture.h"
 #include "homeledger/cashbook/tests/GridTyping.h"
+#include "homeledger/data/KakeiState.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
 
@@ -38,15 +39,16 @@ protected:
     // The level-0 item an expense item is totalled under, and its name.
     static int32_t expenseCode(const QString& name)
     {
-        return scalar(DbKakeiset.get(),
+        return scalar(kakei().DbKakeiset.get(),
                       "SELECT HmkSeqCd FROM 費目 WHERE HmkType=1 AND HmkNm='" + name + "'")
             .toInt();
     }
     static QString level0Name(int32_t code)
     {
         const int32_t cd1 = basHimoku::FncGetHmkCd1(1, code);
-        for (size_t n = 1; n < HimokuOutTbl.size(); ++n)
-            if (HimokuOutTbl[n].HmkSeqCd == cd1) return HimokuOutTbl[n].HmkNm.trimmed();
+        for (size_t n = 1; n < kakei().HimokuOutTbl.size(); ++n)
+            if (kakei().HimokuOutTbl[n].HmkSeqCd == cd1)
+                return kakei().HimokuOutTbl[n].HmkNm.trimmed();
         return {};
     }
 
@@ -55,11 +57,11 @@ protected:
     void SetUp() override
     {
         CashMonth::SetUp();
-        ASSERT_GE(tblCount(HimokuOutTbl), 3);
-        ASSERT_GE(tblCount(HimokuInTbl), 1);
-        in1 = HimokuInTbl[1].HmkSeqCd;
-        out1 = HimokuOutTbl[1].HmkSeqCd;
-        out2 = HimokuOutTbl[2].HmkSeqCd;
+        ASSERT_GE(tblCount(kakei().HimokuOutTbl), 3);
+        ASSERT_GE(tblCount(kakei().HimokuInTbl), 1);
+        in1 = kakei().HimokuInTbl[1].HmkSeqCd;
+        out1 = kakei().HimokuOutTbl[1].HmkSeqCd;
+        out2 = kakei().HimokuOutTbl[2].HmkSeqCd;
         ASSERT_EQ(basHimoku::FncGetHmkCd1(1, out1), out1) << "a level-0 item is its own parent";
         put(row(0, in1, 20050425, 300000));
         put(row(1, out1, 20050403, 15000));
@@ -90,7 +92,7 @@ TEST_F(Totals, MonthShowsTotalsAgainstBudgetWithNegativesInRed)
     EXPECT_EQ(g0->TextMatrix(1, 3), "-20,000");
     EXPECT_EQ(g0->CellForeColor(1, 3), QColor(255, 0, 0));
 
-    ASSERT_EQ(g1->Rows(), tblCount(HimokuOutTbl));
+    ASSERT_EQ(g1->Rows(), tblCount(kakei().HimokuOutTbl));
     struct Case
     {
         int row;
@@ -104,7 +106,8 @@ TEST_F(Totals, MonthShowsTotalsAgainstBudgetWithNegativesInRed)
                           {2, "0", "0", "0", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        EXPECT_EQ(g1->TextMatrix(c.row, 0), HimokuOutTbl[size_t(c.row + 1)].HmkNm.trimmed());
+        EXPECT_EQ(g1->TextMatrix(c.row, 0),
+                  kakei().HimokuOutTbl[size_t(c.row + 1)].HmkNm.trimmed());
         EXPECT_EQ(g1->TextMatrix(c.row, 1), c.total);
         EXPECT_EQ(g1->TextMatrix(c.row, 2), c.budget);
         EXPECT_EQ(g1->TextMatrix(c.row, 3), c.diff);
@@ -178,7 +181,7 @@ TEST_F(Totals, CardPurchaseCountsByTheTotalsOption)
     // here); option 1 counts it on the day of purchase.
     for (const Case c : {Case{0, "8,000"}, Case{1, "12,000"}}) {
         SCOPED_TRACE(c.option);
-        SyukeiOpt = c.option;
+        kakei().SyukeiOpt = c.option;
         auto w = open();
         EXPECT_EQ(grd(*w, 1)->TextMatrix(1, 1), c.shown);
         // What the held row adds must not count the stored purchase a second time.
@@ -200,7 +203,7 @@ TEST_F(Totals, OverflowingItemShowsMarkerAndStaysOutOfTheExpenseTotal)
 
 TEST_F(Totals, LedgerWithoutExpenseItemsShowsOnlyTheMessage)
 {
-    exec(DbKakeiset.get(), "DELETE FROM 費目 WHERE HmkType=1");
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 費目 WHERE HmkType=1");
     basHimoku::SubLoadHimokuTbl();
     auto w = open();
     EXPECT_TRUE(w->findChild<QLabel*>("lblGekkeiMsg")->isVisible());
@@ -212,7 +215,8 @@ TEST_F(Totals, LedgerWithoutExpenseItemsShowsOnlyTheMessage)
 
 TEST_F(Totals, SwitchIsStoredAndTheWindowOpensAsStored)
 {
-    SuitouIniPath = platform::testing::makeTempFolder("suitou-ini") + QStringLiteral("suitou.ini");
+    kakei().SuitouIniPath =
+        platform::testing::makeTempFolder("suitou-ini") + QStringLiteral("suitou.ini");
     {
         auto w = open();
         EXPECT_TRUE(w->totals()->isVisible());
@@ -229,16 +233,16 @@ TEST_F(Totals, SwitchIsStoredAndTheWindowOpensAsStored)
     EXPECT_TRUE(w->totals()->isVisible());
     EXPECT_EQ(grd(*w, 0)->TextMatrix(1, 1), "300,000");
     EXPECT_EQ(basNew4::FncGetGekkeiDisp(), "1");
-    SuitouIniPath.clear();
+    kakei().SuitouIniPath.clear();
 }
 
 TEST_F(Totals, DayViewCoversTheWholeMonthOfTheDay)
 {
     SuitouBook book;
     book.DispMode = 1;
-    WorkDate = 20050517;
+    kakei().WorkDate = 20050517;
     EXPECT_EQ(SuitouTotals::FncPeriodOf(book, 1), 2);
-    WorkDate = 20070101;
+    kakei().WorkDate = 20070101;
     EXPECT_EQ(SuitouTotals::FncPeriodOf(book, 1), 0) << "outside the data year";
     book.DispMode = 0;
     EXPECT_EQ(SuitouTotals::FncPeriodOf(book, 3), 3);

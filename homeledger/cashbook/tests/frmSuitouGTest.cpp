@@ -36,6 +36,7 @@
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/tests/CashYear.h"
 #include "homeledger/cashbook/tests/GridTyping.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
@@ -62,7 +63,7 @@ protected:
         LedgerTest::SetUp();
         cashtest::SetCalendarYear2005();
         // Most of these tests answer the save question: the ledger is set to ask (確認モード).
-        HozonMode = 1;
+        kakei().HozonMode = 1;
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
             if (r.prompt.startsWith(QStringLiteral("よく使う備考"))) return int16_t(remarkAnswer);
@@ -72,7 +73,7 @@ protected:
     void TearDown() override
     {
         common::basModalShow::SetMsgBoxAnswerer(nullptr);
-        HozonMode = 0;
+        kakei().HozonMode = 0;
         LedgerTest::TearDown();
     }
     std::unique_ptr<frmSuitouG> open()
@@ -171,8 +172,9 @@ TEST_F(Window, MonthTypedSavedAndReopenedComesBackWithTheSameBalances)
     prompts.clear();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
-              rows);
+    EXPECT_EQ(
+        kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
+        rows);
     w.reset();
 
     auto again = open();
@@ -229,7 +231,7 @@ TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)
     prompts.clear();
     EXPECT_FALSE(w->close());
     EXPECT_EQ(prompts.last(), SuitouMsg::kNoDate);
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", ""), 0);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", ""), 0);
     // The main window's close request: refused while the user cancels, then closed.
     int unloads = 0;
     QObject::connect(w.get(), &frmSuitouG::ULoadForm, [&] { ++unloads; });
@@ -280,7 +282,7 @@ TEST_F(Window, FailedSaveKeepsTheRowsOnScreenAndTheWindowOpen)
     typeInto(*w, 1, SuitouCol::Day, "3");
     typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
     typeInto(*w, 1, SuitouCol::Out, "500");
-    exec(DbKakeiData.get(), "DROP TABLE 出納帳");
+    exec(kakei().DbKakeiData.get(), "DROP TABLE 出納帳");
     EXPECT_FALSE(w->close());
     EXPECT_EQ(prompts.last(), SuitouMsg::kSaveFailed);
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "500");
@@ -319,7 +321,7 @@ TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
     click(w.get(), "optKikan_1");
     EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
     EXPECT_EQ(w->book().DispMode, 1);
-    EXPECT_EQ(WorkDate, 20050405);
+    EXPECT_EQ(kakei().WorkDate, 20050405);
     EXPECT_EQ(w->book().SuitouCnt, 2);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "住居費");
     EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Month)), 0);
@@ -331,7 +333,7 @@ TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
 
     // The next day is empty; a row typed there takes the shown day.
     click(w.get(), "cmdDay_1");
-    EXPECT_EQ(WorkDate, 20050406);
+    EXPECT_EQ(kakei().WorkDate, 20050406);
     EXPECT_EQ(w->book().SuitouCnt, 0);
     typeInto(*w, 1, SuitouCol::Himoku, "つうしんひ");
     typeInto(*w, 1, SuitouCol::Out, "300");
@@ -340,15 +342,15 @@ TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
     prompts.clear();
     click(w.get(), "cmdDay_0");
     EXPECT_EQ(prompts.size(), 1);
-    EXPECT_EQ(WorkDate, 20050405);
+    EXPECT_EQ(kakei().WorkDate, 20050405);
     EXPECT_EQ(w->book().SuitouCnt, 2);
 
     // A month on and back again keeps the day.
     click(w.get(), "cmdMonth_1");
-    EXPECT_EQ(WorkDate, 20050505);
+    EXPECT_EQ(kakei().WorkDate, 20050505);
     EXPECT_EQ(w->findChild<QComboBox*>("cboDate")->currentText(), "2005年 5月");
     click(w.get(), "cmdMonth_0");
-    EXPECT_EQ(WorkDate, 20050405);
+    EXPECT_EQ(kakei().WorkDate, 20050405);
 
     // Back to the accounting month: every row of April.
     click(w.get(), "optKikan_0");
@@ -369,10 +371,11 @@ TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
     EXPECT_TRUE(w->close());
 
     // Opened again: the rows typed in both views are back with the same balance.
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
-              4);
+    EXPECT_EQ(
+        kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
+        4);
     w.reset();
-    WorkDate = 20050406;
+    kakei().WorkDate = 20050406;
     auto again = open();
     EXPECT_EQ(again->book().SuitouCnt, 4);
     EXPECT_EQ(label(*again, "lblZandaka"), "48,000円");
@@ -383,17 +386,17 @@ TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
 
 TEST_F(Window, DayViewRefusesToStepPastTheYearsLastDay)
 {
-    WorkDate = 20060331;
+    kakei().WorkDate = 20060331;
     auto w = open();
     click(w.get(), "optKikan_1");
-    EXPECT_EQ(WorkDate, 20060331);
+    EXPECT_EQ(kakei().WorkDate, 20060331);
     prompts.clear();
     click(w.get(), "cmdDay_1");
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains("年度データの記入期間は"));
-    EXPECT_EQ(WorkDate, 20060331);
+    EXPECT_EQ(kakei().WorkDate, 20060331);
     click(w.get(), "cmdDay_0");
-    EXPECT_EQ(WorkDate, 20060330);
+    EXPECT_EQ(kakei().WorkDate, 20060330);
     // The shown view is kept for the next opening only through the ledger's settings.
     click(w.get(), "optKikan_0");
     EXPECT_EQ(w->book().KikanFrDate, 20060301);
@@ -448,8 +451,9 @@ TEST_F(Window, RowsAreCopiedPastedInsertedAndDeleted)
     EXPECT_EQ(label(*w, "lblOutSum"), "600円");
 
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
-              3);
+    EXPECT_EQ(
+        kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate>=20050401 AND SuitouDate<=20050430"),
+        3);
     w.reset();
     auto again = open();
     EXPECT_EQ(again->book().SuitouCnt, 3);
@@ -494,24 +498,24 @@ TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
     typeInto(*w, 2, SuitouCol::Tani, "房");
     EXPECT_EQ(dialogName, "frmTaniSet");
     EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Tani)), "房");
-    EXPECT_EQ(DbKakeiset->GetRcCount("単位", "TaniNm='房'"), 1);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='房'"), 1);
     // Declining to register a remark still writes it; accepting keeps it for the list.
     typeInto(*w, 1, SuitouCol::Bikou, "ごはん");
-    EXPECT_EQ(DbKakeiset->GetRcCount("備考", "Bikou='ごはん'"), 0);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='ごはん'"), 0);
     remarkAnswer = common::basModalShow::vbYes;
     typeInto(*w, 2, SuitouCol::Bikou, "おやつ");
-    EXPECT_EQ(DbKakeiset->GetRcCount("備考", "Bikou='おやつ'"), 1);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='おやつ'"), 1);
     EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Bikou)), "おやつ");
     EXPECT_TRUE(w->close());
 }
 
 TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
 {
-    exec(DbKakeiset.get(),
+    exec(kakei().DbKakeiset.get(),
          "INSERT INTO クレジットカード VALUES(1,'カード1',1,15,2,10,0,0,0,0,0,0,"
          "0,0,0,0,0,0,0,0,0,0,0,8,1,0,1)");
     int16_t n = 0;
-    kakeibo::SubGetCreditList(CreditTbl, n);
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
     auto w = open();
     FlexGrid* g = w->grid();
     typeRow(*w, 1, 4, 10, "しょくひ", 30001);
@@ -535,17 +539,20 @@ TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
     EXPECT_EQ(dialogName, "frmBunkatu");
     prompts.clear();
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(DbKakeiData->GetRcCount("クレジット分割", "SuitouDate=20050410"), 3);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SUM(BunkatuPrice) FROM クレジット分割").toInt(),
-              30001);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("クレジット分割", "SuitouDate=20050410"), 3);
     EXPECT_EQ(
-        scalar(DbKakeiData.get(), "SELECT BunkatuPrice FROM クレジット分割 WHERE BunkatuSeqNo=1")
-            .toInt(),
-        10001);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=1")
+        scalar(kakei().DbKakeiData.get(), "SELECT SUM(BunkatuPrice) FROM クレジット分割").toInt(),
+        30001);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT BunkatuPrice FROM クレジット分割 WHERE BunkatuSeqNo=1")
+                  .toInt(),
+              10001);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=1")
                   .toInt(),
               20050510);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=3")
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT HikiDate FROM クレジット分割 WHERE BunkatuSeqNo=3")
                   .toInt(),
               20050710);
     w.reset();
@@ -566,7 +573,7 @@ TEST_F(Window, MasterNewsRefreshTheGrid)
     EXPECT_EQ(w->book().ChgFlg, 0);
 
     // The item window renamed an item and closes: the rows show the new name, unchanged.
-    exec(DbKakeiset.get(), "UPDATE 費目 SET HmkNm='食料費' WHERE HmkType=1 AND HmkSeqCd=1");
+    exec(kakei().DbKakeiset.get(), "UPDATE 費目 SET HmkNm='食料費' WHERE HmkType=1 AND HmkSeqCd=1");
     CHimoku().Add(w.get());
     auto himoku = [](int16_t code) {
         QString name;
@@ -661,14 +668,14 @@ TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
     Q_EMIT stub->HideForm();
     EXPECT_EQ(w->ProSetteiDispFlag, 0);
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
     frmSuitouG::SetSuitouDialogFactory(nullptr);
     delete stub;
 }
 
 TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
 {
-    SuitouIniPath = m_root + "/suitou.ini";
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
     auto w = open();
     FlexGrid* g = w->grid();
     const int col = w->FncColOf(SuitouCol::Bikou);
@@ -683,10 +690,10 @@ TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
     Q_EMIT g->AfterUserResize(-1, col);
     EXPECT_TRUE(prompts.isEmpty());
     const QString stored = common::basApi::FncGetIniStr("出納帳", "項目" + QString::number(col), "",
-                                                        127, SuitouIniPath);
+                                                        127, kakei().SuitouIniPath);
     EXPECT_TRUE(stored.startsWith("備考,")) << stored.toStdString();
     EXPECT_TRUE(stored.endsWith(":1"));
-    SuitouIniPath.clear();
+    kakei().SuitouIniPath.clear();
 }
 
 TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
@@ -731,7 +738,7 @@ TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
 {
     SuitouRecord salary = row(0, 1, 20050425, 250000, 1);
     salary.OrgFlg = 2;
-    SuitouRec = salary;
+    kakei().SuitouRec = salary;
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     auto w = open();
     FlexGrid* g = w->grid();
@@ -763,10 +770,10 @@ TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
 TEST_F(Window, SearchHitShowsItsMonthAndMarksTheItemsRows)
 {
     for (int32_t d : {20050603, 20050610, 20050603}) {
-        SuitouRec = row(1, 1, d, 100, d == 20050610 ? 1 : (d % 7));
+        kakei().SuitouRec = row(1, 1, d, 100, d == 20050610 ? 1 : (d % 7));
         ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     }
-    SuitouRec = row(1, 3, 20050605, 100, 1);
+    kakei().SuitouRec = row(1, 3, 20050605, 100, 1);
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     auto w = open();
     w->SearchResult(20050603, 1, 1);
@@ -795,7 +802,7 @@ TEST_F(Window, TaxButtonAddsTheTaxToTheAmount)
 
 TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
 {
-    SuitouIniPath = m_root + "/suitou.ini";
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
     auto w = open();
     FlexGrid* g = w->grid();
     auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
@@ -806,7 +813,8 @@ TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
     EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
     EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
     EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Pack)), 0);
-    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "項目10", "", 127, SuitouIniPath), "単位,9:0");
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "項目10", "", 127, kakei().SuitouIniPath),
+              "単位,9:0");
     click(w.get(), "chkKoumoku_0");
     EXPECT_TRUE(box->isChecked());
     EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
@@ -818,7 +826,7 @@ TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
     EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::PullDate)), 0);
     answer = common::basModalShow::vbNo;
     w->close();
-    SuitouIniPath.clear();
+    kakei().SuitouIniPath.clear();
 }
 
 // The settings menu opens the ledger's set-up dialogs; the year dialogs first settle the
@@ -854,7 +862,7 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     item(13)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050410 AND Price=700"), 1);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050410 AND Price=700"), 1);
     QWidget* syoki = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("frmSyokiSet") && top->isVisible()) syoki = top;
@@ -871,30 +879,30 @@ protected:
     void SetUp() override
     {
         Window::SetUp();
-        m_keptPath = KakeiPath;
+        m_keptPath = kakei().KakeiPath;
         // An opened ledger starts on today's date: the rows typed here are of that day's year.
         kakeibo::SubSetClock([] { return QDate(2005, 4, 15); });
-        KakeiPath = "kakeibo/";
+        kakei().KakeiPath = "kakeibo/";
         addLedger(1, QStringLiteral("わが家"), 1);
         addLedger(2, QStringLiteral("実家"), 0);
-        KakeiCd = 1;
-        KakeiNm = QStringLiteral("わが家");
-        SuitouIniPath = KakeiFolder + "suitou.ini";
+        kakei().KakeiCd = 1;
+        kakei().KakeiNm = QStringLiteral("わが家");
+        kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
     }
     void TearDown() override
     {
         frmKakeiSel::SetNaviStarter(nullptr);
-        SuitouIniPath.clear();
-        KakeiPath = m_keptPath;
-        KakeiCd = 0;
-        KakeiNm.clear();
+        kakei().SuitouIniPath.clear();
+        kakei().KakeiPath = m_keptPath;
+        kakei().KakeiCd = 0;
+        kakei().KakeiNm.clear();
         Window::TearDown();
     }
     // The ledger's row, folder, master and 2005 year (only rows for codes past 2).
     void addLedger(int code, const QString& name, int active, bool files = true,
                    const QString& password = {})
     {
-        KankyouRec =
+        kakei().KankyouRec =
             KankyouRecord{uint8_t(active), int16_t(code), name, uint8_t(password.isEmpty() ? 0 : 1),
                           password.isEmpty() ? QString() : PasswordHash::FncHashPassword(password)};
         ASSERT_TRUE(basIOKankyou::FncKankyouInsert());
@@ -946,26 +954,27 @@ TEST_F(Ledgers, SwitchingAsksToSaveAndShowsTheOtherLedgersRows)
     answer = common::basModalShow::vbYes;
     choose(*w, 1);
     EXPECT_EQ(prompts, QStringList{"出納帳が変更されています。変更内容を保存しますか？"});
-    EXPECT_EQ(KakeiCd, 2);
+    EXPECT_EQ(kakei().KakeiCd, 2);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
     EXPECT_EQ(w->windowTitle(), "出納帳 - 実家");
     EXPECT_EQ(w->LoadFlg, 1);
     EXPECT_EQ(w->book().SuitouCnt, 0);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
-    EXPECT_TRUE(SuitouIniPath.endsWith("kakeibo2/suitou.ini")) << SuitouIniPath.toStdString();
+    EXPECT_TRUE(kakei().SuitouIniPath.endsWith("kakeibo2/suitou.ini"))
+        << kakei().SuitouIniPath.toStdString();
 
     // Typed in the second ledger, set to ask before saving, and declined at the switch back:
     // only the first ledger's row.
-    common::basApi::SubWriteIni("出納帳の保存", "モード", "1", SuitouIniPath);
-    HozonMode = 1;
+    common::basApi::SubWriteIni("出納帳の保存", "モード", "1", kakei().SuitouIniPath);
+    kakei().HozonMode = 1;
     typeRow(*w, 1, 4, 5, "しょくひ", 700);
     prompts.clear();
     answer = common::basModalShow::vbNo;
     choose(*w, 0);
     EXPECT_EQ(prompts.size(), 1);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
     EXPECT_EQ(w->windowTitle(), "出納帳 - わが家");
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050403"), 1);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050403"), 1);
     EXPECT_EQ(w->book().SuitouCnt, 1);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "500");
     EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Out)), "");
@@ -973,7 +982,7 @@ TEST_F(Ledgers, SwitchingAsksToSaveAndShowsTheOtherLedgersRows)
     // Choosing the open ledger again does nothing.
     prompts.clear();
     w->KakeiChange(1);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
     EXPECT_TRUE(prompts.isEmpty());
 }
 
@@ -983,13 +992,13 @@ TEST_F(Ledgers, TheOtherLedgersViewAndTotalsApplyAndTheCalculatorIsOff)
     common::basApi::SubWriteIni("出納帳", "表示", "1", other);
     common::basApi::SubWriteIni("出納帳", "月計表示", "0", other);
     common::basApi::SubWriteIni("電卓", "使用", "1", other);
-    common::basApi::SubWriteIni("電卓", "使用", "0", SuitouIniPath);
+    common::basApi::SubWriteIni("電卓", "使用", "0", kakei().SuitouIniPath);
     auto w = open();
     ASSERT_EQ(w->DentakuFlg, 0);
     click(w.get(), "imgEditF_0");
     ASSERT_EQ(w->DentakuFlg, 1);
     choose(*w, 1);
-    ASSERT_EQ(KakeiCd, 2);
+    ASSERT_EQ(kakei().KakeiCd, 2);
     EXPECT_EQ(w->DentakuFlg, 0);
     EXPECT_EQ(w->book().DispMode, 1);
     EXPECT_TRUE(w->findChild<QRadioButton*>("optKikan_1")->isChecked());
@@ -1011,11 +1020,11 @@ TEST_F(Ledgers, CancelledSaveQuestionKeepsTheLedgerAndTheRows)
     prompts.clear();
     choose(*w, 1);
     EXPECT_EQ(prompts.size(), 1);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
     EXPECT_EQ(w->book().ChgFlg, 1);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "500");
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050403"), 0);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050403"), 0);
 }
 
 TEST_F(Ledgers, ALedgerWithAPasswordOpensOnlyWithIt)
@@ -1024,7 +1033,7 @@ TEST_F(Ledgers, ALedgerWithAPasswordOpensOnlyWithIt)
     auto w = open();
     whenModal([](QWidget* dlg) { click(dlg, "cmdEdit_1"); });
     choose(*w, 2);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
 
     whenModal([](QWidget* dlg) {
@@ -1032,25 +1041,25 @@ TEST_F(Ledgers, ALedgerWithAPasswordOpensOnlyWithIt)
         click(dlg, "cmdEdit_0");
     });
     choose(*w, 2);
-    EXPECT_EQ(KakeiCd, 3);
+    EXPECT_EQ(kakei().KakeiCd, 3);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 2);
     EXPECT_EQ(w->windowTitle(), "出納帳 - 秘密");
 
     // While the new-ledger wizard is up, a ledger picked by hand still asks its password;
     // the wizard's own choice at its end does not.
     choose(*w, 0);
-    ASSERT_EQ(KakeiCd, 1);
+    ASSERT_EQ(kakei().KakeiCd, 1);
     frmKakeiSel::SetNaviStarter([](QWidget*) {});
     choose(*w, 3);
     ASSERT_EQ(w->LoadFlg, 0);
     whenModal([](QWidget* dlg) { click(dlg, "cmdEdit_1"); });
     choose(*w, 2);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
     QString none;
     int16_t code = 3, show = 4;
     cKakeiboMei().Notify(QStringLiteral("frmKakeiboNavi"), none, code, show);
-    EXPECT_EQ(KakeiCd, 3);
+    EXPECT_EQ(kakei().KakeiCd, 3);
     EXPECT_EQ(w->LoadFlg, 1);
 }
 
@@ -1067,7 +1076,7 @@ TEST_F(Ledgers, WizardEntryStartsTheWizardAndTheListFollowsItsNews)
     EXPECT_EQ(started, 1);
     EXPECT_NE(owner, reinterpret_cast<QWidget*>(1));
     EXPECT_EQ(w->LoadFlg, 0);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
 
     // The wizard made a ledger: it goes before the wizard entry.
     addLedger(3, QStringLiteral("新居"), 0, false);
@@ -1082,7 +1091,7 @@ TEST_F(Ledgers, WizardEntryStartsTheWizardAndTheListFollowsItsNews)
     int16_t zero = 0, show = 4;
     cKakeiboMei().Notify(QStringLiteral("frmKakeiboNavi"), none, zero, show);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
     EXPECT_EQ(w->LoadFlg, 1);
     EXPECT_EQ(w->windowTitle(), "出納帳 - わが家");
 
@@ -1102,7 +1111,7 @@ TEST_F(Ledgers, WithoutAWizardTheEntryLeavesTheOpenLedgerChosen)
     choose(*w, 2);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 0);
     EXPECT_EQ(w->LoadFlg, 1);
-    EXPECT_EQ(KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiCd, 1);
 }
 
 TEST_F(Ledgers, FiveLedgersLoseTheWizardEntryAtActivationAndKakeiChangeSkipsTheLast)
@@ -1121,7 +1130,7 @@ TEST_F(Ledgers, FiveLedgersLoseTheWizardEntryAtActivationAndKakeiChangeSkipsTheL
     prompts.clear();
     w->KakeiChange(2);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
-    EXPECT_EQ(KakeiCd, 1);  // shown, not opened
+    EXPECT_EQ(kakei().KakeiCd, 1);  // shown, not opened
     EXPECT_TRUE(prompts.isEmpty());
     w->KakeiChange(5);
     EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
@@ -1143,12 +1152,14 @@ TEST_F(Ledgers, TotalsBoxHidesAndShowsTheTotalsAndKeepsTheChoice)
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(totals->isVisible());
-    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, SuitouIniPath), "0");
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, kakei().SuitouIniPath),
+              "0");
 
     QTest::mouseClick(caption, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(totals->isVisible());
-    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, SuitouIniPath), "1");
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, kakei().SuitouIniPath),
+              "1");
 
     // A cancelled save question changes nothing.
     typeRow(*w, 1, 4, 3, "しょくひ", 500);
@@ -1158,7 +1169,8 @@ TEST_F(Ledgers, TotalsBoxHidesAndShowsTheTotalsAndKeepsTheChoice)
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(totals->isVisible());
-    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, SuitouIniPath), "1");
+    EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 8, kakei().SuitouIniPath),
+              "1");
 
     // A new window of the ledger opens with the stored choice.
     answer = common::basModalShow::vbNo;
@@ -1179,13 +1191,13 @@ namespace {
 // A ledger without a save mode saves without asking (自動モード), on every road out of the rows.
 TEST_F(Window, DefaultSaveModeSavesWithoutAsking)
 {
-    HozonMode = 0;
+    kakei().HozonMode = 0;
     auto w = open();
     typeRow(*w, 1, 4, 12, "しょくひ", 1234);
     prompts.clear();
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
 }
 
 // The remark's limit counts CP932 bytes while typing: a full-width character takes two.
@@ -1250,7 +1262,7 @@ class CalculatorAtStart : public Ledgers, public ::testing::WithParamInterface<C
 TEST_P(CalculatorAtStart, TheStoredSwitchReturns)
 {
     const CalculatorCase& c = GetParam();
-    if (c.stored) common::basApi::SubWriteIni("電卓", "使用", c.stored, SuitouIniPath);
+    if (c.stored) common::basApi::SubWriteIni("電卓", "使用", c.stored, kakei().SuitouIniPath);
     auto w = open();
     EXPECT_EQ(w->DentakuFlg, c.flag);
     EXPECT_EQ(w->findChild<QWidget*>("imgEditT_0")->isVisible(), c.flag == 1);
@@ -1258,7 +1270,7 @@ TEST_P(CalculatorAtStart, TheStoredSwitchReturns)
     // Switching is kept for the next start.
     click(w.get(), c.flag == 1 ? "imgEditT_0" : "imgEditF_0");
     EXPECT_EQ(w->DentakuFlg, 1 - c.flag);
-    EXPECT_EQ(common::basApi::FncGetIniStr("電卓", "使用", "", 255, SuitouIniPath),
+    EXPECT_EQ(common::basApi::FncGetIniStr("電卓", "使用", "", 255, kakei().SuitouIniPath),
               QString::number(1 - c.flag));
     EXPECT_EQ(w->findChild<QWidget*>("imgEditT_0")->isVisible(), c.flag == 0);
 }
@@ -1311,8 +1323,8 @@ TEST_P(PullDateCheck, SavesTheRowsAndShowsTheWindowModally)
     whenModal([&](QWidget* modal) {
         if (modal->objectName() == "frmPullDateChk") ++shown;
         modalFlag = common::basModalShow::FncGetModalFlg();
-        savedRows =
-            scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=700").toInt();
+        savedRows = scalar(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=700")
+                        .toInt();
         static_cast<QDialog*>(modal)->reject();
     });
     openCheck(*w);
@@ -1335,7 +1347,7 @@ TEST_P(PullDateCheck, ACancelledSaveQuestionOpensNothing)
     answer = common::basModalShow::vbCancel;
     openCheck(*w);
     EXPECT_EQ(made, 0);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "700");
 }
 
@@ -1352,7 +1364,8 @@ TEST_F(Window, MiniCalendarPicksTheDateToShow)
         if (auto* c = qobject_cast<common::frmCal*>(top); c && c->isVisible()) cal = c;
     ASSERT_NE(cal, nullptr);
     EXPECT_EQ(cal->windowTitle(), "入力日指定");
-    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), WorkDate);
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(),
+              kakei().WorkDate);
     click(cal, "btnMonth_1");
     click(cal, "btnMonth_1");
     QTest::keyClick(cal, Qt::Key_Return);
@@ -1383,7 +1396,7 @@ TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
               "［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？");
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳").toInt(), 0);
 }
 
 struct PrefillCase
@@ -1461,9 +1474,9 @@ TEST_F(Window, FrameMarksTheCurrentCellInDirectInput)
 
 TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
 {
-    SuitouRec = row(1, 1, 20050403, 100, 1);
-    SuitouRec.DispNo = 1;
-    SuitouRec.PullDate = 20050420;
+    kakei().SuitouRec = row(1, 1, 20050403, 100, 1);
+    kakei().SuitouRec.DispNo = 1;
+    kakei().SuitouRec.PullDate = 20050420;
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     auto w = open();
     FlexGrid* g = w->grid();

@@ -3,6 +3,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
@@ -67,9 +68,9 @@ TEST_F(HimokuPrint, ListsEveryKindUnderItsHeading)
 
 TEST_F(HimokuPrint, ThreeColumnsOfFortyNineLinesAPage)
 {
-    exec(DbKakeiset.get(), "DELETE FROM 費目");
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 費目");
     for (int i = 1; i <= 146; ++i)
-        exec(DbKakeiset.get(),
+        exec(kakei().DbKakeiset.get(),
              QString("INSERT INTO 費目 VALUES(1,%1,%1,0,0,'item%1','','',0,0,0,%1,0)").arg(i));
     EXPECT_TRUE(basHimoku::FncHimokuPrint(1));
     ASSERT_EQ(m_control.document().pages.size(), 2u);
@@ -80,24 +81,25 @@ TEST_F(HimokuPrint, ThreeColumnsOfFortyNineLinesAPage)
 
 TEST_F(HimokuPrint, FelicaItemsOnlyWithTheOption)
 {
-    exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,90,90,0,0,'フェリカ品目','','',0,0,1,90,0)");
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(1,90,90,0,0,'フェリカ品目','','',0,0,1,90,0)");
     EXPECT_TRUE(basHimoku::FncHimokuPrint(1));
     EXPECT_FALSE(textsOfPage(0).contains("フェリカ品目"));
     m_control.StartDoc();
-    FelicaFlg = 1;
+    kakei().FelicaFlg = 1;
     EXPECT_TRUE(basHimoku::FncHimokuPrint(1));
     EXPECT_TRUE(textsOfPage(0).contains("フェリカ品目"));
 }
 
 TEST_F(HimokuPrint, EmptyTableAndCancel)
 {
-    exec(DbKakeiset.get(), "DELETE FROM 費目");
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 費目");
     EXPECT_FALSE(basHimoku::FncHimokuPrint(1));
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_EQ(m_messages[0], "データが登録されていませんので、印刷処理を行いませんでした。");
     EXPECT_EQ(common::frmPrCancel::Instance()->ProFlgCancel(), 0);
 
-    exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,1,1,0,0,'食費','','',0,0,0,1,0)");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,1,1,0,0,'食費','','',0,0,0,1,0)");
     m_control.StartDoc();
     common::frmPrCancel::Instance()->setProFlgCancel(-1);
     EXPECT_FALSE(basHimoku::FncHimokuPrint(1));

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/vb/Vb.h"
@@ -29,9 +30,10 @@ class MonthLists : public ::testing::Test
 protected:
     void SetUp() override
     {
-        NendoYear = 2005;
-        NendoStartMonth = 4;
-        NendoStartDay = 1;
+        resetKakei();
+        kakei().NendoYear = 2005;
+        kakei().NendoStartMonth = 4;
+        kakei().NendoStartDay = 1;
     }
 };
 
@@ -51,7 +53,7 @@ TEST_F(MonthLists, CalendarMonthsOfAYearStartingOnTheFirst)
 
 TEST_F(MonthLists, CalendarMonthsOfAYearStartingInsideAMonth)
 {
-    NendoStartDay = 21;
+    kakei().NendoStartDay = 21;
     QComboBox months, days;
     basKakeiDate::SubSetKikanCombo(&months, &days, 1);
     ASSERT_EQ(months.count(), 13);
@@ -65,8 +67,8 @@ TEST_F(MonthLists, AccountingMonthsCarryTheMonthOfTheirStart)
 {
     for (int n = 1; n <= 12; ++n) {
         const QDate start = QDate(2005, 12, 25).addMonths(n - 10);
-        KikanTbl[n] = KikanType{int16_t(n <= 9 ? 2005 : 2006), int16_t((n + 2) % 12 + 1),
-                                platform::vb::toYmd(start), 0};
+        kakei().KikanTbl[n] = KikanType{int16_t(n <= 9 ? 2005 : 2006), int16_t((n + 2) % 12 + 1),
+                                        platform::vb::toYmd(start), 0};
     }
     // Period 10 runs from 25 December 2005 and is named January 2006.
     QComboBox months;
@@ -92,29 +94,29 @@ TEST(KakeiDate, DayComboAcrossALeapDay)
 
 TEST(KakeiDate, WorkingDateMovesIntoTheDataYear)
 {
-    NendoYear = 2005;
-    NendoFrDate = 20050401;
-    NendoToDate = 20060331;
-    WorkDate = 20060510;
-    WorkMonth = 5;
-    WorkDay = 10;
+    kakei().NendoYear = 2005;
+    kakei().NendoFrDate = 20050401;
+    kakei().NendoToDate = 20060331;
+    kakei().WorkDate = 20060510;
+    kakei().WorkMonth = 5;
+    kakei().WorkDay = 10;
     basKakeiDate::SubWorkDateInNendo();
-    EXPECT_EQ(WorkDate, 20050510);
-    EXPECT_EQ(WorkYear, 2005);
-    EXPECT_EQ(KouzaWorkYear, 2005);
-    EXPECT_EQ(KouzaWorkMonth, 5);
+    EXPECT_EQ(kakei().WorkDate, 20050510);
+    EXPECT_EQ(kakei().WorkYear, 2005);
+    EXPECT_EQ(kakei().KouzaWorkYear, 2005);
+    EXPECT_EQ(kakei().KouzaWorkMonth, 5);
 
-    WorkDate = 20040215;
-    WorkMonth = 2;
-    WorkDay = 15;
+    kakei().WorkDate = 20040215;
+    kakei().WorkMonth = 2;
+    kakei().WorkDay = 15;
     basKakeiDate::SubWorkDateInNendo();
-    EXPECT_EQ(WorkDate, 20060215);
+    EXPECT_EQ(kakei().WorkDate, 20060215);
 
-    WorkDate = 20050720;
-    WorkMonth = 3;  // the passbook month follows WorkMonth even when the date stays
+    kakei().WorkDate = 20050720;
+    kakei().WorkMonth = 3;  // the passbook month follows WorkMonth even when the date stays
     basKakeiDate::SubWorkDateInNendo();
-    EXPECT_EQ(WorkDate, 20050720);
-    EXPECT_EQ(KouzaWorkMonth, 3);
+    EXPECT_EQ(kakei().WorkDate, 20050720);
+    EXPECT_EQ(kakei().KouzaWorkMonth, 3);
 }
 
 }  // namespace

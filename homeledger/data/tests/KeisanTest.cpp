@@ -3,6 +3,7 @@
 
 #include "LedgerFixture.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -22,31 +23,32 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        SyukeiOpt = 0;
-        FelicaFlg = 0;
-        NendoYear = 2008;
-        NendoStartMonth = 1;
-        NendoStartDay = 1;
-        NendoFrDate = 20080101;
-        NendoToDate = 20081231;
+        kakei().SyukeiOpt = 0;
+        kakei().FelicaFlg = 0;
+        kakei().NendoYear = 2008;
+        kakei().NendoStartMonth = 1;
+        kakei().NendoStartDay = 1;
+        kakei().NendoFrDate = 20080101;
+        kakei().NendoToDate = 20081231;
         basKeisan::SubMakeQuerySuitou();
         basHimoku::SubLoadHimokuTbl();
     }
     void TearDown() override
     {
-        SyukeiOpt = 0;
+        kakei().SyukeiOpt = 0;
         LedgerTest::TearDown();
     }
     void store(SuitouRecord r)
     {
-        SuitouRec = r;
-        ASSERT_TRUE(basIOSuitou::FncSuitouInsert()) << DbKakeiData->DBErrMsg().toStdString();
+        kakei().SuitouRec = r;
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert())
+            << kakei().DbKakeiData->DBErrMsg().toStdString();
     }
     // Index of the level-0 expense item of that code in HimokuOutTbl.
     static int outIndex(int32_t code)
     {
-        for (int n = 1; n < int(HimokuOutTbl.size()); ++n)
-            if (HimokuOutTbl[n].HmkSeqCd == code) return n;
+        for (int n = 1; n < int(kakei().HimokuOutTbl.size()); ++n)
+            if (kakei().HimokuOutTbl[n].HmkSeqCd == code) return n;
         return -1;
     }
     int32_t expenseOf(int32_t code, int32_t from, int32_t to)
@@ -60,19 +62,20 @@ protected:
 
 TEST_F(Keisan, LevelZeroTablesFollowDisplayOrderAndTheFelicaOption)
 {
-    ASSERT_EQ(tblCount(HimokuOutTbl), 14);
-    EXPECT_EQ(HimokuOutTbl[1].HmkNm, "食費");
-    EXPECT_EQ(HimokuOutTbl[1].HmkCd1, 1);
-    EXPECT_EQ(HimokuOutTbl[1].HmkCd2, 0);
-    EXPECT_EQ(HimokuInTbl[1].HmkNm, "給与");
-    exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,90,90,0,0,'フェリカ','','',0,0,1,20,0)");
-    exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,91,91,0,0,'隠し','','',0,0,0,-1,0)");
+    ASSERT_EQ(tblCount(kakei().HimokuOutTbl), 14);
+    EXPECT_EQ(kakei().HimokuOutTbl[1].HmkNm, "食費");
+    EXPECT_EQ(kakei().HimokuOutTbl[1].HmkCd1, 1);
+    EXPECT_EQ(kakei().HimokuOutTbl[1].HmkCd2, 0);
+    EXPECT_EQ(kakei().HimokuInTbl[1].HmkNm, "給与");
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(1,90,90,0,0,'フェリカ','','',0,0,1,20,0)");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,91,91,0,0,'隠し','','',0,0,0,-1,0)");
     basHimoku::SubLoadHimokuTbl();
-    EXPECT_EQ(tblCount(HimokuOutTbl), 14);
-    FelicaFlg = 1;
+    EXPECT_EQ(tblCount(kakei().HimokuOutTbl), 14);
+    kakei().FelicaFlg = 1;
     basHimoku::SubLoadHimokuTbl();
-    EXPECT_EQ(tblCount(HimokuOutTbl), 15);
-    EXPECT_EQ(HimokuOutTbl[15].HmkNm, "フェリカ");
+    EXPECT_EQ(tblCount(kakei().HimokuOutTbl), 15);
+    EXPECT_EQ(kakei().HimokuOutTbl[15].HmkNm, "フェリカ");
 }
 
 TEST_F(Keisan, NodeKeys)
@@ -106,19 +109,19 @@ TEST_F(Keisan, CardPurchaseCountsAtWithdrawalOrAtPurchase)
     purchase.CreditCd = 1;
     store(purchase);
     // One instalment on Saturday 10 May 2008, withdrawn on Monday 12 May.
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO クレジット分割 VALUES(1,1,20080320,1,1,1,20080510,10000,1)");
 
-    SyukeiOpt = 0;
+    kakei().SyukeiOpt = 0;
     EXPECT_EQ(expenseOf(1, 20080511, 20080520), 10000);
     EXPECT_EQ(expenseOf(1, 20080501, 20080510), 0);
     EXPECT_EQ(expenseOf(1, 20080301, 20080331), 0);
-    SyukeiOpt = 1;
+    kakei().SyukeiOpt = 1;
     EXPECT_EQ(expenseOf(1, 20080301, 20080331), 10000);
     EXPECT_EQ(expenseOf(1, 20080511, 20080520), 0);
 
     // An instalment whose purchase row is missing counts on its purchase date.
-    exec(DbKakeiData.get(), "DELETE FROM 出納帳");
+    exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
     EXPECT_EQ(expenseOf(1, 20080301, 20080331), 10000);
 }
 
@@ -148,7 +151,8 @@ TEST_F(Keisan, SumsSaturate)
     EXPECT_EQ(outTotal, 2147483647);
 
     int32_t sum = 0, running = 0;
-    basKeisan::FncSyukeiItem(HimokuOutTbl[size_t(outIndex(1))], sum, 20080101, 20080131, running);
+    basKeisan::FncSyukeiItem(kakei().HimokuOutTbl[size_t(outIndex(1))], sum, 20080101, 20080131,
+                             running);
     EXPECT_EQ(sum, 2147483647);
 }
 
@@ -157,34 +161,35 @@ TEST_F(Keisan, BreakdownPutsLevelZeroRowsOnTheFirstEntry)
     // 食費 (1) with sub-items 主食, 副食 …; one row on 食費 itself, one on a sub-item.
     const int i = outIndex(1);
     basKeisan::SubLoadUtiwakeTbl(int16_t(i), 1);
-    ASSERT_GE(tblCount(UtiwakeOutTbl), 2);
-    EXPECT_EQ(UtiwakeOutTbl[1].HmkNm, "食費");
-    const int32_t sub = UtiwakeOutTbl[2].HmkSeqCd;
+    ASSERT_GE(tblCount(kakei().UtiwakeOutTbl), 2);
+    EXPECT_EQ(kakei().UtiwakeOutTbl[1].HmkNm, "食費");
+    const int32_t sub = kakei().UtiwakeOutTbl[2].HmkSeqCd;
     store(row(1, 1, 20080110, 700));
     store(row(1, sub, 20080111, 300));
     basKeisan::SubMakeQuerySuitou();
     basKeisan::Totals totals;
     int32_t total = 0;
-    basKeisan::SubSyukeiUtiwake(1, tblCount(UtiwakeOutTbl), 20080101, 20080131, totals, total, 1);
+    basKeisan::SubSyukeiUtiwake(1, tblCount(kakei().UtiwakeOutTbl), 20080101, 20080131, totals,
+                                total, 1);
     EXPECT_EQ(totals[1], 700);
     EXPECT_EQ(totals[2], 300);
     EXPECT_EQ(total, 1000);
 
     basKeisan::SubLoadUtiwake2Tbl(int16_t(i), 2, 1);
-    EXPECT_EQ(tblCount(Utiwake2OutTbl), 1);
-    basKeisan::SubSyukeiUtiwake2(1, sub, tblCount(Utiwake2OutTbl), 20080101, 20080131, totals,
-                                 total, 1);
+    EXPECT_EQ(tblCount(kakei().Utiwake2OutTbl), 1);
+    basKeisan::SubSyukeiUtiwake2(1, sub, tblCount(kakei().Utiwake2OutTbl), 20080101, 20080131,
+                                 totals, total, 1);
     EXPECT_EQ(totals[1], 300);
 
     int32_t sum = 0, running = 5;
-    basKeisan::FncSyukeiItem(UtiwakeOutTbl[2], sum, 20080101, 20080131, running);
+    basKeisan::FncSyukeiItem(kakei().UtiwakeOutTbl[2], sum, 20080101, 20080131, running);
     EXPECT_EQ(sum, 300);
     EXPECT_EQ(running, 305);
 }
 
 TEST_F(Keisan, TaxIncludedAmountAndMinusKey)
 {
-    ZeiRitu = 5;
+    kakei().ZeiRitu = 5;
     struct Case
     {
         double in;
@@ -206,18 +211,18 @@ TEST_F(Keisan, TaxIncludedAmountAndMinusKey)
 
 TEST_F(Keisan, Budgets)
 {
-    exec(DbKakeiData.get(), "INSERT INTO 予算 VALUES(1,1,1,30000)");
-    exec(DbKakeiData.get(), "INSERT INTO 予算 VALUES(2,1,1,32000)");
-    exec(DbKakeiData.get(), "INSERT INTO 予算 VALUES(1,0,1,250000)");
-    exec(DbKakeiData.get(), "INSERT INTO 予算 VALUES(6,0,2,500000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 予算 VALUES(1,1,1,30000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 予算 VALUES(2,1,1,32000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 予算 VALUES(1,0,1,250000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 予算 VALUES(6,0,2,500000)");
     EXPECT_EQ(basKeisan::FncGetYosan(1, 1, 2, 0), 32000);
     EXPECT_EQ(basKeisan::FncGetYosan(1, 1, 3, 0), 0);
     EXPECT_EQ(basKeisan::FncGetYosan(7, 7, 7, 1), 750000);
     EXPECT_EQ(basKeisan::FncGetYosan(1, 1, 2, 2), 0);
     basKeisan::Totals sums;
-    basKeisan::SubYosanSum(sums, 1, 0, HimokuOutTbl, tblCount(HimokuOutTbl), 0);
+    basKeisan::SubYosanSum(sums, 1, 0, kakei().HimokuOutTbl, tblCount(kakei().HimokuOutTbl), 0);
     EXPECT_EQ(sums[size_t(outIndex(1))], 62000);
-    basKeisan::SubYosanSum(sums, 2, 1, HimokuOutTbl, tblCount(HimokuOutTbl), 0);
+    basKeisan::SubYosanSum(sums, 2, 1, kakei().HimokuOutTbl, tblCount(kakei().HimokuOutTbl), 0);
     EXPECT_EQ(sums[size_t(outIndex(1))], 32000);
 }
 
@@ -227,12 +232,12 @@ protected:
     void SetUp() override
     {
         Keisan::SetUp();
-        KouzaTbl = {KouzaListRec{0, "A銀行", 1, 100000, 0, ""}};
+        kakei().KouzaTbl = {KouzaListRec{0, "A銀行", 1, 100000, 0, ""}};
         CreditListRec card;
         card.CreditCd = 1;
         card.BankCd = 1;
         card.HikiDay = 10;
-        CreditTbl = {card};
+        kakei().CreditTbl = {card};
     }
 };
 
@@ -257,7 +262,7 @@ TEST_F(Balances, DepositAndTransferMoveAccountAndCash)
     store(loanByCard);
 
     std::vector<int32_t> balances;
-    basKeisan::SubKouzaZandaka(20080131, KouzaTbl, 1, balances);
+    basKeisan::SubKouzaZandaka(20080131, kakei().KouzaTbl, 1, balances);
     EXPECT_EQ(balances[0], 125000);
     int32_t out = 0, in = 0;
     basKeisan::SubInOutSum(20080131, out, in);
@@ -268,23 +273,24 @@ TEST_F(Balances, DepositAndTransferMoveAccountAndCash)
 TEST_F(Balances, InstalmentLowersTheAccountOnItsBankDay)
 {
     // 10 May 2008 is a Saturday: the withdrawal is on Monday 12 May.
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO クレジット分割 VALUES(1,1,20080320,1,1,1,20080510,5000,1)");
     std::vector<int32_t> balances;
-    basKeisan::SubKouzaZandaka(20080510, KouzaTbl, 1, balances);
-    basKeisan::SubCreditHikiZandaka(20080510, KouzaTbl, 1, balances, CreditTbl, 1);
+    basKeisan::SubKouzaZandaka(20080510, kakei().KouzaTbl, 1, balances);
+    basKeisan::SubCreditHikiZandaka(20080510, kakei().KouzaTbl, 1, balances, kakei().CreditTbl, 1);
     EXPECT_EQ(balances[0], 100000);
-    basKeisan::SubKouzaZandaka(20080512, KouzaTbl, 1, balances);
-    basKeisan::SubCreditHikiZandaka(20080512, KouzaTbl, 1, balances, CreditTbl, 1);
+    basKeisan::SubKouzaZandaka(20080512, kakei().KouzaTbl, 1, balances);
+    basKeisan::SubCreditHikiZandaka(20080512, kakei().KouzaTbl, 1, balances, kakei().CreditTbl, 1);
     EXPECT_EQ(balances[0], 95000);
-    basKeisan::SubRevoHikiZandaka(20080101, 20080512, KouzaTbl, 1, balances, CreditTbl, 1);
+    basKeisan::SubRevoHikiZandaka(20080101, 20080512, kakei().KouzaTbl, 1, balances,
+                                  kakei().CreditTbl, 1);
     EXPECT_EQ(balances[0], 95000);
 
     // An instalment of 31 December is withdrawn in January of the year.
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO クレジット分割 VALUES(1,1,20071120,2,1,1,20071231,1000,1)");
-    basKeisan::SubKouzaZandaka(20080131, KouzaTbl, 1, balances);
-    basKeisan::SubCreditHikiZandaka(20080131, KouzaTbl, 1, balances, CreditTbl, 1);
+    basKeisan::SubKouzaZandaka(20080131, kakei().KouzaTbl, 1, balances);
+    basKeisan::SubCreditHikiZandaka(20080131, kakei().KouzaTbl, 1, balances, kakei().CreditTbl, 1);
     EXPECT_EQ(balances[0], 99000);
 }
 
@@ -293,17 +299,18 @@ TEST_F(Balances, CardUseAndWithdrawalsOfAPeriod)
     SuitouRecord purchase = row(1, 1, 20080405, 8000, 1);
     purchase.CreditCd = 1;
     store(purchase);
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO クレジット分割 VALUES(1,1,20080406,1,1,1,20080510,2500,1)");
     std::vector<int32_t> amounts;
-    basKeisan::SubCreditUseList(20080401, 20080430, CreditTbl, 1, amounts);
+    basKeisan::SubCreditUseList(20080401, 20080430, kakei().CreditTbl, 1, amounts);
     EXPECT_EQ(amounts[0], 10500);
 
-    CreditTbl[0].HikiDay = 31;
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20080301,1,1,1,20080430,700,1)");
+    kakei().CreditTbl[0].HikiDay = 31;
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20080301,1,1,1,20080430,700,1)");
     basKeisan::SubCreditHikiSum(20080401, 20080430, amounts);
     EXPECT_EQ(amounts[0], 700);
-    CreditTbl[0].HikiDay = 10;
+    kakei().CreditTbl[0].HikiDay = 10;
     basKeisan::SubCreditHikiSum(20080415, 20080614, amounts);
     EXPECT_EQ(amounts[0], 0);
 }
@@ -317,26 +324,27 @@ protected:
         basKyuyo::SubKyuyoHimokuMake("", "夫");
         // Slip 1, kind 1: pay 300000 (item 3 副収入 stands in for a pay line), deduction 50000
         // on 税金 (13), deposit 200000.
-        exec(DbKakeiset.get(), "INSERT INTO 給与明細 VALUES(1,'夫',1)");
-        exec(DbKakeiset.get(), "INSERT INTO 給与明細費目 VALUES(1,1,1,0,3,0)");
-        exec(DbKakeiset.get(), "INSERT INTO 給与明細費目 VALUES(1,1,2,1,13,0)");
-        exec(DbKakeiset.get(), "INSERT INTO 給与明細費目 VALUES(1,1,3,2,1,1)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細 VALUES(1,'夫',1)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細費目 VALUES(1,1,1,0,3,0)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細費目 VALUES(1,1,2,1,13,0)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細費目 VALUES(1,1,3,2,1,1)");
         basKeisan::SubMakeQuerySuitou();
     }
     void post(int type, int32_t date)
     {
-        exec(DbKakeiData.get(),
+        exec(kakei().DbKakeiData.get(),
              QString("INSERT INTO 給与支給日 VALUES(%1,1,1,%2)").arg(type).arg(date));
         for (auto [seq, price] : {std::pair{1, 300000}, std::pair{2, 50000}, std::pair{3, 200000}})
-            exec(DbKakeiData.get(), QString("INSERT INTO 給与支給金額 VALUES(%1,1,%2,%3,%4)")
-                                        .arg(type)
-                                        .arg(date)
-                                        .arg(seq)
-                                        .arg(price));
+            exec(kakei().DbKakeiData.get(),
+                 QString("INSERT INTO 給与支給金額 VALUES(%1,1,%2,%3,%4)")
+                     .arg(type)
+                     .arg(date)
+                     .arg(seq)
+                     .arg(price));
         // The posting: the income row under the slip's own item and one deposit row.
         const int32_t item =
-            scalar(DbKakeiset.get(), QString("SELECT HmkSeqCd FROM 費目 WHERE HmkNm='%1'")
-                                         .arg(type == 0 ? "夫給与" : "夫賞与"))
+            scalar(kakei().DbKakeiset.get(), QString("SELECT HmkSeqCd FROM 費目 WHERE HmkNm='%1'")
+                                                 .arg(type == 0 ? "夫給与" : "夫賞与"))
                 .toInt();
         SuitouRecord income = row(0, item, date, 250000);
         income.OrgFlg = 2;
@@ -351,12 +359,12 @@ protected:
 
 TEST_F(Salary, SlipItemsCountOnceUnderTheirItems)
 {
-    EXPECT_EQ(
-        DbKakeiset->GetRcCount("費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫給与' AND HmkCd1=1"),
-        1);
-    EXPECT_EQ(
-        DbKakeiset->GetRcCount("費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫賞与' AND HmkCd1=2"),
-        1);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount(
+                  "費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫給与' AND HmkCd1=1"),
+              1);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount(
+                  "費目", "HmkType=0 AND HmkLevel=1 AND HmkNm='夫賞与' AND HmkCd1=2"),
+              1);
     basKeisan::SubMakeQuerySuitou();
     post(0, 20080125);
     post(0, 20080225);
@@ -371,8 +379,8 @@ TEST_F(Salary, SlipItemsCountOnceUnderTheirItems)
     EXPECT_EQ(inTotal, 900000);
     EXPECT_EQ(outTotal, 150000);
 
-    JiyuTbl = {HimokuTblRec{}, HimokuTblRec{"税金", 1, 13, 13, 0},
-               HimokuTblRec{"副収入", 0, 3, 3, 0}};
+    kakei().JiyuTbl = {HimokuTblRec{}, HimokuTblRec{"税金", 1, 13, 13, 0},
+                       HimokuTblRec{"副収入", 0, 3, 3, 0}};
     basKeisan::Totals free(3, 0), unused;
     int32_t freeTotal = 0, unusedTotal = 0;
     basKeisan::SubKyuyoSyukei(3, 20080101, 20080131, free, freeTotal, unused, unusedTotal, 1, 0);
@@ -380,12 +388,12 @@ TEST_F(Salary, SlipItemsCountOnceUnderTheirItems)
     EXPECT_EQ(free[2], 0);  // an income entry takes nothing of the expense slip items
 
     SuitouRecord posted;
-    ASSERT_EQ(DbKakeiData->GetRcCount("出納帳", "OrgFlg=2 AND HmkType=0"), 3);
+    ASSERT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "OrgFlg=2 AND HmkType=0"), 3);
     posted.OrgFlg = 2;
     posted.TenkiCd = 1;
     posted.SuitouDate = 20080125;
     posted.HmkSeqCd =
-        scalar(DbKakeiset.get(), "SELECT HmkSeqCd FROM 費目 WHERE HmkNm='夫給与'").toInt();
+        scalar(kakei().DbKakeiset.get(), "SELECT HmkSeqCd FROM 費目 WHERE HmkNm='夫給与'").toInt();
     basKeisan::Totals rowOut(out.size(), 0), rowIn(in.size(), 0);
     basKeisan::SubKyuyoRowSyukei(posted, rowOut, rowIn);
     EXPECT_EQ(rowOut[size_t(outIndex(13))], 50000);
@@ -421,19 +429,21 @@ TEST_F(Salary, SlipHelpers)
 
 TEST_F(Salary, RenameCreatesAFreshItemWhenTheOldOneIsGone)
 {
-    exec(DbKakeiset.get(), "DELETE FROM 費目 WHERE HmkNm='夫給与'");
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 費目 WHERE HmkNm='夫給与'");
     basKyuyo::SubKyuyoHimokuMake("夫", "主人");
-    EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkNm='主人給与' AND HmkLevel=1 AND HmkCd1=1"), 1);
-    EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkNm='主人賞与' AND HmkLevel=1 AND HmkCd1=2"), 1);
-    EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkNm='夫賞与'"), 0);
+    EXPECT_EQ(
+        kakei().DbKakeiset->GetRcCount("費目", "HmkNm='主人給与' AND HmkLevel=1 AND HmkCd1=1"), 1);
+    EXPECT_EQ(
+        kakei().DbKakeiset->GetRcCount("費目", "HmkNm='主人賞与' AND HmkLevel=1 AND HmkCd1=2"), 1);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("費目", "HmkNm='夫賞与'"), 0);
     basKyuyo::SubKyuyoHimokuDel("主人");
-    EXPECT_EQ(DbKakeiset->GetRcCount("費目", "HmkNm LIKE '主人*'"), 0);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("費目", "HmkNm LIKE '主人*'"), 0);
 }
 
 TEST_F(Salary, KindListAndItemGrid)
 {
-    exec(DbKakeiset.get(), "INSERT INTO 給与明細種類 VALUES(1,1,'通常')");
-    exec(DbKakeiset.get(), "INSERT INTO 給与明細種類 VALUES(1,3,'')");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細種類 VALUES(1,1,'通常')");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細種類 VALUES(1,3,'')");
     QComboBox combo;
     basKyuyo::SubSetSyuruiCombo(&combo, 1);
     ASSERT_EQ(combo.count(), 5);
@@ -465,7 +475,7 @@ TEST_F(Salary, KindListAndItemGrid)
 
 TEST_F(Salary, NameCheck)
 {
-    exec(DbKakeiset.get(), "INSERT INTO 給与明細 VALUES(2,'妻''s',0)");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細 VALUES(2,'妻''s',0)");
     QStringList messages;
     common::basModalShow::SetMsgBoxAnswerer([&](const common::basModalShow::MsgBoxRequest& r) {
         messages << r.prompt;

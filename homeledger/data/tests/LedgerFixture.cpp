@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
@@ -27,25 +28,21 @@ QString LedgerTest::templateRoot()
 void LedgerTest::SetUp()
 {
     const QString templates = templateRoot() + KakeiTemplates::kFolder;
+    resetKakei();
     m_root = platform::testing::makeTempFolder("ledger");
-    DataRootPath = m_root;
-    KakeiSubDir = "kakeibo/";
-    KakeiFolder = m_root + "kakeibo/kakeibo1/";
-    CurDataYear = 2005;
-    ASSERT_TRUE(QDir().mkpath(KakeiFolder));
+    kakei().DataRootPath = m_root;
+    kakei().KakeiFolder = m_root + "kakeibo/kakeibo1/";
+    kakei().CurDataYear = 2005;
+    ASSERT_TRUE(QDir().mkpath(kakei().KakeiFolder));
     ASSERT_TRUE(QFile::copy(templates + "Kakeibo.mdb", m_root + "kakeibo/Kakeibo.mdb"));
-    ASSERT_TRUE(QFile::copy(templates + "kakeiset.mdb", KakeiFolder + "kakeiset.mdb"));
-    ASSERT_TRUE(QFile::copy(templates + "himokdef.mdb", KakeiFolder + "himokdef.mdb"));
-    ASSERT_TRUE(QFile::copy(templates + "kakeidat.mdb", KakeiFolder + "kakei05.mdb"));
+    ASSERT_TRUE(QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb"));
+    ASSERT_TRUE(QFile::copy(templates + "himokdef.mdb", kakei().KakeiFolder + "himokdef.mdb"));
+    ASSERT_TRUE(QFile::copy(templates + "kakeidat.mdb", kakei().KakeiFolder + "kakei05.mdb"));
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
     ASSERT_TRUE(basFileIO::FncOpenKakeiset());
     ASSERT_TRUE(basFileIO::FncOpenKakeiData());
-    JokenOpe = "=";
-    JokenOpe2 = "<>";
-    JokenToDate = 0;
-    FelicaFlg = 0;
-    KouzaTbl.clear();
-    CreditTbl.clear();
+    kakei().JokenOpe = "=";
+    kakei().JokenOpe2 = "<>";
 }
 
 void LedgerTest::TearDown()
@@ -53,6 +50,7 @@ void LedgerTest::TearDown()
     basFileIO::SubDbCloseAll();
     basFileIO::SubCloseHimokdef();
     kakeibo::SubSetClock(nullptr);
+    resetKakei();
 }
 
 void LedgerTest::exec(common::clsDBIO* db, const QString& sql)

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "LedgerFixture.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/kakeibo.h"
@@ -18,9 +19,9 @@ class Globals : public LedgerTest
 protected:
     void startOn(int32_t start)
     {
-        StartRec = StartRecord{};
-        StartRec.DataYear = int16_t(start / 10000);
-        StartRec.StartDate = start;
+        kakei().StartRec = StartRecord{};
+        kakei().StartRec.DataYear = int16_t(start / 10000);
+        kakei().StartRec.StartDate = start;
         ASSERT_TRUE(basIOStart::FncStartInsert());
     }
     void today(QDate d)
@@ -33,11 +34,11 @@ TEST_F(Globals, YearWithoutStartRowIsTheCalendarYear)
 {
     today(QDate(2007, 6, 15));
     kakeibo::SubLoadStartInfo();
-    EXPECT_EQ(NendoYear, 2007);
-    EXPECT_EQ(NendoFrDate, 20070101);
-    EXPECT_EQ(NendoToDate, 20071231);
-    EXPECT_EQ(WorkDate, 20070615);
-    EXPECT_EQ(KouzaWorkDate, 20070615);
+    EXPECT_EQ(kakei().NendoYear, 2007);
+    EXPECT_EQ(kakei().NendoFrDate, 20070101);
+    EXPECT_EQ(kakei().NendoToDate, 20071231);
+    EXPECT_EQ(kakei().WorkDate, 20070615);
+    EXPECT_EQ(kakei().KouzaWorkDate, 20070615);
 }
 
 TEST_F(Globals, YearStartingInAprilAndTheWorkingDate)
@@ -45,44 +46,45 @@ TEST_F(Globals, YearStartingInAprilAndTheWorkingDate)
     startOn(20050401);
     today(QDate(2006, 2, 10));
     kakeibo::SubLoadStartInfo();
-    EXPECT_EQ(NendoFrDate, 20050401);
-    EXPECT_EQ(NendoToDate, 20060331);
-    EXPECT_EQ(WorkDate, 20060210);
+    EXPECT_EQ(kakei().NendoFrDate, 20050401);
+    EXPECT_EQ(kakei().NendoToDate, 20060331);
+    EXPECT_EQ(kakei().WorkDate, 20060210);
 
     today(QDate(2006, 5, 10));
-    WorkMonth = 5;
-    WorkDay = 10;
+    kakei().WorkMonth = 5;
+    kakei().WorkDay = 10;
     kakeibo::SubLoadStartInfo();
-    EXPECT_EQ(WorkDate, 20050510);
-    EXPECT_EQ(WorkYear, 2005);
-    EXPECT_EQ(KouzaWorkDate, 20050510);
+    EXPECT_EQ(kakei().WorkDate, 20050510);
+    EXPECT_EQ(kakei().WorkYear, 2005);
+    EXPECT_EQ(kakei().KouzaWorkDate, 20050510);
 
     // A month and day before the year's start move into the following calendar year.
-    WorkMonth = 2;
-    WorkDay = 3;
+    kakei().WorkMonth = 2;
+    kakei().WorkDay = 3;
     kakeibo::SubLoadStartInfo();
-    EXPECT_EQ(WorkDate, 20060203);
+    EXPECT_EQ(kakei().WorkDate, 20060203);
 }
 
 TEST_F(Globals, CashStartZan)
 {
     kakeibo::SubLoadCashZan();
-    EXPECT_EQ(CashStartZan, 0);
-    exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES(2,700)");
-    exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES(0,12345)");
+    EXPECT_EQ(kakei().CashStartZan, 0);
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES(2,700)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES(0,12345)");
     kakeibo::SubLoadCashZan();
-    EXPECT_EQ(CashStartZan, 12345);
+    EXPECT_EQ(kakei().CashStartZan, 12345);
 }
 
 TEST_F(Globals, MaxSeqNoOverBothTables)
 {
     EXPECT_EQ(kakeibo::FncGetMaxSeqNo(20050501), 0);
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO 出納帳 VALUES(1,1,20050501,0,0,3,0,'',100,0,0,0,0,0,'',1,0,0,1)");
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO 出納帳 VALUES(1,1,20050501,0,0,2,0,'',100,0,0,0,0,0,'',1,0,0,2)");
     EXPECT_EQ(kakeibo::FncGetMaxSeqNo(20050501), 3);
-    exec(DbKakeiData.get(), "INSERT INTO クレジット分割 VALUES(1,1,20050501,5,1,1,20050610,100,1)");
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20050501,5,1,1,20050610,100,1)");
     EXPECT_EQ(kakeibo::FncGetMaxSeqNo(20050501), 5);
     EXPECT_EQ(kakeibo::FncGetMaxSeqNo(20050502), 0);
 }
@@ -96,7 +98,7 @@ TEST_F(Globals, NameLookupsAndTheirFallbacks)
     EXPECT_EQ(kakeibo::FncGetHimokuNm(1, 9999, yomi), "******              ");
     EXPECT_EQ(yomi, "keep");
 
-    exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'みずほ','','','',0,NULL,1,1)");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'みずほ','','','',0,NULL,1,1)");
     EXPECT_EQ(kakeibo::FncGetKouzaNm(1, 0), "みずほ");
     EXPECT_EQ(kakeibo::FncGetKouzaNm(1, 1), "解約済：みずほ");
     EXPECT_EQ(kakeibo::FncGetKouzaNm(2, 1), kakeibo::kNoName);
@@ -108,7 +110,7 @@ TEST_F(Globals, NameLookupsAndTheirFallbacks)
 TEST_F(Globals, CardListPutsCancelledCardsLastAndFindsPaymentItems)
 {
     auto card = [&](int cd, const QString& name, int cancel) {
-        exec(DbKakeiset.get(),
+        exec(kakei().DbKakeiset.get(),
              QString("INSERT INTO クレジットカード VALUES(%1,'%2',1,15,2,10,0,0,0,0,0,0,"
                      "0,0,0,0,0,0,0,0,0,0,0,8,1,%3,%1)")
                  .arg(cd)
@@ -118,19 +120,21 @@ TEST_F(Globals, CardListPutsCancelledCardsLastAndFindsPaymentItems)
     card(1, "Aカード ", 1);
     card(2, "Bカード", 0);
     card(3, "Cカード", 0);
-    exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(2,11,7,11,1,'Aカード支払','','',0,0,0,1,0)");
-    exec(DbKakeiset.get(), "INSERT INTO 費目 VALUES(2,12,7,12,1,'Cカード支払','','',0,0,0,2,0)");
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(2,11,7,11,1,'Aカード支払','','',0,0,0,1,0)");
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(2,12,7,12,1,'Cカード支払','','',0,0,0,2,0)");
     int16_t count = 0;
-    kakeibo::SubGetCreditList(CreditTbl, count);
+    kakeibo::SubGetCreditList(kakei().CreditTbl, count);
     ASSERT_EQ(count, 3);
-    EXPECT_EQ(CreditTbl[0].CreditCd, 2);
-    EXPECT_EQ(CreditTbl[0].PayHmkSeqCd, 0);
-    EXPECT_EQ(CreditTbl[0].PayHmkNm, "");
-    EXPECT_EQ(CreditTbl[1].CreditCd, 3);
-    EXPECT_EQ(CreditTbl[1].PayHmkSeqCd, 12);
-    EXPECT_EQ(CreditTbl[2].CreditCd, 1);
-    EXPECT_EQ(CreditTbl[2].PayHmkNm, "Aカード支払");
-    EXPECT_EQ(CreditTbl[2].PayHmkSeqCd, 11);
+    EXPECT_EQ(kakei().CreditTbl[0].CreditCd, 2);
+    EXPECT_EQ(kakei().CreditTbl[0].PayHmkSeqCd, 0);
+    EXPECT_EQ(kakei().CreditTbl[0].PayHmkNm, "");
+    EXPECT_EQ(kakei().CreditTbl[1].CreditCd, 3);
+    EXPECT_EQ(kakei().CreditTbl[1].PayHmkSeqCd, 12);
+    EXPECT_EQ(kakei().CreditTbl[2].CreditCd, 1);
+    EXPECT_EQ(kakei().CreditTbl[2].PayHmkNm, "Aカード支払");
+    EXPECT_EQ(kakei().CreditTbl[2].PayHmkSeqCd, 11);
 
     CreditRecord record;
     record.CreditNm = "unchanged";
@@ -146,13 +150,13 @@ protected:
     void SetUp() override
     {
         Globals::SetUp();
-        exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(3,1,'資産','','','',0,'',0,1)");
-        exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'普通A','','','',0,'',1,2)");
-        exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(2,0,'普通B','','','',0,'',0,3)");
-        exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(4,2,'Suica','1','','',0,'',0,4)");
-        exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES(2,50000)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(3,1,'資産','','','',0,'',0,1)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'普通A','','','',0,'',1,2)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(2,0,'普通B','','','',0,'',0,3)");
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(4,2,'Suica','1','','',0,'',0,4)");
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES(2,50000)");
         int16_t count = 0;
-        kakeibo::SubGetKouzaList(KouzaTbl, count, 0);
+        kakeibo::SubGetKouzaList(kakei().KouzaTbl, count, 0);
         ASSERT_EQ(count, 4);
     }
     QStringList texts(const QComboBox& combo)
@@ -165,12 +169,12 @@ protected:
 
 TEST_F(KouzaCombo, ListOrdersOpenAccountsFirstWithOpeningBalances)
 {
-    EXPECT_EQ(KouzaTbl[0].BankCd, 2);
-    EXPECT_EQ(KouzaTbl[0].StartZan, 50000);
-    EXPECT_EQ(KouzaTbl[1].BankCd, 3);
-    EXPECT_EQ(KouzaTbl[2].BankCd, 4);
-    EXPECT_EQ(KouzaTbl[2].FelicaText, "");
-    EXPECT_EQ(KouzaTbl[3].BankCd, 1);
+    EXPECT_EQ(kakei().KouzaTbl[0].BankCd, 2);
+    EXPECT_EQ(kakei().KouzaTbl[0].StartZan, 50000);
+    EXPECT_EQ(kakei().KouzaTbl[1].BankCd, 3);
+    EXPECT_EQ(kakei().KouzaTbl[2].BankCd, 4);
+    EXPECT_EQ(kakei().KouzaTbl[2].FelicaText, "");
+    EXPECT_EQ(kakei().KouzaTbl[3].BankCd, 1);
 }
 
 TEST_F(KouzaCombo, ModesOfTheAccountCombo)
@@ -195,9 +199,9 @@ TEST_F(Globals, LedgerAndUnitCombos)
     QComboBox ledgers;
     kakeibo::SubSetKakeiboCombo(&ledgers);
     EXPECT_EQ(ledgers.count(), 0);
-    exec(DbKakeibo.get(), "INSERT INTO 家計簿設定 VALUES(0,2,'二番',0,'')");
-    exec(DbKakeibo.get(), "INSERT INTO 家計簿設定 VALUES(1,1,'一番',0,'')");
-    exec(DbKakeibo.get(), "INSERT INTO 家計簿設定 VALUES(0,3,'三番',0,'')");
+    exec(kakei().DbKakeibo.get(), "INSERT INTO 家計簿設定 VALUES(0,2,'二番',0,'')");
+    exec(kakei().DbKakeibo.get(), "INSERT INTO 家計簿設定 VALUES(1,1,'一番',0,'')");
+    exec(kakei().DbKakeibo.get(), "INSERT INTO 家計簿設定 VALUES(0,3,'三番',0,'')");
     kakeibo::SubSetKakeiboCombo(&ledgers);
     ASSERT_EQ(ledgers.count(), 3);
     EXPECT_EQ(ledgers.itemText(0), "一番");
@@ -215,9 +219,9 @@ TEST_F(Globals, LedgerAndUnitCombos)
 
 TEST_F(Globals, PeriodBoundsMoveIntoTheDataYear)
 {
-    NendoYear = 2003;
-    NendoFrDate = 20030401;
-    NendoToDate = 20040331;
+    kakei().NendoYear = 2003;
+    kakei().NendoFrDate = 20030401;
+    kakei().NendoToDate = 20040331;
     kakeibo::SubSetKikanFrMonth(3);
     kakeibo::SubSetKikanFrDay(1);
     kakeibo::SubSetKikanToMonth(2);
@@ -227,8 +231,8 @@ TEST_F(Globals, PeriodBoundsMoveIntoTheDataYear)
     EXPECT_EQ(from, 20040301);
     EXPECT_EQ(to, 20040229);
 
-    NendoFrDate = 20030101;
-    NendoToDate = 20031231;
+    kakei().NendoFrDate = 20030101;
+    kakei().NendoToDate = 20031231;
     kakeibo::SubGetKikanDate(from, to);
     EXPECT_EQ(to, 20031231);
 
@@ -241,7 +245,7 @@ TEST_F(Globals, PeriodBoundsMoveIntoTheDataYear)
 
 TEST_F(Globals, PreviousMonthStopsAtTheYearStart)
 {
-    NendoFrDate = 20050401;
+    kakei().NendoFrDate = 20050401;
     int32_t date = 20050615, to = 0;
     kakeibo::SubPrevMonthKikan(date, to);
     EXPECT_EQ(date, 20050515);
@@ -254,23 +258,23 @@ TEST_F(Globals, PreviousMonthStopsAtTheYearStart)
 TEST_F(Globals, YearFilesAndYearSetting)
 {
     for (const char* name : {"kakei98.mdb", "kakei10.mdb"}) {
-        QFile f(KakeiFolder + name);
+        QFile f(kakei().KakeiFolder + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QStringList years;
     int16_t count = 0;
-    kakeibo::SubGetNendoList("kakei", years, count, KakeiFolder);
+    kakeibo::SubGetNendoList("kakei", years, count, kakei().KakeiFolder);
     EXPECT_EQ(count, 3);
     years.sort();
     EXPECT_EQ(years, (QStringList{"1998", "2005", "2010"}));
 
-    WorkYear = 2011;
+    kakei().WorkYear = 2011;
     EXPECT_EQ(kakeibo::FncGetNendo(), "2011");
-    platform::ini::writeString(KakeiFolder + "nendo.ini", "年度", "年度", "2004");
+    platform::ini::writeString(kakei().KakeiFolder + "nendo.ini", "年度", "年度", "2004");
     EXPECT_EQ(kakeibo::FncGetNendo(), "2004");
     // A year that is no year reads as the current one.
     for (const char* text : {"abc", "0", "", "-3"}) {
-        platform::ini::writeString(KakeiFolder + "nendo.ini", "年度", "年度", text);
+        platform::ini::writeString(kakei().KakeiFolder + "nendo.ini", "年度", "年度", text);
         EXPECT_EQ(kakeibo::FncGetNendo(), "2011") << text;
     }
 }

@@ -1,5 +1,6 @@
 // Passbook rows, card withdrawal dates and account sums.
 #include "LedgerFixture.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basSuitou.h"
@@ -70,18 +71,20 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        KouzaTbl = {KouzaListRec{0, "普通", 1, 10000, 0, ""},
-                    KouzaListRec{2, "Edyカード", 2, 0, 0, "3"}};
-        exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'普通','','','',10000,'',0,1)");
-        exec(DbKakeiset.get(), "INSERT INTO 口座 VALUES(2,2,'Edyカード','3','','',0,'',0,2)");
-        exec(DbKakeiset.get(),
+        kakei().KouzaTbl = {KouzaListRec{0, "普通", 1, 10000, 0, ""},
+                            KouzaListRec{2, "Edyカード", 2, 0, 0, "3"}};
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'普通','','','',10000,'',0,1)");
+        exec(kakei().DbKakeiset.get(),
+             "INSERT INTO 口座 VALUES(2,2,'Edyカード','3','','',0,'',0,2)");
+        exec(kakei().DbKakeiset.get(),
              "INSERT INTO 費目 VALUES(2,11,7,11,1,'Aカード支払','','',0,0,0,1,0)");
-        KikanTbl[1] = KikanType{2005, 4, 20050401, 20050430};
+        kakei().KikanTbl[1] = KikanType{2005, 4, 20050401, 20050430};
     }
     void store(SuitouRecord r)
     {
-        SuitouRec = r;
-        ASSERT_TRUE(basIOSuitou::FncSuitouInsert()) << DbKakeiData->DBErrMsg().toStdString();
+        kakei().SuitouRec = r;
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert())
+            << kakei().DbKakeiData->DBErrMsg().toStdString();
     }
 };
 
@@ -128,8 +131,8 @@ TEST_F(Passbook, OverflowMarksTheAccount)
     EXPECT_EQ(rows[1].RowZandaka, 2000000000);
     EXPECT_EQ(rows[2].RowZandaka, basSuitou::kOverflow);
     EXPECT_EQ(sums[0].InSum, basSuitou::kOverflow);
-    EXPECT_EQ(KouzaOverFlg[0], 1);
-    EXPECT_EQ(KouzaOverFlg[1], 0);
+    EXPECT_EQ(kakei().KouzaOverFlg[0], 1);
+    EXPECT_EQ(kakei().KouzaOverFlg[1], 0);
 }
 
 TEST_F(Passbook, PeriodRowsWithACardWithdrawalAndNames)
@@ -137,10 +140,10 @@ TEST_F(Passbook, PeriodRowsWithACardWithdrawalAndNames)
     CreditListRec card = cardWithDay(10);
     card.PayHmkSeqCd = 11;
     card.PayHmkNm = "Aカード支払";
-    CreditTbl = {card};
-    exec(DbKakeiData.get(),
+    kakei().CreditTbl = {card};
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO クレジット分割 VALUES(1,1,20050320,1,1,1,20050410,3000,1)");
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO クレジット分割 VALUES(1,1,20050321,1,1,1,20050410,2000,1)");
     SuitouRecord charge = row(2, 1, 20050402, 5000);
     charge.SyuruiFlg = 2;
@@ -149,7 +152,7 @@ TEST_F(Passbook, PeriodRowsWithACardWithdrawalAndNames)
     SuitouRecord cashOnly = row(1, 1, 20050402, 100);
     cashOnly.SyuruiFlg = 1;
     store(cashOnly);
-    FelicaFlg = 1;
+    kakei().FelicaFlg = 1;
 
     std::vector<SuitouRecord> rows;
     int16_t count = 0, changed = 0;
@@ -164,15 +167,15 @@ TEST_F(Passbook, PeriodRowsWithACardWithdrawalAndNames)
     EXPECT_EQ(rows[2].HmkSeqCd, 11);
     EXPECT_EQ(rows[2].DispHmkNm, "Aカード支払");
     EXPECT_EQ(rows[2].RowZandaka, 5000);
-    EXPECT_EQ(KikanToDay, 30);
+    EXPECT_EQ(kakei().KikanToDay, 30);
 
     // Once stored, the withdrawal row is refreshed instead of added again.
     SuitouRecord stored = rows[2];
     stored.SyuruiFlg = 3;
     stored.Price = 1;
     store(stored);
-    exec(DbKakeiData.get(), "DELETE FROM クレジット分割 WHERE SuitouDate=20050321");
-    for (CreditListRec& c : CreditTbl) c.Mark = 0;
+    exec(kakei().DbKakeiData.get(), "DELETE FROM クレジット分割 WHERE SuitouDate=20050321");
+    for (CreditListRec& c : kakei().CreditTbl) c.Mark = 0;
     changed = 0;
     basSuitou::SubGetKouzaRows(1, rows, count, sums, {10000, 0}, changed);
     ASSERT_EQ(count, 2);
@@ -182,7 +185,7 @@ TEST_F(Passbook, PeriodRowsWithACardWithdrawalAndNames)
 
 TEST_F(Passbook, CardWithoutDueAmountsAddsNoRow)
 {
-    CreditTbl = {cardWithDay(10)};
+    kakei().CreditTbl = {cardWithDay(10)};
     std::vector<SuitouRecord> rows;
     int16_t count = 0, changed = 0;
     std::vector<KouzaInOutSum> sums;

@@ -1,6 +1,7 @@
 // The revolving-credit repayment schedule.
 #include "LedgerFixture.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
@@ -16,11 +17,11 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        NendoYear = 2024;
-        NendoStartMonth = 1;
-        NendoStartDay = 1;
-        NendoFrDate = 20240101;
-        NendoToDate = 20241231;
+        kakei().NendoYear = 2024;
+        kakei().NendoStartMonth = 1;
+        kakei().NendoStartDay = 1;
+        kakei().NendoFrDate = 20240101;
+        kakei().NendoToDate = 20241231;
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 m_messages << r.prompt;
@@ -28,8 +29,8 @@ protected:
             });
         basRevo::SubClearRows();
         basRevo::SubClearPurchase();
-        CreditTbl.clear();
-        RevoFirstDate.clear();
+        kakei().CreditTbl.clear();
+        kakei().RevoFirstDate.clear();
     }
     void TearDown() override
     {
@@ -96,8 +97,8 @@ TEST_F(Revo, WorkedExample)
 
     CreditListRec listed;
     listed.CreditCd = 1;
-    CreditTbl = {listed};
-    RevoFirstDate = {20240320};
+    kakei().CreditTbl = {listed};
+    kakei().RevoFirstDate = {20240320};
     basRevo::SubMakeRevo(result);
     EXPECT_EQ(basRevo::FncTable0()[0].HikiDate, 20240510);
 }
@@ -205,7 +206,7 @@ TEST_F(Revo, RewriteStoresTheScheduleAndTheSumsReadIt)
     basRevo::SubGetRevoTbl(t0, t1, n0, n1);
     ASSERT_EQ(n0, 12);
     basRevo::SubRevoRewrite();
-    EXPECT_EQ(DbKakeiData->GetRcCount("クレジットリボ", "CreditCd=1"), 24);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("クレジットリボ", "CreditCd=1"), 24);
     // Withdrawal of May: principal 5000 and charge 616; 10 August 2024 is a Saturday.
     EXPECT_EQ(basRevo::FncRevoHikiSum(1, 20240501, 20240531, 1), 5616);
     EXPECT_EQ(basRevo::FncRevoHikiSum(0, 20240801, 20240810, 1), 0);
@@ -222,17 +223,17 @@ TEST_F(Revo, RewriteStoresTheScheduleAndTheSumsReadIt)
 
     // A second save replaces the schedule from the header date on.
     basRevo::SubRevoRewrite();
-    EXPECT_EQ(DbKakeiData->GetRcCount("クレジットリボ", "CreditCd=1"), 24);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("クレジットリボ", "CreditCd=1"), 24);
 }
 
 TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
 {
-    exec(DbKakeiset.get(),
+    exec(kakei().DbKakeiset.get(),
          "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
          "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(0,-1,20231231,1,0,-1,20000)");
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,60000)");
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240601,1,0,1,10000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(0,-1,20231231,1,0,-1,20000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,60000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240601,1,0,1,10000)");
     basRevo::SubClearRows();
     basRevo::SubLoadCardRevoRange(20240301, 20240331, 1, 1);
     const basRevo::UseSlot& slot = basRevo::FncUseSlots()[1];
@@ -275,11 +276,11 @@ TEST_F(Revo, UseSlotsSkipThePeriodOnScreenAndListTheCarriedBalance)
 
 TEST_F(Revo, UseSumsPastTheLongLimitHoldTheLargestAmount)
 {
-    exec(DbKakeiset.get(),
+    exec(kakei().DbKakeiset.get(),
          "INSERT INTO クレジットカード VALUES(1,'R',1,15,2,10,1,500000,1500,0,0,0,"
          "100000,300000,0,0,0,5000,10000,0,0,0,0,8,1,0,1)");
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,2000000000)");
-    exec(DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240321,1,0,1,2000000000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,1,20240320,1,0,1,2000000000)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 出納帳リボ VALUES(1,2,20240321,1,0,1,2000000000)");
     int16_t found = 0;
     basRevo::SubLoadCardRevo(1, 1, found);
     EXPECT_EQ(found, 1);

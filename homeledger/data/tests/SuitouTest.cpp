@@ -2,6 +2,7 @@
 #include <QRandomGenerator>
 
 #include "LedgerFixture.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 
@@ -16,40 +17,40 @@ protected:
     std::vector<SuitouRecord> readAll(const QString& condition = QString())
     {
         std::vector<SuitouRecord> rows;
-        const int16_t h = DbKakeiData->RcOpen("SELECT *", "FROM 出納帳",
-                                              condition + " ORDER BY SuitouDate, DispNo");
-        EXPECT_GE(h, 0) << DbKakeiData->DBErrMsg().toStdString();
+        const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM 出納帳",
+                                                      condition + " ORDER BY SuitouDate, DispNo");
+        EXPECT_GE(h, 0) << kakei().DbKakeiData->DBErrMsg().toStdString();
         if (h <= 0) return rows;
         basIOSuitou::SubSuitouFirst(h);
         do {
-            rows.push_back(SuitouRec);
+            rows.push_back(kakei().SuitouRec);
         } while (basIOSuitou::FncSuitouNext(h));
-        DbKakeiData->RcClose(h);
+        kakei().DbKakeiData->RcClose(h);
         return rows;
     }
 };
 
 TEST_F(Suitou, BonusLumpSumRoundTrip)
 {
-    SuitouRec = row(1, 5, 20050420, 30000);
-    SuitouRec.CreditCd = 1;
-    SuitouRec.BonusFlg = 1;
+    kakei().SuitouRec = row(1, 5, 20050420, 30000);
+    kakei().SuitouRec.CreditCd = 1;
+    kakei().SuitouRec.BonusFlg = 1;
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
-    EXPECT_EQ(SuitouRec.RevoFlg, 2);
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT RevoFlg FROM 出納帳").toInt(), 2);
+    EXPECT_EQ(kakei().SuitouRec.RevoFlg, 2);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(), "SELECT RevoFlg FROM 出納帳").toInt(), 2);
 
     const auto rows = readAll();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].RevoFlg, 0);
     EXPECT_EQ(rows[0].BonusFlg, 1);
 
-    exec(DbKakeiData.get(), "DELETE FROM 出納帳");
-    SuitouRec = rows[0];
+    exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+    kakei().SuitouRec = rows[0];
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT RevoFlg FROM 出納帳").toInt(), 2);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(), "SELECT RevoFlg FROM 出納帳").toInt(), 2);
 
-    SuitouRec = row(1, 5, 20050421, 100);
-    SuitouRec.RevoFlg = 1;
+    kakei().SuitouRec = row(1, 5, 20050421, 100);
+    kakei().SuitouRec.RevoFlg = 1;
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     const auto again = readAll("WHERE SuitouDate=20050421");
     ASSERT_EQ(again.size(), 1u);
@@ -59,11 +60,11 @@ TEST_F(Suitou, BonusLumpSumRoundTrip)
 
 TEST_F(Suitou, EmptyColumnsReadAsEmptyTextOrZeroAndAreWrittenBackFilled)
 {
-    exec(DbKakeiData.get(),
+    exec(kakei().DbKakeiData.get(),
          "INSERT INTO 出納帳 VALUES(1,3,20050401,0,0,1,0,NULL,500,0,0,0,0,NULL,"
          "NULL,1,0,0,NULL)");
-    SuitouRec.EditFlg = 2;
-    SuitouRec.DispHmkNm = "old";
+    kakei().SuitouRec.EditFlg = 2;
+    kakei().SuitouRec.DispHmkNm = "old";
     auto rows = readAll();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].HmkTaniNm, "");
@@ -73,11 +74,11 @@ TEST_F(Suitou, EmptyColumnsReadAsEmptyTextOrZeroAndAreWrittenBackFilled)
     EXPECT_EQ(rows[0].EditFlg, 0);
     EXPECT_EQ(rows[0].DispHmkNm, "");
 
-    exec(DbKakeiData.get(), "DELETE FROM 出納帳");
-    SuitouRec = rows[0];
+    exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+    kakei().SuitouRec = rows[0];
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳",
-                                      "SMemo='' AND HmkTaniNm='' AND PullChkFlg=0 AND DispNo=0"),
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount(
+                  "出納帳", "SMemo='' AND HmkTaniNm='' AND PullChkFlg=0 AND DispNo=0"),
               1);
 }
 
@@ -85,8 +86,8 @@ TEST_F(Suitou, NextDispNoOfADay)
 {
     EXPECT_EQ(basIOSuitou::FncSuitouNextDispNo(20050401), 1);
     for (int disp : {1, 2, 5}) {
-        SuitouRec = row(1, 1, 20050401, 100, disp);
-        SuitouRec.DispNo = disp;
+        kakei().SuitouRec = row(1, 1, 20050401, 100, disp);
+        kakei().SuitouRec.DispNo = disp;
         ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     }
     EXPECT_EQ(basIOSuitou::FncSuitouNextDispNo(20050401), 6);
@@ -97,16 +98,16 @@ TEST_F(Suitou, NextDispNoOfADay)
 
 TEST_F(Suitou, PeriodSelectorsGiveRangeOrSingleDate)
 {
-    SuitouRec = SuitouRecord{};
-    SuitouRec.SyuruiFlg = 2;
-    SuitouRec.SuitouDate = 20050401;
-    JokenToDate = 20050430;
-    JokenOpe = "<==>";
+    kakei().SuitouRec = SuitouRecord{};
+    kakei().SuitouRec.SyuruiFlg = 2;
+    kakei().SuitouRec.SuitouDate = 20050401;
+    kakei().JokenToDate = 20050430;
+    kakei().JokenOpe = "<==>";
     EXPECT_EQ(basIOSuitou::FncSuitouWhere(7),
               "SyuruiFlg<=2 AND SuitouDate>=20050401 AND SuitouDate<=20050430");
     EXPECT_EQ(basIOSuitou::FncSuitouWhere(8),
               "SyuruiFlg>=2 AND SuitouDate>=20050401 AND SuitouDate<=20050430");
-    JokenOpe = "=";
+    kakei().JokenOpe = "=";
     EXPECT_EQ(basIOSuitou::FncSuitouWhere(7), "SyuruiFlg<=2 AND SuitouDate=20050401");
     EXPECT_EQ(basIOSuitou::FncSuitouWhere(9), basIOSuitou::FncSuitouWhere(0));
 }
@@ -116,18 +117,20 @@ TEST_F(Suitou, RemarkSearchQuotesApostrophesAndMatchesWildcardsLiterally)
     const QStringList memos{"父's 誕生日", "50%*引き", "50%引き", "普通"};
     int seq = 1;
     for (const QString& memo : memos) {
-        SuitouRec = row(1, 1, 20050401 + seq, 100, seq);
-        SuitouRec.SMemo = memo;
-        ASSERT_TRUE(basIOSuitou::FncSuitouInsert()) << DbKakeiData->DBErrMsg().toStdString();
+        kakei().SuitouRec = row(1, 1, 20050401 + seq, 100, seq);
+        kakei().SuitouRec.SMemo = memo;
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert())
+            << kakei().DbKakeiData->DBErrMsg().toStdString();
         ++seq;
     }
-    EXPECT_EQ(scalar(DbKakeiData.get(), "SELECT SMemo FROM 出納帳 WHERE SuitouSeqNo=1").toString(),
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(), "SELECT SMemo FROM 出納帳 WHERE SuitouSeqNo=1")
+                  .toString(),
               "父's 誕生日");
 
     auto search = [&](const QString& memo) {
-        SuitouRec.SMemo = memo;
-        SuitouRec.SuitouDate = 20050401;
-        JokenOpe = ">=";
+        kakei().SuitouRec.SMemo = memo;
+        kakei().SuitouRec.SuitouDate = 20050401;
+        kakei().JokenOpe = ">=";
         return int(readAll("WHERE " + basIOSuitou::FncSuitouWhere(10)).size());
     };
     EXPECT_EQ(search("'s 誕"), 1);
@@ -168,14 +171,14 @@ TEST_F(Suitou, AYearOfRowsWritesAndReadsBackEqual)
         written.push_back(r);
     }
     {
-        common::TransactionGuard tx(*DbKakeiData);
+        common::TransactionGuard tx(*kakei().DbKakeiData);
         ASSERT_TRUE(tx.ok());
-        SuitouRec = SuitouRecord{};
-        SuitouRec.SuitouDate = 0;
-        JokenOpe = ">";
-        ASSERT_TRUE(DbKakeiData->DbDelete("出納帳", basIOSuitou::FncSuitouWhere(0)));
+        kakei().SuitouRec = SuitouRecord{};
+        kakei().SuitouRec.SuitouDate = 0;
+        kakei().JokenOpe = ">";
+        ASSERT_TRUE(kakei().DbKakeiData->DbDelete("出納帳", basIOSuitou::FncSuitouWhere(0)));
         for (const SuitouRecord& r : written) {
-            SuitouRec = r;
+            kakei().SuitouRec = r;
             ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
         }
         ASSERT_TRUE(tx.commit());
@@ -190,14 +193,14 @@ TEST_F(Suitou, AYearOfRowsWritesAndReadsBackEqual)
 
 TEST_F(Suitou, FailedReplaceLeavesThePeriodAsItWas)
 {
-    SuitouRec = row(1, 1, 20050401, 100);
+    kakei().SuitouRec = row(1, 1, 20050401, 100);
     ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
     {
-        common::TransactionGuard tx(*DbKakeiData);
-        ASSERT_TRUE(DbKakeiData->DbDelete("出納帳", "SuitouDate=20050401"));
+        common::TransactionGuard tx(*kakei().DbKakeiData);
+        ASSERT_TRUE(kakei().DbKakeiData->DbDelete("出納帳", "SuitouDate=20050401"));
         // The writer gives up before inserting again: the guard rolls the delete back.
     }
-    EXPECT_EQ(DbKakeiData->GetRcCount("出納帳", ""), 1);
+    EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", ""), 1);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/tests/GridTyping.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -67,9 +68,9 @@ protected:
             const int m = (n + 3) % 12 + 1;
             starts << QString::number((n < 9 ? 2005 : 2006) * 10000 + m * 100 + 1);
         }
-        exec(DbKakeiData.get(),
+        exec(kakei().DbKakeiData.get(),
              "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, " + starts.join(", ") + ")");
-        exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 100000)");
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 100000)");
         basFileIO::SubDbCloseAll();
     }
     void TearDown() override
@@ -86,7 +87,7 @@ protected:
     static void newProcess()
     {
         basMain::SubResetStartCheck();
-        KikanTbl.fill(KikanType{});
+        kakei().KikanTbl.fill(KikanType{});
     }
 
     frmSuitouG* cashBook()
@@ -156,8 +157,8 @@ TEST_F(ProgramRun, SecondStartAndJobsLeaveTheOpenLedgerAloneAndTheEndBacksItUp)
     EXPECT_FALSE(csvEnds[0][0].toBool());
     EXPECT_EQ(prompts, QStringList{msg::kJobWhileOpen});
     EXPECT_FALSE(QFile::exists(m_root + "out/cash.csv"));
-    EXPECT_TRUE(DbKakeiData);
-    EXPECT_TRUE(DbKakeiset);
+    EXPECT_TRUE(kakei().DbKakeiData);
+    EXPECT_TRUE(kakei().DbKakeiset);
 
     // Closing the main window runs the end sequence with the cash book the program registers.
     QSignalSpy ends(cls.get(), &clsKakeibo::KakeiboEnd);
@@ -166,9 +167,9 @@ TEST_F(ProgramRun, SecondStartAndJobsLeaveTheOpenLedgerAloneAndTheEndBacksItUp)
     EXPECT_TRUE(main->endSequenceRan());
     EXPECT_EQ(TabForms().COUNT(), 0);
     EXPECT_EQ(operateFlag(), 0);
-    EXPECT_FALSE(DbKakeibo);
-    EXPECT_FALSE(DbKakeiset);
-    EXPECT_FALSE(DbKakeiData);
+    EXPECT_FALSE(kakei().DbKakeibo);
+    EXPECT_FALSE(kakei().DbKakeiset);
+    EXPECT_FALSE(kakei().DbKakeiData);
     EXPECT_EQ(rowsOnDisk(m_root + "backup/kakeibo/kakeibo1/kakei05.mdb", "Price=1234 OR Price=555"),
               2);
 
@@ -264,7 +265,7 @@ TEST_P(YearFile, ThatIsNoYearOpensTheCurrentYear)
     common::basApi::SubWriteIni("年度", "年度", GetParam(), folder + "nendo.ini");
     cls->MainShow();
     ASSERT_NE(cashBook(), nullptr);
-    EXPECT_EQ(KakeiDataYear, 2005);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
     EXPECT_EQ(QDir(folder).entryList({"kakei*.mdb"}, QDir::Files),
               (QStringList{"kakei05.mdb", "kakeiset.mdb"}));
 }
@@ -311,7 +312,7 @@ TEST_P(EndFromTheCashBook, ClosesTheMainWindowWithTheEndSequence)
     EXPECT_TRUE(main->endSequenceRan());
     EXPECT_EQ(operateFlag(), 0);
     EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
-    EXPECT_FALSE(DbKakeiData);
+    EXPECT_FALSE(kakei().DbKakeiData);
 }
 
 TEST_P(EndFromTheCashBook, ACancelledSaveQuestionKeepsBothWindowsOpen)

@@ -10,6 +10,7 @@
 #include "../../app/tests/AppFixture.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
@@ -43,18 +44,18 @@ protected:
         AppTest::SetUp();
         addLedger(1, "わが家", 1, {}, 2005);
         openLedger(1, 2005);
-        KakeiNm = "わが家";
-        folder = KakeiFolder;
-        exec(DbKakeiData.get(),
+        kakei().KakeiNm = "わが家";
+        folder = kakei().KakeiFolder;
+        exec(kakei().DbKakeiData.get(),
              "INSERT INTO 開始情報 (DataYear, StartDate, KikanStartMonth, KikanStartDate1) "
              "VALUES (2005, 20050401, 4, 20050401)");
-        exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 800)");
-        exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (3, 900)");
-        exec(DbKakeiData.get(),
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 800)");
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (3, 900)");
+        exec(kakei().DbKakeiData.get(),
              "INSERT INTO 出納帳 (SuitouDate, DispNo, SuitouSeqNo, Price) VALUES (20050501, 1, 1, "
              "10)");
-        exec(DbKakeiset.get(), "INSERT INTO 単位 (TaniNm) VALUES ('たる')");
-        CashStartZan = 800;
+        exec(kakei().DbKakeiset.get(), "INSERT INTO 単位 (TaniNm) VALUES ('たる')");
+        kakei().CashStartZan = 800;
         for (const char* name : {"kakei85.mdb", "BAKkakei05.mdb"})
             ASSERT_TRUE(QFile::copy(m_root + "def/kakdef/kakeidat.mdb", folder + name));
         dlg = std::make_unique<frmDatInit>();
@@ -104,8 +105,8 @@ TEST_F(DatInitTest, OpensWithTheYearsAndTheDatabasesClosed)
     EXPECT_TRUE(child<QRadioButton>("Opt_0")->isChecked());
     EXPECT_TRUE(child<QLabel>("P")->text().startsWith("【出納帳データ】\n 出納帳"));
     EXPECT_FALSE(child<QRadioButton>("optHimoku_0")->isEnabled());
-    EXPECT_FALSE(DbKakeiData);
-    EXPECT_FALSE(DbKakeiset);
+    EXPECT_FALSE(kakei().DbKakeiData);
+    EXPECT_FALSE(kakei().DbKakeiset);
     click("Opt_1");
     EXPECT_TRUE(child<QLabel>("P")->text().contains("【 設定データ 】"));
     EXPECT_FALSE(child<QComboBox>("cmbNen")->isEnabled());
@@ -176,7 +177,7 @@ TEST_F(DatInitTest, EverythingWithAnItemSet)
         scalarIn(folder + "kakei05.mdb", "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(),
         0);
     EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20050401);
-    EXPECT_EQ(CashStartZan, 0);
+    EXPECT_EQ(kakei().CashStartZan, 0);
     EXPECT_EQ(opener.redraws, std::vector<int>{1});
 }
 
@@ -254,23 +255,23 @@ TEST_F(DatInitTest, ClosingReopensTheLedger)
 {
     click("cmdClose");
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_TRUE(DbKakeiData);
-    EXPECT_TRUE(DbKakeiset);
+    EXPECT_TRUE(kakei().DbKakeiData);
+    EXPECT_TRUE(kakei().DbKakeiset);
 }
 
 TEST_F(DatInitTest, EmptyOrRelativeFolderRefusesBeforeAnythingIsDeleted)
 {
-    const QString live = KakeiFolder;
+    const QString live = kakei().KakeiFolder;
     for (const QString& bad :
          {QString(), QStringLiteral("  "), QStringLiteral("kakei/"), QStringLiteral("./")}) {
         shownMessages.clear();
-        KakeiFolder = bad;
+        kakei().KakeiFolder = bad;
         click("Opt_1");
         click("cmdDataInit");
         ASSERT_EQ(shownMessages.size(), 1u) << bad.toStdString();
         EXPECT_TRUE(shownMessages[0].startsWith("データの初期化ができませんでした。"));
     }
-    KakeiFolder = live;
+    kakei().KakeiFolder = live;
     EXPECT_TRUE(QFile::exists(folder + "kakei85.mdb"));
     EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
     EXPECT_EQ(

@@ -7,6 +7,7 @@
 #include "../../app/tests/AppFixture.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
@@ -40,7 +41,7 @@ protected:
         AppTest::SetUp();
         addLedger(1, "わが家", 1, {}, 2005);
         openLedger(1, 2005);
-        folder = KakeiFolder;
+        folder = kakei().KakeiFolder;
         for (const char* name : {"kakei06.mdb", "kakei85.mdb", "kakei99.mdb", "BAKkakei07.mdb"})
             ASSERT_TRUE(QFile::copy(m_root + "def/kakdef/kakeidat.mdb", folder + name));
     }
@@ -61,8 +62,8 @@ TEST_F(NendoChangeTest, ListsTheYearsAndSwitches)
     EXPECT_EQ(dlg.findChild<QLabel*>("lblTitle")->text(), "現在のデータは2005年のデータです");
     years->setCurrentIndex(years->findText("2006"));
     QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
-    EXPECT_EQ(KakeiDataYear, 2006);
-    EXPECT_TRUE(DbKakeiData);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2006);
+    EXPECT_TRUE(kakei().DbKakeiData);
     EXPECT_EQ(platform::ini::getInt(folder + "nendo.ini", "年度", "年度", 0), 2006);
     EXPECT_EQ(opener.calls, 1);
     EXPECT_FALSE(dlg.isVisible());
@@ -79,8 +80,8 @@ TEST_F(NendoChangeTest, AYearThatDoesNotOpenKeepsTheOpenOne)
     auto* years = dlg.findChild<QComboBox*>("cmbNen");
     years->setCurrentIndex(years->findText("2085"));
     QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
-    EXPECT_EQ(KakeiDataYear, 2005);
-    EXPECT_TRUE(DbKakeiData);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
+    EXPECT_TRUE(kakei().DbKakeiData);
     EXPECT_EQ(platform::ini::getInt(folder + "nendo.ini", "年度", "年度", 0), 2005);
     // The user is told that the chosen year did not open.
     ASSERT_FALSE(shownMessages.empty());
@@ -100,7 +101,7 @@ TEST_F(NendoChangeTest, WithoutYearsNothingChanges)
     EXPECT_EQ(dlg.findChild<QComboBox*>("cmbNen")->count(), 0);
     QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
     EXPECT_EQ(opener.calls, 0);
-    EXPECT_EQ(KakeiDataYear, 2005);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
     EXPECT_FALSE(dlg.isVisible());
 }
 

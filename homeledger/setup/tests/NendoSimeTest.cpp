@@ -6,6 +6,7 @@
 #include "../../app/tests/AppFixture.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
 #include "homeledger/data/basIOCredit.h"
@@ -33,22 +34,22 @@ protected:
         AppTest::SetUp();
         addLedger(1, "わが家", 1, {}, 2005);
         openLedger(1, 2005);
-        folder = KakeiFolder;
-        exec(DbKakeiData.get(),
+        folder = kakei().KakeiFolder;
+        exec(kakei().DbKakeiData.get(),
              "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
              "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
              "20051201, 20060101, 20060201, 20060301)");
-        exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 5000)");
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 5000)");
         kakeibo::SubLoadStartInfo();
         kakeibo::SubLoadCashZan();
         addInstalment(20060331, 1);
         addInstalment(20060401, 2);
-        exec(DbKakeiData.get(), "INSERT INTO 予算 VALUES (1, 1, 3, 7000)");
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 予算 VALUES (1, 1, 3, 7000)");
     }
 
     void addInstalment(int32_t hikiDate, int16_t seq)
     {
-        BunkatuRec = BunkatuRecord{1, 3, 20060301, 1, 1, seq, hikiDate, 1000, 2};
+        kakei().BunkatuRec = BunkatuRecord{1, 3, 20060301, 1, 1, seq, hikiDate, 1000, 2};
         ASSERT_TRUE(basIOBunkatu::FncBunkatuInsert());
     }
 
@@ -93,8 +94,8 @@ TEST_F(NendoSimeTest, CarriesInstalmentsDueFromTheStart)
     QString why;
     ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 1234, basNendoSime::Mode::Replace, &why))
         << why.toStdString();
-    EXPECT_EQ(KakeiDataYear, 2005);
-    EXPECT_TRUE(DbKakeiData);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
+    EXPECT_TRUE(kakei().DbKakeiData);
     const QString next = folder + "kakei06.mdb";
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM クレジット分割").toInt(), 1);
     EXPECT_EQ(scalarIn(next, "SELECT HikiDate FROM クレジット分割").toInt(), 20060401);
@@ -155,8 +156,8 @@ TEST_F(NendoSimeTest, FailedWriteLeavesBothYearsAsTheyWere)
         QString why;
         EXPECT_FALSE(basNendoSime::FncNendoSime(20060401, 0, mode, &why));
         EXPECT_EQ(why, "次年度のデータに書き込めません");
-        EXPECT_EQ(KakeiDataYear, 2005);
-        EXPECT_TRUE(DbKakeiData);
+        EXPECT_EQ(kakei().KakeiDataYear(), 2005);
+        EXPECT_TRUE(kakei().DbKakeiData);
         EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
         basFileIO::SubCloseKakeiData();
         EXPECT_EQ(bytesOf(folder + "kakei06.mdb"), nextBytes);
@@ -183,7 +184,7 @@ TEST_F(NendoSimeTest, UnreadableNextYearIsNeverReplaced)
     EXPECT_FALSE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Keep, &why));
     EXPECT_EQ(bytesOf(folder + "kakei06.mdb"), QByteArray("not a database"));
     EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
-    EXPECT_EQ(KakeiDataYear, 2005);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
 }
 
 TEST(NendoSimeStartMonth, AutomaticEntriesMoveToTheNewYear)
@@ -197,14 +198,14 @@ TEST(NendoSimeStartMonth, AutomaticEntriesMoveToTheNewYear)
 
 TEST_F(NendoSimeTest, AutomaticEntriesArePostedInTheNewYear)
 {
-    JidouRec = JidouRecord{};
-    JidouRec.JidouSeqNo = 1;
-    JidouRec.JidouType = 0;
-    JidouRec.JidouDay = 10;
-    JidouRec.StartMonth = 1;
-    JidouRec.HmkType = 1;
-    JidouRec.HmkSeqCd = 3;
-    JidouRec.Price = 500;
+    kakei().JidouRec = JidouRecord{};
+    kakei().JidouRec.JidouSeqNo = 1;
+    kakei().JidouRec.JidouType = 0;
+    kakei().JidouRec.JidouDay = 10;
+    kakei().JidouRec.StartMonth = 1;
+    kakei().JidouRec.HmkType = 1;
+    kakei().JidouRec.HmkSeqCd = 3;
+    kakei().JidouRec.Price = 500;
     ASSERT_TRUE(basIOJidou::FncJidouInsert());
     QString why;
     ASSERT_TRUE(basNendoSime::FncNendoSime(20060415, 0, basNendoSime::Mode::Replace, &why))
@@ -212,25 +213,25 @@ TEST_F(NendoSimeTest, AutomaticEntriesArePostedInTheNewYear)
     const QString next = folder + "kakei06.mdb";
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1").toInt(), 12);
     EXPECT_EQ(scalarIn(next, "SELECT MIN(SuitouDate) FROM 出納帳").toInt(), 20060510);
-    EXPECT_EQ(scalar(DbKakeiset.get(), "SELECT StartMonth FROM 自動記入").toInt(), 5);
+    EXPECT_EQ(scalar(kakei().DbKakeiset.get(), "SELECT StartMonth FROM 自動記入").toInt(), 5);
 }
 
 TEST_F(NendoSimeTest, CarriedRevolvingBalanceIsDatedBeforeTheStart)
 {
-    CreditRec = CreditRecord{};
-    CreditRec.CreditCd = 1;
-    CreditRec.CreditNm = "カード";
-    CreditRec.SimeDay = 15;
-    CreditRec.HikiMonthType = 1;  // withdrawn in the month it closes
-    CreditRec.HikiDay = 25;
-    CreditRec.RevoFlg = 1;
-    CreditRec.RevoLimitPrice = 500000;
+    kakei().CreditRec = CreditRecord{};
+    kakei().CreditRec.CreditCd = 1;
+    kakei().CreditRec.CreditNm = "カード";
+    kakei().CreditRec.SimeDay = 15;
+    kakei().CreditRec.HikiMonthType = 1;  // withdrawn in the month it closes
+    kakei().CreditRec.HikiDay = 25;
+    kakei().CreditRec.RevoFlg = 1;
+    kakei().CreditRec.RevoLimitPrice = 500000;
     ASSERT_TRUE(basIOCredit::FncCreditInsert());
-    RevoRec = RevoRecord{1, 20060425, 0, 20060415, 5000, 15000};
+    kakei().RevoRec = RevoRecord{1, 20060425, 0, 20060415, 5000, 15000};
     ASSERT_TRUE(basIORevo::FncRevoInsert());
-    RevoRec = RevoRecord{1, 20060525, 0, 20060515, 5000, 10000};
+    kakei().RevoRec = RevoRecord{1, 20060525, 0, 20060515, 5000, 10000};
     ASSERT_TRUE(basIORevo::FncRevoInsert());
-    RevoRec = RevoRecord{1, 20060325, 0, 20060315, 5000, 20000};  // before the start: stays
+    kakei().RevoRec = RevoRecord{1, 20060325, 0, 20060315, 5000, 20000};  // before the start: stays
     ASSERT_TRUE(basIORevo::FncRevoInsert());
     QString why;
     ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why))
@@ -292,9 +293,9 @@ TEST_F(NendoSimeDialog, RunsAndSwitchesToTheNewYear)
     ASSERT_FALSE(shownMessages.empty());
     EXPECT_EQ(shownMessages.back(),
               "次年度繰越処理が終了しました。\r\n\r\n現在のデータは2006年度のデータです。");
-    EXPECT_EQ(KakeiDataYear, 2006);
-    EXPECT_EQ(NendoFrDate, 20060401);
-    EXPECT_EQ(CashStartZan, 777);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2006);
+    EXPECT_EQ(kakei().NendoFrDate, 20060401);
+    EXPECT_EQ(kakei().CashStartZan, 777);
     EXPECT_FALSE(dlg.isVisible());
 }
 
@@ -311,7 +312,7 @@ TEST_F(NendoSimeDialog, CancelAtTheQuestionChangesNothing)
     QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
     ASSERT_EQ(shownMessages.size(), 1u);
     EXPECT_TRUE(shownMessages[0].startsWith("既に次年度のデータが存在します。\r\r\r"));
-    EXPECT_EQ(KakeiDataYear, 2005);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
     EXPECT_EQ(bytesOf(folder + "kakei06.mdb"), nextBytes);
 }
 

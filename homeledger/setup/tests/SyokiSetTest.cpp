@@ -18,6 +18,7 @@
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupDialogs.h"
@@ -56,11 +57,11 @@ protected:
         AppTest::SetUp();
         addLedger(1, "わが家", 1, {}, 2004);
         openLedger(1, 2004);
-        folder = KakeiFolder;
-        exec(DbKakeiData.get(),
+        folder = kakei().KakeiFolder;
+        exec(kakei().DbKakeiData.get(),
              "INSERT INTO 開始情報 (DataYear, StartDate, KikanStartMonth, KikanStartDate1) "
              "VALUES (2004, 20040101, 1, 20040101)");
-        exec(DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 3000)");
+        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 3000)");
         basFileIO::SubCloseKakeiData();
         dlg = std::make_unique<frmSyokiSet>();
         dlg->setProKakeiCd(1);
@@ -214,11 +215,11 @@ TEST_F(SyokiSetTest, SavesIntoANewDataYear)
     EXPECT_EQ(scalarIn(year, "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 12000);
     EXPECT_EQ(platform::ini::getInt(folder + "nendo.ini", "年度", "年度", 0), 2005);
     EXPECT_EQ(platform::ini::getInt(folder + "suitou.ini", "ｵﾌﾟｼｮﾝ", "期間日", 0), 25);
-    EXPECT_EQ(KakeiDataYear, 2005);
-    EXPECT_EQ(NendoFrDate, 20040425);
-    EXPECT_EQ(NendoToDate, 20050424);
-    EXPECT_EQ(KikanTbl[12].KikanEndDate, 20050424);
-    EXPECT_EQ(CashStartZan, 12000);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
+    EXPECT_EQ(kakei().NendoFrDate, 20040425);
+    EXPECT_EQ(kakei().NendoToDate, 20050424);
+    EXPECT_EQ(kakei().KikanTbl[12].KikanEndDate, 20050424);
+    EXPECT_EQ(kakei().CashStartZan, 12000);
     EXPECT_EQ(platform::ini::getInt(kakeiIni(), "ｵﾌﾟｼｮﾝ", "Felica", -1), 0);
 }
 
@@ -266,8 +267,8 @@ TEST_F(SyokiSetTest, FailedSaveIsReportedAndKeepsWhatWasTyped)
     EXPECT_EQ(scalarIn(m_root + "kakeibo/Kakeibo.mdb", "SELECT KakeiNm FROM 家計簿設定").toString(),
               "わが家");
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20040101);
-    EXPECT_EQ(NendoFrDate, 20040101);
-    EXPECT_EQ(KakeiNm, "わが家");
+    EXPECT_EQ(kakei().NendoFrDate, 20040101);
+    EXPECT_EQ(kakei().KakeiNm, "わが家");
 }
 
 // Every file of the ledger and the ledger list, by name, with its bytes.
@@ -320,7 +321,7 @@ TEST_F(SyokiSetTest, FailedSaveLeavesEveryFileAsItWas)
             << QStringList(before.keys()).join(' ').toStdString();
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
-        EXPECT_EQ(KakeiDataYear, 2004);
+        EXPECT_EQ(kakei().KakeiDataYear(), 2004);
     }
 }
 
@@ -341,21 +342,21 @@ TEST_F(SyokiSetTest, CloseBoxSelectsNothingAndWritesNothing)
     child<QCheckBox>("chkFelica")->setChecked(true);
     dlg->close();
     EXPECT_EQ(listener.log, QStringList({"4:0:"}));
-    EXPECT_EQ(FelicaFlg, 1);
+    EXPECT_EQ(kakei().FelicaFlg, 1);
     EXPECT_EQ(platform::ini::getInt(kakeiIni(), "ｵﾌﾟｼｮﾝ", "Felica", -1), -1);
     cKakeiboMei().Remove("listener");
-    FelicaFlg = 0;
+    kakei().FelicaFlg = 0;
 }
 
 TEST_F(SyokiSetTest, CancelKeepsTheFelicaChoice)
 {
     child<QCheckBox>("chkFelica")->setChecked(true);
-    EXPECT_EQ(FelicaFlg, 1);
+    EXPECT_EQ(kakei().FelicaFlg, 1);
     click("Btn_1");
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(platform::ini::getInt(kakeiIni(), "ｵﾌﾟｼｮﾝ", "Felica", -1), 1);
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20040101);
-    FelicaFlg = 0;
+    kakei().FelicaFlg = 0;
 }
 
 TEST_F(SyokiSetTest, MonthBoundariesComeFromTheirDialog)

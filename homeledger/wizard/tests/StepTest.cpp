@@ -15,6 +15,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/wizard/NaviImageButton.h"
@@ -195,7 +196,7 @@ TEST_F(YearListTest, AnotherDataYearOnTheSecondVisitReplacesTheYearlyDatabase)
     EXPECT_TRUE(QFile::exists(ledgerFolder(1) + "kakei06.mdb"));
     EXPECT_EQ(scalar(ledgerFolder(1) + "kakei06.mdb", "SELECT DataYear FROM 開始情報").toInt(),
               2006);
-    EXPECT_EQ(KakeiDataYear, 2006);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2006);
 }
 
 TEST_F(YearListTest, MonthBoundariesSetInTheDialogAreWritten)
@@ -227,8 +228,8 @@ TEST_F(YearListTest, MonthBoundariesSetInTheDialogAreWritten)
     EXPECT_EQ(scalar(year, "SELECT KikanStartDate1 FROM 開始情報").toInt(), 20050401);
     EXPECT_EQ(scalar(year, "SELECT KikanStartDate2 FROM 開始情報").toInt(), 20050421);
     EXPECT_EQ(scalar(year, "SELECT KikanStartDate12 FROM 開始情報").toInt(), 20060221);
-    EXPECT_EQ(KikanTbl[1].KikanEndDate, 20050420);
-    EXPECT_EQ(KikanTbl[12].KikanEndDate, 20060331);
+    EXPECT_EQ(kakei().KikanTbl[1].KikanEndDate, 20050420);
+    EXPECT_EQ(kakei().KikanTbl[12].KikanEndDate, 20060331);
 }
 
 TEST_F(YearListTest, AFailedWriteOfTheYearIsReportedAndKeepsThePage)
@@ -324,10 +325,10 @@ TEST_F(ItemSetTest, EditsInTheEditorStayWithTheirSet)
     EXPECT_EQ(editor->windowTitle(), "費目の内容 「おこづかい」");
     EXPECT_EQ(editor->property("uMode").toInt(), 1);
     // The user adds an item in the editor, which writes the ledger's master table.
-    ASSERT_TRUE(DbKakeiset);
+    ASSERT_TRUE(kakei().DbKakeiset);
     ASSERT_TRUE(
-        DbKakeiset->DbExecute("INSERT INTO 費目 VALUES(1, 999, 999, 0, 0, '追加した費目', "
-                              "'ついか', '', 0, 0, 0, 99, 0)"));
+        kakei().DbKakeiset->DbExecute("INSERT INTO 費目 VALUES(1, 999, 999, 0, 0, '追加した費目', "
+                                      "'ついか', '', 0, 0, 0, 99, 0)"));
     editor->close();
     settle();
     EXPECT_EQ(count(himokdef, "費目2"), set2 + 1);
@@ -421,7 +422,7 @@ TEST_F(ItemSetTest, BudgetGridWithoutItemsAndTwelveRowsPerItem)
     click(p4, "cmdNavi_1");
     EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 256, folder + "suitou.ini"),
               "0");
-    EXPECT_EQ(SuitouIniPath, folder + "suitou.ini");
+    EXPECT_EQ(kakei().SuitouIniPath, folder + "suitou.ini");
 }
 
 class CloseTest : public WizardTest
@@ -491,8 +492,8 @@ TEST_F(OtherSettingsTest, EditorsDisableTheSettingsWindowUntilTheyClose)
     QWidget* sub = shown("frmKakeiboNaviSub5");
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isEnabled());
-    EXPECT_TRUE(DbKakeiset);
-    EXPECT_TRUE(DbKakeiData);
+    EXPECT_TRUE(kakei().DbKakeiset);
+    EXPECT_TRUE(kakei().DbKakeiData);
 
     const char* editors[] = {"frmKouzaSet", "frmCreditSet", "frmJidou"};
     for (int i : {0, 1, 3}) {
@@ -531,8 +532,8 @@ TEST_F(OtherSettingsTest, EditorsDisableTheSettingsWindowUntilTheyClose)
     settle();
     EXPECT_EQ(shown("frmKakeiboNaviSub5"), nullptr);
     EXPECT_TRUE(p5->isEnabled());
-    EXPECT_FALSE(DbKakeiset);
-    EXPECT_FALSE(DbKakeiData);
+    EXPECT_FALSE(kakei().DbKakeiset);
+    EXPECT_FALSE(kakei().DbKakeiData);
 }
 
 TEST_F(OtherSettingsTest, AdviceFramesTheExampleOnlyForTheYear)

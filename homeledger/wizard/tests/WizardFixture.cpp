@@ -12,6 +12,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
@@ -36,6 +37,7 @@ QString WizardTest::templateRoot()
 
 void WizardTest::SetUp()
 {
+    resetKakei();
     m_root = platform::testing::makeTempFolder("wizard");
     ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
                                               platform::registry::kSuiteKey, "DataPath", m_root));
@@ -45,17 +47,14 @@ void WizardTest::SetUp()
         ASSERT_TRUE(QFile::copy(tmpl + f, m_root + "def/kakdef/" + f));
     ASSERT_TRUE(QDir().mkpath(m_root + "kakeibo"));
     ASSERT_TRUE(QFile::copy(tmpl + "Kakeibo.mdb", m_root + "kakeibo/Kakeibo.mdb"));
-    DataRootPath = m_root;
-    KakeiSubDir = KakeiPath = "kakeibo/";
-    KakeiIniPath = m_root + "kakeibo/kakei.ini";
-    KakeiFolder.clear();
-    SuitouIniPath.clear();
+    kakei().DataRootPath = m_root;
+    kakei().KakeiSubDir = kakei().KakeiPath = "kakeibo/";
+    kakei().KakeiIniPath = m_root + "kakeibo/kakei.ini";
     kakeibo::SubSetClock([] { return QDate(2005, 6, 15); });
     common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
         prompts.push_back(r.prompt);
         return answer;
     });
-    FelicaFlg = 0;
     cKakeiboMei().Add(&recorder);
     frmKakeiboNavi::SubInstall();
 }
@@ -69,6 +68,7 @@ void WizardTest::TearDown()
     settle();
     cKakeiboMei().Remove(recorder.Keyget());
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
+    resetKakei();
     basFileIO::SubDbCloseAll();
     basFileIO::SubCloseHimokdef();
     kakeibo::SubSetClock(nullptr);

@@ -15,6 +15,7 @@
 #include "homeledger/app/clsKakeibo.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/wizard/WizardMessages.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
@@ -55,8 +56,8 @@ QString ini(const QString& file, const QString& section, const QString& key)
 // list to the new ledger open in the main window.
 TEST_F(WizardTest, StartToFinishMakesTheLedgerAndOpensIt)
 {
-    common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", KakeiIniPath);
-    common::basApi::SubWriteIni("起動時", "家計簿選択画面", "0", KakeiIniPath);
+    common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", kakei().KakeiIniPath);
+    common::basApi::SubWriteIni("起動時", "家計簿選択画面", "0", kakei().KakeiIniPath);
     auto cls = std::make_unique<clsKakeibo>();
     cls->MainShow();
 
@@ -120,9 +121,9 @@ TEST_F(WizardTest, StartToFinishMakesTheLedgerAndOpensIt)
     ASSERT_TRUE(cls->mainWindow());
     EXPECT_TRUE(cls->mainWindow()->isVisible());
     EXPECT_TRUE(cls->mainWindow()->isEnabled());
-    EXPECT_EQ(KakeiCd, 1);
-    EXPECT_EQ(KakeiNm, "わが家");
-    EXPECT_EQ(KakeiDataYear, 2005);
+    EXPECT_EQ(kakei().KakeiCd, 1);
+    EXPECT_EQ(kakei().KakeiNm, "わが家");
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
 
     // The row of the ledger list, its password only as a hash.
     const QString list = kakeiboFile();
@@ -150,8 +151,8 @@ TEST_F(WizardTest, StartToFinishMakesTheLedgerAndOpensIt)
     EXPECT_EQ(scalar(year, "SELECT KikanStartMonth FROM 開始情報").toInt(), 4);
     EXPECT_EQ(scalar(year, "SELECT KikanStartDate12 FROM 開始情報").toInt(), 20060301);
     EXPECT_EQ(scalar(year, "SELECT StartBalance FROM 残高 WHERE KouzaCd=0").toInt(), 12345);
-    EXPECT_EQ(CashStartZan, 12345);
-    EXPECT_EQ(KikanTbl[1].KikanStartDate, 20050401);
+    EXPECT_EQ(kakei().CashStartZan, 12345);
+    EXPECT_EQ(kakei().KikanTbl[1].KikanStartDate, 20050401);
     EXPECT_EQ(count(year, "予算", "YosanPrice=3000"), 12);
     EXPECT_EQ(count(year, "予算") % 12, 0);
     EXPECT_EQ(ini(folder + "nendo.ini", "年度", "年度"), "2005");
@@ -176,7 +177,8 @@ TEST_F(WizardTest, StartToFinishMakesTheLedgerAndOpensIt)
 TEST_F(WizardTest, TheSelectionDialogListsTheNewLedger)
 {
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
-    ASSERT_TRUE(DbKakeibo->DbExecute("INSERT INTO 家計簿設定 VALUES(1, 1, 'ある家計簿', 0, '')"));
+    ASSERT_TRUE(
+        kakei().DbKakeibo->DbExecute("INSERT INTO 家計簿設定 VALUES(1, 1, 'ある家計簿', 0, '')"));
     ASSERT_TRUE(QDir().mkpath(ledgerFolder(1)));
     frmKakeiSel sel;
     sel.SubShow();
@@ -314,7 +316,7 @@ TEST_F(WizardTest, AFailedFinishIsReportedAndKeepsPageFive)
     ASSERT_NE(p5, nullptr);
     // The ledger list cannot take the row.
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
-    ASSERT_TRUE(DbKakeibo->DbExecute("DROP TABLE 家計簿設定"));
+    ASSERT_TRUE(kakei().DbKakeibo->DbExecute("DROP TABLE 家計簿設定"));
     click(p5, "cmdNavi_1");
     settle();
     EXPECT_EQ(prompts.back(), navimsg::kFinishWriteFailed);
@@ -324,7 +326,7 @@ TEST_F(WizardTest, AFailedFinishIsReportedAndKeepsPageFive)
     EXPECT_TRUE(QDir(ledgerFolder(1)).exists());
 
     // Mended, the second press finishes with what was entered.
-    ASSERT_TRUE(DbKakeibo->DbExecute(
+    ASSERT_TRUE(kakei().DbKakeibo->DbExecute(
         "CREATE TABLE 家計簿設定 (ActiveFlg BYTE, KakeiCd SHORT, KakeiNm TEXT(50), "
         "PasswordFlg BYTE, KakeiPass TEXT(255))"));
     click(p5, "cmdNavi_1");
@@ -362,11 +364,12 @@ TEST_F(WizardTest, AMissingTemplateIsReportedAndPageOneStays)
 TEST_F(WizardTest, NextCodeFollowsTheLargestOfTheList)
 {
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
-    ASSERT_TRUE(DbKakeibo->DbExecute("INSERT INTO 家計簿設定 VALUES(1, 3, 'ある家計簿', 0, '')"));
+    ASSERT_TRUE(
+        kakei().DbKakeibo->DbExecute("INSERT INTO 家計簿設定 VALUES(1, 3, 'ある家計簿', 0, '')"));
     startAndName("四つ目");
     ASSERT_NE(shown("frmKakeiboNavi2"), nullptr);
     EXPECT_EQ(frmKakeiboNavi::Running()->ProKakeiCd(), 4);
-    EXPECT_EQ(KakeiFolder, ledgerFolder(4));
+    EXPECT_EQ(kakei().KakeiFolder, ledgerFolder(4));
 }
 
 }  // namespace
