@@ -112,6 +112,21 @@ function(suite_add_library name)
   suite_unity(${name})
 endfunction()
 
+# suite_add_test_support(NAME SOURCES ... [LIBS ...])
+# An application's test-support library: the fixtures and the hands that drive its windows,
+# compiled once and linked by each of its test programs. Built as the tests are (-O0, the
+# tests' header); each source stays one object, so a program links only the fixtures it uses.
+function(suite_add_test_support name)
+  if(NOT SUITE_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} suite_test_main GTest::gtest GTest::gmock
+                                       Qt6::Test)
+  suite_use_test_pch(${name})
+endfunction()
+
 # suite_add_gtest(NAME SOURCES ... [LIBS ...] [DBUS] [TIMEOUT s] [ENV k=v ...])
 # One test executable, run by CTest offscreen. DBUS runs it under a private session bus
 # whose configuration names the build tree's service files.

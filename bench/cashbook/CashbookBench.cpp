@@ -16,13 +16,13 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/cashbook/tests/CashYear.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/CashYear.h"
 
 using namespace homeledger;
 

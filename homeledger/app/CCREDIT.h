@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "homeledger/app/NotifyHub.h"
+#include "common/ui/NotifyHub.h"
 
 namespace homeledger {
 
@@ -18,7 +18,7 @@ public:
 
 // Publishes news of credit cards (クレジットカード) to every subscribed window but the source. One
 // instance for the life of the application: CCREDIT().
-class CCREDITClass : public NotifyHub<CreditSubscriber>
+class CCREDITClass : public common::NotifyHub<CreditSubscriber>
 {
 public:
     void Notify(const QString& sSource, QString& sMessage, int16_t& Code, int16_t& syorino)

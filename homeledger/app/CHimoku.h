@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "homeledger/app/NotifyHub.h"
+#include "common/ui/NotifyHub.h"
 
 namespace homeledger {
 
@@ -20,7 +20,7 @@ public:
 
 // Publishes news of expense items (費目) and a picked item to every subscribed window but the
 // source. One instance for the life of the application: CHimoku().
-class CHimokuClass : public NotifyHub<HimokuSubscriber>
+class CHimokuClass : public common::NotifyHub<HimokuSubscriber>
 {
 public:
     void Notify(const QString& sSource, int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "homeledger/app/NotifyHub.h"
+#include "common/ui/NotifyHub.h"
 
 namespace homeledger {
 
@@ -18,7 +18,7 @@ public:
 
 // Publishes news of the ledger list (家計簿設定) to every subscribed window but the source. One
 // instance for the life of the application: cKakeiboMei().
-class cKakeiboMeiClass : public NotifyHub<KakeiboMeiSubscriber>
+class cKakeiboMeiClass : public common::NotifyHub<KakeiboMeiSubscriber>
 {
 public:
     void Notify(const QString& sSource, QString& sMessage, int16_t& Code, int16_t& syorino)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "homeledger/app/NotifyHub.h"
+#include "common/ui/NotifyHub.h"
 
 namespace homeledger {
 
@@ -18,7 +18,7 @@ public:
 
 // Publishes news of accounts (口座) to every subscribed window but the source. One instance for the
 // life of the application: cKouza().
-class cKouzaClass : public NotifyHub<KouzaSubscriber>
+class cKouzaClass : public common::NotifyHub<KouzaSubscriber>
 {
 public:
     void Notify(const QString& sSource, QString& sMessage, int16_t& Code, int16_t& syorino,

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "homeledger/app/NotifyHub.h"
+#include "common/ui/NotifyHub.h"
 
 namespace homeledger {
 
@@ -18,7 +18,7 @@ public:
 
 // Publishes news of the card-style entry dialog to every subscribed window but the source. One
 // instance for the life of the application: cSuitouDialog().
-class cSuitouDialogClass : public NotifyHub<SuitouDialogSubscriber>
+class cSuitouDialogClass : public common::NotifyHub<SuitouDialogSubscriber>
 {
 public:
     void Notify(const QString& sSource, int16_t& pShoriNo)

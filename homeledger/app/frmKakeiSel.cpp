@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKakei.h"
@@ -25,30 +26,8 @@
 namespace homeledger {
 
 namespace {
-std::function<void(int16_t, QWidget*)>& syokiOpener()
-{
-    static std::function<void(int16_t, QWidget*)> f;
-    return f;
-}
-std::function<void(QWidget*)>& naviStarter()
-{
-    static std::function<void(QWidget*)> f;
-    return f;
-}
 constexpr int kMaxLedgers = 5;
 }  // namespace
-
-void frmKakeiSel::SetSyokiSetOpener(std::function<void(int16_t, QWidget*)> opener)
-{
-    syokiOpener() = std::move(opener);
-}
-
-void frmKakeiSel::SetNaviStarter(std::function<void(QWidget*)> starter)
-{
-    naviStarter() = std::move(starter);
-}
-
-std::function<void(QWidget*)> frmKakeiSel::NaviStarter() { return naviStarter(); }
 
 frmKakeiSel::frmKakeiSel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -226,15 +205,13 @@ void frmKakeiSel::BtnClick(int16_t index)
                 QApplication::restoreOverrideCursor();
             } else {
                 basFileIO::SubCloseKakeiData();
-                if (syokiOpener()) syokiOpener()(code, this);
+                // The initial settings report to the ledger list, not to this dialog.
+                FncOpenCalledWindow(QStringLiteral("frmSyokiSet"), code, nullptr);
             }
             return;
         }
         case 2:
-            if (naviStarter())
-                naviStarter()(this);
-            else
-                show();
+            if (!FncOpenCalledWindow(QStringLiteral("frmKakeiboNavi"), 0, this)) show();
             return;
         case 3:
             m_endFlg = 1;

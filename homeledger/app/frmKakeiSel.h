@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <cstdint>
-#include <functional>
 
 #include "homeledger/app/cKakeiboMei.h"
 
@@ -22,13 +21,9 @@ class frmKakeiSel : public QDialog, public KakeiboMeiSubscriber
     Q_OBJECT
 
 public:
-    // The initial settings of a ledger (code, opener) and the new-ledger wizard (opener),
-    // which other windows provide. Without them the buttons only close the ledgers.
-    static void SetSyokiSetOpener(std::function<void(int16_t, QWidget*)> opener);
-    static void SetNaviStarter(std::function<void(QWidget*)> starter);
-    // The wizard starter set above (empty when none); the cash book's ledger list starts it too.
-    static std::function<void(QWidget*)> NaviStarter();
-
+    // The initial settings of a ledger ("frmSyokiSet") and the new-ledger wizard
+    // ("frmKakeiboNavi") are opened by name through the window registry; while none is
+    // registered the buttons only close the ledgers.
     explicit frmKakeiSel(QWidget* parent = nullptr);
     ~frmKakeiSel() override;
 

@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <map>
 
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -30,12 +30,6 @@
 namespace homeledger {
 
 namespace {
-std::map<int16_t, frmMain::TabFactory>& factories()
-{
-    static std::map<int16_t, frmMain::TabFactory> map;
-    return map;
-}
-
 struct TabInfo
 {
     const char* form;
@@ -56,14 +50,6 @@ int twipsToPx(int32_t twips, bool x)
     return int(twips / (tpp > 0 ? tpp : 15));
 }
 }  // namespace
-
-void frmMain::SetTabFactory(int16_t code, TabFactory factory)
-{
-    if (factory)
-        factories()[code] = std::move(factory);
-    else
-        factories().erase(code);
-}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
@@ -157,9 +143,8 @@ void frmMain::BtnMenuClick(int16_t index)
     if (index < 0 || index > 6) return;
     loadFrame();
     if (!m_windows[size_t(index)]) {
-        KakeiTabWindow* w = nullptr;
-        auto it = factories().find(index);
-        if (it != factories().end()) w = it->second(nullptr);
+        KakeiTabWindow* w = common::WindowRegistry::CreateAs<KakeiTabWindow>(
+            QString::fromUtf8(kTabs[size_t(index)].form));
         if (!w) {
             w = new frmEmptyTab(QString::fromUtf8(kTabs[size_t(index)].form),
                                 QString::fromUtf8(kTabs[size_t(index)].caption));

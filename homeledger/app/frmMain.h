@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -19,16 +18,13 @@ class KakeiTabWindow;
 // The household-accounts frame "家計簿": a column of six tab icons on the left and one tab
 // window at a time in the rest. Tabs ask the open window to close before they switch; the
 // frame stores the window and column settings when it closes, runs the end sequence, and
-// raises ULoadForm last.
+// raises ULoadForm last. A tab opens its window by form name through the window registry
+// ("frmSuitouG" on the first); a tab whose window is not registered shows an empty page.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    using TabFactory = std::function<KakeiTabWindow*(QWidget* parent)>;
-    // The window a tab code opens (codes 0-6). Without one the tab shows an empty page.
-    static void SetTabFactory(int16_t code, TabFactory factory);
-
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 

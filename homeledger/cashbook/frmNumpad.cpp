@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "homeledger/app/BaseNotify.h"
+#include "common/ui/BaseNotify.h"
 
 namespace homeledger {
 
@@ -37,7 +37,7 @@ frmNumpad::frmNumpad(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] {
         QString text = value();
         hide();
-        BaseNotify().Notify(objectName(), text);
+        common::BaseNotify().Notify(objectName(), text);
         accept();
     });
 }

@@ -25,14 +25,15 @@
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/basPassWord.h"
-#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmKidouSet.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
@@ -385,7 +386,7 @@ frmSuitouG::~frmSuitouG()
     cKouza().Remove(Keyget());
     CCREDIT().Remove(Keyget());
     cTani().Remove(Keyget());
-    BaseNotify().Remove(Keyget());
+    common::BaseNotify().Remove(Keyget());
     cKakeiboMei().Remove(Keyget());
     if (!m_unloaded) TabForms().Remove(Keyget());
 }
@@ -1328,7 +1329,7 @@ void frmSuitouG::closeEvent(QCloseEvent* event)
         cKouza().Remove(Keyget());
         CCREDIT().Remove(Keyget());
         cTani().Remove(Keyget());
-        BaseNotify().Remove(Keyget());
+        common::BaseNotify().Remove(Keyget());
         cKakeiboMei().Remove(Keyget());
         // The window leaves the tab-window collection as it closes, so that the main window's
         // end sequence finds the collection empty.
@@ -2852,14 +2853,14 @@ void frmSuitouG::cmbKSel_Click()
 
     if (code == -1) {
         // The wizard's end selects a ledger here (KakeiboMeiNotify), which opens it.
-        const auto starter = frmKakeiSel::NaviStarter();
-        if (!starter) {
+        if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmKakeiboNavi"))) {
             // Without a wizard nothing would ever choose a ledger again.
             SubKakeiListSelect(KakeiListIndex);
             return;
         }
         LoadFlg = 0;
-        starter(MainForm() ? static_cast<QWidget*>(MainForm().data()) : window());
+        FncOpenCalledWindow(QStringLiteral("frmKakeiboNavi"), 0,
+                            MainForm() ? static_cast<QWidget*>(MainForm().data()) : window());
         return;
     }
     // Only the wizard's own choice at its end goes without the password: a ledger picked by
@@ -3402,8 +3403,8 @@ void frmSuitouG::openPullCalendar(int16_t index)
 void frmSuitouG::openNumpad(int col)
 {
     CalcCol = col;
-    BaseNotify().Remove(Keyget());
-    BaseNotify().Add(this);
+    common::BaseNotify().Remove(Keyget());
+    common::BaseNotify().Add(this);
     if (!m_numpad) m_numpad = new frmNumpad(this);
     QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
     value.remove(QLatin1Char(','));
@@ -3702,12 +3703,6 @@ void frmSuitouG::SubYosanLink()
         return;
     }
     if (MainForm()) MainForm()->StartYosanTimer();
-}
-
-void SubRegisterSuitouTab()
-{
-    frmMain::SetTabFactory(
-        0, [](QWidget* parent) -> KakeiTabWindow* { return new frmSuitouG(parent); });
 }
 
 int16_t frmSuitouG::PRStart(int16_t& shorino)

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "homeledger/app/BaseNotify.h"
+#include "common/ui/BaseNotify.h"
 #include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiTabWindow.h"
@@ -81,7 +81,7 @@ class frmSuitouG : public KakeiTabWindow,
                    public KouzaSubscriber,
                    public CreditSubscriber,
                    public TaniSubscriber,
-                   public CalcSubscriber,
+                   public common::CalcSubscriber,
                    public KakeiboMeiSubscriber,
                    public SetupOpener
 {
@@ -390,8 +390,5 @@ private:
 std::vector<HimokuHit> FncHimokuSearch(const QString& text);
 // The text inside a quoted LIKE pattern: quotes doubled, wildcards bracketed.
 QString FncLikeEscape(const QString& text);
-
-// Opens the cash book on the main window's first tab.
-void SubRegisterSuitouTab();
 
 }  // namespace homeledger

@@ -1,17 +1,24 @@
 #include "homeledger/program/KakeiProgram.h"
 
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/setup/SetupDialogs.h"
+#include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
 
 void SubRegisterProgramWindows()
 {
-    SubRegisterSuitouTab();
-    SetupDialogs::RegisterShellHooks();
-    // The ledger selection starts the new-ledger wizard, which lives above the shell.
-    frmKakeiboNavi::SubInstall();
+    using common::WindowRegistry;
+    // The main window's first tab.
+    WindowRegistry::Register(QStringLiteral("frmSuitouG"),
+                             [](QWidget* parent) { return new frmSuitouG(parent); });
+    // The ledger selection's "初期設定" and its new-ledger entry; the cash book's ledger list
+    // starts the wizard too.
+    WindowRegistry::Register(QStringLiteral("frmSyokiSet"),
+                             [](QWidget* parent) { return new frmSyokiSet(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
+                             [](QWidget* parent) { return new frmKakeiboNavi(parent); });
 }
 
 }  // namespace homeledger

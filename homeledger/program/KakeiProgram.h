@@ -1,9 +1,10 @@
 #pragma once
 
-// The windows of the household-accounts program, registered where the shell finds them.
+// The windows of the household-accounts program, registered by form name where the other
+// windows find them.
 namespace homeledger {
 
-// Registers the cash book as the first tab's window, the set-up dialogs the ledger selection
+// Registers the cash book as the first tab's window, the initial settings the ledger selection
 // opens and the new-ledger wizard. The program calls it once before it serves its class.
 void SubRegisterProgramWindows();
 

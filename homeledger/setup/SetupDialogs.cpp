@@ -1,8 +1,5 @@
 #include "homeledger/setup/SetupDialogs.h"
 
-#include <QPointer>
-
-#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -10,12 +7,6 @@
 
 namespace homeledger::SetupDialogs {
 namespace {
-
-QPointer<frmSyokiSet>& syokiSet()
-{
-    static QPointer<frmSyokiSet> form;
-    return form;
-}
 
 template <typename Dialog>
 void showModal(QWidget* opener)
@@ -27,26 +18,10 @@ void showModal(QWidget* opener)
 
 }  // namespace
 
-void RegisterShellHooks()
-{
-    frmKakeiSel::SetSyokiSetOpener([](int16_t code, QWidget*) { SubShowSyokiSet(code, nullptr); });
-}
-
 void SubShowSyokiSet(int16_t kakeiCd, QWidget* opener)
 {
-    // One that was closed and waits for its deletion does not count.
-    if (syokiSet() && syokiSet()->isVisible()) {
-        syokiSet()->raise();
-        syokiSet()->activateWindow();
-        return;
-    }
     auto* form = new frmSyokiSet;
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setProKakeiCd(kakeiCd);
-    form->SetForm(opener);
-    QObject::connect(form, &frmSyokiSet::ULoadForm, form, &QObject::deleteLater);
-    syokiSet() = form;
-    form->show();
+    if (!form->SubCallStart(kakeiCd, opener)) delete form;
 }
 
 void SubShowNendoChange(QWidget* opener) { showModal<frmNendoChange>(opener); }

@@ -183,6 +183,24 @@ frmSyokiSet::frmSyokiSet(QWidget* parent)
 
 frmSyokiSet::~frmSyokiSet() = default;
 
+bool frmSyokiSet::SubCallStart(int16_t kakeiCd, QWidget* opener)
+{
+    // One that was closed and waits for its deletion does not count.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && qobject_cast<frmSyokiSet*>(w) && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+            return false;
+        }
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProKakeiCd(kakeiCd);
+    SetForm(opener);
+    connect(this, &frmSyokiSet::ULoadForm, this, &QObject::deleteLater);
+    show();
+    return true;
+}
+
 void frmSyokiSet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/basKikan.h"
 
 class QCheckBox;
@@ -18,8 +19,8 @@ namespace homeledger {
 // "初期設定": the name, password, first day and data year, accounting months, opening cash and
 // FeliCa option of one ledger. Shown modeless; while it is up the other windows are disabled.
 // OK saves everything in one transaction; a save that fails is reported and the dialog stays
-// open with what was typed.
-class frmSyokiSet : public QDialog
+// open with what was typed. One is up at a time; it deletes itself when it unloads.
+class frmSyokiSet : public QDialog, public KakeiCalledWindow
 {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
     // The window whose ChangeNendo runs after a save (a SetupOpener); may be none.
     void SetForm(QWidget* frm) { m_opener = frm; }
     QString Keyget() const { return objectName(); }
+    // Shows this dialog for the ledger with the opener (a SetupOpener or none); when another
+    // initial settings dialog is up, that one comes forward instead and false is returned.
+    bool SubCallStart(int16_t kakeiCd, QWidget* opener) override;
 
 Q_SIGNALS:
     void ULoadForm();

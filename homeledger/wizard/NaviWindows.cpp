@@ -1,22 +1,16 @@
 #include "homeledger/wizard/NaviWindows.h"
 
 #include <QCloseEvent>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CHimoku.h"
 
 namespace homeledger::naviwindows {
 
 namespace {
-QHash<QString, Factory>& factories()
-{
-    static QHash<QString, Factory> map;
-    return map;
-}
-
 QString captionOf(const QString& formName)
 {
     if (formName == QLatin1String("frmKouzaSet")) return QStringLiteral("口座設定");
@@ -28,18 +22,9 @@ QString captionOf(const QString& formName)
 }
 }  // namespace
 
-void SetFactory(const QString& formName, Factory factory)
-{
-    if (factory)
-        factories().insert(formName, std::move(factory));
-    else
-        factories().remove(formName);
-}
-
 QWidget* FncCreate(const QString& formName)
 {
-    const auto it = factories().constFind(formName);
-    if (it != factories().constEnd() && *it) return (*it)();
+    if (QWidget* w = common::WindowRegistry::Create(formName)) return w;
     if (formName == QLatin1String("frmHimoku")) return new HimokuStandIn;
     return new NaviStandIn(formName, captionOf(formName));
 }

@@ -2,23 +2,18 @@
 
 #include <QDialog>
 #include <QString>
-#include <functional>
 
 // The windows of other parts of the ledger that the wizard opens on the new ledger: the item
 // editor "frmHimoku", the account editor "frmKouzaSet", the card editor "frmCreditSet", the
 // payslip list "frmKyuyoNameList" and the automatic entries "frmJidou". The wizard reaches
-// them by form name: a window that its own area registers here is used; until then a plain
-// stand-in with that name takes its place. The wizard sets their options as dynamic properties
-// ("uMode", "hensyu", "ProKouzaFlag", "ProEditType", "ProPrintModal", "SetForm"), finds their
-// controls by object name ("btn2") and learns that one unloaded when it is destroyed (the
-// windows delete themselves when they close).
+// them by form name through the window registry: a window that its own area registers there is
+// used; until then a plain stand-in with that name takes its place. The wizard sets their
+// options as dynamic properties ("uMode", "hensyu", "ProKouzaFlag", "ProEditType",
+// "ProPrintModal", "SetForm"), finds their controls by object name ("btn2") and learns that one
+// unloaded when it is destroyed (the windows delete themselves when they close).
 namespace homeledger::naviwindows {
 
-using Factory = std::function<QWidget*()>;
-
-// Registers the factory of a form name; an empty factory brings the stand-in back.
-void SetFactory(const QString& formName, Factory factory);
-// A new, hidden window of the form name.
+// A new, hidden window of the form name: the registered one, or the stand-in.
 QWidget* FncCreate(const QString& formName);
 
 // A stand-in: an empty window with the form's name and caption that deletes itself when it

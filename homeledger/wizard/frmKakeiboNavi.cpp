@@ -11,7 +11,6 @@
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/cKakeiboMei.h"
-#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
@@ -54,18 +53,20 @@ frmKakeiboNavi::frmKakeiboNavi(QWidget* parent) : QWidget(parent, Qt::Window)
 
 frmKakeiboNavi::~frmKakeiboNavi() = default;
 
-void frmKakeiboNavi::SubInstall()
-{
-    frmKakeiSel::SetNaviStarter([](QWidget* caller) { FncStart(caller); });
-}
-
 frmKakeiboNavi* frmKakeiboNavi::FncStart(QWidget* pCallForm)
 {
     if (running()) return running();
     auto* navi = new frmKakeiboNavi;
-    running() = navi;
-    navi->SubNaviStart(pCallForm);
+    navi->SubCallStart(0, pCallForm);
     return navi;
+}
+
+bool frmKakeiboNavi::SubCallStart(int16_t, QWidget* caller)
+{
+    if (running() && running() != this) return false;
+    running() = this;
+    SubNaviStart(caller);
+    return true;
 }
 
 frmKakeiboNavi* frmKakeiboNavi::Running() { return running(); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/data/kakeibo.h"
 
 namespace homeledger {
@@ -15,8 +16,8 @@ class KakeiboNaviStep;
 // The controller of the new-ledger wizard "家計簿新規作成ウィザード": a window that is never
 // shown. It opens the five pages one after the other, keeps what page 1 reported, writes the
 // ledger's row into the ledger list at the finish and removes what the run made at a cancel.
-// It deletes itself when it unloads.
-class frmKakeiboNavi : public QWidget
+// It deletes itself when it unloads. One runs at a time.
+class frmKakeiboNavi : public QWidget, public KakeiCalledWindow
 {
     Q_OBJECT
 
@@ -24,10 +25,12 @@ public:
     explicit frmKakeiboNavi(QWidget* parent = nullptr);
     ~frmKakeiboNavi() override;
 
-    // Makes this wizard the one the ledger selection starts for a new ledger.
-    static void SubInstall();
-    // Creates a controller and starts it with the caller form (may be null).
+    // Creates a controller and starts it with the caller form (may be null); the running one
+    // when there is one.
     static frmKakeiboNavi* FncStart(QWidget* pCallForm);
+    // Starts this controller with the caller form (the ledger code is not used: the wizard
+    // makes a new ledger); false when another one is running.
+    bool SubCallStart(int16_t kakeiCd, QWidget* caller) override;
     // The running controller, null when none.
     static frmKakeiboNavi* Running();
 

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "AppFixture.h"
 #include "common/db/basRegist.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basBackup.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/testsupport/AppFixture.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 

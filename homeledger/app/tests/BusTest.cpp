@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "AppFixture.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/testsupport/AppFixture.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/testing/TestSupport.h"

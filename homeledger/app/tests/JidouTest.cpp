@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "AppFixture.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOJidou.h"
+#include "homeledger/testsupport/AppFixture.h"
 #include "platform/jet/Jet.h"
 
 namespace homeledger::apptest {

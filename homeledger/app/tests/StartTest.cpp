@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "AppFixture.h"
 #include "common/db/basRegist.h"
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
@@ -25,6 +24,7 @@
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/testsupport/AppFixture.h"
 
 namespace homeledger::apptest {
 namespace {

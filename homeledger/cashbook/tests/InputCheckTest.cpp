@@ -3,7 +3,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/data/tests/LedgerFixture.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {

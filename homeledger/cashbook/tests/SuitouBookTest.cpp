@@ -4,7 +4,7 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/data/tests/LedgerFixture.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {

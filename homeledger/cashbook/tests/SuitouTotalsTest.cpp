@@ -8,9 +8,9 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/tests/CashMonthFixture.h"
-#include "homeledger/cashbook/tests/GridTyping.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/testsupport/CashMonthFixture.h"
+#include "homeledger/testsupport/GridTyping.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
 

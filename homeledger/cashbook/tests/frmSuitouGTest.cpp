@@ -22,27 +22,28 @@
 #include <memory>
 
 #include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/cTani.h"
-#include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/cashbook/tests/CashYear.h"
-#include "homeledger/cashbook/tests/GridTyping.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/data/tests/LedgerFixture.h"
+#include "homeledger/testsupport/CashYear.h"
+#include "homeledger/testsupport/GridTyping.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -698,7 +699,8 @@ TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
 
 TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
 {
-    SubRegisterSuitouTab();
+    const common::WindowRegistry::Scoped cashBook(
+        QStringLiteral("frmSuitouG"), [](QWidget* parent) { return new frmSuitouG(parent); });
     {
         frmMain main;
         main.BtnMenuClick(0);
@@ -712,7 +714,6 @@ TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
         QCoreApplication::processEvents();
         EXPECT_EQ(main.tabWindow(0), nullptr);
     }
-    frmMain::SetTabFactory(0, nullptr);
 }
 
 TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
@@ -871,11 +872,38 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     QCoreApplication::processEvents();
 }
 
+// Stands in for the new-ledger wizard: tells of each start and its caller, and goes.
+class WizardProbe : public QWidget, public KakeiCalledWindow
+{
+public:
+    explicit WizardProbe(std::function<void(QWidget*)> onStart) : m_onStart(std::move(onStart))
+    {
+        setObjectName(QStringLiteral("frmKakeiboNavi"));
+    }
+    bool SubCallStart(int16_t, QWidget* caller) override
+    {
+        m_onStart(caller);
+        deleteLater();
+        return true;
+    }
+
+private:
+    std::function<void(QWidget*)> m_onStart;
+};
+
 // A household with more than one ledger: the list, the master and the year of each, ledger 1
 // open. Rows are typed into whichever ledger the window shows.
 class Ledgers : public Window
 {
 protected:
+    // Registers the wizard probe for as long as the returned object lives.
+    static common::WindowRegistry::Scoped wizardProbe(std::function<void(QWidget*)> onStart)
+    {
+        return common::WindowRegistry::Scoped(
+            QStringLiteral("frmKakeiboNavi"),
+            [onStart](QWidget*) -> QWidget* { return new WizardProbe(onStart); });
+    }
+
     void SetUp() override
     {
         Window::SetUp();
@@ -891,7 +919,6 @@ protected:
     }
     void TearDown() override
     {
-        frmKakeiSel::SetNaviStarter(nullptr);
         kakei().SuitouIniPath.clear();
         kakei().KakeiPath = m_keptPath;
         kakei().KakeiCd = 0;
@@ -1049,7 +1076,7 @@ TEST_F(Ledgers, ALedgerWithAPasswordOpensOnlyWithIt)
     // the wizard's own choice at its end does not.
     choose(*w, 0);
     ASSERT_EQ(kakei().KakeiCd, 1);
-    frmKakeiSel::SetNaviStarter([](QWidget*) {});
+    const auto wizard = wizardProbe([](QWidget*) {});
     choose(*w, 3);
     ASSERT_EQ(w->LoadFlg, 0);
     whenModal([](QWidget* dlg) { click(dlg, "cmdEdit_1"); });
@@ -1067,7 +1094,7 @@ TEST_F(Ledgers, WizardEntryStartsTheWizardAndTheListFollowsItsNews)
 {
     QWidget* owner = reinterpret_cast<QWidget*>(1);
     int started = 0;
-    frmKakeiSel::SetNaviStarter([&](QWidget* o) {
+    const auto wizard = wizardProbe([&](QWidget* o) {
         ++started;
         owner = o;
     });

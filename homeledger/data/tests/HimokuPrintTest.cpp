@@ -1,5 +1,4 @@
 // The item-list print, drawn on a preview control and read back.
-#include "LedgerFixture.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
@@ -7,6 +6,7 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/printer/PreviewControl.h"
 #include "platform/printer/TextMeasurer.h"
 

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 
-#include "LedgerFixture.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOKouza.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 

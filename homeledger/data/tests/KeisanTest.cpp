@@ -1,7 +1,6 @@
 // Totals by item and period, balances, item tables and salary-slip amounts.
 #include <QComboBox>
 
-#include "LedgerFixture.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -10,6 +9,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basKyuyo.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace homeledger {

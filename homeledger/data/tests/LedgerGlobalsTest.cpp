@@ -2,11 +2,11 @@
 #include <QComboBox>
 #include <QFile>
 
-#include "LedgerFixture.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/ini/Profile.h"
 
 namespace homeledger {

@@ -1,10 +1,10 @@
 // Passbook rows, card withdrawal dates and account sums.
-#include "LedgerFixture.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {

@@ -1,10 +1,10 @@
 // The revolving-credit repayment schedule.
-#include "LedgerFixture.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {

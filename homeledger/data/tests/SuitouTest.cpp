@@ -1,10 +1,10 @@
 // The cash-book table and its record.
 #include <QRandomGenerator>
 
-#include "LedgerFixture.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {

@@ -1,7 +1,6 @@
 // The table-module pattern: statement texts, read modes, defaults, conditions and new codes.
 #include <functional>
 
-#include "LedgerFixture.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
@@ -23,6 +22,7 @@
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basIOYosan.h"
 #include "homeledger/data/basIOZan.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {

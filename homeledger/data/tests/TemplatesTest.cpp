@@ -1,9 +1,9 @@
 // The template databases a ledger is made from.
-#include "LedgerFixture.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {

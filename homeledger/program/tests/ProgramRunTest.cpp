@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "../../app/tests/AppFixture.h"
 #include "common/db/basRegist.h"
 #include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -25,10 +25,11 @@
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/cashbook/tests/GridTyping.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/AppFixture.h"
+#include "homeledger/testsupport/GridTyping.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/jet/Jet.h"
 
@@ -78,7 +79,8 @@ protected:
         cls.reset();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frmMain::SetTabFactory(0, nullptr);
+        for (const char* form : {"frmSuitouG", "frmSyokiSet", "frmKakeiboNavi"})
+            common::WindowRegistry::Register(QString::fromLatin1(form), nullptr);
         AppTest::TearDown();
     }
 

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "../../app/tests/AppFixture.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
@@ -15,6 +14,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/frmDatInit.h"
+#include "homeledger/testsupport/AppFixture.h"
 #include "platform/jet/Jet.h"
 
 namespace homeledger::apptest {

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../../app/tests/AppFixture.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/KakeiState.h"
@@ -13,6 +12,7 @@
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/basNendoFile.h"
 #include "homeledger/setup/frmNendoChange.h"
+#include "homeledger/testsupport/AppFixture.h"
 #include "platform/ini/Profile.h"
 
 namespace homeledger::apptest {

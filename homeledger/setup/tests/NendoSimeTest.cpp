@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../../app/tests/AppFixture.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
@@ -15,6 +14,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/basNendoSime.h"
 #include "homeledger/setup/frmNendoSime.h"
+#include "homeledger/testsupport/AppFixture.h"
 #include "platform/jet/Jet.h"
 
 namespace homeledger::apptest {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../../app/tests/AppFixture.h"
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/basKikan.h"
@@ -21,9 +21,9 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/setup/SetupDialogs.h"
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/frmSyokiSet.h"
+#include "homeledger/testsupport/AppFixture.h"
 #include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
 
@@ -390,7 +390,8 @@ TEST_F(SyokiSetFromSelection, TheSelectionsButtonOpensIt)
     addLedger(1, "わが家", 1, {}, 2004);
     addLedger(2, "実家", 0, {}, 2004);
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
-    SetupDialogs::RegisterShellHooks();
+    const common::WindowRegistry::Scoped syokiSet(
+        QStringLiteral("frmSyokiSet"), [](QWidget* parent) { return new frmSyokiSet(parent); });
     frmKakeiSel sel;
     sel.SubShow();
     auto* list = sel.findChild<QListWidget*>("lstKName");

@@ -11,13 +11,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "WizardFixture.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/testsupport/WizardFixture.h"
 #include "homeledger/wizard/NaviImageButton.h"
 #include "homeledger/wizard/WizardMessages.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "WizardFixture.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
@@ -17,6 +16,7 @@
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/testsupport/WizardFixture.h"
 #include "homeledger/wizard/WizardMessages.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 #include "homeledger/wizard/frmKakeiboNaviSub4.h"

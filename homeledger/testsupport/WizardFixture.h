@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKakeiboMei.h"
 
@@ -77,6 +78,11 @@ protected:
     std::vector<QString> prompts;
     int16_t answer = common::basModalShow::vbOK;
     NewsRecorder recorder;
+
+private:
+    static QWidget* newWizard(QWidget* parent);
+    // The ledger selection's new-ledger entry starts this wizard.
+    common::WindowRegistry::Scoped m_wizard{QStringLiteral("frmKakeiboNavi"), &newWizard};
 };
 
 }  // namespace homeledger::wizardtest

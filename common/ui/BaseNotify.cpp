@@ -1,6 +1,6 @@
-#include "homeledger/app/BaseNotify.h"
+#include "common/ui/BaseNotify.h"
 
-namespace homeledger {
+namespace common {
 
 BaseNotifyClass& BaseNotify()
 {
@@ -8,4 +8,4 @@ BaseNotifyClass& BaseNotify()
     return instance;
 }
 
-}  // namespace homeledger
+}  // namespace common

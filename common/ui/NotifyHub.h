@@ -3,14 +3,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <vector>
 
-// The pattern shared by the seven notify classes: a list of subscriber windows keyed by their
-// Keyget (the form name) in the order they subscribed. Notify calls each subscriber but the
-// one named as the source; a subscriber may leave inside its own call without keeping the
-// news from the others. A subscriber window that is destroyed leaves by itself.
-namespace homeledger {
+// The pattern behind every notify class of an application (news between windows): a list of
+// subscriber windows keyed by their Keyget (the form name) in the order they subscribed. Notify
+// calls each subscriber but the one named as the source; a subscriber may leave inside its own call
+// without keeping the news from the others. A subscriber window that is destroyed leaves by itself.
+namespace common {
 
 template <typename Subscriber>
 class NotifyHub
@@ -74,4 +73,4 @@ private:
     std::vector<Entry> m_entries;
 };
 
-}  // namespace homeledger
+}  // namespace common

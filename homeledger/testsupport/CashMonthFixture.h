@@ -8,13 +8,13 @@
 
 #include "common/ui/basModalShow.h"
 #include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/cashbook/tests/CashYear.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/data/tests/LedgerFixture.h"
+#include "homeledger/testsupport/CashYear.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger::cashtest {
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "homeledger/app/NotifyHub.h"
+#include "common/ui/NotifyHub.h"
 
-namespace homeledger {
+namespace common {
 
 // A window that follows news of the result of the number pad.
 class CalcSubscriber
@@ -29,4 +29,4 @@ public:
 
 BaseNotifyClass& BaseNotify();
 
-}  // namespace homeledger
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "WizardFixture.h"
+#include "homeledger/testsupport/WizardFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,8 +56,9 @@ void WizardTest::SetUp()
         return answer;
     });
     cKakeiboMei().Add(&recorder);
-    frmKakeiboNavi::SubInstall();
 }
+
+QWidget* WizardTest::newWizard(QWidget* parent) { return new frmKakeiboNavi(parent); }
 
 void WizardTest::TearDown()
 {

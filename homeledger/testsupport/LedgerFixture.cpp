@@ -1,4 +1,4 @@
-#include "LedgerFixture.h"
+#include "homeledger/testsupport/LedgerFixture.h"
 
 #include <QDir>
 #include <QFile>

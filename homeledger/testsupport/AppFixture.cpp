@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "homeledger/testsupport/AppFixture.h"
 
 #include <QDir>
 #include <QFile>
