@@ -264,6 +264,7 @@ TEST_F(DatInitTest, EmptyOrRelativeFolderRefusesBeforeAnythingIsDeleted)
     const QString live = kakei().KakeiFolder;
     for (const QString& bad :
          {QString(), QStringLiteral("  "), QStringLiteral("kakei/"), QStringLiteral("./")}) {
+        SCOPED_TRACE("folder \"" + bad.toStdString() + "\"");
         shownMessages.clear();
         kakei().KakeiFolder = bad;
         click("Opt_1");

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/basKikan.h"
@@ -411,6 +412,35 @@ TEST_F(SyokiSetFromSelection, TheSelectionsButtonOpensIt)
     EXPECT_FALSE(form->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sel.Unload();
+}
+
+TEST_F(SyokiSetFromSelection, OneIsUpAtATimeAndASecondOpeningBringsItForward)
+{
+    addLedger(1, "わが家", 1, {}, 2004);
+    addLedger(2, "実家", 0, {}, 2004);
+    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
+    const common::WindowRegistry::Scoped syokiSet(
+        QStringLiteral("frmSyokiSet"), [](QWidget* parent) { return new frmSyokiSet(parent); });
+    const auto shownForms = [] {
+        std::vector<frmSyokiSet*> forms;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmSyokiSet*>(w); f && f->isVisible()) forms.push_back(f);
+        return forms;
+    };
+    ASSERT_TRUE(FncOpenCalledWindow(QStringLiteral("frmSyokiSet"), 2, nullptr));
+    ASSERT_EQ(shownForms().size(), 1u);
+    frmSyokiSet* first = shownForms().front();
+    EXPECT_EQ(first->findChild<QLineEdit*>("txtKakeiNm")->text(), "実家");
+
+    EXPECT_TRUE(FncOpenCalledWindow(QStringLiteral("frmSyokiSet"), 1, nullptr));
+    ASSERT_EQ(shownForms().size(), 1u);
+    EXPECT_EQ(shownForms().front(), first);
+    EXPECT_EQ(first->findChild<QLineEdit*>("txtKakeiNm")->text(), "実家");
+
+    QTest::mouseClick(first->findChild<QPushButton*>("Btn_1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shownForms().empty());
+    EXPECT_FALSE(FncOpenCalledWindow(QStringLiteral("frmNobody"), 1, nullptr));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -534,6 +536,43 @@ TEST_F(OtherSettingsTest, EditorsDisableTheSettingsWindowUntilTheyClose)
     EXPECT_TRUE(p5->isEnabled());
     EXPECT_FALSE(kakei().DbKakeiset);
     EXPECT_FALSE(kakei().DbKakeiData);
+}
+
+TEST_F(OtherSettingsTest, AnEditorRegisteredByItsAreaTakesTheStandInsPlace)
+{
+    // The account editor as its own area would register it: a window of that name that
+    // deletes itself when it closes.
+    const common::WindowRegistry::Scoped kouzaSet(QStringLiteral("frmKouzaSet"), [](QWidget*) {
+        auto* w = new QDialog;
+        w->setObjectName(QStringLiteral("frmKouzaSet"));
+        w->setWindowTitle(QStringLiteral("口座設定（登録済み）"));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
+    ASSERT_NE(toPage5(), nullptr);
+    click(shown("frmKakeiboNavi5"), "cmdSonota");
+    QWidget* sub = shown("frmKakeiboNaviSub5");
+    ASSERT_NE(sub, nullptr);
+
+    click(sub, "cmdSet_0");
+    QWidget* w = shown("frmKouzaSet");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "口座設定（登録済み）");
+    EXPECT_EQ(w->property("ProKouzaFlag").toString(), "0");
+    EXPECT_FALSE(sub->isEnabled());
+    w->close();
+    settle();
+    EXPECT_TRUE(sub->isEnabled());
+
+    // Nothing registered for the card editor: its stand-in comes as before.
+    click(sub, "cmdSet_1");
+    QWidget* card = shown("frmCreditSet");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->windowTitle(), "クレジット登録");
+    card->close();
+    settle();
+    click(sub, "cmdEdit_0");
+    settle();
 }
 
 TEST_F(OtherSettingsTest, AdviceFramesTheExampleOnlyForTheYear)
