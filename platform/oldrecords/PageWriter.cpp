@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace platform::oldrecords {
 
@@ -287,7 +288,6 @@ private:
             uint32_t fragment;
         };
         std::vector<Placed> placed;
-        std::vector<std::span<const uint8_t>> chunks;
         while (!rest.empty()) {
             if (m_pages.empty()) m_pages.emplace_back();
             VariablePage* vp = &m_pages.back();
