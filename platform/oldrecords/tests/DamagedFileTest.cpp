@@ -36,7 +36,9 @@ orec::Status parse(const std::vector<uint8_t>& bytes)
 {
     orec::FileImage image;
     orec::Status s = orec::readPageFile(bytes, image);
-    if (s != orec::Ok) EXPECT_TRUE(image.records.empty() && image.layout.keys.empty());
+    if (s != orec::Ok) {
+        EXPECT_TRUE(image.records.empty() && image.layout.keys.empty());
+    }
     return s;
 }
 
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& b) { set16(b, 4096 + 0x78, 0xFFFF); }, orec::IoError},
         DamageCase{"SlotLongerThanAPage", "MBBSEMU.DAT", [](auto& b) { set16(b, 0x18, 0x4000); },
                    orec::IoError}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DamageCase>& p) { return p.param.name; });
 
 TEST(OldRecordsDamagedSweep, RandomBytesAndEveryTruncationGiveAStatus)
 {

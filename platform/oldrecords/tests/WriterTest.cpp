@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"V6FixedFirstCopyCurrent", orec::PageFormat::V6, false, 1024, 0, false},
         RoundTripCase{"V6FixedStaleShadow", orec::PageFormat::V6, false, 1024, 1, true},
         RoundTripCase{"V6VariableStaleShadow", orec::PageFormat::V6, true, 2048, 0, true}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RoundTripCase>& p) { return p.param.name; });
 
 TEST(OldRecordsWriter, ANeverUsedSlotIsNoRecordButAZeroRecordIs)
 {
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                segment(0, 8, orec::TypeString, orec::KeyDescending)},
                               {{"a", 2}, {"b", 1}, {"c", 2}, {"a", 1}},
                               {1, 3, 2, 0}}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<OrderCase>& p) { return p.param.name; });
 
 TEST(OldRecordsWorkCopy, CreateInsertUpdateAndReadBackFromDisk)
 {
