@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <array>
 #include <cstring>
@@ -52,12 +51,7 @@ bool writeCashBook(const QString& path)
         std::memcpy(r.data() + 33, &amount, 4);
         std::memcpy(r.data() + 49, "memo", 4);
     }
-    std::vector<uint8_t> bytes;
-    if (orec::writePageFile(layout, slots, bytes) != orec::Ok) return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
-               qint64(bytes.size());
+    return orec::OldRecordFile::writeFile(path, layout, slots) == orec::Ok;
 }
 
 void BM_ReadCashBookInKeyOrder(benchmark::State& state)

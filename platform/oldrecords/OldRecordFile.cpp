@@ -15,13 +15,21 @@ namespace platform::oldrecords {
 
 namespace {
 
-Status writeFile(const QString& path, const FileImage& image)
+Status writeImage(const QString& path, const FileImage& image)
 {
     std::vector<WriteSlot> slots;
     slots.reserve(image.records.size());
     for (const auto& r : image.records) slots.push_back({r, false});
+    return OldRecordFile::writeFile(path, image.layout, slots);
+}
+
+}  // namespace
+
+Status OldRecordFile::writeFile(const QString& path, const FileLayout& layout,
+                                const std::vector<WriteSlot>& slots, const WriteOptions& options)
+{
     std::vector<uint8_t> bytes;
-    if (Status s = writePageFile(image.layout, slots, bytes); s != Ok) return s;
+    if (Status s = writePageFile(layout, slots, bytes, options); s != Ok) return s;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return IoError;
     if (file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
@@ -29,8 +37,6 @@ Status writeFile(const QString& path, const FileImage& image)
         return IoError;
     return file.commit() ? Ok : IoError;
 }
-
-}  // namespace
 
 OldRecordFile::~OldRecordFile()
 {
@@ -116,7 +122,7 @@ Status OldRecordFile::create(const QString& path, const FileLayout& layout, bool
     if (QFileInfo::exists(resolved) && keepExisting) return FileExists;
     FileImage image;
     image.layout = layout;
-    if (Status s = writeFile(resolved, image); s != Ok) return s;
+    if (Status s = writeImage(resolved, image); s != Ok) return s;
     openImage(std::move(image));
     m_path = resolved;
     m_writable = true;
@@ -135,7 +141,7 @@ Status OldRecordFile::flush()
 {
     if (!m_open) return FileNotOpen;
     if (!m_dirty) return Ok;
-    Status s = writeFile(m_path, m_image);
+    Status s = writeImage(m_path, m_image);
     if (s == Ok) m_dirty = false;
     return s;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/oldrecords/KeyOrder.h"
+#include "platform/oldrecords/PageWriter.h"
 #include "platform/oldrecords/RecordFormat.h"
 
 namespace platform::oldrecords {
@@ -44,6 +45,10 @@ public:
     // Writes an empty file of the layout's format and page size and opens it as a work copy.
     // FileExists when keepExisting and a file of that name is there (it is left alone).
     Status create(const QString& path, const FileLayout& layout, bool keepExisting);
+    // Writes a whole file of the page format (see writePageFile), replacing any file of that
+    // name atomically: for the suite's work copies and test files only, never a user's file.
+    static Status writeFile(const QString& path, const FileLayout& layout,
+                            const std::vector<WriteSlot>& slots, const WriteOptions& options = {});
     // Writes a changed work copy, then forgets the file. FileNotOpen when nothing is open.
     Status close();
     bool isOpen() const { return m_open; }

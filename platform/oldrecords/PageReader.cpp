@@ -344,6 +344,8 @@ private:
         if (headerPage < 0 || patPage < 0) return IoError;
         View h(page(uint32_t(headerPage)));
         if (h.u16(0x08) != m_ps) return IoError;
+        // Later versions keep the same signature; what they changed is not published.
+        if ((h.u16(0x4A) >> 8) != 0x06) return UnsupportedVersion;
         if (Status s = readCommonHeader(h); s != Ok) return s;
         const size_t extra = m_layout.variable ? 4 : 0;
         if (m_slotLength < 2 + m_recordLength + extra || m_slotLength > m_ps - 6) return IoError;

@@ -41,6 +41,7 @@ enum Status : int16_t {
     NeedsRecovery = 1106,
     KeyOnlyFile = 1107,
     UnsupportedKey = 1108,
+    UnsupportedVersion = 1109,  // a header of a version after 6.x
 };
 
 // The Japanese text the take-over window shows for a status (UTF-8); empty for Ok.

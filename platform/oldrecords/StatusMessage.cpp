@@ -36,6 +36,8 @@ std::string statusMessage(int status)
         case UnsupportedKey:
             return "旧データのファイルのキーの形式に対応していないため、この順序では読み込めません"
                    "。";
+        case UnsupportedVersion:
+            return "旧データのファイルの版に対応していないため読み込めません。" + unload;
         case AccessDenied:
             return "旧データのファイルには書き込めません。";
         default:

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <random>
+#include <set>
 
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/PageReader.h"
@@ -144,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                    orec::IoError},
         DamageCase{"KeyAttributeTableOffThePage", "GALTELA.DAT",
                    [](auto& b) { set16(b, 4096 + 0x78, 0xFFFF); }, orec::IoError},
+        DamageCase{"LaterVersion", "GALTELA.DAT", [](auto& b) { b[4096 + 0x4B] = 0x07; },
+                   orec::UnsupportedVersion},
         DamageCase{"SlotLongerThanAPage", "MBBSEMU.DAT", [](auto& b) { set16(b, 0x18, 0x4000); },
                    orec::IoError}),
     [](const testing::TestParamInfo<DamageCase>& p) { return p.param.name; });
@@ -200,4 +203,20 @@ TEST(OldRecordsDamagedSweep, TheFileInterfaceAnswersWithTheStatus)
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(file.getFirst(0), orec::FileNotOpen);
     EXPECT_FALSE(QString::fromStdString(orec::statusMessage(orec::NotARecordFile)).isEmpty());
+}
+
+TEST(OldRecordsMessages, EveryRefusalHasItsOwnJapaneseMessage)
+{
+    std::set<std::string> seen;
+    for (orec::Status s :
+         {orec::IoError, orec::NotARecordFile, orec::FileNotFound, orec::CompressedRecords,
+          orec::EncryptedRecords, orec::BlankTruncation, orec::VariableAllocationTables,
+          orec::SeveralAllocationGroups, orec::NeedsRecovery, orec::KeyOnlyFile,
+          orec::UnsupportedKey, orec::UnsupportedVersion, orec::AccessDenied}) {
+        const std::string m = orec::statusMessage(s);
+        EXPECT_EQ(m.rfind("旧データのファイル", 0), 0u) << s << " " << m;
+        EXPECT_TRUE(seen.insert(m).second) << s << " " << m;
+    }
+    EXPECT_EQ(orec::statusMessage(orec::Ok), "");
+    EXPECT_EQ(orec::statusMessage(18), "旧データのファイルを読み込めませんでした。(18)");
 }

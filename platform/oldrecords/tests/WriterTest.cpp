@@ -333,3 +333,17 @@ TEST(OldRecordsUnload, ADamagedUnloadIsRefused)
     ASSERT_EQ(orec::readUnload(good, layout, image), orec::Ok);
     EXPECT_EQ(image.records.size(), 2u);
 }
+
+TEST(OldRecordsWriter, ATestFileOnDiskOpensThroughTheInterface)
+{
+    const QString path = platform::testing::makeTempFolder("oldrecords") + "Kondt5.dat";
+    orec::FileLayout layout = testLayout(orec::PageFormat::V6, true, 1024);
+    std::vector<orec::WriteSlot> slots = {
+        {row("A", 1, 700), false}, {row("B", 2, 10), true}, {row("C", 3), false}};
+    orec::WriteOptions options;
+    options.staleShadow = true;
+    ASSERT_EQ(orec::OldRecordFile::writeFile(path, layout, slots, options), orec::Ok);
+    orec::OldRecordFile file;
+    ASSERT_EQ(file.open(path, "abcd"), orec::Ok);
+    EXPECT_EQ(file.records(), (std::vector<std::vector<uint8_t>>{slots[0].bytes, slots[2].bytes}));
+}
