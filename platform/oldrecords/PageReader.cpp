@@ -9,10 +9,8 @@ namespace platform::oldrecords {
 
 namespace {
 
-constexpr size_t kSpecSize = 30;
 constexpr size_t kMaxKeys = 119;      // the record manager's own limit
-constexpr size_t kMaxSegments = 420;  // no header page holds more specs than this
-constexpr size_t kFirstSpec = 0x110;  // pre-6: the specs follow one another from here
+constexpr size_t kMaxSegments = 420;  // no header page holds more segment definitions than this
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 // Bounds-checked little-endian reads over one span; out of range reads give 0 and mark the
@@ -96,12 +94,13 @@ private:
         return m_file.subspan(size_t(physical) * m_ps, m_ps);
     }
 
-    // Key specs: 'first' is the offset of a key's first segment spec in the header page.
+    // Key segment definitions: 'first' is the offset of a key's first segment definition in the
+    // header page.
     Status readKey(View& header, size_t first, bool v6, KeyDefinition& key)
     {
         size_t off = first;
         for (;;) {
-            if (++m_segments > kMaxSegments || !header.has(off, kSpecSize)) return IoError;
+            if (++m_segments > kMaxSegments || !header.has(off, kSegmentBytes)) return IoError;
             KeySegment seg;
             seg.flags = header.u16(off + 0x08);
             uint16_t position = header.u16(off + 0x14);
@@ -123,7 +122,7 @@ private:
                 return IoError;
             key.segments.push_back(seg);
             if (!(seg.flags & KeySegmented)) break;
-            off += kSpecSize;
+            off += kSegmentBytes;
         }
         return header.bad() ? IoError : Ok;
     }
@@ -243,12 +242,12 @@ private:
         const size_t extra = m_layout.variable ? 4 : 0;
         if (m_slotLength < std::max<size_t>(4, m_recordLength + extra) || m_slotLength > m_ps - 6)
             return IoError;
-        size_t off = kFirstSpec;
+        size_t off = kFirstSegment;
         bool collated = false;
         for (uint32_t k = 0; k < m_keyCount; ++k) {
             KeyDefinition key;
             if (Status s = readKey(h, off, false, key); s != Ok) return s;
-            off += key.segments.size() * kSpecSize;
+            off += key.segments.size() * kSegmentBytes;
             for (const KeySegment& seg : key.segments) collated |= seg.collation >= 0;
             m_layout.keys.push_back(std::move(key));
         }

@@ -8,9 +8,6 @@ namespace platform::oldrecords {
 
 namespace {
 
-constexpr size_t kSpecBytes = 30;
-constexpr size_t kSpecStart = 0x110;
-
 void put16(uint8_t* p, uint32_t v)
 {
     p[0] = uint8_t(v);
@@ -81,7 +78,7 @@ public:
             if (k.duplicates()) m_dupPointers += 8;
         }
         size_t tableBytes = m_v6 ? 2 * m_l.keys.size() : 0;
-        if (kSpecStart + segments * kSpecBytes + tableBytes > m_ps) return InvalidOperation;
+        if (kFirstSegment + segments * kSegmentBytes + tableBytes > m_ps) return InvalidOperation;
         if (!m_v6 && m_l.collations.size() > 1) return InvalidOperation;
         m_slotLength = (m_v6 ? 2 : 0) + m_l.recordLength + (m_l.variable ? 4 : 0) + m_dupPointers;
         if (m_slotLength < 4 || m_slotLength > m_ps - 6) return InvalidOperation;
@@ -247,11 +244,11 @@ private:
             h[0x38] = 0xFF;
             put16(h + 0x106, 0x1);
         }
-        size_t at = kSpecStart;
-        std::vector<uint16_t> firstSpecs;
+        size_t at = kFirstSegment;
+        std::vector<uint16_t> firstSegments;
         for (size_t k = 0; k < m_l.keys.size(); ++k) {
             const KeyDefinition& key = m_l.keys[k];
-            firstSpecs.push_back(uint16_t(at));
+            firstSegments.push_back(uint16_t(at));
             for (size_t s = 0; s < key.segments.size(); ++s) {
                 const KeySegment& seg = key.segments[s];
                 uint8_t* p = h + at;
@@ -268,14 +265,15 @@ private:
                     put16(p + 0x1A, seg.collation >= 0 ? uint32_t(seg.collation + 1) : 0);
                 }
                 p[0x1C] = seg.type;
-                at += kSpecBytes;
+                at += kSegmentBytes;
             }
         }
         if (m_v6) {
             put16(h + 0x4A, 0x0600);
             h[0x76] = uint8_t(m_l.keys.size());
             put16(h + 0x78, uint32_t(at));
-            for (size_t k = 0; k < firstSpecs.size(); ++k) put16(h + at + 2 * k, firstSpecs[k]);
+            for (size_t k = 0; k < firstSegments.size(); ++k)
+                put16(h + at + 2 * k, firstSegments[k]);
         }
     }
 

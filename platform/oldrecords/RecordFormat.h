@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ enum Status : int16_t {
 std::string statusMessage(int status);
 
 enum class PageFormat { Pre6, V6 };
+
+// The header keeps one 30-byte definition per key segment; before 6 they follow one another
+// from this offset on (6.x lists where each key's first one is).
+inline constexpr size_t kSegmentBytes = 30;
+inline constexpr size_t kFirstSegment = 0x110;
 
 // Key flags of a segment as the file stores them.
 enum KeyFlag : uint16_t {

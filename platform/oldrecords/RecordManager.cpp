@@ -28,30 +28,30 @@ bool insideWorkFolder(const PositionBlock& position, const QString& path)
 
 uint16_t get16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
-// The create operation's file specification: 16 bytes (record length, page size, number of
+// The create operation's file definition: 16 bytes (record length, page size, number of
 // keys, file flags at 10), then 16 bytes per key segment (1-based position, length, flags,
 // extended type at 10).
-Status layoutFromSpecification(std::span<const uint8_t> spec, FileLayout& layout)
+Status layoutFromDefinition(std::span<const uint8_t> definition, FileLayout& layout)
 {
-    if (spec.size() < 16) return DataBufferTooShort;
+    if (definition.size() < 16) return DataBufferTooShort;
     layout = FileLayout();
     layout.format = PageFormat::Pre6;
-    layout.recordLength = get16(spec, 0);
-    layout.pageSize = get16(spec, 2);
-    const uint16_t keys = get16(spec, 4);
-    const uint16_t flags = get16(spec, 10);
+    layout.recordLength = get16(definition, 0);
+    layout.pageSize = get16(definition, 2);
+    const uint16_t keys = get16(definition, 4);
+    const uint16_t flags = get16(definition, 10);
     if (flags & ~uint16_t(0x1)) return InvalidOperation;
     layout.variable = flags & 0x1;
     size_t at = 16;
     for (uint16_t k = 0; k < keys; ++k) {
         KeyDefinition key;
         for (;;) {
-            if (at + 16 > spec.size() || key.segments.size() > 119) return DataBufferTooShort;
+            if (at + 16 > definition.size() || key.segments.size() > 119) return DataBufferTooShort;
             KeySegment seg;
-            uint16_t position = get16(spec, at);
-            seg.length = get16(spec, at + 2);
-            seg.flags = get16(spec, at + 4);
-            seg.type = spec[at + 10];
+            uint16_t position = get16(definition, at);
+            seg.length = get16(definition, at + 2);
+            seg.flags = get16(definition, at + 4);
+            seg.type = definition[at + 10];
             if (position < 1 || (seg.flags & KeyAlternateCollation)) return InvalidOperation;
             seg.offset = uint16_t(position - 1);
             key.segments.push_back(seg);
@@ -140,7 +140,7 @@ int16_t BTRV(int16_t operation, PositionBlock& position, std::span<uint8_t> data
             if (path.isEmpty()) return InvalidFileName;
             if (!insideWorkFolder(position, path)) return AccessDenied;
             FileLayout layout;
-            if (Status s = layoutFromSpecification(data.first(given), layout); s != Ok) return s;
+            if (Status s = layoutFromDefinition(data.first(given), layout); s != Ok) return s;
             OldRecordFile created;
             Status s = created.create(path, layout, keyNumber == -1);
             if (s == Ok) s = created.close();

@@ -41,7 +41,7 @@ struct PositionBlock
 // record longer than the buffer answers DataBufferTooShort with the part that fits. The key of
 // the record read is written at the start of the key buffer (as much as it holds); the rest of
 // the buffer is left as the caller filled it. Get Equal and Get Greater(-or-Equal) take the
-// key value from the start of the key buffer. Create takes the file specification in data
+// key value from the start of the key buffer. Create takes the file definition in data
 // (16 bytes, then 16 per key segment) and answers FileExists for key number -1 when the file
 // is there. keyLength is accepted for the callers' sake: the spans give the real sizes.
 int16_t BTRV(int16_t operation, PositionBlock& position, std::span<uint8_t> data,

@@ -141,14 +141,14 @@ TEST(OldRecordsBtrv, ARecordLongerThanTheBufferIsCutAndItsLengthReturned)
 
 namespace {
 
-// The create operation's specification: 16 bytes for the file, 16 per key segment.
-std::vector<uint8_t> specification(uint16_t recordLength, uint16_t pageSize,
-                                   std::vector<std::array<uint16_t, 3>> segments, uint16_t keys)
+// The create operation's file definition: 16 bytes for the file, 16 per key segment.
+std::vector<uint8_t> fileDefinition(uint16_t recordLength, uint16_t pageSize,
+                                    std::vector<std::array<uint16_t, 3>> segments, uint16_t keys)
 {
-    std::vector<uint8_t> spec(16 + 16 * segments.size(), 0);
+    std::vector<uint8_t> definition(16 + 16 * segments.size(), 0);
     auto put = [&](size_t at, uint16_t v) {
-        spec[at] = uint8_t(v);
-        spec[at + 1] = uint8_t(v >> 8);
+        definition[at] = uint8_t(v);
+        definition[at + 1] = uint8_t(v >> 8);
     };
     put(0, recordLength);
     put(2, pageSize);
@@ -158,7 +158,7 @@ std::vector<uint8_t> specification(uint16_t recordLength, uint16_t pageSize,
         put(16 + 16 * i + 2, segments[i][1]);  // length
         put(16 + 16 * i + 4, segments[i][2]);  // flags
     }
-    return spec;
+    return definition;
 }
 
 }  // namespace
@@ -171,13 +171,14 @@ TEST(OldRecordsBtrv, WorkCopiesAreCreatedFilledAndUpdatedInTheirFolderOnly)
     pb.workFolder = work;
 
     // Key 0: 4 bytes at position 1, unique; key 1: two segments with duplicates (flags 19, 3).
-    auto spec = specification(16, 512, {{1, 4, 0}, {5, 2, 19}, {7, 2, 3}}, 2);
+    auto definition = fileDefinition(16, 512, {{1, 4, 0}, {5, 2, 19}, {7, 2, 3}}, 2);
     auto key = keyBuffer((work + "Rzai5.dat").toUtf8());
-    int32_t length = int32_t(spec.size());
-    EXPECT_EQ(orec::BTRV(orec::OpCreate, pb, spec, length, key, 255, -1), orec::Ok);
-    EXPECT_EQ(orec::BTRV(orec::OpCreate, pb, spec, length, key, 255, -1), orec::FileExists);
+    int32_t length = int32_t(definition.size());
+    EXPECT_EQ(orec::BTRV(orec::OpCreate, pb, definition, length, key, 255, -1), orec::Ok);
+    EXPECT_EQ(orec::BTRV(orec::OpCreate, pb, definition, length, key, 255, -1), orec::FileExists);
     auto outside = keyBuffer((elsewhere + "Rzai5.dat").toUtf8());
-    EXPECT_EQ(orec::BTRV(orec::OpCreate, pb, spec, length, outside, 255, -1), orec::AccessDenied);
+    EXPECT_EQ(orec::BTRV(orec::OpCreate, pb, definition, length, outside, 255, -1),
+              orec::AccessDenied);
     EXPECT_FALSE(QFile::exists(elsewhere + "Rzai5.dat"));
 
     ASSERT_EQ(openFile(pb, work + "RZAI5.DAT"), orec::Ok);
