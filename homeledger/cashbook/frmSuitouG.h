@@ -16,6 +16,7 @@
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/setup/SetupOpener.h"
 
 class QCheckBox;
@@ -42,35 +43,6 @@ class SuitouEntryDialog;
 class frmBunkatu;
 class frmNumpad;
 class SuitouTotals;
-
-// One column of the cash-book grid.
-struct SuitouColumn
-{
-    QString KoumokuNm;     // caption
-    int KoumokuCol = 0;    // grid column 1-12
-    int KoumokuWidth = 0;  // half-width characters; 0 hidden
-    int KoumokuLen = 0;    // input limit in bytes
-    SuitouCol Kind = SuitouCol::None;
-};
-
-// One entry of the list editor: its text and its code (account, card or packaging code; -1
-// for the entry that registers a new one).
-struct SuitouListEntry
-{
-    QString Name;
-    int32_t Code = 0;
-};
-
-// One hit of the item search of the 費目 cell.
-struct HimokuHit
-{
-    uint8_t HmkType = 0;
-    int32_t HmkSeqCd = 0;
-    QString HmkNm;
-    QString HmkTaniNm;
-    int16_t PackCd = 0;
-    int16_t PullDays = 0;
-};
 
 // The cash book: one accounting month or one day of the open ledger's data year in a grid
 // that is typed into directly (or row by row through the card-style entry dialog), with the
@@ -214,9 +186,9 @@ public:
     const std::vector<SuitouRecord>& copiedRows() const { return m_copyTbl; }
 
     // --- The card-style entry dialog ---------------------------------------------------------
-    // The dialog the window opens in card entry; tests and the entry-dialog module set it.
-    using SuitouDialogFactory = std::function<SuitouEntryDialog*(QWidget* parent)>;
-    static void SetSuitouDialogFactory(SuitouDialogFactory factory);
+    // The dialog the window opens in card entry, asked of common::WindowRegistry by this form
+    // name (it must be a SuitouEntryDialog); without one card entry stays off.
+    static inline const QString kEntryDialogForm = QStringLiteral("frmSuitouDialog");
     // Opens the dialog on the row of the current grid row.
     void SubSuitouDialogShow();
     void EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo);
@@ -225,9 +197,9 @@ public:
                                       uint8_t tani);
     SuitouEntryDialog* suitouDialog() const;
     // The use-by check window (the option menu and the tool icon): saves the shown period,
-    // shows it again and opens the window modally. Set by the module that provides it.
-    using PullDateChkFactory = std::function<QDialog*(QWidget* parent)>;
-    static void SetPullDateChkFactory(PullDateChkFactory factory);
+    // shows it again and opens the window modally. Asked of common::WindowRegistry by this
+    // form name (a QDialog); without one nothing opens.
+    static inline const QString kPullDateChkForm = QStringLiteral("frmPullDateChk");
     void SubPullDateChkShow();
     // The end icon and menu item: closes the cash book and then the main window, unless the
     // cash book's closing was refused.
@@ -257,7 +229,7 @@ public:
     platform::flexgrid::FlexGrid* grid() const { return grdSuitou; }
     QComboBox* listEditor() const { return cboInput; }
     // The entries the list editor shows now.
-    const std::vector<SuitouListEntry>& listEntries() const { return m_listEntries; }
+    const std::vector<SuitouListEntry>& listEntries() const { return m_lists.Entries; }
     // The grid column of a column kind; 0 when it has none.
     int FncColOf(SuitouCol kind) const;
     SuitouCol FncKindOf(int gridCol) const;
@@ -298,7 +270,6 @@ private:
     void writeRow(int row, const SuitouRecord& r);
     void writeAmount(int row, const SuitouRecord& r);
     void setCell(SuitouCol kind, const QString& text);
-    bool applyItem(int16_t index, const QString& text);
     int editMaxLen(SuitouCol kind) const;
     void markChanged();
     void applyViewControls();
@@ -309,6 +280,14 @@ private:
     void reloadItemNames();
     void loadEntryLists();
     bool registerListEntry(SuitouCol kind, const QString& text);
+    // Enter in the list editor, by column: the entry goes into the row (index) and the cursor
+    // moves on as shift says (see cboInput_KeyDown).
+    void SubListEnterItem(int16_t index, const QString& text, int shift);
+    void SubListEnterKouza(const QString& text, int shift);
+    void SubListEnterTani(const QString& text, int shift);
+    void SubListEnterPack(const QString& text, int shift);
+    void SubListEnterBikou(int16_t index, const QString& text, int shift);
+    void SubListMoveOn(int col, int row, int shift);
     int16_t currentPeriod() const;
     void showOutOfYear(int16_t direction);
     void SubKakeiListSet();
@@ -366,10 +345,9 @@ private:
     int16_t m_listBusy = 0;
     int32_t KoumokuWidthSum = 0;
     std::array<int16_t, 3> m_pending{};  // item, account and card changes waiting for a close
-    std::vector<SuitouListEntry> m_listEntries;
+    SuitouLists m_lists;                 // the list editor's entries and the item search's hits
     int m_listCol = 0;
     int m_listLimit = 0;  // the shown list column's limit in CP932 bytes, 0 for none
-    std::vector<HimokuHit> m_hits;
     std::vector<SuitouRecord> m_copyTbl;
     std::vector<QStringList> m_copyText;
     std::vector<int> m_colWidthsBefore;
@@ -383,13 +361,6 @@ private:
     bool m_cellChanged = false;
     bool m_building = true;
 };
-
-// Items whose name or reading begins with the text (also in hiragana, full-width and
-// half-width katakana), not hidden: the item search of the 費目 cell. The exact name comes
-// first. Wildcards of the typed text match themselves.
-std::vector<HimokuHit> FncHimokuSearch(const QString& text);
-// The text inside a quoted LIKE pattern: quotes doubled, wildcards bracketed.
-QString FncLikeEscape(const QString& text);
 
 // Opens the cash book on the main window's first tab.
 void SubRegisterSuitouTab();

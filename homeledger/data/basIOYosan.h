@@ -27,5 +27,10 @@ bool FncYosanInsert();
 // 3 kind, item and month.
 QString FncYosanWhere(int16_t selector);
 
+// The budget of one item for one accounting month; 0 when it has none or the query failed.
+int32_t FncYosanPrice(int16_t month, uint8_t hmkType, int32_t hmkSeqCd);
+// Removes every budget row (before the budgets are written anew).
+bool FncYosanDeleteAll();
+
 }  // namespace basIOYosan
 }  // namespace homeledger

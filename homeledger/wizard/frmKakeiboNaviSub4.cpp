@@ -8,7 +8,6 @@
 #include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOYosan.h"
 #include "homeledger/wizard/WizardMessages.h"
@@ -78,20 +77,8 @@ void frmKakeiboNaviSub4::FormLoad()
             grdYosan->setRows(row + 1);
             grdYosan->setTextMatrix(row, 0, table[size_t(i)].HmkNm);
             if (income) grdYosan->setCellForeColor(row, 0, QColor(0, 0, 255));
-            int32_t amount = 0;
-            if (kakei().DbKakeiData) {
-                const QString where = QStringLiteral("WHERE YosanMonth=1 AND HmkType=") +
-                                      QString::number(table[size_t(i)].HmkType) +
-                                      QStringLiteral(" AND HmkSeqCd=") +
-                                      QString::number(table[size_t(i)].HmkSeqCd);
-                const int16_t h = kakei().DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"),
-                                                              "FROM " + basIOYosan::kTable, where);
-                if (h > 0) {
-                    amount = int32_t(ledgersql::toInteger(
-                        kakei().DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
-                    kakei().DbKakeiData->RcClose(h);
-                }
-            }
+            const int32_t amount =
+                basIOYosan::FncYosanPrice(1, table[size_t(i)].HmkType, table[size_t(i)].HmkSeqCd);
             grdYosan->setTextMatrix(row, 1, QString::number(amount));
         }
     };
@@ -129,7 +116,7 @@ bool frmKakeiboNaviSub4::FncSave()
     bool ok = false;
     {
         common::TransactionGuard tx(*kakei().DbKakeiData);
-        ok = tx.ok() && kakei().DbKakeiData->DbDelete(basIOYosan::kTable, QString());
+        ok = tx.ok() && basIOYosan::FncYosanDeleteAll();
         int row = 1;
         for (const HimokuTbl* table : {&m_in, &m_out}) {
             for (int i = 1; ok && i <= tblCount(*table); ++i, ++row) {
