@@ -200,7 +200,18 @@ void frmSuitouG::buildControls()
     m_menuBar->setObjectName(QStringLiteral("mnuBar"));
     top->setMenuBar(m_menuBar);
 
-    // Tool bar: search, print, settings, quick entry, use-by list, help, close.
+    buildToolBar(top);
+    buildViewBar(top);
+    buildGroupBar(top);
+    buildEditBar(top);
+    buildGrid(top);
+    buildFooter(top);
+    connectGrid();
+}
+
+// The tool bar: search, print, settings, quick entry, use-by list, help, close.
+void frmSuitouG::buildToolBar(QVBoxLayout* top)
+{
     auto* tools = new QHBoxLayout;
     const std::array<QString, 7> toolTips = {
         QStringLiteral("検索"),         QStringLiteral("印刷"),   QStringLiteral("設定"),
@@ -237,7 +248,11 @@ void frmSuitouG::buildControls()
     }
     tools->addStretch(1);
     top->addLayout(tools);
+}
 
+// The view switch, the period and day lists with their arrows, and the input-mode switch.
+void frmSuitouG::buildViewBar(QVBoxLayout* top)
+{
     auto* bar = new QHBoxLayout;
     auto* views = new QButtonGroup(this);
     const QString viewText[2] = {QStringLiteral("月単位"), QStringLiteral("日単位")};
@@ -310,7 +325,11 @@ void frmSuitouG::buildControls()
         });
     }
     top->addLayout(bar);
+}
 
+// The ledger list, the month-totals switch and the column-group switches.
+void frmSuitouG::buildGroupBar(QVBoxLayout* top)
+{
     auto* groups = new QHBoxLayout;
     // The household's ledgers: choosing one opens it in this window.
     cmbKSel = new QComboBox(this);
@@ -347,8 +366,12 @@ void frmSuitouG::buildControls()
     }
     groups->addStretch(1);
     top->addLayout(groups);
+}
 
-    // Edit icons: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row delete.
+// The edit icons: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row delete, 6 mini
+// calendar.
+void frmSuitouG::buildEditBar(QVBoxLayout* top)
+{
     auto* edits = new QHBoxLayout;
     const std::array<QString, 7> editTips = {
         QStringLiteral("電卓"),
@@ -395,7 +418,11 @@ void frmSuitouG::buildControls()
     }
     edits->addStretch(1);
     top->addLayout(edits);
+}
 
+// The grid with the totals panel beside it, and the controls laid over the grid.
+void frmSuitouG::buildGrid(QVBoxLayout* top)
+{
     grdSuitou = new FlexGrid(this);
     grdSuitou->setObjectName(QStringLiteral("grdSuitou"));
     grdSuitou->setSelectionMode(platform::flexgrid::flexSelectionListBox);
@@ -428,7 +455,11 @@ void frmSuitouG::buildControls()
     cmdZei->setObjectName(QStringLiteral("cmdZei"));
     cmdZei->hide();
     connect(cmdZei, &QPushButton::clicked, this, &frmSuitouG::cmdZei_Click);
+}
 
+// The period's cash sums and the cash in hand.
+void frmSuitouG::buildFooter(QVBoxLayout* top)
+{
     auto* foot = new QHBoxLayout;
     const QString captions[3] = {QStringLiteral("今月の収入合計"), QStringLiteral("今月の支出合計"),
                                  QStringLiteral("現金残高")};
@@ -444,7 +475,11 @@ void frmSuitouG::buildControls()
         foot->addWidget(*values[i], 1);
     }
     top->addLayout(foot);
+}
 
+// What the grid's events do.
+void frmSuitouG::connectGrid()
+{
     grdSuitou->setEditable(2);
     connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellChanged(); });
     connect(grdSuitou, &FlexGrid::Click, this, [this] {
@@ -874,6 +909,10 @@ void frmSuitouG::SubYosanLink()
     if (MainForm()) MainForm()->StartYosanTimer();
 }
 
+// The card-style entry dialog and the use-by check window are asked of the window registry
+// under kEntryDialogForm and kPullDateChkForm; the modules that provide them register them
+// beside this when the program starts. Until one is registered, card entry stays off and the
+// use-by check opens nothing.
 void SubRegisterSuitouTab()
 {
     frmMain::SetTabFactory(

@@ -29,6 +29,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace platform::flexgrid {
 class FlexGrid;
@@ -252,9 +253,18 @@ protected:
 
 private:
     void buildControls();
+    void buildToolBar(QVBoxLayout* top);
+    void buildViewBar(QVBoxLayout* top);
+    void buildGroupBar(QVBoxLayout* top);
+    void buildEditBar(QVBoxLayout* top);
+    void buildGrid(QVBoxLayout* top);
+    void buildFooter(QVBoxLayout* top);
+    void connectGrid();
     void buildMenus();
     void onCellChanged();
     void SubCellEdit(int col, int row);
+    void SubAmountCellEdit(int col, int row, SuitouCol kind);
+    void SubKouzaCellEdit(int col, int row, int16_t index);
     void onBeforeEdit(int row, int col, bool& cancel);
     void onKeyDownEdit(int row, int col, int& key, int shift);
     void onKeyPressEdit(int row, int col, int& key);
@@ -278,6 +288,12 @@ private:
     void openNumpad(int col);
     void openPullCalendar(int16_t index);
     void reloadItemNames();
+    // The steps of TekiyouNotifySub.
+    bool FncItemRefused(int16_t tekiyouFlg, int32_t code0, int32_t code2);
+    void SubItemDateFill(SuitouRecord& r);
+    void SubCreditSet(int row, const QString& name, int16_t code);
+    void SubItemExtrasSet(int row, SuitouRecord& r, const QString& tani, int16_t packCd,
+                          int16_t pullDays);
     void loadEntryLists();
     bool registerListEntry(SuitouCol kind, const QString& text);
     // Enter in the list editor, by column: the entry goes into the row (index) and the cursor
@@ -288,10 +304,22 @@ private:
     void SubListEnterPack(const QString& text, int shift);
     void SubListEnterBikou(int16_t index, const QString& text, int shift);
     void SubListMoveOn(int col, int row, int shift);
+    // The row commands of SubRowCommand; r0 the current row.
+    void SubRowCopy();
+    void SubRowPaste(int r0);
+    void SubRowDelete(int r0);
+    void SubRowInsert(int r0);
+    void SubRowReselect(int from, int to);
+    int32_t FncPasteDate(const SuitouRecord& rec) const;
+    void SubPastedRowShow(int row, const SuitouRecord& rec, const QStringList& texts);
     int16_t currentPeriod() const;
     void showOutOfYear(int16_t direction);
     void SubKakeiListSet();
     void SubKakeiListSelect(int index);
+    void SubKakeiOpen(int index, int16_t code);
+    void SubDialogAccountSet(const SuitouRecord& e, const SuitouRecord& r);
+    void SubDialogExtrasSet(const SuitouRecord& e);
+    void SubKoumokuGroupStore(const QStringList& group);
     void SubGekkeiToggle();
     void SubDentakuShow();
     void SubDatePrefill(int row, SuitouCol kind);

@@ -185,89 +185,12 @@ void frmSuitouG::SubCellEdit(int col, int row)
             SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0, 0);
             break;
         case SuitouCol::In:
-        case SuitouCol::Out: {
-            const int16_t side = FncAmountSide(r);
-            const bool mine = side == 2 || (kind == SuitouCol::In ? side == 0 : side == 1);
-            if (!mine) {
-                const int sideCol = FncColOf(side == 0 ? SuitouCol::In : SuitouCol::Out);
-                if ((MoveRightFlg == -1 && sideCol == col + 1) ||
-                    (MoveLeftFlg == -1 && sideCol == col - 1)) {
-                    grdSuitou->setCol(sideCol);
-                } else if (MoveLeftFlg == -1) {
-                    SubPrevCell(col, row);
-                } else {
-                    SubNextCell(col, row);
-                }
-                return;
-            }
-            if (DentakuFlg == 1) {
-                openNumpad(col);
-                return;
-            }
-            grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
+        case SuitouCol::Out:
+            SubAmountCellEdit(col, row, kind);
             break;
-        }
-        case SuitouCol::Kouza: {
-            grdSuitou->setEditable(0);
-            if (r.HmkSeqCd == 0) {
-                grdSuitou->setFocus();
-                return;
-            }
-            auto cardPurchase = [&] {
-                if (r.CreditCd != 0 && ArrowKeyFlg == 0 && MoveLeftFlg == 0 && MoveRightFlg == 0 &&
-                    CboClickFlg == 0) {
-                    bool found = false;
-                    for (const CreditListRec& c : kakei().CreditTbl)
-                        found = found || c.CreditCd == r.CreditCd;
-                    if (found) {
-                        // Opened once the click or key that got here has been handled, so the
-                        // dialog gets the mouse and the keys.
-                        QTimer::singleShot(0, this, [this, index] {
-                            if (FncRowIndex(grdSuitou->Row()) == index) openPlanDialog(index);
-                        });
-                        return;
-                    }
-                    basModalShow::FncMsgBox(
-                        QStringLiteral("登録されたクレジットデータはありません。"), vbOKOnly);
-                    SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
-                    return;
-                }
-                if (r.CreditCd != 0) {
-                    grdSuitou->setFocus();
-                    return;
-                }
-                SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
-            };
-            if (r.HmkType == 2) {
-                if (m_book.DispMode == 0 && r.SuitouDate == 0) {
-                    basModalShow::FncMsgBox(
-                        QStringLiteral("日付が入力されていないと口座処理ができません。"), vbOKOnly);
-                    return;
-                }
-                if (r.HmkSeqCd == 10) {
-                    cardPurchase();
-                    return;
-                }
-                SubCboInputShow(col, grdSuitou->TextMatrix(row, col),
-                                (r.HmkSeqCd == 3 || r.HmkSeqCd == 4) ? 1 : 0, 0);
-            } else if (r.HmkType == 0) {
-                basModalShow::FncMsgBox(QStringLiteral("収入の項目にはクレジットは使えません。"),
-                                        vbOKOnly);
-                if (MoveRightFlg == -1)
-                    SubNextCell(col, row);
-                else if (MoveLeftFlg == -1)
-                    SubPrevCell(col, row);
-            } else {
-                if (m_book.DispMode == 0 && r.SuitouDate == 0) {
-                    basModalShow::FncMsgBox(
-                        QStringLiteral("日付が入力されていないとクレジット処理ができません。"),
-                        vbOKOnly);
-                    return;
-                }
-                cardPurchase();
-            }
+        case SuitouCol::Kouza:
+            SubKouzaCellEdit(col, row, index);
             break;
-        }
         case SuitouCol::Bunryo:
         case SuitouCol::PackBunryo:
             if (DentakuFlg == 1) {
@@ -293,6 +216,95 @@ void frmSuitouG::SubCellEdit(int col, int row)
             break;
         default:
             break;
+    }
+}
+
+// An amount cell: the side the row's item does not use is skipped (towards the way the cursor
+// moves); the other opens the number pad or the grid's editor.
+void frmSuitouG::SubAmountCellEdit(int col, int row, SuitouCol kind)
+{
+    const SuitouRecord& r = m_book.SuitouTbl[size_t(FncRowIndex(row))];
+    const int16_t side = FncAmountSide(r);
+    const bool mine = side == 2 || (kind == SuitouCol::In ? side == 0 : side == 1);
+    if (!mine) {
+        const int sideCol = FncColOf(side == 0 ? SuitouCol::In : SuitouCol::Out);
+        if ((MoveRightFlg == -1 && sideCol == col + 1) ||
+            (MoveLeftFlg == -1 && sideCol == col - 1)) {
+            grdSuitou->setCol(sideCol);
+        } else if (MoveLeftFlg == -1) {
+            SubPrevCell(col, row);
+        } else {
+            SubNextCell(col, row);
+        }
+        return;
+    }
+    if (DentakuFlg == 1) {
+        openNumpad(col);
+        return;
+    }
+    grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
+}
+
+// The ｸﾚｼﾞｯﾄ･口座 cell: accounts for account movements, the payment plan or the card list for a
+// card purchase, a refusal for income.
+void frmSuitouG::SubKouzaCellEdit(int col, int row, int16_t index)
+{
+    SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+    grdSuitou->setEditable(0);
+    if (r.HmkSeqCd == 0) {
+        grdSuitou->setFocus();
+        return;
+    }
+    auto cardPurchase = [&] {
+        if (r.CreditCd != 0 && ArrowKeyFlg == 0 && MoveLeftFlg == 0 && MoveRightFlg == 0 &&
+            CboClickFlg == 0) {
+            bool found = false;
+            for (const CreditListRec& c : kakei().CreditTbl)
+                found = found || c.CreditCd == r.CreditCd;
+            if (found) {
+                // Opened once the click or key that got here has been handled, so the
+                // dialog gets the mouse and the keys.
+                QTimer::singleShot(0, this, [this, index] {
+                    if (FncRowIndex(grdSuitou->Row()) == index) openPlanDialog(index);
+                });
+                return;
+            }
+            basModalShow::FncMsgBox(QStringLiteral("登録されたクレジットデータはありません。"),
+                                    vbOKOnly);
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
+            return;
+        }
+        if (r.CreditCd != 0) {
+            grdSuitou->setFocus();
+            return;
+        }
+        SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 2, 0);
+    };
+    if (r.HmkType == 2) {
+        if (m_book.DispMode == 0 && r.SuitouDate == 0) {
+            basModalShow::FncMsgBox(
+                QStringLiteral("日付が入力されていないと口座処理ができません。"), vbOKOnly);
+            return;
+        }
+        if (r.HmkSeqCd == 10) {
+            cardPurchase();
+            return;
+        }
+        SubCboInputShow(col, grdSuitou->TextMatrix(row, col),
+                        (r.HmkSeqCd == 3 || r.HmkSeqCd == 4) ? 1 : 0, 0);
+    } else if (r.HmkType == 0) {
+        basModalShow::FncMsgBox(QStringLiteral("収入の項目にはクレジットは使えません。"), vbOKOnly);
+        if (MoveRightFlg == -1)
+            SubNextCell(col, row);
+        else if (MoveLeftFlg == -1)
+            SubPrevCell(col, row);
+    } else {
+        if (m_book.DispMode == 0 && r.SuitouDate == 0) {
+            basModalShow::FncMsgBox(
+                QStringLiteral("日付が入力されていないとクレジット処理ができません。"), vbOKOnly);
+            return;
+        }
+        cardPurchase();
     }
 }
 

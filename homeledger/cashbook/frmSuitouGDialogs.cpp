@@ -136,38 +136,11 @@ void frmSuitouG::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo)
         QString nm = e.DispHmkNm, tani = e.HmkTaniNm;
         TekiyouNotify(syori, nm, flg, c0, c1, c2, tani, pack, pull);
     }
-    {
-        QString empty, name = e.DispKouzaNm;
-        int16_t zero = 0, zero2 = 0, zero3 = 0, code = 0;
-        if (e.CreditCd > 0 && e.CreditCd != rec().CreditCd) {
-            KouzaNotify(empty, zero, zero2, zero3);
-            code = e.CreditCd;
-            CreditNotify(name, code, zero2);
-        } else if (e.KouzaCd > 0 && e.KouzaCd != rec().KouzaCd) {
-            CreditNotify(empty, zero, zero2);
-            code = e.KouzaCd;
-            KouzaNotify(name, code, zero2, zero3);
-        } else if (e.KouzaCd != rec().KouzaCd) {
-            KouzaNotify(empty, zero, zero2, zero3);
-            CreditNotify(empty, zero, zero2);
-        }
-    }
+    SubDialogAccountSet(e, rec());
     rec().SMemo = FncCutByte(e.SMemo, 60);
     setCell(SuitouCol::Bikou, rec().SMemo.trimmed());
     calc(SuitouCol::Bunryo, e.HmkBunryo > 0 ? QString::number(e.HmkBunryo) : QString());
-    {
-        const int keepCol = grdSuitou->Col();
-        if (FncColOf(SuitouCol::Tani) > 0) grdSuitou->setCol(FncColOf(SuitouCol::Tani));
-        QString tani = e.HmkTaniNm;
-        int16_t zero = 0, syori = 0;
-        TaniNotify(tani, zero, syori);
-        const int16_t keepMode = InputMode;
-        EvtFrmCalPullDate_CalenderClick(e.PullDate);
-        InputMode = keepMode;
-        if (FncColOf(SuitouCol::Pack) > 0) grdSuitou->setCol(FncColOf(SuitouCol::Pack));
-        PackNotify(e.DispPackNm, e.PackCd, 0);
-        grdSuitou->setCol(keepCol);
-    }
+    SubDialogExtrasSet(e);
     calc(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
     grdSuitou->setEnabled(true);
     if (pShoriNo == 1) {
@@ -176,6 +149,43 @@ void frmSuitouG::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo)
         SubEmptyRowSelect();
     }
     ProSetteiDispFlag = -1;
+}
+
+// The account or card of the entered row, handed on as the list editor would: a new card, a
+// new account, or neither.
+void frmSuitouG::SubDialogAccountSet(const SuitouRecord& e, const SuitouRecord& r)
+{
+    QString empty, name = e.DispKouzaNm;
+    int16_t zero = 0, zero2 = 0, zero3 = 0, code = 0;
+    if (e.CreditCd > 0 && e.CreditCd != r.CreditCd) {
+        KouzaNotify(empty, zero, zero2, zero3);
+        code = e.CreditCd;
+        CreditNotify(name, code, zero2);
+    } else if (e.KouzaCd > 0 && e.KouzaCd != r.KouzaCd) {
+        CreditNotify(empty, zero, zero2);
+        code = e.KouzaCd;
+        KouzaNotify(name, code, zero2, zero3);
+    } else if (e.KouzaCd != r.KouzaCd) {
+        KouzaNotify(empty, zero, zero2, zero3);
+        CreditNotify(empty, zero, zero2);
+    }
+}
+
+// The unit, use-by date and packaging kind of the entered row, each written through its own
+// cell as the list editor and the calendar would.
+void frmSuitouG::SubDialogExtrasSet(const SuitouRecord& e)
+{
+    const int keepCol = grdSuitou->Col();
+    if (FncColOf(SuitouCol::Tani) > 0) grdSuitou->setCol(FncColOf(SuitouCol::Tani));
+    QString tani = e.HmkTaniNm;
+    int16_t zero = 0, syori = 0;
+    TaniNotify(tani, zero, syori);
+    const int16_t keepMode = InputMode;
+    EvtFrmCalPullDate_CalenderClick(e.PullDate);
+    InputMode = keepMode;
+    if (FncColOf(SuitouCol::Pack) > 0) grdSuitou->setCol(FncColOf(SuitouCol::Pack));
+    PackNotify(e.DispPackNm, e.PackCd, 0);
+    grdSuitou->setCol(keepCol);
 }
 
 void frmSuitouG::EvtFrmSuitouDialog_HideForm()

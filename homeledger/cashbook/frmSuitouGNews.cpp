@@ -155,6 +155,43 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
                                   int16_t pullDays)
 {
     Q_UNUSED(code1);
+    if (FncItemRefused(tekiyouFlg, code0, code2)) return;
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowRecordEnsure(row);
+    if (i == 0) return;
+    SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+    SubItemDateFill(r);
+    setCell(SuitouCol::Himoku, name.trimmed());
+    r.DispHmkNm = name;
+    r.HmkType = uint8_t(tekiyouFlg);
+    r.HmkSeqCd = code0;
+    if (r.EditFlg == 0) r.EditFlg = 1;
+    if (r.CreditCd > 0) {
+        r.CreditCd = 0;
+        r.BunkatuNo = 0;
+        r.BonusFlg = 0;
+        r.RevoFlg = 0;
+        r.DispKouzaNm.clear();
+        setCell(SuitouCol::Kouza, QString());
+    } else if (r.KouzaCd > 0) {
+        r.KouzaCd = 0;
+        r.DispKouzaNm.clear();
+        setCell(SuitouCol::Kouza, QString());
+    }
+    writeAmount(row, r);
+    SubItemExtrasSet(row, r, tani, packCd, pullDays);
+    markChanged();
+    SubZandakaRefresh();
+    if (row >= grdSuitou->Rows() - 1) {
+        grdSuitou->setRows(grdSuitou->Rows() + 1);
+        grdSuitou->setRowHeight(grdSuitou->Rows() - 1, kRowTwips);
+    }
+}
+
+// Account transfers and card payments are entered in the passbook, not here: the user is told,
+// the editor and the cell go back to the row's item, and true is returned.
+bool frmSuitouG::FncItemRefused(int16_t tekiyouFlg, int32_t code0, int32_t code2)
+{
     auto refuse = [&](const QString& msg) {
         basModalShow::FncMsgBox(msg, vbOKOnly, QStringLiteral(" "));
         CboInputText.clear();
@@ -171,18 +208,21 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
         if (code0 == 5 || code0 == 6) {
             refuse(QStringLiteral("「口座振替」の入力は[") + QStringLiteral("口座・通帳") +
                    QStringLiteral("]で行ってください"));
-            return;
+            return true;
         }
         if (basHimoku::FncGetHmkCd1(2, code2) != 0) {
             refuse(QStringLiteral("「クレジット支払い」の入力は[") + QStringLiteral("口座・通帳") +
                    QStringLiteral("]で行ってください"));
-            return;
+            return true;
         }
     }
-    const int row = grdSuitou->Row();
-    const int16_t i = FncRowRecordEnsure(row);
-    if (i == 0) return;
-    SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+    return false;
+}
+
+// An undated row gets a date: in the month view today's day inside the shown period (its first
+// or last day when the period lacks that day), in the day view the shown day.
+void frmSuitouG::SubItemDateFill(SuitouRecord& r)
+{
     if (m_book.DispMode == 0 && r.SuitouDate == 0) {
         const int16_t period = currentPeriod();
         if (period >= 1) {
@@ -202,24 +242,12 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
     } else if (m_book.DispMode == 1 && r.SuitouDate == 0) {
         r.SuitouDate = kakei().WorkDate;
     }
-    setCell(SuitouCol::Himoku, name.trimmed());
-    r.DispHmkNm = name;
-    r.HmkType = uint8_t(tekiyouFlg);
-    r.HmkSeqCd = code0;
-    if (r.EditFlg == 0) r.EditFlg = 1;
-    if (r.CreditCd > 0) {
-        r.CreditCd = 0;
-        r.BunkatuNo = 0;
-        r.BonusFlg = 0;
-        r.RevoFlg = 0;
-        r.DispKouzaNm.clear();
-        setCell(SuitouCol::Kouza, QString());
-    } else if (r.KouzaCd > 0) {
-        r.KouzaCd = 0;
-        r.DispKouzaNm.clear();
-        setCell(SuitouCol::Kouza, QString());
-    }
-    writeAmount(row, r);
+}
+
+// What the item brings along: its use-by days, its unit and its packaging kind.
+void frmSuitouG::SubItemExtrasSet(int row, SuitouRecord& r, const QString& tani, int16_t packCd,
+                                  int16_t pullDays)
+{
     if (pullDays > 0 && r.SuitouDate > 0) {
         r.PullDate = platform::vb::toYmd(platform::vb::fromYmd(r.SuitouDate).addDays(pullDays));
         r.PullChkFlg = 0;
@@ -240,12 +268,6 @@ void frmSuitouG::TekiyouNotifySub(const QString& name, int16_t tekiyouFlg, int32
             setCell(SuitouCol::Pack, pack.trimmed());
             setCell(SuitouCol::PackBunryo, QStringLiteral("1"));
         }
-    }
-    markChanged();
-    SubZandakaRefresh();
-    if (row >= grdSuitou->Rows() - 1) {
-        grdSuitou->setRows(grdSuitou->Rows() + 1);
-        grdSuitou->setRowHeight(grdSuitou->Rows() - 1, kRowTwips);
     }
 }
 
@@ -356,54 +378,9 @@ void frmSuitouG::CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino
     if (row < 0) return;
     const int a = FncColOf(SuitouCol::Kouza);
     switch (syorino) {
-        case 0: {
-            if (ProSetteiDispFlag != 0) break;
-            const int16_t i = FncRowRecordEnsure(row);
-            if (i == 0) break;
-            SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
-            if (a > 0) grdSuitou->setTextMatrix(row, a, sMessage.trimmed());
-            r.DispKouzaNm = FncCutByte(sMessage, 20);
-            if (r.CreditCd != 0) {
-                for (CreditListRec& c : kakei().CreditTbl)
-                    if (c.CreditCd == r.CreditCd) {
-                        c.ChangeFlg = 1;
-                        break;
-                    }
-                if (r.RevoFlg == 1) {
-                    r.RevoFlg = 0;
-                    if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
-                } else if (r.BunkatuNo != 0 && r.BunkatuNo <= m_book.BunkatuCnt) {
-                    m_book.BunkatuTbl[size_t(r.BunkatuNo)] = BunkatuPlan{1, {0}, {0}};
-                }
-            }
-            r.CreditCd = Code;
-            r.OrgFlg = 0;
-            r.KouzaCd = 0;
-            if (Code != 0) {
-                CreditRecord card;
-                const bool have = kakeibo::FncGetCredit(card, Code);
-                if (r.BunkatuNo == 0) {
-                    m_book.SubBunkatuAddOne(r, m_book.BunkatuCnt);
-                    r.BunkatuNo = m_book.BunkatuNow = m_book.BunkatuCnt;
-                }
-                m_book.BunkatuNow = r.BunkatuNo;
-                BunkatuPlan& p = m_book.BunkatuTbl[size_t(r.BunkatuNo)];
-                p.Count = 1;
-                const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : kakei().WorkDate;
-                p.Dates = {have ? basRevo::FncHikiDate(purchase, card.HikiMonthType, card.HikiDay,
-                                                       card.SimeDay)
-                                : 0};
-                p.Prices = {r.Price};
-            } else {
-                r.BunkatuNo = 0;
-                r.RevoFlg = 0;
-                r.EditFlg = r.EditFlg == 2 ? int16_t(2) : int16_t(1);
-                r.BonusFlg = 0;
-            }
-            SubZandakaRefresh();
-            markChanged();
+        case 0:
+            SubCreditSet(row, sMessage, Code);
             break;
-        }
         case 1:
             if (ProSetteiDispFlag == 0 && a > 0 &&
                 grdSuitou->TextMatrix(row, a).trimmed() == sMessage.trimmed()) {
@@ -435,6 +412,59 @@ void frmSuitouG::CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino
         default:
             break;
     }
+}
+
+// The card chosen for the current row (code 0: none): the row becomes a card purchase paid in
+// one instalment on the card's next payment day, or a cash row again. A revolving or split
+// plan the row had is given up.
+void frmSuitouG::SubCreditSet(int row, const QString& name, int16_t code)
+{
+    if (ProSetteiDispFlag != 0) return;
+    const int a = FncColOf(SuitouCol::Kouza);
+    const int16_t i = FncRowRecordEnsure(row);
+    if (i == 0) return;
+    SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+    if (a > 0) grdSuitou->setTextMatrix(row, a, name.trimmed());
+    r.DispKouzaNm = FncCutByte(name, 20);
+    if (r.CreditCd != 0) {
+        for (CreditListRec& c : kakei().CreditTbl)
+            if (c.CreditCd == r.CreditCd) {
+                c.ChangeFlg = 1;
+                break;
+            }
+        if (r.RevoFlg == 1) {
+            r.RevoFlg = 0;
+            if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
+        } else if (r.BunkatuNo != 0 && r.BunkatuNo <= m_book.BunkatuCnt) {
+            m_book.BunkatuTbl[size_t(r.BunkatuNo)] = BunkatuPlan{1, {0}, {0}};
+        }
+    }
+    r.CreditCd = code;
+    r.OrgFlg = 0;
+    r.KouzaCd = 0;
+    if (code != 0) {
+        CreditRecord card;
+        const bool have = kakeibo::FncGetCredit(card, code);
+        if (r.BunkatuNo == 0) {
+            m_book.SubBunkatuAddOne(r, m_book.BunkatuCnt);
+            r.BunkatuNo = m_book.BunkatuNow = m_book.BunkatuCnt;
+        }
+        m_book.BunkatuNow = r.BunkatuNo;
+        BunkatuPlan& p = m_book.BunkatuTbl[size_t(r.BunkatuNo)];
+        p.Count = 1;
+        const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : kakei().WorkDate;
+        p.Dates = {
+            have ? basRevo::FncHikiDate(purchase, card.HikiMonthType, card.HikiDay, card.SimeDay)
+                 : 0};
+        p.Prices = {r.Price};
+    } else {
+        r.BunkatuNo = 0;
+        r.RevoFlg = 0;
+        r.EditFlg = r.EditFlg == 2 ? int16_t(2) : int16_t(1);
+        r.BonusFlg = 0;
+    }
+    SubZandakaRefresh();
+    markChanged();
 }
 
 void frmSuitouG::PackNotify(const QString& name, int16_t packCd, int16_t syorino)

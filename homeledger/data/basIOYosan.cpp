@@ -86,5 +86,17 @@ bool FncYosanDeleteAll()
     return kakei().DbKakeiData && kakei().DbKakeiData->DbDelete(kTable, QString());
 }
 
+bool FncYosanReplaceAll(const std::vector<YosanRecord>& rows)
+{
+    if (!kakei().DbKakeiData) return false;
+    common::TransactionGuard tx(*kakei().DbKakeiData);
+    if (!tx.ok() || !FncYosanDeleteAll()) return false;
+    for (const YosanRecord& r : rows) {
+        kakei().YosanRec = r;
+        if (!FncYosanInsert()) return false;
+    }
+    return tx.commit();
+}
+
 }  // namespace basIOYosan
 }  // namespace homeledger

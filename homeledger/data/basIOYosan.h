@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Monthly budgets, table 予算 of the yearly database (DbKakeiData). Replaced, never updated.
 namespace homeledger {
@@ -31,6 +32,9 @@ QString FncYosanWhere(int16_t selector);
 int32_t FncYosanPrice(int16_t month, uint8_t hmkType, int32_t hmkSeqCd);
 // Removes every budget row (before the budgets are written anew).
 bool FncYosanDeleteAll();
+// Replaces every budget row by the rows in one transaction; on failure the table stays as it
+// was and false is returned.
+bool FncYosanReplaceAll(const std::vector<YosanRecord>& rows);
 
 }  // namespace basIOYosan
 }  // namespace homeledger

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -112,25 +111,20 @@ void frmKakeiboNaviSub4::CmdEditClick(int index)
 
 bool frmKakeiboNaviSub4::FncSave()
 {
-    if (!basFileIO::FncOpenKakeiData()) return false;
-    bool ok = false;
-    {
-        common::TransactionGuard tx(*kakei().DbKakeiData);
-        ok = tx.ok() && basIOYosan::FncYosanDeleteAll();
-        int row = 1;
-        for (const HimokuTbl* table : {&m_in, &m_out}) {
-            for (int i = 1; ok && i <= tblCount(*table); ++i, ++row) {
-                const int32_t amount =
-                    int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
-                for (int16_t month = 1; ok && month <= 12; ++month) {
-                    kakei().YosanRec = YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType),
-                                                   (*table)[size_t(i)].HmkSeqCd, amount};
-                    ok = basIOYosan::FncYosanInsert();
-                }
-            }
+    // Every item's budget, the same for each of the twelve months.
+    std::vector<YosanRecord> rows;
+    int row = 1;
+    for (const HimokuTbl* table : {&m_in, &m_out}) {
+        for (int i = 1; i <= tblCount(*table); ++i, ++row) {
+            const int32_t amount =
+                int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
+            for (int16_t month = 1; month <= 12; ++month)
+                rows.push_back(YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType),
+                                           (*table)[size_t(i)].HmkSeqCd, amount});
         }
-        if (ok) ok = tx.commit();
     }
+    if (!basFileIO::FncOpenKakeiData()) return false;
+    const bool ok = basIOYosan::FncYosanReplaceAll(rows);
     basFileIO::SubCloseKakeiData();
     return ok;
 }
