@@ -308,6 +308,13 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
         SubSuitouRedraw();
     });
     bar->addStretch(1);
+    buildInputModeSwitch(bar);
+    top->addLayout(bar);
+}
+
+// 直接入力 and カード入力.
+void frmSuitouG::buildInputModeSwitch(QHBoxLayout* bar)
+{
     auto* modes = new QButtonGroup(this);
     const QString modeText[2] = {QStringLiteral("直接入力"), QStringLiteral("カード入力")};
     const QString modeTip[2] = {
@@ -324,7 +331,6 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
             optInputModeBtn[InputMode]->setChecked(true);
         });
     }
-    top->addLayout(bar);
 }
 
 // The ledger list, the month-totals switch and the column-group switches.
@@ -535,6 +541,14 @@ void frmSuitouG::connectGrid()
 
 void frmSuitouG::buildMenus()
 {
+    buildDataMenu();
+    buildToolMenu();
+    buildOtherMenus();
+}
+
+// 出納帳: search, print, end.
+void frmSuitouG::buildDataMenu()
+{
     auto* data = m_menuBar->addMenu(QStringLiteral("出納帳(&D)"));
     data->setObjectName(QStringLiteral("mnuData"));
     auto* search = data->addAction(QStringLiteral("検索(&S)"));
@@ -548,7 +562,10 @@ void frmSuitouG::buildMenus()
     auto* quit = data->addAction(QStringLiteral("終了(&E)"));
     quit->setObjectName(QStringLiteral("mnuDataItem_4"));
     connect(quit, &QAction::triggered, this, &frmSuitouG::SubSuitouEnd);
+}
 
+void frmSuitouG::buildToolMenu()
+{
     // The ledger's settings. The master-data windows come with their own areas; until then
     // their entries stay in place, greyed.
     auto* tool = m_menuBar->addMenu(QStringLiteral("設定(&T)"));
@@ -593,7 +610,11 @@ void frmSuitouG::buildMenus()
         frmKidouSet dialog(this);
         dialog.exec();
     });
+}
 
+// オプション and ヘルプ, and the grid's context menu of row commands.
+void frmSuitouG::buildOtherMenus()
+{
     auto* option = m_menuBar->addMenu(QStringLiteral("オプション(&P)"));
     option->setObjectName(QStringLiteral("mnuOption"));
     auto* pullDate = option->addAction(QStringLiteral("消費期限表示"));

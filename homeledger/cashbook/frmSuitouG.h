@@ -24,12 +24,14 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QCloseEvent;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QVBoxLayout;
+class QHBoxLayout;
 
 namespace platform::flexgrid {
 class FlexGrid;
@@ -255,12 +257,17 @@ private:
     void buildControls();
     void buildToolBar(QVBoxLayout* top);
     void buildViewBar(QVBoxLayout* top);
+    void buildInputModeSwitch(QHBoxLayout* bar);
     void buildGroupBar(QVBoxLayout* top);
     void buildEditBar(QVBoxLayout* top);
     void buildGrid(QVBoxLayout* top);
     void buildFooter(QVBoxLayout* top);
     void connectGrid();
     void buildMenus();
+    void buildDataMenu();
+    void buildToolMenu();
+    void buildOtherMenus();
+    bool FncListEditorKey(QKeyEvent* key);
     void onCellChanged();
     void SubCellEdit(int col, int row);
     void SubAmountCellEdit(int col, int row, SuitouCol kind);
@@ -291,9 +298,10 @@ private:
     // The steps of TekiyouNotifySub.
     bool FncItemRefused(int16_t tekiyouFlg, int32_t code0, int32_t code2);
     void SubItemDateFill(SuitouRecord& r);
-    void SubCreditSet(int row, const QString& name, int16_t code);
     void SubItemExtrasSet(int row, SuitouRecord& r, const QString& tani, int16_t packCd,
                           int16_t pullDays);
+    // CreditNotify's news of a card chosen for the current row.
+    void SubCreditSet(int row, const QString& name, int16_t code);
     void loadEntryLists();
     bool registerListEntry(SuitouCol kind, const QString& text);
     // Enter in the list editor, by column: the entry goes into the row (index) and the cursor

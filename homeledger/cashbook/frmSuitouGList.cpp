@@ -231,61 +231,67 @@ bool frmSuitouG::eventFilter(QObject* watched, QEvent* event)
         chkSuitouSyukei_Click();
         return true;
     }
-    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            int shift = 0;
-            if (key->modifiers() & Qt::ShiftModifier)
-                shift = 1;
-            else if (key->modifiers() & Qt::ControlModifier)
-                shift = 2;
-            cboInput_KeyDown(13, shift);
-            return true;
-        }
-        QLineEdit* e = cboInput->lineEdit();
-        if (key->key() == Qt::Key_Right && !e->hasSelectedText() &&
-            e->cursorPosition() == e->text().size()) {
-            MoveRightFlg = -1;
-            MoveLeftFlg = 0;
-            cboInput_KeyDown(13, 2);
-            MoveRightFlg = 0;
-            return true;
-        }
-        if (key->key() == Qt::Key_Left && !e->hasSelectedText() && e->cursorPosition() == 0) {
-            MoveLeftFlg = -1;
-            MoveRightFlg = 0;
-            const int row = grdSuitou->Row();
-            const int col = grdSuitou->Col();
-            cboInput_KeyDown(13, 1);
-            SubCboInputHide(0, 0, 0);
-            SubPrevCell(col, row);
-            MoveLeftFlg = 0;
-            return true;
-        }
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            // Browsing the list commits nothing; reaching "<<追加>>" offers to register.
-            const int n =
-                std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), 0,
-                           std::max(0, cboInput->count() - 1));
-            if (cboInput->count() > 0) {
-                m_listBusy = -1;
-                cboInput->setCurrentIndex(n);
-                m_listBusy = 0;
-                if (m_lists.Entries[size_t(n)].Code == -1) {
-                    cboInput->setCurrentIndex(-1);
-                    cboInput->setEditText(CboInputText);
-                    registerListEntry(FncKindOf(m_listCol), CboInputText);
-                }
-            }
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            SubCboInputHide(0, 0, 0);
-            grdSuitou->setFocus();
-            return true;
-        }
-    }
+    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress &&
+        FncListEditorKey(static_cast<QKeyEvent*>(event)))
+        return true;
     return KakeiTabWindow::eventFilter(watched, event);
+}
+
+// The keys the list editor handles itself: Enter settles the entry, the arrows at either end of
+// the text leave the cell, up and down browse the list, Esc closes it. True when handled.
+bool frmSuitouG::FncListEditorKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        int shift = 0;
+        if (key->modifiers() & Qt::ShiftModifier)
+            shift = 1;
+        else if (key->modifiers() & Qt::ControlModifier)
+            shift = 2;
+        cboInput_KeyDown(13, shift);
+        return true;
+    }
+    QLineEdit* e = cboInput->lineEdit();
+    if (key->key() == Qt::Key_Right && !e->hasSelectedText() &&
+        e->cursorPosition() == e->text().size()) {
+        MoveRightFlg = -1;
+        MoveLeftFlg = 0;
+        cboInput_KeyDown(13, 2);
+        MoveRightFlg = 0;
+        return true;
+    }
+    if (key->key() == Qt::Key_Left && !e->hasSelectedText() && e->cursorPosition() == 0) {
+        MoveLeftFlg = -1;
+        MoveRightFlg = 0;
+        const int row = grdSuitou->Row();
+        const int col = grdSuitou->Col();
+        cboInput_KeyDown(13, 1);
+        SubCboInputHide(0, 0, 0);
+        SubPrevCell(col, row);
+        MoveLeftFlg = 0;
+        return true;
+    }
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        // Browsing the list commits nothing; reaching "<<追加>>" offers to register.
+        const int n = std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1),
+                                 0, std::max(0, cboInput->count() - 1));
+        if (cboInput->count() > 0) {
+            m_listBusy = -1;
+            cboInput->setCurrentIndex(n);
+            m_listBusy = 0;
+            if (m_lists.Entries[size_t(n)].Code == -1) {
+                cboInput->setCurrentIndex(-1);
+                cboInput->setEditText(CboInputText);
+                registerListEntry(FncKindOf(m_listCol), CboInputText);
+            }
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        SubCboInputHide(0, 0, 0);
+        grdSuitou->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void frmSuitouG::cboInput_KeyDown(int key, int shift)
