@@ -19,6 +19,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSyokiSet(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
+    // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
+    // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
+    // and the check opens nothing.
 }
 
 }  // namespace homeledger
