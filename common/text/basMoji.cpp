@@ -11,18 +11,6 @@ namespace common::basMoji {
 
 namespace text = platform::text;
 
-QString FncSqlQuote(const QString& text)
-{
-    if (!text.contains(QLatin1Char('\''))) return text;
-    QString result;
-    result.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        result += c;
-        if (c == QLatin1Char('\'')) result += c;
-    }
-    return result;
-}
-
 int FncInStrB(const QString& text, const QString& search)
 {
     const QByteArray haystack = text::toCp932(text);

@@ -3,14 +3,15 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/db/SqlText.h"
+
 // SQL quoting, byte-length functions, byte cuts and date texts. Byte counts are CP932 bytes
 // (half-width 1, everything else 2), so limits agree with the older files and the columns
 // the suite has always measured that way.
 namespace common::basMoji {
 
-// Every apostrophe doubled, nothing else changed; the caller puts the result between two
-// apostrophes in the statement.
-QString FncSqlQuote(const QString& text);
+// Every apostrophe doubled (the suite's one quoting rule, common/db/SqlText.h).
+using common::FncSqlQuote;
 
 // 1-based byte position of search inside text, both measured in CP932; 0 when absent.
 int FncInStrB(const QString& text, const QString& search);

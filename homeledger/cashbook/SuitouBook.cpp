@@ -7,6 +7,7 @@
 
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiNotices.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"

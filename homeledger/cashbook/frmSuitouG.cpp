@@ -27,6 +27,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/basNarab.h"
@@ -197,21 +198,6 @@ int16_t FncBikouAdd(const QString& text)
 
 // --- Item search ----------------------------------------------------------------------------
 
-QString FncLikeEscape(const QString& text)
-{
-    QString escaped;
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\''))
-            escaped += QLatin1String("''");
-        else if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
-                 ch == QLatin1Char('['))
-            escaped += QLatin1Char('[') + ch + QLatin1Char(']');
-        else
-            escaped += ch;
-    }
-    return escaped;
-}
-
 std::vector<HimokuHit> FncHimokuSearch(const QString& text)
 {
     std::vector<HimokuHit> hits;
@@ -230,8 +216,7 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
         ors << "HmkNm LIKE '" + e + "*'"
             << "HmkYomi LIKE '" + e + "*'";
     }
-    const QString quoted = QString(t).replace(QLatin1Char('\''), QLatin1String("''"));
-    ors << "HmkNm='" + quoted + "'";
+    ors << "HmkNm=" + common::FncSqlText(t);
     // Items that can be entered: income and expense items, and the account movements the
     // cash book holds (not the passbook's transfers 5 and 6).
     QString where = "WHERE HideFlg=0 AND NOT (HmkType=2 AND (HmkSeqCd=5 OR HmkSeqCd=6)) AND (" +

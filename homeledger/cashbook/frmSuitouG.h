@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/db/SqlText.h"
 #include "homeledger/app/BaseNotify.h"
 #include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/CHimoku.h"
@@ -389,7 +390,7 @@ private:
 // first. Wildcards of the typed text match themselves.
 std::vector<HimokuHit> FncHimokuSearch(const QString& text);
 // The text inside a quoted LIKE pattern: quotes doubled, wildcards bracketed.
-QString FncLikeEscape(const QString& text);
+using common::FncLikeEscape;
 
 // Opens the cash book on the main window's first tab.
 void SubRegisterSuitouTab();

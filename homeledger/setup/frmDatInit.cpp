@@ -16,6 +16,7 @@
 #include "common/db/basDBPack.h"
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"

@@ -3,6 +3,8 @@
 
 #include "LedgerFixture.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
+#include "homeledger/app/KakeiNotices.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "LedgerFixture.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOStart.h"
