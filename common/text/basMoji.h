@@ -10,7 +10,9 @@
 // the suite has always measured that way.
 namespace common::basMoji {
 
-// Every apostrophe doubled (the suite's one quoting rule, common/db/SqlText.h).
+// Every apostrophe doubled, and the text of a LIKE pattern that matches itself: the suite's
+// one quoting rule and one LIKE escape (common/db/SqlText.h).
+using common::FncLikeEscape;
 using common::FncSqlQuote;
 
 // 1-based byte position of search inside text, both measured in CP932; 0 when absent.
