@@ -8,9 +8,10 @@
 #     UPDATE, DELETE, FROM, WHERE, ORDER BY), or SELECT/INSERT INTO/DELETE FROM anywhere in a
 #     literal;
 #   - engine calls: the statement, recordset and copy calls of the database classes (RcOpen,
-#     RCNext, RcClose, GetData, DbExecute, DbInsert, DbUpdate, DbDelete, GetRcCount, GetRcMax,
-#     RCCopy, RecCopy…, RecOneCopy, DBBeginTrans/DBCommitTrans/DBRollbackTrans) and the engine
-#     entry points openRecordset, FncExecute and FncGetDatabase.
+#     RCNext, RcClose, GetData, DbExecute, DbInsert, DbUpdate, FncInsertBound, FncUpdateBound,
+#     DbDelete, GetRcCount, GetRcMax, RCCopy, RecCopy…, RecOneCopy,
+#     DBBeginTrans/DBCommitTrans/DBRollbackTrans) and the engine entry points openRecordset,
+#     FncExecute and FncGetDatabase.
 # Comment lines are not looked at. The check is a grep, so it is cheap enough to run on every
 # push.
 set -euo pipefail
@@ -29,7 +30,7 @@ done
 [[ ${#files[@]} -eq 0 ]] && exit 0
 
 sql_text='"[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|FROM|WHERE|ORDER BY)[[:space:]"]|"[^"]*(SELECT[[:space:]]|INSERT[[:space:]]+INTO|DELETE[[:space:]]+FROM)'
-engine_calls='(->|\.)[[:space:]]*(RcOpen|RCNext|RcClose|GetData|DbExecute|DbInsertE?|DbUpdate|DbDelete|GetRcCount|GetRcMax|RCCopy|RecCopy[A-Za-z0-9]*|RecOneCopy|DBBeginTrans|DBCommitTrans|DBRollbackTrans)[[:space:]]*\(|\b(openRecordset|FncExecute|FncGetDatabase)[[:space:]]*\('
+engine_calls='(->|\.)[[:space:]]*(RcOpen|RCNext|RcClose|GetData|DbExecute|DbInsertE?|DbUpdate|FncInsertBound|FncUpdateBound|DbDelete|GetRcCount|GetRcMax|RCCopy|RecCopy[A-Za-z0-9]*|RecOneCopy|DBBeginTrans|DBCommitTrans|DBRollbackTrans)[[:space:]]*\(|\b(openRecordset|FncExecute|FncGetDatabase)[[:space:]]*\('
 
 # One grep over every window file; lines that are comments are dropped afterwards.
 found=$(grep -nHE -e "$sql_text" -e "$engine_calls" "${files[@]}" |

@@ -1,7 +1,8 @@
 #include "common/db/DbMessage.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDbMessage, "suite.common.db")
 
 namespace common {
 namespace {
@@ -19,15 +20,8 @@ void setDbMessageHandler(DbMessageHandler h) { handler() = std::move(h); }
 void showDbMessage(const QString& title, const QString& text, DbMessageIcon icon)
 {
     if (handler()) return handler()(title, text, icon);
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        qWarning("%s", qPrintable(text));
-        return;
-    }
-    QMessageBox box(
-        icon == DbMessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-        title.isEmpty() ? QApplication::applicationDisplayName() : title, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    qCWarning(lcDbMessage).noquote()
+        << (title.isEmpty() ? QString() : title + QStringLiteral(": ")) << text;
 }
 
 }  // namespace common

@@ -14,8 +14,9 @@ enum class DbMessageIcon { None, Information };
 using DbMessageHandler =
     std::function<void(const QString& title, const QString& text, DbMessageIcon icon)>;
 
-// Replaces the handler; an empty handler restores the default (an application-modal
-// QMessageBox with an OK button).
+// Replaces the handler; an empty handler restores the default, which only logs the text: the
+// database layer has no widgets, so each application routes these to its own message box
+// (the ledger does so before its first backup or repair pass).
 void setDbMessageHandler(DbMessageHandler handler);
 void showDbMessage(const QString& title, const QString& text, DbMessageIcon icon);
 

@@ -204,6 +204,68 @@ bool clsDBIO::DbUpdate(const QString& table, const QString& setList, const QStri
                      QStringLiteral(" WHERE ") + condition);
 }
 
+bool clsDBIO::executeBound(const QString& shape, const QVariantList& values, const QString& label)
+{
+    clearError();
+    const auto fullLabel = [&] { return label + QStringLiteral(" 失敗　[") + shape + u']'; };
+    if (!m_db) {
+        setError(0, kNotOpen, fullLabel());
+        return false;
+    }
+    Error e;
+    QString external;
+    if (!m_db->executeBound(shape, values, &e, nullptr, &external)) {
+        qCDebug(lcDbio) << "bound statement failed:" << e.number << e.text;
+        setError(e.number, QString(), fullLabel());
+        return false;
+    }
+    writeMarker();
+    if (!external.isEmpty()) touchMarker(markerFor(external));
+    return true;
+}
+
+bool clsDBIO::FncInsertBound(const QString& table, const QStringList& columns,
+                             const QVariantList& values)
+{
+    const QString label = QStringLiteral("FncInsertBound");
+    if (values.isEmpty() || (!columns.isEmpty() && columns.size() != values.size())) {
+        clearError();
+        setError(platform::jet::kErrSyntax, QString(),
+                 label + QStringLiteral(" 失敗　[") + table + u']');
+        return false;
+    }
+    QString shape = QStringLiteral("INSERT INTO ") + table;
+    if (!columns.isEmpty()) shape += QStringLiteral(" (") + columns.join(QLatin1Char(',')) + u')';
+    shape += QStringLiteral(" VALUES(");
+    for (qsizetype i = 0; i < values.size(); ++i)
+        shape += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+    shape += u')';
+    return executeBound(shape, values, label);
+}
+
+bool clsDBIO::FncUpdateBound(const QString& table, const QList<SqlAssignment>& assignments,
+                             const QString& whereSql, const QVariantList& whereValues)
+{
+    const QString label = QStringLiteral("FncUpdateBound");
+    if (assignments.isEmpty() || whereSql.trimmed().isEmpty()) {
+        clearError();
+        setError(platform::jet::kErrSyntax, QString(),
+                 label + QStringLiteral(" 失敗　[") + table + u']');
+        return false;
+    }
+    QString shape = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ");
+    QVariantList values;
+    values.reserve(assignments.size() + whereValues.size());
+    for (qsizetype i = 0; i < assignments.size(); ++i) {
+        if (i > 0) shape += u',';
+        shape += assignments[i].column + QStringLiteral("=?");
+        values << assignments[i].value;
+    }
+    shape += QStringLiteral(" WHERE ") + whereSql;
+    values << whereValues;
+    return executeBound(shape, values, label);
+}
+
 bool clsDBIO::DbDelete(const QString& table, const QString& condition)
 {
     return DbExecute(QStringLiteral("DELETE FROM ") + table + whereClause(condition));

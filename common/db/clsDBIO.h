@@ -11,6 +11,13 @@
 
 namespace common {
 
+// One "column = value" of clsDBIO::FncUpdateBound.
+struct SqlAssignment
+{
+    QString column;
+    QVariant value;
+};
+
 // The one gateway of a desktop application to its databases. One instance holds one
 // connection to one file, opened writable or read-only with the suite's database password;
 // it runs statements, counts and maxima, keeps up to 50 result sets behind the handles 1-50,
@@ -53,6 +60,27 @@ public:
     // "UPDATE " + table + " SET " + setList + " WHERE " + condition. An empty condition fails
     // and changes nothing.
     bool DbUpdate(const QString& table, const QString& setList, const QString& condition);
+    // The same INSERT and UPDATE with the values bound instead of written into the text:
+    // nothing quotes them, and no text of a value is read back as a literal, so apostrophes,
+    // wildcards and any other character are stored exactly as given. Values are stored as
+    // platform::jet::Database::executeBound says (invalid QVariant = Null, QString "" = '',
+    // QDate/QDateTime as a date literal, float in its shortest decimal form, bool -1/0).
+    //
+    // "INSERT INTO " + table + [" (" + columns + ")"] + " VALUES(?, …)": with no columns the
+    // values are in the table's column order. The number of values must equal the number of
+    // columns (or of the table's columns); otherwise it fails and changes nothing.
+    bool FncInsertBound(const QString& table, const QStringList& columns,
+                        const QVariantList& values);
+    // "UPDATE " + table + " SET a=?, b=? WHERE " + whereSql, binding the assignments' values
+    // and then whereValues to the "?" of whereSql in order. whereSql is Jet text that the
+    // caller built (its own literals stay as they are). An empty whereSql, an empty list of
+    // assignments, or a count of whereValues other than the "?" in whereSql fails and changes
+    // nothing.
+    //
+    // Both succeed and fail as DbExecute does (change marker on success; DBErrNo/DBErrMsg on
+    // failure, whose text holds the statement with its "?" but never a bound value).
+    bool FncUpdateBound(const QString& table, const QList<SqlAssignment>& assignments,
+                        const QString& whereSql, const QVariantList& whereValues = {});
     // "DELETE FROM " + table (+ " WHERE " + condition). An empty condition deletes every row.
     bool DbDelete(const QString& table, const QString& condition);
     // COUNT(*) of the table under the condition; -1 when no database is open or on failure.
@@ -115,6 +143,7 @@ public:
 
 private:
     bool openImpl(const QString& folder, const QString& file, bool readOnly);
+    bool executeBound(const QString& shape, const QVariantList& values, const QString& label);
     void clearError();
     void setError(int32_t number, const QString& ownMessage, const QString& label);
     void writeMarker();

@@ -11,33 +11,6 @@ namespace common::basMoji {
 
 namespace text = platform::text;
 
-QString FncSqlQuote(const QString& text)
-{
-    if (!text.contains(QLatin1Char('\''))) return text;
-    QString result;
-    result.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        result += c;
-        if (c == QLatin1Char('\'')) result += c;
-    }
-    return result;
-}
-
-QString FncLikeEscape(const QString& text)
-{
-    QString escaped;
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\''))
-            escaped += QLatin1String("''");
-        else if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
-                 ch == QLatin1Char('['))
-            escaped += QLatin1Char('[') + ch + QLatin1Char(']');
-        else
-            escaped += ch;
-    }
-    return escaped;
-}
-
 int FncInStrB(const QString& text, const QString& search)
 {
     const QByteArray haystack = text::toCp932(text);

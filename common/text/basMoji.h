@@ -3,17 +3,17 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/db/SqlText.h"
+
 // SQL quoting, byte-length functions, byte cuts and date texts. Byte counts are CP932 bytes
 // (half-width 1, everything else 2), so limits agree with the older files and the columns
 // the suite has always measured that way.
 namespace common::basMoji {
 
-// Every apostrophe doubled, nothing else changed; the caller puts the result between two
-// apostrophes in the statement.
-QString FncSqlQuote(const QString& text);
-// The text to put inside a quoted LIKE pattern made from user text: apostrophes doubled and
-// the wildcards * ? # [ bracketed, so that each matches itself.
-QString FncLikeEscape(const QString& text);
+// Every apostrophe doubled, and the text of a LIKE pattern that matches itself: the suite's
+// one quoting rule and one LIKE escape (common/db/SqlText.h).
+using common::FncLikeEscape;
+using common::FncSqlQuote;
 
 // 1-based byte position of search inside text, both measured in CP932; 0 when absent.
 int FncInStrB(const QString& text, const QString& search);

@@ -111,8 +111,8 @@ bool FncHashStoredPasswords()
             ok = false;
             continue;
         }
-        ok = kakei().DbKakeibo->DbUpdate(basIOKankyou::kTable, "KakeiPass='" + hashed + "'",
-                                         "KakeiCd=" + QString::number(p.code)) &&
+        ok = kakei().DbKakeibo->FncUpdateBound(basIOKankyou::kTable, {{"KakeiPass", hashed}},
+                                               "KakeiCd=" + QString::number(p.code)) &&
              ok;
     }
     return ok;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/data/kakeibo.h"
 

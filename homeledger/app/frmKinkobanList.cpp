@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/db/basOrb.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/basIOKinko.h"
 #include "homeledger/data/kakeibo.h"

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiNotices.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
@@ -243,14 +245,20 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
         message(SuitouMsg::kLoadFailed);
         return false;
     }
-    if (!kakei().DbKakeiData || !kakei().DbKakeiData->DBBeginTrans()) {
+    if (!kakei().DbKakeiData) {
         message(SuitouMsg::kSaveFailed);
         return false;
     }
-    // The numbers given during a save that rolls back must not stay in the list.
+    common::TransactionGuard tx(*kakei().DbKakeiData);
+    if (!tx.ok()) {
+        message(SuitouMsg::kSaveFailed);
+        return false;
+    }
+    // The numbers given during a save that rolls back must not stay in the list. The rollback
+    // comes before the message, so no lock is held while the user reads it.
     const std::vector<SuitouRecord> before = SuitouTbl;
     auto fail = [&] {
-        kakei().DbKakeiData->DBRollbackTrans();
+        tx.rollback();
         SuitouTbl = before;
         message(SuitouMsg::kSaveFailed);
         return false;
@@ -329,7 +337,7 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
         }
         if (r.BunkatuNo > 0 && !FncBunkatuWrite(r)) return fail();
     }
-    if (!kakei().DbKakeiData->DBCommitTrans()) return fail();
+    if (!tx.commit()) return fail();
     return true;
 }
 

@@ -118,8 +118,10 @@ public:
     // Reads the rows of from..to into the list; false when the query failed.
     bool SubSuitouLoad(int32_t from, int32_t to);
     void Bunkatu_Read(int32_t purchaseDate, int16_t index);
-    // Writes the list over the stored rows of from..to in one transaction. On failure the
-    // database and the list stay exactly as before, the user is told, and false is returned.
+    // Writes the list over the stored rows of from..to in one transaction (a guard: inside a
+    // transaction begun elsewhere it joins that one and leaves the rollback to its owner). On
+    // failure the database and the list stay exactly as before, the user is told, and false
+    // is returned.
     bool SubSuitouWrite(int32_t from, int32_t to);
     bool FncBunkatuWrite(const SuitouRecord& record);
     bool FncCreditRead(int16_t creditCd);

@@ -31,6 +31,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/basNarab.h"

@@ -3,7 +3,6 @@
 #include <QLoggingCategory>
 #include <cmath>
 
-#include "common/text/basMoji.h"
 #include "platform/jet/Jet.h"
 #include "platform/vb/Vb.h"
 
@@ -11,16 +10,13 @@ Q_LOGGING_CATEGORY(lcLedgerSql, "suite.homeledger")
 
 namespace homeledger::ledgersql {
 
-QString num(int64_t value) { return QString::number(value); }
-
-QString single(float value) { return platform::vb::SingleToString(value); }
-
-QString text(const QString& value)
+QVariantList valuesOf(const QList<common::SqlAssignment>& row)
 {
-    return QLatin1Char('\'') + common::basMoji::FncSqlQuote(value) + QLatin1Char('\'');
+    QVariantList values;
+    values.reserve(row.size());
+    for (const common::SqlAssignment& a : row) values << a.value;
+    return values;
 }
-
-QString setList(const QStringList& pairs) { return pairs.join(QLatin1Char(',')); }
 
 namespace {
 const QString kUnknownMark = QStringLiteral("<未定義の条件 ");

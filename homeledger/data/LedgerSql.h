@@ -5,21 +5,33 @@
 #include <QVariant>
 #include <cstdint>
 
+#include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 
-// What every table module of the ledger shares: how values are written into statement texts
-// and how the current row of a result is read by position. Not a module of its own.
+// What every table module of the ledger shares: the short names under which it writes values
+// into condition texts (the suite's helpers of common/db/SqlText.h), the values it binds into
+// its inserts and updates, and how the current row of a result is read by position.
 namespace homeledger::ledgersql {
 
-// Numbers as plain decimal digits with a minus sign for negative values.
-QString num(int64_t value);
-// Singles in their shortest decimal form, "." as the decimal point.
-QString single(float value);
-// A text between apostrophes, every apostrophe inside doubled.
-QString text(const QString& value);
+// Condition texts: common::FncSqlNum, FncSqlSingle, FncSqlText, FncSqlSetList.
+inline QString num(int64_t value) { return common::FncSqlNum(value); }
+inline QString single(float value) { return common::FncSqlSingle(value); }
+inline QString text(const QString& value) { return common::FncSqlText(value); }
+inline QString setList(const QStringList& pairs) { return common::FncSqlSetList(pairs); }
 
-// "column" + "=" + value pairs joined by ",".
-QString setList(const QStringList& pairs);
+// Values bound by clsDBIO::FncInsertBound / FncUpdateBound, stored as the literals above were:
+// whole numbers as integers, Singles in their shortest decimal form, texts as they are (an
+// empty text stays '', never Null).
+inline QVariant bnum(int64_t value) { return QVariant::fromValue<qlonglong>(value); }
+inline QVariant bsingle(float value) { return QVariant::fromValue(value); }
+inline QVariant btext(const QString& value) { return QVariant(value); }
+// One "column=value" of an update.
+inline common::SqlAssignment assign(const QString& column, const QVariant& value)
+{
+    return common::SqlAssignment{column, value};
+}
+// The values of a record's assignments in their order, for the insert of the same record.
+QVariantList valuesOf(const QList<common::SqlAssignment>& row);
 
 // Returned by a condition builder for a selector that its module does not know. It is no
 // condition at all: every statement built with it is rejected by the engine, so a DELETE or

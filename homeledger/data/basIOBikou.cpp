@@ -38,32 +38,32 @@ bool FncBikouNext(int16_t handle)
 bool FncBikouUpdate(const QString& condition, uint8_t selector)
 {
     const BikouRecord& r = kakei().BikouRec;
-    QStringList set;
+    QList<common::SqlAssignment> set;
     switch (selector) {
         case 0:
-            set << "BikouCd=" + num(r.BikouCd) << "BikouGroupCd=" + num(r.BikouGroupCd)
-                << "Bikou=" + text(r.Bikou) << "DispNo=" + num(r.DispNo);
+            set << assign("BikouCd", bnum(r.BikouCd))
+                << assign("BikouGroupCd", bnum(r.BikouGroupCd)) << assign("Bikou", btext(r.Bikou))
+                << assign("DispNo", bnum(r.DispNo));
             break;
         case 1:
-            set << "Bikou=" + text(r.Bikou);
+            set << assign("Bikou", btext(r.Bikou));
             break;
         case 2:
-            set << "DispNo=" + num(r.DispNo);
+            set << assign("DispNo", bnum(r.DispNo));
             break;
         default:
             return false;
     }
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncBikouInsert()
 {
     const BikouRecord& r = kakei().BikouRec;
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(
-               kTable,
-               QStringList{num(r.BikouCd), num(r.BikouGroupCd), text(r.Bikou), num(r.DispNo)}.join(
-                   ','));
+           kakei().DbKakeiset->FncInsertBound(
+               kTable, {},
+               QVariantList{bnum(r.BikouCd), bnum(r.BikouGroupCd), btext(r.Bikou), bnum(r.DispNo)});
 }
 
 QString FncBikouWhere(int16_t selector)

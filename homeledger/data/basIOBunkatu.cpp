@@ -11,12 +11,11 @@ namespace {
 ledgersql::Cursor g_cursor;
 using namespace ledgersql;
 
-QStringList columns(const BunkatuRecord& r, bool named)
+// The record as "column=value" in the table's column order.
+QList<common::SqlAssignment> columns(const BunkatuRecord& r)
 {
-    QStringList out;
-    auto add = [&](const char* column, int64_t value) {
-        out << (named ? QString::fromLatin1(column) + "=" + num(value) : num(value));
-    };
+    QList<common::SqlAssignment> out;
+    auto add = [&](const QString& column, int64_t value) { out << assign(column, bnum(value)); };
     add("HmkType", r.HmkType);
     add("HmkSeqCd", r.HmkSeqCd);
     add("SuitouDate", r.SuitouDate);
@@ -64,14 +63,13 @@ bool FncBunkatuNext(int16_t handle)
 bool FncBunkatuUpdate(const QString& condition)
 {
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbUpdate(kTable, setList(columns(kakei().BunkatuRec, true)),
-                                         condition);
+           kakei().DbKakeiData->FncUpdateBound(kTable, columns(kakei().BunkatuRec), condition);
 }
 
 bool FncBunkatuInsert()
 {
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().BunkatuRec, false).join(','));
+           kakei().DbKakeiData->FncInsertBound(kTable, {}, valuesOf(columns(kakei().BunkatuRec)));
 }
 
 QString FncBunkatuWhere(int16_t selector)

@@ -11,31 +11,30 @@ namespace {
 ledgersql::Cursor g_cursor;
 using namespace ledgersql;
 
-QStringList values(const CreditRecord& r, bool named)
+// The record as "column=value" in the table's column order.
+QList<common::SqlAssignment> values(const CreditRecord& r)
 {
-    QStringList out;
-    auto add = [&](const QString& column, const QString& value) {
-        out << (named ? column + "=" + value : value);
-    };
-    add("CreditCd", num(r.CreditCd));
-    add("CreditNm", text(r.CreditNm));
-    add("BankCd", num(r.BankCd));
-    add("SimeDay", num(r.SimeDay));
-    add("HikiMonthType", num(r.HikiMonthType));
-    add("HikiDay", num(r.HikiDay));
-    add("RevoFlg", num(r.RevoFlg));
-    add("RevoLimitPrice", num(r.RevoLimitPrice));
-    add("RevoChargRate", num(r.RevoChargRate));
-    add("RevoChargType1", num(r.RevoChargType1));
-    add("RevoChargType2", num(r.RevoChargType2));
-    add("RevoPaymentFlg", num(r.RevoPaymentFlg));
-    for (int i = 0; i < 5; ++i) add("RevoPayFrom" + QString::number(i + 1), num(r.RevoPayFrom[i]));
-    for (int i = 0; i < 5; ++i) add("RevoPayTo" + QString::number(i + 1), num(r.RevoPayTo[i]));
-    add("RevoPayRate", num(r.RevoPayRate));
-    add("Bonus1", num(r.Bonus1));
-    add("Bonus2", num(r.Bonus2));
-    add("CancelFlg", num(r.CancelFlg));
-    add("DispNo", num(r.DispNo));
+    QList<common::SqlAssignment> out;
+    auto add = [&](const QString& column, const QVariant& value) { out << assign(column, value); };
+    add("CreditCd", bnum(r.CreditCd));
+    add("CreditNm", btext(r.CreditNm));
+    add("BankCd", bnum(r.BankCd));
+    add("SimeDay", bnum(r.SimeDay));
+    add("HikiMonthType", bnum(r.HikiMonthType));
+    add("HikiDay", bnum(r.HikiDay));
+    add("RevoFlg", bnum(r.RevoFlg));
+    add("RevoLimitPrice", bnum(r.RevoLimitPrice));
+    add("RevoChargRate", bnum(r.RevoChargRate));
+    add("RevoChargType1", bnum(r.RevoChargType1));
+    add("RevoChargType2", bnum(r.RevoChargType2));
+    add("RevoPaymentFlg", bnum(r.RevoPaymentFlg));
+    for (int i = 0; i < 5; ++i) add("RevoPayFrom" + QString::number(i + 1), bnum(r.RevoPayFrom[i]));
+    for (int i = 0; i < 5; ++i) add("RevoPayTo" + QString::number(i + 1), bnum(r.RevoPayTo[i]));
+    add("RevoPayRate", bnum(r.RevoPayRate));
+    add("Bonus1", bnum(r.Bonus1));
+    add("Bonus2", bnum(r.Bonus2));
+    add("CancelFlg", bnum(r.CancelFlg));
+    add("DispNo", bnum(r.DispNo));
     return out;
 }
 }  // namespace
@@ -91,24 +90,24 @@ void SubCreditClear()
 
 bool FncCreditUpdate(const QString& condition, uint8_t selector)
 {
-    QString set;
+    QList<common::SqlAssignment> set;
     switch (selector) {
         case 0:
-            set = setList(values(kakei().CreditRec, true));
+            set = values(kakei().CreditRec);
             break;
         case 1:
-            set = "CancelFlg=" + num(kakei().CreditRec.CancelFlg);
+            set = {assign("CancelFlg", bnum(kakei().CreditRec.CancelFlg))};
             break;
         default:
             return false;
     }
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, set, condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncCreditInsert()
 {
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(kTable, values(kakei().CreditRec, false).join(','));
+           kakei().DbKakeiset->FncInsertBound(kTable, {}, valuesOf(values(kakei().CreditRec)));
 }
 
 QString FncCreditWhere(int16_t selector)

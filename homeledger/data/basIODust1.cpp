@@ -45,26 +45,28 @@ bool FncDust1Update(const QString& condition)
 {
     const Dust1Record& r = kakei().Dust1Rec;
     if (r.SonotaDustNum < 0 || r.SonotaDustNum > 10) return false;
-    QStringList set{"DustDate=" + num(r.DustDate), "SmlDustNum=" + num(r.SmlDustNum),
-                    "MdlDustNum=" + num(r.MdlDustNum), "BigDustNum=" + num(r.BigDustNum),
-                    "SonotaDustNum=" + num(r.SonotaDustNum)};
+    QList<common::SqlAssignment> set{
+        assign("DustDate", bnum(r.DustDate)), assign("SmlDustNum", bnum(r.SmlDustNum)),
+        assign("MdlDustNum", bnum(r.MdlDustNum)), assign("BigDustNum", bnum(r.BigDustNum)),
+        assign("SonotaDustNum", bnum(r.SonotaDustNum))};
     for (int i = 0; i < r.SonotaDustNum; ++i)
-        set << "SonotaDustNm" + QString::number(i + 1) + "=" + text(r.SonotaDustNm[i]);
+        set << assign("SonotaDustNm" + QString::number(i + 1), btext(r.SonotaDustNm[i]));
     for (int i = 0; i < r.SonotaDustNum; ++i)
-        set << "SonotaDustBunryo" + QString::number(i + 1) + "=" + text(r.SonotaDustBunryo[i]);
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(kTable, setList(set), condition);
+        set << assign("SonotaDustBunryo" + QString::number(i + 1), btext(r.SonotaDustBunryo[i]));
+    return kakei().DbKakeiData && kakei().DbKakeiData->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncDust1Insert()
 {
     const Dust1Record& r = kakei().Dust1Rec;
     if (r.SonotaDustNum < 0 || r.SonotaDustNum > 10) return false;
-    QStringList values{num(r.DustDate), num(r.SmlDustNum), num(r.MdlDustNum), num(r.BigDustNum),
-                       num(r.SonotaDustNum)};
-    for (int i = 0; i < 10; ++i) values << (i < r.SonotaDustNum ? text(r.SonotaDustNm[i]) : "''");
+    QVariantList values{bnum(r.DustDate), bnum(r.SmlDustNum), bnum(r.MdlDustNum),
+                        bnum(r.BigDustNum), bnum(r.SonotaDustNum)};
     for (int i = 0; i < 10; ++i)
-        values << (i < r.SonotaDustNum ? text(r.SonotaDustBunryo[i]) : "''");
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, values.join(','));
+        values << (i < r.SonotaDustNum ? btext(r.SonotaDustNm[i]) : btext(QString()));
+    for (int i = 0; i < 10; ++i)
+        values << (i < r.SonotaDustNum ? btext(r.SonotaDustBunryo[i]) : btext(QString()));
+    return kakei().DbKakeiData && kakei().DbKakeiData->FncInsertBound(kTable, {}, values);
 }
 
 QString FncDust1Where(int16_t selector)

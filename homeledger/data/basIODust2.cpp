@@ -11,16 +11,15 @@ namespace {
 ledgersql::Cursor g_cursor;
 using namespace ledgersql;
 
-QStringList columns(const Dust2Record& r, bool named)
+// The record as "column=value" in the table's column order.
+QList<common::SqlAssignment> columns(const Dust2Record& r)
 {
-    QStringList out;
-    auto add = [&](const char* column, const QString& value) {
-        out << (named ? QString::fromLatin1(column) + "=" + value : value);
-    };
-    add("DustDate", num(r.DustDate));
-    add("PackCd", num(r.PackCd));
-    add("RecycleDustNum", num(r.RecycleDustNum));
-    add("DumpDustNum", num(r.DumpDustNum));
+    QList<common::SqlAssignment> out;
+    auto add = [&](const QString& column, const QVariant& value) { out << assign(column, value); };
+    add("DustDate", bnum(r.DustDate));
+    add("PackCd", bnum(r.PackCd));
+    add("RecycleDustNum", bnum(r.RecycleDustNum));
+    add("DumpDustNum", bnum(r.DumpDustNum));
     return out;
 }
 }  // namespace
@@ -52,14 +51,14 @@ bool FncDust2Next(int16_t handle)
 
 bool FncDust2Update(const QString& condition)
 {
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(
-                                      kTable, setList(columns(kakei().Dust2Rec, true)), condition);
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->FncUpdateBound(kTable, columns(kakei().Dust2Rec), condition);
 }
 
 bool FncDust2Insert()
 {
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().Dust2Rec, false).join(','));
+           kakei().DbKakeiData->FncInsertBound(kTable, {}, valuesOf(columns(kakei().Dust2Rec)));
 }
 
 QString FncDust2Where(int16_t selector)

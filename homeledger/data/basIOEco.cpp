@@ -11,21 +11,20 @@ namespace {
 ledgersql::Cursor g_cursor;
 using namespace ledgersql;
 
-QStringList columns(const EcoRecord& r, bool named)
+// The record as "column=value" in the table's column order.
+QList<common::SqlAssignment> columns(const EcoRecord& r)
 {
-    QStringList out;
-    auto add = [&](const char* column, const QString& value) {
-        out << (named ? QString::fromLatin1(column) + "=" + value : value);
-    };
-    add("DataType", num(r.DataType));
-    add("KankyoHmkCd", num(r.KankyoHmkCd));
-    add("KankyoHmkNm", text(r.KankyoHmkNm));
-    add("KankyoHmkTaniNm", text(r.KankyoHmkTaniNm));
-    add("Co2Keisu", single(r.Co2Keisu));
-    add("N2Keisu", single(r.N2Keisu));
-    add("HmkType", num(r.HmkType));
-    add("HmkSeqCd", num(r.HmkSeqCd));
-    add("Bunryo", num(r.Bunryo));
+    QList<common::SqlAssignment> out;
+    auto add = [&](const QString& column, const QVariant& value) { out << assign(column, value); };
+    add("DataType", bnum(r.DataType));
+    add("KankyoHmkCd", bnum(r.KankyoHmkCd));
+    add("KankyoHmkNm", btext(r.KankyoHmkNm));
+    add("KankyoHmkTaniNm", btext(r.KankyoHmkTaniNm));
+    add("Co2Keisu", bsingle(r.Co2Keisu));
+    add("N2Keisu", bsingle(r.N2Keisu));
+    add("HmkType", bnum(r.HmkType));
+    add("HmkSeqCd", bnum(r.HmkSeqCd));
+    add("Bunryo", bnum(r.Bunryo));
     return out;
 }
 }  // namespace
@@ -63,13 +62,13 @@ bool FncEcoNext(int16_t handle)
 bool FncEcoUpdate(const QString& condition)
 {
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbUpdate(kTable, setList(columns(kakei().EcoRec, true)), condition);
+           kakei().DbKakeiset->FncUpdateBound(kTable, columns(kakei().EcoRec), condition);
 }
 
 bool FncEcoInsert()
 {
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(kTable, columns(kakei().EcoRec, false).join(','));
+           kakei().DbKakeiset->FncInsertBound(kTable, {}, valuesOf(columns(kakei().EcoRec)));
 }
 
 QString FncEcoWhere(int16_t selector)

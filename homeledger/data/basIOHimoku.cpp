@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "common/text/basMoji.h"
+#include "common/db/SqlText.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
@@ -82,20 +82,20 @@ void SubHimokuClear() { kakei().HimokuRec = HimokuRecord{}; }
 bool FncHimokuUpdate(const QString& condition, uint8_t selector)
 {
     const HimokuRecord& r = kakei().HimokuRec;
-    const QString type = "HmkType=" + num(r.HmkType);
-    const QString seq = "HmkSeqCd=" + num(r.HmkSeqCd);
-    const QString cd1 = "HmkCd1=" + num(r.HmkCd1);
-    const QString cd2 = "HmkCd2=" + num(r.HmkCd2);
-    const QString level = "HmkLevel=" + num(r.HmkLevel);
-    const QString name = "HmkNm=" + text(r.HmkNm);
-    const QString yomi = "HmkYomi=" + text(r.HmkYomi);
-    const QString tani = "HmkTaniNm=" + text(r.HmkTaniNm);
-    const QString pack = "PackCd=" + num(r.PackCd);
-    const QString pull = "PullDays=" + num(r.PullDays);
-    const QString nodel = "NoDelFlg=" + num(r.NoDelFlg);
-    const QString disp = "DispNo=" + num(r.DispNo);
-    const QString hide = "HideFlg=" + num(r.HideFlg);
-    QStringList set;
+    const common::SqlAssignment type = assign("HmkType", bnum(r.HmkType));
+    const common::SqlAssignment seq = assign("HmkSeqCd", bnum(r.HmkSeqCd));
+    const common::SqlAssignment cd1 = assign("HmkCd1", bnum(r.HmkCd1));
+    const common::SqlAssignment cd2 = assign("HmkCd2", bnum(r.HmkCd2));
+    const common::SqlAssignment level = assign("HmkLevel", bnum(r.HmkLevel));
+    const common::SqlAssignment name = assign("HmkNm", btext(r.HmkNm));
+    const common::SqlAssignment yomi = assign("HmkYomi", btext(r.HmkYomi));
+    const common::SqlAssignment tani = assign("HmkTaniNm", btext(r.HmkTaniNm));
+    const common::SqlAssignment pack = assign("PackCd", bnum(r.PackCd));
+    const common::SqlAssignment pull = assign("PullDays", bnum(r.PullDays));
+    const common::SqlAssignment nodel = assign("NoDelFlg", bnum(r.NoDelFlg));
+    const common::SqlAssignment disp = assign("DispNo", bnum(r.DispNo));
+    const common::SqlAssignment hide = assign("HideFlg", bnum(r.HideFlg));
+    QList<common::SqlAssignment> set;
     switch (selector) {
         case 0:
             set << type << cd1 << cd2 << level << name << yomi << tani << pack << pull << nodel
@@ -131,19 +131,17 @@ bool FncHimokuUpdate(const QString& condition, uint8_t selector)
         default:
             return false;
     }
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncHimokuInsert()
 {
     const HimokuRecord& r = kakei().HimokuRec;
-    const QString values =
-        QStringList{num(r.HmkType),  num(r.HmkSeqCd), num(r.HmkCd1),   num(r.HmkCd2),
-                    num(r.HmkLevel), text(r.HmkNm),   text(r.HmkYomi), text(r.HmkTaniNm),
-                    num(r.PackCd),   num(r.PullDays), num(r.NoDelFlg), num(r.DispNo),
-                    num(r.HideFlg)}
-            .join(',');
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
+    const QVariantList values = QVariantList{
+        bnum(r.HmkType),  bnum(r.HmkSeqCd), bnum(r.HmkCd1),     bnum(r.HmkCd2), bnum(r.HmkLevel),
+        btext(r.HmkNm),   btext(r.HmkYomi), btext(r.HmkTaniNm), bnum(r.PackCd), bnum(r.PullDays),
+        bnum(r.NoDelFlg), bnum(r.DispNo),   bnum(r.HideFlg)};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncInsertBound(kTable, {}, values);
 }
 
 QString FncHimokuWhere(int16_t selector)
@@ -217,11 +215,11 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
     if (c != a && !forms.contains(c)) forms << c;
     QStringList ors;
     for (const QString& f : forms) {
-        const QString e = common::basMoji::FncLikeEscape(f);
+        const QString e = common::FncLikeEscape(f);
         ors << "HmkNm LIKE '" + e + "*'"
             << "HmkYomi LIKE '" + e + "*'";
     }
-    ors << "HmkNm='" + common::basMoji::FncSqlQuote(t) + "'";
+    ors << "HmkNm=" + common::FncSqlText(t);
     // Items that can be entered: income and expense items, and the account movements the
     // cash book holds (not the passbook's transfers 5 and 6).
     QString where = "WHERE HideFlg=0 AND NOT (HmkType=2 AND (HmkSeqCd=5 OR HmkSeqCd=6)) AND (" +

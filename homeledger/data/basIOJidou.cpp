@@ -50,27 +50,26 @@ bool FncJidouNext(int16_t handle)
 bool FncJidouUpdate(const QString& condition)
 {
     const JidouRecord& r = kakei().JidouRec;
-    const QStringList set{
-        "JidouType=" + num(r.JidouType),   "JidouDay=" + num(r.JidouDay),
-        "StartMonth=" + num(r.StartMonth), "JidouDate=" + num(r.JidouDate),
-        "HmkType=" + num(r.HmkType),       "HmkSeqCd=" + num(r.HmkSeqCd),
-        "BankCd=" + num(r.BankCd),         "TenkiFlg=" + num(r.TenkiFlg),
-        "HmkBunryo=" + num(r.HmkBunryo),   "HmkTaniNm=" + text(r.HmkTaniNm),
-        "Price=" + num(r.Price),           "KouzaHurikaeCd=" + num(r.KouzaHurikaeCd),
-        "JMemo=" + text(r.JMemo)};
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    const QList<common::SqlAssignment> set{
+        assign("JidouType", bnum(r.JidouType)),   assign("JidouDay", bnum(r.JidouDay)),
+        assign("StartMonth", bnum(r.StartMonth)), assign("JidouDate", bnum(r.JidouDate)),
+        assign("HmkType", bnum(r.HmkType)),       assign("HmkSeqCd", bnum(r.HmkSeqCd)),
+        assign("BankCd", bnum(r.BankCd)),         assign("TenkiFlg", bnum(r.TenkiFlg)),
+        assign("HmkBunryo", bnum(r.HmkBunryo)),   assign("HmkTaniNm", btext(r.HmkTaniNm)),
+        assign("Price", bnum(r.Price)),           assign("KouzaHurikaeCd", bnum(r.KouzaHurikaeCd)),
+        assign("JMemo", btext(r.JMemo))};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncJidouInsert()
 {
     const JidouRecord& r = kakei().JidouRec;
-    const QString values =
-        QStringList{num(r.JidouSeqNo),     num(r.JidouType), num(r.JidouDay),   num(r.StartMonth),
-                    num(r.JidouDate),      num(r.HmkType),   num(r.HmkSeqCd),   num(r.BankCd),
-                    num(r.TenkiFlg),       num(r.HmkBunryo), text(r.HmkTaniNm), num(r.Price),
-                    num(r.KouzaHurikaeCd), text(r.JMemo)}
-            .join(',');
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
+    const QVariantList values = QVariantList{
+        bnum(r.JidouSeqNo),     bnum(r.JidouType), bnum(r.JidouDay),   bnum(r.StartMonth),
+        bnum(r.JidouDate),      bnum(r.HmkType),   bnum(r.HmkSeqCd),   bnum(r.BankCd),
+        bnum(r.TenkiFlg),       bnum(r.HmkBunryo), btext(r.HmkTaniNm), bnum(r.Price),
+        bnum(r.KouzaHurikaeCd), btext(r.JMemo)};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncInsertBound(kTable, {}, values);
 }
 
 QString FncJidouWhere(int16_t selector)

@@ -39,33 +39,32 @@ bool FncKankyouNext(int16_t handle)
 bool FncKankyouUpdate(const QString& condition, uint8_t selector)
 {
     const KankyouRecord& r = kakei().KankyouRec;
-    QStringList set;
+    QList<common::SqlAssignment> set;
     switch (selector) {
         case 0:
-            set << "ActiveFlg=" + num(r.ActiveFlg) << "KakeiCd=" + num(r.KakeiCd)
-                << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
-                << "KakeiPass=" + text(r.KakeiPass);
+            set << assign("ActiveFlg", bnum(r.ActiveFlg)) << assign("KakeiCd", bnum(r.KakeiCd))
+                << assign("KakeiNm", btext(r.KakeiNm)) << assign("PasswordFlg", bnum(r.PasswordFlg))
+                << assign("KakeiPass", btext(r.KakeiPass));
             break;
         case 1:
-            set << "KakeiNm=" + text(r.KakeiNm) << "PasswordFlg=" + num(r.PasswordFlg)
-                << "KakeiPass=" + text(r.KakeiPass);
+            set << assign("KakeiNm", btext(r.KakeiNm)) << assign("PasswordFlg", bnum(r.PasswordFlg))
+                << assign("KakeiPass", btext(r.KakeiPass));
             break;
         case 2:
-            set << "ActiveFlg=" + num(r.ActiveFlg);
+            set << assign("ActiveFlg", bnum(r.ActiveFlg));
             break;
         default:
             return false;
     }
-    return kakei().DbKakeibo && kakei().DbKakeibo->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeibo && kakei().DbKakeibo->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncKankyouInsert()
 {
     const KankyouRecord& r = kakei().KankyouRec;
-    const QString values = QStringList{num(r.ActiveFlg), num(r.KakeiCd), text(r.KakeiNm),
-                                       num(r.PasswordFlg), text(r.KakeiPass)}
-                               .join(',');
-    return kakei().DbKakeibo && kakei().DbKakeibo->DbInsert(kTable, values);
+    const QVariantList values = QVariantList{bnum(r.ActiveFlg), bnum(r.KakeiCd), btext(r.KakeiNm),
+                                             bnum(r.PasswordFlg), btext(r.KakeiPass)};
+    return kakei().DbKakeibo && kakei().DbKakeibo->FncInsertBound(kTable, {}, values);
 }
 
 QString FncKankyouWhere(int16_t selector)

@@ -46,23 +46,23 @@ bool FncKouzaNext(int16_t handle)
 bool FncKouzaUpdate(const QString& condition)
 {
     const KouzaRecord& r = kakei().KouzaRec;
-    const QStringList set{"BankType=" + num(r.BankType),  "BankNm=" + text(r.BankNm),
-                          "BranchNm=" + text(r.BranchNm), "AccountNm=" + text(r.AccountNm),
-                          "BankNo=" + text(r.BankNo),     "StartBalance=" + num(r.StartBalance),
-                          "KMemo=" + text(r.KMemo),       "CancelFlg=" + num(r.CancelFlg),
-                          "DispNo=" + num(r.DispNo)};
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    const QList<common::SqlAssignment> set{
+        assign("BankType", bnum(r.BankType)),  assign("BankNm", btext(r.BankNm)),
+        assign("BranchNm", btext(r.BranchNm)), assign("AccountNm", btext(r.AccountNm)),
+        assign("BankNo", btext(r.BankNo)),     assign("StartBalance", bnum(r.StartBalance)),
+        assign("KMemo", btext(r.KMemo)),       assign("CancelFlg", bnum(r.CancelFlg)),
+        assign("DispNo", bnum(r.DispNo))};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncKouzaInsert()
 {
     const KouzaRecord& r = kakei().KouzaRec;
-    const QString values =
-        QStringList{num(r.BankCd),     num(r.BankType), text(r.BankNm),      text(r.BranchNm),
-                    text(r.AccountNm), text(r.BankNo),  num(r.StartBalance), text(r.KMemo),
-                    num(r.CancelFlg),  num(r.DispNo)}
-            .join(',');
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
+    const QVariantList values =
+        QVariantList{bnum(r.BankCd),     bnum(r.BankType), btext(r.BankNm),      btext(r.BranchNm),
+                     btext(r.AccountNm), btext(r.BankNo),  bnum(r.StartBalance), btext(r.KMemo),
+                     bnum(r.CancelFlg),  bnum(r.DispNo)};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncInsertBound(kTable, {}, values);
 }
 
 QString FncKouzaWhere(int16_t selector)

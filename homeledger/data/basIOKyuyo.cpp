@@ -41,18 +41,19 @@ bool FncKyuyoNext(int16_t handle)
 bool FncKyuyoUpdate(const QString& condition, uint8_t selector)
 {
     if (selector != 0) return false;
-    const QString set = setList({"KyuyoCd=" + num(kakei().KyuyoRec.KyuyoCd),
-                                 "KyuyoNm=" + text(kakei().KyuyoRec.KyuyoNm),
-                                 "BankCd=" + num(kakei().KyuyoRec.BankCd)});
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, set, condition);
+    const QList<common::SqlAssignment> set =
+        QList<common::SqlAssignment>{assign("KyuyoCd", bnum(kakei().KyuyoRec.KyuyoCd)),
+                                     assign("KyuyoNm", btext(kakei().KyuyoRec.KyuyoNm)),
+                                     assign("BankCd", bnum(kakei().KyuyoRec.BankCd))};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 bool FncKyuyoInsert()
 {
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(
-               kTable, QStringList{num(kakei().KyuyoRec.KyuyoCd), text(kakei().KyuyoRec.KyuyoNm),
-                                   num(kakei().KyuyoRec.BankCd)}
-                           .join(','));
+           kakei().DbKakeiset->FncInsertBound(
+               kTable, {},
+               QVariantList{bnum(kakei().KyuyoRec.KyuyoCd), btext(kakei().KyuyoRec.KyuyoNm),
+                            bnum(kakei().KyuyoRec.BankCd)});
 }
 QString FncKyuyoWhere(int16_t selector)
 {
@@ -86,17 +87,17 @@ void SubKyuyoSyuruiRead()
 bool FncKyuyoSyuruiUpdate(const QString& condition)
 {
     const KyuyoSyuruiRecord& r = kakei().KyuyoSyuruiRec;
-    const QString set = setList({"KyuyoCd=" + num(r.KyuyoCd), "KyuyoCdSub=" + num(r.KyuyoCdSub),
-                                 "KyuyoNmSub=" + text(r.KyuyoNmSub)});
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, set, condition);
+    const QList<common::SqlAssignment> set = QList<common::SqlAssignment>{
+        assign("KyuyoCd", bnum(r.KyuyoCd)), assign("KyuyoCdSub", bnum(r.KyuyoCdSub)),
+        assign("KyuyoNmSub", btext(r.KyuyoNmSub))};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 bool FncKyuyoSyuruiInsert()
 {
     const KyuyoSyuruiRecord& r = kakei().KyuyoSyuruiRec;
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(
-               kTable,
-               QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub), text(r.KyuyoNmSub)}.join(','));
+           kakei().DbKakeiset->FncInsertBound(
+               kTable, {}, QVariantList{bnum(r.KyuyoCd), bnum(r.KyuyoCdSub), btext(r.KyuyoNmSub)});
 }
 QString FncKyuyoSyuruiWhere(int16_t selector)
 {
@@ -142,10 +143,10 @@ bool FncKyuyoHimokuInsert()
 {
     const KyuyoHimokuRecord& r = kakei().KyuyoHimokuRec;
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(
-               kTable, QStringList{num(r.KyuyoCd), num(r.KyuyoCdSub), num(r.KyuyoHmkSeqNo),
-                                   num(r.HmkType), num(r.HmkSeqCd), num(r.BankCd)}
-                           .join(','));
+           kakei().DbKakeiset->FncInsertBound(
+               kTable, {},
+               QVariantList{bnum(r.KyuyoCd), bnum(r.KyuyoCdSub), bnum(r.KyuyoHmkSeqNo),
+                            bnum(r.HmkType), bnum(r.HmkSeqCd), bnum(r.BankCd)});
 }
 QString FncKyuyoHimokuWhere(int16_t selector)
 {
@@ -192,23 +193,24 @@ bool FncKyuyoDateNext(int16_t handle)
 bool FncKyuyoDateUpdate(const QString& condition, uint8_t selector)
 {
     const KyuyoDateRecord& r = kakei().KyuyoDateRec;
-    QString set;
+    QList<common::SqlAssignment> set;
     if (selector == 0)
-        set = setList({"KyuyoType=" + num(r.KyuyoType), "KyuyoCd=" + num(r.KyuyoCd),
-                       "KyuyoCdSub=" + num(r.KyuyoCdSub), "KyuyoDate=" + num(r.KyuyoDate)});
+        set = QList<common::SqlAssignment>{
+            assign("KyuyoType", bnum(r.KyuyoType)), assign("KyuyoCd", bnum(r.KyuyoCd)),
+            assign("KyuyoCdSub", bnum(r.KyuyoCdSub)), assign("KyuyoDate", bnum(r.KyuyoDate))};
     else if (selector == 1)
-        set = "KyuyoCdSub=" + num(r.KyuyoCdSub);
+        set = {assign("KyuyoCdSub", bnum(r.KyuyoCdSub))};
     else
         return false;
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(kTable, set, condition);
+    return kakei().DbKakeiData && kakei().DbKakeiData->FncUpdateBound(kTable, set, condition);
 }
 bool FncKyuyoDateInsert()
 {
     const KyuyoDateRecord& r = kakei().KyuyoDateRec;
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd),
-                                                             num(r.KyuyoCdSub), num(r.KyuyoDate)}
-                                                     .join(','));
+           kakei().DbKakeiData->FncInsertBound(kTable, {},
+                                               QVariantList{bnum(r.KyuyoType), bnum(r.KyuyoCd),
+                                                            bnum(r.KyuyoCdSub), bnum(r.KyuyoDate)});
 }
 QString FncKyuyoDateWhere(int16_t selector)
 {
@@ -266,10 +268,10 @@ bool FncKyuyoDataInsert()
 {
     const KyuyoDataRecord& r = kakei().KyuyoDataRec;
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(
-               kTable, QStringList{num(r.KyuyoType), num(r.KyuyoCd), num(r.KyuyoDate),
-                                   num(r.KyuyoHmkSeqNo), num(r.KyuyoPrice)}
-                           .join(','));
+           kakei().DbKakeiData->FncInsertBound(
+               kTable, {},
+               QVariantList{bnum(r.KyuyoType), bnum(r.KyuyoCd), bnum(r.KyuyoDate),
+                            bnum(r.KyuyoHmkSeqNo), bnum(r.KyuyoPrice)});
 }
 QString FncKyuyoDataWhere(int16_t selector)
 {

@@ -45,21 +45,21 @@ bool FncPackNext(int16_t handle)
 bool FncPackUpdate(const QString& condition)
 {
     const PackRecord& r = kakei().PackRec;
-    const QStringList set{"PackCd=" + num(r.PackCd),          "PackNm=" + text(r.PackNm),
-                          "PackTaniNm=" + text(r.PackTaniNm), "RecycleNm=" + text(r.RecycleNm),
-                          "Co2Keisu=" + single(r.Co2Keisu),   "N2Keisu=" + single(r.N2Keisu),
-                          "DispNo=" + num(r.DispNo)};
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    const QList<common::SqlAssignment> set{
+        assign("PackCd", bnum(r.PackCd)),          assign("PackNm", btext(r.PackNm)),
+        assign("PackTaniNm", btext(r.PackTaniNm)), assign("RecycleNm", btext(r.RecycleNm)),
+        assign("Co2Keisu", bsingle(r.Co2Keisu)),   assign("N2Keisu", bsingle(r.N2Keisu)),
+        assign("DispNo", bnum(r.DispNo))};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncPackInsert()
 {
     const PackRecord& r = kakei().PackRec;
-    const QString values =
-        QStringList{num(r.PackCd),      text(r.PackNm),    text(r.PackTaniNm), text(r.RecycleNm),
-                    single(r.Co2Keisu), single(r.N2Keisu), num(r.DispNo)}
-            .join(',');
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbInsert(kTable, values);
+    const QVariantList values = QVariantList{
+        bnum(r.PackCd),      btext(r.PackNm),    btext(r.PackTaniNm), btext(r.RecycleNm),
+        bsingle(r.Co2Keisu), bsingle(r.N2Keisu), bnum(r.DispNo)};
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncInsertBound(kTable, {}, values);
 }
 
 QString FncPackWhere(int16_t selector)

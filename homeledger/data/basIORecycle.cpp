@@ -38,9 +38,9 @@ bool FncRecycleInsert()
 {
     const RecycleRecord& r = kakei().RecycleRec;
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(
-               kTable,
-               QStringList{num(r.RecycleCd), text(r.RecycleNm), num(r.RecycleDispNo)}.join(','));
+           kakei().DbKakeiset->FncInsertBound(
+               kTable, {},
+               QVariantList{bnum(r.RecycleCd), btext(r.RecycleNm), bnum(r.RecycleDispNo)});
 }
 
 }  // namespace basIORecycle

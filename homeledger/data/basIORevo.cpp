@@ -11,12 +11,11 @@ namespace {
 ledgersql::Cursor g_cursor;
 using namespace ledgersql;
 
-QStringList columns(const RevoRecord& r, bool named)
+// The record as "column=value" in the table's column order.
+QList<common::SqlAssignment> columns(const RevoRecord& r)
 {
-    QStringList out;
-    auto add = [&](const char* column, int64_t value) {
-        out << (named ? QString::fromLatin1(column) + "=" + num(value) : num(value));
-    };
+    QList<common::SqlAssignment> out;
+    auto add = [&](const QString& column, int64_t value) { out << assign(column, bnum(value)); };
     add("CreditCd", r.CreditCd);
     add("HikiDate", r.HikiDate);
     add("DataFlg", r.DataFlg);
@@ -57,14 +56,14 @@ bool FncRevoNext(int16_t handle)
 
 bool FncRevoUpdate(const QString& condition)
 {
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(
-                                      kTable, setList(columns(kakei().RevoRec, true)), condition);
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->FncUpdateBound(kTable, columns(kakei().RevoRec), condition);
 }
 
 bool FncRevoInsert()
 {
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().RevoRec, false).join(','));
+           kakei().DbKakeiData->FncInsertBound(kTable, {}, valuesOf(columns(kakei().RevoRec)));
 }
 
 QString FncRevoWhere(int16_t selector)

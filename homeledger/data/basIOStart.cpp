@@ -11,17 +11,16 @@ namespace {
 ledgersql::Cursor g_cursor;
 using namespace ledgersql;
 
-QStringList columns(const StartRecord& r, bool named)
+// The record as "column=value" in the table's column order.
+QList<common::SqlAssignment> columns(const StartRecord& r)
 {
-    QStringList out;
-    auto add = [&](const QString& column, const QString& value) {
-        out << (named ? column + "=" + value : value);
-    };
-    add("DataYear", num(r.DataYear));
-    add("StartDate", num(r.StartDate));
-    add("KikanStartMonth", num(r.KikanStartMonth));
+    QList<common::SqlAssignment> out;
+    auto add = [&](const QString& column, const QVariant& value) { out << assign(column, value); };
+    add("DataYear", bnum(r.DataYear));
+    add("StartDate", bnum(r.StartDate));
+    add("KikanStartMonth", bnum(r.KikanStartMonth));
     for (int i = 0; i < 12; ++i)
-        add("KikanStartDate" + QString::number(i + 1), num(r.KikanStartDate[i]));
+        add("KikanStartDate" + QString::number(i + 1), bnum(r.KikanStartDate[i]));
     return out;
 }
 }  // namespace
@@ -45,14 +44,14 @@ void SubStartClear() { kakei().StartRec = StartRecord{}; }
 
 bool FncStartUpdate(const QString& condition)
 {
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(
-                                      kTable, setList(columns(kakei().StartRec, true)), condition);
+    return kakei().DbKakeiData &&
+           kakei().DbKakeiData->FncUpdateBound(kTable, columns(kakei().StartRec), condition);
 }
 
 bool FncStartInsert()
 {
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(kTable, columns(kakei().StartRec, false).join(','));
+           kakei().DbKakeiData->FncInsertBound(kTable, {}, valuesOf(columns(kakei().StartRec)));
 }
 
 QString FncStartWhere(int16_t selector)

@@ -45,11 +45,10 @@ bool FncSuiRevNext(int16_t handle)
 bool FncSuiRevInsert()
 {
     const SuiRevRecord& r = kakei().SuiRevRec;
-    const QString values =
-        QStringList{num(r.HmkType), num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
-                    num(r.KouzaCd), num(r.SuitouSeqNo), num(r.Price)}
-            .join(',');
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, values);
+    const QVariantList values =
+        QVariantList{bnum(r.HmkType), bnum(r.HmkSeqCd),    bnum(r.SuitouDate), bnum(r.CreditCd),
+                     bnum(r.KouzaCd), bnum(r.SuitouSeqNo), bnum(r.Price)};
+    return kakei().DbKakeiData && kakei().DbKakeiData->FncInsertBound(kTable, {}, values);
 }
 
 QString FncSuiRevWhere(int16_t selector)

@@ -72,13 +72,21 @@ bool FncSuitouInsert()
 {
     SuitouRecord& r = kakei().SuitouRec;
     if (r.BonusFlg == 1) r.RevoFlg = 2;
+    // The module text keeps the value list as the statement would spell it; the row itself is
+    // written with its values bound.
     g_text = QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
                          num(r.KouzaCd),  num(r.SuitouSeqNo), num(r.HmkBunryo),  text(r.HmkTaniNm),
                          num(r.Price),    num(r.RevoFlg),     num(r.PackCd),     num(r.PackBunryo),
                          num(r.PullDate), num(r.PullChkFlg),  text(r.SMemo),     num(r.SyuruiFlg),
                          num(r.OrgFlg),   num(r.TenkiCd),     num(r.DispNo)}
                  .join(',');
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, g_text);
+    const QVariantList values{
+        bnum(r.HmkType),  bnum(r.HmkSeqCd),    bnum(r.SuitouDate), bnum(r.CreditCd),
+        bnum(r.KouzaCd),  bnum(r.SuitouSeqNo), bnum(r.HmkBunryo),  btext(r.HmkTaniNm),
+        bnum(r.Price),    bnum(r.RevoFlg),     bnum(r.PackCd),     bnum(r.PackBunryo),
+        bnum(r.PullDate), bnum(r.PullChkFlg),  btext(r.SMemo),     bnum(r.SyuruiFlg),
+        bnum(r.OrgFlg),   bnum(r.TenkiCd),     bnum(r.DispNo)};
+    return kakei().DbKakeiData && kakei().DbKakeiData->FncInsertBound(kTable, {}, values);
 }
 
 int32_t FncSuitouNextDispNo(int32_t date)
@@ -131,18 +139,8 @@ QString FncSuitouWhere(int16_t selector)
             g_text = periodOf("SyuruiFlg>=");
             break;
         case 10: {
-            // The remark is user text inside a LIKE pattern: its apostrophes are doubled, and its
-            // own wildcards are bracketed so that they match themselves.
-            QString memo = r.SMemo;
-            memo.replace(QLatin1Char('\''), QLatin1String("''"));
-            QString escaped;
-            for (const QChar ch : memo) {
-                if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
-                    ch == QLatin1Char('['))
-                    escaped += QLatin1Char('[') + ch + QLatin1Char(']');
-                else
-                    escaped += ch;
-            }
+            // The remark is user text inside a LIKE pattern: its own wildcards match themselves.
+            const QString escaped = common::FncLikeEscape(r.SMemo);
             g_text = "SuitouDate" + op + date + " AND SMemo LIKE '*" + escaped + "*'";
             break;
         }

@@ -16,11 +16,10 @@ void SubSyukeiClear() { kakei().SyukeiRec = SyukeiRecord{}; }
 bool FncSyukeiInsert()
 {
     const SyukeiRecord& r = kakei().SyukeiRec;
-    const QString values =
-        QStringList{num(r.SyukeiMonth), num(r.HmkType),    num(r.HmkSeqCd),  text(r.HmkNm),
-                    num(r.SyukeiPrice), num(r.YosanPrice), text(r.AccountNm)}
-            .join(',');
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbInsert(kTable, values);
+    const QVariantList values =
+        QVariantList{bnum(r.SyukeiMonth), bnum(r.HmkType),    bnum(r.HmkSeqCd),  btext(r.HmkNm),
+                     bnum(r.SyukeiPrice), bnum(r.YosanPrice), btext(r.AccountNm)};
+    return kakei().DbKakeiData && kakei().DbKakeiData->FncInsertBound(kTable, {}, values);
 }
 
 QString FncSyukeiWhere(int16_t selector)

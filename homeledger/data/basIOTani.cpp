@@ -37,30 +37,30 @@ bool FncTaniNext(int16_t handle)
 bool FncTaniUpdate(const QString& condition, uint8_t selector)
 {
     const TaniRecord& r = kakei().TaniRec;
-    QStringList set;
+    QList<common::SqlAssignment> set;
     switch (selector) {
         case 0:
-            set << "TaniCd=" + num(r.TaniCd) << "TaniNm=" + text(r.TaniNm)
-                << "DispNo=" + num(r.DispNo);
+            set << assign("TaniCd", bnum(r.TaniCd)) << assign("TaniNm", btext(r.TaniNm))
+                << assign("DispNo", bnum(r.DispNo));
             break;
         case 1:
-            set << "TaniNm=" + text(r.TaniNm);
+            set << assign("TaniNm", btext(r.TaniNm));
             break;
         case 2:
-            set << "DispNo=" + num(r.DispNo);
+            set << assign("DispNo", bnum(r.DispNo));
             break;
         default:
             return false;
     }
-    return kakei().DbKakeiset && kakei().DbKakeiset->DbUpdate(kTable, setList(set), condition);
+    return kakei().DbKakeiset && kakei().DbKakeiset->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncTaniInsert()
 {
     const TaniRecord& r = kakei().TaniRec;
     return kakei().DbKakeiset &&
-           kakei().DbKakeiset->DbInsert(
-               kTable, QStringList{num(r.TaniCd), text(r.TaniNm), num(r.DispNo)}.join(','));
+           kakei().DbKakeiset->FncInsertBound(
+               kTable, {}, QVariantList{bnum(r.TaniCd), btext(r.TaniNm), bnum(r.DispNo)});
 }
 
 QString FncTaniWhere(int16_t selector)

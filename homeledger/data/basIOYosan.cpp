@@ -41,9 +41,9 @@ bool FncYosanInsert()
 {
     const YosanRecord& r = kakei().YosanRec;
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(kTable, QStringList{num(r.YosanMonth), num(r.HmkType),
-                                                             num(r.HmkSeqCd), num(r.YosanPrice)}
-                                                     .join(','));
+           kakei().DbKakeiData->FncInsertBound(kTable, {},
+                                               QVariantList{bnum(r.YosanMonth), bnum(r.HmkType),
+                                                            bnum(r.HmkSeqCd), bnum(r.YosanPrice)});
 }
 
 QString FncYosanWhere(int16_t selector)

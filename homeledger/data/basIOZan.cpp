@@ -29,16 +29,18 @@ void SubZanClear() { kakei().ZanRec = ZanRecord{}; }
 
 bool FncZanUpdate(const QString& condition)
 {
-    const QString set = setList({"KouzaCd=" + num(kakei().ZanRec.KouzaCd),
-                                 "StartBalance=" + num(kakei().ZanRec.StartBalance)});
-    return kakei().DbKakeiData && kakei().DbKakeiData->DbUpdate(kTable, set, condition);
+    const QList<common::SqlAssignment> set =
+        QList<common::SqlAssignment>{assign("KouzaCd", bnum(kakei().ZanRec.KouzaCd)),
+                                     assign("StartBalance", bnum(kakei().ZanRec.StartBalance))};
+    return kakei().DbKakeiData && kakei().DbKakeiData->FncUpdateBound(kTable, set, condition);
 }
 
 bool FncZanInsert()
 {
     return kakei().DbKakeiData &&
-           kakei().DbKakeiData->DbInsert(
-               kTable, num(kakei().ZanRec.KouzaCd) + "," + num(kakei().ZanRec.StartBalance));
+           kakei().DbKakeiData->FncInsertBound(
+               kTable, {},
+               QVariantList{bnum(kakei().ZanRec.KouzaCd), bnum(kakei().ZanRec.StartBalance)});
 }
 
 QString FncZanWhere(int16_t selector)

@@ -22,6 +22,7 @@
 namespace homeledger::basKeisan {
 namespace {
 
+using ledgersql::bnum;
 using ledgersql::num;
 using ledgersql::toInteger;
 namespace vb = platform::vb;
@@ -122,11 +123,11 @@ void SubMakeQuerySuitou()
     forEachRow(kakei().DbKakeiset.get(), "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2",
                "FROM " + basIOHimoku::kTable, QString(), [&](platform::jet::Recordset& rs) {
                    if (failed) return;
-                   const QString values =
-                       QStringList{num(toInteger(rs.value(0))), num(toInteger(rs.value(1))),
-                                   num(toInteger(rs.value(2))), num(toInteger(rs.value(3)))}
-                           .join(',');
-                   if (!kakei().DbKakeiData->DbInsert("QuerySuitou", values)) failed = true;
+                   const QVariantList values{
+                       bnum(toInteger(rs.value(0))), bnum(toInteger(rs.value(1))),
+                       bnum(toInteger(rs.value(2))), bnum(toInteger(rs.value(3)))};
+                   if (!kakei().DbKakeiData->FncInsertBound("QuerySuitou", {}, values))
+                       failed = true;
                });
     if (failed) return;  // rolled back by the guard
     tx.commit();

@@ -1,16 +1,13 @@
 #include "homeledger/data/basKyuyo.h"
 
-#include <QComboBox>
 #include <algorithm>
 
-#include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
-#include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 
 namespace homeledger::basKyuyo {
@@ -91,7 +88,7 @@ bool slipItem(int32_t parent, const QString& oldName, const QString& newName, co
 
 }  // namespace
 
-bool FncKyuyoNmCheck(int16_t kyuyoCd, const QString& name)
+bool FncKyuyoNmExists(int16_t kyuyoCd, const QString& name)
 {
     if (!kakei().DbKakeiset) return false;
     kakei().JokenOpe = QStringLiteral("<>");
@@ -99,9 +96,7 @@ bool FncKyuyoNmCheck(int16_t kyuyoCd, const QString& name)
     kakei().KyuyoRec.KyuyoCd = kyuyoCd;
     kakei().KyuyoRec.KyuyoNm = name;
     kakei().JokenStr = basIOKyuyo::FncKyuyoWhere(2);
-    if (kakei().DbKakeiset->GetRcCount(basIOKyuyo::kTable, kakei().JokenStr) <= 0) return false;
-    common::basModalShow::FncMsgBox(kMsgSameName, common::basModalShow::vbOKOnly);
-    return true;
+    return kakei().DbKakeiset->GetRcCount(basIOKyuyo::kTable, kakei().JokenStr) > 0;
 }
 
 int16_t FncGetKyuyoSyurui(uint8_t type, int16_t kyuyoCd, int32_t date)
@@ -218,29 +213,6 @@ void SubKyuyoSum(int32_t& net, int32_t& income, int32_t& expense, int32_t& depos
         net = int32_t(diff);
 }
 
-void SubSetSyuruiCombo(QComboBox* combo, int16_t kyuyoCd)
-{
-    if (combo == nullptr) return;
-    combo->clear();
-    for (int16_t kind = 1; kind <= 5; ++kind) {
-        QString label = "その" + platform::text::toWide(QString::number(kind));
-        if (kakei().DbKakeiset) {
-            kakei().JokenOpe = QStringLiteral("=");
-            kakei().KyuyoSyuruiRec.KyuyoCd = kyuyoCd;
-            kakei().KyuyoSyuruiRec.KyuyoCdSub = kind;
-            kakei().JokenStr = basIOKyuyoSyurui::FncKyuyoSyuruiWhere(0);
-            const int16_t h = kakei().DbKakeiset->RcOpen(
-                "SELECT *", "FROM " + basIOKyuyoSyurui::kTable, "WHERE " + kakei().JokenStr);
-            if (h > 0) {
-                basIOKyuyoSyurui::SubKyuyoSyuruiFirst(h);
-                kakei().DbKakeiset->RcClose(h);
-                label = kakei().KyuyoSyuruiRec.KyuyoNmSub;
-            }
-        }
-        combo->addItem(label, int(kind));
-    }
-}
-
 void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section,
                            std::vector<KyuyoHimokuRecord>& list, int16_t& count)
 {
@@ -264,55 +236,34 @@ void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section,
     count = int16_t(rows.size());
 }
 
-void SubSetHimokuGrid(platform::flexgrid::FlexGrid* grid, int16_t column,
-                      const std::vector<KyuyoHimokuRecord>& list, int16_t count)
-{
-    if (grid == nullptr) return;
-    grid->Clear();
-    grid->setRows(count > 11 ? count + 2 : 14);
-    int row = 1;
-    for (int i = 1; i <= count && i < int(list.size()); ++i) {
-        if (list[i].EditFlg == 3) continue;
-        grid->setTextMatrix(row, column, list[i].HmkNm);
-        grid->setRowData(row, i);
-        ++row;
-    }
-    grid->setRow(1);
-}
-
 void SubHimokuClear() { basIOHimoku::SubHimokuClear(); }
 
-void SubKyuyoHimokuMake(const QString& oldName, const QString& newName)
+bool SubKyuyoHimokuMake(const QString& oldName, const QString& newName)
 {
-    if (!kakei().DbKakeiset) return;
-    // The connection's single transaction: when the caller holds it open, this joins it.
-    if (!kakei().DbKakeiset->DBBeginTrans()) return;
-    const bool ok = ensureTopItem(1, QStringLiteral("給与"), QStringLiteral("きゅうよ")) &&
-                    ensureTopItem(2, QStringLiteral("賞与"), QStringLiteral("しょうよ")) &&
-                    slipItem(1, oldName, newName, QStringLiteral("給与")) &&
-                    slipItem(2, oldName, newName, QStringLiteral("賞与"));
-    if (ok)
-        kakei().DbKakeiset->DBCommitTrans();
-    else
-        kakei().DbKakeiset->DBRollbackTrans();
+    if (!kakei().DbKakeiset) return false;
+    common::TransactionGuard tx(*kakei().DbKakeiset);
+    if (!tx.ok()) return false;
+    if (!ensureTopItem(1, QStringLiteral("給与"), QStringLiteral("きゅうよ"))) return false;
+    if (!ensureTopItem(2, QStringLiteral("賞与"), QStringLiteral("しょうよ"))) return false;
+    if (!slipItem(1, oldName, newName, QStringLiteral("給与"))) return false;
+    if (!slipItem(2, oldName, newName, QStringLiteral("賞与"))) return false;
+    return tx.commit();
 }
 
-void SubKyuyoHimokuDel(const QString& name)
+bool SubKyuyoHimokuDel(const QString& name)
 {
-    if (!kakei().DbKakeiset || !kakei().DbKakeiset->DBBeginTrans()) return;
-    bool ok = true;
+    if (!kakei().DbKakeiset) return false;
+    common::TransactionGuard tx(*kakei().DbKakeiset);
+    if (!tx.ok()) return false;
     for (const QString& suffix : {QStringLiteral("給与"), QStringLiteral("賞与")}) {
         kakei().JokenOpe = QStringLiteral("=");
         kakei().HimokuRec.HmkType = 0;
         kakei().HimokuRec.HmkLevel = 1;
         kakei().HimokuRec.HmkNm = name + suffix;
         if (!kakei().DbKakeiset->DbDelete(basIOHimoku::kTable, basIOHimoku::FncHimokuWhere(7)))
-            ok = false;
+            return false;
     }
-    if (ok)
-        kakei().DbKakeiset->DBCommitTrans();
-    else
-        kakei().DbKakeiset->DBRollbackTrans();
+    return tx.commit();
 }
 
 }  // namespace homeledger::basKyuyo

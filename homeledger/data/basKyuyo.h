@@ -6,11 +6,6 @@
 
 #include "homeledger/data/basIOKyuyo.h"
 
-class QComboBox;
-namespace platform::flexgrid {
-class FlexGrid;
-}
-
 // Helpers of the salary slips: the name check, the kind of a slip on a pay date, whether a
 // slip was posted, the amounts and sums of a slip, the kind list, and the income items under
 // which slips are posted.
@@ -32,8 +27,9 @@ namespace basKyuyo {
 inline const QString kMsgSameName =
     QStringLiteral("同じ名前の給与明細名が既に登録されています。別の名前を指定してください。");
 
-// True (after telling the user) when another slip has the name.
-bool FncKyuyoNmCheck(int16_t kyuyoCd, const QString& name);
+// True when another slip than kyuyoCd has the name. Shows nothing: the window tells the user
+// kMsgSameName (FncKyuyoNmCheck of homeledger/app/KakeiNotices.h does both).
+bool FncKyuyoNmExists(int16_t kyuyoCd, const QString& name);
 int16_t FncGetKyuyoSyurui(uint8_t type, int16_t kyuyoCd, int32_t date);
 bool FncTenkiCheck(uint8_t type, int16_t kyuyoCd, int32_t date);
 int16_t FncGetKyuyoPrice(int32_t date, uint8_t type, int16_t kyuyoCd,
@@ -44,18 +40,16 @@ int16_t FncGetKyuyoHimoku(int16_t kyuyoCd, int16_t kind, std::vector<KyuyoItemRe
 // -2147483646.
 void SubKyuyoSum(int32_t& net, int32_t& income, int32_t& expense, int32_t& deposits,
                  const std::vector<KyuyoItemRec>& items, int16_t count);
-void SubSetSyuruiCombo(QComboBox* combo, int16_t kyuyoCd);
 // The list is numbered from 1 (entry 0 unused).
 void SubGetKyuyoHimokuList(int16_t kyuyoCd, int16_t kind, uint8_t section,
                            std::vector<KyuyoHimokuRecord>& list, int16_t& count);
-// Writes the names of the items not marked deleted into the column from row 1 on, each row's
-// data being the item's position in the list; 14 rows, or count + 2 above 11 items.
-void SubSetHimokuGrid(platform::flexgrid::FlexGrid* grid, int16_t column,
-                      const std::vector<KyuyoHimokuRecord>& list, int16_t count);
 void SubHimokuClear();
-// Creates 給与 and 賞与 when missing and the slip's own items (renamed from the old name).
-void SubKyuyoHimokuMake(const QString& oldName, const QString& newName);
-void SubKyuyoHimokuDel(const QString& name);
+// Creates 給与 and 賞与 when missing and the slip's own items (renamed from the old name), in
+// one transaction: a failure leaves 費目 as it was (inside a caller's transaction, the guard
+// joins it and leaves the rollback to the caller). false on a failure.
+bool SubKyuyoHimokuMake(const QString& oldName, const QString& newName);
+// Deletes the slip's two items in one transaction; false (nothing deleted) on a failure.
+bool SubKyuyoHimokuDel(const QString& name);
 
 }  // namespace basKyuyo
 }  // namespace homeledger

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
@@ -130,12 +129,12 @@ void loadStored(int16_t creditCd, int32_t fromDate, RevoTbl& t0, RevoTbl& t1, co
     kakei().DbKakeiData->RcClose(h);
 }
 
-void fail(const QString& message, int16_t& result)
+void fail(const QString& text, int16_t& result, QString& message)
 {
     State& s = st();
     s.table0.assign(1, RevoRecord{});
     s.table1.assign(1, RevoRecord{});
-    common::basModalShow::FncMsgBox(message, common::basModalShow::vbOKOnly);
+    message = text;
     result = 1;
 }
 
@@ -369,8 +368,9 @@ float FncRevoCharge(int32_t balance, int32_t from, int32_t to)
 
 // ---------------------------------------------------------------------------------------------
 
-void SubMakeRevo(int16_t& result)
+void SubMakeRevo(int16_t& result, QString& message)
 {
+    message.clear();
     State& s = st();
     const CreditRecord& c = s.card;
     const std::vector<Use> uses = makeUseTable();
@@ -433,15 +433,15 @@ void SubMakeRevo(int16_t& result)
         charge2 = FncRevoCharge(r0, w, sime2);
     }
     if (chargeInside) p = roundEven(double(p) - (double(charge) + double(charge2)));
-    if (p < 0 || (p == 0 && b > 0)) return fail(kMsgCannotBuild, result);
+    if (p < 0 || (p == 0 && b > 0)) return fail(kMsgCannotBuild, result, message);
 
     for (int months = 0;; ++months) {
         int32_t dummy = 0;
         if (b <= 0 && !findUse(uses, sime, dummy)) break;
-        if (months >= kMaxMonths) return fail(kMsgCannotBuild, result);
+        if (months >= kMaxMonths) return fail(kMsgCannotBuild, result, message);
         const float charges = charge + charge2;
         if (charges > 0 || b > 0) {
-            if (b > c.RevoLimitPrice) return fail(kMsgOverLimit, result);
+            if (b > c.RevoLimitPrice) return fail(kMsgOverLimit, result, message);
             const int64_t paid = std::min(p, b);
             s.table0.push_back(RevoRecord{c.CreditCd, w, 0, 0, int32_t(paid), int32_t(b - paid)});
             s.table1.push_back(RevoRecord{c.CreditCd, w, 0, 0, roundEven(charges), 0});
@@ -464,9 +464,9 @@ void SubMakeRevo(int16_t& result)
             p = c.RevoPayFrom[0];
         }
         if (chargeInside) p = roundEven(double(p) - (double(charge) + double(charge2)));
-        if (p < 0) return fail(kMsgCannotBuild, result);
+        if (p < 0) return fail(kMsgCannotBuild, result, message);
         // A payment that takes nothing off a balance never ends the schedule.
-        if (p == 0 && b > 0) return fail(kMsgCannotBuild, result);
+        if (p == 0 && b > 0) return fail(kMsgCannotBuild, result, message);
     }
 
     const float charges = charge + charge2;
@@ -484,10 +484,11 @@ void SubMakeRevo(int16_t& result)
     result = 0;
 }
 
-void SubGetRevoTbl(RevoTbl& table0, RevoTbl& table1, int16_t& count0, int16_t& count1)
+void SubGetRevoTbl(RevoTbl& table0, RevoTbl& table1, int16_t& count0, int16_t& count1,
+                   QString& message)
 {
     int16_t result = 1;
-    SubMakeRevo(result);
+    SubMakeRevo(result, message);
     if (result != 0) {
         count0 = 0;
         count1 = 0;

@@ -72,10 +72,13 @@ int32_t FncSimeDate(int32_t hikiDate, int16_t monthType, int16_t simeDay);
 int32_t FncRevoPayment(int32_t balance);
 float FncRevoCharge(int32_t balance, int32_t from, int32_t to);
 
-// Schedule: 0 built, 1 failed (the message has been shown; both tables empty). A payment that
-// never brings the balance down (0, or eaten by the charge) fails instead of running on.
-void SubMakeRevo(int16_t& result);
-void SubGetRevoTbl(RevoTbl& table0, RevoTbl& table1, int16_t& count0, int16_t& count1);
+// Schedule: 0 built, 1 failed (both tables empty; message receives kMsgCannotBuild or
+// kMsgOverLimit for the caller to show, and is empty after a build). A payment that never
+// brings the balance down (0, or eaten by the charge) fails instead of running on. Shows
+// nothing: the windows call the forms of homeledger/app/KakeiNotices.h, which show the message.
+void SubMakeRevo(int16_t& result, QString& message);
+void SubGetRevoTbl(RevoTbl& table0, RevoTbl& table1, int16_t& count0, int16_t& count1,
+                   QString& message);
 const RevoTbl& FncTable0();
 const RevoTbl& FncTable1();
 bool FncRevoWrite();

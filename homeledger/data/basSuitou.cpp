@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/text/basUniChgAnsi.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
@@ -25,7 +24,8 @@ int32_t ymdOf(int year, int month, int day) { return vb::toYmd(vb::DateSerial(ye
 // The day clamped to the length of the month.
 int dayLimit(int year, int month, int day)
 {
-    return common::basUniChgAnsi::FncDayLimit(int16_t(year), int16_t(month), int16_t(day));
+    const int last = vb::daysInMonth(year, month);
+    return day > last ? last : day;
 }
 
 // Display name of a FeliCa card kind; empty for a kind without a name.

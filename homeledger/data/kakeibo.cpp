@@ -1,14 +1,9 @@
 #include "homeledger/data/kakeibo.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "common/text/basMoji.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
@@ -23,6 +18,7 @@
 #include "homeledger/data/basIOZan.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "platform/ini/Profile.h"
+#include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -102,24 +98,6 @@ void SubLoadCashZan()
     basIOZan::SubZanFirst(h);
     kakei().DbKakeiData->RcClose(h);
     kakei().CashStartZan = kakei().ZanRec.StartBalance;
-}
-
-void SubSetKakeiboCombo(QComboBox* combo)
-{
-    if (combo == nullptr) return;
-    combo->clear();
-    if (!kakei().DbKakeibo) return;
-    const int16_t h =
-        kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable, "ORDER BY KakeiCd");
-    if (h <= 0) return;
-    int active = -1;
-    basIOKankyou::SubKankyouFirst(h);
-    do {
-        combo->addItem(kakei().KankyouRec.KakeiNm, int(kakei().KankyouRec.KakeiCd));
-        if (kakei().KankyouRec.ActiveFlg == 1) active = combo->count() - 1;
-    } while (basIOKankyou::FncKankyouNext(h));
-    kakei().DbKakeibo->RcClose(h);
-    combo->setCurrentIndex(active >= 0 ? active : 0);
 }
 
 void SubGetNendoList(const QString& prefix, QStringList& years, int16_t& count,
@@ -231,17 +209,6 @@ QString FncGetPackNm(int16_t packCd)
     basIOPack::SubPackFirst(h);
     kakei().DbKakeiset->RcClose(h);
     return kakei().PackRec.PackNm;
-}
-
-void SubFormCenter(QWidget* form, int16_t mode)
-{
-    if (form == nullptr || (mode != 1 && mode != 2)) return;
-    QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    const int left = (area.width() - form->frameGeometry().width()) / 2;
-    const int top = (area.height() - form->frameGeometry().height()) / (mode == 1 ? 2 : 3);
-    form->move(area.left() + left, area.top() + top);
 }
 
 QString FncGetNendo()
@@ -362,57 +329,10 @@ bool FncGetCredit(CreditRecord& record, int16_t creditCd)
     return true;
 }
 
-void SubSetTaniCombo(QComboBox* combo)
-{
-    if (combo == nullptr) return;
-    combo->addItem(QString(10, QLatin1Char(' ')), 0);
-    if (kakei().DbKakeiset) {
-        const int16_t h =
-            kakei().DbKakeiset->RcOpen("SELECT *", "FROM " + basIOTani::kTable, QString());
-        if (h > 0) {
-            basIOTani::SubTaniFirst(h);
-            do {
-                combo->addItem(kakei().TaniRec.TaniNm, int(kakei().TaniRec.TaniCd));
-            } while (basIOTani::FncTaniNext(h));
-            kakei().DbKakeiset->RcClose(h);
-        }
-    }
-    combo->addItem(QStringLiteral("<<編集>>"), 0);
-}
-
-void SubSetKouzaCombo(int16_t bankType, QComboBox* combo, int16_t mode, int16_t felicaExclusion)
-{
-    if (combo == nullptr) return;
-    auto qualifies = [&](const KouzaListRec& e) {
-        if (bankType != 3 && bankType != e.BankType) return false;
-        return !(felicaExclusion == 1 && e.BankType == 2);
-    };
-    switch (mode) {
-        case 0:
-            for (int pass = 0; pass < 2; ++pass)
-                for (const KouzaListRec& e : kakei().KouzaTbl)
-                    if (qualifies(e) && (e.CancelFlg == 1) == (pass == 1))
-                        combo->addItem(e.BankNm, int(e.BankCd));
-            break;
-        case 1:
-            for (const KouzaListRec& e : kakei().KouzaTbl)
-                if (qualifies(e) && e.CancelFlg != 1) combo->addItem(e.BankNm, int(e.BankCd));
-            break;
-        case 3:
-            for (const KouzaListRec& e : kakei().KouzaTbl)
-                if (qualifies(e))
-                    combo->addItem(e.CancelFlg == 1 ? kCancelPrefix + e.BankNm : e.BankNm,
-                                   int(e.BankCd));
-            break;
-        default:
-            break;
-    }
-}
-
 void SubLenKeyCheck(const QString& currentText, int& keyCode, int16_t limit)
 {
     if (keyCode == 8) return;
-    const int length = common::basMoji::FncLenB(currentText);
+    const int length = platform::text::cp932Length(currentText);
     const int allowed = currentText.startsWith(QLatin1Char('-')) ? limit + 1 : limit;
     if (length >= allowed) keyCode = 0;
 }

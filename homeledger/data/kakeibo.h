@@ -10,13 +10,9 @@
 
 #include "homeledger/data/basIOCredit.h"
 
-class QComboBox;
-class QWidget;
-
 // The state that every window of the household-accounts application shares once a ledger is
-// open, and the small services around it: names by code, combo fillers, the list of year
-// databases, the largest sequence number of a day, key filters, period bounds and the bank
-// business days.
+// open, and the small services around it: names by code, the list of year databases, the largest
+// sequence number of a day, key filters, period bounds and the bank business days.
 namespace homeledger {
 
 // One account of KouzaTbl.
@@ -69,7 +65,6 @@ void SubSetClock(std::function<QDate()> clock);
 
 void SubLoadStartInfo();
 void SubLoadCashZan();
-void SubSetKakeiboCombo(QComboBox* combo);
 void SubGetNendoList(const QString& prefix, QStringList& years, int16_t& count,
                      const QString& folder);
 void SubNumKeyCheck(int& keyCode, int16_t pointFlag, int16_t minusFlag);
@@ -80,15 +75,12 @@ QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd);
 QString FncGetKouzaNm(int16_t bankCd, uint8_t prefixFlag);
 QString FncGetCreditNm(int16_t creditCd);
 QString FncGetPackNm(int16_t packCd);
-void SubFormCenter(QWidget* form, int16_t mode);
 QString FncGetNendo();
 // Largest SuitouSeqNo of the date over 出納帳 and クレジット分割 (0 without rows).
 int32_t FncGetMaxSeqNo(int32_t date);
 void SubGetCreditList(std::vector<CreditListRec>& list, int16_t& count);
 void SubGetKouzaList(std::vector<KouzaListRec>& list, int16_t& count, int16_t selector = 0);
 bool FncGetCredit(CreditRecord& record, int16_t creditCd);
-void SubSetTaniCombo(QComboBox* combo);
-void SubSetKouzaCombo(int16_t bankType, QComboBox* combo, int16_t mode, int16_t felicaExclusion);
 void SubLenKeyCheck(const QString& text, int& keyCode, int16_t limit);
 
 void SubSetKikanFrYear(int16_t value);

@@ -9,6 +9,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiNotices.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"

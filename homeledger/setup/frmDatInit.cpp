@@ -15,6 +15,7 @@
 
 #include "common/db/basDBPack.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKakei.h"

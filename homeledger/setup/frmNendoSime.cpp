@@ -9,6 +9,7 @@
 #include "common/text/KeyAsciiFilter.h"
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"

@@ -9,6 +9,7 @@
 
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/wizard/WizardMessages.h"

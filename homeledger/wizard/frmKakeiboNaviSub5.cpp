@@ -10,6 +10,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/wizard/NaviWindows.h"

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,11 +14,13 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "platform/jet/Engine_p.h"
 #include "platform/jet/Jet.h"
 #include "platform/jet/JetSql.h"
 #include "platform/paths/Paths.h"
+#include "platform/vb/Vb.h"
 
 Q_LOGGING_CATEGORY(lcJet, "suite.platform.db")
 
@@ -167,8 +170,11 @@ public:
     bool prepare(const QString& jetSql, bool forRead, bool readOnlyHandle, sqlite3_stmt** st,
                  Translation* tr, Error* error);
 
-    // Runs an INSERT of literal values through a statement prepared once per shape.
-    bool runInsertShape(const InsertShape& shape, Error* error, int* affected);
+    // Runs an action query whose values are "?" placeholders, binding values in order,
+    // through a statement prepared once per shape (one that writes into another file is
+    // prepared each time, so the transaction sees that file written).
+    bool runPrepared(const QString& shape, const QVariantList& values, Error* error, int* affected,
+                     QString* writtenFile);
     void clearStatementCache()
     {
         for (sqlite3_stmt* st : std::as_const(m_statements)) sqlite3_finalize(st);
@@ -445,46 +451,114 @@ bool Connection::prepare(const QString& jetSql, bool forRead, bool readOnlyHandl
     return true;
 }
 
-bool Connection::runInsertShape(const InsertShape& shape, Error* error, int* affected)
+namespace {
+
+// Binds one value the way a literal of the same value would be stored (Database::executeBound).
+bool bindValue(sqlite3_stmt* st, int index, const QVariant& v, Error* error)
 {
-    sqlite3_stmt* st = m_statements.value(shape.shape);
+    if (!v.isValid() || v.typeId() == QMetaType::Nullptr)
+        return sqlite3_bind_null(st, index) == SQLITE_OK;
+    switch (v.typeId()) {
+        case QMetaType::Bool:
+            return sqlite3_bind_int64(st, index, v.toBool() ? -1 : 0) == SQLITE_OK;
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(st, index, v.toLongLong()) == SQLITE_OK;
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            const qulonglong u = v.toULongLong();
+            if (u > qulonglong(std::numeric_limits<qlonglong>::max())) break;
+            return sqlite3_bind_int64(st, index, qlonglong(u)) == SQLITE_OK;
+        }
+        case QMetaType::Float:
+            // The shortest decimal form, as the literal of a Single is written.
+            return sqlite3_bind_double(st, index,
+                                       platform::vb::SingleToString(v.toFloat()).toDouble()) ==
+                   SQLITE_OK;
+        case QMetaType::Double:
+            return sqlite3_bind_double(st, index, v.toDouble()) == SQLITE_OK;
+        case QMetaType::QString: {
+            const QByteArray u = v.toString().toUtf8();
+            return sqlite3_bind_text(st, index, u.constData(), int(u.size()), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
+        }
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            const QDateTime dt =
+                v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            if (!dt.isValid()) return sqlite3_bind_null(st, index) == SQLITE_OK;
+            const QByteArray u = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            return sqlite3_bind_text(st, index, u.constData(), int(u.size()), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            return sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
+        }
+        default:
+            break;
+    }
+    setError(error, kErrSyntax,
+             QStringLiteral("結び付けられない値です: ") + QString::fromLatin1(v.typeName()));
+    return false;
+}
+
+}  // namespace
+
+bool Connection::runPrepared(const QString& shape, const QVariantList& values, Error* error,
+                             int* affected, QString* writtenFile)
+{
+    sqlite3_stmt* st = m_statements.value(shape);
+    bool cached = st != nullptr;
     if (!st) {
         Translation tr;
-        if (!prepare(shape.shape, false, false, &st, &tr, error)) return false;
-        if (sqlite3_bind_parameter_count(st) != shape.values.size()) {
+        if (!prepare(shape, false, false, &st, &tr, error)) return false;
+        if (sqlite3_bind_parameter_count(st) != values.size()) {
             sqlite3_finalize(st);
             setError(error, kErrSyntax, QStringLiteral("値の数が一致しません"));
             return false;
         }
-        if (m_statements.size() >= 64) clearStatementCache();
-        m_statements.insert(shape.shape, st);
+        if (tr.writtenExternal.isEmpty()) {
+            if (m_statements.size() >= 64) clearStatementCache();
+            m_statements.insert(shape, st);
+            cached = true;
+        } else if (writtenFile) {
+            *writtenFile = tr.writtenExternal;
+        }
     } else if (!join(error)) {
         return false;
     }
-    for (int i = 0; i < shape.values.size(); ++i) {
-        const QVariant& v = shape.values[i];
-        switch (v.typeId()) {
-            case QMetaType::LongLong:
-                sqlite3_bind_int64(st, i + 1, v.toLongLong());
-                break;
-            case QMetaType::Double:
-                sqlite3_bind_double(st, i + 1, v.toDouble());
-                break;
-            case QMetaType::QString: {
-                const QByteArray u = v.toString().toUtf8();
-                sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
-                break;
-            }
-            default:
-                sqlite3_bind_null(st, i + 1);
-                break;
+    const auto done = [&] {
+        if (cached) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        } else {
+            sqlite3_finalize(st);
+        }
+    };
+    for (int i = 0; i < values.size(); ++i) {
+        if (!bindValue(st, i + 1, values[i], error)) {
+            if (error && !*error) setSqliteError(error, m_db, sqlite3_errcode(m_db), QString());
+            done();
+            if (writtenFile) writtenFile->clear();
+            return false;
         }
     }
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) setSqliteError(error, m_db, rc, QString());
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) return false;
+    done();
+    if (rc != SQLITE_DONE) {
+        if (writtenFile) writtenFile->clear();
+        return false;
+    }
     if (affected) *affected = sqlite3_changes(m_db);
     return true;
 }
@@ -571,7 +645,7 @@ bool Database::execute(const QString& jetSql, Error* error, int* affected, QStri
     }
     InsertShape shape;
     if (splitInsertValues(jetSql, &shape))
-        return m_connection->runInsertShape(shape, error, affected);
+        return m_connection->runPrepared(shape.shape, shape.values, error, affected, nullptr);
     sqlite3_stmt* st = nullptr;
     Translation tr;
     if (!m_connection->prepare(jetSql, false, false, &st, &tr, error)) return false;
@@ -587,6 +661,19 @@ bool Database::execute(const QString& jetSql, Error* error, int* affected, QStri
     if (affected) *affected = sqlite3_changes(m_connection->db());
     if (writtenFile) *writtenFile = tr.writtenExternal;
     return true;
+}
+
+bool Database::executeBound(const QString& jetSql, const QVariantList& values, Error* error,
+                            int* affected, QString* writtenFile)
+{
+    if (writtenFile) writtenFile->clear();
+    if (error) error->clear();
+    if (m_readOnly) {
+        setError(error, kErrReadOnly,
+                 QStringLiteral("読み取り専用で開かれたデータベースは更新できません"));
+        return false;
+    }
+    return m_connection->runPrepared(jetSql, values, error, affected, writtenFile);
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, Error* error)

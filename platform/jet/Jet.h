@@ -89,6 +89,19 @@ public:
     // writtenFile the path of another file the statement wrote into through "IN 'file'".
     bool execute(const QString& jetSql, Error* error, int* affected = nullptr,
                  QString* writtenFile = nullptr);
+    // Runs one action query in Jet's dialect whose values are "?" placeholders, binding the
+    // values in order. The values never pass through the translator: nothing quotes them or
+    // reads them back from text. The statement is translated as execute() does (so rows that
+    // would break a key are skipped) and kept prepared per statement text. Values are stored
+    // as literals of the same value would be: an invalid QVariant (or nullptr) is Null; bool
+    // is -1/0 (True/False); every integer type a 64-bit integer (an unsigned one above the
+    // signed range fails); float the double of its shortest decimal form (60.2f as 60.2);
+    // double as it is; QString text (an empty or null QString is '', never Null); QDate and
+    // QDateTime the text of a #date# literal ("yyyy-mm-dd hh:mm:ss"); QByteArray a blob.
+    // Another type, or a count of values other than the placeholders', fails with kErrSyntax
+    // and changes nothing.
+    bool executeBound(const QString& jetSql, const QVariantList& values, Error* error,
+                      int* affected = nullptr, QString* writtenFile = nullptr);
     // Runs a SELECT in Jet's dialect and reads its rows.
     std::unique_ptr<Recordset> openRecordset(const QString& jetSql, Error* error);
 

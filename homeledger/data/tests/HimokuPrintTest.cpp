@@ -2,6 +2,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/basHimokuPrint.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"

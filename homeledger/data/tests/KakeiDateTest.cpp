@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"

@@ -2,6 +2,8 @@
 #include <QComboBox>
 
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
+#include "homeledger/app/KakeiNotices.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -486,6 +488,30 @@ TEST_F(Salary, NameCheck)
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], basKyuyo::kMsgSameName);
+}
+
+TEST_F(Keisan, SlipItemsFailingMidwayLeaveTheItemsAsBefore)
+{
+    exec(kakei().DbKakeiset.get(),
+         "DELETE FROM 費目 WHERE HmkType=0 AND HmkLevel=0 AND "
+         "(HmkNm='給与' OR HmkNm='賞与')");
+    const int before = kakei().DbKakeiset->GetRcCount("費目", QString());
+    ASSERT_GT(before, 0);
+    // Every result handle busy: 給与 and 賞与 go in, then the slip's own item cannot be looked
+    // up, so the write fails in the middle.
+    std::vector<int16_t> handles;
+    for (int i = 0; i < common::clsDBIO::kMaxHandles; ++i)
+        handles.push_back(kakei().DbKakeiset->RcOpen("SELECT *", "FROM 費目", QString()));
+    ASSERT_EQ(handles.back(), common::clsDBIO::kMaxHandles);
+    EXPECT_FALSE(basKyuyo::SubKyuyoHimokuMake("旧", "新"));
+    for (const int16_t h : handles) kakei().DbKakeiset->RcClose(h);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("費目", QString()), before);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("費目", "HmkNm='給与' OR HmkNm='賞与'"), 0);
+
+    // The same call with free handles writes all of it.
+    EXPECT_TRUE(basKyuyo::SubKyuyoHimokuMake("旧", "新"));
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("費目", "HmkNm='給与' OR HmkNm='賞与'"), 2);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("費目", "HmkNm='新給与' OR HmkNm='新賞与'"), 2);
 }
 
 }  // namespace

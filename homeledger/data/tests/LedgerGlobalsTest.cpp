@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFile>
 
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOStart.h"

@@ -1,5 +1,6 @@
 // The revolving-credit repayment schedule.
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiNotices.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basRevo.h"

@@ -1,4 +1,7 @@
 // The item-list print of module basHimoku: one renderer in millimetres on clsPrint.
+
+#include "homeledger/app/basHimokuPrint.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
