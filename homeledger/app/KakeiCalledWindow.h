@@ -26,4 +26,18 @@ public:
 // when no window of that name is registered, or the registered one is not a called window.
 bool FncOpenCalledWindow(const QString& formName, int16_t kakeiCd, QWidget* caller);
 
+// A dialog that other windows open modal by its form name on behalf of a caller: the cash
+// book's year dialogs and data reset ("frmNendoChange", "frmNendoSime", "frmDatInit"). The
+// caller, when it is a SetupOpener, is told when the year or the lists changed.
+class KakeiModalWindow
+{
+public:
+    virtual ~KakeiModalWindow() = default;
+    virtual void SetForm(QWidget* caller) = 0;
+};
+
+// Shows the dialog registered under the form name modal over the caller and returns when it
+// closed. False when no such dialog is registered.
+bool FncShowModalWindow(const QString& formName, QWidget* caller);
+
 }  // namespace homeledger

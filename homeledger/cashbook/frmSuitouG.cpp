@@ -31,6 +31,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
@@ -57,7 +58,6 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/setup/SetupDialogs.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -595,16 +595,17 @@ void frmSuitouG::buildToolMenu()
     tool->addSeparator();
     // The initial settings reload the grid when they are saved: typed rows are settled first.
     toolItem(13, QStringLiteral("初期設定(&I)"), [this] {
-        if (SuitoHozon() != 1) SetupDialogs::SubShowSyokiSet(kakei().KakeiCd, this);
+        if (SuitoHozon() != 1)
+            FncOpenCalledWindow(QStringLiteral("frmSyokiSet"), kakei().KakeiCd, this);
     });
     toolItem(14, QStringLiteral("ﾃﾞｰﾀ初期化(&D)"), [this] {
-        if (SuitoHozon() != 1) SetupDialogs::SubShowDatInit(this);
+        if (SuitoHozon() != 1) FncShowModalWindow(QStringLiteral("frmDatInit"), this);
     });
     toolItem(15, QStringLiteral("次年度繰越(&N)"), [this] {
-        if (SuitoHozon() != 1) SetupDialogs::SubShowNendoSime(this);
+        if (SuitoHozon() != 1) FncShowModalWindow(QStringLiteral("frmNendoSime"), this);
     });
     toolItem(16, QStringLiteral("他年度呼出し"), [this] {
-        if (SuitoHozon() != 1) SetupDialogs::SubShowNendoChange(this);
+        if (SuitoHozon() != 1) FncShowModalWindow(QStringLiteral("frmNendoChange"), this);
     });
     tool->addSeparator();
     toolItem(18, QStringLiteral("家計簿起動時設定"), [this] {

@@ -54,7 +54,6 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/setup/SetupDialogs.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"

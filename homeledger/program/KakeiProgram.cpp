@@ -2,6 +2,9 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/setup/frmDatInit.h"
+#include "homeledger/setup/frmNendoChange.h"
+#include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
@@ -17,6 +20,13 @@ void SubRegisterProgramWindows()
     // starts the wizard too.
     WindowRegistry::Register(QStringLiteral("frmSyokiSet"),
                              [](QWidget* parent) { return new frmSyokiSet(parent); });
+    // The cash book's year dialogs and data reset, shown modal.
+    WindowRegistry::Register(QStringLiteral("frmDatInit"),
+                             [](QWidget* parent) { return new frmDatInit(parent); });
+    WindowRegistry::Register(QStringLiteral("frmNendoSime"),
+                             [](QWidget* parent) { return new frmNendoSime(parent); });
+    WindowRegistry::Register(QStringLiteral("frmNendoChange"),
+                             [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check

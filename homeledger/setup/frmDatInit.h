@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/data/basIOStart.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace homeledger {
 // the packaging kinds with the template's. Shown modal after SetForm. The ledger's databases
 // stay closed while it is open. A reset is all or nothing: the files it removes are kept aside
 // until it has finished and put back when any step fails, and the failure is reported.
-class frmDatInit : public QDialog
+class frmDatInit : public QDialog, public KakeiModalWindow
 {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ public:
     explicit frmDatInit(QWidget* parent = nullptr);
     ~frmDatInit() override;
     // The cash book, whose lists are reloaded afterwards (a SetupOpener).
-    void SetForm(QWidget* frm) { m_opener = frm; }
+    void SetForm(QWidget* frm) override { m_opener = frm; }
 
     // The item sets: caption, table number, whether the environmental data go with it.
     struct ItemSet

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "homeledger/app/KakeiCalledWindow.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -11,14 +13,14 @@ namespace homeledger {
 
 // "他年度データの呼び出し": lists the data years that have a database and switches the ledger to
 // the chosen one. Shown modal after SetForm.
-class frmNendoChange : public QDialog
+class frmNendoChange : public QDialog, public KakeiModalWindow
 {
     Q_OBJECT
 
 public:
     explicit frmNendoChange(QWidget* parent = nullptr);
     // The window whose ChangeNendo runs after the switch (a SetupOpener).
-    void SetForm(QWidget* frm) { m_opener = frm; }
+    void SetForm(QWidget* frm) override { m_opener = frm; }
 
 private:
     void onOk();

@@ -43,6 +43,7 @@
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/GridTyping.h"
 #include "homeledger/testsupport/LedgerFixture.h"
@@ -861,6 +862,8 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), QStringLiteral("700"));
 
     // The initial settings reload the grid: the typed row is settled before they open.
+    common::WindowRegistry::Scoped settings(
+        "frmSyokiSet", [](QWidget* parent) { return new frmSyokiSet(parent); });
     answer = common::basModalShow::vbYes;
     prompts.clear();
     item(13)->trigger();

@@ -79,7 +79,8 @@ protected:
         cls.reset();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const char* form : {"frmSuitouG", "frmSyokiSet", "frmKakeiboNavi"})
+        for (const char* form : {"frmSuitouG", "frmSyokiSet", "frmKakeiboNavi", "frmDatInit",
+                                 "frmNendoSime", "frmNendoChange"})
             common::WindowRegistry::Register(QString::fromLatin1(form), nullptr);
         AppTest::TearDown();
     }
@@ -257,6 +258,42 @@ TEST_P(InitialSettingsFromTheCashBook, KeepTheTypedRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveModes, InitialSettingsFromTheCashBook, ::testing::Values(0, 1));
+
+// The cash book's data reset and year dialogs are the program's registered windows, shown
+// modal over the cash book.
+class SetupDialogFromTheCashBook : public ProgramRun,
+                                   public ::testing::WithParamInterface<std::pair<int, const char*>>
+{
+};
+
+TEST_P(SetupDialogFromTheCashBook, OpensModalOverTheCashBook)
+{
+    const auto [menuItem, form] = GetParam();
+    cls->MainShow();
+    frmSuitouG* book = cashBook();
+    ASSERT_NE(book, nullptr);
+    auto* item = book->findChild<QAction*>("mnuToolItem_" + QString::number(menuItem));
+    ASSERT_NE(item, nullptr);
+    QString shown;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        shown = modal->objectName();
+        parent = modal->parentWidget();
+        modal->close();
+    });
+    item->trigger();
+    EXPECT_EQ(shown, QString::fromLatin1(form));
+    EXPECT_EQ(parent, book);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, SetupDialogFromTheCashBook,
+                         ::testing::Values(std::pair{14, "frmDatInit"},
+                                           std::pair{15, "frmNendoSime"},
+                                           std::pair{16, "frmNendoChange"}),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 class YearFile : public ProgramRun, public ::testing::WithParamInterface<const char*>
 {
