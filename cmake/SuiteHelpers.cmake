@@ -112,20 +112,22 @@ function(suite_add_library name)
   suite_unity(${name})
 endfunction()
 
-# suite_add_gtest(NAME SOURCES ... [LIBS ...] [DBUS] [TIMEOUT s] [ENV k=v ...])
+# suite_add_gtest(NAME SOURCES ... [LIBS ...] [DBUS] [TIMEOUT s] [ENV k=v ...] [APART ...])
 # One test executable, run by CTest offscreen. DBUS runs it under a private session bus
-# whose configuration names the build tree's service files.
+# whose configuration names the build tree's service files. Its sources are compiled in
+# batches like a library's; APART names those that repeat another's file-local names.
 function(suite_add_gtest name)
   if(NOT SUITE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "DBUS" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "DBUS" "TIMEOUT" "SOURCES;LIBS;ENV;APART" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(TARGET ${name} PROPERTY SUITE_UNITY_EXCLUDE ${ARG_APART})
+  suite_unity(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   if(NOT ARG_SOURCES MATCHES "main\\.cpp")
     target_link_libraries(${name} PRIVATE suite_test_main)
   endif()
-  # Test sources stay apart: each keeps its own file-local fixtures and case tables.
   suite_use_test_pch(${name})
   target_compile_definitions(${name} PRIVATE
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
