@@ -23,6 +23,21 @@ QString FncSqlQuote(const QString& text)
     return result;
 }
 
+QString FncLikeEscape(const QString& text)
+{
+    QString escaped;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\''))
+            escaped += QLatin1String("''");
+        else if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
+                 ch == QLatin1Char('['))
+            escaped += QLatin1Char('[') + ch + QLatin1Char(']');
+        else
+            escaped += ch;
+    }
+    return escaped;
+}
+
 int FncInStrB(const QString& text, const QString& search)
 {
     const QByteArray haystack = text::toCp932(text);

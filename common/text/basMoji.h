@@ -11,6 +11,9 @@ namespace common::basMoji {
 // Every apostrophe doubled, nothing else changed; the caller puts the result between two
 // apostrophes in the statement.
 QString FncSqlQuote(const QString& text);
+// The text to put inside a quoted LIKE pattern made from user text: apostrophes doubled and
+// the wildcards * ? # [ bracketed, so that each matches itself.
+QString FncLikeEscape(const QString& text);
 
 // 1-based byte position of search inside text, both measured in CP932; 0 when absent.
 int FncInStrB(const QString& text, const QString& search);

@@ -106,19 +106,10 @@ void frmKakeiSel::Load()
     lstKName->blockSignals(true);
     lstKName->clear();
     int selected = -1;
-    if (kakei().DbKakeibo) {
-        const int16_t h = kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable,
-                                                    "ORDER BY KakeiCd");
-        if (h > 0) {
-            basIOKankyou::SubKankyouFirst(h);
-            do {
-                auto* item = new QListWidgetItem(kakei().KankyouRec.KakeiNm, lstKName);
-                item->setData(Qt::UserRole, int(kakei().KankyouRec.KakeiCd));
-                if (kakei().KankyouRec.ActiveFlg == 1 && selected < 0)
-                    selected = lstKName->count() - 1;
-            } while (basIOKankyou::FncKankyouNext(h));
-            kakei().DbKakeibo->RcClose(h);
-        }
+    for (const KankyouRecord& ledger : basIOKankyou::FncKankyouList()) {
+        auto* item = new QListWidgetItem(ledger.KakeiNm, lstKName);
+        item->setData(Qt::UserRole, int(ledger.KakeiCd));
+        if (ledger.ActiveFlg == 1 && selected < 0) selected = lstKName->count() - 1;
     }
     if (selected < 0 && lstKName->count() > 0) selected = 0;
     if (lstKName->count() >= kMaxLedgers) {

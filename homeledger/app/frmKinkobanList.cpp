@@ -8,18 +8,10 @@
 
 #include "common/db/basOrb.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/basIOKinko.h"
 #include "homeledger/data/kakeibo.h"
 
 namespace homeledger {
-
-namespace {
-// The register's kinds in basOrb's numbering.
-int16_t orbKind(int16_t syurui) { return syurui == 0 ? 3 : 4; }
-QString tableOf(int16_t syurui)
-{
-    return syurui == 0 ? QStringLiteral("預金メイン") : QStringLiteral("カードメイン");
-}
-}  // namespace
 
 frmKinkobanList::frmKinkobanList(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -85,70 +77,39 @@ void frmKinkobanList::fill()
     lblTitle->setText(m_kind == 0 ? QStringLiteral("[預金]データ")
                                   : QStringLiteral("[カード]データ"));
     img[m_kind]->show();
-    const int16_t kind = orbKind(m_kind);
-    common::basOrb::FncOrbDbOpen(kind);
-    common::clsDBIO* db = common::basOrb::FncOrbDb(kind);
-    if (db) {
-        const int16_t h = db->RcOpen("SELECT *", "FROM " + tableOf(m_kind), "ORDER BY RecSeqCd");
-        if (h > 0) {
-            do {
-                QString text;
-                int32_t seq = 0;
-                if (m_kind == 0) {
-                    common::basOrb::SubReadYokinRow(*db, h);
-                    const auto& r = common::basOrb::KinkoYokinRec;
-                    text = r.BunruiNm + " - " + r.BankNm + " - " + r.PersonNm;
-                    seq = r.RecSeqCd;
-                } else {
-                    common::basOrb::SubReadCardRow(*db, h);
-                    const auto& r = common::basOrb::KinkoCardRec;
-                    text = r.BunruiNm + " - " + r.CardNm + " - " + r.BankNm;
-                    seq = r.RecSeqCd;
-                }
-                auto* item = new QListWidgetItem(text, List);
-                item->setData(Qt::UserRole, seq);
-            } while (db->RCNext(h));
-            db->RcClose(h);
-        }
+    const auto add = [this](const QString& text, int32_t seq) {
+        auto* item = new QListWidgetItem(text, List);
+        item->setData(Qt::UserRole, seq);
+    };
+    if (m_kind == 0) {
+        for (const auto& r : basIOKinko::FncYokinList())
+            add(r.BunruiNm + " - " + r.BankNm + " - " + r.PersonNm, r.RecSeqCd);
+    } else {
+        for (const auto& r : basIOKinko::FncCardList())
+            add(r.BunruiNm + " - " + r.CardNm + " - " + r.BankNm, r.RecSeqCd);
     }
-    common::basOrb::FncOrbDbClose(kind);
 }
 
 void frmKinkobanList::onItemClicked()
 {
     QListWidgetItem* item = List->currentItem();
-    if (!item) return;
-    const int16_t kind = orbKind(m_kind);
-    common::basOrb::FncOrbDbOpen(kind);
-    common::clsDBIO* db = common::basOrb::FncOrbDb(kind);
-    if (db) {
-        const int16_t h =
-            db->RcOpen("SELECT *", "FROM " + tableOf(m_kind),
-                       "WHERE RecSeqCd=" + QString::number(item->data(Qt::UserRole).toInt()));
-        if (h > 0 && m_receiver) {
-            if (m_kind == 0) {
-                common::basOrb::SubReadYokinRow(*db, h);
-                db->RcClose(h);
-                const auto& r = common::basOrb::KinkoYokinRec;
-                QString bank = r.BankNm.isEmpty() ? r.BunruiNm : r.BankNm;
-                QString siten = r.SitenNm, no = r.KouzaNo, person = r.PersonNm, memo = r.UseMemo;
-                int32_t balance = FncBalanceYen(r.Balance, r.BalanceTani);
-                m_receiver->YokinNotify(bank, siten, no, person, memo, balance);
-            } else {
-                common::basOrb::SubReadCardRow(*db, h);
-                db->RcClose(h);
-                const auto& r = common::basOrb::KinkoCardRec;
-                QString card = r.CardNm.isEmpty() ? r.BunruiNm : r.CardNm;
-                QString bank = r.BankNm, hikiMonth = r.HikiMonth;
-                int16_t sime = r.SimeDay, hikiDay = r.HikiDay;
-                m_receiver->CardNotify(card, bank, sime, hikiMonth, hikiDay);
-            }
-        } else if (h > 0) {
-            db->RcClose(h);
-        }
+    if (!item || !m_receiver) return;
+    const int32_t seq = item->data(Qt::UserRole).toInt();
+    if (m_kind == 0) {
+        if (!basIOKinko::FncYokinRead(seq) || !m_receiver) return;
+        const auto& r = common::basOrb::KinkoYokinRec;
+        QString bank = r.BankNm.isEmpty() ? r.BunruiNm : r.BankNm;
+        QString siten = r.SitenNm, no = r.KouzaNo, person = r.PersonNm, memo = r.UseMemo;
+        int32_t balance = FncBalanceYen(r.Balance, r.BalanceTani);
+        m_receiver->YokinNotify(bank, siten, no, person, memo, balance);
+    } else if (m_kind == 1) {
+        if (!basIOKinko::FncCardRead(seq) || !m_receiver) return;
+        const auto& r = common::basOrb::KinkoCardRec;
+        QString card = r.CardNm.isEmpty() ? r.BunruiNm : r.CardNm;
+        QString bank = r.BankNm, hikiMonth = r.HikiMonth;
+        int16_t sime = r.SimeDay, hikiDay = r.HikiDay;
+        m_receiver->CardNotify(card, bank, sime, hikiMonth, hikiDay);
     }
-    common::basOrb::FncOrbDbClose(kind);
-    accept();
 }
 
 }  // namespace homeledger

@@ -38,6 +38,16 @@ enum class SuitouCol {
     PackBunryo  // 容器数
 };
 
+// One column of the cash-book grid.
+struct SuitouColumn
+{
+    QString KoumokuNm;     // caption
+    int KoumokuCol = 0;    // grid column 1-12
+    int KoumokuWidth = 0;  // half-width characters; 0 hidden
+    int KoumokuLen = 0;    // input limit in bytes
+    SuitouCol Kind = SuitouCol::None;
+};
+
 // The ledger's overflow marker: a sum too large to hold.
 inline constexpr int32_t kOverflowMark = 2147483647;
 

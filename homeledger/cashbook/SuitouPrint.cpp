@@ -13,9 +13,6 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/cashbook/SuitouBook.h"
-#include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmPRSELECT.h"
-#include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basKakeiDate.h"
@@ -93,31 +90,12 @@ QString FncPrAmountText(int64_t value)
 }
 
 SuitouPrint::SuitouPrint(const SuitouBook& book, const std::vector<SuitouColumn>& columns,
-                         const SuitouTotals& totals, int16_t chosenPeriod)
-    : m_book(book), m_cols(columns), m_totals(totals), m_period(chosenPeriod)
+                         const SuitouPrintSums& sums, int16_t chosenPeriod)
+    : m_book(book), m_cols(columns), m_sums(sums), m_period(chosenPeriod)
 {
 }
 
 SuitouPrint::~SuitouPrint() = default;
-
-frmPRSELECT* SuitouPrint::SubPrintDialog(frmSuitouG& window)
-{
-    if (!common::basPrint3::FncPrinterCheck(false)) return nullptr;
-    if (window.SuitoHozon() == 1) return nullptr;
-    window.SubSuitouRedraw();
-    // Leaves the window alone while it is up, as a modal dialog would.
-    auto* dialog = new frmPRSELECT(&window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->ProListFlg =
-        (window.book().DispMode == 0 && window.totals()->GekkeiDispFlg == 1) ? 1 : 0;
-    dialog->ProHimokuFlg = 1;
-    dialog->TitleCap = QStringLiteral("出納帳") + QStringLiteral("を印刷します。");
-    dialog->ProPrintMukiFlg = 0;
-    dialog->SetForm = [&window](int16_t& kind) { return window.PRStart(kind); };
-    dialog->show();
-    return dialog;
-}
 
 int16_t SuitouPrint::PRStart(int16_t shorino)
 {
@@ -491,24 +469,22 @@ void SuitouPrint::SubPrintSisyutuList()
     };
     p.FontSize(10);
     p.FontBold(true);
-    row(1, QStringLiteral("収入合計"), m_totals.GekkeiInSum, m_totals.GekkeiInYosan, true);
+    row(1, QStringLiteral("収入合計"), m_sums.InSum, m_sums.InYosan, true);
     p.FontBold(false);
     const int items = std::min<int>(30, tblCount(kakei().HimokuOutTbl));
     const auto value = [](const basKeisan::Totals& t, int i) {
         return i < int(t.size()) ? int64_t(t[size_t(i)]) : 0;
     };
     for (int i = 1; i <= items; ++i)
-        row(1 + i, kakei().HimokuOutTbl[size_t(i)].HmkNm.trimmed(), value(m_totals.GekkeiOutTbl, i),
-            value(m_totals.YosanOutTbl, i), true);
+        row(1 + i, kakei().HimokuOutTbl[size_t(i)].HmkNm.trimmed(), value(m_sums.OutTbl, i),
+            value(m_sums.YosanOutTbl, i), true);
     p.FontBold(true);
-    row(32, QStringLiteral("支出合計"), m_totals.GekkeiOutSum, m_totals.GekkeiOutYosan, true);
+    row(32, QStringLiteral("支出合計"), m_sums.OutSum, m_sums.OutYosan, true);
     p.SubPrStrInrectLeft(c(0), top(33), top(34), QStringLiteral("収支差額"));
-    p.SubPrStrInrectRight(
-        c(2), top(33), top(34),
-        FncPrAmountText(listDifference(m_totals.GekkeiInSum, m_totals.GekkeiOutSum)));
-    p.SubPrStrInrectRight(
-        c(3), top(33), top(34),
-        FncPrAmountText(listDifference(m_totals.GekkeiInYosan, m_totals.GekkeiOutYosan)));
+    p.SubPrStrInrectRight(c(2), top(33), top(34),
+                          FncPrAmountText(listDifference(m_sums.InSum, m_sums.OutSum)));
+    p.SubPrStrInrectRight(c(3), top(33), top(34),
+                          FncPrAmountText(listDifference(m_sums.InYosan, m_sums.OutYosan)));
     p.FontBold(false);
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "homeledger/data/basKeisan.h"
+
 namespace common {
 class clsPrint;
 }
@@ -14,33 +16,38 @@ class clsPrint;
 namespace homeledger {
 
 class SuitouBook;
-class SuitouTotals;
-class frmSuitouG;
-class frmPRSELECT;
 struct SuitouColumn;
 struct SuitouRecord;
+
+// The month's sums the printed list of expenses shows: what the totals panel beside the grid
+// showed last (income and expense totals against their budgets, and per level-0 expense item
+// of HimokuOutTbl its total and budget). The window fills it from its panel.
+struct SuitouPrintSums
+{
+    int32_t InSum = 0;
+    int32_t OutSum = 0;
+    int32_t InYosan = 0;
+    int32_t OutYosan = 0;
+    basKeisan::Totals OutTbl;
+    basKeisan::Totals YosanOutTbl;
+};
 
 // The printed cash book: the rows of the shown period as a ruled A4 portrait list, one 5 mm
 // line per row and a two-line total after every day, optionally followed by the list of
 // expenses of the month against its budget. Drawn in millimetres through clsPrint on the
 // current print target (the printer object or a preview control), so the printer, the
 // preview and a PDF file get the same pages. Knows no window: it reads the book's rows, the
-// grid's column widths and the totals panel's sums.
+// grid's column widths and the month's sums it is given.
 class SuitouPrint
 {
 public:
     // chosenPeriod: the accounting month (1-12) of the window's month selector.
     SuitouPrint(const SuitouBook& book, const std::vector<SuitouColumn>& columns,
-                const SuitouTotals& totals, int16_t chosenPeriod);
+                const SuitouPrintSums& sums, int16_t chosenPeriod);
     ~SuitouPrint();
 
     // The open ledger's name printed at the top left of every page (the shell's open ledger).
     static std::function<QString()> OpenKakeiNm;
-
-    // The cash book's print entry: with a printer set up and the shown rows saved (the user
-    // may cancel), reads the period again and opens the print dialog on the window, which
-    // then calls the window's PRStart. The dialog (deleted when closed), or null when stopped.
-    static frmPRSELECT* SubPrintDialog(frmSuitouG& window);
 
     // Prints kind shorino: + 1 leaves out the columns hidden in the grid, + 2 prints the
     // selected accounting month followed by the list of expenses. Returns the print dialog's
@@ -75,7 +82,7 @@ private:
 
     const SuitouBook& m_book;
     const std::vector<SuitouColumn>& m_cols;
-    const SuitouTotals& m_totals;
+    SuitouPrintSums m_sums;
     int16_t m_period = 0;
     std::unique_ptr<common::clsPrint> m_print;
     int32_t m_balance = 0;

@@ -343,4 +343,16 @@ void SuitouTotals::SubSetGekkeiDisp(bool shown, const SuitouBook& book, int16_t 
     SubGekkeiRead(book, chosenPeriod);
 }
 
+SuitouPrintSums SuitouTotals::FncPrintSums() const
+{
+    SuitouPrintSums sums;
+    sums.InSum = GekkeiInSum;
+    sums.OutSum = GekkeiOutSum;
+    sums.InYosan = GekkeiInYosan;
+    sums.OutYosan = GekkeiOutYosan;
+    sums.OutTbl = GekkeiOutTbl;
+    sums.YosanOutTbl = YosanOutTbl;
+    return sums;
+}
+
 }  // namespace homeledger

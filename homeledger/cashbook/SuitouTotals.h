@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basKeisan.h"
 
@@ -63,6 +64,8 @@ public:
     int32_t GekkeiInYosan = 0;
     int32_t GekkeiOutYosan = 0;
     Totals GekkeiOutTbl;
+    // The sums last shown, as the printed list of expenses takes them.
+    SuitouPrintSums FncPrintSums() const;
     // The month last read (0 none).
     int16_t GekkeiKikanNo = 0;
 

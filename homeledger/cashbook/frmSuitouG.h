@@ -16,6 +16,7 @@
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/setup/SetupOpener.h"
 
 class QCheckBox;
@@ -23,11 +24,14 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QCloseEvent;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
 
 namespace platform::flexgrid {
 class FlexGrid;
@@ -42,35 +46,6 @@ class SuitouEntryDialog;
 class frmBunkatu;
 class frmNumpad;
 class SuitouTotals;
-
-// One column of the cash-book grid.
-struct SuitouColumn
-{
-    QString KoumokuNm;     // caption
-    int KoumokuCol = 0;    // grid column 1-12
-    int KoumokuWidth = 0;  // half-width characters; 0 hidden
-    int KoumokuLen = 0;    // input limit in bytes
-    SuitouCol Kind = SuitouCol::None;
-};
-
-// One entry of the list editor: its text and its code (account, card or packaging code; -1
-// for the entry that registers a new one).
-struct SuitouListEntry
-{
-    QString Name;
-    int32_t Code = 0;
-};
-
-// One hit of the item search of the 費目 cell.
-struct HimokuHit
-{
-    uint8_t HmkType = 0;
-    int32_t HmkSeqCd = 0;
-    QString HmkNm;
-    QString HmkTaniNm;
-    int16_t PackCd = 0;
-    int16_t PullDays = 0;
-};
 
 // The cash book: one accounting month or one day of the open ledger's data year in a grid
 // that is typed into directly (or row by row through the card-style entry dialog), with the
@@ -214,9 +189,9 @@ public:
     const std::vector<SuitouRecord>& copiedRows() const { return m_copyTbl; }
 
     // --- The card-style entry dialog ---------------------------------------------------------
-    // The dialog the window opens in card entry; tests and the entry-dialog module set it.
-    using SuitouDialogFactory = std::function<SuitouEntryDialog*(QWidget* parent)>;
-    static void SetSuitouDialogFactory(SuitouDialogFactory factory);
+    // The dialog the window opens in card entry, asked of common::WindowRegistry by this form
+    // name (it must be a SuitouEntryDialog); without one card entry stays off.
+    static inline const QString kEntryDialogForm = QStringLiteral("frmSuitouDialog");
     // Opens the dialog on the row of the current grid row.
     void SubSuitouDialogShow();
     void EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo);
@@ -225,9 +200,9 @@ public:
                                       uint8_t tani);
     SuitouEntryDialog* suitouDialog() const;
     // The use-by check window (the option menu and the tool icon): saves the shown period,
-    // shows it again and opens the window modally. Set by the module that provides it.
-    using PullDateChkFactory = std::function<QDialog*(QWidget* parent)>;
-    static void SetPullDateChkFactory(PullDateChkFactory factory);
+    // shows it again and opens the window modally. Asked of common::WindowRegistry by this
+    // form name (a QDialog); without one nothing opens.
+    static inline const QString kPullDateChkForm = QStringLiteral("frmPullDateChk");
     void SubPullDateChkShow();
     // The end icon and menu item: closes the cash book and then the main window, unless the
     // cash book's closing was refused.
@@ -257,7 +232,7 @@ public:
     platform::flexgrid::FlexGrid* grid() const { return grdSuitou; }
     QComboBox* listEditor() const { return cboInput; }
     // The entries the list editor shows now.
-    const std::vector<SuitouListEntry>& listEntries() const { return m_listEntries; }
+    const std::vector<SuitouListEntry>& listEntries() const { return m_lists.Entries; }
     // The grid column of a column kind; 0 when it has none.
     int FncColOf(SuitouCol kind) const;
     SuitouCol FncKindOf(int gridCol) const;
@@ -280,9 +255,23 @@ protected:
 
 private:
     void buildControls();
+    void buildToolBar(QVBoxLayout* top);
+    void buildViewBar(QVBoxLayout* top);
+    void buildInputModeSwitch(QHBoxLayout* bar);
+    void buildGroupBar(QVBoxLayout* top);
+    void buildEditBar(QVBoxLayout* top);
+    void buildGrid(QVBoxLayout* top);
+    void buildFooter(QVBoxLayout* top);
+    void connectGrid();
     void buildMenus();
+    void buildDataMenu();
+    void buildToolMenu();
+    void buildOtherMenus();
+    bool FncListEditorKey(QKeyEvent* key);
     void onCellChanged();
     void SubCellEdit(int col, int row);
+    void SubAmountCellEdit(int col, int row, SuitouCol kind);
+    void SubKouzaCellEdit(int col, int row, int16_t index);
     void onBeforeEdit(int row, int col, bool& cancel);
     void onKeyDownEdit(int row, int col, int& key, int shift);
     void onKeyPressEdit(int row, int col, int& key);
@@ -298,7 +287,6 @@ private:
     void writeRow(int row, const SuitouRecord& r);
     void writeAmount(int row, const SuitouRecord& r);
     void setCell(SuitouCol kind, const QString& text);
-    bool applyItem(int16_t index, const QString& text);
     int editMaxLen(SuitouCol kind) const;
     void markChanged();
     void applyViewControls();
@@ -307,12 +295,39 @@ private:
     void openNumpad(int col);
     void openPullCalendar(int16_t index);
     void reloadItemNames();
+    // The steps of TekiyouNotifySub.
+    bool FncItemRefused(int16_t tekiyouFlg, int32_t code0, int32_t code2);
+    void SubItemDateFill(SuitouRecord& r);
+    void SubItemExtrasSet(int row, SuitouRecord& r, const QString& tani, int16_t packCd,
+                          int16_t pullDays);
+    // CreditNotify's news of a card chosen for the current row.
+    void SubCreditSet(int row, const QString& name, int16_t code);
     void loadEntryLists();
     bool registerListEntry(SuitouCol kind, const QString& text);
+    // Enter in the list editor, by column: the entry goes into the row (index) and the cursor
+    // moves on as shift says (see cboInput_KeyDown).
+    void SubListEnterItem(int16_t index, const QString& text, int shift);
+    void SubListEnterKouza(const QString& text, int shift);
+    void SubListEnterTani(const QString& text, int shift);
+    void SubListEnterPack(const QString& text, int shift);
+    void SubListEnterBikou(int16_t index, const QString& text, int shift);
+    void SubListMoveOn(int col, int row, int shift);
+    // The row commands of SubRowCommand; r0 the current row.
+    void SubRowCopy();
+    void SubRowPaste(int r0);
+    void SubRowDelete(int r0);
+    void SubRowInsert(int r0);
+    void SubRowReselect(int from, int to);
+    int32_t FncPasteDate(const SuitouRecord& rec) const;
+    void SubPastedRowShow(int row, const SuitouRecord& rec, const QStringList& texts);
     int16_t currentPeriod() const;
     void showOutOfYear(int16_t direction);
     void SubKakeiListSet();
     void SubKakeiListSelect(int index);
+    void SubKakeiOpen(int index, int16_t code);
+    void SubDialogAccountSet(const SuitouRecord& e, const SuitouRecord& r);
+    void SubDialogExtrasSet(const SuitouRecord& e);
+    void SubKoumokuGroupStore(const QStringList& group);
     void SubGekkeiToggle();
     void SubDentakuShow();
     void SubDatePrefill(int row, SuitouCol kind);
@@ -366,10 +381,9 @@ private:
     int16_t m_listBusy = 0;
     int32_t KoumokuWidthSum = 0;
     std::array<int16_t, 3> m_pending{};  // item, account and card changes waiting for a close
-    std::vector<SuitouListEntry> m_listEntries;
+    SuitouLists m_lists;                 // the list editor's entries and the item search's hits
     int m_listCol = 0;
     int m_listLimit = 0;  // the shown list column's limit in CP932 bytes, 0 for none
-    std::vector<HimokuHit> m_hits;
     std::vector<SuitouRecord> m_copyTbl;
     std::vector<QStringList> m_copyText;
     std::vector<int> m_colWidthsBefore;
@@ -383,13 +397,6 @@ private:
     bool m_cellChanged = false;
     bool m_building = true;
 };
-
-// Items whose name or reading begins with the text (also in hiragana, full-width and
-// half-width katakana), not hidden: the item search of the 費目 cell. The exact name comes
-// first. Wildcards of the typed text match themselves.
-std::vector<HimokuHit> FncHimokuSearch(const QString& text);
-// The text inside a quoted LIKE pattern: quotes doubled, wildcards bracketed.
-QString FncLikeEscape(const QString& text);
 
 // Opens the cash book on the main window's first tab.
 void SubRegisterSuitouTab();

@@ -134,5 +134,27 @@ bool FncCopyTemplate(const QString& name, const QString& target, bool replace)
     return true;
 }
 
+int32_t FncMaxCode(common::clsDBIO* db, const QString& column, const QString& table)
+{
+    if (!db) return -1;
+    const int16_t h = db->RcOpen("SELECT MAX(" + column + ") AS MaxCd", "FROM " + table, QString());
+    if (h < 0) return -1;
+    if (h == 0) return 0;
+    const int32_t v = db->GetData(h, QStringLiteral("MaxCd"), 0).toInt();
+    db->RcClose(h);
+    return v;
+}
+
+bool FncCopyKakeisetTables(const QString& fromFolder,
+                           const std::vector<std::pair<QString, QString>>& tables)
+{
+    common::clsDBIO db;
+    for (const auto& [to, from] : tables)
+        if (!db.RecCopyEX(kakei().KakeiFolder, kKakeisetFile, to, fromFolder, kHimokdefFile, from,
+                          QString(), true))
+            return false;
+    return true;
+}
+
 }  // namespace basFileIO
 }  // namespace homeledger

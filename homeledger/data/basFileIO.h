@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/db/clsDBIO.h"
 
@@ -62,6 +64,16 @@ int32_t FncNewCodeOn(common::clsDBIO* db, const QString& column, const QString& 
 
 // Smallest KakeiCd of the ledger list; 0 when the list is empty or cannot be read.
 int32_t FncMinKakeiCd();
+
+// The largest value of a column of a table: 0 without rows, -1 when the query failed or the
+// connection is absent.
+int32_t FncMaxCode(common::clsDBIO* db, const QString& column, const QString& table);
+
+// Copies tables of a template "himokdef.mdb" in fromFolder into the open ledger's
+// "kakeiset.mdb", each pair (table here, table there) in turn; stops at the first copy that
+// fails and returns false. The caller removes the password of the target first.
+bool FncCopyKakeisetTables(const QString& fromFolder,
+                           const std::vector<std::pair<QString, QString>>& tables);
 
 }  // namespace basFileIO
 }  // namespace homeledger

@@ -84,5 +84,25 @@ QString FncBikouWhere(int16_t selector)
     }
 }
 
+QStringList FncBikouTexts()
+{
+    QStringList texts;
+    if (!kakei().DbKakeiset) return texts;
+    const int16_t h = kakei().DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + kTable,
+                                                 QStringLiteral("ORDER BY DispNo, BikouCd"));
+    if (h <= 0) return texts;
+    SubBikouFirst(h);
+    do {
+        if (!kakei().BikouRec.Bikou.trimmed().isEmpty()) texts << kakei().BikouRec.Bikou.trimmed();
+    } while (FncBikouNext(h));
+    kakei().DbKakeiset->RcClose(h);
+    return texts;
+}
+
+int32_t FncMaxBikouCd()
+{
+    return basFileIO::FncMaxCode(kakei().DbKakeiset.get(), "BikouCd", kTable);
+}
+
 }  // namespace basIOBikou
 }  // namespace homeledger

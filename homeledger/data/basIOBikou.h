@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Stock remark phrases, table 備考 of "kakeiset.mdb" (connection DbKakeiset).
@@ -26,6 +27,12 @@ bool FncBikouUpdate(const QString& condition, uint8_t selector);
 bool FncBikouInsert();
 // 0 BikouCd, 1 Bikou, 2 the order clause "ORDER BY DispNo", 3 Bikou and BikouCd (JokenOpe2).
 QString FncBikouWhere(int16_t selector);
+
+// The remark phrases in list order (DispNo, BikouCd), blanks trimmed, blank phrases left out;
+// empty when the table cannot be read. Leaves the last row read in BikouRec.
+QStringList FncBikouTexts();
+// The largest BikouCd: 0 without rows, -1 when the query failed.
+int32_t FncMaxBikouCd();
 
 }  // namespace basIOBikou
 }  // namespace homeledger

@@ -1,8 +1,12 @@
 #include "homeledger/data/basIOHimoku.h"
 
+#include <QStringList>
+
+#include "common/text/basMoji.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
+#include "platform/text/Cp932.h"
 
 namespace homeledger {
 
@@ -197,6 +201,63 @@ int32_t FncNewHmkSeqCd(uint8_t kind)
     if (kind == 0 && code <= 2) code = 3;
     if (kind == 2 && code <= 10) code = 11;
     return code;
+}
+
+std::vector<HimokuHit> FncHimokuSearch(const QString& text)
+{
+    std::vector<HimokuHit> hits;
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !kakei().DbKakeiset) return hits;
+    // The reading is kept in hiragana; what is typed may be in either kana and either width.
+    const QString a = platform::text::toHiragana(platform::text::toWide(t));
+    const QString b = platform::text::toKatakana(a);
+    const QString c = platform::text::toNarrow(b);
+    QStringList forms{a};
+    if (b != a) forms << b;
+    if (c != a && !forms.contains(c)) forms << c;
+    QStringList ors;
+    for (const QString& f : forms) {
+        const QString e = common::basMoji::FncLikeEscape(f);
+        ors << "HmkNm LIKE '" + e + "*'"
+            << "HmkYomi LIKE '" + e + "*'";
+    }
+    ors << "HmkNm='" + common::basMoji::FncSqlQuote(t) + "'";
+    // Items that can be entered: income and expense items, and the account movements the
+    // cash book holds (not the passbook's transfers 5 and 6).
+    QString where = "WHERE HideFlg=0 AND NOT (HmkType=2 AND (HmkSeqCd=5 OR HmkSeqCd=6)) AND (" +
+                    ors.join(QStringLiteral(" OR ")) + ")";
+    if (kakei().FelicaFlg == 0) where += QStringLiteral(" AND NoDelFlg=0");
+    common::clsDBIO& db = *kakei().DbKakeiset;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT HmkType, HmkSeqCd, HmkNm, HmkTaniNm, PackCd, PullDays"),
+                  QStringLiteral("FROM 費目"), where + " ORDER BY HmkType, DispNo, HmkSeqCd");
+    if (h <= 0) return hits;
+    do {
+        HimokuHit hit;
+        hit.HmkType = uint8_t(db.GetData(h, "HmkType", 0).toInt());
+        hit.HmkSeqCd = db.GetData(h, "HmkSeqCd", 0).toInt();
+        hit.HmkNm = db.GetData(h, "HmkNm", QString()).toString();
+        hit.HmkTaniNm = db.GetData(h, "HmkTaniNm", QString()).toString();
+        hit.PackCd = int16_t(db.GetData(h, "PackCd", 0).toInt());
+        hit.PullDays = int16_t(db.GetData(h, "PullDays", 0).toInt());
+        bool seen = false;
+        for (const HimokuHit& o : hits)
+            seen = seen || (o.HmkType == hit.HmkType && o.HmkSeqCd == hit.HmkSeqCd);
+        if (seen) continue;
+        if (hit.HmkNm.trimmed() == t)
+            hits.insert(hits.begin(), hit);
+        else
+            hits.push_back(hit);
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    return hits;
+}
+
+int32_t FncMaxDispNo() { return basFileIO::FncMaxCode(kakei().DbKakeiset.get(), "DispNo", kTable); }
+
+bool FncHimokuDeleteAll()
+{
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbDelete(kTable, QString());
 }
 
 }  // namespace basIOHimoku

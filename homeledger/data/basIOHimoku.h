@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // The item table 費目 of "kakeiset.mdb" (connection DbKakeiset): income, expense and account
 // in/out items in trees of at most three levels.
@@ -24,6 +25,17 @@ struct HimokuRecord
     uint8_t HideFlg = 0;
 };
 
+// One hit of the item search of the cash book's 費目 cell.
+struct HimokuHit
+{
+    uint8_t HmkType = 0;
+    int32_t HmkSeqCd = 0;
+    QString HmkNm;
+    QString HmkTaniNm;
+    int16_t PackCd = 0;
+    int16_t PullDays = 0;
+};
+
 namespace basIOHimoku {
 
 inline const QString kTable = QStringLiteral("費目");
@@ -44,6 +56,16 @@ QString FncHimokuWhere(int16_t selector);
 // Code for a new item of the kind, keeping income codes 1-2 and account in/out codes 1-10
 // free. basFileIO::kNewCodeFailed when the query fails.
 int32_t FncNewHmkSeqCd(uint8_t kind);
+
+// Items whose name or reading begins with the text (also in hiragana, full-width and
+// half-width katakana), not hidden: the item search of the cash book's 費目 cell. The exact
+// name comes first; each item once. Wildcards of the typed text match themselves. Empty when
+// nothing matches, the text is blank or the query failed.
+std::vector<HimokuHit> FncHimokuSearch(const QString& text);
+// The largest DispNo of the items: 0 without rows, -1 when the query failed.
+int32_t FncMaxDispNo();
+// Removes every item (the data reset before a template's items are copied in).
+bool FncHimokuDeleteAll();
 
 }  // namespace basIOHimoku
 }  // namespace homeledger

@@ -80,5 +80,28 @@ QString FncKankyouWhere(int16_t selector)
     }
 }
 
+std::vector<KankyouRecord> FncKankyouList()
+{
+    std::vector<KankyouRecord> list;
+    if (!kakei().DbKakeibo) return list;
+    const int16_t h = kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + kTable, "ORDER BY KakeiCd");
+    if (h <= 0) return list;
+    SubKankyouFirst(h);
+    do list.push_back(kakei().KankyouRec);
+    while (FncKankyouNext(h));
+    kakei().DbKakeibo->RcClose(h);
+    return list;
+}
+
+bool FncKankyouRead(const QString& condition)
+{
+    if (!kakei().DbKakeibo) return false;
+    const int16_t h = kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + kTable, "WHERE " + condition);
+    if (h <= 0) return false;
+    SubKankyouFirst(h);
+    kakei().DbKakeibo->RcClose(h);
+    return true;
+}
+
 }  // namespace basIOKankyou
 }  // namespace homeledger

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // The ledger list, table 家計簿設定 of "Kakeibo.mdb" (connection DbKakeibo): one row per ledger.
 namespace homeledger {
@@ -28,6 +29,13 @@ bool FncKankyouUpdate(const QString& condition, uint8_t selector);
 bool FncKankyouInsert();
 // 0 ActiveFlg, 1 KakeiCd.
 QString FncKankyouWhere(int16_t selector);
+
+// Every ledger of the list in KakeiCd order; empty when the table cannot be read. Leaves the
+// last row read in KankyouRec.
+std::vector<KankyouRecord> FncKankyouList();
+// Reads the first row of the condition (a clause without "WHERE") into KankyouRec; false
+// when no row matches or the query failed.
+bool FncKankyouRead(const QString& condition);
 
 }  // namespace basIOKankyou
 }  // namespace homeledger

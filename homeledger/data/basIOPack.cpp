@@ -81,5 +81,30 @@ QString FncPackWhere(int16_t selector)
     }
 }
 
+std::vector<PackRecord> FncPackList()
+{
+    std::vector<PackRecord> list;
+    if (!kakei().DbKakeiset) return list;
+    common::clsDBIO& db = *kakei().DbKakeiset;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT PackCd, PackNm, PackTaniNm"),
+                  QStringLiteral("FROM 容器包装"), QStringLiteral("ORDER BY DispNo, PackCd"));
+    if (h <= 0) return list;
+    do {
+        PackRecord r;
+        r.PackCd = int16_t(db.GetData(h, "PackCd", 0).toInt());
+        r.PackNm = db.GetData(h, "PackNm", QString()).toString().trimmed();
+        r.PackTaniNm = db.GetData(h, "PackTaniNm", QString()).toString().trimmed();
+        list.push_back(r);
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    return list;
+}
+
+bool FncPackDeleteAll()
+{
+    return kakei().DbKakeiset && kakei().DbKakeiset->DbDelete(kTable, QString());
+}
+
 }  // namespace basIOPack
 }  // namespace homeledger

@@ -61,5 +61,21 @@ QString FncStartWhere(int16_t selector)
     return unknownSelector("basIOStart", selector);
 }
 
+bool FncStartRead(int32_t dataYear)
+{
+    if (!kakei().DbKakeiData) return false;
+    const int16_t h = kakei().DbKakeiData->RcOpen("SELECT *", "FROM " + kTable,
+                                                  "WHERE DataYear=" + QString::number(dataYear));
+    if (h <= 0) return false;
+    SubStartFirst(h);
+    kakei().DbKakeiData->RcClose(h);
+    return true;
+}
+
+int32_t FncStartCount(const QString& condition)
+{
+    return kakei().DbKakeiData ? kakei().DbKakeiData->GetRcCount(kTable, condition) : -1;
+}
+
 }  // namespace basIOStart
 }  // namespace homeledger

@@ -27,5 +27,11 @@ bool FncStartInsert();
 // 0 DataYear.
 QString FncStartWhere(int16_t selector);
 
+// Reads the start information of a data year into StartRec; false when the year has none or
+// the query failed (StartRec is then as it was).
+bool FncStartRead(int32_t dataYear);
+// The number of rows of the condition (no "WHERE"); below 0 when the query failed.
+int32_t FncStartCount(const QString& condition);
+
 }  // namespace basIOStart
 }  // namespace homeledger

@@ -81,5 +81,21 @@ QString FncTaniWhere(int16_t selector)
     }
 }
 
+QStringList FncTaniNames()
+{
+    QStringList names;
+    if (!kakei().DbKakeiset) return names;
+    const int16_t h = kakei().DbKakeiset->RcOpen(QStringLiteral("SELECT *"), "FROM " + kTable,
+                                                 QStringLiteral("ORDER BY DispNo, TaniCd"));
+    if (h <= 0) return names;
+    SubTaniFirst(h);
+    do names << kakei().TaniRec.TaniNm.trimmed();
+    while (FncTaniNext(h));
+    kakei().DbKakeiset->RcClose(h);
+    return names;
+}
+
+int32_t FncMaxTaniCd() { return basFileIO::FncMaxCode(kakei().DbKakeiset.get(), "TaniCd", kTable); }
+
 }  // namespace basIOTani
 }  // namespace homeledger

@@ -66,5 +66,37 @@ QString FncYosanWhere(int16_t selector)
     }
 }
 
+int32_t FncYosanPrice(int16_t month, uint8_t hmkType, int32_t hmkSeqCd)
+{
+    if (!kakei().DbKakeiData) return 0;
+    const QString where = QStringLiteral("WHERE YosanMonth=") + QString::number(month) +
+                          QStringLiteral(" AND HmkType=") + QString::number(hmkType) +
+                          QStringLiteral(" AND HmkSeqCd=") + QString::number(hmkSeqCd);
+    const int16_t h =
+        kakei().DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"), "FROM " + kTable, where);
+    if (h <= 0) return 0;
+    const int32_t amount = int32_t(
+        ledgersql::toInteger(kakei().DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
+    kakei().DbKakeiData->RcClose(h);
+    return amount;
+}
+
+bool FncYosanDeleteAll()
+{
+    return kakei().DbKakeiData && kakei().DbKakeiData->DbDelete(kTable, QString());
+}
+
+bool FncYosanReplaceAll(const std::vector<YosanRecord>& rows)
+{
+    if (!kakei().DbKakeiData) return false;
+    common::TransactionGuard tx(*kakei().DbKakeiData);
+    if (!tx.ok() || !FncYosanDeleteAll()) return false;
+    for (const YosanRecord& r : rows) {
+        kakei().YosanRec = r;
+        if (!FncYosanInsert()) return false;
+    }
+    return tx.commit();
+}
+
 }  // namespace basIOYosan
 }  // namespace homeledger

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Monthly budgets, table 予算 of the yearly database (DbKakeiData). Replaced, never updated.
 namespace homeledger {
@@ -26,6 +27,14 @@ bool FncYosanInsert();
 // 0 HmkType; 1 every income and expense budget (fixed text); 2 month, kind and item;
 // 3 kind, item and month.
 QString FncYosanWhere(int16_t selector);
+
+// The budget of one item for one accounting month; 0 when it has none or the query failed.
+int32_t FncYosanPrice(int16_t month, uint8_t hmkType, int32_t hmkSeqCd);
+// Removes every budget row (before the budgets are written anew).
+bool FncYosanDeleteAll();
+// Replaces every budget row by the rows in one transaction; on failure the table stays as it
+// was and false is returned.
+bool FncYosanReplaceAll(const std::vector<YosanRecord>& rows);
 
 }  // namespace basIOYosan
 }  // namespace homeledger

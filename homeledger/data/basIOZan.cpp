@@ -53,5 +53,10 @@ QString FncZanWhere(int16_t selector)
     }
 }
 
+int32_t FncZanCount(const QString& condition)
+{
+    return kakei().DbKakeiData ? kakei().DbKakeiData->GetRcCount(kTable, condition) : -1;
+}
+
 }  // namespace basIOZan
 }  // namespace homeledger

@@ -24,5 +24,8 @@ bool FncZanInsert();
 // 0 KouzaCd, 1 StartBalance.
 QString FncZanWhere(int16_t selector);
 
+// The number of rows of the condition (no "WHERE"); below 0 when the query failed.
+int32_t FncZanCount(const QString& condition);
+
 }  // namespace basIOZan
 }  // namespace homeledger

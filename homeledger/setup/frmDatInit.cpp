@@ -14,11 +14,12 @@
 #include <QTemporaryDir>
 
 #include "common/db/basDBPack.h"
-#include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOHimoku.h"
+#include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/basIOZan.h"
 #include "homeledger/data/kakeibo.h"
@@ -171,16 +172,9 @@ frmDatInit::frmDatInit(QWidget* parent)
     // The start information of the open year comes back after its database was recreated.
     m_start = StartRecord{};
     bool found = false;
-    if (basFileIO::FncOpenKakeiData()) {
-        const int16_t h = kakei().DbKakeiData->RcOpen(
-            "SELECT *", "FROM " + basIOStart::kTable,
-            "WHERE DataYear=" + QString::number(kakei().KakeiDataYear()));
-        if (h > 0) {
-            basIOStart::SubStartFirst(h);
-            kakei().DbKakeiData->RcClose(h);
-            m_start = kakei().StartRec;
-            found = true;
-        }
+    if (basFileIO::FncOpenKakeiData() && basIOStart::FncStartRead(kakei().KakeiDataYear())) {
+        m_start = kakei().StartRec;
+        found = true;
     }
     if (!found) {
         m_start.DataYear = kakei().KakeiDataYear();
@@ -388,7 +382,7 @@ bool frmDatInit::loadItemSet(QString* why)
 {
     *why = QStringLiteral("費目データを取り込めません。");
     if (!basFileIO::FncOpenKakeiset()) return false;
-    const bool cleared = kakei().DbKakeiset->DbDelete(QStringLiteral("費目"), QString());
+    const bool cleared = basIOHimoku::FncHimokuDeleteAll();
     basFileIO::SubCloseKakeiset();
     if (!cleared) return false;
     const QString target = kakei().KakeiFolder + basFileIO::kKakeisetFile;
@@ -396,21 +390,15 @@ bool frmDatInit::loadItemSet(QString* why)
     const ItemSet& set = kItemSets[size_t(m_itemSet)];
     const QString n = QString::number(set.table);
     const QString from = templateFolder();
-    bool ok;
-    {
-        common::clsDBIO db;
-        ok = db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "費目", from,
-                          basFileIO::kHimokdefFile, "費目" + n, QString(), true);
-        if (ok && chkKankyou->isEnabled() && chkKankyou->isChecked()) {
-            ok = db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "容器包装", from,
-                              basFileIO::kHimokdefFile, "容器包装", QString(), true) &&
-                 db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "単位", from,
-                              basFileIO::kHimokdefFile, "単位", QString(), true);
-            if (ok && m_itemSet != 5)
-                ok = db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "環境費目", from,
-                                  basFileIO::kHimokdefFile, "環境費目" + n, QString(), true);
-        }
+    // The chosen item set; with the environment items, the packaging kinds, the units and
+    // (for every set but the last) that set's environment items come along.
+    std::vector<std::pair<QString, QString>> tables{{QStringLiteral("費目"), "費目" + n}};
+    if (chkKankyou->isEnabled() && chkKankyou->isChecked()) {
+        tables.emplace_back(QStringLiteral("容器包装"), QStringLiteral("容器包装"));
+        tables.emplace_back(QStringLiteral("単位"), QStringLiteral("単位"));
+        if (m_itemSet != 5) tables.emplace_back(QStringLiteral("環境費目"), "環境費目" + n);
     }
+    const bool ok = basFileIO::FncCopyKakeisetTables(from, tables);
     return common::basDBPack::FncDbPassword(2, target) && ok;
 }
 
@@ -430,16 +418,13 @@ void frmDatInit::onUseEcoData()
     FileGuard guard(kakei().KakeiFolder);
     const QString target = kakei().KakeiFolder + basFileIO::kKakeisetFile;
     bool ok = guard.valid() && guard.keep(target) && basFileIO::FncOpenKakeiset() &&
-              kakei().DbKakeiset->DbDelete(QStringLiteral("容器包装"), QString());
+              basIOPack::FncPackDeleteAll();
     basFileIO::SubCloseKakeiset();
     if (ok) {
         ok = common::basDBPack::FncDbPassword(1, target);
-        {
-            common::clsDBIO db;
-            ok = ok && db.RecCopyEX(kakei().KakeiFolder, basFileIO::kKakeisetFile, "容器包装",
-                                    templateFolder(), basFileIO::kHimokdefFile, "容器包装",
-                                    QString(), true);
-        }
+        ok =
+            ok && basFileIO::FncCopyKakeisetTables(
+                      templateFolder(), {{QStringLiteral("容器包装"), QStringLiteral("容器包装")}});
         ok = common::basDBPack::FncDbPassword(2, target) && ok;
     }
     if (!ok) guard.restore();

@@ -463,11 +463,7 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         common::TransactionGuard tx(*kakei().DbKakeiData);
         if (!tx.ok()) return putBack(QString());
         const QString ledger = "KakeiCd=" + QString::number(m_kakeiCd);
-        const int16_t h = kakei().DbKakeibo->RcOpen("SELECT *", "FROM " + basIOKankyou::kTable,
-                                                    "WHERE " + ledger);
-        if (h <= 0) return putBack(QString());
-        basIOKankyou::SubKankyouFirst(h);
-        kakei().DbKakeibo->RcClose(h);
+        if (!basIOKankyou::FncKankyouRead(ledger)) return putBack(QString());
         kakei().KankyouRec.KakeiNm = name;
         kakei().KankyouRec.PasswordFlg = storedPass.isEmpty() ? 0 : 1;
         kakei().KankyouRec.KakeiPass = storedPass;
@@ -480,12 +476,12 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         for (int n = 1; n <= 12; ++n)
             kakei().StartRec.KikanStartDate[size_t(n - 1)] = m_tbl[size_t(n)].KikanStartDate;
         const QString yearRow = "DataYear=" + QString::number(f.dataYear);
-        const int32_t startRows = kakei().DbKakeiData->GetRcCount(basIOStart::kTable, yearRow);
+        const int32_t startRows = basIOStart::FncStartCount(yearRow);
         if (startRows < 0) return putBack(QString());
         if (!(startRows == 0 ? basIOStart::FncStartInsert() : basIOStart::FncStartUpdate(yearRow)))
             return putBack(QString());
         kakei().ZanRec = ZanRecord{0, f.balance};
-        const int32_t cashRows = kakei().DbKakeiData->GetRcCount(basIOZan::kTable, "KouzaCd=0");
+        const int32_t cashRows = basIOZan::FncZanCount("KouzaCd=0");
         if (cashRows < 0) return putBack(QString());
         if (!(cashRows == 0 ? basIOZan::FncZanInsert() : basIOZan::FncZanUpdate("KouzaCd=0")))
             return putBack(QString());

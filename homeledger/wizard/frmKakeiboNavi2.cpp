@@ -309,7 +309,7 @@ bool frmKakeiboNavi2::FncWriteStart(const Input& in, int32_t startDate)
     kakei().StartRec.DataYear = in.nendo;
     kakei().JokenOpe = QStringLiteral("=");
     const QString startWhere = basIOStart::FncStartWhere(0);
-    const int32_t startRows = kakei().DbKakeiData->GetRcCount(basIOStart::kTable, startWhere);
+    const int32_t startRows = basIOStart::FncStartCount(startWhere);
     if (startRows < 0) return false;
     kakei().StartRec.StartDate = startDate;
     kakei().StartRec.KikanStartMonth = m_kikan[1].KikanMonth;
@@ -324,7 +324,7 @@ bool frmKakeiboNavi2::FncWriteStart(const Input& in, int32_t startDate)
     kakei().ZanRec.KouzaCd = 0;
     kakei().JokenOpe = QStringLiteral("=");
     const QString zanWhere = basIOZan::FncZanWhere(0);
-    const int32_t zanRows = kakei().DbKakeiData->GetRcCount(basIOZan::kTable, zanWhere);
+    const int32_t zanRows = basIOZan::FncZanCount(zanWhere);
     if (zanRows < 0) return false;
     kakei().ZanRec.StartBalance = in.zandaka;
     if (!(zanRows > 0 ? basIOZan::FncZanUpdate(zanWhere) : basIOZan::FncZanInsert())) return false;

@@ -5,10 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/db/clsDBIO.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOYosan.h"
 #include "homeledger/wizard/WizardMessages.h"
@@ -78,20 +76,8 @@ void frmKakeiboNaviSub4::FormLoad()
             grdYosan->setRows(row + 1);
             grdYosan->setTextMatrix(row, 0, table[size_t(i)].HmkNm);
             if (income) grdYosan->setCellForeColor(row, 0, QColor(0, 0, 255));
-            int32_t amount = 0;
-            if (kakei().DbKakeiData) {
-                const QString where = QStringLiteral("WHERE YosanMonth=1 AND HmkType=") +
-                                      QString::number(table[size_t(i)].HmkType) +
-                                      QStringLiteral(" AND HmkSeqCd=") +
-                                      QString::number(table[size_t(i)].HmkSeqCd);
-                const int16_t h = kakei().DbKakeiData->RcOpen(QStringLiteral("SELECT YosanPrice"),
-                                                              "FROM " + basIOYosan::kTable, where);
-                if (h > 0) {
-                    amount = int32_t(ledgersql::toInteger(
-                        kakei().DbKakeiData->GetData(h, QStringLiteral("YosanPrice"), 0)));
-                    kakei().DbKakeiData->RcClose(h);
-                }
-            }
+            const int32_t amount =
+                basIOYosan::FncYosanPrice(1, table[size_t(i)].HmkType, table[size_t(i)].HmkSeqCd);
             grdYosan->setTextMatrix(row, 1, QString::number(amount));
         }
     };
@@ -125,25 +111,20 @@ void frmKakeiboNaviSub4::CmdEditClick(int index)
 
 bool frmKakeiboNaviSub4::FncSave()
 {
-    if (!basFileIO::FncOpenKakeiData()) return false;
-    bool ok = false;
-    {
-        common::TransactionGuard tx(*kakei().DbKakeiData);
-        ok = tx.ok() && kakei().DbKakeiData->DbDelete(basIOYosan::kTable, QString());
-        int row = 1;
-        for (const HimokuTbl* table : {&m_in, &m_out}) {
-            for (int i = 1; ok && i <= tblCount(*table); ++i, ++row) {
-                const int32_t amount =
-                    int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
-                for (int16_t month = 1; ok && month <= 12; ++month) {
-                    kakei().YosanRec = YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType),
-                                                   (*table)[size_t(i)].HmkSeqCd, amount};
-                    ok = basIOYosan::FncYosanInsert();
-                }
-            }
+    // Every item's budget, the same for each of the twelve months.
+    std::vector<YosanRecord> rows;
+    int row = 1;
+    for (const HimokuTbl* table : {&m_in, &m_out}) {
+        for (int i = 1; i <= tblCount(*table); ++i, ++row) {
+            const int32_t amount =
+                int32_t(platform::vb::CLng(platform::vb::Val(grdYosan->TextMatrix(row, 1))));
+            for (int16_t month = 1; month <= 12; ++month)
+                rows.push_back(YosanRecord{month, uint8_t((*table)[size_t(i)].HmkType),
+                                           (*table)[size_t(i)].HmkSeqCd, amount});
         }
-        if (ok) ok = tx.commit();
     }
+    if (!basFileIO::FncOpenKakeiData()) return false;
+    const bool ok = basIOYosan::FncYosanReplaceAll(rows);
     basFileIO::SubCloseKakeiData();
     return ok;
 }

@@ -136,6 +136,23 @@ TEST_F(Totals, MonthShowsTotalsAgainstBudgetWithNegativesInRed)
     EXPECT_EQ(g0->TextMatrix(1, 1), "0");
 }
 
+// The printed list of expenses reads the sums the panel shows, handed over as a plain struct.
+TEST_F(Totals, PrintSumsAreTheSumsShown)
+{
+    auto w = open();
+    const SuitouPrintSums sums = w->totals()->FncPrintSums();
+    EXPECT_EQ(sums.InSum, 300000);
+    EXPECT_EQ(sums.InYosan, 320000);
+    EXPECT_EQ(sums.OutSum, 33000);
+    EXPECT_EQ(sums.OutYosan, 30000);
+    ASSERT_GT(sums.OutTbl.size(), 2u);
+    ASSERT_GT(sums.YosanOutTbl.size(), 2u);
+    EXPECT_EQ(sums.OutTbl[1], 25000);
+    EXPECT_EQ(sums.OutTbl[2], 8000);
+    EXPECT_EQ(sums.YosanOutTbl[1], 20000);
+    EXPECT_EQ(sums.YosanOutTbl[2], 10000);
+}
+
 TEST_F(Totals, TypedExpenseCountsAtOnceAndOnceAfterSaving)
 {
     const int32_t food = expenseCode(QStringLiteral("食費"));

@@ -22,6 +22,8 @@
 #include <memory>
 
 #include "common/text/basApi.h"
+#include "common/text/basMoji.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/CHimoku.h"
@@ -39,6 +41,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
@@ -293,6 +296,8 @@ TEST_F(Window, FailedSaveKeepsTheRowsOnScreenAndTheWindowOpen)
 
 TEST_F(Window, ItemSearchTreatsWildcardsAsText)
 {
+    using basIOHimoku::FncHimokuSearch;
+    using common::basMoji::FncLikeEscape;
     EXPECT_EQ(FncLikeEscape("a*b?c#d[e'f"), "a[*]b[?]c[#]d[[]e''f");
     EXPECT_TRUE(FncHimokuSearch("*").empty());
     EXPECT_TRUE(FncHimokuSearch("し*").empty());
@@ -624,7 +629,7 @@ public:
 TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
 {
     StubEntryDialog* stub = nullptr;
-    frmSuitouG::SetSuitouDialogFactory([&](QWidget*) {
+    common::WindowRegistry::Scoped entryDialog(frmSuitouG::kEntryDialogForm, [&](QWidget*) {
         stub = new StubEntryDialog;
         return stub;
     });
@@ -669,7 +674,6 @@ TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
     EXPECT_EQ(w->ProSetteiDispFlag, 0);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
-    frmSuitouG::SetSuitouDialogFactory(nullptr);
     delete stub;
 }
 
@@ -1286,11 +1290,6 @@ INSTANTIATE_TEST_SUITE_P(Stored, CalculatorAtStart,
 class PullDateCheck : public Window, public ::testing::WithParamInterface<bool>
 {
 protected:
-    void TearDown() override
-    {
-        frmSuitouG::SetPullDateChkFactory(nullptr);
-        Window::TearDown();
-    }
     void openCheck(frmSuitouG& w)
     {
         if (GetParam()) {
@@ -1313,7 +1312,7 @@ TEST_P(PullDateCheck, SavesTheRowsAndShowsTheWindowModally)
     int shown = 0;
     int modalFlag = -1;
     int savedRows = -1;
-    frmSuitouG::SetPullDateChkFactory([&](QWidget* parent) {
+    common::WindowRegistry::Scoped check(frmSuitouG::kPullDateChkForm, [&](QWidget* parent) {
         auto* d = new QDialog(parent);
         d->setObjectName("frmPullDateChk");
         return d;
@@ -1338,7 +1337,7 @@ TEST_P(PullDateCheck, SavesTheRowsAndShowsTheWindowModally)
 TEST_P(PullDateCheck, ACancelledSaveQuestionOpensNothing)
 {
     int made = 0;
-    frmSuitouG::SetPullDateChkFactory([&](QWidget* parent) {
+    common::WindowRegistry::Scoped check(frmSuitouG::kPullDateChkForm, [&](QWidget* parent) {
         ++made;
         return new QDialog(parent);
     });

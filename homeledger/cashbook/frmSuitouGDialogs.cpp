@@ -1,0 +1,352 @@
+// The cash-book window: the dialogs it opens (card-style entry, use-by calendar, number pad,
+// payment plan, use-by check) and their answers.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/text/basApi.h"
+#include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/app/basNarab.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/app/basPassWord.h"
+#include "homeledger/app/frmKakeiSel.h"
+#include "homeledger/app/frmKidouSet.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouLists.h"
+#include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/cashbook/frmBunkatu.h"
+#include "homeledger/cashbook/frmNumpad.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/cashbook/frmSuitouGParts.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOBikou.h"
+#include "homeledger/data/basIOHimoku.h"
+#include "homeledger/data/basIOTani.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/setup/SetupDialogs.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+using common::basMoji::FncCutByte;
+using common::basMoji::FncLenB;
+using platform::flexgrid::FlexGrid;
+namespace basModalShow = common::basModalShow;
+using namespace common::basModalShow;
+using namespace suitoug;
+
+SuitouEntryDialog* frmSuitouG::suitouDialog() const { return EvtFrmSuitouDialog; }
+
+void frmSuitouG::SubSuitouDialogShow()
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (row < 1 || col < 1) return;
+    SubCboInputHide(0, 0, 0);
+    const int16_t index = FncRowRecordEnsure(row);
+    if (index == 0) return;
+    const SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+    if (r.OrgFlg == 2) {
+        SubCellEdit(col, row);
+        return;
+    }
+    if (!EvtFrmSuitouDialog) {
+        EvtFrmSuitouDialog =
+            common::WindowRegistry::CreateAs<SuitouEntryDialog>(kEntryDialogForm, nullptr);
+        if (!EvtFrmSuitouDialog) return;
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::SuitouInput, this,
+                [this](int16_t no, const QString&, const QString&, int16_t, int16_t) {
+                    EvtFrmSuitouDialog_SuitouInput(no);
+                });
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::HideForm, this,
+                &frmSuitouG::EvtFrmSuitouDialog_HideForm);
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::UloadForm, this,
+                &frmSuitouG::EvtFrmSuitouDialog_UloadForm);
+    }
+    EvtFrmSuitouDialog->SubSetSuitouRec(r);
+    EvtFrmSuitouDialog->ProSuitouType = 0;
+    EvtFrmSuitouDialog->ProFrDate = m_book.KikanFrDate;
+    EvtFrmSuitouDialog->ProToDate = m_book.KikanToDate;
+    EvtFrmSuitouDialog->show();
+    ProSetteiDispFlag = -1;
+    EvtFrmSuitouDialog->SubDispSuitou();
+    if (MainForm()) MainForm()->setEnabled(false);
+}
+
+void frmSuitouG::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo)
+{
+    if (pShoriNo != 1 && pShoriNo != 2) return;
+    if (!EvtFrmSuitouDialog) return;
+    ProSetteiDispFlag = 0;
+    const SuitouRecord e = EvtFrmSuitouDialog->SubGetSuitouRec();
+    const int row = grdSuitou->Row();
+    const int16_t index = FncRowRecordEnsure(row);
+    if (index == 0) return;
+    auto rec = [&]() -> SuitouRecord& { return m_book.SuitouTbl[size_t(index)]; };
+    grdSuitou->setEnabled(false);
+    auto calc = [&](SuitouCol kind, const QString& value) {
+        CalcCol = FncColOf(kind);
+        if (CalcCol <= 0) return;
+        QString v = value;
+        CalcNotify(v);
+    };
+    if (m_book.DispMode == 0 && rec().SuitouDate != e.SuitouDate && e.SuitouDate != 0) {
+        setCell(SuitouCol::Month, QString());
+        setCell(SuitouCol::Day, QString());
+        calc(SuitouCol::Month, QString::number(basKakeiDate::FncGetMonth(e.SuitouDate)));
+        calc(SuitouCol::Day, QString::number(basKakeiDate::FncGetDay(e.SuitouDate)));
+    }
+    calc(e.HmkType == 0 ? SuitouCol::In : SuitouCol::Out, QString::number(e.Price));
+    if (rec().HmkSeqCd != e.HmkSeqCd || rec().HmkType != e.HmkType) {
+        int16_t syori = 0, flg = e.HmkType, pack = e.PackCd, pull = 0;
+        int32_t c0 = e.HmkSeqCd, c1 = 0, c2 = 0;
+        QString nm = e.DispHmkNm, tani = e.HmkTaniNm;
+        TekiyouNotify(syori, nm, flg, c0, c1, c2, tani, pack, pull);
+    }
+    SubDialogAccountSet(e, rec());
+    rec().SMemo = FncCutByte(e.SMemo, 60);
+    setCell(SuitouCol::Bikou, rec().SMemo.trimmed());
+    calc(SuitouCol::Bunryo, e.HmkBunryo > 0 ? QString::number(e.HmkBunryo) : QString());
+    SubDialogExtrasSet(e);
+    calc(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
+    grdSuitou->setEnabled(true);
+    if (pShoriNo == 1) {
+        if (MainForm()) MainForm()->setEnabled(true);
+    } else {
+        SubEmptyRowSelect();
+    }
+    ProSetteiDispFlag = -1;
+}
+
+// The account or card of the entered row, handed on as the list editor would: a new card, a
+// new account, or neither.
+void frmSuitouG::SubDialogAccountSet(const SuitouRecord& e, const SuitouRecord& r)
+{
+    QString empty, name = e.DispKouzaNm;
+    int16_t zero = 0, zero2 = 0, zero3 = 0, code = 0;
+    if (e.CreditCd > 0 && e.CreditCd != r.CreditCd) {
+        KouzaNotify(empty, zero, zero2, zero3);
+        code = e.CreditCd;
+        CreditNotify(name, code, zero2);
+    } else if (e.KouzaCd > 0 && e.KouzaCd != r.KouzaCd) {
+        CreditNotify(empty, zero, zero2);
+        code = e.KouzaCd;
+        KouzaNotify(name, code, zero2, zero3);
+    } else if (e.KouzaCd != r.KouzaCd) {
+        KouzaNotify(empty, zero, zero2, zero3);
+        CreditNotify(empty, zero, zero2);
+    }
+}
+
+// The unit, use-by date and packaging kind of the entered row, each written through its own
+// cell as the list editor and the calendar would.
+void frmSuitouG::SubDialogExtrasSet(const SuitouRecord& e)
+{
+    const int keepCol = grdSuitou->Col();
+    if (FncColOf(SuitouCol::Tani) > 0) grdSuitou->setCol(FncColOf(SuitouCol::Tani));
+    QString tani = e.HmkTaniNm;
+    int16_t zero = 0, syori = 0;
+    TaniNotify(tani, zero, syori);
+    const int16_t keepMode = InputMode;
+    EvtFrmCalPullDate_CalenderClick(e.PullDate);
+    InputMode = keepMode;
+    if (FncColOf(SuitouCol::Pack) > 0) grdSuitou->setCol(FncColOf(SuitouCol::Pack));
+    PackNotify(e.DispPackNm, e.PackCd, 0);
+    grdSuitou->setCol(keepCol);
+}
+
+void frmSuitouG::EvtFrmSuitouDialog_HideForm()
+{
+    ProSetteiDispFlag = 0;
+    if (MainForm()) MainForm()->setEnabled(true);
+}
+
+void frmSuitouG::EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint8_t credit,
+                                              uint8_t pack, uint8_t tani)
+{
+    Q_UNUSED(bikou);
+    Q_UNUSED(pack);
+    Q_UNUSED(tani);
+    EvtFrmSuitouDialog = nullptr;
+    if (kouza == 1) {
+        int16_t n = 0;
+        kakeibo::SubGetKouzaList(kakei().KouzaTbl, n, 0);
+    }
+    if (credit == 1) {
+        int16_t n = 0;
+        kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    }
+}
+
+void frmSuitouG::EvtFrmCalPullDate_CalenderClick(int32_t date)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+    const int col = FncColOf(SuitouCol::PullDate);
+    if (date == -1) {
+        if (r.PullDate != 0) {
+            r.PullDate = 0;
+            r.PullChkFlg = 0;
+            if (col > 0) {
+                grdSuitou->setTextMatrix(row, col, QStringLiteral(" "));
+                grdSuitou->setCellChecked(row, col, 0);
+            }
+            markChanged();
+        }
+    } else if (date > 0) {
+        r.PullDate = date;
+        if (col > 0) {
+            grdSuitou->setTextMatrix(row, col, pullText(date));
+            grdSuitou->setCellChecked(row, col, r.PullChkFlg == 1 ? 1 : 2);
+        }
+        markChanged();
+    }
+    if (InputMode == 0 && grdSuitou->isEnabled() &&
+        FncKindOf(grdSuitou->Col()) == SuitouCol::PullDate)
+        SubNextCell(grdSuitou->Col(), row);
+}
+
+void frmSuitouG::openPullCalendar(int16_t index)
+{
+    const SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+    if (!EvtFrmCalPullDate) {
+        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
+        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
+        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
+                &frmSuitouG::EvtFrmCalPullDate_CalenderClick);
+    }
+    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
+    EvtFrmCalPullDate->show();
+}
+
+void frmSuitouG::openNumpad(int col)
+{
+    CalcCol = col;
+    BaseNotify().Remove(Keyget());
+    BaseNotify().Add(this);
+    if (!m_numpad) m_numpad = new frmNumpad(this);
+    QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
+    value.remove(QLatin1Char(','));
+    const SuitouCol kind = FncKindOf(col);
+    m_numpad->SetValue(value, int16_t(kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6));
+    m_numpad->show();
+}
+
+void frmSuitouG::openPlanDialog(int16_t index)
+{
+    SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+    CreditRecord card;
+    if (!kakeibo::FncGetCredit(card, r.CreditCd)) return;
+    if (!EvtFrmBunkatu) EvtFrmBunkatu = new frmBunkatu(this);
+    for (const CreditListRec& c : kakei().CreditTbl)
+        if (c.CreditCd == r.CreditCd) EvtFrmBunkatu->HenkouFlag = c.ChangeFlg;
+    BunkatuPlan plan;
+    if (r.RevoFlg != 1) {
+        if (r.BunkatuNo != 0)
+            m_book.BunkatuNow = r.BunkatuNo;
+        else if (r.SuitouSeqNo > 0)
+            m_book.Bunkatu_Read(r.SuitouDate, index);
+        if (r.BunkatuNo > 0 && r.BunkatuNo <= m_book.BunkatuCnt) {
+            plan = m_book.BunkatuTbl[size_t(r.BunkatuNo)];
+            basRevo::SubSetBunkatu(plan);
+        }
+    }
+    m_book.SubRevoSetRows(index);
+    basRevo::SubSetSuitouRow(r);
+    const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : kakei().WorkDate;
+    EvtFrmBunkatu->SetPurchase(card, purchase, r.Price, plan, r.BonusFlg, r.RevoFlg);
+    basModalShow::SubSetModalFlg(1);
+    const int result = EvtFrmBunkatu->exec();
+    basModalShow::SubSetModalFlg(0);
+    if (result != QDialog::Accepted) return;
+    if (EvtFrmBunkatu->revoFlg() == 1)
+        EvtFrmBunkatu_RevoNotify(1);
+    else
+        EvtFrmBunkatu_BunkatuNotify(EvtFrmBunkatu->plan(), EvtFrmBunkatu->bonusFlg());
+}
+
+void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, uint8_t bonusFlg)
+{
+    const int16_t i = FncRowIndex(grdSuitou->Row());
+    if (i == 0) return;
+    SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+    if (r.RevoFlg == 1) {
+        r.RevoFlg = 0;
+        if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
+        for (CreditListRec& c : kakei().CreditTbl)
+            if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
+    }
+    if (r.BunkatuNo == 0 || r.BunkatuNo > m_book.BunkatuCnt) {
+        m_book.SubBunkatuAddOne(r, m_book.BunkatuCnt);
+        r.BunkatuNo = m_book.BunkatuCnt;
+    }
+    m_book.BunkatuNow = r.BunkatuNo;
+    m_book.BunkatuTbl[size_t(r.BunkatuNo)] = plan;
+    r.BonusFlg = bonusFlg;
+    if (r.EditFlg == 0) r.EditFlg = 1;
+    markChanged();
+}
+
+void frmSuitouG::EvtFrmBunkatu_RevoNotify(int16_t revoFlg)
+{
+    const int16_t i = FncRowIndex(grdSuitou->Row());
+    if (i == 0) return;
+    SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+    r.RevoFlg = uint8_t(revoFlg == 1 ? 1 : 0);
+    r.BunkatuNo = 0;
+    r.BonusFlg = 0;
+    for (CreditListRec& c : kakei().CreditTbl)
+        if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
+    if (r.EditFlg == 0) r.EditFlg = 1;
+    markChanged();
+}
+
+void frmSuitouG::SubPullDateChkShow()
+{
+    if (SuitoHozon() == 1) return;
+    SubSuitouRedraw();
+    QDialog* dialog = common::WindowRegistry::CreateAs<QDialog>(
+        kPullDateChkForm, MainForm() ? static_cast<QWidget*>(MainForm().data()) : this);
+    if (!dialog) return;
+    basModalShow::SubSetModalFlg(1);
+    dialog->exec();
+    basModalShow::SubSetModalFlg(0);
+    delete dialog;
+}
+
+}  // namespace homeledger

@@ -1,0 +1,497 @@
+// The cash-book window: the list editor over the item, account, unit, packaging and remark
+// cells, and registering what is typed there. The entries come from SuitouLists.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/text/basApi.h"
+#include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/app/basNarab.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/app/basPassWord.h"
+#include "homeledger/app/frmKakeiSel.h"
+#include "homeledger/app/frmKidouSet.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouLists.h"
+#include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/cashbook/frmBunkatu.h"
+#include "homeledger/cashbook/frmNumpad.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/cashbook/frmSuitouGParts.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOBikou.h"
+#include "homeledger/data/basIOHimoku.h"
+#include "homeledger/data/basIOTani.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/setup/SetupDialogs.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+using common::basMoji::FncCutByte;
+using common::basMoji::FncLenB;
+using platform::flexgrid::FlexGrid;
+namespace basModalShow = common::basModalShow;
+using namespace common::basModalShow;
+using namespace suitoug;
+
+bool suitoug::registerItemDialog(QWidget* parent, const QString& name)
+{
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("frmHimokuAdd"));
+    dlg.setWindowTitle(QStringLiteral("費目の登録"));
+    auto* top = new QVBoxLayout(&dlg);
+    auto* nm = new QLineEdit(name, &dlg);
+    nm->setObjectName(QStringLiteral("txtHmkNm"));
+    nm->setMaxLength(20);
+    auto* yomi = new QLineEdit(&dlg);
+    yomi->setObjectName(QStringLiteral("txtHmkYomi"));
+    auto* in = new QRadioButton(QStringLiteral("収入"), &dlg);
+    in->setObjectName(QStringLiteral("optHmkType_0"));
+    auto* out = new QRadioButton(QStringLiteral("支出"), &dlg);
+    out->setObjectName(QStringLiteral("optHmkType_1"));
+    out->setChecked(true);
+    auto* ok = new QPushButton(QStringLiteral("登録"), &dlg);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), &dlg);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    top->addWidget(new QLabel(QStringLiteral("費目名"), &dlg));
+    top->addWidget(nm);
+    top->addWidget(new QLabel(QStringLiteral("読み"), &dlg));
+    top->addWidget(yomi);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(in);
+    kinds->addWidget(out);
+    top->addLayout(kinds);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const auto added = SuitouLists::FncItemAdd(nm->text(), yomi->text(),
+                                               in->isChecked() ? uint8_t(0) : uint8_t(1));
+    if (added == SuitouLists::AddResult::Failed)
+        basModalShow::FncMsgBox(QStringLiteral("費目を登録できませんでした。"), vbOKOnly);
+    return added == SuitouLists::AddResult::Added;
+}
+
+QString suitoug::registerUnitDialog(QWidget* parent, const QString& text)
+{
+    QInputDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("frmTaniSet"));
+    dlg.setWindowTitle(QStringLiteral("単位の登録"));
+    dlg.setLabelText(QStringLiteral("単位"));
+    dlg.setTextValue(text);
+    if (dlg.exec() != QDialog::Accepted) return {};
+    const QString name = FncCutByte(dlg.textValue().trimmed(), 10);
+    const auto added = SuitouLists::FncUnitAdd(name);
+    if (added == SuitouLists::AddResult::Failed)
+        basModalShow::FncMsgBox(QStringLiteral("単位を登録できませんでした。"), vbOKOnly);
+    return added == SuitouLists::AddResult::Added ? name : QString();
+}
+void frmSuitouG::loadEntryLists()
+{
+    // The lists are read again whenever a master window closes after a change.
+}
+
+void frmSuitouG::SubCboInputMove()
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (row < 1 || col < 1) {
+        SubCboInputHide(0, 0, 0);
+        return;
+    }
+    const int x = platform::ui::twipsToPixelsX(
+        grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt());
+    const int y = platform::ui::twipsToPixelsY(
+        grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
+    const int w = platform::ui::twipsToPixelsX(grdSuitou->ColWidth(col));
+    const int h = platform::ui::twipsToPixelsY(kRowTwips);
+    cboInput->setGeometry(x, y, std::max(w, 60), std::max(h, cboInput->sizeHint().height()));
+}
+
+void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int16_t keep)
+{
+    if (m_listBusy == -1 || !cboInput->isEnabled()) return;
+    const SuitouCol what = FncKindOf(col);
+    const QString keptText = cboInput->lineEdit()->text();
+    const int keptCursor = cboInput->lineEdit()->cursorPosition();
+    m_listBusy = -1;
+    cboInput->clear();
+    m_listCol = col;
+    int limit = 0;
+    for (const SuitouColumn& c : m_cols)
+        if (c.KoumokuCol == col) limit = c.KoumokuLen;
+    // The column's limit counts CP932 bytes (a full-width character takes two); the editor's
+    // own limit counts characters, so it only keeps a pasted text from growing without end.
+    m_listLimit = limit;
+    cboInput->lineEdit()->setMaxLength(32767);
+    if (what == SuitouCol::Kouza) CboMode = kind;
+    m_lists.SubLoad(what, kind, text);
+    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
+    cboInput->setCurrentIndex(-1);
+    if (keep == 1) {
+        cboInput->setEditText(keptText);
+        cboInput->lineEdit()->setCursorPosition(keptCursor);
+    } else {
+        cboInput->setEditText(text.trimmed());
+        CboInputText = text.trimmed();
+    }
+    m_listBusy = 0;
+    SubCboInputMove();
+    cboInput->show();
+    cboInput->raise();
+    cboInput->setFocus();
+}
+
+void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZei)
+{
+    Q_UNUSED(unused);
+    if (cboInput->isVisible()) {
+        cboInput->hidePopup();
+        // Hiding the focused editor would hand the focus on like Tab, moving the grid's cursor.
+        if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus())
+            grdSuitou->setFocus();
+        cboInput->hide();
+    }
+    if (hideZei == 1) cmdZei->hide();
+    if (hideWaku == 1) shaWaku->hide();
+}
+
+void frmSuitouG::onListTextEdited(const QString& text)
+{
+    QString typed = text;
+    if (m_listLimit > 0 && FncLenB(typed) > m_listLimit) {
+        // What goes past the column's bytes is not taken, as a person sees while typing.
+        // The characters just typed stand before the cursor; they are the ones dropped.
+        QLineEdit* e = cboInput->lineEdit();
+        int cursor = e->cursorPosition();
+        while (FncLenB(typed) > m_listLimit && cursor > 0) typed.remove(--cursor, 1);
+        if (FncLenB(typed) > m_listLimit) typed = FncCutByte(typed, m_listLimit);
+        const QSignalBlocker block(e);
+        e->setText(typed);
+        e->setCursorPosition(std::min(cursor, int(typed.size())));
+    }
+    CboInputText = typed;
+    SubCboInputShow(m_listCol, typed, CboMode, 1);
+}
+
+void frmSuitouG::onListActivated(int index)
+{
+    if (index < 0 || index >= int(m_lists.Entries.size()) || m_listBusy == -1) return;
+    CboClickFlg = -1;
+    if (m_lists.Entries[size_t(index)].Code == -1) {
+        registerListEntry(FncKindOf(m_listCol), CboInputText);
+    } else {
+        cboInput->setEditText(m_lists.Entries[size_t(index)].Name);
+        cboInput_KeyDown(13, 2);
+    }
+    CboClickFlg = 0;
+}
+
+bool frmSuitouG::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblSuitouSyukei && event->type() == QEvent::MouseButtonRelease) {
+        chkSuitouSyukei_Click();
+        return true;
+    }
+    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress &&
+        FncListEditorKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return KakeiTabWindow::eventFilter(watched, event);
+}
+
+// The keys the list editor handles itself: Enter settles the entry, the arrows at either end of
+// the text leave the cell, up and down browse the list, Esc closes it. True when handled.
+bool frmSuitouG::FncListEditorKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        int shift = 0;
+        if (key->modifiers() & Qt::ShiftModifier)
+            shift = 1;
+        else if (key->modifiers() & Qt::ControlModifier)
+            shift = 2;
+        cboInput_KeyDown(13, shift);
+        return true;
+    }
+    QLineEdit* e = cboInput->lineEdit();
+    if (key->key() == Qt::Key_Right && !e->hasSelectedText() &&
+        e->cursorPosition() == e->text().size()) {
+        MoveRightFlg = -1;
+        MoveLeftFlg = 0;
+        cboInput_KeyDown(13, 2);
+        MoveRightFlg = 0;
+        return true;
+    }
+    if (key->key() == Qt::Key_Left && !e->hasSelectedText() && e->cursorPosition() == 0) {
+        MoveLeftFlg = -1;
+        MoveRightFlg = 0;
+        const int row = grdSuitou->Row();
+        const int col = grdSuitou->Col();
+        cboInput_KeyDown(13, 1);
+        SubCboInputHide(0, 0, 0);
+        SubPrevCell(col, row);
+        MoveLeftFlg = 0;
+        return true;
+    }
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        // Browsing the list commits nothing; reaching "<<追加>>" offers to register.
+        const int n = std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1),
+                                 0, std::max(0, cboInput->count() - 1));
+        if (cboInput->count() > 0) {
+            m_listBusy = -1;
+            cboInput->setCurrentIndex(n);
+            m_listBusy = 0;
+            if (m_lists.Entries[size_t(n)].Code == -1) {
+                cboInput->setCurrentIndex(-1);
+                cboInput->setEditText(CboInputText);
+                registerListEntry(FncKindOf(m_listCol), CboInputText);
+            }
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        SubCboInputHide(0, 0, 0);
+        grdSuitou->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void frmSuitouG::cboInput_KeyDown(int key, int shift)
+{
+    if (key != 13) return;
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    const int16_t index = FncRowRecordEnsure(row);
+    if (index == 0) return;
+    const QString text = cboInput->currentText().trimmed();
+    switch (FncKindOf(col)) {
+        case SuitouCol::Himoku:
+            SubListEnterItem(index, text, shift);
+            return;
+        case SuitouCol::Kouza:
+            SubListEnterKouza(text, shift);
+            return;
+        case SuitouCol::Tani:
+            SubListEnterTani(text, shift);
+            return;
+        case SuitouCol::Pack:
+            SubListEnterPack(text, shift);
+            return;
+        case SuitouCol::Bikou:
+            SubListEnterBikou(index, text, shift);
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouG::SubListMoveOn(int col, int row, int shift)
+{
+    // Shift 1 stays in the cell; otherwise the editor closes and the cell after the one the
+    // Enter was typed in becomes current.
+    if (shift == 1) return;
+    SubCboInputHide(0, 0, 0);
+    SubNextCell(col, row);
+}
+
+void frmSuitouG::SubListEnterItem(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        // An emptied item cell clears the row's item.
+        SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+        if (r.HmkSeqCd != 0) {
+            r.HmkType = 0;
+            r.HmkSeqCd = 0;
+            r.DispHmkNm.clear();
+            setCell(SuitouCol::Himoku, QString());
+            markChanged();
+            SubZandakaRefresh();
+        }
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    CboInputText = text;
+    const HimokuHit* hit = m_lists.FncHit(text);
+    if (!hit) {
+        if (FncHimokuAddAsk(uint8_t(shift == 1 ? 1 : 2))) return;
+        CboInputText.clear();
+        setCell(SuitouCol::Himoku, QString());
+        cboInput->setEditText(QString());
+        cboInput->setFocus();
+        return;
+    }
+    const HimokuHit h = *hit;
+    TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, 0, 0, h.HmkTaniNm, h.PackCd, h.PullDays);
+    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku) return;  // refused: the cell stays
+    if (shift == 0) {
+        MoveRightFlg = -1;
+        SubCboInputHide(0, 0, 0);
+        const int16_t side = FncAmountSide(m_book.SuitouTbl[size_t(index)]);
+        grdSuitou->setCol(FncColOf(side == 0 ? SuitouCol::In : SuitouCol::Out));
+        MoveRightFlg = 0;
+    } else if (shift == 2) {
+        SubCboInputHide(0, 0, 0);
+        SubNextCell(col, row);
+    }
+}
+
+void frmSuitouG::SubListEnterKouza(const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    int16_t none = 0, zero = 0, opt = 0;
+    QString empty;
+    if (text.isEmpty()) {
+        if (CboMode == 2)
+            CreditNotify(empty, none, zero);
+        else
+            KouzaNotify(empty, none, zero, opt);
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const SuitouListEntry* e = m_lists.FncFind(text);
+    if (!e) {
+        cboInput->setCurrentIndex(cboInput->count() - 1);
+        return;
+    }
+    QString name = e->Name;
+    int16_t code = int16_t(e->Code);
+    if (CboMode == 2) {
+        CreditNotify(name, code, zero);
+    } else {
+        opt = CboMode == 1 ? 1 : 0;
+        KouzaNotify(name, code, zero, opt);
+    }
+    SubListMoveOn(col, row, shift);
+}
+
+void frmSuitouG::SubListEnterTani(const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    QString name = text;
+    int16_t zero = 0, syori = 0;
+    if (!text.isEmpty() && !m_lists.FncFind(text)) {
+        name = EntryRegistrar ? EntryRegistrar(SuitouCol::Tani, text) : QString();
+        if (name.isEmpty()) return;
+        SubCboInputShow(col, name, 0, 0);
+    }
+    TaniNotify(name, zero, syori);
+    SubListMoveOn(col, row, shift);
+}
+
+void frmSuitouG::SubListEnterPack(const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        PackNotify(QString(), 0, 0);
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const SuitouListEntry* e = m_lists.FncFind(text);
+    if (!e) {
+        cboInput->setCurrentIndex(cboInput->count() - 1);
+        return;
+    }
+    PackNotify(e->Name, int16_t(e->Code), 0);
+    SubListMoveOn(col, row, shift);
+}
+
+void frmSuitouG::SubListEnterBikou(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (!text.isEmpty() && !m_lists.FncFind(text)) {
+        const int16_t answer = basModalShow::FncMsgBox(
+            QStringLiteral("よく使う備考は登録しておくと便利です。登録しますか？"), vbYesNo);
+        if (answer == vbYes && SuitouLists::FncBikouAdd(text) < 1) {
+            basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"), vbOKOnly);
+            SubListMoveOn(col, row, shift);
+            return;
+        }
+    }
+    SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+    r.SMemo = FncCutByte(text, 60);
+    setCell(SuitouCol::Bikou, r.SMemo);
+    markChanged();
+    SubListMoveOn(col, row, shift);
+}
+
+bool frmSuitouG::FncHimokuAddAsk(uint8_t mode)
+{
+    const QString typed = CboInputText;
+    const int16_t answer = basModalShow::FncMsgBox(
+        QStringLiteral("入力された内容は、未登録です。登録しないと記入できません。登録しますか？"),
+        vbYesNo);
+    if (answer != vbYes) return false;
+    basModalShow::SubSetModalFlg(1);
+    const bool added = ItemRegistrar && ItemRegistrar(typed);
+    basModalShow::SubSetModalFlg(0);
+    if (!added) return false;
+    SubCboInputShow(grdSuitou->Col(), typed, 0, 0);
+    if (!m_lists.FncHit(typed.trimmed())) return false;
+    cboInput->setEditText(typed.trimmed());
+    cboInput_KeyDown(13, mode == 1 ? 1 : (mode == 2 ? 0 : 1));
+    return true;
+}
+
+bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
+{
+    if (kind == SuitouCol::Tani) {
+        const QString name = EntryRegistrar ? EntryRegistrar(kind, text) : QString();
+        if (name.isEmpty()) return false;
+        SubCboInputShow(grdSuitou->Col(), name, 0, 0);
+        cboInput_KeyDown(13, 2);
+        return true;
+    }
+    if (kind == SuitouCol::Bikou) {
+        if (text.trimmed().isEmpty() || SuitouLists::FncBikouAdd(text.trimmed()) < 1) return false;
+        SubCboInputShow(grdSuitou->Col(), text, 0, 0);
+        cboInput_KeyDown(13, 2);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace homeledger
