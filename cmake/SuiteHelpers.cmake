@@ -131,11 +131,25 @@ function(suite_add_gtest name)
     target_link_libraries(${name} PRIVATE suite_test_main)
   endif()
   suite_use_test_pch(${name})
-  target_compile_definitions(${name} PRIVATE
-    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    TEST_ARTIFACT_DIR="${PROJECT_BINARY_DIR}/test-artifacts")
+  # The folders are given only to programs whose sources name them: a clone's own paths on the
+  # command line would keep the compiler cache from hitting in any other clone.
+  set(names_folders FALSE)
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(EXISTS ${path})
+      file(STRINGS ${path} uses REGEX "SUITE_SOURCE_DIR|SUITE_BINARY_DIR|TEST_DATA_DIR|TEST_ARTIFACT_DIR")
+      if(uses)
+        set(names_folders TRUE)
+      endif()
+    endif()
+  endforeach()
+  if(names_folders)
+    target_compile_definitions(${name} PRIVATE
+      SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}"
+      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      TEST_ARTIFACT_DIR="${PROJECT_BINARY_DIR}/test-artifacts")
+  endif()
   if(ARG_DBUS)
     add_test(NAME ${name}
              COMMAND dbus-run-session --config-file=${SUITE_DBUS_CONFIG} -- $<TARGET_FILE:${name}>)
