@@ -95,6 +95,8 @@ function(suite_unity target)
     set(unity ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${index}.cpp)
     file(CONFIGURE OUTPUT ${unity} CONTENT "${content}" @ONLY)
     target_sources(${target} PRIVATE ${unity})
+    set_target_properties(${target} PROPERTIES SUITE_UNITY_LAST ${unity}
+                                               SUITE_UNITY_LAST_CONTENT "${content}")
     math(EXPR index "${index} + 1")
     math(EXPR start "${stop} + 1")
   endwhile()
@@ -134,26 +136,42 @@ function(suite_add_test_support name)
   suite_use_test_pch(${name})
 endfunction()
 
-# suite_add_gtest(NAME SOURCES ... [LIBS ...] [DBUS] [TIMEOUT s] [ENV k=v ...])
+# suite_add_gtest(NAME SOURCES ... [LIBS ...] [DBUS] [TIMEOUT s] [ENV k=v ...] [APART ...])
 # One test executable, run by CTest offscreen. DBUS runs it under a private session bus
-# whose configuration names the build tree's service files.
+# whose configuration names the build tree's service files. Its sources are compiled in
+# batches like a library's; APART names those that repeat another's file-local names.
 function(suite_add_gtest name)
   if(NOT SUITE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "DBUS" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "DBUS" "TIMEOUT" "SOURCES;LIBS;ENV;APART" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(TARGET ${name} PROPERTY SUITE_UNITY_EXCLUDE ${ARG_APART})
+  suite_unity(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   if(NOT ARG_SOURCES MATCHES "main\\.cpp")
     target_link_libraries(${name} PRIVATE suite_test_main)
   endif()
-  # Test sources stay apart: each keeps its own file-local fixtures and case tables.
   suite_use_test_pch(${name})
-  target_compile_definitions(${name} PRIVATE
-    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    TEST_ARTIFACT_DIR="${PROJECT_BINARY_DIR}/test-artifacts")
+  # The folders are given only to programs whose sources name them: a clone's own paths on the
+  # command line would keep the compiler cache from hitting in any other clone.
+  set(names_folders FALSE)
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(EXISTS ${path})
+      file(STRINGS ${path} uses REGEX "SUITE_SOURCE_DIR|SUITE_BINARY_DIR|TEST_DATA_DIR|TEST_ARTIFACT_DIR")
+      if(uses)
+        set(names_folders TRUE)
+      endif()
+    endif()
+  endforeach()
+  if(names_folders)
+    target_compile_definitions(${name} PRIVATE
+      SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}"
+      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      TEST_ARTIFACT_DIR="${PROJECT_BINARY_DIR}/test-artifacts")
+  endif()
   if(ARG_DBUS)
     add_test(NAME ${name}
              COMMAND dbus-run-session --config-file=${SUITE_DBUS_CONFIG} -- $<TARGET_FILE:${name}>)
@@ -249,3 +267,71 @@ function(_suite_check_forbidden_links)
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _suite_check_forbidden_links)
+
+# Whether FILE holds anything moc must see (a Qt meta-object, a plug-in's metadata, or an
+# included moc output).
+function(suite_needs_moc file out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(EXISTS ${file} AND NOT IS_DIRECTORY ${file})
+    file(STRINGS ${file} lines
+         REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|\\.moc\"|[\"/]moc_")
+    if(lines)
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+# suite_trim_automoc(DIR): in DIR and every folder below it, switches moc off for the targets
+# whose sources (and the headers beside them) hold nothing for moc. Such a target would
+# otherwise still run moc's scan and compile an empty file against the whole precompiled
+# header.
+function(suite_trim_automoc dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(type ${target} TYPE)
+    if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(needs FALSE)
+    foreach(source ${sources})
+      if(source MATCHES "^\\$<")
+        set(needs TRUE)  # a generator expression: cannot be read here, so keep moc
+        break()
+      endif()
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+      if(NOT path MATCHES "\\.(cpp|h|hpp|cc|cxx)$" OR path MATCHES "/unity/[^/]*\\.cpp$")
+        continue()
+      endif()
+      string(REGEX REPLACE "\\.[a-z]+$" "" stem ${path})
+      foreach(candidate ${path} ${stem}.h ${stem}_p.h ${stem}.hpp)
+        suite_needs_moc(${candidate} found)
+        if(found)
+          set(needs TRUE)
+          break()
+        endif()
+      endforeach()
+      if(needs)
+        break()
+      endif()
+    endforeach()
+    get_target_property(last ${target} SUITE_UNITY_LAST)
+    if(NOT needs)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    elseif(last)
+      # moc's output joins the target's last batch instead of being compiled on its own.
+      get_target_property(content ${target} SUITE_UNITY_LAST_CONTENT)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      string(APPEND content "#include \"../${target}_autogen/mocs_compilation.cpp\"\n")
+      file(CONFIGURE OUTPUT ${last} CONTENT "${content}" @ONLY)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        DIRECTORY ${source_dir} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    suite_trim_automoc(${child})
+  endforeach()
+endfunction()

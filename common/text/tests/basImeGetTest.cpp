@@ -15,7 +15,7 @@ namespace {
 
 using namespace common;
 
-void compose(QWidget* target, const QString& preedit, const QString& commit = QString())
+void sendComposition(QWidget* target, const QString& preedit, const QString& commit = QString())
 {
     QInputMethodEvent event(preedit, {});
     if (!commit.isNull()) event.setCommitString(commit);
@@ -69,14 +69,14 @@ TEST_F(ItemComboHook, EachCompositionKeystrokeFillsTheTextBoxWithTheReadingInHir
                  {"しょくひ", "しょくひ"},
                  {"食費", "しょくひ"}};
     for (const auto& step : steps) {
-        compose(m_combo->lineEdit(), QString::fromUtf8(step.preedit));
+        sendComposition(m_combo->lineEdit(), QString::fromUtf8(step.preedit));
         EXPECT_EQ(m_textBox->text(), QString::fromUtf8(step.reading)) << step.preedit;
     }
 }
 
 TEST_F(ItemComboHook, TheListIsOpenAfterTheLastKeystroke)
 {
-    compose(m_combo->lineEdit(), QStringLiteral("こう"));
+    sendComposition(m_combo->lineEdit(), QStringLiteral("こう"));
     QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
     // Something closes the list while the input method finishes: 300 ms after the last
     // keystroke it is opened again.
@@ -90,9 +90,9 @@ TEST_F(ItemComboHook, TheListIsOpenAfterTheLastKeystroke)
 
 TEST_F(ItemComboHook, ACancelledCompositionEmptiesTheTextBox)
 {
-    compose(m_combo->lineEdit(), QStringLiteral("こう"));
+    sendComposition(m_combo->lineEdit(), QStringLiteral("こう"));
     ASSERT_EQ(m_textBox->text(), QStringLiteral("こう"));
-    compose(m_combo->lineEdit(), QString());
+    sendComposition(m_combo->lineEdit(), QString());
     EXPECT_EQ(m_textBox->text(), QString());
 }
 
@@ -100,10 +100,10 @@ TEST_F(ItemComboHook, ACommitKeepsTheReadingOfTheComposition)
 {
     // The input method talks to the focused combo box itself, which hands on to its field.
     m_combo->clearEditText();
-    compose(m_combo, QStringLiteral("こうつうひ"));
-    compose(m_combo, QStringLiteral("交通費"));
-    compose(m_combo, QString(), QStringLiteral("交通費"));
-    compose(m_combo, QString());  // the input method closes its composition
+    sendComposition(m_combo, QStringLiteral("こうつうひ"));
+    sendComposition(m_combo, QStringLiteral("交通費"));
+    sendComposition(m_combo, QString(), QStringLiteral("交通費"));
+    sendComposition(m_combo, QString());  // the input method closes its composition
     EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
     EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
 }
@@ -111,14 +111,14 @@ TEST_F(ItemComboHook, ACommitKeepsTheReadingOfTheComposition)
 TEST_F(ItemComboHook, TypingGoesOnIntoTheFieldWhileTheListIsOpen)
 {
     m_combo->clearEditText();
-    compose(m_combo, QStringLiteral("こう"));
+    sendComposition(m_combo, QStringLiteral("こう"));
     QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
     // The open list has the keyboard now: the input method talks to it.
     QWidget* list = m_combo->view();
-    compose(list, QStringLiteral("こうつうひ"));
+    sendComposition(list, QStringLiteral("こうつうひ"));
     EXPECT_EQ(m_textBox->text(), QStringLiteral("こうつうひ"));
-    compose(list, QStringLiteral("交通費"));
-    compose(list, QString(), QStringLiteral("交通費"));
+    sendComposition(list, QStringLiteral("交通費"));
+    sendComposition(list, QString(), QStringLiteral("交通費"));
     EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費"));
     QTest::keyClick(list, 'x');
     EXPECT_EQ(m_combo->currentText(), QStringLiteral("交通費x"));
@@ -130,7 +130,7 @@ TEST_F(ItemComboHook, TypingGoesOnIntoTheFieldWhileTheListIsOpen)
 TEST_F(ItemComboHook, NothingIsCapturedWhileTheComboIsHidden)
 {
     m_combo->hide();
-    compose(m_combo->lineEdit(), QStringLiteral("しょくひ"));
+    sendComposition(m_combo->lineEdit(), QStringLiteral("しょくひ"));
     QTest::qWait(50);
     EXPECT_EQ(m_textBox->text(), QString());
     EXPECT_FALSE(listOpen());
@@ -139,7 +139,7 @@ TEST_F(ItemComboHook, NothingIsCapturedWhileTheComboIsHidden)
 TEST_F(ItemComboHook, NothingIsCapturedAfterTheUnhook)
 {
     basImeGet::SubImeUnhook();
-    compose(m_combo->lineEdit(), QStringLiteral("しょくひ"));
+    sendComposition(m_combo->lineEdit(), QStringLiteral("しょくひ"));
     EXPECT_EQ(m_textBox->text(), QString());
 }
 
@@ -147,7 +147,7 @@ TEST_F(ItemComboHook, OtherFieldsAreNotCaptured)
 {
     QLineEdit other(&m_window);
     other.show();
-    compose(&other, QStringLiteral("めも"));
+    sendComposition(&other, QStringLiteral("めも"));
     EXPECT_EQ(m_textBox->text(), QString());
 }
 
@@ -180,19 +180,19 @@ TEST_F(ItemTreeYomi, TwoConversionsCollectBothReadingsJoinedInHiragana)
     QLineEdit* editor = beginLabelEdit();
     ASSERT_NE(editor, nullptr);
     editor->clear();
-    compose(editor, QStringLiteral("がいしょく"));
-    compose(editor, QStringLiteral("外食"));
-    compose(editor, QString(), QStringLiteral("外食"));
-    compose(editor, QStringLiteral("ﾋ"));
-    compose(editor, QStringLiteral("ヒ"));
-    compose(editor, QStringLiteral("費"));
-    compose(editor, QString(), QStringLiteral("費"));
+    sendComposition(editor, QStringLiteral("がいしょく"));
+    sendComposition(editor, QStringLiteral("外食"));
+    sendComposition(editor, QString(), QStringLiteral("外食"));
+    sendComposition(editor, QStringLiteral("ﾋ"));
+    sendComposition(editor, QStringLiteral("ヒ"));
+    sendComposition(editor, QStringLiteral("費"));
+    sendComposition(editor, QString(), QStringLiteral("費"));
     EXPECT_EQ(editor->text(), QStringLiteral("外食費"));
     basImeGet::SubYomiUnhook(&m_tree);
     EXPECT_EQ(basImeGet::FncGetYomi(), QStringLiteral("がいしょくひ"));
 
-    compose(editor, QStringLiteral("だい"));
-    compose(editor, QString(), QStringLiteral("代"));
+    sendComposition(editor, QStringLiteral("だい"));
+    sendComposition(editor, QString(), QStringLiteral("代"));
     EXPECT_EQ(basImeGet::FncGetYomi(), QStringLiteral("がいしょくひ"))
         << "after the unhook nothing more is collected, and the reading stays readable";
 }
@@ -201,13 +201,13 @@ TEST_F(ItemTreeYomi, ANewHookStartsAnEmptyReadingAndUncommittedTextAddsNothing)
 {
     QLineEdit* editor = beginLabelEdit();
     ASSERT_NE(editor, nullptr);
-    compose(editor, QStringLiteral("かし"));
-    compose(editor, QString());  // cancelled
+    sendComposition(editor, QStringLiteral("かし"));
+    sendComposition(editor, QString());  // cancelled
     basImeGet::SubYomiUnhook(&m_tree);
     EXPECT_EQ(basImeGet::FncGetYomi(), QString());
 
     editor = beginLabelEdit();
-    compose(editor, QString(), QStringLiteral("ab"));
+    sendComposition(editor, QString(), QStringLiteral("ab"));
     basImeGet::SubYomiUnhook(&m_tree);
     EXPECT_EQ(basImeGet::FncGetYomi(), QStringLiteral("ａｂ"))
         << "a text committed without conversion is its own reading, in full width";

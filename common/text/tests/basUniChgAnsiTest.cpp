@@ -23,7 +23,7 @@ namespace chg = common::basUniChgAnsi;
 
 // ---- Dates --------------------------------------------------------------------------------
 
-struct SplitCase
+struct DateSplitCase
 {
     const char* name;
     int16_t mode;
@@ -31,13 +31,13 @@ struct SplitCase
     int16_t year, month, day;
 };
 
-class DateSplitTest : public ::testing::TestWithParam<SplitCase>
+class DateSplitTest : public ::testing::TestWithParam<DateSplitCase>
 {
 };
 
 TEST_P(DateSplitTest, GivesYearMonthDay)
 {
-    const SplitCase& c = GetParam();
+    const DateSplitCase& c = GetParam();
     QVariant value = c.value;
     int16_t y = -1, m = -1, d = -1;
     chg::SubDateChg(c.mode, value, y, m, d);
@@ -48,17 +48,18 @@ TEST_P(DateSplitTest, GivesYearMonthDay)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateSplitTest,
-    ::testing::Values(SplitCase{"DateToParts", 1, QVariant(QDate(2005, 4, 1)), 2005, 4, 1},
-                      SplitCase{"EmptyDate", 1, QVariant(), 0, 0, 0},
-                      SplitCase{"ZeroDate", 1, QVariant(QDate(1899, 12, 30)), 0, 0, 0},
-                      SplitCase{"DaySerial", 1, QVariant(38443), 2005, 4, 1},
-                      SplitCase{"ZeroSerial", 1, QVariant(0), 0, 0, 0},
-                      SplitCase{"DateText", 1, QVariant(QStringLiteral("2005/04/01")), 2005, 4, 1},
-                      SplitCase{"Ymd", 2, QVariant(20050401), 2005, 4, 1},
-                      SplitCase{"YmdText", 2, QVariant(QStringLiteral("20050401")), 2005, 4, 1},
-                      SplitCase{"ShortNumberIsZeroFilled", 2, QVariant(1231), 0, 12, 31},
-                      SplitCase{"ZeroYmd", 2, QVariant(0), 0, 0, 0},
-                      SplitCase{"EmptyYmd", 2, QVariant(QString()), 0, 0, 0}),
+    ::testing::Values(DateSplitCase{"DateToParts", 1, QVariant(QDate(2005, 4, 1)), 2005, 4, 1},
+                      DateSplitCase{"EmptyDate", 1, QVariant(), 0, 0, 0},
+                      DateSplitCase{"ZeroDate", 1, QVariant(QDate(1899, 12, 30)), 0, 0, 0},
+                      DateSplitCase{"DaySerial", 1, QVariant(38443), 2005, 4, 1},
+                      DateSplitCase{"ZeroSerial", 1, QVariant(0), 0, 0, 0},
+                      DateSplitCase{"DateText", 1, QVariant(QStringLiteral("2005/04/01")), 2005, 4,
+                                    1},
+                      DateSplitCase{"Ymd", 2, QVariant(20050401), 2005, 4, 1},
+                      DateSplitCase{"YmdText", 2, QVariant(QStringLiteral("20050401")), 2005, 4, 1},
+                      DateSplitCase{"ShortNumberIsZeroFilled", 2, QVariant(1231), 0, 12, 31},
+                      DateSplitCase{"ZeroYmd", 2, QVariant(0), 0, 0, 0},
+                      DateSplitCase{"EmptyYmd", 2, QVariant(QString()), 0, 0, 0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DateChg, PartsToDateRollsOver)

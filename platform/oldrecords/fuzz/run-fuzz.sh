@@ -5,6 +5,9 @@ set -euo pipefail
 source_dir=$1; build_dir=$2; shift 2
 case "$1" in
   build)
+    # The compiler cache takes paths below the checkout as relative, so another clone or build
+    # folder hits the same entries.
+    export CCACHE_BASEDIR="$source_dir" CCACHE_NOHASHDIR=1
     mkdir -p "$build_dir"
     cmake -S "$source_dir/platform/oldrecords/fuzz" -B "$build_dir" -G Ninja \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=$(command -v ccache || true) \

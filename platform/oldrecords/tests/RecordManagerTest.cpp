@@ -15,7 +15,7 @@ namespace orec = platform::oldrecords;
 
 namespace {
 
-const QString kData = QStringLiteral(TEST_DATA_DIR "/");
+const QString kDataDir = QStringLiteral(TEST_DATA_DIR "/");
 
 // The callers' buffers: text blank-padded to 254 bytes.
 std::array<uint8_t, 255> keyBuffer(const QByteArray& text)
@@ -42,7 +42,7 @@ TEST(OldRecordsBtrv, OpenReadsAndClosesAsTheTakeOversCallIt)
 {
     orec::PositionBlock pb;
     // Windows separators and another letter case still find the file.
-    QString path = kData + "mbbsemu.DAT";
+    QString path = kDataDir + "mbbsemu.DAT";
     path.replace('/', '\\');
     ASSERT_EQ(openFile(pb, path), orec::Ok);
 
@@ -82,7 +82,7 @@ TEST(OldRecordsBtrv, OpenReadsAndClosesAsTheTakeOversCallIt)
 TEST(OldRecordsBtrv, AMissingFileIsTwelveAndTheReadsAfterItFail)
 {
     orec::PositionBlock pb;
-    EXPECT_EQ(openFile(pb, kData + "NIKKA.DAT"), orec::FileNotFound);
+    EXPECT_EQ(openFile(pb, kDataDir + "NIKKA.DAT"), orec::FileNotFound);
     std::array<uint8_t, 74> record{};
     auto key = keyBuffer("");
     int32_t length = 1024;
@@ -92,7 +92,7 @@ TEST(OldRecordsBtrv, AMissingFileIsTwelveAndTheReadsAfterItFail)
 TEST(OldRecordsBtrv, GetEqualAndGreaterOrEqualTakeTheKeyFromTheKeyBuffer)
 {
     orec::PositionBlock pb;
-    ASSERT_EQ(openFile(pb, kData + "VARIABLE.DAT"), orec::Ok);
+    ASSERT_EQ(openFile(pb, kDataDir + "VARIABLE.DAT"), orec::Ok);
     std::array<uint8_t, 1024> record{};
     std::array<uint8_t, 255> key{};
     key[0] = 700 & 0xFF;
@@ -124,7 +124,7 @@ TEST(OldRecordsBtrv, GetEqualAndGreaterOrEqualTakeTheKeyFromTheKeyBuffer)
 TEST(OldRecordsBtrv, ARecordLongerThanTheBufferIsCutAndItsLengthReturned)
 {
     orec::PositionBlock pb;
-    ASSERT_EQ(openFile(pb, kData + "VARIABLE.DAT"), orec::Ok);
+    ASSERT_EQ(openFile(pb, kDataDir + "VARIABLE.DAT"), orec::Ok);
     std::array<uint8_t, 100 + 4> memory;
     memory.fill(0x5A);
     std::span<uint8_t> record(memory.data(), 100);
@@ -231,7 +231,7 @@ TEST(OldRecordsBtrv, WorkCopiesAreCreatedFilledAndUpdatedInTheirFolderOnly)
 TEST(OldRecordsBtrv, AUsersFileIsOpenedReadOnly)
 {
     const QString user = platform::testing::makeTempFolder("oldrecords-user");
-    ASSERT_TRUE(QFile::copy(kData + "MBBSEMU.DAT", user + "MBBSEMU.DAT"));
+    ASSERT_TRUE(QFile::copy(kDataDir + "MBBSEMU.DAT", user + "MBBSEMU.DAT"));
     QFile original(user + "MBBSEMU.DAT");
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray before = original.readAll();
