@@ -82,7 +82,8 @@ protected:
 TEST_F(Wizard, FunctionResultsDriveTheActionsUpToTheEndStep)
 {
     const QPair<int, int> cases[] = {{QMessageBox::Yes, 5}, {QMessageBox::No, 2}};
-    for (const auto& [answer, code] : cases) {
+    for (const auto& [answer, expected] : cases) {
+        const int code = expected;  // a lambda can't capture a structured binding in every compiler
         choose(QStringLiteral("Ask"));
         answers = {answer};
         CUpdateWizardDlg wizard(&app);
