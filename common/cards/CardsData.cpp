@@ -1,0 +1,19 @@
+#include "common/cards/CardsData.h"
+
+#include <memory>
+
+namespace common::cards {
+
+namespace {
+std::unique_ptr<CardsData>& holder()
+{
+    static std::unique_ptr<CardsData> data = std::make_unique<CardsData>();
+    return data;
+}
+}  // namespace
+
+CardsData& cardsData() { return *holder(); }
+
+void resetCardsData() { holder() = std::make_unique<CardsData>(); }
+
+}  // namespace common::cards
