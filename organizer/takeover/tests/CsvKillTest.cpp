@@ -59,7 +59,8 @@ TEST_F(CsvKill, ImportKilledMidFileIsPutBackAtTheNextStart)
     EXPECT_FALSE(QFile::exists(orbFolder() + "Book.old"));
     // The start's repair compacts and backs up the database it put back: its rows, not its
     // bytes, are the user's.
-    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, BookNm FROM 書籍メイン"), QStringList({"7|今日の本"}));
+    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, BookNm FROM 書籍メイン"),
+              QStringList({"7|今日の本"}));
 }
 
 }  // namespace
