@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/takeover/basDBCovOrb.h"
@@ -64,7 +65,8 @@ QString freshRoot(Root& r)
     for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + f, to + f);
     organizer::resetSeiri();
     common::cards::resetCardsData();
-    common::cards::cardsData().DataRoot = r.root();
+    common::cards::resetCards();
+    common::cards::cards().DataPath = r.root();
     return r.root();
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/cards/CardsState.h"
+
 namespace common::cards {
 
 namespace {
@@ -15,5 +17,7 @@ std::unique_ptr<CardsData>& holder()
 CardsData& cardsData() { return *holder(); }
 
 void resetCardsData() { holder() = std::make_unique<CardsData>(); }
+
+QString templateFolder() { return cards().DataPath + QStringLiteral("Def/Orbdef/"); }
 
 }  // namespace common::cards

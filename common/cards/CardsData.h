@@ -7,7 +7,7 @@
 
 // What the shared card data routines keep between calls, for every application that carries
 // them (the organizer, the daily log, the social book, the recipe book, the suite utility and
-// the life planner): the organizer's data folder, the family registry as last loaded, the
+// the life planner): the family registry as last loaded, the
 // memo, picture and choice-item records, and the hook that raises the modal-busy flag while
 // the end-of-run backup runs. cardsData() is the one object; resetCardsData() gives a fresh one
 // (tests start each case from it).
@@ -53,12 +53,6 @@ struct SelectItemRecord
 
 struct CardsData
 {
-    // The suite's data root and the organizer's folder name below it, each ending in "/".
-    // The start routine of the application sets them; the organizer's data folder is their
-    // join, and the templates lie in data root + "Def/Orbdef/".
-    QString DataRoot;
-    QString OrbPath = QStringLiteral("orb/");
-
     // The family registry (loaded by basMDBFamily::FncFamilyRead).
     std::vector<KazokuMember> gKazoku;
     int16_t gKazokuCount = 0;  // -1 when the registry could not be read
@@ -74,12 +68,13 @@ struct CardsData
     // social book or the organizer in another process). While one runs, the start check
     // repairs nothing it may hold open and the end step leaves the flag at 1 for it.
     std::function<bool()> OtherFlagOwnerRunning;
-
-    QString orbFolder() const { return DataRoot + OrbPath; }
-    QString templateFolder() const { return DataRoot + QStringLiteral("Def/Orbdef/"); }
 };
 
 CardsData& cardsData();
 void resetCardsData();
+
+// The folders come from the card services' state (cards(): DataPath, OrbPath): the templates
+// of the organizer's databases lie in data root + "Def/Orbdef/".
+QString templateFolder();
 
 }  // namespace common::cards

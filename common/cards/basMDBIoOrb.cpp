@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/db/DbMessage.h"
 #include "platform/paths/Paths.h"
 
@@ -47,11 +48,10 @@ QString FncPreName(const QString& path)
 bool FncDBFileCheck(int16_t kind, const QString& templateFolder, const QString& dataFolder,
                     const QString& fileName)
 {
-    const CardsData& d = cardsData();
     const QString tf = platform::paths::withSlash(platform::paths::fromWindows(
-        templateFolder.isEmpty() ? d.templateFolder() : templateFolder));
+        templateFolder.isEmpty() ? cards::templateFolder() : templateFolder));
     const QString df = platform::paths::withSlash(
-        platform::paths::fromWindows(dataFolder.isEmpty() ? d.orbFolder() : dataFolder));
+        platform::paths::fromWindows(dataFolder.isEmpty() ? orbFolder() : dataFolder));
     if (df.isEmpty() || fileName.isEmpty()) return false;
     if (platform::paths::fileExists(df + fileName)) return true;
     if (!platform::paths::makePath(df)) return false;

@@ -1,6 +1,7 @@
 #include "common/cards/basMDBOrbCom.h"
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "platform/vb/Vb.h"
 
 namespace common::cards::basMDBOrbCom {
@@ -64,6 +65,31 @@ bool FncMemoPhotoSave(clsDBIO& db, int32_t recSeqCd, const QString& memoText,
 {
     if (!FncMemoSave(db, recSeqCd, memoText)) return false;
     return FncPhotoSave(db, recSeqCd, photoPath);
+}
+
+bool FncMemoSave(clsDBIO& db, int32_t recSeqCd)
+{
+    return FncMemoSave(db, recSeqCd, cardState().MemoText);
+}
+
+bool FncPhotoSave(clsDBIO& db, int32_t recSeqCd)
+{
+    return FncPhotoSave(db, recSeqCd, cardState().PhotoNm);
+}
+
+bool FncMemoPhotoSave(clsDBIO& db, int32_t recSeqCd)
+{
+    return FncMemoPhotoSave(db, recSeqCd, cardState().MemoText, cardState().PhotoNm);
+}
+
+bool FncMemoRead(clsDBIO& db, int32_t recSeqCd)
+{
+    return FncMemoRead(db, recSeqCd, cardState().MemoText);
+}
+
+bool FncPhotoRead(clsDBIO& db, int32_t recSeqCd)
+{
+    return FncPhotoRead(db, recSeqCd, cardState().PhotoNm);
 }
 
 bool FncMemoPhotoDelete(clsDBIO& db, int32_t recSeqCd)

@@ -23,6 +23,14 @@ bool FncPhotoSave(clsDBIO& db, int32_t recSeqCd, const QString& photoPath);
 // The memo, then (only when that succeeded) the picture; true when both were stored.
 bool FncMemoPhotoSave(clsDBIO& db, int32_t recSeqCd, const QString& memoText,
                       const QString& photoPath);
+// The same on the card in view: the texts come from, and the reads leave them in,
+// CardState.MemoText and CardState.PhotoNm (common::cards::cardState()).
+bool FncMemoSave(clsDBIO& db, int32_t recSeqCd);
+bool FncPhotoSave(clsDBIO& db, int32_t recSeqCd);
+bool FncMemoPhotoSave(clsDBIO& db, int32_t recSeqCd);
+bool FncMemoRead(clsDBIO& db, int32_t recSeqCd);
+bool FncPhotoRead(clsDBIO& db, int32_t recSeqCd);
+
 // Deletes the card's メモ rows; when that fails, false and 画像 is left alone. Otherwise deletes
 // its 画像 rows and answers true whatever that second delete gave.
 bool FncMemoPhotoDelete(clsDBIO& db, int32_t recSeqCd);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basDBCvtCsv.h"
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
@@ -39,37 +40,38 @@ bool otherOwnerRunning()
 
 bool FncOperateCheck()
 {
-    const CardsData& d = cardsData();
-    const QString folder = d.orbFolder();
-    const bool brokeOff = basRegist::FncGetOperateFlg(d.DataRoot, kKey) == 1;
+    const CardsState& f = cards();
+    const QString folder = orbFolder();
+    const bool brokeOff = basRegist::FncGetOperateFlg(f.DataPath, kKey) == 1;
     if (brokeOff && otherOwnerRunning()) return true;  // the flag is the running program's
     basDBCvtCsv::FncRecoverOld(folder, brokeOff);
     for (const QString& sub : plainSubFolders(folder))
         basDBCvtCsv::FncRecoverOld(folder + sub + u'/', brokeOff);
     if (brokeOff) {
-        if (!basAutoBack::FncRepairFolder(d.DataRoot, d.OrbPath, QString(), 0)) return false;
+        if (!basAutoBack::FncRepairFolder(f.DataPath, f.OrbPath, QString(), 0)) return false;
         for (const QString& sub : plainSubFolders(folder)) {
-            if (!basAutoBack::FncRepairFolder(d.DataRoot, d.OrbPath, sub + u'/', 1)) return false;
+            if (!basAutoBack::FncRepairFolder(f.DataPath, f.OrbPath, sub + u'/', 1)) return false;
         }
     }
-    basRegist::SubSetOperateFlg(d.DataRoot, kKey, 1);
+    basRegist::SubSetOperateFlg(f.DataPath, kKey, 1);
     return true;
 }
 
 bool FncOperateEnd()
 {
+    const CardsState& f = cards();
     const CardsData& d = cardsData();
     if (d.SetModalFlag) d.SetModalFlag(1);
-    bool ok = basAutoBack::FncPreBackup(d.DataRoot, d.OrbPath, QString(), 0);
+    bool ok = basAutoBack::FncPreBackup(f.DataPath, f.OrbPath, QString(), 0);
     if (ok) {
-        for (const QString& sub : plainSubFolders(d.orbFolder())) {
-            if (!basAutoBack::FncPreBackup(d.DataRoot, d.OrbPath, sub + u'/', 1)) {
+        for (const QString& sub : plainSubFolders(orbFolder())) {
+            if (!basAutoBack::FncPreBackup(f.DataPath, f.OrbPath, sub + u'/', 1)) {
                 ok = false;
                 break;
             }
         }
     }
-    if (ok && !otherOwnerRunning()) basRegist::SubSetOperateFlg(d.DataRoot, kKey, 0);
+    if (ok && !otherOwnerRunning()) basRegist::SubSetOperateFlg(f.DataPath, kKey, 0);
     if (d.SetModalFlag) d.SetModalFlag(0);
     return ok;
 }

@@ -4,7 +4,7 @@
 // organizer's data folder and the key "Orb" of "Operate.log". While one of them runs the flag
 // is 1; every changed database carries its change marker. The end of a clean run compacts and
 // backs up the marked databases and sets the flag to 0; a start that finds 1 repairs what the
-// broken run left. The folders come from cardsData() (DataRoot, OrbPath).
+// broken run left. The folders come from cards() (DataPath, OrbPath).
 namespace common::cards::basOperateCheckOrb {
 
 // Start check: when the flag is 1 and no other program that shares it runs, the last run broke

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "organizer/data/SeiriState.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
@@ -55,7 +55,7 @@ QString tuikaFile(int16_t kind)
     return QString();
 }
 
-QString dataFolder() { return common::cards::cardsData().orbFolder(); }
+QString dataFolder() { return common::cards::orbFolder(); }
 
 // Checks the file and opens a new connection on it; nullptr when the file is missing and
 // cannot be made from its template.

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basDBCvtCsv.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "platform/paths/Paths.h"
@@ -18,7 +18,7 @@ KindRebuild::~KindRebuild()
 
 bool KindRebuild::begin(const QList<int16_t>& kinds)
 {
-    const QString folder = common::cards::cardsData().orbFolder();
+    const QString folder = common::cards::orbFolder();
     for (int16_t kind : kinds)
         if (basMDBIoOrb::FncIsHeldOpen(kind) || basMDBIoOrb::FncGetDBIO(kind)) return false;
     m_done = false;

@@ -426,14 +426,18 @@ bool FncCovMemo(common::clsDBIO& db, const QString& oldKindNo, const QString& fo
                 const QStringList& codes, const QString& prefix)
 {
     return covTexts("memo", 800, db, oldKindNo, folder, codes, prefix,
-                    common::cards::basMDBOrbCom::FncMemoSave);
+                    [](common::clsDBIO& d, int32_t code, const QString& text) {
+                        return common::cards::basMDBOrbCom::FncMemoSave(d, code, text);
+                    });
 }
 
 bool FncCovPhoto(common::clsDBIO& db, const QString& oldKindNo, const QString& folder,
                  const QStringList& codes, const QString& prefix)
 {
     return covTexts("photo", 300, db, oldKindNo, folder, codes, prefix,
-                    common::cards::basMDBOrbCom::FncPhotoSave);
+                    [](common::clsDBIO& d, int32_t code, const QString& path) {
+                        return common::cards::basMDBOrbCom::FncPhotoSave(d, code, path);
+                    });
 }
 
 bool FncCovSyurui(common::clsDBIO& db, OldFile& listFile, const QString& group, uint8_t kubun)

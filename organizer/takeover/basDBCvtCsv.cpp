@@ -10,7 +10,9 @@
 #include <stdexcept>
 
 #include "common/cards/CardsData.h"
+#include "common/cards/basCardDate.h"
 #include "common/cards/basDBCvtCsv.h"
+#include "common/cards/basFixed.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basKinkoban.h"
@@ -27,7 +29,6 @@
 #include "organizer/data/basMDBRejya.h"
 #include "organizer/data/basMDBSeiseki.h"
 #include "organizer/data/basMDBSoft.h"
-#include "organizer/takeover/CsvDates.h"
 #include "organizer/takeover/KindRebuild.h"
 #include "organizer/takeover/TakeoverMessages.h"
 #include "platform/paths/Paths.h"
@@ -41,6 +42,8 @@ namespace organizer::takeover::basDBCvtCsv {
 namespace shared = common::cards::basDBCvtCsv;
 
 namespace {
+
+const QString kWestern = QStringLiteral("西暦");
 
 struct CsvFieldError : std::runtime_error
 {
@@ -85,10 +88,9 @@ public:
     // date (strict): three strict numbers, normalised in the Western calendar.
     void dateStrict(int n, int16_t& y, int16_t& m, int16_t& d) const
     {
-        y = toInt(strict(n));
-        m = toInt(strict(n + 1));
-        d = toInt(strict(n + 2));
-        CsvDates::SubWesternDate(y, m, d);
+        uint8_t reki = 0;
+        common::cards::basCard::SubGetCardDate(kWestern, toInt(strict(n)), toInt(strict(n + 1)),
+                                               toInt(strict(n + 2)), reki, y, m, d);
     }
     // date (lenient): three numbers, normalised the same way.
     void dateLenient(int n, int16_t& y, int16_t& m, int16_t& d) const
@@ -96,7 +98,7 @@ public:
         y = numI(n);
         m = numI(n + 1);
         d = numI(n + 2);
-        CsvDates::SubWesternDate(y, m, d);
+        common::cards::basFixed::SubWarekiToSeireki(kWestern, y, m, d);
     }
     // date (raw): three numbers, unchanged.
     void dateRaw(int n, int16_t& y, int16_t& m, int16_t& d) const

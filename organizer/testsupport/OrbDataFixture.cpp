@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/data/SeiriState.h"
 #include "platform/jet/Jet.h"
@@ -27,6 +28,7 @@ void OrbDataTest::SetUp()
 {
     resetSeiri();
     common::cards::resetCardsData();
+    common::cards::resetCards();
     m_root = platform::testing::makeTempFolder();
     const QString from = templateRoot() + OrbTemplates::kFolder;
     const QString to = m_root + OrbTemplates::kFolder;
@@ -34,13 +36,14 @@ void OrbDataTest::SetUp()
     QDir().mkpath(orbFolder());
     for (const QString& f : QDir(from).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(from + f, to + f)) << f.toStdString();
-    common::cards::cardsData().DataRoot = m_root;
+    common::cards::cards().DataPath = m_root;
 }
 
 void OrbDataTest::TearDown()
 {
     resetSeiri();
     common::cards::resetCardsData();
+    common::cards::resetCards();
 }
 
 QVariant OrbDataTest::scalar(const QString& file, const QString& sql) const

@@ -5,6 +5,7 @@
 
 #include "CardsTestSupport.h"
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basMDBIoOrb.h"
 #include "platform/testing/TestSupport.h"
 
@@ -18,8 +19,9 @@ protected:
     void SetUp() override
     {
         resetCardsData();
+        resetCards();
         root = platform::testing::makeTempFolder();
-        cardsData().DataRoot = root;
+        cards().DataPath = root;
         QDir().mkpath(root + "Def/Orbdef");
         cardstest::makeDb(root + "Def/Orbdef/Book.mdb",
                           {"CREATE TABLE 書籍メイン (RecSeqCd LONG, BookNm TEXT(40))"});

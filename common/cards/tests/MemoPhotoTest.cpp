@@ -2,6 +2,7 @@
 
 #include "CardsTestSupport.h"
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "platform/testing/TestSupport.h"
 
@@ -15,6 +16,7 @@ protected:
     void SetUp() override
     {
         resetCardsData();
+        resetCards();
         folder = platform::testing::makeTempFolder();
         cardstest::makeDb(folder + "Book.mdb", cardstest::kCardTables);
         ASSERT_TRUE(db.DbOpenWt(folder, "Book.mdb"));
@@ -49,6 +51,20 @@ TEST_F(MemoPhoto, ApostrophesAndOddCharactersRoundTrip)
     ASSERT_TRUE(basMDBOrbCom::FncPhotoRead(db, 3, p));
     EXPECT_EQ(m, memo);
     EXPECT_EQ(p, path);
+}
+
+TEST_F(MemoPhoto, CardInViewGivesAndTakesTheTexts)
+{
+    cardState().MemoText = "カードのメモ";
+    cardState().PhotoNm = "/p/a.jpg";
+    ASSERT_TRUE(basMDBOrbCom::FncMemoPhotoSave(db, 8));
+    cardState() = {};
+    EXPECT_TRUE(basMDBOrbCom::FncMemoRead(db, 8));
+    EXPECT_TRUE(basMDBOrbCom::FncPhotoRead(db, 8));
+    EXPECT_EQ(cardState().MemoText, "カードのメモ");
+    EXPECT_EQ(cardState().PhotoNm, "/p/a.jpg");
+    EXPECT_FALSE(basMDBOrbCom::FncMemoRead(db, 9));
+    EXPECT_EQ(cardState().MemoText, "");
 }
 
 TEST_F(MemoPhoto, FailedMemoWriteLeavesThePictureAlone)

@@ -5,6 +5,7 @@
 
 #include "CardsTestSupport.h"
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/db/DbMessage.h"
 #include "common/db/basRegist.h"
@@ -20,8 +21,9 @@ protected:
     void SetUp() override
     {
         resetCardsData();
+        resetCards();
         root = platform::testing::makeTempFolder();
-        cardsData().DataRoot = root;
+        cards().DataPath = root;
         QDir().mkpath(root + "orb/nikki1");
         cardsData().SetModalFlag = [this](int v) { modal << v; };
         common::setDbMessageHandler(

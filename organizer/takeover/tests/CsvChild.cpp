@@ -3,7 +3,7 @@
 //   organizer_csv_child DATA_ROOT CSV_FOLDER FILE_NAME
 #include <QCoreApplication>
 
-#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basOperateCheckOrb.h"
 #include "organizer/takeover/basDBCvtCsv.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 4) return 2;
-    common::cards::cardsData().DataRoot = QString::fromLocal8Bit(argv[1]);
+    common::cards::cards().DataPath = QString::fromLocal8Bit(argv[1]);
     if (!common::cards::basOperateCheckOrb::FncOperateCheck()) return 3;
     const bool ok = organizer::takeover::basDBCvtCsv::FncCovCsv(QString::fromLocal8Bit(argv[2]),
                                                                 QString::fromLocal8Bit(argv[3]));
