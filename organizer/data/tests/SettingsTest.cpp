@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/db/PasswordHash.h"
+#include "common/db/basOrb.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
@@ -115,6 +116,16 @@ TEST_F(Settings, FailedPasswordSaveKeepsThePreviousOne)
     QString stored;
     EXPECT_EQ(basMDBSetSeiri::FncPassWordRead(stored), 1);
     EXPECT_TRUE(basMDBSetSeiri::FncPassWordMatch("Ab12", stored));
+}
+
+TEST_F(Settings, HouseholdAccountsStillReadTheLock)
+{
+    ASSERT_TRUE(basMDBSetSeiri::SubPassWordSave("Ab12", 1));
+    common::basOrb::SubSetOrbFolder(orbFolder());
+    QString stored;
+    EXPECT_EQ(common::basOrb::FncGetOrbPass(stored), 1);
+    EXPECT_TRUE(common::PasswordHash::FncVerifyPassword("Ab12", stored));
+    EXPECT_FALSE(common::PasswordHash::FncVerifyPassword("ab12", stored));
 }
 
 TEST_F(Settings, PlainPasswordOfOlderDataStillMatches)
