@@ -1,0 +1,228 @@
+// The whole take-over as the start routine runs it, on real old files: the log, the add mode's
+// numbering, the years and nendo.ini; and the guard: every refused or failed run leaves the
+// ledger area byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <map>
+
+#include "common/text/basApi.h"
+#include "homeledger/app/basMain.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/takeover/basDbCnvKakeibo.h"
+#include "homeledger/takeover/tests/OldLedger.h"
+#include "homeledger/testsupport/AppFixture.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+
+namespace homeledger::takeovertest {
+namespace {
+
+class Driver : public apptest::AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        basDbCnvKakeibo::SubRegisterConvertJob();
+        m_old = platform::testing::makeTempFolder("old-install");
+    }
+    void TearDown() override
+    {
+        basMain::SubSetConvertJob(nullptr);
+        AppTest::TearDown();
+    }
+    QStringList logLines() const
+    {
+        QFile f(m_root + "cvtkakei.log");
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        QStringList lines = platform::text::fromCp932(bytes).split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+    // Every file of the ledger area by its path inside it, with its bytes.
+    std::map<QString, QByteArray> ledgerArea() const
+    {
+        std::map<QString, QByteArray> out;
+        const QString area = m_root + "kakeibo/";
+        QDirIterator it(area, QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            const QString rel = path.mid(area.size());
+            if (QFileInfo(path).isDir()) {
+                out[rel + "/"] = QByteArray();
+            } else if (f.open(QIODevice::ReadOnly)) {
+                out[rel] = f.readAll();
+            }
+        }
+        return out;
+    }
+    QString m_old;
+};
+
+TEST_F(Driver, NoLedgerListEndsTrueWithItsFiveLines)
+{
+    ASSERT_TRUE(basMain::FncKakeiboStart("14," + m_old + ",4,1"));
+    EXPECT_EQ(logLines(), (QStringList{"---家計簿コンバート処理開始", "データ引継ぎ",
+                                       "環境ファイルの確認　　" + m_old + "kankyou.dat", "終了処理",
+                                       "---家計簿コンバート処理終了"}));
+    EXPECT_FALSE(QDir(m_root + "kakeibo/kakeibo1").exists());
+}
+
+TEST_F(Driver, AddModeNumbersAfterTheHighestLedger)
+{
+    addLedger(1, "一");
+    addLedger(4, "四");
+    writeOld(m_old, "kankyou.dat", 1, {kankyou(1, "A"), kankyou(2, "B"), kankyou(3, "C")});
+    for (int n = 1; n <= 3; ++n)
+        writeSmallLedger(m_old + "kakeibo" + QString::number(n) + "/", {2003});
+    ASSERT_TRUE(basMain::FncKakeiboStart("14," + m_old + ",4,0"))
+        << logLines().join('\n').toStdString();
+    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
+    EXPECT_EQ(
+        scalar(kakei().DbKakeibo.get(), "SELECT COUNT(*) FROM 家計簿設定 WHERE KakeiCd IN (5,6,7)")
+            .toInt(),
+        3);
+    for (int n = 5; n <= 7; ++n) {
+        const QString folder = m_root + "kakeibo/kakeibo" + QString::number(n) + "/";
+        EXPECT_TRUE(QFile::exists(folder + "kakeiset.mdb")) << n;
+        EXPECT_TRUE(QFile::exists(folder + "kakei03.mdb")) << n;
+    }
+    // Nothing of the run is left beside the ledgers.
+    EXPECT_TRUE(
+        QDir(m_root + "kakeibo").entryList({".cnvkeep*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Driver, YearsComeInOrderAndTheLastIsTheLedgersYear)
+{
+    // Version 2 names its ledger folder by an absolute Windows path; it is found by its last
+    // name under the old data folder.
+    writeOld(m_old, "kankyou.dat", 1, {kankyou(1, "A", "C:\\KAKEI\\DATA1\\")});
+    const QString ledger = m_old + "DATA1/";
+    writeSmallLedger(ledger, {});
+    writeOld(ledger, "start01.dat", 11, {start(2001, 2001, 1, 1)});
+    writeOld(ledger, "start99.dat", 11, {start(1999, 1999, 1, 1)});
+    writeOld(ledger, "start00.dat", 11, {start(2000, 2000, 1, 1)});
+    ASSERT_TRUE(basMain::FncKakeiboStart("14," + m_old + ",2,1"));
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("\t\t年度ごとのコンバート　　（3年間　1999-2001）"));
+    const int y99 = int(lines.indexOf("\t\t▼1999年度"));
+    const int y00 = int(lines.indexOf("\t\t▼2000年度"));
+    const int y01 = int(lines.indexOf("\t\t▼2001年度"));
+    EXPECT_TRUE(y99 >= 0 && y99 < y00 && y00 < y01);
+    EXPECT_EQ(
+        common::basApi::FncGetIniStr("年度", "年度", "", 16, m_root + "kakeibo/kakeibo1/nendo.ini"),
+        QStringLiteral("2001"));
+    EXPECT_EQ(lines.last(), QStringLiteral("---家計簿コンバート処理終了"));
+    EXPECT_TRUE(lines.contains("終了処理"));
+}
+
+enum class Fault { UnreadableList, EmptyList, TruncatedCashBook, FifthConverter, NoSuchLedger };
+
+struct GuardCase
+{
+    const char* name;
+    Fault fault;
+};
+
+class Guard : public Driver, public testing::WithParamInterface<GuardCase>
+{
+};
+
+TEST_P(Guard, FailureLeavesTheLedgerAreaAsItWas)
+{
+    addLedger(1, "一", 1);
+    addLedger(2, "二");
+    openLedger(1);
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO 出納帳 VALUES (1,1,20050703,0,0,1,1,'',3000,0,0,0,0,0,'',1,0,0,1)");
+    basFileIO::SubDbCloseAll();
+    common::basApi::SubWriteIni("起動時", "家計簿選択画面", "1", m_root + "kakeibo/kakei.ini");
+
+    writeOld(m_old, "kankyou.dat", 1, {kankyou(1, "A"), kankyou(2, "B")});
+    writeSmallLedger(m_old + "kakeibo1/", {2003});
+    writeSmallLedger(m_old + "kakeibo2/", {2003, 2004});
+    uint8_t mode = 1;
+    int16_t code = 0;
+    QString folder = m_old;
+    basDbCnvKakeibo::FailHook hook;
+    switch (GetParam().fault) {
+        case Fault::UnreadableList: {
+            QFile f(m_old + "kankyou.dat");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(700, '\x5a'));
+            break;
+        }
+        case Fault::EmptyList:
+            writeOld(m_old, "kankyou.dat", 1, {});
+            break;
+        case Fault::TruncatedCashBook: {
+            QFile f(m_old + "kakeibo2/suitou03.dat");
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(f.size() - 300));
+            break;
+        }
+        case Fault::FifthConverter:
+            hook = [](int n) { return n == 5; };
+            break;
+        case Fault::NoSuchLedger:
+            mode = 2;
+            code = 9;
+            folder = m_old + "kakeibo2/";
+            break;
+    }
+    const auto before = ledgerArea();
+    // As the start routine leaves things: the ledger list open.
+    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
+    QStringList lines;
+    EXPECT_FALSE(basDbCnvKakeibo::FncDbConvert(
+        folder, 4, code, mode, [&](const QString& l) { lines << l; }, hook));
+    EXPECT_EQ(lines.last(), QStringLiteral("【Error】"));
+    basFileIO::SubDbCloseAll();
+    const auto after = ledgerArea();
+    EXPECT_EQ(after.size(), before.size());
+    for (const auto& [path, bytes] : before) {
+        auto it = after.find(path);
+        ASSERT_NE(it, after.end()) << path.toStdString();
+        EXPECT_TRUE(it->second == bytes) << path.toStdString();
+    }
+    for (const auto& [path, bytes] : after)
+        EXPECT_TRUE(before.count(path)) << "left behind: " << path.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Guard,
+                         testing::Values(GuardCase{"UnreadableLedgerList", Fault::UnreadableList},
+                                         GuardCase{"EmptyLedgerList", Fault::EmptyList},
+                                         GuardCase{"TruncatedCashBook", Fault::TruncatedCashBook},
+                                         GuardCase{"FailureInTheFifthConverter",
+                                                   Fault::FifthConverter},
+                                         GuardCase{"RestoreIntoNoLedger", Fault::NoSuchLedger}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Driver, RestoreReplacesTheLedgersYearsFromTheBackup)
+{
+    addLedger(3, "三", 0, {}, 2005);
+    writeSmallLedger(m_old, {2003});
+    QStringList lines;
+    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
+    ASSERT_TRUE(basDbCnvKakeibo::FncDbConvert(m_old, 4, 3, 2, [&](const QString& l) {
+        lines << l;
+    })) << lines.join('\n').toStdString();
+    const QString folder = m_root + "kakeibo/kakeibo3/";
+    // The year of the backup is new, the ledger's own year stays.
+    EXPECT_TRUE(QFile::exists(folder + "kakei03.mdb"));
+    EXPECT_TRUE(QFile::exists(folder + "kakei05.mdb"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("年度", "年度", "", 16, folder + "nendo.ini"),
+              QStringLiteral("2003"));
+    EXPECT_TRUE(lines.contains("リカバリ"));
+}
+
+}  // namespace
+}  // namespace homeledger::takeovertest
