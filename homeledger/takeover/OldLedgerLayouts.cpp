@@ -121,9 +121,13 @@ orec::FileLayout FncOldLayout(int16_t fileType, bool second)
     l.pageSize = 512;
     l.recordLength = FncOldRecordLength(fileType, second);
     if (l.recordLength == 0) return l;
-    // A dust1 record does not fit a 512-byte page.
-    if (l.recordLength > 500) l.pageSize = 1024;
     l.keys = keys(fileType, second);
+    // A dust1 or kouza record does not fit a 512-byte page, nor do the key definitions of
+    // himoku and the year's kyuyo fit its header page.
+    size_t segments = 0;
+    for (const auto& k : l.keys) segments += k.segments.size();
+    if (l.recordLength > 500 || orec::kFirstSegment + segments * orec::kSegmentBytes > 512)
+        l.pageSize = 1024;
     return l;
 }
 

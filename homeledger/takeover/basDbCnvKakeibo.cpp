@@ -3,9 +3,9 @@
 #include "homeledger/takeover/basDbCnvKakeibo.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 #include "common/text/basApi.h"

@@ -16,6 +16,8 @@
 // puts it all back.
 namespace homeledger::basDbCnvKakeibo {
 
+using takeover::BtrAccess;
+
 // One line of "cvtkakei.log" (without its line end); the start routine owns the file.
 using LogSink = std::function<void(const QString& line)>;
 

@@ -185,6 +185,9 @@ TEST_P(Guard, FailureLeavesTheLedgerAreaAsItWas)
     EXPECT_FALSE(basDbCnvKakeibo::FncDbConvert(
         folder, 4, code, mode, [&](const QString& l) { lines << l; }, hook));
     EXPECT_EQ(lines.last(), QStringLiteral("【Error】"));
+    // Refused before anything was touched, or put back after the run had begun.
+    EXPECT_EQ(lines.contains("\t元のデータに戻しました"), GetParam().fault == Fault::FifthConverter)
+        << lines.join('\n').toStdString();
     basFileIO::SubDbCloseAll();
     const auto after = ledgerArea();
     EXPECT_EQ(after.size(), before.size());
