@@ -318,10 +318,12 @@ bool Run::ledger(int i, uint8_t mode, int16_t version, int16_t kakeiCd)
     log(QStringLiteral("\tnendo.ini"));
     const QString nendoIni = newFolder + "nendo.ini";
     const QString nendo = QString::number(kakei().CurDataYear);
-    if (mode == 2 || version == 2) {
+    // A ledger folder without its year would open on a year that has no database: without an
+    // old nendo.ini the last year converted is written, as version 2 and a restore do.
+    if (mode == 2 || version == 2 || !paths::fileExists(oldFolder + "nendo.ini")) {
         common::basApi::SubWriteIni(QStringLiteral("年度"), QStringLiteral("年度"), nendo,
                                     nendoIni);
-    } else if (paths::fileExists(oldFolder + "nendo.ini")) {
+    } else {
         QFile::remove(paths::resolve(nendoIni));
         if (!QFile::copy(paths::resolve(oldFolder + "nendo.ini"), nendoIni)) return false;
         QFile::setPermissions(nendoIni, QFile::permissions(nendoIni) | QFileDevice::WriteOwner);

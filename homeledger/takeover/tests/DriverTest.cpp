@@ -83,6 +83,11 @@ TEST_F(Driver, AddModeNumbersAfterTheHighestLedger)
     writeOld(m_old, "kankyou.dat", 1, {kankyou(1, "A"), kankyou(2, "B"), kankyou(3, "C")});
     for (int n = 1; n <= 3; ++n)
         writeSmallLedger(m_old + "kakeibo" + QString::number(n) + "/", {2003});
+    // The second keeps its own year; the others get the last year converted.
+    QFile nendo(m_old + "kakeibo2/nendo.ini");
+    ASSERT_TRUE(nendo.open(QIODevice::WriteOnly));
+    nendo.write("[年度]\r\n年度=2002\r\n");
+    nendo.close();
     ASSERT_TRUE(basMain::FncKakeiboStart("14," + m_old + ",4,0"))
         << logLines().join('\n').toStdString();
     ASSERT_TRUE(basFileIO::FncOpenKakeibo());
@@ -95,6 +100,12 @@ TEST_F(Driver, AddModeNumbersAfterTheHighestLedger)
         EXPECT_TRUE(QFile::exists(folder + "kakeiset.mdb")) << n;
         EXPECT_TRUE(QFile::exists(folder + "kakei03.mdb")) << n;
     }
+    EXPECT_EQ(
+        common::basApi::FncGetIniStr("年度", "年度", "", 16, m_root + "kakeibo/kakeibo5/nendo.ini"),
+        QStringLiteral("2003"));
+    EXPECT_EQ(
+        common::basApi::FncGetIniStr("年度", "年度", "", 16, m_root + "kakeibo/kakeibo6/nendo.ini"),
+        QStringLiteral("2002"));
     // Nothing of the run is left beside the ledgers.
     EXPECT_TRUE(
         QDir(m_root + "kakeibo").entryList({".cnvkeep*"}, QDir::Dirs | QDir::Hidden).isEmpty());
