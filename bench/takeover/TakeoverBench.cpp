@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "common/db/clsDBIO.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/takeover/OldLedgerLayouts.h"
@@ -119,6 +120,12 @@ void BM_TakeOverTenYears(benchmark::State& state)
         const bool ok = basDbCnvKakeibo::FncDbConvert(old, 4, 0, 1, {});
         if (!ok) state.SkipWithError("the take-over failed");
     }
+    // The figure counts only a run that brought every record over.
+    common::clsDBIO db;
+    if (!db.DbOpen(kakei().DataRootPath + "kakeibo/kakeibo1/", "kakei10.mdb") ||
+        db.GetRcCount(QStringLiteral("出納帳"), QString()) != 3600)
+        state.SkipWithError("the last year does not hold its 3,600 records");
+    db.DbClose();
     state.SetItemsProcessed(state.iterations() * 36000);
 }
 BENCHMARK(BM_TakeOverTenYears)->Unit(benchmark::kMillisecond)->Iterations(3);
