@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "common/text/basApi.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -225,6 +226,102 @@ TEST_F(Converters, StartTextSettlesAYearWithoutStartFiles)
                    "KikanStartDate2 FROM 開始情報"),
               (QVariantList{"2003|19990401|4|19990401|19990501"}));
     EXPECT_EQ(cnv->CnvStartDate, 19990401);
+}
+
+TEST_F(Converters, CardsTakeTheirRevolvingTermsWhereTheyHaveThem)
+{
+    auto card = [](int16_t code, const QString& name, int16_t cancel) {
+        Rec r(60);
+        r.i16(0, code).text(2, 20, name).i16(22, 1).i16(24, 27).i16(26, 2).i16(28, 15);
+        r.i16(30, 1).i16(32, cancel);
+        return r;
+    };
+    Rec terms(84);
+    terms.i16(0, 2).i32(2, 300000).i16(6, 1500).i16(8, 1).i16(10, 0).i32(12, 1).i32(32, 100000);
+    terms.i16(52, 3).i16(54, 2);
+    writeOld(m_old, "credit.dat", 3, {card(1, "Aカード", 0), card(2, "Bカード", 1)});
+    writeOld(m_old, "credit2.dat", 3, {terms}, true);
+    ASSERT_TRUE(cnv->FncCnvCredit(m_old));
+    EXPECT_EQ(rows(set(),
+                   "SELECT CreditCd, CreditNm, SimeDay, HikiMonthType, HikiDay, "
+                   "RevoLimitPrice, RevoChargRate, RevoPayFrom1, RevoPayTo1, RevoPayRate, "
+                   "RevoChargType2, Bonus1, Bonus2, CancelFlg FROM クレジットカード "
+                   "ORDER BY CreditCd"),
+              (QVariantList{"1|Aカード|15|2|27|0|0|0|0|0|0|8|1|0",
+                            "2|Bカード|15|2|27|300000|1500|1|100000|3|2|8|1|1"}));
+    ASSERT_EQ(cnv->CnvCreditList.size(), 2u);
+    EXPECT_EQ(cnv->CnvCreditList[1].CreditCd, 2);
+    EXPECT_EQ(cnv->CnvCreditList[1].SimeDay, 15);
+}
+
+TEST_F(Converters, SalaryMastersBringTheirKindsAndItems)
+{
+    writeOld(m_old, "himoku.dat", 6, {himoku(1, 0, 5, 0, 0, "税金", 1)});
+    ASSERT_TRUE(cnv->FncHimokuConvert(m_old));
+    auto rec = [](int16_t kind, int16_t code) {
+        Rec r(26);
+        r.i16(0, kind).i16(2, code);
+        return r;
+    };
+    Rec name = rec(0, 1);
+    name.i16(4, 2).text(6, 20, "給料");
+    Rec kind1 = rec(2, 1);
+    kind1.i16(4, 0).text(6, 20, "通常");
+    Rec kind3 = rec(2, 1);
+    kind3.i16(4, 2).text(6, 20, "特別");
+    Rec item = rec(1, 1);
+    item.u8(4, 1).i16(9, 5).i16(11, 0).i16(13, 4).i16(15, 2);
+    writeOld(m_old, "kyuyo.dat", 8, {name, kind1, kind3, item});
+    lines.clear();
+    ASSERT_TRUE(cnv->FncCnvKyuyo(m_old));
+    EXPECT_EQ(cnv->KyuyoCodes, (std::vector<int16_t>{1}));
+    EXPECT_EQ(rows(set(), "SELECT KyuyoCd, KyuyoNm, BankCd FROM 給与明細"),
+              (QVariantList{"1|給料|2"}));
+    EXPECT_EQ(rows(set(), "SELECT KyuyoCdSub, KyuyoNmSub FROM 給与明細種類 ORDER BY KyuyoCdSub"),
+              (QVariantList{"1|通常", "3|特別"}));
+    EXPECT_EQ(rows(set(),
+                   "SELECT KyuyoCd, KyuyoCdSub, KyuyoHmkSeqNo, HmkType, HmkSeqCd FROM "
+                   "給与明細費目"),
+              (QVariantList{"1|3|4|1|1"}));
+    EXPECT_EQ(lines, (QStringList{"\t\t\t給与明細名", "\t\t\t\t★給料", "\t\t\t\tInsert OK",
+                                  "\t\t\t\t明細種類", "\t\t\t\t明細種類Sub", "\t\t\t\tInsert OK",
+                                  "\t\t\t\t明細種類Sub", "\t\t\t\tInsert OK", "\t\t\t\t明細費目",
+                                  "\t\t\t\t\t1 1 0", "\t\t\t\t\tInsert OK"}));
+}
+
+TEST_F(Converters, BudgetComesFromTheLedgersOneFileAndLeavesUnknownItemsOut)
+{
+    writeOld(m_old, "himoku.dat", 6, {himoku(1, 0, 5, 0, 0, "食費", 1)});
+    ASSERT_TRUE(cnv->FncHimokuConvert(m_old));
+    auto budget = [](uint8_t month, int16_t cd1, int32_t price) {
+        Rec r(12);
+        r.u8(0, month).u8(1, 1).i16(6, cd1).i32(8, price);
+        return r;
+    };
+    writeOld(m_old, "yosan.dat", 17, {budget(4, 5, 30000), budget(4, 8, 999), budget(5, 5, 31000)});
+    ASSERT_TRUE(cnv->FncCnvYosan(m_old, 4));
+    EXPECT_EQ(rows(year(),
+                   "SELECT YosanMonth, HmkType, HmkSeqCd, YosanPrice FROM 予算 "
+                   "ORDER BY YosanMonth"),
+              (QVariantList{"4|1|1|30000", "5|1|1|31000"}));
+}
+
+TEST(TakeoverIni, RestoreCarriesSuitouKeysAndKeepsWhatIsEmpty)
+{
+    const QString from = platform::testing::makeTempFolder("ini-old");
+    const QString to = platform::testing::makeTempFolder("ini-new");
+    common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "税率", "8", from + "suitou.ini");
+    common::basApi::SubWriteIni("口座・通帳", "項目13", "メモ", from + "suitou.ini");
+    common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "電卓", "", from + "suitou.ini");
+    common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "電卓", "1", to + "suitou.ini");
+    common::basApi::SubWriteIni("その他", "鍵", "x", from + "suitou.ini");
+    basDbCnvKakeibo::SubIniConvert(from, to, 2);
+    const QString ini = to + "suitou.ini";
+    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "税率", "", 16, ini), QStringLiteral("8"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("口座・通帳", "項目13", "", 16, ini),
+              QStringLiteral("メモ"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "電卓", "", 16, ini), QStringLiteral("1"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("その他", "鍵", "", 16, ini), QString());
 }
 
 }  // namespace
