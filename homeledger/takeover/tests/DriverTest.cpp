@@ -15,6 +15,7 @@
 #include "homeledger/takeover/basDbCnvKakeibo.h"
 #include "homeledger/takeover/tests/OldLedger.h"
 #include "homeledger/testsupport/AppFixture.h"
+#include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 
@@ -135,7 +136,15 @@ TEST_F(Driver, YearsComeInOrderAndTheLastIsTheLedgersYear)
     EXPECT_TRUE(lines.contains("終了処理"));
 }
 
-enum class Fault { UnreadableList, EmptyList, TruncatedCashBook, FifthConverter, NoSuchLedger };
+enum class Fault {
+    UnreadableList,
+    EmptyList,
+    TruncatedCashBook,
+    YearWithoutDigits,
+    LedgerWithoutYears,
+    FifthConverter,
+    NoSuchLedger
+};
 
 struct GuardCase
 {
@@ -180,6 +189,13 @@ TEST_P(Guard, FailureLeavesTheLedgerAreaAsItWas)
             ASSERT_TRUE(f.resize(f.size() - 300));
             break;
         }
+        case Fault::YearWithoutDigits:
+            writeOld(m_old + "kakeibo2/", "startab.dat", 11, {start(2003, 2003, 1, 1)});
+            break;
+        case Fault::LedgerWithoutYears:
+            for (const QString& f : QDir(m_old + "kakeibo1").entryList({"start*"}))
+                ASSERT_TRUE(QFile::remove(m_old + "kakeibo1/" + f));
+            break;
         case Fault::FifthConverter:
             hook = [](int n) { return n == 5; };
             break;
@@ -211,31 +227,71 @@ TEST_P(Guard, FailureLeavesTheLedgerAreaAsItWas)
         EXPECT_TRUE(before.count(path)) << "left behind: " << path.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Guard,
-                         testing::Values(GuardCase{"UnreadableLedgerList", Fault::UnreadableList},
-                                         GuardCase{"EmptyLedgerList", Fault::EmptyList},
-                                         GuardCase{"TruncatedCashBook", Fault::TruncatedCashBook},
-                                         GuardCase{"FailureInTheFifthConverter",
-                                                   Fault::FifthConverter},
-                                         GuardCase{"RestoreIntoNoLedger", Fault::NoSuchLedger}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Guard,
+    testing::Values(GuardCase{"UnreadableLedgerList", Fault::UnreadableList},
+                    GuardCase{"EmptyLedgerList", Fault::EmptyList},
+                    GuardCase{"TruncatedCashBook", Fault::TruncatedCashBook},
+                    GuardCase{"YearFileWithoutDigits", Fault::YearWithoutDigits},
+                    GuardCase{"LedgerWithoutYears", Fault::LedgerWithoutYears},
+                    GuardCase{"FailureInTheFifthConverter", Fault::FifthConverter},
+                    GuardCase{"RestoreIntoNoLedger", Fault::NoSuchLedger}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Driver, RestoreReplacesTheLedgersYearsFromTheBackup)
 {
     addLedger(3, "三", 0, {}, 2005);
     writeSmallLedger(m_old, {2003});
-    QStringList lines;
-    ASSERT_TRUE(basFileIO::FncOpenKakeibo());
-    ASSERT_TRUE(basDbCnvKakeibo::FncDbConvert(m_old, 4, 3, 2, [&](const QString& l) {
-        lines << l;
-    })) << lines.join('\n').toStdString();
+    // A revolving purchase in the backup's cash book, a card and its first statement; the
+    // backup has no revolving-purchase file, so the rows come from the cash book.
+    Rec card(60);
+    card.i16(0, 1).text(2, 20, "Aカード").i16(24, 10).i16(26, 2).i16(28, 15).i16(30, 1);
+    writeOld(m_old, "credit.dat", 3, {card});
+    Rec revolving = suitou(1, 1, 0, 0, 2003, 1, 20, 3, 4000);
+    revolving.i16(11, 1).u8(45, 1);
+    writeOld(m_old, "suitou03.dat", 13, {suitou(1, 1, 0, 0, 2003, 1, 5, 1, 1200), revolving});
+    Rec statement(50);
+    statement.i16(0, 1).day(2, 2003, 2, 10).i32(12, 4000).i32(16, 6000);
+    writeOld(m_old, "revo03.dat", 16, {statement});
+    ASSERT_TRUE(basMain::FncKakeiboStart("19," + m_old + ",4,,3"));
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.first(), QStringLiteral("---家計簿コンバート処理開始(旧ﾘｶﾊﾞﾘ)"));
+    EXPECT_TRUE(lines.contains("リカバリ"));
     const QString folder = m_root + "kakeibo/kakeibo3/";
     // The year of the backup is new, the ledger's own year stays.
     EXPECT_TRUE(QFile::exists(folder + "kakei03.mdb"));
     EXPECT_TRUE(QFile::exists(folder + "kakei05.mdb"));
     EXPECT_EQ(common::basApi::FncGetIniStr("年度", "年度", "", 16, folder + "nendo.ini"),
               QStringLiteral("2003"));
-    EXPECT_TRUE(lines.contains("リカバリ"));
+    kakei().KakeiFolder = folder;
+    kakei().CurDataYear = 2003;
+    ASSERT_TRUE(basFileIO::FncOpenKakeiData());
+    platform::jet::Error error;
+    auto rs = kakei().DbKakeiData->FncGetDatabase()->openRecordset(
+        "SELECT HmkSeqCd, SuitouDate, CreditCd, SuitouSeqNo, Price FROM 出納帳リボ "
+        "ORDER BY SuitouSeqNo",
+        &error);
+    ASSERT_TRUE(rs);
+    QStringList got;
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->fieldCount(); ++i) cells << rs->value(i).toString();
+        got << cells.join('|');
+    }
+    EXPECT_EQ(got, (QStringList{"-1|20030115|1|-1|10000", "1|20030120|1|3|4000"}));
+}
+
+TEST_F(Driver, ExpiryListSettingComesOverOnlyIntoAnEmptyLedgerList)
+{
+    addLedger(1, "一");
+    common::basApi::SubWriteIni("起動時", "家計簿選択画面", "1", m_old + "Kakei.ini");
+    common::basApi::SubWriteIni("賞味期限", "家計簿", "2", m_old + "Kakei.ini");
+    writeOld(m_old, "kankyou.dat", 1, {kankyou(1, "A")});
+    writeSmallLedger(m_old + "kakeibo1/", {2003});
+    ASSERT_TRUE(basMain::FncKakeiboStart("14," + m_old + ",4,1"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("起動時", "家計簿選択画面", "", 16, kakeiIni()),
+              QStringLiteral("1"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("賞味期限", "家計簿", "", 16, kakeiIni()), QString());
 }
 
 }  // namespace
