@@ -1,5 +1,7 @@
 #include "homeledger/takeover/TakeoverKeep.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,16 +47,18 @@ bool moveTo(const QString& from, const QString& to)
     return !e;
 }
 
-// Replaces target by a copy of source in one step (a copy beside it, then a rename).
+// Puts the kept bytes back into target. An existing file is rewritten in place, so that
+// another program that holds it open (the suite utility reading the ledger list) reads the
+// restored bytes instead of keeping a replaced file; a missing one is copied anew.
 bool restoreFile(const QString& source, const QString& target)
 {
-    const QString temp = target + QStringLiteral(".restore");
-    QFile::remove(temp);
-    std::error_code e;
-    fs::copy_file(fsPath(source), fsPath(temp), fs::copy_options::overwrite_existing, e);
-    if (e) return false;
-    fs::rename(fsPath(temp), fsPath(target), e);
-    return !e;
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = from.readAll();
+    QFile to(target);
+    if (!to.open(QIODevice::ReadWrite)) return false;
+    if (!to.resize(0) || to.write(bytes) != bytes.size() || !to.flush()) return false;
+    return ::fsync(to.handle()) == 0;
 }
 
 }  // namespace
