@@ -136,6 +136,58 @@ TEST_F(Driver, YearsComeInOrderAndTheLastIsTheLedgersYear)
     EXPECT_TRUE(lines.contains("終了処理"));
 }
 
+TEST_F(Driver, ReplaceRunWritesEveryStepToTheLog)
+{
+    writeOld(m_old, "kankyou.dat", 1, {kankyou(1, "A")});
+    writeSmallLedger(m_old + "kakeibo1/", {2003});
+    ASSERT_TRUE(basMain::FncKakeiboStart("14," + m_old + ",4,1"));
+    const QString ledger = m_root + "kakeibo/kakeibo1/";
+    QStringList expected = {"---家計簿コンバート処理開始",
+                            "データ引継ぎ",
+                            "環境ファイルの確認　　" + m_old + "kankyou.dat",
+                            "初回起動時のデータ削除",
+                            "家計簿環境ファイルをコンバート",
+                            "Kakei.iniのコンバート",
+                            "家計簿ごとのコンバート　　（1個）",
+                            "●1個目",
+                            "\tデータフォルダ作成　　" + ledger,
+                            "\t空データコピー　　" + m_root + "def/kakdef/kakeiset.mdb",
+                            "\t空データコピー　　" + ledger + "kakeiset.mdb",
+                            "\t設定データオープン",
+                            "\t口座設定",
+                            "\tクレジット設定",
+                            "\t備考設定",
+                            "\t単位設定",
+                            "\t費目設定",
+                            "\t自動記入設定",
+                            "\t給与明細設定",
+                            "\t\t\t給与明細名",
+                            "\tリサイクル設定",
+                            "\t容器包装設定",
+                            "\t年度取得",
+                            "\t\t年度ごとのコンバート　　（1年間　2003-2003）",
+                            "\t\t▼2003年度",
+                            "\t\t年度データ用意コピー　　" + m_root + "def/kakdef/kakeidat.mdb",
+                            "\t\t年度データ用意コピー　　" + ledger + "kakei03.mdb",
+                            "\t\t年度データオープン"};
+    for (const char* step :
+         {"開始データ", "残高データ", "給与明細データ", "出納帳データ", "分割払いデータ",
+          "リボ払い１データ", "リボ払い２データ", "予算データ", "集計データ", "ごみ１データ",
+          "ごみ２データ", "出納帳リボテーブルの整合性を取る", "費目情報集計セット",
+          "年度データクローズ"})
+        expected << "\t\t" + QString::fromUtf8(step);
+    expected << "\t設定データクローズ"
+             << "\tnendo.ini"
+             << "\t初回ウィザードが不要設定"
+             << "\t費目変換テーブルクリア"
+             << "全家計簿終了"
+             << "終了処理"
+             << "---家計簿コンバート処理終了";
+    EXPECT_EQ(logLines(), expected);
+    EXPECT_EQ(common::basApi::FncGetIniStr("給与", "初回起動", "", 16, ledger + "suitou.ini"),
+              QStringLiteral("1"));
+}
+
 enum class Fault {
     UnreadableList,
     EmptyList,
