@@ -10,6 +10,7 @@
 #include "homeledger/takeover/OldLedgerLayouts.h"
 #include "platform/oldrecords/RecordFormat.h"
 #include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
 
 namespace homeledger::takeover {
 
@@ -71,14 +72,20 @@ int16_t BtrAccess::FncBtrOpen(const QString& folder, const QString& name, int16_
     int32_t length = int32_t(owner.size());
     orec::PositionBlock& pos = m_pos[set == 0 ? 0 : 1];
     if (pos.file.isOpen()) pos.file.close();
-    const int16_t status = orec::BTRV(orec::OpOpen, pos, owner, length, m_pathBuf, m_keyLength, 0);
+    const QString path = platform::paths::resolve(platform::paths::fromWindows(m_lastPath));
+    // A path longer than the field would be cut and then not found, and a missing file is an
+    // empty one to the converters: such a path is opened whole instead.
+    const bool fits = platform::text::toCp932(m_lastPath).size() <= qsizetype(m_pathBuf.size());
+    const int16_t status =
+        fits ? orec::BTRV(orec::OpOpen, pos, owner, length, m_pathBuf, m_keyLength, 0)
+             : int16_t(
+                   pos.file.open(path, QByteArray(reinterpret_cast<const char*>(owner.data()), 4)));
     if (status == orec::Ok || status == orec::FileNotFound) return status;
     // Not a readable file of the page format: it may be an unload of the record manager,
     // read with our key definitions. When it is not one either, the page reader's status.
     const orec::FileLayout layout =
         FncOldLayout(BtrFileType, set == 2 && hasSecondFile(BtrFileType));
     if (layout.keys.empty()) return status;
-    const QString path = platform::paths::resolve(platform::paths::fromWindows(m_lastPath));
     const orec::Status unload = pos.file.openUnload(path, layout);
     return unload == orec::Ok ? int16_t(orec::Ok) : status;
 }

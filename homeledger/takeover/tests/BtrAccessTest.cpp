@@ -77,6 +77,18 @@ TEST(BtrAccess, TypeAndYearNameTheFile)
     EXPECT_NE(btr.FncBtrGet(BtrAccess::kGetFirst, 0), 0);
 }
 
+TEST(BtrAccess, PathLongerThanTheFieldStillOpens)
+{
+    const QString folder = platform::testing::makeTempFolder("btr-long") +
+                           QString(150, QChar('a')) + "/" + QString(150, QChar('b')) + "/";
+    writeOld(folder, "zan03.dat", 21, {zan(2, 700)});
+    BtrAccess btr;
+    btr.BtrFileType = 21;
+    ASSERT_EQ(btr.FncBtrOpen(folder, "zan", 2003, 0), 0);
+    ASSERT_EQ(btr.FncBtrGet(BtrAccess::kGetFirst, 0), 0);
+    EXPECT_EQ(btr.i32(0, 2), 700);
+}
+
 TEST(BtrAccess, UnloadIsReadWithTheTypesKeys)
 {
     const QString folder = platform::testing::makeTempFolder("btr-unload");
