@@ -82,6 +82,12 @@ bool ledgerFolderFit(const QString& folder, const QString& prefix, QString& why)
         why = folder.isEmpty() ? QStringLiteral("（旧家計簿フォルダ）") : folder;
         return false;
     }
+    // The run moves, copies and replaces what lies in the ledger area: a source inside it
+    // could be moved away or overwritten before it is read.
+    if (paths::isInside(folder, kakei().DataRootPath + kakei().KakeiPath)) {
+        why = folder;
+        return false;
+    }
     QStringList years;
     int16_t count = 0;
     if (!SubGetNendoList(prefix, years, count, folder) || count == 0) {

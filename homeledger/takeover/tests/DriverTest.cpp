@@ -195,7 +195,8 @@ enum class Fault {
     YearWithoutDigits,
     LedgerWithoutYears,
     FifthConverter,
-    NoSuchLedger
+    NoSuchLedger,
+    SourceInsideTheLedgerArea
 };
 
 struct GuardCase
@@ -256,6 +257,12 @@ TEST_P(Guard, FailureLeavesTheLedgerAreaAsItWas)
             code = 9;
             folder = m_old + "kakeibo2/";
             break;
+        case Fault::SourceInsideTheLedgerArea:
+            mode = 2;
+            code = 2;
+            folder = m_root + "kakeibo/kakeibo2/";
+            writeSmallLedger(folder, {2003});
+            break;
     }
     const auto before = ledgerArea();
     // As the start routine leaves things: the ledger list open.
@@ -287,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardCase{"YearFileWithoutDigits", Fault::YearWithoutDigits},
                     GuardCase{"LedgerWithoutYears", Fault::LedgerWithoutYears},
                     GuardCase{"FailureInTheFifthConverter", Fault::FifthConverter},
-                    GuardCase{"RestoreIntoNoLedger", Fault::NoSuchLedger}),
+                    GuardCase{"RestoreIntoNoLedger", Fault::NoSuchLedger},
+                    GuardCase{"RestoreFromInsideTheLedgerArea", Fault::SourceInsideTheLedgerArea}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Driver, RestoreReplacesTheLedgersYearsFromTheBackup)
