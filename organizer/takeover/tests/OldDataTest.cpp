@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/cards/CardsData.h"
+#include "common/db/clsDBIO.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/takeover/basDBCovOrb.h"
@@ -147,6 +148,27 @@ TEST_F(Takeover, StrictFlagFailurePutsTheKindBack)
     EXPECT_EQ(fileBytes(orbFolder() + "Soft.mdb"), before);
     EXPECT_FALSE(QFile::exists(orbFolder() + "Soft.old"));
     EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(Takeover, MemoThatCannotBeWrittenPutsTheKindBack)
+{
+    makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
+    const QByteArray before = fileBytes(orbFolder() + "Book.mdb");
+    // A template whose memo table is missing: the memo write fails.
+    QFile::remove(m_root + "Def/Orbdef/Book.mdb");
+    {
+        common::clsDBIO db;
+        ASSERT_TRUE(QFile::copy(orbFolder() + "Book.mdb", m_root + "Def/Orbdef/Book.mdb"));
+        ASSERT_TRUE(db.DbOpenWt(m_root + "Def/Orbdef/", "Book.mdb"));
+        ASSERT_TRUE(db.DbExecute("DROP TABLE メモ"));
+        ASSERT_TRUE(db.DbDelete("書籍メイン", ""));
+        db.DbClose();
+    }
+    ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "本")}));
+    ASSERT_TRUE(writeMemoFile(old, "12", {{"12000001", "メモ"}}));
+    EXPECT_FALSE(FncCovOldData(old, 5, "", "1", ""));
+    EXPECT_EQ(fileBytes(orbFolder() + "Book.mdb"), before);
+    EXPECT_FALSE(QFile::exists(orbFolder() + "Book.old"));
 }
 
 TEST_F(Takeover, KindHeldOpenByAWindowIsRefused)
