@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/cards/CardsState.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/testsupport/OrbDataFixture.h"
@@ -36,11 +37,13 @@ TEST_F(CardDatabases, OpeningTwiceKeepsOneConnection)
 
 TEST_F(CardDatabases, AddedListsShareOneConnection)
 {
+    common::cards::cardState().CardType = 308;
     basMDBIoOrb::SubDBOpen(308);
     EXPECT_TRUE(QFile::exists(orbFolder() + "TuikaML2.mdb"));
     EXPECT_EQ(basMDBIoOrb::FncGetDBIO(307), basMDBIoOrb::FncGetDBIO(308));
     basMDBIoOrb::FncDBClose(308);
     EXPECT_EQ(basMDBIoOrb::FncGetDBIO(308), nullptr);
+    common::cards::cardState().CardType = 409;
     basMDBIoOrb::SubDBOpen(409);
     EXPECT_TRUE(QFile::exists(orbFolder() + "TuikaKR3.mdb"));
     // Another list replaces the open one instead of writing into it.

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/cards/CardsData.h"
+#include "common/db/clsDBIO.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/takeover/basDBCovOrb.h"
@@ -96,6 +97,18 @@ TEST_F(Takeover, BooksWithMemosPicturesListsAndStoragePlaces)
     EXPECT_FALSE(QFile::exists(orbFolder() + "Book.old"));
 }
 
+TEST_F(Takeover, ShortMemoRecordsKeepNothingOfThePreviousOne)
+{
+    ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "本"), book(2, "帳")}));
+    OldRecord longMemo(8 + 40), shortMemo(8 + 4);
+    longMemo.text(0, 8, "12000001").text(8, 40, "長い長い長い長い長いメモ");
+    shortMemo.text(0, 8, "12000002").text(8, 4, "短い");
+    ASSERT_TRUE(writeOldFile(old, "memo12", 8, {{0, 8}}, {longMemo, shortMemo}, true));
+    ASSERT_TRUE(FncCovOldData(old, 5, "", "1", ""));
+    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, CardMemo FROM メモ ORDER BY RecSeqCd"),
+              QStringList({"1|長い長い長い長い長いメモ", "2|短い"}));
+}
+
 TEST_F(Takeover, UnopenableBookFileLeavesTheBooksAsTheyWere)
 {
     makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
@@ -147,6 +160,27 @@ TEST_F(Takeover, StrictFlagFailurePutsTheKindBack)
     EXPECT_EQ(fileBytes(orbFolder() + "Soft.mdb"), before);
     EXPECT_FALSE(QFile::exists(orbFolder() + "Soft.old"));
     EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(Takeover, MemoThatCannotBeWrittenPutsTheKindBack)
+{
+    makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
+    const QByteArray before = fileBytes(orbFolder() + "Book.mdb");
+    // A template whose memo table is missing: the memo write fails.
+    QFile::remove(m_root + "Def/Orbdef/Book.mdb");
+    {
+        common::clsDBIO db;
+        ASSERT_TRUE(QFile::copy(orbFolder() + "Book.mdb", m_root + "Def/Orbdef/Book.mdb"));
+        ASSERT_TRUE(db.DbOpenWt(m_root + "Def/Orbdef/", "Book.mdb"));
+        ASSERT_TRUE(db.DbExecute("DROP TABLE メモ"));
+        ASSERT_TRUE(db.DbDelete("書籍メイン", ""));
+        db.DbClose();
+    }
+    ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "本")}));
+    ASSERT_TRUE(writeMemoFile(old, "12", {{"12000001", "メモ"}}));
+    EXPECT_FALSE(FncCovOldData(old, 5, "", "1", ""));
+    EXPECT_EQ(fileBytes(orbFolder() + "Book.mdb"), before);
+    EXPECT_FALSE(QFile::exists(orbFolder() + "Book.old"));
 }
 
 TEST_F(Takeover, KindHeldOpenByAWindowIsRefused)
