@@ -580,8 +580,22 @@ void frmSuitouG::buildToolMenu()
         else
             a->setEnabled(false);
     };
-    toolItem(0, QStringLiteral("費目設定(&H)"), nullptr);
-    toolItem(1, QStringLiteral("口座設定(&K)"), nullptr);
+    // The item tree and the account editor open by form name, as editors only.
+    const auto openEditor = [this](const QString& form) {
+        if (SuitoHozon() == 1) return;
+        QWidget* editor = common::WindowRegistry::Create(form, window());
+        if (!editor) return;
+        editor->setProperty("hensyu", 1);
+        editor->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+        if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("Btn_0")))
+            mode->setEnabled(false);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->show();
+    };
+    toolItem(0, QStringLiteral("費目設定(&H)"),
+             [openEditor] { openEditor(QStringLiteral("frmHimoku")); });
+    toolItem(1, QStringLiteral("口座設定(&K)"),
+             [openEditor] { openEditor(QStringLiteral("frmKouzaSet")); });
     toolItem(2, QStringLiteral("クレジットカード設定(&C)"), nullptr);
     toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
     toolItem(4, QStringLiteral("備考設定(&B)"), nullptr);

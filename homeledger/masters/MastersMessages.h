@@ -54,4 +54,12 @@ inline const QString kYearUnreadable =
 inline const QString kPrintTitle = QStringLiteral("費目の一覧を印刷します。");
 inline const QString kRegisterHint = QStringLiteral("登録する場所を指定し｢登録」ﾎﾞﾀﾝをｸﾘｯｸします");
 
+inline const QString kCardKind = QStringLiteral("カード種類を選択してください");
+inline const QString kCardNumber = QStringLiteral("カード番号を入力してください(16桁)");
+inline const QString kReadFailed = QStringLiteral("情報の取得に失敗しました。");
+inline const QString kKouzaSaveFailed =
+    QStringLiteral("口座を保存できませんでした。口座は変更されていません。");
+inline const QString kKouzaPrintTitle = QStringLiteral("口座一覧を印刷します。");
+inline const QString kSisanPrintTitle = QStringLiteral("資産表を印刷します。");
+
 }  // namespace homeledger::MastersMsg

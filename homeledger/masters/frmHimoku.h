@@ -56,7 +56,7 @@ public:
     void SetFormPackRet(QWidget* form) { mPackRetForm = form; }
 
     // Opens ready to register a typed name that is not an item yet.
-    void SubHimokuDirectAdd(const QString& pHimokuNm);
+    Q_INVOKABLE void SubHimokuDirectAdd(const QString& pHimokuNm);
     // Shows the type and takes over the caller's open nodes and selection by node index.
     void SubSetTreTekiyou(QTreeWidget* pTreTekiyou, int16_t pOptIdx);
 
