@@ -5,6 +5,7 @@
 #include "homeledger/app/frmKinkobanList.h"
 #include "homeledger/app/frmPassword.h"
 #include "homeledger/masters/frmHimoku.h"
+#include "homeledger/masters/frmKouzaHurikae.h"
 #include "homeledger/masters/frmKouzaSet.h"
 
 namespace homeledger {
@@ -14,6 +15,8 @@ void SubRegisterMastersWindows()
     using common::WindowRegistry;
     WindowRegistry::Register(QStringLiteral("frmHimoku"),
                              [](QWidget* parent) { return new frmHimoku(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKouzaHurikae"),
+                             [](QWidget* parent) { return new frmKouzaHurikae(parent); });
     WindowRegistry::Register(QStringLiteral("frmKouzaSet"),
                              [](QWidget* parent) { return new frmKouzaSet(parent); });
     if (!WindowRegistry::IsRegistered(QStringLiteral("frmKinkobanList"))) {
