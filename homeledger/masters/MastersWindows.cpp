@@ -7,6 +7,7 @@
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/masters/frmKouzaHurikae.h"
 #include "homeledger/masters/frmKouzaSet.h"
+#include "homeledger/masters/frmSisanList.h"
 
 namespace homeledger {
 
@@ -15,6 +16,9 @@ void SubRegisterMastersWindows()
     using common::WindowRegistry;
     WindowRegistry::Register(QStringLiteral("frmHimoku"),
                              [](QWidget* parent) { return new frmHimoku(parent); });
+    // The main window's sixth tab.
+    WindowRegistry::Register(QStringLiteral("frmSisanList"),
+                             [](QWidget* parent) { return new frmSisanList(parent); });
     WindowRegistry::Register(QStringLiteral("frmKouzaHurikae"),
                              [](QWidget* parent) { return new frmKouzaHurikae(parent); });
     WindowRegistry::Register(QStringLiteral("frmKouzaSet"),
