@@ -11,6 +11,7 @@
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/setup/frmSyokiSet.h"
+#include "homeledger/takeover/basDbCnvKakeibo.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
@@ -69,6 +70,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new PrSelectByName(parent); });
     // The item tree, the account editor, the transfer window and the asset table.
     SubRegisterMastersWindows();
+    // The take-over of older ledgers that ConvertStart and BackUpShow run.
+    basDbCnvKakeibo::SubRegisterConvertJob();
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
     // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
     // and the check opens nothing.
