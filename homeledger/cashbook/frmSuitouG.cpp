@@ -399,7 +399,7 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
         if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
         SubDentakuShow();
     });
-    for (int i : {0, 1, 2, 3, 4, 6}) {
+    for (int i : {0, 1, 2, 3, 4, 5, 6}) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
         b->setText(editTips[size_t(i)]);
@@ -413,6 +413,22 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
                 if (!kakei().SuitouIniPath.isEmpty())
                     basNew4::SubSetDentakuUse(QStringLiteral("0"));
                 SubDentakuShow();
+                return;
+            }
+            if (i == 5) {
+                // The item list: a picker that stays loaded, shown and hidden in turn; its pick
+                // comes back through the item broadcast.
+                QWidget* list =
+                    findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
+                if (list && list->isVisible()) {
+                    list->hide();
+                    return;
+                }
+                if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+                if (!list) return;
+                list->setProperty("hensyu", 0);
+                CHimoku().Add(this);
+                list->show();
                 return;
             }
             if (i == 6) {

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -466,6 +467,30 @@ TEST_F(Window, RowsAreCopiedPastedInsertedAndDeleted)
     auto again = open();
     EXPECT_EQ(again->book().SuitouCnt, 3);
     EXPECT_EQ(label(*again, "lblOutSum"), "600円");
+}
+
+TEST_F(Window, TheItemListIconShowsThePickerAndAPickFillsTheRow)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    auto w = open();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    w->findChild<QToolButton*>("imgEditT_5")->click();
+    auto* list = w->findChild<frmHimoku*>("frmHimoku");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    auto* items = list->findChild<QTreeWidget*>("treTekiyou");
+    QTreeWidgetItem* food =
+        items->findItems("食費", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(food, nullptr);
+    const QRect r = items->visualItemRect(food);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + items->iconSize().width() + 20, r.center().y()));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食費");
+    answer = common::basModalShow::vbNo;
 }
 
 TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
