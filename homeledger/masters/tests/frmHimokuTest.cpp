@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
+#include "common/print/PrintState.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
@@ -19,6 +22,9 @@
 #include "homeledger/masters/MastersMessages.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
 
 namespace homeledger {
 namespace {
@@ -295,6 +301,41 @@ TEST_F(HimokuWindow, DirectAddRegistersUnderTheChosenPlaceAndCloses)
     EXPECT_EQ(cell("HmkCd1", "駄菓子").toInt(), 1);
     QApplication::processEvents();
     EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+// The print dialog is whatever window the program registers under its name: it gets its options
+// as properties and calls PRStart back by name.
+TEST_F(HimokuWindow, PrintsThroughTheDialogRegisteredByNameLeavingHiddenItemsOutWhenAsked)
+{
+    exec(kakei().DbKakeiset.get(), "UPDATE 費目 SET HideFlg=1 WHERE HmkType=1 AND HmkSeqCd=17");
+    QStringList titles;
+    int answered = -1;
+    const common::WindowRegistry::Scoped dialog("frmPRSELECT", [&](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName("frmPRSELECT");
+        QTimer::singleShot(0, d, [d, &titles, &answered] {
+            titles << d->property("TitleCap").toString();
+            QObject* form = d->property("SetForm").value<QObject*>();
+            QMetaObject::invokeMethod(form, "PRStart", Q_RETURN_ARG(int, answered), Q_ARG(int, 1));
+            d->close();
+        });
+        return d;
+    });
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "item-list.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    open(1);
+    press("btnPrint");
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    common::PrnTarget = nullptr;
+    EXPECT_EQ(titles, QStringList{MastersMsg::kPrintTitle});
+    EXPECT_EQ(answered, 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find("食費"), nullptr);
+    EXPECT_EQ(doc.find("調味料"), nullptr);
 }
 
 }  // namespace
