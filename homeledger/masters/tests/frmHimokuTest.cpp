@@ -17,6 +17,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
+#include "homeledger/app/cTani.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/masters/MastersMessages.h"
@@ -301,6 +302,53 @@ TEST_F(HimokuWindow, DirectAddRegistersUnderTheChosenPlaceAndCloses)
     EXPECT_EQ(cell("HmkCd1", "駄菓子").toInt(), 1);
     QApplication::processEvents();
     EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+// The unit editor is whatever window the program registers as "frmTaniSet"; it reports its
+// changes through the unit broadcast while it is open.
+TEST_F(HimokuWindow, AUnitAddedInTheUnitEditorJoinsTheListAboveAFreshEditEntry)
+{
+    bool opened = false;
+    bool adds = true;
+    const common::WindowRegistry::Scoped editor("frmTaniSet", [&opened, &adds](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName("frmTaniSet");
+        QTimer::singleShot(0, d, [d, &opened, &adds] {
+            opened = d->property("hensyu").toInt() == 1;
+            if (!adds) {
+                d->close();
+                return;
+            }
+            QString name = "缶";
+            int16_t code = 99;
+            int16_t added = 2;
+            cTani().Notify("frmTaniSet", name, code, added);
+            d->close();
+        });
+        return d;
+    });
+    open(1);
+    auto* units = w->findChild<QComboBox*>("cboTani");
+    const int before = units->count();
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    units->setCurrentIndex(before - 1);
+    emit units->activated(before - 1);
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(units->count(), before + 1);
+    EXPECT_EQ(units->itemText(before - 1), "缶");
+    EXPECT_EQ(units->itemData(before - 1).toInt(), 99);
+    EXPECT_EQ(units->itemText(before), "<<編集>>");
+    // The new unit took the place of the edit entry and is the one chosen.
+    EXPECT_EQ(units->currentIndex(), before - 1);
+
+    // An editor closed without a change puts the list back on the row chosen before.
+    adds = false;
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    units->setCurrentIndex(units->count() - 1);
+    emit units->activated(units->count() - 1);
+    EXPECT_EQ(units->currentIndex(), 1);
 }
 
 // The print dialog is whatever window the program registers under its name: it gets its options

@@ -188,6 +188,20 @@ TEST_F(KouzaWindow, ACancelledAccountLeavesThePickerAndCannotBeChanged)
     EXPECT_EQ(list->count(), 1);
 }
 
+TEST_F(KouzaWindow, ClosingWithATypedNameAsksAndCancelKeepsTheWindow)
+{
+    open();
+    txt(0)->setText("未登録");
+    answer = common::basModalShow::vbCancel;
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(prompts.last(), "登録されていない口座データがあります。登録しますか？");
+    EXPECT_TRUE(w->isVisible());
+    answer = common::basModalShow::vbYes;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM 口座 WHERE BankNm='未登録'").toInt(), 1);
+    EXPECT_EQ(listener.news.back().first, 4);
+}
+
 TEST_F(KouzaWindow, TheListOfFortyEightAccountsPrintsTheLastOnPageTwo)
 {
     for (int code = 1; code <= 48; ++code)
