@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/graphs/frmPRSELECT3.h"
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/setup/frmDatInit.h"
@@ -31,12 +32,14 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
-    // The totals window's graphs, opened by the totals and breakdown windows with the tables
-    // they computed.
+    // The totals window's graphs and its print dialog, opened by the totals and breakdown
+    // windows with the tables they computed.
     WindowRegistry::Register(QStringLiteral("frmSyukeiGraphBar"),
                              [](QWidget* parent) { return new frmSyukeiGraphBar(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyukeiGraphLine"),
                              [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
+    WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
+                             [](QWidget* parent) { return new frmPRSELECT3(parent); });
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
     // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
     // and the check opens nothing.
