@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "homeledger/graphs/frmPRSELECT4.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -23,8 +25,6 @@ class FlexGrid;
 }
 
 namespace homeledger {
-
-class frmPRSELECT4;
 
 // The totals graph "集計グラフ": totals a totals window computed, as bars (at most 25 at a
 // time, following the list's scrolling, each item keeping its colour for the life of the
