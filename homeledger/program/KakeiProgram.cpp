@@ -9,6 +9,7 @@
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/setup/frmSyokiSet.h"
+#include "homeledger/takeover/basDbCnvKakeibo.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
@@ -32,6 +33,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
+    // The take-over of older ledgers that ConvertStart and BackUpShow run.
+    basDbCnvKakeibo::SubRegisterConvertJob();
     // The totals window's graphs and its print dialog, opened by the totals and breakdown
     // windows with the tables they computed.
     WindowRegistry::Register(QStringLiteral("frmSyukeiGraphBar"),
