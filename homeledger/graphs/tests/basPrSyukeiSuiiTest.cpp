@@ -112,6 +112,34 @@ TEST_F(TrendTable, ThirtyTwoIncomeItemsCloseThePageBelowTheTotal)
     EXPECT_EQ(rowOf(*expense), 0) << "page 2 opens with the expense heading in its band";
 }
 
+// With the budget: the band heads the year and budget columns for items, the account
+// section's own heading row uses the account wording, and the differences read more income
+// or less expense than budgeted as positive.
+TEST_F(TrendTable, BudgetModeHeadsAndComparesEachSection)
+{
+    handOver(
+        1, 1, 1, [](int, int) { return 1000; }, 1);
+    std::vector<SuiiRec> budget = kakei().SuiiPrint.Actual;
+    budget[13].InTbl[1] = 1500;  // income 500 under its budget
+    budget[13].OutTbl[1] = 900;  // expense 900 under its budget (it spent nothing)
+    basPrSyukeiSuii::SubSetPrintTbl(budget, 2);
+    auto dialog = openDialog();
+    const pdftext::Document doc = printed(*dialog, QStringLiteral("trend-budget"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    auto inRow = [&](const QString& text, int row) {
+        for (const pdftext::Word& w : doc.words)
+            if (w.text == text && rowOf(w) == row) return true;
+        return false;
+    };
+    // Row 0 is the band; 収入1 in row 1, 収入合計 2, 支出 3, 支出1 4, 支出合計 5, 口座残高 6.
+    EXPECT_TRUE(inRow(QStringLiteral("予"), 0) || inRow(QStringLiteral("予　算"), 0));
+    EXPECT_TRUE(inRow(QStringLiteral("-500"), 1)) << "income: actual - budget";
+    EXPECT_TRUE(inRow(QStringLiteral("900"), 4)) << "expense: budget - actual";
+    EXPECT_TRUE(inRow(QStringLiteral("目標残高"), 6));
+    EXPECT_TRUE(inRow(QStringLiteral("比"), 6) || inRow(QStringLiteral("比　較"), 6));
+}
+
 TEST_F(TrendTable, TotalRowsAreShadedGrey)
 {
     handOver(1, 1, 1, [](int, int) { return 10; });
