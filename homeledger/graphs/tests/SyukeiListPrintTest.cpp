@@ -2,6 +2,9 @@
 // balances, free totals, the totals by item with and without the budget.
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
@@ -168,6 +171,42 @@ TEST_F(ItemPages, BudgetColumnsCompareEachLevelZeroItem)
     EXPECT_NE(doc.find(QStringLiteral("予算金額")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("-20,000")), nullptr) << "income under its budget";
     EXPECT_NE(doc.find(QStringLiteral("5,000")), nullptr) << "expense under its budget";
+}
+
+// At item level 2 an item with sub-items is followed by a row of its own name with what was
+// booked on it directly, then a row per sub-item.
+TEST_F(ItemPages, SubItemsFollowTheirItem)
+{
+    basKeisan::SubLoadUtiwakeTbl(1, 1);
+    ASSERT_GE(tblCount(kakei().UtiwakeOutTbl), 2)
+        << "the ledger's first expense item has sub-items";
+    const HimokuTblRec sub = kakei().UtiwakeOutTbl[2];
+    put(row(1, sub.HmkSeqCd, 20050405, 5000));
+    basKeisan::SubMakeQuerySuitou();
+    auto dialog = openDialog(0, 0);
+    dialog->show();
+    QTest::mouseClick(dialog->findChild<QRadioButton*>("Opt_1"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(dialog->itemLevel(), 2);
+    const pdftext::Document doc = print(*dialog, QStringLiteral("list-items-sub"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(QStringLiteral("費目別の集計(費目＋内訳)")), nullptr);
+    const QString name = kakei().HimokuOutTbl[1].HmkNm.trimmed();
+    auto middle = [](const pdftext::Word& w) { return (w.yMin + w.yMax) / 2; };
+    std::vector<double> rows;
+    for (const pdftext::Word& w : doc.words)
+        if (w.text == name && w.page == 0) rows.push_back(middle(w));
+    ASSERT_GE(rows.size(), 2u) << "the item and its own row";
+    std::sort(rows.begin(), rows.end());
+    EXPECT_NEAR(rows[1] - rows[0], 5 * kPt, 1) << "its own row follows the item";
+    const pdftext::Word* first = doc.find(sub.HmkNm.trimmed(), 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(middle(*first) - rows[1], 5 * kPt, 1) << "then its first sub-item";
+    bool amount = false;
+    for (const pdftext::Word& w : doc.words)
+        amount = amount ||
+                 (w.text == QStringLiteral("5,000") && std::abs(middle(w) - middle(*first)) < 2);
+    EXPECT_TRUE(amount);
+    EXPECT_NE(doc.find(QStringLiteral("20,000")), nullptr) << "the item's total holds both";
 }
 
 }  // namespace
