@@ -42,8 +42,12 @@ namespace {
 constexpr int kMaxBars = 25;
 const QString kBarSection = QStringLiteral("グラフ");
 
-// The series span: the largest upper index handed over, one more below level 0.
-int seriesSpan(int maxIndex, int16_t syori) { return syori == 0 ? maxIndex : maxIndex + 1; }
+// The series span: the largest upper index handed over, one more below level 0, and at least
+// the item count, so the last account or card of a table counted from 0 is listed and drawn.
+int seriesSpan(int maxIndex, int16_t syori, int count)
+{
+    return std::max(syori == 0 ? maxIndex : maxIndex + 1, count);
+}
 
 // The print icon of the tool strip: a small printer, drawn here.
 QIcon printerIcon()
@@ -383,15 +387,14 @@ void frmSyukeiGraphBar::resetChart()
 
 void frmSyukeiGraphBar::SubGraphDrawBar()
 {
-    const int n = seriesSpan(m_maxIndex, m_syori);
+    const int n = seriesSpan(m_maxIndex, m_syori, m_count);
     const double factor = factorFor(m_upperMain);
-    if (!m_colorsTaken) {
-        m_colors.assign(size_t(std::max(n, 0) + 1), QColor());
-        for (int k = 1; k <= n; ++k)
-            m_colors[size_t(k)] = graphcolors::toQColor(
-                graphcolors::kLines[size_t(k - 1) % graphcolors::kLines.size()]);
-        m_colorsTaken = true;
-    }
+    // Each item number keeps the colour it got first for the life of the window.
+    if (!m_colorsTaken) m_colors.assign(1, QColor());
+    m_colorsTaken = true;
+    for (int k = int(m_colors.size()); k <= n; ++k)
+        m_colors.push_back(
+            graphcolors::toQColor(graphcolors::kLines[size_t(k - 1) % graphcolors::kLines.size()]));
     ch2DSyukei->setUpdatesEnabled(false);
     resetChart();
     QChart* c = ch2DSyukei->chart();
@@ -436,7 +439,7 @@ void frmSyukeiGraphBar::SubGraphDrawBar2(int16_t pOpt, const std::vector<int32_t
                                          const std::vector<int32_t>& preSums)
 {
     Q_UNUSED(pOpt);
-    const int n = seriesSpan(m_maxIndex, m_syori);
+    const int n = seriesSpan(m_maxIndex, m_syori, m_count);
     const int32_t upper = std::max(m_upperMain, m_upperComp);
     const double factor = factorFor(upper);
     ch2DSyukei->setUpdatesEnabled(false);
@@ -482,7 +485,7 @@ void frmSyukeiGraphBar::SubGraphDrawBar2(int16_t pOpt, const std::vector<int32_t
 
 void frmSyukeiGraphBar::SubGraphDrawPie()
 {
-    const int n = seriesSpan(m_maxIndex, m_syori);
+    const int n = seriesSpan(m_maxIndex, m_syori, m_count);
     const double factor = factorFor(m_upperMain);
     ch2DSyukei->setUpdatesEnabled(false);
     resetChart();

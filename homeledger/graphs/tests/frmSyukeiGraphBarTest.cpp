@@ -230,5 +230,43 @@ TEST_F(BarGraph, PieOfFortyItemsDrawsEverySlice)
     EXPECT_EQ(pie->count(), 40);
 }
 
+// A breakdown window hands one table over at level 1; the kind options are not shown.
+TEST_F(BarGraph, SubItemsOfOneItemAtLevelOne)
+{
+    kakei().UtiwakeOutTbl = items(3, 1, QStringLiteral("内訳"));
+    auto w = std::make_unique<frmSyukeiGraphBar>();
+    w->setSyori(1);
+    w->setOpt(1);
+    w->SetTbl({0, 100, 200, 300}, 1);
+    w->show();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("集計グラフ　支出内訳   "));
+    EXPECT_FALSE(w->findChild<QWidget*>("fraSyukeiKind")->isVisible());
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 3);
+    EXPECT_EQ(bars->barSets()[2]->label(), QStringLiteral("内訳3"));
+    EXPECT_DOUBLE_EQ(bars->barSets()[2]->at(2), 300);
+}
+
+// The card tables are indexed from 0, like the card list itself, and the last card is listed.
+TEST_F(BarGraph, CardUseKindCountsCardsFromZero)
+{
+    CreditListRec a, b;
+    a.CreditNm = QStringLiteral("Ａカード");
+    b.CreditNm = QStringLiteral("Ｂカード");
+    kakei().CreditTbl = {a, b};
+    auto w = std::make_unique<frmSyukeiGraphBar>();
+    w->setSyori(0);
+    w->setOpt(4);
+    w->SetTbl({7000, 9000}, 0);
+    w->show();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("集計グラフ　クレジット使用金額   "));
+    EXPECT_EQ(w->findChild<QRadioButton*>("optSyukeiKind_0")->text(), QStringLiteral("ｸﾚｼﾞｯﾄ使用"));
+    EXPECT_FALSE(w->findChild<QRadioButton*>("optSyukeiKind_1")->isVisible());
+    auto* list = w->findChild<FlexGrid*>("grdHimokuList");
+    EXPECT_EQ(list->TextMatrix(0, 1), QStringLiteral("Ａカード"));
+    EXPECT_EQ(list->TextMatrix(1, 2), QStringLiteral(" ¥9,000"));
+}
+
 }  // namespace
 }  // namespace homeledger
