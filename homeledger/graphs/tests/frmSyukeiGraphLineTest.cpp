@@ -140,9 +140,12 @@ TEST_F(LineGraph, TickedRowsBecomeLinesInThePalettesColours)
               QStringLiteral("1,121,121,0"));
     saveShot(w.get(), QStringLiteral("linegraph"));
 
-    // Closing lets go of the trend table.
+    // Closing keeps the place in the ledger's suitou.ini and lets go of the trend table.
     w->close();
     EXPECT_TRUE(kakei().SuiiTbl.empty());
+    EXPECT_NE(common::basApi::FncGetIniStr(QStringLiteral("折れ線グラフ"), QStringLiteral("Top"),
+                                           QString(), 256, kakei().SuitouIniPath),
+              QString());
 }
 
 TEST_F(LineGraph, AccountsAreTickedByTheirCode)
