@@ -12,10 +12,10 @@
 class QWidget;
 
 // Everything the recipe book keeps between calls lives in one object: the folders fixed by
-// the start routine, the code tables loaded at start, the family members read from the
-// registry, the CD-ROM roots and the date of a start at a day. Modules reach it through
-// ryori(); resetRyori() gives a fresh object, so every test starts from nothing a former one
-// left. Windows themselves are not held here, only the reference to the main window.
+// the start routine, the code tables loaded at start, the CD-ROM roots and the date of a start
+// at a day (the family registry as last read is common/cards' cardsData()). Modules reach it
+// through ryori(); resetRyori() gives a fresh object, so every test starts from nothing a former
+// one left. Windows themselves are not held here, only the reference to the main window.
 namespace recipebook {
 
 // One unit of "S_単位".
@@ -91,18 +91,6 @@ struct KensakuKubunRecord
     std::array<KensakuItem, 8> Item{};
 };
 
-// One member of the family registry.
-struct KazokuMember
-{
-    int32_t KazokuCd = 0;
-    QString KazokuNm;
-    int16_t BirthRekiFlg = 0;
-    int32_t BirthDate = 0;
-    int16_t SexFlg = 0;
-    int16_t IconCd = 0;
-    int16_t DispNo = 0;
-};
-
 struct RyoriState
 {
     // Folders fixed by the start routine; folders end with "/".
@@ -135,17 +123,8 @@ struct RyoriState
     QString RyoriPicFolder = QStringLiteral("ryjpg");
     QString KondtPicFolder = QStringLiteral("ryjpg");
 
-    // The family registry as last read: members from index 0; the count is -1 when the
-    // registry did not open.
-    std::vector<KazokuMember> KazokuTbl;
-    int16_t KazokuCount = 0;
-
     // The day of a start with command "7" (0 when none was given).
     int16_t StartYear = 0, StartMonth = 0, StartDay = 0;
-
-    // The crash-marker check and repair belong to the first start of the process: a later
-    // start would take the session's own marker for a broken run and repair open files.
-    bool StartChecked = false;
 };
 
 RyoriState& ryori();

@@ -1,8 +1,8 @@
 #include "recipebook/data/RyoriTemplates.h"
 
-#include "common/db/TemplateCatalog.h"
-
 #include <vector>
+
+#include "common/db/TemplateCatalog.h"
 
 namespace recipebook::RyoriTemplates {
 namespace {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <array>
 #include <span>
-#include <QFile>
 
 #include "platform/testing/TestSupport.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basApi.h"
-#include "recipebook/data/basKazoku.h"
 #include "recipebook/data/basLZH.h"
 #include "recipebook/data/basSuji.h"
 #include "recipebook/data/basUniChgAnsi.h"
@@ -68,42 +67,6 @@ TEST(SubPutBtr, LittleEndianIntoTheFieldsPlace)
     basUniChgAnsi::SubPutBtrLong(std::span(buf).subspan(6), 7);
     EXPECT_EQ(buf[6], 2);
     EXPECT_EQ(buf[7], 1);
-}
-
-class FamilyIndex : public ::testing::Test
-{
-protected:
-    void SetUp() override { resetRyori(); }
-    void TearDown() override
-    {
-        basKazoku::SubSetFamilyReader(nullptr);
-        resetRyori();
-    }
-};
-
-TEST_F(FamilyIndex, ByNameOrCodeOverTheVisibleMembers)
-{
-    basKazoku::SubSetFamilyReader([](const QString&, std::vector<KazokuMember>& out) {
-        out = {{11, "  花子 ", 0, 19800101, 2, 0, 1}, {12, "太郎", 0, 19780202, 1, 0, 2}};
-        return int16_t(2);
-    });
-    EXPECT_EQ(basKazoku::FncFamilyRead(), 2);
-    EXPECT_EQ(basKazoku::FncKazokuIndex(QStringLiteral(" 花子"), 1), 0);
-    EXPECT_EQ(basKazoku::FncKazokuIndex(12, 0), 1);
-    EXPECT_EQ(basKazoku::FncKazokuIndex(13, 0), -1);  // e.g. a hidden member
-    EXPECT_EQ(basKazoku::FncKazokuIndex(QStringLiteral("次郎"), 1), -1);
-}
-
-TEST_F(FamilyIndex, ARegistryThatDidNotOpenFindsNobody)
-{
-    EXPECT_EQ(basKazoku::FncFamilyRead(), -1);  // no reader
-    EXPECT_EQ(basKazoku::FncKazokuIndex(11, 0), -1);
-    basKazoku::SubSetFamilyReader([](const QString&, std::vector<KazokuMember>& out) {
-        out = {{11, "花子"}};
-        return int16_t(-1);
-    });
-    EXPECT_EQ(basKazoku::FncFamilyRead(), -1);
-    EXPECT_EQ(basKazoku::FncKazokuIndex(11, 0), -1);
 }
 
 class CdRoots : public ::testing::Test
