@@ -1,12 +1,12 @@
 #include "recipebook/shell/frmCal.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/UiMetrics.h"

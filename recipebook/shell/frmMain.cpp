@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiArea>
@@ -12,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/SkinCanvas.h"

@@ -1,12 +1,12 @@
 #include "recipebook/shell/frmSyokai.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/ui/UiMetrics.h"
 
