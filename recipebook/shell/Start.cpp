@@ -166,6 +166,9 @@ bool FncRyoriStart(const QString& command)
     int16_t count = 0;
     SubSplitCommand(command, fields, count);
     const QString code = fields.value(0);
+    // The code and the number of fields only: the fields may hold the user's folders.
+    qCInfo(lcRecipeStart).noquote()
+        << QStringLiteral("start: code \"%1\", fields: %2").arg(code).arg(count);
 
     // 3. One process per application: the bus name decides.
     if (platform::automation::anotherInstanceRunning(QStringLiteral("recipebook"))) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 
 #include "common/db/basRegist.h"
@@ -93,8 +94,28 @@ TEST_F(StartTest, MainShowWithZeroShowsNothingAndEndsAtOnce)
     EXPECT_EQ(operateFlag(), 0);
 }
 
+namespace {
+QStringList g_log;
+void keepLog(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    if (QByteArray(context.category) == "suite.recipebook") g_log << text;
+}
+}  // namespace
+
 TEST_F(StartTest, KojinAddRunsItsJobWithoutAWindowAndLeavesACleanMarker)
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("suite.recipebook.info=true"));
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLog);
+    {
+        clsRyori cls;
+        cls.KojinAdd(QStringLiteral("3"));
+        cls.KojinAdd(QStringLiteral("0"));
+    }
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(g_log,
+              (QStringList{"start: code \"17\", fields: 2", "start: code \"15\", fields: 1"}));
     for (const QString& member : {QStringLiteral("3"), QStringLiteral("0")}) {
         clsRyori cls;
         QSignalSpy end(&cls, &clsRyori::KojinEnd);
