@@ -23,12 +23,14 @@ void SubSetMainForm(QWidget* mainForm);
 
 // The start: folders, the crash repair, the run marker, the database checks and code tables
 // (not for "14"), then the command. A missing or read-only database shows its message and
-// gives false with nothing written; a repair that fails gives false. Commands: "" and "7,date"
-// show the main window (false and true); "14,folder,version" and "19,folder,version,item"
-// take over older data and restore from an older backup through the hooks below (an absolute
-// existing folder without "..", a version 0-255, else false with nothing moved); "18" runs the
-// diet-navigator export. After a clean job, and after a successful take-over or restore, the
-// changed databases are backed up and the run marker returns to 0.
+// gives false with no database touched (the run marker stays 1); a repair that fails gives
+// false. Commands: "" and "7,date" show the main window (false and true);
+// "14,folder,version" and "19,folder,version,item" take over older data and restore from an
+// older backup through the hooks below (an absolute existing folder without "..", a version
+// 0-255, else false with nothing moved), refused while the main window is open; "18" runs
+// the diet-navigator export. After a clean job, and after a successful take-over or restore,
+// the changed databases are backed up and the run marker returns to 0 (while the main window
+// is open, its own end does that).
 bool FncRyoriStart(const QString& command);
 
 // The end steps of a clean run: every changed database of the recipe folder compacted and
