@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <memory>
 
 extern "C" {
@@ -133,18 +134,21 @@ bool writeArchive(const QString& archivePath, const QList<Member>& members, QStr
             packed = data;
             method = "-lh0-";
         }
-        // Level-0 header: size and checksum of what follows them, the method, the sizes, the
-        // time, attribute, level, name and the data's CRC.
+        // Level-1 header: size and checksum of what follows them, the method, the sizes, the
+        // time, attribute, level, name, the data's CRC, the system ("U", so readers keep the
+        // name's letter case) and no extended header.
         QByteArray body;
         body.append(method);
         putLe(body, uint32_t(packed.size()), 4);
         putLe(body, uint32_t(data.size()), 4);
         putLe(body, dosTime(QFileInfo(source).lastModified()), 4);
         body.append(char(0x20));
-        body.append(char(0));
+        body.append(char(1));
         body.append(char(name.size()));
         body.append(name);
         putLe(body, lzhCrc16(data), 2);
+        body.append('U');
+        putLe(body, 0, 2);
         uint8_t sum = 0;
         for (char c : body) sum = uint8_t(sum + uint8_t(c));
         out.append(char(body.size()));
@@ -161,6 +165,29 @@ bool writeArchive(const QString& archivePath, const QList<Member>& members, QStr
         return false;
     }
     return true;
+}
+
+bool addToArchive(const QString& archivePath, const QList<Member>& members, QString* error)
+{
+    if (!QFileInfo::exists(platform::paths::resolve(archivePath)))
+        return writeArchive(archivePath, members, error);
+    QList<Entry> entries;
+    if (!listArchive(archivePath, &entries, error)) return false;
+    QTemporaryDir old;
+    if (!old.isValid() || !extractArchive(archivePath, old.path() + u'/', error)) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("書庫ファイルを読めません: ") + archivePath;
+        return false;
+    }
+    QList<Member> all;
+    for (const Entry& e : entries) {
+        bool replaced = false;
+        for (const Member& m : members)
+            replaced = replaced || m.name.compare(e.path, Qt::CaseInsensitive) == 0;
+        if (!replaced && !e.path.endsWith(u'/')) all.append({e.path, old.path() + u'/' + e.path});
+    }
+    all += members;
+    return writeArchive(archivePath, all, error);
 }
 
 bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* error)

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // LZH archives of the backups. Reading and extracting go through liblhasa; writing is our own
-// ("-lh5-" compression, level-0 headers, "-lh0-" where compression gains nothing), and every
+// ("-lh5-" compression, level-1 headers, "-lh0-" where compression gains nothing), and every
 // archive written here lists and extracts byte for byte with Debian's lha command.
 //
 // Member names are stored as given, in CP932 (the code page that older archives of the suite
@@ -24,6 +24,12 @@ struct Member
 // target and renamed into place). false with a Japanese message in error when a source
 // cannot be read, a name is not a plain relative path, or the archive cannot be written.
 bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error);
+
+// Adds the members to the archive as the archivers' "a" command does: an existing archive keeps
+// every member whose name (letter case ignored) is not among the new ones, in its order, and
+// the new members follow; a missing archive is written anew. false, with the archive left as it
+// was, when the existing file is not an LZH archive or cannot be read whole.
+bool addToArchive(const QString& archivePath, const QList<Member>& members, QString* error);
 
 struct Entry
 {

@@ -19,7 +19,7 @@ bool FncLzhArchive(const QString& sourceFolder, const QString& pattern,
     QList<platform::lzh::Member> members;
     for (const QString& n : names) members.append({n, dir.filePath(n)});
     QString error;
-    const bool ok = platform::lzh::writeArchive(archiveFolder + archiveName, members, &error);
+    const bool ok = platform::lzh::addToArchive(archiveFolder + archiveName, members, &error);
     if (!ok) qCWarning(lcRecipeLzh) << error;
     return ok;
 }

@@ -7,9 +7,10 @@
 // own on false.
 namespace recipebook::basLZH {
 
-// Writes archiveFolder + archiveName anew with every file of sourceFolder whose name matches
-// the pattern ("*.mdb"; letter case ignored), in name order. false when nothing matches or
-// the archive cannot be written.
+// Adds to archiveFolder + archiveName every file of sourceFolder whose name matches the pattern
+// ("*.mdb"; letter case ignored), in name order: members of an existing archive that have
+// other names stay, so several calls fill one archive. false when nothing matches, the
+// existing file is not an LZH archive, or the archive cannot be written.
 bool FncLzhArchive(const QString& sourceFolder, const QString& pattern,
                    const QString& archiveFolder, const QString& archiveName);
 

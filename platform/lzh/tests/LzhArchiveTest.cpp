@@ -146,8 +146,8 @@ TEST(LzhArchive, NamesThatLeaveTheFolderAreNeitherWrittenNorExtracted)
         EXPECT_FALSE(writeArchive(dir + "bad.lzh", {{bad, dir + "f.txt"}}, nullptr))
             << bad.toStdString();
     }
-    // An archive made elsewhere with a member climbing out: its level-0 header is patched
-    // from one of ours.
+    // An archive made elsewhere with a member climbing out: its header is patched from one of
+    // ours.
     writeFile(dir + "g.txt", "evil");
     ASSERT_TRUE(
         writeArchive(dir + "evil.lzh", {{QStringLiteral("zzzf.txt"), dir + "g.txt"}}, nullptr));
@@ -167,6 +167,30 @@ TEST(LzhArchive, NamesThatLeaveTheFolderAreNeitherWrittenNorExtracted)
         EXPECT_EQ(QDir(dir + "in").entryList(QDir::Files), QStringList{"f.txt"});
     EXPECT_EQ(readFile(dir + "f.txt"), QByteArray("data"));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).count(QStringLiteral("f.txt")), 1);
+}
+
+TEST(LzhArchive, AddingKeepsTheOtherMembersAndReplacesSameNames)
+{
+    const QString dir = platform::testing::makeTempFolder("lzh");
+    writeFile(dir + "a.mdb", "first a");
+    writeFile(dir + "b.ini", "b");
+    ASSERT_TRUE(addToArchive(dir + "x.lzh", {{"a.mdb", dir + "a.mdb"}}, nullptr));
+    writeFile(dir + "a2.mdb", "second a");
+    ASSERT_TRUE(addToArchive(dir + "x.lzh", {{"b.ini", dir + "b.ini"}, {"A.MDB", dir + "a2.mdb"}},
+                             nullptr));
+    QList<Entry> entries;
+    ASSERT_TRUE(listArchive(dir + "x.lzh", &entries, nullptr));
+    QStringList names;
+    for (const Entry& e : entries) names << e.path;
+    EXPECT_EQ(names, (QStringList{"b.ini", "A.MDB"}));
+    QDir().mkpath(dir + "out");
+    int code = -1;
+    lha({"x", dir + "x.lzh"}, dir + "out", &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(dir + "out/A.MDB"), QByteArray("second a"));
+    writeFile(dir + "plain.txt", "not an archive");
+    EXPECT_FALSE(addToArchive(dir + "plain.txt", {{"b.ini", dir + "b.ini"}}, nullptr));
+    EXPECT_EQ(readFile(dir + "plain.txt"), QByteArray("not an archive"));
 }
 
 TEST(Lh5Encoder, CrcOfTheArchiverIsTheReflectedA001Polynomial)

@@ -131,6 +131,17 @@ TEST(BasLZH, ArchiveExtractAndFirstName)
     ASSERT_TRUE(basLZH::FncLzhExtract(dir + "RYORI.LZH", dir + "out/"));
     EXPECT_EQ(QDir(dir + "out").entryList(QDir::Files), (QStringList{"Ryori.MDB", "Set.mdb"}));
     EXPECT_FALSE(basLZH::FncLzhArchive(dir + "src/", "*.csv", dir, "none.lzh"));
+    // A second call adds to the archive, replacing only members of the same name.
+    ASSERT_TRUE(basLZH::FncLzhArchive(dir + "src/", "*.ini", dir, "RYORI.LZH"));
+    ASSERT_TRUE(basLZH::FncLzhArchive(dir + "src/", "set.*", dir, "RYORI.LZH"));
+    ASSERT_TRUE(basLZH::FncLzhExtract(dir + "RYORI.LZH", dir + "all/"));
+    EXPECT_EQ(QDir(dir + "all").entryList(QDir::Files),
+              (QStringList{"Rkankyou.ini", "Ryori.MDB", "Set.mdb"}));
+    QFile set(dir + "all/Set.mdb");
+    ASSERT_TRUE(set.open(QIODevice::ReadOnly));
+    EXPECT_EQ(set.readAll(), QByteArray("Set.mdb").repeated(500));
+    // A file that is not an archive is not overwritten by an addition.
+    EXPECT_FALSE(basLZH::FncLzhArchive(dir + "src/", "*.mdb", dir + "src/", "Rkankyou.ini"));
     first = "unchanged";
     EXPECT_FALSE(basLZH::FncLzhFirstName(dir + "src/Rkankyou.ini", first));
     EXPECT_EQ(first, QStringLiteral("unchanged"));
