@@ -151,6 +151,24 @@ TEST_F(StartTest, AMissingOrReadOnlyDatabaseStopsTheJobWithItsMessage)
     EXPECT_FALSE(end[0][0].toBool());
 }
 
+TEST_F(StartTest, ASettingsDatabaseThatDoesNotOpenIsReportedAndTheStartGoesOn)
+{
+    {
+        QFile f(ryoriFolder() + "Set.mdb");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(2048, 'x'));
+    }
+    clsRyori cls;
+    cls.MainShow(QString());
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral("ｽﾀｰﾄ画面でSet.mdbファイルの処理に失敗しました")});
+    ASSERT_NE(cls.mainWindow(), nullptr);
+    EXPECT_TRUE(ryori().SeibunTbl.empty());
+    EXPECT_EQ(ryori().RyoriPicFolder, QStringLiteral("ryjpg"));
+    EXPECT_FALSE(ryori().TaniTbl.empty());  // "Shoku.mdb" opened
+    EXPECT_TRUE(cls.FncEndCheck(0));
+}
+
 TEST_F(StartTest, TheTakeOverSkipsTheChecksAndTakesOnlyASafeFolderAndVersion)
 {
     const QString older = platform::testing::makeTempFolder("older");
