@@ -8,6 +8,7 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/takeover/basDBCovNikka.h"
+#include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcTakeover, "suite.dailylog.takeover")
@@ -230,6 +231,11 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
             break;
         }
         s.StageFolder = stage;
+        // The fresh copy is written in one transaction: nobody else sees it before it is
+        // moved into place, and the files are synced once instead of once per row.
+        platform::jet::Error error;
+        auto& workspace = platform::jet::Workspace::instance();
+        const bool began = workspace.beginTrans(&error);
         bool kindOk = false;
         try {
             kindOk = runKind(kind, folder, pOverwriteFlg);
@@ -238,6 +244,10 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
             kindOk = false;
         }
         closeEverything();
+        if (began) {
+            if (kindOk) kindOk = workspace.commitTrans(&error);
+            if (!kindOk) workspace.rollback(&error);
+        }
         s.StageFolder.clear();
         if (!kindOk || !swapIn(kind, stage, real)) {
             note(QStringLiteral("種類%1: 引継ぎに失敗しました").arg(kind));
