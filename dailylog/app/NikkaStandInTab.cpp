@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/cards/CardsState.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/basStart.h"
@@ -43,7 +44,8 @@ void NikkaStandInTab::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
     NikkaWindows().Add(this);
-    if (m_page >= 0 && m_page <= 5) nikka().CardType = nikka().TabTable[size_t(m_page)].KindCd;
+    if (m_page >= 0 && m_page <= 5)
+        common::cards::cardState().CardType = nikka().TabTable[size_t(m_page)].KindCd;
 }
 
 void NikkaStandInTab::closeEvent(QCloseEvent* event)

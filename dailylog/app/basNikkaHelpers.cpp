@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "common/cards/basFixed.h"
 #include "common/ui/basFrmDisp.h"
 #include "platform/vb/Vb.h"
 
@@ -25,20 +26,8 @@ int16_t FncFileOpenChk(const QString& path)
 }  // namespace dailylog::basOrb2
 
 namespace dailylog::basFixed {
-namespace {
 
-// Western-year offsets of the eras by their place in the combo.
-const QStringList kEras{QStringLiteral("西暦"), QStringLiteral("令和"), QStringLiteral("平成"),
-                        QStringLiteral("昭和"), QStringLiteral("大正"), QStringLiteral("明治")};
-const int kOffsets[6] = {0, 2018, 1988, 1925, 1911, 1867};
-
-int eraIndex(const QString& name)
-{
-    const int i = int(kEras.indexOf(name.trimmed()));
-    return i < 0 ? 0 : i;
-}
-
-}  // namespace
+namespace eras = common::cards::basFixed;
 
 int16_t FncMonthDays(int16_t year, int16_t month)
 {
@@ -51,7 +40,7 @@ void SubChkGengoYear(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBo
 {
     if (year->text().trimmed().isEmpty()) return;
     const int selected = era->currentIndex();
-    const int previous = eraIndex(previousEra);
+    const int previous = std::max(0, eras::FncGengoIndex(previousEra));
     if (selected == 0 && previous == 0) return;
     if (selected > 0 && previous > 0) {
         if (previous != selected) year->clear();
@@ -61,26 +50,23 @@ void SubChkGengoYear(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBo
         era->setCurrentIndex(0);
         return;
     }
-    int y = int(platform::vb::Val(year->text()));
-    int m = int(platform::vb::Val(month->text()));
-    int d = int(platform::vb::Val(day->text()));
+    int16_t y = int16_t(platform::vb::Val(year->text()));
+    int16_t m = int16_t(platform::vb::Val(month->text()));
+    int16_t d = int16_t(platform::vb::Val(day->text()));
     const bool yGiven = y != 0, mGiven = m != 0, dGiven = d != 0;
     if (!yGiven) y = 1;
     if (!mGiven) m = 1;
     if (!dGiven) d = 1;
     if (selected > 0) {
-        const platform::vb::Era e = platform::vb::eraOf(QDate(y, m, d));
-        if (e.name != kEras[selected]) {
+        QString name;
+        eras::SubSeirekiToWareki(name, y, m, d);
+        if (eras::FncGengoIndex(name) != selected) {
             year->clear();
             return;
         }
-        y = e.year;
         year->setMaxLength(2);
     } else {
-        const QDate w = platform::vb::DateSerial(y + kOffsets[previous], m, d);
-        y = w.year();
-        if (mGiven) m = w.month();
-        if (dGiven) d = w.day();
+        eras::SubWarekiToSeireki(eras::GengoNames().at(previous), y, m, d);
         year->setMaxLength(4);
     }
     if (yGiven && y > 0) year->setText(QString::number(y));
@@ -136,19 +122,19 @@ void SubDrawTabBar(int16_t start, int16_t count, QWidget* window, const QStringL
 
 }  // namespace dailylog::basOrb
 
-#include "dailylog/data/NikkaState.h"
+#include "common/cards/CardsState.h"
 
 namespace dailylog::basOrb {
 
 void SetKenkouSelection(int16_t stored, int16_t changed)
 {
-    nikka().StoredFlg = stored;
-    nikka().ChgFlg = changed;
+    common::cards::cardState().StoredFlg = stored;
+    common::cards::cardState().ChgFlg = changed;
 }
 
 void SubCardStateClear()
 {
-    NikkaState& s = nikka();
+    common::cards::CardState& s = common::cards::cardState();
     s.ChgFlg = 0;
     s.StoredFlg = 0;
     s.RecSeqCd = 0;

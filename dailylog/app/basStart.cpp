@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "common/text/basApi.h"
-#include "common/text/basRegist.h"
-#include "common/text/basUniChgAnsi.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basStart.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaMessages.h"
@@ -19,15 +18,6 @@
 
 namespace dailylog::basStart {
 namespace {
-
-QString subFolder(const QString& key, const QString& def)
-{
-    const QString ini = nikka().AppPath + QStringLiteral("DirName.ini");
-    QString v =
-        common::basApi::FncGetIniStr(QStringLiteral("DirName"), key, def, 256, ini).trimmed();
-    if (v.isEmpty()) v = def;
-    return platform::paths::withSlash(platform::paths::fromWindows(v));
-}
 
 // The hourglass for the time of the dispatch.
 class BusyCursor
@@ -66,29 +56,18 @@ QPointer<frmNikka>& MainForm()
 
 void SetMainForm(frmNikka* form) { MainForm() = form; }
 
-void SubSplitComma(QStringList& fields, const QString& text, int& count)
-{
-    fields.clear();
-    if (!text.isEmpty()) {
-        fields = text.split(QLatin1Char(','));
-        if (fields.last().isEmpty()) fields.removeLast();
-    }
-    count = int(fields.size());
-}
-
 bool FncStart(const QString& command)
 {
-    common::basUniChgAnsi::SubAppInit();
+    common::cards::basStart::SubStartPaths(QStringLiteral("dailylog.hlp"));
     common::basFrmDisp::SubSetWindowSizes();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->setApplicationDisplayName(msg::kAppTitle);
+    const auto& c = common::cards::cards();
     NikkaState& s = nikka();
-    s.AppPath = platform::paths::withSlash(common::basRegist::FncGetPath());
-    s.DataRoot = platform::paths::withSlash(common::basRegist::FncGetDataPath());
-    s.OrbPath = subFolder(QStringLiteral("orbPath"), QStringLiteral("orb"));
-    s.ComPath = subFolder(QStringLiteral("comPath"), QStringLiteral("com"));
-    for (const QString& f : {s.DataRoot, s.DataRoot + s.OrbPath, s.DataRoot + s.ComPath})
-        if (!platform::paths::folderExists(f)) platform::paths::makePath(f);
+    s.AppPath = platform::paths::withSlash(c.AppPath);
+    s.DataRoot = platform::paths::withSlash(c.DataPath);
+    s.OrbPath = c.OrbPath;
+    s.ComPath = c.ComPath;
     if (platform::automation::anotherInstanceRunning(QStringLiteral("dailylog"))) {
         QCoreApplication::exit(0);
         return false;
@@ -100,8 +79,8 @@ bool FncCmdDispatch(const QString& command, const QString& second)
 {
     Q_UNUSED(second);
     QStringList fields;
-    int count = 0;
-    SubSplitComma(fields, command, count);
+    int16_t count = 0;
+    common::cards::basStart::SubSplitComma(command, fields, count);
     while (fields.size() < 6) fields.append(QString());
     BusyCursor busy;
     NikkaState& s = nikka();

@@ -12,8 +12,6 @@ class frmNikka;
 
 namespace dailylog::basStart {
 
-// Fields at every comma; an empty remainder after the last comma is no field; "" gives none.
-void SubSplitComma(QStringList& fields, const QString& text, int& count);
 bool FncStart(const QString& command);
 // Code 0 / a text that is no number: the stored tab; 1-6: tabs 0-5; 14 and 19: the take-over;
 // 20: the CSV import; anything else false. The run flag is set by the start check and cleared

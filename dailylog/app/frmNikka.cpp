@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/cards/CardsState.h"
+#include "common/cards/frmPassword.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -39,16 +40,17 @@ frmNikka::PasswordPrompt& promptSlot()
     return prompt;
 }
 
-// Stand-in until the shared password dialog is reached by name: a masked entry compared
-// with the stored password.
-int16_t askWithInputDialog(const QString& title, const QString& label, const QString& stored)
+// The shared password dialog, modal: 1 for a correct entry, 11 for a cancel.
+int16_t askWithPasswordDialog(const QString& title, const QString& label, const QString& stored)
 {
-    common::basModalShow::ModalFlagGuard modal;
-    bool ok = false;
-    const QString typed =
-        QInputDialog::getText(nullptr, title, label, QLineEdit::Password, QString(), &ok);
-    if (!ok) return 11;
-    return typed == stored ? 1 : 11;
+    common::cards::frmPassword dialog;
+    dialog.ProEditType(0);
+    dialog.ProWindowTitle(title);
+    dialog.ProLabelTitle(label);
+    dialog.ProPassWord(stored);
+    dialog.ProPassWordFlg(1);
+    dialog.exec();
+    return dialog.result() == 1 ? 1 : 11;
 }
 
 int px(double twips) { return int(twips / common::basFrmDisp::TwipsPerPixelX()); }
@@ -142,7 +144,7 @@ void frmNikka::GetTab(int16_t pFlg)
     if (m_curTab < 0 || m_curTab > 5) m_curTab = 0;
     m_menuPage = m_curTab;
     SubSetTabTable();
-    nikka().CardType = nikka().TabTable[size_t(m_curTab)].KindCd;
+    common::cards::cardState().CardType = nikka().TabTable[size_t(m_curTab)].KindCd;
 }
 
 void frmNikka::Load()
@@ -206,7 +208,7 @@ void frmNikka::showTab(int16_t index)
         sub->showMaximized();
     }
     w->show();
-    nikka().CardType = nikka().TabTable[size_t(index)].KindCd;
+    common::cards::cardState().CardType = nikka().TabTable[size_t(index)].KindCd;
 }
 
 void frmNikka::unloadTab(int16_t index)
@@ -269,7 +271,7 @@ void frmNikka::SubNikkiStart()
         const PasswordPrompt& prompt = promptSlot();
         const int16_t result =
             prompt ? prompt(QStringLiteral("日記"), pass.Name, pass.PassWord)
-                   : askWithInputDialog(QStringLiteral("日記"), pass.Name, pass.PassWord);
+                   : askWithPasswordDialog(QStringLiteral("日記"), pass.Name, pass.PassWord);
         passwordResult(result, kojin);
         return;
     }

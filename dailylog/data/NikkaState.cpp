@@ -1,6 +1,10 @@
 #include "dailylog/data/NikkaState.h"
 
-#include "common/db/basRegist.h"
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basMDBFamily.h"
+#include "common/cards/basOperateCheckOrb.h"
+#include "common/db/PasswordHash.h"
 
 namespace dailylog {
 namespace {
@@ -11,52 +15,36 @@ std::unique_ptr<NikkaState>& stateSlot()
     return state;
 }
 
-// Stand-in until the organizer's family reader is shared: the members of 家族メンバー that are
-// shown, in display order.
-int32_t readFamilyDirect(const QString& comFolder, QList<KazokuMember>& members)
+int32_t readFamily(const QString& comFolder, QList<KazokuMember>& members)
 {
     members.clear();
-    common::clsDBIO db;
-    if (!db.DbOpen(comFolder, QStringLiteral("Family.mdb"))) return -1;
-    const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 家族メンバー"),
-                                QStringLiteral("WHERE DispNo<>-1 ORDER BY DispNo"));
-    if (h < 0) {
-        db.DbClose();
-        return -1;
-    }
-    if (h > 0) {
-        do {
-            KazokuMember m;
-            m.KazokuCd = db.GetData(h, QStringLiteral("KazokuCd"), 0).toInt();
-            m.KazokuNm = db.GetData(h, QStringLiteral("KazokuNm"), QString()).toString();
-            m.OLDKenkouNm = db.GetData(h, QStringLiteral("OLDKenkouNm"), QString()).toString();
-            m.OLDNikkiCd = db.GetData(h, QStringLiteral("OLDNikkiCd"), 0).toInt();
-            members.append(m);
-        } while (db.RCNext(h));
-        db.RcClose(h);
-    }
-    db.DbClose();
-    return int32_t(members.size());
+    SubSyncCardFolders();
+    common::cards::basMDBFamily::FncFamilyRead(comFolder);
+    const auto& data = common::cards::cardsData();
+    for (const auto& m : data.gKazoku)
+        members.append({m.KazokuCd, m.KazokuNm, m.OLDKenkouNm, m.OLDNikkiCd});
+    return data.gKazokuCount;
 }
 
-// Stand-in until the shared operation check lands: the run flag "Orb" is set for the run and
-// cleared after it; no repair is attempted.
-bool operateCheckFlagOnly()
+bool operateCheck()
 {
-    return common::basRegist::SubSetOperateFlg(nikka().DataRoot, QStringLiteral("Orb"), 1);
+    SubSyncCardFolders();
+    return common::cards::basOperateCheckOrb::FncOperateCheck();
 }
 
-bool operateEndFlagOnly()
+bool operateEnd()
 {
-    return common::basRegist::SubSetOperateFlg(nikka().DataRoot, QStringLiteral("Orb"), 0);
+    SubSyncCardFolders();
+    return common::cards::basOperateCheckOrb::FncOperateEnd();
 }
 
 NikkaHooks defaultHooks()
 {
     NikkaHooks h;
-    h.familyRead = readFamilyDirect;
-    h.operateCheck = operateCheckFlagOnly;
-    h.operateEnd = operateEndFlagOnly;
+    h.familyRead = readFamily;
+    h.operateCheck = operateCheck;
+    h.operateEnd = operateEnd;
+    h.hashPassword = common::PasswordHash::FncHashPassword;
     return h;
 }
 
@@ -73,5 +61,15 @@ NikkaHooks& nikkaHooks()
 }
 
 void resetNikkaHooks() { nikkaHooks() = defaultHooks(); }
+
+void SubSyncCardFolders()
+{
+    auto& c = common::cards::cards();
+    const NikkaState& s = nikka();
+    if (!s.DataRoot.isEmpty()) c.DataPath = s.DataRoot;
+    if (!s.OrbPath.isEmpty()) c.OrbPath = s.OrbPath;
+    if (!s.ComPath.isEmpty()) c.ComPath = s.ComPath;
+    if (!s.AppPath.isEmpty()) c.AppPath = s.AppPath;
+}
 
 }  // namespace dailylog

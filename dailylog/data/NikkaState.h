@@ -84,16 +84,6 @@ struct NikkaState
 
     // The tab table of the main window: entries 0-5 used of 11.
     std::array<TabEntry, 11> TabTable{};
-    // The current-record state of the view on screen: kind code (0 none), the record's code,
-    // stored (1) or new (0), the three-digit change state (tens digit: memo changed), the
-    // picture name, and the memo with the memo window's open flag.
-    int16_t CardType = 0;
-    int32_t RecSeqCd = 0;
-    int16_t StoredFlg = 0;
-    int16_t ChgFlg = 0;
-    QString PhotoNm;
-    QString MemoText;
-    int16_t MemoOpen = 0;
     int16_t TabSwitching = 0;
 
     // The version of the older data being taken over.
@@ -112,8 +102,8 @@ NikkaState& nikka();
 // A fresh state: every connection closed. Hooks (below) stay as they are.
 void resetNikka();
 
-// Hooks to the organizer's shared services. Each has a working default; tests and the program
-// may replace them.
+// Hooks to the card services shared with the organizer (family registry, operation check,
+// password hashing). The defaults call them; tests may put their own in place.
 struct NikkaHooks
 {
     // Reads the family registry of folder + "Family.mdb" into the list (display order, hidden
@@ -123,11 +113,13 @@ struct NikkaHooks
     std::function<bool()> operateCheck;
     // The end of an operation: backs up the changed databases and sets the run flag to 0.
     std::function<bool()> operateEnd;
-    // Turns a diary password taken over from older data into its stored form; empty: the
-    // text is stored as it came.
+    // Turns a diary password taken over from older data into its stored form (a salted hash).
     std::function<QString(const QString&)> hashPassword;
 };
 NikkaHooks& nikkaHooks();
+// Hands the daily log's folders to the shared card services, which read them from their own
+// state (the operation check, the family reader, the INI paths).
+void SubSyncCardFolders();
 // Puts back the default hooks.
 void resetNikkaHooks();
 

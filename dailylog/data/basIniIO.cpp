@@ -1,5 +1,7 @@
 #include "dailylog/data/basIniIO.h"
 
+#include "common/cards/basIniIO.h"
+#include "common/cards/basOrb.h"
 #include "common/text/basApi.h"
 #include "dailylog/data/NikkaState.h"
 #include "platform/vb/Vb.h"
@@ -13,17 +15,8 @@ QString view() { return FncIniPath(1); }
 
 QString FncIniPath(int16_t type)
 {
-    const QString folder = nikka().RealDataFolder();
-    switch (type) {
-        case 1:
-            return folder + QStringLiteral("Orbwide6.ini");
-        case 2:
-            return folder + QStringLiteral("OrbList.ini");
-        case 3:
-            return folder + QStringLiteral("CalBmp/OrbCal.ini");
-        default:
-            return QString();
-    }
+    SubSyncCardFolders();
+    return common::cards::basOrb::FncIniPath(type);
 }
 
 QString FncGetDiarySelectScreen()
@@ -39,13 +32,14 @@ void SubSaveDiarySelectScreen(const QString& value)
 
 int16_t FncGetCardTab(const QString& key)
 {
-    return common::basApi::FncGetIniInt(QStringLiteral("カードタブ"), key, 0, view());
+    SubSyncCardFolders();
+    return common::cards::basIniIO::FncGetCardTab(key);
 }
 
 void SubSaveCardTab(const QString& key, int16_t index)
 {
-    common::basApi::SubWriteIni(QStringLiteral("カードタブ"), key, platform::vb::Str(index),
-                                view());
+    SubSyncCardFolders();
+    common::cards::basIniIO::SubSaveCardTab(key, index);
 }
 
 int16_t FncGetCalScroll()

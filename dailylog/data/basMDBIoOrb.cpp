@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/cards/basMDBIoOrb.h"
 #include "dailylog/data/NikkaState.h"
 #include "platform/paths/Paths.h"
 
@@ -26,11 +27,22 @@ void close(Conn& conn)
     conn.reset();
 }
 
+// The template folder and data folder are always given, so the fresh copy of a take-over is
+// never mistaken for the organizer's data folder.
+bool fileCheck(int16_t kind, const QString& templateFolder, const QString& folder,
+               const QString& fileName)
+{
+    const NikkaState& s = nikka();
+    return common::cards::basMDBIoOrb::FncDBFileCheck(
+        kind, templateFolder.isEmpty() ? s.TemplateFolder() : templateFolder,
+        folder.isEmpty() ? s.DataFolder() : folder, fileName);
+}
+
 void openKinen()
 {
     NikkaState& s = nikka();
     if (s.DbKinen) return;
-    if (FncDBFileCheck(216, QString(), QString(), QStringLiteral("Kinen.mdb")))
+    if (fileCheck(216, QString(), QString(), QStringLiteral("Kinen.mdb")))
         openWritable(s.DbKinen, s.DataFolder(), QStringLiteral("Kinen.mdb"));
 }
 
@@ -40,85 +52,27 @@ void openDiaryYear()
     s.NikkiFileName =
         QStringLiteral("Nikki") + QString::number(s.NikkiYear).right(2) + QStringLiteral(".mdb");
     const QString folder = s.DataFolder() + s.NikkiFolder;
-    if (FncDBFileCheck(204, s.ComTemplateFolder(), folder, s.NikkiFileName) && !s.DbNikki) {
+    if (fileCheck(204, s.ComTemplateFolder(), folder, s.NikkiFileName) && !s.DbNikki) {
         openWritable(s.DbNikki, folder, s.NikkiFileName);
         if (s.DbNikki) s.OpenNikkiYear = s.NikkiYear;
     }
 }
 
-bool removeFileAndMarker(const QString& path)
-{
-    const QString found = platform::paths::resolve(path);
-    if (QFileInfo(found).isFile() && !QFile::remove(found)) return false;
-    const QString marker = platform::paths::resolve(markerOf(path));
-    if (QFileInfo(marker).isFile() && !QFile::remove(marker)) return false;
-    return true;
-}
-
 }  // namespace
 
-QString markerOf(const QString& path)
-{
-    const QFileInfo info(path);
-    return platform::paths::withSlash(info.path()) + info.completeBaseName() +
-           QStringLiteral(".pre");
-}
-
-bool FncDBFileCheck(int16_t kind, const QString& templateFolder, const QString& folder,
-                    const QString& fileName)
-{
-    const NikkaState& s = nikka();
-    const QString tpl = templateFolder.isEmpty() ? s.TemplateFolder() : templateFolder;
-    const QString dir = folder.isEmpty() ? s.DataFolder() : platform::paths::withSlash(folder);
-    if (platform::paths::fileExists(dir + fileName)) return true;
-    if (!platform::paths::makePath(dir)) return false;
-    QString source = fileName;
-    if (kind == 101) source = QStringLiteral("Address.mdb");
-    if (kind == 204) source = QStringLiteral("Nikki.mdb");
-    if (kind == 208) source = QStringLiteral("Kenkou.mdb");
-    const QString from = platform::paths::resolve(tpl + source);
-    if (!QFileInfo(from).isFile()) return false;
-    return QFile::copy(from, platform::paths::resolve(dir) + fileName);
-}
-
-bool FncDBFileKill(uint8_t flag, int16_t mode, const QString& folder, const QString& name)
-{
-    if (flag != 1) return true;
-    const QString dir = platform::paths::withSlash(folder);
-    if (mode == 0) return removeFileAndMarker(dir + name);
-    if (mode == 16) {
-        const QDir d(platform::paths::resolve(dir));
-        if (!d.exists()) return true;
-        const QString prefix = name.toUpper();
-        for (const QString& sub : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (!sub.toUpper().startsWith(prefix)) continue;
-            if (!QDir(d.filePath(sub)).removeRecursively()) return false;
-        }
-        return true;
-    }
-    return true;
-}
+QString markerOf(const QString& path) { return common::cards::basMDBIoOrb::FncPreName(path); }
 
 int32_t FncNextCode(common::clsDBIO& db, const QString& table, const QString& condition,
                     const QString& column)
 {
-    const QString col = column.isEmpty() ? QStringLiteral("RecSeqCd") : column;
-    const int16_t h =
-        db.RcOpen(QStringLiteral("SELECT MAX(") + col + QStringLiteral(") AS MAXCODE"),
-                  QStringLiteral("FROM ") + table, condition);
-    int32_t next = 1;
-    if (h > 0) {
-        next = db.GetData(h, QStringLiteral("MAXCODE"), 0).toInt() + 1;
-        db.RcClose(h);
-    }
-    return next;
+    return common::cards::basMDBIoOrb::FncNextCode(db, table, condition, column);
 }
 
 bool FncRecExist(common::clsDBIO& db, const QString& table, const QString& condition)
 {
     QString where = condition.trimmed();
     if (where.startsWith(QStringLiteral("WHERE "), Qt::CaseInsensitive)) where = where.mid(6);
-    return db.GetRcCount(table, where) >= 1;
+    return common::cards::basMDBIoOrb::FncRecExist(db, table, where);
 }
 
 void SubDBOpen(int16_t kind)
@@ -129,34 +83,31 @@ void SubDBOpen(int16_t kind)
             if (s.AddressNo < 1) return;
             const QString folder =
                 s.DataFolder() + QStringLiteral("Address") + QString::number(s.AddressNo) + "/";
-            if (FncDBFileCheck(101, s.ComTemplateFolder(), folder, QStringLiteral("Address.mdb")))
+            if (fileCheck(101, s.ComTemplateFolder(), folder, QStringLiteral("Address.mdb")))
                 openWritable(s.DbAddress, folder, QStringLiteral("Address.mdb"));
             return;
         }
         case 104:
-            if (!s.DbSetAdd &&
-                FncDBFileCheck(104, QString(), QString(), QStringLiteral("SetAdd.mdb")))
+            if (!s.DbSetAdd && fileCheck(104, QString(), QString(), QStringLiteral("SetAdd.mdb")))
                 openWritable(s.DbSetAdd, s.DataFolder(), QStringLiteral("SetAdd.mdb"));
             return;
         case 201:
             if (!s.DbCalender) {
-                if (!FncDBFileCheck(201, QString(), QString(), QStringLiteral("Calender.mdb")))
-                    return;
+                if (!fileCheck(201, QString(), QString(), QStringLiteral("Calender.mdb"))) return;
                 openWritable(s.DbCalender, s.DataFolder(), QStringLiteral("Calender.mdb"));
             }
             openKinen();
             return;
         case 204:
             if (!s.DbSetNikki) {
-                if (!FncDBFileCheck(205, QString(), QString(), QStringLiteral("SetNikki.mdb")))
-                    return;
+                if (!fileCheck(205, QString(), QString(), QStringLiteral("SetNikki.mdb"))) return;
                 openWritable(s.DbSetNikki, s.DataFolder(), QStringLiteral("SetNikki.mdb"));
             }
             openDiaryYear();
             return;
         case 205:
             if (!s.DbSetNikki &&
-                FncDBFileCheck(205, QString(), QString(), QStringLiteral("SetNikki.mdb")))
+                fileCheck(205, QString(), QString(), QStringLiteral("SetNikki.mdb")))
                 openWritable(s.DbSetNikki, s.DataFolder(), QStringLiteral("SetNikki.mdb"));
             return;
         case 206:
@@ -164,8 +115,7 @@ void SubDBOpen(int16_t kind)
             return;
         case 207:
             if (!s.DbEcoCheck) {
-                if (!FncDBFileCheck(207, QString(), QString(), QStringLiteral("EcoCheck.mdb")))
-                    return;
+                if (!fileCheck(207, QString(), QString(), QStringLiteral("EcoCheck.mdb"))) return;
                 openWritable(s.DbEcoCheck, s.DataFolder(), QStringLiteral("EcoCheck.mdb"));
             }
             openKinen();
@@ -176,7 +126,7 @@ void SubDBOpen(int16_t kind)
         case 211:
         case 212: {
             const QString folder = s.DataFolder() + s.KenkouFolder;
-            if (!FncDBFileCheck(208, s.ComTemplateFolder(), folder, QStringLiteral("Kenkou.mdb")))
+            if (!fileCheck(208, s.ComTemplateFolder(), folder, QStringLiteral("Kenkou.mdb")))
                 return;
             openWritable(s.DbKenkou, folder, QStringLiteral("Kenkou.mdb"));
             if (!s.DbDnavi) {
@@ -188,7 +138,7 @@ void SubDBOpen(int16_t kind)
         }
         case 213:
             if (!s.DbSetKenko &&
-                FncDBFileCheck(213, QString(), QString(), QStringLiteral("SetKenko.mdb")))
+                fileCheck(213, QString(), QString(), QStringLiteral("SetKenko.mdb")))
                 openWritable(s.DbSetKenko, s.DataFolder(), QStringLiteral("SetKenko.mdb"));
             return;
         default:
@@ -249,23 +199,28 @@ bool FncClearData(uint8_t flag, int16_t kind, const QString& condition)
     const QString folder = nikka().DataFolder();
     switch (kind) {
         case 201:
-            return FncDBFileKill(1, 0, folder, QStringLiteral("Calender.mdb"));
+            return common::cards::basMDBIoOrb::FncDBFileKill(1, 0, folder,
+                                                             QStringLiteral("Calender.mdb"));
         case 204:
-            return FncDBFileKill(1, 16, folder, QStringLiteral("Nikk"));
+            return common::cards::basMDBIoOrb::FncDBFileKill(1, 16, folder, QStringLiteral("Nikk"));
         case 205:
-            return FncDBFileKill(1, 0, folder, QStringLiteral("SetNikki.mdb"));
+            return common::cards::basMDBIoOrb::FncDBFileKill(1, 0, folder,
+                                                             QStringLiteral("SetNikki.mdb"));
         case 207:
-            return FncDBFileKill(1, 0, folder, QStringLiteral("EcoCheck.mdb"));
+            return common::cards::basMDBIoOrb::FncDBFileKill(1, 0, folder,
+                                                             QStringLiteral("EcoCheck.mdb"));
         case 208:
         case 209:
         case 210:
         case 211:
         case 212:
-            return FncDBFileKill(1, 16, folder, QStringLiteral("Kenk"));
+            return common::cards::basMDBIoOrb::FncDBFileKill(1, 16, folder, QStringLiteral("Kenk"));
         case 213:
-            return FncDBFileKill(1, 0, folder, QStringLiteral("SetKenko.mdb"));
+            return common::cards::basMDBIoOrb::FncDBFileKill(1, 0, folder,
+                                                             QStringLiteral("SetKenko.mdb"));
         case 216:
-            return FncDBFileKill(1, 0, folder, QStringLiteral("Kinen.mdb"));
+            return common::cards::basMDBIoOrb::FncDBFileKill(1, 0, folder,
+                                                             QStringLiteral("Kinen.mdb"));
         default:
             return true;
     }

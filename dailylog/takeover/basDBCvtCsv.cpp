@@ -6,13 +6,13 @@
 #include <array>
 #include <functional>
 
+#include "common/cards/basDBCvtCsv.h"
 #include "common/text/basMoji.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
-#include "dailylog/takeover/CsvSplitStandIn.h"
 #include "dailylog/takeover/basDBCovNikka.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -24,6 +24,30 @@ namespace {
 using basDBCovNikka::ConversionError;
 using basDBCovNikka::strictInt16;
 using basDBCovNikka::toInt16;
+
+using common::cards::basDBCvtCsv::CsvLine;
+
+// The whole line into at most capacity fields; false when it does not split.
+bool splitLine(const QString& text, QStringList& fields, int capacity)
+{
+    CsvLine line;
+    line.gCsvLine = text;
+    line.SubRedim(capacity);
+    if (!line.SubSplitCsvLine()) return false;
+    fields = line.gCsvItem;
+    while (fields.size() < capacity) fields.append(QString());
+    return true;
+}
+
+// The next count fields of the line, the rest kept for the next part.
+bool splitPart(CsvLine& line, QStringList& fields, int count)
+{
+    line.SubRedim(count);
+    if (!line.SubSplitCsvFields(int16_t(count))) return false;
+    fields = line.gCsvItem;
+    while (fields.size() < count) fields.append(QString());
+    return true;
+}
 
 int16_t whole(const QString& t) { return toInt16(platform::vb::Val(t)); }
 float decimal(const QString& t) { return float(platform::vb::Val(t)); }
@@ -75,9 +99,10 @@ enum class DayFile { Ketuatu, Taijyu, Taion };
 
 bool dayLine(const QString& line, const QString& person, DayFile kind)
 {
-    QString buffer = line;
+    CsvLine buffer;
+    buffer.gCsvLine = line;
     QStringList head;
-    csvsplit::SubSplitCsvFields(buffer, head, 3);
+    if (!splitPart(buffer, head, 3)) return false;
     if (head.value(0).isEmpty() || head.value(0) != person) return true;
     const int y = strictInt16(head.value(1));
     const int m = strictInt16(head.value(2));
@@ -86,7 +111,7 @@ bool dayLine(const QString& line, const QString& person, DayFile kind)
         kind == DayFile::Ketuatu ? QList<int>{20, 20, 22} : QList<int>{15, 16};
     for (int size : portions) {
         QStringList part;
-        csvsplit::SubSplitCsvFields(buffer, part, size);
+        if (!splitPart(buffer, part, size)) return false;
         all += part;
     }
     if (kind == DayFile::Ketuatu) {
@@ -113,7 +138,7 @@ bool dayLine(const QString& line, const QString& person, DayFile kind)
 bool monthLine(const QString& line, const QString& person, bool height)
 {
     QStringList f;
-    if (!csvsplit::SubSplitCsvLine(line, f, 15)) return false;
+    if (!splitLine(line, f, 15)) return false;
     if (f[0].isEmpty() || f[0] != person) return true;
     const int y = strictInt16(f[1]);
     for (int m = 1; m <= 12; ++m) {
@@ -154,7 +179,7 @@ bool monthLine(const QString& line, const QString& person, bool height)
 bool yearLine(const QString& line, const QString& person)
 {
     QStringList f;
-    if (!csvsplit::SubSplitCsvLine(line, f, 5)) return false;
+    if (!splitLine(line, f, 5)) return false;
     if (f[0].isEmpty() || f[0] != person) return true;
     const int16_t y = strictInt16(f[1]);
     const int16_t h = health()->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 年単位"),
@@ -188,7 +213,7 @@ uint8_t urineMark(const QString& t)
 bool kirokuLine(const QString& line, const QString& person, int& seq)
 {
     QStringList f;
-    if (!csvsplit::SubSplitCsvLine(line, f, 6)) return false;
+    if (!splitLine(line, f, 6)) return false;
     if (f[0].isEmpty() || f[0] != person) return true;
     KenkouRekiRecord& r = nikka().KenkouRekiRec;
     r = KenkouRekiRecord{};
@@ -216,7 +241,7 @@ bool kirokuLine(const QString& line, const QString& person, int& seq)
 bool sindanLine(const QString& line, const QString& person, int& seq)
 {
     QStringList f;
-    if (!csvsplit::SubSplitCsvLine(line, f, 25)) return false;
+    if (!splitLine(line, f, 25)) return false;
     if (f[0].isEmpty() || f[0] != person) return true;
     KenkouSindanRecord& r = nikka().KenkouSindanRec;
     r = KenkouSindanRecord{};
@@ -253,7 +278,7 @@ bool sindanLine(const QString& line, const QString& person, int& seq)
 bool calLine(const QString& line)
 {
     QStringList f;
-    if (!csvsplit::SubSplitCsvLine(line, f, 12)) return false;
+    if (!splitLine(line, f, 12)) return false;
     CalenderRecord& r = nikka().CalenderRec;
     r.Year = strictInt16(common::basMoji::FncRightB(QStringLiteral("0000") + f[0], 4));
     r.Month = strictInt16(common::basMoji::FncRightB(QStringLiteral("00") + f[1], 2));

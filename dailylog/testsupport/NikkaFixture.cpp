@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/db/basRegist.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -41,6 +43,8 @@ void NikkaTest::SetUp()
 {
     resetNikka();
     resetNikkaHooks();
+    common::cards::resetCards();
+    common::cards::resetCardsData();
     m_root = platform::testing::makeTempFolder(QStringLiteral("nikka"));
     ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
                                               platform::registry::kSuiteKey, "DataPath", m_root));
@@ -51,6 +55,7 @@ void NikkaTest::SetUp()
     nikka().DataRoot = m_root;
     nikka().OrbPath = QStringLiteral("orb/");
     nikka().ComPath = QStringLiteral("com/");
+    SubSyncCardFolders();
     nikkaHooks().familyRead = [this](const QString&, QList<KazokuMember>& members) {
         members = m_family;
         return int32_t(m_family.size());
@@ -68,6 +73,8 @@ void NikkaTest::TearDown()
     NikkaDialogs().setCancelflag(0);
     resetNikka();
     resetNikkaHooks();
+    common::cards::resetCards();
+    common::cards::resetCardsData();
 }
 
 void NikkaTest::setFamily(const QList<KazokuMember>& members) { m_family = members; }

@@ -2,15 +2,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "dailylog/app/frmCal.h"
-#include "dailylog/app/frmCardMemo.h"
 #include "dailylog/app/frmDateJump.h"
-#include "dailylog/data/NikkaState.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/vb/Vb.h"
 
@@ -160,32 +157,6 @@ TEST_F(DialogsTest, PickerIgnoresABadMonthText)
     cal.ProDispMonth(QStringLiteral("200602"));
     EXPECT_EQ(cal.shownYear(), 2006);
     EXPECT_EQ(cal.shownMonth(), 2);
-}
-
-TEST_F(DialogsTest, MemoWindowMarksTheMemoChangedAndHandsItBackTrimmedAtTheEnd)
-{
-    nikka().ChgFlg = 100;
-    nikka().MemoText = QStringLiteral("  前回の所見  ");
-    frmCardMemo memo;
-    memo.show();
-    EXPECT_EQ(nikka().MemoOpen, 1);
-    EXPECT_EQ(memo.memoBox()->toPlainText(), QStringLiteral("前回の所見"));
-    EXPECT_EQ(nikka().ChgFlg, 100);
-    memo.memoBox()->moveCursor(QTextCursor::End);
-    memo.memoBox()->insertPlainText(QStringLiteral("。  "));
-    EXPECT_EQ(nikka().ChgFlg, 110);
-    memo.close();
-    EXPECT_EQ(nikka().MemoText, QStringLiteral("前回の所見。"));
-    EXPECT_EQ(nikka().MemoOpen, 0);
-}
-
-TEST_F(DialogsTest, MemoWindowRefusesMoreThan800Bytes)
-{
-    frmCardMemo memo;
-    memo.show();
-    memo.memoBox()->setPlainText(QString(400, QChar(0x3042)));
-    QTest::keyClicks(memo.memoBox(), QStringLiteral("a"));
-    EXPECT_EQ(memo.memoBox()->toPlainText(), QString(400, QChar(0x3042)));
 }
 
 }  // namespace

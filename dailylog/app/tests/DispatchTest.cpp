@@ -17,30 +17,6 @@ namespace {
 
 using DispatchTest = test::NikkaTest;
 
-struct SplitCase
-{
-    const char* text;
-    int count;
-    const char* last;
-};
-
-class SplitComma : public testing::TestWithParam<SplitCase>
-{
-};
-
-TEST_P(SplitComma, EmptyRemainderIsNoField)
-{
-    QStringList fields;
-    int count = -1;
-    basStart::SubSplitComma(fields, QString::fromUtf8(GetParam().text), count);
-    EXPECT_EQ(count, GetParam().count);
-    if (count > 0) EXPECT_EQ(fields.last(), QString::fromUtf8(GetParam().last));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SplitComma,
-                         testing::Values(SplitCase{"", 0, ""}, SplitCase{"14,/old/ , 5,0", 4, "0"},
-                                         SplitCase{"20,a,b,", 3, "b"}, SplitCase{"1", 1, "1"}));
-
 TEST_F(DispatchTest, EndCheckBeforeAnyWindowIsTrueWithoutEvent)
 {
     clsNikka cls;

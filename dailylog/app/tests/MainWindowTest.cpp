@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/cards/CardsState.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/clsNikka.h"
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, TabSwitchClosesTheDialogsAndShowsOneWindow)
     ASSERT_NE(main->CurTabForm(), nullptr);
     EXPECT_EQ(main->CurTabForm()->objectName(), QStringLiteral("frmEcoCheck"));
     EXPECT_EQ(NikkaWindows().COUNT(), 1);
-    EXPECT_EQ(nikka().CardType, 207);
+    EXPECT_EQ(common::cards::cardState().CardType, 207);
     clickTab(main, 2);  // the current tab: nothing
     EXPECT_EQ(NikkaWindows().COUNT(), 1);
 }
