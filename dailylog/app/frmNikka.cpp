@@ -137,6 +137,18 @@ QWidget* frmNikka::CurTabForm() const
     return nullptr;
 }
 
+void frmNikka::ProDispKojinCalender(int32_t kazokuCd, QWidget* calendar)
+{
+    if (m_kojinWindow) m_kojinWindow->removeEventFilter(this);
+    m_kojin = kazokuCd;
+    m_kojinWindow = calendar;
+    if (!calendar) return;
+    calendar->installEventFilter(this);
+    connect(calendar, &QObject::destroyed, this, [this, calendar] {
+        if (m_kojinWindow == nullptr || m_kojinWindow == calendar) m_kojin = -1;
+    });
+}
+
 void frmNikka::GetTab(int16_t pFlg)
 {
     m_curTab = pFlg == -1 ? basIniIO::FncGetCardTab(QStringLiteral("Nikka")) : pFlg;
@@ -413,6 +425,9 @@ void frmNikka::resizeEvent(QResizeEvent* event)
 
 bool frmNikka::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_kojinWindow &&
+        (event->type() == QEvent::Close || event->type() == QEvent::Hide))
+        m_kojin = -1;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::LeftButton) {

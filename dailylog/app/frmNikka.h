@@ -41,6 +41,9 @@ public:
     // The family member whose personal calendar was opened last; -1 when none or when it has
     // closed since.
     void ProDispKojinCalender(int32_t kazokuCd) { m_kojin = kazokuCd; }
+    // The same, from the personal calendar window that opened: when that window closes the
+    // value goes back to -1, so a later diary start asks for the password again.
+    void ProDispKojinCalender(int32_t kazokuCd, QWidget* calendar);
     int32_t dispKojinCalender() const { return m_kojin; }
     // Chooses the start tab before the window loads: -1 the tab stored at the last close.
     void GetTab(int16_t pFlg);
@@ -88,6 +91,7 @@ private:
 
     std::array<QPointer<NikkaTabWindow>, 6> m_tabs{};
     QPointer<QWidget> m_select;
+    QPointer<QWidget> m_kojinWindow;
     int16_t m_curTab = 0;
     int16_t m_menuPage = 0;
     int32_t m_kojin = -1;

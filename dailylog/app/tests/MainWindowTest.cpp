@@ -90,8 +90,15 @@ TEST_F(MainWindowTest, DiaryAfterThePersonalCalendarClosedAsksForThePassword)
     cls.MainShow(QStringLiteral("1"));
     frmNikka* main = cls.mainWindow();
     ASSERT_NE(main, nullptr);
-    main->ProDispKojinCalender(5);   // the personal calendar of member 5 opened
-    main->ProDispKojinCalender(-1);  // and closed again
+    {
+        QWidget kojin;  // the personal calendar of member 5 opens and closes again
+        kojin.setObjectName(QStringLiteral("frmCalKojin"));
+        kojin.show();
+        main->ProDispKojinCalender(5, &kojin);
+        EXPECT_EQ(main->dispKojinCalender(), 5);
+        kojin.close();
+    }
+    EXPECT_EQ(main->dispKojinCalender(), -1);
     clickTab(main, 1);
     EXPECT_EQ(prompts, QStringList{QStringLiteral("私の日記")});
     // Cancelled: the selection window instead of the diary.
