@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/db/PasswordHash.h"
 #include "common/text/basApi.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/takeover/basDBCovOrb.h"
@@ -232,6 +233,17 @@ TEST_F(ConvertersTest, DiariesGoToMembersAndOtherPersons)
               (QVariantList{20050101, 2, QStringLiteral("a.jpg")}));
 }
 
+TEST_F(ConvertersTest, DiaryPasswordsAreHashedOnTheWayIn)
+{
+    writeKindFile(m_old, "nikki",
+                  {diaryOwner("3", QStringLiteral("秘密")).text(27, 1, "1").text(28, 4, "abcd")});
+    ASSERT_TRUE(takeOver("000100"));
+    const QString stored =
+        scalar(dataFolder() + "SetNikki.mdb", "SELECT NikkiPassWord FROM 日記設定").toString();
+    EXPECT_NE(stored, QStringLiteral("abcd"));
+    EXPECT_TRUE(common::PasswordHash::FncVerifyPassword(QStringLiteral("abcd"), stored));
+}
+
 TEST_F(ConvertersTest, BadStrictFieldInADiaryLeavesTheDiariesAsTheyWere)
 {
     setFamily({{1, QStringLiteral("父"), {}, 7}});
@@ -310,6 +322,43 @@ TEST_F(ConvertersTest, HealthChecksRoundHalvesToEvenAndNamesAlikeGoToTheFirstMem
     EXPECT_EQ(set[2][1].toInt(), 3);
     EXPECT_FALSE(QDir(dataFolder() + "Kenk1002").exists());
     EXPECT_FALSE(QDir(dataFolder() + "Kenk1003").exists());
+}
+
+TEST_F(ConvertersTest, YearsHistoryAndFirstYearOfTheMember)
+{
+    setFamily({{7, QStringLiteral("父"), QStringLiteral("山田"), 0}});
+    const QString name = test::nameField(QStringLiteral("山田"));
+    writeKindFile(m_old, "nen",
+                  {OldRecord(33)
+                       .text(0, 20, name)
+                       .text(20, 1, "0")
+                       .text(21, 4, "2003")
+                       .single(25, 170)
+                       .single(29, 0),
+                   OldRecord(33).text(0, 20, name).text(20, 1, "1").text(21, 4, "1999")});
+    writeKindFile(m_old, "reki",
+                  {OldRecord(837)
+                       .text(0, 6, "000012")
+                       .text(6, 20, name)
+                       .text(26, 1, "0")
+                       .text(27, 4, "2004")
+                       .text(31, 2, "05")
+                       .text(33, 2, "06")
+                       .int16(35, 41)
+                       .text(37, 800, QStringLiteral("骨折")),
+                   OldRecord(837).text(0, 6, "000013").text(6, 20, QStringLiteral("他人"))});
+    ASSERT_TRUE(takeOver("000001"));
+    const QString db = dataFolder() + "Kenk1007/Kenkou.mdb";
+    const auto years =
+        rows(db, "SELECT RecYear, Sintyo, SintyoFlg, TaijyuFlg FROM 年単位 WHERE RecYear=2003");
+    ASSERT_EQ(years.size(), 1);
+    EXPECT_EQ(years[0][2].toInt(), 1);
+    EXPECT_EQ(years[0][3].toInt(), 0);
+    EXPECT_EQ(scalar(dataFolder() + "SetKenko.mdb", "SELECT StartYearTani FROM 健康設定").toInt(),
+              1999);
+    const auto history = rows(db, "SELECT RecSeqCd, RecDate, Age, KirokuMemo FROM 健康暦");
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0], (QVariantList{12, 20040506, 41, QStringLiteral("骨折")}));
 }
 
 }  // namespace
