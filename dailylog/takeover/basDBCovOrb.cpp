@@ -65,45 +65,92 @@ bool removePath(const QString& path)
     return true;
 }
 
-// Moves the fresh copy of a kind into the data folder. Only called after the kind succeeded.
-bool swapIn(int kind, const QString& stage, const QString& real)
+// Renames done so far, undone in reverse order when a later one fails.
+class Moves
+{
+public:
+    bool move(const QString& from, const QString& to)
+    {
+        if (!QFileInfo::exists(from)) return true;
+        if (!QDir().rename(from, to)) return false;
+        m_done.append({from, to});
+        return true;
+    }
+    void undo()
+    {
+        for (auto it = m_done.rbegin(); it != m_done.rend(); ++it)
+            QDir().rename(it->second, it->first);
+        m_done.clear();
+    }
+
+private:
+    QList<QPair<QString, QString>> m_done;
+};
+
+// The user's items of a kind in the data folder (files with their change markers, per-person
+// folders), by their names on disk.
+QStringList ownedItems(int kind, const QString& folder)
 {
     const KindItems items = itemsOf(kind);
+    QStringList names;
     for (const QString& file : items.files) {
-        const QString from = stage + file;
-        if (!QFileInfo(from).isFile()) continue;
-        const QString to = platform::paths::resolve(real + file);
-        const QString toMarker = platform::paths::resolve(basMDBIoOrb::markerOf(real + file));
-        if (!removePath(to) || !removePath(toMarker)) return false;
-        if (!QFile::rename(from, real + file)) return false;
-        // The new file counts as changed, so the next backup takes it.
+        for (const QString& path : {folder + file, basMDBIoOrb::markerOf(folder + file)}) {
+            const QString found = platform::paths::resolve(path);
+            if (QFileInfo::exists(found)) names.append(QFileInfo(found).fileName());
+        }
+    }
+    for (const QString& prefix : items.folderPrefixes)
+        for (const QString& sub :
+             QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (sub.toUpper().startsWith(prefix.toUpper())) names.append(sub);
+    return names;
+}
+
+// Moves the fresh copy of a kind into the data folder, only after the kind succeeded. The
+// user's items are first set aside and come back when any step fails, so the data folder
+// holds either the old or the new data of the kind, never a mix or nothing.
+bool swapIn(int kind, const QString& stage, const QString& real, const QString& aside)
+{
+    QDir(aside).removeRecursively();
+    if (!QDir().mkpath(aside)) return false;
+    Moves old;
+    for (const QString& name : ownedItems(kind, real)) {
+        if (!old.move(real + name, aside + name)) {
+            old.undo();
+            return false;
+        }
+    }
+    Moves fresh;
+    bool ok = true;
+    for (const QString& name : ownedItems(kind, stage)) {
+        if (!fresh.move(stage + name, real + name)) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        fresh.undo();
+        old.undo();
+        return false;
+    }
+    // The new files count as changed, so the next backup takes them.
+    for (const QString& file : itemsOf(kind).files) {
+        if (!QFileInfo::exists(real + file)) continue;
         QFile marker(basMDBIoOrb::markerOf(real + file));
         if (marker.open(QIODevice::WriteOnly)) marker.close();
     }
-    for (const QString& prefix : items.folderPrefixes) {
-        const QDir realDir(real);
-        for (const QString& sub :
-             realDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (sub.toUpper().startsWith(prefix.toUpper()) && !removePath(realDir.filePath(sub)))
-                return false;
-        }
-        const QDir stageDir(stage);
-        for (const QString& sub : stageDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (!sub.toUpper().startsWith(prefix.toUpper())) continue;
-            if (!QDir().rename(stageDir.filePath(sub), real + sub)) return false;
-        }
-    }
-    if (items.pictures) {
+    QDir(aside).removeRecursively();
+    if (itemsOf(kind).pictures) {
         // The pictures of the fresh copy join the picture folder; the user's own pictures of
         // other names stay.
         const QString from = stage + QStringLiteral("CalBmp/");
         QString to = real + QStringLiteral("CalBmp/");
         if (!platform::paths::makePath(to)) return false;
-        to = platform::paths::resolve(to);
+        to = platform::paths::withSlash(platform::paths::resolve(to));
         for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden)) {
-            const QString target = platform::paths::resolve(platform::paths::withSlash(to) + name);
+            const QString target = platform::paths::resolve(to + name);
             if (!removePath(target)) return false;
-            if (!QFile::copy(from + name, platform::paths::withSlash(to) + name)) return false;
+            if (!QFile::copy(from + name, to + name)) return false;
         }
     }
     return true;
@@ -223,6 +270,7 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
     const QString real = s.RealDataFolder();
     if (!platform::paths::makePath(real)) return false;
     const QString stage = s.DataRoot + QStringLiteral("orb-takeover/");
+    const QString aside = s.DataRoot + QStringLiteral("orb-takeover-old/");
     bool ok = true;
     for (int kind : kinds) {
         closeEverything();
@@ -249,7 +297,7 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
             if (!kindOk) workspace.rollback(&error);
         }
         s.StageFolder.clear();
-        if (!kindOk || !swapIn(kind, stage, real)) {
+        if (!kindOk || !swapIn(kind, stage, real, aside)) {
             note(QStringLiteral("種類%1: 引継ぎに失敗しました").arg(kind));
             ok = false;
             break;
@@ -257,6 +305,7 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
     }
     s.StageFolder.clear();
     QDir(stage).removeRecursively();
+    QDir(aside).removeRecursively();
     return ok;
 }
 
