@@ -142,3 +142,28 @@ void SubCardStateClear()
 }
 
 }  // namespace dailylog::basOrb
+
+#include <QImage>
+#include <QRegularExpressionValidator>
+
+#include "dailylog/data/basMDBFamily.h"
+
+namespace dailylog::basMoji {
+
+void SubSetNumberOnly(QLineEdit* box)
+{
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
+}  // namespace dailylog::basMoji
+
+namespace dailylog::basMDBFamily {
+
+QImage FncGetSealPicture(const QString& comFolder, int16_t sealCd)
+{
+    const QString path = FncSealPicturePath(comFolder, sealCd);
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+
+}  // namespace dailylog::basMDBFamily

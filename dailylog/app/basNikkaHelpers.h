@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QImage;
 class QLineEdit;
 class QWidget;
 
@@ -38,3 +39,14 @@ void SetKenkouSelection(int16_t stored, int16_t changed);
 // No record: ChgFlg, StoredFlg, RecSeqCd 0 and no picture.
 void SubCardStateClear();
 }  // namespace dailylog::basOrb
+
+namespace dailylog::basMoji {
+// The box takes digits only.
+void SubSetNumberOnly(QLineEdit* box);
+}  // namespace dailylog::basMoji
+
+namespace dailylog::basMDBFamily {
+// The picture of a family seal (common folder + "FamBmp/" + the name 家族シール keeps for the
+// code); a null image for code 0, a registry that does not open, no row, no name or no file.
+QImage FncGetSealPicture(const QString& comFolder, int16_t sealCd);
+}  // namespace dailylog::basMDBFamily

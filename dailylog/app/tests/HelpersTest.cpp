@@ -3,9 +3,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QTest>
 
 #include "dailylog/app/basNikkaHelpers.h"
+#include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 
 namespace dailylog {
@@ -74,6 +77,40 @@ TEST(FileOpenChk, OnlyAReadableFileOpens)
     EXPECT_EQ(basOrb2::FncFileOpenChk(dir + "a.bmp"), 0);
     EXPECT_EQ(basOrb2::FncFileOpenChk(dir + "missing.bmp"), 1);
     EXPECT_EQ(basOrb2::FncFileOpenChk(dir), 1);
+}
+
+}  // namespace
+}  // namespace dailylog
+
+namespace dailylog {
+namespace {
+
+TEST(SealPicture, FoundByCodeWithOrWithoutTheFinalSlash)
+{
+    const QString com = platform::testing::makeTempFolder(QStringLiteral("com"));
+    {
+        platform::jet::Error error;
+        auto db = platform::jet::Database::create(com + "Family.mdb", &error);
+        ASSERT_TRUE(db) << error.text.toStdString();
+        ASSERT_TRUE(db->execute("CREATE TABLE 家族シール (SealCd SHORT, SealNm TEXT(50))", &error));
+        ASSERT_TRUE(db->execute("INSERT INTO 家族シール VALUES(3,'hana.png')", &error));
+    }
+    QDir().mkpath(com + "FamBmp");
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(com + "FamBmp/hana.png"));
+    EXPECT_FALSE(basMDBFamily::FncGetSealPicture(com, 3).isNull());
+    EXPECT_FALSE(basMDBFamily::FncGetSealPicture(com.chopped(1), 3).isNull());
+    EXPECT_TRUE(basMDBFamily::FncGetSealPicture(com, 0).isNull());
+    EXPECT_TRUE(basMDBFamily::FncGetSealPicture(com, 4).isNull());
+}
+
+TEST(NumberOnly, LettersAreRefused)
+{
+    QLineEdit box;
+    basMoji::SubSetNumberOnly(&box);
+    QTest::keyClicks(&box, QStringLiteral("1a2"));
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
 }
 
 }  // namespace

@@ -52,6 +52,41 @@ TEST_F(CsvTest, LowerCaseNameReadsTheTemperaturesIntoEveryDayOfTheMonth)
     EXPECT_TRUE(QDir(m_csv).exists());
 }
 
+TEST_F(CsvTest, DayFilesMergeIntoTheSameRowsAndPairsComeInParts)
+{
+    QString pressure = "\"太郎\",\"2004\",\"2\"";
+    for (int d = 1; d <= 31; ++d)
+        pressure += QStringLiteral(",\"%1\",\"%2\"").arg(100 + d).arg(60 + d);
+    write("TAIJYU.CSV", {"title", "\"太郎\",\"2004\",\"2\",\"60.5\""});
+    write("TAION.CSV", {"title", "\"太郎\",\"2004\",\"2\",\"36.5\""});
+    write("KETUATU.CSV", {"title", pressure});
+    for (const char* file : {"TAIJYU.CSV", "TAION.CSV", "KETUATU.CSV"})
+        ASSERT_TRUE(basDBCvtCsv::FncCovCsvFile(m_csv, file, 5, QStringLiteral("太郎"))) << file;
+    EXPECT_EQ(scalar(health(), "SELECT COUNT(*) FROM 日単位").toInt(), 29);
+    const auto first = rows(
+        health(), "SELECT Taijyu, Taion, KetuatuH, KetuatuL FROM 日単位 WHERE RecDate=20040201");
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_NEAR(first[0][0].toDouble(), 60.5, 1e-5);
+    EXPECT_NEAR(first[0][1].toDouble(), 36.5, 1e-5);
+    EXPECT_EQ(first[0][2].toInt(), 101);
+    EXPECT_EQ(first[0][3].toInt(), 61);
+    EXPECT_EQ(scalar(health(), "SELECT KetuatuH FROM 日単位 WHERE RecDate=20040229").toInt(), 129);
+}
+
+TEST_F(CsvTest, MonthValuesSetTheirFlagsEvenWhenZero)
+{
+    write("SINTYO.CSV", {"title", "\"太郎\",\"2004\",\"0\",\"150.5\""});
+    ASSERT_TRUE(basDBCvtCsv::FncCovCsvFile(m_csv, "SINTYO.CSV", 5, QStringLiteral("太郎")));
+    EXPECT_EQ(scalar(health(), "SELECT COUNT(*) FROM 月単位").toInt(), 12);
+    const auto jan =
+        rows(health(), "SELECT Sintyo, SintyoFlg, TaijyuFlg FROM 月単位 WHERE RecMonth=200401");
+    ASSERT_EQ(jan.size(), 1);
+    EXPECT_EQ(jan[0][1].toInt(), 1);
+    EXPECT_EQ(jan[0][2].toInt(), 0);
+    EXPECT_NEAR(scalar(health(), "SELECT Sintyo FROM 月単位 WHERE RecMonth=200402").toDouble(),
+                150.5, 1e-4);
+}
+
 TEST_F(CsvTest, UrineMarksAndRoundedTestValues)
 {
     QString line =
