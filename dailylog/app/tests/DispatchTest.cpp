@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include "dailylog/app/basStart.h"
@@ -84,6 +85,24 @@ TEST_F(DispatchTest, FailedTakeOverShowsItsMessageAndKeepsTheRunFlag)
     ASSERT_EQ(end.count(), 1);
     EXPECT_FALSE(end.at(0).at(0).toBool());
     EXPECT_EQ(shownMessages, QStringList{QStringLiteral("データの引継ぎに失敗しました。(3)")});
+    EXPECT_EQ(orbFlag(), 1);
+}
+
+TEST_F(DispatchTest, CsvFileOfAnotherNameShowsTheReadFailureAndChangesNothing)
+{
+    const QString csv = platform::testing::makeTempFolder(QStringLiteral("csv"));
+    QFile f(csv + "TAION.TXT");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("title\r\n");
+    f.close();
+    const auto before = snapshot(dataFolder());
+    clsNikka cls;
+    QSignalSpy end(&cls, &clsNikka::CsvConvertEnd);
+    cls.CsvConvertStart(csv + ",TAION.TXT,9,5,太郎");
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_FALSE(end.at(0).at(0).toBool());
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("ＣＳＶファイルの読込に失敗しました。")});
+    EXPECT_EQ(snapshot(dataFolder()), before);
     EXPECT_EQ(orbFlag(), 1);
 }
 
