@@ -114,7 +114,7 @@ struct KindFile
 
 // The data layer's read of a card with its lines, as a stand-in of the kind's table module.
 void wire(KindFile& file, BenchCardWindow& window, const QString& main, const QString& lines,
-             int lineCount)
+          int lineCount)
 {
     cc::CardData& data = cc::cards().Data;
     data.ReadCard = [&file, &window, main, lines, lineCount](int16_t, int32_t code) {

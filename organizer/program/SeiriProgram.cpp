@@ -1,13 +1,23 @@
 #include "organizer/program/SeiriProgram.h"
 
+#include "common/cards/CardsData.h"
+#include "common/cards/basMDBFamily.h"
+#include "common/cards/basOperateCheckOrb.h"
 #include "common/cards/frmCardMemo.h"
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/frmAdvice.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/program/SeiriCardData.h"
 #include "organizer/program/SeiriStandIns.h"
+#include "organizer/takeover/basDBCovOrb.h"
+#include "organizer/takeover/basDBCvtCsv.h"
+#include "platform/automation/BusNames.h"
 
 namespace organizer {
 
@@ -44,16 +54,33 @@ void SubRegisterProgramWindows()
 
 void SubConnectDataLayer()
 {
-    // Until the data layer is joined: no family, the start check passes, and the jobs report
-    // that nothing was done.
+    namespace cc = common::cards;
     OrbShellJobs& jobs = orbShell().Jobs;
-    jobs.FamilyRead = [](const QString&) {};
-    jobs.OperateCheck = [] { return true; };
-    jobs.CovOldData = [](const QString&, int16_t, const QString&, const QString&, const QString&) {
-        return false;
+    jobs.FamilyRead = [](const QString& comFolder) { cc::basMDBFamily::FncFamilyRead(comFolder); };
+    jobs.OperateCheck = [] { return cc::basOperateCheckOrb::FncOperateCheck(); };
+    jobs.OperateEnd = [] { return cc::basOperateCheckOrb::FncOperateEnd(); };
+    jobs.CovOldData = [](const QString& folder, int16_t version, const QString& archive,
+                         const QString& mask, const QString& extra) {
+        seiri().OwnerName =
+            common::basUniChgAnsi::FncOwnerField(common::basUniChgAnsi::suiteOwnerName());
+        return takeover::basDBCovOrb::FncCovOldData(folder, version, archive, mask, extra);
     };
-    jobs.CovCsv = [](const QString&, const QString&, int16_t, const QString&) { return false; };
-    jobs.OperateEnd = [] { return true; };
+    jobs.CovCsv = [](const QString& folder, const QString& file, int16_t, const QString&) {
+        return takeover::basDBCvtCsv::FncCovCsv(folder, file);
+    };
+    SubConnectCardData();
+    seiri().ShowMessage = [](const QString& title, const QString& text) {
+        common::basModalShow::FncMsgBox(text, common::basModalShow::vbExclamation, title);
+    };
+    cc::cardsData().SetModalFlag = [](int flag) {
+        common::basModalShow::SubSetModalFlg(int16_t(flag));
+    };
+    // The daily log and the social book share the run flag; while one runs, nothing it may hold
+    // open is repaired and the flag stays set for it.
+    cc::cardsData().OtherFlagOwnerRunning = [] {
+        return platform::automation::anotherInstanceRunning(QStringLiteral("dailylog")) ||
+               platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"));
+    };
 }
 
 }  // namespace organizer

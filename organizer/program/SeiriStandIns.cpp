@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -14,6 +14,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/frmMain.h"
+#include "organizer/data/basMDBIoOrb.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace organizer {
@@ -164,7 +165,11 @@ bool frmCardStandIn::CardNotify(int16_t shori, QString& /*no*/)
 
 void frmCardStandIn::PROSelelct(int16_t tab)
 {
+    // The kind it leaves is closed and the kind it shows opened, as a card window does.
+    const int16_t before = cc::cardState().CardType;
+    if (before != 0) basMDBIoOrb::FncDBClose(before);
     cc::cardState().CardType = int16_t(m_firstKind + std::max<int16_t>(tab, 0));
+    basMDBIoOrb::SubDBOpen(cc::cardState().CardType);
     common::cards::basCard::SubCardNew();
 }
 

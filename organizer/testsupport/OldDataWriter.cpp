@@ -42,12 +42,14 @@ OldRecord& OldRecord::f32(int offset, float value)
 }
 
 bool writeOldFile(const QString& folder, const QString& name, int recordLength,
-                  const std::vector<OldKey>& keys, const std::vector<OldRecord>& records)
+                  const std::vector<OldKey>& keys, const std::vector<OldRecord>& records,
+                  bool variable)
 {
     orec::FileLayout layout;
     layout.format = orec::PageFormat::Pre6;
     layout.pageSize = 4096;
     layout.recordLength = uint16_t(recordLength);
+    layout.variable = variable;
     for (const OldKey& k : keys) {
         orec::KeySegment s;
         s.offset = uint16_t(k.offset);

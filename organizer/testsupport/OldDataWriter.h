@@ -33,9 +33,12 @@ struct OldKey
     bool duplicates = false;
 };
 
-// Writes folder + name + ".dat" with fixed records of recordLength and the keys given.
+// Writes folder + name + ".dat" with records of recordLength and the keys given. With
+// variable, recordLength is the fixed part and records may be longer (as the older memo files
+// keep only the bytes a memo has).
 bool writeOldFile(const QString& folder, const QString& name, int recordLength,
-                  const std::vector<OldKey>& keys, const std::vector<OldRecord>& records);
+                  const std::vector<OldKey>& keys, const std::vector<OldRecord>& records,
+                  bool variable = false);
 
 // The layouts of the older files the take-over reads: card files keyed by their code (the
 // split files "on" and "irui" also by their sub-kind), memo, picture and list files.

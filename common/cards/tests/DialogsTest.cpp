@@ -247,6 +247,58 @@ TEST_F(Dialogs, ACancelledSaveAfterAScanKeepsTheOldPicture)
     EXPECT_EQ(photo.currentPath(), QStringLiteral("/pictures/old.bmp"));
 }
 
+TEST_F(Dialogs, ClearThenCloseReportsNoPicture)
+{
+    bool changed = false;
+    QString reported = QStringLiteral("unset");
+    frmPhoto photo;
+    QObject::connect(&photo, &frmPhoto::PhotoUnload, [&](bool c, const QString& p) {
+        changed = c;
+        reported = p;
+    });
+    photo.ProPhotoNm(QStringLiteral("/nowhere/old.jpg"));
+    photo.show();
+    QTest::mouseClick(child<QPushButton>(&photo, "cmdEdit_2"), Qt::LeftButton);
+    photo.close();
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(Dialogs, ViewModeOnlyZoomsAndCloses)
+{
+    bool changed = true;
+    QString reported;
+    frmPhoto photo;
+    QObject::connect(&photo, &frmPhoto::PhotoUnload, [&](bool c, const QString& p) {
+        changed = c;
+        reported = p;
+    });
+    photo.ProPhotoNm(QStringLiteral("/nowhere/view.jpg"));
+    photo.ProDispMode(1);
+    photo.show();
+    for (const char* hidden : {"cmdEdit_10", "cmdEdit_11", "cmdEdit_12", "cmdEdit_2"})
+        EXPECT_FALSE(child<QPushButton>(&photo, hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(child<QPushButton>(&photo, "cmdEdit_4")->isVisible());
+    photo.close();
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(reported, QStringLiteral("/nowhere/view.jpg"));
+}
+
+TEST_F(Dialogs, TheScannerChosenIsUsedForTheNextScan)
+{
+    sanetest::useTestDevice();
+    QStringList offered;
+    cardForms().ChooseSource = [&offered](QWidget*, const QStringList& devices) {
+        offered = devices;
+        return devices.value(0);
+    };
+    frmPhoto photo;
+    photo.show();
+    QTest::mouseClick(child<QPushButton>(&photo, "cmdEdit_12"), Qt::LeftButton);
+    EXPECT_TRUE(offered.contains(QStringLiteral("test:0")));
+    EXPECT_EQ(cardForms().ScanSource, QStringLiteral("test:0"));
+}
+
 TEST_F(Dialogs, ErrorTexts)
 {
     EXPECT_EQ(frmPhoto::FncDecodeError(20079),

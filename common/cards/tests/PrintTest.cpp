@@ -116,6 +116,34 @@ TEST_F(CardSheet, PrintsFramePictureAndWrappedMemo)
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 }
 
+// The size of the one picture of the last printed page, in millimetres.
+QSizeF printedPicture()
+{
+    const auto& document = platform::printer::systemPrinter().lastDocument();
+    for (const auto& item : document.pages.at(0).items)
+        if (item.kind == platform::printer::PageItem::Kind::Image)
+            return item.box.size() / kTwipsPerMm;
+    return {};
+}
+
+TEST_F(CardSheet, JpegAndPngPicturesKeepTheirProportions)
+{
+    for (const char* name : {"tall.jpg", "tall.png"}) {
+        QImage picture(480, 640, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        const QString path = folder + QString::fromLatin1(name);
+        ASSERT_TRUE(picture.save(path));
+        clsPrint print;
+        print.SubSetObj(common::currentPrintTarget());
+        print.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+        basOrbPrint::SubPrPhoto(10, 20, 143, 143, path, print);
+        print.EndDoc();
+        const QSizeF size = printedPicture();
+        EXPECT_NEAR(size.width(), 107.25, 0.1) << name;
+        EXPECT_NEAR(size.height(), 143.0, 0.1) << name;
+    }
+}
+
 struct ScaleCase
 {
     const char* name;

@@ -54,15 +54,16 @@ TEST_F(OrganizerBus, EndCheckClosesTheCardWindowAndEndsOnceBeforeTheReply)
     EXPECT_EQ(events[0].second, (QVariantList{true, QString()}));
 }
 
-TEST_F(OrganizerBus, AJobReportsFailureThroughItsEvent)
+TEST_F(OrganizerBus, AJobReportsItsResultThroughItsEventBeforeTheReply)
 {
-    const CallResult r =
-        proxy->call(QStringLiteral("ConvertStart"), {QStringLiteral("/nowhere/ , 5")});
+    // The backup road with a mask that selects no file: nothing to take over, which succeeds.
+    const CallResult r = proxy->call(QStringLiteral("BackUpShow"),
+                                     {QStringLiteral("/nowhere/ , 5,arc.lzh,0000000000000000")});
     ASSERT_TRUE(r.ok) << r.errorMessage.toStdString();
     ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(events[0].first, QStringLiteral("ConvertEnd"));
-    EXPECT_EQ(events[0].second, (QVariantList{false, QString()}));
-    EXPECT_FALSE(r.flag());
+    EXPECT_EQ(events[0].first, QStringLiteral("BackupEnd"));
+    EXPECT_EQ(events[0].second, (QVariantList{true, QString()}));
+    EXPECT_TRUE(r.flag());
 }
 
 }  // namespace

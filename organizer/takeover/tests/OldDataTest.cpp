@@ -97,6 +97,18 @@ TEST_F(Takeover, BooksWithMemosPicturesListsAndStoragePlaces)
     EXPECT_FALSE(QFile::exists(orbFolder() + "Book.old"));
 }
 
+TEST_F(Takeover, ShortMemoRecordsKeepNothingOfThePreviousOne)
+{
+    ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "本"), book(2, "帳")}));
+    OldRecord longMemo(8 + 40), shortMemo(8 + 4);
+    longMemo.text(0, 8, "12000001").text(8, 40, "長い長い長い長い長いメモ");
+    shortMemo.text(0, 8, "12000002").text(8, 4, "短い");
+    ASSERT_TRUE(writeOldFile(old, "memo12", 8, {{0, 8}}, {longMemo, shortMemo}, true));
+    ASSERT_TRUE(FncCovOldData(old, 5, "", "1", ""));
+    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, CardMemo FROM メモ ORDER BY RecSeqCd"),
+              QStringList({"1|長い長い長い長い長いメモ", "2|短い"}));
+}
+
 TEST_F(Takeover, UnopenableBookFileLeavesTheBooksAsTheyWere)
 {
     makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
