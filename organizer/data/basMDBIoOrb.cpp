@@ -151,6 +151,8 @@ bool FncDBClose(int16_t kind)
     return true;
 }
 
+void SubCloseSettings() { close(seiri().SetDb); }
+
 common::clsDBIO* FncGetDBIO(int16_t kind)
 {
     SeiriState& s = seiri();

@@ -37,6 +37,8 @@ void SubDBOpen(int16_t kind);
 // Closes the kind's connection when it is open, then "ComCard.mdb". Any other code closes
 // "ComCard.mdb" alone. True.
 bool FncDBClose(int16_t kind);
+// Closes the settings database alone, leaving "ComCard.mdb" to the card window that uses it.
+void SubCloseSettings();
 // The kind's connection (nullptr when it is not open, and for 600, 0 and any other code).
 common::clsDBIO* FncGetDBIO(int16_t kind);
 // The connection of "ComCard.mdb" and of the settings database (nullptr when not open).

@@ -15,22 +15,28 @@ const QString kPass = QStringLiteral("パスワード");
 common::clsDBIO* settings() { return basMDBIoOrb::FncSettingsDb(); }
 
 // Opens the settings database for a load or save and closes it afterwards, unless the caller
-// had it open already.
+// had it open already. "ComCard.mdb", which opens with it, stays open when a card window had
+// it open before, so the window's choice lists keep their connection.
 class SettingsOpen
 {
 public:
-    SettingsOpen() : m_own(settings() == nullptr)
+    SettingsOpen() : m_own(settings() == nullptr), m_keepCom(basMDBIoOrb::FncComDb() != nullptr)
     {
         if (m_own) basMDBIoOrb::SubDBOpen(600);
     }
     ~SettingsOpen()
     {
-        if (m_own) basMDBIoOrb::FncDBClose(600);
+        if (!m_own) return;
+        if (m_keepCom)
+            basMDBIoOrb::SubCloseSettings();
+        else
+            basMDBIoOrb::FncDBClose(600);
     }
     common::clsDBIO* db() const { return settings(); }
 
 private:
     bool m_own;
+    bool m_keepCom;
 };
 
 QString text(common::clsDBIO& db, int16_t h, const QString& column)

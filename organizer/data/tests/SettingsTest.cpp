@@ -35,6 +35,19 @@ TEST_F(Settings, AtMostSevenTabsWithTheLowestPlaces)
     EXPECT_EQ(basMDBIoOrb::FncSettingsDb(), nullptr);  // closed again
 }
 
+TEST_F(Settings, LoadingLeavesTheCardWindowsSharedListsOpen)
+{
+    basMDBIoOrb::SubDBOpen(301);
+    common::clsDBIO* com = basMDBIoOrb::FncComDb();
+    ASSERT_NE(com, nullptr);
+    basMDBSetSeiri::SubCardTabLoad(1);
+    EXPECT_EQ(basMDBIoOrb::FncComDb(), com);
+    EXPECT_EQ(basMDBIoOrb::FncSettingsDb(), nullptr);
+    basMDBIoOrb::FncDBClose(301);
+    basMDBSetSeiri::SubCardTabLoad(1);
+    EXPECT_EQ(basMDBIoOrb::FncComDb(), nullptr);
+}
+
 TEST_F(Settings, AllHiddenGivesNoTab)
 {
     exec("UPDATE カード設定 SET DispFlg=0 WHERE MenuFlg=2");
