@@ -111,7 +111,6 @@ QStringList ownedItems(int kind, const QString& folder)
 // holds either the old or the new data of the kind, never a mix or nothing.
 bool swapIn(int kind, const QString& stage, const QString& real, const QString& aside)
 {
-    QDir(aside).removeRecursively();
     if (!QDir().mkpath(aside)) return false;
     Moves old;
     for (const QString& name : ownedItems(kind, real)) {
@@ -271,6 +270,13 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
     if (!platform::paths::makePath(real)) return false;
     const QString stage = s.DataRoot + QStringLiteral("orb-takeover/");
     const QString aside = s.DataRoot + QStringLiteral("orb-takeover-old/");
+    // Data set aside by a run that broke off is the user's: nothing goes on until it is dealt
+    // with.
+    if (!QDir(aside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
+        QDir(aside).exists()) {
+        note(QStringLiteral("前回の引継ぎで退避したデータがあります: ") + aside);
+        return false;
+    }
     bool ok = true;
     for (int kind : kinds) {
         closeEverything();
@@ -305,7 +311,8 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
     }
     s.StageFolder.clear();
     QDir(stage).removeRecursively();
-    QDir(aside).removeRecursively();
+    // Left only when a kind's data could not be put back: kept for the user, never removed.
+    QDir().rmdir(aside);
     return ok;
 }
 

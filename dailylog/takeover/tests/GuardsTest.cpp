@@ -81,5 +81,20 @@ TEST_F(GuardsTest, FailingKindStopsTheRestAndKeepsItsOwnData)
     EXPECT_FALSE(QDir(m_root + "orb-takeover").exists());
 }
 
+TEST_F(GuardsTest, DataSetAsideByABrokenRunStopsTheNextOne)
+{
+    fillData();
+    QDir().mkpath(m_root + "orb-takeover-old");
+    QFile aside(m_root + "orb-takeover-old/Calender.mdb");
+    ASSERT_TRUE(aside.open(QIODevice::WriteOnly));
+    aside.write("older user data");
+    aside.close();
+    const QString old = platform::testing::makeTempFolder(QStringLiteral("old"));
+    test::writeKindFile(old, "memolst", {test::OldRecord(32).int16(0, 1).text(2, 12, "a")});
+    const auto before = snapshot(m_root);
+    EXPECT_FALSE(basDBCovOrb::FncCovOldNikka(old, 5, QString(), QString(), "0"));
+    EXPECT_EQ(snapshot(m_root), before);
+}
+
 }  // namespace
 }  // namespace dailylog
