@@ -132,7 +132,7 @@ void SubDBOpen(int16_t kind)
     if (!s.ComDb) s.ComDb = open(0, FncDBFileName(0));
 }
 
-bool FncDBClose(int16_t kind)
+bool FncDBClose(int16_t kind, bool keepShared)
 {
     SeiriState& s = seiri();
     if (fixedKind(kind)) {
@@ -147,7 +147,7 @@ bool FncDBClose(int16_t kind)
     } else if (kind == 600) {
         close(s.SetDb);
     }
-    close(s.ComDb);
+    if (!keepShared) close(s.ComDb);
     return true;
 }
 

@@ -34,9 +34,10 @@ bool FncIsTuika(int16_t kind);
 // missing and cannot be copied from its template, the kind stays closed and "ComCard.mdb" is
 // not opened. Opening another added list than the one open closes that one first.
 void SubDBOpen(int16_t kind);
-// Closes the kind's connection when it is open, then "ComCard.mdb". Any other code closes
+// Closes the kind's connection when it is open, then "ComCard.mdb" (unless keepShared: a job
+// that finds a card window using the shared lists leaves them open). Any other code closes
 // "ComCard.mdb" alone. True.
-bool FncDBClose(int16_t kind);
+bool FncDBClose(int16_t kind, bool keepShared = false);
 // Closes the settings database alone, leaving "ComCard.mdb" to the card window that uses it.
 void SubCloseSettings();
 // The kind's connection (nullptr when it is not open, and for 600, 0 and any other code).

@@ -22,6 +22,7 @@ bool KindRebuild::begin(const QList<int16_t>& kinds)
     for (int16_t kind : kinds)
         if (basMDBIoOrb::FncIsHeldOpen(kind) || basMDBIoOrb::FncGetDBIO(kind)) return false;
     m_done = false;
+    m_keepShared = basMDBIoOrb::FncComDb() != nullptr;
     for (int16_t kind : kinds) {
         const QString path = platform::paths::resolve(folder + basMDBIoOrb::FncDBFileName(kind));
         const bool had = QFileInfo(path).isFile();
@@ -57,7 +58,7 @@ bool KindRebuild::finish(bool ok)
     if (ok && m_tx) ok = m_tx->commit();
     if (!ok && m_tx) m_tx->rollback();
     m_tx.reset();
-    for (const Kept& k : m_kept) basMDBIoOrb::FncDBClose(k.kind);
+    for (const Kept& k : m_kept) basMDBIoOrb::FncDBClose(k.kind, m_keepShared);
     if (ok) {
         for (const Kept& k : m_kept) csv::FncDeleteIfExists(csv::FncBaseName(k.path) + "old");
         m_kept.clear();

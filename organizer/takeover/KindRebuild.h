@@ -41,6 +41,7 @@ private:
     QList<Kept> m_kept;
     std::unique_ptr<common::TransactionGuard> m_tx;
     bool m_done = true;
+    bool m_keepShared = false;  // a card window had "ComCard.mdb" open before the job
 };
 
 }  // namespace organizer::takeover

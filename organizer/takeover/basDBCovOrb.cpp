@@ -460,6 +460,7 @@ bool FncCovSyurui(common::clsDBIO& db, OldFile& listFile, const QString& group, 
 bool FncCovKubun(const QString& folder, uint8_t bank, uint8_t branch, uint8_t storage)
 {
     if (bank != 1 && branch != 1 && storage != 1) return true;
+    const bool keepShared = basMDBIoOrb::FncComDb() != nullptr;
     basMDBIoOrb::SubDBOpen(0);
     common::clsDBIO* db = basMDBIoOrb::FncComDb();
     if (!db) return false;
@@ -482,7 +483,7 @@ bool FncCovKubun(const QString& folder, uint8_t bank, uint8_t branch, uint8_t st
         }
         ok = ok && tx.commit();
     }
-    basMDBIoOrb::FncDBClose(0);
+    if (!keepShared) basMDBIoOrb::FncDBClose(0);
     return ok;
 }
 
