@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/calendar/frmCalSearch.h"
 
 namespace dailylog {
 
@@ -15,6 +16,9 @@ void SubRegisterProgramWindows()
         });
     }
     common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalSearch"),
+        [](QWidget* parent) -> QWidget* { return frmCalSearch::instance(parent); });
 }
 
 }  // namespace dailylog
