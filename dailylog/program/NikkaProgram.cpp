@@ -3,18 +3,21 @@
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaStandInTab.h"
 #include "dailylog/calendar/frmCalSearch.h"
+#include "dailylog/calendar/frmCalender.h"
 
 namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name :
-         {"frmCalender", "frmNikki", "frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"}) {
+    for (const char* name : {"frmNikki", "frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"}) {
         const QString form = QString::fromLatin1(name);
         common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
             return new NikkaStandInTab(form, parent);
         });
     }
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalender"),
+        [](QWidget* parent) -> QWidget* { return new frmCalender(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),
