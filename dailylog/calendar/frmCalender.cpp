@@ -21,6 +21,7 @@
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/frmDateJump.h"
+#include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBCalender.h"
@@ -559,6 +560,9 @@ void frmCalender::SubMemoShow(int index)
     if (day < 1 || day > m_month.monthDays) return;
     QWidget* memo = common::WindowRegistry::Create(QStringLiteral("frmCalMemo"), window());
     if (!memo) return;
+    if (auto* window = qobject_cast<frmCalMemo*>(memo))
+        connect(window, &frmCalMemo::MemoRedraw, this, &frmCalender::MemoRedraw,
+                Qt::UniqueConnection);
     if (auto* target = dynamic_cast<DrawDateTarget*>(memo))
         target->DrawDate(QDate(m_month.year, m_month.month, day));
     memo->show();

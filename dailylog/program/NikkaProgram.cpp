@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/calendar/frmCalSearch.h"
 #include "dailylog/calendar/frmCalender.h"
 
@@ -18,6 +19,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalender"),
         [](QWidget* parent) -> QWidget* { return new frmCalender(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* parent) -> QWidget* {
+        return frmCalMemo::instance(parent);
+    });
     common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),
