@@ -214,8 +214,17 @@ void SubKouzaInOutSum(std::vector<SuitouRecord>& rows, int16_t count,
                 in = false;
             else if (s == 9)
                 in = true;
-            else
+            else {
+                // The row moves no sum: its account's balance stands as before it.
+                if (kakei().KouzaOverFlg[index] == 1) continue;
+                const int32_t opening =
+                    index < int(openingBalances.size()) ? openingBalances[index] : 0;
+                const int64_t balance = int64_t(opening) - sums[index].OutSum + sums[index].InSum;
+                row.RowZandaka = (balance > kOverflow || balance < INT32_MIN)
+                                     ? kOverflow
+                                     : static_cast<int32_t>(balance);
                 continue;
+            }
         }
 
         int32_t& sum = in ? sums[index].InSum : sums[index].OutSum;
@@ -280,4 +289,18 @@ int32_t FncGetSimeDate(int32_t date, int16_t day)
 }
 
 }  // namespace basSuitou
+namespace kakeibo {
+
+void SubSetCreditHikiDate(std::vector<CreditListRec>& cards, int16_t count, int32_t from,
+                          int32_t to)
+{
+    for (int16_t c = 0; c < count && size_t(c) < cards.size(); ++c) {
+        std::vector<int32_t> dates;
+        int16_t n = 0;
+        basSuitou::SubGetHikiDates(dates, n, from, to, cards[size_t(c)]);
+        cards[size_t(c)].HikiDate = n > 0 ? dates[0] : 0;
+    }
+}
+
+}  // namespace kakeibo
 }  // namespace homeledger

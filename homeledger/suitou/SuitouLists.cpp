@@ -32,7 +32,7 @@ void SuitouLists::SubLoad(SuitouCol what, int16_t kind, const QString& typed)
     switch (what) {
         case SuitouCol::Himoku:
             if (!t.isEmpty()) {
-                Hits = basIOHimoku::FncHimokuSearch(t);
+                Hits = basIOHimoku::FncHimokuSearch(t, kind == 1);
                 for (const HimokuHit& h : Hits) Entries.push_back({h.HmkNm.trimmed(), 0});
             }
             break;

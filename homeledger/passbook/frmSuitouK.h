@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "homeledger/app/KakeiTabWindow.h"
+#include "homeledger/app/cKakeiboMei.h"
+#include "homeledger/passbook/KouzaBook.h"
+#include "homeledger/suitou/SuitouLists.h"
+#include "homeledger/suitou/SuitouTypes.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace platform::flexgrid {
+class FlexGrid;
+}
+
+namespace homeledger {
+
+// The passbook "口座・通帳": one accounting month of the open ledger's bank, asset and FeliCa
+// accounts, for one account or for all ("全口座"), each row with the running balance of its
+// account. Rows are typed into the grid (items and accounts through the list editor laid over
+// the cell), transfers get their partner row in the other account, card withdrawals come from
+// the card data, and the month is written back as a whole.
+class frmSuitouK : public KakeiTabWindow, public KakeiboMeiSubscriber
+{
+    Q_OBJECT
+public:
+    explicit frmSuitouK(QWidget* parent = nullptr);
+    ~frmSuitouK() override;
+
+    QString Keyget() const { return QStringLiteral("frmSuitouK"); }
+    int16_t LoadFlg = 0;
+
+    // The transfer dialog, asked of common::WindowRegistry by this form name (a
+    // KouzaHurikaeDialog); without one a transfer row's account is chosen from the list.
+    static inline const QString kHurikaeForm = QStringLiteral("frmKouzaHurikae");
+
+    // --- Month and account -------------------------------------------------------------------
+    void SubSetKikanIndex();
+    void cboDate_Click();
+    void ssBtnMonth_Click(int16_t index);  // 0 "<", 1 ">"
+    void cmdSuitouRedraw_Click();          // 日付順
+    void cboKouza_Click();
+    void SubKikanJump(int32_t date);
+    // Loads the chosen month and shows it.
+    void SubKouzaRedraw();
+    // Refills the grid from the rows in memory for account `filter` (0 all).
+    void SubGridDisp(int16_t filter, int16_t mode);
+    void SubZandakaDisp();
+    void SubRowMark(int16_t mode, int from, int to);
+    // The column dialog stored a new layout: the columns and the grid follow.
+    void PosNotify();
+
+    // --- Saving and closing --------------------------------------------------------------
+    int16_t SuitoHozon();
+    void FrmUnLoad(int16_t& pCancel) override;
+    void SubKouzaEnd();
+
+    // --- Ledger list -------------------------------------------------------------------------
+    void KakeiChange(int16_t code);
+    void KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    void cmbKSel_Click();
+
+    // --- Editing ---------------------------------------------------------------------------
+    // An item chosen for the current row (the list editor, the item window).
+    void TekiyouNotifySub(const QString& name, uint8_t type, int32_t code0, int32_t code1,
+                          int32_t code2, const QString& tani, int16_t packCd, int16_t pullDays);
+    // The transfer dialog's answer for the current row.
+    void Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int16_t pCode1,
+                      int16_t pCode2);
+    // 0 行コピー, 1 行貼付け, 2 行削除, 3 行挿入 on the selected rows.
+    void SubRowEdit(int16_t mode);
+    // Adds the tax to the amount of the current row (the 外税 button).
+    void cmdZei_Click();
+    // The record of a grid row, giving a blank row a new one.
+    int16_t SubNewRowRec(int row);
+    int16_t FncRowIndex(int row) const;
+    int FncColOf(SuitouCol kind) const;
+    SuitouCol FncKindOf(int col) const;
+    // Enter in the list editor: the entry goes into the row; shift 1 stays, else moves on.
+    void cboInput_KeyDown(int key, int shift);
+
+    // --- Printing ----------------------------------------------------------------------------
+    // The print command: saves and reloads the month, then opens the print dialog, whose print
+    // entry PRStart prints it (kind 1 leaves the columns hidden in the grid out). PRStart
+    // answers 1 when nothing was printed.
+    void SubPrintSelect();
+    int16_t PRStart(int16_t& kind);
+
+    KouzaBook& book() { return m_book; }
+    platform::flexgrid::FlexGrid* grid() const { return grdSuitou; }
+    QComboBox* listEditor() const { return cboInput; }
+    QComboBox* accountList() const { return cboKouza; }
+    QComboBox* monthList() const { return cboDate; }
+    QComboBox* ledgerList() const { return cmbKSel; }
+    const std::vector<SuitouColumn>& columns() const { return m_cols; }
+    int16_t kouzaCd() const { return mKouzaCd; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectGrid();
+    void SubColumnsSet();
+    void SubLedgerListSet();
+    void SubListsSet();
+    void writeRow(int row, const SuitouRecord& r);
+    void writeAmount(int row, const SuitouRecord& r);
+    void setCell(int row, SuitouCol kind, const QString& text);
+    int16_t currentPeriod() const;
+    void onCellEntered();
+    void onBeforeEdit(int row, int col, bool& cancel);
+    void onKeyPressEdit(int row, int col, int& key);
+    void onAfterEdit(int row, int col);
+    void onGridKeyDown(int& key, int shift);
+    void SubCboInputShow(int col, const QString& text, int16_t kind);
+    void SubCboInputHide();
+    void onListTextEdited(const QString& text);
+    void SubListEnterItem(int16_t index, const QString& text, int shift);
+    void SubListEnterKouza(int16_t index, const QString& text, int shift);
+    void SubListMoveOn(int col, int row, int shift);
+    void SubTransferDialog(int16_t index);
+    void SubInsertPartnerRow(int16_t partner);
+    void clearInput();
+    void markChanged();
+
+    KouzaBook m_book;
+    SuitouLists m_lists;
+    std::vector<SuitouColumn> m_cols;
+    platform::flexgrid::FlexGrid* grdSuitou = nullptr;
+    QComboBox* cmbKSel = nullptr;
+    QLabel* lblKName = nullptr;
+    QComboBox* cboKouza = nullptr;
+    QComboBox* cboDate = nullptr;
+    QLabel* lblKikanData = nullptr;
+    QPushButton* ssBtnMonth[2] = {};
+    QPushButton* cmdSuitouRedraw = nullptr;
+    QPushButton* cmdZei = nullptr;
+    QPushButton* cmdEnd = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* imgEditT[5] = {};
+    QComboBox* cboInput = nullptr;
+    int16_t mKouzaCd = 0;
+    int16_t mKSelFlg = 0;
+    int mKSelIndex = -1;
+    int16_t mRowEditFlg = 0;
+    int16_t m_listBusy = 0;
+    int m_listCol = 0;
+    QString mInputText;
+    std::vector<SuitouRecord> mCopySuitou;
+    std::vector<QStringList> mCopyText;
+    int16_t mCopyFlg = 0;
+    bool m_enterTravel = false;
+    bool m_unloaded = false;
+    bool m_building = true;
+};
+
+}  // namespace homeledger

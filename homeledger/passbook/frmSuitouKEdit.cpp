@@ -1,0 +1,663 @@
+// The passbook window's editing: the grid's own editor for dates, amounts, counts and texts,
+// the list editor over the item and account cells, items with the passbook's rules, transfers
+// and the row commands.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "common/text/basMoji.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKikan.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOPack.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basSuitou.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/passbook/KouzaHurikaeDialog.h"
+#include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/suitou/SuitouGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+namespace homeledger {
+
+using common::basMoji::FncCutByte;
+using platform::flexgrid::FlexGrid;
+namespace basModalShow = common::basModalShow;
+
+void frmSuitouK::connectGrid()
+{
+    grdSuitou->setEditable(2);
+    connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellEntered(); });
+    connect(grdSuitou, &FlexGrid::Click, this, [this] {
+        if (grdSuitou->Col() >= 1 && !cboInput->isVisible()) onCellEntered();
+    });
+    connect(grdSuitou, &FlexGrid::SelChange, this, [this] {
+        if (mRowEditFlg == 0) SubRowMark(0, 0, 0);
+    });
+    connect(grdSuitou, &FlexGrid::BeforeEdit, this, &frmSuitouK::onBeforeEdit);
+    connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouK::onKeyPressEdit);
+    connect(grdSuitou, &FlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) {
+        if (key == 13) m_enterTravel = true;
+    });
+    connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
+    connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
+}
+
+void frmSuitouK::markChanged() { m_book.SetChanged(); }
+
+int16_t frmSuitouK::SubNewRowRec(int row)
+{
+    if (row < 1 || row >= grdSuitou->Rows()) return 0;
+    const int16_t i = FncRowIndex(row);
+    if (i != 0) return i;
+    const int16_t made = m_book.SubRowAdd();
+    grdSuitou->setRowData(row, int(made));
+    return made;
+}
+
+void frmSuitouK::onCellEntered()
+{
+    if (m_building || mRowEditFlg == 1 || !grdSuitou->isEnabled()) return;
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    cmdZei->hide();
+    if (row < 1 || col < 1) {
+        SubCboInputHide();
+        return;
+    }
+    const SuitouCol kind = FncKindOf(col);
+    const int16_t i = SubNewRowRec(row);
+    const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (kind) {
+        case SuitouCol::Himoku:
+            if (KouzaBook::FncIsTransfer(r)) {
+                SubCboInputHide();
+                basModalShow::FncMsgBox(QStringLiteral("口座振替の費目は書き換えできません。") +
+                                            QStringLiteral("\r\n") +
+                                            QStringLiteral("行削除してから書き換えてください。"),
+                                        basModalShow::vbOKOnly);
+                return;
+            }
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 1);
+            return;
+        case SuitouCol::Kouza:
+            if (KouzaBook::FncIsCreditPay(r)) {
+                SubCboInputHide();
+                return;
+            }
+            if (KouzaBook::FncIsTransfer(r) && common::WindowRegistry::IsRegistered(kHurikaeForm)) {
+                SubCboInputHide();
+                QTimer::singleShot(0, this, [this, i] {
+                    if (FncRowIndex(grdSuitou->Row()) == i) SubTransferDialog(i);
+                });
+                return;
+            }
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 3);
+            return;
+        default:
+            SubCboInputHide();
+            break;
+    }
+    if ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
+        (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2)) {
+        const int x = platform::ui::twipsToPixelsX(
+            grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
+            grdSuitou->ColWidth(col));
+        const int y = platform::ui::twipsToPixelsY(
+            grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
+        cmdZei->move(std::max(0, x - cmdZei->sizeHint().width()), y);
+        cmdZei->show();
+        cmdZei->raise();
+    }
+}
+
+void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
+{
+    const SuitouCol kind = FncKindOf(col);
+    if (mRowEditFlg == 1 || col == 0 || kind == SuitouCol::None || kind == SuitouCol::Himoku ||
+        kind == SuitouCol::Kouza || kind == SuitouCol::Zandaka || kind == SuitouCol::PullDate ||
+        kind == SuitouCol::Pack) {
+        cancel = true;
+        return;
+    }
+    const int16_t i = SubNewRowRec(row);
+    const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    if (r.OrgFlg == 2) {
+        cancel = true;
+        return;
+    }
+    // A card payment's amount is its statement's; its other cells stay as the card data says.
+    if (KouzaBook::FncIsCreditPay(r) && kind != SuitouCol::Out) {
+        cancel = true;
+        return;
+    }
+    if (kind == SuitouCol::In || kind == SuitouCol::Out) {
+        const int16_t side = KouzaBook::FncAmountSide(r);
+        if ((kind == SuitouCol::In) != (side == 1)) {
+            cancel = true;
+            return;
+        }
+        grdSuitou->setTextMatrix(row, col, r.Price != 0 ? QString::number(r.Price) : QString());
+    }
+    int limit = 0;
+    for (const SuitouColumn& c : m_cols)
+        if (c.KoumokuCol == col) limit = c.KoumokuLen;
+    grdSuitou->setEditMaxLength(limit > 0 ? limit + 1 : 0);
+}
+
+void frmSuitouK::onKeyPressEdit(int row, int col, int& key)
+{
+    Q_UNUSED(row);
+    switch (FncKindOf(col)) {
+        case SuitouCol::Month:
+        case SuitouCol::Day:
+        case SuitouCol::In:
+        case SuitouCol::Out:
+        case SuitouCol::Bunryo:
+        case SuitouCol::PackBunryo:
+            if (key == 13 || key == 8) return;
+            if (key == '-') {
+                if (!grdSuitou->EditText().trimmed().isEmpty()) key = 0;
+                return;
+            }
+            if (key < '0' || key > '9') key = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::onAfterEdit(int row, int col)
+{
+    const bool enter = m_enterTravel;
+    m_enterTravel = false;
+    if (mRowEditFlg == 1) return;
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const SuitouCol kind = FncKindOf(col);
+    QString text = grdSuitou->TextMatrix(row, col);
+    if (text.trimmed() == QLatin1String("-")) text.clear();
+    switch (kind) {
+        case SuitouCol::Bikou:
+            r.SMemo = FncCutByte(text.trimmed(), 60);
+            grdSuitou->setTextMatrix(row, col, r.SMemo);
+            break;
+        case SuitouCol::Tani:
+            r.HmkTaniNm = FncCutByte(text.trimmed(), 10);
+            grdSuitou->setTextMatrix(row, col, r.HmkTaniNm);
+            break;
+        default: {
+            const int mc = FncColOf(SuitouCol::Month);
+            const int dc = FncColOf(SuitouCol::Day);
+            QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+            const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+            const QString result =
+                m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText());
+            grdSuitou->setTextMatrix(row, col, result);
+            if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+            if (kind == SuitouCol::In || kind == SuitouCol::Out) SubZandakaDisp();
+            break;
+        }
+    }
+    markChanged();
+    if (!enter) return;
+    QTimer::singleShot(0, this, [this, row, col] {
+        if (grdSuitou->Row() != row || grdSuitou->Col() != col || grdSuitou->isEditing()) return;
+        suitou::SubNextCell(grdSuitou, col, row);
+    });
+}
+
+void frmSuitouK::onGridKeyDown(int& key, int shift)
+{
+    Q_UNUSED(shift);
+    if (grdSuitou->Col() != 0) return;
+    // Delete on the selection column deletes the selected rows.
+    if (key == 46) {
+        key = 0;
+        SubRowEdit(2);
+    }
+}
+
+// --- The list editor ----------------------------------------------------------------------
+
+void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
+{
+    if (m_listBusy == -1) return;
+    m_listBusy = -1;
+    cboInput->clear();
+    m_listCol = col;
+    m_lists.SubLoad(FncKindOf(col), kind, text);
+    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
+    cboInput->setCurrentIndex(-1);
+    cboInput->setEditText(text.trimmed());
+    mInputText = text.trimmed();
+    m_listBusy = 0;
+    suitou::SubCboInputMove(grdSuitou, cboInput);
+    cboInput->show();
+    cboInput->raise();
+    cboInput->setFocus();
+}
+
+void frmSuitouK::SubCboInputHide()
+{
+    if (!cboInput->isVisible()) return;
+    cboInput->hidePopup();
+    if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus())
+        grdSuitou->setFocus();
+    cboInput->hide();
+}
+
+void frmSuitouK::clearInput()
+{
+    mInputText.clear();
+    m_listBusy = -1;
+    cboInput->setEditText(QString());
+    m_listBusy = 0;
+    if (grdSuitou->Row() >= 1 && grdSuitou->Col() >= 1)
+        grdSuitou->setTextMatrix(grdSuitou->Row(), grdSuitou->Col(), QString());
+}
+
+void frmSuitouK::onListTextEdited(const QString& text)
+{
+    if (m_listBusy == -1) return;
+    const QString typed = text;
+    const int cursor = cboInput->lineEdit()->cursorPosition();
+    const SuitouCol kind = FncKindOf(m_listCol);
+    m_listBusy = -1;
+    cboInput->clear();
+    m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? 3 : 1, typed);
+    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
+    cboInput->setCurrentIndex(-1);
+    cboInput->setEditText(typed);
+    cboInput->lineEdit()->setCursorPosition(cursor);
+    mInputText = typed;
+    m_listBusy = 0;
+}
+
+bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            cboInput_KeyDown(13, (key->modifiers() & Qt::ShiftModifier) ? 1 : 2);
+            return true;
+        }
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+            const int n =
+                std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), 0,
+                           std::max(0, cboInput->count() - 1));
+            if (cboInput->count() > 0 && m_lists.Entries[size_t(n)].Code != -1) {
+                m_listBusy = -1;
+                cboInput->setCurrentIndex(n);
+                m_listBusy = 0;
+            }
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            SubCboInputHide();
+            return true;
+        }
+    }
+    return KakeiTabWindow::eventFilter(watched, event);
+}
+
+void frmSuitouK::cboInput_KeyDown(int key, int shift)
+{
+    if (key != 13) return;
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    const QString text = cboInput->currentText().trimmed();
+    switch (FncKindOf(grdSuitou->Col())) {
+        case SuitouCol::Himoku:
+            SubListEnterItem(i, text, shift);
+            return;
+        case SuitouCol::Kouza:
+            SubListEnterKouza(i, text, shift);
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::SubListMoveOn(int col, int row, int shift)
+{
+    if (shift == 1) return;
+    SubCboInputHide();
+    suitou::SubNextCell(grdSuitou, col, row);
+}
+
+void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
+{
+    Q_UNUSED(index);
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const HimokuHit* hit = m_lists.FncHit(text);
+    if (!hit) {
+        m_lists.SubLoad(SuitouCol::Himoku, 1, text);
+        hit = m_lists.FncHit(text);
+    }
+    if (!hit) {
+        basModalShow::FncMsgBox(
+            QStringLiteral("「") + text + QStringLiteral("」は登録されていない費目です。"),
+            basModalShow::vbOKOnly);
+        return;
+    }
+    // The item's place in the tree decides whether it is a card's payment item, whichever way
+    // it was chosen.
+    int32_t code1 = 0, code2 = 0;
+    if (basHimoku::FncHimokuGet(hit->HmkType, hit->HmkSeqCd)) {
+        code1 = kakei().HimokuRec.HmkCd1;
+        code2 = kakei().HimokuRec.HmkCd2;
+    }
+    const HimokuHit h = *hit;
+    TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, code1, code2, h.HmkTaniNm, h.PackCd,
+                     h.PullDays);
+    if (FncRowIndex(row) != 0 && m_book.Suitou[size_t(FncRowIndex(row))].HmkSeqCd == h.HmkSeqCd)
+        SubListMoveOn(col, row, shift);
+}
+
+void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const SuitouListEntry* e = m_lists.FncFind(text);
+    if (!e) {
+        m_lists.SubLoad(SuitouCol::Kouza, 3, QString());
+        e = m_lists.FncFind(text);
+    }
+    if (!e) {
+        basModalShow::FncMsgBox(
+            QStringLiteral("「") + text + QStringLiteral("」は登録されていない口座です。"),
+            basModalShow::vbOKOnly);
+        return;
+    }
+    SuitouRecord& r = m_book.Suitou[size_t(index)];
+    r.KouzaCd = int16_t(e->Code);
+    r.DispKouzaNm = FncCutByte(e->Name, 20);
+    grdSuitou->setTextMatrix(row, col, e->Name);
+    m_book.SetChanged();
+    m_book.SubSums();
+    SubZandakaDisp();
+    SubListMoveOn(col, row, shift);
+}
+
+// --- Items ------------------------------------------------------------------------------------
+
+void frmSuitouK::TekiyouNotifySub(const QString& name, uint8_t type, int32_t code0, int32_t code1,
+                                  int32_t code2, const QString& tani, int16_t packCd,
+                                  int16_t pullDays)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    const auto dateCells = [&] {
+        const int32_t d = m_book.Suitou[size_t(i)].SuitouDate;
+        setCell(row, SuitouCol::Month,
+                d ? QString::number(basKakeiDate::FncGetMonth(d)) : QString());
+        setCell(row, SuitouCol::Day, d ? QString::number(basKakeiDate::FncGetDay(d)) : QString());
+    };
+    const KouzaBook::ItemCheck check =
+        m_book.FncItemCheck(i, type, code0, code1, code2, mKouzaCd, cboKouza->currentText());
+    dateCells();
+    switch (check) {
+        case KouzaBook::ItemCheck::Refuse:
+        case KouzaBook::ItemCheck::Keep:
+            return;
+        case KouzaBook::ItemCheck::RefuseClear:
+            clearInput();
+            return;
+        case KouzaBook::ItemCheck::CreditPay: {
+            int16_t credit = 0, kouza = 0;
+            int32_t date = 0;
+            if (m_book.FncCreditChk(code0, name.trimmed(), mKouzaCd, credit, kouza, date) != 0) {
+                clearInput();
+                return;
+            }
+            m_book.SubCreditSet(i, code0, name, credit, kouza, date);
+            dateCells();
+            break;
+        }
+        case KouzaBook::ItemCheck::Accept: {
+            m_book.SubItemSet(i, type, code0, name, mKouzaCd, cboKouza->currentText());
+            SuitouRecord& r = m_book.Suitou[size_t(i)];
+            if (pullDays > 0 && r.SuitouDate != 0) {
+                r.PullDate = basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(r.SuitouDate) +
+                                                          pullDays);
+            }
+            if (!tani.trimmed().isEmpty()) r.HmkTaniNm = FncCutByte(tani.trimmed(), 10);
+            if (packCd != 0) {
+                for (const PackRecord& p : basIOPack::FncPackList()) {
+                    if (p.PackCd != packCd) continue;
+                    r.DispPackNm = p.PackNm + "(" + p.PackTaniNm + ")";
+                    r.PackCd = p.PackCd;
+                    r.PackBunryo = 1;
+                }
+            }
+            break;
+        }
+    }
+    if (cboInput->isVisible() && FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku) {
+        m_listBusy = -1;
+        cboInput->setEditText(name.trimmed());
+        m_listBusy = 0;
+    }
+    writeRow(row, m_book.Suitou[size_t(i)]);
+    SubZandakaDisp();
+    if (row == grdSuitou->Rows() - 1) grdSuitou->setRows(grdSuitou->Rows() + 1);
+}
+
+// --- Transfers --------------------------------------------------------------------------------
+
+void frmSuitouK::SubTransferDialog(int16_t index)
+{
+    auto* dlg = common::WindowRegistry::CreateAs<KouzaHurikaeDialog>(kHurikaeForm, this);
+    if (!dlg) return;
+    const SuitouRecord& r = m_book.Suitou[size_t(index)];
+    const int16_t p = m_book.FncFurikaePair(index);
+    const int16_t partnerKouza = p > 0 ? m_book.Suitou[size_t(p)].KouzaCd : int16_t(0);
+    if (mKouzaCd != 0)
+        dlg->SetMode(1, r.HmkSeqCd, mKouzaCd, partnerKouza);
+    else
+        dlg->SetMode(0, r.HmkSeqCd, r.KouzaCd, partnerKouza);
+    connect(dlg, &KouzaHurikaeDialog::Kouza2Notify, this, &frmSuitouK::Kouza2Notify);
+    DlgForms().Add(dlg);
+    dlg->exec();
+    DlgForms().Remove(dlg->objectName());
+    delete dlg;
+}
+
+void frmSuitouK::Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int16_t pCode1,
+                              int16_t pCode2)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || (pCode1 == -1 && pCode2 == -1)) return;
+    const int16_t before = m_book.FncFurikaePair(i);
+    const int16_t made = m_book.Kouza2Notify(i, sMessage1, sMessage2, pCode1, pCode2, mKouzaCd);
+    setCell(row, SuitouCol::Kouza, m_book.Suitou[size_t(i)].DispKouzaNm.trimmed());
+    if (before > 0) {
+        for (int k = 1; k < grdSuitou->Rows(); ++k) {
+            if (FncRowIndex(k) == before) {
+                setCell(k, SuitouCol::Kouza, m_book.Suitou[size_t(before)].DispKouzaNm.trimmed());
+                break;
+            }
+        }
+    }
+    if (made > 0) SubInsertPartnerRow(made);
+    SubZandakaDisp();
+}
+
+void frmSuitouK::SubInsertPartnerRow(int16_t partner)
+{
+    const int row = grdSuitou->Row();
+    const SuitouRecord& r = m_book.Suitou[size_t(FncRowIndex(row))];
+    const SuitouRecord& n = m_book.Suitou[size_t(partner)];
+    if (mKouzaCd != 0 && n.KouzaCd != r.KouzaCd) return;
+    mRowEditFlg = 1;
+    grdSuitou->AddItem(QString(), row + 1);
+    grdSuitou->setRowHeight(row + 1, suitou::kRowTwips);
+    grdSuitou->setRowData(row + 1, int(partner));
+    writeRow(row + 1, n);
+    mRowEditFlg = 0;
+}
+
+// --- Row commands -----------------------------------------------------------------------------
+
+void frmSuitouK::SubRowEdit(int16_t mode)
+{
+    const int a = grdSuitou->Row();
+    if (a < 0) return;
+    SubCboInputHide();
+    const bool redraw = grdSuitou->Redraw();
+    grdSuitou->setRedraw(false);
+    mRowEditFlg = 1;
+    std::vector<int> selected;
+    for (int r = 1; r < grdSuitou->Rows(); ++r)
+        if (grdSuitou->IsSelected(r)) selected.push_back(r);
+    if (selected.empty() && a >= 1) selected.push_back(a);
+    bool marks = true;
+    switch (mode) {
+        case 0: {
+            mCopySuitou.clear();
+            mCopyText.clear();
+            mCopyFlg = 0;
+            bool refused = false;
+            for (int r : selected) {
+                const int16_t i = FncRowIndex(r);
+                if (i == 0) continue;
+                if (!KouzaBook::FncCopyCheck(m_book.Suitou[size_t(i)])) {
+                    refused = true;
+                    continue;
+                }
+                mCopySuitou.push_back(m_book.Suitou[size_t(i)]);
+            }
+            if (refused) {
+                basModalShow::FncMsgBox(
+                    QStringLiteral("給与明細表で転記した行や、クレジット支払の記入は"
+                                   "コピーすることはできません。"),
+                    basModalShow::vbOKOnly);
+            }
+            mCopyFlg = mCopySuitou.empty() ? 0 : 1;
+            break;
+        }
+        case 1: {
+            if (mCopyFlg != 1 || a < 1) break;
+            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+            // Pasted transfers get new link numbers; the two rows of a copied pair share one.
+            std::vector<SuitouRecord> rows = mCopySuitou;
+            std::vector<int16_t> oldLink;
+            for (SuitouRecord& c : rows) oldLink.push_back(c.TenkiCd);
+            for (SuitouRecord& c : rows) c.TenkiCd = 0;
+            for (size_t k = rows.size(); k-- > 0;) {
+                SuitouRecord c = rows[k];
+                c.SuitouSeqNo = 0;
+                c.RowZandaka = 0;
+                c.EditFlg = 2;
+                if (KouzaBook::FncIsTransfer(c) && c.TenkiCd == 0) {
+                    c.TenkiCd = int16_t(m_book.FncMaxTenkiCd() + 1);
+                    for (size_t j = 0; j < rows.size(); ++j) {
+                        if (j != k && oldLink[j] != 0 && oldLink[j] == oldLink[k] &&
+                            rows[j].OrgFlg == c.OrgFlg)
+                            rows[j].TenkiCd = c.TenkiCd;
+                    }
+                }
+                c.SuitouDate = basKikan::FncKikanDate(
+                    currentPeriod(), int16_t(basKakeiDate::FncGetDay(c.SuitouDate)), 1);
+                m_book.Suitou.push_back(c);
+                ++m_book.SuitouCnt;
+                grdSuitou->AddItem(QString(), a);
+                grdSuitou->setRowHeight(a, suitou::kRowTwips);
+                grdSuitou->setRowData(a, int(m_book.SuitouCnt));
+                grdSuitou->setIsSelected(a, true);
+                writeRow(a, c);
+            }
+            markChanged();
+            m_book.SubSums();
+            SubZandakaDisp();
+            break;
+        }
+        case 2: {
+            std::vector<int16_t> records;
+            for (int r : selected)
+                if (FncRowIndex(r) != 0) records.push_back(FncRowIndex(r));
+            std::vector<int16_t> gone;
+            if (!m_book.SubRowsDelete(records, gone)) {
+                marks = false;
+                break;
+            }
+            int removed = 0;
+            for (int16_t g : gone) {
+                for (int r = 1; r < grdSuitou->Rows(); ++r) {
+                    if (FncRowIndex(r) == g) {
+                        grdSuitou->RemoveItem(r);
+                        ++removed;
+                        break;
+                    }
+                }
+            }
+            // Selected blank rows go too.
+            for (int r = grdSuitou->Rows() - 1; r >= 1; --r) {
+                if (grdSuitou->IsSelected(r) && FncRowIndex(r) == 0 && r < grdSuitou->Rows() - 1) {
+                    grdSuitou->RemoveItem(r);
+                    ++removed;
+                }
+            }
+            grdSuitou->setRows(grdSuitou->Rows() + removed);
+            for (int r = 1; r < grdSuitou->Rows(); ++r) {
+                grdSuitou->setRowHeight(r, suitou::kRowTwips);
+                grdSuitou->setIsSelected(r, false);
+            }
+            if (removed > 0) markChanged();
+            SubZandakaDisp();
+            break;
+        }
+        case 3:
+            if (a < 1) break;
+            grdSuitou->AddItem(QString(), a);
+            grdSuitou->setRowHeight(a, suitou::kRowTwips);
+            grdSuitou->setRowData(a, 0);
+            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, r == a);
+            break;
+        default:
+            break;
+    }
+    if (marks) SubRowMark(0, 0, 0);
+    grdSuitou->setRow(std::min(std::max(a, 1), grdSuitou->Rows() - 1));
+    mRowEditFlg = 0;
+    grdSuitou->setRedraw(redraw);
+}
+
+void frmSuitouK::cmdZei_Click()
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    r.Price = KouzaBook::FncAddTax(r.Price);
+    writeAmount(row, r);
+    m_book.SubSums();
+    SubZandakaDisp();
+    // The amount changed: the month must be saved like after any other edit.
+    markChanged();
+    grdSuitou->setFocus();
+}
+
+}  // namespace homeledger

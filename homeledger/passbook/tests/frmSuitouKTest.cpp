@@ -1,0 +1,250 @@
+// The passbook window as a person uses it: the main window's second tab, typing a month over
+// two accounts with a transfer, the balances, the tax button and the ledger switch.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "common/ui/WindowRegistry.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/passbook/KouzaHurikaeDialog.h"
+#include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/passbook/tests/PassbookFixture.h"
+#include "homeledger/program/KakeiProgram.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace homeledger {
+namespace {
+
+using passbooktest::PassbookMonth;
+using platform::flexgrid::FlexGrid;
+namespace vb = common::basModalShow;
+
+// The transfer dialog of these tests: it answers with the accounts it was told to choose.
+class TestHurikae : public KouzaHurikaeDialog
+{
+public:
+    static inline QString Name1, Name2;
+    static inline int16_t Code1 = 0, Code2 = 0;
+    static inline int Mode = -1;
+    using KouzaHurikaeDialog::KouzaHurikaeDialog;
+    void SetMode(int16_t mode, int32_t, int16_t, int16_t) override { Mode = mode; }
+    int exec() override
+    {
+        emit Kouza2Notify(Name1, Name2, Code1, Code2);
+        return QDialog::Accepted;
+    }
+};
+
+class Window : public PassbookMonth
+{
+protected:
+    void SetUp() override
+    {
+        PassbookMonth::SetUp();
+        kakeibo::SubSetClock([] { return QDate(2005, 4, 15); });
+    }
+    std::unique_ptr<frmSuitouK> open()
+    {
+        auto w = std::make_unique<frmSuitouK>();
+        w->resize(1200, 600);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+    static QLineEdit* editor(FlexGrid* g)
+    {
+        for (QLineEdit* e : g->findChildren<QLineEdit*>("flexEditor"))
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // Types into a cell as a person does: Japanese through the input method into the list
+    // editor, digits into the grid's editor; Enter settles it.
+    void type(frmSuitouK& w, int row, SuitouCol kind, const QString& text)
+    {
+        FlexGrid* g = w.grid();
+        g->Select(row, w.FncColOf(kind));
+        QCoreApplication::processEvents();
+        QComboBox* list = w.listEditor();
+        if (list->isVisible()) {
+            QLineEdit* e = list->lineEdit();
+            e->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(e, &commit);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            return;
+        }
+        QTest::keyClicks(g->viewport(), text.left(1));
+        ASSERT_TRUE(g->isEditing()) << text.toStdString();
+        if (text.size() > 1) QTest::keyClicks(editor(g), text.mid(1));
+        QTest::keyClick(editor(g), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    int rowOf(frmSuitouK& w, const QString& item)
+    {
+        for (int r = 1; r < w.grid()->Rows(); ++r)
+            if (cell(w, r, SuitouCol::Himoku) == item) return r;
+        return 0;
+    }
+    QString cell(frmSuitouK& w, int row, SuitouCol kind)
+    {
+        return w.grid()->TextMatrix(row, w.FncColOf(kind));
+    }
+};
+
+TEST_F(Window, TheMainWindowsSecondTabIsThePassbook)
+{
+    SubRegisterProgramWindows();
+    frmMain main;
+    main.BtnMenuClick(1);
+    auto* w = qobject_cast<frmSuitouK*>(main.tabWindow(1));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->accountList()->itemText(0), "全口座");
+    EXPECT_EQ(w->monthList()->currentText(), "2005年 4月");
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+}
+
+TEST_F(Window, AllAccountsShowEachRowsOwnBalance)
+{
+    put(0, 1, 20050405, 20000, 1);
+    put(2, 2, 20050406, 5000, 2);
+    put(0, 1, 20050407, 1000, 1);
+    auto w = open();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "120,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "45,000");
+    EXPECT_EQ(cell(*w, 3, SuitouCol::Zandaka), "121,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "5,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Kouza), "貯蓄預金");
+    // One account: only its rows, with the same balances.
+    w->accountList()->setCurrentIndex(2);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "45,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "");
+}
+
+TEST_F(Window, AMonthTypedOverTwoAccountsWithATransferComesBack)
+{
+    common::WindowRegistry::Scoped hurikae(frmSuitouK::kHurikaeForm,
+                                           [](QWidget* p) { return new TestHurikae(p); });
+    TestHurikae::Name1 = "普通預金";
+    TestHurikae::Name2 = "貯蓄預金";
+    TestHurikae::Code1 = 1;
+    TestHurikae::Code2 = 2;
+    {
+        auto w = open();
+        w->accountList()->setCurrentIndex(1);  // 普通預金
+        type(*w, 1, SuitouCol::Himoku, "口座引出し");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "普通預金");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), "4");
+        type(*w, 1, SuitouCol::Day, "5");
+        type(*w, 1, SuitouCol::Out, "30000");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "70,000");
+        type(*w, 2, SuitouCol::Himoku, "口座振替え(出金）");
+        type(*w, 2, SuitouCol::Day, "6");
+        type(*w, 2, SuitouCol::Out, "10000");
+        w->grid()->Select(2, w->FncColOf(SuitouCol::Kouza));
+        QTest::qWait(20);
+        EXPECT_EQ(TestHurikae::Mode, 1);
+        EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "60,000");
+        // The partner stands in the other account: not in this one's grid.
+        EXPECT_EQ(cell(*w, 3, SuitouCol::Himoku), "");
+        EXPECT_EQ(w->book().ChgFlg, 1);
+        w->close();
+        EXPECT_EQ(w->book().ChgFlg, 0);
+    }
+    auto w = open();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "口座引出し");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "70,000");
+    // Both rows of the transfer, each in its own account with that account's balance.
+    const int out = rowOf(*w, "口座振替え(出金）");
+    const int in = rowOf(*w, "口座振替え(入金)");
+    ASSERT_GT(out, 1);
+    ASSERT_GT(in, 1);
+    EXPECT_EQ(cell(*w, out, SuitouCol::Out), "10,000");
+    EXPECT_EQ(cell(*w, out, SuitouCol::Zandaka), "60,000");
+    EXPECT_EQ(cell(*w, in, SuitouCol::In), "10,000");
+    EXPECT_EQ(cell(*w, in, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(cell(*w, in, SuitouCol::Zandaka), "60,000");
+    EXPECT_EQ(stored("TenkiCd=1"), 2);
+
+    // The cash book sees the withdrawal, never the transfer.
+    SuitouBook cash;
+    ASSERT_TRUE(cash.SubKikanLoad(20050401, 20050430));
+    ASSERT_EQ(cash.SuitouCnt, 1);
+    EXPECT_EQ(cash.SuitouTbl[1].HmkSeqCd, 2);
+    EXPECT_EQ(cash.SuitouTbl[1].Price, 30000);
+}
+
+TEST_F(Window, DeletingATransferInOneAccountDeletesItsPartner)
+{
+    put(2, 5, 20050406, 10000, 1, 3, 1);
+    put(2, 6, 20050406, 10000, 2, 3, 1);
+    auto w = open();
+    w->accountList()->setCurrentIndex(1);
+    w->grid()->Select(1, 0);
+    w->findChild<QPushButton*>("imgEditT_4")->click();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "");
+    w->close();
+    EXPECT_EQ(stored("SuitouDate>0"), 0);
+}
+
+TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
+{
+    kakei().ZeiRitu = 8;
+    put(1, 3, 20050405, 999, 1);
+    auto w = open();
+    ASSERT_EQ(w->book().ChgFlg, 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+    QCoreApplication::processEvents();
+    auto* zei = w->findChild<QPushButton*>("cmdZei");
+    ASSERT_TRUE(zei->isVisible());
+    zei->click();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,079");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_EQ(kakei().SuitouChgFlg[2], 1);
+}
+
+TEST_F(Window, ADayOutsideTheMonthIsRefusedAndTheCellEmptied)
+{
+    put(0, 1, 20050405, 100, 1);
+    auto w = open();
+    type(*w, 1, SuitouCol::Day, "31");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Day), "");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.back(), "入力された日付は 2005年 4月度の日付ではありません。");
+    EXPECT_EQ(w->book().Suitou[1].SuitouDate, 20050405);
+}
+
+TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
+{
+    kakei().HozonMode = 1;
+    put(0, 1, 20050405, 100, 1);
+    auto w = open();
+    w->book().SetChanged();
+    QString name = "別の家計簿";
+    int16_t code = 9;
+    int16_t added = 2;
+    w->KakeiboMeiNotify(name, code, added);
+    const int open = w->ledgerList()->currentIndex();
+    answer = vb::vbCancel;
+    int16_t select = 4;
+    w->KakeiboMeiNotify(name, code, select);
+    EXPECT_EQ(prompts, QStringList{KouzaMsg::kSaveAsk});
+    EXPECT_EQ(w->ledgerList()->currentIndex(), open);
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::In), "100");
+    answer = vb::vbYes;
+    w->close();
+}
+
+}  // namespace
+}  // namespace homeledger
