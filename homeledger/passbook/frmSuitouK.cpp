@@ -228,9 +228,9 @@ void frmSuitouK::SubListsSet()
     cboKouza->clear();
     cboKouza->addItem(QStringLiteral("全口座"), 0);
     for (const KouzaListRec& k : kakei().KouzaTbl) {
-        cboKouza->addItem((k.CancelFlg != 0 ? QStringLiteral("解約済：") : QString()) +
-                              k.BankNm.trimmed(),
-                          int(k.BankCd));
+        cboKouza->addItem(
+            (k.CancelFlg != 0 ? QStringLiteral("解約済：") : QString()) + k.BankNm.trimmed(),
+            int(k.BankCd));
     }
     cboKouza->setCurrentIndex(0);
 }
