@@ -1,6 +1,7 @@
 #include "homeledger/passbook/frmSuitouK.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -24,6 +25,7 @@
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/basPassWord.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -111,6 +113,11 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
     m_book.ClearChanged();
 
     SubListsSet();
+    // The panel opens as it was left (shown unless the setting says "0").
+    ProSuitouSyukei = basNew4::FncGetGekkeiDisp() == QLatin1String("0") ? 0 : 1;
+    grdSyukei->setVisible(ProSuitouSyukei == 1);
+    grdSyukei->SubCaptionsSet();
+    chkSuitouSyukei->setChecked(ProSuitouSyukei == 1);
     m_building = false;
     SubSetKikanIndex();
     if (m_book.Period == 0) SubKouzaRedraw();
@@ -194,10 +201,22 @@ void frmSuitouK::buildControls()
     edits->addWidget(cmdEnd);
     top->addLayout(edits);
 
+    chkSuitouSyukei = new QCheckBox(QStringLiteral("月計表示"), this);
+    chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
+    connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });
+    head->insertWidget(head->count() - 1, chkSuitouSyukei);
+
     grdSuitou = new FlexGrid(this);
     grdSuitou->setObjectName(QStringLiteral("grdSuitou"));
     grdSuitou->setSelectionMode(platform::flexgrid::flexSelectionListBox);
-    top->addWidget(grdSuitou, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(grdSuitou, 1);
+    grdSyukei = new SuitouTotals(this);
+    grdSyukei->hide();
+    body->addWidget(grdSyukei);
+    top->addLayout(body, 1);
+    for (int i = 0; i < 3; ++i)
+        connect(grdSyukei->grid(i), &FlexGrid::Click, this, &frmSuitouK::SubYosanLink);
 
     cboInput = new QComboBox(grdSuitou->viewport());
     cboInput->setObjectName(QStringLiteral("cboInput"));
@@ -473,7 +492,6 @@ void frmSuitouK::setCell(int row, SuitouCol kind, const QString& text)
 
 void frmSuitouK::SubGridDisp(int16_t filter, int16_t mode)
 {
-    Q_UNUSED(mode);
     mRowEditFlg = 1;
     const bool redraw = grdSuitou->Redraw();
     grdSuitou->setRedraw(false);
@@ -498,6 +516,57 @@ void frmSuitouK::SubGridDisp(int16_t filter, int16_t mode)
     grdSuitou->Select(n + 1, 0);
     grdSuitou->setRedraw(redraw);
     mRowEditFlg = 0;
+    if (ProSuitouSyukei == 1) {
+        if (mode == 1)
+            grdSyukei->SubGekkeiRead(m_book.Suitou, m_book.SuitouCnt, currentPeriod());
+        else
+            SubGekkeiRedraw();
+    }
+}
+
+void frmSuitouK::SubGekkeiRedraw()
+{
+    if (ProSuitouSyukei == 1) grdSyukei->SubGekkeiCalc(m_book.Suitou, m_book.SuitouCnt);
+}
+
+void frmSuitouK::chkSuitouSyukei_Click()
+{
+    if (SuitoHozon() == 1) {
+        chkSuitouSyukei->setChecked(ProSuitouSyukei == 1);
+        return;
+    }
+    if (ProSuitouSyukei != 0) {
+        grdSyukei->hide();
+        ProSuitouSyukei = 0;
+    } else {
+        SubKouzaRedraw();
+        grdSyukei->show();
+        grdSyukei->SubCaptionsSet();
+        ProSuitouSyukei = 1;
+        basHimoku::SubLoadHimokuTbl();
+        grdSyukei->SubGekkeiRead(m_book.Suitou, m_book.SuitouCnt, currentPeriod());
+    }
+    chkSuitouSyukei->setChecked(ProSuitouSyukei == 1);
+    basNew4::SubSetGekkeiDisp(ProSuitouSyukei == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmSuitouK::SubYosanLink()
+{
+    const int16_t answer = basModalShow::FncMsgBox(
+        QStringLiteral("予算の設定または予算金額の編集は予算集計表でおこないます｡") +
+            QStringLiteral("\r\n") +
+            QStringLiteral("［ＯＫ］をクリックすると予算設定画面を開きます。 よろしいですか？"),
+        basModalShow::vbOKCancel);
+    if (answer != basModalShow::vbOK) return;
+    setEnabled(false);
+    if (SuitoHozon() == 1) {
+        setEnabled(true);
+        return;
+    }
+    if (MainForm())
+        MainForm()->StartYosanTimer();
+    else
+        setEnabled(true);
 }
 
 void frmSuitouK::SubZandakaDisp()

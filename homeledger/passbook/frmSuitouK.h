@@ -11,6 +11,7 @@
 #include "homeledger/suitou/SuitouLists.h"
 #include "homeledger/suitou/SuitouTypes.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -20,6 +21,8 @@ class FlexGrid;
 }
 
 namespace homeledger {
+
+class SuitouTotals;
 
 // The passbook "口座・通帳": one accounting month of the open ledger's bank, asset and FeliCa
 // accounts, for one account or for all ("全口座"), each row with the running balance of its
@@ -55,6 +58,18 @@ public:
     void SubRowMark(int16_t mode, int from, int to);
     // The column dialog stored a new layout: the columns and the grid follow.
     void PosNotify();
+
+    // --- Totals panel --------------------------------------------------------------------------
+    // 1 while the month's totals of the whole ledger are shown beside the grid (月計表示).
+    int16_t ProSuitouSyukei = 0;
+    // Shows or hides the panel (after the save question) and keeps the choice.
+    void chkSuitouSyukei_Click();
+    // The panel again from its bases and the rows as they stand now.
+    void SubGekkeiRedraw();
+    // A click into the panel: after the question and the save, the main window turns to the
+    // budget.
+    void SubYosanLink();
+    SuitouTotals* totals() const { return grdSyukei; }
 
     // --- Saving and closing --------------------------------------------------------------
     int16_t SuitoHozon();
@@ -147,6 +162,8 @@ private:
     QPushButton* cmdPrint = nullptr;
     QPushButton* imgEditT[5] = {};
     QComboBox* cboInput = nullptr;
+    SuitouTotals* grdSyukei = nullptr;
+    QCheckBox* chkSuitouSyukei = nullptr;
     int16_t mKouzaCd = 0;
     int16_t mKSelFlg = 0;
     int mKSelIndex = -1;

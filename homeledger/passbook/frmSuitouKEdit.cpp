@@ -204,7 +204,10 @@ void frmSuitouK::onAfterEdit(int row, int col)
                 m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText());
             grdSuitou->setTextMatrix(row, col, result);
             if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
-            if (kind == SuitouCol::In || kind == SuitouCol::Out) SubZandakaDisp();
+            if (kind == SuitouCol::In || kind == SuitouCol::Out) {
+                SubZandakaDisp();
+                SubGekkeiRedraw();
+            }
             break;
         }
     }
@@ -462,6 +465,7 @@ void frmSuitouK::TekiyouNotifySub(const QString& name, uint8_t type, int32_t cod
     writeRow(row, m_book.Suitou[size_t(i)]);
     SubZandakaDisp();
     if (row == grdSuitou->Rows() - 1) grdSuitou->setRows(grdSuitou->Rows() + 1);
+    if (type == 1) SubGekkeiRedraw();
 }
 
 // --- Transfers --------------------------------------------------------------------------------
@@ -592,6 +596,7 @@ void frmSuitouK::SubRowEdit(int16_t mode)
             markChanged();
             m_book.SubSums();
             SubZandakaDisp();
+            SubGekkeiRedraw();
             break;
         }
         case 2: {
@@ -627,6 +632,7 @@ void frmSuitouK::SubRowEdit(int16_t mode)
             }
             if (removed > 0) markChanged();
             SubZandakaDisp();
+            SubGekkeiRedraw();
             break;
         }
         case 3:
@@ -655,6 +661,7 @@ void frmSuitouK::cmdZei_Click()
     writeAmount(row, r);
     m_book.SubSums();
     SubZandakaDisp();
+    SubGekkeiRedraw();
     // The amount changed: the month must be saved like after any other edit.
     markChanged();
     grdSuitou->setFocus();

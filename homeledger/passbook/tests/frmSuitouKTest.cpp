@@ -1,5 +1,6 @@
 // The passbook window as a person uses it: the main window's second tab, typing a month over
 // two accounts with a transfer, the balances, the tax button and the ledger switch.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -12,6 +13,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaHurikaeDialog.h"
 #include "homeledger/passbook/frmSuitouK.h"
@@ -222,6 +224,30 @@ TEST_F(Window, ADayOutsideTheMonthIsRefusedAndTheCellEmptied)
     ASSERT_FALSE(prompts.isEmpty());
     EXPECT_EQ(prompts.back(), "入力された日付は 2005年 4月度の日付ではありません。");
     EXPECT_EQ(w->book().Suitou[1].SuitouDate, 20050405);
+}
+
+TEST_F(Window, TheTotalsPanelCountsTheWholeLedgerAndFollowsUnsavedEdits)
+{
+    const int32_t item = kakei().HimokuOutTbl[1].HmkSeqCd;
+    put(1, item, 20050405, 1000, 1);
+    put(1, item, 20050406, 500, 0, 1);  // the cash book's own row
+    auto w = open();
+    ASSERT_EQ(w->ProSuitouSyukei, 1);
+    FlexGrid* items = w->totals()->grid(1);
+    EXPECT_EQ(items->TextMatrix(0, 0), kakei().HimokuOutTbl[1].HmkNm.trimmed());
+    EXPECT_EQ(items->TextMatrix(0, 1), "1,500");
+    type(*w, 1, SuitouCol::Out, "2000");
+    EXPECT_EQ(items->TextMatrix(0, 1), "2,500");
+    // Switching the panel off asks the save question first and keeps the choice.
+    kakei().HozonMode = 1;
+    answer = vb::vbCancel;
+    w->findChild<QCheckBox*>("chkSuitouSyukei")->click();
+    EXPECT_EQ(w->ProSuitouSyukei, 1);
+    answer = vb::vbYes;
+    w->findChild<QCheckBox*>("chkSuitouSyukei")->click();
+    EXPECT_EQ(w->ProSuitouSyukei, 0);
+    EXPECT_FALSE(w->totals()->isVisible());
+    EXPECT_EQ(stored("Price=2000"), 1);
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
