@@ -88,6 +88,13 @@ public:
     // The transfer dialog's answer for the current row.
     void Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int16_t pCode1,
                       int16_t pCode2);
+    // The card statement, asked of common::WindowRegistry by this form name (a
+    // CreditMeisaiWindow); without one a card payment's amount is typed.
+    static inline const QString kMeisaiForm = QStringLiteral("frmCreditMeisai");
+    // The confirmed statement of the current card payment row: its amount, and per level-0
+    // expense item the change of its lines (counted in the totals panel when card purchases
+    // count at their withdrawal).
+    void CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1);
     // 0 行コピー, 1 行貼付け, 2 行削除, 3 行挿入 on the selected rows.
     void SubRowEdit(int16_t mode);
     // Adds the tax to the amount of the current row (the 外税 button).
@@ -142,6 +149,7 @@ private:
     void SubListEnterKouza(int16_t index, const QString& text, int shift);
     void SubListMoveOn(int col, int row, int shift);
     void SubTransferDialog(int16_t index);
+    void SubCreditMeisaiShow(int16_t index);
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();
     void markChanged();

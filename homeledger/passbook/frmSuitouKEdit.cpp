@@ -14,12 +14,14 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKikan.h"
+#include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/KouzaHurikaeDialog.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/suitou/SuitouGrid.h"
@@ -106,6 +108,14 @@ void frmSuitouK::onCellEntered()
             SubCboInputHide();
             break;
     }
+    // A card payment's amount comes from the card's statement.
+    if (kind == SuitouCol::Out && KouzaBook::FncIsCreditPay(r) && r.CreditCd != 0 &&
+        common::WindowRegistry::IsRegistered(kMeisaiForm)) {
+        QTimer::singleShot(0, this, [this, i] {
+            if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
+        });
+        return;
+    }
     if ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
         (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2)) {
         const int x = platform::ui::twipsToPixelsX(
@@ -135,7 +145,9 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
         return;
     }
     // A card payment's amount is its statement's; its other cells stay as the card data says.
-    if (KouzaBook::FncIsCreditPay(r) && kind != SuitouCol::Out) {
+    if (KouzaBook::FncIsCreditPay(r) &&
+        (kind != SuitouCol::Out ||
+         (r.CreditCd != 0 && common::WindowRegistry::IsRegistered(kMeisaiForm)))) {
         cancel = true;
         return;
     }
@@ -665,6 +677,50 @@ void frmSuitouK::cmdZei_Click()
     // The amount changed: the month must be saved like after any other edit.
     markChanged();
     grdSuitou->setFocus();
+}
+
+// --- Card statements --------------------------------------------------------------------------
+
+void frmSuitouK::SubCreditMeisaiShow(int16_t index)
+{
+    QWidget* owner = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
+    auto* w = common::WindowRegistry::CreateAs<CreditMeisaiWindow>(kMeisaiForm, owner);
+    if (!w) return;
+    const SuitouRecord& r = m_book.Suitou[size_t(index)];
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    w->ProSuitouSyukei = ProSuitouSyukei;
+    w->SetData(r.CreditCd, r.KouzaCd, r.SuitouDate);
+    int32_t revo = 0;
+    for (const CreditListRec& c : kakei().CreditTbl)
+        if (c.CreditCd == r.CreditCd) revo = c.RevoPrice;
+    w->SetRevokingaku(revo);
+    connect(w, &CreditMeisaiWindow::CreMeisai, this, &frmSuitouK::CreMeisai);
+    // The passbook waits while the statement is open: its current row is the statement's.
+    setEnabled(false);
+    connect(w, &QObject::destroyed, this, [this] { setEnabled(true); });
+    w->show();
+}
+
+void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    m_book.Suitou[size_t(i)].Price = pSum;
+    setCell(row, SuitouCol::Out,
+            pSum == kOverflowMark ? QStringLiteral("#########") : FncGroupDigits(pSum));
+    m_book.SubSums();
+    SubZandakaDisp();
+    if (ProSuitouSyukei == 1 && kakei().SyukeiOpt == 0) {
+        basKeisan::Totals& base = grdSyukei->GekkeiOutBase;
+        for (size_t k = 1; k < pSumTblOut1.size() && k < base.size(); ++k) {
+            const int64_t v = int64_t(base[k]) + pSumTblOut1[k];
+            base[k] = outOfLong(v) ? kOverflowMark : int32_t(v);
+        }
+        SubGekkeiRedraw();
+    }
+    markChanged();
 }
 
 }  // namespace homeledger

@@ -15,6 +15,7 @@
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/KouzaHurikaeDialog.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
@@ -41,6 +42,27 @@ public:
     {
         emit Kouza2Notify(Name1, Name2, Code1, Code2);
         return QDialog::Accepted;
+    }
+};
+
+// The card statement of these tests: confirmed at once with the total and changes it was given.
+class TestMeisai : public CreditMeisaiWindow
+{
+public:
+    static inline int32_t Total = 0;
+    static inline std::vector<int32_t> Changes;
+    static inline int16_t Card = 0;
+    using CreditMeisaiWindow::CreditMeisaiWindow;
+    void SetData(int16_t card, int16_t, int32_t) override { Card = card; }
+    void SetRevokingaku(int32_t) override {}
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit CreMeisai(Total, Changes);
+            close();
+        });
     }
 };
 
@@ -248,6 +270,34 @@ TEST_F(Window, TheTotalsPanelCountsTheWholeLedgerAndFollowsUnsavedEdits)
     EXPECT_EQ(w->ProSuitouSyukei, 0);
     EXPECT_FALSE(w->totals()->isVisible());
     EXPECT_EQ(stored("Price=2000"), 1);
+}
+
+TEST_F(Window, AConfirmedCardStatementSetsTheWithdrawalAndTheTotals)
+{
+    common::WindowRegistry::Scoped meisai(frmSuitouK::kMeisaiForm,
+                                          [](QWidget* p) { return new TestMeisai(p); });
+    SuitouRecord pay = row(2, 11, 20050427, 45000, 1);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    const int32_t item = kakei().HimokuOutTbl[1].HmkSeqCd;
+    put(1, item, 20050405, 30000, 0, 1);  // a card purchase counted in the cash book's month
+    auto w = open();
+    FlexGrid* items = w->totals()->grid(1);
+    ASSERT_EQ(items->TextMatrix(0, 1), "30,000");
+    TestMeisai::Total = 48000;
+    TestMeisai::Changes.assign(size_t(tblCount(kakei().HimokuOutTbl)) + 1, 0);
+    TestMeisai::Changes[1] = 3000;
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+    QTest::qWait(50);
+    EXPECT_EQ(TestMeisai::Card, 1);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "48,000");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "52,000");
+    EXPECT_EQ(items->TextMatrix(0, 1), "33,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_TRUE(w->isEnabled());
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
