@@ -133,6 +133,8 @@ frmSuitouK::~frmSuitouK()
     cboInput->lineEdit()->removeEventFilter(this);
     grdSuitou->disconnect(this);
     cKakeiboMei().Remove(Keyget());
+    cKouza().Remove(Keyget());
+    cTani().Remove(Keyget());
     TabForms().Remove(Keyget());
 }
 
@@ -228,7 +230,10 @@ void frmSuitouK::buildControls()
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouK::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= int(m_lists.Entries.size()) || m_listBusy == -1) return;
-        if (m_lists.Entries[size_t(index)].Code == -1) return;
+        if (m_lists.Entries[size_t(index)].Code == -1) {
+            SubKouzaAdd();
+            return;
+        }
         cboInput->setEditText(m_lists.Entries[size_t(index)].Name);
         cboInput_KeyDown(13, 2);
     });
@@ -618,6 +623,8 @@ void frmSuitouK::closeEvent(QCloseEvent* event)
     TabForms().setCancelflag(0);
     DlgForms().AllClose(Keyget());
     cKakeiboMei().Remove(Keyget());
+    cKouza().Remove(Keyget());
+    cTani().Remove(Keyget());
     TabForms().Remove(Keyget());
     event->accept();
     emit ULoadForm();

@@ -7,6 +7,8 @@
 
 #include "homeledger/app/KakeiTabWindow.h"
 #include "homeledger/app/cKakeiboMei.h"
+#include "homeledger/app/cKouza.h"
+#include "homeledger/app/cTani.h"
 #include "homeledger/passbook/KouzaBook.h"
 #include "homeledger/suitou/SuitouLists.h"
 #include "homeledger/suitou/SuitouTypes.h"
@@ -29,7 +31,10 @@ class SuitouTotals;
 // account. Rows are typed into the grid (items and accounts through the list editor laid over
 // the cell), transfers get their partner row in the other account, card withdrawals come from
 // the card data, and the month is written back as a whole.
-class frmSuitouK : public KakeiTabWindow, public KakeiboMeiSubscriber
+class frmSuitouK : public KakeiTabWindow,
+                   public KakeiboMeiSubscriber,
+                   public KouzaSubscriber,
+                   public TaniSubscriber
 {
     Q_OBJECT
 public:
@@ -80,6 +85,16 @@ public:
     void KakeiChange(int16_t code);
     void KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
     void cmbKSel_Click();
+
+    // --- Master-data news ------------------------------------------------------------------
+    // -1 while the card entry dialog is shown over the passbook: news leave the row alone.
+    int16_t ProSetteiDispFlag = 0;
+    void KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt) override;
+    void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    void PackNotify(const QString& name, int16_t packCd, int16_t syorino);
+    // The search window's double-click: the month of the date, with every row of the item
+    // selected and the first one on that date at the top.
+    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd);
 
     // --- Editing ---------------------------------------------------------------------------
     // An item chosen for the current row (the list editor, the item window).
@@ -150,6 +165,8 @@ private:
     void SubListMoveOn(int col, int row, int shift);
     void SubTransferDialog(int16_t index);
     void SubCreditMeisaiShow(int16_t index);
+    // "<<追加>>" in the 口座 column: the account editor, whose news then reach this window.
+    void SubKouzaAdd();
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();
     void markChanged();
@@ -184,6 +201,7 @@ private:
     int16_t mCopyFlg = 0;
     bool m_enterTravel = false;
     bool m_unloaded = false;
+    int16_t mKouzaChgFlg = 0;
     bool m_building = true;
 };
 

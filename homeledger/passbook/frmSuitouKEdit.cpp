@@ -12,6 +12,7 @@
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKikan.h"
 #include "homeledger/cashbook/SuitouTotals.h"
@@ -721,6 +722,180 @@ void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1
         SubGekkeiRedraw();
     }
     markChanged();
+}
+
+// --- Master-data news -------------------------------------------------------------------------
+
+void frmSuitouK::SubKouzaAdd()
+{
+    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Kouza) return;
+    if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmKouzaSet"))) return;
+    cKouza().Add(this);
+    FncOpenCalledWindow(QStringLiteral("frmKouzaSet"), 0, this);
+}
+
+void frmSuitouK::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)
+{
+    Q_UNUSED(Opt);
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (row < 0 || i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (syorino) {
+        case 0:
+            if (ProSetteiDispFlag != 0) return;
+            setCell(row, SuitouCol::Kouza, sMessage.trimmed());
+            r.DispKouzaNm = FncCutByte(sMessage, 20);
+            r.KouzaCd = Code;
+            m_book.SubSums();
+            SubZandakaDisp();
+            markChanged();
+            return;
+        case 1:
+        case 7:
+            if (ProSetteiDispFlag == 0 && FncColOf(SuitouCol::Kouza) > 0 &&
+                grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Kouza)).trimmed() ==
+                    sMessage.trimmed()) {
+                setCell(row, SuitouCol::Kouza, QString());
+                r.DispKouzaNm.clear();
+                r.KouzaCd = 0;
+                markChanged();
+            }
+            mKouzaChgFlg = -1;
+            return;
+        case 2:
+        case 3:
+        case 10:
+            mKouzaChgFlg = -1;
+            return;
+        case 4: {
+            if (mKouzaChgFlg != -1) return;
+            mKouzaChgFlg = 0;
+            if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza && cboInput->isVisible())
+                onListTextEdited(cboInput->currentText());
+            // The account choice follows the changed accounts; the shown account stays chosen.
+            m_building = true;
+            const int16_t shown = mKouzaCd;
+            cboKouza->clear();
+            cboKouza->addItem(QStringLiteral("全口座"), 0);
+            for (const KouzaListRec& k : kakei().KouzaTbl) {
+                cboKouza->addItem((k.CancelFlg != 0 ? QStringLiteral("解約済：") : QString()) +
+                                      k.BankNm.trimmed(),
+                                  int(k.BankCd));
+            }
+            const int at = cboKouza->findData(int(shown));
+            cboKouza->setCurrentIndex(at >= 0 ? at : 0);
+            mKouzaCd = int16_t(cboKouza->currentData().toInt());
+            m_building = false;
+            m_book.SubSums();
+            SubZandakaDisp();
+            if (mKouzaCd != shown) SubGridDisp(mKouzaCd, 2);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    Q_UNUSED(Code);
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    const bool here = FncKindOf(grdSuitou->Col()) == SuitouCol::Tani && ProSetteiDispFlag == 0;
+    if (row < 1 || i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (syorino) {
+        case 0:
+        case 2:
+        case 4:
+            if (!here) return;
+            setCell(row, SuitouCol::Tani, sMessage.trimmed());
+            if (cboInput->isVisible()) cboInput->setEditText(sMessage.trimmed());
+            r.HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
+            markChanged();
+            return;
+        case 1:
+            if (here &&
+                grdSuitou->TextMatrix(row, grdSuitou->Col()).trimmed() == sMessage.trimmed()) {
+                setCell(row, SuitouCol::Tani, QString());
+                r.HmkTaniNm.clear();
+                markChanged();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::PackNotify(const QString& name, int16_t packCd, int16_t syorino)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    const bool here = FncKindOf(grdSuitou->Col()) == SuitouCol::Pack && ProSetteiDispFlag == 0;
+    if (row < 1 || i == 0 || !here) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const auto clear = [&] {
+        setCell(row, SuitouCol::Pack, QString());
+        r.DispPackNm.clear();
+        r.PackCd = 0;
+        if (r.PackBunryo != 0) {
+            r.PackBunryo = 0;
+            setCell(row, SuitouCol::PackBunryo, QString());
+        }
+        markChanged();
+    };
+    switch (syorino) {
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+            if (packCd == 0) {
+                if (syorino == 0 || syorino == 4) clear();
+                return;
+            }
+            setCell(row, SuitouCol::Pack, name);
+            r.DispPackNm = name;
+            r.PackCd = packCd;
+            if (r.PackBunryo == 0) {
+                r.PackBunryo = 1;
+                setCell(row, SuitouCol::PackBunryo, QStringLiteral("1"));
+            }
+            markChanged();
+            return;
+        case 1:
+            if (grdSuitou->TextMatrix(row, grdSuitou->Col()).trimmed() == name.trimmed()) clear();
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
+{
+    const int16_t n = basKikan::FncKikanNo(date);
+    cboDate->setCurrentIndex(n - 1);
+    SubCboInputHide();
+    cmdZei->hide();
+    mRowEditFlg = 1;
+    for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+    bool first = true;
+    for (int16_t j = 1; j <= m_book.SuitouCnt; ++j) {
+        const SuitouRecord& rec = m_book.Suitou[size_t(j)];
+        if (rec.HmkType != hmkType || rec.HmkSeqCd != hmkSeqCd || rec.EditFlg == 3) continue;
+        if (mKouzaCd != 0 && rec.KouzaCd != mKouzaCd) continue;
+        for (int g = 1; g < grdSuitou->Rows() && g <= m_book.SuitouCnt; ++g) {
+            if (FncRowIndex(g) != j) continue;
+            grdSuitou->setIsSelected(g, true);
+            if (rec.SuitouDate == date && first) {
+                grdSuitou->setTopRow(g);
+                first = false;
+            }
+            break;
+        }
+    }
+    SubRowMark(0, 0, 0);
+    mRowEditFlg = 0;
 }
 
 }  // namespace homeledger

@@ -300,6 +300,41 @@ TEST_F(Window, AConfirmedCardStatementSetsTheWithdrawalAndTheTotals)
     EXPECT_TRUE(w->isEnabled());
 }
 
+TEST_F(Window, AnAccountChosenInTheAccountWindowGoesIntoTheRow)
+{
+    put(1, 3, 20050405, 1000, 0);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QString name = "貯蓄預金";
+    int16_t code = 2, chosen = 0, opt = 0;
+    w->KouzaNotify(name, code, chosen, opt);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "49,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    int16_t deleted = 1;
+    w->KouzaNotify(name, code, deleted, opt);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "");
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 0);
+}
+
+TEST_F(Window, ASearchResultShowsItsMonthAndSelectsTheItemsRows)
+{
+    put(1, 3, 20050510, 100, 1);
+    put(1, 3, 20050512, 200, 1);
+    put(1, 4, 20050512, 300, 1);
+    put(1, 3, 20050520, 400, 2);
+    auto w = open();
+    w->SearchResult(20050512, 1, 3);
+    EXPECT_EQ(w->monthList()->currentText(), "2005年 5月");
+    FlexGrid* g = w->grid();
+    EXPECT_TRUE(g->IsSelected(1));
+    EXPECT_TRUE(g->IsSelected(2));
+    EXPECT_FALSE(g->IsSelected(3));
+    EXPECT_TRUE(g->IsSelected(4));
+    EXPECT_EQ(g->TextMatrix(2, 0), " ●");
+}
+
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
 {
     kakei().HozonMode = 1;
