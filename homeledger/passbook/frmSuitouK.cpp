@@ -9,11 +9,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/print/basPrint3.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCalledWindow.h"
@@ -89,6 +92,7 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
     setObjectName(QStringLiteral("frmSuitouK"));
     setWindowTitle(QStringLiteral("口座・通帳"));
     buildControls();
+    buildMenus();
     connectGrid();
     m_book.GridRowOf = [this](int16_t index) {
         for (int r = 1; r < grdSuitou->Rows() && r <= m_book.SuitouCnt; ++r)
@@ -258,6 +262,52 @@ void frmSuitouK::SubListsSet()
     }
     cboKouza->setCurrentIndex(0);
 }
+
+// データ (検索, 印刷, 終了), ヘルプ, and the row commands of the right button.
+void frmSuitouK::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("mnuBar"));
+    layout()->setMenuBar(m_menuBar);
+    auto* data = m_menuBar->addMenu(QStringLiteral("データ(&D)"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    auto* search = data->addAction(QStringLiteral("検索"));
+    search->setObjectName(QStringLiteral("mnuDataItem_0"));
+    connect(search, &QAction::triggered, this, &frmSuitouK::OpenSearch);
+    data->addSeparator();
+    auto* print = data->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuDataItem_2"));
+    connect(print, &QAction::triggered, this, &frmSuitouK::SubPrintSelect);
+    data->addSeparator();
+    auto* quit = data->addAction(QStringLiteral("終了(&E)"));
+    quit->setObjectName(QStringLiteral("mnuDataItem_4"));
+    connect(quit, &QAction::triggered, this, &frmSuitouK::SubKouzaEnd);
+    auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    auto* helpItem = help->addAction(QStringLiteral("ヘルプ"));
+    helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    connect(helpItem, &QAction::triggered, this, &frmSuitouK::ShowHelp);
+
+    mnuEdit = new QMenu(QStringLiteral("編集"), this);
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    const QString items[4] = {QStringLiteral("行コピー"), QStringLiteral("行貼付け"),
+                              QStringLiteral("行削除"), QStringLiteral("行挿入")};
+    for (int i = 0; i < 4; ++i) {
+        auto* a = mnuEdit->addAction(items[i]);
+        a->setObjectName(QStringLiteral("mnuEditItem_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { SubRowEdit(int16_t(i)); });
+    }
+}
+
+void frmSuitouK::OpenSearch()
+{
+    if (SuitoHozon() == 1) return;
+    if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmSuitouSearch"))) return;
+    FncOpenCalledWindow(QStringLiteral("frmSuitouSearch"), 0,
+                        MainForm() ? static_cast<QWidget*>(MainForm().data()) : window());
+}
+
+void frmSuitouK::ShowHelp() { common::basApiOld::SubShowHelp(this); }
 
 void frmSuitouK::SubLedgerListSet()
 {

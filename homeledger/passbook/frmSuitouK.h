@@ -16,6 +16,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace platform::flexgrid {
@@ -122,6 +124,13 @@ public:
     // Enter in the list editor: the entry goes into the row; shift 1 stays, else moves on.
     void cboInput_KeyDown(int key, int shift);
 
+    // --- Menus ---------------------------------------------------------------------------------
+    // 検索: after the save question, the search window (asked of the window registry).
+    void OpenSearch();
+    void ShowHelp();
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QMenu* editMenu() const { return mnuEdit; }
+
     // --- Printing ----------------------------------------------------------------------------
     // The print command: saves and reloads the month, then opens the print dialog, whose print
     // entry PRStart prints it (kind 1 leaves the columns hidden in the grid out). PRStart
@@ -144,6 +153,7 @@ protected:
 
 private:
     void buildControls();
+    void buildMenus();
     void connectGrid();
     void SubColumnsSet();
     void SubLedgerListSet();
@@ -187,6 +197,8 @@ private:
     QPushButton* cmdPrint = nullptr;
     QPushButton* imgEditT[5] = {};
     QComboBox* cboInput = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* mnuEdit = nullptr;
     SuitouTotals* grdSyukei = nullptr;
     QCheckBox* chkSuitouSyukei = nullptr;
     int16_t mKouzaCd = 0;

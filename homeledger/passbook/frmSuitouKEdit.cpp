@@ -3,8 +3,10 @@
 // and the row commands.
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -52,6 +54,23 @@ void frmSuitouK::connectGrid()
     });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
+    // The right button offers the row commands; copy only for rows that may be copied, paste
+    // only when the buffer holds such a row.
+    connect(grdSuitou, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button != 2) return;
+        bool copyable = false;
+        for (int r = 1; r < grdSuitou->Rows(); ++r) {
+            const int16_t i = FncRowIndex(r);
+            if (grdSuitou->IsSelected(r) && i != 0 &&
+                KouzaBook::FncCopyCheck(m_book.Suitou[size_t(i)]))
+                copyable = true;
+        }
+        bool pastable = false;
+        for (const SuitouRecord& c : mCopySuitou) pastable = pastable || KouzaBook::FncCopyCheck(c);
+        mnuEdit->actions()[0]->setEnabled(m_book.SuitouCnt > 0 && copyable);
+        mnuEdit->actions()[1]->setEnabled(pastable);
+        mnuEdit->popup(QCursor::pos());
+    });
 }
 
 void frmSuitouK::markChanged() { m_book.SetChanged(); }

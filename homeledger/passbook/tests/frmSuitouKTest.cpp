@@ -335,6 +335,25 @@ TEST_F(Window, ASearchResultShowsItsMonthAndSelectsTheItemsRows)
     EXPECT_EQ(g->TextMatrix(2, 0), " ●");
 }
 
+TEST_F(Window, RowsCopiedAndPastedTakeTheShownMonthAndAreSavedAsNewRows)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->Select(1, 0);
+    for (int r = 1; r < g->Rows(); ++r) g->setIsSelected(r, r == 1);
+    w->findChild<QPushButton*>("imgEditT_1")->click();
+    g->Select(2, 0);
+    w->findChild<QPushButton*>("imgEditT_2")->click();
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "1,000");
+    EXPECT_EQ(cell(*w, 3, SuitouCol::Zandaka), "");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_EQ(w->book().Suitou[2].SuitouSeqNo, 0);
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "98,000");
+    w->close();
+    EXPECT_EQ(stored("Price=1000 AND SuitouDate=20050405"), 2);
+}
+
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
 {
     kakei().HozonMode = 1;
