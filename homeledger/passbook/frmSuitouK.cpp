@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,6 +29,7 @@
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/basPassWord.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/data/KakeiState.h"
@@ -117,6 +119,8 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
     m_book.ClearChanged();
 
     SubListsSet();
+    // The input mode as it was left ("1" card entry, "0" direct input).
+    if (basNew4::FncGetInputMode() == QLatin1String("1")) optInputMode_Click(1);
     // The panel opens as it was left (shown unless the setting says "0").
     ProSuitouSyukei = basNew4::FncGetGekkeiDisp() == QLatin1String("0") ? 0 : 1;
     grdSyukei->setVisible(ProSuitouSyukei == 1);
@@ -136,6 +140,10 @@ frmSuitouK::~frmSuitouK()
     cboInput->lineEdit()->disconnect(this);
     cboInput->lineEdit()->removeEventFilter(this);
     grdSuitou->disconnect(this);
+    if (EvtFrmSuitouDialog) {
+        EvtFrmSuitouDialog->disconnect(this);
+        EvtFrmSuitouDialog->close();
+    }
     cKakeiboMei().Remove(Keyget());
     cKouza().Remove(Keyget());
     cTani().Remove(Keyget());
@@ -207,6 +215,15 @@ void frmSuitouK::buildControls()
     edits->addWidget(cmdEnd);
     top->addLayout(edits);
 
+    const QString inputModes[2] = {QStringLiteral("直接入力"), QStringLiteral("カード式入力")};
+    for (int i = 0; i < 2; ++i) {
+        optInputMode[i] = new QRadioButton(inputModes[i], this);
+        optInputMode[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
+        connect(optInputMode[i], &QRadioButton::clicked, this,
+                [this, i] { optInputMode_Click(int16_t(i)); });
+        head->insertWidget(head->count() - 1, optInputMode[i]);
+    }
+    optInputMode[0]->setChecked(true);
     chkSuitouSyukei = new QCheckBox(QStringLiteral("月計表示"), this);
     chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
     connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });

@@ -9,6 +9,7 @@
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/passbook/KouzaBook.h"
 #include "homeledger/suitou/SuitouLists.h"
 #include "homeledger/suitou/SuitouTypes.h"
@@ -18,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QRadioButton;
 class QPushButton;
 
 namespace platform::flexgrid {
@@ -124,6 +126,21 @@ public:
     // Enter in the list editor: the entry goes into the row; shift 1 stays, else moves on.
     void cboInput_KeyDown(int key, int shift);
 
+    // --- Input mode ------------------------------------------------------------------------
+    // 0 typed into the grid, 1 entered row by row through the card entry dialog (asked of the
+    // window registry by this form name; without one the mode stays direct). Kept in
+    // suitou.ini [出納帳] 入力モード.
+    static inline const QString kEntryDialogForm = QStringLiteral("frmSuitouDialog");
+    int16_t mInputMode = 0;
+    void optInputMode_Click(int16_t index);
+    // Opens the card entry dialog on the current row.
+    void SubSuitouDialogShow();
+    // The dialog's entered row goes into the current row through the window's own entry
+    // routines; pShoriNo 1 "入力", 2 "続けて入力" (then the next free row).
+    void EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString& name1,
+                                        const QString& name2, int16_t code1, int16_t code2);
+    SuitouEntryDialog* suitouDialog() const { return EvtFrmSuitouDialog; }
+
     // --- Menus ---------------------------------------------------------------------------------
     // 検索: after the save question, the search window (asked of the window registry).
     void OpenSearch();
@@ -177,6 +194,7 @@ private:
     void SubCreditMeisaiShow(int16_t index);
     // "<<追加>>" in the 口座 column: the account editor, whose news then reach this window.
     void SubKouzaAdd();
+    void SubMoveFreeRow();
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();
     void markChanged();
@@ -198,6 +216,8 @@ private:
     QPushButton* imgEditT[5] = {};
     QComboBox* cboInput = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QRadioButton* optInputMode[2] = {};
+    QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QMenu* mnuEdit = nullptr;
     SuitouTotals* grdSyukei = nullptr;
     QCheckBox* chkSuitouSyukei = nullptr;

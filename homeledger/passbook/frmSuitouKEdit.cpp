@@ -17,6 +17,8 @@
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKikan.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
@@ -42,6 +44,10 @@ void frmSuitouK::connectGrid()
     grdSuitou->setEditable(2);
     connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellEntered(); });
     connect(grdSuitou, &FlexGrid::Click, this, [this] {
+        if (mInputMode == 1) {
+            SubSuitouDialogShow();
+            return;
+        }
         if (grdSuitou->Col() >= 1 && !cboInput->isVisible()) onCellEntered();
     });
     connect(grdSuitou, &FlexGrid::SelChange, this, [this] {
@@ -87,7 +93,7 @@ int16_t frmSuitouK::SubNewRowRec(int row)
 
 void frmSuitouK::onCellEntered()
 {
-    if (m_building || mRowEditFlg == 1 || !grdSuitou->isEnabled()) return;
+    if (m_building || mRowEditFlg == 1 || !grdSuitou->isEnabled() || mInputMode == 1) return;
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
     cmdZei->hide();
@@ -152,9 +158,9 @@ void frmSuitouK::onCellEntered()
 void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
 {
     const SuitouCol kind = FncKindOf(col);
-    if (mRowEditFlg == 1 || col == 0 || kind == SuitouCol::None || kind == SuitouCol::Himoku ||
-        kind == SuitouCol::Kouza || kind == SuitouCol::Zandaka || kind == SuitouCol::PullDate ||
-        kind == SuitouCol::Pack) {
+    if (mRowEditFlg == 1 || mInputMode == 1 || col == 0 || kind == SuitouCol::None ||
+        kind == SuitouCol::Himoku || kind == SuitouCol::Kouza || kind == SuitouCol::Zandaka ||
+        kind == SuitouCol::PullDate || kind == SuitouCol::Pack) {
         cancel = true;
         return;
     }
@@ -914,6 +920,150 @@ void frmSuitouK::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
         }
     }
     SubRowMark(0, 0, 0);
+    mRowEditFlg = 0;
+}
+
+// --- Input mode and the card entry dialog -----------------------------------------------------
+
+void frmSuitouK::optInputMode_Click(int16_t index)
+{
+    SubCboInputHide();
+    cmdZei->hide();
+    if (index == 1 && !common::WindowRegistry::IsRegistered(kEntryDialogForm)) index = 0;
+    optInputMode[index]->setChecked(true);
+    optInputMode[1]->setEnabled(common::WindowRegistry::IsRegistered(kEntryDialogForm));
+    if (mInputMode == index) return;
+    mInputMode = index;
+    if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetInputMode(QString::number(index));
+    if (index == 1) {
+        grdSuitou->setEditable(0);
+    } else {
+        if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
+        grdSuitou->setEditable(2);
+    }
+}
+
+void frmSuitouK::SubSuitouDialogShow()
+{
+    const int row = grdSuitou->Row();
+    if (row < 1) return;
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    if (!EvtFrmSuitouDialog) {
+        EvtFrmSuitouDialog =
+            common::WindowRegistry::CreateAs<SuitouEntryDialog>(kEntryDialogForm, nullptr);
+        if (!EvtFrmSuitouDialog) return;
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::SuitouInput, this,
+                &frmSuitouK::EvtFrmSuitouDialog_SuitouInput);
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::HideForm, this, [this] {
+            ProSetteiDispFlag = 0;
+            if (MainForm()) MainForm()->setEnabled(true);
+        });
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::UloadForm, this,
+                [this] { EvtFrmSuitouDialog = nullptr; });
+    }
+    EvtFrmSuitouDialog->SubSetSuitouRec(m_book.Suitou[size_t(i)]);
+    EvtFrmSuitouDialog->ProSuitouType = 1;
+    EvtFrmSuitouDialog->ProBankCode = mKouzaCd;
+    EvtFrmSuitouDialog->ProFrDate = m_book.FrDate;
+    EvtFrmSuitouDialog->ProToDate = m_book.ToDate;
+    EvtFrmSuitouDialog->show();
+    ProSetteiDispFlag = -1;
+    EvtFrmSuitouDialog->SubDispSuitou();
+    if (MainForm()) MainForm()->setEnabled(false);
+}
+
+void frmSuitouK::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString& name1,
+                                                const QString& name2, int16_t code1, int16_t code2)
+{
+    if ((pShoriNo != 1 && pShoriNo != 2) || !EvtFrmSuitouDialog) return;
+    const SuitouRecord e = EvtFrmSuitouDialog->SubGetSuitouRec();
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    ProSetteiDispFlag = 0;
+    grdSuitou->setEnabled(false);
+    // Each value goes in through the routine that checks it, in a fixed order.
+    const auto check = [&](SuitouCol kind, const QString& value) {
+        const int col = FncColOf(kind);
+        const int mc = FncColOf(SuitouCol::Month);
+        const int dc = FncColOf(SuitouCol::Day);
+        QString text = value;
+        QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+        const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+        const QString shown =
+            m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText());
+        if (col > 0) grdSuitou->setTextMatrix(row, col, shown);
+        if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+    };
+    if (e.SuitouDate != 0 && e.SuitouDate != m_book.Suitou[size_t(i)].SuitouDate) {
+        setCell(row, SuitouCol::Month, QString::number(basKakeiDate::FncGetMonth(e.SuitouDate)));
+        check(SuitouCol::Day, QString::number(basKakeiDate::FncGetDay(e.SuitouDate)));
+    }
+    const SuitouRecord before = m_book.Suitou[size_t(i)];
+    if (before.HmkSeqCd != e.HmkSeqCd || before.HmkType != e.HmkType) {
+        int32_t code1st = 0, code2nd = 0;
+        if (basHimoku::FncHimokuGet(e.HmkType, e.HmkSeqCd)) {
+            code1st = kakei().HimokuRec.HmkCd1;
+            code2nd = kakei().HimokuRec.HmkCd2;
+        }
+        const QString name =
+            e.DispHmkNm.isEmpty() ? kakeibo::FncGetHimokuNm(e.HmkType, e.HmkSeqCd) : e.DispHmkNm;
+        TekiyouNotifySub(name, e.HmkType, e.HmkSeqCd, code1st, code2nd, e.HmkTaniNm, e.PackCd, 0);
+    }
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    check(KouzaBook::FncAmountSide(r) == 2 ? SuitouCol::Out : SuitouCol::In,
+          QString::number(e.Price));
+    if (KouzaBook::FncIsTransfer(r)) {
+        // In one account's passbook this row's side is the shown account.
+        QString from = name1, to = name2;
+        int16_t fromCd = code1, toCd = code2;
+        if (mKouzaCd != 0 && r.HmkSeqCd == 5) {
+            from = cboKouza->currentText().trimmed();
+            fromCd = mKouzaCd;
+        } else if (mKouzaCd != 0) {
+            to = cboKouza->currentText().trimmed();
+            toCd = mKouzaCd;
+        }
+        Kouza2Notify(from, to, fromCd, toCd);
+    } else if (!KouzaBook::FncIsCreditPay(r) && e.KouzaCd != r.KouzaCd) {
+        QString name = kakeibo::FncGetKouzaNm(e.KouzaCd, 0).trimmed();
+        int16_t code = e.KouzaCd, zero = 0, opt = 0;
+        KouzaNotify(name, code, zero, opt);
+    }
+    SuitouRecord& s = m_book.Suitou[size_t(i)];
+    s.SMemo = FncCutByte(e.SMemo.trimmed(), 60);
+    setCell(row, SuitouCol::Bikou, s.SMemo);
+    check(SuitouCol::Bunryo, e.HmkBunryo > 0 ? QString::number(e.HmkBunryo) : QString());
+    s.HmkTaniNm = FncCutByte(e.HmkTaniNm.trimmed(), 10);
+    setCell(row, SuitouCol::Tani, s.HmkTaniNm);
+    check(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
+    markChanged();
+    SubZandakaDisp();
+    SubGekkeiRedraw();
+    grdSuitou->setEnabled(true);
+    if (pShoriNo == 1) {
+        if (MainForm()) MainForm()->setEnabled(true);
+    } else {
+        SubMoveFreeRow();
+        ProSetteiDispFlag = -1;
+    }
+}
+
+void frmSuitouK::SubMoveFreeRow()
+{
+    int row = 1;
+    for (;; ++row) {
+        if (row + 1 >= grdSuitou->Rows()) {
+            grdSuitou->setRows(grdSuitou->Rows() + 1);
+            break;
+        }
+        const int16_t i = FncRowIndex(row);
+        if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd == 0) break;
+    }
+    SubNewRowRec(row);
+    mRowEditFlg = 1;
+    grdSuitou->setRow(row);
     mRowEditFlg = 0;
 }
 

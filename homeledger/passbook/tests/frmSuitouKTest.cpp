@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
@@ -21,6 +23,7 @@
 #include "homeledger/passbook/tests/PassbookFixture.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger {
 namespace {
@@ -64,6 +67,17 @@ protected:
             close();
         });
     }
+};
+
+// The card entry dialog of these tests: it hands back the row it is told to.
+class TestEntry : public SuitouEntryDialog
+{
+public:
+    static inline SuitouRecord Entered;
+    static inline SuitouRecord Given;
+    using SuitouEntryDialog::SuitouEntryDialog;
+    void SubSetSuitouRec(const SuitouRecord& r) override { Given = r; }
+    SuitouRecord SubGetSuitouRec() const override { return Entered; }
 };
 
 class Window : public PassbookMonth
@@ -352,6 +366,46 @@ TEST_F(Window, RowsCopiedAndPastedTakeTheShownMonthAndAreSavedAsNewRows)
     EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "98,000");
     w->close();
     EXPECT_EQ(stored("Price=1000 AND SuitouDate=20050405"), 2);
+}
+
+TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);  // the stored mode: card entry
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(
+        platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, g->Col()).toInt()) +
+            5,
+        platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, g->Col()).toInt()) +
+            5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_NE(w->suitouDialog(), nullptr);
+    EXPECT_EQ(w->suitouDialog()->ProSuitouType, 1);
+    SuitouRecord e;
+    e.HmkType = 2;
+    e.HmkSeqCd = 2;
+    e.SuitouDate = 20050410;
+    e.Price = 5000;
+    e.KouzaCd = 1;
+    e.SMemo = "ATM";
+    TestEntry::Entered = e;
+    emit w->suitouDialog()->SuitouInput(1, QString(), QString(), 0, 0);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "口座引出し");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Day), "10");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "5,000");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "普通預金");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "95,000");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), "ATM");
+    // Direct input again: the dialog closes.
+    w->findChild<QRadioButton*>("optInputMode_0")->click();
+    EXPECT_EQ(w->mInputMode, 0);
+    QCoreApplication::processEvents();
+    answer = vb::vbYes;
+    w->close();
+    EXPECT_EQ(stored("HmkSeqCd=2 AND SyuruiFlg=2 AND KouzaCd=1"), 1);
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
