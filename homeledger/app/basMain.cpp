@@ -24,6 +24,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger::basMain {
@@ -56,8 +57,9 @@ bool runConversion(const QStringList& fields, bool restore)
     const QString log = kakei().DataRootPath + "cvtkakei.log";
     QFile file(log);
     const bool logOpen = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    auto write = [&](const QString& line) {
-        if (logOpen) file.write(line.toUtf8() + "\r\n");
+    // The log is read by the suite utility as older versions wrote it: CP932, CR LF.
+    const ConvertLog write = [&](const QString& line) {
+        if (logOpen) file.write(platform::text::toCp932(line) + "\r\n");
     };
     write(restore ? QStringLiteral("---家計簿コンバート処理開始(旧ﾘｶﾊﾞﾘ)")
                   : QStringLiteral("---家計簿コンバート処理開始"));
@@ -69,13 +71,15 @@ bool runConversion(const QStringList& fields, bool restore)
     if (g_convert && QDir::isAbsolutePath(cleaned) &&
         platform::paths::isInside(cleaned, QStringLiteral("/"))) {
         if (restore) {
-            ok = g_convert(folder, numberField(fields, 2), numberField(fields, 4), 2);
+            ok = g_convert(folder, numberField(fields, 2), numberField(fields, 4), 2, write);
         } else {
             bool kindOk = true;
             const uint8_t kind =
                 fields.size() > 3 ? platform::vb::CByte(platform::vb::Val(fields[3]), &kindOk) : 0;
-            ok = kindOk && g_convert(folder, numberField(fields, 2), 0, kind);
+            ok = kindOk && g_convert(folder, numberField(fields, 2), 0, kind, write);
         }
+    } else {
+        write(QStringLiteral("【Error】"));
     }
     write(QStringLiteral("---家計簿コンバート処理終了"));
     return ok;

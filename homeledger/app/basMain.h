@@ -24,10 +24,12 @@ bool FncLedgerInUse();
 // Lets the next start run the crash-marker check and repair again, as a new process would.
 void SubResetStartCheck();
 
-// The take-over and restore of older data (folder, version, ledger code, kind), written by
-// the conversion; without one the jobs fail.
-using ConvertJob =
-    std::function<bool(const QString& folder, int16_t version, int16_t kakeiCd, uint8_t kind)>;
+// One line of the take-over log "cvtkakei.log", without its line end.
+using ConvertLog = std::function<void(const QString& line)>;
+// The take-over and restore of older data (folder, version, ledger code, kind, the log the
+// start routine keeps open), written by the conversion; without one the jobs fail.
+using ConvertJob = std::function<bool(const QString& folder, int16_t version, int16_t kakeiCd,
+                                      uint8_t kind, const ConvertLog& log)>;
 void SubSetConvertJob(ConvertJob job);
 // The FeliCa data check (the FeliCa function's templates are present); false without one.
 void SubSetFelicaDataCheck(std::function<bool()> check);

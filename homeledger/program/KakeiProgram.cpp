@@ -7,6 +7,7 @@
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/setup/frmSyokiSet.h"
+#include "homeledger/takeover/basDbCnvKakeibo.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
@@ -33,6 +34,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
+    // The take-over of older ledgers that ConvertStart and BackUpShow run.
+    basDbCnvKakeibo::SubRegisterConvertJob();
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
     // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
     // and the check opens nothing.

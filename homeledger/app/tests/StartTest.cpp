@@ -25,6 +25,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/testsupport/AppFixture.h"
+#include "platform/text/Cp932.h"
 
 namespace homeledger::apptest {
 namespace {
@@ -252,7 +253,8 @@ TEST_F(StartTest, UnknownCodeDoesNothing)
     EXPECT_FALSE(basMain::FncKakeiboStart("14,/old/ ,4,1"));
     QFile log(m_root + "cvtkakei.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).startsWith("---家計簿コンバート処理開始\r\n"));
+    EXPECT_TRUE(
+        platform::text::fromCp932(log.readAll()).startsWith("---家計簿コンバート処理開始\r\n"));
 }
 
 TEST_F(StartTest, ConversionJobGetsTheFieldsAndEndsWithTheBackup)
@@ -260,12 +262,13 @@ TEST_F(StartTest, ConversionJobGetsTheFieldsAndEndsWithTheBackup)
     QString folder;
     int16_t version = 0;
     uint8_t kind = 0;
-    basMain::SubSetConvertJob([&](const QString& f, int16_t v, int16_t, uint8_t k) {
-        folder = f;
-        version = v;
-        kind = k;
-        return true;
-    });
+    basMain::SubSetConvertJob(
+        [&](const QString& f, int16_t v, int16_t, uint8_t k, const basMain::ConvertLog&) {
+            folder = f;
+            version = v;
+            kind = k;
+            return true;
+        });
     QSignalSpy ends(cls.get(), &clsKakeibo::ConvertEnd);
     cls->ConvertStart("/old/ , 4, 1");
     basMain::SubSetConvertJob(nullptr);
