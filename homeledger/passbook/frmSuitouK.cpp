@@ -38,6 +38,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaPrint.h"
+#include "homeledger/suitou/SuitouColumns.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -115,8 +116,11 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
                                        .arg(KAKEI_VERSION_PATCH));
     }
     SubColumnsSet();
+    SetKoumokuChecks();
     setWindowTitle(QStringLiteral("口座・通帳 - ") + kakei().KakeiNm.trimmed());
     m_book.ClearChanged();
+    DentakuFlg = basNew4::FncGetDentakuUse() == QLatin1String("1") ? 1 : 0;
+    imgEditT0->setChecked(DentakuFlg == 1);
 
     SubListsSet();
     // The input mode as it was left ("1" card entry, "0" direct input).
@@ -147,6 +151,7 @@ frmSuitouK::~frmSuitouK()
     cKakeiboMei().Remove(Keyget());
     cKouza().Remove(Keyget());
     cTani().Remove(Keyget());
+    common::BaseNotify().Remove(Keyget());
     TabForms().Remove(Keyget());
 }
 
@@ -215,6 +220,20 @@ void frmSuitouK::buildControls()
     edits->addWidget(cmdEnd);
     top->addLayout(edits);
 
+    const QString groups[3] = {QStringLiteral("購入量"), QStringLiteral("環境項目"),
+                               QStringLiteral("消費期限")};
+    for (int i = 0; i < 3; ++i) {
+        chkKoumoku[i] = new QCheckBox(groups[i], this);
+        chkKoumoku[i]->setObjectName(QStringLiteral("chkKoumoku_%1").arg(i));
+        connect(chkKoumoku[i], &QCheckBox::clicked, this,
+                [this, i] { chkKoumoku_Click(int16_t(i)); });
+        head->insertWidget(head->count() - 1, chkKoumoku[i]);
+    }
+    imgEditT0 = new QPushButton(QStringLiteral("電卓"), this);
+    imgEditT0->setObjectName(QStringLiteral("imgEditT_0"));
+    imgEditT0->setCheckable(true);
+    connect(imgEditT0, &QPushButton::clicked, this, &frmSuitouK::SubDentakuSwitch);
+    head->insertWidget(head->count() - 1, imgEditT0);
     const QString inputModes[2] = {QStringLiteral("直接入力"), QStringLiteral("カード式入力")};
     for (int i = 0; i < 2; ++i) {
         optInputMode[i] = new QRadioButton(inputModes[i], this);
@@ -375,6 +394,45 @@ void frmSuitouK::SubColumnsSet()
                                                        : platform::flexgrid::flexAlignLeftCenter);
     }
     grdSuitou->setRedraw(redraw);
+}
+
+void frmSuitouK::SetKoumokuChecks()
+{
+    for (int16_t k = 0; k < 3; ++k) {
+        bool shown = false;
+        for (const SuitouColumn& c : m_cols)
+            shown =
+                shown || (suitou::FncKoumokuGroup(k).contains(c.KoumokuNm) && c.KoumokuWidth != 0);
+        chkKoumoku[k]->setChecked(shown);
+    }
+}
+
+void frmSuitouK::chkKoumoku_Click(int16_t index)
+{
+    if (index < 0 || index > 2) return;
+    if (SuitoHozon() == 1) {
+        SetKoumokuChecks();
+        return;
+    }
+    const QStringList group = suitou::FncKoumokuGroup(index);
+    if (kakei().SuitouIniPath.isEmpty()) {
+        // Without a ledger's settings the switch lasts as long as the window.
+        std::vector<KoumokuType> defaults = kakei().KouzaKoumoku;
+        basNarab::SubInitColumnDefs();
+        std::swap(defaults, kakei().KouzaKoumoku);
+        for (KoumokuType& k : kakei().KouzaKoumoku) {
+            if (!group.contains(k.Title)) continue;
+            int16_t def = 0;
+            for (const KoumokuType& d : defaults)
+                if (d.Title == k.Title) def = d.Width;
+            k.Width = k.Width == 0 ? def : 0;
+        }
+    } else {
+        suitou::SubKoumokuGroupStore(2, QStringLiteral("口座・通帳"), group);
+    }
+    SubColumnsSet();
+    SubKouzaRedraw();
+    SetKoumokuChecks();
 }
 
 void frmSuitouK::PosNotify()
@@ -692,6 +750,8 @@ void frmSuitouK::closeEvent(QCloseEvent* event)
     cKakeiboMei().Remove(Keyget());
     cKouza().Remove(Keyget());
     cTani().Remove(Keyget());
+    common::BaseNotify().Remove(Keyget());
+    if (m_numpad) m_numpad->close();
     TabForms().Remove(Keyget());
     event->accept();
     emit ULoadForm();
@@ -797,6 +857,9 @@ void frmSuitouK::cmbKSel_Click()
     setWindowTitle(QStringLiteral("口座・通帳 - ") + kakei().KakeiNm.trimmed());
     lblKName->setText(kakei().KakeiNm.trimmed());
     SubColumnsSet();
+    SetKoumokuChecks();
+    DentakuFlg = basNew4::FncGetDentakuUse() == QLatin1String("1") ? 1 : 0;
+    imgEditT0->setChecked(DentakuFlg == 1);
     m_building = true;
     SubListsSet();
     m_building = false;

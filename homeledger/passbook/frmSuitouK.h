@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/ui/BaseNotify.h"
 #include "homeledger/app/KakeiTabWindow.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/cKouza.h"
@@ -37,6 +38,7 @@ class SuitouTotals;
 // the card data, and the month is written back as a whole.
 class frmSuitouK : public KakeiTabWindow,
                    public KakeiboMeiSubscriber,
+                   public common::CalcSubscriber,
                    public KouzaSubscriber,
                    public TaniSubscriber
 {
@@ -67,6 +69,11 @@ public:
     void SubRowMark(int16_t mode, int from, int to);
     // The column dialog stored a new layout: the columns and the grid follow.
     void PosNotify();
+    // Shows or hides an optional column group (0 購入量 and 単位, 1 容器包装 and 容器数,
+    // 2 済み/消費期限日) after the save question, in the ledger's column settings.
+    void chkKoumoku_Click(int16_t index);
+    // The three group boxes follow the shown columns.
+    void SetKoumokuChecks();
 
     // --- Totals panel --------------------------------------------------------------------------
     // 1 while the month's totals of the whole ledger are shown beside the grid (月計表示).
@@ -141,6 +148,14 @@ public:
                                         const QString& name2, int16_t code1, int16_t code2);
     SuitouEntryDialog* suitouDialog() const { return EvtFrmSuitouDialog; }
 
+    // --- Calculator --------------------------------------------------------------------------
+    // 1: amounts, quantities and pack counts are entered through the number pad (suitou.ini
+    // [電卓] 使用).
+    int16_t DentakuFlg = 0;
+    void SubDentakuSwitch();
+    // The number pad's result for the column it was opened for.
+    void CalcNotify(QString& sMessage) override;
+
     // --- Menus ---------------------------------------------------------------------------------
     // 検索: after the save question, the search window (asked of the window registry).
     void OpenSearch();
@@ -195,6 +210,7 @@ private:
     // "<<追加>>" in the 口座 column: the account editor, whose news then reach this window.
     void SubKouzaAdd();
     void SubMoveFreeRow();
+    void openNumpad(int col);
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();
     void markChanged();
@@ -216,6 +232,10 @@ private:
     QPushButton* imgEditT[5] = {};
     QComboBox* cboInput = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QCheckBox* chkKoumoku[3] = {};
+    QPushButton* imgEditT0 = nullptr;  // the number pad switch
+    QPointer<QWidget> m_numpad;
+    int mNumpadCol = 0;
     QRadioButton* optInputMode[2] = {};
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QMenu* mnuEdit = nullptr;

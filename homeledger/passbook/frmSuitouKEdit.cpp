@@ -20,6 +20,7 @@
 #include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOPack.h"
@@ -142,6 +143,14 @@ void frmSuitouK::onCellEntered()
         });
         return;
     }
+    // With the calculator on, amounts, quantities and pack counts come from the number pad.
+    if (DentakuFlg == 1 && !KouzaBook::FncIsCreditPay(r) && r.OrgFlg != 2 &&
+        ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
+         (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2) ||
+         kind == SuitouCol::Bunryo || kind == SuitouCol::PackBunryo)) {
+        openNumpad(col);
+        return;
+    }
     if ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
         (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2)) {
         const int x = platform::ui::twipsToPixelsX(
@@ -168,6 +177,11 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
     const SuitouRecord& r = m_book.Suitou[size_t(i)];
     if (r.OrgFlg == 2) {
         cancel = true;
+        return;
+    }
+    if (DentakuFlg == 1 && (kind == SuitouCol::In || kind == SuitouCol::Out ||
+                            kind == SuitouCol::Bunryo || kind == SuitouCol::PackBunryo)) {
+        cancel = true;  // the number pad is the editor
         return;
     }
     // A card payment's amount is its statement's; its other cells stay as the card data says.
@@ -1065,6 +1079,53 @@ void frmSuitouK::SubMoveFreeRow()
     mRowEditFlg = 1;
     grdSuitou->setRow(row);
     mRowEditFlg = 0;
+}
+
+// --- Calculator ---------------------------------------------------------------------------------
+
+void frmSuitouK::SubDentakuSwitch()
+{
+    DentakuFlg = DentakuFlg == 1 ? 0 : 1;
+    imgEditT0->setChecked(DentakuFlg == 1);
+    if (!kakei().SuitouIniPath.isEmpty())
+        basNew4::SubSetDentakuUse(DentakuFlg == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmSuitouK::openNumpad(int col)
+{
+    mNumpadCol = col;
+    common::BaseNotify().Remove(Keyget());
+    common::BaseNotify().Add(this);
+    auto* pad = qobject_cast<frmNumpad*>(m_numpad.data());
+    if (!pad) {
+        pad = new frmNumpad(this);
+        m_numpad = pad;
+    }
+    QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
+    value.remove(QLatin1Char(','));
+    const SuitouCol kind = FncKindOf(col);
+    pad->SetValue(value, int16_t(kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6));
+    pad->show();
+}
+
+void frmSuitouK::CalcNotify(QString& sMessage)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || mNumpadCol <= 0) return;
+    const SuitouCol kind = FncKindOf(mNumpadCol);
+    const int mc = FncColOf(SuitouCol::Month);
+    const int dc = FncColOf(SuitouCol::Day);
+    QString text = sMessage;
+    QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+    const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+    grdSuitou->setTextMatrix(
+        row, mNumpadCol, m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText()));
+    if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+    markChanged();
+    SubZandakaDisp();
+    SubGekkeiRedraw();
+    if (grdSuitou->isEnabled()) suitou::SubNextCell(grdSuitou, grdSuitou->Col(), row);
 }
 
 }  // namespace homeledger

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,12 +89,14 @@ protected:
         PassbookMonth::SetUp();
         kakeibo::SubSetClock([] { return QDate(2005, 4, 15); });
     }
-    std::unique_ptr<frmSuitouK> open()
+    // The window with the number pad switched off, so that amounts are typed into the grid.
+    std::unique_ptr<frmSuitouK> open(bool numpad = false)
     {
         auto w = std::make_unique<frmSuitouK>();
         w->resize(1200, 600);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        if ((w->DentakuFlg == 1) != numpad) w->findChild<QPushButton*>("imgEditT_0")->click();
         return w;
     }
     static QLineEdit* editor(FlexGrid* g)
@@ -406,6 +409,36 @@ TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
     answer = vb::vbYes;
     w->close();
     EXPECT_EQ(stored("HmkSeqCd=2 AND SyuruiFlg=2 AND KouzaCd=1"), 1);
+}
+
+TEST_F(Window, OptionalColumnsAndTheNumberPad)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open(true);
+    EXPECT_EQ(w->DentakuFlg, 1);
+    // The number pad enters the amount.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+    QCoreApplication::processEvents();
+    auto* pad = w->findChild<QDialog*>("frmNumpad");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->isVisible());
+    auto* value = pad->findChild<QLineEdit*>("txtAtai");
+    value->setText("2500");
+    pad->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "2,500");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "97,500");
+    // 購入量 and 単位 hidden and shown again.
+    auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
+    ASSERT_TRUE(box->isChecked());
+    answer = vb::vbYes;
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(w->grid()->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    EXPECT_EQ(w->grid()->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    EXPECT_EQ(stored("Price=2500"), 1);  // saved before the columns changed
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_GT(w->grid()->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
