@@ -20,6 +20,7 @@
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -183,6 +184,10 @@ void frmSuitouK::buildControls()
     for (int i = 0; i < 2; ++i)
         connect(ssBtnMonth[i], &QPushButton::clicked, this,
                 [this, i] { ssBtnMonth_Click(int16_t(i)); });
+    cmdCalendar = new QPushButton(QStringLiteral("月指定"), this);
+    cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
+    connect(cmdCalendar, &QPushButton::clicked, this, &frmSuitouK::SubMiniCalendarShow);
+    head->addWidget(cmdCalendar);
     lblKikanData = new QLabel(this);
     lblKikanData->setObjectName(QStringLiteral("lblKikanData"));
     head->addWidget(lblKikanData);
@@ -209,6 +214,11 @@ void frmSuitouK::buildControls()
         });
         edits->addWidget(imgEditT[i]);
     }
+    cmdFelica = new QPushButton(QStringLiteral("Felica読込み"), this);
+    cmdFelica->setObjectName(QStringLiteral("cmdFelica"));
+    cmdFelica->setVisible(kakei().FelicaFlg != 0);
+    connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouK::cmdFelica_Click);
+    edits->addWidget(cmdFelica);
     cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
     cmdPrint->setObjectName(QStringLiteral("imgToolIcon_2"));
     connect(cmdPrint, &QPushButton::clicked, this, &frmSuitouK::SubPrintSelect);
@@ -508,6 +518,7 @@ void frmSuitouK::cboDate_Click()
 
 void frmSuitouK::ssBtnMonth_Click(int16_t index)
 {
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     if (SuitoHozon() == 1) return;
     const int at = cboDate->currentIndex();
     if (at < 0) return;
@@ -520,6 +531,40 @@ void frmSuitouK::ssBtnMonth_Click(int16_t index)
         return;
     }
     cboDate->setCurrentIndex(index == 0 ? at - 1 : at + 1);
+}
+
+void frmSuitouK::SubMiniCalendarShow()
+{
+    if (!EvtFrmCalSuitou) {
+        EvtFrmCalSuitou = new common::frmCal(&DlgForms(), this);
+        EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
+        connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouK::SubKikanJump);
+    }
+    EvtFrmCalSuitou->ProDate(kakei().KouzaWorkDate);
+    EvtFrmCalSuitou->show();
+}
+
+void frmSuitouK::cmdFelica_Click()
+{
+    if (SuitoHozon() == 1) return;
+    if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmFelica"))) return;
+    FncOpenCalledWindow(QStringLiteral("frmFelica"), 0, this);
+    SubKouzaRedraw();
+}
+
+bool frmSuitouK::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return KakeiTabWindow::event(e);
+}
+
+void frmSuitouK::Form_Activate()
+{
+    if (cmbKSel->count() > 5) {
+        mKSelFlg = 1;
+        cmbKSel->removeItem(5);
+        mKSelFlg = 0;
+    }
 }
 
 void frmSuitouK::SubKikanJump(int32_t date)

@@ -26,6 +26,9 @@ class QPushButton;
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace common {
+class frmCal;
+}
 
 namespace homeledger {
 
@@ -148,6 +151,17 @@ public:
                                         const QString& name2, int16_t code1, int16_t code2);
     SuitouEntryDialog* suitouDialog() const { return EvtFrmSuitouDialog; }
 
+    // --- Calendars and FeliCa ------------------------------------------------------------------
+    // The month calendar (the "月指定" button): a picked date shows its accounting month.
+    void SubMiniCalendarShow();
+    // The use-by date picked for the current row: a date, -1 cleared, 0 nothing.
+    void EvtFrmCalPullDate_CalenderClick(int32_t date);
+    // The FeliCa reading (asked of the window registry): after the save question, the month
+    // is loaded again with what the reading posted.
+    void cmdFelica_Click();
+    // At most five ledgers are offered: the new-ledger entry goes once five exist.
+    void Form_Activate();
+
     // --- Calculator --------------------------------------------------------------------------
     // 1: amounts, quantities and pack counts are entered through the number pad (suitou.ini
     // [電卓] 使用).
@@ -181,6 +195,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -211,6 +226,7 @@ private:
     void SubKouzaAdd();
     void SubMoveFreeRow();
     void openNumpad(int col);
+    void openPullCalendar(int16_t index);
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();
     void markChanged();
@@ -235,6 +251,10 @@ private:
     QCheckBox* chkKoumoku[3] = {};
     QPushButton* imgEditT0 = nullptr;  // the number pad switch
     QPointer<QWidget> m_numpad;
+    QPointer<common::frmCal> EvtFrmCalSuitou;
+    QPointer<common::frmCal> EvtFrmCalPullDate;
+    QPushButton* cmdFelica = nullptr;
+    QPushButton* cmdCalendar = nullptr;
     int mNumpadCol = 0;
     QRadioButton* optInputMode[2] = {};
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;

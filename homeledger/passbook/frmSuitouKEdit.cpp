@@ -14,6 +14,7 @@
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKikan.h"
@@ -131,6 +132,14 @@ void frmSuitouK::onCellEntered()
             }
             SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 3);
             return;
+        case SuitouCol::PullDate:
+            SubCboInputHide();
+            if (r.HmkType == 1 && r.HmkSeqCd != 0 && r.PullDate == 0) {
+                QTimer::singleShot(0, this, [this, i] {
+                    if (FncRowIndex(grdSuitou->Row()) == i) openPullCalendar(i);
+                });
+            }
+            return;
         default:
             SubCboInputHide();
             break;
@@ -169,7 +178,7 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
     const SuitouCol kind = FncKindOf(col);
     if (mRowEditFlg == 1 || mInputMode == 1 || col == 0 || kind == SuitouCol::None ||
         kind == SuitouCol::Himoku || kind == SuitouCol::Kouza || kind == SuitouCol::Zandaka ||
-        kind == SuitouCol::PullDate || kind == SuitouCol::Pack) {
+        kind == SuitouCol::Pack) {
         cancel = true;
         return;
     }
@@ -177,6 +186,11 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
     const SuitouRecord& r = m_book.Suitou[size_t(i)];
     if (r.OrgFlg == 2) {
         cancel = true;
+        return;
+    }
+    if (kind == SuitouCol::PullDate) {
+        // Only the check box of a dated use-by cell is edited here.
+        if (r.PullDate == 0) cancel = true;
         return;
     }
     if (DentakuFlg == 1 && (kind == SuitouCol::In || kind == SuitouCol::Out ||
@@ -239,6 +253,9 @@ void frmSuitouK::onAfterEdit(int row, int col)
     QString text = grdSuitou->TextMatrix(row, col);
     if (text.trimmed() == QLatin1String("-")) text.clear();
     switch (kind) {
+        case SuitouCol::PullDate:
+            r.PullChkFlg = grdSuitou->CellChecked(row, col) == 1 ? 1 : 0;
+            break;
         case SuitouCol::Bikou:
             r.SMemo = FncCutByte(text.trimmed(), 60);
             grdSuitou->setTextMatrix(row, col, r.SMemo);
@@ -1126,6 +1143,52 @@ void frmSuitouK::CalcNotify(QString& sMessage)
     SubZandakaDisp();
     SubGekkeiRedraw();
     if (grdSuitou->isEnabled()) suitou::SubNextCell(grdSuitou, grdSuitou->Col(), row);
+}
+
+// --- The use-by date ----------------------------------------------------------------------------
+
+void frmSuitouK::openPullCalendar(int16_t index)
+{
+    const SuitouRecord& r = m_book.Suitou[size_t(index)];
+    if (!EvtFrmCalPullDate) {
+        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
+        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
+        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
+                &frmSuitouK::EvtFrmCalPullDate_CalenderClick);
+    }
+    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
+    EvtFrmCalPullDate->show();
+}
+
+void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || date == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const int col = FncColOf(SuitouCol::PullDate);
+    if (date == -1) {
+        if (r.PullDate == 0) return;
+        r.PullDate = 0;
+        r.PullChkFlg = 0;
+        if (col > 0) {
+            grdSuitou->setTextMatrix(row, col, QString());
+            grdSuitou->setCellChecked(row, col, 0);
+        }
+    } else {
+        r.PullDate = date;
+        r.PullChkFlg = 0;
+        if (col > 0) {
+            grdSuitou->setTextMatrix(
+                row, col,
+                QStringLiteral(" %1/%2/%3")
+                    .arg(basKakeiDate::FncGetYear(date))
+                    .arg(basKakeiDate::FncGetMonth(date), 2, 10, QLatin1Char('0'))
+                    .arg(basKakeiDate::FncGetDay(date), 2, 10, QLatin1Char('0')));
+            grdSuitou->setCellChecked(row, col, 2);
+        }
+    }
+    markChanged();
 }
 
 }  // namespace homeledger

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/frmCal.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
@@ -439,6 +440,31 @@ TEST_F(Window, OptionalColumnsAndTheNumberPad)
     box->click();
     EXPECT_TRUE(box->isChecked());
     EXPECT_GT(w->grid()->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+}
+
+TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QTest::qWait(20);
+    auto* pull = w->findChild<common::frmCal*>();
+    ASSERT_NE(pull, nullptr);
+    emit pull->CalenderClick(20050420);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::PullDate), " 2005/04/20");
+    EXPECT_EQ(w->book().Suitou[1].PullDate, 20050420);
+    pull->close();
+    QCoreApplication::processEvents();
+
+    w->findChild<QPushButton*>("cmdCalendar")->click();
+    common::frmCal* month = nullptr;
+    for (auto* c : w->findChildren<common::frmCal*>())
+        if (c->isVisible()) month = c;
+    ASSERT_NE(month, nullptr);
+    answer = vb::vbYes;
+    emit month->CalenderClick(20050615);
+    EXPECT_EQ(w->monthList()->currentText(), "2005年 6月");
+    EXPECT_EQ(stored("PullDate=20050420"), 1);
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
