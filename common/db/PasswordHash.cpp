@@ -1,4 +1,4 @@
-#include "homeledger/app/PasswordHash.h"
+#include "common/db/PasswordHash.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace homeledger::PasswordHash {
+namespace common::PasswordHash {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool FncVerifyPassword(const QString& typed, const QString& stored)
     return equalConstantTime(derive(plain, salt, iterations), expected);
 }
 
-}  // namespace homeledger::PasswordHash
+}  // namespace common::PasswordHash

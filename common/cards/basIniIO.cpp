@@ -1,0 +1,46 @@
+#include "common/cards/basIniIO.h"
+
+#include "common/cards/CardsState.h"
+#include "common/cards/basOrb.h"
+#include "platform/ini/Profile.h"
+
+namespace common::cards::basIniIO {
+
+namespace {
+const QString kTabSection = QStringLiteral("カードタブ");
+const QString kSortSection = QStringLiteral("一覧表のソート");
+const QString kAdviceSection = QStringLiteral("dez");
+const QString kAdviceKey = QStringLiteral("ワンポイントアドバイス");
+
+int16_t readInt(const QString& section, const QString& key, int defaultValue)
+{
+    return int16_t(platform::ini::getInt(basOrb::FncIniPath(1), section, key, defaultValue));
+}
+void writeInt(const QString& section, const QString& key, int value)
+{
+    platform::ini::writeString(basOrb::FncIniPath(1), section, key, QString::number(value));
+}
+}  // namespace
+
+int16_t FncGetCardTab(const QString& word) { return readInt(kTabSection, word, 0); }
+
+void SubSaveCardTab(const QString& word, int16_t tab) { writeInt(kTabSection, word, tab); }
+
+void SubGetListSort(const QString& listName, int16_t& column, int16_t& order)
+{
+    const int defaultColumn = cardState().CardType == 101 ? 1 : 0;
+    column = readInt(kSortSection, listName + QStringLiteral("項目個所"), defaultColumn);
+    order = readInt(kSortSection, listName + QStringLiteral("ソート"), 1);
+}
+
+void SubSaveListSort(const QString& listName, int16_t column, int16_t order)
+{
+    writeInt(kSortSection, listName + QStringLiteral("項目個所"), column);
+    writeInt(kSortSection, listName + QStringLiteral("ソート"), order);
+}
+
+int16_t FncGetAdviceFlg() { return readInt(kAdviceSection, kAdviceKey, 0); }
+
+void SubSaveAdviceFlg(uint8_t flag) { writeInt(kAdviceSection, kAdviceKey, flag); }
+
+}  // namespace common::cards::basIniIO

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "common/cards/CardsData.h"
+#include "common/db/clsDBIO.h"
+
+// The family registry reader that every application listing people carries: the family's name
+// and its visible members, in display order, from "Family.mdb" of the common data folder into
+// cardsData().gFamilyNm, gKazoku and gKazokuCount. It only reads the registry, shows nothing
+// and never fails loudly: a registry it cannot read leaves gKazokuCount at -1.
+namespace common::cards::basMDBFamily {
+
+// folder: data root + the common folder ("com/"), with or without its trailing "/".
+// gKazokuCount: the members read, 0 when none is visible, -1 when the registry does not open
+// or its member table cannot be read. gFamilyNm keeps an earlier value when 家族名 has no row.
+void FncFamilyRead(const QString& folder);
+
+// Copies the current 家族メンバー row of the handle into the member (Null gives 0 or "").
+void SubFamilyRead(KazokuMember& member, clsDBIO& db, int16_t handle);
+// Copies FamilyNm of the current 家族名 row into cardsData().gFamilyNm.
+void SubFamilyNmRead(clsDBIO& db, int16_t handle);
+
+}  // namespace common::cards::basMDBFamily

@@ -1,0 +1,79 @@
+#include "common/cards/basOperateCheckOrb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basDBCvtCsv.h"
+#include "common/db/basAutoBack.h"
+#include "common/db/basRegist.h"
+#include "platform/paths/Paths.h"
+
+namespace common::cards::basOperateCheckOrb {
+
+namespace {
+
+const QString kKey = QStringLiteral("Orb");
+
+// Sub-folders that are folders and nothing else: not hidden, not read-only, no links.
+QStringList plainSubFolders(const QString& folder)
+{
+    QStringList names;
+    QDir dir(platform::paths::resolve(folder));
+    const QFileInfoList subs = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& sub : subs) {
+        if (sub.isSymLink() || sub.isHidden() || !(sub.permissions() & QFile::WriteOwner)) continue;
+        names << sub.fileName();
+    }
+    return names;
+}
+
+bool otherOwnerRunning()
+{
+    const auto& running = cardsData().OtherFlagOwnerRunning;
+    return running && running();
+}
+
+}  // namespace
+
+bool FncOperateCheck()
+{
+    const CardsState& f = cards();
+    const QString folder = orbFolder();
+    const bool brokeOff = basRegist::FncGetOperateFlg(f.DataPath, kKey) == 1;
+    if (brokeOff && otherOwnerRunning()) return true;  // the flag is the running program's
+    basDBCvtCsv::FncRecoverOld(folder, brokeOff);
+    for (const QString& sub : plainSubFolders(folder))
+        basDBCvtCsv::FncRecoverOld(folder + sub + u'/', brokeOff);
+    if (brokeOff) {
+        if (!basAutoBack::FncRepairFolder(f.DataPath, f.OrbPath, QString(), 0)) return false;
+        for (const QString& sub : plainSubFolders(folder)) {
+            if (!basAutoBack::FncRepairFolder(f.DataPath, f.OrbPath, sub + u'/', 1)) return false;
+        }
+    }
+    basRegist::SubSetOperateFlg(f.DataPath, kKey, 1);
+    return true;
+}
+
+bool FncOperateEnd()
+{
+    const CardsState& f = cards();
+    const CardsData& d = cardsData();
+    if (d.SetModalFlag) d.SetModalFlag(1);
+    bool ok = basAutoBack::FncPreBackup(f.DataPath, f.OrbPath, QString(), 0);
+    if (ok) {
+        for (const QString& sub : plainSubFolders(orbFolder())) {
+            if (!basAutoBack::FncPreBackup(f.DataPath, f.OrbPath, sub + u'/', 1)) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (ok && !otherOwnerRunning()) basRegist::SubSetOperateFlg(f.DataPath, kKey, 0);
+    if (d.SetModalFlag) d.SetModalFlag(0);
+    return ok;
+}
+
+}  // namespace common::cards::basOperateCheckOrb

@@ -1,0 +1,183 @@
+#include "common/cards/basOrbForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardMessages.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basFixed.h"
+#include "common/cards/basOrb.h"
+#include "common/db/clsDBIO.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/vb/Vb.h"
+
+namespace common::cards::basOrb {
+
+namespace ms = common::basModalShow;
+
+namespace {
+void setBox(QLineEdit* box, const QString& text)
+{
+    if (box && box->text() != text) box->setText(text);
+}
+}  // namespace
+
+void SubSetGengoCombo(QComboBox* combo)
+{
+    if (!combo) return;
+    combo->clear();
+    combo->addItems(basFixed::GengoNames());
+    combo->setCurrentIndex(0);
+}
+
+void SubRekiChange(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBox* era,
+                   const QString& eraBefore)
+{
+    if (!year || !month || !day || !era) return;
+    DateBoxes boxes{year->text(), month->text(), day->text(), era->currentIndex(),
+                    year->maxLength()};
+    SubRekiChange(boxes, eraBefore);
+    if (era->currentIndex() != boxes.eraIndex) era->setCurrentIndex(boxes.eraIndex);
+    year->setMaxLength(boxes.yearMaxLength);
+    setBox(year, boxes.year);
+    setBox(month, boxes.month);
+    setBox(day, boxes.day);
+}
+
+void SubEraYearCheck(int eraIndex, QLineEdit* year)
+{
+    if (year) setBox(year, FncEraYearCheck(eraIndex, year->text()));
+}
+
+void SubChkMonthInput(QLineEdit* month)
+{
+    if (month) setBox(month, FncChkMonthInput(month->text()));
+}
+
+void SubChkDayInput(int eraIndex, const QString& year, const QString& month, QLineEdit* day)
+{
+    if (day) setBox(day, FncChkDayInput(eraIndex, year, month, day->text()));
+}
+
+void SubSetDateBox(uint8_t eraFlg, int16_t year, int16_t month, int16_t day, QComboBox* era,
+                   QLineEdit* yearBox, QLineEdit* monthBox, QLineEdit* dayBox)
+{
+    DateBoxes boxes;
+    SubSetDateBox(eraFlg, year, month, day, boxes);
+    // Card windows handle the combo's activation by the user, so this selection converts nothing.
+    if (era) era->setCurrentIndex(boxes.eraIndex);
+    if (yearBox) {
+        yearBox->setMaxLength(4);
+        setBox(yearBox, boxes.year);
+        yearBox->setMaxLength(boxes.yearMaxLength);
+    }
+    setBox(monthBox, boxes.month);
+    setBox(dayBox, boxes.day);
+}
+
+void SubToolIconState()
+{
+    QWidget* form = cardForms().CardForm;
+    if (!form) return;
+    const int16_t stored = cardState().StoredFlg;
+    if (stored != 0 && stored != 1) return;
+    auto child = [form](const char* name) {
+        return form->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    for (const char* name : {"imgToolIcon_2", "imgToolIcon_3"})
+        if (QWidget* w = child(name)) w->setVisible(stored == 1);
+    for (const char* name : {"imgToolIconF_2", "imgToolIconF_3"})
+        if (QWidget* w = child(name)) w->setVisible(stored == 0);
+    for (const char* name : {"btn_del", "btn_insart_1"})
+        if (QWidget* w = child(name)) w->setEnabled(stored == 1);
+    if (QWidget* w = child("btn_cls")) w->setEnabled(true);
+}
+
+int16_t FncConfirmMsg(int16_t question)
+{
+    const int32_t icon = ms::vbQuestion;
+    switch (question) {
+        case 3:
+            return ms::FncMsgBox(msg::kSaveQuestion, ms::vbYesNoCancel + icon, msg::kQuestionTitle);
+        case 4:
+            return ms::FncMsgBox(msg::kOverwriteQuestion, ms::vbYesNoCancel + icon,
+                                 msg::kQuestionTitle);
+        case 5:
+            return ms::FncMsgBox(msg::kDeleteQuestion, ms::vbYesNo + icon, msg::kQuestionTitle);
+        case 6:
+            return ms::FncMsgBox(msg::kPrinterQuestion, ms::vbOKCancel + icon, msg::kQuestionTitle);
+        default:
+            return 0;
+    }
+}
+
+int16_t FncSelectedCount(const platform::flexgrid::FlexGrid& grid, int first, int last)
+{
+    int16_t count = 0;
+    for (int row = first; row <= last; ++row)
+        if (grid.IsSelected(row)) ++count;
+    return count;
+}
+
+void SubSetKubunCombo(clsDBIO* db, uint8_t category, QComboBox* combo, uint8_t withEdit,
+                      uint8_t keepText)
+{
+    if (!combo) return;
+    const QString kept = keepText == 1 ? combo->currentText() : QString();
+    combo->clear();
+    if (withEdit == 1) combo->addItem(QString());
+    if (db) {
+        int16_t handle = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 選択入力項目"),
+                                    QStringLiteral("WHERE KubunCd=%1").arg(category));
+        if (handle > 0) {
+            do {
+                const QString name = platform::vb::Trim(
+                    db->GetData(handle, QStringLiteral("Name"), QString()).toString());
+                if (!name.isEmpty()) combo->addItem(name);
+            } while (db->RCNext(handle));
+            db->RcClose(handle);
+        }
+    }
+    if (withEdit == 1) combo->addItem(QStringLiteral("<<編集>>"));
+    combo->setCurrentIndex(-1);
+    if (keepText == 1 && combo->isEditable()) combo->setEditText(kept);
+}
+
+void SubSetPersonCombo(QComboBox* combo, uint8_t withEdit, const QStringList& family)
+{
+    if (!combo) return;
+    combo->clear();
+    combo->addItem(QString());
+    combo->addItems(family);
+    if (withEdit == 1) combo->addItem(QStringLiteral("<<編集>>"));
+    combo->setCurrentIndex(-1);
+}
+
+void SubCardGlobalInit()
+{
+    CardState& card = cardState();
+    card.ChgFlg = 0;
+    card.StoredFlg = 0;
+    card.RecSeqCd = 0;
+    cards().ListState.assign(size_t(std::max<int16_t>(cards().CardTabCount, 0)), 1);
+    card.PhotoNm.clear();
+}
+
+void SubCardGlobalTerm()
+{
+    CardState& card = cardState();
+    card.ChgFlg = 0;
+    card.StoredFlg = 0;
+    card.RecSeqCd = 0;
+    SubToolIconState();
+    if (card.CardType != 0 && cards().Data.CloseDb) cards().Data.CloseDb(card.CardType);
+    card.MemoText.clear();
+    card.CardType = 0;
+    card.PhotoNm.clear();
+}
+
+}  // namespace common::cards::basOrb

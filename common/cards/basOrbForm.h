@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QComboBox;
+class QLineEdit;
+
+namespace platform::flexgrid {
+class FlexGrid;
+}
+namespace common {
+class clsDBIO;
+}
+
+// The card-window side of basOrb: the date boxes and their era combo, the tool icons, the fixed
+// questions, the pick-list and family combos and the set-up and clean-up of the card state
+// when a card window loads and unloads.
+namespace common::cards::basOrb {
+
+// Clears the combo, adds "西暦", "令和", "平成", "昭和", "大正", "明治" and selects "西暦".
+void SubSetGengoCombo(QComboBox* combo);
+// Handler of the era combo's click; eraBefore is the era shown before the click.
+void SubRekiChange(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBox* era,
+                   const QString& eraBefore);
+// Key-up handlers of the year, month and day boxes.
+void SubEraYearCheck(int eraIndex, QLineEdit* year);
+void SubChkMonthInput(QLineEdit* month);
+void SubChkDayInput(int eraIndex, const QString& year, const QString& month, QLineEdit* day);
+// A stored date in the boxes (ChgFlg left at 999 when an era was selected).
+void SubSetDateBox(uint8_t eraFlg, int16_t year, int16_t month, int16_t day, QComboBox* era,
+                   QLineEdit* yearBox, QLineEdit* monthBox, QLineEdit* dayBox);
+
+// The tool icons and buttons of the card window in view by StoredFlg: imgToolIcon_2/_3 shown
+// and imgToolIconF_2/_3 hidden, btn_del and btn_insart_1 enabled for a stored card; the
+// reverse for a new card; btn_cls always enabled. A window without such a control is skipped.
+void SubToolIconState();
+
+// 3 "作成中のカードを保存しますか？", 4 "変更を上書きしますか？" (yes, no, cancel), 5
+// "削除します。よろしいですか？" (yes, no), 6 "プリンターの準備はよろしいですか?" (OK,
+// cancel), titled "メッセージ": the button pressed; any other number asks nothing and gives 0.
+int16_t FncConfirmMsg(int16_t question);
+
+// Rows from first to last (both included) the grid reports selected.
+int16_t FncSelectedCount(const platform::flexgrid::FlexGrid& grid, int first, int last);
+
+// Fills a combo with the pick list of a category (table 選択入力項目 of the connection), with a
+// blank first item and "<<編集>>" last when withEdit is 1, keeping its text when keepText is 1;
+// no item selected.
+void SubSetKubunCombo(clsDBIO* db, uint8_t category, QComboBox* combo, uint8_t withEdit,
+                      uint8_t keepText);
+// A blank item, the family members in registry order and, with withEdit 1, "<<編集>>".
+void SubSetPersonCombo(QComboBox* combo, uint8_t withEdit, const QStringList& family);
+
+// A card window loads: ChgFlg, StoredFlg and RecSeqCd 0, the search mode of every card tab 1,
+// no picture.
+void SubCardGlobalInit();
+// A card window unloads: the state cleared, the kind's database closed, CardType 0.
+void SubCardGlobalTerm();
+
+}  // namespace common::cards::basOrb

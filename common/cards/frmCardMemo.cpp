@@ -1,0 +1,120 @@
+#include "common/cards/frmCardMemo.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basOrb.h"
+#include "common/text/basApi.h"
+#include "common/text/basUniChgAnsi.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
+
+namespace common::cards {
+
+namespace {
+const QString kSection = QStringLiteral("CardMemo");
+}
+
+frmCardMemo::frmCardMemo(QWidget* parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmCardMemo"));
+    setWindowTitle(QStringLiteral("メモ記入"));
+    setModal(false);
+    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    auto* note = new QLabel(QStringLiteral("全角400文字(半角800文字)"), this);
+    note->setObjectName(QStringLiteral("lblNote"));
+    txtMemo = new QPlainTextEdit(this);
+    txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMemo->installEventFilter(this);
+    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note);
+    layout->addWidget(txtMemo);
+    layout->addWidget(cmdClose, 0, Qt::AlignRight);
+    resize(420, 300);
+
+    basUniChgAnsi::SubLoadFormPos(this, kSection, 2250, 2325, 0, 0, basOrb::FncIniPath(1));
+    CardState& card = cardState();
+    card.MemoOpen = 1;
+    const QString memo = platform::vb::Trim(card.MemoText);
+    if (!memo.isEmpty()) {
+        const int16_t kept = card.ChgFlg;
+        txtMemo->setPlainText(memo);
+        card.ChgFlg = kept;
+    }
+    cardForms().Dialogs.Add(this);
+    connect(txtMemo, &QPlainTextEdit::textChanged, this, &frmCardMemo::onTextChanged);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    m_loading = false;
+}
+
+frmCardMemo::~frmCardMemo()
+{
+    if (!m_unloaded) {
+        storeMemo();
+        cardState().MemoOpen = 0;
+        cardForms().Dialogs.Remove(objectName());
+    }
+}
+
+void frmCardMemo::onTextChanged()
+{
+    // The box takes at most 800 CP932 bytes; what goes beyond is refused.
+    const QString text = txtMemo->toPlainText();
+    if (platform::text::cp932Length(text) > kMaxBytes) {
+        const QSignalBlocker block(txtMemo);
+        txtMemo->setPlainText(platform::text::cutCp932(text, kMaxBytes));
+        txtMemo->moveCursor(QTextCursor::End);
+    }
+    if (m_loading) return;
+    cardState().ChgFlg = CardState::withMemoDigit(cardState().ChgFlg);
+}
+
+void frmCardMemo::storeMemo()
+{
+    CardState& card = cardState();
+    card.MemoText = platform::vb::RTrim(txtMemo->toPlainText());
+    if (card.CardType != 212)
+        basCard::SubSetHukidasi(platform::vb::Trim(txtMemo->toPlainText()), cardForms().CardForm);
+}
+
+void frmCardMemo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !m_unloaded &&
+        cardState().CardType != 212)
+        storeMemo();
+    QDialog::changeEvent(event);
+}
+
+bool frmCardMemo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtMemo) {
+        if (event->type() == QEvent::FocusIn) basApi::SubImeMode(txtMemo, 1);
+        if (event->type() == QEvent::FocusOut) txtMemo->moveCursor(QTextCursor::Start);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmCardMemo::closeEvent(QCloseEvent* event)
+{
+    basUniChgAnsi::SubSaveFormPos(this, kSection, basOrb::FncIniPath(1));
+    storeMemo();
+    cardState().MemoOpen = 0;
+    cardForms().Dialogs.Remove(objectName());
+    m_unloaded = true;
+    event->accept();
+    deleteLater();
+}
+
+}  // namespace common::cards

@@ -1,0 +1,159 @@
+#include "organizer/app/frmMain.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/basIniIO.h"
+#include "common/cards/basMenu.h"
+#include "common/cards/basOrb.h"
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/ui/Twips.h"
+
+namespace organizer {
+
+namespace {
+const char* const kCardForms[3] = {"frmSeiri", "frmKiroku", "frmKinko"};
+const QString kSection = QStringLiteral("Dozuzaroz");
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("dez"));
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_mdi);
+    QMenu* dummy = menuBar()->addMenu(QStringLiteral(" "));
+    dummy->setObjectName(QStringLiteral("mnuDummy"));
+    // The standard window: 792 × 454 pixels of client area.
+    resize(792, 454 + menuBar()->sizeHint().height());
+    placeFromIni();
+    m_visibleMode = 1;
+    common::cards::cardForms().MainForm = this;
+}
+
+frmMain::~frmMain()
+{
+    // The card windows go with this window's children; their last reports must not reach it.
+    for (auto& card : m_cards)
+        if (card) card->disconnect(this);
+    if (common::cards::cardForms().MainForm == this) common::cards::cardForms().MainForm = nullptr;
+}
+
+void frmMain::placeFromIni()
+{
+    const QString ini = common::cards::basOrb::FncIniPath(1);
+    int top = common::basApi::FncGetIniInt(kSection, QStringLiteral("Top"), 0, ini);
+    int left = common::basApi::FncGetIniInt(kSection, QStringLiteral("Left"), 0, ini);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (top > platform::ui::pixelsToTwipsY(area.height())) top = 0;
+    if (left > platform::ui::pixelsToTwipsX(area.width())) left = 0;
+    move(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top));
+}
+
+void frmMain::savePlace()
+{
+    if (isMinimized() || isMaximized()) showNormal();
+    const QString ini = common::cards::basOrb::FncIniPath(1);
+    common::basApi::SubWriteIni(kSection, QStringLiteral("Top"),
+                                QString::number(platform::ui::pixelsToTwipsY(y())), ini);
+    common::basApi::SubWriteIni(kSection, QStringLiteral("Left"),
+                                QString::number(platform::ui::pixelsToTwipsX(x())), ini);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_visibleMode = 1;
+    QMainWindow::changeEvent(event);
+}
+
+CardWindowBase* frmMain::boundWindow(int16_t box) const
+{
+    return box >= 0 && box < 3 ? m_cards[box].data() : nullptr;
+}
+
+void frmMain::PROSelelct(int16_t box)
+{
+    if (box < 0 || box > 2) return;
+    m_box = box;
+    if (m_cards[box]) return;
+    auto* window = common::WindowRegistry::CreateAs<CardWindowBase>(
+        QString::fromLatin1(kCardForms[box]), nullptr);
+    if (!window) return;
+    m_cards[box] = window;
+    connect(window, &CardWindowBase::ULoadForm, this, [this, box] { m_cards[box] = nullptr; });
+    QMdiSubWindow* sub = m_mdi->addSubWindow(window);
+    sub->setObjectName(QString::fromLatin1(kCardForms[box]) + QStringLiteral("_frame"));
+    // The frame goes with its card window.
+    connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
+}
+
+void frmMain::PROSelelctSub(int16_t tab)
+{
+    for (auto& card : m_cards)
+        if (card) card->PROSelelct(tab);
+}
+
+bool frmMain::FNCFrmUnLoad(int16_t flag)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) return false;
+    bool answer = true;
+    for (auto& card : m_cards) {
+        if (!card) continue;
+        card->SUBFrmUnLoad();
+        if (card) answer = false;
+    }
+    if (flag == 0) m_visibleMode = 0;
+    return answer;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    // The list window's unload closes the main window too; inside our own close it has begun.
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        event->ignore();
+        return;
+    }
+    savePlace();
+    common::cards::basIniIO::SubSaveCardTab(kSection, m_box);
+    const int16_t before = m_visibleMode;
+    m_visibleMode = 0;
+    common::cards::CardForms& forms = common::cards::cardForms();
+    // The card windows first: one whose card's save question is cancelled keeps everything open.
+    if (!FNCFrmUnLoad(1)) {
+        m_visibleMode = before;
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    forms.Forms.AllClose(QString());
+    m_closing = false;
+    if (forms.Forms.cancelflag() == -1) {
+        m_visibleMode = before;
+        event->ignore();
+        return;
+    }
+    hide();
+    common::cards::basMenu::SubAppEnd(this);
+    m_unloaded = true;
+    event->accept();
+    Q_EMIT ULoadForm();
+}
+
+}  // namespace organizer

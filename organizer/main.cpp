@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "organizer/app/clsSeiri.h"
+#include "organizer/program/SeiriProgram.h"
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
+
+// Started by the bus for a client, the program serves clsSeiri until no one needs it. Started
+// from the desktop menu ("--show"), it also opens the list window on the box shown last, or
+// asks the running instance to.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("organizer"));
+    const bool show = app.arguments().contains(QStringLiteral("--show"));
+    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("organizer"))) {
+        platform::automation::ClassProxy proxy(QStringLiteral("organizer"),
+                                               QStringLiteral("clsSeiri"));
+        if (!proxy.create()) return 1;
+        proxy.call(QStringLiteral("MainShow"), {QStringLiteral("0")},
+                   platform::automation::ClassProxy::Wait::ForUser);
+        return 0;
+    }
+    organizer::SubRegisterProgramWindows();
+    organizer::SubConnectDataLayer();
+    organizer::clsSeiri cls;
+    if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });
+    return platform::automation::ClassServer::run(&cls, QStringLiteral("organizer"),
+                                                  QStringLiteral("clsSeiri"));
+}

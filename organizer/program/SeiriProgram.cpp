@@ -1,0 +1,86 @@
+#include "organizer/program/SeiriProgram.h"
+
+#include "common/cards/CardsData.h"
+#include "common/cards/basMDBFamily.h"
+#include "common/cards/basOperateCheckOrb.h"
+#include "common/cards/frmCardMemo.h"
+#include "common/cards/frmPassword.h"
+#include "common/cards/frmPhoto.h"
+#include "common/cards/frmPrint.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/app/OrbShell.h"
+#include "organizer/app/frmAdvice.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/program/SeiriCardData.h"
+#include "organizer/program/SeiriStandIns.h"
+#include "organizer/takeover/basDBCovOrb.h"
+#include "organizer/takeover/basDBCvtCsv.h"
+#include "platform/automation/BusNames.h"
+
+namespace organizer {
+
+void SubRegisterProgramWindows()
+{
+    using common::WindowRegistry;
+    WindowRegistry::Register(QStringLiteral("frmAdvice"),
+                             [](QWidget* p) { return new frmAdvice(p); });
+    WindowRegistry::Register(QStringLiteral("frmCardMemo"),
+                             [](QWidget* p) { return new common::cards::frmCardMemo(p); });
+    WindowRegistry::Register(QStringLiteral("frmPrint"),
+                             [](QWidget* p) { return new common::cards::frmPrint(p); });
+    WindowRegistry::Register(QStringLiteral("frmPassword"),
+                             [](QWidget* p) { return new common::cards::frmPassword(p); });
+    WindowRegistry::Register(QStringLiteral("frmPhoto"),
+                             [](QWidget* p) { return new common::cards::frmPhoto(p); });
+    // Stand-ins until the list window, the card windows and their print windows land.
+    WindowRegistry::Register(QStringLiteral("frmList"),
+                             [](QWidget* p) { return new frmListStandIn(p); });
+    const std::pair<const char*, int16_t> cards[] = {
+        {"frmSeiri", 301}, {"frmKiroku", 401}, {"frmKinko", 501}};
+    for (const auto& [name, kind] : cards) {
+        const QString form = QString::fromLatin1(name);
+        const int16_t first = kind;
+        WindowRegistry::Register(
+            form, [form, first](QWidget* p) { return new frmCardStandIn(form, first, p); });
+    }
+    for (const char* name : {"frmPrintList", "frmGolfScore", "frmGolfGraph"}) {
+        const QString form = QString::fromLatin1(name);
+        WindowRegistry::Register(form,
+                                 [form](QWidget* p) { return new frmPendingStandIn(form, p); });
+    }
+}
+
+void SubConnectDataLayer()
+{
+    namespace cc = common::cards;
+    OrbShellJobs& jobs = orbShell().Jobs;
+    jobs.FamilyRead = [](const QString& comFolder) { cc::basMDBFamily::FncFamilyRead(comFolder); };
+    jobs.OperateCheck = [] { return cc::basOperateCheckOrb::FncOperateCheck(); };
+    jobs.OperateEnd = [] { return cc::basOperateCheckOrb::FncOperateEnd(); };
+    jobs.CovOldData = [](const QString& folder, int16_t version, const QString& archive,
+                         const QString& mask, const QString& extra) {
+        seiri().OwnerName =
+            common::basUniChgAnsi::FncOwnerField(common::basUniChgAnsi::suiteOwnerName());
+        return takeover::basDBCovOrb::FncCovOldData(folder, version, archive, mask, extra);
+    };
+    jobs.CovCsv = [](const QString& folder, const QString& file, int16_t, const QString&) {
+        return takeover::basDBCvtCsv::FncCovCsv(folder, file);
+    };
+    SubConnectCardData();
+    seiri().ShowMessage = [](const QString& title, const QString& text) {
+        common::basModalShow::FncMsgBox(text, common::basModalShow::vbExclamation, title);
+    };
+    cc::cardsData().SetModalFlag = [](int flag) {
+        common::basModalShow::SubSetModalFlg(int16_t(flag));
+    };
+    // The daily log and the social book share the run flag; while one runs, nothing it may hold
+    // open is repaired and the flag stays set for it.
+    cc::cardsData().OtherFlagOwnerRunning = [] {
+        return platform::automation::anotherInstanceRunning(QStringLiteral("dailylog")) ||
+               platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"));
+    };
+}
+
+}  // namespace organizer

@@ -1,0 +1,221 @@
+#include "organizer/program/SeiriStandIns.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basIniIO.h"
+#include "common/cards/basOrbForm.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/app/frmMain.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace organizer {
+
+namespace cc = common::cards;
+
+namespace {
+frmMain* mainWindow() { return qobject_cast<frmMain*>(cc::cardForms().MainForm.data()); }
+
+const char* const kBoxWords[3] = {"Mochimono", "Kiroku", "Kinkoban"};
+}  // namespace
+
+frmListStandIn::frmListStandIn(QWidget* parent) : ListWindowBase(parent)
+{
+    setObjectName(QStringLiteral("frmList"));
+    setWindowTitle(QStringLiteral("一覧"));
+    m_grid = new platform::flexgrid::FlexGrid(this);
+    m_grid->setObjectName(QStringLiteral("grid"));
+    m_grid->setRows(1);
+    m_grid->setCols(2);
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(QStringLiteral("lblCount"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_counter);
+    layout->addWidget(m_grid);
+    resize(600, 400);
+    m_timAdvice.setObjectName(QStringLiteral("timAdvice"));
+    m_timAdvice.setSingleShot(true);
+    m_timAdvice.setInterval(1000);
+    connect(&m_timAdvice, &QTimer::timeout, this, &frmListStandIn::showAdvice);
+
+    cc::CardsState& s = cc::cards();
+    s.CardNotifier = std::make_shared<cc::cCard>();
+    s.ListNotifier = std::make_shared<cc::cList>();
+    s.ListNotifier->Add(this);
+    cc::cardForms().Forms.Add(this);
+}
+
+frmListStandIn::~frmListStandIn() { cc::cardForms().Forms.Remove(objectName()); }
+
+void frmListStandIn::ListNotify(int16_t& shori, QString& /*no*/)
+{
+    if (shori == 2) {
+        const cc::CardState& card = cc::cardState();
+        m_counter->setText(
+            QStringLiteral("%1 / %2").arg(card.ListRow + 1).arg(card.ListLastRow + 1));
+    }
+}
+
+void frmListStandIn::ListSelNotify(int16_t flag, int16_t selNo, int32_t gridRow)
+{
+    if (flag != 1 || selNo != 1) return;
+    m_highLight = 1;
+    m_grid->setRow(gridRow);
+    m_grid->ShowCell(gridRow, 0);
+}
+
+void frmListStandIn::PROSlelctTab(int16_t tab)
+{
+    if (tab == -1) tab = cc::basIniIO::FncGetCardTab(QStringLiteral("Dozuzaroz"));
+    if (tab < 0 || tab > 2) tab = 0;
+    frmMain* main = mainWindow();
+    if (!main) return;
+    if (m_box >= 0 && m_box != tab && !main->FNCFrmUnLoad(1)) return;
+    m_box = tab;
+    main->PROSelelct(tab);
+    main->PROSelelctSub(cc::basIniIO::FncGetCardTab(QString::fromLatin1(kBoxWords[tab])));
+    m_visibleMode = 1;
+}
+
+void frmListStandIn::FrmUnload(int16_t& cancel)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        cancel = 1;
+        return;
+    }
+    close();
+    cancel = 0;
+}
+
+void frmListStandIn::startAdviceTimer() { m_timAdvice.start(); }
+
+void frmListStandIn::showAdvice()
+{
+    if (cc::basIniIO::FncGetAdviceFlg() != 0) return;
+    QWidget* advice = common::WindowRegistry::Create(QStringLiteral("frmAdvice"), this);
+    if (!advice) return;
+    advice->setAttribute(Qt::WA_DeleteOnClose);
+    advice->setWindowModality(Qt::ApplicationModal);
+    advice->show();
+}
+
+void frmListStandIn::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    frmMain* main = mainWindow();
+    if (main && main->VisibleMode() == 1) {
+        hide();
+        event->ignore();
+        return;
+    }
+    m_unloaded = true;
+    m_timAdvice.stop();
+    cc::cardForms().Forms.Remove(objectName());
+    if (main) main->close();
+    event->accept();
+    Q_EMIT ULoadForm();
+}
+
+frmCardStandIn::frmCardStandIn(const QString& formName, int16_t firstKind, QWidget* parent)
+    : CardWindowBase(parent), m_firstKind(firstKind)
+{
+    setObjectName(formName);
+    setWindowTitle(formName);
+    lblHukidasi = new QLabel(this);
+    lblHukidasi->setObjectName(QStringLiteral("lblHukidasi"));
+    lblHukidasi->hide();
+    auto* memo = new QPushButton(QStringLiteral("メモ"), this);
+    memo->setObjectName(QStringLiteral("cmdMemo"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(memo);
+    layout->addWidget(lblHukidasi);
+    layout->addStretch();
+    connect(memo, &QPushButton::clicked, this, [this] {
+        if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
+        QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
+        if (dialog) dialog->show();
+    });
+
+    cc::cards().CardNotifier = std::make_shared<cc::cCard>();
+    cc::cards().CardNotifier->Add(this);
+    cc::cardForms().CardForm = this;
+    cc::cardForms().Forms.Add(this);
+    cc::basOrb::SubCardGlobalInit();
+}
+
+frmCardStandIn::~frmCardStandIn() { unload(); }
+
+bool frmCardStandIn::CardNotify(int16_t shori, QString& /*no*/)
+{
+    if (shori == 1) common::cards::basCard::SubSetHukidasi(QString(), this);
+    if (shori == 2) common::cards::basCard::SubSetHukidasi(cc::cardState().MemoText, this);
+    return true;
+}
+
+void frmCardStandIn::PROSelelct(int16_t tab)
+{
+    // The kind it leaves is closed and the kind it shows opened, as a card window does.
+    const int16_t before = cc::cardState().CardType;
+    if (before != 0) basMDBIoOrb::FncDBClose(before);
+    cc::cardState().CardType = int16_t(m_firstKind + std::max<int16_t>(tab, 0));
+    basMDBIoOrb::SubDBOpen(cc::cardState().CardType);
+    common::cards::basCard::SubCardNew();
+}
+
+void frmCardStandIn::SUBFrmUnLoad()
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) return;
+    if (common::cards::basCard::FncCardClose() == 9) {
+        show();
+        return;
+    }
+    close();
+}
+
+void frmCardStandIn::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded && common::cards::basCard::FncCardClose() == 9) {
+        cc::cardForms().Forms.setCancelflag(-1);
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+    deleteLater();
+}
+
+void frmCardStandIn::unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
+    if (QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) memo->close();
+    cc::basOrb::SubCardGlobalTerm();
+    cc::cardForms().Forms.Remove(objectName());
+    if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
+    Q_EMIT ULoadForm();
+}
+
+frmPendingStandIn::frmPendingStandIn(const QString& formName, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(formName);
+    setWindowTitle(QStringLiteral("印刷"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("この画面はまだ用意されていません。"), this));
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    layout->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+}  // namespace organizer

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "common/db/clsDBIO.h"
+#include "organizer/takeover/OldFile.h"
+
+// The take-over of the older versions' record files into the organizer's card databases, kind
+// by kind, and the shared choice lists of "ComCard.mdb". The older files are only read.
+//
+// A kind is rebuilt only when its older main file is there and opens: then its database is set
+// aside, a fresh one made from the template and filled in one transaction; any failure (a card,
+// memo, picture or list that cannot be written, a field that cannot be converted) rolls it back
+// and puts the kind's previous database back, and the job ends with its failure message. A
+// kind whose older main file is missing stays as it is. Kinds taken over before a failure stay
+// taken over.
+namespace organizer::takeover::basDBCovOrb {
+
+// The whole take-over: folder (an absolute folder of the older data; blanks around it are
+// removed), version (the older version's number, shown in the failure message and deciding
+// the stocks' name-transfer flag), mask (16 characters, "1" takes the file of that position;
+// empty means all). false, with the message "データの引継ぎに失敗しました。(version)" shown
+// through seiri().ShowMessage, when the folder is empty, relative or missing, when the mask
+// selects files of which none is there, when a kind is held open, or on any failure; nothing
+// is touched in the first three cases. A mask that selects nothing does nothing: true.
+bool FncCovOldData(const QString& folder, int16_t version, const QString& field3,
+                   const QString& mask, const QString& field5);
+
+// The memos (or picture paths) of the listed cards (six-digit codes) from "memo"/"photo" +
+// old kind number + ".dat", keys made of the prefix (the old kind number when empty) and the
+// code. A missing or unreadable file gives nothing; false when a write fails.
+bool FncCovMemo(common::clsDBIO& db, const QString& oldKindNo, const QString& folder,
+                const QStringList& codes, const QString& prefix);
+bool FncCovPhoto(common::clsDBIO& db, const QString& oldKindNo, const QString& folder,
+                 const QStringList& codes, const QString& prefix);
+// One choice list from an open list file: when the group has items, the rows of KubunCd are
+// replaced by them; a group without items leaves the list as it is. false when a write fails.
+bool FncCovSyurui(common::clsDBIO& db, OldFile& listFile, const QString& group, uint8_t kubun);
+// The shared lists of "ComCard.mdb" (banks 2 from "syuruiBA", branches 3 from "syuruiSI",
+// storage places 1 from "syuruiHO"), each only when its flag is 1; in one transaction.
+bool FncCovKubun(const QString& folder, uint8_t bank, uint8_t branch, uint8_t storage);
+
+}  // namespace organizer::takeover::basDBCovOrb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+// A fresh organizer shell for every test: a data root named in the registry store, the program's
+// windows registered, the card services' state reset, and the message boxes answered from a
+// queue (OK when it is empty) with every prompt kept.
+namespace organizer::shelltest {
+
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The organizer's data folder of this test (root + "orb/").
+    QString orbFolder() const { return m_root + QStringLiteral("orb/"); }
+
+    QString m_root;
+    std::vector<QString> asked;
+    std::deque<int16_t> answers;
+};
+
+}  // namespace organizer::shelltest
