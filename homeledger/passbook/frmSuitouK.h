@@ -50,7 +50,7 @@ public:
     explicit frmSuitouK(QWidget* parent = nullptr);
     ~frmSuitouK() override;
 
-    QString Keyget() const { return QStringLiteral("frmSuitouK"); }
+    QString Keyget() const override { return QStringLiteral("frmSuitouK"); }
     int16_t LoadFlg = 0;
 
     // The transfer dialog, asked of common::WindowRegistry by this form name (a
