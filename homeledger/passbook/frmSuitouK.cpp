@@ -152,6 +152,7 @@ frmSuitouK::~frmSuitouK()
     cKakeiboMei().Remove(Keyget());
     cKouza().Remove(Keyget());
     cTani().Remove(Keyget());
+    CHimoku().Remove(Keyget());
     common::BaseNotify().Remove(Keyget());
     TabForms().Remove(Keyget());
 }
@@ -795,6 +796,7 @@ void frmSuitouK::closeEvent(QCloseEvent* event)
     cKakeiboMei().Remove(Keyget());
     cKouza().Remove(Keyget());
     cTani().Remove(Keyget());
+    CHimoku().Remove(Keyget());
     common::BaseNotify().Remove(Keyget());
     if (m_numpad) m_numpad->close();
     TabForms().Remove(Keyget());

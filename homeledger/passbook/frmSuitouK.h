@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/BaseNotify.h"
+#include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiTabWindow.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/cKouza.h"
@@ -42,6 +43,7 @@ class SuitouTotals;
 class frmSuitouK : public KakeiTabWindow,
                    public KakeiboMeiSubscriber,
                    public common::CalcSubscriber,
+                   public HimokuSubscriber,
                    public KouzaSubscriber,
                    public TaniSubscriber
 {
@@ -106,6 +108,11 @@ public:
     void KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt) override;
     void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
     void PackNotify(const QString& name, int16_t packCd, int16_t syorino);
+    // The item window's news: 0 an item chosen for the current row; 1, 2, 3, 6, 9 the item
+    // master changed; 4 the window closed (the totals follow a changed master then).
+    void TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg, int32_t& pCode0,
+                       int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t& pPackCode,
+                       int16_t& pPullDays) override;
     // The search window's double-click: the month of the date, with every row of the item
     // selected and the first one on that date at the top.
     void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd);
@@ -274,6 +281,7 @@ private:
     bool m_enterTravel = false;
     bool m_unloaded = false;
     int16_t mKouzaChgFlg = 0;
+    int16_t mHimokuChgFlg = 0;
     bool m_building = true;
 };
 

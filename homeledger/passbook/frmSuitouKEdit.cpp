@@ -26,6 +26,7 @@
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
@@ -423,6 +424,13 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
         hit = m_lists.FncHit(text);
     }
     if (!hit) {
+        // An item not registered yet is registered in the item window, whose choice then
+        // arrives as its news; without one the user is told.
+        if (common::WindowRegistry::IsRegistered(QStringLiteral("frmHimoku"))) {
+            CHimoku().Add(this);
+            FncOpenCalledWindow(QStringLiteral("frmHimoku"), 0, this);
+            return;
+        }
         basModalShow::FncMsgBox(
             QStringLiteral("「") + text + QStringLiteral("」は登録されていない費目です。"),
             basModalShow::vbOKOnly);
@@ -533,6 +541,7 @@ void frmSuitouK::TekiyouNotifySub(const QString& name, uint8_t type, int32_t cod
     }
     writeRow(row, m_book.Suitou[size_t(i)]);
     SubZandakaDisp();
+    if (mInputMode == 0) CHimoku().Remove(Keyget());
     if (row == grdSuitou->Rows() - 1) grdSuitou->setRows(grdSuitou->Rows() + 1);
     if (type == 1) SubGekkeiRedraw();
 }
@@ -848,6 +857,45 @@ void frmSuitouK::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino,
             if (mKouzaCd != shown) SubGridDisp(mKouzaCd, 2);
             return;
         }
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,
+                               int32_t& pCode0, int32_t& pCode1, int32_t& pCode2, QString& pTani,
+                               int16_t& pPackCode, int16_t& pPullDays)
+{
+    switch (pSyori) {
+        case 0: {
+            const int row = grdSuitou->Row();
+            const int col = grdSuitou->Col();
+            TekiyouNotifySub(sMessage, uint8_t(pTekiyouFlg), pCode0, pCode1, pCode2, pTani,
+                             pPackCode, pPullDays);
+            if (grdSuitou->isEnabled()) {
+                SubCboInputHide();
+                suitou::SubNextCell(grdSuitou, col, row);
+            }
+            return;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+        case 9:
+            mHimokuChgFlg = 1;
+            return;
+        case 4:
+            if (mHimokuChgFlg == 1) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                basKeisan::SubMakeQuerySuitou();
+                basHimoku::SubLoadHimokuTbl();
+                if (ProSuitouSyukei == 1)
+                    grdSyukei->SubGekkeiRead(m_book.Suitou, m_book.SuitouCnt, currentPeriod());
+                QApplication::restoreOverrideCursor();
+            }
+            mHimokuChgFlg = 0;
+            return;
         default:
             return;
     }

@@ -467,6 +467,29 @@ TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
     EXPECT_EQ(stored("PullDate=20050420"), 1);
 }
 
+TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
+{
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    int16_t chosen = 0, type = 0, pack = 0, pull = 0;
+    QString name = "給与", tani;
+    int32_t code = 1, code1 = 1, code2 = 0;
+    w->TekiyouNotify(chosen, name, type, code, code1, code2, tani, pack, pull);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "給与");
+    EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Himoku) + 1);
+    // A new expense item registered meanwhile joins the totals when the window closes.
+    FlexGrid* items = w->totals()->grid(1);
+    const int before = items->Rows();
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(1,901,901,0,0,'新しい費目','あたらしいひもく','',0,0,0,99,0)");
+    int16_t added = 2, closed = 4;
+    w->TekiyouNotify(added, name, type, code, code1, code2, tani, pack, pull);
+    EXPECT_EQ(items->Rows(), before);
+    w->TekiyouNotify(closed, name, type, code, code1, code2, tani, pack, pull);
+    EXPECT_EQ(items->Rows(), before + 1);
+}
+
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
 {
     kakei().HozonMode = 1;
