@@ -55,8 +55,10 @@ public:
     QString Keyget() const override { return QStringLiteral("frmSuitouK"); }
     int16_t LoadFlg = 0;
 
-    // The transfer dialog, asked of common::WindowRegistry by this form name (a
-    // KouzaHurikaeDialog); without one a transfer row's account is chosen from the list.
+    // The transfer dialog, asked of common::WindowRegistry by this form name (a QDialog with
+    // SetMode(int mode, int item, int account, int account2) and the signal
+    // Kouza2Notify(QString, QString, int, int)); without one a transfer row's account is
+    // chosen from the list.
     static inline const QString kHurikaeForm = QStringLiteral("frmKouzaHurikae");
 
     // --- Month and account -------------------------------------------------------------------
@@ -199,6 +201,9 @@ public:
     QComboBox* ledgerList() const { return cmbKSel; }
     const std::vector<SuitouColumn>& columns() const { return m_cols; }
     int16_t kouzaCd() const { return mKouzaCd; }
+
+public Q_SLOTS:
+    void onKouza2Answer(const QString& name1, const QString& name2, int code1, int code2);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

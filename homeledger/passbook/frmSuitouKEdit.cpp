@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,7 +31,6 @@
 #include "homeledger/data/basSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
-#include "homeledger/passbook/KouzaHurikaeDialog.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -426,11 +426,9 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
     if (!hit) {
         // An item not registered yet is registered in the item window, whose choice then
         // arrives as its news; without one the user is told.
-        if (common::WindowRegistry::IsRegistered(QStringLiteral("frmHimoku"))) {
-            CHimoku().Add(this);
-            FncOpenCalledWindow(QStringLiteral("frmHimoku"), 0, this);
-            return;
-        }
+        CHimoku().Add(this);
+        if (FncOpenCalledWindow(QStringLiteral("frmHimoku"), 0, this)) return;
+        CHimoku().Remove(Keyget());
         basModalShow::FncMsgBox(
             QStringLiteral("「") + text + QStringLiteral("」は登録されていない費目です。"),
             basModalShow::vbOKOnly);
@@ -550,20 +548,28 @@ void frmSuitouK::TekiyouNotifySub(const QString& name, uint8_t type, int32_t cod
 
 void frmSuitouK::SubTransferDialog(int16_t index)
 {
-    auto* dlg = common::WindowRegistry::CreateAs<KouzaHurikaeDialog>(kHurikaeForm, this);
+    // The transfer window belongs to the account windows: it is asked of the registry by its
+    // form name and driven by its members' names, never through its header.
+    auto* dlg = qobject_cast<QDialog*>(common::WindowRegistry::Create(kHurikaeForm, this));
     if (!dlg) return;
     const SuitouRecord& r = m_book.Suitou[size_t(index)];
     const int16_t p = m_book.FncFurikaePair(index);
-    const int16_t partnerKouza = p > 0 ? m_book.Suitou[size_t(p)].KouzaCd : int16_t(0);
-    if (mKouzaCd != 0)
-        dlg->SetMode(1, r.HmkSeqCd, mKouzaCd, partnerKouza);
-    else
-        dlg->SetMode(0, r.HmkSeqCd, r.KouzaCd, partnerKouza);
-    connect(dlg, &KouzaHurikaeDialog::Kouza2Notify, this, &frmSuitouK::Kouza2Notify);
+    const int partnerKouza = p > 0 ? m_book.Suitou[size_t(p)].KouzaCd : 0;
+    const int mode = mKouzaCd != 0 ? 1 : 0;
+    const int own = mKouzaCd != 0 ? mKouzaCd : r.KouzaCd;
+    QMetaObject::invokeMethod(dlg, "SetMode", Q_ARG(int, mode), Q_ARG(int, int(r.HmkSeqCd)),
+                              Q_ARG(int, own), Q_ARG(int, partnerKouza));
+    connect(dlg, SIGNAL(Kouza2Notify(QString, QString, int, int)), this,
+            SLOT(onKouza2Answer(QString, QString, int, int)));
     DlgForms().Add(dlg);
     dlg->exec();
     DlgForms().Remove(dlg->objectName());
     delete dlg;
+}
+
+void frmSuitouK::onKouza2Answer(const QString& name1, const QString& name2, int code1, int code2)
+{
+    Kouza2Notify(name1, name2, int16_t(code1), int16_t(code2));
 }
 
 void frmSuitouK::Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int16_t pCode1,
@@ -794,9 +800,8 @@ void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1
 void frmSuitouK::SubKouzaAdd()
 {
     if (FncKindOf(grdSuitou->Col()) != SuitouCol::Kouza) return;
-    if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmKouzaSet"))) return;
     cKouza().Add(this);
-    FncOpenCalledWindow(QStringLiteral("frmKouzaSet"), 0, this);
+    if (!FncOpenCalledWindow(QStringLiteral("frmKouzaSet"), 0, this)) cKouza().Remove(Keyget());
 }
 
 void frmSuitouK::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)

@@ -20,7 +20,6 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
-#include "homeledger/passbook/KouzaHurikaeDialog.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
 #include "homeledger/program/KakeiProgram.h"
@@ -34,20 +33,25 @@ using passbooktest::PassbookMonth;
 using platform::flexgrid::FlexGrid;
 namespace vb = common::basModalShow;
 
-// The transfer dialog of these tests: it answers with the accounts it was told to choose.
-class TestHurikae : public KouzaHurikaeDialog
+// The transfer dialog of these tests: it answers with the accounts it was told to choose,
+// reached by its members' names as the passbook reaches the account windows' own.
+class TestHurikae : public QDialog
 {
+    Q_OBJECT
 public:
     static inline QString Name1, Name2;
-    static inline int16_t Code1 = 0, Code2 = 0;
+    static inline int Code1 = 0, Code2 = 0;
     static inline int Mode = -1;
-    using KouzaHurikaeDialog::KouzaHurikaeDialog;
-    void SetMode(int16_t mode, int32_t, int16_t, int16_t) override { Mode = mode; }
+    using QDialog::QDialog;
+    Q_INVOKABLE void SetMode(int mode, int, int, int) { Mode = mode; }
     int exec() override
     {
         emit Kouza2Notify(Name1, Name2, Code1, Code2);
         return QDialog::Accepted;
     }
+
+Q_SIGNALS:
+    void Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int Code1, int Code2);
 };
 
 // The card statement of these tests: confirmed at once with the total and changes it was given.
@@ -514,3 +518,5 @@ TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
 
 }  // namespace
 }  // namespace homeledger
+
+#include "frmSuitouKTest.moc"
