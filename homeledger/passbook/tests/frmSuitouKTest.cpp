@@ -1,5 +1,6 @@
 // The passbook window as a person uses it: the main window's second tab, typing a month over
 // two accounts with a transfer, the balances, the tax button and the ledger switch.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -492,6 +493,35 @@ TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
     EXPECT_EQ(items->Rows(), before);
     w->TekiyouNotify(closed, name, type, code, code1, code2, tani, pack, pull);
     EXPECT_EQ(items->Rows(), before + 1);
+}
+
+TEST_F(Window, TheAccountWindowsTransferDialogGivesTheRowItsPartner)
+{
+    SubRegisterProgramWindows();
+    auto w = open();
+    w->accountList()->setCurrentIndex(1);  // 普通預金
+    type(*w, 1, SuitouCol::Himoku, "口座振替え(出金）");
+    type(*w, 1, SuitouCol::Day, "8");
+    type(*w, 1, SuitouCol::Out, "7000");
+    bool answered = false;
+    // The dialog is modal: it is answered as a person would, once it is up.
+    QTimer::singleShot(100, [&answered] {
+        auto* dlg = QApplication::activeModalWidget();
+        if (!dlg) return;
+        auto* other = dlg->findChild<QComboBox*>("cmb_1");
+        other->setCurrentIndex(other->findText("貯蓄預金"));
+        dlg->findChild<QPushButton*>("btn_0")->click();
+        answered = true;
+    });
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QTest::qWait(400);
+    ASSERT_TRUE(answered);
+    const int16_t p = w->book().FncFurikaePair(w->FncRowIndex(1));
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(w->book().Suitou[size_t(p)].KouzaCd, 2);
+    EXPECT_EQ(w->book().Suitou[size_t(p)].HmkSeqCd, 6);
+    EXPECT_EQ(w->book().Suitou[size_t(p)].Price, 7000);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "93,000");
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
