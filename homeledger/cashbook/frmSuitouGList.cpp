@@ -54,6 +54,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouRegister.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -72,17 +73,7 @@ bool suitoug::registerItemDialog(QWidget* parent, const QString& name)
 {
     // The item tree registers the name where the user puts it; the cash book hears of the new
     // item through the item broadcast and looks the name up again afterwards.
-    QWidget* window = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), parent);
-    auto* dialog = qobject_cast<QDialog*>(window);
-    if (!dialog) {
-        delete window;
-        return false;
-    }
-    dialog->setProperty("ProPrintModal", 1);
-    dialog->setProperty("hensyu", 1);
-    QMetaObject::invokeMethod(dialog, "SubHimokuDirectAdd", Q_ARG(QString, name));
-    dialog->exec();
-    return true;
+    return suitou::FncItemRegister(parent, name);
 }
 
 QString suitoug::registerUnitDialog(QWidget* parent, const QString& text)

@@ -33,6 +33,7 @@
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouRegister.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -427,7 +428,7 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
         // An item not registered yet is registered in the item window, whose choice then
         // arrives as its news; without one the user is told.
         CHimoku().Add(this);
-        if (FncOpenCalledWindow(QStringLiteral("frmHimoku"), 0, this)) return;
+        if (suitou::FncItemRegister(this, text)) return;
         CHimoku().Remove(Keyget());
         basModalShow::FncMsgBox(
             QStringLiteral("「") + text + QStringLiteral("」は登録されていない費目です。"),
@@ -800,8 +801,14 @@ void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1
 void frmSuitouK::SubKouzaAdd()
 {
     if (FncKindOf(grdSuitou->Col()) != SuitouCol::Kouza) return;
+    // The editor's choice and its closing arrive as account news while it is open.
     cKouza().Add(this);
-    if (!FncOpenCalledWindow(QStringLiteral("frmKouzaSet"), 0, this)) cKouza().Remove(Keyget());
+    const int16_t shown = mKouzaCd;
+    int asset = 0;
+    for (const KouzaListRec& k : kakei().KouzaTbl)
+        if (k.BankCd == shown && k.BankType == 1) asset = 1;
+    suitou::FncKouzaRegister(this, mInputText, asset);
+    cKouza().Remove(Keyget());
 }
 
 void frmSuitouK::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)
