@@ -15,6 +15,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
@@ -53,6 +54,24 @@ public:
 
 Q_SIGNALS:
     void Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int Code1, int Code2);
+};
+
+// The account editor of these tests: it registers nothing, reports the account it is told to
+// as chosen and closes, as the editor's broadcast does.
+class TestKouzaSet : public QDialog
+{
+public:
+    static inline QString Typed;
+    using QDialog::QDialog;
+    int exec() override
+    {
+        Typed = property("ProEditText").toString();
+        QString name = "貯蓄預金";
+        int16_t code = 2, chosen = 0, closed = 4, opt = 0;
+        cKouza().Notify(objectName(), name, code, chosen, opt);
+        cKouza().Notify(objectName(), name, code, closed, opt);
+        return QDialog::Accepted;
+    }
 };
 
 // The card statement of these tests: confirmed at once with the total and changes it was given.
@@ -522,6 +541,29 @@ TEST_F(Window, TheAccountWindowsTransferDialogGivesTheRowItsPartner)
     EXPECT_EQ(w->book().Suitou[size_t(p)].HmkSeqCd, 6);
     EXPECT_EQ(w->book().Suitou[size_t(p)].Price, 7000);
     EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "93,000");
+}
+
+TEST_F(Window, AnAccountAddedFromTheListEditorGoesIntoTheRow)
+{
+    common::WindowRegistry::Scoped editor(QStringLiteral("frmKouzaSet"),
+                                          [](QWidget* p) { return new TestKouzaSet(p); });
+    put(1, 3, 20050405, 1000, 0);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* e = list->lineEdit();
+    QInputMethodEvent commit;
+    commit.setCommitString("新口座");
+    QCoreApplication::sendEvent(e, &commit);
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    emit list->activated(add);
+    EXPECT_EQ(TestKouzaSet::Typed, "新口座");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 2);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "49,000");
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
