@@ -282,7 +282,10 @@ void frmSuitouK::buildControls()
     connect(cboInput, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= int(m_lists.Entries.size()) || m_listBusy == -1) return;
         if (m_lists.Entries[size_t(index)].Code == -1) {
-            SubKouzaAdd();
+            if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza)
+                SubKouzaAdd();
+            else
+                SubListAddText();
             return;
         }
         cboInput->setEditText(m_lists.Entries[size_t(index)].Name);

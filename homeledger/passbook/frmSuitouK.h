@@ -236,6 +236,8 @@ private:
     void SubCreditMeisaiShow(int16_t index);
     // "<<追加>>" in the 口座 column: the account editor, whose news then reach this window.
     void SubKouzaAdd();
+    void SubListEnterText(int16_t index, const QString& text, int shift);
+    void SubListAddText();
     void SubMoveFreeRow();
     void openNumpad(int col);
     void openPullCalendar(int16_t index);

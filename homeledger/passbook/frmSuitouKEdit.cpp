@@ -134,6 +134,15 @@ void frmSuitouK::onCellEntered()
             }
             SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 3);
             return;
+        case SuitouCol::Tani:
+        case SuitouCol::Bikou:
+        case SuitouCol::Pack:
+            if (r.OrgFlg == 2 || KouzaBook::FncIsCreditPay(r)) {
+                SubCboInputHide();
+                return;
+            }
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0);
+            return;
         case SuitouCol::PullDate:
             SubCboInputHide();
             if (r.HmkType == 1 && r.HmkSeqCd != 0 && r.PullDate == 0) {
@@ -180,7 +189,7 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
     const SuitouCol kind = FncKindOf(col);
     if (mRowEditFlg == 1 || mInputMode == 1 || col == 0 || kind == SuitouCol::None ||
         kind == SuitouCol::Himoku || kind == SuitouCol::Kouza || kind == SuitouCol::Zandaka ||
-        kind == SuitouCol::Pack) {
+        kind == SuitouCol::Pack || kind == SuitouCol::Tani || kind == SuitouCol::Bikou) {
         cancel = true;
         return;
     }
@@ -398,9 +407,71 @@ void frmSuitouK::cboInput_KeyDown(int key, int shift)
         case SuitouCol::Kouza:
             SubListEnterKouza(i, text, shift);
             return;
+        case SuitouCol::Tani:
+        case SuitouCol::Bikou:
+        case SuitouCol::Pack:
+            SubListEnterText(i, text, shift);
+            return;
         default:
             return;
     }
+}
+
+// Enter in the unit, remark or packaging column: the text goes into the row (a packaging kind
+// only when it is one of the list).
+void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    SuitouRecord& r = m_book.Suitou[size_t(index)];
+    switch (FncKindOf(col)) {
+        case SuitouCol::Tani:
+            r.HmkTaniNm = FncCutByte(text, 10);
+            setCell(row, SuitouCol::Tani, r.HmkTaniNm);
+            break;
+        case SuitouCol::Bikou:
+            r.SMemo = FncCutByte(text, 60);
+            setCell(row, SuitouCol::Bikou, r.SMemo);
+            break;
+        case SuitouCol::Pack: {
+            const SuitouListEntry* e = text.isEmpty() ? nullptr : m_lists.FncFind(text);
+            if (!text.isEmpty() && !e) {
+                m_lists.SubLoad(SuitouCol::Pack, 0, QString());
+                e = m_lists.FncFind(text);
+            }
+            if (!text.isEmpty() && !e) return;
+            PackNotify(e ? e->Name : QString(), e ? int16_t(e->Code) : int16_t(0), 0);
+            break;
+        }
+        default:
+            return;
+    }
+    markChanged();
+    SubListMoveOn(col, row, shift);
+}
+
+// "<<追加>>" in the unit or remark column: the typed text is kept for later rows and entered.
+void frmSuitouK::SubListAddText()
+{
+    const int16_t i = SubNewRowRec(grdSuitou->Row());
+    const QString text = mInputText.trimmed();
+    if (i == 0 || text.isEmpty()) return;
+    const SuitouCol kind = FncKindOf(grdSuitou->Col());
+    if (kind == SuitouCol::Tani) {
+        if (SuitouLists::FncUnitAdd(text) == SuitouLists::AddResult::Failed)
+            basModalShow::FncMsgBox(QStringLiteral("単位を登録できませんでした。"),
+                                    basModalShow::vbOKOnly);
+    } else if (kind == SuitouCol::Bikou) {
+        if (SuitouLists::FncBikouAdd(text) < 1)
+            basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"),
+                                    basModalShow::vbOKOnly);
+    } else {
+        return;
+    }
+    m_listBusy = -1;
+    cboInput->setEditText(text);
+    m_listBusy = 0;
+    SubListEnterText(i, text, 2);
 }
 
 void frmSuitouK::SubListMoveOn(int col, int row, int shift)

@@ -566,6 +566,30 @@ TEST_F(Window, AnAccountAddedFromTheListEditorGoesIntoTheRow)
     EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "49,000");
 }
 
+TEST_F(Window, UnitsAndRemarksComeFromTheListEditor)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    type(*w, 1, SuitouCol::Bikou, "ATM手数料");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), "ATM手数料");
+    EXPECT_EQ(w->book().Suitou[1].SMemo, "ATM手数料");
+    // A unit not in the list is registered through "<<追加>>" and entered.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Tani));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString("束");
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    emit list->activated(add);
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "束");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='束'"), 1);
+    w->close();
+    EXPECT_EQ(stored("SMemo='ATM手数料' AND HmkTaniNm='束'"), 1);
+}
+
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
 {
     kakei().HozonMode = 1;
