@@ -32,7 +32,6 @@
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
@@ -931,10 +930,12 @@ void frmSuitouK::SubPrintSelect()
     auto* dialog = new frmPRSELECT(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->ProHimokuFlg = 1;
-    dialog->TitleCap = QStringLiteral("口座・通帳") + QStringLiteral("を印刷します。");
-    dialog->ProPrintMukiFlg = 0;
-    dialog->SetForm = [this](int16_t& kind) { return PRStart(kind); };
+    dialog->setProListFlg(0);
+    dialog->setProHimokuFlg(1);
+    dialog->setTitleCap(QStringLiteral("口座・通帳") + QStringLiteral("を印刷します。"));
+    dialog->setProPrintMukiFlg(0);
+    dialog->setProPrintModal(0);
+    dialog->SetForm(this);
     dialog->show();
 }
 

@@ -12,6 +12,7 @@
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/passbook/KouzaBook.h"
 #include "homeledger/suitou/SuitouLists.h"
 #include "homeledger/suitou/SuitouTypes.h"
@@ -45,7 +46,8 @@ class frmSuitouK : public KakeiTabWindow,
                    public common::CalcSubscriber,
                    public HimokuSubscriber,
                    public KouzaSubscriber,
-                   public TaniSubscriber
+                   public TaniSubscriber,
+                   public PrStartOwner
 {
     Q_OBJECT
 public:
@@ -191,7 +193,7 @@ public:
     // entry PRStart prints it (kind 1 leaves the columns hidden in the grid out). PRStart
     // answers 1 when nothing was printed.
     void SubPrintSelect();
-    int16_t PRStart(int16_t& kind);
+    int16_t PRStart(int16_t& kind) override;
 
     KouzaBook& book() { return m_book; }
     platform::flexgrid::FlexGrid* grid() const { return grdSuitou; }
