@@ -22,6 +22,7 @@
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/frmDateJump.h"
 #include "dailylog/calendar/frmCalMemo.h"
+#include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBCalender.h"
@@ -151,6 +152,24 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     scroll->setWidget(picSealArea);
     scroll->setWidgetResizable(true);
     panel->addWidget(scroll, 1);
+    auto* sealRow = new QHBoxLayout;
+    const char* const sealCaptions[] = {"追加", "編集", "削除"};
+    for (int i = 0; i < 3; ++i) {
+        cmdSealEdit[size_t(i)] = new QPushButton(QString::fromUtf8(sealCaptions[i]), this);
+        cmdSealEdit[size_t(i)]->setObjectName(QStringLiteral("cmdSealEdit_%1").arg(i));
+        sealRow->addWidget(cmdSealEdit[size_t(i)]);
+    }
+    connect(cmdSealEdit[0], &QPushButton::clicked, this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalBmpAdd"), window());
+        if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            if (dlg->exec() == QDialog::Accepted) {
+                SubSealReload();
+                SubCalRedraw();
+            }
+        }
+    });
+    connect(cmdSealEdit[2], &QPushButton::clicked, this, &frmCalender::cmdSealDelete);
+    panel->addLayout(sealRow);
     body->addLayout(panel);
     root->addLayout(body, 1);
 
@@ -173,7 +192,11 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     SubCalRedraw();
 }
 
-frmCalender::~frmCalender() = default;
+frmCalender::~frmCalender()
+{
+    // A window destroyed without closing leaves no stale entry in the window list.
+    if (!m_closed && NikkaWindows().Item(objectName()) == this) NikkaWindows().Remove(objectName());
+}
 
 void frmCalender::buildTools()
 {
@@ -465,6 +488,7 @@ void frmCalender::SubKinenRedraw()
 void frmCalender::SubSealReload()
 {
     basMDBCalender::SubLoadPalettes();
+    m_selected = nullptr;
     qDeleteAll(imgSeal);
     qDeleteAll(imgTenki);
     imgSeal.clear();
@@ -490,6 +514,37 @@ void frmCalender::SubSealReload()
     for (QLabel* l : imgSeal) sealGrid->addWidget(l, i / 4, i % 4), ++i;
     i = ((i + 3) / 4) * 4;
     for (QLabel* l : imgTenki) sealGrid->addWidget(l, i / 4, i % 4), ++i;
+}
+
+void frmCalender::SubSelectPalette(QLabel* image)
+{
+    if (m_selected) m_selected->setFrameStyle(QFrame::NoFrame);
+    m_selected = image;
+    if (m_selected) m_selected->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void frmCalender::cmdSealDelete()
+{
+    if (!m_selected) return;
+    const int kind = m_selected->property("sealKind").toInt();
+    const int16_t code = int16_t(m_selected->property("sealCd").toInt());
+    frmCalBmpDel dlg(window());
+    dlg.ProSelPic(m_selected->pixmap());
+    dlg.exec();
+    if (dlg.ProRetMsg() == 1) return;
+    nikka().CalSealRec.DispNo = -1;
+    const QString cond =
+        QStringLiteral("SealFlg=%1 AND SealCd=%2").arg(kind == 2 ? 1 : 2).arg(code);
+    if (!basMDBCalender::FncUpdateCalSeal(cond, 1)) {
+        common::basModalShow::FncMsgBox(QStringLiteral("カレンダーに書き込めませんでした。"));
+        return;
+    }
+    common::basModalShow::FncMsgBox(QStringLiteral("カレンダーを再描画します。"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_selected = nullptr;
+    SubSealReload();
+    SubCalRedraw();
+    QApplication::restoreOverrideCursor();
 }
 
 void frmCalender::cmdChgDate(int index)

@@ -56,6 +56,10 @@ public:
     void SubKinenRedraw();
     void SubSealReload();
     void SubSetSizeType(uint8_t type);
+    // "削除" of the palette: asks with frmCalBmpDel, then takes the selected picture off the
+    // palette (its rows of days stay, showing nothing there).
+    void cmdSealDelete();
+    void SubSelectPalette(QLabel* image);
     // From the day memo window after a page was saved.
     void MemoRedraw(int year, int month, int day, int page, const QString& text);
     // The data a drag carries: kind 1 weather / 2 sticker, code, and for a drag from a day its
@@ -103,6 +107,8 @@ private:
     QGridLayout* sealGrid = nullptr;
     QList<QLabel*> imgSeal;
     QList<QLabel*> imgTenki;
+    QLabel* m_selected = nullptr;
+    std::array<QPushButton*, 3> cmdSealEdit{};
 
     basCalMonth::CalMonthData m_month;
     std::array<std::array<int16_t, 5>, 32> m_daySeal{};

@@ -4,6 +4,7 @@
 #include "dailylog/app/NikkaStandInTab.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/calendar/frmCalSearch.h"
+#include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/calendar/frmCalender.h"
 
 namespace dailylog {
@@ -21,6 +22,12 @@ void SubRegisterProgramWindows()
         [](QWidget* parent) -> QWidget* { return new frmCalender(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* parent) -> QWidget* {
         return frmCalMemo::instance(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmCalSet"), [](QWidget* parent) -> QWidget* {
+        return new frmCalSet(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmCalSet3"), [](QWidget* parent) -> QWidget* {
+        return new frmCalSet3(parent);
     });
     common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
     common::WindowRegistry::Register(
