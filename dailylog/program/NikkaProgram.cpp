@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/calendar/frmCalBmpAdd.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/calendar/frmCalSearch.h"
 #include "dailylog/calendar/frmCalSet.h"
@@ -29,6 +30,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmCalSet3"), [](QWidget* parent) -> QWidget* {
         return new frmCalSet3(parent);
     });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalBmpAdd"),
+        [](QWidget* parent) -> QWidget* { return new frmCalBmpAdd(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),
