@@ -21,6 +21,7 @@
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/frmDateJump.h"
+#include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/data/NikkaState.h"
@@ -187,6 +188,8 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     m_nowDay = today.day();
     m_month.year = today.year();
     m_month.month = today.month();
+    basCalSeals::SubCopyMissingSeals(s.TemplateFolder() + QStringLiteral("CalBmp/"),
+                                     basMDBCalender::FncSealFolder());
     SubSealReload();
     SubGridLayout();
     SubCalRedraw();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dailylog/calendar/basCalBmpAdd.h"
+#include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/calendar/frmCalBmpAdd.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
@@ -89,6 +91,19 @@ TEST_F(CalBmpAddTest, OnlyNineteenByNineteenBitmapsAreTaken)
     frmCalBmpAdd dlg;
     dlg.findChild<QPushButton*>("cmd_0")->click();  // OK without a picture: nothing
     EXPECT_TRUE(userRows().isEmpty());
+}
+
+TEST_F(CalBmpAddTest, StandardPicturesAreDrawnAndFillTheSealFolder)
+{
+    const QString templ = m_root + "Def/Orbdef/CalBmp/";
+    ASSERT_TRUE(basCalSeals::FncDrawStandardSeals(templ));
+    const QImage seal(templ + "SEAL36.BMP");
+    EXPECT_EQ(seal.size(), QSize(19, 19));
+    EXPECT_TRUE(basCalBmpAdd::FncCheckBmp(templ + "TENKI06.BMP").isEmpty());
+    basCalSeals::SubCopyMissingSeals(templ, basMDBCalender::FncSealFolder());
+    basMDBCalender::SubLoadPalettes();
+    EXPECT_EQ(nikka().SealListCount[0], 36);
+    EXPECT_EQ(nikka().SealListCount[1], 6);
 }
 
 }  // namespace
