@@ -1,0 +1,91 @@
+#include "organizer/list/basListRead.h"
+
+#include "common/cards/CardsState.h"
+#include "common/db/clsDBIO.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "organizer/program/SeiriCardData.h"
+
+namespace organizer::list {
+
+QString FncJokenWhere(int16_t state, const ListSearchJoken& joken)
+{
+    if (state != 2) return {};
+    QString where;
+    for (int i = 1; i <= 5; ++i) {
+        const JokenItem& item = joken.Joken[size_t(i)];
+        if (item.Value.isEmpty()) continue;
+        if (!where.isEmpty()) where += QStringLiteral(" AND ");
+        where += item.FieldNm + QLatin1Char(' ') + item.Ope + QLatin1Char(' ');
+        if (item.NumFlg != 0) {
+            where += item.Value;
+        } else {
+            QString value = item.Value;
+            value.replace(QLatin1Char('\''), QStringLiteral("''"));
+            where += QLatin1Char('\'') + value + QLatin1Char('\'');
+        }
+    }
+    return where;
+}
+
+bool FncMojiMatch(const QString& stored, const QString& find)
+{
+    QString text = stored;
+    text.remove(QStringLiteral("\r\n"));
+    text.remove(QLatin1Char('\t'));
+    return text.contains(find, Qt::CaseSensitive);
+}
+
+void SubReadRows(int16_t kind, int16_t state, const ListSearchJoken& joken,
+                 const std::function<void(int32_t)>& addRow)
+{
+    if (!basMDBIoOrb::FncGetDBIO(kind)) basMDBIoOrb::SubDBOpen(kind);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+    const QString table = basMDBIoOrb::FncMainTableName(kind);
+    if (!db || table.isEmpty()) return;
+    const bool safeKeeper = kind >= 501 && kind <= 511;
+    QString condition;
+    if (safeKeeper) {
+        condition = QStringLiteral("ORDER BY RecSeqCd");
+    } else if (state == 2) {
+        const QString where = FncJokenWhere(state, joken);
+        if (!where.isEmpty()) condition = QStringLiteral("WHERE ") + where;
+    } else if (state != 1) {
+        return;
+    }
+    const int16_t h =
+        db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + table, condition);
+    if (h <= 0) return;
+    const bool byText = !safeKeeper && state == 2 && !joken.MojiKeyNm.isEmpty();
+    do {
+        if (byText &&
+            !FncMojiMatch(db->GetData(h, joken.MojiFieldNm, QString()).toString(), joken.MojiText))
+            continue;
+        if (!FncReadCardRow(kind, *db, h)) break;
+        addRow(int32_t(db->GetData(h, QStringLiteral("RecSeqCd"), 0).toLongLong()));
+    } while (db->RCNext(h));
+    db->RcClose(h);
+}
+
+bool FncDeleteCards(int16_t kind, const std::vector<int32_t>& codes)
+{
+    namespace cc = common::cards;
+    common::clsDBIO* db = cc::cards().Data.Connection ? cc::cards().Data.Connection(kind) : nullptr;
+    if (db) db->DBBeginTrans();
+    bool ok = true;
+    for (int32_t code : codes) {
+        cc::cardState().RecSeqCd = code;
+        if (!cc::cards().CardNotifier->Notify(5)) {
+            ok = false;
+            break;
+        }
+    }
+    if (db) {
+        if (ok)
+            ok = db->DBCommitTrans();
+        else
+            db->DBRollbackTrans();
+    }
+    return ok;
+}
+
+}  // namespace organizer::list

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The list window's reading of a kind's cards (all of them, or those matching the search
+// conditions of its tab) and its deleting of several cards at once.
+namespace organizer::list {
+
+struct JokenItem
+{
+    QString KeyNm;
+    QString FieldNm;
+    QString Value;
+    QString DispText;
+    uint8_t NumFlg = 0;
+    QString Ope = QStringLiteral("=");
+};
+
+// The search conditions of one kind tab: up to five column values and one text.
+struct ListSearchJoken
+{
+    int16_t JokenCnt = 0;
+    std::array<JokenItem, 6> Joken{};  // 1-5
+    int16_t MojiKeyIdx = 0;
+    QString MojiKeyNm;
+    QString MojiFieldNm;
+    QString MojiText;
+};
+
+// The conditions joined by " AND " (values quoted with apostrophes doubled unless numeric);
+// "" unless state is 2.
+QString FncJokenWhere(int16_t state, const ListSearchJoken& joken);
+// Whether a stored text, without its CR LF pairs and TABs, holds the searched text (case and
+// width count).
+bool FncMojiMatch(const QString& stored, const QString& find);
+// Reads the kind's cards (state 1 all, 2 by the conditions; the safe keeper always all, by
+// code); for each one the kind's card record is filled and addRow gets its code.
+void SubReadRows(int16_t kind, int16_t state, const ListSearchJoken& joken,
+                 const std::function<void(int32_t code)>& addRow);
+// Has the card window delete each card (notification 5) inside one transaction of the kind's
+// database: all or nothing. False (rolled back) when one failed.
+bool FncDeleteCards(int16_t kind, const std::vector<int32_t>& codes);
+
+}  // namespace organizer::list
