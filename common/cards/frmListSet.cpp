@@ -45,8 +45,7 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
         List[i]->setObjectName(QStringLiteral("List%1").arg(i));
         List[i]->setGeometry(tw(i == 0 ? 1110 : 3570, 3150, 1950, 1230));
     }
-    connect(List[1], &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { selectShown(List[1]->row(item)); });
+    connect(List[1], &QListWidget::currentRowChanged, this, [this](int row) { selectShown(row); });
 
     const char* dispCaptions[2] = {"表示する→", "←表示しない"};
     for (int i = 0; i < 2; ++i) {

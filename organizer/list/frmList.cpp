@@ -719,6 +719,8 @@ void frmList::SubColumnSet()
     grid2->setCols(1);
     grid->setColWidth(0, 1);
     grid2->setColWidth(0, 1);
+    m_savedColWidth = {};
+    m_savedColWidth[0] = grid2->ColWidth(0);
     grid2->setTextMatrix(0, 0, QString());
     m_urlCol = 0;
     for (const cc::ListLayout::Item& item : items) {
@@ -733,7 +735,7 @@ void frmList::SubColumnSet()
         const int w = int(std::lround(std::max<int>(item.width, 1) * m_halfCharWidth + 120));
         grid->setColWidth(j, w);
         grid2->setColWidth(j, w);
-        m_savedColWidth[size_t(j)] = w;
+        m_savedColWidth[size_t(j)] = grid2->ColWidth(j);
         cols.ListColCount = int16_t(j + 1);
     }
     for (int16_t j = 1; j < cols.ListColCount; ++j) {
