@@ -1,7 +1,12 @@
 #include "homeledger/program/KakeiProgram.h"
 
+#include <QPointer>
+#include <QVariant>
+
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/masters/MastersWindows.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -10,6 +15,36 @@
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
+
+namespace {
+// The print dialog for windows that open it by form name: they set its options as properties
+// and give themselves as "SetForm", whose PRStart(int option) it calls by name (1 back when
+// nothing was printed).
+class PrSelectByName : public frmPRSELECT
+{
+public:
+    using frmPRSELECT::frmPRSELECT;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        ProHimokuFlg = int16_t(property("ProHimokuFlg").toInt());
+        ProListFlg = int16_t(property("ProListFlg").toInt());
+        ProPrintMukiFlg = int16_t(property("ProPrintMukiFlg").toInt());
+        TitleCap = property("TitleCap").toString();
+        QPointer<QObject> form = property("SetForm").value<QObject*>();
+        SetForm = [form](int16_t& kind) -> int16_t {
+            int answer = 1;
+            if (form) {
+                QMetaObject::invokeMethod(form, "PRStart", Q_RETURN_ARG(int, answer),
+                                          Q_ARG(int, int(kind)));
+            }
+            return int16_t(answer);
+        };
+        frmPRSELECT::showEvent(event);
+    }
+};
+}  // namespace
 
 void SubRegisterProgramWindows()
 {
@@ -30,6 +65,11 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
+    // The print dialog of the windows that print through it by name.
+    WindowRegistry::Register(QStringLiteral("frmPRSELECT"),
+                             [](QWidget* parent) { return new PrSelectByName(parent); });
+    // The item tree, the account editor, the transfer window and the asset table.
+    SubRegisterMastersWindows();
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
