@@ -88,4 +88,23 @@ bool FncDeleteCards(int16_t kind, const std::vector<int32_t>& codes)
     return ok;
 }
 
+QStringList FncDistinctValues(int16_t kind, const QString& column)
+{
+    QStringList out;
+    if (!basMDBIoOrb::FncGetDBIO(kind)) basMDBIoOrb::SubDBOpen(kind);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+    const QString table = basMDBIoOrb::FncMainTableName(kind);
+    // The column comes from the dialog's own key table, never from what the user typed.
+    if (!db || table.isEmpty() || column.isEmpty()) return out;
+    const int16_t h =
+        db->RcOpen(QStringLiteral("SELECT DISTINCT ") + column, QStringLiteral("FROM ") + table,
+                   QStringLiteral("WHERE ") + column + QStringLiteral("<>''"));
+    if (h <= 0) return out;
+    do {
+        out << db->GetData(h, column, QString()).toString();
+    } while (db->RCNext(h));
+    db->RcClose(h);
+    return out;
+}
+
 }  // namespace organizer::list

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -44,5 +45,13 @@ void SubReadRows(int16_t kind, int16_t state, const ListSearchJoken& joken,
 // Has the card window delete each card (notification 5) inside one transaction of the kind's
 // database: all or nothing. False (rolled back) when one failed.
 bool FncDeleteCards(int16_t kind, const std::vector<int32_t>& codes);
+
+}  // namespace organizer::list
+
+namespace organizer::list {
+
+// The distinct non-empty values of a column of the kind's main table, as the search dialog
+// offers them (empty when the query fails).
+QStringList FncDistinctValues(int16_t kind, const QString& column);
 
 }  // namespace organizer::list

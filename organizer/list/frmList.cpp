@@ -29,6 +29,7 @@
 #include "organizer/app/frmMain.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/list/frmListSearch.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 
@@ -255,6 +256,7 @@ void frmList::buildMenus()
     for (int i = 0; i < 7; ++i)
         mnuDataItem[size_t(i)] =
             add(data, QStringLiteral("mnuDataItem"), i, QString::fromUtf8(dataCaptions[i]));
+    connect(mnuDataItem[0], &QAction::triggered, this, &frmList::SubSearchShow);
     connect(mnuDataItem[1], &QAction::triggered, this, [this] { onToolIcon(9); });
     connect(mnuDataItem[3], &QAction::triggered, this, &frmList::SubListPrint);
     connect(mnuDataItem[6], &QAction::triggered, this, &frmList::SubListClose);
@@ -601,6 +603,9 @@ void frmList::SubToolIconPlace()
 void frmList::onToolIcon(int index)
 {
     switch (index) {
+        case 0:
+            SubSearchShow();
+            break;
         case 1:
             SubListPrint();
             break;
@@ -1025,6 +1030,19 @@ void frmList::SubListSetShow()
     ListNotify(two, none);
     m_colWidthSum = sum;
     grid2->setRedraw(true);
+}
+
+void frmList::SubSearchShow()
+{
+    if (m_subTab < 0) return;
+    if (!m_search) m_search = new frmListSearch(this);
+    m_search->ProActSubTabIdx(m_subTab);
+    m_search->show();
+    m_search->raise();
+    m_search->SubSearch1KeyDisp();
+    m_search->SubSearch2KeyDisp();
+    m_search->SubSearch1BeforeKeyDisp();
+    m_search->SubSearch2BeforeKeyDisp();
 }
 
 void frmList::SubAllDisp()

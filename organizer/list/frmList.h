@@ -24,6 +24,8 @@ class FlexGrid;
 // with the user's columns; a row opens its card in the card window of the box.
 namespace organizer {
 
+class frmListSearch;
+
 class frmList : public ListWindowBase
 {
     Q_OBJECT
@@ -55,6 +57,9 @@ public:
     double HalfCharWidth() const { return m_halfCharWidth; }
     // The search conditions of a kind tab (0-6).
     list::ListSearchJoken& ListJoken(int16_t tab) { return m_joken[size_t(tab)]; }
+
+    QString tabTitle(int16_t tab) const;
+    void SubSearchShow();
 
     // The box and kind-tab switches as a click on their icons runs them.
     void SubMainTabClick(int16_t index);
@@ -97,7 +102,6 @@ private:
     void openUrl();
     void layoutGrid();
     int16_t kindOfTab(int16_t tab) const;
-    QString tabTitle(int16_t tab) const;
     void finalUnload();
 
     QWidget* picMainTab = nullptr;
@@ -121,6 +125,7 @@ private:
     std::array<QAction*, 3> mnuOptionItem{};
     std::array<QAction*, 2> mnuHelpItem{};
     QTimer timAdvice;
+    QPointer<frmListSearch> m_search;
 
     QString m_keyget;
     int16_t m_visibleMode = 0;

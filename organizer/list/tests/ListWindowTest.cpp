@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +24,12 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
 #include "organizer/data/basMDBIoOrb.h"
+#include "organizer/data/basMDBIrui.h"
 #include "organizer/data/basMDBSetSeiri.h"
 #include "organizer/list/ListWindows.h"
 #include "organizer/list/basListRead.h"
 #include "organizer/list/frmList.h"
+#include "organizer/list/frmListSearch.h"
 #include "organizer/program/SeiriProgram.h"
 #include "organizer/testsupport/OrbDataFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -111,6 +115,22 @@ protected:
         r.Price = price;
         r.HPaddress = url;
         ASSERT_TRUE(basMDBBook::FncBookInsert());
+    }
+
+    static void addClothes(const QString& kind, std::array<uint8_t, 4> seasons, const QString& form)
+    {
+        basMDBIoOrb::SubDBOpen(305);
+        IruiRecord& r = seiri().IruiRec;
+        r = IruiRecord{};
+        r.RecSeqCd = basMDBIoOrb::FncNextCode(*basMDBIoOrb::FncGetDBIO(305),
+                                              QStringLiteral("衣類メイン"), QString(), QString());
+        r.BunruiNm = kind;
+        r.SpringFlg = seasons[0];
+        r.SummerFlg = seasons[1];
+        r.AutumnFlg = seasons[2];
+        r.WinterFlg = seasons[3];
+        r.Form = form;
+        ASSERT_TRUE(basMDBIrui::FncIruiInsert());
     }
 
     static QStringList column(FlexGrid* g, int col)
@@ -333,6 +353,61 @@ TEST_F(ListWindow, TheSafeKeeperAsksItsPasswordOnEverySwitch)
     answer(QString());
     list->SubMainTabClick(2);
     EXPECT_EQ(list->ActMainTabIdx(), 0);
+}
+
+TEST_F(ListWindow, SearchBySeasonsAndTextNarrowsTheClothesList)
+{
+    addClothes(QStringLiteral("シャツ"), {1, 0, 0, 1}, QStringLiteral("春の\r\n海"));
+    addClothes(QStringLiteral("シャツ"), {1, 0, 0, 0}, QStringLiteral("春の海"));
+    addClothes(QStringLiteral("O'Neil"), {0, 0, 0, 1}, QStringLiteral("冬"));
+    frmList* list = open(QStringLiteral("1"));
+    list->SubSubTabClick(4);
+    ASSERT_EQ(cc::cardState().CardType, 305);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_EQ(grid->Rows(), 4);
+    QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon0")),
+                      Qt::LeftButton);
+    auto* search = list->findChild<frmListSearch*>();
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(search->isVisible());
+    EXPECT_EQ(search->findChild<QComboBox*>(QStringLiteral("cboBunrui1"))->count(), 3);
+    search->findChild<QCheckBox*>(QStringLiteral("chkKisetu1"))->setChecked(true);
+    search->findChild<QCheckBox*>(QStringLiteral("chkKisetu4"))->setChecked(true);
+    QTest::mouseClick(search->findChild<QPushButton*>(QStringLiteral("cmdSearch")), Qt::LeftButton);
+    EXPECT_FALSE(search->isVisible());
+    const list::ListSearchJoken& j = list->ListJoken(4);
+    ASSERT_EQ(j.JokenCnt, 2);
+    EXPECT_EQ(j.Joken[1].FieldNm, QStringLiteral("SpringFlg"));
+    EXPECT_EQ(j.Joken[1].DispText, QString());
+    EXPECT_EQ(j.Joken[2].DispText, QStringLiteral("春冬"));
+    EXPECT_EQ(cc::cards().ListState[4], 2);
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("lblSearchKey0"))->text(),
+              QStringLiteral("春冬"));
+    EXPECT_TRUE(list->findChild<QLabel*>(QStringLiteral("imgOpt21"))->isVisible());
+
+    // All four seasons add nothing; a text across a line break and a quoted value still match.
+    list->SubSearchShow();
+    search->findChild<QCheckBox*>(QStringLiteral("chkKisetu2"))->setChecked(true);
+    search->findChild<QCheckBox*>(QStringLiteral("chkKisetu3"))->setChecked(true);
+    auto* key = search->findChild<QComboBox*>(QStringLiteral("cboMojiKey"));
+    key->setCurrentIndex(1);
+    search->findChild<QLineEdit*>(QStringLiteral("txtSearchMoji"))
+        ->setText(QStringLiteral(" 春の海 "));
+    QTest::mouseClick(search->findChild<QPushButton*>(QStringLiteral("cmdSearch")), Qt::LeftButton);
+    EXPECT_EQ(list->ListJoken(4).JokenCnt, 0);
+    EXPECT_EQ(list->ListJoken(4).MojiText, QStringLiteral("春の海"));
+    EXPECT_EQ(grid->Rows(), 3);
+    list->SubSearchShow();
+    search->findChild<QLineEdit*>(QStringLiteral("txtSearchMoji"))->clear();
+    auto* kinds = search->findChild<QComboBox*>(QStringLiteral("cboBunrui1"));
+    kinds->setCurrentIndex(kinds->findText(QStringLiteral("O'Neil")));
+    QTest::mouseClick(search->findChild<QPushButton*>(QStringLiteral("cmdSearch")), Qt::LeftButton);
+    EXPECT_EQ(grid->Rows(), 2);
+    // Back to all cards from the indicator.
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("imgOptCap1")), Qt::LeftButton);
+    EXPECT_EQ(grid->Rows(), 4);
+    EXPECT_EQ(cc::cards().ListState[4], 1);
 }
 
 TEST(ListSearch, ConditionsJoinWithQuotesDoubledAndTextMatchIgnoresBreaks)
