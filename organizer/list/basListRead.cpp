@@ -2,7 +2,9 @@
 
 #include "common/cards/CardsState.h"
 #include "common/db/clsDBIO.h"
+#include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
+#include "organizer/data/basMDBSetSeiri.h"
 #include "organizer/program/SeiriCardData.h"
 
 namespace organizer::list {
@@ -105,6 +107,35 @@ QStringList FncDistinctValues(int16_t kind, const QString& column)
     } while (db->RCNext(h));
     db->RcClose(h);
     return out;
+}
+
+bool FncCardSetSaveAll(const std::vector<CardSetRecord>& rows, int16_t count, int32_t box)
+{
+    const bool own = basMDBIoOrb::FncSettingsDb() == nullptr;
+    const bool keepCom = basMDBIoOrb::FncComDb() != nullptr;
+    if (own) basMDBIoOrb::SubDBOpen(600);
+    common::clsDBIO* db = basMDBIoOrb::FncSettingsDb();
+    bool ok = db != nullptr;
+    if (ok) {
+        db->DBBeginTrans();
+        for (int i = 1; ok && i <= count && i < int(rows.size()); ++i) {
+            ok = basMDBSetSeiri::FncCardSetUpdate(QStringLiteral("MenuFlg=%1 AND KoumokuCd=%2")
+                                                      .arg(box)
+                                                      .arg(rows[size_t(i)].KoumokuCd),
+                                                  rows[size_t(i)], 2);
+        }
+        if (ok)
+            ok = db->DBCommitTrans();
+        else
+            db->DBRollbackTrans();
+    }
+    if (own) {
+        if (keepCom)
+            basMDBIoOrb::SubCloseSettings();
+        else
+            basMDBIoOrb::FncDBClose(600);
+    }
+    return ok;
 }
 
 }  // namespace organizer::list

@@ -55,3 +55,15 @@ namespace organizer::list {
 QStringList FncDistinctValues(int16_t kind, const QString& column);
 
 }  // namespace organizer::list
+
+namespace organizer {
+struct CardSetRecord;
+}
+
+namespace organizer::list {
+
+// Writes DispFlg and DispTurnNo of the box's rows (entries 1..count) in one transaction of
+// the settings database: all or nothing. False (nothing changed) on failure.
+bool FncCardSetSaveAll(const std::vector<CardSetRecord>& rows, int16_t count, int32_t box);
+
+}  // namespace organizer::list

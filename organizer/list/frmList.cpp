@@ -29,6 +29,8 @@
 #include "organizer/app/frmMain.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/list/frmCardSet.h"
+#include "organizer/list/frmCardSet2.h"
 #include "organizer/list/frmListSearch.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
@@ -265,6 +267,7 @@ void frmList::buildMenus()
     mnuToolItem[0] = add(tool, QStringLiteral("mnuToolItem"), 0, QStringLiteral("カード追加/並替"));
     mnuToolItem[1] =
         add(tool, QStringLiteral("mnuToolItem"), 1, QStringLiteral("一覧表の項目並替"));
+    connect(mnuToolItem[0], &QAction::triggered, this, &frmList::EvtfrmCardSet_LoadCardSet2);
     connect(mnuToolItem[1], &QAction::triggered, this, &frmList::SubListSetShow);
     QMenu* option = menuBar->addMenu(QStringLiteral("オプション"));
     mnuOptionItem[0] =
@@ -608,6 +611,10 @@ void frmList::onToolIcon(int index)
             break;
         case 1:
             SubListPrint();
+            break;
+        case 2:
+        case 10:
+            SubCardSetShow();
             break;
         case 3:
             SubMainShow();
@@ -1043,6 +1050,49 @@ void frmList::SubSearchShow()
     m_search->SubSearch2KeyDisp();
     m_search->SubSearch1BeforeKeyDisp();
     m_search->SubSearch2BeforeKeyDisp();
+}
+
+void frmList::SubCardSetShow()
+{
+    if (m_mainTab < 0) return;
+    frmCardSet menu;
+    menu.ProMenuNm(QString::fromUtf8(kMenuNm[m_mainTab]));
+    connect(&menu, &frmCardSet::LoadCardSet2, this, &frmList::EvtfrmCardSet_LoadCardSet2);
+    connect(&menu, &frmCardSet::LoadCardSet3, this, &frmList::SubListSetShow);
+    menu.exec();
+}
+
+void frmList::EvtfrmCardSet_LoadCardSet2()
+{
+    if (m_mainTab < 0) return;
+    frmCardSet2 dialog(this);
+    dialog.ProMenuFlg(uint8_t(m_mainTab + 1));
+    dialog.ProMenuNm(QString::fromUtf8(kMenuNm[m_mainTab]));
+    connect(&dialog, &frmCardSet2::CardSettei, this, &frmList::EvtfrmCardSet2_CardSettei);
+    connect(&dialog, &frmCardSet2::LoadCardSet1, this, [this, &dialog] {
+        // The added-list dialog answers the kinds dialog as well as the list window.
+        QWidget* names = common::WindowRegistry::Create(QStringLiteral("frmCardSet1"), this);
+        if (!names) return;
+        names->setProperty("ProMenuFlg", m_mainTab + 1);
+        names->setProperty("ProMenuNm", QString::fromUtf8(kMenuNm[m_mainTab]));
+        names->setAttribute(Qt::WA_DeleteOnClose);
+        names->setWindowModality(Qt::ApplicationModal);
+        Q_UNUSED(dialog);
+        names->show();
+    });
+    dialog.exec();
+}
+
+void frmList::EvtfrmCardSet2_CardSettei()
+{
+    basMDBSetSeiri::SubCardTabLoad(m_mainTab + 1);
+    SubSubTabDisp();
+    cc::basOrb::SubCardGlobalInit();
+    if (cc::cards().ListState.size() < 7) cc::cards().ListState.resize(7, 1);
+    m_joken = {};
+    markSubTab(m_subTab, false);
+    m_subTab = -1;
+    SubSubTabClick(0);
 }
 
 void frmList::SubAllDisp()

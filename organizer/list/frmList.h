@@ -60,6 +60,9 @@ public:
 
     QString tabTitle(int16_t tab) const;
     void SubSearchShow();
+    void SubCardSetShow();
+    void EvtfrmCardSet_LoadCardSet2();
+    void EvtfrmCardSet2_CardSettei();
 
     // The box and kind-tab switches as a click on their icons runs them.
     void SubMainTabClick(int16_t index);

@@ -410,6 +410,46 @@ TEST_F(ListWindow, SearchBySeasonsAndTextNarrowsTheClothesList)
     EXPECT_EQ(cc::cards().ListState[4], 1);
 }
 
+TEST_F(ListWindow, TheKindsDialogHidesAKindAndTheTabsFollow)
+{
+    frmList* list = open(QStringLiteral("1"));
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("持ち物リストカード追加/並替"));
+        auto* shown = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
+        auto* hidden = dialog->findChild<QListWidget*>(QStringLiteral("List0"));
+        ASSERT_EQ(shown->count(), 6);
+        ASSERT_EQ(hidden->count(), 4);
+        auto* show = dialog->findChild<QPushButton*>(QStringLiteral("cmdDisp0"));
+        auto* hide = dialog->findChild<QPushButton*>(QStringLiteral("cmdDisp1"));
+        // The seventh shown kind disables "表示する→".
+        hidden->setCurrentRow(0);
+        QTest::mouseClick(show, Qt::LeftButton);
+        EXPECT_EQ(shown->count(), 7);
+        EXPECT_FALSE(show->isEnabled());
+        EXPECT_EQ(shown->item(0)->data(Qt::UserRole).toInt(), 11);
+        shown->setCurrentRow(0);
+        QTest::mouseClick(hide, Qt::LeftButton);
+        shown->setCurrentRow(0);
+        QTest::mouseClick(hide, Qt::LeftButton);
+        EXPECT_TRUE(show->isEnabled());
+        EXPECT_EQ(shown->item(0)->text(), QStringLiteral("音楽"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel0")),
+                          Qt::LeftButton);
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem0"))->trigger();
+    EXPECT_EQ(list->ActSubTabIdx(), 0);
+    EXPECT_EQ(cc::cardState().CardType, 302);
+    EXPECT_EQ(list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm0"))->text(),
+              QStringLiteral("音楽"));
+    EXPECT_FALSE(list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm5"))->isVisible());
+    EXPECT_EQ(rows(QStringLiteral("ZozUravi.dir"),
+                   QStringLiteral("SELECT KoumokuCd, DispFlg, DispTurnNo FROM カード設定 WHERE "
+                                  "MenuFlg=1 AND KoumokuCd IN (1, 2) ORDER BY KoumokuCd")),
+              (QStringList{QStringLiteral("1|0|10"), QStringLiteral("2|1|1")}));
+}
+
 TEST(ListSearch, ConditionsJoinWithQuotesDoubledAndTextMatchIgnoresBreaks)
 {
     list::ListSearchJoken j;
