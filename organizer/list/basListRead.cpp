@@ -138,4 +138,36 @@ bool FncCardSetSaveAll(const std::vector<CardSetRecord>& rows, int16_t count, in
     return ok;
 }
 
+bool FncTuikaNamesSave(int32_t box, int16_t n, const QString& title,
+                       const std::array<QString, 10>& names)
+{
+    const bool own = basMDBIoOrb::FncSettingsDb() == nullptr;
+    const bool keepCom = basMDBIoOrb::FncComDb() != nullptr;
+    if (own) basMDBIoOrb::SubDBOpen(600);
+    common::clsDBIO* db = basMDBIoOrb::FncSettingsDb();
+    bool ok = db != nullptr;
+    if (ok) {
+        const QString condition =
+            QStringLiteral("MenuFlg=%1 AND KoumokuCd=%2").arg(box).arg(n + 10);
+        db->DBBeginTrans();
+        CardSetRecord rec;
+        rec.TitleNm = title;
+        KoumokuNmRecord items;
+        items.KoumokuNm = names;
+        ok = basMDBSetSeiri::FncCardSetUpdate(condition, rec, 1) &&
+             basMDBSetSeiri::FncKoumokuNmUpdate(condition, items);
+        if (ok)
+            ok = db->DBCommitTrans();
+        else
+            db->DBRollbackTrans();
+    }
+    if (own) {
+        if (keepCom)
+            basMDBIoOrb::SubCloseSettings();
+        else
+            basMDBIoOrb::FncDBClose(600);
+    }
+    return ok;
+}
+
 }  // namespace organizer::list

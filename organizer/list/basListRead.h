@@ -67,3 +67,13 @@ namespace organizer::list {
 bool FncCardSetSaveAll(const std::vector<CardSetRecord>& rows, int16_t count, int32_t box);
 
 }  // namespace organizer::list
+
+namespace organizer::list {
+
+// Stores the name and the nine field names of added list n (1-4) of a box in one transaction
+// of the settings database (カード設定.TitleNm and 入力項目名). False (nothing changed) on
+// failure.
+bool FncTuikaNamesSave(int32_t box, int16_t n, const QString& title,
+                       const std::array<QString, 10>& names);
+
+}  // namespace organizer::list

@@ -30,6 +30,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBSetSeiri.h"
 #include "organizer/list/frmCardSet.h"
+#include "organizer/list/frmCardSet1.h"
 #include "organizer/list/frmCardSet2.h"
 #include "organizer/list/frmListSearch.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -1070,17 +1071,30 @@ void frmList::EvtfrmCardSet_LoadCardSet2()
     dialog.ProMenuNm(QString::fromUtf8(kMenuNm[m_mainTab]));
     connect(&dialog, &frmCardSet2::CardSettei, this, &frmList::EvtfrmCardSet2_CardSettei);
     connect(&dialog, &frmCardSet2::LoadCardSet1, this, [this, &dialog] {
-        // The added-list dialog answers the kinds dialog as well as the list window.
-        QWidget* names = common::WindowRegistry::Create(QStringLiteral("frmCardSet1"), this);
-        if (!names) return;
-        names->setProperty("ProMenuFlg", m_mainTab + 1);
-        names->setProperty("ProMenuNm", QString::fromUtf8(kMenuNm[m_mainTab]));
-        names->setAttribute(Qt::WA_DeleteOnClose);
-        names->setWindowModality(Qt::ApplicationModal);
-        Q_UNUSED(dialog);
-        names->show();
+        frmCardSet1 names(this);
+        names.setProMenuFlg(m_mainTab + 1);
+        names.setProMenuNm(QString::fromUtf8(kMenuNm[m_mainTab]));
+        connect(&names, &frmCardSet1::CardSettei, &dialog, &frmCardSet2::EvtfrmCardSet1_CardSettei);
+        connect(&names, &frmCardSet1::CardSettei, this, &frmList::EvtfrmCardSet1_CardSettei);
+        names.exec();
     });
     dialog.exec();
+}
+
+void frmList::EvtfrmCardSet1_CardSettei(int16_t pKoumokuCd, const QString& pCardNm, uint8_t)
+{
+    SeiriState& s = seiri();
+    for (int16_t k = 0; k < s.gCardSetCount; ++k) {
+        if (s.gCardSetTab[size_t(k)].KoumokuCd != pKoumokuCd + 10) continue;
+        lblSubTabNm[size_t(k)]->setText(pCardNm);
+        lblSubTabNm[size_t(k)]->show();
+        s.gCardSetTab[size_t(k)].TitleNm = pCardNm;
+        if (k == m_subTab) {
+            SubColumnSet();
+            if (frmMain* main = mainWindow()) main->PROSelelctSub(99);
+        }
+        break;
+    }
 }
 
 void frmList::EvtfrmCardSet2_CardSettei()

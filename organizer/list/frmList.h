@@ -63,6 +63,7 @@ public:
     void SubCardSetShow();
     void EvtfrmCardSet_LoadCardSet2();
     void EvtfrmCardSet2_CardSettei();
+    void EvtfrmCardSet1_CardSettei(int16_t pKoumokuCd, const QString& pCardNm, uint8_t pFlg);
 
     // The box and kind-tab switches as a click on their icons runs them.
     void SubMainTabClick(int16_t index);

@@ -450,6 +450,56 @@ TEST_F(ListWindow, TheKindsDialogHidesAKindAndTheTabsFollow)
               (QStringList{QStringLiteral("1|0|10"), QStringLiteral("2|1|1")}));
 }
 
+TEST_F(ListWindow, NamingAnAddedListStoresItsNamesAndRenamesItsColumns)
+{
+    frmList* list = open(QStringLiteral("1"));
+    const QString ini = cc::basOrb::FncIniPath(2);
+    const QString section = QStringLiteral("持ち物リスト追加１");
+    platform::ini::writeString(ini, section, QStringLiteral("項目3"), QStringLiteral("分類1,8:1"));
+    QTimer::singleShot(0, [this] {
+        auto* kinds = QApplication::activeModalWidget();
+        ASSERT_TRUE(kinds);
+        QTimer::singleShot(0, [this, kinds] {
+            auto* names = QApplication::activeModalWidget();
+            ASSERT_TRUE(names);
+            EXPECT_EQ(names->findChild<QLineEdit*>(QStringLiteral("txtTitle0"))->text(), QString());
+            // An empty name is refused.
+            QTest::mouseClick(names->findChild<QPushButton*>(QStringLiteral("cmdEdit0")),
+                              Qt::LeftButton);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], QStringLiteral("項目名が入力されていません"));
+            names->findChild<QLineEdit*>(QStringLiteral("txtTitle0"))
+                ->setText(QStringLiteral(" 本棚 "));
+            auto* bunrui = names->findChild<QLineEdit*>(QStringLiteral("txtTitle3"));
+            bunrui->setText(QStringLiteral("色"));
+            QTest::mouseClick(names->findChild<QPushButton*>(QStringLiteral("cmdEdit0")),
+                              Qt::LeftButton);
+            EXPECT_EQ(names->findChild<QLineEdit*>(QStringLiteral("txtTitle0"))->text(),
+                      QStringLiteral("本棚"));
+            names->close();
+            // The hidden list moved to the shown kinds under its new name.
+            auto* shown = kinds->findChild<QListWidget*>(QStringLiteral("List1"));
+            EXPECT_EQ(shown->item(shown->count() - 1)->text(), QStringLiteral("本棚"));
+            QTest::mouseClick(kinds->findChild<QPushButton*>(QStringLiteral("cmdOkCancel1")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(kinds->findChild<QPushButton*>(QStringLiteral("cmdCardSet1")),
+                          Qt::LeftButton);
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem0"))->trigger();
+    EXPECT_EQ(
+        rows(QStringLiteral("ZozUravi.dir"),
+             QStringLiteral("SELECT TitleNm FROM カード設定 WHERE MenuFlg=1 AND KoumokuCd=11")),
+        QStringList{QStringLiteral("本棚")});
+    EXPECT_EQ(
+        rows(QStringLiteral("ZozUravi.dir"),
+             QStringLiteral("SELECT KoumokuNm3 FROM 入力項目名 WHERE MenuFlg=1 AND KoumokuCd=11")),
+        QStringList{QStringLiteral("色")});
+    EXPECT_EQ(platform::ini::getString(ini, section, QStringLiteral("項目3")),
+              QStringLiteral("色,8:1"));
+    EXPECT_EQ(cc::cards().TuikaKoumokuNm[1][3], QStringLiteral("色"));
+}
+
 TEST(ListSearch, ConditionsJoinWithQuotesDoubledAndTextMatchIgnoresBreaks)
 {
     list::ListSearchJoken j;
