@@ -35,6 +35,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
 
 namespace organizer {
 namespace {
@@ -498,6 +499,114 @@ TEST_F(ListWindow, NamingAnAddedListStoresItsNamesAndRenamesItsColumns)
     EXPECT_EQ(platform::ini::getString(ini, section, QStringLiteral("項目3")),
               QStringLiteral("色,8:1"));
     EXPECT_EQ(cc::cards().TuikaKoumokuNm[1][3], QStringLiteral("色"));
+}
+
+// A new user's first round: the safe keeper locked at start, then the books: a changed card
+// over a tab switch, a search, a sort, a three-row delete, a column reorder, and a restart.
+TEST_F(ListWindow, ANewUsersRoundOnRealDatabases)
+{
+    ASSERT_TRUE(basMDBSetSeiri::SubPassWordSave(QStringLiteral("ab12"), 1));
+    for (const char* name : {"一", "二", "三", "四", "五"}) addBook(QString::fromUtf8(name), 100);
+    auto answerPassword = [](const QString& typed) {
+        QTimer::singleShot(0, [typed] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            if (typed.isEmpty()) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
+                                  Qt::LeftButton);
+                return;
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
+                              Qt::LeftButton);
+        });
+    };
+    // Start on the safe keeper, cancel the password: no box, no tab, an empty list.
+    answerPassword(QString());
+    frmList* list = open(QStringLiteral("3"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ActMainTabIdx(), -1);
+    EXPECT_FALSE(list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm0"))->isVisible());
+    list->grab().save(platform::testing::artifactFolder() + "orglist-locked.png");
+    // The right password opens the box and its list.
+    answerPassword(QStringLiteral("ab12"));
+    QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon2")),
+                      Qt::LeftButton);
+    EXPECT_EQ(list->ActMainTabIdx(), 2);
+    EXPECT_EQ(cc::cardState().CardType, 501);
+
+    // The books: a changed card asks the save question on a tab switch; cancel keeps the tab.
+    QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon0")),
+                      Qt::LeftButton);
+    ASSERT_EQ(list->ActMainTabIdx(), 0);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_EQ(grid->Rows(), 6);
+    cc::cardState().ChgFlg = 1;
+    answers = {ms::vbCancel};
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm1")),
+                      Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("作成中のカードを保存しますか？"));
+    EXPECT_EQ(list->ActSubTabIdx(), 0);
+    cc::cardState().ChgFlg = 0;
+
+    // Search by the title, then back to all; sort by the title descending.
+    list->SubSearchShow();
+    auto* search = list->findChild<frmListSearch*>();
+    ASSERT_TRUE(search);
+    search->findChild<QLineEdit*>(QStringLiteral("txtSearchMoji"))->setText(QStringLiteral("三"));
+    QTest::mouseClick(search->findChild<QPushButton*>(QStringLiteral("cmdSearch")), Qt::LeftButton);
+    EXPECT_EQ(grid->Rows(), 2);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("imgOptCap1")), Qt::LeftButton);
+    ASSERT_EQ(grid->Rows(), 6);
+    auto* grid2 = list->findChild<FlexGrid*>(QStringLiteral("grid2"));
+    const QRect title = grid2->visualRect(grid2->model()->index(0, 1));
+    QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {}, title.center());
+    QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {}, title.center());
+    EXPECT_EQ(list->SortCol(), 1);
+
+    // Delete three selected rows after the question.
+    asked.clear();
+    for (int r : {1, 2, 3}) grid->setIsSelected(r, true);
+    DeletingCardWindow deleter;
+    cc::cards().CardNotifier->Add(&deleter);
+    answers = {ms::vbYes};
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("imgRowEdit20")),
+                      Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("削除します。よろしいですか？"));
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(deleter.deleted.size(), 3u);
+    cc::cards().CardNotifier->Remove(QStringLiteral("deleter"));
+
+    // Put 著者 first with the column dialog.
+    QTimer::singleShot(0, [] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* shown = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
+        shown->setCurrentRow(1);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdUpDown0")),
+                          Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel0")),
+                          Qt::LeftButton);
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("著者"));
+    list->grab().save(platform::testing::artifactFolder() + "orglist-books.png");
+    const QSize size = list->size();
+
+    // Reopen: the layout, the sort and the window's size are kept.
+    list->close();
+    delete cls;
+    cls = new clsSeiri();
+    frmList* again = open(QStringLiteral("1"));
+    ASSERT_TRUE(again);
+    auto* grid3 = again->findChild<FlexGrid*>(QStringLiteral("grid"));
+    EXPECT_EQ(grid3->TextMatrix(0, 1), QStringLiteral("著者"));
+    EXPECT_EQ(again->SortCol(), 1);
+    EXPECT_EQ(again->SortOrder(), 2);
+    EXPECT_EQ(again->size(), size);
+    EXPECT_EQ(grid3->Rows(), 3);
 }
 
 TEST(ListSearch, ConditionsJoinWithQuotesDoubledAndTextMatchIgnoresBreaks)
