@@ -4,8 +4,11 @@
 #include <QVariant>
 
 #include "common/ui/WindowRegistry.h"
-#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/graphs/frmPRSELECT.h"
+#include "homeledger/graphs/frmPRSELECT3.h"
+#include "homeledger/graphs/frmSyukeiGraphBar.h"
+#include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
@@ -20,7 +23,7 @@ namespace {
 // The print dialog for windows that open it by form name: they set its options as properties
 // and give themselves as "SetForm", whose PRStart(int option) it calls by name (1 back when
 // nothing was printed).
-class PrSelectByName : public frmPRSELECT
+class PrSelectByName : public frmPRSELECT, private PrStartOwner
 {
 public:
     using frmPRSELECT::frmPRSELECT;
@@ -28,21 +31,34 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        ProHimokuFlg = int16_t(property("ProHimokuFlg").toInt());
-        ProListFlg = int16_t(property("ProListFlg").toInt());
-        ProPrintMukiFlg = int16_t(property("ProPrintMukiFlg").toInt());
-        TitleCap = property("TitleCap").toString();
-        QPointer<QObject> form = property("SetForm").value<QObject*>();
-        SetForm = [form](int16_t& kind) -> int16_t {
-            int answer = 1;
-            if (form) {
-                QMetaObject::invokeMethod(form, "PRStart", Q_RETURN_ARG(int, answer),
-                                          Q_ARG(int, int(kind)));
-            }
-            return int16_t(answer);
-        };
+        // The check boxes are chosen when the window is built, which setting the caption does:
+        // once, on the first show. An opener that keeps the dialog shows it again as it is.
+        if (!m_built) {
+            setProHimokuFlg(int16_t(property("ProHimokuFlg").toInt()));
+            setProListFlg(int16_t(property("ProListFlg").toInt()));
+            setTitleCap(property("TitleCap").toString());
+            m_built = true;
+        }
+        setProPrintMukiFlg(uint8_t(property("ProPrintMukiFlg").toInt()));
+        setProPrintModal(int16_t(property("ProPrintModal").toInt()));
+        m_form = property("SetForm").value<QObject*>();
+        SetForm(this);
         frmPRSELECT::showEvent(event);
     }
+
+private:
+    int16_t PRStart(int16_t& kind) override
+    {
+        int answer = 1;
+        if (m_form) {
+            QMetaObject::invokeMethod(m_form, "PRStart", Q_RETURN_ARG(int, answer),
+                                      Q_ARG(int, int(kind)));
+        }
+        return int16_t(answer);
+    }
+
+    QPointer<QObject> m_form;
+    bool m_built = false;
 };
 }  // namespace
 
@@ -72,6 +88,14 @@ void SubRegisterProgramWindows()
     SubRegisterMastersWindows();
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
+    // The totals window's graphs and its print dialog, opened by the totals and breakdown
+    // windows with the tables they computed.
+    WindowRegistry::Register(QStringLiteral("frmSyukeiGraphBar"),
+                             [](QWidget* parent) { return new frmSyukeiGraphBar(parent); });
+    WindowRegistry::Register(QStringLiteral("frmSyukeiGraphLine"),
+                             [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
+    WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
+                             [](QWidget* parent) { return new frmPRSELECT3(parent); });
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
     // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
     // and the check opens nothing.
