@@ -889,9 +889,10 @@ void frmList::SubGridSort(int16_t col)
     QApplication::restoreOverrideCursor();
 }
 
-void frmList::onHeaderClick()
+void frmList::onHeaderClick() { SubHeaderClick(int16_t(grid2->MouseCol())); }
+
+void frmList::SubHeaderClick(int16_t m)
 {
-    const int16_t m = int16_t(grid2->MouseCol());
     if (m == m_sortCol) {
         m_sortOrder = m_sortOrder == 1 ? 2 : 1;
         SubGridSort(m_sortCol);

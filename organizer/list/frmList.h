@@ -60,6 +60,8 @@ public:
 
     QString tabTitle(int16_t tab) const;
     void SubSearchShow();
+    // A click on header column m (-1 outside the columns): sorts or toggles the direction.
+    void SubHeaderClick(int16_t m);
     void SubCardSetShow();
     void EvtfrmCardSet_LoadCardSet2();
     void EvtfrmCardSet2_CardSettei();
