@@ -215,8 +215,10 @@ void frmSyurui::unload()
     if (m_unloaded) return;
     m_unloaded = true;
     const QString path = basOrb::FncIniPath(1);
-    platform::ini::writeString(path, kPickSection, QStringLiteral("Top"), QString::number(y() * 15));
-    platform::ini::writeString(path, kPickSection, QStringLiteral("Left"), QString::number(x() * 15));
+    platform::ini::writeString(path, kPickSection, QStringLiteral("Top"),
+                               QString::number(y() * 15));
+    platform::ini::writeString(path, kPickSection, QStringLiteral("Left"),
+                               QString::number(x() * 15));
     m_firstEditNm = m_firstEditNm.trimmed();
     if (m_cbo[0]) {
         basOrb::SubSetKubunCombo(m_db, m_kubun, m_cbo[0], 1, 0);
