@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <deque>
 
 #include "common/cards/CardForms.h"
@@ -23,6 +24,7 @@
 #include "organizer/app/clsSeiri.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
+#include "organizer/data/basMDBHomePage.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBIrui.h"
 #include "organizer/data/basMDBSetSeiri.h"
@@ -222,6 +224,56 @@ TEST_F(ListWindow, EnteringARowShowsItsCardAndCountsIt)
     EXPECT_EQ(cc::cardState().ListRow, 1);
     EXPECT_EQ(cc::cardState().RecSeqCd, cc::basList::FncGetRowRecSeqCd(1));
     EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("ken"))->text(), QStringLiteral("2/2"));
+}
+
+TEST_F(ListWindow, TheOpenButtonSitsOnTheUrlCellAndOpensItsAddress)
+{
+    addBook(QStringLiteral("青"), 0, QStringLiteral("https://example.org/a"));
+    addBook(QStringLiteral("赤"), 0);
+    std::vector<QUrl> opened;
+    cc::cardForms().OpenUrl = [&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    frmList* list = open(QStringLiteral("1"));
+    list->resize(3000, 600);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    auto* button = list->findChild<QPushButton*>(QStringLiteral("cmdUrl"));
+    EXPECT_FALSE(button->isVisible());
+    grid->ShowCell(1, 13);
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect url = grid->visualRect(grid->model()->index(1, 13));
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->geometry().right(), url.right());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/a")));
+    // A blank cell opens nothing.
+    const QRect second = grid->visualRect(grid->model()->index(2, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(ListWindow, WebPasswordsShowAsStarsUntilTheUserAsks)
+{
+    basMDBIoOrb::SubDBOpen(405);
+    HomePageRecord& r = seiri().HomePageRec;
+    r = HomePageRecord{};
+    r.RecSeqCd = 1;
+    r.SiteNm = QStringLiteral("店");
+    r.HPPassWord = QStringLiteral("secret");
+    ASSERT_TRUE(basMDBHomePage::FncHomePageInsert());
+    frmList* list = open(QStringLiteral("2"));
+    list->SubSubTabClick(4);
+    ASSERT_EQ(cc::cardState().CardType, 405);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(0, 7), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ"));
+    EXPECT_EQ(grid->TextMatrix(1, 7), QStringLiteral("****"));
+    list->findChild<QAction*>(QStringLiteral("mnuOptionItem2"))->trigger();
+    EXPECT_EQ(grid->TextMatrix(1, 7), QStringLiteral("secret"));
 }
 
 TEST_F(ListWindow, DeletesTheSelectedCardsAllOrNothing)
