@@ -179,6 +179,27 @@ TEST_F(ListWindow, OpensOnTheBoxWithItsKindTabsAndDefaultColumns)
     }
 }
 
+TEST_F(ListWindow, ColumnsFollowTheStoredLayoutWithItsDefaults)
+{
+    const QString ini = cc::basOrb::FncIniPath(2);
+    const QString section = QStringLiteral("書籍       (持ち物リスト)");
+    // Position 3 shows item 5, whose key is missing: the default comes from position 3.
+    platform::ini::writeString(ini, section, QStringLiteral("順番3"), QStringLiteral("5"));
+    frmList* list = open(QStringLiteral("1"));
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    EXPECT_EQ(grid->TextMatrix(0, 3), QStringLiteral("ジャンル"));
+    EXPECT_EQ(cc::cards().Columns.ListColIds[3], 5);
+    // A kind with every item hidden shows column 0 alone.
+    for (int n = 1; n <= 13; ++n)
+        platform::ini::writeString(ini, section, QStringLiteral("項目%1").arg(n),
+                                   QStringLiteral("x,16:0"));
+    int16_t code = 1;
+    QString none;
+    list->ListNotify(code, none);
+    EXPECT_EQ(grid->Cols(), 1);
+    EXPECT_EQ(list->findChild<FlexGrid*>(QStringLiteral("grid2"))->Cols(), 1);
+}
+
 TEST_F(ListWindow, ReadsTheCardsAndSortsByTheClickedHeader)
 {
     addBook(QStringLiteral("青"), 1500);
