@@ -524,6 +524,36 @@ TEST_F(ListWindow, TheKindsDialogHidesAKindAndTheTabsFollow)
               (QStringList{QStringLiteral("1|0|10"), QStringLiteral("2|1|1")}));
 }
 
+TEST_F(ListWindow, TheSettingsMenuOpensTheColumnDialogAndStaysOpen)
+{
+    frmList* list = open(QStringLiteral("2"));
+    bool columnsShown = false;
+    QTimer::singleShot(0, [&columnsShown] {
+        QWidget* menu = QApplication::activeModalWidget();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->findChild<QPushButton*>(QStringLiteral("cmdSet0"))->text(),
+                  QStringLiteral("記録カード追加/並替"));
+        QTimer::singleShot(0, [&columnsShown, menu] {
+            QWidget* columns = QApplication::activeModalWidget();
+            ASSERT_TRUE(columns);
+            columnsShown = columns->objectName() == QStringLiteral("frmListSet");
+            EXPECT_EQ(ms::FncGetModalFlg(), 1);
+            QTest::mouseClick(columns->findChild<QPushButton*>(QStringLiteral("cmdOkCancel1")),
+                              Qt::LeftButton);
+            QTimer::singleShot(0, [menu] {
+                EXPECT_EQ(QApplication::activeModalWidget(), menu);
+                QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                                  Qt::LeftButton);
+            });
+        });
+        QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("cmdSet2")), Qt::LeftButton);
+    });
+    QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon2")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(columnsShown);
+    EXPECT_EQ(ms::FncGetModalFlg(), 0);
+}
+
 TEST_F(ListWindow, NamingAnAddedListStoresItsNamesAndRenamesItsColumns)
 {
     frmList* list = open(QStringLiteral("1"));
