@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
@@ -106,8 +108,13 @@ void frmSyurui::showEvent(QShowEvent* event)
     m_firstEditNm.clear();
     m_editFlg = 0;
     const QString path = basOrb::FncIniPath(1);
-    move(platform::ini::getInt(path, kPickSection, QStringLiteral("Left"), 4320) / 15,
-         platform::ini::getInt(path, kPickSection, QStringLiteral("Top"), 1500) / 15);
+    QPoint place(platform::ini::getInt(path, kPickSection, QStringLiteral("Left"), 4320) / 15,
+                 platform::ini::getInt(path, kPickSection, QStringLiteral("Top"), 1500) / 15);
+    // A stored place beyond the screen gives the default.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().contains(place))
+        place = QPoint(4320 / 15, 1500 / 15);
+    move(place);
     List->clear();
     common::basApi::SubLimitText(txt, m_limit);
     QComboBox names;

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -218,8 +220,13 @@ frmListSearch::frmListSearch(frmList* list)
     note->setWordWrap(true);
 
     const QString path = cc::basOrb::FncIniPath(1);
-    move(platform::ini::getInt(path, kSection, QStringLiteral("Left"), 2460) / kSearchTw,
-         platform::ini::getInt(path, kSection, QStringLiteral("Top"), 2235) / kSearchTw);
+    QPoint place(platform::ini::getInt(path, kSection, QStringLiteral("Left"), 2460) / kSearchTw,
+                 platform::ini::getInt(path, kSection, QStringLiteral("Top"), 2235) / kSearchTw);
+    // A stored place beyond the screen gives the default.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().contains(place))
+        place = QPoint(2460 / kSearchTw, 2235 / kSearchTw);
+    move(place);
     cc::cardForms().Dialogs.Add(this);
 }
 
