@@ -71,6 +71,20 @@ bool FncWritePage(const QDate& day, int page, const QString& text, uint8_t planF
     return basMDBCalender::FncUpdateCalender(cond, 1);
 }
 
+int16_t FncPageSealNo(const QDate& day, int page)
+{
+    auto& s = nikka();
+    if (!s.DbCalender || !day.isValid()) return 0;
+    auto& db = *s.DbCalender;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT SealNo"), QStringLiteral("FROM カレンダー"),
+                  QStringLiteral("WHERE ") + basMDBCalender::FncCalJouken(ymd(day), int16_t(page)));
+    if (h <= 0) return 0;
+    const int16_t code = int16_t(db.GetData(h, QStringLiteral("SealNo"), 0).toInt());
+    db.RcClose(h);
+    return code;
+}
+
 QDate FncYearEarlier(const QDate& day)
 {
     if (!day.isValid()) return {};

@@ -22,6 +22,8 @@ Page FncReadPage(const QDate& day, int page);
 // False when the database refused (nothing half-written: one statement per save).
 bool FncWritePage(const QDate& day, int page, const QString& text, uint8_t planFlg,
                   bool keepPlanFlg = false);
+// The picture code stored in a page's slot, 0 for none.
+int16_t FncPageSealNo(const QDate& day, int page);
 // The same day one year earlier; 29 February gives 28 February.
 QDate FncYearEarlier(const QDate& day);
 

@@ -208,14 +208,8 @@ void frmCalMemo::SubDrawTabSeal()
     for (int page = 2; page <= 4; ++page) {
         QPushButton* tab = picTab[size_t(page - 1)];
         tab->setIcon(QIcon());
-        auto& db = s.DbCalender;
-        if (!db) continue;
-        const int16_t h = db->RcOpen(
-            QStringLiteral("SELECT SealNo"), QStringLiteral("FROM カレンダー"),
-            QStringLiteral("WHERE ") + basMDBCalender::FncCalJouken(ymd(m_day), int16_t(page)));
-        if (h <= 0) continue;
-        const int16_t code = int16_t(db->GetData(h, QStringLiteral("SealNo"), 0).toInt());
-        db->RcClose(h);
+        const int16_t code = basCalMemo::FncPageSealNo(m_day, page);
+        if (code == 0) continue;
         const QPixmap pic(basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code));
         if (!pic.isNull()) tab->setIcon(QIcon(pic));
     }
