@@ -7,6 +7,7 @@
 #include "dailylog/calendar/frmCalSearch.h"
 #include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/calendar/frmCalender.h"
+#include "dailylog/calendar/frmYotei.h"
 
 namespace dailylog {
 
@@ -33,6 +34,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalBmpAdd"),
         [](QWidget* parent) -> QWidget* { return new frmCalBmpAdd(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
+        return new frmYotei(parent);
+    });
     common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "dailylog/calendar/basYotei.h"
+#include "dailylog/calendar/frmYotei.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 namespace dailylog {
 namespace {
@@ -65,6 +70,29 @@ TEST_F(YoteiTest, ListsMarkedMemosAndConfirmedOnesLeave)
     list = FncReadYotei(QDate(2024, 5, 1), QDate(2024, 5, 31));
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].memo, QStringLiteral("運動会"));
+}
+
+TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
+{
+    const QDate today = QDate::currentDate();
+    const int32_t date = today.year() * 10000 + today.month() * 100 + today.day();
+    const QString db = dataFolder() + "Calender.mdb";
+    exec(db,
+         QStringLiteral("INSERT INTO カレンダー VALUES (%1, 1, 0, 1, '今日の\t予定')").arg(date));
+    exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 2, 0, 1, '二つ目')").arg(date));
+    auto* w = new frmYotei;
+    w->show();
+    auto* grid = w->findChild<platform::flexgrid::FlexGrid*>("grdYotei");
+    w->SubSetKikan(1);
+    ASSERT_EQ(w->rowCount(), 2);
+    EXPECT_EQ(w->findChild<QLabel*>("lblKensu")->text(), QStringLiteral("(2件)"));
+    EXPECT_EQ(grid->TextMatrix(2, 0), QString());
+    grid->Select(1, 2);
+    emit grid->Click();
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("OK"));
+    w->findChild<QPushButton*>("cmdClose")->click();
+    const QDate to = today.addDays(2);
+    EXPECT_EQ(FncReadYotei(today, to).size(), 1);
 }
 
 }  // namespace
