@@ -200,6 +200,28 @@ TEST_F(PeriodTotals, YearSaveReplacesItsRowsAndLeavesFelicaOut)
     EXPECT_EQ(rows.last(), "2,2,A銀行,70000,0,山田花子");
 }
 
+TEST_F(PeriodTotals, FailedYearSaveIsReportedAndKeepsTheEarlierRows)
+{
+    store(row(1, 1, 20050701, 4000));
+    Choice c;
+    c.KikanKind = 2;
+    ASSERT_TRUE(run(c));
+    const QStringList before = savedRows();
+    ASSERT_FALSE(before.isEmpty());
+    store(row(1, 1, 20050702, 500));
+    // A year file that refuses every write, as a read-only or full file would.
+    auto readOnly = std::make_unique<common::clsDBIO>();
+    ASSERT_TRUE(readOnly->DbOpen(kakei().KakeiFolder, "kakei05.mdb"));
+    std::swap(readOnly, kakei().DbKakeiData);
+    ASSERT_TRUE(run(c));
+    EXPECT_FALSE(result.SaveOk);
+    EXPECT_EQ(shown, QStringList{SyukeiKikan::kSaveFailed});
+    EXPECT_EQ(result.OutSyukeiSum, 4500);
+    std::swap(readOnly, kakei().DbKakeiData);
+    readOnly->DbClose();
+    EXPECT_EQ(savedRows(), before);
+}
+
 TEST_F(PeriodTotals, PreviousYearIsReadBesideTheOpenYear)
 {
     Choice c;
