@@ -17,6 +17,7 @@
 
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -68,7 +69,7 @@ frmSyukei::frmSyukei(QWidget* parent) : KakeiTabWindow(parent)
     QMenu* tool = bar->addMenu(QStringLiteral("予算設定"));
     QAction* mnuSet = tool->addAction(QStringLiteral("予算集計設定"));
     mnuSet->setEnabled(false);  // the settings dialog is not part of this window yet
-    bar->addMenu(QStringLiteral("ヘルプ"))->addAction(QStringLiteral("ヘルプ"));
+    QAction* mnuHelp = bar->addMenu(QStringLiteral("ヘルプ"))->addAction(QStringLiteral("ヘルプ"));
     top->setMenuBar(bar);
 
     auto* picTool = new QWidget(this);
@@ -233,6 +234,9 @@ frmSyukei::frmSyukei(QWidget* parent) : KakeiTabWindow(parent)
     connect(mnuPrint, &QAction::triggered, this, &frmSyukei::SubPrintShow);
     for (QToolButton* faded : imgToolIconF)
         connect(faded, &QToolButton::clicked, this, &frmSyukei::fadedClicked);
+    connect(imgToolIcon[3], &QToolButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
+    connect(mnuHelp, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     connect(imgToolIcon[4], &QToolButton::clicked, this, &frmSyukei::SubEnd);
     connect(mnuEnd, &QAction::triggered, this, &frmSyukei::SubEnd);
 }
