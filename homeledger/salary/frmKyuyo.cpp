@@ -78,6 +78,8 @@ frmKyuyo::frmKyuyo(QWidget* parent) : KakeiTabWindow(parent)
     }
     setCalc(basNew4::FncGetDentakuUse() != QStringLiteral("0"));
     TabForms().Add(this);
+    cKyuyoMei().Add(this);
+    cKyuyoMeiSub().Add(this);
     m_changed = 0;
 
     // The first opening of a ledger without a definition starts the set-up wizard.
@@ -101,6 +103,8 @@ frmKyuyo::frmKyuyo(QWidget* parent) : KakeiTabWindow(parent)
 frmKyuyo::~frmKyuyo()
 {
     common::BaseNotify().Remove(Keyget());
+    cKyuyoMei().Remove(Keyget());
+    cKyuyoMeiSub().Remove(Keyget());
     TabForms().Remove(objectName());
 }
 
@@ -630,6 +634,41 @@ void frmKyuyo::CalcNotify(QString& sMessage)
         m_numpad->hide();
 }
 
+void frmKyuyo::KyuyoMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    const int at = cboKyuyoNm->findData(int(Code));
+    if (syorino == 2) {
+        if (at < 0) {
+            m_guardDefinition = true;
+            const int keep = cboKyuyoNm->currentIndex();
+            cboKyuyoNm->addItem(sMessage.trimmed(), int(Code));
+            cboKyuyoNm->setCurrentIndex(keep);
+            m_guardDefinition = false;
+        }
+        return;
+    }
+    if (at < 0) return;
+    if (syorino == 1) {
+        const bool wasSelected = at == cboKyuyoNm->currentIndex();
+        m_guardDefinition = true;
+        cboKyuyoNm->removeItem(at);
+        cboKyuyoNm->setCurrentIndex(-1);
+        m_guardDefinition = false;
+        if (wasSelected) m_changed = 0;  // the deleted definition's slip is gone with it
+        if (cboKyuyoNm->count() > 0) cboKyuyoNm->setCurrentIndex(0);
+    } else if (syorino == 3) {
+        cboKyuyoNm->setItemText(at, sMessage.trimmed());
+    }
+}
+
+void frmKyuyo::KyuyoMeiSubNotify(int16_t& Code, QString& KyuyoNmSub, int16_t& KyuyoCdSub,
+                                 int16_t& syorino)
+{
+    if (syorino != 3 || Code != kyuyoCd()) return;
+    const int at = cboKyuyoNmSub->findData(int(KyuyoCdSub));
+    if (at >= 0) cboKyuyoNmSub->setItemText(at, KyuyoNmSub);
+}
+
 bool frmKyuyo::FncMeisaiWrite()
 {
     if (!needDefinition()) return false;
@@ -789,6 +828,8 @@ void frmKyuyo::closeEvent(QCloseEvent* event)
     DlgForms().AllClose(objectName());
     TabForms().Remove(objectName());
     common::BaseNotify().Remove(Keyget());
+    cKyuyoMei().Remove(Keyget());
+    cKyuyoMeiSub().Remove(Keyget());
     emit ULoadForm();
 }
 

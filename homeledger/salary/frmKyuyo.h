@@ -7,6 +7,7 @@
 
 #include "common/ui/BaseNotify.h"
 #include "homeledger/app/KakeiTabWindow.h"
+#include "homeledger/app/cKyuyoMei.h"
 #include "homeledger/data/basKyuyo.h"
 
 class QComboBox;
@@ -25,7 +26,10 @@ namespace homeledger {
 // "給与明細票": the slips of one definition, salary or bonus, by month and pay date, with the
 // three grids of income, deductions and deposits; registers, deletes, posts and prints a slip.
 // The main window's second tab.
-class frmKyuyo : public KakeiTabWindow, public common::CalcSubscriber
+class frmKyuyo : public KakeiTabWindow,
+                 public common::CalcSubscriber,
+                 public KyuyoMeiSubscriber,
+                 public KyuyoMeiSubSubscriber
 {
     Q_OBJECT
 
@@ -36,6 +40,9 @@ public:
     QString Keyget() const override { return objectName(); }
     void FrmUnLoad(int16_t& pCancel) override;
     void CalcNotify(QString& sMessage) override;
+    void KyuyoMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    void KyuyoMeiSubNotify(int16_t& Code, QString& KyuyoNmSub, int16_t& KyuyoCdSub,
+                           int16_t& syorino) override;
     // Draws the slip for the print dialog; 1 when nothing was printed.
     Q_INVOKABLE int PRStart(int option);
     // Registers the slip shown; true when registered.

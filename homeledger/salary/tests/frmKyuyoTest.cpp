@@ -269,6 +269,42 @@ TEST_F(KyuyoWindow, TheSlipPrintsFortySixLinesAPageAndAZeroNetAsBlanks)
     EXPECT_GT(yen->xMin - colon->xMax, 15.0);
 }
 
+TEST_F(KyuyoWindow, NewsOfDefinitionsAndKindsReachTheCombos)
+{
+    definition();
+    open();
+    auto* names = find<QComboBox>("cboKyuyoNm");
+    auto* kinds = find<QComboBox>("cboKyuyoNmSub");
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(kinds->itemText(1), "その２");
+
+    QString name = QStringLiteral("花子");
+    int16_t code = 2, added = 2, renamed = 3, deleted = 1;
+    cKyuyoMei().Notify(QStringLiteral("frmKyuyoSet"), name, code, added);
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->currentIndex(), 0);  // adding selects nothing new
+    name = QStringLiteral("花子２");
+    cKyuyoMei().Notify(QStringLiteral("frmKyuyoSet"), name, code, renamed);
+    EXPECT_EQ(names->itemText(1), "花子２");
+    // The window itself as the source hears nothing.
+    name = QStringLiteral("無視");
+    cKyuyoMei().Notify(w->Keyget(), name, code, renamed);
+    EXPECT_EQ(names->itemText(1), "花子２");
+
+    int16_t one = 1, kind = 2, other = 2;
+    QString kindName = QStringLiteral("夏季");
+    cKyuyoMeiSub().Notify(QStringLiteral("frmKyuyoSet"), other, kindName, kind, renamed);
+    EXPECT_EQ(kinds->itemText(1), "その２");  // another definition's kind
+    cKyuyoMeiSub().Notify(QStringLiteral("frmKyuyoSet"), one, kindName, kind, renamed);
+    EXPECT_EQ(kinds->itemText(1), "夏季");
+
+    code = 1;
+    cKyuyoMei().Notify(QStringLiteral("frmKyuyoNameList"), name, code, deleted);
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(names->currentIndex(), 0);
+    EXPECT_EQ(names->currentText(), "花子２");
+}
+
 TEST_F(KyuyoWindow, PrintingWithoutASelectedDateSaysSoAndPrintsNothing)
 {
     definition();
