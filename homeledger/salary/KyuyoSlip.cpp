@@ -61,6 +61,8 @@ bool insertRow(uint8_t syurui, int32_t item, int32_t date, int16_t kouza, int32_
     r.OrgFlg = 2;
     r.TenkiCd = kyuyoCd;
     r.DispNo = disp == basFileIO::kNewCodeFailed ? 0 : disp;
+    int16_t& fault = kakei().KyuyoPostFault;
+    if (fault > 0 && --fault == 0) return false;
     return basIOSuitou::FncSuitouInsert();
 }
 

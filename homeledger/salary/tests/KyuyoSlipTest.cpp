@@ -132,6 +132,20 @@ TEST_F(KyuyoSlipTest, RepostingAsksAndReplacesOnlyThatPostingOfThatType)
     EXPECT_EQ(count("Price=300"), 1);   // so does the row typed by hand
 }
 
+TEST_F(KyuyoSlipTest, APostingThatFailsMidwayLeavesTheEarlierPostingInPlace)
+{
+    const QString name = QStringLiteral("花子");
+    const std::vector<KyuyoItemRec> items = {item(1, 0, 300000), item(2, 2, 20000, 3)};
+    ASSERT_EQ(KyuyoSlip::post(0, 2, name, 1, 20050425, items, nullptr), SlipResult::Ok);
+    kakei().KyuyoPostFault = 2;  // the deposit row of the second posting is refused
+    EXPECT_EQ(KyuyoSlip::post(0, 2, name, 1, 20050425, {item(1, 0, 1), item(2, 2, 5, 3)},
+                              [] { return true; }),
+              SlipResult::Failed);
+    EXPECT_EQ(count("1=1"), 2);
+    EXPECT_EQ(count("Price=280000 AND KouzaCd=1"), 1);
+    EXPECT_EQ(count("Price=20000 AND KouzaCd=3"), 1);
+}
+
 TEST_F(KyuyoSlipTest, PostingWithoutItsItemOrOutsideTheYearWritesNothing)
 {
     EXPECT_EQ(KyuyoSlip::post(0, 1, QStringLiteral("次郎"), 0, 20050425, {item(1, 0, 1)}, nullptr),

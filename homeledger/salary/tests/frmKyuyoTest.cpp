@@ -144,6 +144,13 @@ TEST_F(KyuyoWindow, ASlipTypedRegisteredAndPostedStandsInTheCashBookAfterReopeni
     EXPECT_EQ(prompts.last(), "同じ日に既に転記されています。上書きしますか？");
     EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
 
+    // A refused row reports the failure and leaves the book as it was.
+    answer = common::basModalShow::vbYes;
+    kakei().KyuyoPostFault = 1;
+    click("cmdSuitou");
+    EXPECT_EQ(prompts.last(), "出納帳に転記できませんでした。");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=287655").toInt(), 1);
+
     // A posted slip is not deleted.
     answer = common::basModalShow::vbOK;
     click("cmdMeisaiDel");
