@@ -279,16 +279,38 @@ void frmKyuyo::buildControls()
     connect(cmdSuitou, &QPushButton::clicked, this, [this] { FncSuitouTenki(); });
     connect(imgEditT, &QToolButton::clicked, this, [this] { setCalc(false); });
     connect(imgEditF, &QToolButton::clicked, this, [this] { setCalc(true); });
-    connect(imgToolIcon[1], &QToolButton::clicked, this, [this] {
-        if (m_changed == 1) {
-            const int16_t a = homeledger::FncMsgBox(kUnsaved, vbYesNoCancel);
-            if (a == vbCancel) return;
-            if (a == vbYes) {
-                if (!FncMeisaiWrite()) return;
-                m_changed = 0;
-            }
+    // Icons 0 to 2 ask about amounts not yet registered first; No goes on with them.
+    const auto askFirst = [this] {
+        if (m_changed != 1) return true;
+        const int16_t a = homeledger::FncMsgBox(kUnsaved, vbYesNoCancel);
+        if (a == vbCancel) return false;
+        if (a == vbYes) {
+            if (!FncMeisaiWrite()) return false;
+            m_changed = 0;
         }
-        openPrint();
+        return true;
+    };
+    connect(imgToolIcon[1], &QToolButton::clicked, this, [this, askFirst] {
+        if (askFirst()) openPrint();
+    });
+    connect(imgToolIcon[2], &QToolButton::clicked, this, [this, askFirst] {
+        if (!askFirst()) return;
+        if (!m_nameList)
+            m_nameList = common::WindowRegistry::Create(QStringLiteral("frmKyuyoNameList"), this);
+        if (!m_nameList) return;
+        m_nameList->setAttribute(Qt::WA_DeleteOnClose);
+        m_nameList->setProperty("ProKyuyoNmRow", cboKyuyoNm->currentIndex() + 1);
+        m_nameList->show();
+    });
+    connect(imgToolIcon[3], &QToolButton::clicked, this, [this] {
+        if (!needDefinition()) return;
+        QWidget* list = common::WindowRegistry::Create(QStringLiteral("frmKyuyoList"), this);
+        if (!list) return;
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        list->setProperty("ProKyuyoYearMonth", shownDate(false) / 100);
+        list->setProperty("ProKyuyoNm", cboKyuyoNm->currentText());
+        list->setProperty("ProKyuyoCd", int(kyuyoCd()));
+        list->show();
     });
     connect(imgToolIcon[5], &QToolButton::clicked, this, [this] { close(); });
 }

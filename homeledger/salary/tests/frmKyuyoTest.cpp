@@ -312,6 +312,37 @@ TEST_F(KyuyoWindow, NewsOfDefinitionsAndKindsReachTheCombos)
     EXPECT_EQ(names->currentText(), "花子２");
 }
 
+TEST_F(KyuyoWindow, TheToolIconsOpenTheListsByNameAfterAskingAboutUnregisteredAmounts)
+{
+    definition();
+    QPointer<QWidget> names, yearly;
+    common::WindowRegistry::Scoped n("frmKyuyoNameList", [&](QWidget* parent) {
+        names = new QWidget(parent, Qt::Tool);
+        return names.data();
+    });
+    common::WindowRegistry::Scoped y("frmKyuyoList", [&](QWidget* parent) {
+        yearly = new QWidget(parent, Qt::Tool);
+        return yearly.data();
+    });
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "5");
+    answer = common::basModalShow::vbCancel;
+    find<QToolButton>("imgToolIcon_2")->click();
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_FALSE(names);
+    answer = common::basModalShow::vbNo;
+    find<QToolButton>("imgToolIcon_2")->click();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->property("ProKyuyoNmRow").toInt(), 1);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "5");  // No keeps the amounts on the screen
+    find<QToolButton>("imgToolIcon_3")->click();
+    ASSERT_TRUE(yearly);
+    EXPECT_EQ(yearly->property("ProKyuyoYearMonth").toInt(), 200504);
+    EXPECT_EQ(yearly->property("ProKyuyoNm").toString(), "太郎");
+    EXPECT_EQ(yearly->property("ProKyuyoCd").toInt(), 1);
+}
+
 TEST_F(KyuyoWindow, PrintingWithoutASelectedDateSaysSoAndPrintsNothing)
 {
     definition();
