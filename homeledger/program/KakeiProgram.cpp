@@ -11,6 +11,7 @@
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
 #include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/salary/frmKyuyo.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -86,6 +87,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
+    // The salary slips on the main window's second tab.
+    WindowRegistry::Register(QStringLiteral("frmKyuyo"),
+                             [](QWidget* parent) { return new frmKyuyo(parent); });
     // The print dialog of the windows that print through it by name.
     WindowRegistry::Register(QStringLiteral("frmPRSELECT"),
                              [](QWidget* parent) { return new PrSelectByName(parent); });
