@@ -1,0 +1,321 @@
+// The belongings card window as a person uses it in the organizer: typing a card of each kind,
+// saving, paging, deleting, and the refusals of the required field.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basIniIO.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/app/clsSeiri.h"
+#include "organizer/app/frmMain.h"
+#include "organizer/belongings/frmSeiri.h"
+#include "organizer/data/OrbTemplates.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "organizer/testsupport/ShellFixture.h"
+#include "platform/testing/TestSupport.h"
+
+namespace organizer {
+namespace {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+using belongings::frmSeiri;
+
+class Belongings : public shelltest::ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // The card databases start from their templates, as on a new user's machine.
+        static const QString templates = [] {
+            const QString r = platform::testing::makeTempFolder(QStringLiteral("orbtemplates"));
+            QString error;
+            EXPECT_TRUE(OrbTemplates::buildOrbTemplates(r, &error)) << error.toStdString();
+            return r + OrbTemplates::kFolder;
+        }();
+        const QString to = m_root + OrbTemplates::kFolder;
+        QDir().mkpath(to);
+        for (const QString& f : QDir(templates).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(templates + f, to + f));
+        cls = new clsSeiri();
+        cc::cards().DataPath = m_root;
+        cc::basIniIO::SubSaveAdviceFlg(1);
+        cls->MainShow(QStringLiteral("1"));
+        ASSERT_TRUE(cls->mainWindow());
+        win = qobject_cast<frmSeiri*>(cls->mainWindow()->boundWindow(0));
+        ASSERT_TRUE(win);
+        ASSERT_EQ(cc::cardState().CardType, 301);
+    }
+    void TearDown() override
+    {
+        delete cls;
+        ShellTest::TearDown();
+    }
+    template <class W>
+    W* get(const QString& name)
+    {
+        W* w = win->findChild<W*>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    void type(const QString& name, const QString& text)
+    {
+        QWidget* w = win->findChild<QWidget*>(name);
+        ASSERT_TRUE(w) << name.toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->clear();
+            bool ascii = true;
+            for (QChar ch : text) ascii = ascii && ch.unicode() < 0x7f;
+            // Keys for plain characters; anything else arrives as committed input.
+            if (ascii)
+                QTest::keyClicks(e, text);
+            else
+                e->insert(text);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->setEditText(text);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(text);
+        }
+    }
+    void era(int row, const QString& name)
+    {
+        auto* combo = get<QComboBox>(QStringLiteral("cboReki_%1").arg(row));
+        combo->setCurrentIndex(combo->findText(name));
+    }
+    void click(const QString& name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    QString text(const QString& name)
+    {
+        QWidget* w = win->findChild<QWidget*>(name);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+        return {};
+    }
+
+    clsSeiri* cls = nullptr;
+    frmSeiri* win = nullptr;
+};
+
+TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
+{
+    type(QStringLiteral("txtData_0"), QStringLiteral("  O'Neil の本  "));
+    type(QStringLiteral("cboData_0"), QStringLiteral("夏目"));
+    type(QStringLiteral("cboData_2"), QStringLiteral("小説"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    type(QStringLiteral("cboPlaceNm"), QStringLiteral("書斎の棚"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("1500"));
+    type(QStringLiteral("txtURL"), QStringLiteral("https://example.com/"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("16"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("4"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
+    type(QStringLiteral("txtNen_1"), QStringLiteral("2003"));
+    type(QStringLiteral("txtTuki_1"), QStringLiteral("2"));
+    get<QLineEdit>(QStringLiteral("txtHi_1"))->setText(QStringLiteral("29"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    cc::cardState().MemoText = QStringLiteral("二冊目あり");
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+
+    const BookRecord& r = seiri().BookRec;
+    EXPECT_EQ(r.RecSeqCd, 1);
+    EXPECT_EQ(r.BookNm, QStringLiteral("O'Neil の本"));
+    EXPECT_EQ(r.BuyRekiFlg, 1);
+    EXPECT_EQ(r.BuyYear * 10000 + r.BuyMonth * 100 + r.BuyDay, 20040401);
+    EXPECT_EQ(r.SaleRekiFlg, 0);
+    EXPECT_EQ(r.SaleYear * 10000 + r.SaleMonth * 100 + r.SaleDay, 20030301);
+    // After the add-save the window waits empty for the next card.
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QString());
+
+    seiri().BookRec = BookRecord{};
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("O'Neil の本"));
+    EXPECT_EQ(text(QStringLiteral("cboData_0")), QStringLiteral("夏目"));
+    EXPECT_EQ(text(QStringLiteral("cboData_2")), QStringLiteral("小説"));
+    EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("花子"));
+    EXPECT_EQ(text(QStringLiteral("cboPlaceNm")), QStringLiteral("書斎の棚"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_0")), QStringLiteral("1500"));
+    EXPECT_EQ(text(QStringLiteral("txtURL")), QStringLiteral("https://example.com/"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("16"));
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 2);
+    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_1")), QStringLiteral("西暦"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_1")), QStringLiteral("2003"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_1")), QStringLiteral("3"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("二冊目あり"));
+    EXPECT_FALSE(get<QLabel>(QStringLiteral("lblHukidasi"))->isHidden());
+    EXPECT_EQ(cc::cardState().StoredFlg, 1);
+    EXPECT_EQ(cc::cardState().ChgFlg, 0);
+}
+
+TEST_F(Belongings, AnEraYearAloneIsStoredAsItsWesternYear)
+{
+    type(QStringLiteral("txtData_0"), QStringLiteral("年だけの本"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("16"));
+    click(QStringLiteral("imgToolIcon_1"));
+    const BookRecord& r = seiri().BookRec;
+    EXPECT_EQ(r.BuyRekiFlg, 1);
+    EXPECT_EQ(r.BuyYear * 10000 + r.BuyMonth * 100 + r.BuyDay, 20040000);
+    cc::basCard::SubCardDisp(r.RecSeqCd);
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("16"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QString());
+}
+
+TEST_F(Belongings, TheRequiredFieldRefusesBlanksOnly)
+{
+    struct Case
+    {
+        QString typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QStringLiteral("   "), true}, {QString(), true}, {QStringLiteral("　"), false}};
+    for (const Case& c : cases) {
+        cc::basCard::SubCardNew();
+        asked.clear();
+        type(QStringLiteral("txtData_0"), c.typed);
+        cc::cardState().ChgFlg = 1;
+        EXPECT_EQ(cc::basCard::FncCardCheck(),
+                  c.refused ? QStringLiteral("f") : QStringLiteral("t"));
+        if (c.refused) {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], QStringLiteral("書名 を入力してください"));
+        } else {
+            EXPECT_TRUE(asked.empty());
+        }
+    }
+}
+
+TEST_F(Belongings, StoredCardsArePagedOverwrittenAndDeleted)
+{
+    for (const char* name : {"一冊目", "二冊目", "三冊目"}) {
+        type(QStringLiteral("txtData_0"), QString::fromUtf8(name));
+        click(QStringLiteral("imgToolIcon_1"));
+    }
+    ASSERT_EQ(cc::cardState().ListLastRow, 2);
+    click(QStringLiteral("imgToolIcon_11"));
+    const QString first = text(QStringLiteral("txtData_0"));
+    EXPECT_FALSE(first.isEmpty());
+    click(QStringLiteral("imgToolIcon_11"));
+    const QString second = text(QStringLiteral("txtData_0"));
+    EXPECT_NE(first, second);
+    click(QStringLiteral("imgToolIcon_10"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), first);
+
+    // Overwrite keeps the card's number.
+    const int32_t code = cc::cardState().RecSeqCd;
+    type(QStringLiteral("txtData_0"), QStringLiteral("書き直した本"));
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(cc::cardState().RecSeqCd, code);
+    seiri().BookRec = BookRecord{};
+    cc::basCard::SubCardDisp(code);
+    EXPECT_EQ(seiri().BookRec.BookNm, QStringLiteral("書き直した本"));
+
+    answers.push_back(ms::vbYes);
+    click(QStringLiteral("imgToolIcon_3"));
+    EXPECT_EQ(asked.back(), QStringLiteral("削除します。よろしいですか？"));
+    EXPECT_EQ(cc::cardState().ListLastRow, 1);
+    seiri().BookRec = BookRecord{};
+    cc::basCard::SubCardDisp(code);
+    EXPECT_EQ(cc::cardState().StoredFlg, 0);
+}
+
+TEST_F(Belongings, EachKindShowsItsFieldsAndStoresThem)
+{
+    struct Case
+    {
+        int16_t tab;
+        QString required;
+        QString caption;  // of the required field's refusal
+        int photoTab;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("txtData_0"), QStringLiteral("タイトル"), 21},
+        {2, QStringLiteral("txtData_0"), QStringLiteral("タイトル"), 24},
+        {3, QStringLiteral("txtData_0"), QStringLiteral("ソフト名"), 22},
+        {4, QStringLiteral("cboData_0"), QStringLiteral("分類"), 19},
+        {5, QStringLiteral("cboData_0"), QStringLiteral("分類"), 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        win->PROSelelct(c.tab);
+        ASSERT_EQ(cc::cardState().CardType, 301 + c.tab);
+        EXPECT_TRUE(get<QWidget>(c.required)->isVisibleTo(win));
+        EXPECT_EQ(belongings::FncLayout(int16_t(301 + c.tab)).photoTab, c.photoTab);
+        asked.clear();
+        cc::cardState().ChgFlg = 1;
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], c.caption + QStringLiteral(" を入力してください"));
+        type(c.required, QStringLiteral("名前%1").arg(c.tab));
+        click(QStringLiteral("imgToolIcon_1"));
+        EXPECT_EQ(asked.size(), 1u);
+        cc::basCard::SubCardDisp(1);
+        EXPECT_EQ(text(c.required), QStringLiteral("名前%1").arg(c.tab));
+    }
+}
+
+TEST_F(Belongings, ANewClothesCardKeepsEverySeason)
+{
+    win->PROSelelct(4);
+    for (const char* name : {"chk_haru", "chk_natu", "chk_aki", "chk_huyu"})
+        EXPECT_TRUE(get<QCheckBox>(QString::fromLatin1(name))->isChecked());
+    type(QStringLiteral("cboData_0"), QStringLiteral("コート"));
+    click(QStringLiteral("imgToolIcon_1"));
+    const IruiRecord& r = seiri().IruiRec;
+    EXPECT_EQ(r.SpringFlg + r.SummerFlg + r.AutumnFlg + r.WinterFlg, 4);
+}
+
+TEST_F(Belongings, ChoiceBoxesTakeTheirLayoutsByteLimit)
+{
+    struct Case
+    {
+        int16_t tab;
+        int bytes;
+    };
+    for (const Case& c : {Case{0, 20}, Case{3, 40}}) {
+        win->PROSelelct(c.tab);
+        auto* box = get<QComboBox>(QStringLiteral("cboData_2"));
+        box->setFocus();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), QString(50, QLatin1Char('a')));
+        EXPECT_EQ(box->currentText().size(), c.bytes) << c.tab;
+    }
+}
+
+TEST_F(Belongings, ANewPicturePathMarksThePictureChanged)
+{
+    EXPECT_EQ(cc::cardState().ChgFlg, 0);
+    win->EvtPhoto_PhotoUnload(true, QStringLiteral("/tmp/none.png"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 100);
+    win->EvtPhoto_PhotoUnload(true, QStringLiteral("/tmp/none.png"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 100);
+    EXPECT_EQ(cc::cardState().PhotoNm, QStringLiteral("/tmp/none.png"));
+}
+
+TEST_F(Belongings, PrintingANewCardAsksForAStoredOne)
+{
+    click(QStringLiteral("imgToolIcon_4"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("一覧表から、印刷するデータを１件選択してください。"));
+    EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+}
+
+}  // namespace
+}  // namespace organizer
