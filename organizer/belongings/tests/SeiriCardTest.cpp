@@ -317,5 +317,45 @@ TEST_F(Belongings, PrintingANewCardAsksForAStoredOne)
     EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
 }
 
+TEST_F(Belongings, AFailedInsertKeepsTheCardAndWritesNothing)
+{
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(301);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->DbExecute(QStringLiteral("DROP TABLE 書籍メイン")));
+    type(QStringLiteral("txtData_0"), QStringLiteral("残る本"));
+    cc::cardState().MemoText = QStringLiteral("残るメモ");
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0],
+              QStringLiteral("カードを保存できませんでした。入力した内容は画面に残っています。"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("残る本"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    EXPECT_EQ(cc::cardState().StoredFlg, 0);
+    EXPECT_EQ(cc::cardState().ListLastRow, -1);
+    for (const char* table : {"メモ", "画像"})
+        EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QString()), 0) << table;
+}
+
+TEST_F(Belongings, AnAddedListIsRefusedByItsFirstItemsName)
+{
+    cc::cards().TuikaKoumokuNm[1][1] = QStringLiteral("ワイン名");
+    cc::cards().TuikaKoumokuNm[1][2] = QStringLiteral("産地");
+    win->PROSelelct(6);
+    ASSERT_EQ(cc::cardState().CardType, 307);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblL_0"))->text(), QStringLiteral("ワイン名"));
+    EXPECT_EQ(belongings::FncLayout(307).photoTab, 12);
+    cc::cardState().ChgFlg = 1;
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("ワイン名 を入力してください"));
+    type(QStringLiteral("txtData_0"), QStringLiteral("甲州"));
+    type(QStringLiteral("txtData_1"), QStringLiteral("山梨"));
+    type(QStringLiteral("cboData_4"), QStringLiteral("白"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_EQ(seiri().TuikaRec.Title1, QStringLiteral("甲州"));
+    EXPECT_EQ(seiri().TuikaRec.Title2, QStringLiteral("山梨"));
+    EXPECT_EQ(seiri().TuikaRec.BunruiNm5, QStringLiteral("白"));
+}
+
 }  // namespace
 }  // namespace organizer
