@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +25,14 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmPhoto.h"
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/belongings/SeiriRecords.h"
+#include "organizer/belongings/SeiriSheet.h"
 #include "organizer/data/basMDBIoOrb.h"
 
 namespace organizer::belongings {
@@ -720,7 +725,41 @@ void frmSeiri::EvtPhoto_PhotoUnload(bool changed, const QString& path)
     cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
 }
 
-bool frmSeiri::FncPrStart(int16_t /*pShoriNo*/) { return false; }
+bool frmSeiri::FncPrStart(int16_t /*pShoriNo*/)
+{
+    if (card().RecSeqCd == 0) {
+        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
+                      ms::vbOKOnly);
+        return false;
+    }
+    const int16_t kind = card().CardType;
+    // The sheet shows the card as stored, read apart from the card in view: its unsaved memo,
+    // picture and change state stay as they are.
+    cc::CardData& data = cc::cards().Data;
+    if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
+        ms::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"), ms::vbOKOnly);
+        return false;
+    }
+    QString memo, photo;
+    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, card().RecSeqCd, memo, photo);
+    m_print = std::make_unique<common::clsPrint>();
+    m_print->SubSetObj(common::currentPrintTarget());
+    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    m_print->SubPrNew();
+    auto cancelled = [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    };
+    sheet::SubPrCard(kind, cc::basOrb::FncCutNull(memo), cc::basOrb::FncCutNull(photo), *m_print,
+                     cancelled);
+    if (cancelled()) {
+        m_print->KillDoc();
+        m_print->EndDoc();
+        return false;
+    }
+    m_print->EndDoc();
+    return true;
+}
 
 void frmSeiri::SUBFrmUnLoad()
 {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "common/cards/frmPrint.h"
 #include "organizer/app/SeiriWindows.h"
@@ -16,6 +17,10 @@ class QLineEdit;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace common {
+class clsPrint;
+}
 
 namespace common::cards {
 class LeadImage;
@@ -88,6 +93,7 @@ private:
     common::cards::LeadImage* ImgPhoto = nullptr;
     QMenuBar* m_menu = nullptr;
     QPointer<common::cards::frmPhoto> EvtPhoto;
+    std::unique_ptr<common::clsPrint> m_print;
     int16_t m_tab = -1;
     int16_t m_visibleMode = 0;
     int16_t m_filling = 0;

@@ -16,14 +16,21 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basIniIO.h"
+#include "common/cards/frmPrint.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/clsSeiri.h"
 #include "organizer/app/frmMain.h"
+#include "organizer/belongings/SeiriSheet.h"
 #include "organizer/belongings/frmSeiri.h"
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/testsupport/ShellFixture.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
 
 namespace organizer {
@@ -355,6 +362,67 @@ TEST_F(Belongings, AnAddedListIsRefusedByItsFirstItemsName)
     EXPECT_EQ(seiri().TuikaRec.Title1, QStringLiteral("甲州"));
     EXPECT_EQ(seiri().TuikaRec.Title2, QStringLiteral("山梨"));
     EXPECT_EQ(seiri().TuikaRec.BunruiNm5, QStringLiteral("白"));
+}
+
+TEST_F(Belongings, TheSheetPrintsTheStoredCardOnA4Landscape)
+{
+    type(QStringLiteral("txtData_0"), QStringLiteral("印刷する本"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("6"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("30"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().RecSeqCd, 1);
+    // An edit not yet saved stays on screen and out of the sheet.
+    type(QStringLiteral("txtData_0"), QStringLiteral("未保存の題"));
+    cc::cardState().MemoText = QStringLiteral("未保存メモ");
+
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("sheet")) + QStringLiteral("card.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    cc::frmPrint dialog;
+    dialog.ProPrintMukiFlg(1);
+    dialog.SubSetForm(win);
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    const auto& document = printer.lastDocument();
+    ASSERT_FALSE(document.pages.empty());
+    EXPECT_TRUE(document.pages[0].landscape);
+
+    const pdftext::Document sheet = pdftext::read(pdf);
+    ASSERT_TRUE(sheet.ok) << sheet.error.toStdString();
+    EXPECT_TRUE(sheet.find(QStringLiteral("書籍")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("印刷する本")));
+    EXPECT_FALSE(sheet.find(QStringLiteral("未保存の題")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("平成15年")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("6月30日")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("<金額>")));
+    EXPECT_FALSE(sheet.find(QStringLiteral("円")));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("未保存の題"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("未保存メモ"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
+}
+
+TEST(SeiriSheet, SeasonsAndAmountsPrintByTheirRules)
+{
+    IruiRecord& r = seiri().IruiRec;
+    r = IruiRecord{};
+    r.SpringFlg = r.SummerFlg = r.AutumnFlg = r.WinterFlg = 1;
+    r.Price = 1234567;
+    QString seasons, price;
+    for (const auto& row : belongings::sheet::FncSheetRows(305)) {
+        if (row.label == QStringLiteral("<季節>")) seasons = row.value;
+        if (row.label == QStringLiteral("<金額>")) price = row.value;
+    }
+    EXPECT_EQ(seasons, QStringLiteral("春夏秋冬"));
+    EXPECT_EQ(price, QStringLiteral("1,234,567円"));
+    r = IruiRecord{};
 }
 
 }  // namespace
