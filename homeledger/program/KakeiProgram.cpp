@@ -10,6 +10,7 @@
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
+#include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -68,6 +69,9 @@ void SubRegisterProgramWindows()
     // The main window's first tab.
     WindowRegistry::Register(QStringLiteral("frmSuitouG"),
                              [](QWidget* parent) { return new frmSuitouG(parent); });
+    // The second tab: the passbook.
+    WindowRegistry::Register(QStringLiteral("frmSuitouK"),
+                             [](QWidget* parent) { return new frmSuitouK(parent); });
     // The ledger selection's "初期設定" and its new-ledger entry; the cash book's ledger list
     // starts the wizard too.
     WindowRegistry::Register(QStringLiteral("frmSyokiSet"),
