@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/belongings/SeiriRecords.h"
@@ -92,6 +94,26 @@ frmSeiri::frmSeiri(QWidget* parent) : CardWindowBase(parent)
 
 frmSeiri::~frmSeiri() { unload(); }
 
+void frmSeiri::emptyUnlessNumber(QLineEdit* box)
+{
+    connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        bool number = false;
+        text.trimmed().toLongLong(&number);
+        if (!text.isEmpty() && !number) box->clear();
+    });
+}
+
+bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QCheckBox*>(watched);
+    if (box && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
+        box->setChecked(!box->isChecked());
+        return true;
+    }
+    return CardWindowBase::eventFilter(watched, event);
+}
+
 void frmSeiri::buildPool()
 {
     auto line = [this](const QString& name) {
@@ -130,6 +152,7 @@ void frmSeiri::buildPool()
     amount->setAlignment(Qt::AlignRight);
     amount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), amount));
+    emptyUnlessNumber(amount);
     auto* open = new QPushButton(QStringLiteral("開く"), this);
     open->setObjectName(QStringLiteral("cmdUrl"));
     open->hide();
@@ -151,8 +174,10 @@ void frmSeiri::buildPool()
         m_nen[size_t(r)]->setMaxLength(4);
         m_tuki[size_t(r)]->setMaxLength(2);
         m_hi[size_t(r)]->setMaxLength(2);
-        for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]})
+        for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]}) {
             box->setValidator(new QRegularExpressionValidator(digits, box));
+            emptyUnlessNumber(box);
+        }
         m_eraBefore[size_t(r)] = era->currentText();
         const size_t row = size_t(r);
         connect(era, &QComboBox::activated, this, [this, row](int) {
@@ -177,6 +202,7 @@ void frmSeiri::buildPool()
         box->setObjectName(QString::fromLatin1(kSeasonNames[i]));
         box->setGeometry(10 + i * 40, 25, 40, 20);
         connect(box, &QCheckBox::toggled, this, &frmSeiri::markChanged);
+        box->installEventFilter(this);
         m_seasons[size_t(i)] = box;
     }
 
@@ -366,7 +392,7 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();
         if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
-        w->setAttribute(Qt::WA_InputMethodEnabled, !f.imeOff);
+        w->setAttribute(Qt::WA_InputMethodEnabled, !f.imeOff && f.input != Input::Tel);
         order.push_back(w);
         if (f.input == Input::Date) {
             const size_t r = size_t(f.dateRow);
@@ -710,6 +736,12 @@ void frmSeiri::SubPictureImport()
     photo->ProDispTYpe(QStringLiteral("0"));
     photo->ProPhotoNm(card().PhotoNm);
     connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmSeiri::EvtPhoto_PhotoUnload);
+    const QString ini = cc::basOrb::FncIniPath(1);
+    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
+                                          photo->height() * 15, photo->width() * 15, ini);
+    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
+        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    });
     photo->setWindowModality(Qt::ApplicationModal);
     photo->show();
 }

@@ -66,9 +66,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPool();
+    void emptyUnlessNumber(QLineEdit* box);
     void buildMenus();
     void SubLayout(int16_t kind, bool show);
     void SubFillLists();

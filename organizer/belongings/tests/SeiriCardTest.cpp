@@ -425,5 +425,22 @@ TEST(SeiriSheet, SeasonsAndAmountsPrintByTheirRules)
     r = IruiRecord{};
 }
 
+TEST_F(Belongings, ShiftTogglesASeasonAndNumberBoxesTakeWholeNumbersOnly)
+{
+    win->PROSelelct(4);
+    auto* spring = get<QCheckBox>(QStringLiteral("chk_haru"));
+    ASSERT_TRUE(spring->isChecked());
+    QTest::keyClick(spring, Qt::Key_Shift);
+    EXPECT_FALSE(spring->isChecked());
+    QTest::keyClick(spring, Qt::Key_Shift);
+    EXPECT_TRUE(spring->isChecked());
+
+    auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
+    QTest::keyClicks(amount, QStringLiteral("12a3"));
+    EXPECT_EQ(amount->text(), QStringLiteral("123"));
+    amount->setText(QStringLiteral("１２円"));  // pasted
+    EXPECT_EQ(amount->text(), QString());
+}
+
 }  // namespace
 }  // namespace organizer
