@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +17,9 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basIniIO.h"
+#include "common/cards/basLeadControl.h"
 #include "common/cards/frmPrint.h"
+#include "common/cards/tests/ImeTyping.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
@@ -440,6 +443,55 @@ TEST_F(Belongings, ShiftTogglesASeasonAndNumberBoxesTakeWholeNumbersOnly)
     EXPECT_EQ(amount->text(), QStringLiteral("123"));
     amount->setText(QStringLiteral("１２円"));  // pasted
     EXPECT_EQ(amount->text(), QString());
+}
+
+TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
+{
+    const QString picture =
+        platform::testing::makeTempFolder(QStringLiteral("photo")) + QStringLiteral("book.bmp");
+    QImage bmp(64, 48, QImage::Format_RGB32);
+    bmp.fill(Qt::green);
+    ASSERT_TRUE(bmp.save(picture));
+
+    type(QStringLiteral("txtData_0"), QStringLiteral("また開く本"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("6"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("30"));
+    click(QStringLiteral("imgSubToolIcon_0"));
+    QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"));
+    ASSERT_TRUE(memo);
+    cardtest::commitText(memo->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo")),
+                         QStringLiteral("棚の奥"));
+    QTest::mouseClick(memo->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    win->EvtPhoto_PhotoUnload(true, picture);
+    EXPECT_EQ(cc::cardState().ChgFlg, 111);
+
+    // Switching kinds over the changed card asks first and stores it.
+    answers.push_back(ms::vbYes);
+    ASSERT_EQ(cc::basCard::FncCardClose(), 0);
+    EXPECT_EQ(asked.back(), QStringLiteral("作成中のカードを保存しますか？"));
+    win->PROSelelct(1);
+    EXPECT_EQ(cc::cardState().CardType, 302);
+
+    // The organizer closes and starts again.
+    ASSERT_TRUE(cls->FncEndCheck(0));
+    delete cls;
+    cls = new clsSeiri();
+    cls->MainShow(QStringLiteral("1"));
+    win = qobject_cast<frmSeiri*>(cls->mainWindow()->boundWindow(0));
+    ASSERT_TRUE(win);
+    win->PROSelelct(0);
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("また開く本"));
+    EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("太郎"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("30"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("棚の奥"));
+    EXPECT_EQ(cc::cardState().PhotoNm, picture);
+    EXPECT_TRUE(get<cc::LeadImage>(QStringLiteral("ImgPhoto"))->hasPicture());
+    EXPECT_FALSE(get<QLabel>(QStringLiteral("lblHukidasi"))->isHidden());
 }
 
 }  // namespace
