@@ -16,6 +16,7 @@
 #include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/takeover/basDbCnvKakeibo.h"
+#include "homeledger/totals/frmSyukei.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
@@ -100,6 +101,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
     WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
                              [](QWidget* parent) { return new frmPRSELECT3(parent); });
+    // The main window's fourth tab, the totals and budgets.
+    WindowRegistry::Register(QStringLiteral("frmSyukei"),
+                             [](QWidget* parent) { return new frmSyukei(parent); });
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
     // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
     // and the check opens nothing.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -26,6 +27,7 @@ struct CellStyle
     std::optional<QFont> font;
     int align = -1;
     int checked = flexNoCheckbox;
+    QPixmap picture;
 };
 
 struct RowRec
@@ -43,6 +45,9 @@ struct ColRec
     int align = flexAlignGeneral;
     bool merge = false;
     QVariant data;
+    // The width last set in twips: read back as set while the column keeps the pixel width it
+    // gave, so a width is not moved to the next pixel by the round trip.
+    int twips = -1;
 };
 
 bool looksNumeric(const QString& text)
@@ -198,6 +203,9 @@ public:
                 return QVariant();
             case Qt::FontRole:
                 if (s && s->font) return *s->font;
+                return QVariant();
+            case Qt::DecorationRole:
+                if (s && !s->picture.isNull()) return s->picture;
                 return QVariant();
             case Qt::CheckStateRole:
                 if (s && s->checked == flexChecked) return Qt::Checked;
@@ -670,6 +678,8 @@ QVariant FlexGrid::Cell(CellPropertySettings what, int row1, int col1, int, int)
             return d->model->alignmentOf(row1, col1);
         case flexcpChecked:
             return s ? s->checked : int(flexNoCheckbox);
+        case flexcpPicture:
+            return s ? QVariant(s->picture) : QVariant(QPixmap());
         case flexcpBackColor:
             return i.data(Qt::BackgroundRole).isValid() ? i.data(Qt::BackgroundRole)
                                                         : QVariant(palette().color(QPalette::Base));
@@ -733,6 +743,9 @@ void FlexGrid::setCell(CellPropertySettings what, int row1, int col1, int row2, 
                     break;
                 case flexcpChecked:
                     s.checked = value.toInt();
+                    break;
+                case flexcpPicture:
+                    s.picture = value.value<QPixmap>();
                     break;
                 case flexcpBackColor:
                     s.back = value.value<QColor>();
@@ -812,9 +825,11 @@ void FlexGrid::setCellChecked(int row, int col, int checked)
 
 int FlexGrid::ColWidth(int col) const
 {
-    return col >= 0 && col < Cols()
-               ? platform::ui::pixelsToTwipsX(horizontalHeader()->sectionSize(col))
-               : 0;
+    if (col < 0 || col >= Cols()) return 0;
+    const int px = horizontalHeader()->sectionSize(col);
+    const int set = d->model->cols.at(col).twips;
+    if (set >= 0 && platform::ui::twipsToPixelsX(set) == px) return set;
+    return platform::ui::pixelsToTwipsX(px);
 }
 
 void FlexGrid::setColWidth(int col, int twips)
@@ -823,6 +838,7 @@ void FlexGrid::setColWidth(int col, int twips)
     const int px =
         twips < 0 ? horizontalHeader()->defaultSectionSize() : platform::ui::twipsToPixelsX(twips);
     const bool hidden = isColumnHidden(col);
+    d->model->cols[col].twips = twips < 0 ? -1 : twips;
     setColumnWidth(col, px);
     if (hidden) setColumnHidden(col, true);
 }
