@@ -26,6 +26,7 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmPhoto.h"
+#include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
@@ -69,6 +70,25 @@ const char* const kSeasonNames[4] = {"chk_haru", "chk_natu", "chk_aki", "chk_huy
 const char* const kSeasonCaptions[4] = {"春", "夏", "秋", "冬"};
 const char* const kSeasonColumns[4] = {"SpringFlg", "SummerFlg", "AutumnFlg", "WinterFlg"};
 const QString kEdit = QStringLiteral("<<編集>>");
+
+// The pick-list editor's title of each choice combo, by kind 301-306 and combo index.
+const char* const kEditorTitles[6][10] = {
+    {"書籍　 ： 著者", "書籍　 ： ジャンル", "書籍　 ： 分類１", "書籍　 ： 分類２",
+     "書籍　 ： 購入店", "書籍　 ： 出版社"},
+    {"音楽　 ： 歌手名／バンド名", "音楽 　： ジャンル", "音楽　 ： 分類１", "音楽　 ： 分類２",
+     "音楽　 ： 購入店", "音楽　 ： レコード会社"},
+    {"映像　 ： 出演者", "映像 　： ジャンル", "映像　 ： 分類１", "映像　 ： 分類２",
+     "映像　 ： 分類３", "映像　 ： 購入店", "映像　 ： 監督・撮影者", "映像　 ： 音楽",
+     "映像　 ： 衣装", "映像　 ： 美術"},
+    {"購入ソフト ： 発売元", "購入ソフト ： 分類", "購入ソフト ： 購入店"},
+    {"衣類 　： 分類", "衣類 　： メーカー・ブランド", "衣類 　： 購入店"},
+    {"小物 　： 分類", "小物 　： メーカー・ブランド", "小物 　： 購入店"}};
+
+// The list a choice combo shows and edits: list i + 1, music's record companies list 7.
+uint8_t choiceList(int16_t kind, int index)
+{
+    return (kind == 302 && index == 5) ? 7 : uint8_t(index + 1);
+}
 
 }  // namespace
 
@@ -144,7 +164,12 @@ void frmSeiri::buildPool()
         box->hide();
         connect(box, &QPlainTextEdit::textChanged, this, &frmSeiri::markChanged);
     }
-    for (int i = 0; i <= 9; ++i) combo(QStringLiteral("cboData_%1").arg(i));
+    for (int i = 0; i <= 9; ++i) {
+        QComboBox* box = combo(QStringLiteral("cboData_%1").arg(i));
+        connect(box, &QComboBox::activated, this, [this, box, i](int index) {
+            if (index + 1 == box->count() && box->itemText(index) == kEdit) SubEditChoices(i);
+        });
+    }
     combo(QStringLiteral("cboPersonNm"));
     combo(QStringLiteral("cboPlaceNm"));
     line(QStringLiteral("txtURL"));
@@ -421,8 +446,7 @@ void frmSeiri::SubFillLists()
     for (int i = 0; i < count && i <= 9; ++i) {
         auto* box = findChild<QComboBox*>(QStringLiteral("cboData_%1").arg(i));
         // Music's record companies are the list their editor manages, 7.
-        const uint8_t list = (kind == 302 && i == 5) ? 7 : uint8_t(i + 1);
-        cc::basOrb::SubSetKubunCombo(db, list, box, 1, 0);
+        cc::basOrb::SubSetKubunCombo(db, choiceList(kind, i), box, 1, 0);
     }
     QStringList family;
     for (const auto& m : cc::cardsData().gKazoku) family << m.KazokuNm;
@@ -430,6 +454,32 @@ void frmSeiri::SubFillLists()
     cc::basOrb::SubSetKubunCombo(basMDBIoOrb::FncComDb(), 1,
                                  findChild<QComboBox*>(QStringLiteral("cboPlaceNm")), 1, 0);
     --m_filling;
+}
+
+void frmSeiri::SubEditChoices(int index)
+{
+    const int16_t kind = card().CardType;
+    if (index >= FncChoiceCount(kind) || kind < 301 || kind > 310) return;
+    QString title;
+    if (kind <= 306) {
+        const char* t = kEditorTitles[kind - 301][index];
+        if (!t) return;
+        title = QString::fromUtf8(t);
+    } else {
+        const int items[5] = {3, 4, 7, 8, 9};
+        const size_t n = size_t(kind - 306);
+        title = cc::cards().TuikaTitleNm[n] + QStringLiteral(" ： ") +
+                cc::cards().TuikaKoumokuNm[n][size_t(items[index])];
+    }
+    auto* box = findChild<QComboBox*>(QStringLiteral("cboData_%1").arg(index));
+    auto* editor = new cc::frmSyurui(cc::cardForms().MainForm ? cc::cardForms().MainForm.data()
+                                                              : static_cast<QWidget*>(this));
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SubDispWindow(basMDBIoOrb::FncGetDBIO(kind), choiceList(kind, index), 0, title, box,
+                          nullptr, nullptr);
+    EvtFrmSyurui = editor;
+    editor->show();
+    box->setCurrentIndex(-1);
 }
 
 void frmSeiri::PROSelelct(int16_t tab)

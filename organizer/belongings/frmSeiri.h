@@ -25,6 +25,7 @@ class clsPrint;
 namespace common::cards {
 class LeadImage;
 class frmPhoto;
+class frmSyurui;
 }  // namespace common::cards
 
 namespace organizer::belongings {
@@ -59,6 +60,8 @@ public:
     void SubMenuClose();
     void SubMenuMemo();
     void SubPictureImport();
+    // "<<編集>>" of choice combo index: the pick-list editor of its list.
+    void SubEditChoices(int index);
     // The picture dialog's answer: a changed path marks the picture changed and is shown.
     void EvtPhoto_PhotoUnload(bool changed, const QString& path);
 
@@ -95,6 +98,7 @@ private:
     common::cards::LeadImage* ImgPhoto = nullptr;
     QMenuBar* m_menu = nullptr;
     QPointer<common::cards::frmPhoto> EvtPhoto;
+    QPointer<common::cards::frmSyurui> EvtFrmSyurui;
     std::unique_ptr<common::clsPrint> m_print;
     int16_t m_tab = -1;
     int16_t m_visibleMode = 0;

@@ -2,6 +2,7 @@
 // saving, paging, deleting, and the refusals of the required field.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -492,6 +493,39 @@ TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
     EXPECT_EQ(cc::cardState().PhotoNm, picture);
     EXPECT_TRUE(get<cc::LeadImage>(QStringLiteral("ImgPhoto"))->hasPicture());
     EXPECT_FALSE(get<QLabel>(QStringLiteral("lblHukidasi"))->isHidden());
+}
+
+TEST_F(Belongings, EditingAChoiceListAddsANameTheComboThenOffers)
+{
+    struct Case
+    {
+        int16_t tab;
+        int combo;
+        QString title;
+    };
+    const Case cases[] = {{2, 0, QStringLiteral("映像　 ： 出演者")},
+                          {1, 5, QStringLiteral("音楽　 ： レコード会社")}};
+    for (const Case& c : cases) {
+        win->PROSelelct(c.tab);
+        auto* box = get<QComboBox>(QStringLiteral("cboData_%1").arg(c.combo));
+        ASSERT_EQ(box->itemText(box->count() - 1), QStringLiteral("<<編集>>"));
+        Q_EMIT box->activated(box->count() - 1);
+        QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) editor = w;
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->windowTitle(), c.title);
+        EXPECT_NE(box->currentText(), QStringLiteral("<<編集>>"));
+        editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("新しい名前"));
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                          Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        // The combo offers the name again after the kind is shown anew.
+        win->PROSelelct(c.tab);
+        EXPECT_GE(box->findText(QStringLiteral("新しい名前")), 1) << c.tab;
+    }
 }
 
 }  // namespace
