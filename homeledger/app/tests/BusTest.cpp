@@ -18,12 +18,6 @@ namespace {
 using platform::automation::CallResult;
 using platform::automation::ClassProxy;
 
-struct Event
-{
-    QString name;
-    QVariantList args;
-};
-
 class HomeledgerBus : public AppTest
 {
 protected:
@@ -47,7 +41,7 @@ protected:
         AppTest::TearDown();
     }
     std::unique_ptr<ClassProxy> proxy;
-    std::vector<Event> events;
+    platform::testing::BusEvents events;
     QString m_out;
 };
 
@@ -56,8 +50,8 @@ TEST_F(HomeledgerBus, MakeCsvWritesTheFileAndEndsBeforeTheReply)
     const CallResult r = proxy->call("MakeCsv", {QString("3,2005," + m_out + ",a.csv")});
     ASSERT_TRUE(r.ok) << r.errorMessage.toStdString();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].name, QStringLiteral("CsvEnd"));
-    EXPECT_EQ(events[0].args, (QVariantList{true, QString()}));
+    EXPECT_EQ(events[0].first, QStringLiteral("CsvEnd"));
+    EXPECT_EQ(events[0].second, (QVariantList{true, QString()}));
     EXPECT_TRUE(r.flag());
     QFile f(m_out + "a.csv");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -85,7 +79,7 @@ TEST_F(HomeledgerBus, EmptyYearAndBadYear)
     r = proxy->call("MakeCsv", {QString("3,20x5," + m_out + ",x.csv")});
     ASSERT_TRUE(r.ok) << r.errorMessage.toStdString();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].args, (QVariantList{false, QString()}));
+    EXPECT_EQ(events[0].second, (QVariantList{false, QString()}));
     EXPECT_FALSE(r.flag());
     EXPECT_FALSE(QFile::exists(m_out + "x.csv"));
 }
