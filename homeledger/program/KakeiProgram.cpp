@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -30,6 +31,10 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
+    // The unit list editor, opened by the cash book's unit cells and by the item and account
+    // windows.
+    WindowRegistry::Register(frmTaniSet::kFormName,
+                             [](QWidget* parent) { return new frmTaniSet(parent); });
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check

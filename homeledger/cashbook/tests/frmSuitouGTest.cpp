@@ -43,6 +43,7 @@
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/GridTyping.h"
@@ -496,10 +497,15 @@ TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
     // A listed unit is taken as it is.
     typeInto(*w, 1, SuitouCol::Tani, "袋");
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Tani)), "袋");
-    // A new unit goes through its registration dialog first.
+    // A new unit goes through the unit editor first: the typed name waits in its entry box.
+    common::WindowRegistry::Scoped units(QStringLiteral("frmTaniSet"),
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
     whenModal([&](QWidget* d) {
         dialogName = d->objectName();
-        QTest::keyClick(d, Qt::Key_Return);
+        EXPECT_EQ(d->findChild<QLineEdit*>("Text1")->text(), "房");
+        EXPECT_FALSE(d->findChild<QPushButton*>("btn1")->isEnabled());
+        click(d, "cmdInsert");
+        click(d, "btn2");
     });
     typeInto(*w, 2, SuitouCol::Tani, "房");
     EXPECT_EQ(dialogName, "frmTaniSet");
@@ -799,6 +805,11 @@ TEST_F(Window, TaxButtonAddsTheTaxToTheAmount)
     auto* zei = w->findChild<QPushButton*>("cmdZei");
     ASSERT_NE(zei, nullptr);
     EXPECT_TRUE(zei->isVisible());
+    // It stands beside the amount cell, on the row the grid draws.
+    const QRect cell =
+        w->grid()->visualRect(w->grid()->model()->index(1, w->FncColOf(SuitouCol::Out)));
+    EXPECT_EQ(zei->y(), cell.top());
+    EXPECT_TRUE(zei->x() == cell.right() + 1 || zei->x() + zei->width() == cell.left());
     QTest::mouseClick(zei, Qt::LeftButton);
     EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, SuitouBook::FncAddTax(1000));
     answer = common::basModalShow::vbNo;
