@@ -1,9 +1,12 @@
-// What showing a card costs the card services: a golf card (main row and five score lines) and
-// a grades card (main row and 23 subject lines) read from real SQLCipher files and shown in a
-// card window, and 1,000 rows appended to the list grid one by one as saves append them.
+// What showing a card costs the card services on the organizer's own data layer: a golf card
+// (main row and five score lines) and a grades card (main row and 23 subject lines), each with a
+// memo, read from files made from the templates and shown in a card window; and 1,000 rows
+// appended to the list grid one by one, as saves append them, each written from a book record.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -11,18 +14,24 @@
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardWindows.h"
+#include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basList.h"
-#include "common/db/clsDBIO.h"
+#include "common/cards/basMDBOrbCom.h"
+#include "organizer/data/OrbTemplates.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/data/basMDBGolf.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "organizer/data/basMDBSeiseki.h"
+#include "organizer/program/SeiriCardData.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "platform/jet/Jet.h"
 
 namespace {
 
 namespace cc = common::cards;
 
-// A card window that shows what it is told: the balloon and one label per read value.
+// A card window that shows what the card record holds: the balloon and one label per line.
 class BenchCardWindow : public QWidget, public cc::CardWindow
 {
 public:
@@ -33,7 +42,7 @@ public:
         balloon = new QLabel(this);
         balloon->setObjectName(QStringLiteral("lblHukidasi"));
         layout->addWidget(balloon);
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < 25; ++i) {
             values.push_back(new QLabel(this));
             layout->addWidget(values.back());
         }
@@ -43,16 +52,24 @@ public:
     QString Keyget() const override { return objectName(); }
     bool CardNotify(int16_t shori, QString&) override
     {
-        if (shori == 2) {
-            for (size_t i = 0; i < values.size() && i < shown.size(); ++i)
-                values[i]->setText(shown[i]);
-            cc::basCard::SubSetHukidasi(cc::cardState().MemoText, this);
+        if (shori != 2) return true;
+        const organizer::SeiriState& s = organizer::seiri();
+        if (cc::cardState().CardType == 401) {
+            values[0]->setText(s.GolfRec.CourseNm);
+            for (int i = 1; i <= 5; ++i)
+                values[size_t(i)]->setText(s.GolfScoreRow[size_t(i)].PlayerNm +
+                                           QString::number(s.GolfScoreRow[size_t(i)].Score[1]));
+        } else {
+            values[0]->setText(s.SeisekiRec.SchoolNm);
+            for (int i = 1; i <= 23; ++i)
+                values[size_t(i)]->setText(s.SeisekiHyoRow[size_t(i)].SubjectNm +
+                                           QString::number(s.SeisekiHyoRow[size_t(i)].Score));
         }
+        cc::basCard::SubSetHukidasi(cc::cardState().MemoText, this);
         return true;
     }
     QLabel* balloon = nullptr;
     std::vector<QLabel*> values;
-    QStringList shown;
 };
 
 class BenchListWindow : public QWidget, public cc::CardListWindow
@@ -75,129 +92,132 @@ public:
     platform::flexgrid::FlexGrid* grid = nullptr;
 };
 
-// One kind's database: main table, its lines and the memo table, 50 cards.
-struct KindFile
+// A data root with the organizer's templates (built once) and an empty organizer folder.
+bool freshRoot(QTemporaryDir& root)
 {
-    QTemporaryDir dir;
-    common::clsDBIO db;
-    KindFile(const QString& file, const QString& main, const QString& lines, int lineCount)
-    {
-        platform::jet::Error error;
-        platform::jet::Database::create(dir.path() + QStringLiteral("/") + file, &error);
-        db.DbOpenWt(dir.path() + QStringLiteral("/"), file);
-        db.DbExecute(
-            QStringLiteral("CREATE TABLE %1 (RecSeqCd LONG, PersonNm TEXT(40), PlayDate LONG, "
-                           "CourseNm TEXT(40), ScoreIn LONG, ScoreOut LONG)")
-                .arg(main));
-        db.DbExecute(
-            QStringLiteral("CREATE TABLE %1 (RecSeqCd LONG, RecSeqCdSub LONG, Name TEXT(40), "
-                           "Score LONG)")
-                .arg(lines));
-        db.DbExecute(QStringLiteral("CREATE TABLE メモ (RecSeqCd LONG, CardMemo MEMO)"));
-        for (int code = 1; code <= 50; ++code) {
-            db.DbExecute(
-                QStringLiteral("INSERT INTO %1 VALUES(%2,'山田 太郎',20050412,'コース%2',45,48)")
-                    .arg(main)
-                    .arg(code));
-            for (int sub = 1; sub <= lineCount; ++sub)
-                db.DbExecute(QStringLiteral("INSERT INTO %1 VALUES(%2,%3,'科目%3',%4)")
-                                 .arg(lines)
-                                 .arg(code)
-                                 .arg(sub)
-                                 .arg(60 + sub));
-            db.DbExecute(
-                QStringLiteral("INSERT INTO メモ VALUES(%1,'晴れ。前半は調子がよかった。')")
-                    .arg(code));
-        }
-    }
-};
-
-// The data layer's read of a card with its lines, as a stand-in of the kind's table module.
-void wire(KindFile& file, BenchCardWindow& window, const QString& main, const QString& lines,
-          int lineCount)
-{
-    cc::CardData& data = cc::cards().Data;
-    data.ReadCard = [&file, &window, main, lines, lineCount](int16_t, int32_t code) {
-        common::clsDBIO& db = file.db;
-        const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + main,
-                                    QStringLiteral("WHERE RecSeqCd = %1").arg(code));
-        if (h <= 0) return false;
-        window.shown.clear();
-        window.shown << db.GetData(h, QStringLiteral("PersonNm"), QString()).toString()
-                     << db.GetData(h, QStringLiteral("CourseNm"), QString()).toString();
-        db.RcClose(h);
-        for (int sub = 1; sub <= lineCount; ++sub) {
-            const int16_t l = db.RcOpen(
-                QStringLiteral("SELECT *"), QStringLiteral("FROM ") + lines,
-                QStringLiteral("WHERE RecSeqCd = %1 AND RecSeqCdSub = %2").arg(code).arg(sub));
-            if (l > 0) {
-                window.shown << db.GetData(l, QStringLiteral("Name"), QString()).toString();
-                db.RcClose(l);
-            }
-        }
-        return true;
-    };
-    data.ReadMemoPhoto = [&file](int16_t, int32_t code, QString& memo, QString& photo) {
-        const int16_t h = file.db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM メモ"),
-                                         QStringLiteral("WHERE RecSeqCd = %1").arg(code));
-        memo = h > 0 ? file.db.GetData(h, QStringLiteral("CardMemo"), QString()).toString()
-                     : QString();
-        if (h > 0) file.db.RcClose(h);
-        photo.clear();
-    };
-}
-
-void showCards(benchmark::State& state, int16_t kind, const QString& main, const QString& lines,
-               int count)
-{
+    static QTemporaryDir templates;
+    static const bool built = [] {
+        QString error;
+        return organizer::OrbTemplates::buildOrbTemplates(templates.path() + "/", &error);
+    }();
+    if (!built) return false;
+    const QString from = templates.path() + "/" + organizer::OrbTemplates::kFolder;
+    const QString to = root.path() + "/" + organizer::OrbTemplates::kFolder;
+    QDir().mkpath(to);
+    QDir().mkpath(root.path() + "/orb");
+    for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + f, to + f);
+    organizer::resetSeiri();
+    cc::resetCardsData();
     cc::resetCards();
     cc::resetCardForms();
-    KindFile file(QStringLiteral("Kind.mdb"), main, lines, count);
+    cc::cards().DataPath = root.path() + "/";
+    organizer::SubConnectCardData();
+    return true;
+}
+
+constexpr int kCards = 50;
+
+// 50 cards of the kind, each with its lines and a memo, stored through the table modules.
+bool storeCards(int16_t kind)
+{
+    organizer::basMDBIoOrb::SubDBOpen(kind);
+    common::clsDBIO* db = organizer::basMDBIoOrb::FncGetDBIO(kind);
+    if (!db) return false;
+    organizer::SeiriState& s = organizer::seiri();
+    for (int32_t code = 1; code <= kCards; ++code) {
+        bool ok = true;
+        if (kind == 401) {
+            s.GolfRec = {};
+            s.GolfRec.RecSeqCd = code;
+            s.GolfRec.CourseNm = QStringLiteral("コース%1").arg(code);
+            s.GolfRec.PlayYear = 2005;
+            s.GolfRec.PlayMonth = 4;
+            s.GolfRec.PlayDay = 12;
+            ok = organizer::basMDBGolf::FncGolfInsert();
+            for (int i = 1; i <= 5 && ok; ++i) {
+                auto& row = s.GolfScoreRow[size_t(i)];
+                row = {};
+                row.RecSeqCd = code;
+                row.RecSeqCdSub = int16_t(i);
+                row.PlayerNm = QStringLiteral("同伴者%1").arg(i);
+                row.Score.fill(4);
+                ok = organizer::basMDBGolf::FncGolfScoreInsert(i);
+            }
+        } else {
+            s.SeisekiRec = {};
+            s.SeisekiRec.RecSeqCd = code;
+            s.SeisekiRec.SchoolNm = QStringLiteral("第一中学校");
+            ok = organizer::basMDBSeiseki::FncSeisekiInsert();
+            for (int i = 1; i <= 23 && ok; ++i) {
+                auto& row = s.SeisekiHyoRow[size_t(i)];
+                row = {};
+                row.RecSeqCd = code;
+                row.RecSeqCdSub = i;
+                row.SubjectNm = QStringLiteral("科目%1").arg(i);
+                row.Score = int16_t(60 + i);
+                ok = organizer::basMDBSeiseki::FncSeisekiHyoInsert(i);
+            }
+        }
+        ok = ok && cc::basMDBOrbCom::FncMemoSave(*db, code,
+                                                 QStringLiteral("晴れ。前半は調子がよかった。"));
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void showCards(benchmark::State& state, int16_t kind)
+{
+    QTemporaryDir root;
+    if (!freshRoot(root) || !storeCards(kind)) {
+        state.SkipWithError("cards not stored");
+        return;
+    }
     BenchCardWindow window;
     window.show();
-    wire(file, window, main, lines, count);
     cc::cardState().CardType = kind;
     int32_t code = 0;
     for (auto _ : state) {
-        code = code % 50 + 1;
+        code = code % kCards + 1;
         cc::basCard::SubCardDisp(code);
         QApplication::processEvents();
     }
-    file.db.DbClose();
+    if (cc::cardState().StoredFlg != 1) state.SkipWithError("card not shown");
+    organizer::basMDBIoOrb::FncDBClose(kind);
 }
 
-void BM_ShowGolfCard(benchmark::State& state)
-{
-    showCards(state, 401, QStringLiteral("ゴルフメイン"), QStringLiteral("ゴルフスコア"), 5);
-}
+void BM_ShowGolfCard(benchmark::State& state) { showCards(state, 401); }
 BENCHMARK(BM_ShowGolfCard)->Unit(benchmark::kMicrosecond);
 
-void BM_ShowGradesCard(benchmark::State& state)
-{
-    showCards(state, 404, QStringLiteral("成績メイン"), QStringLiteral("成績表"), 23);
-}
+void BM_ShowGradesCard(benchmark::State& state) { showCards(state, 404); }
 BENCHMARK(BM_ShowGradesCard)->Unit(benchmark::kMicrosecond);
 
 void BM_Add1000ListRows(benchmark::State& state)
 {
+    QTemporaryDir root;
+    if (!freshRoot(root)) {
+        state.SkipWithError("no templates");
+        return;
+    }
+    organizer::BookRecord& book = organizer::seiri().BookRec;
+    book.BookNm = QStringLiteral("吾輩は猫である");
+    book.WriterNm = QStringLiteral("夏目漱石");
+    book.GenreNm = QStringLiteral("小説");
+    book.SaleYear = 1905;
+    book.SaleMonth = 1;
+    book.SaleDay = 1;
+    book.BuyYear = 2003;
+    book.BuyMonth = 5;
+    book.BuyDay = 3;
+    book.Price = 1500;
+    book.PlaceNm = QStringLiteral("本棚");
     for (auto _ : state) {
         state.PauseTiming();
-        cc::resetCards();
         cc::resetCardForms();
         auto list = std::make_unique<BenchListWindow>();
+        cc::cardState() = cc::CardState{};
         cc::cardState().CardType = 301;
         cc::cards().Columns.ListColIds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
         cc::cards().Columns.ListColCount = 14;
-        QVariantMap record{{"BookNm", QStringLiteral("吾輩は猫である")},
-                           {"WriterNm", QStringLiteral("夏目漱石")},
-                           {"GenreNm", QStringLiteral("小説")},
-                           {"SaleDate", 19050101},
-                           {"BuyDate", 20030503},
-                           {"Price", 1500},
-                           {"PlaceNm", QStringLiteral("本棚")}};
-        cc::cards().Data.Field = [&record](int16_t, const QString& column) {
-            return record.value(column);
-        };
         state.ResumeTiming();
         for (int i = 1; i <= 1000; ++i) {
             cc::cardState().RecSeqCd = i;

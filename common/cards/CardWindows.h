@@ -44,4 +44,22 @@ public:
     virtual void SubClearSearchKeys() = 0;
 };
 
+// A window that hears of changes to a person (the address book's and the diaries' windows).
+class KojinWindow
+{
+public:
+    virtual ~KojinWindow() = default;
+    virtual QString Keyget() const = 0;
+    virtual void KojinNotify(int16_t& shori, QString& namae, QString& no) = 0;
+};
+
+// A window that hears of changes to a diary's name.
+class NikkiMeiWindow
+{
+public:
+    virtual ~NikkiMeiWindow() = default;
+    virtual QString Keyget() const = 0;
+    virtual void NikkiMeiNotify(QString& sMessage, int16_t& code, int16_t& syorino) = 0;
+};
+
 }  // namespace common::cards

@@ -26,4 +26,18 @@ public:
     void Notify(int16_t shori, QString no = QString());
 };
 
+// News about a person: every subscriber but the one named as the source hears it.
+class cKojin : public NotifyHub<KojinWindow>
+{
+public:
+    void Notify(const QString& sSource, int16_t shori, QString namae, QString no = QString());
+};
+
+// News about a diary's name: every subscriber but the source hears it.
+class cNikkiMei : public NotifyHub<NikkiMeiWindow>
+{
+public:
+    void Notify(const QString& sSource, QString sMessage, int16_t code, int16_t syorino);
+};
+
 }  // namespace common::cards

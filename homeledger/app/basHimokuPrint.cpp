@@ -133,7 +133,8 @@ std::vector<HimokuRecord> itemsOf(int16_t mode)
 {
     std::vector<HimokuRecord> items;
     if (!kakei().DbKakeiset) return items;
-    QString condition = mode == 1 ? QStringLiteral(" WHERE DispNo<>-1") : QString();
+    // Hidden items carry HideFlg 1 (older data marked them with DispNo -1).
+    QString condition = mode == 1 ? QStringLiteral(" WHERE DispNo<>-1 AND HideFlg=0") : QString();
     if (kakei().FelicaFlg == 0)
         condition += condition.isEmpty() ? QStringLiteral("WHERE NoDelFlg=0")
                                          : QStringLiteral(" AND NoDelFlg=0");

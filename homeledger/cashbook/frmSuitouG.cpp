@@ -399,7 +399,7 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
         if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
         SubDentakuShow();
     });
-    for (int i : {0, 1, 2, 3, 4, 6}) {
+    for (int i : {0, 1, 2, 3, 4, 5, 6}) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
         b->setText(editTips[size_t(i)]);
@@ -413,6 +413,22 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
                 if (!kakei().SuitouIniPath.isEmpty())
                     basNew4::SubSetDentakuUse(QStringLiteral("0"));
                 SubDentakuShow();
+                return;
+            }
+            if (i == 5) {
+                // The item list: a picker that stays loaded, shown and hidden in turn; its pick
+                // comes back through the item broadcast.
+                QWidget* list =
+                    findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
+                if (list && list->isVisible()) {
+                    list->hide();
+                    return;
+                }
+                if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+                if (!list) return;
+                list->setProperty("hensyu", 0);
+                CHimoku().Add(this);
+                list->show();
                 return;
             }
             if (i == 6) {
@@ -580,8 +596,22 @@ void frmSuitouG::buildToolMenu()
         else
             a->setEnabled(false);
     };
-    toolItem(0, QStringLiteral("費目設定(&H)"), nullptr);
-    toolItem(1, QStringLiteral("口座設定(&K)"), nullptr);
+    // The item tree and the account editor open by form name, as editors only.
+    const auto openEditor = [this](const QString& form) {
+        if (SuitoHozon() == 1) return;
+        QWidget* editor = common::WindowRegistry::Create(form, window());
+        if (!editor) return;
+        editor->setProperty("hensyu", 1);
+        editor->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+        if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("Btn_0")))
+            mode->setEnabled(false);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->show();
+    };
+    toolItem(0, QStringLiteral("費目設定(&H)"),
+             [openEditor] { openEditor(QStringLiteral("frmHimoku")); });
+    toolItem(1, QStringLiteral("口座設定(&K)"),
+             [openEditor] { openEditor(QStringLiteral("frmKouzaSet")); });
     toolItem(2, QStringLiteral("クレジットカード設定(&C)"), nullptr);
     toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
     toolItem(4, QStringLiteral("備考設定(&B)"), nullptr);

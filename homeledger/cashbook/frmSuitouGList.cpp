@@ -70,44 +70,19 @@ using namespace suitoug;
 
 bool suitoug::registerItemDialog(QWidget* parent, const QString& name)
 {
-    QDialog dlg(parent);
-    dlg.setObjectName(QStringLiteral("frmHimokuAdd"));
-    dlg.setWindowTitle(QStringLiteral("費目の登録"));
-    auto* top = new QVBoxLayout(&dlg);
-    auto* nm = new QLineEdit(name, &dlg);
-    nm->setObjectName(QStringLiteral("txtHmkNm"));
-    nm->setMaxLength(20);
-    auto* yomi = new QLineEdit(&dlg);
-    yomi->setObjectName(QStringLiteral("txtHmkYomi"));
-    auto* in = new QRadioButton(QStringLiteral("収入"), &dlg);
-    in->setObjectName(QStringLiteral("optHmkType_0"));
-    auto* out = new QRadioButton(QStringLiteral("支出"), &dlg);
-    out->setObjectName(QStringLiteral("optHmkType_1"));
-    out->setChecked(true);
-    auto* ok = new QPushButton(QStringLiteral("登録"), &dlg);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), &dlg);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    top->addWidget(new QLabel(QStringLiteral("費目名"), &dlg));
-    top->addWidget(nm);
-    top->addWidget(new QLabel(QStringLiteral("読み"), &dlg));
-    top->addWidget(yomi);
-    auto* kinds = new QHBoxLayout;
-    kinds->addWidget(in);
-    kinds->addWidget(out);
-    top->addLayout(kinds);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    const auto added = SuitouLists::FncItemAdd(nm->text(), yomi->text(),
-                                               in->isChecked() ? uint8_t(0) : uint8_t(1));
-    if (added == SuitouLists::AddResult::Failed)
-        basModalShow::FncMsgBox(QStringLiteral("費目を登録できませんでした。"), vbOKOnly);
-    return added == SuitouLists::AddResult::Added;
+    // The item tree registers the name where the user puts it; the cash book hears of the new
+    // item through the item broadcast and looks the name up again afterwards.
+    QWidget* window = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), parent);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog) {
+        delete window;
+        return false;
+    }
+    dialog->setProperty("ProPrintModal", 1);
+    dialog->setProperty("hensyu", 1);
+    QMetaObject::invokeMethod(dialog, "SubHimokuDirectAdd", Q_ARG(QString, name));
+    dialog->exec();
+    return true;
 }
 
 QString suitoug::registerUnitDialog(QWidget* parent, const QString& text)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/db/clsDBIO.h"
@@ -151,6 +152,11 @@ struct KakeiState
     int16_t KouzaWorkYear = 1990, KouzaWorkMonth = 1;
     int32_t KouzaWorkDate = 19900101;
     uint8_t FelicaFlg = 0;
+    // The (HmkType, HmkSeqCd) of the seven FeliCa items; (0, 0) while none is linked.
+    std::array<std::pair<uint8_t, int32_t>, 7> FelicaHmkSeqCd{};
+    // Tests only: the n-th statement from now that the item tree writes to 費目 fails as a
+    // refused statement would (0 none).
+    int16_t HimokuWriteFault = 0;
     std::array<KikanType, 13> KikanTbl{};  // entries 1-12
     int16_t ZeiRitu = 5;                   // tax rate in percent
     int16_t SyukeiOpt = 0;                 // 0 card purchases count at withdrawal, else at purchase

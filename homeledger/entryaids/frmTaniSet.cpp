@@ -19,7 +19,7 @@
 namespace homeledger {
 
 namespace {
-const QString kSection = QStringLiteral("単位");
+const QString kTaniSection = QStringLiteral("単位");
 // Ten blanks: the select mode's entry for "no unit".
 const QString kNoUnit = QString(10, QLatin1Char(' '));
 }  // namespace
@@ -80,7 +80,8 @@ void frmTaniSet::SubLoad()
 {
     m_loaded = true;
     const QString preset = Text1->text();
-    common::basUniChgAnsi::SubLoadFormPos(this, kSection, 1500, 2000, 0, 0, kakei().SuitouIniPath);
+    common::basUniChgAnsi::SubLoadFormPos(this, kTaniSection, 1500, 2000, 0, 0,
+                                          kakei().SuitouIniPath);
     SubModeSet(hensyu == 1);
     Text1->setText(preset);
     SubFillList();
@@ -156,7 +157,7 @@ void frmTaniSet::onInsert()
     int16_t code = 0;
     switch (TaniBook::FncAdd(name, code)) {
         case TaniBook::Result::Duplicate:
-            FncMsgBox(entrymsg::alreadyRegistered(name));
+            homeledger::FncMsgBox(entrymsg::alreadyRegistered(name));
             return;
         case TaniBook::Result::Done: {
             SubNotify(name, code, 2);
@@ -167,7 +168,7 @@ void frmTaniSet::onInsert()
         }
         default:
             // The name stays in the box so that nothing typed is lost.
-            FncMsgBox(entrymsg::kTaniSaveFailed);
+            homeledger::FncMsgBox(entrymsg::kTaniSaveFailed);
             return;
     }
     SubResetEntry();
@@ -181,7 +182,7 @@ void frmTaniSet::onUpdate()
     const int16_t code = int16_t(item->data(Qt::UserRole).toInt());
     switch (TaniBook::FncRename(code, name)) {
         case TaniBook::Result::Duplicate:
-            FncMsgBox(entrymsg::alreadyRegistered(name));
+            homeledger::FncMsgBox(entrymsg::alreadyRegistered(name));
             return;
         case TaniBook::Result::Done:
             SubNotify(name, code, 3);
@@ -191,7 +192,7 @@ void frmTaniSet::onUpdate()
         case TaniBook::Result::Missing:
             return;
         default:
-            FncMsgBox(entrymsg::kTaniSaveFailed);
+            homeledger::FncMsgBox(entrymsg::kTaniSaveFailed);
             return;
     }
     SubResetEntry();
@@ -211,7 +212,7 @@ void frmTaniSet::onDelete()
             SubResetEntry();
             return;
         case TaniBook::Result::Failed:
-            FncMsgBox(entrymsg::kTaniSaveFailed);
+            homeledger::FncMsgBox(entrymsg::kTaniSaveFailed);
             return;
         default:
             return;
@@ -248,7 +249,7 @@ void frmTaniSet::SubUnload()
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        common::basUniChgAnsi::SubSaveFormPos(this, kSection, kakei().SuitouIniPath);
+        common::basUniChgAnsi::SubSaveFormPos(this, kTaniSection, kakei().SuitouIniPath);
         QListWidgetItem* item = List1->currentItem();
         const QString name = item ? platform::vb::Trim(item->text()) : QString();
         SubNotify(name, item ? int16_t(item->data(Qt::UserRole).toInt()) : int16_t(0), 4);

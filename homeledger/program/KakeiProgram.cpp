@@ -1,8 +1,14 @@
 #include "homeledger/program/KakeiProgram.h"
 
+#include <QPointer>
+#include <QVariant>
+
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
+#include "homeledger/masters/MastersWindows.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -11,6 +17,36 @@
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
+
+namespace {
+// The print dialog for windows that open it by form name: they set its options as properties
+// and give themselves as "SetForm", whose PRStart(int option) it calls by name (1 back when
+// nothing was printed).
+class PrSelectByName : public frmPRSELECT
+{
+public:
+    using frmPRSELECT::frmPRSELECT;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        ProHimokuFlg = int16_t(property("ProHimokuFlg").toInt());
+        ProListFlg = int16_t(property("ProListFlg").toInt());
+        ProPrintMukiFlg = int16_t(property("ProPrintMukiFlg").toInt());
+        TitleCap = property("TitleCap").toString();
+        QPointer<QObject> form = property("SetForm").value<QObject*>();
+        SetForm = [form](int16_t& kind) -> int16_t {
+            int answer = 1;
+            if (form) {
+                QMetaObject::invokeMethod(form, "PRStart", Q_RETURN_ARG(int, answer),
+                                          Q_ARG(int, int(kind)));
+            }
+            return int16_t(answer);
+        };
+        frmPRSELECT::showEvent(event);
+    }
+};
+}  // namespace
 
 void SubRegisterProgramWindows()
 {
@@ -35,11 +71,18 @@ void SubRegisterProgramWindows()
     // windows.
     WindowRegistry::Register(frmTaniSet::kFormName,
                              [](QWidget* parent) { return new frmTaniSet(parent); });
+    // The card-style entry dialog of the cash book's card input mode.
+    WindowRegistry::Register(frmSuitouDialog::kFormName,
+                             [](QWidget* parent) { return new frmSuitouDialog(parent); });
+    // The print dialog of the windows that print through it by name.
+    WindowRegistry::Register(QStringLiteral("frmPRSELECT"),
+                             [](QWidget* parent) { return new PrSelectByName(parent); });
+    // The item tree, the account editor, the transfer window and the asset table.
+    SubRegisterMastersWindows();
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
-    // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
-    // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
-    // and the check opens nothing.
+    // The cash book's use-by check (frmSuitouG::kPullDateChkForm) joins here once its window
+    // exists; until then the check opens nothing.
 }
 
 }  // namespace homeledger

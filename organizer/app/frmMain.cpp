@@ -1,20 +1,17 @@
 #include "organizer/app/frmMain.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "common/cards/CardForms.h"
+#include "common/cards/basFixedForm.h"
 #include "common/cards/basIniIO.h"
 #include "common/cards/basMenu.h"
 #include "common/cards/basOrb.h"
-#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "platform/ui/Twips.h"
 
 namespace organizer {
 
@@ -49,24 +46,14 @@ frmMain::~frmMain()
 
 void frmMain::placeFromIni()
 {
-    const QString ini = common::cards::basOrb::FncIniPath(1);
-    int top = common::basApi::FncGetIniInt(kSection, QStringLiteral("Top"), 0, ini);
-    int left = common::basApi::FncGetIniInt(kSection, QStringLiteral("Left"), 0, ini);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (top > platform::ui::pixelsToTwipsY(area.height())) top = 0;
-    if (left > platform::ui::pixelsToTwipsX(area.width())) left = 0;
-    move(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top));
+    common::cards::basFixed::SubLoadFormTopLeft(this, kSection, 0, 0,
+                                                common::cards::basOrb::FncIniPath(1));
 }
 
 void frmMain::savePlace()
 {
-    if (isMinimized() || isMaximized()) showNormal();
-    const QString ini = common::cards::basOrb::FncIniPath(1);
-    common::basApi::SubWriteIni(kSection, QStringLiteral("Top"),
-                                QString::number(platform::ui::pixelsToTwipsY(y())), ini);
-    common::basApi::SubWriteIni(kSection, QStringLiteral("Left"),
-                                QString::number(platform::ui::pixelsToTwipsX(x())), ini);
+    common::cards::basFixed::SubSaveFormTopLeft(this, kSection,
+                                                common::cards::basOrb::FncIniPath(1));
 }
 
 void frmMain::changeEvent(QEvent* event)

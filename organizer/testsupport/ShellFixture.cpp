@@ -4,9 +4,11 @@
 #include <QPointer>
 
 #include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
+#include "organizer/data/SeiriState.h"
 #include "organizer/program/SeiriProgram.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
@@ -17,6 +19,8 @@ namespace ms = common::basModalShow;
 
 void ShellTest::SetUp()
 {
+    resetSeiri();
+    common::cards::resetCardsData();
     common::cards::resetCards();
     common::cards::resetCardForms();
     resetOrbShell();
@@ -44,6 +48,8 @@ void ShellTest::TearDown()
     for (const QPointer<QWidget>& w : left) delete w.data();
     ms::SetMsgBoxAnswerer(nullptr);
     ms::SubSetModalFlg(0);
+    resetSeiri();
+    common::cards::resetCardsData();
     common::cards::resetCards();
     common::cards::resetCardForms();
 }

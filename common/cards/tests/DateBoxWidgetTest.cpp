@@ -8,7 +8,10 @@
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/basFixedForm.h"
 #include "common/cards/basOrbForm.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace common::cards {
 namespace {
@@ -91,6 +94,27 @@ TEST(Combos, FamilyAndEditEntries)
     EXPECT_TRUE(combo.itemText(0).isEmpty());
     EXPECT_EQ(combo.itemText(3), QStringLiteral("<<編集>>"));
     EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+}  // namespace
+}  // namespace common::cards
+
+namespace common::cards {
+namespace {
+
+TEST(FormPlace, DefaultsWithoutAFileAndTheStoredPlaceAfterwards)
+{
+    const QString ini =
+        platform::testing::makeTempFolder(QStringLiteral("place")) + QStringLiteral("a.ini");
+    QWidget form;
+    basFixed::SubLoadFormTopLeft(&form, QStringLiteral("CardMemo"), 1500, 3000, ini);
+    EXPECT_EQ(form.pos(),
+              QPoint(platform::ui::twipsToPixelsX(3000), platform::ui::twipsToPixelsY(1500)));
+    form.move(40, 60);
+    basFixed::SubSaveFormTopLeft(&form, QStringLiteral("CardMemo"), ini);
+    QWidget again;
+    basFixed::SubLoadFormTopLeft(&again, QStringLiteral("CardMemo"), 1500, 3000, ini);
+    EXPECT_EQ(again.pos(), QPoint(40, 60));
 }
 
 }  // namespace

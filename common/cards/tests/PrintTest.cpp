@@ -116,6 +116,34 @@ TEST_F(CardSheet, PrintsFramePictureAndWrappedMemo)
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 }
 
+// An owner that finds nothing to print.
+class EmptyOwner : public PrintOwner
+{
+public:
+    bool FncPrStart(int16_t) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+TEST_F(CardSheet, APreviewWithoutPagesClosesAndTheDialogComesBack)
+{
+    EmptyOwner owner;
+    frmPrint dialog;
+    dialog.ProPrintMukiFlg(0);
+    dialog.SubSetForm(&owner);
+    dialog.show();
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
+              QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_3")), Qt::LeftButton);
+    EXPECT_EQ(owner.asked, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("frmPreViewMain")), nullptr);
+    EXPECT_EQ(common::PrnTarget, nullptr);
+}
+
 // The size of the one picture of the last printed page, in millimetres.
 QSizeF printedPicture()
 {

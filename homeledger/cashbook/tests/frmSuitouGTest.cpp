@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
@@ -44,6 +46,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/frmTaniSet.h"
+#include "homeledger/masters/frmHimoku.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/GridTyping.h"
@@ -467,23 +470,51 @@ TEST_F(Window, RowsAreCopiedPastedInsertedAndDeleted)
     EXPECT_EQ(label(*again, "lblOutSum"), "600円");
 }
 
+TEST_F(Window, TheItemListIconShowsThePickerAndAPickFillsTheRow)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    auto w = open();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    w->findChild<QToolButton*>("imgEditT_5")->click();
+    auto* list = w->findChild<frmHimoku*>("frmHimoku");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    auto* items = list->findChild<QTreeWidget*>("treTekiyou");
+    QTreeWidgetItem* food =
+        items->findItems("食費", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(food, nullptr);
+    const QRect r = items->visualItemRect(food);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + items->iconSize().width() + 20, r.center().y()));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食費");
+    answer = common::basModalShow::vbNo;
+}
+
 TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
 {
     auto w = open();
     FlexGrid* g = w->grid();
     typeInto(*w, 1, SuitouCol::Month, "4");
     typeInto(*w, 1, SuitouCol::Day, "8");
-    // An item the ledger lacks: asked, registered in the small dialog, entered.
+    // An item the ledger lacks: asked, registered in the item tree at its top, entered.
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
     QString dialogName;
     whenModal([&](QWidget* d) {
         dialogName = d->objectName();
         QInputMethodEvent commit;
         commit.setCommitString("ぺっとひ");
-        QCoreApplication::sendEvent(d->findChild<QLineEdit*>("txtHmkYomi"), &commit);
-        click(d, "cmdOK");
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>("txtYomi"), &commit);
+        auto* items = d->findChild<QTreeWidget*>("treTekiyou");
+        items->setCurrentItem(items->topLevelItem(0));
+        click(d, "cmdEdit_0");
     });
     typeInto(*w, 1, SuitouCol::Himoku, "ペット費");
-    EXPECT_EQ(dialogName, "frmHimokuAdd");
+    EXPECT_EQ(dialogName, "frmHimoku");
     EXPECT_TRUE(prompts.contains(
         "入力された内容は、未登録です。登録しないと記入できません。登録しますか？"));
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "ペット費");

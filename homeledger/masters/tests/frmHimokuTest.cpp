@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+#include "common/print/PrintState.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/cTani.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/KakeiTemplates.h"
+#include "homeledger/masters/MastersMessages.h"
+#include "homeledger/masters/frmHimoku.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace homeledger {
+namespace {
+
+using common::basModalShow::MsgBoxRequest;
+
+// A window that follows the item broadcast, as a ledger window does.
+class Listener : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmListener"); }
+    void TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg, int32_t& pCode0,
+                       int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t&,
+                       int16_t&) override
+    {
+        codes.push_back(pSyori);
+        last = {sMessage,
+                QString::number(pTekiyouFlg),
+                QString::number(pCode0),
+                QString::number(pCode1),
+                QString::number(pCode2),
+                pTani};
+    }
+    std::vector<int> codes;
+    QStringList last;
+};
+
+class HimokuWindow : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(answer);
+        });
+        CHimoku().Add(&listener);
+    }
+    void TearDown() override
+    {
+        CHimoku().Remove(listener.Keyget());
+        if (w) w->close();
+        delete w.data();
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    frmHimoku* open(int hensyu)
+    {
+        w = new frmHimoku;
+        w->setHensyu(hensyu);
+        w->show();
+        return w;
+    }
+    QTreeWidget* tree() const { return w->findChild<QTreeWidget*>("treTekiyou"); }
+    QTreeWidgetItem* node(const QString& text) const
+    {
+        const auto found = tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    void click(QTreeWidgetItem* item, bool onIcon = false)
+    {
+        ASSERT_NE(item, nullptr);
+        tree()->scrollToItem(item);
+        const QRect r = tree()->visualItemRect(item);
+        const QPoint at(onIcon ? r.left() + 4 : r.left() + tree()->iconSize().width() + 20,
+                        r.center().y());
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, at);
+    }
+    void press(const char* name)
+    {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    // Types into the label editor that is open and ends the edit with Enter.
+    void typeLabel(const QString& reading, const QString& text)
+    {
+        QApplication::processEvents();
+        auto* editor = tree()->viewport()->findChild<QLineEdit*>("txtLabelEdit");
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        imeType(editor, reading, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // What the input method does: shows the reading, then commits the converted text.
+    static void imeType(QWidget* target, const QString& reading, const QString& text)
+    {
+        QInputMethodEvent preedit(reading, {});
+        QApplication::sendEvent(target, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(target, &commit);
+    }
+    static QVariant cell(const QString& column, const QString& name)
+    {
+        return scalar(kakei().DbKakeiset.get(),
+                      "SELECT " + column + " FROM 費目 WHERE HmkNm='" + name + "'");
+    }
+
+    QPointer<frmHimoku> w;
+    Listener listener;
+    QStringList prompts;
+    int answer = common::basModalShow::vbYes;
+};
+
+TEST_F(HimokuWindow, ANewUserTypesAnItemUnderFoodSetsItUpMovesHidesAndDeletesIt)
+{
+    open(1);
+    click(node("食費"));
+    press("cmdEditNew_0");
+    typeLabel("おかし", "お菓子");
+    ASSERT_TRUE(cell("HmkSeqCd", "お菓子").isValid()) << prompts.join("|").toStdString();
+    EXPECT_EQ(cell("HmkLevel", "お菓子").toInt(), 1);
+    EXPECT_EQ(cell("HmkYomi", "お菓子").toString(), "おかし");
+    EXPECT_EQ(cell("HmkCd1", "お菓子").toInt(), 1);
+    const int seq = cell("HmkSeqCd", "お菓子").toInt();
+    EXPECT_EQ(cell("HmkCd2", "お菓子").toInt(), seq);
+    ASSERT_FALSE(listener.codes.empty());
+    EXPECT_EQ(listener.codes.back(), 2);
+
+    // Unit and use-by days through the edit frame.
+    click(node("お菓子"));
+    auto* button = w->findChild<QPushButton*>("cmdEdit_0");
+    EXPECT_EQ(button->text(), "置換");
+    auto* unit = w->findChild<QComboBox*>("cboTani");
+    unit->setCurrentIndex(unit->findText("袋"));
+    auto* days = w->findChild<QLineEdit*>("txtPullDays");
+    days->clear();
+    QTest::keyClicks(days, "30");
+    button->click();
+    EXPECT_EQ(cell("HmkTaniNm", "お菓子").toString(), "袋");
+    EXPECT_EQ(cell("PullDays", "お菓子").toInt(), 30);
+    EXPECT_EQ(listener.codes.back(), 3);
+
+    // Moved to the root.
+    click(node("お菓子"));
+    press("cmdEditNew_2");
+    EXPECT_EQ(w->findChild<QPushButton*>("cmdEditNew_2")->text(), "ここへ移動");
+    click(node("費目"));
+    press("cmdEditNew_2");
+    EXPECT_EQ(cell("HmkLevel", "お菓子").toInt(), 0);
+    EXPECT_EQ(cell("HmkCd1", "お菓子").toInt(), seq);
+    EXPECT_EQ(listener.codes.back(), 9);
+    ASSERT_NE(node("お菓子"), nullptr);
+    EXPECT_EQ(node("お菓子")->parent(), tree()->topLevelItem(0));
+
+    // Hidden.
+    click(node("お菓子"));
+    press("cmdEditNew_1");
+    EXPECT_EQ(cell("HideFlg", "お菓子").toInt(), 1);
+    EXPECT_EQ(w->findChild<QPushButton*>("cmdEditNew_1")->text(), "表示");
+
+    // Deleted: no year uses it.
+    click(node("お菓子"));
+    press("cmdEditNew_4");
+    EXPECT_FALSE(cell("HmkSeqCd", "お菓子").isValid());
+    EXPECT_EQ(node("お菓子"), nullptr);
+    EXPECT_EQ(listener.codes.back(), 1);
+}
+
+TEST_F(HimokuWindow, AnItemUsedOnlyInAnOlderYearIsOfferedForHiding)
+{
+    const QString file = kakei().KakeiFolder + "kakei98.mdb";
+    ASSERT_TRUE(QFile::copy(templateRoot() + KakeiTemplates::kFolder + "kakeidat.mdb", file));
+    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    {
+        common::clsDBIO year;
+        ASSERT_TRUE(year.DbOpenWt(kakei().KakeiFolder, "kakei98.mdb"));
+        exec(&year,
+             "INSERT INTO 出納帳 (HmkType, HmkSeqCd, SuitouDate, SuitouSeqNo, Price) "
+             "VALUES(1,17,19980401,1,300)");
+    }
+    open(1);
+    click(node("食費"), true);
+    click(node("調味料"));
+    press("cmdEditNew_4");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.last(), MastersMsg::kUsedHide);
+    EXPECT_EQ(cell("HideFlg", "調味料").toInt(), 1);
+    EXPECT_TRUE(cell("HmkSeqCd", "調味料").isValid());
+    ASSERT_TRUE(kakei().DbKakeiData);
+    EXPECT_TRUE(kakei().DbKakeiData->isOpen());
+    EXPECT_GE(kakei().DbKakeiData->GetRcCount("出納帳", ""), 0);
+}
+
+TEST_F(HimokuWindow, ConfirmingAnOrderKeepsTheHiddenSiblingsDisplayNumber)
+{
+    exec(kakei().DbKakeiset.get(),
+         "UPDATE 費目 SET HideFlg=1, DispNo=7 WHERE HmkSeqCd=17 AND HmkType=1");
+    open(1);
+    click(node("食費"), true);
+    click(node("食費"));
+    press("cmdEditNew_3");
+    auto* list = w->findChild<QListWidget*>("lstHimokuNm");
+    ASSERT_EQ(list->count(), 4);  // 主食, 副食, 飲料・嗜好品, 外食: the hidden 調味料 is not listed
+    list->setCurrentRow(3);
+    press("cmdSort_2");  // 外食 one up
+    press("cmdSort_0");
+    EXPECT_EQ(cell("DispNo", "外食").toInt(), 3);
+    EXPECT_EQ(cell("DispNo", "飲料・嗜好品").toInt(), 4);
+    EXPECT_EQ(cell("DispNo", "調味料").toInt(), 7);
+    EXPECT_EQ(listener.codes.back(), 6);
+}
+
+TEST_F(HimokuWindow, APickerSendsTheClickedItemAndHidesAnIconClickOnlyOpens)
+{
+    open(0);
+    click(node("食費"), true);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(node("食費")->isExpanded());
+    EXPECT_TRUE(listener.codes.empty());
+    click(node("外食"));
+    ASSERT_EQ(listener.codes, std::vector<int>{0});
+    EXPECT_EQ(listener.last.mid(0, 5), (QStringList{"外食", "1", "19", "1", "19"}));
+    EXPECT_FALSE(w->isVisible());
+    // Closed with 閉じる a picker is only hidden and sends no code 4.
+    w->show();
+    press("Btn_2");
+    EXPECT_FALSE(w.isNull());
+    EXPECT_EQ(listener.codes.size(), 1u);
+}
+
+TEST_F(HimokuWindow, AViewerPicksNothingAndClosesWithItsButton)
+{
+    open(2);
+    click(node("食費"));
+    EXPECT_TRUE(listener.codes.empty());
+    EXPECT_TRUE(w->isVisible());
+    press("Btn_2");
+    QApplication::processEvents();
+    ASSERT_FALSE(listener.codes.empty());
+    EXPECT_EQ(listener.codes.back(), 4);
+    EXPECT_EQ(listener.last.at(5), "0");
+}
+
+TEST_F(HimokuWindow, ARegistrationRefusedForItsNameKeepsWhatWasTyped)
+{
+    open(1);
+    click(node("食費"));
+    click(tree()->topLevelItem(0));
+    auto* name = w->findChild<QLineEdit*>("txtTekiyou");
+    name->setFocus();
+    imeType(name, "ほけんりょう", "保険料");
+    press("cmdEdit_0");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.last(), MastersMsg::kSameName);
+    EXPECT_EQ(name->text(), "保険料");
+}
+
+TEST_F(HimokuWindow, AccountMovementsCannotBeEdited)
+{
+    open(1);
+    w->findChild<QWidget*>("Opt_2")->setFocus();
+    QTest::mouseClick(w->findChild<QWidget*>("Opt_2"), Qt::LeftButton);
+    EXPECT_EQ(w->himokuType(), 2);
+    EXPECT_FALSE(w->findChild<QPushButton*>("cmdEdit_0")->isEnabled());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(w->findChild<QPushButton*>(QString("cmdEditNew_%1").arg(i))->isEnabled());
+}
+
+TEST_F(HimokuWindow, DirectAddRegistersUnderTheChosenPlaceAndCloses)
+{
+    open(1);
+    w->SubHimokuDirectAdd("駄菓子");
+    click(node("食費"));
+    EXPECT_TRUE(w->findChild<QPushButton*>("cmdEdit_0")->isEnabled());
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtTekiyou")->text(), "駄菓子");
+    EXPECT_EQ(tree()->currentItem(), node("食費"));
+    press("cmdEdit_0");
+    EXPECT_EQ(cell("HmkLevel", "駄菓子").toInt(), 1) << prompts.join("|").toStdString();
+    EXPECT_EQ(cell("HmkCd1", "駄菓子").toInt(), 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+// The unit editor is whatever window the program registers as "frmTaniSet"; it reports its
+// changes through the unit broadcast while it is open.
+TEST_F(HimokuWindow, AUnitAddedInTheUnitEditorJoinsTheListAboveAFreshEditEntry)
+{
+    bool opened = false;
+    bool adds = true;
+    const common::WindowRegistry::Scoped editor("frmTaniSet", [&opened, &adds](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName("frmTaniSet");
+        QTimer::singleShot(0, d, [d, &opened, &adds] {
+            opened = d->property("hensyu").toInt() == 1;
+            if (!adds) {
+                d->close();
+                return;
+            }
+            QString name = "缶";
+            int16_t code = 99;
+            int16_t added = 2;
+            cTani().Notify("frmTaniSet", name, code, added);
+            d->close();
+        });
+        return d;
+    });
+    open(1);
+    auto* units = w->findChild<QComboBox*>("cboTani");
+    const int before = units->count();
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    units->setCurrentIndex(before - 1);
+    emit units->activated(before - 1);
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(units->count(), before + 1);
+    EXPECT_EQ(units->itemText(before - 1), "缶");
+    EXPECT_EQ(units->itemData(before - 1).toInt(), 99);
+    EXPECT_EQ(units->itemText(before), "<<編集>>");
+    // The new unit took the place of the edit entry and is the one chosen.
+    EXPECT_EQ(units->currentIndex(), before - 1);
+
+    // An editor closed without a change puts the list back on the row chosen before.
+    adds = false;
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    units->setCurrentIndex(units->count() - 1);
+    emit units->activated(units->count() - 1);
+    EXPECT_EQ(units->currentIndex(), 1);
+}
+
+// The print dialog is whatever window the program registers under its name: it gets its options
+// as properties and calls PRStart back by name.
+TEST_F(HimokuWindow, PrintsThroughTheDialogRegisteredByNameLeavingHiddenItemsOutWhenAsked)
+{
+    exec(kakei().DbKakeiset.get(), "UPDATE 費目 SET HideFlg=1 WHERE HmkType=1 AND HmkSeqCd=17");
+    QStringList titles;
+    int answered = -1;
+    const common::WindowRegistry::Scoped dialog("frmPRSELECT", [&](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName("frmPRSELECT");
+        QTimer::singleShot(0, d, [d, &titles, &answered] {
+            titles << d->property("TitleCap").toString();
+            QObject* form = d->property("SetForm").value<QObject*>();
+            QMetaObject::invokeMethod(form, "PRStart", Q_RETURN_ARG(int, answered), Q_ARG(int, 1));
+            d->close();
+        });
+        return d;
+    });
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "item-list.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    open(1);
+    press("btnPrint");
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    common::PrnTarget = nullptr;
+    EXPECT_EQ(titles, QStringList{MastersMsg::kPrintTitle});
+    EXPECT_EQ(answered, 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find("食費"), nullptr);
+    EXPECT_EQ(doc.find("調味料"), nullptr);
+}
+
+}  // namespace
+}  // namespace homeledger

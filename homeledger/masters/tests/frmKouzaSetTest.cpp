@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/print/PrintState.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/cKouza.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/masters/KouzaMaster.h"
+#include "homeledger/masters/MastersMessages.h"
+#include "homeledger/masters/frmKouzaSet.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace homeledger {
+namespace {
+
+using common::basModalShow::MsgBoxRequest;
+
+class KouzaListener : public QObject, public KouzaSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmKouzaListener"); }
+    void KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t&) override
+    {
+        news.push_back({syorino, Code});
+        names << sMessage;
+    }
+    std::vector<std::pair<int, int>> news;
+    QStringList names;
+};
+
+class KouzaWindow : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
+        kakei().KakeiNm = QStringLiteral("わが家");
+        exec(kakei().DbKakeiset.get(), "DELETE FROM 口座");
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 残高");
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(answer);
+        });
+        cKouza().Add(&listener);
+    }
+    void TearDown() override
+    {
+        cKouza().Remove(listener.Keyget());
+        if (w) {
+            delete w.data();
+        }
+        common::PrnTarget = nullptr;
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    frmKouzaSet* open(int cardType = 0)
+    {
+        w = new frmKouzaSet;
+        w->setHensyu(1);
+        w->setCardType(cardType);
+        w->show();
+        return w;
+    }
+    QLineEdit* txt(int i) const { return w->findChild<QLineEdit*>(QString("Txt_%1").arg(i)); }
+    void press(const char* name) { w->findChild<QPushButton*>(name)->click(); }
+    static void account(int code, int type, const QString& name, int cancel = 0)
+    {
+        exec(kakei().DbKakeiset.get(),
+             QString("INSERT INTO 口座 VALUES(%1,%2,'%3','','','',0,'',%4,0)")
+                 .arg(code)
+                 .arg(type)
+                 .arg(name)
+                 .arg(cancel));
+    }
+    static QVariant value(const QString& sql) { return scalar(kakei().DbKakeiset.get(), sql); }
+
+    QPointer<frmKouzaSet> w;
+    KouzaListener listener;
+    QStringList prompts;
+    int answer = common::basModalShow::vbYes;
+};
+
+TEST_F(KouzaWindow, ANewAccountGetsTheNextCodeAndADeletedCodeIsNeverGivenAgain)
+{
+    for (int code : {1, 2, 4}) account(code, 0, QString("口座%1").arg(code));
+    open();
+    txt(0)->setText("新口座");
+    txt(4)->setText("12000");
+    press("btn_3");
+    EXPECT_EQ(value("SELECT BankCd FROM 口座 WHERE BankNm='新口座'").toInt(), 5);
+    EXPECT_EQ(
+        scalar(kakei().DbKakeiData.get(), "SELECT StartBalance FROM 残高 WHERE KouzaCd=5").toInt(),
+        12000);
+    ASSERT_FALSE(listener.news.empty());
+    EXPECT_EQ(listener.news.back(), (std::pair<int, int>{2, 5}));
+
+    auto* list = w->findChild<QListWidget*>("List");
+    list->setCurrentRow(list->count() - 1);
+    emit list->itemClicked(list->currentItem());
+    press("btn_5");
+    EXPECT_FALSE(value("SELECT BankCd FROM 口座 WHERE BankCd=5").isValid());
+    EXPECT_EQ(
+        scalar(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 残高 WHERE KouzaCd=5").toInt(), 0);
+    EXPECT_EQ(listener.news.back(), (std::pair<int, int>{1, 5}));
+
+    txt(0)->setText("次の口座");
+    press("btn_3");
+    EXPECT_EQ(value("SELECT BankCd FROM 口座 WHERE BankNm='次の口座'").toInt(), 6);
+}
+
+TEST_F(KouzaWindow, AFailedBalanceWriteLeavesNoAccountAndKeepsWhatWasTyped)
+{
+    exec(kakei().DbKakeiData.get(), "DROP TABLE 残高");
+    open();
+    txt(0)->setText("新口座");
+    press("btn_3");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM 口座").toInt(), 0);
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.last(), MastersMsg::kKouzaSaveFailed);
+    EXPECT_EQ(txt(0)->text(), "新口座");
+}
+
+struct CardCase
+{
+    const char* name;
+    const char* typed;
+    const char* stored;  // empty: refused
+};
+
+class CardNumber : public KouzaWindow, public ::testing::WithParamInterface<CardCase>
+{
+};
+
+TEST_P(CardNumber, IsStoredAsItsDigitsOrRefused)
+{
+    const CardCase& c = GetParam();
+    open(1);
+    txt(0)->setText("カード");
+    auto* kind = w->findChild<QComboBox*>("cboSyurui");
+    kind->setCurrentIndex(0);
+    txt(1)->setText(QString::fromUtf8(c.typed));
+    press("btn_3");
+    const QVariant stored = value("SELECT BankNo FROM 口座 WHERE BankType=2");
+    if (QString::fromUtf8(c.stored).isEmpty()) {
+        EXPECT_FALSE(stored.isValid());
+        ASSERT_FALSE(prompts.isEmpty());
+        EXPECT_EQ(prompts.last(), MastersMsg::kCardNumber);
+        EXPECT_EQ(txt(1)->text(), "12345678");
+    } else {
+        EXPECT_EQ(stored.toString(), QString::fromUtf8(c.stored));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CardNumber,
+                         ::testing::Values(CardCase{"GroupsWithBlanksAndHyphens",
+                                                    "1234 5678-9012　3456", "1234567890123456"},
+                                           CardCase{"EightDigitsAreRefused", "1234-5678", ""}),
+                         [](const ::testing::TestParamInfo<CardCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(KouzaWindow, ACancelledAccountLeavesThePickerAndCannotBeChanged)
+{
+    account(1, 0, "普通預金");
+    account(2, 0, "旧口座", 1);
+    open();
+    auto* list = w->findChild<QListWidget*>("List");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "解約済：旧口座");
+    list->setCurrentRow(1);
+    emit list->itemClicked(list->currentItem());
+    press("btn_3");
+    EXPECT_EQ(prompts.last(), "この口座は解約されています");
+    w->setHensyu(0);
+    w->findChild<QPushButton*>("btn2")->setEnabled(true);
+    press("btn2");
+    EXPECT_EQ(list->count(), 1);
+}
+
+TEST_F(KouzaWindow, ClosingWithATypedNameAsksAndCancelKeepsTheWindow)
+{
+    open();
+    txt(0)->setText("未登録");
+    answer = common::basModalShow::vbCancel;
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(prompts.last(), "登録されていない口座データがあります。登録しますか？");
+    EXPECT_TRUE(w->isVisible());
+    answer = common::basModalShow::vbYes;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM 口座 WHERE BankNm='未登録'").toInt(), 1);
+    EXPECT_EQ(listener.news.back().first, 4);
+}
+
+TEST_F(KouzaWindow, TheListOfFortyEightAccountsPrintsTheLastOnPageTwo)
+{
+    for (int code = 1; code <= 48; ++code)
+        account(code, code % 2, QString("口座%1").arg(code, 2, 10, QChar('0')));
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES(1,-5000)");
+    open();
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "kouza-list.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(w->PRStart(0), 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const pdftext::Word* first = doc.find("口座01");
+    const pdftext::Word* last = doc.find("口座48");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(first->page, 0);
+    EXPECT_EQ(last->page, 1);
+    EXPECT_NE(doc.find("口座一覧", 1), nullptr);
+    const pdftext::Word* two = doc.find("2", 1);
+    ASSERT_NE(two, nullptr);
+    const pdftext::Word* page = doc.find("Page", 1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(two->xMin, page->xMax);
+    EXPECT_NE(doc.find("-5,000円", 0), nullptr);
+}
+
+}  // namespace
+}  // namespace homeledger
