@@ -109,7 +109,13 @@ QString suitoug::registerUnitDialog(QWidget* parent, const QString& text)
 
 void frmSuitouG::loadEntryLists()
 {
-    // The lists are read again whenever a master window closes after a change.
+    // The shared entry lists the card dialog copies; read again whenever a master window
+    // closes after a change.
+    basSuitouInput::SubLoadKouzaList();
+    basSuitouInput::SubLoadCreditList();
+    basSuitouInput::SubLoadTaniList();
+    basSuitouInput::SubLoadPackList();
+    basSuitouInput::SubLoadBikouList();
 }
 
 void frmSuitouG::SubCboInputMove()

@@ -45,6 +45,7 @@
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/setup/frmSyokiSet.h"
@@ -713,6 +714,56 @@ TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
     delete stub;
+}
+
+TEST_F(Window, RowsEnteredOnTheCardStandInTheBookAfterSaveAndReopen)
+{
+    common::WindowRegistry::Scoped entryDialog(
+        frmSuitouG::kEntryDialogForm, [](QWidget* parent) { return new frmSuitouDialog(parent); });
+    auto w = open();
+    click(w.get(), "optInputMode_1");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    frmSuitouDialog* card = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmSuitouDialog" && t->isVisible())
+            card = qobject_cast<frmSuitouDialog*>(t);
+    ASSERT_NE(card, nullptr);
+    auto pick = [&](const QString& name) {
+        click(card, "OptHimokuType_1");
+        auto* tree = card->findChild<QTreeWidget*>("treTekiyou");
+        tree->expandAll();
+        const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        tree->scrollToItem(found[0]);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(found[0]).center());
+    };
+    auto amount = [&](const QString& text) {
+        auto* e = card->findChild<QLineEdit*>("txtKingaku");
+        e->clear();
+        QTest::keyClicks(e, text);
+    };
+    pick("食費");
+    amount("1,200");
+    click(card, "cmdEdit_1");  // 続けて入力
+    EXPECT_TRUE(card->isVisible());
+    pick("食費");
+    amount("300");
+    click(card, "cmdEdit_0");  // 入力
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,200");
+    EXPECT_EQ(w->grid()->TextMatrix(2, w->FncColOf(SuitouCol::Out)), "300");
+    EXPECT_TRUE(w->close());
+    w.reset();
+    delete card;
+
+    auto again = open();
+    QStringList outs;
+    for (int r = 1; r < again->grid()->Rows(); ++r)
+        outs << again->grid()->TextMatrix(r, again->FncColOf(SuitouCol::Out));
+    EXPECT_TRUE(outs.contains("1,200"));
+    EXPECT_TRUE(outs.contains("300"));
+    EXPECT_TRUE(again->close());
 }
 
 TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
