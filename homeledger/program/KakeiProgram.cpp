@@ -4,8 +4,11 @@
 #include <QVariant>
 
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/entryaids/basPullDateChk.h"
+#include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/MastersWindows.h"
@@ -71,6 +74,13 @@ void SubRegisterProgramWindows()
     // windows.
     WindowRegistry::Register(frmTaniSet::kFormName,
                              [](QWidget* parent) { return new frmTaniSet(parent); });
+    // At the end the open ledger hands its foods over and the chosen ledger's file is published.
+    SubSetEndJob([] {
+        std::vector<basPullDateChk::PullDateRecord> foods;
+        int32_t from = 0, to = 0;
+        basPullDateChk::FncPullDateCheck(foods, 1, from, to);
+        basPullDateChk::SubPullDatePanel();
+    });
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });
@@ -81,8 +91,11 @@ void SubRegisterProgramWindows()
     SubRegisterMastersWindows();
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
-    // The cash book's use-by check (frmSuitouG::kPullDateChkForm) joins here once its window
-    // exists; until then the check opens nothing.
+    // The cash book's use-by list and its settings.
+    WindowRegistry::Register(frmPullDateChk::kFormName,
+                             [](QWidget* parent) { return new frmPullDateChk(parent); });
+    WindowRegistry::Register(frmPullDateChkSet::kFormName,
+                             [](QWidget* parent) { return new frmPullDateChkSet(parent); });
 }
 
 }  // namespace homeledger

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/basPullDateChk.h"
+#include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/jet/Jet.h"
 
 namespace homeledger {
@@ -136,6 +144,38 @@ TEST_F(PullDate, NothingFoundStillWritesLedgerAndPeriodAndThePanelCopyFollows)
     QFile::remove(kakei().KakeiFolder + "PullDate.txt");
     ASSERT_TRUE(pd::SubPullDatePanel());
     EXPECT_FALSE(QFile::exists(panel));
+}
+
+TEST_F(PullDate, TheListShowsTheFoodsAndItsSettingsApplyAtOnce)
+{
+    kakei().SuitouIniPath = m_root + "suitou.ini";
+    exec(kakei().DbKakeiData.get(), insert(21, 20051230, 20060102, 0, 1));
+    exec(kakei().DbKakeiData.get(), insert(22, 20051228, 20051229, 0, 2));
+    common::WindowRegistry::Scoped settings(frmPullDateChkSet::kFormName, [](QWidget* parent) {
+        auto* d = new frmPullDateChkSet(parent);
+        // The user asks for two days back and the next eight, and sets it.
+        QTimer::singleShot(0, d, [d] {
+            d->findChild<QComboBox*>("cboKikan_1")->setCurrentIndex(1);
+            d->findChild<QRadioButton*>("optKikan_1")->setChecked(true);
+            d->findChild<QPushButton*>("cmdEdit_0")->click();
+            d->findChild<QPushButton*>("cmdEdit_1")->click();
+        });
+        return d;
+    });
+    frmPullDateChk w;
+    auto* g = w.findChild<platform::flexgrid::FlexGrid*>("grdPullDate");
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(0, 1), "食品");
+    EXPECT_EQ(g->TextMatrix(1, 0), "2006/01/02");
+    EXPECT_EQ(g->TextMatrix(1, 1), "パン");
+    EXPECT_EQ(g->TextMatrix(1, 2), "2005/12/30");
+    EXPECT_EQ(w.findChild<QLabel*>("lblKikan_0")->text(), "消費・賞味期限が2005/12/30～2006/01/06");
+    EXPECT_EQ(w.findChild<QLabel*>("lblKakeiName")->text(), "わが家");
+
+    w.findChild<QPushButton*>("cmdSettei")->click();
+    EXPECT_EQ(w.findChild<QLabel*>("lblKikan_0")->text(), "消費・賞味期限が2005/12/28～2006/01/06");
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), "牛乳");
 }
 
 struct WindowCase
