@@ -30,6 +30,7 @@
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basIOYosan.h"
 #include "homeledger/data/basIOZan.h"
+#include "homeledger/data/basIoSuitouAssist.h"
 #include "homeledger/data/basSyukeiSuii.h"
 #include "homeledger/data/kakeibo.h"
 
@@ -144,6 +145,7 @@ struct KakeiState
     SyukeiRecord SyukeiRec;
     TaniRecord TaniRec;
     YosanRecord YosanRec;
+    AssistRecord AssistRec;
     ZanRecord ZanRec;
 
     // Work dates and options the shell sets and the data layer reads.
