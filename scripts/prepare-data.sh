@@ -60,6 +60,21 @@ templates="$prefix/share/lumora6/Def"
 if [ -d "$templates" ]; then
   copy_missing "$templates" "$data/$(entry_name "$data" Def)"
 fi
+# The recipe book opens its seven databases from its data folder and copies none at start:
+# the first data set-up puts the templates there, keeping every file the family already has.
+ryodef="$data/$(entry_name "$data" Def)/$(entry_name "$data/$(entry_name "$data" Def)" Ryodef)"
+if [ -d "$ryodef" ]; then
+  ryori="$data/$(entry_name "$data" ryori)"
+  for path in "$ryodef"/*.mdb; do
+    [ -e "$path" ] || continue
+    name=${path##*/}
+    target="$ryori/$(entry_name "$ryori" "$name")"
+    if [ ! -e "$target" ]; then
+      cp "$path" "$target"
+      chmod u+w "$target"
+    fi
+  done
+fi
 # D-Bus activation: the applications' service files go to the user's services folder.
 if [ -d "$prefix/share/dbus-1/services" ]; then
   mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services"

@@ -47,7 +47,6 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmBunkatu.h"
 #include "homeledger/cashbook/frmNumpad.h"
-#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -58,6 +57,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/graphs/frmPRSELECT.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -978,11 +978,12 @@ void frmSuitouG::SubPrintDialog()
     auto* dialog = new frmPRSELECT(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->ProListFlg = (m_book.DispMode == 0 && grdSyukei->GekkeiDispFlg == 1) ? 1 : 0;
-    dialog->ProHimokuFlg = 1;
-    dialog->TitleCap = QStringLiteral("出納帳") + QStringLiteral("を印刷します。");
-    dialog->ProPrintMukiFlg = 0;
-    dialog->SetForm = [this](int16_t& kind) { return PRStart(kind); };
+    dialog->setProListFlg((m_book.DispMode == 0 && grdSyukei->GekkeiDispFlg == 1) ? 1 : 0);
+    dialog->setProHimokuFlg(1);
+    dialog->setTitleCap(QStringLiteral("出納帳") + QStringLiteral("を印刷します。"));
+    dialog->setProPrintMukiFlg(0);
+    dialog->setProPrintModal(0);
+    dialog->SetForm(this);
     dialog->show();
 }
 

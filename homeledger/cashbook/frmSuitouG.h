@@ -17,6 +17,7 @@
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouLists.h"
+#include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/setup/SetupOpener.h"
 
 class QCheckBox;
@@ -58,7 +59,8 @@ class frmSuitouG : public KakeiTabWindow,
                    public TaniSubscriber,
                    public common::CalcSubscriber,
                    public KakeiboMeiSubscriber,
-                   public SetupOpener
+                   public SetupOpener,
+                   public PrStartOwner
 {
     Q_OBJECT
 public:
@@ -244,7 +246,7 @@ public:
     // The month totals panel beside the grid, and the print entry of the print dialog
     // (kind: 1 only the shown columns, 2 with the list of expenses); 1 when nothing was printed.
     SuitouTotals* totals() const { return grdSyukei; }
-    int16_t PRStart(int16_t& shorino);
+    int16_t PRStart(int16_t& shorino) override;
     void SubPrintDialog();
 
 protected:

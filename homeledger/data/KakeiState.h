@@ -34,6 +34,10 @@
 #include "homeledger/data/basSyukeiSuii.h"
 #include "homeledger/data/kakeibo.h"
 
+namespace common {
+class clsPrint;
+}
+
 // Everything the household-accounts application keeps between calls lives in one object:
 // folders, the open ledger and its options, the four connections, the record buffers of the
 // table modules, the query conditions they read, the work dates the windows set and the lookup
@@ -68,6 +72,21 @@ struct KoumokuType
     int32_t GridCol = 0;  // 1-based position in the grid
     int16_t Width = 0;    // in width units; 0 hidden
     int16_t InputLen = 0;
+};
+
+// What the yearly trend print was handed before a print: the data year's trend table, the
+// previous year's and the budget (record j of month j at index j, the year at 13), the first
+// day of each accounting month (index 1..12), the comparison mode (1 budget, 0 previous year,
+// 2 none) and the print object the dialog bound for the run.
+struct SuiiPrintState
+{
+    std::vector<SuiiRec> Actual;
+    std::vector<SuiiRec> Previous;
+    std::vector<SuiiRec> Budget;
+    std::vector<int32_t> Months;
+    int16_t MonthCount = 0;
+    int16_t Mode = 2;
+    common::clsPrint* PrintObj = nullptr;
 };
 
 struct KakeiState
@@ -179,8 +198,9 @@ struct KakeiState
     // The first revolving purchase date of each card of CreditTbl (same index), kept by the
     // cash book for the period it shows; 0 for none.
     std::vector<int32_t> RevoFirstDate;
-    // The copy the trend graph reads; it erases it when it unloads.
+    // The copy the trend graph reads (record j at index j); it erases it when it unloads.
     std::vector<SuiiRec> SuiiTbl;
+    SuiiPrintState SuiiPrint;
     HimokuTbl HimokuInTbl = HimokuTbl(1), HimokuOutTbl = HimokuTbl(1);
     HimokuTbl UtiwakeInTbl = HimokuTbl(1), UtiwakeOutTbl = HimokuTbl(1);
     HimokuTbl Utiwake2InTbl = HimokuTbl(1), Utiwake2OutTbl = HimokuTbl(1);

@@ -168,6 +168,8 @@ frmHimoku::frmHimoku(QWidget* parent)
 
 frmHimoku::~frmHimoku()
 {
+    // The print dialog goes first, while this window is whole: its unload calls back here.
+    delete mfrmPrSelect.data();
     if (!mUnloaded && mLoaded) unloadWindow();
     cTani().Remove(objectName());
 }

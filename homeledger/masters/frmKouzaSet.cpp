@@ -47,7 +47,12 @@ frmKouzaSet::frmKouzaSet(QWidget* parent)
     buildControls();
 }
 
-frmKouzaSet::~frmKouzaSet() { DlgForms().Remove(objectName()); }
+frmKouzaSet::~frmKouzaSet()
+{
+    // The print dialog goes first, while this window is whole: its unload calls back here.
+    delete m_prSelect.data();
+    DlgForms().Remove(objectName());
+}
 
 void frmKouzaSet::buildControls()
 {

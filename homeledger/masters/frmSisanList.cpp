@@ -113,7 +113,12 @@ frmSisanList::frmSisanList(QWidget* parent) : KakeiTabWindow(parent)
     });
 }
 
-frmSisanList::~frmSisanList() { TabForms().Remove(objectName()); }
+frmSisanList::~frmSisanList()
+{
+    // The print dialog goes first, while this window is whole: its unload calls back here.
+    delete m_prSelect.data();
+    TabForms().Remove(objectName());
+}
 
 void frmSisanList::showEvent(QShowEvent* event)
 {

@@ -5,12 +5,15 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/basKakei.h"
-#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
+#include "homeledger/graphs/frmPRSELECT.h"
+#include "homeledger/graphs/frmPRSELECT3.h"
+#include "homeledger/graphs/frmSyukeiGraphBar.h"
+#include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
@@ -25,7 +28,7 @@ namespace {
 // The print dialog for windows that open it by form name: they set its options as properties
 // and give themselves as "SetForm", whose PRStart(int option) it calls by name (1 back when
 // nothing was printed).
-class PrSelectByName : public frmPRSELECT
+class PrSelectByName : public frmPRSELECT, private PrStartOwner
 {
 public:
     using frmPRSELECT::frmPRSELECT;
@@ -33,21 +36,34 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        ProHimokuFlg = int16_t(property("ProHimokuFlg").toInt());
-        ProListFlg = int16_t(property("ProListFlg").toInt());
-        ProPrintMukiFlg = int16_t(property("ProPrintMukiFlg").toInt());
-        TitleCap = property("TitleCap").toString();
-        QPointer<QObject> form = property("SetForm").value<QObject*>();
-        SetForm = [form](int16_t& kind) -> int16_t {
-            int answer = 1;
-            if (form) {
-                QMetaObject::invokeMethod(form, "PRStart", Q_RETURN_ARG(int, answer),
-                                          Q_ARG(int, int(kind)));
-            }
-            return int16_t(answer);
-        };
+        // The check boxes are chosen when the window is built, which setting the caption does:
+        // once, on the first show. An opener that keeps the dialog shows it again as it is.
+        if (!m_built) {
+            setProHimokuFlg(int16_t(property("ProHimokuFlg").toInt()));
+            setProListFlg(int16_t(property("ProListFlg").toInt()));
+            setTitleCap(property("TitleCap").toString());
+            m_built = true;
+        }
+        setProPrintMukiFlg(uint8_t(property("ProPrintMukiFlg").toInt()));
+        setProPrintModal(int16_t(property("ProPrintModal").toInt()));
+        m_form = property("SetForm").value<QObject*>();
+        SetForm(this);
         frmPRSELECT::showEvent(event);
     }
+
+private:
+    int16_t PRStart(int16_t& kind) override
+    {
+        int answer = 1;
+        if (m_form) {
+            QMetaObject::invokeMethod(m_form, "PRStart", Q_RETURN_ARG(int, answer),
+                                      Q_ARG(int, int(kind)));
+        }
+        return int16_t(answer);
+    }
+
+    QPointer<QObject> m_form;
+    bool m_built = false;
 };
 }  // namespace
 
@@ -96,6 +112,14 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmPullDateChk(parent); });
     WindowRegistry::Register(frmPullDateChkSet::kFormName,
                              [](QWidget* parent) { return new frmPullDateChkSet(parent); });
+    // The totals window's graphs and its print dialog, opened by the totals and breakdown
+    // windows with the tables they computed.
+    WindowRegistry::Register(QStringLiteral("frmSyukeiGraphBar"),
+                             [](QWidget* parent) { return new frmSyukeiGraphBar(parent); });
+    WindowRegistry::Register(QStringLiteral("frmSyukeiGraphLine"),
+                             [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
+    WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
+                             [](QWidget* parent) { return new frmPRSELECT3(parent); });
 }
 
 }  // namespace homeledger

@@ -26,7 +26,7 @@ QList<MenuApplication> standardApplications()
         {3, QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"),
          QStringLiteral("KakeiboEnd"), false},
         {4, QStringLiteral("recipebook"), QStringLiteral("clsRyori"), QStringLiteral("RyoriEnd"),
-         true},
+         true, true},
         {5, QStringLiteral("lifeplanner"), QStringLiteral("clsLife"), QStringLiteral("LifeEnd"),
          false},
         {6, QStringLiteral("suiteutil"), QStringLiteral("clsUtility"), QStringLiteral("UtilityEnd"),
@@ -63,23 +63,32 @@ const MenuApplication* MenuControl::application(quint8 code) const
     return nullptr;
 }
 
-QString MenuControl::commandText() const
+QString MenuControl::commandText(const MenuApplication& application) const
 {
-    if (!m_subCommand.isValid() || m_subCommand.isNull()) return QString();
-    switch (m_subCommand.metaType().id()) {
-        case QMetaType::UChar:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-            return QString::number(m_subCommand.toLongLong());
-        default:
-            return m_subCommand.toString();
-    }
+    return commandTextFor(application, m_subCommand);
+}
+
+QString commandTextFor(const MenuApplication& application, const QVariant& subCommand)
+{
+    const QString text = [&subCommand] {
+        if (!subCommand.isValid() || subCommand.isNull()) return QString();
+        switch (subCommand.metaType().id()) {
+            case QMetaType::UChar:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+                return QString::number(subCommand.toLongLong());
+            default:
+                return subCommand.toString();
+        }
+    }();
+    if (application.zeroSubCodeIsEmpty && text == QStringLiteral("0")) return QString();
+    return text;
 }
 
 bool MenuControl::start(quint8 code)
@@ -123,7 +132,7 @@ bool MenuControl::startApplication(const MenuApplication& app)
     running->starting = true;
     running->endedWhileStarting = false;
     const QVariantList args =
-        app.mainShowTakesCommand ? QVariantList{commandText()} : QVariantList{};
+        app.mainShowTakesCommand ? QVariantList{commandText(app)} : QVariantList{};
     // MainShow may wait in the application's password prompt.
     const CallResult result = callApplication(running->proxy, QStringLiteral("MainShow"), args);
     running->starting = false;

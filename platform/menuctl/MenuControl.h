@@ -23,7 +23,14 @@ struct MenuApplication
     QString className;          // "clsKakeibo"
     QString endEvent;           // the class's event that ends its interactive run
     bool mainShowTakesCommand;  // MainShow(pCommand) rather than MainShow()
+    // The sub-code 0 of a click on the application's icon becomes an empty command text: the
+    // recipe book opens its windows only for "" (its "0" opens nothing).
+    bool zeroSubCodeIsEmpty = false;
 };
+
+// The command text MainShow receives for a sub-command: numbers as their decimal text, texts
+// as they are, nothing as "".
+QString commandTextFor(const MenuApplication& application, const QVariant& subCommand);
 
 // The suite's seven applications: 0 socialbook, 1 dailylog, 2 organizer, 3 homeledger,
 // 4 recipebook, 5 lifeplanner, 6 suiteutil.
@@ -82,7 +89,7 @@ private:
     void ended(quint8 code);
     void handOver(const QVariantList& args, bool wide);
     const MenuApplication* application(quint8 code) const;
-    QString commandText() const;
+    QString commandText(const MenuApplication& application) const;
     automation::CallResult callApplication(automation::ClassProxy* proxy, const QString& method,
                                            const QVariantList& args);
     void retire(automation::ClassProxy* proxy);

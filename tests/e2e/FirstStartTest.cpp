@@ -471,4 +471,46 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
     EXPECT_LE(save, 1);
 }
 
+// From the panel's recipe icon to the recipe book's main window on a fresh data root: its
+// tabs switch, and closing it ends the run with the run marker back at 0 and no message shown.
+TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    for (const char* f : {"Set.mdb", "Shoku.mdb", "Shoku2.mdb", "Ryori.mdb", "Kondt.mdb",
+                          "KJNEi.mdb", "KJNKo.mdb"}) {
+        EXPECT_TRUE(QFileInfo::exists(m_data + "/Def/Ryodef/" + f)) << f;
+        EXPECT_TRUE(QFileInfo::exists(m_data + "/ryori/" + f)) << f;
+    }
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 4));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmMain"); }, 60))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(waitFor([&] { return recipes.shown("frmK010"); }, 10));
+    const QString picture = platform::testing::artifactFolder() + "e2e-recipebook-from-panel.png";
+    QFile::remove(picture);
+    ASSERT_TRUE(recipes.ok({{"op", "grab"}, {"name", "frmMain"}, {"file", picture}}));
+    EXPECT_GT(QImage(picture).width(), 200);
+
+    ASSERT_TRUE(recipes.click("ImgMainTabIcon_2"));
+    EXPECT_TRUE(waitFor([&] { return recipes.shown("frmF010"); }, 10))
+        << recipes.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !recipes.shown("frmK010"); }, 10));
+
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmMain"); }, 30))
+        << recipes.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    QFile log(m_data + "/backup/Operate.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Ryori=0")));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
 }  // namespace

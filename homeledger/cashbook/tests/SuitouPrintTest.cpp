@@ -8,8 +8,8 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmPRSELECT.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/testsupport/CashMonthFixture.h"
 #include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
@@ -415,12 +415,12 @@ TEST_F(Printing, DialogSavesFirstAndPrintsTheMonthWithTheList)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("lblTitle")->text(),
               QStringLiteral("出納帳を印刷します。"));
-    auto* list = dialog->findChild<QCheckBox*>("chkList");
-    auto* hidden = dialog->findChild<QCheckBox*>("chkHimoku");
+    auto* list = dialog->findChild<QCheckBox*>("chkSyusi");
+    auto* hidden = dialog->findChild<QCheckBox*>("chkKoumokuSel");
     EXPECT_TRUE(list->isVisible());
     EXPECT_TRUE(hidden->isVisible());
     list->setChecked(true);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
 
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();

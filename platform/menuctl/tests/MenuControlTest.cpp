@@ -119,6 +119,25 @@ TEST(MenuApplications, CodesNameTheSuitesApplications)
     EXPECT_TRUE(apps[0].mainShowTakesCommand);
 }
 
+TEST(MenuApplications, TheRecipeBooksIconGivesAnEmptyCommand)
+{
+    const QList<MenuApplication> apps = platform::menuctl::standardApplications();
+    struct Case
+    {
+        int code;
+        QVariant sub;
+        QString expected;
+    };
+    const QList<Case> cases{{4, byte(0), QString()},           {4, QStringLiteral("0"), QString()},
+                            {4, byte(7), QStringLiteral("7")}, {4, QVariant(), QString()},
+                            {0, byte(0), QStringLiteral("0")}, {1, byte(0), QStringLiteral("0")}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::menuctl::commandTextFor(apps[c.code], c.sub), c.expected)
+            << c.code << " " << c.sub.toString().toStdString();
+    }
+    EXPECT_TRUE(apps[4].zeroSubCodeIsEmpty);
+}
+
 TEST_F(MenuControlBus, Code3StartsTheHouseholdAccountsAndReportsTheirEnd)
 {
     EXPECT_FALSE(running(kLedger));

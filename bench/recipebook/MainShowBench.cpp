@@ -1,0 +1,117 @@
+// MainShow of the recipe book up to the first paint of its main window, on the seven
+// databases made from the templates: the start routine (folders, run marker, the database
+// checks), the code tables loaded from "Set.mdb" and "Shoku.mdb", and the frame with its first
+// tab. Each iteration ends the run again through FncEndCheck (the end backup), outside the
+// measured time. BM_LoadTables measures the code-table loaders alone.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/db/clsDBIO.h"
+#include "platform/registry/Registry.h"
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
+#include "recipebook/data/basSetTbl.h"
+#include "recipebook/shell/clsRyori.h"
+#include "recipebook/shell/frmMain.h"
+
+namespace {
+
+QString g_root;
+
+bool makeData(const QString& root)
+{
+    QString error;
+    if (!recipebook::RyoriTemplates::buildRecipeTemplates(root, &error)) return false;
+    QDir().mkpath(root + "ryori");
+    for (const QString& f : recipebook::RyoriTemplates::databaseNames()) {
+        if (!QFile::copy(root + recipebook::RyoriTemplates::kFolder + f, root + "ryori/" + f))
+            return false;
+        QFile(root + "ryori/" + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return true;
+}
+
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void BM_MainShowToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        recipebook::clsRyori cls;
+        cls.MainShow(QString());
+        recipebook::frmMain* w = cls.mainWindow();
+        if (!w || !w->isVisible()) {
+            state.SkipWithError("main window not shown");
+            break;
+        }
+        PaintWatch watch;
+        w->installEventFilter(&watch);
+        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        w->removeEventFilter(&watch);
+        state.PauseTiming();
+        cls.FncEndCheck(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MainShowToFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTables(benchmark::State& state)
+{
+    using namespace recipebook;
+    const QString folder = g_root + "ryori/";
+    for (auto _ : state) {
+        common::clsDBIO set;
+        set.DbOpen(folder, "Set.mdb");
+        basSetTbl::SubLoadKondtSyu(set);
+        basSetTbl::SubLoadKensakuKubun(set);
+        basSetTbl::SubLoadSeibun(set);
+        basSetTbl::SubLoadTyoriTime(set);
+        basSetTbl::SubLoadRyoriPicFolder(set);
+        basSetTbl::SubLoadKondtPicFolder(set);
+        basSetTbl::SubLoadGaisyoku(set);
+        set.DbClose();
+        common::clsDBIO shoku;
+        shoku.DbOpen(folder, "Shoku.mdb");
+        basSetTbl::SubLoadShokuGun(shoku, 3);
+        basSetTbl::SubLoadTani(shoku);
+        basSetTbl::SubLoadKeijyo(shoku);
+        shoku.DbClose();
+        benchmark::DoNotOptimize(ryori().SeibunTbl.size());
+    }
+}
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("LUMORA6_CONFIG_DIR", (home.path() + "/config").toUtf8());
+    QApplication app(argc, argv);
+    g_root = home.path() + "/data/";
+    platform::registry::setString(platform::registry::Root::LocalMachine,
+                                  platform::registry::kSuiteKey, "DataPath", g_root);
+    if (!makeData(g_root)) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

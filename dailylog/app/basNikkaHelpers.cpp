@@ -1,0 +1,169 @@
+#include "dailylog/app/basNikkaHelpers.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+
+#include "common/cards/basFixed.h"
+#include "common/ui/basFrmDisp.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::basOrb2 {
+
+int16_t FncFileOpenChk(const QString& path)
+{
+    if (QFileInfo(path).isDir()) return 1;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 1;
+    f.close();
+    return 0;
+}
+
+}  // namespace dailylog::basOrb2
+
+namespace dailylog::basFixed {
+
+namespace eras = common::cards::basFixed;
+
+int16_t FncMonthDays(int16_t year, int16_t month)
+{
+    const QDate first = platform::vb::DateSerial(year, month, 1);
+    return int16_t(first.daysTo(platform::vb::DateSerial(year, month + 1, 1)));
+}
+
+void SubChkGengoYear(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBox* era,
+                     const QString& previousEra)
+{
+    if (year->text().trimmed().isEmpty()) return;
+    const int selected = era->currentIndex();
+    const int previous = std::max(0, eras::FncGengoIndex(previousEra));
+    if (selected == 0 && previous == 0) return;
+    if (selected > 0 && previous > 0) {
+        if (previous != selected) year->clear();
+        return;
+    }
+    if (selected > 0 && platform::vb::Val(year->text()) > 2087) {
+        era->setCurrentIndex(0);
+        return;
+    }
+    int16_t y = int16_t(platform::vb::Val(year->text()));
+    int16_t m = int16_t(platform::vb::Val(month->text()));
+    int16_t d = int16_t(platform::vb::Val(day->text()));
+    const bool yGiven = y != 0, mGiven = m != 0, dGiven = d != 0;
+    if (!yGiven) y = 1;
+    if (!mGiven) m = 1;
+    if (!dGiven) d = 1;
+    if (selected > 0) {
+        QString name;
+        eras::SubSeirekiToWareki(name, y, m, d);
+        if (eras::FncGengoIndex(name) != selected) {
+            year->clear();
+            return;
+        }
+        year->setMaxLength(2);
+    } else {
+        eras::SubWarekiToSeireki(eras::GengoNames().at(previous), y, m, d);
+        year->setMaxLength(4);
+    }
+    if (yGiven && y > 0) year->setText(QString::number(y));
+    if (mGiven) month->setText(QString::number(m));
+    if (dGiven) day->setText(QString::number(d));
+}
+
+}  // namespace dailylog::basFixed
+
+namespace dailylog::basOrb {
+
+void SubDrawTabBar(int16_t start, int16_t count, QWidget* window, const QStringList& captions,
+                   float height, int16_t selected)
+{
+    const double tx = common::basFrmDisp::TwipsPerPixelX();
+    const double ty = common::basFrmDisp::TwipsPerPixelY();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < count; ++i) {
+            auto* tab = window->findChild<QLabel*>(QStringLiteral("picTab_%1").arg(start + i));
+            if (!tab) continue;
+            QPixmap pix = pass == 0 ? QPixmap(tab->size()) : tab->pixmap();
+            if (pass == 0) pix.fill(tab->palette().color(QPalette::Window));
+            if (pass == 1 && start + i == selected) continue;
+            QPainter p(&pix);
+            const QColor fore = tab->palette().color(QPalette::WindowText);
+            const double w = tab->width() * tx;
+            const double h = height;
+            auto line = [&](double x1, double y1, double x2, double y2, const QColor& c) {
+                p.setPen(c);
+                p.drawLine(QPointF(x1 / tx, y1 / ty), QPointF(x2 / tx, y2 / ty));
+            };
+            if (pass == 0) {
+                line(0, 70, 0, h - 20, fore);
+                line(20, 70, 20, h, Qt::white);
+                line(w - 10, 70, w - 10, h, fore);
+                line(w - 20, 70, w - 20, h, QColor(128, 128, 128));
+                line(100, 20, w - 70, 20, fore);
+                line(100, 30, w - 70, 30, Qt::white);
+                line(0, 70, 70, 20, fore);
+                line(w, 70, w - 70, 20, fore);
+                p.setPen(fore);
+                p.drawText(QPointF(30 / tx, 130 / ty + p.fontMetrics().ascent()),
+                           captions.value(i));
+            } else {
+                line(0, h, w, h, Qt::white);
+                line(0, h - 20, w, h - 20, fore);
+            }
+            p.end();
+            tab->setPixmap(pix);
+        }
+    }
+}
+
+}  // namespace dailylog::basOrb
+
+#include "common/cards/CardsState.h"
+
+namespace dailylog::basOrb {
+
+void SetKenkouSelection(int16_t stored, int16_t changed)
+{
+    common::cards::cardState().StoredFlg = stored;
+    common::cards::cardState().ChgFlg = changed;
+}
+
+void SubCardStateClear()
+{
+    common::cards::CardState& s = common::cards::cardState();
+    s.ChgFlg = 0;
+    s.StoredFlg = 0;
+    s.RecSeqCd = 0;
+    s.PhotoNm.clear();
+}
+
+}  // namespace dailylog::basOrb
+
+#include <QImage>
+#include <QRegularExpressionValidator>
+
+#include "dailylog/data/basMDBFamily.h"
+
+namespace dailylog::basMoji {
+
+void SubSetNumberOnly(QLineEdit* box)
+{
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
+}  // namespace dailylog::basMoji
+
+namespace dailylog::basMDBFamily {
+
+QImage FncGetSealPicture(const QString& comFolder, int16_t sealCd)
+{
+    const QString path = FncSealPicturePath(comFolder, sealCd);
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+
+}  // namespace dailylog::basMDBFamily

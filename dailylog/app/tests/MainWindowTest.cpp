@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/cards/CardsState.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/clsNikka.h"
+#include "dailylog/app/frmNikka.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+
+namespace dailylog {
+namespace {
+
+class MainWindowTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        test::NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+        frmNikka::SetPasswordPrompt([this](const QString&, const QString& label, const QString&) {
+            prompts.append(label);
+            return int16_t(11);
+        });
+    }
+    void TearDown() override
+    {
+        frmNikka::SetPasswordPrompt(nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmNikkiSelect")) w->close();
+        test::NikkaTest::TearDown();
+    }
+    static QWidget* selectWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmNikkiSelect") && w->isVisible()) return w;
+        return nullptr;
+    }
+    static void clickTab(frmNikka* main, int index)
+    {
+        auto* icon = main->findChild<QLabel*>(QStringLiteral("ImgMainTabIcon_%1").arg(index));
+        ASSERT_NE(icon, nullptr);
+        QTest::mouseClick(icon, Qt::LeftButton);
+    }
+    // One diary in use, password-protected, belonging to family member 5.
+    void addDiaries()
+    {
+        nikka().DataRoot = m_root;
+        const QString db = dataFolder() + "SetNikki.mdb";
+        QFile::copy(m_root + "Def/Orbdef/SetNikki.mdb", db);
+        exec(db, "INSERT INTO 日記設定 VALUES(1,1,0,1,'私の日記',1,'abcd','',0,0,0,0)");
+        exec(db, "INSERT INTO 日記設定 VALUES(0,2,1,5,'',0,'','',0,0,0,0)");
+        basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
+    }
+    QStringList prompts;
+};
+
+TEST_F(MainWindowTest, DiaryStartOnFreshDataOpensTheSelectionWindowASecondLater)
+{
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("2"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->CurTabForm(), nullptr);
+    EXPECT_EQ(selectWindow(), nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(selectWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return selectWindow() != nullptr; }, 2000));
+    EXPECT_FALSE(main->isEnabled());
+    // Closed without a choice: the main window is usable again and keeps its tab.
+    QTest::mouseClick(selectWindow()->findChild<QWidget*>(QStringLiteral("cmdClose")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([main] { return main->isEnabled(); }, 2000));
+    EXPECT_EQ(main->currentTab(), 1);
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(MainWindowTest, DiaryAfterThePersonalCalendarClosedAsksForThePassword)
+{
+    addDiaries();
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    {
+        QWidget kojin;  // the personal calendar of member 5 opens and closes again
+        kojin.setObjectName(QStringLiteral("frmCalKojin"));
+        kojin.show();
+        main->ProDispKojinCalender(5, &kojin);
+        EXPECT_EQ(main->dispKojinCalender(), 5);
+        kojin.close();
+    }
+    EXPECT_EQ(main->dispKojinCalender(), -1);
+    clickTab(main, 1);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("私の日記")});
+    // Cancelled: the selection window instead of the diary.
+    EXPECT_NE(selectWindow(), nullptr);
+    EXPECT_EQ(main->currentTab(), 0);
+}
+
+TEST_F(MainWindowTest, DiaryRightAfterAPersonalCalendarOpensThatPersonsDiary)
+{
+    addDiaries();
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    main->ProDispKojinCalender(5);
+    clickTab(main, 1);
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(selectWindow(), nullptr);
+    EXPECT_EQ(main->currentTab(), 1);
+    ASSERT_NE(main->CurTabForm(), nullptr);
+    EXPECT_EQ(main->CurTabForm()->objectName(), QStringLiteral("frmNikki"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("日課（日記）"));
+    EXPECT_EQ(
+        scalar(dataFolder() + "SetNikki.mdb", "SELECT NikkiSeqCd FROM 日記設定 WHERE UseFlg=1")
+            .toInt(),
+        2);
+}
+
+TEST_F(MainWindowTest, TabSwitchClosesTheDialogsAndShowsOneWindow)
+{
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_EQ(main->CurTabForm()->objectName(), QStringLiteral("frmCalender"));
+    auto* dialog = new QWidget;
+    dialog->setObjectName(QStringLiteral("frmCalSet"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    NikkaDialogs().Add(dialog);
+    dialog->show();
+    QPointer<QWidget> watch = dialog;
+    clickTab(main, 2);
+    EXPECT_TRUE(!watch || !watch->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("日課（ｴｺﾁｪｯｸ）"));
+    ASSERT_NE(main->CurTabForm(), nullptr);
+    EXPECT_EQ(main->CurTabForm()->objectName(), QStringLiteral("frmEcoCheck"));
+    EXPECT_EQ(NikkaWindows().COUNT(), 1);
+    EXPECT_EQ(common::cards::cardState().CardType, 207);
+    clickTab(main, 2);  // the current tab: nothing
+    EXPECT_EQ(NikkaWindows().COUNT(), 1);
+}
+
+TEST_F(MainWindowTest, EndCheckRefusesWhileAMessageBoxIsUpAndEndsOtherwise)
+{
+    clsNikka cls;
+    QSignalSpy end(&cls, &clsNikka::NikkaEnd);
+    cls.MainShow(QStringLiteral("4"));
+    common::basModalShow::SubSetModalFlg(1);
+    EXPECT_FALSE(cls.FncEndCheck(0));
+    EXPECT_TRUE(cls.mainWindow()->isVisible());
+    common::basModalShow::SubSetModalFlg(0);
+    EXPECT_TRUE(cls.FncEndCheck(0));
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_TRUE(end.at(0).at(0).toBool());
+    EXPECT_EQ(basIniIO::FncGetCardTab(QStringLiteral("Nikka")), 3);
+    EXPECT_EQ(orbFlag(), 0);
+}
+
+}  // namespace
+}  // namespace dailylog

@@ -1,0 +1,33 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "dailylog/app/clsNikka.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
+
+// Started by the bus for a client, the program serves clsNikka until no one needs it. Started
+// from the desktop menu ("--show"), it also opens its main window, or asks the running
+// instance to.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("dailylog"));
+    const bool show = app.arguments().contains(QStringLiteral("--show"));
+    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("dailylog"))) {
+        platform::automation::ClassProxy proxy(QStringLiteral("dailylog"),
+                                               QStringLiteral("clsNikka"));
+        if (!proxy.create()) return 1;
+        proxy.call(QStringLiteral("MainShow"), {QStringLiteral("0")},
+                   platform::automation::ClassProxy::Wait::ForUser);
+        return 0;
+    }
+    dailylog::SubRegisterProgramWindows();
+    dailylog::clsNikka cls;
+    if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });
+    return platform::automation::ClassServer::run(&cls, QStringLiteral("dailylog"),
+                                                  QStringLiteral("clsNikka"));
+}

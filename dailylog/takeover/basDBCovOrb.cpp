@@ -1,0 +1,319 @@
+#include "dailylog/takeover/basDBCovOrb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/takeover/basDBCovNikka.h"
+#include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
+
+Q_LOGGING_CATEGORY(lcTakeover, "suite.dailylog.takeover")
+
+namespace dailylog::basDBCovOrb {
+namespace {
+
+QStringList& notes()
+{
+    static QStringList list;
+    return list;
+}
+
+// What each kind owns in the data folder: its database files and the prefixes of its
+// per-person folders.
+struct KindItems
+{
+    QStringList files;
+    QStringList folderPrefixes;
+    bool pictures = false;
+};
+
+KindItems itemsOf(int kind)
+{
+    switch (kind) {
+        case 1:
+            return {{QStringLiteral("Calender.mdb")}, {}, false};
+        case 2:
+            return {{QStringLiteral("Calender.mdb")}, {}, true};
+        case 3:
+            return {{QStringLiteral("Kinen.mdb")}, {}, false};
+        case 4:
+            return {{QStringLiteral("SetNikki.mdb")}, {QStringLiteral("Nikk")}, false};
+        case 5:
+            return {{QStringLiteral("EcoCheck.mdb")}, {}, false};
+        case 6:
+            return {{QStringLiteral("SetKenko.mdb")}, {QStringLiteral("Kenk")}, false};
+        default:
+            return {};
+    }
+}
+
+void closeEverything()
+{
+    for (int16_t k : {201, 204, 207, 208, 213}) basMDBIoOrb::FncDBClose(k);
+    basDBCovNikka::SubCloseAll();
+}
+
+bool removePath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) return QDir(path).removeRecursively();
+    if (info.exists()) return QFile::remove(path);
+    return true;
+}
+
+// Renames done so far, undone in reverse order when a later one fails.
+class Moves
+{
+public:
+    bool move(const QString& from, const QString& to)
+    {
+        if (!QFileInfo::exists(from)) return true;
+        if (!QDir().rename(from, to)) return false;
+        m_done.append({from, to});
+        return true;
+    }
+    void undo()
+    {
+        for (auto it = m_done.rbegin(); it != m_done.rend(); ++it)
+            QDir().rename(it->second, it->first);
+        m_done.clear();
+    }
+
+private:
+    QList<QPair<QString, QString>> m_done;
+};
+
+// The user's items of a kind in the data folder (files with their change markers, per-person
+// folders), by their names on disk.
+QStringList ownedItems(int kind, const QString& folder)
+{
+    const KindItems items = itemsOf(kind);
+    QStringList names;
+    for (const QString& file : items.files) {
+        for (const QString& path : {folder + file, basMDBIoOrb::markerOf(folder + file)}) {
+            const QString found = platform::paths::resolve(path);
+            if (QFileInfo::exists(found)) names.append(QFileInfo(found).fileName());
+        }
+    }
+    for (const QString& prefix : items.folderPrefixes)
+        for (const QString& sub :
+             QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (sub.toUpper().startsWith(prefix.toUpper())) names.append(sub);
+    return names;
+}
+
+// Moves the fresh copy of a kind into the data folder, only after the kind succeeded. The
+// user's items are first set aside and come back when any step fails, so the data folder
+// holds either the old or the new data of the kind, never a mix or nothing.
+bool swapIn(int kind, const QString& stage, const QString& real, const QString& aside)
+{
+    if (!QDir().mkpath(aside)) return false;
+    Moves old;
+    for (const QString& name : ownedItems(kind, real)) {
+        if (!old.move(real + name, aside + name)) {
+            old.undo();
+            return false;
+        }
+    }
+    Moves fresh;
+    bool ok = true;
+    for (const QString& name : ownedItems(kind, stage)) {
+        if (!fresh.move(stage + name, real + name)) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        fresh.undo();
+        old.undo();
+        return false;
+    }
+    // The new files count as changed, so the next backup takes them.
+    for (const QString& file : itemsOf(kind).files) {
+        if (!QFileInfo::exists(real + file)) continue;
+        QFile marker(basMDBIoOrb::markerOf(real + file));
+        if (marker.open(QIODevice::WriteOnly)) marker.close();
+    }
+    QDir(aside).removeRecursively();
+    if (itemsOf(kind).pictures) {
+        // The pictures of the fresh copy join the picture folder; the user's own pictures of
+        // other names stay.
+        const QString from = stage + QStringLiteral("CalBmp/");
+        QString to = real + QStringLiteral("CalBmp/");
+        if (!platform::paths::makePath(to)) return false;
+        to = platform::paths::withSlash(platform::paths::resolve(to));
+        for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden)) {
+            const QString target = platform::paths::resolve(to + name);
+            if (!removePath(target)) return false;
+            if (!QFile::copy(from + name, to + name)) return false;
+        }
+    }
+    return true;
+}
+
+// Prepares the fresh copy of a kind: the sticker kind works on the current calendar database.
+bool prepareStage(int kind, const QString& stage, const QString& real)
+{
+    QDir(stage).removeRecursively();
+    if (!QDir().mkpath(stage)) return false;
+    if (kind == 2) {
+        const QString db = platform::paths::resolve(real + QStringLiteral("Calender.mdb"));
+        if (QFileInfo(db).isFile() && !QFile::copy(db, stage + QStringLiteral("Calender.mdb")))
+            return false;
+    }
+    return true;
+}
+
+bool runKind(int kind, const QString& folder, const QString& flag)
+{
+    switch (kind) {
+        case 1:
+            return FncCovCalender(folder);
+        case 2:
+            return FncCovCalBmp(folder, flag);
+        case 3:
+            return FncCovKinen(folder);
+        case 4:
+            return FncCovNikki(folder);
+        case 5:
+            return FncCovEcoCheck(folder);
+        case 6:
+            return FncCovKenkou(folder);
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+const QStringList& lastRunNotes() { return notes(); }
+
+void note(const QString& line)
+{
+    notes().append(line);
+    qCInfo(lcTakeover).noquote() << line;
+}
+
+QString oldPictureFolder(const QString& folder)
+{
+    const QString sub = platform::paths::resolve(folder + QStringLiteral("calbmp/"));
+    if (QFileInfo(sub).isDir()) return platform::paths::withSlash(sub);
+    return folder;
+}
+
+bool kindHasOlderFiles(int kind, const QString& folder)
+{
+    auto has = [&](const QStringList& bases) {
+        for (const QString& b : bases)
+            if (platform::paths::fileExists(folder + b + QStringLiteral(".dat"))) return true;
+        return false;
+    };
+    switch (kind) {
+        case 1:
+            return has({QStringLiteral("cal")});
+        case 2:
+            return platform::paths::fileExists(oldPictureFolder(folder) +
+                                               QStringLiteral("OrbCal.ini"));
+        case 3:
+            return has({QStringLiteral("kinen")});
+        case 4:
+            return has({QStringLiteral("nikki")});
+        case 5:
+            return has(
+                {QStringLiteral("ecochk"), QStringLiteral("memoset"), QStringLiteral("memolst")});
+        case 6:
+            return has({QStringLiteral("health"), QStringLiteral("taion"), QStringLiteral("taijyu"),
+                        QStringLiteral("ketuatu"), QStringLiteral("sintyo"),
+                        QStringLiteral("taijyu2"), QStringLiteral("nen"), QStringLiteral("reki"),
+                        QStringLiteral("sindan")});
+        default:
+            return false;
+    }
+}
+
+bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unused,
+                    const QString& maskIn, const QString& pOverwriteFlg)
+{
+    Q_UNUSED(unused);
+    notes().clear();
+    NikkaState& s = nikka();
+    const QString trimmed = platform::paths::fromWindows(folderIn.trimmed());
+    // The folder comes from another program: nothing is removed unless it names an existing
+    // absolute folder that holds older files of a selected kind.
+    if (trimmed.isEmpty() || !QDir::isAbsolutePath(trimmed) ||
+        !platform::paths::isInside(trimmed, QStringLiteral("/")) ||
+        !platform::paths::folderExists(trimmed)) {
+        note(QStringLiteral("引継ぎ元のフォルダが正しくありません"));
+        return false;
+    }
+    const QString folder = platform::paths::withSlash(platform::paths::resolve(trimmed));
+    s.OldVersion = version;
+    const QString mask = maskIn.isEmpty() ? QStringLiteral("111111") : maskIn;
+    QList<int> kinds;
+    for (int i = 1; i <= 6; ++i) {
+        if (mask.mid(i - 1, 1) != QStringLiteral("1")) continue;
+        if (!kindHasOlderFiles(i, folder)) {
+            note(QStringLiteral("種類%1: 旧データがないため変更しません").arg(i));
+            continue;
+        }
+        kinds.append(i);
+    }
+    if (kinds.isEmpty()) {
+        note(QStringLiteral("引継ぐ旧データがありません"));
+        return false;
+    }
+    const QString real = s.RealDataFolder();
+    if (!platform::paths::makePath(real)) return false;
+    const QString stage = s.DataRoot + QStringLiteral("orb-takeover/");
+    const QString aside = s.DataRoot + QStringLiteral("orb-takeover-old/");
+    // Data set aside by a run that broke off is the user's: nothing goes on until it is dealt
+    // with.
+    if (!QDir(aside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
+        QDir(aside).exists()) {
+        note(QStringLiteral("前回の引継ぎで退避したデータがあります: ") + aside);
+        return false;
+    }
+    bool ok = true;
+    for (int kind : kinds) {
+        closeEverything();
+        if (!prepareStage(kind, stage, real)) {
+            ok = false;
+            break;
+        }
+        s.StageFolder = stage;
+        // The fresh copy is written in one transaction: nobody else sees it before it is
+        // moved into place, and the files are synced once instead of once per row.
+        platform::jet::Error error;
+        auto& workspace = platform::jet::Workspace::instance();
+        const bool began = workspace.beginTrans(&error);
+        bool kindOk = false;
+        try {
+            kindOk = runKind(kind, folder, pOverwriteFlg);
+        } catch (const basDBCovNikka::ConversionError&) {
+            note(QStringLiteral("種類%1: 数値でない項目があります").arg(kind));
+            kindOk = false;
+        }
+        closeEverything();
+        if (began) {
+            if (kindOk) kindOk = workspace.commitTrans(&error);
+            if (!kindOk) workspace.rollback(&error);
+        }
+        s.StageFolder.clear();
+        if (!kindOk || !swapIn(kind, stage, real, aside)) {
+            note(QStringLiteral("種類%1: 引継ぎに失敗しました").arg(kind));
+            ok = false;
+            break;
+        }
+    }
+    s.StageFolder.clear();
+    QDir(stage).removeRecursively();
+    // Left only when a kind's data could not be put back: kept for the user, never removed.
+    QDir().rmdir(aside);
+    return ok;
+}
+
+}  // namespace dailylog::basDBCovOrb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+#include "common/db/clsDBIO.h"
+#include "dailylog/data/NikkaRecords.h"
+
+// A fresh installation of the daily log for every test: a data root named in the registry
+// store with the templates under "Def/Orbdef/" and "Def/Comdef/", the data folder "orb/", the
+// common folder "com/", a family registry given by the test, every message box answered OK and
+// kept, and the run flag read back from "Operate.log".
+namespace dailylog::test {
+
+class NikkaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The family registry the take-over and the start read (display order).
+    void setFamily(const QList<KazokuMember>& members);
+    QString dataFolder() const { return m_root + QStringLiteral("orb/"); }
+    // The run flag "Orb" of "Operate.log".
+    int orbFlag() const;
+    // One value of a query on a database of the data folder ("" relative path: data folder).
+    static QVariant scalar(const QString& dbPath, const QString& sql);
+    static QList<QVariantList> rows(const QString& dbPath, const QString& sql);
+    static void exec(const QString& dbPath, const QString& sql);
+    // The bytes of every file under a folder, by relative path: to show nothing changed.
+    static QMap<QString, QByteArray> snapshot(const QString& folder);
+
+    QString m_root;
+    QStringList shownMessages;
+    QList<KazokuMember> m_family;
+};
+
+}  // namespace dailylog::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// LZH archives of the backups. Reading and extracting go through liblhasa; writing is our own
+// ("-lh5-" compression, level-1 headers, "-lh0-" where compression gains nothing), and every
+// archive written here lists and extracts byte for byte with Debian's lha command.
+//
+// Member names are stored as given, in CP932 (the code page that older archives of the suite
+// use); extraction accepts only plain relative member paths, so no member can land outside
+// the destination folder.
+namespace platform::lzh {
+
+struct Member
+{
+    QString name;        // stored name, "/"-separated, relative
+    QString sourcePath;  // the file whose bytes are stored
+};
+
+// Writes the archive anew from the members (all or nothing: the file is written beside the
+// target and renamed into place). false with a Japanese message in error when a source
+// cannot be read, a name is not a plain relative path, or the archive cannot be written.
+bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error);
+
+// Adds the members to the archive as the archivers' "a" command does: an existing archive keeps
+// every member whose name (letter case ignored) is not among the new ones, in its order, and
+// the new members follow; a missing archive is written anew. false, with the archive left as it
+// was, when the existing file is not an LZH archive or cannot be read whole.
+bool addToArchive(const QString& archivePath, const QList<Member>& members, QString* error);
+
+struct Entry
+{
+    QString path;  // as stored, "/"-separated
+    qint64 length = 0;
+    QString method;  // "-lh5-", "-lh0-", …
+};
+
+// The members in archive order. false for a file that is not an LZH archive, a damaged
+// header or an archive without any member.
+bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* error);
+
+// Extracts every member into the destination folder (created when missing), replacing files
+// of the same name. A member whose path is absolute, climbs out with "..", or whose data do
+// not match their CRC makes the whole extraction fail; what was extracted before it stays.
+bool extractArchive(const QString& archivePath, const QString& destinationFolder, QString* error);
+
+}  // namespace platform::lzh

@@ -1,0 +1,335 @@
+#include "recipebook/data/RyoriTemplates.h"
+
+#include <vector>
+
+#include "common/db/TemplateCatalog.h"
+
+namespace recipebook::RyoriTemplates {
+namespace {
+
+QString q(const QString& text)
+{
+    QString t = text;
+    t.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + t + u'\'';
+}
+
+// A row of "項目設定": kind, title, number, name, memo.
+QString item(int kubun, const QString& title, int no, const QString& name,
+             const QString& memo = QString())
+{
+    return QStringLiteral("%1,%2,%3,%4,%5").arg(kubun).arg(q(title)).arg(no).arg(q(name), q(memo));
+}
+
+struct Nutrient
+{
+    const char* name;
+    const char* mark;
+    const char* unit;
+    int digits;
+    int dispKoRy;  // order in the menu-table and recipe views (0: not shown)
+};
+
+// The 46 nutrients in nutrient-number order.
+constexpr Nutrient kNutrients[] = {
+    {"エネルギー", "ｴﾈﾙｷﾞｰ", "kcal", 0, 1},
+    {"水分", "水分", "g", 1, 0},
+    {"たんぱく質", "ﾀﾝﾊﾟｸ", "g", 1, 2},
+    {"脂質", "脂質", "g", 1, 3},
+    {"炭水化物", "炭水化物", "g", 1, 4},
+    {"灰分", "灰分", "g", 1, 0},
+    {"ナトリウム", "Na", "mg", 0, 0},
+    {"カリウム", "K", "mg", 0, 0},
+    {"カルシウム", "Ca", "mg", 0, 5},
+    {"マグネシウム", "Mg", "mg", 0, 0},
+    {"リン", "P", "mg", 0, 0},
+    {"鉄", "Fe", "mg", 1, 6},
+    {"亜鉛", "Zn", "mg", 1, 0},
+    {"銅", "Cu", "mg", 2, 0},
+    {"マンガン", "Mn", "mg", 2, 0},
+    {"レチノール", "ﾚﾁﾉｰﾙ", "μg", 0, 0},
+    {"αカロテン", "αｶﾛﾃﾝ", "μg", 0, 0},
+    {"βカロテン", "βｶﾛﾃﾝ", "μg", 0, 0},
+    {"βクリプトキサンチン", "βｸﾘﾌﾟﾄ", "μg", 0, 0},
+    {"βカロテン当量", "βｶﾛﾃﾝ当量", "μg", 0, 0},
+    {"レチノール活性当量", "ﾋﾞﾀﾐﾝA", "μg", 0, 7},
+    {"ビタミンD", "ﾋﾞﾀﾐﾝD", "μg", 1, 0},
+    {"αトコフェロール", "ﾋﾞﾀﾐﾝE", "mg", 1, 0},
+    {"βトコフェロール", "βﾄｺﾌｪ", "mg", 1, 0},
+    {"γトコフェロール", "γﾄｺﾌｪ", "mg", 1, 0},
+    {"δトコフェロール", "δﾄｺﾌｪ", "mg", 1, 0},
+    {"ビタミンK", "ﾋﾞﾀﾐﾝK", "μg", 0, 0},
+    {"ビタミンB1", "ﾋﾞﾀﾐﾝB1", "mg", 2, 8},
+    {"ビタミンB2", "ﾋﾞﾀﾐﾝB2", "mg", 2, 9},
+    {"ナイアシン", "ﾅｲｱｼﾝ", "mg", 1, 0},
+    {"ビタミンB6", "ﾋﾞﾀﾐﾝB6", "mg", 2, 0},
+    {"ビタミンB12", "ﾋﾞﾀﾐﾝB12", "μg", 1, 0},
+    {"葉酸", "葉酸", "μg", 0, 0},
+    {"パントテン酸", "ﾊﾟﾝﾄﾃﾝ酸", "mg", 2, 0},
+    {"ビタミンC", "ﾋﾞﾀﾐﾝC", "mg", 0, 10},
+    {"飽和脂肪酸", "飽和脂肪酸", "g", 2, 0},
+    {"一価不飽和脂肪酸", "一価不飽和", "g", 2, 0},
+    {"多価不飽和脂肪酸", "多価不飽和", "g", 2, 0},
+    {"コレステロール", "ｺﾚｽﾃﾛｰﾙ", "mg", 0, 0},
+    {"水溶性食物繊維", "水溶性繊維", "g", 1, 0},
+    {"不溶性食物繊維", "不溶性繊維", "g", 1, 0},
+    {"食物繊維総量", "食物繊維", "g", 1, 11},
+    {"食塩相当量", "食塩", "g", 1, 12},
+    {"ヨウ素", "ﾖｳ素", "μg", 0, 0},
+    {"セレン", "ｾﾚﾝ", "μg", 0, 0},
+    {"ビオチン", "ﾋﾞｵﾁﾝ", "μg", 1, 0},
+};
+
+struct Unit
+{
+    int code;
+    const char* name;
+    int asBought;
+};
+
+// Units 10-220: the two units without a quantity, the gram and the kilogram, pieces, and the
+// household measures.
+constexpr Unit kUnits[] = {
+    {10, "適量", 0},  {20, "少々", 0},    {30, "g", 0},       {40, "kg", 0},      {50, "個", 1},
+    {60, "本", 1},    {70, "枚", 1},      {80, "切れ", 0},    {90, "尾", 1},      {100, "袋", 1},
+    {110, "缶", 1},   {120, "丁", 0},     {130, "株", 1},     {140, "束", 1},     {150, "ml", 0},
+    {160, "cc", 0},   {170, "カップ", 0}, {180, "大さじ", 0}, {190, "小さじ", 0}, {200, "合", 0},
+    {210, "かけ", 0}, {220, "片", 0},
+};
+
+constexpr const char* kShapes[] = {"みじん切り",   "薄切り",     "せん切り", "乱切り",
+                                   "さいの目切り", "すりおろし", "ぶつ切り", "くし形切り"};
+
+struct Group
+{
+    int code;
+    const char* name;
+    std::vector<const char*> subs;
+};
+
+// Grouping scheme 3: the six basic food groups and 90 for what belongs to none of them.
+const Group kGroups3[] = {
+    {1, "第1群 魚・肉・卵・大豆", {"魚介類", "肉類", "卵類", "豆・大豆製品"}},
+    {2, "第2群 牛乳・乳製品・海藻・小魚", {"乳類", "藻類", "小魚類"}},
+    {3, "第3群 緑黄色野菜", {"緑黄色野菜"}},
+    {4, "第4群 その他の野菜・果物", {"淡色野菜", "きのこ類", "果実類"}},
+    {5, "第5群 穀類・いも類・砂糖", {"穀類", "いも類", "砂糖類"}},
+    {6, "第6群 油脂", {"油脂類", "種実類"}},
+    {90, "その他", {"調味料", "し好飲料", "菓子類"}},
+};
+
+// Grouping scheme 1: the groups of the food composition tables.
+constexpr const char* kGroups1[] = {"穀類",
+                                    "いも及びでん粉類",
+                                    "砂糖及び甘味類",
+                                    "豆類",
+                                    "種実類",
+                                    "野菜類",
+                                    "果実類",
+                                    "きのこ類",
+                                    "藻類",
+                                    "魚介類",
+                                    "肉類",
+                                    "卵類",
+                                    "乳類",
+                                    "油脂類",
+                                    "菓子類",
+                                    "し好飲料類",
+                                    "調味料及び香辛料類",
+                                    "調理済み流通食品類"};
+
+void addSet(common::TemplateCatalog& catalog)
+{
+    auto& db = catalog.database(kFolder, QStringLiteral("Set.mdb"));
+    QStringList items;
+    // Menu collections: the six supplied by the authors, and the user's own above 100.
+    const char* supplied[] = {"朝霧真理子の季節の和食",       "朝霧真理子のおもてなし献立",
+                              "柚木健太郎の家族の洋食",       "柚木健太郎の週末ごはん",
+                              "白石さくらの野菜たっぷり献立", "白石さくらの作りおき献立"};
+    for (int i = 0; i < 6; ++i)
+        items << item(4, QStringLiteral("献立集名"), i + 1, QString::fromUtf8(supplied[i]),
+                      QStringLiteral("YES"));
+    items << item(4, QStringLiteral("献立集名"), 101, QStringLiteral("Lumoraの料理集"),
+                  QStringLiteral("YES"));
+    // Eating-out kinds.
+    const char* eatingOut[] = {"和食", "洋食", "中華", "ファストフード", "その他"};
+    for (int i = 0; i < 5; ++i)
+        items << item(5, QStringLiteral("外食分類"), i + 1, QString::fromUtf8(eatingOut[i]));
+    // Cooking times.
+    const char* times[] = {"10分以内", "20分以内", "30分以内", "1時間以内", "1時間以上"};
+    for (int i = 0; i < 5; ++i)
+        items << item(2, QStringLiteral("調理時間"), i + 1, QString::fromUtf8(times[i]));
+    // Picture folders of the supplied recipes and menu collections.
+    items << item(2, QStringLiteral("画像パス"), 1, QStringLiteral("ryjpg"));
+    items << item(2, QStringLiteral("献立画像パス"), 1, QStringLiteral("ryjpg"));
+    // The two groups of search flags of the recipe card (rows 4 and 5) and their items.
+    items << item(2, QStringLiteral("検索区分"), 4, QStringLiteral("料理の種類"),
+                  QStringLiteral("YES"));
+    items << item(2, QStringLiteral("検索区分"), 5, QStringLiteral("料理の特徴"),
+                  QStringLiteral("YES"));
+    const char* kinds[] = {"主食",     "主菜",   "副菜",   "汁物",
+                           "デザート", "飲み物", "お弁当", "その他"};
+    const char* traits[] = {"簡単",         "作りおき",   "低カロリー", "減塩",
+                            "野菜たっぷり", "おもてなし", "子ども向け", "季節の料理"};
+    for (int i = 0; i < 8; ++i) {
+        items << item(2, QStringLiteral("料理の種類"), i + 1, QString::fromUtf8(kinds[i]),
+                      QStringLiteral("YES"));
+        items << item(2, QStringLiteral("料理の特徴"), i + 1, QString::fromUtf8(traits[i]),
+                      QStringLiteral("YES"));
+    }
+    db.addTable({QStringLiteral("項目設定"),
+                 QStringLiteral("CREATE TABLE 項目設定 (StKubun BYTE, StTitleNm TEXT(40), "
+                                "StDispNo LONG, StNm TEXT(100), StMemo TEXT(255))"),
+                 items});
+
+    QStringList nutrients;
+    int n = 0;
+    for (const Nutrient& nu : kNutrients) {
+        ++n;
+        const int me = n == 1 ? 1 : 0;
+        nutrients << QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
+                         .arg(n)
+                         .arg(q(QString::fromUtf8(nu.name)), q(QString::fromUtf8(nu.mark)),
+                              q(QString::fromUtf8(nu.unit)))
+                         .arg(nu.digits)
+                         .arg(nu.dispKoRy)
+                         .arg(nu.dispKoRy)
+                         .arg(me)
+                         .arg(n);
+    }
+    db.addTable({QStringLiteral("成分名称"),
+                 QStringLiteral("CREATE TABLE 成分名称 (StIndexCd SHORT, StNm TEXT(40), "
+                                "StMark TEXT(20), StTaniNm TEXT(10), StKetaNum BYTE, "
+                                "StDispKo SHORT, StDispRy SHORT, StDispMe SHORT, StDispSh SHORT)"),
+                 nutrients});
+}
+
+void addShoku(common::TemplateCatalog& catalog)
+{
+    auto& db = catalog.database(kFolder, QStringLiteral("Shoku.mdb"));
+    QStringList units;
+    for (const Unit& u : kUnits)
+        units << QStringLiteral("%1,%2,%3,1")
+                     .arg(u.code)
+                     .arg(q(QString::fromUtf8(u.name)))
+                     .arg(u.asBought);
+    db.addTable({QStringLiteral("S_単位"),
+                 QStringLiteral("CREATE TABLE S_単位 (ShTaniCd SHORT, ShTaniNm TEXT(20), "
+                                "ShTaniHaikiFlg BYTE, ShTaniUseFlg BYTE)"),
+                 units});
+    QStringList shapes;
+    int code = 0;
+    for (const char* s : kShapes)
+        shapes << QStringLiteral("%1,%2").arg(++code).arg(q(QString::fromUtf8(s)));
+    db.addTable({QStringLiteral("S_形状"),
+                 QStringLiteral("CREATE TABLE S_形状 (ShKeijyoCd SHORT, ShKeijyoNm TEXT(20))"),
+                 shapes});
+    QStringList groups;
+    int disp = 0;
+    for (const char* g : kGroups1)
+        groups << QStringLiteral("1,%1,0,%2,%3")
+                      .arg(disp + 1)
+                      .arg(q(QString::fromUtf8(g)))
+                      .arg(++disp);
+    disp = 0;
+    for (const Group& g : kGroups3) {
+        groups << QStringLiteral("3,%1,0,%2,%3")
+                      .arg(g.code)
+                      .arg(q(QString::fromUtf8(g.name)))
+                      .arg(++disp);
+        int sub = 0;
+        for (const char* s : g.subs)
+            groups << QStringLiteral("3,%1,%2,%3,%4")
+                          .arg(g.code)
+                          .arg(++sub)
+                          .arg(q(QString::fromUtf8(s)))
+                          .arg(++disp);
+    }
+    db.addTable(
+        {QStringLiteral("S_食品分類設定"),
+         QStringLiteral("CREATE TABLE S_食品分類設定 (ShGunKubun BYTE, ShGunBunruiCd1 BYTE, "
+                        "ShGunBunruiCd2 BYTE, ShGunNm TEXT(40), ShGunDispNo SHORT)"),
+         groups});
+    db.addTable({QStringLiteral("S_食品マスタ"),
+                 QStringLiteral("CREATE TABLE S_食品マスタ (ShKubun BYTE, ShCd TEXT(10), "
+                                "ShKeijyoCd SHORT, ShNm1 TEXT(100))"),
+                 {}});
+    db.addTable({QStringLiteral("S_換算値"),
+                 QStringLiteral("CREATE TABLE S_換算値 (ShKubun BYTE, ShCd TEXT(10), "
+                                "ShKeijyoCd SHORT, ShTaniCd SHORT, ShKanzanNo SHORT, "
+                                "ShKanzanti SINGLE)"),
+                 {}});
+}
+
+void addOthers(common::TemplateCatalog& catalog)
+{
+    catalog.database(kFolder, QStringLiteral("Shoku2.mdb"))
+        .addTable({QStringLiteral("S_外食マスタ"),
+                   QStringLiteral("CREATE TABLE S_外食マスタ (SKubun BYTE, SNo LONG, "
+                                  "Sname TEXT(60), SSeibun1 SINGLE)"),
+                   {}});
+    auto& ryoriDb = catalog.database(kFolder, QStringLiteral("Ryori.mdb"));
+    ryoriDb.addTable({QStringLiteral("R_料理マスタ"),
+                      QStringLiteral("CREATE TABLE R_料理マスタ (RyKubun BYTE, RyCd LONG, "
+                                     "RyCdSub SHORT, RyNm TEXT(100), RyNmSub TEXT(100), "
+                                     "RyNum SHORT)"),
+                      {}});
+    ryoriDb.addTable(
+        {QStringLiteral("R_料理材料"),
+         QStringLiteral("CREATE TABLE R_料理材料 (RyKubun BYTE, RyCd LONG, RyCdSub SHORT, "
+                        "RyZaiNo SHORT, RyZaiKubun BYTE, RyZaiCd TEXT(10), RyZaiKeijyoCd SHORT, "
+                        "RyBunryo SINGLE, RyZaiTaniCd SHORT, RyDispType BYTE, RyKeisu SHORT, "
+                        "RyKanetuFlg BYTE)"),
+         {}});
+    auto& kondt = catalog.database(kFolder, QStringLiteral("Kondt.mdb"));
+    kondt.addTable(
+        {QStringLiteral("K_献立材料"),
+         QStringLiteral("CREATE TABLE K_献立材料 (KoGroupCd SHORT, KoKubun BYTE, "
+                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
+                        "KoSeqNo SHORT, KoZaiNo SHORT, KoZaiType BYTE, KoZaiKubun BYTE, "
+                        "KoZaiRyCd LONG, KoZaiShCd TEXT(10), KoZaiCdSub SHORT, KoDispType BYTE, "
+                        "KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"),
+         {}});
+    kondt.addTable(
+        {QStringLiteral("K_献立個人"),
+         QStringLiteral("CREATE TABLE K_献立個人 (KoGroupCd SHORT, KoKubun BYTE, "
+                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoDate LONG, KoSeqNo SHORT, "
+                        "KoDispType BYTE, KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"),
+         {}});
+    catalog.database(kFolder, QStringLiteral("KJNEi.mdb"))
+        .addTable({QStringLiteral("J_栄養基準"),
+                   QStringLiteral("CREATE TABLE J_栄養基準 (JKubun BYTE, JSexFlg BYTE, "
+                                  "JAgeFrom SHORT, JAgeTo SHORT, JIndexCd SHORT, JValue SINGLE)"),
+                   {}});
+    catalog.database(kFolder, QStringLiteral("KJNKo.mdb"))
+        .addTable({QStringLiteral("KK_個人基準"),
+                   QStringLiteral("CREATE TABLE KK_個人基準 (KkGroupCd SHORT, KkIdNo1 LONG, "
+                                  "KkIdNo2 LONG, KkIdNo3 SHORT, KkSindanDate LONG, "
+                                  "KkIndexCd SHORT, KkValue SINGLE)"),
+                   {}});
+}
+
+}  // namespace
+
+QStringList databaseNames()
+{
+    return {QStringLiteral("Set.mdb"),   QStringLiteral("Shoku.mdb"), QStringLiteral("Shoku2.mdb"),
+            QStringLiteral("Ryori.mdb"), QStringLiteral("Kondt.mdb"), QStringLiteral("KJNEi.mdb"),
+            QStringLiteral("KJNKo.mdb")};
+}
+
+void addRecipeTemplates(common::TemplateCatalog& catalog)
+{
+    addSet(catalog);
+    addShoku(catalog);
+    addOthers(catalog);
+}
+
+bool buildRecipeTemplates(const QString& root, QString* error)
+{
+    common::TemplateCatalog catalog;
+    addRecipeTemplates(catalog);
+    return catalog.buildAll(root, error);
+}
+
+}  // namespace recipebook::RyoriTemplates

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace common {
+class TemplateCatalog;
+}
+
+// The recipe book's template databases of "Def/Ryodef/": the seven databases of the recipe
+// data folder with the tables the shell reads and their default rows. The issues that build
+// the food, recipe, menu and standards windows add their own tables to the same catalog
+// (a table added again under the same name replaces this one).
+namespace recipebook::RyoriTemplates {
+
+inline const QString kFolder = QStringLiteral("Def/Ryodef/");
+
+// "Set.mdb", "Shoku.mdb", "Shoku2.mdb", "Ryori.mdb", "Kondt.mdb", "KJNEi.mdb", "KJNKo.mdb".
+QStringList databaseNames();
+
+void addRecipeTemplates(common::TemplateCatalog& catalog);
+
+// Builds every template under root + "Def/Ryodef/" (root ends with "/"). false with a
+// Japanese message in error on any failure.
+bool buildRecipeTemplates(const QString& root, QString* error);
+
+}  // namespace recipebook::RyoriTemplates

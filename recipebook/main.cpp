@@ -1,0 +1,33 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
+#include "recipebook/program/RyoriProgram.h"
+#include "recipebook/shell/clsRyori.h"
+
+// Started by the bus for a client, the program serves clsRyori until no one needs it.
+// Started from the desktop menu ("--show"), it also opens its windows, or asks the running
+// instance to.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("recipebook"));
+    const bool show = app.arguments().contains(QStringLiteral("--show"));
+    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("recipebook"))) {
+        platform::automation::ClassProxy proxy(QStringLiteral("recipebook"),
+                                               QStringLiteral("clsRyori"));
+        if (!proxy.create()) return 1;
+        proxy.call(QStringLiteral("MainShow"), {QString()},
+                   platform::automation::ClassProxy::Wait::ForUser);
+        return 0;
+    }
+    recipebook::SubRegisterProgramWindows();
+    recipebook::clsRyori cls;
+    if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QString()); });
+    return platform::automation::ClassServer::run(&cls, QStringLiteral("recipebook"),
+                                                  QStringLiteral("clsRyori"));
+}

@@ -1,0 +1,28 @@
+#include "recipebook/shell/basApiShell.h"
+
+#include <QProcess>
+
+#include "common/ui/basModalShow.h"
+#include "recipebook/shell/RyoriMessages.h"
+
+namespace recipebook::basApi {
+
+bool FncShellWait(const QString& program, const QStringList& arguments, bool hidden)
+{
+    Q_UNUSED(hidden);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        const QString line = (QStringList{program} + arguments).join(u' ');
+        common::basModalShow::FncMsgBox(line + msg::kShellFailed, common::basModalShow::vbOKOnly,
+                                        msg::kAppTitle);
+        return false;
+    }
+    process.waitForFinished(-1);
+    return true;
+}
+
+}  // namespace recipebook::basApi

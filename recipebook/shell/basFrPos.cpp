@@ -1,0 +1,104 @@
+#include "recipebook/shell/basFrPos.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "common/text/basApi.h"
+#include "common/ui/basFrmDisp.h"
+#include "recipebook/data/RyoriState.h"
+
+namespace recipebook::basFrPos {
+namespace {
+int32_t g_screenW = 0, g_screenH = 0;
+
+double tpx() { return common::basFrmDisp::TwipsPerPixelX(); }
+double tpy() { return common::basFrmDisp::TwipsPerPixelY(); }
+
+int32_t screenWidth()
+{
+    if (g_screenW > 0) return g_screenW;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int32_t(s->geometry().width() * tpx()) : 15360;
+}
+int32_t screenHeight()
+{
+    if (g_screenH > 0) return g_screenH;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int32_t(s->geometry().height() * tpy()) : 11520;
+}
+
+int32_t place(int32_t stored, int32_t ownerPos, int32_t def, int32_t screen)
+{
+    int32_t v = ownerPos + stored;
+    if (v > screen) {
+        v = ownerPos + def;
+        if (v > screen) v = ownerPos;
+    }
+    if (v > screen || v < 0) v = def;
+    return v;
+}
+}  // namespace
+
+void SetScreenSizeTwips(int32_t width, int32_t height)
+{
+    g_screenW = width;
+    g_screenH = height;
+}
+
+int32_t FormTop(const QWidget* form) { return int32_t(std::lround(form->y() * tpy())); }
+int32_t FormLeft(const QWidget* form) { return int32_t(std::lround(form->x() * tpx())); }
+
+void MoveForm(QWidget* form, int32_t top, int32_t left)
+{
+    form->move(int(std::lround(left / tpx())), int(std::lround(top / tpy())));
+}
+
+void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int32_t defaultTop,
+                    int32_t defaultLeft)
+{
+    if (!owner || !dialog) return;
+    const QString ini = ryori().KankyouIni;
+    const QString section = owner->objectName();
+    const int32_t storedTop =
+        common::basApi::FncGetIniInt(section, prefix + QStringLiteral("Top"), defaultTop, ini);
+    const int32_t storedLeft =
+        common::basApi::FncGetIniInt(section, prefix + QStringLiteral("Left"), defaultLeft, ini);
+    const int32_t top = place(storedTop, FormTop(owner), defaultTop, screenHeight());
+    const int32_t left = place(storedLeft, FormLeft(owner), defaultLeft, screenWidth());
+    MoveForm(dialog, top, left);
+}
+
+void SubSaveFormPos(QWidget* owner, QWidget* dialog, const QString& prefix)
+{
+    if (!owner || !dialog) return;
+    const QString ini = ryori().KankyouIni;
+    const QString section = owner->objectName();
+    common::basApi::SubWriteIni(section, prefix + QStringLiteral("Top"),
+                                QString::number(FormTop(dialog) - FormTop(owner)), ini);
+    common::basApi::SubWriteIni(section, prefix + QStringLiteral("Left"),
+                                QString::number(FormLeft(dialog) - FormLeft(owner)), ini);
+}
+
+int16_t FncGetFormInt(QWidget* form, const QString& key, int16_t defaultValue)
+{
+    return FncGetEnvInt(form ? form->objectName() : QString(), key, defaultValue);
+}
+
+void SubPutFormInt(QWidget* form, const QString& key, int16_t value)
+{
+    SubPutEnvInt(form ? form->objectName() : QString(), key, value);
+}
+
+int16_t FncGetEnvInt(const QString& section, const QString& key, int16_t defaultValue)
+{
+    return common::basApi::FncGetIniInt(section, key, defaultValue, ryori().KankyouIni);
+}
+
+void SubPutEnvInt(const QString& section, const QString& key, int16_t value)
+{
+    common::basApi::SubWriteIni(section, key, QString::number(value), ryori().KankyouIni);
+}
+
+}  // namespace recipebook::basFrPos

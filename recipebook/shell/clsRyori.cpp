@@ -1,0 +1,94 @@
+#include "recipebook/shell/clsRyori.h"
+
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/shell/Start.h"
+#include "recipebook/shell/frmMain.h"
+
+namespace recipebook {
+
+clsRyori::clsRyori(QObject* parent) : QObject(parent) {}
+
+clsRyori::~clsRyori()
+{
+    if (mfrmRyori) {
+        if (mfrmRyori->isLoaded()) mfrmRyori->close();
+        delete mfrmRyori.data();
+    }
+}
+
+void clsRyori::KojinAdd(const QString& pCommand)
+{
+    Start::FncRyoriStart(pCommand == QStringLiteral("0") ? QStringLiteral("15")
+                                                         : QStringLiteral("17,") + pCommand);
+    emit KojinEnd();
+}
+
+void clsRyori::SubDietNavi(const QString& pCommand)
+{
+    Q_UNUSED(pCommand);
+    Start::FncRyoriStart(QStringLiteral("18"));
+    emit DnaviEnd();
+}
+
+bool clsRyori::FncEndCheck(qint16 pNo)
+{
+    Q_UNUSED(pNo);
+    if (!mfrmRyori || !mfrmRyori->isLoaded()) return true;
+    int16_t cancel = 0;
+    mfrmRyori->FrmUnload(cancel);
+    if (cancel == 1) return false;
+    mfrmRyori->close();
+    return !mfrmRyori || !mfrmRyori->isLoaded();
+}
+
+void clsRyori::MainShow(const QString& pCommand)
+{
+    if (m_starting) return;
+    // A second start while the window is up only brings it forward: the start routine would
+    // repair and compact the files the window holds open.
+    if (mfrmRyori && mfrmRyori->isLoaded()) {
+        mfrmRyori->FormLoad();
+        return;
+    }
+    if (!mfrmRyori) {
+        mfrmRyori = new frmMain();
+        connect(mfrmRyori, &frmMain::ULoadForm, this, &clsRyori::onMainUnloaded);
+    }
+    Start::SubSetMainForm(mfrmRyori);
+    m_starting = true;
+    Start::FncRyoriStart(pCommand);
+    m_starting = false;
+    // No window came up (a missing file, a failed repair, a command that opens none): the
+    // client learns at once that the run is over.
+    if (!mfrmRyori || !mfrmRyori->isLoaded()) {
+        releaseMain();
+        emit RyoriEnd(false, QString());
+    }
+}
+
+void clsRyori::BackUpShow(const QString& pCommand)
+{
+    const bool ok = Start::FncRyoriStart(QStringLiteral("19,") + pCommand);
+    emit ConvertEnd(ok, QString());
+}
+
+void clsRyori::ConvertStart(const QString& pCommand)
+{
+    const bool ok = Start::FncRyoriStart(QStringLiteral("14,") + pCommand);
+    emit ConvertEnd(ok, QString());
+}
+
+void clsRyori::releaseMain()
+{
+    if (mfrmRyori) mfrmRyori->deleteLater();
+    mfrmRyori = nullptr;
+    ryori().MainForm = nullptr;
+}
+
+void clsRyori::onMainUnloaded()
+{
+    releaseMain();
+    emit RyoriEnd(true, QString());
+}
+
+}  // namespace recipebook

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
+#include "common/ui/basModalShow.h"
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/shell/RyoriChildWindow.h"
+#include "recipebook/shell/clsRyori.h"
+#include "recipebook/shell/frmMain.h"
+#include "recipebook/testsupport/RyoriFixture.h"
+
+using namespace recipebook;
+
+namespace {
+
+// A tab window with unsaved changes the user keeps: it refuses to close.
+class RefusingTab : public RyoriTabWindow
+{
+public:
+    explicit RefusingTab(const QString& name) { setObjectName(name); }
+    void FrmUnload(int16_t& cancel) override { cancel = 1; }
+};
+
+class MainWindow : public ryoritest::RyoriTest
+{
+protected:
+    void SetUp() override
+    {
+        RyoriTest::SetUp();
+        cls = std::make_unique<clsRyori>();
+        ended = std::make_unique<QSignalSpy>(cls.get(), &clsRyori::RyoriEnd);
+    }
+    void TearDown() override
+    {
+        ended.reset();
+        cls.reset();
+        RyoriTest::TearDown();
+    }
+    frmMain* open()
+    {
+        cls->MainShow(QString());
+        frmMain* w = cls->mainWindow();
+        if (w) QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+    static QToolButton* icon(frmMain* w, int i)
+    {
+        return w->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_%1").arg(i));
+    }
+    static int iconLeft(frmMain* w, int i) { return icon(w, i)->x(); }
+    static int selectedLeft() { return int(285 / common::basFrmDisp::TwipsPerPixelX()) - 2; }
+    static int unselectedLeft() { return int(285 / common::basFrmDisp::TwipsPerPixelX()); }
+
+    std::unique_ptr<clsRyori> cls;
+    std::unique_ptr<QSignalSpy> ended;
+};
+
+}  // namespace
+
+TEST_F(MainWindow, OpensOnTheMenuTableWithItsTabSelected)
+{
+    frmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->NowTab(), 0);
+    EXPECT_EQ(w->visibleBackground(), 0);
+    ASSERT_NE(w->tabWindow(0), nullptr);
+    EXPECT_EQ(w->tabWindow(0)->objectName(), QStringLiteral("frmK010"));
+    EXPECT_EQ(w->tabWindow(0)->findChild<QLabel*>("lblCaption")->text(), QStringLiteral("献立表"));
+    EXPECT_EQ(iconLeft(w, 0), selectedLeft());
+    EXPECT_EQ(iconLeft(w, 1), unselectedLeft());
+    ASSERT_NE(w->findChild<QWidget*>("Picture1"), nullptr);
+    EXPECT_EQ(w->findChild<QWidget*>("Picture1")->width(),
+              int(1440 / common::basFrmDisp::TwipsPerPixelX() + 0.5));
+}
+
+TEST_F(MainWindow, ATabClickSwitchesTheWindowAndTheColumn)
+{
+    frmMain* w = open();
+    QTest::mouseClick(icon(w, 2), Qt::LeftButton);
+    EXPECT_EQ(w->NowTab(), 2);
+    EXPECT_EQ(w->tabWindow(0), nullptr);
+    ASSERT_NE(w->tabWindow(2), nullptr);
+    EXPECT_EQ(w->tabWindow(2)->objectName(), QStringLiteral("frmF010"));
+    EXPECT_EQ(w->visibleBackground(), 2);
+    EXPECT_EQ(iconLeft(w, 2), selectedLeft());
+    EXPECT_EQ(iconLeft(w, 0), unselectedLeft());
+    // The current tab's icon does nothing.
+    RyoriTabWindow* food = w->tabWindow(2);
+    QTest::mouseClick(icon(w, 2), Qt::LeftButton);
+    EXPECT_EQ(w->tabWindow(2), food);
+}
+
+TEST_F(MainWindow, ATabWindowThatRefusesToCloseKeepsItsTab)
+{
+    common::WindowRegistry::Scoped refusing(
+        "frmK010", [](QWidget*) { return new RefusingTab(QStringLiteral("frmK010")); });
+    frmMain* w = open();
+    ASSERT_NE(w->tabWindow(0), nullptr);
+    QTest::mouseClick(icon(w, 1), Qt::LeftButton);
+    EXPECT_EQ(w->NowTab(), 0);
+    EXPECT_NE(w->tabWindow(0), nullptr);
+    EXPECT_EQ(w->tabWindow(1), nullptr);
+    EXPECT_EQ(w->visibleBackground(), 0);
+    EXPECT_EQ(iconLeft(w, 0), selectedLeft());
+    EXPECT_EQ(iconLeft(w, 1), unselectedLeft());
+    // Closing the frame is refused too, and nothing ends.
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ended->isEmpty());
+    EXPECT_FALSE(cls->FncEndCheck(0));
+    EXPECT_EQ(operateFlag(), 1);
+}
+
+TEST_F(MainWindow, ReferenceModeShowsWhichCardIsHeld)
+{
+    frmMain* w = open();
+    struct Case
+    {
+        uint8_t recipe, food;
+        int background;
+        bool recipeEnabled, foodEnabled;
+    };
+    const Case cases[] = {{1, 0, 4, false, true}, {0, 1, 5, true, false}, {1, 1, 6, true, false}};
+    for (const Case& c : cases) {
+        w->SubSansyoMode(1, c.recipe);
+        w->SubSansyoMode(2, c.food);
+        EXPECT_EQ(w->SansyoMode(), 1);
+        EXPECT_EQ(w->visibleBackground(), c.background) << c.background;
+        EXPECT_EQ(icon(w, 1)->isEnabled(), c.recipeEnabled) << c.background;
+        EXPECT_EQ(icon(w, 2)->isEnabled(), c.foodEnabled) << c.background;
+    }
+    // Both held: the recipe-card icon lets the menu table close only the food card; no switch.
+    QTest::mouseClick(icon(w, 1), Qt::LeftButton);
+    EXPECT_EQ(w->NowTab(), 0);
+    EXPECT_EQ(w->tabWindow(1), nullptr);
+    w->SubSansyoMode(1, 0);
+    w->SubSansyoMode(2, 0);
+    EXPECT_EQ(w->SansyoMode(), 0);
+    EXPECT_EQ(w->visibleBackground(), 0);
+    EXPECT_TRUE(icon(w, 1)->isEnabled());
+}
+
+TEST_F(MainWindow, ClosingRaisesRyoriEndAndKeepsThePlace)
+{
+    frmMain* w = open();
+    w->move(40, 30);
+    w->close();
+    ASSERT_EQ(ended->size(), 1);
+    EXPECT_TRUE((*ended)[0][0].toBool());
+    EXPECT_EQ((*ended)[0][1].toString(), QString());
+    EXPECT_EQ(operateFlag(), 0);
+    EXPECT_EQ(cls->mainWindow(), nullptr);
+    EXPECT_NE(common::basApi::FncGetIniInt("FRM_MAIN", "Top", -1, ryoriFolder() + "Rkankyou.ini"),
+              -1);
+}
+
+TEST_F(MainWindow, AMessageBoxBlocksClosing)
+{
+    frmMain* w = open();
+    common::basModalShow::SubSetModalFlg(1);
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    int16_t cancel = 0;
+    w->FrmUnload(cancel);
+    EXPECT_EQ(cancel, 1);
+    common::basModalShow::SubSetModalFlg(0);
+    EXPECT_TRUE(ended->isEmpty());
+}
+
+TEST_F(MainWindow, ResizingBelowTheStandardSizeSnapsBack)
+{
+    frmMain* w = open();
+    const QSize before = w->size();
+    w->resize(120, 90);
+    QTest::qWait(10);
+    EXPECT_GE(w->width(), std::min(before.width(), int(common::basFrmDisp::StdWinWidth /
+                                                       common::basFrmDisp::TwipsPerPixelX())));
+    EXPECT_GT(w->width(), 120);
+    EXPECT_GT(w->height(), 90);
+}
+
+TEST_F(MainWindow, ACardClosingItselfUnloadsTheFrame)
+{
+    frmMain* w = open();
+    w->SubFrmUnload(0);
+    EXPECT_TRUE(ended->isEmpty());
+    w->SubFrmUnload(1);
+    EXPECT_EQ(ended->size(), 1);
+}
