@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -152,8 +154,23 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     cboBikou->setInsertPolicy(QComboBox::NoInsert);
     right->addWidget(cboBikou, row++, 1, 1, 2);
     label("消費期限");
-    lblPullDate = named(new QLabel(this), "lblPullDate");
-    right->addWidget(lblPullDate, row++, 1, 1, 2);
+    auto* pull = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        txtPullDate[size_t(i)] =
+            named(new QLineEdit(this), QStringLiteral("txtPullDate_%1").arg(i));
+        txtPullDate[size_t(i)]->setReadOnly(true);
+        txtPullDate[size_t(i)]->setAlignment(Qt::AlignCenter);
+        txtPullDate[size_t(i)]->installEventFilter(this);
+        scrPullDate[size_t(i)] =
+            named(new QScrollBar(Qt::Vertical, this), QStringLiteral("scrPullDate_%1").arg(i));
+        scrPullDate[size_t(i)]->setRange(-999, 999);
+        scrPullDate[size_t(i)]->installEventFilter(this);
+        pull->addWidget(txtPullDate[size_t(i)]);
+        pull->addWidget(scrPullDate[size_t(i)]);
+        connect(scrPullDate[size_t(i)], &QScrollBar::valueChanged, this,
+                [this, i](int v) { onPullScroll(i, v); });
+    }
+    right->addLayout(pull, row++, 1, 1, 2);
     label("購入量");
     txtRyo = named(new QLineEdit(this), "txtRyo");
     txtRyo->setAlignment(Qt::AlignRight);
@@ -194,7 +211,14 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     connect(cmdDate[1], &QPushButton::clicked, this, [this] { onDateStep(1); });
     connect(cboDate, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
-        mSuitouRec.SuitouDate = cboDate->itemData(i).toInt();
+        const int32_t next = cboDate->itemData(i).toInt();
+        // A use-by date that came from the item moves with the entry date.
+        if (mPullHandFlg == 0 && mSuitouRec.PullDate > 0 && mSuitouRec.SuitouDate > 0) {
+            const qint64 moved = fromYmd(mSuitouRec.SuitouDate).daysTo(fromYmd(next));
+            mSuitouRec.PullDate = toYmd(fromYmd(mSuitouRec.PullDate).addDays(moved));
+            SubDispPullDate();
+        }
+        mSuitouRec.SuitouDate = next;
         lblYoubi->setText(kYoubi.mid(fromYmd(mSuitouRec.SuitouDate).dayOfWeek() % 7, 1));
     });
     connect(btnHensyu, &QPushButton::clicked, this, &frmSuitouDialog::onHensyu);
@@ -306,7 +330,14 @@ void frmSuitouDialog::SubClearInput()
     txtKingaku->clear();
     cboCredit->setCurrentIndex(0);
     for (QComboBox* c : cboKouza) c->setCurrentIndex(-1);
-    lblPullDate->clear();
+    for (QScrollBar* b : scrPullDate) {
+        const QSignalBlocker block(b);
+        b->setValue(0);
+    }
+    mScrPullDate = {0, 0};
+    mPullHandFlg = 0;
+    txtPullDate[0]->setText(QStringLiteral("    年  月"));
+    txtPullDate[1]->setText(QStringLiteral("  日"));
     txtRyo->clear();
     cboTani->setCurrentIndex(-1);
     cboPack->setCurrentIndex(-1);
@@ -447,7 +478,82 @@ void frmSuitouDialog::SubDispSuitouRec()
 void frmSuitouDialog::SubDispPullDate()
 {
     const int32_t p = mSuitouRec.PullDate;
-    lblPullDate->setText(p > 0 ? dateText(p) : QString());
+    if (p == -1) {
+        txtPullDate[0]->setText(QStringLiteral("    年  月"));
+        txtPullDate[1]->setText(QStringLiteral("  日"));
+    } else if (p > 0) {
+        txtPullDate[0]->setText(
+            QStringLiteral("%1年%2月").arg(p / 10000).arg(p / 100 % 100, 2, 10, QLatin1Char(' ')));
+        txtPullDate[1]->setText(QStringLiteral("%1日").arg(p % 100, 2, 10, QLatin1Char(' ')));
+    }
+}
+
+void frmSuitouDialog::onPullScroll(int index, int value)
+{
+    const int previous = mScrPullDate[size_t(index)];
+    if (value == previous) return;
+    const int32_t p = mSuitouRec.PullDate;
+    if (p > 0) {
+        const bool back = value > previous;
+        QDate d = fromYmd(p);
+        if (back && d.year() == 1990 && d.month() == 1 && (index == 0 || d.day() == 1)) {
+            homeledger::FncMsgBox(QStringLiteral("1990年より前は指定できません。"));
+            const QSignalBlocker block(scrPullDate[size_t(index)]);
+            scrPullDate[size_t(index)]->setValue(previous);
+            return;
+        }
+        if (index == 0) {
+            const QDate first = QDate(d.year(), d.month(), 1).addMonths(back ? -1 : 1);
+            d = QDate(first.year(), first.month(),
+                      common::basUniChgAnsi::FncDayLimit(int16_t(first.year()),
+                                                         int16_t(first.month()), int16_t(p % 100)));
+        } else {
+            d = d.addDays(back ? -1 : 1);
+        }
+        mSuitouRec.PullDate = toYmd(d);
+    } else {
+        for (QScrollBar* b : scrPullDate) {
+            const QSignalBlocker block(b);
+            b->setValue(0);
+        }
+        mScrPullDate = {0, 0};
+        mSuitouRec.PullDate = mSuitouRec.SuitouDate;
+    }
+    mPullHandFlg = -1;
+    SubDispPullDate();
+    mScrPullDate[size_t(index)] = scrPullDate[size_t(index)]->value();
+}
+
+void frmSuitouDialog::SubPullDateClear()
+{
+    if (mSuitouRec.PullDate == 0 || mSuitouRec.PullDate == -1) return;
+    mSuitouRec.PullDate = -1;
+    mSuitouRec.PullChkFlg = 0;
+    mPullHandFlg = 0;
+    SubDispPullDate();
+}
+
+bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool box = watched == txtPullDate[0] || watched == txtPullDate[1];
+    const bool arrow = watched == scrPullDate[0] || watched == scrPullDate[1];
+    if ((box || arrow) && event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            if (arrow && mSuitouRec.PullDate != 0 && mSuitouRec.PullDate != -1)
+                for (QScrollBar* b : scrPullDate) {
+                    const QSignalBlocker block(b);
+                    b->setValue(0);
+                }
+            if (arrow) mScrPullDate = {0, 0};
+            SubPullDateClear();
+        }
+        return true;  // the arrows move only with the mouse; the boxes take no typing
+    }
+    if (box && event->type() == QEvent::MouseButtonPress &&
+        (mSuitouRec.PullDate == 0 || mSuitouRec.PullDate == -1)) {
+        scrPullDate[0]->setValue(1);
+    }
+    return SuitouEntryDialog::eventFilter(watched, event);
 }
 
 bool frmSuitouDialog::SubSetHimoku(const QString& name, uint8_t hmkType, int32_t hmkSeqCd,
@@ -510,6 +616,11 @@ bool frmSuitouDialog::SubSetHimoku(const QString& name, uint8_t hmkType, int32_t
         }
     }
     mSuitouRec.PullDate = SuitouCard::FncPullDate(mSuitouRec.SuitouDate, pullDays);
+    mPullHandFlg = 0;
+    if (mSuitouRec.PullDate == 0) {
+        txtPullDate[0]->setText(QStringLiteral("    年  月"));
+        txtPullDate[1]->setText(QStringLiteral("  日"));
+    }
     SubDispPullDate();
     const QString unit = taniNm.trimmed();
     if (!unit.isEmpty()) {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -67,6 +68,9 @@ private:
     void SubShowKind(int16_t kind);
     void SubSelectKouza(int16_t code, int16_t mode);
     void SubDispPullDate();
+    void onPullScroll(int index, int value);
+    void SubPullDateClear();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool FncCollect();
     void SubHideSteps();
     void onTreeClicked(QTreeWidgetItem* item);
@@ -103,7 +107,10 @@ private:
     std::array<QComboBox*, 3> cboKouza{};
     QComboBox* cboCredit = nullptr;
     QComboBox* cboBikou = nullptr;
-    QLabel* lblPullDate = nullptr;
+    std::array<QLineEdit*, 2> txtPullDate{};
+    std::array<QScrollBar*, 2> scrPullDate{};
+    std::array<int, 2> mScrPullDate{};
+    int16_t mPullHandFlg = 0;  // -1 the use-by date was set by hand
     QLineEdit* txtRyo = nullptr;
     QComboBox* cboTani = nullptr;
     QComboBox* cboPack = nullptr;

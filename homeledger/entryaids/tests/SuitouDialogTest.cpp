@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -162,14 +163,15 @@ protected:
     }
     // Opens the card as a ledger window does, on the given row.
     std::unique_ptr<frmSuitouDialog> open(const SuitouRecord& row, int16_t type = 0,
-                                          int16_t bank = 0, QWidget* owner = nullptr)
+                                          int16_t bank = 0, QWidget* owner = nullptr,
+                                          int32_t fr = 20050401, int32_t to = 20050430)
     {
         auto d = std::make_unique<frmSuitouDialog>();
         d->SubSetSuitouRec(row);
         d->ProSuitouType = type;
         d->ProBankCode = bank;
-        d->ProFrDate = 20050401;
-        d->ProToDate = 20050430;
+        d->ProFrDate = fr;
+        d->ProToDate = to;
         d->SetForm(owner);
         QObject::connect(d.get(), &SuitouEntryDialog::SuitouInput, [this](int16_t no, auto...) {
             SuitouRecord r;
@@ -297,6 +299,67 @@ TEST_F(Card, TheCashBookSendsTransfersToThePassbook)
     pickItem(d.get(), 2, "口座預入れ");
     EXPECT_FALSE(d->findChild<QComboBox*>("cboKouza_0")->isHidden());
     EXPECT_TRUE(d->findChild<QComboBox*>("cboCredit")->isHidden());
+}
+
+// One click on an arrow of the use-by field: up steps forward, down steps back.
+void step(QWidget* d, int index, bool up)
+{
+    auto* bar = d->findChild<QScrollBar*>(QStringLiteral("scrPullDate_%1").arg(index));
+    bar->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
+                          : QAbstractSlider::SliderSingleStepAdd);
+}
+
+QString pullShown(QWidget* d)
+{
+    return d->findChild<QLineEdit*>("txtPullDate_0")->text() +
+           d->findChild<QLineEdit*>("txtPullDate_1")->text();
+}
+
+TEST_F(Card, MonthStepsKeepTheDayWithinEachMonth)
+{
+    SuitouRecord row;
+    row.PullDate = 20050131;
+    auto d = open(row);
+    EXPECT_EQ(pullShown(d.get()), "2005年 1月31日");
+    step(d.get(), 0, true);
+    EXPECT_EQ(pullShown(d.get()), "2005年 2月28日");
+    step(d.get(), 0, true);
+    EXPECT_EQ(pullShown(d.get()), "2005年 3月28日");
+    step(d.get(), 1, false);
+    EXPECT_EQ(pullShown(d.get()), "2005年 3月27日");
+}
+
+TEST_F(Card, NothingBefore1990)
+{
+    SuitouRecord row;
+    row.PullDate = 19900115;
+    auto d = open(row);
+    step(d.get(), 0, false);
+    EXPECT_EQ(prompts, QStringList{"1990年より前は指定できません。"});
+    EXPECT_EQ(pullShown(d.get()), "1990年 1月15日");
+}
+
+TEST_F(Card, TheItemsUseByDateFollowsTheEntryDateUntilSetByHand)
+{
+    kakei().WorkDate = 20050510;
+    auto d = open(SuitouRecord{}, 0, 0, nullptr, 20050501, 20050531);
+    pickItem(d.get(), 1, "パン");  // three days
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月13日");
+    click(d.get(), "cmdDate_1");
+    click(d.get(), "cmdDate_1");
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月15日");
+    step(d.get(), 1, true);  // set by hand
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月16日");
+    click(d.get(), "cmdDate_0");
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月16日");
+    // Delete clears it.
+    auto* bar = d->findChild<QScrollBar*>("scrPullDate_1");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Delete);
+    EXPECT_EQ(pullShown(d.get()), "    年  月  日");
+    click(d.get(), "cmdEdit_1");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.PullDate, -1);
 }
 
 struct FixedCase
