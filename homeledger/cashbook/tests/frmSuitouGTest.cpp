@@ -971,6 +971,35 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     QCoreApplication::processEvents();
 }
 
+// The unit entry of the settings menu opens the unit editor in edit mode; a unit added there
+// is offered by the grid's unit list at once.
+TEST_F(Window, UnitSettingsOpenTheUnitEditor)
+{
+    common::WindowRegistry::Scoped units(QStringLiteral("frmTaniSet"),
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
+    auto w = open();
+    auto* item = w->findChild<QAction*>(QStringLiteral("mnuToolItem_5"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    QString shown;
+    whenModal([&](QWidget* d) {
+        shown = d->objectName();
+        EXPECT_FALSE(d->findChild<QPushButton*>("btn1")->isEnabled());
+        auto* box = d->findChild<QLineEdit*>("Text1");
+        box->setText("パック");
+        click(d, "cmdInsert");
+        click(d, "btn2");
+    });
+    item->trigger();
+    EXPECT_EQ(shown, "frmTaniSet");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='パック'"), 1);
+    bool listed = false;
+    for (const ListItemRec& e : kakei().TaniList) listed = listed || e.Name == "パック";
+    EXPECT_TRUE(listed);
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 // Stands in for the new-ledger wizard: tells of each start and its caller, and goes.
 class WizardProbe : public QWidget, public KakeiCalledWindow
 {
