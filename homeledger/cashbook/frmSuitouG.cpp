@@ -236,6 +236,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
                 case 1:
                     SubPrintDialog();
                     break;
+                case 2:
+                    SubSuitouSetShow();
+                    break;
                 case 3:
                     SubPullDateChkShow();
                     break;
@@ -634,7 +637,8 @@ void frmSuitouG::buildToolMenu()
     });
     tool->addSeparator();
     toolItem(7, QStringLiteral("電卓設定(&C)"), nullptr);
-    toolItem(8, QStringLiteral("保存モード設定(&S)"), nullptr);
+    toolItem(8, QStringLiteral("保存モード設定(&S)"),
+             [this] { FncShowModalWindow(QStringLiteral("frmHozonMode"), this); });
     tool->addSeparator();
     toolItem(10, QStringLiteral("項目並替設定(&N)"), nullptr);
     toolItem(11, QStringLiteral("消費期限設定(&P)"), [this] {

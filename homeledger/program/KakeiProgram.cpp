@@ -9,6 +9,7 @@
 #include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/graphs/frmPRSELECT3.h"
@@ -112,6 +113,13 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmPullDateChk(parent); });
     WindowRegistry::Register(frmPullDateChkSet::kFormName,
                              [](QWidget* parent) { return new frmPullDateChkSet(parent); });
+    // The cash book's settings hub, its save mode and the use-by publishing ledger.
+    WindowRegistry::Register(frmSuitouSet::kFormName,
+                             [](QWidget* parent) { return new frmSuitouSet(parent); });
+    WindowRegistry::Register(frmHozonMode::kFormName,
+                             [](QWidget* parent) { return new frmHozonMode(parent); });
+    WindowRegistry::Register(frmPullDateSet::kFormName,
+                             [](QWidget* parent) { return new frmPullDateSet(parent); });
     // The totals window's graphs and its print dialog, opened by the totals and breakdown
     // windows with the tables they computed.
     WindowRegistry::Register(QStringLiteral("frmSyukeiGraphBar"),
