@@ -40,9 +40,7 @@ public:
     SuitouRecord SubGetSuitouRec() const override;
     void SubDispSuitou() override;
 
-    // The passbook fixed on one account (0 none), and the ledger window that opened the card
-    // (the passbook implements SuitouDialogOwner).
-    int16_t ProBankCode = 0;
+    // The ledger window that opened the card (the passbook implements SuitouDialogOwner).
     void SetForm(QWidget* form);
 
     // True when the row has an item; otherwise says so.
