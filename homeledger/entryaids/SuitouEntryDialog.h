@@ -22,6 +22,9 @@ public:
     virtual SuitouRecord SubGetSuitouRec() const = 0;
     // Called after the row has been handed over and the dialog is shown.
     virtual void SubDispSuitou() {}
+    // The ledger window that opens the dialog; a passbook also implements SuitouDialogOwner
+    // (homeledger/entryaids/SuitouDialogOwner.h) so that the card can ask it.
+    virtual void SetForm(QWidget* form) { Q_UNUSED(form); }
 
     int16_t ProSuitouType = 0;  // 0 the cash book, 1 the passbook
     int16_t ProBankCode = 0;    // the passbook's shown account (its choices fixed to it); 0 all

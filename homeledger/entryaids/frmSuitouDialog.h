@@ -41,7 +41,7 @@ public:
     void SubDispSuitou() override;
 
     // The ledger window that opened the card (the passbook implements SuitouDialogOwner).
-    void SetForm(QWidget* form);
+    void SetForm(QWidget* form) override;
 
     // True when the row has an item; otherwise says so.
     bool FncInputCheck();
