@@ -90,4 +90,18 @@ void SubSaveBioStart()
                                 QStringLiteral("1"), view());
 }
 
+int16_t FncGetCalDispKoumoku()
+{
+    return int16_t(
+        common::basApi::FncGetIniInt(QStringLiteral("カレンダー"), QStringLiteral("表示項目"), 0,
+                                     nikka().DataFolder() + QStringLiteral("Orbwide5.ini")));
+}
+
+void SubSaveCalDispKoumoku(int16_t value)
+{
+    common::basApi::SubWriteIni(QStringLiteral("カレンダー"), QStringLiteral("表示項目"),
+                                QString::number(value),
+                                nikka().DataFolder() + QStringLiteral("Orbwide5.ini"));
+}
+
 }  // namespace dailylog::basIniIO

@@ -21,5 +21,8 @@ int16_t FncGetEcoStart();
 void SubSaveEcoStart();
 int16_t FncGetBioStart();
 void SubSaveBioStart();
+// The calendar's display item of the third lines ("Orbwide5.ini", default 0).
+int16_t FncGetCalDispKoumoku();
+void SubSaveCalDispKoumoku(int16_t value);
 
 }  // namespace dailylog::basIniIO

@@ -2,19 +2,45 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/calendar/frmCalBmpAdd.h"
+#include "dailylog/calendar/frmCalMemo.h"
+#include "dailylog/calendar/frmCalSearch.h"
+#include "dailylog/calendar/frmCalSet.h"
+#include "dailylog/calendar/frmCalender.h"
+#include "dailylog/calendar/frmYotei.h"
 
 namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name :
-         {"frmCalender", "frmNikki", "frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"}) {
+    for (const char* name : {"frmNikki", "frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"}) {
         const QString form = QString::fromLatin1(name);
         common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
             return new NikkaStandInTab(form, parent);
         });
     }
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalender"),
+        [](QWidget* parent) -> QWidget* { return new frmCalender(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* parent) -> QWidget* {
+        return frmCalMemo::instance(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmCalSet"), [](QWidget* parent) -> QWidget* {
+        return new frmCalSet(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmCalSet3"), [](QWidget* parent) -> QWidget* {
+        return new frmCalSet3(parent);
+    });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalBmpAdd"),
+        [](QWidget* parent) -> QWidget* { return new frmCalBmpAdd(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
+        return new frmYotei(parent);
+    });
     common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalSearch"),
+        [](QWidget* parent) -> QWidget* { return frmCalSearch::instance(parent); });
 }
 
 }  // namespace dailylog

@@ -178,6 +178,9 @@ struct KakeiState
     // Tests only: the n-th statement from now that the item tree writes to 費目 fails as a
     // refused statement would (0 none).
     int16_t HimokuWriteFault = 0;
+    // Tests only: the n-th cash-book row that a salary-slip posting inserts from now fails as a
+    // refused statement would (0 none).
+    int16_t KyuyoPostFault = 0;
     std::array<KikanType, 13> KikanTbl{};  // entries 1-12
     int16_t ZeiRitu = 5;                   // tax rate in percent
     int16_t SyukeiOpt = 0;                 // 0 card purchases count at withdrawal, else at purchase

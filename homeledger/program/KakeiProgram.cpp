@@ -17,6 +17,7 @@
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
 #include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/salary/frmKyuyo.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -106,6 +107,9 @@ void SubRegisterProgramWindows()
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });
+    // The salary slips on the main window's second tab.
+    WindowRegistry::Register(QStringLiteral("frmKyuyo"),
+                             [](QWidget* parent) { return new frmKyuyo(parent); });
     // The print dialog of the windows that print through it by name.
     WindowRegistry::Register(QStringLiteral("frmPRSELECT"),
                              [](QWidget* parent) { return new PrSelectByName(parent); });

@@ -12,6 +12,7 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/frmAdvice.h"
+#include "organizer/belongings/frmSeiri.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/program/SeiriCardData.h"
 #include "organizer/program/SeiriStandIns.h"
@@ -34,11 +35,12 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new common::cards::frmPassword(p); });
     WindowRegistry::Register(QStringLiteral("frmPhoto"),
                              [](QWidget* p) { return new common::cards::frmPhoto(p); });
-    // Stand-ins until the list window, the card windows and their print windows land.
+    // Stand-ins until the list window, the other card windows and their print windows land.
     WindowRegistry::Register(QStringLiteral("frmList"),
                              [](QWidget* p) { return new frmListStandIn(p); });
-    const std::pair<const char*, int16_t> cards[] = {
-        {"frmSeiri", 301}, {"frmKiroku", 401}, {"frmKinko", 501}};
+    WindowRegistry::Register(QStringLiteral("frmSeiri"),
+                             [](QWidget* p) { return new belongings::frmSeiri(p); });
+    const std::pair<const char*, int16_t> cards[] = {{"frmKiroku", 401}, {"frmKinko", 501}};
     for (const auto& [name, kind] : cards) {
         const QString form = QString::fromLatin1(name);
         const int16_t first = kind;

@@ -5,6 +5,7 @@
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
+#include "platform/testing/BusClient.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 
@@ -22,15 +23,9 @@ protected:
     void SetUp() override
     {
         test::NikkaTest::SetUp();
-        ASSERT_TRUE(platform::automation::updateActivationEnvironment(
-            {"LUMORA6_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORM"}));
-        proxy = std::make_unique<ClassProxy>("dailylog", "clsNikka");
         QString error;
-        ASSERT_TRUE(proxy->create(&error)) << error.toStdString();
-        QObject::connect(proxy.get(), &ClassProxy::eventRaised,
-                         [this](const QString& name, const QVariantList& args) {
-                             events.push_back({name, args});
-                         });
+        proxy = platform::testing::openRecordingProxy("dailylog", "clsNikka", events, &error);
+        ASSERT_TRUE(proxy) << error.toStdString();
     }
     void TearDown() override
     {
@@ -38,7 +33,7 @@ protected:
         test::NikkaTest::TearDown();
     }
     std::unique_ptr<ClassProxy> proxy;
-    std::vector<std::pair<QString, QVariantList>> events;
+    platform::testing::BusEvents events;
 };
 
 TEST_F(DailylogBus, CsvImportEndsBeforeTheReplyAndClearsTheRunFlag)

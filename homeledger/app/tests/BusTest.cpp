@@ -7,6 +7,7 @@
 #include "homeledger/testsupport/AppFixture.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
+#include "platform/testing/BusClient.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 
@@ -29,8 +30,6 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        ASSERT_TRUE(platform::automation::updateActivationEnvironment(
-            {"LUMORA6_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORM"}));
         addLedger(3, "わが家");
         openLedger(3);
         exec(kakei().DbKakeiData.get(),
@@ -38,13 +37,9 @@ protected:
              "'a,b\r\nc',1,0,0,1)");
         basFileIO::SubDbCloseAll();
         m_out = platform::testing::makeTempFolder("bus-csv");
-        proxy = std::make_unique<ClassProxy>("homeledger", "clsKakeibo");
         QString error;
-        ASSERT_TRUE(proxy->create(&error)) << error.toStdString();
-        QObject::connect(proxy.get(), &ClassProxy::eventRaised,
-                         [this](const QString& name, const QVariantList& args) {
-                             events.push_back({name, args});
-                         });
+        proxy = platform::testing::openRecordingProxy("homeledger", "clsKakeibo", events, &error);
+        ASSERT_TRUE(proxy) << error.toStdString();
     }
     void TearDown() override
     {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basKyuyo.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/LedgerFixture.h"
@@ -61,6 +66,40 @@ TEST_F(ProgramPrint, TheItemTreePrintsItsListThroughTheRegisteredDialog)
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_NE(doc.find("食費"), nullptr);
     EXPECT_EQ(doc.find("調味料"), nullptr) << "a hidden item is left out when asked";
+}
+
+TEST_F(ProgramPrint, TheSalarySlipOfTheSecondTabPrintsThroughTheRegisteredDialog)
+{
+    kakei().NendoYear = 2005;
+    kakei().NendoFrDate = 20050101;
+    kakei().NendoToDate = 20051231;
+    common::basApi::SubWriteIni("給与", "初回起動", "1", kakei().SuitouIniPath);
+    common::clsDBIO* set = kakei().DbKakeiset.get();
+    exec(set, "INSERT INTO 給与明細 VALUES(1,'太郎',0)");
+    exec(set, "INSERT INTO 費目 VALUES(0,101,1,101,1,'基本給','きほんきゅう','',0,0,0,1,0)");
+    exec(set, "INSERT INTO 給与明細費目 VALUES(1,1,1,0,101,0)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 給与支給日 VALUES(0,1,1,20050425)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 給与支給金額 VALUES(0,1,20050425,1,310000)");
+    const QString pdf = platform::testing::artifactFolder() + "program-salary-slip.pdf";
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+
+    std::unique_ptr<QWidget> slip(common::WindowRegistry::Create(QStringLiteral("frmKyuyo")));
+    ASSERT_NE(slip, nullptr);
+    slip->show();
+    auto* month = slip->findChild<QComboBox*>("cboDate_0");
+    month->setCurrentIndex(month->findText("2005年 4月"));
+    ASSERT_EQ(slip->findChild<QListWidget*>("lstKyuyoDate")->currentRow(), 0);
+    slip->findChild<QToolButton*>("imgToolIcon_1")->click();
+    QWidget* dialog = visibleWindow(QStringLiteral("frmPRSELECT"));
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find("基本給"), nullptr);
+    EXPECT_NE(doc.find("310,000"), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "homeledger/testsupport/AppFixture.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
+#include "platform/testing/BusClient.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger::takeovertest {
@@ -26,15 +27,9 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        ASSERT_TRUE(platform::automation::updateActivationEnvironment(
-            {"LUMORA6_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORM"}));
-        proxy = std::make_unique<ClassProxy>("homeledger", "clsKakeibo");
         QString error;
-        ASSERT_TRUE(proxy->create(&error)) << error.toStdString();
-        QObject::connect(proxy.get(), &ClassProxy::eventRaised,
-                         [this](const QString& name, const QVariantList& args) {
-                             events.push_back({name, args});
-                         });
+        proxy = platform::testing::openRecordingProxy("homeledger", "clsKakeibo", events, &error);
+        ASSERT_TRUE(proxy) << error.toStdString();
     }
     void TearDown() override
     {
@@ -42,7 +37,7 @@ protected:
         AppTest::TearDown();
     }
     std::unique_ptr<ClassProxy> proxy;
-    std::vector<std::pair<QString, QVariantList>> events;
+    platform::testing::BusEvents events;
 };
 
 TEST_F(TakeoverBus, OlderInstallationComesOverWhole)

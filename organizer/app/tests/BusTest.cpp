@@ -6,6 +6,7 @@
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
+#include "platform/testing/BusClient.h"
 
 namespace organizer {
 namespace {
@@ -22,16 +23,10 @@ protected:
         // The advice window stays off, so nothing holds the close request up.
         common::cards::cards().DataPath = m_root;
         common::cards::basIniIO::SubSaveAdviceFlg(1);
-        ASSERT_TRUE(platform::automation::updateActivationEnvironment(
-            {"LUMORA6_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORM"}));
-        proxy =
-            std::make_unique<ClassProxy>(QStringLiteral("organizer"), QStringLiteral("clsSeiri"));
         QString error;
-        ASSERT_TRUE(proxy->create(&error)) << error.toStdString();
-        QObject::connect(proxy.get(), &ClassProxy::eventRaised,
-                         [this](const QString& name, const QVariantList& args) {
-                             events.push_back({name, args});
-                         });
+        proxy = platform::testing::openRecordingProxy(QStringLiteral("organizer"),
+                                                      QStringLiteral("clsSeiri"), events, &error);
+        ASSERT_TRUE(proxy) << error.toStdString();
     }
     void TearDown() override
     {
@@ -39,7 +34,7 @@ protected:
         ShellTest::TearDown();
     }
     std::unique_ptr<ClassProxy> proxy;
-    std::vector<std::pair<QString, QVariantList>> events;
+    platform::testing::BusEvents events;
 };
 
 TEST_F(OrganizerBus, EndCheckClosesTheCardWindowAndEndsOnceBeforeTheReply)

@@ -9,6 +9,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/menuctl/MenuControl.h"
+#include "platform/testing/BusClient.h"
 #include "recipebook/testsupport/RyoriFixture.h"
 
 // The recipe book as the panel meets it: started by the private bus through the menu
@@ -44,8 +45,7 @@ protected:
     {
         RyoriTest::SetUp();
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
-        ASSERT_TRUE(platform::automation::updateActivationEnvironment(
-            {"LUMORA6_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORM"}));
+        ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
         ASSERT_TRUE(waitUntil([] { return !serving(); }));
     }
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+// The memo pages of a day (page n = slot CalCd n) without widgets: reading a page, saving it
+// as the day memo window does, and the day one year earlier.
+namespace dailylog::basCalMemo {
+
+struct Page
+{
+    bool found = false;
+    QString memo;
+    uint8_t planFlg = 1;  // a page without row is ticked for the schedule list
+};
+
+Page FncReadPage(const QDate& day, int page);
+// Saves a page: an emptied page without picture loses its row; an emptied page with a picture
+// keeps the row with an empty memo and PlanFlg 1; a changed page is updated; a new memo is
+// inserted. keepPlanFlg: the year-earlier memo keeps the stored flag (new rows get 1).
+// False when the database refused (nothing half-written: one statement per save).
+bool FncWritePage(const QDate& day, int page, const QString& text, uint8_t planFlg,
+                  bool keepPlanFlg = false);
+// The picture code stored in a page's slot, 0 for none.
+int16_t FncPageSealNo(const QDate& day, int page);
+// The same day one year earlier; 29 February gives 28 February.
+QDate FncYearEarlier(const QDate& day);
+
+}  // namespace dailylog::basCalMemo

@@ -1,0 +1,837 @@
+#include "dailylog/calendar/frmCalender.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "common/cards/CardsState.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/DrawDateTarget.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/frmDateJump.h"
+#include "dailylog/calendar/basCalSeals.h"
+#include "dailylog/calendar/frmCalMemo.h"
+#include "dailylog/calendar/frmCalSet.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBCalender.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace dailylog {
+
+using platform::flexgrid::FlexGrid;
+
+namespace {
+
+const QColor kGreyText(128, 128, 128);
+const QColor kGreyBack(192, 192, 192);
+const QColor kKinenBack(192, 255, 255);
+constexpr int kRows = 18;
+constexpr int kCols = 35;
+
+int32_t serialOf(const QDate& date) { return int32_t(QDate(1899, 12, 30).daysTo(date)); }
+
+// Position (0 left, 1 middle, 2 right) and part (1 sticker row, 2 weather cell) of a cell.
+void cellPart(int row, int col, int& pos, int& part)
+{
+    if (row % 3 == 2 && col % 5 == 4) {
+        pos = 2;
+        part = 2;
+        return;
+    }
+    part = 1;
+    const int c = col % 5;
+    pos = c <= 1 ? 0 : (c <= 3 ? 1 : 2);
+}
+
+struct DragData
+{
+    int kind = -1;
+    int16_t code = -1;
+    int index = -1;
+    int pos = -1;
+    int part = -1;
+};
+
+bool readDrag(const QMimeData* mime, DragData& d)
+{
+    if (!mime || !mime->hasFormat(QString::fromLatin1(frmCalender::kSealMime))) return false;
+    const QList<QByteArray> f = mime->data(QString::fromLatin1(frmCalender::kSealMime)).split(' ');
+    if (f.size() != 5) return false;
+    d.kind = f[0].toInt();
+    d.code = int16_t(f[1].toInt());
+    d.index = f[2].toInt();
+    d.pos = f[3].toInt();
+    d.part = f[4].toInt();
+    return d.kind == 1 || d.kind == 2;
+}
+
+}  // namespace
+
+frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
+{
+    setObjectName(QStringLiteral("frmCalender"));
+    setWindowTitle(QStringLiteral("日課（カレンダー）"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    buildTools();
+    auto* toolRow = new QHBoxLayout;
+    for (auto* b : imgToolIcon) toolRow->addWidget(b);
+    toolRow->addStretch();
+    root->addLayout(toolRow);
+
+    auto* body = new QHBoxLayout;
+    grdCal = new FlexGrid(this);
+    grdCal->setObjectName(QStringLiteral("grdCal"));
+    grdCal->setRows(kRows);
+    grdCal->setCols(kCols);
+    grdCal->setFixedRows(0);
+    grdCal->setFixedCols(0);
+    grdCal->viewport()->setAcceptDrops(true);
+    grdCal->viewport()->installEventFilter(this);
+    grdCal->viewport()->setMouseTracking(true);
+    body->addWidget(grdCal, 1);
+
+    picGomiBako = new QLabel(grdCal->viewport());
+    picGomiBako->setObjectName(QStringLiteral("picGomiBako"));
+    picGomiBako->setAlignment(Qt::AlignCenter);
+    picGomiBako->setText(QStringLiteral("ごみ箱"));
+    picGomiBako->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
+    picGomiBako->setAcceptDrops(true);
+    picGomiBako->installEventFilter(this);
+
+    auto* panel = new QVBoxLayout;
+    auto* nav = new QHBoxLayout;
+    const char* const arrows[] = {"＜", "＜", "＞", "＞"};
+    for (int i = 0; i < 4; ++i) {
+        cmdChgDateBtn[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), this);
+        cmdChgDateBtn[size_t(i)]->setObjectName(QStringLiteral("cmdChgDate_%1").arg(i));
+        connect(cmdChgDateBtn[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { cmdChgDate(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        lblDate[size_t(i)] = new QLabel(this);
+        lblDate[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
+        lblDate[size_t(i)]->setAlignment(Qt::AlignCenter);
+    }
+    nav->addWidget(cmdChgDateBtn[0]);
+    nav->addWidget(lblDate[0]);
+    nav->addWidget(cmdChgDateBtn[2]);
+    nav->addWidget(cmdChgDateBtn[1]);
+    nav->addWidget(lblDate[1]);
+    nav->addWidget(cmdChgDateBtn[3]);
+    panel->addLayout(nav);
+    auto* jumpRow = new QHBoxLayout;
+    cmdDateJumpBtn = new QPushButton(QStringLiteral("JUMP"), this);
+    cmdDateJumpBtn->setObjectName(QStringLiteral("cmdDateJump"));
+    cmdTodayBtn = new QPushButton(QStringLiteral("今月"), this);
+    cmdTodayBtn->setObjectName(QStringLiteral("cmdToday"));
+    connect(cmdDateJumpBtn, &QPushButton::clicked, this, &frmCalender::cmdDateJump);
+    connect(cmdTodayBtn, &QPushButton::clicked, this, &frmCalender::cmdToday);
+    jumpRow->addWidget(cmdDateJumpBtn);
+    jumpRow->addWidget(cmdTodayBtn);
+    panel->addLayout(jumpRow);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrSeal"));
+    picSealArea = new QWidget;
+    picSealArea->setObjectName(QStringLiteral("picSealArea"));
+    sealGrid = new QGridLayout(picSealArea);
+    scroll->setWidget(picSealArea);
+    scroll->setWidgetResizable(true);
+    panel->addWidget(scroll, 1);
+    auto* sealRow = new QHBoxLayout;
+    const char* const sealCaptions[] = {"追加", "編集", "削除"};
+    for (int i = 0; i < 3; ++i) {
+        cmdSealEdit[size_t(i)] = new QPushButton(QString::fromUtf8(sealCaptions[i]), this);
+        cmdSealEdit[size_t(i)]->setObjectName(QStringLiteral("cmdSealEdit_%1").arg(i));
+        sealRow->addWidget(cmdSealEdit[size_t(i)]);
+    }
+    connect(cmdSealEdit[0], &QPushButton::clicked, this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalBmpAdd"), window());
+        if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            if (dlg->exec() == QDialog::Accepted) {
+                SubSealReload();
+                SubCalRedraw();
+            }
+        }
+    });
+    connect(cmdSealEdit[2], &QPushButton::clicked, this, &frmCalender::cmdSealDelete);
+    panel->addLayout(sealRow);
+    body->addLayout(panel);
+    root->addLayout(body, 1);
+
+    connect(grdCal, &FlexGrid::Click, this, &frmCalender::gridClicked);
+    connect(grdCal, &FlexGrid::MouseDown, this,
+            [this](int, int, double, double) { gridMouseDown(); });
+    connect(grdCal, &FlexGrid::MouseMove, this,
+            [this](int, int, double, double) { gridMouseMove(); });
+
+    auto& s = nikka();
+    s.CalDispKoumoku = basIniIO::FncGetCalDispKoumoku();
+    common::cards::cardState().CardType = 201;
+    basMDBIoOrb::SubDBOpen(201);
+    const QDate today = QDate::currentDate();
+    m_nowDay = today.day();
+    m_month.year = today.year();
+    m_month.month = today.month();
+    basCalSeals::SubCopyMissingSeals(s.TemplateFolder() + QStringLiteral("CalBmp/"),
+                                     basMDBCalender::FncSealFolder());
+    SubSealReload();
+    SubGridLayout();
+    SubCalRedraw();
+}
+
+frmCalender::~frmCalender()
+{
+    // A window destroyed without closing leaves no stale entry in the window list.
+    if (!m_closed && NikkaWindows().Item(objectName()) == this) NikkaWindows().Remove(objectName());
+}
+
+void frmCalender::buildTools()
+{
+    const char* const tips[] = {"カレンダー検索", "印刷",   "予定一覧表示", "rorovのお知らせ表示",
+                                "設定",           "ヘルプ", "終了"};
+    for (int i = 0; i < 7; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
+        b->setText(QString::fromUtf8(tips[i]));
+        b->setToolTip(QString::fromUtf8(tips[i]));
+        imgToolIcon[size_t(i)] = b;
+    }
+    connect(imgToolIcon[0], &QToolButton::clicked, this,
+            [this] { openByName(QStringLiteral("frmCalSearch"), true); });
+    connect(imgToolIcon[1], &QToolButton::clicked, this,
+            [this] { openByName(QStringLiteral("frmPrintCalender"), false); });
+    connect(imgToolIcon[2], &QToolButton::clicked, this,
+            [this] { openByName(QStringLiteral("frmYotei"), false); });
+    connect(imgToolIcon[3], &QToolButton::clicked, this,
+            [this] { openByName(QStringLiteral("frmAddTopics"), false); });
+    connect(imgToolIcon[4], &QToolButton::clicked, this,
+            [this] { openByName(QStringLiteral("frmCalSet"), true); });
+    imgToolIcon[5]->setEnabled(false);
+    connect(imgToolIcon[6], &QToolButton::clicked, this, [this] {
+        if (QWidget* main = window()) main->close();
+    });
+}
+
+void frmCalender::openByName(const QString& form, bool modal)
+{
+    QWidget* w = common::WindowRegistry::Create(form, window());
+    if (!w) return;
+    if (modal) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    } else {
+        w->show();
+    }
+}
+
+void frmCalender::pMenuPage(int16_t page) { m_page = page; }
+
+void frmCalender::FrmUnload(int16_t& pCancel)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        pCancel = 1;
+        return;
+    }
+    close();
+    pCancel = m_closed ? 0 : 1;
+}
+
+void frmCalender::showEvent(QShowEvent* event)
+{
+    NikkaTabWindow::showEvent(event);
+    NikkaWindows().Add(this);
+    common::cards::cardState().CardType = 201;
+}
+
+void frmCalender::closeEvent(QCloseEvent* event)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        event->ignore();
+        return;
+    }
+    if (m_closed) return;
+    m_closed = true;
+    NikkaDialogs().AllClose(objectName());
+    NikkaWindows().Remove(objectName());
+    basMDBIoOrb::FncDBClose(201);
+    event->accept();
+    emit ULoadForm();
+}
+
+void frmCalender::resizeEvent(QResizeEvent* event)
+{
+    NikkaTabWindow::resizeEvent(event);
+    QWidget* main = window();
+    if (!main || main == this || !isVisible()) return;
+    const bool large = (main->width() >= 1024 && main->height() >= 768);
+    const uint8_t type = large ? 1 : 0;
+    if (type != m_sizeType) SubSetSizeType(type);
+}
+
+void frmCalender::SubSetSizeType(uint8_t type)
+{
+    m_sizeType = type;
+    SubGridLayout();
+    SubCalRedraw();
+}
+
+void frmCalender::SubGridLayout()
+{
+    QFont f = grdCal->font();
+    f.setPointSize(m_sizeType == 0 ? 9 : 8);
+    grdCal->setFont(f);
+    const int wide = m_sizeType == 0 ? 315 : 21 * 15;
+    const int narrow = m_sizeType == 0 ? 90 : 22 * 15;
+    for (int c = 0; c < kCols; ++c)
+        grdCal->setColWidth(c, (c % 5 == 1 || c % 5 == 3) ? narrow : wide);
+    for (int r = 0; r < kRows; ++r) {
+        int h = 285;
+        if (m_sizeType == 1) h = (r % 3 == 1 ? 28 : 34) * 15;
+        grdCal->setRowHeight(r, h);
+    }
+    grdCal->setMergeCells(platform::flexgrid::flexMergeFree);
+    for (int r = 0; r < kRows; ++r) grdCal->setMergeRow(r, r % 3 != 1);
+    const int x = grdCal->columnViewportPosition(30);
+    const int y = grdCal->rowViewportPosition(15);
+    const int w = grdCal->columnViewportPosition(34) + grdCal->columnWidth(34) - x;
+    const int h = grdCal->rowViewportPosition(17) + grdCal->rowHeight(17) - y;
+    picGomiBako->setGeometry(x + 1, y + 1, std::max(1, w - 2), std::max(1, h - 2));
+    picGomiBako->raise();
+}
+
+int16_t frmCalender::mDaySeal(int day, int slot) const
+{
+    if (day < 1 || day > 31 || slot < 1 || slot > 4) return 0;
+    return m_daySeal[size_t(day)][size_t(slot)];
+}
+
+QColor frmCalender::FncDayColor(int day) const
+{
+    if (day < 1 || day > m_month.monthDays) return kGreyText;
+    const auto& d = m_month.days[size_t(day)];
+    if (d.koyomi >= 3) return Qt::red;
+    const int weekday = (m_month.startIndex + day - 1) % 7;
+    if (weekday == 0) return Qt::red;
+    if (weekday == 6) return Qt::blue;
+    return Qt::black;
+}
+
+bool frmCalender::FncDayIsKinen(int day) const
+{
+    return day >= 1 && day <= m_month.monthDays && m_month.days[size_t(day)].kinen;
+}
+
+void frmCalender::SubDayGrid(int day, int& row, int& col) const
+{
+    int w = 0, d = 0, index = 0;
+    basCalMonth::SubDayCell(m_month.startIndex, day, w, d, index);
+    row = w * 3;
+    col = d * 5;
+}
+
+void frmCalender::SubShowMonth(int year, int month)
+{
+    m_month.year = year;
+    m_month.month = month;
+    SubCalRedraw();
+}
+
+void frmCalender::SubCalRedraw()
+{
+    grdCal->setRedraw(false);
+    grdCal->Clear();
+    grdCal->setCell(platform::flexgrid::flexcpBackColor, 0, 0, kRows - 1, kCols - 1,
+                    QColor(Qt::white));
+    grdCal->setCell(platform::flexgrid::flexcpForeColor, 0, 0, kRows - 1, kCols - 1,
+                    QColor(Qt::black));
+    grdCal->setCell(platform::flexgrid::flexcpPicture, 0, 0, kRows - 1, kCols - 1,
+                    QVariant::fromValue(QPixmap()));
+    grdCal->setCell(platform::flexgrid::flexcpFont, 0, 0, kRows - 1, kCols - 1, grdCal->font());
+    for (auto& d : m_daySeal) d.fill(0);
+    m_month = basCalMonth::FncReadMonth(m_month.year, m_month.month);
+    SubDrawDays(false);
+    SubDrawMemo2Show();
+    drawPictures();
+    for (int d = 1; d <= m_month.monthDays; ++d) SubDrawMemo(m_month.days[size_t(d)].memo[1], d);
+    grdCal->setRedraw(true);
+    emit monthChanged();
+}
+
+void frmCalender::SubDrawDays(bool ownDaysOnly)
+{
+    lblDate[0]->setText(QString::number(m_month.year) + QStringLiteral("年"));
+    lblDate[1]->setText(QString::number(m_month.month) + QStringLiteral("月"));
+    for (int index = 1; index <= 42; ++index) {
+        bool other = false;
+        const int n = basCalMonth::FncCellDay(m_month, index, other);
+        const int row = (index - 1) / 7 * 3;
+        const int col = (index - 1) % 7 * 5;
+        if (other) {
+            if (ownDaysOnly) continue;
+            grdCal->setCell(platform::flexgrid::flexcpForeColor, row, col, row + 2, col + 4,
+                            kGreyText);
+            grdCal->setCell(platform::flexgrid::flexcpBackColor, row, col, row + 2, col + 4,
+                            kGreyBack);
+            grdCal->setTextMatrix(row, col, QString::number(n));
+            continue;
+        }
+        grdCal->setTextMatrix(row, col, QString::number(n));
+        grdCal->setCellForeColor(row, col, FncDayColor(n));
+        grdCal->setCellBackColor(row, col, FncDayIsKinen(n) ? kKinenBack : QColor(Qt::white));
+    }
+    const QDate today = QDate::currentDate();
+    if (today.year() == m_month.year && today.month() == m_month.month) {
+        int row = 0, col = 0;
+        SubDayGrid(today.day(), row, col);
+        QFont f = grdCal->font();
+        f.setBold(true);
+        f.setUnderline(true);
+        grdCal->setCellFont(row, col, f);
+    }
+}
+
+void frmCalender::drawPictures()
+{
+    const auto& s = nikka();
+    for (int d = 1; d <= m_month.monthDays; ++d) {
+        int row = 0, col = 0;
+        SubDayGrid(d, row, col);
+        for (int slot = 1; slot <= 4; ++slot) {
+            const int16_t code = m_month.days[size_t(d)].seal[size_t(slot)];
+            if (code == 0) continue;
+            const QString path =
+                slot == 1 ? basMDBCalender::FncGetSealNm(s.TenkiCdList, s.TenkiPathList, code)
+                          : basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code);
+            // A picture that cannot be shown is left out; its stored code stays.
+            const QPixmap pic(path);
+            if (path.isEmpty() || pic.isNull()) continue;
+            const int r = slot == 1 ? row + 2 : row + 1;
+            const int c = slot == 1 ? col + 4 : col + 2 * (slot - 2);
+            grdCal->setCell(platform::flexgrid::flexcpPicture, r, c, r, c, pic);
+            m_daySeal[size_t(d)][size_t(slot)] = code;
+        }
+    }
+}
+
+void frmCalender::SubDrawMemo(const QString& text, int day)
+{
+    if (day < 1 || day > m_month.monthDays) return;
+    int row = 0, col = 0;
+    SubDayGrid(day, row, col);
+    const QString fitted = basCalMonth::FncFitMemo(text, m_sizeType);
+    for (int c = col + 1; c <= col + 4; ++c) grdCal->setTextMatrix(row, c, fitted);
+}
+
+void frmCalender::SubDrawMemo2(const QString& text, int day)
+{
+    if (day < 1 || day > m_month.monthDays) return;
+    int row = 0, col = 0;
+    SubDayGrid(day, row, col);
+    const QString fitted = basCalMonth::FncFitMemo(text, m_sizeType);
+    for (int c = col; c <= col + 3; ++c) grdCal->setTextMatrix(row + 2, c, fitted);
+}
+
+void frmCalender::SubDrawMemo2Show()
+{
+    for (int index = 1; index <= 42; ++index) {
+        const int row = (index - 1) / 7 * 3 + 2;
+        const int col = (index - 1) % 7 * 5;
+        bool other = false;
+        basCalMonth::FncCellDay(m_month, index, other);
+        if (!other)
+            grdCal->setCell(platform::flexgrid::flexcpForeColor, row, col, row, col + 4,
+                            QColor(Qt::black));
+        for (int c = col; c <= col + 3; ++c) grdCal->setTextMatrix(row, c, QString());
+    }
+    const int16_t item = nikka().CalDispKoumoku;
+    for (int d = 1; d <= m_month.monthDays; ++d) {
+        bool red = false;
+        const QString text = basCalMonth::FncThirdLine(m_month, d, item, red);
+        if (text.isEmpty()) continue;
+        SubDrawMemo2(text, d);
+        if (red) {
+            int row = 0, col = 0;
+            SubDayGrid(d, row, col);
+            grdCal->setCell(platform::flexgrid::flexcpForeColor, row + 2, col, row + 2, col + 3,
+                            QColor(Qt::red));
+        }
+    }
+}
+
+void frmCalender::SubKinenRedraw()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto fresh = basCalMonth::FncReadMonth(m_month.year, m_month.month);
+    for (int d = 1; d <= m_month.monthDays; ++d) {
+        m_month.days[size_t(d)].koyomi = fresh.days[size_t(d)].koyomi;
+        m_month.days[size_t(d)].koyomiText = fresh.days[size_t(d)].koyomiText;
+        m_month.days[size_t(d)].kinen = fresh.days[size_t(d)].kinen;
+    }
+    SubDrawDays(true);
+    if (nikka().CalDispKoumoku == 0) SubDrawMemo2Show();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmCalender::SubSealReload()
+{
+    basMDBCalender::SubLoadPalettes();
+    m_selected = nullptr;
+    qDeleteAll(imgSeal);
+    qDeleteAll(imgTenki);
+    imgSeal.clear();
+    imgTenki.clear();
+    const auto& s = nikka();
+    auto add = [this](QList<QLabel*>& list, const char* name, int16_t code, const QString& path,
+                      int kind) {
+        auto* l = new QLabel(picSealArea);
+        l->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(list.size()));
+        l->setPixmap(QPixmap(path));
+        l->setProperty("sealCd", code);
+        l->setProperty("sealKind", kind);
+        l->setFixedSize(24, 24);
+        l->setAlignment(Qt::AlignCenter);
+        l->installEventFilter(this);
+        list << l;
+    };
+    for (qsizetype i = 0; i < s.SealCdList.size(); ++i)
+        add(imgSeal, "imgSeal", s.SealCdList[i], s.SealPathList[i], 2);
+    for (qsizetype i = 0; i < s.TenkiCdList.size(); ++i)
+        add(imgTenki, "imgTenki", s.TenkiCdList[i], s.TenkiPathList[i], 1);
+    int i = 0;
+    for (QLabel* l : imgSeal) sealGrid->addWidget(l, i / 4, i % 4), ++i;
+    i = ((i + 3) / 4) * 4;
+    for (QLabel* l : imgTenki) sealGrid->addWidget(l, i / 4, i % 4), ++i;
+}
+
+void frmCalender::SubSelectPalette(QLabel* image)
+{
+    if (m_selected) m_selected->setFrameStyle(QFrame::NoFrame);
+    m_selected = image;
+    if (m_selected) m_selected->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void frmCalender::cmdSealDelete()
+{
+    if (!m_selected) return;
+    const int kind = m_selected->property("sealKind").toInt();
+    const int16_t code = int16_t(m_selected->property("sealCd").toInt());
+    frmCalBmpDel dlg(window());
+    dlg.ProSelPic(m_selected->pixmap());
+    dlg.exec();
+    if (dlg.ProRetMsg() == 1) return;
+    nikka().CalSealRec.DispNo = -1;
+    const QString cond =
+        QStringLiteral("SealFlg=%1 AND SealCd=%2").arg(kind == 2 ? 1 : 2).arg(code);
+    if (!basMDBCalender::FncUpdateCalSeal(cond, 1)) {
+        common::basModalShow::FncMsgBox(QStringLiteral("カレンダーに書き込めませんでした。"));
+        return;
+    }
+    common::basModalShow::FncMsgBox(QStringLiteral("カレンダーを再描画します。"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_selected = nullptr;
+    SubSealReload();
+    SubCalRedraw();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmCalender::cmdChgDate(int index)
+{
+    int y = m_month.year;
+    int m = m_month.month;
+    switch (index) {
+        case 0:
+            if (y - 1 < 1900) {
+                common::basModalShow::FncMsgBox(QStringLiteral("カレンダーは1900年以降です。"));
+                return;
+            }
+            --y;
+            break;
+        case 1:
+            if (y == 1900 && m == 1) {
+                common::basModalShow::FncMsgBox(QStringLiteral("カレンダーは1900年以降です。"));
+                return;
+            }
+            if (--m < 1) m = 12, --y;
+            break;
+        case 2:
+            if (y + 1 > 9999) {
+                common::basModalShow::FncMsgBox(QStringLiteral("カレンダーは9999年までです。"));
+                return;
+            }
+            ++y;
+            break;
+        case 3:
+            if (y == 9999 && m == 12) {
+                common::basModalShow::FncMsgBox(QStringLiteral("カレンダーは9999年までです。"));
+                return;
+            }
+            if (++m > 12) m = 1, ++y;
+            break;
+        default:
+            return;
+    }
+    m_nowDay = 1;
+    SubShowMonth(y, m);
+}
+
+void frmCalender::cmdToday()
+{
+    const QDate t = QDate::currentDate();
+    if (t.year() == m_month.year && t.month() == m_month.month && t.day() == m_nowDay) return;
+    m_nowDay = t.day();
+    SubShowMonth(t.year(), t.month());
+}
+
+void frmCalender::cmdDateJump()
+{
+    frmDateJump dlg(window());
+    dlg.ProSyurui(0);
+    dlg.ProSyokiDate(serialOf(QDate(m_month.year, m_month.month, 1)));
+    dlg.ProTitle(QStringLiteral("表示したい月を指定してください"));
+    dlg.ProWinTitle(QStringLiteral("月のJUMP"));
+    connect(&dlg, &frmDateJump::JumpDate, this, [this](int year, int month) {
+        if (year < 1900 || (year == m_month.year && month == m_month.month)) return;
+        SubShowMonth(year, month);
+    });
+    dlg.exec();
+}
+
+void frmCalender::SubMemoShow(int index)
+{
+    const int day = index - m_month.startIndex;
+    if (day < 1 || day > m_month.monthDays) return;
+    QWidget* memo = common::WindowRegistry::Create(QStringLiteral("frmCalMemo"), window());
+    if (!memo) return;
+    if (auto* window = qobject_cast<frmCalMemo*>(memo))
+        connect(window, &frmCalMemo::MemoRedraw, this, &frmCalender::MemoRedraw,
+                Qt::UniqueConnection);
+    if (auto* target = dynamic_cast<DrawDateTarget*>(memo))
+        target->DrawDate(QDate(m_month.year, m_month.month, day));
+    memo->show();
+}
+
+void frmCalender::MemoRedraw(int year, int month, int day, int page, const QString& text)
+{
+    if (year != m_month.year || month != m_month.month) return;
+    if (day < 1 || day > m_month.monthDays || page < 1 || page > 4) return;
+    m_month.days[size_t(day)].memo[size_t(page)] = text;
+    if (page == 1) SubDrawMemo(text, day);
+    if (page == 2 && nikka().CalDispKoumoku == 1) SubDrawMemo2(text, day);
+}
+
+void frmCalender::gridClicked()
+{
+    const int row = grdCal->Row();
+    const int col = grdCal->Col();
+    if (row < 0 || col < 0) return;
+    const int index = col / 5 + row / 3 * 7 + 1;
+    bool other = false;
+    basCalMonth::FncCellDay(m_month, index, other);
+    if (other) return;
+    SubMemoShow(index);
+}
+
+void frmCalender::gridMouseDown()
+{
+    m_pressRow = grdCal->MouseRow();
+    m_pressCol = grdCal->MouseCol();
+}
+
+void frmCalender::gridMouseMove()
+{
+    const int row = grdCal->MouseRow();
+    const int col = grdCal->MouseCol();
+    QString tip;
+    if (row >= 0 && col >= 0) {
+        int pos = 0, part = 0;
+        cellPart(row, col, pos, part);
+        bool other = false;
+        const int index = row / 3 * 7 + col / 5 + 1;
+        const int day = basCalMonth::FncCellDay(m_month, index, other);
+        if (part == 1 && !other)
+            tip = basCalMonth::FncSealMemo(m_month.year, m_month.month, day, pos + 2);
+    }
+    grdCal->setToolTip(tip);
+}
+
+QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, int part)
+{
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kSealMime), QStringLiteral("%1 %2 %3 %4 %5")
+                                                      .arg(kind)
+                                                      .arg(code)
+                                                      .arg(index)
+                                                      .arg(pos)
+                                                      .arg(part)
+                                                      .toLatin1());
+    return mime;
+}
+
+void frmCalender::cellOf(const QPoint& pos, int& row, int& col) const
+{
+    row = grdCal->rowAt(pos.y());
+    col = grdCal->columnAt(pos.x());
+}
+
+void frmCalender::startPaletteDrag(QLabel* image)
+{
+    if (!image || image->pixmap().isNull()) return;
+    auto* drag = new QDrag(image);
+    drag->setMimeData(FncDragMime(image->property("sealKind").toInt(),
+                                  int16_t(image->property("sealCd").toInt()), -1, -1, -1));
+    drag->setPixmap(image->pixmap());
+    drag->exec(Qt::CopyAction);
+}
+
+void frmCalender::writeFailed()
+{
+    common::basModalShow::FncMsgBox(QStringLiteral("カレンダーに書き込めませんでした。"));
+    SubCalRedraw();
+}
+
+void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
+{
+    DragData drag;
+    if (!readDrag(mime, drag)) return;
+    int row = 0, col = 0;
+    cellOf(point, row, col);
+    if (row < 0 || col < 0) return;
+    int pos = 0, part = 0;
+    cellPart(row, col, pos, part);
+    const int index = row / 3 * 7 + col / 5 + 1;
+    bool other = false;
+    const int day = basCalMonth::FncCellDay(m_month, index, other);
+    if (other) return;
+    basCalMonth::CalDay shown;
+    shown.seal = m_daySeal[size_t(day)];
+    const auto plan = basCalMonth::FncPlanDrop(shown, day, drag.kind, drag.code, pos);
+    if (plan.action == basCalMonth::DropPlan::Nothing) {
+        if (drag.index == index && row == m_pressRow && col == m_pressCol) SubMemoShow(index);
+        return;
+    }
+    if (plan.action == basCalMonth::DropPlan::Ask &&
+        common::basModalShow::FncMsgBox(
+            plan.question, common::basModalShow::vbYesNo | common::basModalShow::vbQuestion,
+            QStringLiteral("カレンダー")) != common::basModalShow::vbYes)
+        return;
+    if (!basCalMonth::FncPutSeal(m_month.year, m_month.month, day, plan.slot, drag.code)) {
+        writeFailed();
+        return;
+    }
+    m_month.days[size_t(day)].seal[size_t(plan.slot)] = drag.code;
+    m_daySeal[size_t(day)][size_t(plan.slot)] = drag.code;
+    const auto& s = nikka();
+    const QString path =
+        plan.slot == 1 ? basMDBCalender::FncGetSealNm(s.TenkiCdList, s.TenkiPathList, drag.code)
+                       : basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, drag.code);
+    int r = 0, c = 0;
+    SubDayGrid(day, r, c);
+    const int tr = plan.slot == 1 ? r + 2 : r + 1;
+    const int tc = plan.slot == 1 ? c + 4 : c + 2 * (plan.slot - 2);
+    grdCal->setCell(platform::flexgrid::flexcpPicture, tr, tc, tr, tc, QPixmap(path));
+    grdCal->Select(r, c);
+}
+
+void frmCalender::dropOnDust(const QMimeData* mime)
+{
+    DragData drag;
+    if (!readDrag(mime, drag) || drag.index <= 0) return;
+    const int slot = drag.part == 2 ? 1 : drag.pos + 2;
+    const int day = drag.index - m_month.startIndex;
+    if (day < 1 || day > m_month.monthDays) return;
+    if (!basCalMonth::FncTakeSeal(m_month.year, m_month.month, day, slot)) {
+        writeFailed();
+        return;
+    }
+    const int r = (drag.index - 1) / 7 * 3 + drag.part;
+    const int c = (drag.index - 1) % 7 * 5 + drag.pos * 2;
+    grdCal->setCell(platform::flexgrid::flexcpPicture, r, c, r, c, QPixmap());
+    m_daySeal[size_t(day)][size_t(slot)] = 0;
+    m_month.days[size_t(day)].seal[size_t(slot)] = 0;
+    grdCal->Select(0, 0);
+}
+
+bool frmCalender::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool onGrid = watched == grdCal->viewport();
+    const bool onDust = watched == picGomiBako;
+    if (onGrid || onDust) {
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* e = static_cast<QDragMoveEvent*>(event);
+                if (e->mimeData()->hasFormat(QString::fromLatin1(kSealMime))) {
+                    e->acceptProposedAction();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::Drop: {
+                auto* e = static_cast<QDropEvent*>(event);
+                if (onGrid)
+                    dropOnGrid(e->mimeData(), e->position().toPoint());
+                else
+                    dropOnDust(e->mimeData());
+                e->acceptProposedAction();
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    if (onGrid && event->type() == QEvent::MouseButtonPress) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        m_pressPos = e->position().toPoint();
+        cellOf(m_pressPos, m_pressRow, m_pressCol);
+    }
+    if (onGrid && event->type() == QEvent::MouseMove) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if ((e->buttons() & Qt::LeftButton) && m_pressRow >= 0 &&
+            (e->position().toPoint() - m_pressPos).manhattanLength() >=
+                QApplication::startDragDistance()) {
+            const int row = m_pressRow;
+            const int col = m_pressCol;
+            int pos = 0, part = 0;
+            cellPart(row, col, pos, part);
+            const bool seal = row % 3 == 1 || (row % 3 == 2 && col % 5 == 4);
+            const int index = row / 3 * 7 + col / 5 + 1;
+            bool other = false;
+            const int day = basCalMonth::FncCellDay(m_month, index, other);
+            const int slot = part == 2 ? 1 : pos + 2;
+            m_pressRow = -1;
+            if (seal && !other && mDaySeal(day, slot) > 0) {
+                auto* drag = new QDrag(grdCal);
+                drag->setMimeData(
+                    FncDragMime(part == 2 ? 1 : 2, mDaySeal(day, slot), index, pos, part));
+                drag->exec(Qt::CopyAction);
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (auto* l = qobject_cast<QLabel*>(watched);
+            l && (imgSeal.contains(l) || imgTenki.contains(l))) {
+            startPaletteDrag(l);
+            return true;
+        }
+    }
+    return NikkaTabWindow::eventFilter(watched, event);
+}
+
+}  // namespace dailylog

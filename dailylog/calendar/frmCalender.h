@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <array>
+#include <cstdint>
+
+#include "dailylog/app/NikkaTabWindow.h"
+#include "dailylog/calendar/basCalMonth.h"
+
+class QLabel;
+class QMimeData;
+class QPushButton;
+class QToolButton;
+class QGridLayout;
+
+namespace platform::flexgrid {
+class FlexGrid;
+}
+
+// "日課（カレンダー）": the daily log's first tab, the family's month. Each day is a block of
+// 3 grid rows by 5 grid columns: the date and its memo, three stickers, the third line and the
+// weather. Pictures are dragged from the palette or from another day onto a day, or from a
+// day onto the dust bin; a click on a day opens its memo window. Every change is written at
+// once; a write that fails is reported and the month is drawn again from what is stored.
+namespace dailylog {
+
+class frmCalender : public NikkaTabWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kSealMime = "application/x-dailylog-seal";
+
+    explicit frmCalender(QWidget* parent = nullptr);
+    ~frmCalender() override;
+    void pMenuPage(int16_t page) override;
+    void FrmUnload(int16_t& pCancel) override;
+
+    int16_t ProNowYear() const { return int16_t(m_month.year); }
+    int16_t ProNowMonth() const { return int16_t(m_month.month); }
+    int16_t mCalStartIndex() const { return int16_t(m_month.startIndex); }
+    int monthDays() const { return m_month.monthDays; }
+    uint8_t mSizeType() const { return m_sizeType; }
+    // The code shown in a slot of a day (1 weather, 2-4 stickers); 0 none.
+    int16_t mDaySeal(int day, int slot) const;
+    // The colour of a day's date: what the view and the printed month show.
+    QColor FncDayColor(int day) const;
+    bool FncDayIsKinen(int day) const;
+
+    void SubShowMonth(int year, int month);
+    void SubCalRedraw();
+    void SubDrawMemo(const QString& text, int day);
+    void SubDrawMemo2(const QString& text, int day);
+    void SubDrawMemo2Show();
+    void SubKinenRedraw();
+    void SubSealReload();
+    void SubSetSizeType(uint8_t type);
+    // "削除" of the palette: asks with frmCalBmpDel, then takes the selected picture off the
+    // palette (its rows of days stay, showing nothing there).
+    void cmdSealDelete();
+    void SubSelectPalette(QLabel* image);
+    // From the day memo window after a page was saved.
+    void MemoRedraw(int year, int month, int day, int page, const QString& text);
+    // The data a drag carries: kind 1 weather / 2 sticker, code, and for a drag from a day its
+    // cell index, position and part (-1 from the palette).
+    static QMimeData* FncDragMime(int kind, int16_t code, int index, int pos, int part);
+    // The grid row and column of a day's cell parts (for tests and printing).
+    void SubDayGrid(int day, int& row, int& col) const;
+
+Q_SIGNALS:
+    void monthChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTools();
+    void SubGridLayout();
+    void SubDrawDays(bool ownDaysOnly);
+    void drawPictures();
+    void cmdChgDate(int index);
+    void cmdToday();
+    void cmdDateJump();
+    void SubMemoShow(int index);
+    void openByName(const QString& form, bool modal);
+    void gridClicked();
+    void gridMouseDown();
+    void gridMouseMove();
+    void dropOnGrid(const QMimeData* mime, const QPoint& pos);
+    void dropOnDust(const QMimeData* mime);
+    void startPaletteDrag(QLabel* image);
+    void writeFailed();
+    void cellOf(const QPoint& pos, int& row, int& col) const;
+
+    platform::flexgrid::FlexGrid* grdCal = nullptr;
+    std::array<QLabel*, 2> lblDate{};
+    std::array<QPushButton*, 4> cmdChgDateBtn{};
+    QPushButton* cmdTodayBtn = nullptr;
+    QPushButton* cmdDateJumpBtn = nullptr;
+    std::array<QToolButton*, 7> imgToolIcon{};
+    QLabel* picGomiBako = nullptr;
+    QWidget* picSealArea = nullptr;
+    QGridLayout* sealGrid = nullptr;
+    QList<QLabel*> imgSeal;
+    QList<QLabel*> imgTenki;
+    QLabel* m_selected = nullptr;
+    std::array<QPushButton*, 3> cmdSealEdit{};
+
+    basCalMonth::CalMonthData m_month;
+    std::array<std::array<int16_t, 5>, 32> m_daySeal{};
+    int m_nowDay = 1;
+    uint8_t m_sizeType = 0;
+    int16_t m_page = -1;
+    bool m_closed = false;
+    QPoint m_pressPos;
+    int m_pressRow = -1;
+    int m_pressCol = -1;
+};
+
+}  // namespace dailylog

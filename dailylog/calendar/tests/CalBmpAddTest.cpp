@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dailylog/calendar/basCalBmpAdd.h"
+#include "dailylog/calendar/basCalSeals.h"
+#include "dailylog/calendar/frmCalBmpAdd.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBCalender.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+
+namespace dailylog {
+namespace {
+
+using test::NikkaTest;
+
+class CalBmpAddTest : public NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        basMDBIoOrb::SubDBOpen(201);
+        QDir().mkpath(m_root + "pics");
+    }
+    void TearDown() override
+    {
+        basMDBIoOrb::FncDBClose(201);
+        NikkaTest::TearDown();
+    }
+    QString bitmap(const QString& name, int w, int h, QColor colour = Qt::blue)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(colour);
+        const QString path = m_root + "pics/" + name;
+        EXPECT_TRUE(img.save(path, "BMP"));
+        return path;
+    }
+    QList<QVariantList> userRows()
+    {
+        return rows(
+            dataFolder() + "Calender.mdb",
+            "SELECT SealFlg, SealCd, SealNm, DispNo FROM カレンダーシール WHERE DefaltFlg=0 "
+            "ORDER BY SealFlg, SealCd");
+    }
+    // Opens the dialog, chooses the kind and the file through the file dialog, and presses OK.
+    void add(const QString& path, int kind)
+    {
+        frmCalBmpAdd dlg;
+        dlg.findChild<QRadioButton*>(kind == 1 ? "Opt_0" : "Opt_1")->click();
+        // The file dialog gives the path once; asked again after a refusal, it is cancelled.
+        int asked = 0;
+        dlg.SetFileChooser(
+            [path, &asked](QWidget*, const QString&) { return asked++ == 0 ? path : QString(); });
+        dlg.findChild<QPushButton*>("cmdSelect")->click();
+        dlg.findChild<QPushButton*>("cmd_0")->click();
+    }
+};
+
+TEST_F(CalBmpAddTest, UserPicturesGetTheirOwnCodesAndNeverOverwrite)
+{
+    const QString star = bitmap("star.bmp", 19, 19);
+    add(star, 1);
+    add(bitmap("rain.bmp", 19, 19), 2);
+    // Another file of the same name goes in beside the first one.
+    QDir().mkpath(m_root + "pics/other");
+    QImage img(19, 19, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(m_root + "pics/other/star.bmp", "BMP"));
+    add(m_root + "pics/other/star.bmp", 1);
+    EXPECT_EQ(userRows(), (QList<QVariantList>{{1, 37, QStringLiteral("star.bmp"), 1001},
+                                               {1, 38, QStringLiteral("star(2).bmp"), 1002},
+                                               {2, 7, QStringLiteral("rain.bmp"), 1001}}));
+    const QString folder = basMDBCalender::FncSealFolder();
+    EXPECT_EQ(QImage(folder + "star.bmp").pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(QImage(folder + "star(2).bmp").pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST_F(CalBmpAddTest, OnlyNineteenByNineteenBitmapsAreTaken)
+{
+    add(bitmap("tall.bmp", 19, 20), 1);
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral("カレーンダーに使うビットマップファイルはサイズが\n"
+                                         "19×19ドットのものにしてください")});
+    EXPECT_TRUE(userRows().isEmpty());
+    frmCalBmpAdd dlg;
+    dlg.findChild<QPushButton*>("cmd_0")->click();  // OK without a picture: nothing
+    EXPECT_TRUE(userRows().isEmpty());
+}
+
+TEST_F(CalBmpAddTest, StandardPicturesAreDrawnAndFillTheSealFolder)
+{
+    const QString templ = m_root + "Def/Orbdef/CalBmp/";
+    ASSERT_TRUE(basCalSeals::FncDrawStandardSeals(templ));
+    const QImage seal(templ + "SEAL36.BMP");
+    EXPECT_EQ(seal.size(), QSize(19, 19));
+    EXPECT_TRUE(basCalBmpAdd::FncCheckBmp(templ + "TENKI06.BMP").isEmpty());
+    basCalSeals::SubCopyMissingSeals(templ, basMDBCalender::FncSealFolder());
+    basMDBCalender::SubLoadPalettes();
+    EXPECT_EQ(nikka().SealListCount[0], 36);
+    EXPECT_EQ(nikka().SealListCount[1], 6);
+}
+
+}  // namespace
+}  // namespace dailylog

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "dailylog/calendar/basCalMemo.h"
+#include "dailylog/calendar/frmCalMemo.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+
+namespace dailylog {
+namespace {
+
+using test::NikkaTest;
+
+class CalMemoTest : public NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        basMDBIoOrb::SubDBOpen(201);
+    }
+    void TearDown() override
+    {
+        basMDBIoOrb::FncDBClose(201);
+        NikkaTest::TearDown();
+    }
+    QList<QVariantList> slotRows(int32_t date)
+    {
+        return rows(dataFolder() + "Calender.mdb",
+                    QStringLiteral("SELECT CalCd, SealNo, PlanFlg, CalMemo FROM カレンダー WHERE "
+                                   "CalDate=%1 ORDER BY CalCd")
+                        .arg(date));
+    }
+    frmCalMemo* open(const QDate& day)
+    {
+        auto* w = frmCalMemo::instance();
+        w->DrawDate(day);
+        w->show();
+        return w;
+    }
+    template <class T>
+    static T* find(QWidget* w, const char* name)
+    {
+        auto* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(CalMemoTest, EmptyingPageOneKeepsTheRowOnlyWithWeather)
+{
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20240510, 1, 3, 0, 'ピアノ')");
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20240511, 1, 0, 0, 'ピアノ')");
+    QList<QVariantList> redraws;
+    for (int day : {10, 11}) {
+        auto* w = open(QDate(2024, 5, day));
+        QObject::connect(w, &frmCalMemo::MemoRedraw,
+                         [&](int y, int m, int d, int page, const QString& memo) {
+                             redraws << QVariantList{y, m, d, page, memo};
+                         });
+        EXPECT_EQ(find<QPlainTextEdit>(w, "txtMemo")->toPlainText(), QStringLiteral("ピアノ"));
+        EXPECT_FALSE(find<QCheckBox>(w, "ChkYotei")->isChecked());
+        find<QPlainTextEdit>(w, "txtMemo")->setPlainText(QStringLiteral("  "));
+        find<QPushButton>(w, "cmdClose")->click();
+    }
+    EXPECT_EQ(slotRows(20240510), (QList<QVariantList>{{1, 3, 1, QString()}}));
+    EXPECT_TRUE(slotRows(20240511).isEmpty());
+    ASSERT_EQ(redraws.size(), 2);
+    EXPECT_EQ(redraws[0], (QVariantList{2024, 5, 10, 1, QString()}));
+}
+
+TEST_F(CalMemoTest, PagesSaveOnSwitchingAndTheDayShowsItsAlmanac)
+{
+    auto* w = open(QDate(2024, 11, 4));
+    EXPECT_EQ(find<QLabel>(w, "lblHi_0")->text(), QStringLiteral("2024年11月4日"));
+    EXPECT_EQ(find<QListWidget>(w, "lstKoyomi")->item(0)->text(), QStringLiteral("文化の日"));
+    EXPECT_TRUE(find<QCheckBox>(w, "ChkYotei")->isChecked());
+    find<QPlainTextEdit>(w, "txtMemo")->setPlainText(QStringLiteral(" 歯医者 "));
+    find<QPushButton>(w, "picTab_2")->click();
+    find<QPlainTextEdit>(w, "txtMemo")->setPlainText(QStringLiteral("it's 3"));
+    find<QCheckBox>(w, "ChkYotei")->setChecked(false);
+    find<QPushButton>(w, "btnTugi_2")->click();  // next day, same page
+    EXPECT_EQ(w->ProDispDate(), QDate(2024, 11, 5));
+    EXPECT_EQ(w->page(), 3);
+    EXPECT_EQ(slotRows(20241104), (QList<QVariantList>{{1, 0, 1, QStringLiteral("歯医者")},
+                                                       {3, 0, 0, QStringLiteral("it's 3")}}));
+    w->close();
+}
+
+TEST_F(CalMemoTest, MovesStopAt1900AndTheYearEarlierMemoOfLeapDay)
+{
+    auto* w = open(QDate(1900, 1, 15));
+    find<QPushButton>(w, "btnMae_0")->click();
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("ｶﾚﾝﾀﾞｰは1900年以降です。")});
+    EXPECT_EQ(w->ProDispDate(), QDate(1900, 1, 15));
+    w->close();
+
+    EXPECT_EQ(basCalMemo::FncYearEarlier(QDate(2024, 2, 29)), QDate(2023, 2, 28));
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20230228, 1, 0, 0, '去年')");
+    w = open(QDate(2024, 2, 29));
+    find<QCheckBox>(w, "Chk")->click();
+    EXPECT_EQ(find<QPlainTextEdit>(w, "txtMemo2")->toPlainText(), QStringLiteral("去年"));
+    EXPECT_EQ(find<QLabel>(w, "lblBefNen")->text(),
+              QStringLiteral("１年前の同じ日･･･ 2023年2月28日"));
+    find<QPlainTextEdit>(w, "txtMemo2")->setPlainText(QStringLiteral("去年の誕生日"));
+    w->close();
+    EXPECT_EQ(slotRows(20230228), (QList<QVariantList>{{1, 0, 0, QStringLiteral("去年の誕生日")}}));
+}
+
+}  // namespace
+}  // namespace dailylog

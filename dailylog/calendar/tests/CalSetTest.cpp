@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "common/db/clsDBIO.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/calendar/frmCalSet.h"
+#include "dailylog/calendar/frmCalender.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace dailylog {
+namespace {
+
+using test::NikkaTest;
+
+class CalSetTest : public NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        const QString folder = dataFolder() + "CalBmp/";
+        QDir().mkpath(folder);
+        QImage img(19, 19, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        for (int n = 1; n <= 36; ++n)
+            img.save(folder + QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QChar('0')), "BMP");
+    }
+    // Clicks a button of the next modal dialog once it is up.
+    static void answerNextDialog(const char* button)
+    {
+        const QString name = QString::fromLatin1(button);
+        QTimer::singleShot(0, [name] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                if (auto* b = m->findChild<QPushButton*>(name)) b->click();
+        });
+    }
+};
+
+TEST_F(CalSetTest, DisplayItemIsStoredAndTheThirdLinesFollow)
+{
+    frmCalender cal;
+    cal.show();
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20241104, 2, 0, 1, '歯医者')");
+    cal.SubShowMonth(2024, 11);
+    auto* set3 = new frmCalSet3;
+    set3->findChild<QRadioButton*>("optKoumoku_1")->click();
+    set3->findChild<QPushButton*>("cmdEdit_0")->click();
+    EXPECT_EQ(nikka().CalDispKoumoku, 1);
+    EXPECT_EQ(basIniIO::FncGetCalDispKoumoku(), 1);
+    int row = 0, col = 0;
+    cal.SubDayGrid(4, row, col);
+    auto* grid = cal.findChild<platform::flexgrid::FlexGrid*>("grdCal");
+    EXPECT_EQ(grid->TextMatrix(row + 2, col), QStringLiteral("歯医者"));
+    EXPECT_EQ(grid->CellForeColor(row + 2, col), QColor(Qt::black));
+    cal.close();
+}
+
+TEST_F(CalSetTest, DeletingAPictureAsksAndKeepsTheDaysRows)
+{
+    frmCalender cal;
+    cal.show();
+    exec(dataFolder() + "Calender.mdb", "INSERT INTO カレンダー VALUES (20240503, 2, 1, 1, '')");
+    cal.SubShowMonth(2024, 5);
+    EXPECT_EQ(cal.mDaySeal(3, 2), 1);
+    cal.SubSelectPalette(cal.findChild<QLabel*>("imgSeal_0"));
+    answerNextDialog("cmdEdit_1");
+    cal.cmdSealDelete();
+    EXPECT_EQ(cal.mDaySeal(3, 2), 1);
+    cal.SubSelectPalette(cal.findChild<QLabel*>("imgSeal_0"));
+    answerNextDialog("cmdEdit_0");
+    cal.cmdSealDelete();
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("カレンダーを再描画します。"));
+    EXPECT_EQ(cal.mDaySeal(3, 2), 0);
+    EXPECT_EQ(scalar(dataFolder() + "Calender.mdb",
+                     "SELECT DispNo FROM カレンダーシール WHERE SealFlg=1 AND SealCd=1")
+                  .toInt(),
+              -1);
+    EXPECT_EQ(scalar(dataFolder() + "Calender.mdb",
+                     "SELECT SealNo FROM カレンダー WHERE CalDate=20240503 AND CalCd=2")
+                  .toInt(),
+              1);
+    cal.close();
+}
+
+}  // namespace
+}  // namespace dailylog

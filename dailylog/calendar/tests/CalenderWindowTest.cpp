@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+
+#include "common/ui/basModalShow.h"
+#include "dailylog/calendar/basCalMonth.h"
+#include "dailylog/calendar/frmCalender.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBCalender.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace dailylog {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+using test::NikkaTest;
+
+class CalenderWindowTest : public NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        // The standard pictures, drawn as any 19x19 bitmap.
+        const QString folder = dataFolder() + "CalBmp/";
+        QDir().mkpath(folder);
+        for (int n = 1; n <= 36; ++n)
+            picture(folder + QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QChar('0')));
+        for (int n = 1; n <= 6; ++n)
+            picture(folder + QStringLiteral("TENKI%1.BMP").arg(n, 2, 10, QChar('0')));
+    }
+    static void picture(const QString& path)
+    {
+        QImage img(19, 19, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        ASSERT_TRUE(img.save(path, "BMP"));
+    }
+    std::unique_ptr<frmCalender> open(int year, int month)
+    {
+        auto w = std::make_unique<frmCalender>();
+        w->resize(900, 600);
+        w->show();
+        w->SubShowMonth(year, month);
+        return w;
+    }
+    static FlexGrid* grid(QWidget* w) { return w->findChild<FlexGrid*>("grdCal"); }
+    // Drops what a drag carries on the grid cell (row, col) as the mouse would: it enters,
+    // then drops.
+    static void drop(frmCalender* w, QMimeData* mime, int row, int col)
+    {
+        FlexGrid* g = grid(w);
+        const QPoint at(g->columnViewportPosition(col) + 2, g->rowViewportPosition(row) + 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &enter);
+        QDropEvent e(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+        delete mime;
+    }
+    static void dropOnDust(frmCalender* w, QMimeData* mime)
+    {
+        auto* dust = w->findChild<QLabel*>("picGomiBako");
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dust, &enter);
+        QDropEvent e(QPoint(2, 2), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dust, &e);
+        delete mime;
+    }
+    QList<QVariantList> slotRows(int32_t date)
+    {
+        return rows(dataFolder() + "Calender.mdb",
+                    QStringLiteral("SELECT CalCd, SealNo, PlanFlg FROM カレンダー WHERE CalDate=%1 "
+                                   "ORDER BY CalCd")
+                        .arg(date));
+    }
+};
+
+TEST_F(CalenderWindowTest, MonthShowsDaysColoursAndThirdLines)
+{
+    auto w = open(2024, 11);
+    auto* g = grid(w.get());
+    EXPECT_EQ(w->findChild<QLabel*>("lblDate_0")->text(), QStringLiteral("2024年"));
+    EXPECT_EQ(w->findChild<QLabel*>("lblDate_1")->text(), QStringLiteral("11月"));
+    int row = 0, col = 0;
+    w->SubDayGrid(4, row, col);
+    EXPECT_EQ(g->TextMatrix(row, col), QStringLiteral("4"));
+    EXPECT_EQ(g->CellForeColor(row, col), QColor(Qt::red));
+    EXPECT_EQ(g->TextMatrix(row + 2, col), QStringLiteral("振替休日"));
+    EXPECT_EQ(g->CellForeColor(row + 2, col), QColor(Qt::red));
+    w->SubDayGrid(3, row, col);
+    EXPECT_EQ(g->TextMatrix(row + 2, col + 3), QStringLiteral("文化の日"));
+    w->SubDayGrid(9, row, col);  // a Saturday
+    EXPECT_EQ(g->CellForeColor(row, col), QColor(Qt::blue));
+    // 1 November 2024 is a Friday: the first cell is 27 October, grey.
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("27"));
+    EXPECT_EQ(g->CellBackColor(0, 0), QColor(192, 192, 192));
+}
+
+TEST_F(CalenderWindowTest, NavigationStopsAt1900)
+{
+    auto w = open(1900, 1);
+    w->findChild<QPushButton*>("cmdChgDate_1")->click();
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("カレンダーは1900年以降です。")});
+    EXPECT_EQ(w->ProNowMonth(), 1);
+    w->findChild<QPushButton*>("cmdChgDate_3")->click();
+    EXPECT_EQ(w->ProNowMonth(), 2);
+    w->findChild<QPushButton*>("cmdChgDate_2")->click();
+    EXPECT_EQ(w->ProNowYear(), 1901);
+}
+
+TEST_F(CalenderWindowTest, DropsPlaceCopyAndTheDustBinTakesOff)
+{
+    auto w = open(2024, 5);
+    int row = 0, col = 0;
+    // A palette sticker dropped on the right column of day 3 goes into the first free slot.
+    w->SubDayGrid(3, row, col);
+    drop(w.get(), frmCalender::FncDragMime(2, 5, -1, -1, -1), row + 1, col + 4);
+    EXPECT_EQ(w->mDaySeal(3, 2), 5);
+    EXPECT_EQ(slotRows(20240503), (QList<QVariantList>{{2, 5, 1}}));
+    EXPECT_FALSE(grid(w.get())
+                     ->Cell(platform::flexgrid::flexcpPicture, row + 1, col)
+                     .value<QPixmap>()
+                     .isNull());
+    // Weather dropped on the date row lands in the weather cell.
+    drop(w.get(), frmCalender::FncDragMime(1, 2, -1, -1, -1), row, col + 1);
+    EXPECT_EQ(w->mDaySeal(3, 1), 2);
+
+    // Day 3's sticker dragged to day 10: day 3 keeps it.
+    int index = 0, wk = 0, wd = 0;
+    basCalMonth::SubDayCell(w->mCalStartIndex(), 3, wk, wd, index);
+    int r10 = 0, c10 = 0;
+    w->SubDayGrid(10, r10, c10);
+    drop(w.get(), frmCalender::FncDragMime(2, 5, index, 0, 1), r10 + 1, c10);
+    EXPECT_EQ(slotRows(20240510), (QList<QVariantList>{{2, 5, 1}}));
+    EXPECT_EQ(w->mDaySeal(3, 2), 5);
+
+    // Three stickers on day 10; a fourth on the middle column, answered Yes, replaces it.
+    drop(w.get(), frmCalender::FncDragMime(2, 6, -1, -1, -1), r10 + 1, c10);
+    drop(w.get(), frmCalender::FncDragMime(2, 7, -1, -1, -1), r10 + 1, c10);
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages.append(r.prompt);
+        return int16_t(common::basModalShow::vbYes);
+    });
+    drop(w.get(), frmCalender::FncDragMime(2, 8, -1, -1, -1), r10 + 1, c10 + 2);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("10日の 真ん中のシールを置き換えます。"));
+    EXPECT_EQ(slotRows(20240510), (QList<QVariantList>{{2, 5, 1}, {3, 8, 1}, {4, 7, 1}}));
+
+    // The dust bin: a slot with a memo keeps its row, one without loses it.
+    exec(dataFolder() + "Calender.mdb",
+         "UPDATE カレンダー SET CalMemo='運動会' WHERE CalDate=20240510 AND CalCd=3");
+    basCalMonth::SubDayCell(w->mCalStartIndex(), 10, wk, wd, index);
+    dropOnDust(w.get(), frmCalender::FncDragMime(2, 8, index, 1, 1));
+    dropOnDust(w.get(), frmCalender::FncDragMime(2, 7, index, 2, 1));
+    dropOnDust(w.get(), frmCalender::FncDragMime(2, 5, -1, -1, -1));  // from the palette: nothing
+    EXPECT_EQ(slotRows(20240510), (QList<QVariantList>{{2, 5, 1}, {3, 0, 1}}));
+    EXPECT_EQ(w->mDaySeal(10, 3), 0);
+}
+
+TEST_F(CalenderWindowTest, ADecoratedMonthIsTheSameReopenedAndDrawingNeverWrites)
+{
+    {
+        auto w = open(2024, 6);
+        int row = 0, col = 0;
+        w->SubDayGrid(12, row, col);
+        drop(w.get(), frmCalender::FncDragMime(2, 3, -1, -1, -1), row + 1, col);
+        drop(w.get(), frmCalender::FncDragMime(1, 1, -1, -1, -1), row + 2, col + 4);
+        w->close();
+    }
+    // A sticker code whose picture is gone stays stored.
+    exec(dataFolder() + "Calender.mdb", "INSERT INTO カレンダー VALUES (20240613, 2, 99, 1, '')");
+    auto w = open(2024, 6);
+    EXPECT_EQ(w->mDaySeal(12, 2), 3);
+    EXPECT_EQ(w->mDaySeal(12, 1), 1);
+    EXPECT_EQ(w->mDaySeal(13, 2), 0);
+    EXPECT_EQ(slotRows(20240613), (QList<QVariantList>{{2, 99, 1}}));
+}
+
+}  // namespace
+}  // namespace dailylog

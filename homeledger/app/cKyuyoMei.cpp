@@ -1,0 +1,17 @@
+#include "homeledger/app/cKyuyoMei.h"
+
+namespace homeledger {
+
+cKyuyoMeiClass& cKyuyoMei()
+{
+    static cKyuyoMeiClass instance;
+    return instance;
+}
+
+cKyuyoMeiSubClass& cKyuyoMeiSub()
+{
+    static cKyuyoMeiSubClass instance;
+    return instance;
+}
+
+}  // namespace homeledger

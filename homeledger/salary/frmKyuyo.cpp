@@ -1,0 +1,858 @@
+#include "homeledger/salary/frmKyuyo.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/salary/KyuyoSlip.h"
+#include "homeledger/salary/KyuyoSlipPrint.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+namespace {
+
+using common::basModalShow::vbCancel;
+using common::basModalShow::vbNo;
+using common::basModalShow::vbOK;
+using common::basModalShow::vbOKCancel;
+using common::basModalShow::vbYes;
+using common::basModalShow::vbYesNo;
+using common::basModalShow::vbYesNoCancel;
+using platform::flexgrid::FlexGrid;
+using salary::KyuyoSlip;
+using salary::SlipResult;
+
+const QString kUnsaved = QStringLiteral("変更が登録されていません。登録しますか？");
+constexpr int kGridRows = 16;
+
+QString money(int64_t value)
+{
+    return platform::vb::Format(double(value), QStringLiteral("#,##0"));
+}
+
+int64_t parseAmount(QString text)
+{
+    text.remove(QLatin1Char(','));
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    return ok ? v : 0;  // an empty text or a lone "-" is 0
+}
+
+}  // namespace
+
+frmKyuyo::frmKyuyo(QWidget* parent) : KakeiTabWindow(parent)
+{
+    setObjectName(QStringLiteral("frmKyuyo"));
+    setWindowTitle(QStringLiteral("給与明細票"));
+    buildControls();
+    basKakeiDate::SubSetMonthDayCombo(cboDate[0], cboDate[1]);
+    cmdSuitou->setEnabled(false);
+    cmdMeisaiDel->setEnabled(false);
+    for (const KyuyoRecord& r : KyuyoSlip::definitions())
+        cboKyuyoNm->addItem(r.KyuyoNm.trimmed(), int(r.KyuyoCd));
+    if (cboKyuyoNm->count() > 0) {
+        cboKyuyoNm->setCurrentIndex(0);
+        const QString month = QString::number(kakeibo::FncGetKikanFrYear()) + QStringLiteral("年") +
+                              QStringLiteral("%1").arg(kakeibo::FncGetKikanFrMonth(), 2) +
+                              QStringLiteral("月");
+        const int m = cboDate[0]->findText(month);
+        if (m >= 0) cboDate[0]->setCurrentIndex(m);
+    }
+    setCalc(basNew4::FncGetDentakuUse() != QStringLiteral("0"));
+    TabForms().Add(this);
+    cKyuyoMei().Add(this);
+    cKyuyoMeiSub().Add(this);
+    m_changed = 0;
+
+    // The first opening of a ledger without a definition starts the set-up wizard.
+    const QString first =
+        common::basApi::FncGetIniStr(QStringLiteral("給与"), QStringLiteral("初回起動"),
+                                     QStringLiteral("0"), 8, kakei().SuitouIniPath);
+    if (first == QStringLiteral("0")) {
+        common::basApi::SubWriteIni(QStringLiteral("給与"), QStringLiteral("初回起動"),
+                                    QStringLiteral("1"), kakei().SuitouIniPath);
+        if (cboKyuyoNm->count() == 0) {
+            m_nameList = common::WindowRegistry::Create(QStringLiteral("frmKyuyoNameList"), this);
+            if (m_nameList) {
+                m_nameList->setProperty("ProWizardStartFlg", 1);
+                m_nameList->setAttribute(Qt::WA_DeleteOnClose);
+                m_nameList->show();
+            }
+        }
+    }
+}
+
+frmKyuyo::~frmKyuyo()
+{
+    common::BaseNotify().Remove(Keyget());
+    cKyuyoMei().Remove(Keyget());
+    cKyuyoMeiSub().Remove(Keyget());
+    TabForms().Remove(objectName());
+}
+
+void frmKyuyo::buildControls()
+{
+    auto* top = new QVBoxLayout(this);
+    auto* tools = new QHBoxLayout;
+    const char* toolTexts[] = {"明細複写", "印刷", "給与明細設定", "一覧", "ヘルプ", "終了"};
+    for (int i = 0; i < 6; ++i) {
+        imgToolIcon[size_t(i)] = new QToolButton(this);
+        imgToolIcon[size_t(i)]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
+        imgToolIcon[size_t(i)]->setText(QString::fromUtf8(toolTexts[i]));
+        tools->addWidget(imgToolIcon[size_t(i)]);
+    }
+    tools->addStretch();
+    lblKName = new QLabel(kakei().KakeiNm, this);
+    lblKName->setObjectName(QStringLiteral("lblKName"));
+    lblKName->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+    tools->addWidget(lblKName);
+    top->addLayout(tools);
+
+    auto* head = new QGridLayout;
+    cboKyuyoNm = new QComboBox(this);
+    cboKyuyoNm->setObjectName(QStringLiteral("cboKyuyoNm"));
+    head->addWidget(cboKyuyoNm, 0, 0);
+    head->addWidget(new QLabel(QStringLiteral("種類："), this), 0, 1);
+    for (int i = 0; i < 2; ++i) {
+        optKyuyoType[size_t(i)] =
+            new QRadioButton(i == 0 ? QStringLiteral("給与") : QStringLiteral("賞与"), this);
+        optKyuyoType[size_t(i)]->setObjectName(QStringLiteral("optKyuyoType_%1").arg(i));
+        head->addWidget(optKyuyoType[size_t(i)], 0, 2 + i);
+    }
+    optKyuyoType[0]->setChecked(true);
+    cmdMonth[0] = new QPushButton(QStringLiteral("<"), this);
+    cmdMonth[1] = new QPushButton(QStringLiteral(">"), this);
+    for (int i = 0; i < 2; ++i) {
+        cmdMonth[size_t(i)]->setObjectName(QStringLiteral("cmdMonth_%1").arg(i));
+        cboDate[size_t(i)] = new QComboBox(this);
+        cboDate[size_t(i)]->setObjectName(QStringLiteral("cboDate_%1").arg(i));
+    }
+    head->addWidget(cmdMonth[0], 1, 0);
+    head->addWidget(cboDate[0], 1, 1);
+    head->addWidget(cmdMonth[1], 1, 2);
+    lblType = new QLabel(QStringLiteral("分の給与"), this);
+    lblType->setObjectName(QStringLiteral("lbl_1"));
+    head->addWidget(lblType, 1, 3);
+    top->addLayout(head);
+
+    auto* middle = new QHBoxLayout;
+    lstKyuyoDate = new QListWidget(this);
+    lstKyuyoDate->setObjectName(QStringLiteral("lstKyuyoDate"));
+    middle->addWidget(lstKyuyoDate);
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel(QStringLiteral("支給日："), this), 0, 0);
+    form->addWidget(cboDate[1], 0, 1);
+    form->addWidget(new QLabel(QStringLiteral("明細種類 "), this), 1, 0);
+    cboKyuyoNmSub = new QComboBox(this);
+    cboKyuyoNmSub->setObjectName(QStringLiteral("cboKyuyoNmSub"));
+    form->addWidget(cboKyuyoNmSub, 1, 1);
+    cmdMeisaiWrite = new QPushButton(QStringLiteral("給与明細登録"), this);
+    cmdMeisaiWrite->setObjectName(QStringLiteral("cmdMeisaiWrite"));
+    cmdMeisaiDel = new QPushButton(QStringLiteral("給与明細削除"), this);
+    cmdMeisaiDel->setObjectName(QStringLiteral("cmdMeisaiDel"));
+    cmdSuitou = new QPushButton(QStringLiteral("出納帳へ転記"), this);
+    cmdSuitou->setObjectName(QStringLiteral("cmdSuitou"));
+    form->addWidget(cmdMeisaiWrite, 2, 0);
+    form->addWidget(cmdMeisaiDel, 2, 1);
+    form->addWidget(cmdSuitou, 3, 0, 1, 2);
+    imgEditT = new QToolButton(this);
+    imgEditT->setObjectName(QStringLiteral("imgEditT_0"));
+    imgEditF = new QToolButton(this);
+    imgEditF->setObjectName(QStringLiteral("imgEditF_0"));
+    for (QToolButton* b : {imgEditT, imgEditF}) {
+        b->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
+        form->addWidget(b, 4, 0);
+    }
+    imgEditT->setText(QStringLiteral("電卓"));
+    imgEditF->setText(QStringLiteral("電卓"));
+    middle->addLayout(form);
+    top->addLayout(middle);
+
+    auto* grids = new QHBoxLayout;
+    const char* headings[] = {"収入", "支出", "口座預入れ"};
+    for (int s = 0; s < 3; ++s) {
+        auto* column = new QVBoxLayout;
+        auto* heading = new QLabel(QString::fromUtf8(headings[s]), this);
+        heading->setObjectName(QStringLiteral("lblKyuyo_%1").arg(s));
+        column->addWidget(heading);
+        FlexGrid* g = new FlexGrid(this);
+        g->setObjectName(QStringLiteral("grdKyuyo_%1").arg(s));
+        g->setCols(2);
+        g->setFixedCols(0);
+        g->setFixedRows(1);
+        g->setColWidth(0, 2000);
+        g->setEditable(platform::flexgrid::flexEDKbdMouse);
+        grdKyuyo[size_t(s)] = g;
+        column->addWidget(g);
+        FlexGrid* sum = new FlexGrid(this);
+        sum->setObjectName(QStringLiteral("grdKyuyoSum_%1").arg(s));
+        sum->setRows(1);
+        sum->setCols(2);
+        sum->setFixedRows(0);
+        sum->setFixedCols(0);
+        sum->setColWidth(0, 2000);
+        sum->setTextMatrix(0, 0, QStringLiteral("合計金額"));
+        sum->setMaximumHeight(40);
+        grdKyuyoSum[size_t(s)] = sum;
+        column->addWidget(sum);
+        grids->addLayout(column);
+    }
+    top->addLayout(grids);
+
+    auto* bottom = new QHBoxLayout;
+    lblAdvice[0] =
+        new QLabel(QStringLiteral("■ 給与明細は登録後に、転記をおこなってください"), this);
+    lblAdvice[1] = new QLabel(this);
+    for (int i = 0; i < 2; ++i) {
+        lblAdvice[size_t(i)]->setObjectName(QStringLiteral("lblAdvice_%1").arg(i));
+        bottom->addWidget(lblAdvice[size_t(i)]);
+    }
+    bottom->addStretch();
+    bottom->addWidget(new QLabel(QStringLiteral("差引支給額"), this));
+    lblKingaku = new QLabel(QStringLiteral("0"), this);
+    lblKingaku->setObjectName(QStringLiteral("lblKingaku"));
+    bottom->addWidget(lblKingaku);
+    bottom->addWidget(new QLabel(QStringLiteral("円"), this));
+    top->addLayout(bottom);
+
+    for (int s = 0; s < 3; ++s) {
+        FlexGrid* g = grdKyuyo[size_t(s)];
+        g->setRows(kGridRows);
+        g->setTextMatrix(0, 0, s == 2 ? QStringLiteral("口座名") : QStringLiteral("費目"));
+        g->setTextMatrix(0, 1, QStringLiteral("金額"));
+        connect(g, &FlexGrid::Click, this, [this, s] { gridClicked(s); });
+        connect(g, &FlexGrid::BeforeEdit, this, [this, g](int row, int col, bool& cancel) {
+            cancel = col != 1 || g->RowData(row).toInt() == 0 ||
+                     basNew4::FncGetDentakuUse() == QStringLiteral("1");
+        });
+        connect(g, &FlexGrid::KeyPressEdit, this, [this, g](int, int, int& key) {
+            m_changed = 1;
+            if (key == '\r' || key == '\b') return;  // Enter ends the edit
+            const QString text = g->EditText();
+            if (key == '-') {
+                if (!text.isEmpty()) key = 0;
+                return;
+            }
+            if (key < '0' || key > '9' || text.size() >= (text.startsWith('-') ? 10 : 9)) key = 0;
+        });
+        connect(g, &FlexGrid::AfterEdit, this, [this, s](int row, int) { editDone(s, row); });
+    }
+
+    connect(cboKyuyoNm, &QComboBox::currentIndexChanged, this, [this] { definitionChosen(); });
+    for (int i = 0; i < 2; ++i)
+        connect(optKyuyoType[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { typeChosen(uint8_t(i)); });
+    connect(cboDate[0], &QComboBox::currentIndexChanged, this, [this] { monthChosen(); });
+    connect(cmdMonth[0], &QPushButton::clicked, this, [this] {
+        if (cboDate[0]->currentIndex() > 0)
+            cboDate[0]->setCurrentIndex(cboDate[0]->currentIndex() - 1);
+    });
+    connect(cmdMonth[1], &QPushButton::clicked, this, [this] {
+        if (cboDate[0]->currentIndex() + 1 < cboDate[0]->count())
+            cboDate[0]->setCurrentIndex(cboDate[0]->currentIndex() + 1);
+    });
+    connect(cboDate[1], &QComboBox::activated, this, [this] { dayChosen(); });
+    connect(cboKyuyoNmSub, &QComboBox::currentIndexChanged, this, [this] { kindChosen(); });
+    connect(lstKyuyoDate, &QListWidget::itemClicked, this, [this] { dateListClicked(); });
+    connect(cmdMeisaiWrite, &QPushButton::clicked, this, [this] {
+        if (FncMeisaiWrite()) m_changed = 0;
+    });
+    connect(cmdMeisaiDel, &QPushButton::clicked, this, [this] { deleteSlip(); });
+    connect(cmdSuitou, &QPushButton::clicked, this, [this] { FncSuitouTenki(); });
+    connect(imgEditT, &QToolButton::clicked, this, [this] { setCalc(false); });
+    connect(imgEditF, &QToolButton::clicked, this, [this] { setCalc(true); });
+    // Icons 0 to 2 ask about amounts not yet registered first; No goes on with them.
+    const auto askFirst = [this] {
+        if (m_changed != 1) return true;
+        const int16_t a = homeledger::FncMsgBox(kUnsaved, vbYesNoCancel);
+        if (a == vbCancel) return false;
+        if (a == vbYes) {
+            if (!FncMeisaiWrite()) return false;
+            m_changed = 0;
+        }
+        return true;
+    };
+    connect(imgToolIcon[1], &QToolButton::clicked, this, [this, askFirst] {
+        if (askFirst()) openPrint();
+    });
+    connect(imgToolIcon[2], &QToolButton::clicked, this, [this, askFirst] {
+        if (!askFirst()) return;
+        if (!m_nameList)
+            m_nameList = common::WindowRegistry::Create(QStringLiteral("frmKyuyoNameList"), this);
+        if (!m_nameList) return;
+        m_nameList->setAttribute(Qt::WA_DeleteOnClose);
+        m_nameList->setProperty("ProKyuyoNmRow", cboKyuyoNm->currentIndex() + 1);
+        m_nameList->show();
+    });
+    connect(imgToolIcon[3], &QToolButton::clicked, this, [this] {
+        if (!needDefinition()) return;
+        QWidget* list = common::WindowRegistry::Create(QStringLiteral("frmKyuyoList"), this);
+        if (!list) return;
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        list->setProperty("ProKyuyoYearMonth", shownDate(false) / 100);
+        list->setProperty("ProKyuyoNm", cboKyuyoNm->currentText());
+        list->setProperty("ProKyuyoCd", int(kyuyoCd()));
+        list->show();
+    });
+    connect(imgToolIcon[5], &QToolButton::clicked, this, [this] { close(); });
+}
+
+int16_t frmKyuyo::kyuyoCd() const
+{
+    return cboKyuyoNm->currentIndex() < 0 ? 0 : int16_t(cboKyuyoNm->currentData().toInt());
+}
+
+void frmKyuyo::setCalc(bool on)
+{
+    imgEditT->setVisible(on);
+    imgEditF->setVisible(!on);
+    basNew4::SubSetDentakuUse(on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool frmKyuyo::needDefinition()
+{
+    if (cboKyuyoNm->count() == 0) {
+        homeledger::FncMsgBox(QStringLiteral("[設定]で、給与明細を登録してください"));
+        return false;
+    }
+    if (cboKyuyoNm->currentIndex() < 0) {
+        homeledger::FncMsgBox(QStringLiteral("給与明細を選択してください"));
+        cboKyuyoNm->setFocus();
+        return false;
+    }
+    return true;
+}
+
+int frmKyuyo::askUnsaved(bool dropOnNo)
+{
+    if (m_changed != 1) return 1;
+    const int16_t a = homeledger::FncMsgBox(kUnsaved, vbYesNoCancel);
+    if (a == vbCancel) return 0;
+    if (a == vbYes) {
+        if (!FncMeisaiWrite()) return 0;
+        m_changed = 0;
+        return 1;
+    }
+    if (dropOnNo) m_changed = 0;
+    return 1;
+}
+
+void frmKyuyo::definitionChosen()
+{
+    if (m_guardDefinition) return;
+    if (m_changed == 1 && askUnsaved(true) == 0) {
+        m_guardDefinition = true;
+        cboKyuyoNm->setCurrentIndex(m_prevDefinition);
+        m_guardDefinition = false;
+        return;
+    }
+    m_changed = 0;
+    m_prevDefinition = cboKyuyoNm->currentIndex();
+    if (m_prevDefinition < 0) return;
+    m_guardKind = true;
+    basKyuyo::SubSetSyuruiCombo(cboKyuyoNmSub, kyuyoCd());
+    cboKyuyoNmSub->setCurrentIndex(-1);
+    m_guardKind = false;
+    lblAdvice[1]->setText(QStringLiteral("■ 支給方法は「") +
+                          KyuyoSlip::paymentText(kyuyoCd(), m_bankCd) + QStringLiteral("」です"));
+    cmdSuitou->setEnabled(false);
+    cmdMeisaiDel->setEnabled(false);
+    if (cboDate[0]->currentIndex() < 0) return;
+    loadDates();
+    readDate(0);
+}
+
+void frmKyuyo::typeChosen(uint8_t type)
+{
+    m_type = type;
+    lblType->setText(type == 0 ? QStringLiteral("分の給与") : QStringLiteral("分の賞与"));
+    if (cboDate[0]->currentIndex() >= 0 && cboKyuyoNm->currentIndex() >= 0) {
+        loadDates();
+        if (selectDate(0)) dateListClicked();
+    }
+}
+
+void frmKyuyo::monthChosen()
+{
+    for (FlexGrid* g : grdKyuyo) g->setTopRow(1);
+    if (cboKyuyoNm->currentIndex() < 0 || m_guardMonth) return;
+    if (cboDate[0]->currentIndex() != m_prevMonth && m_changed == 1 && askUnsaved(true) == 0) {
+        m_guardMonth = true;
+        cboDate[0]->setCurrentIndex(m_prevMonth);
+        m_guardMonth = false;
+        return;
+    }
+    m_changed = 0;
+    loadDates();
+    m_prevMonth = cboDate[0]->currentIndex();
+    if (lstKyuyoDate->count() == 0) {
+        cboDate[1]->setCurrentIndex(0);
+        readDate(shownDate(false));
+    } else {
+        selectDate(0);
+        dateListClicked();
+    }
+}
+
+int32_t frmKyuyo::shownDate(bool lastAccepted) const
+{
+    const int monthIndex =
+        lastAccepted && m_prevMonth >= 0 ? m_prevMonth : cboDate[0]->currentIndex();
+    if (monthIndex < 0) return 0;
+    int year = kakei().NendoFrDate / 10000;
+    int month = cboDate[0]->itemData(monthIndex).toInt();
+    if (month > 12) {
+        month -= 12;
+        ++year;
+    }
+    return KyuyoSlip::clampedDate(year, month, std::max(1, cboDate[1]->currentIndex() + 1));
+}
+
+void frmKyuyo::loadDates()
+{
+    lstKyuyoDate->clear();
+    const int32_t ym = shownDate(false) / 100;
+    const auto dates = KyuyoSlip::payDates(m_type, kyuyoCd(), ym / 100, ym % 100);
+    if (dates.empty()) {
+        cmdMeisaiDel->setEnabled(false);
+        cmdSuitou->setEnabled(false);
+    }
+    for (const salary::SlipDate& d : dates) {
+        auto* entry = new QListWidgetItem(KyuyoSlip::dateText(d.date, d.posted), lstKyuyoDate);
+        entry->setData(Qt::UserRole, d.date);
+    }
+    clearAmounts();
+}
+
+bool frmKyuyo::selectDate(int32_t date)
+{
+    if (lstKyuyoDate->count() == 0) {
+        if (cboKyuyoNmSub->count() > 0 && cboKyuyoNmSub->currentIndex() < 0)
+            cboKyuyoNmSub->setCurrentIndex(0);
+        return false;
+    }
+    if (date == 0) {
+        lstKyuyoDate->setCurrentRow(0);
+        return true;
+    }
+    for (int i = 0; i < lstKyuyoDate->count(); ++i)
+        if (lstKyuyoDate->item(i)->data(Qt::UserRole).toInt() == date) {
+            lstKyuyoDate->setCurrentRow(i);
+            return true;
+        }
+    lstKyuyoDate->setCurrentRow(-1);
+    return false;
+}
+
+void frmKyuyo::dateListClicked()
+{
+    if (lstKyuyoDate->currentRow() < 0) {
+        clearAmounts();
+        cmdMeisaiDel->setEnabled(false);
+        cmdSuitou->setEnabled(false);
+        return;
+    }
+    readDate(lstKyuyoDate->currentItem()->data(Qt::UserRole).toInt());
+    cmdMeisaiDel->setEnabled(true);
+    cmdSuitou->setEnabled(true);
+    lstKyuyoDate->scrollToItem(lstKyuyoDate->currentItem(), QAbstractItemView::PositionAtTop);
+}
+
+void frmKyuyo::readDate(int32_t date)
+{
+    clearAmounts();
+    if (cboKyuyoNmSub->count() == 0) return;
+    if (date != 0) {
+        cboDate[1]->setCurrentIndex(date % 100 - 1);
+    } else {
+        date = lstKyuyoDate->count() > 0 ? lstKyuyoDate->item(0)->data(Qt::UserRole).toInt()
+                                         : shownDate(false) / 100 * 100 + 1;
+    }
+    const int16_t kind = basKyuyo::FncGetKyuyoSyurui(m_type, kyuyoCd(), date);
+    m_guardKind = true;
+    cboKyuyoNmSub->setCurrentIndex(-1);
+    m_guardKind = false;
+    cboKyuyoNmSub->setCurrentIndex(kind == 0 ? 0 : cboKyuyoNmSub->findData(int(kind)));
+}
+
+void frmKyuyo::kindChosen()
+{
+    if (cboKyuyoNmSub->currentIndex() < 0 || m_guardKind) return;
+    if (m_changed == 1) {
+        const int16_t a = homeledger::FncMsgBox(
+            QStringLiteral(
+                "変更が登録されていません。\r\n明細種類を変更すると、変更内容が登録されませ"
+                "ん。\r\n続けてよろしいですか？"),
+            vbYesNo);
+        if (a == vbNo) {
+            m_guardKind = true;
+            cboKyuyoNmSub->setCurrentIndex(m_prevKind);
+            m_guardKind = false;
+            return;
+        }
+        m_changed = 0;
+    }
+    cmdSuitou->setEnabled(false);
+    m_prevKind = cboKyuyoNmSub->currentIndex();
+    m_kind = int16_t(cboKyuyoNmSub->currentData().toInt());
+    fillGrids();
+    if (cboDate[0]->currentIndex() < 0) return;
+    const int32_t date = shownDate(false);
+    KyuyoSlip::readAmounts(m_type, kyuyoCd(), date, m_items);
+    showAmounts();
+    showSums();
+    int32_t net = 0, in = 0, out = 0, dep = 0;
+    basKyuyo::SubKyuyoSum(net, in, out, dep, m_items, int16_t(m_items.size()));
+    if (lstKyuyoDate->currentRow() >= 0 && (net != 0 || in != 0 || out != 0 || dep != 0))
+        cmdSuitou->setEnabled(true);
+}
+
+void frmKyuyo::fillGrids()
+{
+    std::array<int, 3> counts{};
+    for (FlexGrid* g : grdKyuyo) {
+        g->setRows(1);
+        g->setRows(kGridRows);
+    }
+    m_items = KyuyoSlip::items(kyuyoCd(), m_kind);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        KyuyoItemRec& it = m_items[i];
+        const int s = std::clamp<int>(it.Section, 0, 2);
+        FlexGrid* g = grdKyuyo[size_t(s)];
+        const int row = ++counts[size_t(s)];
+        it.Reserved = row;
+        if (g->Rows() < row + 2) g->setRows(row + 2);
+        const QString name = s == 2 ? kakeibo::FncGetKouzaNm(it.BankCd, 0)
+                                    : kakeibo::FncGetHimokuNm(uint8_t(s), it.HmkSeqCd);
+        g->setTextMatrix(row, 0, name.trimmed());
+        g->setRowData(row, int(i) + 1);
+    }
+}
+
+void frmKyuyo::showAmounts()
+{
+    for (const KyuyoItemRec& it : m_items)
+        grdKyuyo[size_t(std::clamp<int>(it.Section, 0, 2))]->setTextMatrix(it.Reserved, 1,
+                                                                           money(it.Price));
+}
+
+void frmKyuyo::clearAmounts()
+{
+    for (KyuyoItemRec& it : m_items) it.Price = 0;
+    for (int s = 0; s < 3; ++s) {
+        for (int r = 1; r < grdKyuyo[size_t(s)]->Rows(); ++r)
+            grdKyuyo[size_t(s)]->setTextMatrix(r, 1, QString());
+        grdKyuyoSum[size_t(s)]->setTextMatrix(0, 1, QString());
+    }
+    lblKingaku->setText(QStringLiteral("0"));
+}
+
+void frmKyuyo::showSums()
+{
+    int32_t net = 0, in = 0, out = 0, dep = 0;
+    basKyuyo::SubKyuyoSum(net, in, out, dep, m_items, int16_t(m_items.size()));
+    grdKyuyoSum[0]->setTextMatrix(0, 1, money(in));
+    grdKyuyoSum[1]->setTextMatrix(0, 1, money(out));
+    grdKyuyoSum[2]->setTextMatrix(0, 1, money(dep));
+    lblKingaku->setText(money(net));
+}
+
+void frmKyuyo::dayChosen()
+{
+    if (cboDate[0]->currentIndex() >= 0 && cboDate[1]->currentIndex() >= 0) {
+        const int32_t date = shownDate(false);
+        cboDate[1]->setCurrentIndex(date % 100 - 1);
+    }
+    if (m_changed == 1) {
+        const int16_t a = homeledger::FncMsgBox(
+            QStringLiteral("金額が入力されています。\r\n\r\nこのまま") + cboDate[1]->currentText() +
+                QStringLiteral("のデータとして利用しますか？"),
+            vbYesNo);
+        if (a == vbYes) {
+            cmdSuitou->setEnabled(false);
+            return;
+        }
+        m_changed = 0;
+    }
+    clearAmounts();
+    const int32_t date = shownDate(false);
+    if (selectDate(date))
+        readDate(date);
+    else
+        lstKyuyoDate->setCurrentRow(-1);
+    cmdSuitou->setEnabled(false);
+}
+
+void frmKyuyo::gridClicked(int section)
+{
+    m_activeGrid = section;
+    FlexGrid* g = grdKyuyo[size_t(section)];
+    const int row = g->Row();
+    if (row < 1 || g->RowData(row).toInt() == 0) return;
+    if (basNew4::FncGetDentakuUse() != QStringLiteral("1")) return;  // the cell editor types
+    common::BaseNotify().Remove(Keyget());
+    common::BaseNotify().Add(this);
+    if (!m_numpad) m_numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this);
+    if (!m_numpad) return;
+    QString value = g->TextMatrix(row, 1);
+    value.remove(QLatin1Char(','));
+    m_numpad->setProperty("atai", value);
+    m_numpad->setProperty("TextLen", 9);
+    m_numpad->setProperty("ProDispFlag", 1);
+    m_numpad->show();
+}
+
+void frmKyuyo::setAmount(int section, int row, int64_t amount)
+{
+    FlexGrid* g = grdKyuyo[size_t(section)];
+    const int index = g->RowData(row).toInt() - 1;
+    if (index < 0 || index >= int(m_items.size())) return;
+    amount = std::clamp<int64_t>(amount, -999999999, 999999999);
+    m_items[size_t(index)].Price = int32_t(amount);
+    g->setTextMatrix(row, 1, money(amount));
+    showSums();
+    m_changed = 1;
+    cmdSuitou->setEnabled(false);
+}
+
+void frmKyuyo::editDone(int section, int row)
+{
+    FlexGrid* g = grdKyuyo[size_t(section)];
+    if (g->RowData(row).toInt() == 0) return;
+    setAmount(section, row, parseAmount(g->TextMatrix(row, 1)));
+}
+
+void frmKyuyo::CalcNotify(QString& sMessage)
+{
+    if (sMessage.isEmpty()) return;
+    FlexGrid* g = grdKyuyo[size_t(m_activeGrid)];
+    const int row = g->Row();
+    if (g->RowData(row).toInt() == 0) return;
+    bool ok = false;
+    const double v = sMessage.toDouble(&ok);
+    if (!ok) return;
+    setAmount(m_activeGrid, row, int64_t(std::nearbyint(v)));
+    if (g->RowData(row + 1).toInt() != 0)
+        g->setRow(row + 1);
+    else if (m_numpad)
+        m_numpad->hide();
+}
+
+void frmKyuyo::KyuyoMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    const int at = cboKyuyoNm->findData(int(Code));
+    if (syorino == 2) {
+        if (at < 0) {
+            m_guardDefinition = true;
+            const int keep = cboKyuyoNm->currentIndex();
+            cboKyuyoNm->addItem(sMessage.trimmed(), int(Code));
+            cboKyuyoNm->setCurrentIndex(keep);
+            m_guardDefinition = false;
+        }
+        return;
+    }
+    if (at < 0) return;
+    if (syorino == 1) {
+        const bool wasSelected = at == cboKyuyoNm->currentIndex();
+        m_guardDefinition = true;
+        cboKyuyoNm->removeItem(at);
+        cboKyuyoNm->setCurrentIndex(-1);
+        m_guardDefinition = false;
+        if (wasSelected) m_changed = 0;  // the deleted definition's slip is gone with it
+        if (cboKyuyoNm->count() > 0) cboKyuyoNm->setCurrentIndex(0);
+    } else if (syorino == 3) {
+        cboKyuyoNm->setItemText(at, sMessage.trimmed());
+    }
+}
+
+void frmKyuyo::KyuyoMeiSubNotify(int16_t& Code, QString& KyuyoNmSub, int16_t& KyuyoCdSub,
+                                 int16_t& syorino)
+{
+    if (syorino != 3 || Code != kyuyoCd()) return;
+    const int at = cboKyuyoNmSub->findData(int(KyuyoCdSub));
+    if (at >= 0) cboKyuyoNmSub->setItemText(at, KyuyoNmSub);
+}
+
+bool frmKyuyo::FncMeisaiWrite()
+{
+    if (!needDefinition()) return false;
+    if (cboDate[0]->currentIndex() < 0) {
+        homeledger::FncMsgBox(QStringLiteral("月を指定してください"));
+        cboDate[0]->setFocus();
+        return false;
+    }
+    if (cboDate[1]->currentIndex() < 0) {
+        homeledger::FncMsgBox(QStringLiteral("支給日を指定してください"));
+        cboDate[1]->setFocus();
+        return false;
+    }
+    if (m_items.empty()) return false;
+    const int32_t date = shownDate(true);
+    switch (KyuyoSlip::registerSlip(m_type, kyuyoCd(), m_kind, date, m_items)) {
+        case SlipResult::Ok:
+            break;
+        case SlipResult::OutOfPeriod:
+            homeledger::FncMsgBox(KyuyoSlip::outOfPeriodMessage());
+            return false;
+        case SlipResult::NoItems:
+            return false;
+        default:
+            homeledger::FncMsgBox(QStringLiteral("給与明細を登録できませんでした。"));
+            return false;
+    }
+    m_changed = 0;
+    loadDates();
+    if (selectDate(date)) dateListClicked();
+    cmdSuitou->setEnabled(true);
+    return true;
+}
+
+void frmKyuyo::deleteSlip()
+{
+    if (lstKyuyoDate->currentRow() < 0) return;
+    lstKyuyoDate->scrollToItem(lstKyuyoDate->currentItem(), QAbstractItemView::PositionAtTop);
+    const int32_t date = lstKyuyoDate->currentItem()->data(Qt::UserRole).toInt();
+    const QString what = m_type == 0 ? QStringLiteral("給与明細") : QStringLiteral("賞与明細");
+    const QString day = QString::number(date / 10000) + QStringLiteral("年") +
+                        QString::number(date / 100 % 100) + QStringLiteral("月") +
+                        QString::number(date % 100) + QStringLiteral("日の ") + what;
+    if (basKyuyo::FncTenkiCheck(m_type, kyuyoCd(), date)) {
+        homeledger::FncMsgBox(
+            QStringLiteral("この給与明細は 出納帳に転記されているので削除できません。\r\n\r\n"
+                           "出納帳で転記されている行を削除してから、この給与明細を削除してく"
+                           "ださい。"));
+        return;
+    }
+    if (homeledger::FncMsgBox(day + QStringLiteral("を削除します。\r\nよろしいですか？"),
+                              vbOKCancel) != vbOK)
+        return;
+    const SlipResult r = KyuyoSlip::deleteSlip(m_type, kyuyoCd(), date);
+    cmdSuitou->setEnabled(false);
+    cmdMeisaiDel->setEnabled(false);
+    loadDates();
+    if (r == SlipResult::Ok)
+        homeledger::FncMsgBox(day + QStringLiteral("を削除しました"));
+    else
+        homeledger::FncMsgBox(what + QStringLiteral("を削除できませんでした。"));
+}
+
+bool frmKyuyo::FncSuitouTenki()
+{
+    if (lstKyuyoDate->currentRow() < 0) return false;
+    QListWidgetItem* entry = lstKyuyoDate->currentItem();
+    lstKyuyoDate->scrollToItem(entry, QAbstractItemView::PositionAtTop);
+    const int32_t date = entry->data(Qt::UserRole).toInt();
+    const SlipResult r =
+        KyuyoSlip::post(m_type, kyuyoCd(), cboKyuyoNm->currentText(), m_bankCd, date, m_items, [] {
+            return homeledger::FncMsgBox(
+                       QStringLiteral("同じ日に既に転記されています。上書きしますか？"), vbYesNo) ==
+                   vbYes;
+        });
+    switch (r) {
+        case SlipResult::Ok:
+            entry->setText(KyuyoSlip::dateText(date, true));
+            homeledger::FncMsgBox(m_bankCd != 0 ? QStringLiteral("口座・通帳 に転記しました")
+                                                : QStringLiteral("出納帳 に転記しました"));
+            return true;
+        case SlipResult::OutOfPeriod:
+            homeledger::FncMsgBox(KyuyoSlip::outOfPeriodMessage());
+            return false;
+        case SlipResult::MissingItem:
+            homeledger::FncMsgBox(
+                QStringLiteral("対応する給与の費目がありません。\r＜設定＞－＜給与明細の設定＞で名"
+                               "前の編集を選択し\r転記したい給与の名前を選択しそのまま置換で再登"
+                               "録してください。"));
+            return false;
+        case SlipResult::Declined:
+            return false;
+        default:
+            homeledger::FncMsgBox(QStringLiteral("出納帳に転記できませんでした。"));
+            return false;
+    }
+}
+
+void frmKyuyo::openPrint()
+{
+    if (!needDefinition()) return;
+    if (!m_prSelect) {
+        m_prSelect = common::WindowRegistry::Create(QStringLiteral("frmPRSELECT"), this);
+        if (!m_prSelect) return;
+        m_prSelect->setAttribute(Qt::WA_DeleteOnClose);
+        m_prSelect->setProperty("TitleCap", QStringLiteral("給与明細を印刷します。"));
+        m_prSelect->setProperty("ProPrintMukiFlg", 0);
+        m_prSelect->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+    }
+    m_prSelect->show();
+}
+
+int frmKyuyo::PRStart(int)
+{
+    // The printout shows what the grids show, unregistered amounts included.
+    salary::SlipPrintData data;
+    data.kyuyoNm = cboKyuyoNm->currentText();
+    data.type = m_type;
+    data.date = lstKyuyoDate->currentRow() >= 0
+                    ? lstKyuyoDate->currentItem()->data(Qt::UserRole).toInt()
+                    : 0;
+    data.payment = KyuyoSlip::paymentText(kyuyoCd(), m_bankCd);
+    data.net = lblKingaku->text();
+    for (int s = 0; s < 3; ++s) {
+        FlexGrid* g = grdKyuyo[size_t(s)];
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->RowData(r).toInt() != 0)
+                data.sections[size_t(s)].push_back({g->TextMatrix(r, 0), g->TextMatrix(r, 1)});
+    }
+    return salary::FncPrintSlip(data) ? 0 : 1;
+}
+
+void frmKyuyo::FrmUnLoad(int16_t& pCancel)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        pCancel = 1;
+        return;
+    }
+    close();
+    pCancel = m_unloaded ? 0 : 1;
+}
+
+void frmKyuyo::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    if (askUnsaved(true) == 0) {
+        TabForms().setCancelflag(-1);
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_unloaded = true;
+    TabForms().setCancelflag(0);
+    DlgForms().AllClose(objectName());
+    TabForms().Remove(objectName());
+    common::BaseNotify().Remove(Keyget());
+    cKyuyoMei().Remove(Keyget());
+    cKyuyoMeiSub().Remove(Keyget());
+    emit ULoadForm();
+}
+
+}  // namespace homeledger

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/print/PrintState.h"
+#include "common/text/basApi.h"
+#include "common/ui/BaseNotify.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basKyuyo.h"
+#include "homeledger/salary/frmKyuyo.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace homeledger {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+class KyuyoWindow : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        kakei().NendoYear = 2005;
+        kakei().NendoFrDate = 20050101;
+        kakei().NendoToDate = 20051231;
+        kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
+        common::basApi::SubWriteIni("給与", "初回起動", "1", kakei().SuitouIniPath);
+        common::basApi::SubWriteIni("電卓", "使用", "0", kakei().SuitouIniPath);
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return answer;
+            });
+    }
+    void TearDown() override
+    {
+        delete w;
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        common::PrnTarget = nullptr;
+        LedgerTest::TearDown();
+    }
+    static common::clsDBIO* set() { return kakei().DbKakeiset.get(); }
+    static common::clsDBIO* data() { return kakei().DbKakeiData.get(); }
+    void definition()
+    {
+        exec(set(), "INSERT INTO 給与明細 VALUES(1,'太郎',0)");
+        exec(set(), "INSERT INTO 費目 VALUES(0,101,1,101,1,'基本給','きほんきゅう','',0,0,0,1,0)");
+        exec(set(), "INSERT INTO 費目 VALUES(1,102,102,0,0,'所得税','しょとくぜい','',0,0,0,9,0)");
+        exec(set(), "INSERT INTO 給与明細費目 VALUES(1,1,1,0,101,0)");
+        exec(set(), "INSERT INTO 給与明細費目 VALUES(1,1,2,1,102,0)");
+        ASSERT_TRUE(basKyuyo::SubKyuyoHimokuMake(QString(), QStringLiteral("太郎")));
+    }
+    template <class T>
+    T* find(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void open()
+    {
+        delete w;
+        w = new frmKyuyo;
+        w->show();
+        auto* month = find<QComboBox>("cboDate_0");
+        month->setCurrentIndex(month->findText("2005年 4月"));
+    }
+    FlexGrid* grid(int s) { return find<FlexGrid>(QString("grdKyuyo_%1").arg(s).toLatin1()); }
+    void chooseDay(int day)
+    {
+        auto* c = find<QComboBox>("cboDate_1");
+        c->setCurrentIndex(day - 1);
+        emit c->activated(day - 1);
+    }
+    void type(FlexGrid* g, int row, const QString& text)
+    {
+        g->Select(row, 1);
+        g->EditCell();
+        QCoreApplication::processEvents();
+        QLineEdit* e = nullptr;
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) e = x;
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    frmKyuyo* w = nullptr;
+    QStringList prompts;
+    int16_t answer = common::basModalShow::vbOK;
+};
+
+TEST_F(KyuyoWindow, ASlipTypedRegisteredAndPostedStandsInTheCashBookAfterReopening)
+{
+    definition();
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "300000");
+    type(grid(1), 1, "12x345");  // the letter is refused
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "300,000");
+    EXPECT_EQ(grid(1)->TextMatrix(1, 1), "12,345");
+    EXPECT_EQ(find<QLabel>("lblKingaku")->text(), "287,655");
+    EXPECT_FALSE(find<QPushButton>("cmdSuitou")->isEnabled());
+
+    click("cmdMeisaiWrite");
+    EXPECT_EQ(scalar(data(),
+                     "SELECT KyuyoPrice FROM 給与支給金額 WHERE KyuyoDate=20050425 AND "
+                     "KyuyoHmkSeqNo=2")
+                  .toInt(),
+              12345);
+    ASSERT_TRUE(find<QPushButton>("cmdSuitou")->isEnabled());
+    click("cmdSuitou");
+    EXPECT_EQ(prompts.last(), "出納帳 に転記しました");
+    EXPECT_EQ(scalar(data(),
+                     "SELECT Price FROM 出納帳 WHERE OrgFlg=2 AND TenkiCd=1 AND "
+                     "SyuruiFlg=1 AND KouzaCd=0")
+                  .toInt(),
+              287655);
+
+    // Posting again asks; No keeps the book as it is.
+    answer = common::basModalShow::vbNo;
+    click("cmdSuitou");
+    EXPECT_EQ(prompts.last(), "同じ日に既に転記されています。上書きしますか？");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
+
+    // A refused row reports the failure and leaves the book as it was.
+    answer = common::basModalShow::vbYes;
+    kakei().KyuyoPostFault = 1;
+    click("cmdSuitou");
+    EXPECT_EQ(prompts.last(), "出納帳に転記できませんでした。");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 出納帳 WHERE Price=287655").toInt(), 1);
+
+    // A posted slip is not deleted.
+    answer = common::basModalShow::vbOK;
+    click("cmdMeisaiDel");
+    EXPECT_TRUE(
+        prompts.last().startsWith("この給与明細は 出納帳に転記されているので削除できません。"));
+
+    open();
+    auto* list = find<QListWidget>("lstKyuyoDate");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("2005年 4月25日　転記済み"));
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "300,000");
+}
+
+TEST_F(KyuyoWindow, TheCalculatorPadTypesTheAmountOfTheClickedItem)
+{
+    definition();
+    common::basApi::SubWriteIni("電卓", "使用", "1", kakei().SuitouIniPath);
+    QPointer<QWidget> pad;
+    common::WindowRegistry::Scoped numpad("frmNumpad", [&pad](QWidget* parent) {
+        pad = new QWidget(parent, Qt::Tool);
+        return pad.data();
+    });
+    open();
+    chooseDay(31);  // April has 30 days
+    EXPECT_EQ(find<QComboBox>("cboDate_1")->currentIndex(), 29);
+    FlexGrid* g = grid(0);
+    const QRect cell = g->visualRect(g->model()->index(1, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_EQ(pad->property("TextLen").toInt(), 9);
+    QString result = QStringLiteral("250000.5");
+    common::BaseNotify().Notify(QStringLiteral("frmNumpad"), result);
+    EXPECT_EQ(g->TextMatrix(1, 1), "250,000");  // a half goes to the even neighbour
+    EXPECT_FALSE(pad->isVisible());             // no item below
+    click("cmdMeisaiWrite");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日 WHERE KyuyoDate=20050430").toInt(),
+              1);
+}
+
+TEST_F(KyuyoWindow, TheFirstOpeningWithoutADefinitionStartsTheWizardOnce)
+{
+    QFile::remove(kakei().SuitouIniPath);
+    int opened = 0;
+    QPointer<QWidget> list;
+    common::WindowRegistry::Scoped names("frmKyuyoNameList", [&](QWidget* parent) {
+        list = new QWidget(parent, Qt::Tool);
+        ++opened;
+        return list.data();
+    });
+    open();
+    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->property("ProWizardStartFlg").toInt(), 1);
+    EXPECT_EQ(common::basApi::FncGetIniStr("給与", "初回起動", "0", 8, kakei().SuitouIniPath), "1");
+    open();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(KyuyoWindow, RegisteringOutsideTheYearOrWithoutADefinitionIsRefused)
+{
+    open();
+    click("cmdMeisaiWrite");
+    EXPECT_EQ(prompts.last(), "[設定]で、給与明細を登録してください");
+    definition();
+    kakei().NendoFrDate = 20050501;
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "1");
+    click("cmdMeisaiWrite");
+    EXPECT_EQ(prompts.last(), "支給日が2005年度データの記入期間外です。指定しなおして下さい。");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日").toInt(), 0);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "1");  // the amount stays on the screen
+}
+
+TEST_F(KyuyoWindow, TheSlipPrintsFortySixLinesAPageAndAZeroNetAsBlanks)
+{
+    exec(set(), "INSERT INTO 給与明細 VALUES(1,'太郎',0)");
+    for (int i = 1; i <= 47; ++i) {
+        const QString name = i == 1 ? QStringLiteral("とても長い名前の手当その一")
+                                    : QString("手当%1").arg(i, 2, 10, QChar('0'));
+        exec(set(), QString("INSERT INTO 費目 VALUES(0,%1,1,%1,1,'%2','て','',0,0,0,%3,0)")
+                        .arg(200 + i)
+                        .arg(name)
+                        .arg(i));
+        exec(set(), QString("INSERT INTO 給与明細費目 VALUES(1,1,%1,0,%2,0)").arg(i).arg(200 + i));
+    }
+    open();
+    chooseDay(25);
+    click("cmdMeisaiWrite");
+    ASSERT_EQ(find<QListWidget>("lstKyuyoDate")->currentRow(), 0);
+
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "kyuyo-slip.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(w->PRStart(0), 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const pdftext::Word* last46 = doc.find("手当46");
+    const pdftext::Word* last47 = doc.find("手当47");
+    ASSERT_NE(last46, nullptr);
+    ASSERT_NE(last47, nullptr);
+    EXPECT_EQ(last46->page, 0);
+    EXPECT_EQ(last47->page, 1);
+    EXPECT_NE(doc.find("Page", 1), nullptr);
+    EXPECT_NE(doc.find("2", 1), nullptr);
+    EXPECT_NE(doc.find("収入項目", 1), nullptr);
+    const pdftext::Word* longName = doc.find("とても長い名前の手当その一");
+    const pdftext::Word* shortName = doc.find("手当02");
+    ASSERT_NE(longName, nullptr);
+    ASSERT_NE(shortName, nullptr);
+    EXPECT_LT(longName->yMax - longName->yMin, shortName->yMax - shortName->yMin);
+    // No amount was typed: the net stands as blanks before "円", never as "0".
+    const pdftext::Word* colon = doc.find(":", 0);
+    const pdftext::Word* yen = doc.find("円", 0);
+    ASSERT_NE(colon, nullptr);
+    ASSERT_NE(yen, nullptr);
+    EXPECT_EQ(doc.find("0円", 0), nullptr);
+    EXPECT_GT(yen->xMin - colon->xMax, 15.0);
+}
+
+TEST_F(KyuyoWindow, NewsOfDefinitionsAndKindsReachTheCombos)
+{
+    definition();
+    open();
+    auto* names = find<QComboBox>("cboKyuyoNm");
+    auto* kinds = find<QComboBox>("cboKyuyoNmSub");
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(kinds->itemText(1), "その２");
+
+    QString name = QStringLiteral("花子");
+    int16_t code = 2, added = 2, renamed = 3, deleted = 1;
+    cKyuyoMei().Notify(QStringLiteral("frmKyuyoSet"), name, code, added);
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->currentIndex(), 0);  // adding selects nothing new
+    name = QStringLiteral("花子２");
+    cKyuyoMei().Notify(QStringLiteral("frmKyuyoSet"), name, code, renamed);
+    EXPECT_EQ(names->itemText(1), "花子２");
+    // The window itself as the source hears nothing.
+    name = QStringLiteral("無視");
+    cKyuyoMei().Notify(w->Keyget(), name, code, renamed);
+    EXPECT_EQ(names->itemText(1), "花子２");
+
+    int16_t one = 1, kind = 2, other = 2;
+    QString kindName = QStringLiteral("夏季");
+    cKyuyoMeiSub().Notify(QStringLiteral("frmKyuyoSet"), other, kindName, kind, renamed);
+    EXPECT_EQ(kinds->itemText(1), "その２");  // another definition's kind
+    cKyuyoMeiSub().Notify(QStringLiteral("frmKyuyoSet"), one, kindName, kind, renamed);
+    EXPECT_EQ(kinds->itemText(1), "夏季");
+
+    code = 1;
+    cKyuyoMei().Notify(QStringLiteral("frmKyuyoNameList"), name, code, deleted);
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(names->currentIndex(), 0);
+    EXPECT_EQ(names->currentText(), "花子２");
+}
+
+TEST_F(KyuyoWindow, TheToolIconsOpenTheListsByNameAfterAskingAboutUnregisteredAmounts)
+{
+    definition();
+    QPointer<QWidget> names, yearly;
+    common::WindowRegistry::Scoped n("frmKyuyoNameList", [&](QWidget* parent) {
+        names = new QWidget(parent, Qt::Tool);
+        return names.data();
+    });
+    common::WindowRegistry::Scoped y("frmKyuyoList", [&](QWidget* parent) {
+        yearly = new QWidget(parent, Qt::Tool);
+        return yearly.data();
+    });
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "5");
+    answer = common::basModalShow::vbCancel;
+    find<QToolButton>("imgToolIcon_2")->click();
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_FALSE(names);
+    answer = common::basModalShow::vbNo;
+    find<QToolButton>("imgToolIcon_2")->click();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->property("ProKyuyoNmRow").toInt(), 1);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "5");  // No keeps the amounts on the screen
+    find<QToolButton>("imgToolIcon_3")->click();
+    ASSERT_TRUE(yearly);
+    EXPECT_EQ(yearly->property("ProKyuyoYearMonth").toInt(), 200504);
+    EXPECT_EQ(yearly->property("ProKyuyoNm").toString(), "太郎");
+    EXPECT_EQ(yearly->property("ProKyuyoCd").toInt(), 1);
+}
+
+TEST_F(KyuyoWindow, PrintingWithoutASelectedDateSaysSoAndPrintsNothing)
+{
+    definition();
+    open();
+    EXPECT_EQ(w->PRStart(0), 1);
+    EXPECT_EQ(prompts.last(), "登録済みの給与明細を表示してから、印刷をクリックしてください");
+}
+
+}  // namespace
+}  // namespace homeledger

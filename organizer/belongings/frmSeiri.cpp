@@ -1,0 +1,892 @@
+#include "organizer/belongings/frmSeiri.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basCardDate.h"
+#include "common/cards/basIniIO.h"
+#include "common/cards/basLeadControl.h"
+#include "common/cards/basMDBIoOrb.h"
+#include "common/cards/basMDBOrbCom.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/basOrbForm.h"
+#include "common/cards/frmPhoto.h"
+#include "common/cards/frmSyurui.h"
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
+#include "common/text/basApi.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/belongings/SeiriRecords.h"
+#include "organizer/belongings/SeiriSheet.h"
+#include "organizer/data/basMDBIoOrb.h"
+
+namespace organizer::belongings {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+
+namespace {
+
+constexpr int kTwips = 15;        // twips of one pixel
+constexpr int kFieldsTop = 1000;  // the fields sit below the tool bar
+
+cc::CardState& card() { return cc::cardState(); }
+
+// Only half-width blanks are taken off: an ideographic space is a typed character.
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / kTwips, (top + kFieldsTop) / kTwips, width / kTwips,
+            std::max(height, 300) / kTwips};
+}
+
+const char* const kKindTitles[6] = {"書籍", "音楽", "映像", "購入ソフト", "衣類", "小物"};
+const char* const kSeasonNames[4] = {"chk_haru", "chk_natu", "chk_aki", "chk_huyu"};
+const char* const kSeasonCaptions[4] = {"春", "夏", "秋", "冬"};
+const char* const kSeasonColumns[4] = {"SpringFlg", "SummerFlg", "AutumnFlg", "WinterFlg"};
+const QString kEdit = QStringLiteral("<<編集>>");
+
+// The pick-list editor's title of each choice combo, by kind 301-306 and combo index.
+const char* const kEditorTitles[6][10] = {
+    {"書籍　 ： 著者", "書籍　 ： ジャンル", "書籍　 ： 分類１", "書籍　 ： 分類２",
+     "書籍　 ： 購入店", "書籍　 ： 出版社"},
+    {"音楽　 ： 歌手名／バンド名", "音楽 　： ジャンル", "音楽　 ： 分類１", "音楽　 ： 分類２",
+     "音楽　 ： 購入店", "音楽　 ： レコード会社"},
+    {"映像　 ： 出演者", "映像 　： ジャンル", "映像　 ： 分類１", "映像　 ： 分類２",
+     "映像　 ： 分類３", "映像　 ： 購入店", "映像　 ： 監督・撮影者", "映像　 ： 音楽",
+     "映像　 ： 衣装", "映像　 ： 美術"},
+    {"購入ソフト ： 発売元", "購入ソフト ： 分類", "購入ソフト ： 購入店"},
+    {"衣類 　： 分類", "衣類 　： メーカー・ブランド", "衣類 　： 購入店"},
+    {"小物 　： 分類", "小物 　： メーカー・ブランド", "小物 　： 購入店"}};
+
+// The list a choice combo shows and edits: list i + 1, music's record companies list 7.
+uint8_t choiceList(int16_t kind, int index)
+{
+    return (kind == 302 && index == 5) ? 7 : uint8_t(index + 1);
+}
+
+}  // namespace
+
+frmSeiri::frmSeiri(QWidget* parent) : CardWindowBase(parent)
+{
+    setObjectName(QStringLiteral("frmSeiri"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    resize(11900 / kTwips, 7400 / kTwips);
+    buildPool();
+    buildMenus();
+
+    cc::cards().CardNotifier = std::make_shared<cc::cCard>();
+    cc::cards().CardNotifier->Add(this);
+    cc::cardForms().CardForm = this;
+    cc::cardForms().Forms.Add(this);
+    cc::basOrb::SubCardGlobalInit();
+}
+
+frmSeiri::~frmSeiri() { unload(); }
+
+void frmSeiri::emptyUnlessNumber(QLineEdit* box)
+{
+    connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        bool number = false;
+        text.trimmed().toLongLong(&number);
+        if (!text.isEmpty() && !number) box->clear();
+    });
+}
+
+bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QCheckBox*>(watched);
+    if (box && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
+        box->setChecked(!box->isChecked());
+        return true;
+    }
+    return CardWindowBase::eventFilter(watched, event);
+}
+
+void frmSeiri::buildPool()
+{
+    auto line = [this](const QString& name) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->hide();
+        connect(box, &QLineEdit::textChanged, this, &frmSeiri::markChanged);
+        return box;
+    };
+    auto combo = [this](const QString& name) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(name);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->hide();
+        connect(box, &QComboBox::editTextChanged, this, &frmSeiri::markChanged);
+        // "<<編集>>" is a command, never a value of the card.
+        connect(box, &QComboBox::activated, this, [box](int index) {
+            if (box->itemText(index) == kEdit) box->setEditText(QString());
+        });
+        return box;
+    };
+    for (int i = 0; i <= 6; ++i) line(QStringLiteral("txtData_%1").arg(i));
+    for (int i = 0; i <= 1; ++i) line(QStringLiteral("txtTel_%1").arg(i));
+    for (int i = 0; i <= 1; ++i) {
+        auto* box = new QPlainTextEdit(this);
+        box->setObjectName(QStringLiteral("txtDataB_%1").arg(i));
+        box->hide();
+        connect(box, &QPlainTextEdit::textChanged, this, &frmSeiri::markChanged);
+    }
+    for (int i = 0; i <= 9; ++i) {
+        QComboBox* box = combo(QStringLiteral("cboData_%1").arg(i));
+        connect(box, &QComboBox::activated, this, [this, box, i](int index) {
+            if (index + 1 == box->count() && box->itemText(index) == kEdit) SubEditChoices(i);
+        });
+    }
+    combo(QStringLiteral("cboPersonNm"));
+    combo(QStringLiteral("cboPlaceNm"));
+    line(QStringLiteral("txtURL"));
+    QLineEdit* amount = line(QStringLiteral("txtKingaku_0"));
+    amount->setAlignment(Qt::AlignRight);
+    amount->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), amount));
+    emptyUnlessNumber(amount);
+    auto* open = new QPushButton(QStringLiteral("開く"), this);
+    open->setObjectName(QStringLiteral("cmdUrl"));
+    open->hide();
+    connect(open, &QPushButton::clicked, this, [this] {
+        auto* url = findChild<QLineEdit*>(QStringLiteral("txtURL"));
+        if (url) cc::basCard::SubCallUrl(url->text());
+    });
+
+    const auto digits = QRegularExpression(QStringLiteral("[0-9]*"));
+    for (int r = 0; r <= 1; ++r) {
+        auto* era = new QComboBox(this);
+        era->setObjectName(QStringLiteral("cboReki_%1").arg(r));
+        cc::basOrb::SubSetGengoCombo(era);
+        era->hide();
+        m_reki[size_t(r)] = era;
+        m_nen[size_t(r)] = line(QStringLiteral("txtNen_%1").arg(r));
+        m_tuki[size_t(r)] = line(QStringLiteral("txtTuki_%1").arg(r));
+        m_hi[size_t(r)] = line(QStringLiteral("txtHi_%1").arg(r));
+        m_nen[size_t(r)]->setMaxLength(4);
+        m_tuki[size_t(r)]->setMaxLength(2);
+        m_hi[size_t(r)]->setMaxLength(2);
+        for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]}) {
+            box->setValidator(new QRegularExpressionValidator(digits, box));
+            emptyUnlessNumber(box);
+        }
+        m_eraBefore[size_t(r)] = era->currentText();
+        const size_t row = size_t(r);
+        connect(era, &QComboBox::activated, this, [this, row](int) {
+            cc::basOrb::SubRekiChange(m_nen[row], m_tuki[row], m_hi[row], m_reki[row],
+                                      m_eraBefore[row]);
+            m_eraBefore[row] = m_reki[row]->currentText();
+            markChanged();
+        });
+        connect(m_tuki[size_t(r)], &QLineEdit::textEdited, this,
+                [this, row] { cc::basOrb::SubChkMonthInput(m_tuki[row]); });
+        connect(m_hi[size_t(r)], &QLineEdit::textEdited, this, [this, row] {
+            cc::basOrb::SubChkDayInput(m_reki[row]->currentIndex(), m_nen[row]->text(),
+                                       m_tuki[row]->text(), m_hi[row]);
+        });
+    }
+
+    auto* frame = new QGroupBox(QStringLiteral("季節"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->hide();
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(kSeasonCaptions[i]), frame);
+        box->setObjectName(QString::fromLatin1(kSeasonNames[i]));
+        box->setGeometry(10 + i * 40, 25, 40, 20);
+        connect(box, &QCheckBox::toggled, this, &frmSeiri::markChanged);
+        box->installEventFilter(this);
+        m_seasons[size_t(i)] = box;
+    }
+
+    for (int i = 0; i <= 7; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblL_%1").arg(i));
+        label->hide();
+    }
+    for (int i = 0; i <= 9; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblR_%1").arg(i));
+        label->hide();
+    }
+
+    // The tool bar: commands by icon index, greyed twins of save and delete for a new card.
+    const std::pair<int, const char*> icons[] = {
+        {0, "新規"}, {1, "追加保存"}, {2, "上書保存"}, {3, "削除"},   {4, "印刷"},
+        {10, "前"},  {11, "次"},      {5, "一覧表"},   {6, "ヘルプ"}, {7, "閉じる"}};
+    int left = 1410 / kTwips;
+    for (const auto& icon : icons) {
+        const int index = icon.first;
+        auto* button = new QPushButton(QString::fromUtf8(icon.second), this);
+        button->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(left, 8, 52, 48);
+        if (index == 2 || index == 3) {
+            auto* twin = new QPushButton(QString::fromUtf8(icon.second), this);
+            twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(index));
+            twin->setEnabled(false);
+            twin->setGeometry(button->geometry());
+            twin->hide();
+        }
+        left += 56;
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            switch (index) {
+                case 0:
+                    SubMenuNew();
+                    break;
+                case 1:
+                    SubMenuSave(0);
+                    break;
+                case 2:
+                    SubMenuSave(1);
+                    break;
+                case 3:
+                    SubMenuDelete();
+                    break;
+                case 4:
+                    SubMenuPrint();
+                    break;
+                case 10:
+                    SubMenuPage(0);
+                    break;
+                case 11:
+                    SubMenuPage(1);
+                    break;
+                case 5:
+                    SubMenuList();
+                    break;
+                case 7:
+                    SubMenuClose();
+                    break;
+                default:
+                    break;
+            }
+        });
+    }
+    auto* memo = new QPushButton(QStringLiteral("メモ"), this);
+    memo->setObjectName(QStringLiteral("imgSubToolIcon_0"));
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setGeometry(8760 / kTwips, 2100 / kTwips, 2115 / kTwips, 855 / kTwips);
+    connect(memo, &QPushButton::clicked, this, &frmSeiri::SubMenuMemo);
+    lblHukidasi = new QLabel(this);
+    lblHukidasi->setObjectName(QStringLiteral("lblHukidasi"));
+    lblHukidasi->setGeometry(8760 / kTwips, 1300 / kTwips, 2115 / kTwips, 800 / kTwips);
+    lblHukidasi->hide();
+
+    ImgPhoto = new cc::LeadImage(this);
+    ImgPhoto->setObjectName(QStringLiteral("ImgPhoto"));
+    ImgPhoto->setGeometry(9390 / kTwips, 3600 / kTwips, 1500 / kTwips, 1125 / kTwips);
+    auto* gazou = new QPushButton(QStringLiteral("画像取込"), this);
+    gazou->setObjectName(QStringLiteral("btnGazou_1"));
+    gazou->setGeometry(9390 / kTwips, 4800 / kTwips, 1500 / kTwips, 375 / kTwips);
+    connect(gazou, &QPushButton::clicked, this, &frmSeiri::SubPictureImport);
+}
+
+void frmSeiri::buildMenus()
+{
+    m_menu = new QMenuBar(this);
+    m_menu->setObjectName(QStringLiteral("menuBar"));
+    m_menu->setGeometry(0, 0, width(), 0);
+    m_menu->hide();  // the shell shows the card window's menus; the items stay reachable here
+    QMenu* data = m_menu->addMenu(QStringLiteral("カード"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    data->addAction(QStringLiteral("新規"), this, &frmSeiri::SubMenuNew);
+    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
+    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
+    data->addAction(QStringLiteral("削除"), this, &frmSeiri::SubMenuDelete);
+    data->addSeparator();
+    data->addAction(QStringLiteral("印刷"), this, &frmSeiri::SubMenuPrint);
+    data->addSeparator();
+    data->addAction(QStringLiteral("閉じる"), this, &frmSeiri::SubMenuClose);
+    QMenu* page = m_menu->addMenu(QStringLiteral("ページ送り"));
+    page->setObjectName(QStringLiteral("mnuPage"));
+    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubMenuPage(0); });
+    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubMenuPage(1); });
+    QMenu* option = m_menu->addMenu(QStringLiteral("オプション"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    option->addAction(QStringLiteral("一覧表表示"), this, &frmSeiri::SubMenuList);
+    QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(QStringLiteral("ヘルプ"));
+    QAction* advice = help->addAction(QStringLiteral("ワンポイントアドバイス"), this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmAdvice"), this);
+        if (!w) return;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    });
+    advice->setVisible(false);
+}
+
+QWidget* frmSeiri::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+void frmSeiri::markChanged()
+{
+    if (m_filling > 0) return;
+    card().ChgFlg = 1;
+}
+
+QString frmSeiri::fieldText(const SeiriField& f) const
+{
+    QWidget* w = control(f.control);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return {};
+}
+
+void frmSeiri::setFieldText(const SeiriField& f, const QString& text)
+{
+    QWidget* w = control(f.control);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+}
+
+QString frmSeiri::kindTitle() const
+{
+    const int16_t kind = card().CardType;
+    if (kind >= 301 && kind <= 306) return QString::fromUtf8(kKindTitles[kind - 301]);
+    if (kind >= 307 && kind <= 310) return cc::cards().TuikaTitleNm[size_t(kind - 306)];
+    return {};
+}
+
+void frmSeiri::SubLayout(int16_t kind, bool show)
+{
+    const SeiriLayout& layout = FncLayout(kind);
+    std::vector<QWidget*> order;
+    for (const SeiriField& f : layout.fields) {
+        QWidget* w = control(f.control);
+        if (!w) continue;
+        QLabel* label = f.label.isEmpty() ? nullptr : findChild<QLabel*>(f.label);
+        if (!show) {
+            w->hide();
+            if (label) label->hide();
+            if (f.input == Input::Date) {
+                const size_t r = size_t(f.dateRow);
+                for (QWidget* box :
+                     {static_cast<QWidget*>(m_nen[r]), static_cast<QWidget*>(m_tuki[r]),
+                      static_cast<QWidget*>(m_hi[r])})
+                    box->hide();
+            }
+            continue;
+        }
+        QString caption = f.caption;
+        if (kind >= 307 && kind <= 310) {
+            // Items in field order 1, 2, 3, 4, 5 (date), 6, 7, 8, 9.
+            const int item = f.tab < 5 ? f.tab + 1 : f.tab - 2;
+            caption = cc::cards().TuikaKoumokuNm[size_t(kind - 306)][size_t(item)];
+        }
+        if (label) {
+            label->setText(caption);
+            label->setGeometry(twips(f.left, f.top - 260, 1995, 195));
+            label->show();
+        }
+        w->setGeometry(twips(f.left, f.top, f.width, f.height));
+        w->show();
+        if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
+        w->setAttribute(Qt::WA_InputMethodEnabled, !f.imeOff && f.input != Input::Tel);
+        order.push_back(w);
+        if (f.input == Input::Date) {
+            const size_t r = size_t(f.dateRow);
+            int x = f.left + 800;
+            for (QLineEdit* box : {m_nen[r], m_tuki[r], m_hi[r]}) {
+                box->setGeometry(twips(x, f.top, 560, 330));
+                box->show();
+                order.push_back(box);
+                x += 640;
+            }
+        }
+        if (f.input == Input::Seasons)
+            for (QCheckBox* box : m_seasons) order.push_back(box);
+    }
+    if (!show) return;
+    order.push_back(control(QStringLiteral("btnGazou_1")));
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmSeiri::SubFillLists()
+{
+    const int16_t kind = card().CardType;
+    ++m_filling;
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+    const int count = FncChoiceCount(kind);
+    for (int i = 0; i < count && i <= 9; ++i) {
+        auto* box = findChild<QComboBox*>(QStringLiteral("cboData_%1").arg(i));
+        // Music's record companies are the list their editor manages, 7.
+        cc::basOrb::SubSetKubunCombo(db, choiceList(kind, i), box, 1, 0);
+    }
+    QStringList family;
+    for (const auto& m : cc::cardsData().gKazoku) family << m.KazokuNm;
+    cc::basOrb::SubSetPersonCombo(findChild<QComboBox*>(QStringLiteral("cboPersonNm")), 1, family);
+    cc::basOrb::SubSetKubunCombo(basMDBIoOrb::FncComDb(), 1,
+                                 findChild<QComboBox*>(QStringLiteral("cboPlaceNm")), 1, 0);
+    --m_filling;
+}
+
+void frmSeiri::SubEditChoices(int index)
+{
+    const int16_t kind = card().CardType;
+    if (index >= FncChoiceCount(kind) || kind < 301 || kind > 310) return;
+    QString title;
+    if (kind <= 306) {
+        const char* t = kEditorTitles[kind - 301][index];
+        if (!t) return;
+        title = QString::fromUtf8(t);
+    } else {
+        const int items[5] = {3, 4, 7, 8, 9};
+        const size_t n = size_t(kind - 306);
+        title = cc::cards().TuikaTitleNm[n] + QStringLiteral(" ： ") +
+                cc::cards().TuikaKoumokuNm[n][size_t(items[index])];
+    }
+    auto* box = findChild<QComboBox*>(QStringLiteral("cboData_%1").arg(index));
+    auto* editor = new cc::frmSyurui(cc::cardForms().MainForm ? cc::cardForms().MainForm.data()
+                                                              : static_cast<QWidget*>(this));
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SubDispWindow(basMDBIoOrb::FncGetDBIO(kind), choiceList(kind, index), 0, title, box,
+                          nullptr, nullptr);
+    EvtFrmSyurui = editor;
+    editor->show();
+    box->setCurrentIndex(-1);
+}
+
+void frmSeiri::PROSelelct(int16_t tab)
+{
+    const int16_t before = card().CardType;
+    if (tab != 99) {
+        if (before >= 301 && before <= 310) SubLayout(before, false);
+        if (before != 0) basMDBIoOrb::FncDBClose(before);
+        m_tab = int16_t(std::clamp<int>(tab, 0, 9));
+        card().CardType = int16_t(301 + m_tab);
+        basMDBIoOrb::SubDBOpen(card().CardType);
+        SubFillLists();
+        cc::basIniIO::SubSaveCardTab(QStringLiteral("Mochimono"), m_tab);
+    }
+    SubLayout(card().CardType, true);
+    if (QWidget* main = cc::cardForms().MainForm)
+        main->setWindowTitle(QStringLiteral("dez(") + kindTitle() + QStringLiteral(" カード)"));
+    if (tab == 99) return;
+    cc::basCard::SubCardNew();
+    cc::basOrb::SubToolIconState();
+}
+
+bool frmSeiri::CardNotify(int16_t shori, QString& /*no*/)
+{
+    const int16_t kind = card().CardType;
+    const bool mine = kind >= 301 && kind <= 310;
+    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card().RecSeqCd);
+    switch (shori) {
+        case 1:
+            if (mine) SubCardCls();
+            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
+            return true;
+        case 2:
+            if (mine) SubCardDisp();
+            cc::basCard::SubSetHukidasi(card().MemoText, this);
+            // A card without a picture shows none, without an error.
+            if (card().PhotoNm.trimmed().isEmpty())
+                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
+            else
+                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, card().PhotoNm);
+            return true;
+        case 3: {
+            bool ok = true;
+            if (mine) {
+                SubCardGet();
+                ok = records::FncInsert(kind);
+                if (ok)
+                    card().RecSeqCd = int32_t(records::FncNumber(kind, QStringLiteral("RecSeqCd")));
+            }
+            return ok && FncMemoPhotoSave();
+        }
+        case 4: {
+            bool ok = true;
+            if (mine) {
+                SubCardGet();
+                ok = records::FncUpdate(kind, condition);
+            }
+            return ok && FncMemoPhotoSave();
+        }
+        case 5: {
+            bool ok = true;
+            if (mine) ok = records::FncDelete(kind, condition);
+            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, card().RecSeqCd);
+        }
+        case 6:
+            if (mine) SubCardChk();
+            return true;
+        default:
+            return true;
+    }
+}
+
+bool frmSeiri::FncMemoPhotoSave()
+{
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(card().CardType);
+    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, card().RecSeqCd);
+}
+
+void frmSeiri::SubCardCls()
+{
+    const int16_t kind = card().CardType;
+    ++m_filling;
+    for (const SeiriField& f : FncLayout(kind).fields) {
+        switch (f.input) {
+            case Input::Choice:
+            case Input::Owner:
+            case Input::Place: {
+                auto* box = findChild<QComboBox*>(f.control);
+                box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+                box->setEditText(QString());
+                break;
+            }
+            case Input::Date: {
+                const size_t r = size_t(f.dateRow);
+                m_reki[r]->setCurrentIndex(0);
+                m_eraBefore[r] = m_reki[r]->currentText();
+                m_nen[r]->clear();
+                m_nen[r]->setMaxLength(4);
+                m_tuki[r]->clear();
+                m_hi[r]->clear();
+                break;
+            }
+            case Input::Seasons:
+                // A new card of clothes is worn in every season until the user says otherwise.
+                for (QCheckBox* box : m_seasons) box->setChecked(true);
+                break;
+            case Input::Open:
+                break;
+            default:
+                setFieldText(f, QString());
+                break;
+        }
+    }
+    lblHukidasi->clear();
+    lblHukidasi->hide();
+    card().PhotoNm.clear();
+    --m_filling;
+}
+
+void frmSeiri::SubCardDisp()
+{
+    const int16_t kind = card().CardType;
+    ++m_filling;
+    for (const SeiriField& f : FncLayout(kind).fields) {
+        switch (f.input) {
+            case Input::Date: {
+                const size_t r = size_t(f.dateRow);
+                int16_t y = 0, m = 0, d = 0;
+                records::SubGetDate(kind, f.column, y, m, d);
+                const auto flag = uint8_t(records::FncNumber(kind, f.flagColumn));
+                cc::basOrb::SubSetDateBox(flag, y, m, d, m_reki[r], m_nen[r], m_tuki[r], m_hi[r]);
+                m_eraBefore[r] = m_reki[r]->currentText();
+                break;
+            }
+            case Input::Amount: {
+                const int64_t price = records::FncNumber(kind, f.column);
+                if (price != 0) setFieldText(f, QString::number(price));
+                break;
+            }
+            case Input::Seasons:
+                for (size_t i = 0; i < 4; ++i)
+                    m_seasons[i]->setChecked(
+                        records::FncNumber(kind, QString::fromLatin1(kSeasonColumns[i])) == 1);
+                break;
+            case Input::Open:
+                break;
+            default:
+                setFieldText(f, records::FncText(kind, f.column));
+                break;
+        }
+    }
+    --m_filling;
+}
+
+void frmSeiri::SubCardGet()
+{
+    const int16_t kind = card().CardType;
+    if (card().StoredFlg == 0) {
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+        const int32_t next =
+            db ? cc::basMDBIoOrb::FncNextCode(*db, basMDBIoOrb::FncMainTableName(kind), QString(),
+                                              QString())
+               : 1;
+        records::SubSetNumber(kind, QStringLiteral("RecSeqCd"), next);
+        card().RecSeqCd = next;
+    }
+    for (const SeiriField& f : FncLayout(kind).fields) {
+        switch (f.input) {
+            case Input::Date: {
+                const size_t r = size_t(f.dateRow);
+                uint8_t flag = 0;
+                int16_t y = 0, m = 0, d = 0;
+                cc::basCard::SubGetCardDate(trimBlanks(m_reki[r]->currentText()),
+                                            int16_t(m_nen[r]->text().toInt()),
+                                            int16_t(m_tuki[r]->text().toInt()),
+                                            int16_t(m_hi[r]->text().toInt()), flag, y, m, d);
+                records::SubSetNumber(kind, f.flagColumn, flag);
+                records::SubSetDate(kind, f.column, y, m, d);
+                break;
+            }
+            case Input::Amount:
+                records::SubSetNumber(kind, f.column, fieldText(f).trimmed().toLongLong());
+                break;
+            case Input::Seasons:
+                for (size_t i = 0; i < 4; ++i)
+                    records::SubSetNumber(kind, QString::fromLatin1(kSeasonColumns[i]),
+                                          m_seasons[i]->isChecked() ? 1 : 0);
+                break;
+            case Input::Open:
+                break;
+            default:
+                records::SubSetText(kind, f.column, trimBlanks(fieldText(f)));
+                break;
+        }
+    }
+}
+
+void frmSeiri::SubCardChk()
+{
+    const int16_t kind = card().CardType;
+    const SeiriField* f = FncRequiredField(kind);
+    if (!f) return;
+    if (!trimBlanks(fieldText(*f)).isEmpty()) {
+        card().CheckAnswer = QStringLiteral("t");
+        return;
+    }
+    QString caption = f->caption;
+    if (kind >= 307 && kind <= 310) caption = cc::cards().TuikaKoumokuNm[size_t(kind - 306)][1];
+    ms::FncMsgBox(caption + QStringLiteral(" を入力してください"), ms::vbExclamation);
+    if (QWidget* w = control(f->control)) w->setFocus();
+    card().CheckAnswer = QStringLiteral("f");
+}
+
+void frmSeiri::SubFirstFocus()
+{
+    const int16_t kind = card().CardType;
+    if (!isVisible() || !isEnabled() || kind < 301 || kind > 310) return;
+    const QString name =
+        (kind == 305 || kind == 306) ? QStringLiteral("cboData_0") : QStringLiteral("txtData_0");
+    if (QWidget* w = control(name)) w->setFocus();
+}
+
+void frmSeiri::SubMenuNew()
+{
+    cc::basCard::FncCardClose();
+    SubFirstFocus();
+}
+
+void frmSeiri::SubMenuSave(int16_t mode)
+{
+    if (mode == 0 || card().StoredFlg == 0)
+        cc::basCard::SubCardAddSave();
+    else
+        cc::basCard::SubCardUpdSave();
+    SubFirstFocus();
+}
+
+void frmSeiri::SubMenuDelete()
+{
+    cc::basCard::SubCardDeleteMenu();
+    SubFirstFocus();
+}
+
+void frmSeiri::SubMenuPage(int16_t direction)
+{
+    if (cc::basCard::FncCardPageMove(direction))
+        card().RecSeqCd = int32_t(records::FncNumber(card().CardType, QStringLiteral("RecSeqCd")));
+    SubFirstFocus();
+}
+
+void frmSeiri::SubMenuPrint()
+{
+    if (card().RecSeqCd == 0) {
+        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
+                      ms::vbOKOnly);
+        return;
+    }
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
+    auto* dialog = qobject_cast<cc::frmPrint*>(w);
+    if (!dialog) {
+        delete w;
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->ProTitle(QStringLiteral("表示中の") + kindTitle() +
+                     QStringLiteral("カードを印刷します"));
+    dialog->ProPrintMukiFlg(1);
+    dialog->SubSetForm(this);
+    dialog->show();
+}
+
+void frmSeiri::SubMenuList()
+{
+    if (QWidget* list = cc::cardForms().Forms.Item(QStringLiteral("frmList"))) {
+        list->showNormal();
+        list->raise();
+    }
+}
+
+void frmSeiri::SubMenuClose()
+{
+    if (QWidget* main = cc::cardForms().MainForm) main->close();
+}
+
+void frmSeiri::SubMenuMemo()
+{
+    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
+    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
+    if (dialog) dialog->show();
+}
+
+void frmSeiri::SubPictureImport()
+{
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPhoto"), this);
+    auto* photo = qobject_cast<cc::frmPhoto*>(w);
+    if (!photo) {
+        delete w;
+        return;
+    }
+    EvtPhoto = photo;
+    photo->setAttribute(Qt::WA_DeleteOnClose);
+    photo->ProDispMode(0);
+    photo->ProDispTYpe(QStringLiteral("0"));
+    photo->ProPhotoNm(card().PhotoNm);
+    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmSeiri::EvtPhoto_PhotoUnload);
+    const QString ini = cc::basOrb::FncIniPath(1);
+    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
+                                          photo->height() * 15, photo->width() * 15, ini);
+    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
+        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    });
+    photo->setWindowModality(Qt::ApplicationModal);
+    photo->show();
+}
+
+void frmSeiri::EvtPhoto_PhotoUnload(bool changed, const QString& path)
+{
+    if (!changed) return;
+    if (path.trimmed() != card().PhotoNm) {
+        const QString digits = QStringLiteral("000") + QString::number(card().ChgFlg);
+        card().ChgFlg = int16_t((QStringLiteral("1") + digits.right(2)).toInt());
+    }
+    card().PhotoNm = path;
+    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+}
+
+bool frmSeiri::FncPrStart(int16_t /*pShoriNo*/)
+{
+    if (card().RecSeqCd == 0) {
+        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
+                      ms::vbOKOnly);
+        return false;
+    }
+    const int16_t kind = card().CardType;
+    // The sheet shows the card as stored, read apart from the card in view: its unsaved memo,
+    // picture and change state stay as they are.
+    cc::CardData& data = cc::cards().Data;
+    if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
+        ms::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"), ms::vbOKOnly);
+        return false;
+    }
+    QString memo, photo;
+    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, card().RecSeqCd, memo, photo);
+    m_print = std::make_unique<common::clsPrint>();
+    m_print->SubSetObj(common::currentPrintTarget());
+    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    m_print->SubPrNew();
+    auto cancelled = [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    };
+    sheet::SubPrCard(kind, cc::basOrb::FncCutNull(memo), cc::basOrb::FncCutNull(photo), *m_print,
+                     cancelled);
+    if (cancelled()) {
+        m_print->KillDoc();
+        m_print->EndDoc();
+        return false;
+    }
+    m_print->EndDoc();
+    return true;
+}
+
+void frmSeiri::SUBFrmUnLoad()
+{
+    if (ms::FncGetModalFlg() == 1) return;
+    if (cc::basCard::FncCardClose() == 9) {
+        show();
+        return;
+    }
+    close();
+}
+
+void frmSeiri::showEvent(QShowEvent* event)
+{
+    CardWindowBase::showEvent(event);
+    m_visibleMode = 1;
+}
+
+void frmSeiri::hideEvent(QHideEvent* event)
+{
+    CardWindowBase::hideEvent(event);
+    m_visibleMode = 0;
+}
+
+void frmSeiri::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded && cc::basCard::FncCardClose() == 9) {
+        cc::cardForms().Forms.setCancelflag(-1);
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+    deleteLater();
+}
+
+void frmSeiri::unload()
+{
+    if (m_unloaded) return;
+    if (QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) memo->close();
+    cc::basOrb::SubCardGlobalTerm();
+    cc::cardForms().Forms.Remove(objectName());
+    if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
+    m_unloaded = true;
+    m_visibleMode = 0;
+    Q_EMIT ULoadForm();
+}
+
+}  // namespace organizer::belongings

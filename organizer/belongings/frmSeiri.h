@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "common/cards/frmPrint.h"
+#include "organizer/app/SeiriWindows.h"
+#include "organizer/belongings/SeiriLayouts.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace common {
+class clsPrint;
+}
+
+namespace common::cards {
+class LeadImage;
+class frmPhoto;
+class frmSyurui;
+}  // namespace common::cards
+
+namespace organizer::belongings {
+
+// The card window of the belongings box: one card of the kind in view (books, music, video,
+// software, clothes, small items, the four added lists) in one pool of controls laid out per
+// kind, kept in step with the list by the card services.
+class frmSeiri : public CardWindowBase, public common::cards::PrintOwner
+{
+    Q_OBJECT
+
+public:
+    explicit frmSeiri(QWidget* parent = nullptr);
+    ~frmSeiri() override;
+
+    QString Keyget() const override { return m_unloaded ? QString() : objectName(); }
+    bool CardNotify(int16_t shori, QString& no) override;
+    void PROSelelct(int16_t tab) override;
+    void SUBFrmUnLoad() override;
+    bool FncPrStart(int16_t pShoriNo) override;
+
+    int16_t VisibleMode() const { return m_visibleMode; }
+    void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
+
+    // The commands of the tool icons and the menus.
+    void SubMenuNew();
+    void SubMenuSave(int16_t mode);
+    void SubMenuDelete();
+    void SubMenuPage(int16_t direction);
+    void SubMenuPrint();
+    void SubMenuList();
+    void SubMenuClose();
+    void SubMenuMemo();
+    void SubPictureImport();
+    // "<<編集>>" of choice combo index: the pick-list editor of its list.
+    void SubEditChoices(int index);
+    // The picture dialog's answer: a changed path marks the picture changed and is shown.
+    void EvtPhoto_PhotoUnload(bool changed, const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPool();
+    void emptyUnlessNumber(QLineEdit* box);
+    void buildMenus();
+    void SubLayout(int16_t kind, bool show);
+    void SubFillLists();
+    void SubFirstFocus();
+    void SubCardCls();
+    void SubCardDisp();
+    void SubCardGet();
+    void SubCardChk();
+    bool FncMemoPhotoSave();
+    void markChanged();
+    QString fieldText(const SeiriField& f) const;
+    void setFieldText(const SeiriField& f, const QString& text);
+    QWidget* control(const QString& name) const;
+    QString kindTitle() const;
+    void unload();
+
+    std::array<QComboBox*, 2> m_reki{};
+    std::array<QLineEdit*, 2> m_nen{}, m_tuki{}, m_hi{};
+    std::array<QString, 2> m_eraBefore;
+    std::array<QCheckBox*, 4> m_seasons{};
+    QLabel* lblHukidasi = nullptr;
+    common::cards::LeadImage* ImgPhoto = nullptr;
+    QMenuBar* m_menu = nullptr;
+    QPointer<common::cards::frmPhoto> EvtPhoto;
+    QPointer<common::cards::frmSyurui> EvtFrmSyurui;
+    std::unique_ptr<common::clsPrint> m_print;
+    int16_t m_tab = -1;
+    int16_t m_visibleMode = 0;
+    int16_t m_filling = 0;
+    bool m_unloaded = false;
+};
+
+}  // namespace organizer::belongings

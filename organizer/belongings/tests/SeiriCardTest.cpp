@@ -1,0 +1,532 @@
+// The belongings card window as a person uses it in the organizer: typing a card of each kind,
+// saving, paging, deleting, and the refusals of the required field.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basIniIO.h"
+#include "common/cards/basLeadControl.h"
+#include "common/cards/frmPrint.h"
+#include "common/cards/tests/ImeTyping.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/app/clsSeiri.h"
+#include "organizer/app/frmMain.h"
+#include "organizer/belongings/SeiriSheet.h"
+#include "organizer/belongings/frmSeiri.h"
+#include "organizer/data/OrbTemplates.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "organizer/testsupport/ShellFixture.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace organizer {
+namespace {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+using belongings::frmSeiri;
+
+class Belongings : public shelltest::ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // The card databases start from their templates, as on a new user's machine.
+        static const QString templates = [] {
+            const QString r = platform::testing::makeTempFolder(QStringLiteral("orbtemplates"));
+            QString error;
+            EXPECT_TRUE(OrbTemplates::buildOrbTemplates(r, &error)) << error.toStdString();
+            return r + OrbTemplates::kFolder;
+        }();
+        const QString to = m_root + OrbTemplates::kFolder;
+        QDir().mkpath(to);
+        for (const QString& f : QDir(templates).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(templates + f, to + f));
+        cls = new clsSeiri();
+        cc::cards().DataPath = m_root;
+        cc::basIniIO::SubSaveAdviceFlg(1);
+        cls->MainShow(QStringLiteral("1"));
+        ASSERT_TRUE(cls->mainWindow());
+        win = qobject_cast<frmSeiri*>(cls->mainWindow()->boundWindow(0));
+        ASSERT_TRUE(win);
+        ASSERT_EQ(cc::cardState().CardType, 301);
+    }
+    void TearDown() override
+    {
+        delete cls;
+        ShellTest::TearDown();
+    }
+    template <class W>
+    W* get(const QString& name)
+    {
+        W* w = win->findChild<W*>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    void type(const QString& name, const QString& text)
+    {
+        QWidget* w = win->findChild<QWidget*>(name);
+        ASSERT_TRUE(w) << name.toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->clear();
+            bool ascii = true;
+            for (QChar ch : text) ascii = ascii && ch.unicode() < 0x7f;
+            // Keys for plain characters; anything else arrives as committed input.
+            if (ascii)
+                QTest::keyClicks(e, text);
+            else
+                e->insert(text);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->setEditText(text);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(text);
+        }
+    }
+    void era(int row, const QString& name)
+    {
+        auto* combo = get<QComboBox>(QStringLiteral("cboReki_%1").arg(row));
+        combo->setCurrentIndex(combo->findText(name));
+    }
+    void click(const QString& name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    QString text(const QString& name)
+    {
+        QWidget* w = win->findChild<QWidget*>(name);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+        return {};
+    }
+
+    clsSeiri* cls = nullptr;
+    frmSeiri* win = nullptr;
+};
+
+TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
+{
+    type(QStringLiteral("txtData_0"), QStringLiteral("  O'Neil の本  "));
+    type(QStringLiteral("cboData_0"), QStringLiteral("夏目"));
+    type(QStringLiteral("cboData_2"), QStringLiteral("小説"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    type(QStringLiteral("cboPlaceNm"), QStringLiteral("書斎の棚"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("1500"));
+    type(QStringLiteral("txtURL"), QStringLiteral("https://example.com/"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("16"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("4"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
+    type(QStringLiteral("txtNen_1"), QStringLiteral("2003"));
+    type(QStringLiteral("txtTuki_1"), QStringLiteral("2"));
+    get<QLineEdit>(QStringLiteral("txtHi_1"))->setText(QStringLiteral("29"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    cc::cardState().MemoText = QStringLiteral("二冊目あり");
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+
+    const BookRecord& r = seiri().BookRec;
+    EXPECT_EQ(r.RecSeqCd, 1);
+    EXPECT_EQ(r.BookNm, QStringLiteral("O'Neil の本"));
+    EXPECT_EQ(r.BuyRekiFlg, 1);
+    EXPECT_EQ(r.BuyYear * 10000 + r.BuyMonth * 100 + r.BuyDay, 20040401);
+    EXPECT_EQ(r.SaleRekiFlg, 0);
+    EXPECT_EQ(r.SaleYear * 10000 + r.SaleMonth * 100 + r.SaleDay, 20030301);
+    // After the add-save the window waits empty for the next card.
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QString());
+
+    seiri().BookRec = BookRecord{};
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("O'Neil の本"));
+    EXPECT_EQ(text(QStringLiteral("cboData_0")), QStringLiteral("夏目"));
+    EXPECT_EQ(text(QStringLiteral("cboData_2")), QStringLiteral("小説"));
+    EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("花子"));
+    EXPECT_EQ(text(QStringLiteral("cboPlaceNm")), QStringLiteral("書斎の棚"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_0")), QStringLiteral("1500"));
+    EXPECT_EQ(text(QStringLiteral("txtURL")), QStringLiteral("https://example.com/"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("16"));
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 2);
+    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_1")), QStringLiteral("西暦"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_1")), QStringLiteral("2003"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_1")), QStringLiteral("3"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("二冊目あり"));
+    EXPECT_FALSE(get<QLabel>(QStringLiteral("lblHukidasi"))->isHidden());
+    EXPECT_EQ(cc::cardState().StoredFlg, 1);
+    EXPECT_EQ(cc::cardState().ChgFlg, 0);
+}
+
+TEST_F(Belongings, AnEraYearAloneIsStoredAsItsWesternYear)
+{
+    type(QStringLiteral("txtData_0"), QStringLiteral("年だけの本"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("16"));
+    click(QStringLiteral("imgToolIcon_1"));
+    const BookRecord& r = seiri().BookRec;
+    EXPECT_EQ(r.BuyRekiFlg, 1);
+    EXPECT_EQ(r.BuyYear * 10000 + r.BuyMonth * 100 + r.BuyDay, 20040000);
+    cc::basCard::SubCardDisp(r.RecSeqCd);
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("16"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QString());
+}
+
+TEST_F(Belongings, TheRequiredFieldRefusesBlanksOnly)
+{
+    struct Case
+    {
+        QString typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QStringLiteral("   "), true}, {QString(), true}, {QStringLiteral("　"), false}};
+    for (const Case& c : cases) {
+        cc::basCard::SubCardNew();
+        asked.clear();
+        type(QStringLiteral("txtData_0"), c.typed);
+        cc::cardState().ChgFlg = 1;
+        EXPECT_EQ(cc::basCard::FncCardCheck(),
+                  c.refused ? QStringLiteral("f") : QStringLiteral("t"));
+        if (c.refused) {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], QStringLiteral("書名 を入力してください"));
+        } else {
+            EXPECT_TRUE(asked.empty());
+        }
+    }
+}
+
+TEST_F(Belongings, StoredCardsArePagedOverwrittenAndDeleted)
+{
+    for (const char* name : {"一冊目", "二冊目", "三冊目"}) {
+        type(QStringLiteral("txtData_0"), QString::fromUtf8(name));
+        click(QStringLiteral("imgToolIcon_1"));
+    }
+    ASSERT_EQ(cc::cardState().ListLastRow, 2);
+    click(QStringLiteral("imgToolIcon_11"));
+    const QString first = text(QStringLiteral("txtData_0"));
+    EXPECT_FALSE(first.isEmpty());
+    click(QStringLiteral("imgToolIcon_11"));
+    const QString second = text(QStringLiteral("txtData_0"));
+    EXPECT_NE(first, second);
+    click(QStringLiteral("imgToolIcon_10"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), first);
+
+    // Overwrite keeps the card's number.
+    const int32_t code = cc::cardState().RecSeqCd;
+    type(QStringLiteral("txtData_0"), QStringLiteral("書き直した本"));
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(cc::cardState().RecSeqCd, code);
+    seiri().BookRec = BookRecord{};
+    cc::basCard::SubCardDisp(code);
+    EXPECT_EQ(seiri().BookRec.BookNm, QStringLiteral("書き直した本"));
+
+    answers.push_back(ms::vbYes);
+    click(QStringLiteral("imgToolIcon_3"));
+    EXPECT_EQ(asked.back(), QStringLiteral("削除します。よろしいですか？"));
+    EXPECT_EQ(cc::cardState().ListLastRow, 1);
+    seiri().BookRec = BookRecord{};
+    cc::basCard::SubCardDisp(code);
+    EXPECT_EQ(cc::cardState().StoredFlg, 0);
+}
+
+TEST_F(Belongings, EachKindShowsItsFieldsAndStoresThem)
+{
+    struct Case
+    {
+        int16_t tab;
+        QString required;
+        QString caption;  // of the required field's refusal
+        int photoTab;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("txtData_0"), QStringLiteral("タイトル"), 21},
+        {2, QStringLiteral("txtData_0"), QStringLiteral("タイトル"), 24},
+        {3, QStringLiteral("txtData_0"), QStringLiteral("ソフト名"), 22},
+        {4, QStringLiteral("cboData_0"), QStringLiteral("分類"), 19},
+        {5, QStringLiteral("cboData_0"), QStringLiteral("分類"), 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        win->PROSelelct(c.tab);
+        ASSERT_EQ(cc::cardState().CardType, 301 + c.tab);
+        EXPECT_TRUE(get<QWidget>(c.required)->isVisibleTo(win));
+        EXPECT_EQ(belongings::FncLayout(int16_t(301 + c.tab)).photoTab, c.photoTab);
+        asked.clear();
+        cc::cardState().ChgFlg = 1;
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], c.caption + QStringLiteral(" を入力してください"));
+        type(c.required, QStringLiteral("名前%1").arg(c.tab));
+        click(QStringLiteral("imgToolIcon_1"));
+        EXPECT_EQ(asked.size(), 1u);
+        cc::basCard::SubCardDisp(1);
+        EXPECT_EQ(text(c.required), QStringLiteral("名前%1").arg(c.tab));
+    }
+}
+
+TEST_F(Belongings, ANewClothesCardKeepsEverySeason)
+{
+    win->PROSelelct(4);
+    for (const char* name : {"chk_haru", "chk_natu", "chk_aki", "chk_huyu"})
+        EXPECT_TRUE(get<QCheckBox>(QString::fromLatin1(name))->isChecked());
+    type(QStringLiteral("cboData_0"), QStringLiteral("コート"));
+    click(QStringLiteral("imgToolIcon_1"));
+    const IruiRecord& r = seiri().IruiRec;
+    EXPECT_EQ(r.SpringFlg + r.SummerFlg + r.AutumnFlg + r.WinterFlg, 4);
+}
+
+TEST_F(Belongings, ChoiceBoxesTakeTheirLayoutsByteLimit)
+{
+    struct Case
+    {
+        int16_t tab;
+        int bytes;
+    };
+    for (const Case& c : {Case{0, 20}, Case{3, 40}}) {
+        win->PROSelelct(c.tab);
+        auto* box = get<QComboBox>(QStringLiteral("cboData_2"));
+        box->setFocus();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), QString(50, QLatin1Char('a')));
+        EXPECT_EQ(box->currentText().size(), c.bytes) << c.tab;
+    }
+}
+
+TEST_F(Belongings, ANewPicturePathMarksThePictureChanged)
+{
+    EXPECT_EQ(cc::cardState().ChgFlg, 0);
+    win->EvtPhoto_PhotoUnload(true, QStringLiteral("/tmp/none.png"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 100);
+    win->EvtPhoto_PhotoUnload(true, QStringLiteral("/tmp/none.png"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 100);
+    EXPECT_EQ(cc::cardState().PhotoNm, QStringLiteral("/tmp/none.png"));
+}
+
+TEST_F(Belongings, PrintingANewCardAsksForAStoredOne)
+{
+    click(QStringLiteral("imgToolIcon_4"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("一覧表から、印刷するデータを１件選択してください。"));
+    EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+}
+
+TEST_F(Belongings, AFailedInsertKeepsTheCardAndWritesNothing)
+{
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(301);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->DbExecute(QStringLiteral("DROP TABLE 書籍メイン")));
+    type(QStringLiteral("txtData_0"), QStringLiteral("残る本"));
+    cc::cardState().MemoText = QStringLiteral("残るメモ");
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0],
+              QStringLiteral("カードを保存できませんでした。入力した内容は画面に残っています。"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("残る本"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    EXPECT_EQ(cc::cardState().StoredFlg, 0);
+    EXPECT_EQ(cc::cardState().ListLastRow, -1);
+    for (const char* table : {"メモ", "画像"})
+        EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QString()), 0) << table;
+}
+
+TEST_F(Belongings, AnAddedListIsRefusedByItsFirstItemsName)
+{
+    cc::cards().TuikaKoumokuNm[1][1] = QStringLiteral("ワイン名");
+    cc::cards().TuikaKoumokuNm[1][2] = QStringLiteral("産地");
+    win->PROSelelct(6);
+    ASSERT_EQ(cc::cardState().CardType, 307);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblL_0"))->text(), QStringLiteral("ワイン名"));
+    EXPECT_EQ(belongings::FncLayout(307).photoTab, 12);
+    cc::cardState().ChgFlg = 1;
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("ワイン名 を入力してください"));
+    type(QStringLiteral("txtData_0"), QStringLiteral("甲州"));
+    type(QStringLiteral("txtData_1"), QStringLiteral("山梨"));
+    type(QStringLiteral("cboData_4"), QStringLiteral("白"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_EQ(seiri().TuikaRec.Title1, QStringLiteral("甲州"));
+    EXPECT_EQ(seiri().TuikaRec.Title2, QStringLiteral("山梨"));
+    EXPECT_EQ(seiri().TuikaRec.BunruiNm5, QStringLiteral("白"));
+}
+
+TEST_F(Belongings, TheSheetPrintsTheStoredCardOnA4Landscape)
+{
+    type(QStringLiteral("txtData_0"), QStringLiteral("印刷する本"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("6"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("30"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().RecSeqCd, 1);
+    // An edit not yet saved stays on screen and out of the sheet.
+    type(QStringLiteral("txtData_0"), QStringLiteral("未保存の題"));
+    cc::cardState().MemoText = QStringLiteral("未保存メモ");
+
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("sheet")) + QStringLiteral("card.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    cc::frmPrint dialog;
+    dialog.ProPrintMukiFlg(1);
+    dialog.SubSetForm(win);
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    const auto& document = printer.lastDocument();
+    ASSERT_FALSE(document.pages.empty());
+    EXPECT_TRUE(document.pages[0].landscape);
+
+    const pdftext::Document sheet = pdftext::read(pdf);
+    ASSERT_TRUE(sheet.ok) << sheet.error.toStdString();
+    EXPECT_TRUE(sheet.find(QStringLiteral("書籍")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("印刷する本")));
+    EXPECT_FALSE(sheet.find(QStringLiteral("未保存の題")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("平成15年")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("6月30日")));
+    EXPECT_TRUE(sheet.find(QStringLiteral("<金額>")));
+    EXPECT_FALSE(sheet.find(QStringLiteral("円")));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("未保存の題"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("未保存メモ"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
+}
+
+TEST(SeiriSheet, SeasonsAndAmountsPrintByTheirRules)
+{
+    IruiRecord& r = seiri().IruiRec;
+    r = IruiRecord{};
+    r.SpringFlg = r.SummerFlg = r.AutumnFlg = r.WinterFlg = 1;
+    r.Price = 1234567;
+    QString seasons, price;
+    for (const auto& row : belongings::sheet::FncSheetRows(305)) {
+        if (row.label == QStringLiteral("<季節>")) seasons = row.value;
+        if (row.label == QStringLiteral("<金額>")) price = row.value;
+    }
+    EXPECT_EQ(seasons, QStringLiteral("春夏秋冬"));
+    EXPECT_EQ(price, QStringLiteral("1,234,567円"));
+    r = IruiRecord{};
+}
+
+TEST_F(Belongings, ShiftTogglesASeasonAndNumberBoxesTakeWholeNumbersOnly)
+{
+    win->PROSelelct(4);
+    auto* spring = get<QCheckBox>(QStringLiteral("chk_haru"));
+    ASSERT_TRUE(spring->isChecked());
+    QTest::keyClick(spring, Qt::Key_Shift);
+    EXPECT_FALSE(spring->isChecked());
+    QTest::keyClick(spring, Qt::Key_Shift);
+    EXPECT_TRUE(spring->isChecked());
+
+    auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
+    QTest::keyClicks(amount, QStringLiteral("12a3"));
+    EXPECT_EQ(amount->text(), QStringLiteral("123"));
+    amount->setText(QStringLiteral("１２円"));  // pasted
+    EXPECT_EQ(amount->text(), QString());
+}
+
+TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
+{
+    const QString picture =
+        platform::testing::makeTempFolder(QStringLiteral("photo")) + QStringLiteral("book.bmp");
+    QImage bmp(64, 48, QImage::Format_RGB32);
+    bmp.fill(Qt::green);
+    ASSERT_TRUE(bmp.save(picture));
+
+    type(QStringLiteral("txtData_0"), QStringLiteral("また開く本"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("6"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("30"));
+    click(QStringLiteral("imgSubToolIcon_0"));
+    QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"));
+    ASSERT_TRUE(memo);
+    cardtest::commitText(memo->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo")),
+                         QStringLiteral("棚の奥"));
+    QTest::mouseClick(memo->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    win->EvtPhoto_PhotoUnload(true, picture);
+    EXPECT_EQ(cc::cardState().ChgFlg, 111);
+
+    // Switching kinds over the changed card asks first and stores it.
+    answers.push_back(ms::vbYes);
+    ASSERT_EQ(cc::basCard::FncCardClose(), 0);
+    EXPECT_EQ(asked.back(), QStringLiteral("作成中のカードを保存しますか？"));
+    win->PROSelelct(1);
+    EXPECT_EQ(cc::cardState().CardType, 302);
+
+    // The organizer closes and starts again.
+    ASSERT_TRUE(cls->FncEndCheck(0));
+    delete cls;
+    cls = new clsSeiri();
+    cls->MainShow(QStringLiteral("1"));
+    win = qobject_cast<frmSeiri*>(cls->mainWindow()->boundWindow(0));
+    ASSERT_TRUE(win);
+    win->PROSelelct(0);
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("また開く本"));
+    EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("太郎"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("30"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("棚の奥"));
+    EXPECT_EQ(cc::cardState().PhotoNm, picture);
+    EXPECT_TRUE(get<cc::LeadImage>(QStringLiteral("ImgPhoto"))->hasPicture());
+    EXPECT_FALSE(get<QLabel>(QStringLiteral("lblHukidasi"))->isHidden());
+}
+
+TEST_F(Belongings, EditingAChoiceListAddsANameTheComboThenOffers)
+{
+    struct Case
+    {
+        int16_t tab;
+        int combo;
+        QString title;
+    };
+    const Case cases[] = {{2, 0, QStringLiteral("映像　 ： 出演者")},
+                          {1, 5, QStringLiteral("音楽　 ： レコード会社")}};
+    for (const Case& c : cases) {
+        win->PROSelelct(c.tab);
+        auto* box = get<QComboBox>(QStringLiteral("cboData_%1").arg(c.combo));
+        ASSERT_EQ(box->itemText(box->count() - 1), QStringLiteral("<<編集>>"));
+        Q_EMIT box->activated(box->count() - 1);
+        QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) editor = w;
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->windowTitle(), c.title);
+        EXPECT_NE(box->currentText(), QStringLiteral("<<編集>>"));
+        editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("新しい名前"));
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                          Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        // The combo offers the name again after the kind is shown anew.
+        win->PROSelelct(c.tab);
+        EXPECT_GE(box->findText(QStringLiteral("新しい名前")), 1) << c.tab;
+    }
+}
+
+}  // namespace
+}  // namespace organizer
