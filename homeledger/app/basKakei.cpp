@@ -234,6 +234,17 @@ bool SubJidouKinyu(int32_t fromDate)
     return tx.commit();
 }
 
+namespace {
+// Set once by the program at start, like the take-over job of basMain.
+std::function<void()>& endJob()
+{
+    static std::function<void()> job;
+    return job;
+}
+}  // namespace
+
+void SubSetEndJob(std::function<void()> job) { endJob() = std::move(job); }
+
 bool SubMainEnd(frmMain* mainForm)
 {
     Q_UNUSED(mainForm);
@@ -242,6 +253,7 @@ bool SubMainEnd(frmMain* mainForm)
     TabForms().setCancelflag(0);
     TabForms().AllClose(QString());
     if (TabForms().cancelflag() == -1) return false;
+    if (endJob() && !kakei().KakeiFolder.isEmpty()) endJob()();
     basFileIO::SubDbCloseAll();
     basFileIO::SubCloseHimokdef();
     basBackup::SubBackupEnd();

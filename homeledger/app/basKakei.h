@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 
 #include "homeledger/data/SuitouRecord.h"
 
@@ -36,8 +37,12 @@ int16_t FncNendoChange(int16_t year);
 bool SubJidouKinyu(int32_t fromDate);
 void SubJidouToSuitou(SuitouRecord& row);
 // The end sequence of the main window's unload: stops while a tab window is still open or
-// refuses; otherwise closes every dialog, tab window and database and runs the end backup.
-// True when it ran to the end.
+// refuses; otherwise closes every dialog and tab window, runs the end job (while the ledger's
+// databases are still open), closes every database and runs the end backup. True when it ran
+// to the end.
 bool SubMainEnd(frmMain* mainForm);
+// The job of the end sequence that the program puts in (the use-by hand-over file); none
+// without one.
+void SubSetEndJob(std::function<void()> job);
 
 }  // namespace homeledger

@@ -236,6 +236,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
                 case 1:
                     SubPrintDialog();
                     break;
+                case 2:
+                    SubSuitouSetShow();
+                    break;
                 case 3:
                     SubPullDateChkShow();
                     break;
@@ -615,13 +618,32 @@ void frmSuitouG::buildToolMenu()
     toolItem(2, QStringLiteral("クレジットカード設定(&C)"), nullptr);
     toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
     toolItem(4, QStringLiteral("備考設定(&B)"), nullptr);
-    toolItem(5, QStringLiteral("単位設定(&T)"), nullptr);
+    // The unit editor, shown modally in edit mode; the cash book follows its news.
+    toolItem(5, QStringLiteral("単位設定(&T)"), [this] {
+        if (SuitoHozon() == 1) return;
+        QWidget* editor = common::WindowRegistry::Create(QStringLiteral("frmTaniSet"), window());
+        auto* dialog = qobject_cast<QDialog*>(editor);
+        if (!dialog) {
+            delete editor;
+            return;
+        }
+        dialog->setProperty("hensyu", 1);
+        if (auto* mode = dialog->findChild<QWidget*>(QStringLiteral("btn1")))
+            mode->setEnabled(false);
+        cTani().Add(this);
+        dialog->exec();
+        delete dialog;
+        loadEntryLists();
+    });
     tool->addSeparator();
     toolItem(7, QStringLiteral("電卓設定(&C)"), nullptr);
-    toolItem(8, QStringLiteral("保存モード設定(&S)"), nullptr);
+    toolItem(8, QStringLiteral("保存モード設定(&S)"),
+             [this] { FncShowModalWindow(QStringLiteral("frmHozonMode"), this); });
     tool->addSeparator();
     toolItem(10, QStringLiteral("項目並替設定(&N)"), nullptr);
-    toolItem(11, QStringLiteral("消費期限設定(&P)"), nullptr);
+    toolItem(11, QStringLiteral("消費期限設定(&P)"), [this] {
+        if (SuitoHozon() != 1) FncShowModalWindow(QStringLiteral("frmPullDateChkSet"), this);
+    });
     tool->addSeparator();
     // The initial settings reload the grid when they are saved: typed rows are settled first.
     toolItem(13, QStringLiteral("初期設定(&I)"), [this] {

@@ -206,6 +206,9 @@ public:
     // form name (a QDialog); without one nothing opens.
     static inline const QString kPullDateChkForm = QStringLiteral("frmPullDateChk");
     void SubPullDateChkShow();
+    // The settings hub (form "frmSuitouSet"), after saving: modeless over the disabled main
+    // window until it closes.
+    void SubSuitouSetShow();
     // The end icon and menu item: closes the cash book and then the main window, unless the
     // cash book's closing was refused.
     void SubSuitouEnd();

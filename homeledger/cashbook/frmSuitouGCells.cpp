@@ -53,6 +53,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/basSuitouInput.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -146,12 +147,8 @@ void frmSuitouG::onCellChanged()
         const bool zei =
             (kind == SuitouCol::In && side != 1) || (kind == SuitouCol::Out && side != 0);
         if (zei) {
-            const int x = platform::ui::twipsToPixelsX(
-                grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
-                grdSuitou->ColWidth(col));
-            const int y = platform::ui::twipsToPixelsY(
-                grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
-            cmdZei->move(std::max(0, x - cmdZei->sizeHint().width()), y);
+            cmdZei->resize(cmdZei->sizeHint());
+            basSuitouInput::SubCellButtonSet(grdSuitou, cmdZei);
             cmdZei->show();
         } else {
             cmdZei->hide();

@@ -53,6 +53,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/frmSuitouSet.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -346,6 +347,25 @@ void frmSuitouG::SubPullDateChkShow()
     dialog->exec();
     basModalShow::SubSetModalFlg(0);
     delete dialog;
+}
+
+void frmSuitouG::SubSuitouSetShow()
+{
+    if (SuitoHozon() == 1) return;
+    QWidget* parent = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
+    auto* hub = qobject_cast<frmSuitouSet*>(
+        common::WindowRegistry::Create(frmSuitouSet::kFormName, parent));
+    if (!hub) return;
+    hub->SetForm(this);
+    hub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(hub, &frmSuitouSet::ULoadForm, this, [this] {
+        ProSetteiDispFlag = 0;
+        if (MainForm()) MainForm()->setEnabled(true);
+    });
+    connect(hub, &frmSuitouSet::SyokiSet, this, [this] { basHimoku::SubLoadHimokuTbl(); });
+    ProSetteiDispFlag = -1;
+    hub->show();
+    if (MainForm()) MainForm()->setEnabled(false);
 }
 
 }  // namespace homeledger

@@ -53,6 +53,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/basSuitouInput.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouRegister.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -78,21 +79,35 @@ bool suitoug::registerItemDialog(QWidget* parent, const QString& name)
 
 QString suitoug::registerUnitDialog(QWidget* parent, const QString& text)
 {
-    QInputDialog dlg(parent);
-    dlg.setObjectName(QStringLiteral("frmTaniSet"));
-    dlg.setWindowTitle(QStringLiteral("単位の登録"));
-    dlg.setLabelText(QStringLiteral("単位"));
-    dlg.setTextValue(text);
-    if (dlg.exec() != QDialog::Accepted) return {};
-    const QString name = FncCutByte(dlg.textValue().trimmed(), 10);
-    const auto added = SuitouLists::FncUnitAdd(name);
-    if (added == SuitouLists::AddResult::Failed)
-        basModalShow::FncMsgBox(QStringLiteral("単位を登録できませんでした。"), vbOKOnly);
-    return added == SuitouLists::AddResult::Added ? name : QString();
+    // The unit editor is opened by its form name in edit mode with the typed text in its entry
+    // box; the unit counts as registered once the editor has stored it.
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmTaniSet"), parent);
+    auto* dlg = qobject_cast<QDialog*>(w);
+    if (!dlg) {
+        delete w;
+        return {};
+    }
+    dlg->setProperty("hensyu", 1);
+    if (auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("Text1"))) box->setText(text);
+    if (auto* mode = dlg->findChild<QPushButton*>(QStringLiteral("btn1"))) mode->setEnabled(false);
+    dlg->exec();
+    delete dlg;
+    const QString name = FncCutByte(text.trimmed(), 10);
+    basSuitouInput::SubLoadTaniList();
+    for (const ListItemRec& e : kakei().TaniList)
+        if (e.Name == name) return name;
+    return {};
 }
+
 void frmSuitouG::loadEntryLists()
 {
-    // The lists are read again whenever a master window closes after a change.
+    // The shared entry lists the card dialog copies; read again whenever a master window
+    // closes after a change.
+    basSuitouInput::SubLoadKouzaList();
+    basSuitouInput::SubLoadCreditList();
+    basSuitouInput::SubLoadTaniList();
+    basSuitouInput::SubLoadPackList();
+    basSuitouInput::SubLoadBikouList();
 }
 
 void frmSuitouG::SubCboInputMove()

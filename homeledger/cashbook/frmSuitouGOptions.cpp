@@ -55,6 +55,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/suitou/SuitouColumns.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -94,6 +95,12 @@ void frmSuitouG::cmbKSel_Click()
     if (SuitoHozon() == 1) {
         SubKakeiListSelect(KakeiListIndex);
         return;
+    }
+    {
+        // The ledger being left hands its foods over as they were just saved.
+        std::vector<basPullDateChk::PullDateRecord> foods;
+        int32_t from = 0, to = 0;
+        basPullDateChk::FncPullDateCheck(foods, 1, from, to);
     }
     SubEditEnd();
     DlgForms().AllClose(Keyget());

@@ -39,7 +39,7 @@ std::vector<SuitouColumn> storedColumns();
 // The small registration dialog of an item typed in the 費目 cell: its name, reading and
 // whether it is income or expense. The item becomes a top-level item of that kind.
 bool registerItemDialog(QWidget* parent, const QString& name);
-// The unit typed in the 単位 cell, registered after the user confirmed or changed its name;
+// The unit typed in the 単位 cell, registered through the unit editor (form "frmTaniSet");
 // the name registered, empty when none.
 QString registerUnitDialog(QWidget* parent, const QString& text);
 

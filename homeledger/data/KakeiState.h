@@ -30,6 +30,7 @@
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basIOYosan.h"
 #include "homeledger/data/basIOZan.h"
+#include "homeledger/data/basIoSuitouAssist.h"
 #include "homeledger/data/basSyukeiSuii.h"
 #include "homeledger/data/kakeibo.h"
 
@@ -55,6 +56,13 @@ struct KikanWorkType
     int16_t DataYear = 0;
     int32_t FrDate = 0;  // first day of the accounting year, yyyymmdd
     int32_t ToDate = 0;  // last day of the accounting year, yyyymmdd
+};
+
+// One entry of the entry lists: an account, card, unit, packaging or remark code and its name.
+struct ListItemRec
+{
+    int16_t Code = 0;
+    QString Name;
 };
 
 // One column definition of the statement grids.
@@ -156,6 +164,7 @@ struct KakeiState
     SyukeiRecord SyukeiRec;
     TaniRecord TaniRec;
     YosanRecord YosanRec;
+    AssistRecord AssistRec;
     ZanRecord ZanRec;
 
     // Work dates and options the shell sets and the data layer reads.
@@ -205,6 +214,16 @@ struct KakeiState
     std::vector<KoumokuType> SuitouKoumoku;  // kind 1, 12 columns
     std::vector<KoumokuType> KouzaKoumoku;   // kind 2, 13 columns
     std::vector<int32_t> ShownColWidths;
+
+    // The entry lists every row-entering window offers (empty until loaded) and the one-row
+    // hand-over store between a ledger window and the card-style entry dialog.
+    std::vector<ListItemRec> KouzaList;   // ordinary accounts
+    std::vector<ListItemRec> ShisanList;  // asset accounts
+    std::vector<ListItemRec> CreditList;
+    std::vector<ListItemRec> TaniList;
+    std::vector<ListItemRec> PackList;
+    std::vector<ListItemRec> BikouList;
+    SuitouRecord SuitouInputRec;
 };
 
 // The application's state.

@@ -4,7 +4,13 @@
 #include <QVariant>
 
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/entryaids/basPullDateChk.h"
+#include "homeledger/entryaids/frmPullDateChk.h"
+#include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/entryaids/frmSuitouSet.h"
+#include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/graphs/frmPRSELECT3.h"
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
@@ -87,6 +93,20 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoChange(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
+    // The unit list editor, opened by the cash book's unit cells and by the item and account
+    // windows.
+    WindowRegistry::Register(frmTaniSet::kFormName,
+                             [](QWidget* parent) { return new frmTaniSet(parent); });
+    // At the end the open ledger hands its foods over and the chosen ledger's file is published.
+    SubSetEndJob([] {
+        std::vector<basPullDateChk::PullDateRecord> foods;
+        int32_t from = 0, to = 0;
+        basPullDateChk::FncPullDateCheck(foods, 1, from, to);
+        basPullDateChk::SubPullDatePanel();
+    });
+    // The card-style entry dialog of the cash book's card input mode.
+    WindowRegistry::Register(frmSuitouDialog::kFormName,
+                             [](QWidget* parent) { return new frmSuitouDialog(parent); });
     // The salary slips on the main window's second tab.
     WindowRegistry::Register(QStringLiteral("frmKyuyo"),
                              [](QWidget* parent) { return new frmKyuyo(parent); });
@@ -97,6 +117,18 @@ void SubRegisterProgramWindows()
     SubRegisterMastersWindows();
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
+    // The cash book's use-by list and its settings.
+    WindowRegistry::Register(frmPullDateChk::kFormName,
+                             [](QWidget* parent) { return new frmPullDateChk(parent); });
+    WindowRegistry::Register(frmPullDateChkSet::kFormName,
+                             [](QWidget* parent) { return new frmPullDateChkSet(parent); });
+    // The cash book's settings hub, its save mode and the use-by publishing ledger.
+    WindowRegistry::Register(frmSuitouSet::kFormName,
+                             [](QWidget* parent) { return new frmSuitouSet(parent); });
+    WindowRegistry::Register(frmHozonMode::kFormName,
+                             [](QWidget* parent) { return new frmHozonMode(parent); });
+    WindowRegistry::Register(frmPullDateSet::kFormName,
+                             [](QWidget* parent) { return new frmPullDateSet(parent); });
     // The totals window's graphs and its print dialog, opened by the totals and breakdown
     // windows with the tables they computed.
     WindowRegistry::Register(QStringLiteral("frmSyukeiGraphBar"),
@@ -108,9 +140,6 @@ void SubRegisterProgramWindows()
     // The main window's fourth tab, the totals and budgets.
     WindowRegistry::Register(QStringLiteral("frmSyukei"),
                              [](QWidget* parent) { return new frmSyukei(parent); });
-    // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
-    // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
-    // and the check opens nothing.
 }
 
 }  // namespace homeledger

@@ -9,6 +9,7 @@
 #include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/basSuitouInput.h"
 #include "platform/text/Cp932.h"
 
 namespace homeledger {
@@ -113,10 +114,7 @@ SuitouLists::AddResult SuitouLists::FncUnitAdd(const QString& name)
 
 int16_t SuitouLists::FncBikouAdd(const QString& text)
 {
-    const int32_t last = basIOBikou::FncMaxBikouCd();
-    if (last < 0) return 0;
-    kakei().BikouRec = BikouRecord{int16_t(last + 1), 0, FncCutByte(text, 60), int16_t(last + 1)};
-    return basIOBikou::FncBikouInsert() ? int16_t(last + 1) : int16_t(0);
+    return basSuitouInput::FncBikouAdd(FncCutByte(text, 60));
 }
 
 }  // namespace homeledger

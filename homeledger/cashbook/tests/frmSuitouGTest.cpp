@@ -45,6 +45,8 @@
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashYear.h"
@@ -527,10 +529,15 @@ TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
     // A listed unit is taken as it is.
     typeInto(*w, 1, SuitouCol::Tani, "袋");
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Tani)), "袋");
-    // A new unit goes through its registration dialog first.
+    // A new unit goes through the unit editor first: the typed name waits in its entry box.
+    common::WindowRegistry::Scoped units(QStringLiteral("frmTaniSet"),
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
     whenModal([&](QWidget* d) {
         dialogName = d->objectName();
-        QTest::keyClick(d, Qt::Key_Return);
+        EXPECT_EQ(d->findChild<QLineEdit*>("Text1")->text(), "房");
+        EXPECT_FALSE(d->findChild<QPushButton*>("btn1")->isEnabled());
+        click(d, "cmdInsert");
+        click(d, "btn2");
     });
     typeInto(*w, 2, SuitouCol::Tani, "房");
     EXPECT_EQ(dialogName, "frmTaniSet");
@@ -709,6 +716,56 @@ TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
     delete stub;
 }
 
+TEST_F(Window, RowsEnteredOnTheCardStandInTheBookAfterSaveAndReopen)
+{
+    common::WindowRegistry::Scoped entryDialog(
+        frmSuitouG::kEntryDialogForm, [](QWidget* parent) { return new frmSuitouDialog(parent); });
+    auto w = open();
+    click(w.get(), "optInputMode_1");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    frmSuitouDialog* card = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmSuitouDialog" && t->isVisible())
+            card = qobject_cast<frmSuitouDialog*>(t);
+    ASSERT_NE(card, nullptr);
+    auto pick = [&](const QString& name) {
+        click(card, "OptHimokuType_1");
+        auto* tree = card->findChild<QTreeWidget*>("treTekiyou");
+        tree->expandAll();
+        const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        tree->scrollToItem(found[0]);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(found[0]).center());
+    };
+    auto amount = [&](const QString& text) {
+        auto* e = card->findChild<QLineEdit*>("txtKingaku");
+        e->clear();
+        QTest::keyClicks(e, text);
+    };
+    pick("食費");
+    amount("1,200");
+    click(card, "cmdEdit_1");  // 続けて入力
+    EXPECT_TRUE(card->isVisible());
+    pick("食費");
+    amount("300");
+    click(card, "cmdEdit_0");  // 入力
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,200");
+    EXPECT_EQ(w->grid()->TextMatrix(2, w->FncColOf(SuitouCol::Out)), "300");
+    EXPECT_TRUE(w->close());
+    w.reset();
+    delete card;
+
+    auto again = open();
+    QStringList outs;
+    for (int r = 1; r < again->grid()->Rows(); ++r)
+        outs << again->grid()->TextMatrix(r, again->FncColOf(SuitouCol::Out));
+    EXPECT_TRUE(outs.contains("1,200"));
+    EXPECT_TRUE(outs.contains("300"));
+    EXPECT_TRUE(again->close());
+}
+
 TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
 {
     kakei().SuitouIniPath = m_root + "/suitou.ini";
@@ -830,6 +887,11 @@ TEST_F(Window, TaxButtonAddsTheTaxToTheAmount)
     auto* zei = w->findChild<QPushButton*>("cmdZei");
     ASSERT_NE(zei, nullptr);
     EXPECT_TRUE(zei->isVisible());
+    // It stands beside the amount cell, on the row the grid draws.
+    const QRect cell =
+        w->grid()->visualRect(w->grid()->model()->index(1, w->FncColOf(SuitouCol::Out)));
+    EXPECT_EQ(zei->y(), cell.top());
+    EXPECT_TRUE(zei->x() == cell.right() + 1 || zei->x() + zei->width() == cell.left());
     QTest::mouseClick(zei, Qt::LeftButton);
     EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, SuitouBook::FncAddTax(1000));
     answer = common::basModalShow::vbNo;
@@ -907,6 +969,35 @@ TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
     ASSERT_NE(syoki, nullptr);
     syoki->close();
     QCoreApplication::processEvents();
+}
+
+// The unit entry of the settings menu opens the unit editor in edit mode; a unit added there
+// is offered by the grid's unit list at once.
+TEST_F(Window, UnitSettingsOpenTheUnitEditor)
+{
+    common::WindowRegistry::Scoped units(QStringLiteral("frmTaniSet"),
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
+    auto w = open();
+    auto* item = w->findChild<QAction*>(QStringLiteral("mnuToolItem_5"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    QString shown;
+    whenModal([&](QWidget* d) {
+        shown = d->objectName();
+        EXPECT_FALSE(d->findChild<QPushButton*>("btn1")->isEnabled());
+        auto* box = d->findChild<QLineEdit*>("Text1");
+        box->setText("パック");
+        click(d, "cmdInsert");
+        click(d, "btn2");
+    });
+    item->trigger();
+    EXPECT_EQ(shown, "frmTaniSet");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='パック'"), 1);
+    bool listed = false;
+    for (const ListItemRec& e : kakei().TaniList) listed = listed || e.Name == "パック";
+    EXPECT_TRUE(listed);
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
 }
 
 // Stands in for the new-ledger wizard: tells of each start and its caller, and goes.

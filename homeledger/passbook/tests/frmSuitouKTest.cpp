@@ -169,6 +169,9 @@ protected:
 TEST_F(Window, TheMainWindowsSecondTabIsThePassbook)
 {
     SubRegisterProgramWindows();
+    // The program's card dialog would start later ledgers in card input; these tests type
+    // into the grid.
+    common::WindowRegistry::Register(QStringLiteral("frmSuitouDialog"), {});
     frmMain main;
     main.BtnMenuClick(1);
     auto* w = qobject_cast<frmSuitouK*>(main.tabWindow(1));
@@ -517,6 +520,7 @@ TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
 TEST_F(Window, TheAccountWindowsTransferDialogGivesTheRowItsPartner)
 {
     SubRegisterProgramWindows();
+    common::WindowRegistry::Register(QStringLiteral("frmSuitouDialog"), {});
     auto w = open();
     w->accountList()->setCurrentIndex(1);  // 普通預金
     type(*w, 1, SuitouCol::Himoku, "口座振替え(出金）");

@@ -100,6 +100,8 @@ protected:
     }
     static void typeRow(frmSuitouG& w, int row, int day, int price)
     {
+        // A new ledger starts in card input; these rows are typed into the grid.
+        if (w.InputMode != 0) w.optInputMode_Click(0);
         cashtest::typeInto(w, row, SuitouCol::Month, "6");
         cashtest::typeInto(w, row, SuitouCol::Day, QString::number(day));
         cashtest::typeInto(w, row, SuitouCol::Himoku, "しょくひ");

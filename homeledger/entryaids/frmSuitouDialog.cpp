@@ -1,0 +1,826 @@
+#include "homeledger/entryaids/frmSuitouDialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "common/text/basApi.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/SuitouCard.h"
+#include "homeledger/entryaids/SuitouDialogOwner.h"
+#include "homeledger/entryaids/basSuitouInput.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+namespace basModalShow = common::basModalShow;
+
+namespace {
+const QString kEdit = QStringLiteral("<<編集>>");
+const QString kCardSection = QStringLiteral("カード式入力");
+const QString kItemSection = QStringLiteral("費目･内訳");
+const QString kYoubi = QStringLiteral("日月火水木金土");
+
+QString dateText(int32_t ymd)
+{
+    return QStringLiteral("%1年%2月%3日")
+        .arg(ymd / 10000)
+        .arg(ymd / 100 % 100, 2, 10, QLatin1Char(' '))
+        .arg(ymd % 100, 2, 10, QLatin1Char(' '));
+}
+
+int32_t toYmd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
+QDate fromYmd(int32_t v) { return QDate(v / 10000, v / 100 % 100, v % 100); }
+
+// Whether the ledger window shows the column of that title (width not 0).
+bool columnShown(int16_t suitouType, const QString& title)
+{
+    const auto& table = suitouType == 0 ? kakei().SuitouKoumoku : kakei().KouzaKoumoku;
+    if (table.empty()) return true;  // no layout read: every field is offered
+    for (const KoumokuType& k : table)
+        if (k.Title == title) return k.Width != 0;
+    return false;
+}
+
+void fillCombo(QComboBox* c, const std::vector<ListItemRec>& list, bool blankFirst)
+{
+    c->blockSignals(true);
+    c->clear();
+    if (blankFirst) c->addItem(QString(), 0);
+    for (const ListItemRec& e : list) c->addItem(e.Name, int(e.Code));
+    c->addItem(kEdit, -1);
+    c->setCurrentIndex(-1);
+    c->blockSignals(false);
+}
+
+template <class W>
+W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+}  // namespace
+
+frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("カード式入力"));
+
+    auto* left = new QVBoxLayout;
+    auto* types = new QHBoxLayout;
+    const char* typeNames[] = {"収入", "支出", "口座入出金"};
+    for (int i = 0; i < 3; ++i) {
+        OptHimokuType[size_t(i)] = named(new QRadioButton(QString::fromUtf8(typeNames[i]), this),
+                                         QStringLiteral("OptHimokuType_%1").arg(i));
+        types->addWidget(OptHimokuType[size_t(i)]);
+        connect(OptHimokuType[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            mHimokuType = int16_t(i);
+            SubSetTreTekiyou();
+        });
+    }
+    left->addLayout(types);
+    treTekiyou = named(new QTreeWidget(this), QStringLiteral("treTekiyou"));
+    treTekiyou->setHeaderHidden(true);
+    left->addWidget(treTekiyou);
+    auto* treeButtons = new QHBoxLayout;
+    btnPrint = named(new QPushButton(QStringLiteral("費目一覧印刷"), this), "btnPrint");
+    btnHensyu = named(new QPushButton(QStringLiteral("費目編集"), this), "btnHensyu");
+    cmdCloseTree = named(new QPushButton(QStringLiteral("ツリー閉じる"), this), "cmdCloseTree");
+    treeButtons->addWidget(btnPrint);
+    treeButtons->addWidget(btnHensyu);
+    treeButtons->addWidget(cmdCloseTree);
+    left->addLayout(treeButtons);
+
+    auto* right = new QGridLayout;
+    int row = 0;
+    auto label = [&](const char* text) {
+        right->addWidget(new QLabel(QString::fromUtf8(text), this), row, 0);
+    };
+    auto* dateRow = new QHBoxLayout;
+    cmdDate[0] = named(new QPushButton(QStringLiteral("<"), this), "cmdDate_0");
+    cboDate = named(new QComboBox(this), "cboDate_0");
+    cmdDate[1] = named(new QPushButton(QStringLiteral(">"), this), "cmdDate_1");
+    lblYoubi = named(new QLabel(this), "lblYoubi");
+    dateRow->addWidget(cmdDate[0]);
+    dateRow->addWidget(cboDate);
+    dateRow->addWidget(cmdDate[1]);
+    dateRow->addWidget(lblYoubi);
+    right->addLayout(dateRow, row++, 0, 1, 3);
+    label("費　目");
+    lblTekiyou = named(new QLabel(this), "lblTekiyou");
+    right->addWidget(lblTekiyou, row++, 1, 1, 2);
+    label("金　額");
+    txtKingaku = named(new QLineEdit(this), "txtKingaku");
+    txtKingaku->setAlignment(Qt::AlignRight);
+    imgSotozei = named(new QPushButton(QStringLiteral("外税"), this), "imgSotozei");
+    imgDentaku = named(new QPushButton(QStringLiteral("電卓"), this), "imgDentaku");
+    right->addWidget(txtKingaku, row, 1);
+    auto* amountButtons = new QHBoxLayout;
+    amountButtons->addWidget(imgSotozei);
+    amountButtons->addWidget(imgDentaku);
+    right->addLayout(amountButtons, row++, 2);
+    label("取　扱");
+    auto* handling = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        cboKouza[size_t(i)] = named(new QComboBox(this), QStringLiteral("cboKouza_%1").arg(i));
+        handling->addWidget(cboKouza[size_t(i)]);
+    }
+    cboCredit = named(new QComboBox(this), "cboCredit");
+    handling->addWidget(cboCredit);
+    right->addLayout(handling, row++, 1, 1, 2);
+    label("備　考");
+    cboBikou = named(new QComboBox(this), "cboBikou");
+    cboBikou->setEditable(true);
+    cboBikou->setInsertPolicy(QComboBox::NoInsert);
+    right->addWidget(cboBikou, row++, 1, 1, 2);
+    label("消費期限");
+    auto* pull = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        txtPullDate[size_t(i)] =
+            named(new QLineEdit(this), QStringLiteral("txtPullDate_%1").arg(i));
+        txtPullDate[size_t(i)]->setReadOnly(true);
+        txtPullDate[size_t(i)]->setAlignment(Qt::AlignCenter);
+        txtPullDate[size_t(i)]->installEventFilter(this);
+        scrPullDate[size_t(i)] =
+            named(new QScrollBar(Qt::Vertical, this), QStringLiteral("scrPullDate_%1").arg(i));
+        scrPullDate[size_t(i)]->setRange(-999, 999);
+        scrPullDate[size_t(i)]->installEventFilter(this);
+        pull->addWidget(txtPullDate[size_t(i)]);
+        pull->addWidget(scrPullDate[size_t(i)]);
+        connect(scrPullDate[size_t(i)], &QScrollBar::valueChanged, this,
+                [this, i](int v) { onPullScroll(i, v); });
+    }
+    right->addLayout(pull, row++, 1, 1, 2);
+    label("購入量");
+    txtRyo = named(new QLineEdit(this), "txtRyo");
+    txtRyo->setAlignment(Qt::AlignRight);
+    right->addWidget(txtRyo, row++, 1);
+    label("単　位");
+    cboTani = named(new QComboBox(this), "cboTani");
+    right->addWidget(cboTani, row++, 1, 1, 2);
+    label("容器包装");
+    cboPack = named(new QComboBox(this), "cboPack");
+    right->addWidget(cboPack, row++, 1, 1, 2);
+    label("容器数");
+    txtPackNum = named(new QLineEdit(this), "txtPackNum");
+    txtPackNum->setAlignment(Qt::AlignRight);
+    right->addWidget(txtPackNum, row++, 1);
+    auto* buttons = new QHBoxLayout;
+    const char* editNames[] = {"入力", "続けて入力", "閉じる"};
+    for (int i = 0; i < 3; ++i) {
+        cmdEdit[size_t(i)] = named(new QPushButton(QString::fromUtf8(editNames[i]), this),
+                                   QStringLiteral("cmdEdit_%1").arg(i));
+        cmdEdit[size_t(i)]->setAutoDefault(false);
+        buttons->addWidget(cmdEdit[size_t(i)]);
+        connect(cmdEdit[size_t(i)], &QPushButton::clicked, this, [this, i] { onEdit(i); });
+    }
+    right->addLayout(buttons, row++, 0, 1, 3);
+
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addLayout(right);
+
+    common::basApi::SubLimitText(txtKingaku, 9);
+    common::basApi::SubLimitText(txtRyo, 6);
+    common::basApi::SubLimitText(txtPackNum, 6);
+
+    connect(treTekiyou, &QTreeWidget::itemClicked, this, &frmSuitouDialog::onTreeClicked);
+    connect(cmdCloseTree, &QPushButton::clicked, treTekiyou, &QTreeWidget::collapseAll);
+    connect(imgSotozei, &QPushButton::clicked, this, &frmSuitouDialog::onSotozei);
+    connect(cmdDate[0], &QPushButton::clicked, this, [this] { onDateStep(-1); });
+    connect(cmdDate[1], &QPushButton::clicked, this, [this] { onDateStep(1); });
+    connect(cboDate, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0) return;
+        const int32_t next = cboDate->itemData(i).toInt();
+        // A use-by date that came from the item moves with the entry date.
+        if (mPullHandFlg == 0 && mSuitouRec.PullDate > 0 && mSuitouRec.SuitouDate > 0) {
+            const qint64 moved = fromYmd(mSuitouRec.SuitouDate).daysTo(fromYmd(next));
+            mSuitouRec.PullDate = toYmd(fromYmd(mSuitouRec.PullDate).addDays(moved));
+            SubDispPullDate();
+        }
+        mSuitouRec.SuitouDate = next;
+        lblYoubi->setText(kYoubi.mid(fromYmd(mSuitouRec.SuitouDate).dayOfWeek() % 7, 1));
+    });
+    connect(btnHensyu, &QPushButton::clicked, this, &frmSuitouDialog::onHensyu);
+    connect(cboTani, &QComboBox::activated, this, &frmSuitouDialog::onTaniActivated);
+    connect(imgDentaku, &QPushButton::clicked, this, [this] {
+        // The number pad belongs to its own area; it answers through the common notifier.
+        if (QWidget* pad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this)) {
+            pad->setAttribute(Qt::WA_DeleteOnClose);
+            pad->show();
+        }
+    });
+
+    common::basUniChgAnsi::SubLoadFormPos(this, kCardSection, 3000, 4000, 0, 0,
+                                          kakei().SuitouIniPath);
+    const int16_t opt = kakei().SuitouIniPath.isEmpty()
+                            ? 1
+                            : common::basApi::FncGetIniInt(kItemSection, QStringLiteral("Opt"), 1,
+                                                           kakei().SuitouIniPath);
+    mHimokuType = (opt < 0 || opt > 2) ? 0 : opt;
+    OptHimokuType[size_t(mHimokuType)]->setChecked(true);
+    SubSetTreTekiyou();
+}
+
+frmSuitouDialog::~frmSuitouDialog() { cTani().Remove(kFormName); }
+
+void frmSuitouDialog::SetForm(QWidget* form) { m_owner = form; }
+
+void frmSuitouDialog::SubSetSuitouRec(const SuitouRecord& row)
+{
+    basSuitouInput::SubSetSuitouRec(row);
+}
+
+SuitouRecord frmSuitouDialog::SubGetSuitouRec() const
+{
+    SuitouRecord r;
+    basSuitouInput::SubGetSuitouRec(r);
+    return r;
+}
+
+int32_t frmSuitouDialog::workDate() const
+{
+    if (ProSuitouType == 1)
+        if (auto* o = dynamic_cast<SuitouDialogOwner*>(m_owner)) return o->KouzaWorkDate();
+    return ProSuitouType == 1 ? kakei().KouzaWorkDate : kakei().WorkDate;
+}
+
+void frmSuitouDialog::SubSetTreTekiyou()
+{
+    treTekiyou->clear();
+    auto* root = new QTreeWidgetItem(treTekiyou, QStringList{QStringLiteral("費目")});
+    root->setData(0, Qt::UserRole, QStringLiteral("a"));
+    std::map<int32_t, QTreeWidgetItem*> nodes;
+    for (const HimokuRecord& h : SuitouCard::FncItems(uint8_t(mHimokuType))) {
+        QTreeWidgetItem* parent = root;
+        QString key;
+        if (h.HmkLevel == 0) {
+            key = QStringLiteral("a%1%2").arg(h.HmkType).arg(h.HmkSeqCd);
+        } else {
+            const auto it = nodes.find(h.HmkLevel == 1 ? h.HmkCd1 : h.HmkCd2);
+            if (it == nodes.end()) continue;
+            parent = it->second;
+            key = parent->data(0, Qt::UserRole).toString() +
+                  (h.HmkLevel == 1 ? QStringLiteral("b") : QStringLiteral("c")) +
+                  QString::number(h.HmkSeqCd);
+        }
+        auto* node = new QTreeWidgetItem(parent, QStringList{h.HmkNm.trimmed()});
+        node->setData(0, Qt::UserRole, key);
+        node->setData(
+            0, Qt::UserRole + 1,
+            QVariantList{h.HmkSeqCd, h.HmkCd1, h.HmkCd2, h.HmkTaniNm, h.PackCd, h.PullDays});
+        nodes[h.HmkSeqCd] = node;
+    }
+    root->setExpanded(true);
+}
+
+void frmSuitouDialog::onTreeClicked(QTreeWidgetItem* item)
+{
+    if (!item) return;
+    const QVariantList v = item->data(0, Qt::UserRole + 1).toList();
+    if (v.size() < 6) return;
+    SubSetHimoku(item->text(0), uint8_t(mHimokuType), v[0].toInt(), v[1].toInt(), v[2].toInt(),
+                 v[3].toString(), int16_t(v[4].toInt()), int16_t(v[5].toInt()));
+}
+
+void frmSuitouDialog::SubSetCombos()
+{
+    int32_t n = 0, m = 0;
+    basSuitouInput::SubGetKouzaList(mKouzaList0, n, mKouzaList1, m);
+    basSuitouInput::SubGetCreditList(mCreditList, n);
+    basSuitouInput::SubGetTaniList(mTaniList, n);
+    basSuitouInput::SubGetPackList(mPackList, n);
+    basSuitouInput::SubGetBikouList(mBikouList, n);
+    fillCombo(cboKouza[0], mKouzaList0, false);
+    fillCombo(cboKouza[1], mKouzaList1, false);
+    std::vector<ListItemRec> all = mKouzaList0;
+    all.insert(all.end(), mKouzaList1.begin(), mKouzaList1.end());
+    fillCombo(cboKouza[2], all, false);
+    fillCombo(cboCredit, mCreditList, false);
+    cboCredit->insertItem(0, QStringLiteral("現金"), 0);
+    cboCredit->setCurrentIndex(0);
+    fillCombo(cboBikou, mBikouList, false);
+    fillCombo(cboTani, mTaniList, true);
+    fillCombo(cboPack, mPackList, true);
+}
+
+void frmSuitouDialog::SubClearInput()
+{
+    lblTekiyou->clear();
+    txtKingaku->clear();
+    cboCredit->setCurrentIndex(0);
+    for (QComboBox* c : cboKouza) c->setCurrentIndex(-1);
+    for (QScrollBar* b : scrPullDate) {
+        const QSignalBlocker block(b);
+        b->setValue(0);
+    }
+    mScrPullDate = {0, 0};
+    mPullHandFlg = 0;
+    txtPullDate[0]->setText(QStringLiteral("    年  月"));
+    txtPullDate[1]->setText(QStringLiteral("  日"));
+    txtRyo->clear();
+    cboTani->setCurrentIndex(-1);
+    cboPack->setCurrentIndex(-1);
+    txtPackNum->clear();
+    cboBikou->setCurrentIndex(-1);
+    cboBikou->setEditText(QString());
+    SubShowKind(ProSuitouType == 0 ? 2 : 0);
+}
+
+void frmSuitouDialog::SubDispSuitou()
+{
+    SubSetCombos();
+    SubClearInput();
+    mFurikaeKouzaCode1 = mFurikaeKouzaCode2 = 0;
+    mFurikaeKouzaName1.clear();
+    mFurikaeKouzaName2.clear();
+    basSuitouInput::SubGetSuitouRec(mSuitouRec);
+    mUwagakiFlg = mSuitouRec.HmkSeqCd != 0 ? 1 : 0;
+    cmdEdit[0]->setText(mUwagakiFlg ? QStringLiteral("上書き保存") : QStringLiteral("入力"));
+    cmdEdit[1]->setEnabled(!mUwagakiFlg);
+    SubSetLayout();
+    SubDispSuitouRec();
+    if (ProBankCode > 0) {
+        SubSelectKouza(ProBankCode, 0);
+        for (QComboBox* c : cboKouza) c->setEnabled(false);
+    }
+    basModalShow::SubSetModalFlg(1);
+    (mUwagakiFlg ? cmdEdit[0] : cmdEdit[1])->setFocus();
+}
+
+void frmSuitouDialog::SubSetLayout()
+{
+    const int16_t t = ProSuitouType;
+    if (t != 0 && t != 1) return;
+    lblTekiyou->setEnabled(columnShown(t, QStringLiteral("費目")));
+    const bool amount =
+        columnShown(t, QStringLiteral("収入")) && columnShown(t, QStringLiteral("支出"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtKingaku, imgSotozei, imgDentaku})
+        w->setEnabled(amount);
+    const bool bank =
+        columnShown(t, t == 0 ? QStringLiteral("ｸﾚｼﾞｯﾄ･口座") : QStringLiteral("口座"));
+    for (QComboBox* c : cboKouza) c->setEnabled(bank);
+    cboCredit->setEnabled(bank);
+    cboBikou->setEnabled(columnShown(t, QStringLiteral("備考")));
+    txtRyo->setEnabled(columnShown(t, QStringLiteral("購入量")));
+    cboTani->setEnabled(columnShown(t, QStringLiteral("単位")));
+    cboPack->setEnabled(columnShown(t, QStringLiteral("容器包装")));
+    txtPackNum->setEnabled(columnShown(t, QStringLiteral("容器数")));
+}
+
+void frmSuitouDialog::SubShowKind(int16_t kind)
+{
+    if (kind < 0) return;
+    for (int i = 0; i < 3; ++i) cboKouza[size_t(i)]->setVisible(kind == i || (kind == 4 && i == 2));
+    cboCredit->setVisible(kind == 2 || kind == 3);
+    if (kind == 3) cboCredit->setCurrentIndex(0);
+    if (kind == 2 || kind == 3) cboCredit->setEnabled(kind == 2);
+}
+
+void frmSuitouDialog::SubSelectKouza(int16_t code, int16_t mode)
+{
+    auto pos = [code](const std::vector<ListItemRec>& l) {
+        for (size_t i = 0; i < l.size(); ++i)
+            if (l[i].Code == code) return int(i);
+        return -1;
+    };
+    const int i0 = pos(mKouzaList0), i1 = pos(mKouzaList1);
+    if (mode == 0) {
+        if (i0 < 0 && i1 < 0) return;
+        const int which = i0 >= 0 ? 0 : 1;
+        cboKouza[size_t(which)]->setCurrentIndex(i0 >= 0 ? i0 : i1);
+        for (int i = 0; i < 3; ++i) cboKouza[size_t(i)]->setVisible(i == which);
+        cboCredit->setVisible(false);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) cboKouza[size_t(i)]->setVisible(i == 2);
+    cboCredit->setVisible(false);
+    if (i0 >= 0)
+        cboKouza[2]->setCurrentIndex(i0);
+    else if (i1 >= 0)
+        cboKouza[2]->setCurrentIndex(int(mKouzaList0.size()) + i1);
+}
+
+void frmSuitouDialog::SubDispSuitouRec()
+{
+    cboDate->blockSignals(true);
+    cboDate->clear();
+    const QDate from = fromYmd(ProFrDate), to = fromYmd(ProToDate);
+    for (QDate d = from; d.isValid() && d <= to; d = d.addDays(1))
+        cboDate->addItem(dateText(toYmd(d)), toYmd(d));
+    cboDate->blockSignals(false);
+    cmdDate[0]->setEnabled(ProFrDate != ProToDate);
+    cmdDate[1]->setEnabled(ProFrDate != ProToDate);
+    const int32_t shown = (mSuitouRec.SuitouDate >= ProFrDate && mSuitouRec.SuitouDate <= ProToDate)
+                              ? mSuitouRec.SuitouDate
+                              : workDate();
+    const int i = cboDate->findData(shown);
+    cboDate->setCurrentIndex(i >= 0 ? i : 0);
+    lblTekiyou->setText(mSuitouRec.DispHmkNm);
+    if (mSuitouRec.Price != 0)
+        txtKingaku->setText(basSuitouInput::FncKingakuFormat(QString::number(mSuitouRec.Price), 0));
+    const int16_t kind =
+        SuitouCard::FncKouzaKind(ProSuitouType, mSuitouRec,
+                                 basHimoku::FncGetHmkCd1(mSuitouRec.HmkType, mSuitouRec.HmkSeqCd));
+    if (kind == 0 || kind == 1) {
+        SubShowKind(kind);
+        SubSelectKouza(mSuitouRec.KouzaCd, 0);
+    } else if (kind == 2 || kind == 3) {
+        SubShowKind(kind);
+        const int c = cboCredit->findData(int(mSuitouRec.CreditCd));
+        if (kind == 2 && c >= 0) cboCredit->setCurrentIndex(c);
+    } else if (kind == 4) {
+        SubSelectKouza(mSuitouRec.KouzaCd, 1);
+        auto* owner = dynamic_cast<SuitouDialogOwner*>(m_owner);
+        const int16_t other = owner ? owner->ProGetFurikaeKouza() : 0;
+        if (mSuitouRec.HmkType == 2 && (mSuitouRec.HmkSeqCd == 5 || mSuitouRec.HmkSeqCd == 6)) {
+            const bool out = mSuitouRec.HmkSeqCd == 5;
+            mFurikaeKouzaCode1 = out ? mSuitouRec.KouzaCd : other;
+            mFurikaeKouzaCode2 = out ? other : mSuitouRec.KouzaCd;
+            mFurikaeKouzaName1 =
+                mFurikaeKouzaCode1 ? kakeibo::FncGetKouzaNm(mFurikaeKouzaCode1, 0) : QString();
+            mFurikaeKouzaName2 =
+                mFurikaeKouzaCode2 ? kakeibo::FncGetKouzaNm(mFurikaeKouzaCode2, 0) : QString();
+        }
+    }
+    cboBikou->setEditText(mSuitouRec.SMemo);
+    SubDispPullDate();
+    if (mSuitouRec.HmkBunryo > 0)
+        txtRyo->setText(basSuitouInput::FncKingakuFormat(QString::number(mSuitouRec.HmkBunryo), 0));
+    if (!mSuitouRec.HmkTaniNm.isEmpty())
+        cboTani->setCurrentIndex(cboTani->findText(mSuitouRec.HmkTaniNm, Qt::MatchExactly));
+    if (mSuitouRec.PackCd != 0) cboPack->setCurrentIndex(cboPack->findData(int(mSuitouRec.PackCd)));
+    if (mSuitouRec.PackBunryo >= 1)
+        txtPackNum->setText(
+            basSuitouInput::FncKingakuFormat(QString::number(mSuitouRec.PackBunryo), 0));
+}
+
+void frmSuitouDialog::SubDispPullDate()
+{
+    const int32_t p = mSuitouRec.PullDate;
+    if (p == -1) {
+        txtPullDate[0]->setText(QStringLiteral("    年  月"));
+        txtPullDate[1]->setText(QStringLiteral("  日"));
+    } else if (p > 0) {
+        txtPullDate[0]->setText(
+            QStringLiteral("%1年%2月").arg(p / 10000).arg(p / 100 % 100, 2, 10, QLatin1Char(' ')));
+        txtPullDate[1]->setText(QStringLiteral("%1日").arg(p % 100, 2, 10, QLatin1Char(' ')));
+    }
+}
+
+void frmSuitouDialog::onPullScroll(int index, int value)
+{
+    const int previous = mScrPullDate[size_t(index)];
+    if (value == previous) return;
+    const int32_t p = mSuitouRec.PullDate;
+    if (p > 0) {
+        const bool back = value > previous;
+        QDate d = fromYmd(p);
+        if (back && d.year() == 1990 && d.month() == 1 && (index == 0 || d.day() == 1)) {
+            homeledger::FncMsgBox(QStringLiteral("1990年より前は指定できません。"));
+            const QSignalBlocker block(scrPullDate[size_t(index)]);
+            scrPullDate[size_t(index)]->setValue(previous);
+            return;
+        }
+        if (index == 0) {
+            const QDate first = QDate(d.year(), d.month(), 1).addMonths(back ? -1 : 1);
+            d = QDate(first.year(), first.month(),
+                      common::basUniChgAnsi::FncDayLimit(int16_t(first.year()),
+                                                         int16_t(first.month()), int16_t(p % 100)));
+        } else {
+            d = d.addDays(back ? -1 : 1);
+        }
+        mSuitouRec.PullDate = toYmd(d);
+    } else {
+        for (QScrollBar* b : scrPullDate) {
+            const QSignalBlocker block(b);
+            b->setValue(0);
+        }
+        mScrPullDate = {0, 0};
+        mSuitouRec.PullDate = mSuitouRec.SuitouDate;
+    }
+    mPullHandFlg = -1;
+    SubDispPullDate();
+    mScrPullDate[size_t(index)] = scrPullDate[size_t(index)]->value();
+}
+
+void frmSuitouDialog::SubPullDateClear()
+{
+    if (mSuitouRec.PullDate == 0 || mSuitouRec.PullDate == -1) return;
+    mSuitouRec.PullDate = -1;
+    mSuitouRec.PullChkFlg = 0;
+    mPullHandFlg = 0;
+    SubDispPullDate();
+}
+
+bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool box = watched == txtPullDate[0] || watched == txtPullDate[1];
+    const bool arrow = watched == scrPullDate[0] || watched == scrPullDate[1];
+    if ((box || arrow) && event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            if (arrow && mSuitouRec.PullDate != 0 && mSuitouRec.PullDate != -1)
+                for (QScrollBar* b : scrPullDate) {
+                    const QSignalBlocker block(b);
+                    b->setValue(0);
+                }
+            if (arrow) mScrPullDate = {0, 0};
+            SubPullDateClear();
+        }
+        return true;  // the arrows move only with the mouse; the boxes take no typing
+    }
+    if (box && event->type() == QEvent::MouseButtonPress &&
+        (mSuitouRec.PullDate == 0 || mSuitouRec.PullDate == -1)) {
+        scrPullDate[0]->setValue(1);
+    }
+    return SuitouEntryDialog::eventFilter(watched, event);
+}
+
+bool frmSuitouDialog::SubSetHimoku(const QString& name, uint8_t hmkType, int32_t hmkSeqCd,
+                                   int32_t hmkCd1, int32_t hmkCd2, const QString& taniNm,
+                                   int16_t packCd, int16_t pullDays)
+{
+    int16_t bankType = -1;
+    QString bankName;
+    if (ProBankCode > 0) {
+        for (const KouzaListRec& k : kakei().KouzaTbl)
+            if (k.BankCd == ProBankCode) bankType = int16_t(k.BankType);
+        bankName = kakeibo::FncGetKouzaNm(ProBankCode, 0);
+    }
+    const SuitouCard::Refusal no =
+        SuitouCard::FncItemRefusal(ProSuitouType, mUwagakiFlg == 1, mSuitouRec, hmkType, hmkSeqCd,
+                                   hmkCd1, hmkCd2, ProBankCode, bankType, bankName);
+    if (!no.message.isEmpty()) {
+        homeledger::FncMsgBox(no.message);
+        return false;
+    }
+    if (ProSuitouType == 1 && hmkType == 2 && hmkCd1 == 7) {
+        auto* owner = dynamic_cast<SuitouDialogOwner*>(m_owner);
+        if (!owner) return false;
+        int32_t c0 = hmkSeqCd, c1 = hmkCd1, c2 = hmkCd2, hiki = 0;
+        int16_t credit = 0, kouza = 0;
+        if (owner->FncCreditChk(c0, c1, c2, name.trimmed(), credit, kouza, hiki)) return false;
+        if (ProBankCode > 0 && kouza != ProBankCode) {
+            homeledger::FncMsgBox(QStringLiteral("「") + name.trimmed() +
+                                  QStringLiteral("」の引落口座ではありません。"));
+            return false;
+        }
+        mSuitouRec.CreditCd = credit;
+        mSuitouRec.KouzaCd = kouza;
+        mSuitouRec.DispKouzaNm = kakeibo::FncGetKouzaNm(kouza, 0);
+        if (hiki > 0) {
+            mSuitouRec.SuitouDate = hiki;
+            const int i = cboDate->findData(hiki);
+            if (i >= 0) cboDate->setCurrentIndex(i);
+        }
+        txtKingaku->clear();
+        SubSelectKouza(kouza, 0);
+    } else if (ProSuitouType == 0) {
+        if (mSuitouRec.CreditCd > 0) {
+            mSuitouRec.CreditCd = 0;
+            for (QComboBox* c : cboKouza) c->setCurrentIndex(-1);
+        } else if (mSuitouRec.KouzaCd > 0) {
+            mSuitouRec.KouzaCd = 0;
+        }
+    }
+    lblTekiyou->setText(name);
+    mSuitouRec.DispHmkNm = name.left(20);
+    mSuitouRec.HmkType = hmkType;
+    mSuitouRec.HmkSeqCd = hmkSeqCd;
+    if (!(ProSuitouType == 1 && hmkType == 2 && hmkCd1 == 7)) {
+        const int16_t kind = SuitouCard::FncKouzaKind(ProSuitouType, mSuitouRec, hmkCd1);
+        if (ProSuitouType == 0 || ProBankCode == 0) {
+            SubShowKind(kind);
+            if (ProSuitouType == 1)
+                for (QComboBox* c : cboKouza) c->setEnabled(true);
+        }
+    }
+    mSuitouRec.PullDate = SuitouCard::FncPullDate(mSuitouRec.SuitouDate, pullDays);
+    mPullHandFlg = 0;
+    if (mSuitouRec.PullDate == 0) {
+        txtPullDate[0]->setText(QStringLiteral("    年  月"));
+        txtPullDate[1]->setText(QStringLiteral("  日"));
+    }
+    SubDispPullDate();
+    const QString unit = taniNm.trimmed();
+    if (!unit.isEmpty()) {
+        const int u = cboTani->findText(unit, Qt::MatchExactly);
+        if (u > 0 && u < cboTani->count() - 1) {
+            cboTani->setCurrentIndex(u);
+            mSuitouRec.HmkTaniNm = unit.left(10);
+        }
+    }
+    if (packCd != 0) {
+        for (const ListItemRec& p : mPackList)
+            if (p.Code == packCd) {
+                mSuitouRec.PackCd = packCd;
+                mSuitouRec.DispPackNm = p.Name;
+                cboPack->setCurrentIndex(cboPack->findData(int(packCd)));
+                mSuitouRec.PackBunryo = 1;
+                txtPackNum->setText(QStringLiteral("1"));
+            }
+    }
+    return true;
+}
+
+QComboBox* frmSuitouDialog::visibleKouza() const
+{
+    for (QComboBox* c : cboKouza)
+        if (!c->isHidden()) return c;
+    return nullptr;
+}
+
+bool frmSuitouDialog::FncCollect()
+{
+    bool ok = true;
+    const QString amount = txtKingaku->text().trimmed();
+    mSuitouRec.Price = amount.isEmpty() ? 0 : SuitouCard::FncNumber(amount, ok);
+    if (!ok) {
+        homeledger::FncMsgBox(QStringLiteral("金額を正しく入力してください。"));
+        return false;
+    }
+    const QString ryo = txtRyo->text().trimmed();
+    mSuitouRec.HmkBunryo = ryo.isEmpty() ? 0 : SuitouCard::FncNumber(ryo, ok);
+    const QString packs = txtPackNum->text().trimmed();
+    const int32_t packNum = packs.isEmpty() ? 0 : SuitouCard::FncNumber(packs, ok);
+    if (!ok) {
+        homeledger::FncMsgBox(QStringLiteral("購入量・容器数を正しく入力してください。"));
+        return false;
+    }
+    mSuitouRec.PackBunryo = packNum;
+    if (!cboCredit->isHidden()) {
+        const int c = cboCredit->currentIndex();
+        const int code = c >= 0 ? cboCredit->itemData(c).toInt() : 0;
+        mSuitouRec.CreditCd = int16_t(std::max(code, 0));
+        mSuitouRec.DispKouzaNm = code > 0 ? cboCredit->currentText() : QString();
+        if (ProSuitouType == 0) mSuitouRec.KouzaCd = 0;
+    } else if (QComboBox* k = visibleKouza()) {
+        const int code = k->currentIndex() >= 0 ? k->currentData().toInt() : 0;
+        if (code > 0) {
+            mSuitouRec.KouzaCd = int16_t(code);
+            mSuitouRec.DispKouzaNm = k->currentText();
+        }
+    }
+    const int t = cboTani->currentIndex();
+    mSuitouRec.HmkTaniNm =
+        (t > 0 && t < cboTani->count() - 1) ? cboTani->itemText(t).left(10) : QString();
+    const int p = cboPack->currentIndex();
+    const int packCode = (p > 0 && p < cboPack->count() - 1) ? cboPack->itemData(p).toInt() : 0;
+    mSuitouRec.PackCd = int16_t(packCode);
+    mSuitouRec.DispPackNm = packCode ? cboPack->itemText(p) : QString();
+    const QString memo = cboBikou->currentText() == kEdit ? QString() : cboBikou->currentText();
+    mSuitouRec.SMemo = memo;
+    return true;
+}
+
+bool frmSuitouDialog::FncInputCheck()
+{
+    if (mSuitouRec.HmkSeqCd != 0) return true;
+    homeledger::FncMsgBox(QStringLiteral("費目を入力してください。"));
+    return false;
+}
+
+bool frmSuitouDialog::FncInputCheck2()
+{
+    const bool empty = lblTekiyou->text().isEmpty() && txtKingaku->text().isEmpty() &&
+                       cboBikou->currentText().isEmpty() && txtRyo->text().isEmpty() &&
+                       cboTani->currentText().isEmpty() && cboPack->currentText().isEmpty() &&
+                       txtPackNum->text().isEmpty() && mSuitouRec.KouzaCd == 0 &&
+                       mSuitouRec.CreditCd == 0 && mSuitouRec.PullDate == 0;
+    if (empty) return false;
+    return homeledger::FncMsgBox(QStringLiteral("編集中のデータがあります。画面を閉じますか？"),
+                                 common::basModalShow::vbYesNo) != common::basModalShow::vbYes;
+}
+
+void frmSuitouDialog::onEdit(int index)
+{
+    if (index == 2) {
+        if (FncInputCheck2()) return;
+        SubHideSteps();
+        return;
+    }
+    if (!FncInputCheck() || !FncCollect()) return;
+    basSuitouInput::SubSetSuitouRec(mSuitouRec);
+    Q_EMIT SuitouInput(int16_t(index == 0 ? 1 : 2), mFurikaeKouzaName1, mFurikaeKouzaName2,
+                       mFurikaeKouzaCode1, mFurikaeKouzaCode2);
+    if (index == 0) {
+        SubHideSteps();
+        return;
+    }
+    SubClearInput();
+    SuitouCard::SubClearSuitouRec(mSuitouRec);
+    mFurikaeKouzaCode1 = mFurikaeKouzaCode2 = 0;
+    mFurikaeKouzaName1.clear();
+    mFurikaeKouzaName2.clear();
+}
+
+void frmSuitouDialog::SubHideSteps()
+{
+    hide();
+    Q_EMIT HideForm();
+    basModalShow::SubSetModalFlg(0);
+    DlgForms().AllClose(kFormName);
+}
+
+void frmSuitouDialog::closeEvent(QCloseEvent* event)
+{
+    if (FncInputCheck2()) {
+        event->ignore();
+        return;
+    }
+    common::basUniChgAnsi::SubSaveFormPos(this, kCardSection, kakei().SuitouIniPath);
+    if (!kakei().SuitouIniPath.isEmpty())
+        common::basApi::SubWriteIni(kItemSection, QStringLiteral("Opt"),
+                                    QString::number(mHimokuType), kakei().SuitouIniPath);
+    Q_EMIT HideForm();
+    basModalShow::SubSetModalFlg(0);
+    DlgForms().AllClose(kFormName);
+    Q_EMIT UloadForm(0, 0, 0, 0, mTaniEditFlg);
+    mTaniEditFlg = 0;
+    event->accept();
+}
+
+void frmSuitouDialog::onSotozei()
+{
+    bool ok = true;
+    const QString t = txtKingaku->text().trimmed();
+    const int32_t v = t.isEmpty() ? 0 : SuitouCard::FncNumber(t, ok);
+    if (!ok || v == 0) return;
+    txtKingaku->setText(QString::number(SuitouCard::FncSotozei(v)));
+}
+
+void frmSuitouDialog::onDateStep(int step)
+{
+    const int i = cboDate->currentIndex() + step;
+    if (i >= 0 && i < cboDate->count()) cboDate->setCurrentIndex(i);
+}
+
+void frmSuitouDialog::onHensyu()
+{
+    // The item tree window of its own area; the card follows its news after it closes.
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+    if (!w) return;
+    w->setProperty("hensyu", 1);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    connect(w, &QObject::destroyed, this, [this] {
+        setEnabled(true);
+        SubSetTreTekiyou();
+    });
+    setEnabled(false);
+    w->show();
+}
+
+void frmSuitouDialog::onTaniActivated(int index)
+{
+    if (index != cboTani->count() - 1) return;
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmTaniSet"), this);
+    if (!w) return;
+    cTani().Add(this);
+    w->setProperty("hensyu", 1);
+    if (auto* b = w->findChild<QPushButton*>(QStringLiteral("btn1"))) b->setEnabled(false);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    setEnabled(false);
+    w->show();
+}
+
+void frmSuitouDialog::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    Q_UNUSED(Code);
+    if (syorino >= 1 && syorino <= 3) {
+        basSuitouInput::SubLoadTaniList();
+        int32_t n = 0;
+        basSuitouInput::SubGetTaniList(mTaniList, n);
+        fillCombo(cboTani, mTaniList, true);
+        mTaniEditFlg = 1;
+    }
+    if (syorino == 2 || syorino == 3 || (syorino == 4 && !sMessage.isEmpty()))
+        cboTani->setCurrentIndex(cboTani->findText(sMessage, Qt::MatchExactly));
+    else if (syorino == 4 && cboTani->currentIndex() == cboTani->count() - 1)
+        cboTani->setCurrentIndex(-1);
+    if (syorino == 4) {
+        cTani().Remove(kFormName);
+        setEnabled(true);
+    }
+}
+
+}  // namespace homeledger

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "homeledger/app/cTani.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/entryaids/SuitouEntryDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace homeledger {
+
+class SuitouDialogOwner;
+
+// The card-style entry dialog "カード式入力": one cash-book row entered on a card. The ledger
+// window hands the row over (SubSetSuitouRec, kept in the hand-over store), sets the period and
+// its kind, shows the dialog and calls SubDispSuitou; the entered row comes back through the
+// store when SuitouInput is raised. One instance serves both ledger windows and is hidden, not
+// unloaded, after each row.
+class frmSuitouDialog : public SuitouEntryDialog, public TaniSubscriber
+{
+    Q_OBJECT
+public:
+    static inline const QString kFormName = QStringLiteral("frmSuitouDialog");
+
+    explicit frmSuitouDialog(QWidget* parent = nullptr);
+    ~frmSuitouDialog() override;
+
+    void SubSetSuitouRec(const SuitouRecord& row) override;
+    SuitouRecord SubGetSuitouRec() const override;
+    void SubDispSuitou() override;
+
+    // The ledger window that opened the card (the passbook implements SuitouDialogOwner).
+    void SetForm(QWidget* form) override;
+
+    // True when the row has an item; otherwise says so.
+    bool FncInputCheck();
+    // True when the dialog must stay open (the user declined to drop the filled card).
+    bool FncInputCheck2();
+    // Takes an item into the row under the ledger window's rules; false when refused.
+    bool SubSetHimoku(const QString& name, uint8_t hmkType, int32_t hmkSeqCd, int32_t hmkCd1,
+                      int32_t hmkCd2, const QString& taniNm, int16_t packCd, int16_t pullDays);
+
+    QString Keyget() const override { return kFormName; }
+    void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SubSetTreTekiyou();
+    void SubSetCombos();
+    void SubClearInput();
+    void SubDispSuitouRec();
+    void SubSetLayout();
+    void SubShowKind(int16_t kind);
+    void SubSelectKouza(int16_t code, int16_t mode);
+    void SubDispPullDate();
+    void onPullScroll(int index, int value);
+    void SubPullDateClear();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool FncCollect();
+    void SubHideSteps();
+    void onTreeClicked(QTreeWidgetItem* item);
+    void onEdit(int index);
+    void onSotozei();
+    void onDateStep(int step);
+    void onHensyu();
+    void onTaniActivated(int index);
+    int32_t workDate() const;
+    QComboBox* visibleKouza() const;
+
+    QWidget* m_owner = nullptr;
+    int16_t mHimokuType = 1;
+    int16_t mUwagakiFlg = 0;
+    SuitouRecord mSuitouRec;
+    int16_t mFurikaeKouzaCode1 = 0, mFurikaeKouzaCode2 = 0;
+    QString mFurikaeKouzaName1, mFurikaeKouzaName2;
+    uint8_t mTaniEditFlg = 0;
+    std::vector<ListItemRec> mKouzaList0, mKouzaList1, mCreditList, mTaniList, mPackList,
+        mBikouList;
+
+    std::array<QRadioButton*, 3> OptHimokuType{};
+    QTreeWidget* treTekiyou = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnHensyu = nullptr;
+    QPushButton* cmdCloseTree = nullptr;
+    std::array<QPushButton*, 2> cmdDate{};
+    QComboBox* cboDate = nullptr;
+    QLabel* lblYoubi = nullptr;
+    QLabel* lblTekiyou = nullptr;
+    QLineEdit* txtKingaku = nullptr;
+    QPushButton* imgSotozei = nullptr;
+    QPushButton* imgDentaku = nullptr;
+    std::array<QComboBox*, 3> cboKouza{};
+    QComboBox* cboCredit = nullptr;
+    QComboBox* cboBikou = nullptr;
+    std::array<QLineEdit*, 2> txtPullDate{};
+    std::array<QScrollBar*, 2> scrPullDate{};
+    std::array<int, 2> mScrPullDate{};
+    int16_t mPullHandFlg = 0;  // -1 the use-by date was set by hand
+    QLineEdit* txtRyo = nullptr;
+    QComboBox* cboTani = nullptr;
+    QComboBox* cboPack = nullptr;
+    QLineEdit* txtPackNum = nullptr;
+    std::array<QPushButton*, 3> cmdEdit{};
+};
+
+}  // namespace homeledger

@@ -1,0 +1,415 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/entryaids/SuitouCard.h"
+#include "homeledger/entryaids/SuitouDialogOwner.h"
+#include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+
+namespace homeledger {
+namespace {
+
+using common::basModalShow::MsgBoxRequest;
+using ledgertest::LedgerTest;
+
+struct TaxCase
+{
+    const char* name;
+    int64_t amount;
+    int32_t expected;
+};
+
+class OutsideTax : public ::testing::TestWithParam<TaxCase>
+{
+};
+
+TEST_P(OutsideTax, AddsFivePercentHalfUpWithinNineDigits)
+{
+    resetKakei();
+    kakei().ZeiRitu = 5;
+    EXPECT_EQ(SuitouCard::FncSotozei(GetParam().amount), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, OutsideTax,
+                         ::testing::Values(TaxCase{"Thousand", 1000, 1050},
+                                           TaxCase{"NinetyNine", 99, 104},
+                                           TaxCase{"Largest", 999999990, 999999999}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SuitouCardNumbers, CommasAreReadAndMoreThan32BitsRefused)
+{
+    bool ok = false;
+    EXPECT_EQ(SuitouCard::FncNumber("1,500", ok), 1500);
+    EXPECT_TRUE(ok);
+    SuitouCard::FncNumber("4294967296", ok);
+    EXPECT_FALSE(ok);
+    SuitouCard::FncNumber("1.5kg", ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(SuitouCardPullDate, CountsCalendarDaysFromTheEntryDate)
+{
+    EXPECT_EQ(SuitouCard::FncPullDate(20050510, 3), 20050513);
+    EXPECT_EQ(SuitouCard::FncPullDate(20051230, 3), 20060102);
+    EXPECT_EQ(SuitouCard::FncPullDate(20050510, 0), 0);
+}
+
+struct KindCase
+{
+    const char* name;
+    int16_t suitouType;
+    uint8_t hmkType;
+    int32_t seq;
+    int32_t cd1;
+    int16_t kind;
+};
+
+class KouzaKind : public ::testing::TestWithParam<KindCase>
+{
+};
+
+TEST_P(KouzaKind, FollowsLedgerAndItem)
+{
+    SuitouRecord r;
+    r.HmkType = GetParam().hmkType;
+    r.HmkSeqCd = GetParam().seq;
+    EXPECT_EQ(SuitouCard::FncKouzaKind(GetParam().suitouType, r, GetParam().cd1), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, KouzaKind,
+                         ::testing::Values(KindCase{"CashNoItem", 0, 0, 0, 0, 2},
+                                           KindCase{"CashExpense", 0, 1, 3, 3, 2},
+                                           KindCase{"CashIncome", 0, 0, 1, 1, 3},
+                                           KindCase{"CashDeposit", 0, 2, 1, 1, 0},
+                                           KindCase{"CashAsset", 0, 2, 4, 4, 1},
+                                           KindCase{"CashCardLoan", 0, 2, 10, 10, 2},
+                                           KindCase{"BookExpense", 1, 1, 3, 3, 4},
+                                           KindCase{"BookTransfer", 1, 2, 6, 6, 4},
+                                           KindCase{"BookCardPayment", 1, 2, 71, 7, 0},
+                                           KindCase{"BookAsset", 1, 2, 3, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The passbook as the card sees it: a stand-in with a fixed answer.
+class StandInPassbook : public QWidget, public SuitouDialogOwner
+{
+public:
+    int16_t ProGetFurikaeKouza() const override { return otherSide; }
+    int32_t KouzaWorkDate() const override { return 20050420; }
+    bool FncCreditChk(int32_t&, int32_t&, int32_t&, const QString& name, int16_t& creditCd,
+                      int16_t& kouzaCd, int32_t& hikiDate) override
+    {
+        asked = name;
+        creditCd = 1;
+        kouzaCd = withdrawFrom;
+        hikiDate = 20050427;
+        return false;
+    }
+    int16_t otherSide = 0;
+    int16_t withdrawFrom = 1;
+    QString asked;
+};
+
+class Card : public LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        kakei().ZeiRitu = 5;
+        kakei().WorkDate = 20050412;
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(answer);
+        });
+        auto* db = kakei().DbKakeiset.get();
+        for (const char* t : {"費目", "口座", "単位", "容器包装"})
+            exec(db, QString("DELETE FROM ") + t);
+        exec(db, "INSERT INTO 費目 VALUES(1,20,20,0,0,'食費','しょくひ','',0,0,0,1,0)");
+        exec(db, "INSERT INTO 費目 VALUES(1,21,20,21,1,'パン','ぱん','個',1,3,0,1,0)");
+        exec(db, "INSERT INTO 費目 VALUES(2,1,1,0,0,'口座預入れ','','',0,0,0,1,0)");
+        exec(db, "INSERT INTO 費目 VALUES(2,5,5,0,0,'口座振替え(出金）','','',0,0,0,2,0)");
+        exec(db, "INSERT INTO 費目 VALUES(2,7,7,0,0,'クレジット支払','','',0,0,0,3,0)");
+        exec(db, "INSERT INTO 費目 VALUES(2,71,7,71,1,'Ａカード支払','','',0,0,0,1,0)");
+        exec(db, "INSERT INTO 口座 VALUES(1,0,'銀行','','','',0,'',0,1)");
+        exec(db, "INSERT INTO 口座 VALUES(2,1,'定期預金','','','',0,'',0,2)");
+        exec(db, "INSERT INTO 口座 VALUES(3,2,'電子マネー','','','',0,'',0,3)");
+        exec(db, "INSERT INTO 単位 VALUES(1,'個',1)");
+        exec(db, "INSERT INTO 容器包装 VALUES(1,'袋','枚','',0,0,1)");
+        kakei().KouzaTbl = {KouzaListRec{0, "銀行", 1}, KouzaListRec{1, "定期預金", 2},
+                            KouzaListRec{2, "電子マネー", 3}};
+        basSuitouInput::SubLoadKouzaList();
+        basSuitouInput::SubLoadTaniList();
+        basSuitouInput::SubLoadPackList();
+        basSuitouInput::SubLoadBikouList();
+        basSuitouInput::SubLoadCreditList();
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    // Opens the card as a ledger window does, on the given row.
+    std::unique_ptr<frmSuitouDialog> open(const SuitouRecord& row, int16_t type = 0,
+                                          int16_t bank = 0, QWidget* owner = nullptr,
+                                          int32_t fr = 20050401, int32_t to = 20050430)
+    {
+        auto d = std::make_unique<frmSuitouDialog>();
+        d->SubSetSuitouRec(row);
+        d->ProSuitouType = type;
+        d->ProBankCode = bank;
+        d->ProFrDate = fr;
+        d->ProToDate = to;
+        d->SetForm(owner);
+        QObject::connect(d.get(), &SuitouEntryDialog::SuitouInput, [this](int16_t no, auto...) {
+            SuitouRecord r;
+            basSuitouInput::SubGetSuitouRec(r);
+            entered.push_back({no, r});
+        });
+        QObject::connect(d.get(), &SuitouEntryDialog::HideForm, [this] { ++hidden; });
+        d->show();
+        d->SubDispSuitou();
+        QCoreApplication::processEvents();
+        return d;
+    }
+    static void click(QWidget* w, const QString& name)
+    {
+        auto* b = w->findChild<QAbstractButton*>(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Clicks the tree node of the item, as a person would.
+    static void pickItem(QWidget* w, int type, const QString& name)
+    {
+        click(w, QStringLiteral("OptHimokuType_%1").arg(type));
+        auto* tree = w->findChild<QTreeWidget*>("treTekiyou");
+        tree->expandAll();
+        const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        tree->scrollToItem(found[0]);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(found[0]).center());
+        QCoreApplication::processEvents();
+    }
+    static void type(QWidget* w, const char* name, const QString& text)
+    {
+        auto* e = w->findChild<QLineEdit*>(name);
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+    static QString text(QWidget* w, const char* name)
+    {
+        if (auto* l = w->findChild<QLabel*>(name)) return l->text();
+        if (auto* e = w->findChild<QLineEdit*>(name)) return e->text();
+        return w->findChild<QComboBox*>(name)->currentText();
+    }
+
+    QStringList prompts;
+    int answer = common::basModalShow::vbYes;
+    std::vector<std::pair<int16_t, SuitouRecord>> entered;
+    int hidden = 0;
+};
+
+TEST_F(Card, RowsEnteredOneAfterAnotherComeBackThroughTheStore)
+{
+    auto d = open(SuitouRecord{});
+    EXPECT_EQ(d->findChild<QPushButton*>("cmdEdit_0")->text(), "入力");
+    EXPECT_EQ(text(d.get(), "cboDate_0"), "2005年 4月12日");  // the working date
+    click(d.get(), "cmdEdit_1");
+    EXPECT_EQ(prompts, QStringList{"費目を入力してください。"});
+    EXPECT_TRUE(entered.empty());
+
+    pickItem(d.get(), 1, "パン");
+    EXPECT_EQ(text(d.get(), "lblTekiyou"), "パン");
+    EXPECT_EQ(text(d.get(), "cboTani"), "個");
+    EXPECT_EQ(text(d.get(), "cboPack"), "袋");
+    EXPECT_EQ(text(d.get(), "txtPackNum"), "1");
+    EXPECT_EQ(text(d.get(), "cboCredit"), "現金");
+    type(d.get(), "txtKingaku", "1,200");
+    type(d.get(), "txtRyo", "1,500");
+    click(d.get(), "cmdEdit_1");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].first, 2);
+    const SuitouRecord& r = entered[0].second;
+    EXPECT_EQ(r.HmkType, 1);
+    EXPECT_EQ(r.HmkSeqCd, 21);
+    EXPECT_EQ(r.SuitouDate, 20050412);
+    EXPECT_EQ(r.Price, 1200);
+    EXPECT_EQ(r.HmkBunryo, 1500);
+    EXPECT_EQ(r.HmkTaniNm, "個");
+    EXPECT_EQ(r.PackCd, 1);
+    EXPECT_EQ(r.PullDate, 20050415);
+    // The card is empty again but keeps the date.
+    EXPECT_TRUE(text(d.get(), "lblTekiyou").isEmpty());
+    EXPECT_EQ(text(d.get(), "cboDate_0"), "2005年 4月12日");
+    EXPECT_TRUE(d->isVisible());
+
+    click(d.get(), "cmdDate_1");
+    pickItem(d.get(), 1, "食費");
+    type(d.get(), "txtKingaku", "1000");
+    click(d.get(), "imgSotozei");
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "1050");
+    click(d.get(), "cmdEdit_0");
+    ASSERT_EQ(entered.size(), 2u);
+    EXPECT_EQ(entered[1].first, 1);
+    EXPECT_EQ(entered[1].second.SuitouDate, 20050413);
+    EXPECT_EQ(entered[1].second.Price, 1050);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(Card, AnExistingRowIsOverwrittenAndAFilledCardAsksBeforeClosing)
+{
+    SuitouRecord row = LedgerTest::row(1, 20, 20050405, 800);
+    row.DispHmkNm = "食費";
+    auto d = open(row);
+    EXPECT_EQ(d->findChild<QPushButton*>("cmdEdit_0")->text(), "上書き保存");
+    EXPECT_FALSE(d->findChild<QPushButton*>("cmdEdit_1")->isEnabled());
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "800");
+    answer = common::basModalShow::vbNo;
+    click(d.get(), "cmdEdit_2");
+    EXPECT_EQ(prompts, QStringList{"編集中のデータがあります。画面を閉じますか？"});
+    EXPECT_TRUE(d->isVisible());
+    answer = common::basModalShow::vbYes;
+    click(d.get(), "cmdEdit_2");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(entered.empty());
+}
+
+TEST_F(Card, TheCashBookSendsTransfersToThePassbook)
+{
+    auto d = open(SuitouRecord{});
+    pickItem(d.get(), 2, "口座振替え(出金）");
+    EXPECT_EQ(prompts, QStringList{"「口座振替」の入力は[口座・通帳]でおこなってください。"});
+    EXPECT_TRUE(text(d.get(), "lblTekiyou").isEmpty());
+    pickItem(d.get(), 2, "口座預入れ");
+    EXPECT_FALSE(d->findChild<QComboBox*>("cboKouza_0")->isHidden());
+    EXPECT_TRUE(d->findChild<QComboBox*>("cboCredit")->isHidden());
+}
+
+// One click on an arrow of the use-by field: up steps forward, down steps back.
+void step(QWidget* d, int index, bool up)
+{
+    auto* bar = d->findChild<QScrollBar*>(QStringLiteral("scrPullDate_%1").arg(index));
+    bar->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
+                          : QAbstractSlider::SliderSingleStepAdd);
+}
+
+QString pullShown(QWidget* d)
+{
+    return d->findChild<QLineEdit*>("txtPullDate_0")->text() +
+           d->findChild<QLineEdit*>("txtPullDate_1")->text();
+}
+
+TEST_F(Card, MonthStepsKeepTheDayWithinEachMonth)
+{
+    SuitouRecord row;
+    row.PullDate = 20050131;
+    auto d = open(row);
+    EXPECT_EQ(pullShown(d.get()), "2005年 1月31日");
+    step(d.get(), 0, true);
+    EXPECT_EQ(pullShown(d.get()), "2005年 2月28日");
+    step(d.get(), 0, true);
+    EXPECT_EQ(pullShown(d.get()), "2005年 3月28日");
+    step(d.get(), 1, false);
+    EXPECT_EQ(pullShown(d.get()), "2005年 3月27日");
+}
+
+TEST_F(Card, NothingBefore1990)
+{
+    SuitouRecord row;
+    row.PullDate = 19900115;
+    auto d = open(row);
+    step(d.get(), 0, false);
+    EXPECT_EQ(prompts, QStringList{"1990年より前は指定できません。"});
+    EXPECT_EQ(pullShown(d.get()), "1990年 1月15日");
+}
+
+TEST_F(Card, TheItemsUseByDateFollowsTheEntryDateUntilSetByHand)
+{
+    kakei().WorkDate = 20050510;
+    auto d = open(SuitouRecord{}, 0, 0, nullptr, 20050501, 20050531);
+    pickItem(d.get(), 1, "パン");  // three days
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月13日");
+    click(d.get(), "cmdDate_1");
+    click(d.get(), "cmdDate_1");
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月15日");
+    step(d.get(), 1, true);  // set by hand
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月16日");
+    click(d.get(), "cmdDate_0");
+    EXPECT_EQ(pullShown(d.get()), "2005年 5月16日");
+    // Delete clears it.
+    auto* bar = d->findChild<QScrollBar*>("scrPullDate_1");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Delete);
+    EXPECT_EQ(pullShown(d.get()), "    年  月  日");
+    click(d.get(), "cmdEdit_1");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.PullDate, -1);
+}
+
+struct FixedCase
+{
+    const char* name;
+    int16_t bank;
+    const char* refusal;  // empty: accepted
+};
+
+class PassbookFixed : public Card, public ::testing::WithParamInterface<FixedCase>
+{
+};
+
+TEST_P(PassbookFixed, DepositsFitOnlyOrdinaryAccounts)
+{
+    StandInPassbook book;
+    auto d = open(SuitouRecord{}, 1, GetParam().bank, &book);
+    pickItem(d.get(), 2, "口座預入れ");
+    if (QString(GetParam().refusal).isEmpty()) {
+        EXPECT_TRUE(prompts.isEmpty());
+        EXPECT_EQ(text(d.get(), "lblTekiyou"), "口座預入れ");
+    } else {
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts[0].startsWith(GetParam().refusal)) << prompts[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, PassbookFixed,
+                         ::testing::Values(FixedCase{"Asset", 2, "定期預金 は資産口座なので"},
+                                           FixedCase{"Ordinary", 1, ""},
+                                           FixedCase{"Felica", 3, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Card, ACardPaymentFromAnotherAccountIsRefusedByName)
+{
+    StandInPassbook book;
+    book.withdrawFrom = 1;
+    auto d = open(SuitouRecord{}, 1, 2, &book);
+    pickItem(d.get(), 2, "Ａカード支払");
+    EXPECT_EQ(book.asked, "Ａカード支払");
+    EXPECT_EQ(prompts, QStringList{"「Ａカード支払」の引落口座ではありません。"});
+
+    // From its own account the payment is taken, dated on the withdrawal day.
+    prompts.clear();
+    book.withdrawFrom = 2;
+    pickItem(d.get(), 2, "Ａカード支払");
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(text(d.get(), "cboDate_0"), "2005年 4月27日");
+    EXPECT_EQ(text(d.get(), "cboKouza_1"), "定期預金");
+}
+
+}  // namespace
+}  // namespace homeledger
