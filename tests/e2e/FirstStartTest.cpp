@@ -397,6 +397,8 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
             ASSERT_TRUE(ledger.click("imgEditT_0"));
             ASSERT_TRUE(waitFor([&] { return ledger.shown("imgEditF_0"); }, 10));
         }
+        // It also starts with card input; this row is typed straight into the grid.
+        if (ledger.shown("optInputMode_0")) ASSERT_TRUE(ledger.click("optInputMode_0"));
         const int month = column(ledger, QStringLiteral("月"));
         const int day = column(ledger, QStringLiteral("日付"));
         const int item = column(ledger, QStringLiteral("費目"));
