@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,15 @@ struct NikkaState
     CalenderRecord CalenderRec;
     CalSealRecord CalSealRec;
     KinenRecord KinenRec;
+    // The sticker (0) and weather (1) palettes the calendar loaded last: codes and full paths
+    // in palette order, and their counts.
+    QList<int16_t> SealCdList;
+    QStringList SealPathList;
+    QList<int16_t> TenkiCdList;
+    QStringList TenkiPathList;
+    std::array<int16_t, 2> SealListCount{};
+    // What the second line of a day shows: 0 the almanac day, 1 the memo of slot 2, 2 nothing.
+    int16_t CalDispKoumoku = 0;
     NikkiSetRecord NikkiSetRec;
     NikkiPageRecord NikkiPageRec;
     NikkiPhotoRecord NikkiPhotoRec;

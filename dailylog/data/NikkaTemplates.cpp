@@ -16,6 +16,57 @@ QStringList standardSeals()
     return rows;
 }
 
+// The named almanac days the calendar knows from the start: days of the year's customs, none
+// of them a public holiday (those come from the one holiday calendar). Fixed days carry a
+// month and day, the others the week of the month and the weekday (0 Sunday).
+struct AlmanacDay
+{
+    const char* name;
+    int month;
+    int day;
+    int weekCount;
+    int weekday;
+};
+constexpr AlmanacDay kAlmanacDays[] = {
+    {"節分", 2, 3, 0, 0},
+    {"バレンタインデー", 2, 14, 0, 0},
+    {"ひな祭り", 3, 3, 0, 0},
+    {"ホワイトデー", 3, 14, 0, 0},
+    {"母の日", 5, 0, 2, 0},
+    {"父の日", 6, 0, 3, 0},
+    {"七夕", 7, 7, 0, 0},
+    {"七五三", 11, 15, 0, 0},
+    {"クリスマス・イブ", 12, 24, 0, 0},
+    {"クリスマス", 12, 25, 0, 0},
+    {"大晦日", 12, 31, 0, 0},
+};
+
+QStringList almanacMasters()
+{
+    QStringList rows;
+    int seq = 0;
+    for (const auto& a : kAlmanacDays)
+        rows << QStringLiteral("1,%1,'%2',0,''").arg(++seq).arg(QString::fromUtf8(a.name));
+    return rows;
+}
+
+QStringList almanacRules()
+{
+    QStringList rows;
+    int seq = 0;
+    for (const auto& a : kAlmanacDays) {
+        const bool fixed = a.day != 0;
+        rows << QStringLiteral("1,%1,0,0,0,%2,%3,%4,%5,%6")
+                    .arg(++seq)
+                    .arg(fixed ? 1 : 2)
+                    .arg(a.month)
+                    .arg(a.day)
+                    .arg(a.weekCount)
+                    .arg(a.weekday);
+    }
+    return rows;
+}
+
 }  // namespace
 
 void addNikkaTemplates(common::TemplateCatalog& catalog)
@@ -36,12 +87,12 @@ void addNikkaTemplates(common::TemplateCatalog& catalog)
         .addTable({QStringLiteral("記念日マスタ"),
                    QStringLiteral("CREATE TABLE 記念日マスタ (CaHanteiFlg BYTE, CaRecSeqCd LONG, "
                                   "CaNm TEXT(50), CaKuyFlg BYTE, CaMemo TEXT(255))"),
-                   {QStringLiteral("1,1,'七夕',0,''"), QStringLiteral("1,2,'節分',0,''")}})
+                   almanacMasters()})
         .addTable({QStringLiteral("記念日サブ"),
                    QStringLiteral("CREATE TABLE 記念日サブ (CaHanteiFlg BYTE, CaRecSeqCd LONG, "
                                   "CaCdSub LONG, CaStartYear LONG, CaEndYear LONG, CaDispFlg BYTE, "
                                   "CaMonth BYTE, CaDay BYTE, CaDayCount BYTE, CaWeek BYTE)"),
-                   {QStringLiteral("1,1,0,0,0,1,7,7,0,0"), QStringLiteral("1,2,0,0,0,1,2,3,0,0")}});
+                   almanacRules()});
 
     catalog.database(kOrbdef, QStringLiteral("SetNikki.mdb"))
         .addTable(

@@ -435,9 +435,9 @@ void frmNikki::SubSearch()
     if (!saveOrSay()) return;
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalSearch"), window());
     if (!w) return;
-    w->setProperty("ProFormCaption", QStringLiteral("日記文章の検索"));
-    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(QStringLiteral("日記文章の検索"));
     w->show();
+    w->raise();
 }
 
 void frmNikki::SubPrint()

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <array>
 
+#include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/diary/NikkiBook.h"
 
@@ -57,7 +58,7 @@ private:
     MonthGrid m_grid{};
 };
 
-class frmNikki : public NikkaTabWindow
+class frmNikki : public NikkaTabWindow, public DrawDateTarget
 {
     Q_OBJECT
     // The shown day as a day number; the search window sets it by name.
@@ -73,6 +74,8 @@ public:
     int DrawDate() const;
     // Saves the page and shows the day; false (nothing moved) when the save failed.
     bool setDrawDate(int dayNumber);
+    // A day found by the search window.
+    void DrawDate(const QDate& date) override { moveTo(date); }
     NikkiBook& book() { return m_book; }
     // Re-applies the open diary's font and colour.
     void SubSetNikkiFont();

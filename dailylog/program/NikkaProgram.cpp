@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/calendar/frmCalSearch.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
 
@@ -21,6 +22,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmNikkiSelect"),
         [](QWidget* parent) -> QWidget* { return new diary::frmNikkiSelect(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalSearch"),
+        [](QWidget* parent) -> QWidget* { return frmCalSearch::instance(parent); });
 }
 
 }  // namespace dailylog

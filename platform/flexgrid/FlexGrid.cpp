@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -26,6 +27,7 @@ struct CellStyle
     std::optional<QFont> font;
     int align = -1;
     int checked = flexNoCheckbox;
+    QPixmap picture;
 };
 
 struct RowRec
@@ -198,6 +200,9 @@ public:
                 return QVariant();
             case Qt::FontRole:
                 if (s && s->font) return *s->font;
+                return QVariant();
+            case Qt::DecorationRole:
+                if (s && !s->picture.isNull()) return s->picture;
                 return QVariant();
             case Qt::CheckStateRole:
                 if (s && s->checked == flexChecked) return Qt::Checked;
@@ -670,6 +675,8 @@ QVariant FlexGrid::Cell(CellPropertySettings what, int row1, int col1, int, int)
             return d->model->alignmentOf(row1, col1);
         case flexcpChecked:
             return s ? s->checked : int(flexNoCheckbox);
+        case flexcpPicture:
+            return s ? QVariant(s->picture) : QVariant(QPixmap());
         case flexcpBackColor:
             return i.data(Qt::BackgroundRole).isValid() ? i.data(Qt::BackgroundRole)
                                                         : QVariant(palette().color(QPalette::Base));
@@ -733,6 +740,9 @@ void FlexGrid::setCell(CellPropertySettings what, int row1, int col1, int row2, 
                     break;
                 case flexcpChecked:
                     s.checked = value.toInt();
+                    break;
+                case flexcpPicture:
+                    s.picture = value.value<QPixmap>();
                     break;
                 case flexcpBackColor:
                     s.back = value.value<QColor>();

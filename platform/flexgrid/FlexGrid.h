@@ -69,6 +69,7 @@ enum EditableSettings {
 enum CellPropertySettings {
     flexcpText = 0,
     flexcpAlignment = 2,
+    flexcpPicture = 3,  // a QPixmap drawn in the cell
     flexcpChecked = 5,
     flexcpBackColor = 6,
     flexcpForeColor = 7,
