@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "organizer/app/clsSeiri.h"
+#include "organizer/list/ListWindows.h"
 #include "organizer/program/SeiriProgram.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     organizer::SubRegisterProgramWindows();
+    organizer::SubRegisterListWindows();
     organizer::SubConnectDataLayer();
     organizer::clsSeiri cls;
     if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });

@@ -216,7 +216,7 @@ void frmMain::FrmUnLoad(int16_t& pCancel)
 void frmMain::SubGoYosan()
 {
     m_timer1.stop();
-    kakei().YosanJumpFlg = 1;
+    kakei().YosanDispFlg = 1;
     TabClick(3);
 }
 

@@ -18,6 +18,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouSave.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -28,13 +29,6 @@ namespace basModalShow = common::basModalShow;
 namespace {
 
 QString num(int64_t v) { return QString::number(v); }
-
-QString groupDigits(int64_t value)
-{
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
-}
 
 // The whole text as a Long (thousands separators allowed); false for anything else.
 bool wholeNumber(const QString& text, int32_t& value)
@@ -66,17 +60,6 @@ int32_t leadingNumber(const QString& text)
 int32_t ymdOf(int y, int m, int d) { return y * 10000 + m * 100 + d; }
 
 }  // namespace
-
-QString FncPriceText(int32_t price)
-{
-    if (price == kOverflowMark) return QStringLiteral("#########");
-    if (price == 0) return QString();
-    return groupDigits(price);
-}
-
-QString FncCountText(int32_t value) { return value > 0 ? groupDigits(value) : QString(); }
-
-QString FncSumText(int32_t value) { return groupDigits(value); }
 
 // --- State --------------------------------------------------------------------------------
 
@@ -249,80 +232,49 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
         message(SuitouMsg::kSaveFailed);
         return false;
     }
-    common::TransactionGuard tx(*kakei().DbKakeiData);
-    if (!tx.ok()) {
-        message(SuitouMsg::kSaveFailed);
-        return false;
-    }
-    // The numbers given during a save that rolls back must not stay in the list. The rollback
-    // comes before the message, so no lock is held while the user reads it.
-    const std::vector<SuitouRecord> before = SuitouTbl;
-    auto fail = [&] {
-        tx.rollback();
-        SuitouTbl = before;
-        message(SuitouMsg::kSaveFailed);
-        return false;
-    };
-
-    kakei().SuitouRec.SyuruiFlg = 2;
-    kakei().SuitouRec.SuitouDate = from;
-    kakei().JokenOpe = QStringLiteral("<==>");
-    kakei().JokenToDate = to;
-    const QString period = basIOSuitou::FncSuitouWhere(7);
-    kakei().JokenOpe = QStringLiteral("=");
-
+    suitou::PeriodSave how;
+    how.Selector = 7;
+    how.OwnFlg = 1;
+    how.From = from;
+    how.To = to;
     // Rows linked to the stored rows of the period: instalments and revolving mirrors.
-    std::vector<std::pair<QString, QString>> linked;
-    const int16_t h = kakei().DbKakeiData->RcOpen(QStringLiteral("SELECT *"),
-                                                  "FROM " + basIOSuitou::kTable, "WHERE " + period);
-    if (h < 0) return fail();
-    if (h > 0) {
-        basIOSuitou::SubSuitouFirst(h);
-        do {
-            const SuitouRecord& s = kakei().SuitouRec;
-            if (s.CreditCd == 0) continue;
-            if (s.RevoFlg == 1) {
-                linked.push_back({basIOSuiRev::kTable, "SuitouSeqNo=" + num(s.SuitouSeqNo) +
-                                                           " AND SuitouDate=" + num(s.SuitouDate) +
-                                                           " AND CreditCd=" + num(s.CreditCd)});
-            } else {
-                linked.push_back(
-                    {basIOBunkatu::kTable,
-                     "SuitouSeqNo=" + num(s.SuitouSeqNo) + " AND SuitouDate=" + num(s.SuitouDate)});
-            }
-        } while (basIOSuitou::FncSuitouNext(h));
-        kakei().DbKakeiData->RcClose(h);
-    }
-    for (const auto& [table, condition] : linked) {
-        const int32_t n = kakei().DbKakeiData->GetRcCount(table, condition);
-        if (n < 0) return fail();
-        if (n > 0 && !kakei().DbKakeiData->DbDelete(table, condition)) return fail();
-    }
-
-    const int32_t stored = kakei().DbKakeiData->GetRcCount(basIOSuitou::kTable, period);
-    if (stored < 0) return fail();
-    if (stored >= 1 && !kakei().DbKakeiData->DbDelete(basIOSuitou::kTable, period)) return fail();
-
-    for (int16_t i = 1; i <= SuitouCnt; ++i) {
-        SuitouRecord& r = SuitouTbl[size_t(i)];
-        if (!isLive(r)) continue;
-        const int32_t s = kakeibo::FncGetMaxSeqNo(r.SuitouDate);
-        if (r.SuitouSeqNo == 0) {
-            r.SuitouSeqNo = s + 1;
-            for (int16_t j = i + 1; j <= SuitouCnt; ++j) {
-                const SuitouRecord& o = SuitouTbl[size_t(j)];
-                if (o.SuitouDate == r.SuitouDate && o.SuitouSeqNo >= r.SuitouSeqNo)
-                    r.SuitouSeqNo = o.SuitouSeqNo + 1;
-            }
+    how.BeforeDelete = [&] {
+        kakei().SuitouRec.SyuruiFlg = 2;
+        kakei().SuitouRec.SuitouDate = from;
+        kakei().JokenOpe = QStringLiteral("<==>");
+        kakei().JokenToDate = to;
+        const QString period = basIOSuitou::FncSuitouWhere(7);
+        kakei().JokenOpe = QStringLiteral("=");
+        std::vector<std::pair<QString, QString>> linked;
+        const int16_t h = kakei().DbKakeiData->RcOpen(
+            QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable, "WHERE " + period);
+        if (h < 0) return false;
+        if (h > 0) {
+            basIOSuitou::SubSuitouFirst(h);
+            do {
+                const SuitouRecord& s = kakei().SuitouRec;
+                if (s.CreditCd == 0) continue;
+                if (s.RevoFlg == 1) {
+                    linked.push_back({basIOSuiRev::kTable,
+                                      "SuitouSeqNo=" + num(s.SuitouSeqNo) + " AND SuitouDate=" +
+                                          num(s.SuitouDate) + " AND CreditCd=" + num(s.CreditCd)});
+                } else {
+                    linked.push_back(
+                        {basIOBunkatu::kTable, "SuitouSeqNo=" + num(s.SuitouSeqNo) +
+                                                   " AND SuitouDate=" + num(s.SuitouDate)});
+                }
+            } while (basIOSuitou::FncSuitouNext(h));
+            kakei().DbKakeiData->RcClose(h);
         }
-        static const std::array<int32_t, 6> bothBooks{1, 2, 3, 4, 8, 9};
-        r.SyuruiFlg = (r.HmkType == 2 &&
-                       std::find(bothBooks.begin(), bothBooks.end(), r.HmkSeqCd) != bothBooks.end())
-                          ? 2
-                          : 1;
-        r.DispNo = GridRowOf ? GridRowOf(i) : 0;
-        kakei().SuitouRec = r;
-        if (!basIOSuitou::FncSuitouInsert()) return fail();
+        for (const auto& link : linked) {
+            const int32_t n = kakei().DbKakeiData->GetRcCount(link.first, link.second);
+            if (n < 0) return false;
+            if (n > 0 && !kakei().DbKakeiData->DbDelete(link.first, link.second)) return false;
+        }
+        return true;
+    };
+    how.DispNoOf = [this](int16_t i, const SuitouRecord&) { return GridRowOf ? GridRowOf(i) : 0; };
+    how.AfterInsert = [this](const SuitouRecord& r) {
         if (r.RevoFlg == 1 && r.CreditCd != 0) {
             basRevo::SubSetCardInfo(r);
             kakei().SuiRevRec = SuiRevRecord{};
@@ -333,11 +285,15 @@ bool SuitouBook::SubSuitouWrite(int32_t from, int32_t to)
             kakei().SuiRevRec.KouzaCd = r.KouzaCd;
             kakei().SuiRevRec.SuitouSeqNo = r.SuitouSeqNo;
             kakei().SuiRevRec.Price = r.Price;
-            if (!basIOSuiRev::FncSuiRevInsert()) return fail();
+            if (!basIOSuiRev::FncSuiRevInsert()) return false;
         }
-        if (r.BunkatuNo > 0 && !FncBunkatuWrite(r)) return fail();
+        return r.BunkatuNo <= 0 || FncBunkatuWrite(r);
+    };
+    // The rollback comes before the message, so no lock is held while the user reads it.
+    if (!suitou::FncPeriodWrite(SuitouTbl, SuitouCnt, how)) {
+        message(SuitouMsg::kSaveFailed);
+        return false;
     }
-    if (!tx.commit()) return fail();
     return true;
 }
 

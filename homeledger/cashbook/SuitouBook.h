@@ -10,6 +10,7 @@
 #include "homeledger/app/basKikan.h"
 #include "homeledger/data/SuitouRecord.h"
 #include "homeledger/data/basRevo.h"
+#include "homeledger/suitou/SuitouTypes.h"
 
 // The rows of the cash book's shown period and everything the window does with them that
 // needs no widget: reading a period (with the payment plans of card purchases), writing the
@@ -20,58 +21,6 @@ namespace homeledger {
 // The payment plan of one card purchase (Count instalments; Prices and Dates from 0):
 // instalment i is stored as the クレジット分割 row with BunkatuSeqNo i + 1.
 using BunkatuPlan = basRevo::BunkatuPlan;
-
-// The twelve data columns of the grid, by what they hold.
-enum class SuitouCol {
-    None,
-    Month,      // 月
-    Day,        // 日付
-    Himoku,     // 費目
-    In,         // 収入
-    Out,        // 支出
-    PullDate,   // 済み/消費期限日
-    Kouza,      // ｸﾚｼﾞｯﾄ･口座
-    Bikou,      // 備考
-    Bunryo,     // 購入量
-    Tani,       // 単位
-    Pack,       // 容器包装
-    PackBunryo  // 容器数
-};
-
-// One column of the cash-book grid.
-struct SuitouColumn
-{
-    QString KoumokuNm;     // caption
-    int KoumokuCol = 0;    // grid column 1-12
-    int KoumokuWidth = 0;  // half-width characters; 0 hidden
-    int KoumokuLen = 0;    // input limit in bytes
-    SuitouCol Kind = SuitouCol::None;
-};
-
-// The ledger's overflow marker: a sum too large to hold.
-inline constexpr int32_t kOverflowMark = 2147483647;
-
-// Whether a sum has left the Long range a stored amount holds.
-inline bool outOfLong(int64_t v)
-{
-    return v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min();
-}
-
-// Messages of the cash book.
-namespace SuitouMsg {
-inline const QString kNoDate = QStringLiteral("日付が記入されていないデータがあります。");
-inline const QString kCreditMinus = QStringLiteral("クレジット利用にはマイナスは入力できません。");
-inline const QString kSaveFailed =
-    QStringLiteral("出納帳を保存できませんでした。入力した内容は画面に残っています。");
-inline const QString kLoadFailed =
-    QStringLiteral("出納帳のデータを読み込めませんでした。この期間は保存できません。");
-inline const QString kNotNumber = QStringLiteral("数字を入力してください。");
-inline QString outOfPeriod(const QString& periodText)
-{
-    return QStringLiteral("入力された日付は ") + periodText +
-           QStringLiteral("度の日付ではありません。");
-}
-}  // namespace SuitouMsg
 
 class SuitouBook
 {
@@ -168,10 +117,5 @@ private:
     void rebuildCardPurchase(int16_t index, bool dateChanged);
     int16_t m_ownChgFlg = 0;
 };
-
-// Cell texts of the grid.
-QString FncPriceText(int32_t price);  // "###,###,##0", empty for 0, marker as "#########"
-QString FncCountText(int32_t value);  // "###,###,##0" when above 0, else empty
-QString FncSumText(int32_t value);    // "###,###,###,###,##0" trimmed
 
 }  // namespace homeledger

@@ -23,7 +23,8 @@ public:
     // Called after the row has been handed over and the dialog is shown.
     virtual void SubDispSuitou() {}
 
-    int16_t ProSuitouType = 0;  // 0 the cash book
+    int16_t ProSuitouType = 0;  // 0 the cash book, 1 the passbook
+    int16_t ProBankCode = 0;    // the passbook's shown account (its choices fixed to it); 0 all
     int32_t ProFrDate = 0;      // the period shown
     int32_t ProToDate = 0;
 

@@ -167,11 +167,17 @@ int16_t SuitouTotals::FncPeriodOf(const SuitouBook& book, int16_t chosenPeriod)
 
 void SuitouTotals::SubRowSyukei(const SuitouBook& book, Totals& totals, uint8_t hmkType)
 {
+    SubRowSyukei(book.SuitouTbl, book.SuitouCnt, totals, hmkType);
+}
+
+void SuitouTotals::SubRowSyukei(const std::vector<SuitouRecord>& rows, int16_t count,
+                                Totals& totals, uint8_t hmkType)
+{
     // Each item's level-0 parent is looked up once per call, not once per row.
     std::map<int32_t, int32_t> parentOf;
     int32_t total = 0;
-    for (int16_t i = 1; i <= book.SuitouCnt; ++i) {
-        const SuitouRecord& r = book.SuitouTbl[size_t(i)];
+    for (int16_t i = 1; i <= count && size_t(i) < rows.size(); ++i) {
+        const SuitouRecord& r = rows[size_t(i)];
         if (r.HmkType != hmkType || r.HmkSeqCd == 0 || r.EditFlg == 3 || r.OrgFlg == 2) continue;
         if (kakei().SyukeiOpt != 1 && r.CreditCd != 0) continue;
         auto found = parentOf.find(r.HmkSeqCd);
@@ -185,8 +191,14 @@ void SuitouTotals::SubRowSyukei(const SuitouBook& book, Totals& totals, uint8_t 
 
 void SuitouTotals::SubKyuyoSyukei(const SuitouBook& book, Totals& outTotals, Totals& inTotals)
 {
-    for (int16_t i = 1; i <= book.SuitouCnt; ++i) {
-        const SuitouRecord& r = book.SuitouTbl[size_t(i)];
+    SubKyuyoSyukei(book.SuitouTbl, book.SuitouCnt, outTotals, inTotals);
+}
+
+void SuitouTotals::SubKyuyoSyukei(const std::vector<SuitouRecord>& rows, int16_t count,
+                                  Totals& outTotals, Totals& inTotals)
+{
+    for (int16_t i = 1; i <= count && size_t(i) < rows.size(); ++i) {
+        const SuitouRecord& r = rows[size_t(i)];
         if (r.EditFlg == 3 || r.OrgFlg != 2) continue;
         basKeisan::SubKyuyoRowSyukei(r, outTotals, inTotals);
     }
@@ -204,7 +216,13 @@ void SuitouTotals::clearValues()
 
 void SuitouTotals::SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod)
 {
-    const int16_t b = FncPeriodOf(book, chosenPeriod);
+    SubGekkeiRead(book.SuitouTbl, book.SuitouCnt, FncPeriodOf(book, chosenPeriod));
+}
+
+void SuitouTotals::SubGekkeiRead(const std::vector<SuitouRecord>& rows, int16_t count,
+                                 int16_t period)
+{
+    const int16_t b = period >= 1 && period <= 12 ? period : int16_t(0);
     GekkeiKikanNo = b;
     clearValues();
     GekkeiInBase.clear();
@@ -234,10 +252,10 @@ void SuitouTotals::SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod)
 
     // What the held rows add now is added back on every recalculation, so it leaves the base.
     Totals rowsOut(size_t(ne) + 1, 0), rowsIn(size_t(ni) + 1, 0);
-    SubRowSyukei(book, rowsOut, 1);
+    SubRowSyukei(rows, count, rowsOut, 1);
     if (ni > 0) {
-        SubRowSyukei(book, rowsIn, 0);
-        SubKyuyoSyukei(book, rowsOut, rowsIn);
+        SubRowSyukei(rows, count, rowsIn, 0);
+        SubKyuyoSyukei(rows, count, rowsOut, rowsIn);
     }
     auto subtract = [](Totals& base, const Totals& rows) {
         for (size_t n = 1; n < base.size() && n < rows.size(); ++n) {
@@ -251,6 +269,11 @@ void SuitouTotals::SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod)
 
 void SuitouTotals::SubGekkeiCalc(const SuitouBook& book)
 {
+    SubGekkeiCalc(book.SuitouTbl, book.SuitouCnt);
+}
+
+void SuitouTotals::SubGekkeiCalc(const std::vector<SuitouRecord>& rows, int16_t count)
+{
     if (tblCount(kakei().HimokuOutTbl) == 0) {
         lblGekkeiMsg->show();
         return;
@@ -260,10 +283,10 @@ void SuitouTotals::SubGekkeiCalc(const SuitouBook& book)
     const int16_t ni = tblCount(kakei().HimokuInTbl);
     const int16_t ne = tblCount(kakei().HimokuOutTbl);
     Totals rowsOut(size_t(ne) + 1, 0), rowsIn(size_t(ni) + 1, 0);
-    SubRowSyukei(book, rowsOut, 1);
+    SubRowSyukei(rows, count, rowsOut, 1);
     if (ni > 0) {
-        SubRowSyukei(book, rowsIn, 0);
-        SubKyuyoSyukei(book, rowsOut, rowsIn);
+        SubRowSyukei(rows, count, rowsIn, 0);
+        SubKyuyoSyukei(rows, count, rowsOut, rowsIn);
     }
     auto add = [](const Totals& base, const Totals& rows) {
         Totals sum(rows.size(), 0);
@@ -336,11 +359,16 @@ void SuitouTotals::SubSetGekkeiDisp(bool shown, const SuitouBook& book, int16_t 
     basNew4::SubSetGekkeiDisp(shown ? QStringLiteral("1") : QStringLiteral("0"));
     setVisible(shown);
     if (!shown) return;
+    SubCaptionsSet();
+    basHimoku::SubLoadHimokuTbl();
+    SubGekkeiRead(book, chosenPeriod);
+}
+
+void SuitouTotals::SubCaptionsSet()
+{
     grdSyukei[0]->setTextMatrix(1, 0, QStringLiteral("収入合計"));
     grdSyukei[2]->setTextMatrix(0, 0, QStringLiteral("支出合計"));
     grdSyukei[2]->setTextMatrix(1, 0, QStringLiteral("収支差額"));
-    basHimoku::SubLoadHimokuTbl();
-    SubGekkeiRead(book, chosenPeriod);
 }
 
 SuitouPrintSums SuitouTotals::FncPrintSums() const

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/data/SuitouRecord.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basKeisan.h"
 
@@ -17,11 +19,11 @@ namespace homeledger {
 
 class SuitouBook;
 
-// The totals panel beside the cash-book grid: for the accounting month of the shown period,
-// the income total against its budget, each level-0 expense item's total against its budget,
-// and the expense total and the month's balance. Rows typed but not yet saved count at once:
-// the panel keeps, per item, the part of the month that lies outside the rows the window
-// holds, and adds what those rows contribute now.
+// The totals panel beside a book's grid (the cash book's and the passbook's): for the accounting
+// month of the shown period, the income total against its budget, each level-0 expense item's
+// total against its budget, and the expense total and the month's balance. Rows typed but not
+// yet saved count at once: the panel keeps, per item, the part of the month that lies outside
+// the rows the window holds, and adds what those rows contribute now.
 class SuitouTotals : public QWidget
 {
     Q_OBJECT
@@ -41,6 +43,12 @@ public:
     void SubGekkeiRead(const SuitouBook& book, int16_t chosenPeriod);
     // Shows the month again from the kept part and what the rows contribute now.
     void SubGekkeiCalc(const SuitouBook& book);
+    // The same over any book's rows 1..count (the passbook's as well), for accounting month
+    // `period` (1-12; 0 none).
+    void SubGekkeiRead(const std::vector<SuitouRecord>& rows, int16_t count, int16_t period);
+    void SubGekkeiCalc(const std::vector<SuitouRecord>& rows, int16_t count);
+    // The captions of the income total, the expense total and the balance.
+    void SubCaptionsSet();
     // Writes the three grids and keeps the sums for the printed list of expenses.
     void SubGekkeiDisp(const HimokuTbl& outItems, const Totals& inTotals, const Totals& outTotals,
                        const Totals& inBudgets, const Totals& outBudgets, int16_t inCount,
@@ -53,6 +61,10 @@ public:
     // 1 expense), and what its salary-posted rows contribute to both.
     static void SubRowSyukei(const SuitouBook& book, Totals& totals, uint8_t hmkType);
     static void SubKyuyoSyukei(const SuitouBook& book, Totals& outTotals, Totals& inTotals);
+    static void SubRowSyukei(const std::vector<SuitouRecord>& rows, int16_t count, Totals& totals,
+                             uint8_t hmkType);
+    static void SubKyuyoSyukei(const std::vector<SuitouRecord>& rows, int16_t count,
+                               Totals& outTotals, Totals& inTotals);
 
     // Per item: the month's total from the database minus what the held rows contributed
     // when it was read; and the month's budgets.

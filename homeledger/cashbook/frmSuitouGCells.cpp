@@ -53,6 +53,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -582,52 +583,13 @@ void frmSuitouG::onGridMouseUp(int button, int shift, double x, double y)
     }
 }
 
-void frmSuitouG::SubNextCell(int col, int row)
-{
-    int c = col + 1;
-    while (c < grdSuitou->Cols() && grdSuitou->ColWidth(c) == 0) ++c;
-    if (c >= grdSuitou->Cols()) {
-        if (row + 1 >= grdSuitou->Rows()) return;
-        grdSuitou->setEnabled(false);
-        grdSuitou->setRow(row + 1);
-        grdSuitou->setEnabled(true);
-        c = 0;
-    }
-    grdSuitou->setCol(c);
-    grdSuitou->ShowCell(grdSuitou->Row(), c);
-}
+void frmSuitouG::SubNextCell(int col, int row) { suitou::SubNextCell(grdSuitou, col, row); }
 
-void frmSuitouG::SubPrevCell(int col, int row)
-{
-    int c = col - 1;
-    while (c >= 1 && grdSuitou->ColWidth(c) == 0) --c;
-    if (c < 1) {
-        if (row <= 1) return;
-        grdSuitou->setEnabled(false);
-        grdSuitou->setRow(row - 1);
-        grdSuitou->setEnabled(true);
-        c = grdSuitou->Cols() - 1;
-        while (c >= 1 && grdSuitou->ColWidth(c) == 0) --c;
-    }
-    grdSuitou->setCol(c);
-    grdSuitou->ShowCell(grdSuitou->Row(), c);
-}
+void frmSuitouG::SubPrevCell(int col, int row) { suitou::SubPrevCell(grdSuitou, col, row); }
 
 void frmSuitouG::SubRowMarkSet(int16_t mode, int from, int to)
 {
-    const bool redraw = grdSuitou->Redraw();
-    grdSuitou->setRedraw(false);
-    if (mode == 1) {
-        for (int r = std::max(1, from); r <= to && r < grdSuitou->Rows(); ++r) {
-            grdSuitou->setTextMatrix(r, 0, QStringLiteral(" ●"));
-            grdSuitou->setIsSelected(r, true);
-        }
-    } else {
-        for (int r = 1; r < grdSuitou->Rows(); ++r)
-            grdSuitou->setTextMatrix(r, 0,
-                                     grdSuitou->IsSelected(r) ? QStringLiteral(" ●") : QString());
-    }
-    grdSuitou->setRedraw(redraw);
+    suitou::SubRowMarkSet(grdSuitou, mode, from, to);
 }
 
 void frmSuitouG::SubEditEnd()

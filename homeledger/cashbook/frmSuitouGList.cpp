@@ -53,6 +53,8 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouRegister.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -71,17 +73,7 @@ bool suitoug::registerItemDialog(QWidget* parent, const QString& name)
 {
     // The item tree registers the name where the user puts it; the cash book hears of the new
     // item through the item broadcast and looks the name up again afterwards.
-    QWidget* window = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), parent);
-    auto* dialog = qobject_cast<QDialog*>(window);
-    if (!dialog) {
-        delete window;
-        return false;
-    }
-    dialog->setProperty("ProPrintModal", 1);
-    dialog->setProperty("hensyu", 1);
-    QMetaObject::invokeMethod(dialog, "SubHimokuDirectAdd", Q_ARG(QString, name));
-    dialog->exec();
-    return true;
+    return suitou::FncItemRegister(parent, name);
 }
 
 QString suitoug::registerUnitDialog(QWidget* parent, const QString& text)
@@ -105,19 +97,11 @@ void frmSuitouG::loadEntryLists()
 
 void frmSuitouG::SubCboInputMove()
 {
-    const int row = grdSuitou->Row();
-    const int col = grdSuitou->Col();
-    if (row < 1 || col < 1) {
+    if (grdSuitou->Row() < 1 || grdSuitou->Col() < 1) {
         SubCboInputHide(0, 0, 0);
         return;
     }
-    const int x = platform::ui::twipsToPixelsX(
-        grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt());
-    const int y = platform::ui::twipsToPixelsY(
-        grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
-    const int w = platform::ui::twipsToPixelsX(grdSuitou->ColWidth(col));
-    const int h = platform::ui::twipsToPixelsY(kRowTwips);
-    cboInput->setGeometry(x, y, std::max(w, 60), std::max(h, cboInput->sizeHint().height()));
+    suitou::SubCboInputMove(grdSuitou, cboInput);
 }
 
 void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int16_t keep)

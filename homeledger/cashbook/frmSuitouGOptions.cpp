@@ -55,6 +55,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouColumns.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -299,34 +300,7 @@ void frmSuitouG::chkKoumoku_Click(int16_t index)
 // (suitou.ini [出納帳] 項目n = "caption,width:mark").
 void frmSuitouG::SubKoumokuGroupStore(const QStringList& group)
 {
-    QStringList titles;
-    std::vector<int16_t> widths;
-    int16_t n = 0;
-    basNarab::SubDefaultColumns(1, titles, widths, n);
-    const QString section = QStringLiteral("出納帳");
-    std::vector<QString> entries(size_t(n) + 1);
-    for (int p = 1; p <= n; ++p) {
-        const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(p), p,
-                                                   kakei().SuitouIniPath);
-        if (k < 1 || k > n) continue;
-        entries[size_t(k)] = common::basApi::FncGetIniStr(
-            section, "項目" + QString::number(k),
-            titles[p] + "," + QString::number(widths[size_t(p)]) + ":1", 127,
-            kakei().SuitouIniPath);
-    }
-    for (int k = 1; k <= n; ++k) {
-        QString& e = entries[size_t(k)];
-        if (e.isEmpty()) continue;
-        bool member = false;
-        for (const QString& t : group) member = member || e.contains(t);
-        if (!member) continue;
-        e = e.left(e.size() - 1) +
-            (e.endsWith(QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    for (int k = 1; k <= n; ++k)
-        if (!entries[size_t(k)].isEmpty())
-            common::basApi::SubWriteIni(section, "項目" + QString::number(k), entries[size_t(k)],
-                                        kakei().SuitouIniPath);
+    suitou::SubKoumokuGroupStore(1, QStringLiteral("出納帳"), group);
 }
 
 void frmSuitouG::optInputMode_Click(int16_t index)

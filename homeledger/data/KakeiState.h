@@ -115,7 +115,7 @@ struct KakeiState
     std::array<int16_t, 3> SuitouChgFlg{};
     // Set by SubGoYosan for the totals window, which opens on its budget while it is 1 and
     // clears it when it closes.
-    int16_t YosanJumpFlg = 0;
+    int16_t YosanDispFlg = 0;
 
     // Connections: the ledger list "Kakeibo.mdb", the open ledger's "kakeiset.mdb" and
     // "himokdef.mdb", and the yearly database of CurDataYear.

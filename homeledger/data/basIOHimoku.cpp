@@ -201,7 +201,7 @@ int32_t FncNewHmkSeqCd(uint8_t kind)
     return code;
 }
 
-std::vector<HimokuHit> FncHimokuSearch(const QString& text)
+std::vector<HimokuHit> FncHimokuSearch(const QString& text, bool withTransfers)
 {
     std::vector<HimokuHit> hits;
     const QString t = text.trimmed();
@@ -221,9 +221,12 @@ std::vector<HimokuHit> FncHimokuSearch(const QString& text)
     }
     ors << "HmkNm=" + common::FncSqlText(t);
     // Items that can be entered: income and expense items, and the account movements the
-    // cash book holds (not the passbook's transfers 5 and 6).
-    QString where = "WHERE HideFlg=0 AND NOT (HmkType=2 AND (HmkSeqCd=5 OR HmkSeqCd=6)) AND (" +
-                    ors.join(QStringLiteral(" OR ")) + ")";
+    // cash book holds (the passbook's transfers 5 and 6 only when asked for).
+    QString where = withTransfers ? QStringLiteral("WHERE HideFlg=0 AND (")
+                                  : QStringLiteral(
+                                        "WHERE HideFlg=0 AND NOT (HmkType=2 AND "
+                                        "(HmkSeqCd=5 OR HmkSeqCd=6)) AND (");
+    where += ors.join(QStringLiteral(" OR ")) + ")";
     if (kakei().FelicaFlg == 0) where += QStringLiteral(" AND NoDelFlg=0");
     common::clsDBIO& db = *kakei().DbKakeiset;
     const int16_t h =

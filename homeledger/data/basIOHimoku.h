@@ -61,7 +61,8 @@ int32_t FncNewHmkSeqCd(uint8_t kind);
 // half-width katakana), not hidden: the item search of the cash book's 費目 cell. The exact
 // name comes first; each item once. Wildcards of the typed text match themselves. Empty when
 // nothing matches, the text is blank or the query failed.
-std::vector<HimokuHit> FncHimokuSearch(const QString& text);
+// withTransfers also offers the transfers 5 and 6, which only the passbook enters.
+std::vector<HimokuHit> FncHimokuSearch(const QString& text, bool withTransfers = false);
 // The largest DispNo of the items: 0 without rows, -1 when the query failed.
 int32_t FncMaxDispNo();
 // Removes every item (the data reset before a template's items are copied in).

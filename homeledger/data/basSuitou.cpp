@@ -1,6 +1,8 @@
 #include "homeledger/data/basSuitou.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
@@ -104,6 +106,10 @@ void SubGetKouzaRows(int16_t period, std::vector<SuitouRecord>& rows, int16_t& c
 
     SubGetCreditHikiRows(first, last, rows, count, changed);
 
+    // A month names few items, accounts and packaging kinds many times: each is read once.
+    std::map<std::pair<int, int32_t>, QString> itemNames;
+    std::map<int16_t, QString> accountNames;
+    std::map<int16_t, QString> packNames;
     for (int i = 1; i <= count; ++i) {
         SuitouRecord& row = rows[i];
         const KouzaListRec* account = accountOf(row.KouzaCd);
@@ -112,10 +118,30 @@ void SubGetKouzaRows(int16_t period, std::vector<SuitouRecord>& rows, int16_t& c
             const int kind = static_cast<int>(vb::Val(account->FelicaText));
             row.DispHmkNm = felicaKindName(kind) + " " + QStringLiteral("ﾁｬｰｼﾞ");
         } else {
-            row.DispHmkNm = kakeibo::FncGetHimokuNm(row.HmkType, row.HmkSeqCd);
+            const auto key = std::make_pair(int(row.HmkType), row.HmkSeqCd);
+            auto found = itemNames.find(key);
+            if (found == itemNames.end())
+                found = itemNames.emplace(key, kakeibo::FncGetHimokuNm(row.HmkType, row.HmkSeqCd))
+                            .first;
+            row.DispHmkNm = found->second;
         }
-        row.DispKouzaNm = row.KouzaCd != 0 ? kakeibo::FncGetKouzaNm(row.KouzaCd, 0) : QString();
-        row.DispPackNm = row.PackCd != 0 ? kakeibo::FncGetPackNm(row.PackCd) : QString();
+        if (row.KouzaCd != 0) {
+            auto found = accountNames.find(row.KouzaCd);
+            if (found == accountNames.end())
+                found =
+                    accountNames.emplace(row.KouzaCd, kakeibo::FncGetKouzaNm(row.KouzaCd, 0)).first;
+            row.DispKouzaNm = found->second;
+        } else {
+            row.DispKouzaNm = QString();
+        }
+        if (row.PackCd != 0) {
+            auto found = packNames.find(row.PackCd);
+            if (found == packNames.end())
+                found = packNames.emplace(row.PackCd, kakeibo::FncGetPackNm(row.PackCd)).first;
+            row.DispPackNm = found->second;
+        } else {
+            row.DispPackNm = QString();
+        }
     }
 
     SubKouzaInOutSum(rows, count, sums, openingBalances);
@@ -214,8 +240,17 @@ void SubKouzaInOutSum(std::vector<SuitouRecord>& rows, int16_t count,
                 in = false;
             else if (s == 9)
                 in = true;
-            else
+            else {
+                // The row moves no sum: its account's balance stands as before it.
+                if (kakei().KouzaOverFlg[index] == 1) continue;
+                const int32_t opening =
+                    index < int(openingBalances.size()) ? openingBalances[index] : 0;
+                const int64_t balance = int64_t(opening) - sums[index].OutSum + sums[index].InSum;
+                row.RowZandaka = (balance > kOverflow || balance < INT32_MIN)
+                                     ? kOverflow
+                                     : static_cast<int32_t>(balance);
                 continue;
+            }
         }
 
         int32_t& sum = in ? sums[index].InSum : sums[index].OutSum;
@@ -280,4 +315,18 @@ int32_t FncGetSimeDate(int32_t date, int16_t day)
 }
 
 }  // namespace basSuitou
+namespace kakeibo {
+
+void SubSetCreditHikiDate(std::vector<CreditListRec>& cards, int16_t count, int32_t from,
+                          int32_t to)
+{
+    for (int16_t c = 0; c < count && size_t(c) < cards.size(); ++c) {
+        std::vector<int32_t> dates;
+        int16_t n = 0;
+        basSuitou::SubGetHikiDates(dates, n, from, to, cards[size_t(c)]);
+        cards[size_t(c)].HikiDate = n > 0 ? dates[0] : 0;
+    }
+}
+
+}  // namespace kakeibo
 }  // namespace homeledger

@@ -10,11 +10,13 @@
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
+#include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/takeover/basDbCnvKakeibo.h"
+#include "homeledger/totals/frmSyukei.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
@@ -68,6 +70,9 @@ void SubRegisterProgramWindows()
     // The main window's first tab.
     WindowRegistry::Register(QStringLiteral("frmSuitouG"),
                              [](QWidget* parent) { return new frmSuitouG(parent); });
+    // The second tab: the passbook.
+    WindowRegistry::Register(QStringLiteral("frmSuitouK"),
+                             [](QWidget* parent) { return new frmSuitouK(parent); });
     // The ledger selection's "初期設定" and its new-ledger entry; the cash book's ledger list
     // starts the wizard too.
     WindowRegistry::Register(QStringLiteral("frmSyokiSet"),
@@ -96,6 +101,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
     WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
                              [](QWidget* parent) { return new frmPRSELECT3(parent); });
+    // The main window's fourth tab, the totals and budgets.
+    WindowRegistry::Register(QStringLiteral("frmSyukei"),
+                             [](QWidget* parent) { return new frmSyukei(parent); });
     // The cash book's card-style entry dialog (frmSuitouG::kEntryDialogForm) and use-by check
     // (kPullDateChkForm) join here once their windows exist; until then card entry stays off
     // and the check opens nothing.

@@ -219,6 +219,11 @@ void readMemoPhoto(int16_t kind, int32_t code, QString& memo, QString& photo)
 
 }  // namespace
 
+bool FncReadCardRow(int16_t kind, common::clsDBIO& db, int16_t handle)
+{
+    return readRow(kind, db, handle);
+}
+
 void SubConnectCardData()
 {
     common::cards::CardData& data = common::cards::cards().Data;

@@ -45,6 +45,9 @@ struct ColRec
     int align = flexAlignGeneral;
     bool merge = false;
     QVariant data;
+    // The width last set in twips: read back as set while the column keeps the pixel width it
+    // gave, so a width is not moved to the next pixel by the round trip.
+    int twips = -1;
 };
 
 bool looksNumeric(const QString& text)
@@ -822,9 +825,11 @@ void FlexGrid::setCellChecked(int row, int col, int checked)
 
 int FlexGrid::ColWidth(int col) const
 {
-    return col >= 0 && col < Cols()
-               ? platform::ui::pixelsToTwipsX(horizontalHeader()->sectionSize(col))
-               : 0;
+    if (col < 0 || col >= Cols()) return 0;
+    const int px = horizontalHeader()->sectionSize(col);
+    const int set = d->model->cols.at(col).twips;
+    if (set >= 0 && platform::ui::twipsToPixelsX(set) == px) return set;
+    return platform::ui::pixelsToTwipsX(px);
 }
 
 void FlexGrid::setColWidth(int col, int twips)
@@ -833,6 +838,7 @@ void FlexGrid::setColWidth(int col, int twips)
     const int px =
         twips < 0 ? horizontalHeader()->defaultSectionSize() : platform::ui::twipsToPixelsX(twips);
     const bool hidden = isColumnHidden(col);
+    d->model->cols[col].twips = twips < 0 ? -1 : twips;
     setColumnWidth(col, px);
     if (hidden) setColumnHidden(col, true);
 }

@@ -113,7 +113,7 @@ TEST_F(Passbook, SumsAndRunningBalances)
     EXPECT_EQ(rows[2].RowZandaka, 205000);
     EXPECT_EQ(rows[4].RowZandaka, 168000);
     EXPECT_EQ(rows[5].RowZandaka, 169000);
-    EXPECT_EQ(rows[6].RowZandaka, 0);
+    EXPECT_EQ(rows[6].RowZandaka, 169000);  // moves nothing: the balance before it
     EXPECT_EQ(rows[7].RowZandaka, 0);
     EXPECT_EQ(rows[8].RowZandaka, 0);
 }

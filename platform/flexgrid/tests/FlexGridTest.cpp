@@ -560,4 +560,17 @@ TEST(FlexGrid, CellRangesAndStyles)
                 Qt::AlignRight);
 }
 
+TEST(FlexGrid, AWidthSetInTwipsReadsBackAsSetUntilTheColumnIsResized)
+{
+    auto g = std::make_unique<FlexGrid>();
+    g->setCols(3);
+    for (int twips : {25000, 25001, 250, 1000}) {
+        g->setColWidth(1, twips);
+        EXPECT_EQ(g->ColWidth(1), twips);
+    }
+    // A width the user drags (a whole number of pixels) is read from the column itself.
+    g->setColumnWidth(1, 40);
+    EXPECT_NEAR(g->ColWidth(1), 600, 15);
+}
+
 }  // namespace

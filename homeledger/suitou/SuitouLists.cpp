@@ -1,4 +1,4 @@
-#include "homeledger/cashbook/SuitouLists.h"
+#include "homeledger/suitou/SuitouLists.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void SuitouLists::SubLoad(SuitouCol what, int16_t kind, const QString& typed)
     switch (what) {
         case SuitouCol::Himoku:
             if (!t.isEmpty()) {
-                Hits = basIOHimoku::FncHimokuSearch(t);
+                Hits = basIOHimoku::FncHimokuSearch(t, kind == 1);
                 for (const HimokuHit& h : Hits) Entries.push_back({h.HmkNm.trimmed(), 0});
             }
             break;
@@ -45,7 +45,8 @@ void SuitouLists::SubLoad(SuitouCol what, int16_t kind, const QString& typed)
                 int16_t n = 0;
                 kakeibo::SubGetKouzaList(list, n, 0);
                 for (const KouzaListRec& k : list)
-                    if (k.BankType == kind && k.CancelFlg == 0) add(k.BankNm.trimmed(), k.BankCd);
+                    if ((kind == 3 || k.BankType == kind) && k.CancelFlg == 0)
+                        add(k.BankNm.trimmed(), k.BankCd);
             }
             break;
         case SuitouCol::Tani:

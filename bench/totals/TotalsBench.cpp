@@ -1,0 +1,138 @@
+// The totals window's costly runs on a ledger built from the templates (SQLCipher files) with
+// 3,600 cash-book rows in each of two accounting years: the year run that saves its totals
+// into 集計, and the year run beside the previous year read through its own connection.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/ui/basModalShow.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/KakeiTemplates.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/totals/SyukeiKikan.h"
+
+using namespace homeledger;
+
+namespace {
+
+constexpr int kRows = 3600;
+
+QTemporaryDir& home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A year of rows over the expense items 1-14 and the income items 1-3, April to March.
+void putYear(int year)
+{
+    for (int i = 0; i < kRows; ++i) {
+        SuitouRecord r;
+        r.HmkType = i % 10 == 0 ? 0 : 1;
+        r.HmkSeqCd = r.HmkType == 0 ? 1 + i % 3 : 1 + i % 14;
+        const int month = 4 + i % 12;
+        r.SuitouDate = (month > 12 ? year + 1 : year) * 10000 +
+                       (month > 12 ? month - 12 : month) * 100 + 1 + i % 28;
+        r.SuitouSeqNo = i + 1;
+        r.DispNo = i + 1;
+        r.Price = 100 + (i * 37) % 20000;
+        r.SyuruiFlg = 1;
+        kakei().SuitouRec = r;
+        if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
+    }
+}
+
+void openLedger()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const QString root = home().path() + "/";
+    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
+    QString error;
+    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
+        qFatal("templates: %s", qPrintable(error));
+    const QString templates = root + KakeiTemplates::kFolder;
+    kakei().DataRootPath = root;
+    kakei().KakeiSubDir = "kakeibo/";
+    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
+    QDir().mkpath(kakei().KakeiFolder);
+    QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
+    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
+    if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset())
+        qFatal("cannot open the ledger");
+    for (int year : {2004, 2005}) {
+        const QString file = kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(year);
+        QFile::copy(templates + "kakeidat.mdb", file);
+        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        kakei().CurDataYear = int16_t(year);
+        if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open a year");
+        basKeisan::SubMakeQuerySuitou();
+        kakei().DbKakeiData->DBBeginTrans();
+        putYear(year);
+        kakei().DbKakeiData->DbExecute("INSERT INTO 開始情報 (DataYear,StartDate) VALUES(" +
+                                       QString::number(year) + "," +
+                                       QString::number(year * 10000 + 401) + ")");
+        kakei().DbKakeiData->DBCommitTrans();
+        basFileIO::SubCloseKakeiData();
+    }
+    kakei().CurDataYear = 2005;
+    if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open the data year");
+    kakei().NendoYear = 2005;
+    kakei().NendoStartMonth = 4;
+    kakei().NendoFrDate = 20050401;
+    kakei().NendoToDate = 20060331;
+    for (int n = 1; n <= 12; ++n) {
+        const int m = (n + 2) % 12 + 1;
+        const int y = n <= 9 ? 2005 : 2006;
+        kakei().KikanTbl[size_t(n)] = KikanType{int16_t(y), int16_t(m), y * 10000 + m * 100 + 1,
+                                                y * 10000 + m * 100 + QDate(y, m, 1).daysInMonth()};
+    }
+    basHimoku::SubLoadHimokuTbl();
+    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest& r) {
+        qFatal("unexpected message: %s", qPrintable(r.prompt));
+        return int16_t(common::basModalShow::vbOK);
+    });
+}
+
+void runYear(benchmark::State& state, int16_t hikaku, bool save)
+{
+    openLedger();
+    const SyukeiMonths months = SyukeiKikan::FncMonths();
+    SyukeiKikan::Choice c;
+    c.KikanKind = 2;
+    c.HikakuKind = hikaku;
+    c.SaveYear = save;
+    SyukeiKikanResult result;
+    for (auto _ : state) {
+        if (!SyukeiKikan::FncSyukei(c, months, result, [](const QString&) {}) || !result.SaveOk)
+            state.SkipWithError("the run failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows * (hikaku == 0 ? 2 : 1));
+}
+
+void BM_YearRunWithSave(benchmark::State& state) { runYear(state, 1, true); }
+void BM_YearRunBesidePreviousYear(benchmark::State& state) { runYear(state, 0, false); }
+
+}  // namespace
+
+BENCHMARK(BM_YearRunWithSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearRunBesidePreviousYear)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    basFileIO::SubDbCloseAll();
+    return 0;
+}

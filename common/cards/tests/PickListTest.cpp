@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <deque>
+
+#include "CardsTestSupport.h"
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/frmSyurui.h"
+#include "common/ui/basModalShow.h"
+#include "platform/testing/TestSupport.h"
+
+using namespace common::cards;
+namespace ms = common::basModalShow;
+
+namespace {
+
+class PickList : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetCardsData();
+        resetCards();
+        resetCardForms();
+        folder = platform::testing::makeTempFolder();
+        cards().DataPath = folder;
+        cardstest::makeDb(folder + "Book.mdb",
+                          cardstest::kCardTables +
+                              QStringList{"INSERT INTO 選択入力項目 VALUES (1, '既存')",
+                                          "INSERT INTO 選択入力項目 VALUES (2, '別の一覧')"});
+        ASSERT_TRUE(db.DbOpenWt(folder, "Book.mdb"));
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            asked.push_back(r.prompt);
+            return int16_t(ms::vbOK);
+        });
+        combo = new QComboBox();
+        editor = new frmSyurui();
+        editor->SubDispWindow(&db, 1, 0, QStringLiteral("書籍：著者"), combo, nullptr, nullptr);
+        editor->show();
+    }
+    void TearDown() override
+    {
+        delete editor;
+        delete combo;
+        ms::SetMsgBoxAnswerer(nullptr);
+        db.DbClose();
+    }
+    void add(const QString& text)
+    {
+        auto* box = editor->findChild<QLineEdit*>(QStringLiteral("txt"));
+        box->setText(text);
+        Q_EMIT box->textEdited(text);  // as typing does: "追加" is enabled again
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                          Qt::LeftButton);
+    }
+    void pick(const QString& text)
+    {
+        auto* list = editor->findChild<QListWidget*>(QStringLiteral("List"));
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.first());
+        Q_EMIT list->itemClicked(found.first());
+    }
+    QStringList entries()
+    {
+        QStringList out;
+        auto* list = editor->findChild<QListWidget*>(QStringLiteral("List"));
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+
+    QString folder;
+    common::clsDBIO db;
+    std::vector<QString> asked;
+    QComboBox* combo = nullptr;
+    frmSyurui* editor = nullptr;
+};
+
+TEST_F(PickList, AddReplaceAndDeleteKeepTheFirstEditedName)
+{
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("既存")});
+    QSignalSpy closed(editor, &frmSyurui::ULoadForm);
+    add(QStringLiteral("A"));
+    add(QStringLiteral("B"));
+    pick(QStringLiteral("A"));
+    editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("C"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdUpd")), Qt::LeftButton);
+    EXPECT_EQ(entries(),
+              (QStringList{QStringLiteral("既存"), QStringLiteral("C"), QStringLiteral("B")}));
+    // A duplicate is refused with its message and stays in the box.
+    add(QStringLiteral("B"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("同じものが登録されています。"));
+    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("txt"))->text(), QStringLiteral("B"));
+    editor->close();
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(closed.at(0).at(2).toString(), QStringLiteral("C"));
+    // The caller's combo: a blank, the list and "<<編集>>", showing the first-edited name.
+    EXPECT_EQ(combo->count(), 5);
+    EXPECT_EQ(combo->itemText(4), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(db.GetRcCount(QStringLiteral("選択入力項目"), QStringLiteral("KubunCd=1")), 3);
+}
+
+TEST_F(PickList, DeletingTheFirstEditedNameReportsNoneAndQuotesWork)
+{
+    QSignalSpy closed(editor, &frmSyurui::ULoadForm);
+    add(QStringLiteral("O'Neil"));
+    add(QStringLiteral("   "));
+    EXPECT_EQ(entries().size(), 2);
+    pick(QStringLiteral("O'Neil"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdDel")), Qt::LeftButton);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("既存")});
+    editor->close();
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0).at(2).toString(), QString());
+    EXPECT_EQ(db.GetRcCount(QStringLiteral("選択入力項目"), QString()), 2);
+}
+
+}  // namespace

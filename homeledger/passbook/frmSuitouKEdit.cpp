@@ -1,0 +1,1325 @@
+// The passbook window's editing: the grid's own editor for dates, amounts, counts and texts,
+// the list editor over the item and account cells, items with the passbook's rules, transfers
+// and the row commands.
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "common/text/basMoji.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCalledWindow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKikan.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/cashbook/frmNumpad.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOPack.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/basSuitou.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/passbook/CreditMeisaiWindow.h"
+#include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouRegister.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+namespace homeledger {
+
+using common::basMoji::FncCutByte;
+using platform::flexgrid::FlexGrid;
+namespace basModalShow = common::basModalShow;
+
+void frmSuitouK::connectGrid()
+{
+    grdSuitou->setEditable(2);
+    connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellEntered(); });
+    connect(grdSuitou, &FlexGrid::Click, this, [this] {
+        if (mInputMode == 1) {
+            SubSuitouDialogShow();
+            return;
+        }
+        if (grdSuitou->Col() >= 1 && !cboInput->isVisible()) onCellEntered();
+    });
+    connect(grdSuitou, &FlexGrid::SelChange, this, [this] {
+        if (mRowEditFlg == 0) SubRowMark(0, 0, 0);
+    });
+    connect(grdSuitou, &FlexGrid::BeforeEdit, this, &frmSuitouK::onBeforeEdit);
+    connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouK::onKeyPressEdit);
+    connect(grdSuitou, &FlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) {
+        if (key == 13) m_enterTravel = true;
+    });
+    connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
+    connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
+    // The right button offers the row commands; copy only for rows that may be copied, paste
+    // only when the buffer holds such a row.
+    connect(grdSuitou, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button != 2) return;
+        bool copyable = false;
+        for (int r = 1; r < grdSuitou->Rows(); ++r) {
+            const int16_t i = FncRowIndex(r);
+            if (grdSuitou->IsSelected(r) && i != 0 &&
+                KouzaBook::FncCopyCheck(m_book.Suitou[size_t(i)]))
+                copyable = true;
+        }
+        bool pastable = false;
+        for (const SuitouRecord& c : mCopySuitou) pastable = pastable || KouzaBook::FncCopyCheck(c);
+        mnuEdit->actions()[0]->setEnabled(m_book.SuitouCnt > 0 && copyable);
+        mnuEdit->actions()[1]->setEnabled(pastable);
+        mnuEdit->popup(QCursor::pos());
+    });
+}
+
+void frmSuitouK::markChanged() { m_book.SetChanged(); }
+
+int16_t frmSuitouK::SubNewRowRec(int row)
+{
+    if (row < 1 || row >= grdSuitou->Rows()) return 0;
+    const int16_t i = FncRowIndex(row);
+    if (i != 0) return i;
+    const int16_t made = m_book.SubRowAdd();
+    grdSuitou->setRowData(row, int(made));
+    return made;
+}
+
+void frmSuitouK::onCellEntered()
+{
+    if (m_building || mRowEditFlg == 1 || !grdSuitou->isEnabled() || mInputMode == 1) return;
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    cmdZei->hide();
+    if (row < 1 || col < 1) {
+        SubCboInputHide();
+        return;
+    }
+    const SuitouCol kind = FncKindOf(col);
+    const int16_t i = SubNewRowRec(row);
+    const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (kind) {
+        case SuitouCol::Himoku:
+            if (KouzaBook::FncIsTransfer(r)) {
+                SubCboInputHide();
+                basModalShow::FncMsgBox(QStringLiteral("口座振替の費目は書き換えできません。") +
+                                            QStringLiteral("\r\n") +
+                                            QStringLiteral("行削除してから書き換えてください。"),
+                                        basModalShow::vbOKOnly);
+                return;
+            }
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 1);
+            return;
+        case SuitouCol::Kouza:
+            if (KouzaBook::FncIsCreditPay(r)) {
+                SubCboInputHide();
+                return;
+            }
+            if (KouzaBook::FncIsTransfer(r) && common::WindowRegistry::IsRegistered(kHurikaeForm)) {
+                SubCboInputHide();
+                QTimer::singleShot(0, this, [this, i] {
+                    if (FncRowIndex(grdSuitou->Row()) == i) SubTransferDialog(i);
+                });
+                return;
+            }
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 3);
+            return;
+        case SuitouCol::Tani:
+        case SuitouCol::Bikou:
+        case SuitouCol::Pack:
+            if (r.OrgFlg == 2 || KouzaBook::FncIsCreditPay(r)) {
+                SubCboInputHide();
+                return;
+            }
+            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0);
+            return;
+        case SuitouCol::PullDate:
+            SubCboInputHide();
+            if (r.HmkType == 1 && r.HmkSeqCd != 0 && r.PullDate == 0) {
+                QTimer::singleShot(0, this, [this, i] {
+                    if (FncRowIndex(grdSuitou->Row()) == i) openPullCalendar(i);
+                });
+            }
+            return;
+        default:
+            SubCboInputHide();
+            break;
+    }
+    // A card payment's amount comes from the card's statement.
+    if (kind == SuitouCol::Out && KouzaBook::FncIsCreditPay(r) && r.CreditCd != 0 &&
+        common::WindowRegistry::IsRegistered(kMeisaiForm)) {
+        QTimer::singleShot(0, this, [this, i] {
+            if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
+        });
+        return;
+    }
+    // With the calculator on, amounts, quantities and pack counts come from the number pad.
+    if (DentakuFlg == 1 && !KouzaBook::FncIsCreditPay(r) && r.OrgFlg != 2 &&
+        ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
+         (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2) ||
+         kind == SuitouCol::Bunryo || kind == SuitouCol::PackBunryo)) {
+        openNumpad(col);
+        return;
+    }
+    if ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
+        (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2)) {
+        const int x = platform::ui::twipsToPixelsX(
+            grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
+            grdSuitou->ColWidth(col));
+        const int y = platform::ui::twipsToPixelsY(
+            grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
+        cmdZei->move(std::max(0, x - cmdZei->sizeHint().width()), y);
+        cmdZei->show();
+        cmdZei->raise();
+    }
+}
+
+void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
+{
+    const SuitouCol kind = FncKindOf(col);
+    if (mRowEditFlg == 1 || mInputMode == 1 || col == 0 || kind == SuitouCol::None ||
+        kind == SuitouCol::Himoku || kind == SuitouCol::Kouza || kind == SuitouCol::Zandaka ||
+        kind == SuitouCol::Pack || kind == SuitouCol::Tani || kind == SuitouCol::Bikou) {
+        cancel = true;
+        return;
+    }
+    const int16_t i = SubNewRowRec(row);
+    const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    if (r.OrgFlg == 2) {
+        cancel = true;
+        return;
+    }
+    if (kind == SuitouCol::PullDate) {
+        // Only the check box of a dated use-by cell is edited here.
+        if (r.PullDate == 0) cancel = true;
+        return;
+    }
+    if (DentakuFlg == 1 && (kind == SuitouCol::In || kind == SuitouCol::Out ||
+                            kind == SuitouCol::Bunryo || kind == SuitouCol::PackBunryo)) {
+        cancel = true;  // the number pad is the editor
+        return;
+    }
+    // A card payment's amount is its statement's; its other cells stay as the card data says.
+    if (KouzaBook::FncIsCreditPay(r) &&
+        (kind != SuitouCol::Out ||
+         (r.CreditCd != 0 && common::WindowRegistry::IsRegistered(kMeisaiForm)))) {
+        cancel = true;
+        return;
+    }
+    if (kind == SuitouCol::In || kind == SuitouCol::Out) {
+        const int16_t side = KouzaBook::FncAmountSide(r);
+        if ((kind == SuitouCol::In) != (side == 1)) {
+            cancel = true;
+            return;
+        }
+        grdSuitou->setTextMatrix(row, col, r.Price != 0 ? QString::number(r.Price) : QString());
+    }
+    int limit = 0;
+    for (const SuitouColumn& c : m_cols)
+        if (c.KoumokuCol == col) limit = c.KoumokuLen;
+    grdSuitou->setEditMaxLength(limit > 0 ? limit + 1 : 0);
+}
+
+void frmSuitouK::onKeyPressEdit(int row, int col, int& key)
+{
+    Q_UNUSED(row);
+    switch (FncKindOf(col)) {
+        case SuitouCol::Month:
+        case SuitouCol::Day:
+        case SuitouCol::In:
+        case SuitouCol::Out:
+        case SuitouCol::Bunryo:
+        case SuitouCol::PackBunryo:
+            if (key == 13 || key == 8) return;
+            if (key == '-') {
+                if (!grdSuitou->EditText().trimmed().isEmpty()) key = 0;
+                return;
+            }
+            if (key < '0' || key > '9') key = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::onAfterEdit(int row, int col)
+{
+    const bool enter = m_enterTravel;
+    m_enterTravel = false;
+    if (mRowEditFlg == 1) return;
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const SuitouCol kind = FncKindOf(col);
+    QString text = grdSuitou->TextMatrix(row, col);
+    if (text.trimmed() == QLatin1String("-")) text.clear();
+    switch (kind) {
+        case SuitouCol::PullDate:
+            r.PullChkFlg = grdSuitou->CellChecked(row, col) == 1 ? 1 : 0;
+            break;
+        case SuitouCol::Bikou:
+            r.SMemo = FncCutByte(text.trimmed(), 60);
+            grdSuitou->setTextMatrix(row, col, r.SMemo);
+            break;
+        case SuitouCol::Tani:
+            r.HmkTaniNm = FncCutByte(text.trimmed(), 10);
+            grdSuitou->setTextMatrix(row, col, r.HmkTaniNm);
+            break;
+        default: {
+            const int mc = FncColOf(SuitouCol::Month);
+            const int dc = FncColOf(SuitouCol::Day);
+            QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+            const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+            const QString result =
+                m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText());
+            grdSuitou->setTextMatrix(row, col, result);
+            if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+            if (kind == SuitouCol::In || kind == SuitouCol::Out) {
+                SubZandakaDisp();
+                SubGekkeiRedraw();
+            }
+            break;
+        }
+    }
+    markChanged();
+    if (!enter) return;
+    QTimer::singleShot(0, this, [this, row, col] {
+        if (grdSuitou->Row() != row || grdSuitou->Col() != col || grdSuitou->isEditing()) return;
+        suitou::SubNextCell(grdSuitou, col, row);
+    });
+}
+
+void frmSuitouK::onGridKeyDown(int& key, int shift)
+{
+    Q_UNUSED(shift);
+    if (grdSuitou->Col() != 0) return;
+    // Delete on the selection column deletes the selected rows.
+    if (key == 46) {
+        key = 0;
+        SubRowEdit(2);
+    }
+}
+
+// --- The list editor ----------------------------------------------------------------------
+
+void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
+{
+    if (m_listBusy == -1) return;
+    m_listBusy = -1;
+    cboInput->clear();
+    m_listCol = col;
+    m_lists.SubLoad(FncKindOf(col), kind, text);
+    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
+    cboInput->setCurrentIndex(-1);
+    cboInput->setEditText(text.trimmed());
+    mInputText = text.trimmed();
+    m_listBusy = 0;
+    suitou::SubCboInputMove(grdSuitou, cboInput);
+    cboInput->show();
+    cboInput->raise();
+    cboInput->setFocus();
+}
+
+void frmSuitouK::SubCboInputHide()
+{
+    if (!cboInput->isVisible()) return;
+    cboInput->hidePopup();
+    if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus())
+        grdSuitou->setFocus();
+    cboInput->hide();
+}
+
+void frmSuitouK::clearInput()
+{
+    mInputText.clear();
+    m_listBusy = -1;
+    cboInput->setEditText(QString());
+    m_listBusy = 0;
+    if (grdSuitou->Row() >= 1 && grdSuitou->Col() >= 1)
+        grdSuitou->setTextMatrix(grdSuitou->Row(), grdSuitou->Col(), QString());
+}
+
+void frmSuitouK::onListTextEdited(const QString& text)
+{
+    if (m_listBusy == -1) return;
+    const QString typed = text;
+    const int cursor = cboInput->lineEdit()->cursorPosition();
+    const SuitouCol kind = FncKindOf(m_listCol);
+    m_listBusy = -1;
+    cboInput->clear();
+    m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? 3 : 1, typed);
+    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
+    cboInput->setCurrentIndex(-1);
+    cboInput->setEditText(typed);
+    cboInput->lineEdit()->setCursorPosition(cursor);
+    mInputText = typed;
+    m_listBusy = 0;
+}
+
+bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            cboInput_KeyDown(13, (key->modifiers() & Qt::ShiftModifier) ? 1 : 2);
+            return true;
+        }
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+            const int n =
+                std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), 0,
+                           std::max(0, cboInput->count() - 1));
+            if (cboInput->count() > 0 && m_lists.Entries[size_t(n)].Code != -1) {
+                m_listBusy = -1;
+                cboInput->setCurrentIndex(n);
+                m_listBusy = 0;
+            }
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            SubCboInputHide();
+            return true;
+        }
+    }
+    return KakeiTabWindow::eventFilter(watched, event);
+}
+
+void frmSuitouK::cboInput_KeyDown(int key, int shift)
+{
+    if (key != 13) return;
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    const QString text = cboInput->currentText().trimmed();
+    switch (FncKindOf(grdSuitou->Col())) {
+        case SuitouCol::Himoku:
+            SubListEnterItem(i, text, shift);
+            return;
+        case SuitouCol::Kouza:
+            SubListEnterKouza(i, text, shift);
+            return;
+        case SuitouCol::Tani:
+        case SuitouCol::Bikou:
+        case SuitouCol::Pack:
+            SubListEnterText(i, text, shift);
+            return;
+        default:
+            return;
+    }
+}
+
+// Enter in the unit, remark or packaging column: the text goes into the row (a packaging kind
+// only when it is one of the list).
+void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    SuitouRecord& r = m_book.Suitou[size_t(index)];
+    switch (FncKindOf(col)) {
+        case SuitouCol::Tani:
+            r.HmkTaniNm = FncCutByte(text, 10);
+            setCell(row, SuitouCol::Tani, r.HmkTaniNm);
+            break;
+        case SuitouCol::Bikou:
+            r.SMemo = FncCutByte(text, 60);
+            setCell(row, SuitouCol::Bikou, r.SMemo);
+            break;
+        case SuitouCol::Pack: {
+            const SuitouListEntry* e = text.isEmpty() ? nullptr : m_lists.FncFind(text);
+            if (!text.isEmpty() && !e) {
+                m_lists.SubLoad(SuitouCol::Pack, 0, QString());
+                e = m_lists.FncFind(text);
+            }
+            if (!text.isEmpty() && !e) return;
+            PackNotify(e ? e->Name : QString(), e ? int16_t(e->Code) : int16_t(0), 0);
+            break;
+        }
+        default:
+            return;
+    }
+    markChanged();
+    SubListMoveOn(col, row, shift);
+}
+
+// "<<追加>>" in the unit or remark column: the typed text is kept for later rows and entered.
+void frmSuitouK::SubListAddText()
+{
+    const int16_t i = SubNewRowRec(grdSuitou->Row());
+    const QString text = mInputText.trimmed();
+    if (i == 0 || text.isEmpty()) return;
+    const SuitouCol kind = FncKindOf(grdSuitou->Col());
+    if (kind == SuitouCol::Tani) {
+        if (SuitouLists::FncUnitAdd(text) == SuitouLists::AddResult::Failed)
+            basModalShow::FncMsgBox(QStringLiteral("単位を登録できませんでした。"),
+                                    basModalShow::vbOKOnly);
+    } else if (kind == SuitouCol::Bikou) {
+        if (SuitouLists::FncBikouAdd(text) < 1)
+            basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"),
+                                    basModalShow::vbOKOnly);
+    } else {
+        return;
+    }
+    m_listBusy = -1;
+    cboInput->setEditText(text);
+    m_listBusy = 0;
+    SubListEnterText(i, text, 2);
+}
+
+void frmSuitouK::SubListMoveOn(int col, int row, int shift)
+{
+    if (shift == 1) return;
+    SubCboInputHide();
+    suitou::SubNextCell(grdSuitou, col, row);
+}
+
+void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
+{
+    Q_UNUSED(index);
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const HimokuHit* hit = m_lists.FncHit(text);
+    if (!hit) {
+        m_lists.SubLoad(SuitouCol::Himoku, 1, text);
+        hit = m_lists.FncHit(text);
+    }
+    if (!hit) {
+        // An item not registered yet is registered in the item window, whose choice then
+        // arrives as its news; without one the user is told.
+        CHimoku().Add(this);
+        if (suitou::FncItemRegister(this, text)) return;
+        CHimoku().Remove(Keyget());
+        basModalShow::FncMsgBox(
+            QStringLiteral("「") + text + QStringLiteral("」は登録されていない費目です。"),
+            basModalShow::vbOKOnly);
+        return;
+    }
+    // The item's place in the tree decides whether it is a card's payment item, whichever way
+    // it was chosen.
+    int32_t code1 = 0, code2 = 0;
+    if (basHimoku::FncHimokuGet(hit->HmkType, hit->HmkSeqCd)) {
+        code1 = kakei().HimokuRec.HmkCd1;
+        code2 = kakei().HimokuRec.HmkCd2;
+    }
+    const HimokuHit h = *hit;
+    TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, code1, code2, h.HmkTaniNm, h.PackCd,
+                     h.PullDays);
+    if (FncRowIndex(row) != 0 && m_book.Suitou[size_t(FncRowIndex(row))].HmkSeqCd == h.HmkSeqCd)
+        SubListMoveOn(col, row, shift);
+}
+
+void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const SuitouListEntry* e = m_lists.FncFind(text);
+    if (!e) {
+        m_lists.SubLoad(SuitouCol::Kouza, 3, QString());
+        e = m_lists.FncFind(text);
+    }
+    if (!e) {
+        basModalShow::FncMsgBox(
+            QStringLiteral("「") + text + QStringLiteral("」は登録されていない口座です。"),
+            basModalShow::vbOKOnly);
+        return;
+    }
+    SuitouRecord& r = m_book.Suitou[size_t(index)];
+    r.KouzaCd = int16_t(e->Code);
+    r.DispKouzaNm = FncCutByte(e->Name, 20);
+    grdSuitou->setTextMatrix(row, col, e->Name);
+    m_book.SetChanged();
+    m_book.SubSums();
+    SubZandakaDisp();
+    SubListMoveOn(col, row, shift);
+}
+
+// --- Items ------------------------------------------------------------------------------------
+
+void frmSuitouK::TekiyouNotifySub(const QString& name, uint8_t type, int32_t code0, int32_t code1,
+                                  int32_t code2, const QString& tani, int16_t packCd,
+                                  int16_t pullDays)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    const auto dateCells = [&] {
+        const int32_t d = m_book.Suitou[size_t(i)].SuitouDate;
+        setCell(row, SuitouCol::Month,
+                d ? QString::number(basKakeiDate::FncGetMonth(d)) : QString());
+        setCell(row, SuitouCol::Day, d ? QString::number(basKakeiDate::FncGetDay(d)) : QString());
+    };
+    const KouzaBook::ItemCheck check =
+        m_book.FncItemCheck(i, type, code0, code1, code2, mKouzaCd, cboKouza->currentText());
+    dateCells();
+    switch (check) {
+        case KouzaBook::ItemCheck::Refuse:
+        case KouzaBook::ItemCheck::Keep:
+            return;
+        case KouzaBook::ItemCheck::RefuseClear:
+            clearInput();
+            return;
+        case KouzaBook::ItemCheck::CreditPay: {
+            int16_t credit = 0, kouza = 0;
+            int32_t date = 0;
+            if (m_book.FncCreditChk(code0, name.trimmed(), mKouzaCd, credit, kouza, date) != 0) {
+                clearInput();
+                return;
+            }
+            m_book.SubCreditSet(i, code0, name, credit, kouza, date);
+            dateCells();
+            break;
+        }
+        case KouzaBook::ItemCheck::Accept: {
+            m_book.SubItemSet(i, type, code0, name, mKouzaCd, cboKouza->currentText());
+            SuitouRecord& r = m_book.Suitou[size_t(i)];
+            if (pullDays > 0 && r.SuitouDate != 0) {
+                r.PullDate = basKakeiDate::FncYmdFromDate(basKakeiDate::FncYmdToDate(r.SuitouDate) +
+                                                          pullDays);
+            }
+            if (!tani.trimmed().isEmpty()) r.HmkTaniNm = FncCutByte(tani.trimmed(), 10);
+            if (packCd != 0) {
+                for (const PackRecord& p : basIOPack::FncPackList()) {
+                    if (p.PackCd != packCd) continue;
+                    r.DispPackNm = p.PackNm + "(" + p.PackTaniNm + ")";
+                    r.PackCd = p.PackCd;
+                    r.PackBunryo = 1;
+                }
+            }
+            break;
+        }
+    }
+    if (cboInput->isVisible() && FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku) {
+        m_listBusy = -1;
+        cboInput->setEditText(name.trimmed());
+        m_listBusy = 0;
+    }
+    writeRow(row, m_book.Suitou[size_t(i)]);
+    SubZandakaDisp();
+    if (mInputMode == 0) CHimoku().Remove(Keyget());
+    if (row == grdSuitou->Rows() - 1) grdSuitou->setRows(grdSuitou->Rows() + 1);
+    if (type == 1) SubGekkeiRedraw();
+}
+
+// --- Transfers --------------------------------------------------------------------------------
+
+void frmSuitouK::SubTransferDialog(int16_t index)
+{
+    // The transfer window belongs to the account windows: it is asked of the registry by its
+    // form name and driven by its members' names, never through its header.
+    auto* dlg = qobject_cast<QDialog*>(common::WindowRegistry::Create(kHurikaeForm, this));
+    if (!dlg) return;
+    const SuitouRecord& r = m_book.Suitou[size_t(index)];
+    const int16_t p = m_book.FncFurikaePair(index);
+    const int partnerKouza = p > 0 ? m_book.Suitou[size_t(p)].KouzaCd : 0;
+    const int mode = mKouzaCd != 0 ? 1 : 0;
+    const int own = mKouzaCd != 0 ? mKouzaCd : r.KouzaCd;
+    QMetaObject::invokeMethod(dlg, "SetMode", Q_ARG(int, mode), Q_ARG(int, int(r.HmkSeqCd)),
+                              Q_ARG(int, own), Q_ARG(int, partnerKouza));
+    connect(dlg, SIGNAL(Kouza2Notify(QString, QString, int, int)), this,
+            SLOT(onKouza2Answer(QString, QString, int, int)));
+    DlgForms().Add(dlg);
+    dlg->exec();
+    DlgForms().Remove(dlg->objectName());
+    delete dlg;
+}
+
+void frmSuitouK::onKouza2Answer(const QString& name1, const QString& name2, int code1, int code2)
+{
+    Kouza2Notify(name1, name2, int16_t(code1), int16_t(code2));
+}
+
+void frmSuitouK::Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int16_t pCode1,
+                              int16_t pCode2)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || (pCode1 == -1 && pCode2 == -1)) return;
+    const int16_t before = m_book.FncFurikaePair(i);
+    const int16_t made = m_book.Kouza2Notify(i, sMessage1, sMessage2, pCode1, pCode2, mKouzaCd);
+    setCell(row, SuitouCol::Kouza, m_book.Suitou[size_t(i)].DispKouzaNm.trimmed());
+    if (before > 0) {
+        for (int k = 1; k < grdSuitou->Rows(); ++k) {
+            if (FncRowIndex(k) == before) {
+                setCell(k, SuitouCol::Kouza, m_book.Suitou[size_t(before)].DispKouzaNm.trimmed());
+                break;
+            }
+        }
+    }
+    if (made > 0) SubInsertPartnerRow(made);
+    SubZandakaDisp();
+}
+
+void frmSuitouK::SubInsertPartnerRow(int16_t partner)
+{
+    const int row = grdSuitou->Row();
+    const SuitouRecord& r = m_book.Suitou[size_t(FncRowIndex(row))];
+    const SuitouRecord& n = m_book.Suitou[size_t(partner)];
+    if (mKouzaCd != 0 && n.KouzaCd != r.KouzaCd) return;
+    mRowEditFlg = 1;
+    grdSuitou->AddItem(QString(), row + 1);
+    grdSuitou->setRowHeight(row + 1, suitou::kRowTwips);
+    grdSuitou->setRowData(row + 1, int(partner));
+    writeRow(row + 1, n);
+    mRowEditFlg = 0;
+}
+
+// --- Row commands -----------------------------------------------------------------------------
+
+void frmSuitouK::SubRowEdit(int16_t mode)
+{
+    const int a = grdSuitou->Row();
+    if (a < 0) return;
+    SubCboInputHide();
+    const bool redraw = grdSuitou->Redraw();
+    grdSuitou->setRedraw(false);
+    mRowEditFlg = 1;
+    std::vector<int> selected;
+    for (int r = 1; r < grdSuitou->Rows(); ++r)
+        if (grdSuitou->IsSelected(r)) selected.push_back(r);
+    if (selected.empty() && a >= 1) selected.push_back(a);
+    bool marks = true;
+    switch (mode) {
+        case 0: {
+            mCopySuitou.clear();
+            mCopyText.clear();
+            mCopyFlg = 0;
+            bool refused = false;
+            for (int r : selected) {
+                const int16_t i = FncRowIndex(r);
+                if (i == 0) continue;
+                if (!KouzaBook::FncCopyCheck(m_book.Suitou[size_t(i)])) {
+                    refused = true;
+                    continue;
+                }
+                mCopySuitou.push_back(m_book.Suitou[size_t(i)]);
+            }
+            if (refused) {
+                basModalShow::FncMsgBox(
+                    QStringLiteral("給与明細表で転記した行や、クレジット支払の記入は"
+                                   "コピーすることはできません。"),
+                    basModalShow::vbOKOnly);
+            }
+            mCopyFlg = mCopySuitou.empty() ? 0 : 1;
+            break;
+        }
+        case 1: {
+            if (mCopyFlg != 1 || a < 1) break;
+            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+            // Pasted transfers get new link numbers; the two rows of a copied pair share one.
+            std::vector<SuitouRecord> rows = mCopySuitou;
+            std::vector<int16_t> oldLink;
+            for (SuitouRecord& c : rows) oldLink.push_back(c.TenkiCd);
+            for (SuitouRecord& c : rows) c.TenkiCd = 0;
+            for (size_t k = rows.size(); k-- > 0;) {
+                SuitouRecord c = rows[k];
+                c.SuitouSeqNo = 0;
+                c.RowZandaka = 0;
+                c.EditFlg = 2;
+                if (KouzaBook::FncIsTransfer(c) && c.TenkiCd == 0) {
+                    c.TenkiCd = int16_t(m_book.FncMaxTenkiCd() + 1);
+                    for (size_t j = 0; j < rows.size(); ++j) {
+                        if (j != k && oldLink[j] != 0 && oldLink[j] == oldLink[k] &&
+                            rows[j].OrgFlg == c.OrgFlg)
+                            rows[j].TenkiCd = c.TenkiCd;
+                    }
+                }
+                c.SuitouDate = basKikan::FncKikanDate(
+                    currentPeriod(), int16_t(basKakeiDate::FncGetDay(c.SuitouDate)), 1);
+                m_book.Suitou.push_back(c);
+                ++m_book.SuitouCnt;
+                grdSuitou->AddItem(QString(), a);
+                grdSuitou->setRowHeight(a, suitou::kRowTwips);
+                grdSuitou->setRowData(a, int(m_book.SuitouCnt));
+                grdSuitou->setIsSelected(a, true);
+                writeRow(a, c);
+            }
+            markChanged();
+            m_book.SubSums();
+            SubZandakaDisp();
+            SubGekkeiRedraw();
+            break;
+        }
+        case 2: {
+            std::vector<int16_t> records;
+            for (int r : selected)
+                if (FncRowIndex(r) != 0) records.push_back(FncRowIndex(r));
+            std::vector<int16_t> gone;
+            if (!m_book.SubRowsDelete(records, gone)) {
+                marks = false;
+                break;
+            }
+            int removed = 0;
+            for (int16_t g : gone) {
+                for (int r = 1; r < grdSuitou->Rows(); ++r) {
+                    if (FncRowIndex(r) == g) {
+                        grdSuitou->RemoveItem(r);
+                        ++removed;
+                        break;
+                    }
+                }
+            }
+            // Selected blank rows go too.
+            for (int r = grdSuitou->Rows() - 1; r >= 1; --r) {
+                if (grdSuitou->IsSelected(r) && FncRowIndex(r) == 0 && r < grdSuitou->Rows() - 1) {
+                    grdSuitou->RemoveItem(r);
+                    ++removed;
+                }
+            }
+            grdSuitou->setRows(grdSuitou->Rows() + removed);
+            for (int r = 1; r < grdSuitou->Rows(); ++r) {
+                grdSuitou->setRowHeight(r, suitou::kRowTwips);
+                grdSuitou->setIsSelected(r, false);
+            }
+            if (removed > 0) markChanged();
+            SubZandakaDisp();
+            SubGekkeiRedraw();
+            break;
+        }
+        case 3:
+            if (a < 1) break;
+            grdSuitou->AddItem(QString(), a);
+            grdSuitou->setRowHeight(a, suitou::kRowTwips);
+            grdSuitou->setRowData(a, 0);
+            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, r == a);
+            break;
+        default:
+            break;
+    }
+    if (marks) SubRowMark(0, 0, 0);
+    grdSuitou->setRow(std::min(std::max(a, 1), grdSuitou->Rows() - 1));
+    mRowEditFlg = 0;
+    grdSuitou->setRedraw(redraw);
+}
+
+void frmSuitouK::cmdZei_Click()
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    r.Price = KouzaBook::FncAddTax(r.Price);
+    writeAmount(row, r);
+    m_book.SubSums();
+    SubZandakaDisp();
+    SubGekkeiRedraw();
+    // The amount changed: the month must be saved like after any other edit.
+    markChanged();
+    grdSuitou->setFocus();
+}
+
+// --- Card statements --------------------------------------------------------------------------
+
+void frmSuitouK::SubCreditMeisaiShow(int16_t index)
+{
+    QWidget* owner = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
+    auto* w = common::WindowRegistry::CreateAs<CreditMeisaiWindow>(kMeisaiForm, owner);
+    if (!w) return;
+    const SuitouRecord& r = m_book.Suitou[size_t(index)];
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    w->ProSuitouSyukei = ProSuitouSyukei;
+    w->SetData(r.CreditCd, r.KouzaCd, r.SuitouDate);
+    int32_t revo = 0;
+    for (const CreditListRec& c : kakei().CreditTbl)
+        if (c.CreditCd == r.CreditCd) revo = c.RevoPrice;
+    w->SetRevokingaku(revo);
+    connect(w, &CreditMeisaiWindow::CreMeisai, this, &frmSuitouK::CreMeisai);
+    // The passbook waits while the statement is open: its current row is the statement's.
+    setEnabled(false);
+    connect(w, &QObject::destroyed, this, [this] { setEnabled(true); });
+    w->show();
+}
+
+void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    m_book.Suitou[size_t(i)].Price = pSum;
+    setCell(row, SuitouCol::Out,
+            pSum == kOverflowMark ? QStringLiteral("#########") : FncGroupDigits(pSum));
+    m_book.SubSums();
+    SubZandakaDisp();
+    if (ProSuitouSyukei == 1 && kakei().SyukeiOpt == 0) {
+        basKeisan::Totals& base = grdSyukei->GekkeiOutBase;
+        for (size_t k = 1; k < pSumTblOut1.size() && k < base.size(); ++k) {
+            const int64_t v = int64_t(base[k]) + pSumTblOut1[k];
+            base[k] = outOfLong(v) ? kOverflowMark : int32_t(v);
+        }
+        SubGekkeiRedraw();
+    }
+    markChanged();
+}
+
+// --- Master-data news -------------------------------------------------------------------------
+
+void frmSuitouK::SubKouzaAdd()
+{
+    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Kouza) return;
+    // The editor's choice and its closing arrive as account news while it is open.
+    cKouza().Add(this);
+    const int16_t shown = mKouzaCd;
+    int asset = 0;
+    for (const KouzaListRec& k : kakei().KouzaTbl)
+        if (k.BankCd == shown && k.BankType == 1) asset = 1;
+    suitou::FncKouzaRegister(this, mInputText, asset);
+    cKouza().Remove(Keyget());
+}
+
+void frmSuitouK::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)
+{
+    Q_UNUSED(Opt);
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (row < 0 || i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (syorino) {
+        case 0:
+            if (ProSetteiDispFlag != 0) return;
+            setCell(row, SuitouCol::Kouza, sMessage.trimmed());
+            r.DispKouzaNm = FncCutByte(sMessage, 20);
+            r.KouzaCd = Code;
+            m_book.SubSums();
+            SubZandakaDisp();
+            markChanged();
+            return;
+        case 1:
+        case 7:
+            if (ProSetteiDispFlag == 0 && FncColOf(SuitouCol::Kouza) > 0 &&
+                grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Kouza)).trimmed() ==
+                    sMessage.trimmed()) {
+                setCell(row, SuitouCol::Kouza, QString());
+                r.DispKouzaNm.clear();
+                r.KouzaCd = 0;
+                markChanged();
+            }
+            mKouzaChgFlg = -1;
+            return;
+        case 2:
+        case 3:
+        case 10:
+            mKouzaChgFlg = -1;
+            return;
+        case 4: {
+            if (mKouzaChgFlg != -1) return;
+            mKouzaChgFlg = 0;
+            if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza && cboInput->isVisible())
+                onListTextEdited(cboInput->currentText());
+            // The account choice follows the changed accounts; the shown account stays chosen.
+            m_building = true;
+            const int16_t shown = mKouzaCd;
+            cboKouza->clear();
+            cboKouza->addItem(QStringLiteral("全口座"), 0);
+            for (const KouzaListRec& k : kakei().KouzaTbl) {
+                cboKouza->addItem((k.CancelFlg != 0 ? QStringLiteral("解約済：") : QString()) +
+                                      k.BankNm.trimmed(),
+                                  int(k.BankCd));
+            }
+            const int at = cboKouza->findData(int(shown));
+            cboKouza->setCurrentIndex(at >= 0 ? at : 0);
+            mKouzaCd = int16_t(cboKouza->currentData().toInt());
+            m_building = false;
+            m_book.SubSums();
+            SubZandakaDisp();
+            if (mKouzaCd != shown) SubGridDisp(mKouzaCd, 2);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,
+                               int32_t& pCode0, int32_t& pCode1, int32_t& pCode2, QString& pTani,
+                               int16_t& pPackCode, int16_t& pPullDays)
+{
+    switch (pSyori) {
+        case 0: {
+            const int row = grdSuitou->Row();
+            const int col = grdSuitou->Col();
+            TekiyouNotifySub(sMessage, uint8_t(pTekiyouFlg), pCode0, pCode1, pCode2, pTani,
+                             pPackCode, pPullDays);
+            if (grdSuitou->isEnabled()) {
+                SubCboInputHide();
+                suitou::SubNextCell(grdSuitou, col, row);
+            }
+            return;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+        case 9:
+            mHimokuChgFlg = 1;
+            return;
+        case 4:
+            if (mHimokuChgFlg == 1) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                basKeisan::SubMakeQuerySuitou();
+                basHimoku::SubLoadHimokuTbl();
+                if (ProSuitouSyukei == 1)
+                    grdSyukei->SubGekkeiRead(m_book.Suitou, m_book.SuitouCnt, currentPeriod());
+                QApplication::restoreOverrideCursor();
+            }
+            mHimokuChgFlg = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    Q_UNUSED(Code);
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    const bool here = FncKindOf(grdSuitou->Col()) == SuitouCol::Tani && ProSetteiDispFlag == 0;
+    if (row < 1 || i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (syorino) {
+        case 0:
+        case 2:
+        case 4:
+            if (!here) return;
+            setCell(row, SuitouCol::Tani, sMessage.trimmed());
+            if (cboInput->isVisible()) cboInput->setEditText(sMessage.trimmed());
+            r.HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
+            markChanged();
+            return;
+        case 1:
+            if (here &&
+                grdSuitou->TextMatrix(row, grdSuitou->Col()).trimmed() == sMessage.trimmed()) {
+                setCell(row, SuitouCol::Tani, QString());
+                r.HmkTaniNm.clear();
+                markChanged();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::PackNotify(const QString& name, int16_t packCd, int16_t syorino)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    const bool here = FncKindOf(grdSuitou->Col()) == SuitouCol::Pack && ProSetteiDispFlag == 0;
+    if (row < 1 || i == 0 || !here) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const auto clear = [&] {
+        setCell(row, SuitouCol::Pack, QString());
+        r.DispPackNm.clear();
+        r.PackCd = 0;
+        if (r.PackBunryo != 0) {
+            r.PackBunryo = 0;
+            setCell(row, SuitouCol::PackBunryo, QString());
+        }
+        markChanged();
+    };
+    switch (syorino) {
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+            if (packCd == 0) {
+                if (syorino == 0 || syorino == 4) clear();
+                return;
+            }
+            setCell(row, SuitouCol::Pack, name);
+            r.DispPackNm = name;
+            r.PackCd = packCd;
+            if (r.PackBunryo == 0) {
+                r.PackBunryo = 1;
+                setCell(row, SuitouCol::PackBunryo, QStringLiteral("1"));
+            }
+            markChanged();
+            return;
+        case 1:
+            if (grdSuitou->TextMatrix(row, grdSuitou->Col()).trimmed() == name.trimmed()) clear();
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
+{
+    const int16_t n = basKikan::FncKikanNo(date);
+    cboDate->setCurrentIndex(n - 1);
+    SubCboInputHide();
+    cmdZei->hide();
+    mRowEditFlg = 1;
+    for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+    bool first = true;
+    for (int16_t j = 1; j <= m_book.SuitouCnt; ++j) {
+        const SuitouRecord& rec = m_book.Suitou[size_t(j)];
+        if (rec.HmkType != hmkType || rec.HmkSeqCd != hmkSeqCd || rec.EditFlg == 3) continue;
+        if (mKouzaCd != 0 && rec.KouzaCd != mKouzaCd) continue;
+        for (int g = 1; g < grdSuitou->Rows() && g <= m_book.SuitouCnt; ++g) {
+            if (FncRowIndex(g) != j) continue;
+            grdSuitou->setIsSelected(g, true);
+            if (rec.SuitouDate == date && first) {
+                grdSuitou->setTopRow(g);
+                first = false;
+            }
+            break;
+        }
+    }
+    SubRowMark(0, 0, 0);
+    mRowEditFlg = 0;
+}
+
+// --- Input mode and the card entry dialog -----------------------------------------------------
+
+void frmSuitouK::optInputMode_Click(int16_t index)
+{
+    SubCboInputHide();
+    cmdZei->hide();
+    if (index == 1 && !common::WindowRegistry::IsRegistered(kEntryDialogForm)) index = 0;
+    optInputMode[index]->setChecked(true);
+    optInputMode[1]->setEnabled(common::WindowRegistry::IsRegistered(kEntryDialogForm));
+    if (mInputMode == index) return;
+    mInputMode = index;
+    if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetInputMode(QString::number(index));
+    if (index == 1) {
+        grdSuitou->setEditable(0);
+    } else {
+        if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
+        grdSuitou->setEditable(2);
+    }
+}
+
+void frmSuitouK::SubSuitouDialogShow()
+{
+    const int row = grdSuitou->Row();
+    if (row < 1) return;
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    if (!EvtFrmSuitouDialog) {
+        EvtFrmSuitouDialog =
+            common::WindowRegistry::CreateAs<SuitouEntryDialog>(kEntryDialogForm, nullptr);
+        if (!EvtFrmSuitouDialog) return;
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::SuitouInput, this,
+                &frmSuitouK::EvtFrmSuitouDialog_SuitouInput);
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::HideForm, this, [this] {
+            ProSetteiDispFlag = 0;
+            if (MainForm()) MainForm()->setEnabled(true);
+        });
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::UloadForm, this,
+                [this] { EvtFrmSuitouDialog = nullptr; });
+    }
+    EvtFrmSuitouDialog->SubSetSuitouRec(m_book.Suitou[size_t(i)]);
+    EvtFrmSuitouDialog->ProSuitouType = 1;
+    EvtFrmSuitouDialog->ProBankCode = mKouzaCd;
+    EvtFrmSuitouDialog->ProFrDate = m_book.FrDate;
+    EvtFrmSuitouDialog->ProToDate = m_book.ToDate;
+    EvtFrmSuitouDialog->show();
+    ProSetteiDispFlag = -1;
+    EvtFrmSuitouDialog->SubDispSuitou();
+    if (MainForm()) MainForm()->setEnabled(false);
+}
+
+void frmSuitouK::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString& name1,
+                                                const QString& name2, int16_t code1, int16_t code2)
+{
+    if ((pShoriNo != 1 && pShoriNo != 2) || !EvtFrmSuitouDialog) return;
+    const SuitouRecord e = EvtFrmSuitouDialog->SubGetSuitouRec();
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    ProSetteiDispFlag = 0;
+    grdSuitou->setEnabled(false);
+    // Each value goes in through the routine that checks it, in a fixed order.
+    const auto check = [&](SuitouCol kind, const QString& value) {
+        const int col = FncColOf(kind);
+        const int mc = FncColOf(SuitouCol::Month);
+        const int dc = FncColOf(SuitouCol::Day);
+        QString text = value;
+        QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+        const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+        const QString shown =
+            m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText());
+        if (col > 0) grdSuitou->setTextMatrix(row, col, shown);
+        if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+    };
+    if (e.SuitouDate != 0 && e.SuitouDate != m_book.Suitou[size_t(i)].SuitouDate) {
+        setCell(row, SuitouCol::Month, QString::number(basKakeiDate::FncGetMonth(e.SuitouDate)));
+        check(SuitouCol::Day, QString::number(basKakeiDate::FncGetDay(e.SuitouDate)));
+    }
+    const SuitouRecord before = m_book.Suitou[size_t(i)];
+    if (before.HmkSeqCd != e.HmkSeqCd || before.HmkType != e.HmkType) {
+        int32_t code1st = 0, code2nd = 0;
+        if (basHimoku::FncHimokuGet(e.HmkType, e.HmkSeqCd)) {
+            code1st = kakei().HimokuRec.HmkCd1;
+            code2nd = kakei().HimokuRec.HmkCd2;
+        }
+        const QString name =
+            e.DispHmkNm.isEmpty() ? kakeibo::FncGetHimokuNm(e.HmkType, e.HmkSeqCd) : e.DispHmkNm;
+        TekiyouNotifySub(name, e.HmkType, e.HmkSeqCd, code1st, code2nd, e.HmkTaniNm, e.PackCd, 0);
+    }
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    check(KouzaBook::FncAmountSide(r) == 2 ? SuitouCol::Out : SuitouCol::In,
+          QString::number(e.Price));
+    if (KouzaBook::FncIsTransfer(r)) {
+        // In one account's passbook this row's side is the shown account.
+        QString from = name1, to = name2;
+        int16_t fromCd = code1, toCd = code2;
+        if (mKouzaCd != 0 && r.HmkSeqCd == 5) {
+            from = cboKouza->currentText().trimmed();
+            fromCd = mKouzaCd;
+        } else if (mKouzaCd != 0) {
+            to = cboKouza->currentText().trimmed();
+            toCd = mKouzaCd;
+        }
+        Kouza2Notify(from, to, fromCd, toCd);
+    } else if (!KouzaBook::FncIsCreditPay(r) && e.KouzaCd != r.KouzaCd) {
+        QString name = kakeibo::FncGetKouzaNm(e.KouzaCd, 0).trimmed();
+        int16_t code = e.KouzaCd, zero = 0, opt = 0;
+        KouzaNotify(name, code, zero, opt);
+    }
+    SuitouRecord& s = m_book.Suitou[size_t(i)];
+    s.SMemo = FncCutByte(e.SMemo.trimmed(), 60);
+    setCell(row, SuitouCol::Bikou, s.SMemo);
+    check(SuitouCol::Bunryo, e.HmkBunryo > 0 ? QString::number(e.HmkBunryo) : QString());
+    s.HmkTaniNm = FncCutByte(e.HmkTaniNm.trimmed(), 10);
+    setCell(row, SuitouCol::Tani, s.HmkTaniNm);
+    check(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
+    markChanged();
+    SubZandakaDisp();
+    SubGekkeiRedraw();
+    grdSuitou->setEnabled(true);
+    if (pShoriNo == 1) {
+        if (MainForm()) MainForm()->setEnabled(true);
+    } else {
+        SubMoveFreeRow();
+        ProSetteiDispFlag = -1;
+    }
+}
+
+void frmSuitouK::SubMoveFreeRow()
+{
+    int row = 1;
+    for (;; ++row) {
+        if (row + 1 >= grdSuitou->Rows()) {
+            grdSuitou->setRows(grdSuitou->Rows() + 1);
+            break;
+        }
+        const int16_t i = FncRowIndex(row);
+        if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd == 0) break;
+    }
+    SubNewRowRec(row);
+    mRowEditFlg = 1;
+    grdSuitou->setRow(row);
+    mRowEditFlg = 0;
+}
+
+// --- Calculator ---------------------------------------------------------------------------------
+
+void frmSuitouK::SubDentakuSwitch()
+{
+    DentakuFlg = DentakuFlg == 1 ? 0 : 1;
+    imgEditT0->setChecked(DentakuFlg == 1);
+    if (!kakei().SuitouIniPath.isEmpty())
+        basNew4::SubSetDentakuUse(DentakuFlg == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmSuitouK::openNumpad(int col)
+{
+    mNumpadCol = col;
+    common::BaseNotify().Remove(Keyget());
+    common::BaseNotify().Add(this);
+    auto* pad = qobject_cast<frmNumpad*>(m_numpad.data());
+    if (!pad) {
+        pad = new frmNumpad(this);
+        m_numpad = pad;
+    }
+    QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
+    value.remove(QLatin1Char(','));
+    const SuitouCol kind = FncKindOf(col);
+    pad->SetValue(value, int16_t(kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6));
+    pad->show();
+}
+
+void frmSuitouK::CalcNotify(QString& sMessage)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || mNumpadCol <= 0) return;
+    const SuitouCol kind = FncKindOf(mNumpadCol);
+    const int mc = FncColOf(SuitouCol::Month);
+    const int dc = FncColOf(SuitouCol::Day);
+    QString text = sMessage;
+    QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+    const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+    grdSuitou->setTextMatrix(
+        row, mNumpadCol, m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText()));
+    if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+    markChanged();
+    SubZandakaDisp();
+    SubGekkeiRedraw();
+    if (grdSuitou->isEnabled()) suitou::SubNextCell(grdSuitou, grdSuitou->Col(), row);
+}
+
+// --- The use-by date ----------------------------------------------------------------------------
+
+void frmSuitouK::openPullCalendar(int16_t index)
+{
+    const SuitouRecord& r = m_book.Suitou[size_t(index)];
+    if (!EvtFrmCalPullDate) {
+        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
+        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
+        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
+                &frmSuitouK::EvtFrmCalPullDate_CalenderClick);
+    }
+    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
+    EvtFrmCalPullDate->show();
+}
+
+void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || date == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const int col = FncColOf(SuitouCol::PullDate);
+    if (date == -1) {
+        if (r.PullDate == 0) return;
+        r.PullDate = 0;
+        r.PullChkFlg = 0;
+        if (col > 0) {
+            grdSuitou->setTextMatrix(row, col, QString());
+            grdSuitou->setCellChecked(row, col, 0);
+        }
+    } else {
+        r.PullDate = date;
+        r.PullChkFlg = 0;
+        if (col > 0) {
+            grdSuitou->setTextMatrix(
+                row, col,
+                QStringLiteral(" %1/%2/%3")
+                    .arg(basKakeiDate::FncGetYear(date))
+                    .arg(basKakeiDate::FncGetMonth(date), 2, 10, QLatin1Char('0'))
+                    .arg(basKakeiDate::FncGetDay(date), 2, 10, QLatin1Char('0')));
+            grdSuitou->setCellChecked(row, col, 2);
+        }
+    }
+    markChanged();
+}
+
+}  // namespace homeledger

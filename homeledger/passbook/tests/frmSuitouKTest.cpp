@@ -1,0 +1,618 @@
+// The passbook window as a person uses it: the main window's second tab, typing a month over
+// two accounts with a transfer, the balances, the tax button and the ledger switch.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/frmCal.h"
+#include "homeledger/app/cKouza.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouBook.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/passbook/CreditMeisaiWindow.h"
+#include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/passbook/tests/PassbookFixture.h"
+#include "homeledger/program/KakeiProgram.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+namespace homeledger {
+namespace {
+
+using passbooktest::PassbookMonth;
+using platform::flexgrid::FlexGrid;
+namespace vb = common::basModalShow;
+
+// The transfer dialog of these tests: it answers with the accounts it was told to choose,
+// reached by its members' names as the passbook reaches the account windows' own.
+class TestHurikae : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline QString Name1, Name2;
+    static inline int Code1 = 0, Code2 = 0;
+    static inline int Mode = -1;
+    using QDialog::QDialog;
+    Q_INVOKABLE void SetMode(int mode, int, int, int) { Mode = mode; }
+    int exec() override
+    {
+        emit Kouza2Notify(Name1, Name2, Code1, Code2);
+        return QDialog::Accepted;
+    }
+
+Q_SIGNALS:
+    void Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int Code1, int Code2);
+};
+
+// The account editor of these tests: it registers nothing, reports the account it is told to
+// as chosen and closes, as the editor's broadcast does.
+class TestKouzaSet : public QDialog
+{
+public:
+    static inline QString Typed;
+    using QDialog::QDialog;
+    int exec() override
+    {
+        Typed = property("ProEditText").toString();
+        QString name = "貯蓄預金";
+        int16_t code = 2, chosen = 0, closed = 4, opt = 0;
+        cKouza().Notify(objectName(), name, code, chosen, opt);
+        cKouza().Notify(objectName(), name, code, closed, opt);
+        return QDialog::Accepted;
+    }
+};
+
+// The card statement of these tests: confirmed at once with the total and changes it was given.
+class TestMeisai : public CreditMeisaiWindow
+{
+public:
+    static inline int32_t Total = 0;
+    static inline std::vector<int32_t> Changes;
+    static inline int16_t Card = 0;
+    using CreditMeisaiWindow::CreditMeisaiWindow;
+    void SetData(int16_t card, int16_t, int32_t) override { Card = card; }
+    void SetRevokingaku(int32_t) override {}
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit CreMeisai(Total, Changes);
+            close();
+        });
+    }
+};
+
+// The card entry dialog of these tests: it hands back the row it is told to.
+class TestEntry : public SuitouEntryDialog
+{
+public:
+    static inline SuitouRecord Entered;
+    static inline SuitouRecord Given;
+    using SuitouEntryDialog::SuitouEntryDialog;
+    void SubSetSuitouRec(const SuitouRecord& r) override { Given = r; }
+    SuitouRecord SubGetSuitouRec() const override { return Entered; }
+};
+
+class Window : public PassbookMonth
+{
+protected:
+    void SetUp() override
+    {
+        PassbookMonth::SetUp();
+        kakeibo::SubSetClock([] { return QDate(2005, 4, 15); });
+    }
+    // The window with the number pad switched off, so that amounts are typed into the grid.
+    std::unique_ptr<frmSuitouK> open(bool numpad = false)
+    {
+        auto w = std::make_unique<frmSuitouK>();
+        w->resize(1200, 600);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        if ((w->DentakuFlg == 1) != numpad) w->findChild<QPushButton*>("imgEditT_0")->click();
+        return w;
+    }
+    static QLineEdit* editor(FlexGrid* g)
+    {
+        for (QLineEdit* e : g->findChildren<QLineEdit*>("flexEditor"))
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // Types into a cell as a person does: Japanese through the input method into the list
+    // editor, digits into the grid's editor; Enter settles it.
+    void type(frmSuitouK& w, int row, SuitouCol kind, const QString& text)
+    {
+        FlexGrid* g = w.grid();
+        g->Select(row, w.FncColOf(kind));
+        QCoreApplication::processEvents();
+        QComboBox* list = w.listEditor();
+        if (list->isVisible()) {
+            QLineEdit* e = list->lineEdit();
+            e->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(e, &commit);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            return;
+        }
+        QTest::keyClicks(g->viewport(), text.left(1));
+        ASSERT_TRUE(g->isEditing()) << text.toStdString();
+        if (text.size() > 1) QTest::keyClicks(editor(g), text.mid(1));
+        QTest::keyClick(editor(g), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    int rowOf(frmSuitouK& w, const QString& item)
+    {
+        for (int r = 1; r < w.grid()->Rows(); ++r)
+            if (cell(w, r, SuitouCol::Himoku) == item) return r;
+        return 0;
+    }
+    QString cell(frmSuitouK& w, int row, SuitouCol kind)
+    {
+        return w.grid()->TextMatrix(row, w.FncColOf(kind));
+    }
+};
+
+TEST_F(Window, TheMainWindowsSecondTabIsThePassbook)
+{
+    SubRegisterProgramWindows();
+    frmMain main;
+    main.BtnMenuClick(1);
+    auto* w = qobject_cast<frmSuitouK*>(main.tabWindow(1));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->accountList()->itemText(0), "全口座");
+    EXPECT_EQ(w->monthList()->currentText(), "2005年 4月");
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+}
+
+TEST_F(Window, AllAccountsShowEachRowsOwnBalance)
+{
+    put(0, 1, 20050405, 20000, 1);
+    put(2, 2, 20050406, 5000, 2);
+    put(0, 1, 20050407, 1000, 1);
+    auto w = open();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "120,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "45,000");
+    EXPECT_EQ(cell(*w, 3, SuitouCol::Zandaka), "121,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "5,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Kouza), "貯蓄預金");
+    // One account: only its rows, with the same balances.
+    w->accountList()->setCurrentIndex(2);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "45,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "");
+}
+
+TEST_F(Window, AMonthTypedOverTwoAccountsWithATransferComesBack)
+{
+    common::WindowRegistry::Scoped hurikae(frmSuitouK::kHurikaeForm,
+                                           [](QWidget* p) { return new TestHurikae(p); });
+    TestHurikae::Name1 = "普通預金";
+    TestHurikae::Name2 = "貯蓄預金";
+    TestHurikae::Code1 = 1;
+    TestHurikae::Code2 = 2;
+    {
+        auto w = open();
+        w->accountList()->setCurrentIndex(1);  // 普通預金
+        type(*w, 1, SuitouCol::Himoku, "口座引出し");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "普通預金");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), "4");
+        type(*w, 1, SuitouCol::Day, "5");
+        type(*w, 1, SuitouCol::Out, "30000");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "70,000");
+        type(*w, 2, SuitouCol::Himoku, "口座振替え(出金）");
+        type(*w, 2, SuitouCol::Day, "6");
+        type(*w, 2, SuitouCol::Out, "10000");
+        w->grid()->Select(2, w->FncColOf(SuitouCol::Kouza));
+        QTest::qWait(20);
+        EXPECT_EQ(TestHurikae::Mode, 1);
+        EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "60,000");
+        // The partner stands in the other account: not in this one's grid.
+        EXPECT_EQ(cell(*w, 3, SuitouCol::Himoku), "");
+        EXPECT_EQ(w->book().ChgFlg, 1);
+        w->close();
+        EXPECT_EQ(w->book().ChgFlg, 0);
+    }
+    auto w = open();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "口座引出し");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "70,000");
+    // Both rows of the transfer, each in its own account with that account's balance.
+    const int out = rowOf(*w, "口座振替え(出金）");
+    const int in = rowOf(*w, "口座振替え(入金)");
+    ASSERT_GT(out, 1);
+    ASSERT_GT(in, 1);
+    EXPECT_EQ(cell(*w, out, SuitouCol::Out), "10,000");
+    EXPECT_EQ(cell(*w, out, SuitouCol::Zandaka), "60,000");
+    EXPECT_EQ(cell(*w, in, SuitouCol::In), "10,000");
+    EXPECT_EQ(cell(*w, in, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(cell(*w, in, SuitouCol::Zandaka), "60,000");
+    EXPECT_EQ(stored("TenkiCd=1"), 2);
+
+    // The cash book sees the withdrawal, never the transfer.
+    SuitouBook cash;
+    ASSERT_TRUE(cash.SubKikanLoad(20050401, 20050430));
+    ASSERT_EQ(cash.SuitouCnt, 1);
+    EXPECT_EQ(cash.SuitouTbl[1].HmkSeqCd, 2);
+    EXPECT_EQ(cash.SuitouTbl[1].Price, 30000);
+}
+
+TEST_F(Window, DeletingATransferInOneAccountDeletesItsPartner)
+{
+    put(2, 5, 20050406, 10000, 1, 3, 1);
+    put(2, 6, 20050406, 10000, 2, 3, 1);
+    auto w = open();
+    w->accountList()->setCurrentIndex(1);
+    w->grid()->Select(1, 0);
+    w->findChild<QPushButton*>("imgEditT_4")->click();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "");
+    w->close();
+    EXPECT_EQ(stored("SuitouDate>0"), 0);
+}
+
+TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
+{
+    kakei().ZeiRitu = 8;
+    put(1, 3, 20050405, 999, 1);
+    auto w = open();
+    ASSERT_EQ(w->book().ChgFlg, 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+    QCoreApplication::processEvents();
+    auto* zei = w->findChild<QPushButton*>("cmdZei");
+    ASSERT_TRUE(zei->isVisible());
+    zei->click();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,079");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_EQ(kakei().SuitouChgFlg[2], 1);
+}
+
+TEST_F(Window, ADayOutsideTheMonthIsRefusedAndTheCellEmptied)
+{
+    put(0, 1, 20050405, 100, 1);
+    auto w = open();
+    type(*w, 1, SuitouCol::Day, "31");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Day), "");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.back(), "入力された日付は 2005年 4月度の日付ではありません。");
+    EXPECT_EQ(w->book().Suitou[1].SuitouDate, 20050405);
+}
+
+TEST_F(Window, TheTotalsPanelCountsTheWholeLedgerAndFollowsUnsavedEdits)
+{
+    const int32_t item = kakei().HimokuOutTbl[1].HmkSeqCd;
+    put(1, item, 20050405, 1000, 1);
+    put(1, item, 20050406, 500, 0, 1);  // the cash book's own row
+    auto w = open();
+    ASSERT_EQ(w->ProSuitouSyukei, 1);
+    FlexGrid* items = w->totals()->grid(1);
+    EXPECT_EQ(items->TextMatrix(0, 0), kakei().HimokuOutTbl[1].HmkNm.trimmed());
+    EXPECT_EQ(items->TextMatrix(0, 1), "1,500");
+    type(*w, 1, SuitouCol::Out, "2000");
+    EXPECT_EQ(items->TextMatrix(0, 1), "2,500");
+    // Switching the panel off asks the save question first and keeps the choice.
+    kakei().HozonMode = 1;
+    answer = vb::vbCancel;
+    w->findChild<QCheckBox*>("chkSuitouSyukei")->click();
+    EXPECT_EQ(w->ProSuitouSyukei, 1);
+    answer = vb::vbYes;
+    w->findChild<QCheckBox*>("chkSuitouSyukei")->click();
+    EXPECT_EQ(w->ProSuitouSyukei, 0);
+    EXPECT_FALSE(w->totals()->isVisible());
+    EXPECT_EQ(stored("Price=2000"), 1);
+}
+
+TEST_F(Window, AConfirmedCardStatementSetsTheWithdrawalAndTheTotals)
+{
+    common::WindowRegistry::Scoped meisai(frmSuitouK::kMeisaiForm,
+                                          [](QWidget* p) { return new TestMeisai(p); });
+    SuitouRecord pay = row(2, 11, 20050427, 45000, 1);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    const int32_t item = kakei().HimokuOutTbl[1].HmkSeqCd;
+    put(1, item, 20050405, 30000, 0, 1);  // a card purchase counted in the cash book's month
+    auto w = open();
+    FlexGrid* items = w->totals()->grid(1);
+    ASSERT_EQ(items->TextMatrix(0, 1), "30,000");
+    TestMeisai::Total = 48000;
+    TestMeisai::Changes.assign(size_t(tblCount(kakei().HimokuOutTbl)) + 1, 0);
+    TestMeisai::Changes[1] = 3000;
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+    QTest::qWait(50);
+    EXPECT_EQ(TestMeisai::Card, 1);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "48,000");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "52,000");
+    EXPECT_EQ(items->TextMatrix(0, 1), "33,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(Window, AnAccountChosenInTheAccountWindowGoesIntoTheRow)
+{
+    put(1, 3, 20050405, 1000, 0);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QString name = "貯蓄預金";
+    int16_t code = 2, chosen = 0, opt = 0;
+    w->KouzaNotify(name, code, chosen, opt);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "49,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    int16_t deleted = 1;
+    w->KouzaNotify(name, code, deleted, opt);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "");
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 0);
+}
+
+TEST_F(Window, ASearchResultShowsItsMonthAndSelectsTheItemsRows)
+{
+    put(1, 3, 20050510, 100, 1);
+    put(1, 3, 20050512, 200, 1);
+    put(1, 4, 20050512, 300, 1);
+    put(1, 3, 20050520, 400, 2);
+    auto w = open();
+    w->SearchResult(20050512, 1, 3);
+    EXPECT_EQ(w->monthList()->currentText(), "2005年 5月");
+    FlexGrid* g = w->grid();
+    EXPECT_TRUE(g->IsSelected(1));
+    EXPECT_TRUE(g->IsSelected(2));
+    EXPECT_FALSE(g->IsSelected(3));
+    EXPECT_TRUE(g->IsSelected(4));
+    EXPECT_EQ(g->TextMatrix(2, 0), " ●");
+}
+
+TEST_F(Window, RowsCopiedAndPastedTakeTheShownMonthAndAreSavedAsNewRows)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->Select(1, 0);
+    for (int r = 1; r < g->Rows(); ++r) g->setIsSelected(r, r == 1);
+    w->findChild<QPushButton*>("imgEditT_1")->click();
+    g->Select(2, 0);
+    w->findChild<QPushButton*>("imgEditT_2")->click();
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "1,000");
+    EXPECT_EQ(cell(*w, 3, SuitouCol::Zandaka), "");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_EQ(w->book().Suitou[2].SuitouSeqNo, 0);
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "98,000");
+    w->close();
+    EXPECT_EQ(stored("Price=1000 AND SuitouDate=20050405"), 2);
+}
+
+TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);  // the stored mode: card entry
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(
+        platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, g->Col()).toInt()) +
+            5,
+        platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, g->Col()).toInt()) +
+            5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_NE(w->suitouDialog(), nullptr);
+    EXPECT_EQ(w->suitouDialog()->ProSuitouType, 1);
+    SuitouRecord e;
+    e.HmkType = 2;
+    e.HmkSeqCd = 2;
+    e.SuitouDate = 20050410;
+    e.Price = 5000;
+    e.KouzaCd = 1;
+    e.SMemo = "ATM";
+    TestEntry::Entered = e;
+    emit w->suitouDialog()->SuitouInput(1, QString(), QString(), 0, 0);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "口座引出し");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Day), "10");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "5,000");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "普通預金");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "95,000");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), "ATM");
+    // Direct input again: the dialog closes.
+    w->findChild<QRadioButton*>("optInputMode_0")->click();
+    EXPECT_EQ(w->mInputMode, 0);
+    QCoreApplication::processEvents();
+    answer = vb::vbYes;
+    w->close();
+    EXPECT_EQ(stored("HmkSeqCd=2 AND SyuruiFlg=2 AND KouzaCd=1"), 1);
+}
+
+TEST_F(Window, OptionalColumnsAndTheNumberPad)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open(true);
+    EXPECT_EQ(w->DentakuFlg, 1);
+    // The number pad enters the amount.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+    QCoreApplication::processEvents();
+    auto* pad = w->findChild<QDialog*>("frmNumpad");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->isVisible());
+    auto* value = pad->findChild<QLineEdit*>("txtAtai");
+    value->setText("2500");
+    pad->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "2,500");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "97,500");
+    // 購入量 and 単位 hidden and shown again.
+    auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
+    ASSERT_TRUE(box->isChecked());
+    answer = vb::vbYes;
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(w->grid()->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    EXPECT_EQ(w->grid()->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    EXPECT_EQ(stored("Price=2500"), 1);  // saved before the columns changed
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_GT(w->grid()->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+}
+
+TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QTest::qWait(20);
+    auto* pull = w->findChild<common::frmCal*>();
+    ASSERT_NE(pull, nullptr);
+    emit pull->CalenderClick(20050420);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::PullDate), " 2005/04/20");
+    EXPECT_EQ(w->book().Suitou[1].PullDate, 20050420);
+    pull->close();
+    QCoreApplication::processEvents();
+
+    w->findChild<QPushButton*>("cmdCalendar")->click();
+    common::frmCal* month = nullptr;
+    for (auto* c : w->findChildren<common::frmCal*>())
+        if (c->isVisible()) month = c;
+    ASSERT_NE(month, nullptr);
+    answer = vb::vbYes;
+    emit month->CalenderClick(20050615);
+    EXPECT_EQ(w->monthList()->currentText(), "2005年 6月");
+    EXPECT_EQ(stored("PullDate=20050420"), 1);
+}
+
+TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
+{
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    int16_t chosen = 0, type = 0, pack = 0, pull = 0;
+    QString name = "給与", tani;
+    int32_t code = 1, code1 = 1, code2 = 0;
+    w->TekiyouNotify(chosen, name, type, code, code1, code2, tani, pack, pull);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "給与");
+    EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Himoku) + 1);
+    // A new expense item registered meanwhile joins the totals when the window closes.
+    FlexGrid* items = w->totals()->grid(1);
+    const int before = items->Rows();
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(1,901,901,0,0,'新しい費目','あたらしいひもく','',0,0,0,99,0)");
+    int16_t added = 2, closed = 4;
+    w->TekiyouNotify(added, name, type, code, code1, code2, tani, pack, pull);
+    EXPECT_EQ(items->Rows(), before);
+    w->TekiyouNotify(closed, name, type, code, code1, code2, tani, pack, pull);
+    EXPECT_EQ(items->Rows(), before + 1);
+}
+
+TEST_F(Window, TheAccountWindowsTransferDialogGivesTheRowItsPartner)
+{
+    SubRegisterProgramWindows();
+    auto w = open();
+    w->accountList()->setCurrentIndex(1);  // 普通預金
+    type(*w, 1, SuitouCol::Himoku, "口座振替え(出金）");
+    type(*w, 1, SuitouCol::Day, "8");
+    type(*w, 1, SuitouCol::Out, "7000");
+    bool answered = false;
+    // The dialog is modal: it is answered as a person would, once it is up.
+    QTimer::singleShot(100, [&answered] {
+        auto* dlg = QApplication::activeModalWidget();
+        if (!dlg) return;
+        auto* other = dlg->findChild<QComboBox*>("cmb_1");
+        other->setCurrentIndex(other->findText("貯蓄預金"));
+        dlg->findChild<QPushButton*>("btn_0")->click();
+        answered = true;
+    });
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QTest::qWait(400);
+    ASSERT_TRUE(answered);
+    const int16_t p = w->book().FncFurikaePair(w->FncRowIndex(1));
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(w->book().Suitou[size_t(p)].KouzaCd, 2);
+    EXPECT_EQ(w->book().Suitou[size_t(p)].HmkSeqCd, 6);
+    EXPECT_EQ(w->book().Suitou[size_t(p)].Price, 7000);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "93,000");
+}
+
+TEST_F(Window, AnAccountAddedFromTheListEditorGoesIntoTheRow)
+{
+    common::WindowRegistry::Scoped editor(QStringLiteral("frmKouzaSet"),
+                                          [](QWidget* p) { return new TestKouzaSet(p); });
+    put(1, 3, 20050405, 1000, 0);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* e = list->lineEdit();
+    QInputMethodEvent commit;
+    commit.setCommitString("新口座");
+    QCoreApplication::sendEvent(e, &commit);
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    emit list->activated(add);
+    EXPECT_EQ(TestKouzaSet::Typed, "新口座");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 2);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "49,000");
+}
+
+TEST_F(Window, UnitsAndRemarksComeFromTheListEditor)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    type(*w, 1, SuitouCol::Bikou, "ATM手数料");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), "ATM手数料");
+    EXPECT_EQ(w->book().Suitou[1].SMemo, "ATM手数料");
+    // A unit not in the list is registered through "<<追加>>" and entered.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Tani));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString("束");
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    emit list->activated(add);
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "束");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='束'"), 1);
+    w->close();
+    EXPECT_EQ(stored("SMemo='ATM手数料' AND HmkTaniNm='束'"), 1);
+}
+
+TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
+{
+    kakei().HozonMode = 1;
+    put(0, 1, 20050405, 100, 1);
+    auto w = open();
+    w->book().SetChanged();
+    QString name = "別の家計簿";
+    int16_t code = 9;
+    int16_t added = 2;
+    w->KakeiboMeiNotify(name, code, added);
+    const int open = w->ledgerList()->currentIndex();
+    answer = vb::vbCancel;
+    int16_t select = 4;
+    w->KakeiboMeiNotify(name, code, select);
+    EXPECT_EQ(prompts, QStringList{KouzaMsg::kSaveAsk});
+    EXPECT_EQ(w->ledgerList()->currentIndex(), open);
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::In), "100");
+    answer = vb::vbYes;
+    w->close();
+}
+
+}  // namespace
+}  // namespace homeledger
+
+#include "frmSuitouKTest.moc"

@@ -1,0 +1,44 @@
+#include "homeledger/suitou/SuitouRegister.h"
+
+#include <QDialog>
+#include <QVariant>
+
+#include "common/ui/WindowRegistry.h"
+
+namespace homeledger::suitou {
+
+namespace {
+QDialog* dialogOf(const QString& form, QWidget* parent)
+{
+    QWidget* window = common::WindowRegistry::Create(form, parent);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog) delete window;
+    return dialog;
+}
+}  // namespace
+
+bool FncItemRegister(QWidget* parent, const QString& name)
+{
+    QDialog* dialog = dialogOf(QStringLiteral("frmHimoku"), parent);
+    if (!dialog) return false;
+    dialog->setProperty("ProPrintModal", 1);
+    dialog->setProperty("hensyu", 1);
+    QMetaObject::invokeMethod(dialog, "SubHimokuDirectAdd", Q_ARG(QString, name));
+    dialog->exec();
+    return true;
+}
+
+bool FncKouzaRegister(QWidget* parent, const QString& name, int asset)
+{
+    QDialog* dialog = dialogOf(QStringLiteral("frmKouzaSet"), parent);
+    if (!dialog) return false;
+    dialog->setProperty("ProPrintModal", 1);
+    dialog->setProperty("hensyu", 1);
+    dialog->setProperty("ProEditText", name);
+    dialog->setProperty("ProKouzaFlag", QString::number(asset == 1 ? 1 : 0));
+    dialog->setProperty("ProEditType", -1);
+    dialog->exec();
+    return true;
+}
+
+}  // namespace homeledger::suitou

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Registering what is typed into a book's list editor and is not in the master yet: the item
+// tree and the account editor belong to the account windows, so both books ask the window
+// registry for them by form name and drive them by their members' names.
+namespace homeledger::suitou {
+
+// The item tree, modal, ready to register the name; its choices reach the opener through the
+// item broadcast. False when no item tree is registered.
+bool FncItemRegister(QWidget* parent, const QString& name);
+
+// The account editor, modal, with the typed name prefilled as a new account (asset 1 preselects
+// an asset account); its news reach the opener through the account broadcast. False when no
+// account editor is registered.
+bool FncKouzaRegister(QWidget* parent, const QString& name, int asset);
+
+}  // namespace homeledger::suitou
