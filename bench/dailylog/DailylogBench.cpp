@@ -15,6 +15,9 @@
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/NikkaTemplates.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/diary/frmNikki.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/takeover/basDBCovOrb.h"
 #include "platform/oldrecords/OldRecordFile.h"
@@ -163,6 +166,71 @@ void BM_MainShowToFirstPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MainShowToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// A diary of ten years, one page a day (3,653 pages in ten yearly files), written once.
+QString g_diaryRoot;
+
+void makeDiary(QTemporaryDir& dir)
+{
+    if (g_templates.isEmpty()) makeOldData();
+    g_diaryRoot = freshRoot(dir);
+    dailylog::resetNikka();
+    dailylog::nikka().DataRoot = g_diaryRoot;
+    dailylog::nikka().OrbPath = "orb/";
+    dailylog::nikka().ComPath = "com/";
+    dailylog::nikkaHooks().familyRead = [](const QString&, QList<dailylog::KazokuMember>& m) {
+        m = {{1, QStringLiteral("父")}};
+        return int32_t(1);
+    };
+    namespace nn = dailylog::basNikkaNikki;
+    nn::SubMakeNikkiList(1);
+    const QDate first(1995, 1, 1);
+    nn::FncOpenNikki(1, 1, 1, int32_t(QDate(1899, 12, 30).daysTo(first)));
+    const QString text = QString(200, QChar(0x65E5));
+    for (QDate d = first; d < first.addYears(10); d = d.addDays(1)) {
+        nn::FncChgNikkiYear(d.year());
+        nn::FncSaveNikkiPage(d.year(), d.month(), d.day(), text, {});
+    }
+    nn::FncChgNikkiYear(2004);
+    dailylog::basMDBIoOrb::FncDBClose(204);
+}
+
+void BM_DiaryOpenWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    makeDiary(dir);
+    dailylog::SubRegisterProgramWindows();
+    for (auto _ : state) {
+        auto* w = new dailylog::diary::frmNikki;
+        w->show();
+        w->setDrawDate(int(QDate(1899, 12, 30).daysTo(QDate(2004, 6, 15))));
+        w->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        w->close();
+        delete w;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DiaryOpenWindow)->Unit(benchmark::kMillisecond);
+
+// A day move saves the changed page and reads the next one with its calendar month.
+void BM_DiaryDayMove(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    makeDiary(dir);
+    dailylog::diary::frmNikki w;
+    w.show();
+    w.setDrawDate(int(QDate(1899, 12, 30).daysTo(QDate(2004, 6, 15))));
+    int step = 1;
+    for (auto _ : state) {
+        w.book().setText(QStringLiteral("書き直し") + QString::number(step));
+        w.setDrawDate(w.DrawDate() + step);
+        step = -step;
+    }
+    w.close();
+}
+BENCHMARK(BM_DiaryDayMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -284,6 +284,8 @@ void frmNikka::SubNikkiStart()
         const int16_t result =
             prompt ? prompt(QStringLiteral("日記"), pass.Name, pass.PassWord)
                    : askWithPasswordDialog(QStringLiteral("日記"), pass.Name, pass.PassWord);
+        // An older plain password is replaced by its hash at its first right entry.
+        if (result == 1) basNikkaNikki::SubUpgradeNikkiPass(pass.NikkiSeqCd);
         passwordResult(result, kojin);
         return;
     }

@@ -193,6 +193,7 @@ struct KazokuMember
     QString KazokuNm;
     QString OLDKenkouNm;
     int32_t OLDNikkiCd = 0;
+    int16_t IconCd = 0;
 };
 
 // One entry of the diary list (members first, then other persons' diaries).
@@ -202,6 +203,7 @@ struct NikkiListEntry
     uint8_t KazokuFlg = 0;
     int32_t NikkiCd = 0;
     QString Name;
+    int16_t IconCd = 0;  // the family member's icon, 0 for other persons
 };
 
 }  // namespace dailylog

@@ -91,6 +91,8 @@ struct NikkaState
     QList<KazokuMember> Family;
     int32_t FamilyCount = 0;
     QList<NikkiListEntry> NikkiList;
+    // The diary in use: the one marked UseFlg 1 or opened last.
+    int32_t CurNikkiSeqCd = 0;
 
     // The tab table of the main window: entries 0-5 used of 11.
     std::array<TabEntry, 11> TabTable{};

@@ -2,20 +2,36 @@
 
 #include <QVariant>
 
+#include "common/db/PasswordHash.h"
 #include "dailylog/data/NikkaState.h"
 
 namespace dailylog::basMDBNikki {
+namespace {
+
+template <class Rec>
+void splitDate(Rec& r, int32_t date)
+{
+    r.Year = int16_t(date / 10000);
+    r.Month = int16_t(date / 100 % 100);
+    r.Day = int16_t(date % 100);
+}
+
+}  // namespace
+
+int32_t FncPackDate(int year, int month, int day) { return year * 10000 + month * 100 + day; }
 
 bool FncInsertNikkiSet()
 {
     auto& s = nikka();
     if (!s.DbSetNikki) return false;
     const auto& r = s.NikkiSetRec;
-    return s.DbSetNikki->FncInsertBound(
-        QStringLiteral("日記設定"), {},
-        {int(r.UseFlg), r.NikkiSeqCd, int(r.KazokuFlg), r.NikkiCd, r.NikkiNm,
-         int(r.NikkiPassWordFlg), r.NikkiPassWord, r.FontNm, r.FontSize, r.FontBold, r.FontItalic,
-         r.BackColor});
+    QString stored = r.NikkiPassWord;
+    if (!stored.isEmpty() && !common::PasswordHash::FncIsHashed(stored))
+        stored = common::PasswordHash::FncHashPassword(stored);
+    return s.DbSetNikki->FncInsertBound(QStringLiteral("日記設定"), {},
+                                        {int(r.UseFlg), r.NikkiSeqCd, int(r.KazokuFlg), r.NikkiCd,
+                                         r.NikkiNm, int(r.NikkiPassWordFlg), stored, r.FontNm,
+                                         r.FontSize, r.FontBold, r.FontItalic, r.BackColor});
 }
 
 void SubClearNikkiSet()
@@ -32,7 +48,7 @@ bool FncInsertNikki()
     if (!s.DbNikki) return false;
     const auto& r = s.NikkiPageRec;
     return s.DbNikki->FncInsertBound(QStringLiteral("日記"), {},
-                                     {int32_t(r.Year) * 10000 + r.Month * 100 + r.Day, r.Nikki});
+                                     {FncPackDate(r.Year, r.Month, r.Day), r.Nikki});
 }
 
 bool FncInsertNikkiPhoto()
@@ -40,9 +56,47 @@ bool FncInsertNikkiPhoto()
     auto& s = nikka();
     if (!s.DbNikki) return false;
     const auto& r = s.NikkiPhotoRec;
-    return s.DbNikki->FncInsertBound(
-        QStringLiteral("日記画像"), {},
-        {int32_t(r.Year) * 10000 + r.Month * 100 + r.Day, r.PhotoCd, r.PhotoName});
+    return s.DbNikki->FncInsertBound(QStringLiteral("日記画像"), {},
+                                     {FncPackDate(r.Year, r.Month, r.Day), r.PhotoCd, r.PhotoName});
+}
+
+bool FncDeleteNikki(const QString& condition)
+{
+    auto& s = nikka();
+    return s.DbNikki && s.DbNikki->DbDelete(QStringLiteral("日記"), condition);
+}
+
+bool FncDeleteNikkiPhoto(const QString& condition)
+{
+    auto& s = nikka();
+    return s.DbNikki && s.DbNikki->DbDelete(QStringLiteral("日記画像"), condition);
+}
+
+bool FncUpdateNikki(const QString& condition)
+{
+    auto& s = nikka();
+    if (!s.DbNikki) return false;
+    const auto& r = s.NikkiPageRec;
+    return s.DbNikki->FncUpdateBound(
+        QStringLiteral("日記"),
+        {{QStringLiteral("NikkiDate"), FncPackDate(r.Year, r.Month, r.Day)},
+         {QStringLiteral("Nikki"), r.Nikki}},
+        condition);
+}
+
+void SubGetNikkiData(common::clsDBIO& db, int16_t handle)
+{
+    auto& r = nikka().NikkiPageRec;
+    r.Nikki = db.GetData(handle, QStringLiteral("Nikki"), QString()).toString();
+    splitDate(r, db.GetData(handle, QStringLiteral("NikkiDate"), 0).toInt());
+}
+
+void SubGetNikkiPhotoData(common::clsDBIO& db, int16_t handle)
+{
+    auto& r = nikka().NikkiPhotoRec;
+    r.PhotoCd = int16_t(db.GetData(handle, QStringLiteral("PhotoCd"), 0).toInt());
+    r.PhotoName = db.GetData(handle, QStringLiteral("PhotoName"), QString()).toString();
+    splitDate(r, db.GetData(handle, QStringLiteral("NikkiDate"), 0).toInt());
 }
 
 }  // namespace dailylog::basMDBNikki

@@ -8,12 +8,14 @@
 #include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/calendar/frmYotei.h"
+#include "dailylog/diary/NikkiDialogs.h"
+#include "dailylog/diary/frmNikki.h"
 
 namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name : {"frmNikki", "frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"}) {
+    for (const char* name : {"frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"}) {
         const QString form = QString::fromLatin1(name);
         common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
             return new NikkaStandInTab(form, parent);
@@ -37,7 +39,12 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
         return new frmYotei(parent);
     });
-    common::WindowRegistry::Register(QStringLiteral("frmNikkiSelect"), createNikkiSelectStandIn);
+    common::WindowRegistry::Register(QStringLiteral("frmNikki"), [](QWidget* parent) -> QWidget* {
+        return new diary::frmNikki(parent);
+    });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmNikkiSelect"),
+        [](QWidget* parent) -> QWidget* { return new diary::frmNikkiSelect(parent); });
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),
         [](QWidget* parent) -> QWidget* { return frmCalSearch::instance(parent); });

@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, DiaryStartOnFreshDataOpensTheSelectionWindowASecondLater)
     ASSERT_TRUE(QTest::qWaitFor([] { return selectWindow() != nullptr; }, 2000));
     EXPECT_FALSE(main->isEnabled());
     // Closed without a choice: the main window is usable again and keeps its tab.
-    QTest::mouseClick(selectWindow()->findChild<QWidget*>(QStringLiteral("cmdClose")),
+    QTest::mouseClick(selectWindow()->findChild<QWidget*>(QStringLiteral("cmdEdit3")),
                       Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([main] { return main->isEnabled(); }, 2000));
     EXPECT_EQ(main->currentTab(), 1);
@@ -109,6 +109,7 @@ TEST_F(MainWindowTest, DiaryAfterThePersonalCalendarClosedAsksForThePassword)
 TEST_F(MainWindowTest, DiaryRightAfterAPersonalCalendarOpensThatPersonsDiary)
 {
     addDiaries();
+    setFamily({{5, QStringLiteral("五郎")}});
     clsNikka cls;
     cls.MainShow(QStringLiteral("1"));
     frmNikka* main = cls.mainWindow();

@@ -1,0 +1,427 @@
+#include "dailylog/diary/NikkiDialogs.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/cards/frmPassword.h"
+#include "common/cards/frmPhoto.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basStart.h"
+#include "dailylog/app/frmNikka.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basNikkaNikki.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::diary {
+namespace {
+
+QPushButton* dlgButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+void sayDiary(const QString& text, const QString& title)
+{
+    common::basModalShow::FncMsgBox(text, common::basModalShow::vbExclamation, title);
+}
+
+}  // namespace
+
+// ---- selection -------------------------------------------------------------------------------
+
+frmNikkiSelect::frmNikkiSelect(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNikkiSelect"));
+    setWindowTitle(QStringLiteral("日記の選択"));
+    auto* grid = new QGridLayout(this);
+    auto* title = new QLabel(QStringLiteral("家族ごとに日記が持てます"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    grid->addWidget(title, 0, 0);
+    grdNikki = new QListWidget(this);
+    grdNikki->setObjectName(QStringLiteral("grdNikki"));
+    grid->addWidget(grdNikki, 1, 0, 3, 1);
+    cmdOpen = dlgButton(this, "cmdEdit0", QStringLiteral("日記を開く"));
+    QPushButton* add = dlgButton(this, "cmdEdit2", QStringLiteral("日記の追加"));
+    QPushButton* close = dlgButton(this, "cmdEdit3", QStringLiteral("閉じる"));
+    grid->addWidget(cmdOpen, 1, 1);
+    grid->addWidget(add, 2, 1);
+    grid->addWidget(close, 3, 1, Qt::AlignBottom);
+    chkKidou = new QCheckBox(QStringLiteral("日記起動時に日記選択画面を表示する"), this);
+    chkKidou->setObjectName(QStringLiteral("chkKidou"));
+    grid->addWidget(chkKidou, 4, 0, 1, 2);
+    ComFamily = new platform::familyctl::ComFamily(this);
+    ComFamily->setComFolder(nikka().ComFolder());
+    connect(ComFamily, &platform::familyctl::ComFamily::FamilyChange, this, [this] {
+        m_changed = 1;
+        fillGrid();
+    });
+
+    common::basModalShow::SubSetModalFlg(1);
+    fillGrid();
+    chkKidou->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
+    connect(chkKidou, &QCheckBox::toggled, this, [](bool on) {
+        basIniIO::SubSaveDiarySelectScreen(on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    connect(cmdOpen, &QPushButton::clicked, this, &frmNikkiSelect::openChosen);
+    connect(grdNikki, &QListWidget::itemDoubleClicked, this, &frmNikkiSelect::openChosen);
+    connect(add, &QPushButton::clicked, this, &frmNikkiSelect::addDiary);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    NikkaDialogs().Add(this);
+}
+
+void frmNikkiSelect::fillGrid()
+{
+    basNikkaNikki::SubMakeNikkiList(1);
+    grdNikki->clear();
+    for (const NikkiListEntry& e : nikka().NikkiList) grdNikki->addItem(e.Name);
+    const int cur = basNikkaNikki::FncNikkiIndex(nikka().CurNikkiSeqCd);
+    if (grdNikki->count() > 0) grdNikki->setCurrentRow(cur >= 0 ? cur : 0);
+    cmdOpen->setEnabled(grdNikki->currentRow() >= 0);
+}
+
+void frmNikkiSelect::openChosen()
+{
+    const int row = grdNikki->currentRow();
+    const auto& list = nikka().NikkiList;
+    if (row < 0 || row >= list.size()) return;
+    const int32_t seq = list[row].NikkiSeqCd;
+    const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, seq);
+    if (pass.PassWordFlg == 1) {
+        common::cards::frmPassword dlg(this);
+        dlg.setObjectName(QStringLiteral("frmPassword"));
+        dlg.ProEditType(0);
+        dlg.ProWindowTitle(QStringLiteral("日記"));
+        dlg.ProLabelTitle(list[row].Name);
+        dlg.ProPassWord(pass.PassWord);
+        dlg.ProPassWordFlg(1);
+        dlg.exec();
+        if (dlg.result() != 1) return;
+        basNikkaNikki::SubUpgradeNikkiPass(seq);
+    }
+    basNikkaNikki::FncClearUseFlg();
+    if (!basNikkaNikki::FncSetUseFlg(seq)) {
+        sayDiary(QStringLiteral("日記を開けませんでした。"), windowTitle());
+        return;
+    }
+    m_chosen = true;
+    close();
+    if (frmNikka* main = basStart::MainForm()) {
+        main->SubNikkaChange(0);
+        main->NikkiShow();
+    }
+}
+
+void frmNikkiSelect::addDiary()
+{
+    QStringList choices = {QStringLiteral("家族の日記"), QStringLiteral("家族以外の人の日記")};
+    bool ok = false;
+    const QString kind = QInputDialog::getItem(
+        this, QStringLiteral("日記の追加"), QStringLiteral("追加する日記"), choices, 0, false, &ok);
+    if (!ok) return;
+    if (kind == choices[0]) {
+        ComFamily->FamilyEdit(this, 1);
+        ComFamily->FamilyEnd();
+        return;
+    }
+    frmNikkiName dlg(this);
+    dlg.ProEditType(0);
+    dlg.exec();
+    if (dlg.listChanged()) {
+        m_changed = 1;
+        fillGrid();
+    }
+}
+
+void frmNikkiSelect::closeEvent(QCloseEvent* event)
+{
+    NikkaDialogs().Remove(objectName());
+    common::basModalShow::SubSetModalFlg(0);
+    if (!m_chosen)
+        if (frmNikka* main = basStart::MainForm()) main->SubNikkaChange(1);
+    emit ULoadForm(m_changed);
+    QDialog::closeEvent(event);
+}
+
+// ---- settings menu and start-up --------------------------------------------------------------
+
+frmNikkiSet::frmNikkiSet(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNikkiSet"));
+    setWindowTitle(QStringLiteral("日記の設定"));
+    auto* lay = new QVBoxLayout(this);
+    const std::array<std::pair<const char*, QString>, 3> items = {{
+        {"cmdSettei0", QStringLiteral("色・ﾌｫﾝﾄ設定")},
+        {"cmdSettei1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定")},
+        {"cmdSettei2", QStringLiteral("起動時設定")},
+    }};
+    for (size_t i = 0; i < items.size(); ++i) {
+        QPushButton* b = dlgButton(this, items[i].first, items[i].second);
+        lay->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            m_choice = int(i);
+            accept();
+        });
+    }
+    QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
+    lay->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmNikkiSetKidou::frmNikkiSetKidou(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNikkiSetKidou"));
+    setWindowTitle(QStringLiteral("起動時設定"));
+    auto* lay = new QVBoxLayout(this);
+    auto* chk = new QCheckBox(QStringLiteral("日記起動時に日記選択画面を表示する"), this);
+    chk->setObjectName(QStringLiteral("chkKidou"));
+    chk->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
+    lay->addWidget(chk);
+    QPushButton* ok = dlgButton(this, "cmdOK", QStringLiteral("OK"));
+    lay->addWidget(ok);
+    connect(ok, &QPushButton::clicked, this, [this, chk] {
+        basIniIO::SubSaveDiarySelectScreen(chk->isChecked() ? QStringLiteral("1")
+                                                            : QStringLiteral("0"));
+        accept();
+    });
+}
+
+// ---- other persons' diaries ------------------------------------------------------------------
+
+frmNikkiName::frmNikkiName(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNikkiName"));
+    auto* lay = new QVBoxLayout(this);
+    lstNikki = new QListWidget(this);
+    lstNikki->setObjectName(QStringLiteral("lstNikki"));
+    lay->addWidget(lstNikki);
+    txtNikkiNm = new QLineEdit(this);
+    txtNikkiNm->setObjectName(QStringLiteral("txtNikkiNm"));
+    lay->addWidget(txtNikkiNm);
+    auto* row = new QHBoxLayout;
+    QPushButton* add = dlgButton(this, "cmdAdd", QStringLiteral("追加"));
+    QPushButton* rename = dlgButton(this, "cmdRename", QStringLiteral("名前の変更"));
+    QPushButton* del = dlgButton(this, "cmdDelete", QStringLiteral("日記削除"));
+    QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
+    for (QPushButton* b : {add, rename, del, close}) row->addWidget(b);
+    lay->addLayout(row);
+    connect(add, &QPushButton::clicked, this, &frmNikkiName::onAdd);
+    connect(rename, &QPushButton::clicked, this, &frmNikkiName::onRename);
+    connect(del, &QPushButton::clicked, this, &frmNikkiName::onDelete);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    ProEditType(0);
+}
+
+void frmNikkiName::ProEditType(int type)
+{
+    m_editType = type;
+    setWindowTitle(type == 1 ? QStringLiteral("新しい日記") : QStringLiteral("家族以外の人の日記"));
+    lstNikki->setVisible(type != 1);
+    findChild<QPushButton*>(QStringLiteral("cmdRename"))->setVisible(type != 1);
+    findChild<QPushButton*>(QStringLiteral("cmdDelete"))->setVisible(type != 1);
+    fillList();
+}
+
+void frmNikkiName::fillList()
+{
+    lstNikki->clear();
+    basNikkaNikki::SubMakeNikkiList(0);
+    for (const NikkiListEntry& e : nikka().NikkiList) {
+        if (e.KazokuFlg != 0) continue;
+        auto* item = new QListWidgetItem(e.Name, lstNikki);
+        item->setData(Qt::UserRole, e.NikkiSeqCd);
+    }
+}
+
+void frmNikkiName::onAdd()
+{
+    QString error;
+    const int32_t seq = basNikkaNikki::FncAddOtherNikki(txtNikkiNm->text(), &error);
+    if (seq == 0) {
+        sayDiary(error, windowTitle());
+        return;
+    }
+    m_added = seq;
+    m_listChanged = true;
+    txtNikkiNm->clear();
+    if (m_editType == 1) {
+        accept();
+        return;
+    }
+    fillList();
+}
+
+void frmNikkiName::onRename()
+{
+    QListWidgetItem* item = lstNikki->currentItem();
+    if (!item) return;
+    QString error;
+    if (!basNikkaNikki::FncRenameOtherNikki(item->data(Qt::UserRole).toInt(), txtNikkiNm->text(),
+                                            &error)) {
+        sayDiary(error, windowTitle());
+        return;
+    }
+    m_listChanged = true;
+    fillList();
+}
+
+void frmNikkiName::onDelete()
+{
+    QListWidgetItem* item = lstNikki->currentItem();
+    if (!item) return;
+    // Removing a diary takes every year of its pages with it: ask first.
+    if (common::basModalShow::FncMsgBox(
+            QStringLiteral("「") + item->text() +
+                QStringLiteral("」の日記をすべての年の内容とともに削除します。よろしいですか？"),
+            common::basModalShow::vbYesNo | common::basModalShow::vbQuestion,
+            windowTitle()) != common::basModalShow::vbYes)
+        return;
+    if (!basNikkaNikki::FncDeleteOtherNikki(item->data(Qt::UserRole).toInt())) {
+        sayDiary(QStringLiteral("日記を削除できませんでした。"), windowTitle());
+        return;
+    }
+    m_listChanged = true;
+    fillList();
+}
+
+// ---- font and colour -------------------------------------------------------------------------
+
+frmNikkiSetFont::frmNikkiSetFont(int32_t nikkiSeqCd, QWidget* parent)
+    : QDialog(parent), m_seq(nikkiSeqCd)
+{
+    setObjectName(QStringLiteral("frmNikkiSetFont"));
+    setWindowTitle(QStringLiteral("色・ﾌｫﾝﾄ設定"));
+    const basNikkaNikki::NikkiFont f = basNikkaNikki::SubGetNikkiFont(nikkiSeqCd);
+    m_font = QFont(f.Face);
+    m_font.setPointSize(f.Size);
+    m_font.setBold(f.Bold);
+    m_font.setItalic(f.Italic);
+    m_back = f.BackColor;
+    auto* lay = new QVBoxLayout(this);
+    lblSample = new QLabel(QStringLiteral("日記の文字"), this);
+    lblSample->setObjectName(QStringLiteral("lblSample"));
+    lblSample->setAutoFillBackground(true);
+    lay->addWidget(lblSample);
+    auto* row = new QHBoxLayout;
+    QPushButton* font = dlgButton(this, "cmdFont", QStringLiteral("フォント"));
+    QPushButton* color = dlgButton(this, "cmdColor", QStringLiteral("背景色"));
+    QPushButton* ok = dlgButton(this, "cmdOK", QStringLiteral("OK"));
+    QPushButton* cancel = dlgButton(this, "cmdCancel", QStringLiteral("キャンセル"));
+    for (QPushButton* b : {font, color, ok, cancel}) row->addWidget(b);
+    lay->addLayout(row);
+    connect(font, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
+        if (ok) m_font = chosen;
+        showSample();
+    });
+    connect(color, &QPushButton::clicked, this, [this] {
+        const QColor chosen = QColorDialog::getColor(
+            QColor(m_back & 0xFF, (m_back >> 8) & 0xFF, (m_back >> 16) & 0xFF), this);
+        if (chosen.isValid()) m_back = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+        showSample();
+    });
+    connect(ok, &QPushButton::clicked, this, &frmNikkiSetFont::onOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showSample();
+}
+
+void frmNikkiSetFont::showSample()
+{
+    lblSample->setFont(m_font);
+    QPalette pal = lblSample->palette();
+    pal.setColor(QPalette::Window,
+                 QColor(m_back & 0xFF, (m_back >> 8) & 0xFF, (m_back >> 16) & 0xFF));
+    lblSample->setPalette(pal);
+}
+
+void frmNikkiSetFont::onOk()
+{
+    if (!basNikkaNikki::FncSaveNikkiFont(m_seq, m_font.family(), m_font.pointSizeF(), m_font.bold(),
+                                         m_font.italic(), m_back)) {
+        sayDiary(QStringLiteral("色・ﾌｫﾝﾄの設定を保存できませんでした。"), windowTitle());
+        return;
+    }
+    m_changed = true;
+    accept();
+}
+
+// ---- pictures --------------------------------------------------------------------------------
+
+frmNikkiPhoto::frmNikkiPhoto(const QList<QString>& photos, QWidget* parent)
+    : QDialog(parent), m_photos(photos)
+{
+    m_photos.resize(5);
+    setObjectName(QStringLiteral("frmNikkiPhoto"));
+    setWindowTitle(QStringLiteral("画像取込"));
+    auto* grid = new QGridLayout(this);
+    for (int i = 1; i <= 5; ++i) {
+        auto* pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("imgPhoto%1").arg(i));
+        pic->setFixedSize(100, 75);
+        pic->setFrameShape(QFrame::Box);
+        m_slots.append(pic);
+        grid->addWidget(pic, 0, i - 1);
+        QPushButton* take = dlgButton(this, "", QStringLiteral("取込"));
+        take->setObjectName(QStringLiteral("cmdTake%1").arg(i));
+        grid->addWidget(take, 1, i - 1);
+        QPushButton* del = dlgButton(this, "", QStringLiteral("削除"));
+        del->setObjectName(QStringLiteral("cmdDel%1").arg(i));
+        grid->addWidget(del, 2, i - 1);
+        connect(take, &QPushButton::clicked, this, [this, i] { onTake(i); });
+        connect(del, &QPushButton::clicked, this, [this, i] { SubSetSlot(i, QString()); });
+    }
+    QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
+    grid->addWidget(close, 3, 4);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    refresh();
+}
+
+void frmNikkiPhoto::SubSetSlot(int slot, const QString& file)
+{
+    if (slot < 1 || slot > 5 || m_photos[slot - 1] == file) return;
+    m_photos[slot - 1] = file;
+    m_changed = true;
+    refresh();
+}
+
+void frmNikkiPhoto::refresh()
+{
+    for (int i = 0; i < 5; ++i) {
+        m_slots[i]->clear();
+        const QImage img(m_photos[i]);
+        if (!img.isNull())
+            m_slots[i]->setPixmap(QPixmap::fromImage(img.scaled(m_slots[i]->size())));
+    }
+}
+
+void frmNikkiPhoto::onTake(int slot)
+{
+    common::cards::frmPhoto dlg(this);
+    dlg.setObjectName(QStringLiteral("frmPhoto"));
+    dlg.ProPhotoNm(m_photos[slot - 1]);
+    bool changed = false;
+    QString path;
+    connect(&dlg, &common::cards::frmPhoto::PhotoUnload, this, [&](bool c, const QString& p) {
+        changed = c;
+        path = p;
+    });
+    dlg.exec();
+    if (changed) SubSetSlot(slot, path);
+}
+
+}  // namespace dailylog::diary

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace platform::familyctl {
+class ComFamily;
+}
+
+// The diary's dialogs around the page window.
+namespace dailylog::diary {
+
+// "日記の選択": one row per diary; opens the chosen diary behind its password, adds diaries
+// (family members through the family control, other persons through frmNikkiName), and keeps
+// the start-up option. Opened by the main window under its form name.
+class frmNikkiSelect : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(int ProEditType READ ProEditType WRITE setProEditType)
+
+public:
+    explicit frmNikkiSelect(QWidget* parent = nullptr);
+    int ProEditType() const { return m_editType; }
+    void setProEditType(int type) { m_editType = type; }
+    // 1 when the diary list was rebuilt while the dialog was open.
+    uint8_t changed() const { return m_changed; }
+
+Q_SIGNALS:
+    void ULoadForm(uint8_t changed);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fillGrid();
+    void openChosen();
+    void addDiary();
+
+    QListWidget* grdNikki = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QCheckBox* chkKidou = nullptr;
+    platform::familyctl::ComFamily* ComFamily = nullptr;
+    int m_editType = 0;
+    uint8_t m_changed = 0;
+    bool m_chosen = false;
+};
+
+// The settings menu: font and colour (choice 0), password (1), start-up (2); -1 closed.
+class frmNikkiSet : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmNikkiSet(QWidget* parent = nullptr);
+    int choice() const { return m_choice; }
+
+private:
+    int m_choice = -1;
+};
+
+// The start-up option: show the selection window when the diary starts.
+class frmNikkiSetKidou : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmNikkiSetKidou(QWidget* parent = nullptr);
+};
+
+// Other persons' diaries: with ProEditType 1 asks for a new diary's name and adds it
+// (frmNikkiName2); with 0 lists the other persons' diaries to add, rename or remove
+// (frmNikkiName1).
+class frmNikkiName : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmNikkiName(QWidget* parent = nullptr);
+    void ProEditType(int type);
+    int32_t addedSeqCd() const { return m_added; }
+    bool listChanged() const { return m_listChanged; }
+
+private:
+    void fillList();
+    bool askName(const QString& title, QString& name);
+    void onAdd();
+    void onRename();
+    void onDelete();
+
+    int m_editType = 0;
+    int32_t m_added = 0;
+    bool m_listChanged = false;
+    QListWidget* lstNikki = nullptr;
+    QLineEdit* txtNikkiNm = nullptr;
+};
+
+// Font and background of one diary through Qt's font and colour dialogs.
+class frmNikkiSetFont : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmNikkiSetFont(int32_t nikkiSeqCd, QWidget* parent = nullptr);
+    bool changed() const { return m_changed; }
+
+private:
+    void showSample();
+    void onOk();
+
+    int32_t m_seq = 0;
+    QFont m_font;
+    int32_t m_back = 0xFFFFFF;
+    bool m_changed = false;
+    QLabel* lblSample = nullptr;
+};
+
+// The page's five picture slots: add a picture from a file or a scanner through the card
+// services' picture window, or remove one.
+class frmNikkiPhoto : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmNikkiPhoto(const QList<QString>& photos, QWidget* parent = nullptr);
+    const QList<QString>& photos() const { return m_photos; }
+    bool changed() const { return m_changed; }
+    // Puts a file into the slot (1-5) as the picture window hands it over.
+    void SubSetSlot(int slot, const QString& file);
+
+private:
+    void refresh();
+    void onTake(int slot);
+
+    QList<QString> m_photos;
+    QList<QLabel*> m_slots;
+    bool m_changed = false;
+};
+
+}  // namespace dailylog::diary

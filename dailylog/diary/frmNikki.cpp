@@ -1,0 +1,558 @@
+#include "dailylog/diary/frmNikki.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/cards/CardsState.h"
+#include "common/cards/frmPassword.h"
+#include "common/holiday/Holidays.h"
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/diary/NikkiDialogs.h"
+
+namespace dailylog::diary {
+namespace {
+
+const QString kSaveFailed =
+    QStringLiteral("日記を保存できませんでした。入力した内容は画面に残っています。");
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+// ---- ruled text box --------------------------------------------------------------------------
+
+int NikkiTextEdit::lineY(int i) const
+{
+    const int h = fontMetrics().lineSpacing();
+    return int(document()->documentMargin()) + (i + 1) * h - 1;
+}
+
+void NikkiTextEdit::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter p(viewport());
+        p.setPen(QColor(0xC0, 0xC0, 0xC0));
+        for (int i = 0; lineY(i) < viewport()->height(); ++i)
+            p.drawLine(0, lineY(i), viewport()->width(), lineY(i));
+    }
+    QPlainTextEdit::paintEvent(event);
+}
+
+// ---- month calendar --------------------------------------------------------------------------
+
+NikkiCalendar::NikkiCalendar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picCalendar"));
+    setMinimumSize(7 * 26, 7 * 20);
+}
+
+void NikkiCalendar::setMonth(const QDate& shown, const QList<int>& marked)
+{
+    m_shown = shown;
+    m_marked = marked;
+    m_grid = shown.isValid() ? FncMonthGrid(shown.year(), shown.month()) : MonthGrid{};
+    update();
+}
+
+QRect NikkiCalendar::cellRect(int row, int column) const
+{
+    const int w = width() / 7;
+    const int h = height() / 7;
+    return QRect(column * w, (row + 1) * h, w, h);
+}
+
+void NikkiCalendar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    static const char* const kWeek[7] = {"日", "月", "火", "水", "木", "金", "土"};
+    const int w = width() / 7;
+    const int h = height() / 7;
+    for (int c = 0; c < 7; ++c) {
+        p.setPen(c == 0 ? Qt::red : c == 6 ? Qt::blue : Qt::black);
+        p.drawText(QRect(c * w, 0, w, h), Qt::AlignCenter, QString::fromUtf8(kWeek[c]));
+    }
+    if (!m_shown.isValid()) return;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            const int d = m_grid[size_t(r)][size_t(c)];
+            if (d == 0) continue;
+            const QDate date(m_shown.year(), m_shown.month(), d);
+            const QRect cell = cellRect(r, c);
+            QFont f = font();
+            f.setUnderline(m_marked.contains(d));
+            f.setBold(m_marked.contains(d));
+            p.setFont(f);
+            p.setPen(c == 0 || common::holiday::isPublicHoliday(date) ? Qt::red
+                     : c == 6                                         ? Qt::blue
+                                                                      : Qt::black);
+            p.drawText(cell, Qt::AlignCenter, QString::number(d));
+            if (d == m_shown.day()) {
+                p.setPen(Qt::darkGray);
+                p.drawRect(cell.adjusted(1, 1, -2, -2));
+            }
+        }
+    }
+}
+
+void NikkiCalendar::mousePressEvent(QMouseEvent* event)
+{
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            if (!cellRect(r, c).contains(event->pos())) continue;
+            const int d = m_grid[size_t(r)][size_t(c)];
+            if (d == 0)
+                QApplication::beep();
+            else
+                emit dayClicked(d);
+            return;
+        }
+    }
+}
+
+// ---- page window -----------------------------------------------------------------------------
+
+frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
+{
+    setObjectName(QStringLiteral("frmNikki"));
+    setWindowTitle(QStringLiteral("日記"));
+    auto* root = new QVBoxLayout(this);
+
+    auto* tools = new QHBoxLayout;
+    QPushButton* search = button(this, "imgToolIcon0", QStringLiteral("日記の検索"));
+    QPushButton* print = button(this, "imgToolIcon1", QStringLiteral("印刷"));
+    QPushButton* setting = button(this, "imgToolIcon2", QStringLiteral("日記の設定"));
+    QPushButton* end = button(this, "imgToolIcon4", QStringLiteral("終了"));
+    QPushButton* password = button(this, "mnuPassword", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定"));
+    QPushButton* fontBtn = button(this, "mnuFont", QStringLiteral("色・ﾌｫﾝﾄ設定"));
+    for (QPushButton* b : {search, print, setting, password, fontBtn, end}) tools->addWidget(b);
+    tools->addStretch();
+    root->addLayout(tools);
+    connect(search, &QPushButton::clicked, this, &frmNikki::SubSearch);
+    connect(print, &QPushButton::clicked, this, &frmNikki::SubPrint);
+    connect(setting, &QPushButton::clicked, this, &frmNikki::SubSetting);
+    connect(password, &QPushButton::clicked, this, &frmNikki::SubPassword);
+    connect(fontBtn, &QPushButton::clicked, this, &frmNikki::SubFont);
+    connect(end, &QPushButton::clicked, this, &frmNikki::SubEnd);
+
+    auto* head = new QHBoxLayout;
+    imgFamily = new QLabel(this);
+    imgFamily->setObjectName(QStringLiteral("imgFamily"));
+    imgFamily->setFixedSize(21, 21);
+    imgFamily->setFrameShape(QFrame::Box);
+    head->addWidget(imgFamily);
+    cboNikki = new QComboBox(this);
+    cboNikki->setObjectName(QStringLiteral("cboNikki"));
+    head->addWidget(cboNikki);
+    for (size_t i = 0; i < lblDate.size(); ++i) {
+        lblDate[i] = new QLabel(this);
+        lblDate[i]->setObjectName(QStringLiteral("lblDate%1").arg(i));
+        head->addWidget(lblDate[i]);
+    }
+    const std::array<std::pair<const char*, QString>, 7> moves = {{
+        {"cmdYear0", QStringLiteral("前年")},
+        {"cmdMonth0", QStringLiteral("前月")},
+        {"cmdDay0", QStringLiteral("前日")},
+        {"cmdToday", QStringLiteral("今日")},
+        {"cmdDay1", QStringLiteral("翌日")},
+        {"cmdMonth1", QStringLiteral("翌月")},
+        {"cmdYear1", QStringLiteral("翌年")},
+    }};
+    for (const auto& m : moves) {
+        QPushButton* b = button(this, m.first, m.second);
+        head->addWidget(b);
+        const QString name = QString::fromLatin1(m.first);
+        connect(b, &QPushButton::clicked, this, [this, name] {
+            const QDate d = m_book.date();
+            if (!d.isValid()) return;
+            if (name == QLatin1String("cmdDay0")) moveTo(FncAddDays(d, -1));
+            if (name == QLatin1String("cmdDay1")) moveTo(FncAddDays(d, 1));
+            if (name == QLatin1String("cmdMonth0")) moveTo(FncAddMonths(d, -1));
+            if (name == QLatin1String("cmdMonth1")) moveTo(FncAddMonths(d, 1));
+            if (name == QLatin1String("cmdToday") && d != QDate::currentDate())
+                moveTo(QDate::currentDate());
+            if (name == QLatin1String("cmdYear0") || name == QLatin1String("cmdYear1")) {
+                if (!saveOrSay()) return;
+                m_book.moveYears(name == QLatin1String("cmdYear0") ? -1 : 1);
+                showPage();
+            }
+        });
+    }
+    head->addStretch();
+    root->addLayout(head);
+
+    auto* body = new QHBoxLayout;
+    txtNikki = new NikkiTextEdit(this);
+    txtNikki->setObjectName(QStringLiteral("txtNikki"));
+    common::basApi::SubLimitText(txtNikki, 7000);
+    body->addWidget(txtNikki, 1);
+    auto* side = new QVBoxLayout;
+    picCalendar = new NikkiCalendar(this);
+    side->addWidget(picCalendar);
+    ImgPhoto = new QLabel(this);
+    ImgPhoto->setObjectName(QStringLiteral("ImgPhoto"));
+    ImgPhoto->setFixedSize(100, 75);
+    ImgPhoto->setStyleSheet(QStringLiteral("background-color: #D7F8FF;"));
+    side->addWidget(ImgPhoto);
+    QPushButton* photo = button(this, "cmdPhoto", QStringLiteral("画像取込"));
+    side->addWidget(photo);
+    side->addStretch();
+    body->addLayout(side);
+    root->addLayout(body, 1);
+
+    timPhoto = new QTimer(this);
+    timPhoto->setObjectName(QStringLiteral("timPhoto"));
+    timPhoto->setInterval(3000);
+    connect(timPhoto, &QTimer::timeout, this, &frmNikki::nextPhoto);
+    connect(photo, &QPushButton::clicked, this, &frmNikki::SubPhoto);
+    connect(txtNikki, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_loading) m_book.setText(txtNikki->toPlainText());
+    });
+    connect(picCalendar, &NikkiCalendar::dayClicked, this, [this](int day) {
+        const QDate d = m_book.date();
+        if (d.isValid() && d.day() != day) moveTo(QDate(d.year(), d.month(), day));
+    });
+    connect(cboNikki, QOverload<int>::of(&QComboBox::activated), this, &frmNikki::onComboChosen);
+}
+
+frmNikki::~frmNikki() = default;
+
+int frmNikki::DrawDate() const { return m_book.date().isValid() ? FncDayNumber(m_book.date()) : 0; }
+
+bool frmNikki::setDrawDate(int dayNumber) { return moveTo(FncDateOf(dayNumber)); }
+
+bool frmNikki::saveOrSay()
+{
+    if (m_book.save()) return true;
+    common::basModalShow::FncMsgBox(kSaveFailed, common::basModalShow::vbExclamation,
+                                    QStringLiteral("日記"));
+    return false;
+}
+
+bool frmNikki::moveTo(const QDate& day)
+{
+    if (m_book.index() < 0) return false;
+    if (!saveOrSay()) return false;
+    m_book.setDate(day);
+    showPage();
+    return true;
+}
+
+void frmNikki::showDateLabels()
+{
+    const QDate d = m_book.date();
+    if (!d.isValid()) return;
+    lblDate[0]->setText(QString::number(d.year()) + QStringLiteral("年"));
+    lblDate[1]->setText(QString::number(d.month()) + QStringLiteral("月"));
+    lblDate[2]->setText(QString::number(d.day()) + QStringLiteral("日"));
+    static const char* const kWeek[7] = {"月", "火", "水", "木", "金", "土", "日"};
+    lblDate[3]->setText(QString::fromUtf8(kWeek[d.dayOfWeek() - 1]));
+}
+
+void frmNikki::showPage()
+{
+    timPhoto->stop();
+    m_loading = true;
+    txtNikki->setPlainText(m_book.text());
+    m_loading = false;
+    showDateLabels();
+    picCalendar->setMonth(m_book.date(), m_book.markedDays());
+    startPhotos();
+}
+
+void frmNikki::startPhotos()
+{
+    timPhoto->stop();
+    m_photoSlot = 0;
+    int count = 0;
+    const auto& photos = m_book.photos();
+    for (int i = 0; i < photos.size(); ++i) {
+        if (photos[i].trimmed().isEmpty()) continue;
+        ++count;
+        if (m_photoSlot == 0) m_photoSlot = int16_t(i + 1);
+    }
+    showPhoto(m_photoSlot);
+    if (count > 1) timPhoto->start();
+}
+
+void frmNikki::showPhoto(int slot)
+{
+    ImgPhoto->clear();
+    if (slot < 1 || slot > 5) return;
+    const QImage img(m_book.photos()[slot - 1]);
+    if (!img.isNull())
+        ImgPhoto->setPixmap(QPixmap::fromImage(
+            img.scaled(ImgPhoto->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+void frmNikki::nextPhoto()
+{
+    const auto& photos = m_book.photos();
+    for (int i = m_photoSlot + 1; i <= 5; ++i) {
+        if (!photos[i - 1].trimmed().isEmpty()) {
+            m_photoSlot = int16_t(i);
+            showPhoto(i);
+            return;
+        }
+    }
+    for (int i = 1; i <= std::max<int>(m_photoSlot, 1); ++i) {
+        if (!photos[i - 1].trimmed().isEmpty()) {
+            m_photoSlot = int16_t(i);
+            showPhoto(i);
+            return;
+        }
+    }
+}
+
+void frmNikki::SubPhotosChanged(const QList<QString>& photos)
+{
+    m_book.setPhotos(photos);
+    startPhotos();
+}
+
+void frmNikki::fillCombo()
+{
+    cboNikki->clear();
+    basNikkaNikki::SubMakeNikkiList(1);
+    const auto& list = nikka().NikkiList;
+    for (const NikkiListEntry& e : list) cboNikki->addItem(e.Name, e.NikkiSeqCd);
+    if (cboNikki->count() == 0) return;
+    cboNikki->addItem(QStringLiteral("<<新しい日記を作成>>"), -1);
+}
+
+void frmNikki::showEvent(QShowEvent* event)
+{
+    NikkaTabWindow::showEvent(event);
+    NikkaWindows().Add(this);
+    if (m_page >= 0 && m_page <= 5)
+        common::cards::cardState().CardType = nikka().TabTable[size_t(m_page)].KindCd;
+    if (m_started) return;
+    m_started = true;
+    fillCombo();
+    if (cboNikki->count() == 0) return;
+    const basNikkaNikki::NikkiPass used = basNikkaNikki::SubGetNikkiPass(2, 0);
+    int index = basNikkaNikki::FncNikkiIndex(used.NikkiSeqCd != 0 ? used.NikkiSeqCd
+                                                                  : nikka().CurNikkiSeqCd);
+    if (index < 0) index = 0;
+    cboNikki->setCurrentIndex(index);
+    openChosen(index);
+}
+
+void frmNikki::onComboChosen(int index)
+{
+    if (index == m_book.index()) return;
+    if (m_book.index() >= 0 && !saveOrSay()) {
+        cboNikki->setCurrentIndex(m_book.index());
+        return;
+    }
+    if (cboNikki->itemData(index).toInt() == -1) {
+        frmNikkiName dlg(this);
+        dlg.ProEditType(1);
+        dlg.exec();
+        if (dlg.addedSeqCd() == 0) {
+            cboNikki->setCurrentIndex(m_book.index());
+            return;
+        }
+        const int keep = m_book.index();
+        fillCombo();
+        Q_UNUSED(keep);
+        const int added = basNikkaNikki::FncNikkiIndex(dlg.addedSeqCd());
+        cboNikki->setCurrentIndex(added);
+        openChosen(added);
+        return;
+    }
+    const int32_t seq = cboNikki->itemData(index).toInt();
+    const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, seq);
+    if (pass.PassWordFlg == 1) {
+        common::cards::frmPassword dlg(this);
+        dlg.setObjectName(QStringLiteral("frmPassword"));
+        dlg.ProEditType(0);
+        dlg.ProWindowTitle(QStringLiteral("日記"));
+        dlg.ProLabelTitle(basNikkaNikki::FncGetNikkiNm(seq));
+        dlg.ProPassWord(pass.PassWord);
+        dlg.ProPassWordFlg(1);
+        dlg.exec();
+        if (dlg.result() != 1) {
+            cboNikki->setCurrentIndex(
+                m_book.index() >= 0 && m_book.index() < cboNikki->count() ? m_book.index() : 0);
+            return;
+        }
+        basNikkaNikki::SubUpgradeNikkiPass(seq);
+    }
+    openChosen(index);
+}
+
+void frmNikki::openChosen(int index)
+{
+    const QDate day = m_book.date().isValid() ? m_book.date() : QDate::currentDate();
+    if (!m_book.openDiary(index, day)) return;
+    SubSetNikkiFont();
+    const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, m_book.nikkiSeqCd());
+    setWindowTitle(QStringLiteral("日記 - ") +
+                   basNikkaNikki::FncGetNikkiNm(pass.NikkiSeqCd).trimmed());
+    showPage();
+}
+
+void frmNikki::SubSetNikkiFont()
+{
+    const basNikkaNikki::NikkiFont f = basNikkaNikki::SubGetNikkiFont(m_book.nikkiSeqCd());
+    QFont font(f.Face);
+    font.setPointSize(f.Size > 0 ? f.Size : 12);
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    txtNikki->setFont(font);
+    QPalette pal = txtNikki->palette();
+    const QColor back(f.BackColor & 0xFF, (f.BackColor >> 8) & 0xFF, (f.BackColor >> 16) & 0xFF);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Text, back.lightness() < 128 ? Qt::white : Qt::black);
+    txtNikki->setPalette(pal);
+    txtNikki->viewport()->update();
+}
+
+void frmNikki::SubSearch()
+{
+    if (!saveOrSay()) return;
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalSearch"), window());
+    if (!w) return;
+    w->setWindowTitle(QStringLiteral("日記文章の検索"));
+    w->show();
+    w->raise();
+}
+
+void frmNikki::SubPrint()
+{
+    if (!saveOrSay()) return;
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrintNikki"), window());
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void frmNikki::SubSetting()
+{
+    common::basModalShow::ModalFlagGuard busy;
+    frmNikkiSet dlg(this);
+    dlg.exec();
+    switch (dlg.choice()) {
+        case 0:
+            SubFont();
+            break;
+        case 1:
+            SubPassword();
+            break;
+        case 2: {
+            frmNikkiSetKidou kidou(this);
+            kidou.exec();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frmNikki::SubPassword()
+{
+    if (m_book.index() < 0) return;
+    common::basModalShow::ModalFlagGuard busy;
+    const int32_t seq = m_book.nikkiSeqCd();
+    const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, seq);
+    common::cards::frmPassword dlg(this);
+    dlg.setObjectName(QStringLiteral("frmPassword"));
+    dlg.ProEditType(1);
+    dlg.ProWindowTitle(QStringLiteral("日記"));
+    dlg.ProLabelTitle(basNikkaNikki::FncGetNikkiNm(seq));
+    dlg.ProPassWord(pass.PassWord);
+    dlg.ProPassWordFlg(pass.PassWordFlg);
+    QString typed;
+    uint8_t flag = 0;
+    connect(&dlg, &common::cards::frmPassword::ULoadForm, this,
+            [&](uint8_t, const QString& p, uint8_t f) {
+                typed = p;
+                flag = f;
+            });
+    dlg.exec();
+    if (dlg.result() != 2) return;
+    if (!basNikkaNikki::FncSetNikkiPass(seq, typed, flag))
+        common::basModalShow::FncMsgBox(QStringLiteral("パスワードを保存できませんでした。"),
+                                        common::basModalShow::vbExclamation,
+                                        QStringLiteral("日記"));
+}
+
+void frmNikki::SubFont()
+{
+    if (m_book.index() < 0) return;
+    common::basModalShow::ModalFlagGuard busy;
+    frmNikkiSetFont dlg(m_book.nikkiSeqCd(), this);
+    dlg.exec();
+    if (dlg.changed()) SubSetNikkiFont();
+}
+
+void frmNikki::SubPhoto()
+{
+    if (m_book.index() < 0) return;
+    frmNikkiPhoto dlg(m_book.photos(), this);
+    dlg.exec();
+    if (dlg.changed()) SubPhotosChanged(dlg.photos());
+}
+
+void frmNikki::SubEnd()
+{
+    if (!saveOrSay()) return;
+    if (QWidget* main = window(); main && main != this)
+        main->close();
+    else
+        close();
+}
+
+void frmNikki::FrmUnload(int16_t& pCancel)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        pCancel = 1;
+        return;
+    }
+    close();
+    pCancel = m_closed ? 0 : 1;
+}
+
+void frmNikki::closeEvent(QCloseEvent* event)
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) {
+        event->ignore();
+        return;
+    }
+    if (m_closed) return;
+    timPhoto->stop();
+    if (!saveOrSay()) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    NikkaDialogs().AllClose(objectName());
+    basMDBIoOrb::FncDBClose(204);
+    NikkaWindows().Remove(objectName());
+    event->accept();
+    emit ULoadForm();
+}
+
+}  // namespace dailylog::diary

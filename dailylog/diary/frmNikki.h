@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <array>
+
+#include "dailylog/app/DrawDateTarget.h"
+#include "dailylog/app/NikkaTabWindow.h"
+#include "dailylog/diary/NikkiBook.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The diary page window on the daily log's diary tab: the diary combo, the shown day with its
+// moves, the page text on ruled lines in the diary's font and colour, the month calendar, the
+// picture area with its slide show and the tool buttons (search, print, settings, end).
+namespace dailylog::diary {
+
+// The page text box: a ruled line under every text line, at the font's line height.
+class NikkiTextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    // The y of ruled line i (0 first) in viewport pixels.
+    int lineY(int i) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The month calendar: the shown month in six weeks, Sunday first, holidays and Sundays red,
+// Saturdays blue, days with text underlined, the shown day framed. A click on a day asks for
+// it; a click on a cell outside the month beeps.
+class NikkiCalendar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NikkiCalendar(QWidget* parent = nullptr);
+    void setMonth(const QDate& shown, const QList<int>& marked);
+    // The cell rectangle of row 0-5, column 0-6 (below the heading row).
+    QRect cellRect(int row, int column) const;
+    const MonthGrid& grid() const { return m_grid; }
+
+Q_SIGNALS:
+    void dayClicked(int day);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QDate m_shown;
+    QList<int> m_marked;
+    MonthGrid m_grid{};
+};
+
+class frmNikki : public NikkaTabWindow, public DrawDateTarget
+{
+    Q_OBJECT
+    // The shown day as a day number; the search window sets it by name.
+    Q_PROPERTY(int DrawDate READ DrawDate WRITE setDrawDate)
+
+public:
+    explicit frmNikki(QWidget* parent = nullptr);
+    ~frmNikki() override;
+
+    void pMenuPage(int16_t page) override { m_page = page; }
+    void FrmUnload(int16_t& pCancel) override;
+
+    int DrawDate() const;
+    // Saves the page and shows the day; false (nothing moved) when the save failed.
+    bool setDrawDate(int dayNumber);
+    // A day found by the search window.
+    void DrawDate(const QDate& date) override { moveTo(date); }
+    NikkiBook& book() { return m_book; }
+    // Re-applies the open diary's font and colour.
+    void SubSetNikkiFont();
+    // The picture slots after the picture window changed them.
+    void SubPhotosChanged(const QList<QString>& photos);
+    int16_t currentPhotoSlot() const { return m_photoSlot; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fillCombo();
+    void onComboChosen(int index);
+    void openChosen(int index);
+    bool moveTo(const QDate& day);
+    bool saveOrSay();
+    void showPage();
+    void showDateLabels();
+    void startPhotos();
+    void nextPhoto();
+    void showPhoto(int slot);
+    void SubSearch();
+    void SubPrint();
+    void SubSetting();
+    void SubPassword();
+    void SubFont();
+    void SubPhoto();
+    void SubEnd();
+
+    NikkiBook m_book;
+    QComboBox* cboNikki = nullptr;
+    std::array<QLabel*, 4> lblDate{};
+    NikkiTextEdit* txtNikki = nullptr;
+    NikkiCalendar* picCalendar = nullptr;
+    QLabel* ImgPhoto = nullptr;
+    QLabel* imgFamily = nullptr;
+    QTimer* timPhoto = nullptr;
+    int16_t m_page = 1;
+    int16_t m_photoSlot = 0;
+    bool m_loading = false;
+    bool m_closed = false;
+    bool m_started = false;
+};
+
+}  // namespace dailylog::diary

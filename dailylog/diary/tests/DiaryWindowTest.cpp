@@ -1,0 +1,208 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/db/PasswordHash.h"
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/diary/NikkiDialogs.h"
+#include "dailylog/diary/frmNikki.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/testing/TestSupport.h"
+
+using namespace dailylog;
+
+namespace {
+
+class DiaryWindow : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+        setFamily({{1, QStringLiteral("太郎")}, {2, QStringLiteral("花子")}});
+        basNikkaNikki::SubMakeNikkiList(1);
+        // 花子's diary carries a password from older data, kept as typed.
+        exec(dataFolder() + "SetNikki.mdb",
+             "UPDATE 日記設定 SET NikkiPassWord='ab12', NikkiPassWordFlg=1 WHERE NikkiSeqCd=2");
+        basMDBIoOrb::FncDBClose(204);
+    }
+    void TearDown() override
+    {
+        delete win;
+        NikkaTest::TearDown();
+    }
+    diary::frmNikki* open()
+    {
+        win = qobject_cast<diary::frmNikki*>(common::WindowRegistry::Create("frmNikki"));
+        EXPECT_NE(win, nullptr);
+        win->show();
+        return win;
+    }
+    template <class T = QWidget>
+    T* find(const char* name) const
+    {
+        T* w = win->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Japanese text arrives as the input method commits it.
+    static void type(QWidget* w, const QString& text)
+    {
+        w->setFocus();
+        QInputMethodEvent ev;
+        ev.setCommitString(text);
+        QApplication::sendEvent(w, &ev);
+    }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    QString shownDate() const
+    {
+        QString out;
+        for (int i = 0; i < 3; ++i)
+            out += win->findChild<QLabel*>(QStringLiteral("lblDate%1").arg(i))->text();
+        return out;
+    }
+    static QWidget* shown(const QString& name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) return w;
+        return nullptr;
+    }
+    // Answers the password window with the texts in turn.
+    static void answerPassword(const QStringList& typed)
+    {
+        QTimer::singleShot(10, [typed] {
+            QWidget* dlg = shown("frmPassword");
+            if (!dlg) {
+                answerPassword(typed);
+                return;
+            }
+            dlg->findChild<QLineEdit*>("txtPass_0")->setText(typed.first());
+            dlg->findChild<QPushButton*>("cmdEdit_0")->click();
+            if (typed.size() > 1) answerPassword(typed.mid(1));
+        });
+    }
+    QString picture(const char* name, Qt::GlobalColor color)
+    {
+        const QString file = platform::testing::makeTempFolder() + name;
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(color);
+        img.save(file);
+        return file;
+    }
+    QPointer<diary::frmNikki> win;
+};
+
+}  // namespace
+
+TEST_F(DiaryWindow, ANewUserWritesAPageWithPicturesBehindAPasswordAndFindsItAgain)
+{
+    open();
+    auto* combo = find<QComboBox>("cboNikki");
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("<<新しい日記を作成>>"));
+    ASSERT_TRUE(win->setDrawDate(diary::FncDayNumber(QDate(2004, 5, 3))));
+
+    // 花子's diary: a wrong password first, then the right one.
+    answerPassword({"zz99", "ab12"});
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_TRUE(shownMessages.contains(
+        QStringLiteral("パスワードが一致しません。入力しなおしてください。")));
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("日記 - 花子"));
+    const QString stored = scalar(dataFolder() + "SetNikki.mdb",
+                                  "SELECT NikkiPassWord FROM 日記設定 WHERE NikkiSeqCd=2")
+                               .toString();
+    EXPECT_TRUE(common::PasswordHash::FncIsHashed(stored));
+
+    auto* text = find<QPlainTextEdit>("txtNikki");
+    text->setFocus();
+    type(text, QStringLiteral("晴れ。公園へ行った。"));
+
+    const QString red = picture("red.png", Qt::red);
+    const QString blue = picture("blue.png", Qt::blue);
+    QTimer::singleShot(10, [&] {
+        auto* dlg = qobject_cast<diary::frmNikkiPhoto*>(shown("frmNikkiPhoto"));
+        ASSERT_NE(dlg, nullptr);
+        dlg->SubSetSlot(2, red);
+        dlg->SubSetSlot(4, blue);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    });
+    click("cmdPhoto");
+    EXPECT_EQ(win->currentPhotoSlot(), 2);
+    EXPECT_TRUE(win->findChild<QTimer*>("timPhoto")->isActive());
+
+    click("cmdDay1");
+    EXPECT_EQ(shownDate(), QStringLiteral("2004年5月4日"));
+    EXPECT_EQ(text->toPlainText(), QString());
+    EXPECT_FALSE(win->findChild<QTimer*>("timPhoto")->isActive());
+    click("cmdDay0");
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("晴れ。公園へ行った。"));
+    EXPECT_EQ(win->book().photos(), (QList<QString>{QString(), red, QString(), blue, QString()}));
+    // The calendar marks the written day.
+    EXPECT_TRUE(win->book().markedDays().contains(3));
+
+    win->close();
+    delete win;
+    // Reopened: the diary used last, its page of that day.
+    open();
+    EXPECT_EQ(find<QComboBox>("cboNikki")->currentIndex(), 1);
+    ASSERT_TRUE(win->setDrawDate(diary::FncDayNumber(QDate(2004, 5, 3))));
+    EXPECT_EQ(find<QPlainTextEdit>("txtNikki")->toPlainText(),
+              QStringLiteral("晴れ。公園へ行った。"));
+    EXPECT_EQ(win->book().photos()[3], blue);
+}
+
+TEST_F(DiaryWindow, ASaveFailingMidwayKeepsDatabaseAndScreenAndTheMoveDoesNotHappen)
+{
+    open();
+    ASSERT_TRUE(win->setDrawDate(diary::FncDayNumber(QDate(2004, 12, 31))));
+    auto* text = find<QPlainTextEdit>("txtNikki");
+    type(text, QStringLiteral("古い文"));
+    click("cmdDay0");
+    click("cmdDay1");
+    ASSERT_EQ(text->toPlainText(), QStringLiteral("古い文"));
+    win->book().setPhotos({picture("p.png", Qt::green)});
+
+    const QString file = dataFolder() + "Nikk1001/Nikki04.mdb";
+    basMDBIoOrb::FncDBClose(204);
+    exec(file, "DROP TABLE 日記画像");
+    basMDBIoOrb::SubDBOpen(204);
+    text->selectAll();
+    type(text, QStringLiteral("新しい文"));
+    click("cmdDay1");
+    EXPECT_EQ(shownMessages.last(),
+              QStringLiteral("日記を保存できませんでした。入力した内容は画面に残っています。"));
+    EXPECT_EQ(shownDate(), QStringLiteral("2004年12月31日"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("新しい文"));
+    EXPECT_TRUE(win->book().changed());
+    EXPECT_EQ(scalar(file, "SELECT Nikki FROM 日記 WHERE NikkiDate=20041231"),
+              QStringLiteral("古い文"));
+    // Closing asks for the same save and stays open.
+    EXPECT_FALSE(win->close());
+    EXPECT_TRUE(win->isVisible());
+}
+
+TEST_F(DiaryWindow, ACalendarClickMovesToTheDayAndACellOutsideTheMonthDoesNot)
+{
+    open();
+    ASSERT_TRUE(win->setDrawDate(diary::FncDayNumber(QDate(2004, 5, 3))));
+    auto* cal = win->findChild<diary::NikkiCalendar*>("picCalendar");
+    ASSERT_NE(cal, nullptr);
+    cal->resize(210, 175);
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->cellRect(0, 0).center());
+    EXPECT_EQ(shownDate(), QStringLiteral("2004年5月3日"));
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->cellRect(5, 1).center());
+    EXPECT_EQ(shownDate(), QStringLiteral("2004年5月31日"));
+}

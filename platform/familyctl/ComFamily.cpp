@@ -1,0 +1,114 @@
+#include "platform/familyctl/ComFamily.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
+
+namespace platform::familyctl {
+namespace {
+
+Editor& editorSlot()
+{
+    static Editor editor;
+    return editor;
+}
+
+int64_t maxOf(jet::Database& db, const QString& column, jet::Error* error)
+{
+    auto rs = db.openRecordset(QStringLiteral("SELECT MAX(") + column +
+                                   QStringLiteral(") AS M FROM 家族メンバー WHERE KazokuCd<>0"),
+                               error);
+    if (!rs) return -1;
+    if (rs->eof()) return 0;
+    const QVariant v = rs->value(0);
+    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+// The small registration window: one name at a time, each added at once.
+bool smallEditor(QWidget* parent, const QString& comFolder)
+{
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("frmFamilyAdd"));
+    dlg.setWindowTitle(QStringLiteral("家族の登録"));
+    auto* lay = new QVBoxLayout(&dlg);
+    lay->addWidget(new QLabel(QStringLiteral("追加する家族の名前"), &dlg));
+    auto* name = new QLineEdit(&dlg);
+    name->setObjectName(QStringLiteral("txtKazokuNm"));
+    lay->addWidget(name);
+    auto* buttons = new QDialogButtonBox(&dlg);
+    auto* add = buttons->addButton(QStringLiteral("追加"), QDialogButtonBox::ActionRole);
+    add->setObjectName(QStringLiteral("cmdAdd"));
+    auto* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    lay->addWidget(buttons);
+    bool changed = false;
+    QObject::connect(add, &QPushButton::clicked, &dlg, [&] {
+        QString error;
+        if (FncAddMember(comFolder, name->text(), &error) == 0) {
+            QMessageBox::warning(&dlg, dlg.windowTitle(), error);
+            return;
+        }
+        changed = true;
+        name->clear();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    dlg.exec();
+    return changed;
+}
+
+}  // namespace
+
+ComFamily::ComFamily(QObject* parent) : QObject(parent) {}
+
+void ComFamily::SetEditor(Editor editor) { editorSlot() = std::move(editor); }
+
+bool ComFamily::FamilyEdit(QWidget* parent, int16_t mode)
+{
+    const Editor& editor = editorSlot();
+    const bool changed =
+        editor ? editor(parent, m_comFolder, mode) : smallEditor(parent, m_comFolder);
+    if (changed) emit FamilyChange();
+    return true;
+}
+
+int32_t FncAddMember(const QString& comFolder, const QString& name, QString* error)
+{
+    const QString nm = name.trimmed();
+    if (nm.isEmpty() || nm == QStringLiteral("<<新規入力>>")) {
+        if (error) *error = QStringLiteral("名前を入力してください。");
+        return 0;
+    }
+    const QString path =
+        paths::withSlash(paths::fromWindows(comFolder)) + QStringLiteral("Family.mdb");
+    jet::Error err;
+    auto db = jet::Database::open(path, false, &err);
+    const QString failed = QStringLiteral("家族を登録できませんでした。");
+    if (!db) {
+        if (error) *error = failed;
+        return 0;
+    }
+    const int64_t code = maxOf(*db, QStringLiteral("KazokuCd"), &err);
+    const int64_t disp = maxOf(*db, QStringLiteral("DispNo"), &err);
+    if (code < 0 || disp < 0) {
+        if (error) *error = failed;
+        return 0;
+    }
+    const QVariantList values{qlonglong(code + 1), nm, 0,         0, 0,         0,
+                              qlonglong(disp + 1), 0,  QString(), 0, QString(), 0,
+                              QString(),           0,  QString()};
+    if (!db->executeBound(QStringLiteral("INSERT INTO 家族メンバー VALUES(?, ?, ?, ?, ?, ?, ?, ?, "
+                                         "?, ?, ?, ?, ?, ?, ?)"),
+                          values, &err)) {
+        if (error) *error = failed;
+        return 0;
+    }
+    return int32_t(code + 1);
+}
+
+}  // namespace platform::familyctl
