@@ -291,14 +291,28 @@ void SubSaveFormPos(QWidget* form, const QString& section, const QString& iniFil
 void SubFormEnable(const QString& windowName, bool enable)
 {
     const auto windows = QApplication::topLevelWidgets();
+    const auto isNamed = [&](const QWidget* window) {
+        return window->objectName().compare(windowName, Qt::CaseInsensitive) == 0;
+    };
+    // A window that owns the named one stays enabled while the others are disabled: a disabled
+    // owner disables its owned windows too, and the named window would take no input.
+    const auto ownsNamed = [&](const QWidget* window) {
+        for (const QWidget* other : windows) {
+            if (other == window || !isNamed(other)) continue;
+            // isAncestorOf stops at window borders; ownership crosses them.
+            for (const QWidget* up = other->parentWidget(); up; up = up->parentWidget())
+                if (up == window) return true;
+        }
+        return false;
+    };
     for (QWidget* window : windows) {
         const Qt::WindowType type = window->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
-        const bool named = window->objectName().compare(windowName, Qt::CaseInsensitive) == 0;
+        const bool named = isNamed(window);
         if (enable)
             window->setEnabled(!named);
         else
-            window->setEnabled(named || !window->isVisible());
+            window->setEnabled(named || !window->isVisible() || ownsNamed(window));
     }
 }
 

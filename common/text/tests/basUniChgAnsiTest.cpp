@@ -412,6 +412,24 @@ TEST(FormEnable, EmulatesModalityOverTheLoadedWindows)
     EXPECT_FALSE(dialog.isEnabled()) << "the named window itself is disabled";
 }
 
+TEST(FormEnable, TheNamedWindowsOwnerStaysEnabledSoTheWindowTakesInput)
+{
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("frmNikki"));
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmCalender"));
+    auto* dialog = new QDialog(&owner);
+    dialog->setObjectName(QStringLiteral("frmPassword"));
+    owner.show();
+    other.show();
+    dialog->show();
+
+    chg::SubFormEnable(QStringLiteral("frmPassword"), false);
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_TRUE(owner.isEnabled());
+    EXPECT_FALSE(other.isEnabled());
+}
+
 // ---- Grid sums ----------------------------------------------------------------------------
 
 TEST(GridRowSum, RoundsEachCellAndSkipsNonNumbers)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "common/db/PasswordHash.h"
 #include "common/ui/WindowRegistry.h"
@@ -79,6 +80,17 @@ protected:
             if (w->objectName() == name && w->isVisible()) return w;
         return nullptr;
     }
+    // Runs `act` on the window of that name once it is shown (a busy machine can show a modal
+    // window later than the first poll).
+    static void whenShown(const QString& name, const std::function<void(QWidget*)>& act)
+    {
+        QTimer::singleShot(10, [name, act] {
+            if (QWidget* w = shown(name))
+                act(w);
+            else
+                whenShown(name, act);
+        });
+    }
     // Answers the password window with the texts in turn.
     static void answerPassword(const QStringList& typed)
     {
@@ -132,8 +144,8 @@ TEST_F(DiaryWindow, ANewUserWritesAPageWithPicturesBehindAPasswordAndFindsItAgai
 
     const QString red = picture("red.png", Qt::red);
     const QString blue = picture("blue.png", Qt::blue);
-    QTimer::singleShot(10, [&] {
-        auto* dlg = qobject_cast<diary::frmNikkiPhoto*>(shown("frmNikkiPhoto"));
+    whenShown("frmNikkiPhoto", [&](QWidget* w) {
+        auto* dlg = qobject_cast<diary::frmNikkiPhoto*>(w);
         ASSERT_NE(dlg, nullptr);
         dlg->SubSetSlot(2, red);
         dlg->SubSetSlot(4, blue);
