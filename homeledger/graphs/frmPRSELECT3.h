@@ -32,6 +32,16 @@ public:
     void SubSetYosanTbl(const std::vector<int32_t>& in, const std::vector<int32_t>& out,
                         const std::vector<int32_t>& kouza);
     void SetForm(QWidget* owner) { m_owner = owner; }
+    // Keeps a display order handed over by the totals window in one of two places (0 or 1;
+    // any other place is ignored). The printouts don't read it.
+    void SubSetDispIndex(int16_t pOpt, const std::vector<int32_t>& pData)
+    {
+        if (pOpt == 0 || pOpt == 1) m_dispIndex[std::size_t(pOpt)] = pData;
+    }
+    const std::vector<int32_t>& dispIndex(int16_t place) const
+    {
+        return m_dispIndex[std::size_t(place)];
+    }
 
     QString periodText() const { return m_period; }
     int16_t itemLevel() const { return m_level; }
@@ -53,6 +63,7 @@ private:
     int16_t m_level = 1;
     std::vector<int32_t> m_amounts;
     std::vector<int32_t> m_yosanIn, m_yosanOut, m_yosanKouza;
+    std::array<std::vector<int32_t>, 2> m_dispIndex;
     QString m_period;
     QWidget* m_owner = nullptr;
 };

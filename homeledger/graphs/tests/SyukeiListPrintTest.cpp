@@ -71,6 +71,16 @@ TEST_F(ListPages, FelicaAccountsAreNeverPrintedAndLeaveNoGap)
     EXPECT_NE(doc.find(QStringLiteral("120,000")), nullptr);
 }
 
+TEST(ListPagesDispIndex, KeptInPlaceZeroOrOneAndOtherPlacesIgnored)
+{
+    frmPRSELECT3 dialog;
+    dialog.SubSetDispIndex(0, {3, 1, 2});
+    dialog.SubSetDispIndex(1, {5});
+    dialog.SubSetDispIndex(2, {9, 9});
+    EXPECT_EQ(dialog.dispIndex(0), (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(dialog.dispIndex(1), (std::vector<int32_t>{5}));
+}
+
 TEST_F(ListPages, NothingTickedAsksForAnItem)
 {
     auto dialog = openDialog(0);
