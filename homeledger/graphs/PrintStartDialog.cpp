@@ -9,6 +9,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/basPrint2.h"
 #include "common/print/basSetPrn.h"
+#include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/UiMetrics.h"
@@ -220,6 +221,28 @@ void PrintStartDialog::finishPreview(bool drop)
     if (!drop) preview->exec();
     preview->close();
     delete preview;
+}
+
+void PrintStartDialog::startA4Print(common::clsPrint& print)
+{
+    print.SubSetObj(common::currentPrintTarget());
+    try {
+        print.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    } catch (const platform::printer::TargetError&) {
+        // A target that refuses the paper still draws at the layout's own scale.
+    }
+    print.DrawStyle(0);
+    print.DrawWidth(1);
+    print.FontName(QStringLiteral("ＭＳ 明朝"));
+}
+
+std::function<bool()> PrintStartDialog::cancelPoll()
+{
+    common::frmPrCancel* cancel = common::frmPrCancel::Instance();
+    return [cancel] {
+        QCoreApplication::processEvents();
+        return cancel->ProFlgCancel() == -1;
+    };
 }
 
 void PrintStartDialog::showCancelWindow(bool preview)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -13,8 +14,9 @@ class PreviewControl;
 }
 
 namespace common {
+class clsPrint;
 class frmPreViewMain;
-}
+}  // namespace common
 
 namespace homeledger {
 
@@ -76,6 +78,11 @@ protected:
     // The cancel window of print loops, as a window of this dialog so that it takes clicks
     // whatever the dialog's modality.
     void showCancelWindow(bool preview);
+    // Points the drawing object at the prepared target, on A4 at the layout's scale, with the
+    // pages' pen and font.
+    static void startA4Print(common::clsPrint& print);
+    // True once the cancel window's button was pressed; lets the window take its clicks first.
+    static std::function<bool()> cancelPoll();
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -120,20 +120,9 @@ void frmPRSELECT3::onPrintClicked(bool preview)
     prepareTarget(preview);
 
     common::clsPrint print;
-    print.SubSetObj(common::currentPrintTarget());
-    try {
-        print.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    } catch (const platform::printer::TargetError&) {
-        // A target that refuses the paper still draws at the layout's own scale.
-    }
-    print.DrawStyle(0);
-    print.DrawWidth(1);
-    print.FontName(QStringLiteral("ＭＳ 明朝"));
+    startA4Print(print);
     common::frmPrCancel* cancel = common::frmPrCancel::Instance();
-    auto cancelled = [cancel] {
-        QCoreApplication::processEvents();
-        return cancel->ProFlgCancel() == -1;
-    };
+    const auto cancelled = cancelPoll();
     SyukeiListPrint pages(print, cancelled);
     pages.Period = m_period;
     pages.Amounts = m_amounts;

@@ -71,20 +71,9 @@ void frmPRSELECT4::onPrintClicked(bool preview)
     prepareTarget(preview);
 
     common::clsPrint print;
-    print.SubSetObj(common::currentPrintTarget());
-    try {
-        print.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    } catch (const platform::printer::TargetError&) {
-        // A target that refuses the paper still draws at the layout's own scale.
-    }
-    print.DrawStyle(0);
-    print.DrawWidth(1);
-    print.FontName(QStringLiteral("ＭＳ 明朝"));
+    startA4Print(print);
     common::frmPrCancel* cancel = common::frmPrCancel::Instance();
-    GraphPrint pages(print, m_input, [cancel] {
-        QCoreApplication::processEvents();
-        return cancel->ProFlgCancel() == -1;
-    });
+    GraphPrint pages(print, m_input, cancelPoll());
     if (pages.Draw() == GraphPrint::Result::Empty) {
         FncMsgBox(QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした。"));
         cancel->setProFlgCancel(-1);
