@@ -19,4 +19,11 @@ inline const QString kJobWhileOpen =
     QStringLiteral("料理の画面を閉じてから、もう一度実行してください。");
 inline const QString kNotReady = QStringLiteral("この画面は準備中です。");
 
+// The number pad.
+inline const QString kNumpadCaption = QStringLiteral("数値入力");
+inline const QString kMessageTitle = QStringLiteral("メッセージ");
+inline const QString kNumpadBadValue = QStringLiteral("正しい値を入力して下さい");
+inline const QString kNumpadDenominatorHead = QStringLiteral("分数の分母には 1～");
+inline const QString kNumpadDenominatorTail = QStringLiteral(" までの値を入力して下さい");
+
 }  // namespace recipebook::msg
