@@ -2,6 +2,8 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
+#include "recipebook/search/frmP005.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
@@ -22,6 +24,10 @@ void SubRegisterProgramWindows()
     // The suite's other number pad goes by this name; windows of the recipe book that ask for
     // a pad by it get this one.
     WindowRegistry::Register(QStringLiteral("frmNumpad"), numberPad);
+    WindowRegistry::Register(QStringLiteral("frmP003"),
+                             [](QWidget* parent) { return new frmP003(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP005"),
+                             [](QWidget* parent) { return new frmP005(parent); });
 }
 
 }  // namespace recipebook

@@ -14,6 +14,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/basSuji.h"
+#include "recipebook/search/SearchLayout.h"
 #include "recipebook/shell/RyoriMessages.h"
 
 namespace recipebook {
@@ -36,11 +37,6 @@ constexpr int kClientHeight = kGridTop + kGridHeight + 90;
 
 const QString kNumberKeys = QStringLiteral("7,8,9,4,5,6,1,2,3,0,.,/");
 const QString kFractionKeys = QStringLiteral("1/2,1/8,2/5,1/3,1/10,3/5,1/4,2/3,1/6,1/5,3/4,5/6");
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(common::ui::twipsRect(left, top, width, height));
-}
 
 int countOf(const QString& text, QChar c) { return int(text.count(c)); }
 
@@ -70,12 +66,12 @@ frmP002::frmP002(QWidget* owner) : RyoriChildWindow(owner)
     white.setColor(QPalette::Window, Qt::white);
     lblNumber->setPalette(white);
     lblNumber->setAutoFillBackground(true);
-    place(lblNumber, 60, 90, 1695, 270);
+    searchui::placeTwips(lblNumber, 60, 90, 1695, 270);
 
     chkBunsu = new QCheckBox(QStringLiteral("分数"), this);
     chkBunsu->setObjectName(QStringLiteral("chkBunsu"));
     chkBunsu->setChecked(true);
-    place(chkBunsu, 1800, 90, 735, 270);
+    searchui::placeTwips(chkBunsu, 1800, 90, 735, 270);
 
     auto makeGrid = [this](const char* name, int left) {
         auto* g = new FlexGrid(this);
@@ -86,7 +82,7 @@ frmP002::frmP002(QWidget* owner) : RyoriChildWindow(owner)
         g->setCols(3);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        place(g, left, kGridTop, kFracWidth, kGridHeight);
+        searchui::placeTwips(g, left, kGridTop, kFracWidth, kGridHeight);
         return g;
     };
     grdNum = makeGrid("grdNum", 60);
@@ -100,7 +96,7 @@ frmP002::frmP002(QWidget* owner) : RyoriChildWindow(owner)
         auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdComand_%1").arg(i));
         b->setAutoDefault(false);
-        place(b, places[i][0], places[i][1], places[i][2], places[i][3]);
+        searchui::placeTwips(b, places[i][0], places[i][1], places[i][2], places[i][3]);
         connect(b, &QPushButton::clicked, this, [this, b] { SubKeyInput(b->text()); });
         cmdComand[i] = b;
     }

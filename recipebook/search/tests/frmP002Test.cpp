@@ -309,4 +309,6 @@ TEST_F(NumberPad, OpensByFormName)
     std::unique_ptr<frmP002> pad(common::WindowRegistry::CreateAs<frmP002>("frmP002"));
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->windowTitle(), "数値入力");
+    for (const char* name : {"frmNumpad", "frmP003", "frmP005"})
+        EXPECT_TRUE(common::WindowRegistry::IsRegistered(QString::fromLatin1(name))) << name;
 }
