@@ -1,6 +1,9 @@
 #include "recipebook/program/RyoriProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
+#include "recipebook/search/frmP005.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
@@ -16,6 +19,15 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSub1(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyokai"),
                              [](QWidget* parent) { return new frmSyokai(parent); });
+    const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
+    WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
+    // The suite's other number pad goes by this name; windows of the recipe book that ask for
+    // a pad by it get this one.
+    WindowRegistry::Register(QStringLiteral("frmNumpad"), numberPad);
+    WindowRegistry::Register(QStringLiteral("frmP003"),
+                             [](QWidget* parent) { return new frmP003(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP005"),
+                             [](QWidget* parent) { return new frmP005(parent); });
 }
 
 }  // namespace recipebook
