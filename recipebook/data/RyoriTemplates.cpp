@@ -174,8 +174,16 @@ void addSearchLists(QStringList& items)
                       QStringLiteral("YES"));
     items << item(1, QStringLiteral("検索区分"), 1, QStringLiteral("食品群"),
                   QStringLiteral("YES"));
-    items << item(1, QStringLiteral("検索区分"), 2, QStringLiteral("よく使う食品"),
+    // Key type 1 of the foods' keyword flags is the row numbered 2.
+    items << item(1, QStringLiteral("検索区分"), 2, QStringLiteral("栄養素"),
                   QStringLiteral("YES"));
+    items << item(1, QStringLiteral("検索区分"), 3, QStringLiteral("よく使う食品"),
+                  QStringLiteral("YES"));
+    const char* keywords[] = {"カルシウム", "鉄",         "ビタミンA", "ビタミンC", "食物繊維",
+                              "たんぱく質", "ビタミンB1", "ビタミンD", "カリウム",  "低エネルギー"};
+    for (int i = 0; i < 10; ++i)
+        items << item(1, QStringLiteral("栄養素"), i + 1, QString::fromUtf8(keywords[i]),
+                      QStringLiteral("YES"));
     int group = 0;
     for (const char* g : kGroups1)
         items << item(1, QStringLiteral("食品群"), ++group, QString::fromUtf8(g),

@@ -5,7 +5,7 @@
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "platform/vb/Vb.h"
-#include "recipebook/data/basSetTbl.h"
+#include "recipebook/nutrition/bas000.h"
 
 namespace recipebook {
 
@@ -139,8 +139,8 @@ SearchButtonData SearchQueries::FncLoadButtonData(int16_t kenOpt) const
     if (kenOpt == 1 || kenOpt == 3) {
         for (const Row& r : rowsOf(1, QStringLiteral("検索区分"))) {
             if (!(r.no < 3 || r.memo == QLatin1String("YES"))) continue;
-            // The window has two places for food options; further rows are not offered.
-            if (d.shOptions.size() >= 2) break;
+            // The windows have three places for food options; further rows are not offered.
+            if (d.shOptions.size() >= 3) break;
             int16_t count = 0;
             d.shOptions << r.name;
             d.shButtons << listOf(1, r.name, false, count);
@@ -152,12 +152,12 @@ SearchButtonData SearchQueries::FncLoadButtonData(int16_t kenOpt) const
         for (const Row& r : rowsOf(2, QStringLiteral("検索区分"))) {
             if (r.memo != QLatin1String("YES")) continue;
             any = true;
-            if (r.name == QLatin1String("材料区分")) continue;
+            if (r.name == QStringLiteral("材料区分")) continue;
             // Seven places: six methods and "材料から".
             if (d.ryOptions.size() >= 6) continue;
             int16_t count = 0;
             QString list = listOf(2, r.name, true, count);
-            if (r.name == QLatin1String("調理区分")) {
+            if (r.name == QStringLiteral("調理区分")) {
                 list += QLatin1Char(',') + kNone;
                 ++count;
             }
@@ -186,13 +186,13 @@ void SearchQueries::SubMakeShokuJoken(int16_t pass, const QString& method, const
                                       QString& condition) const
 {
     if (pass == 2 && DSPMODE2 == 1) return;
-    if (method == QLatin1String("50音")) {
+    if (method == QStringLiteral("50音")) {
         condition =
             QLatin1Char(' ') +
             FncYomiJoken(pass == 1 ? QStringLiteral("ShYomi1") : QStringLiteral("ShYomi2"), key);
         return;
     }
-    if (method == QLatin1String("食品群")) {
+    if (method == QStringLiteral("食品群")) {
         bool found = false;
         const int32_t group = dispNo(1, QStringLiteral("食品群"), key, &found);
         // A button without its row stands for no group: nothing is listed.
@@ -238,7 +238,8 @@ void SearchQueries::addFoodRows(const QString& select, const QString& from, cons
         row.key.ShKeijyoCd = int16_t(number(m_shoku, h, "ShKeijyoCd"));
         row.text =
             pass == 1 ? text(m_shoku, h, "ShNm1") : QStringLiteral("☆") + text(m_shoku, h, "ShNm2");
-        if (row.key.ShKeijyoCd != 0) row.text += basSetTbl::FncKeijyoJoinedName(row.key.ShKeijyoCd);
+        if (row.key.ShKeijyoCd != 0)
+            row.text += nutrition::bas000::FncGetKeijyoNm(row.key.ShKeijyoCd, 1);
         if (row.key.ShKubun != 1) row.color = kBlack;
         Shoku.push_back(row);
         ++count;
@@ -331,18 +332,18 @@ void SearchQueries::SubMakeRyoriJoken(const QString& method, const QString& key,
                                       QString& condition) const
 {
     condition.clear();
-    if (method == QLatin1String("50音")) {
+    if (method == QStringLiteral("50音")) {
         condition = FncYomiJoken(QStringLiteral("RyYomi"), key);
         return;
     }
     bool found = false;
     const int32_t no = dispNo(2, method, key, &found);
     if (!found) return;
-    if (method == QLatin1String("調理区分"))
+    if (method == QStringLiteral("調理区分"))
         condition = QStringLiteral("RyTyoriKubun = %1").arg(no);
-    else if (method == QLatin1String("材料区分"))
+    else if (method == QStringLiteral("材料区分"))
         condition = QStringLiteral("RyZaiKubun = %1").arg(no);
-    else if (method == QLatin1String("季節区分"))
+    else if (method == QStringLiteral("季節区分"))
         condition = QStringLiteral("RyKisetuKubun = %1").arg(no);
 }
 
