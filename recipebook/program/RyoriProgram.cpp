@@ -1,9 +1,11 @@
 #include "recipebook/program/RyoriProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP005.h"
+#include "recipebook/search/frmP006.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
@@ -19,6 +21,10 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSub1(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyokai"),
                              [](QWidget* parent) { return new frmSyokai(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP001"),
+                             [](QWidget* parent) { return new frmP001(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP006"),
+                             [](QWidget* parent) { return new frmP006(parent); });
     const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
     WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
     // The suite's other number pad goes by this name; windows of the recipe book that ask for

@@ -19,6 +19,8 @@ const QString kRyoriFrom = QStringLiteral("FROM R_料理マスタ");
 const QString kNone = QStringLiteral("指定なし");
 const QString kUnit = QStringLiteral("件");
 const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kMagenta(255, 0, 255);
 
 QString quoted(const QString& text)
 {
@@ -185,7 +187,7 @@ SearchButtonData SearchQueries::FncLoadButtonData(int16_t kenOpt) const
 void SearchQueries::SubMakeShokuJoken(int16_t pass, const QString& method, const QString& key,
                                       QString& condition) const
 {
-    if (pass == 2 && DSPMODE2 == 1) return;
+    if (pass == 2 && DSPMODE2 == 1 && !compact) return;
     if (method == QStringLiteral("50音")) {
         condition =
             QLatin1Char(' ') +
@@ -194,18 +196,22 @@ void SearchQueries::SubMakeShokuJoken(int16_t pass, const QString& method, const
     }
     if (method == QStringLiteral("食品群")) {
         bool found = false;
-        const int32_t group = dispNo(1, QStringLiteral("食品群"), key, &found);
+        const int32_t group = dispNo(1, compact ? method : QStringLiteral("食品群"), key, &found);
         // A button without its row stands for no group: nothing is listed.
         if (!found) {
             condition.clear();
             return;
         }
-        if (group == 90)
+        if (group == 90 && compact)
+            condition = QStringLiteral(" ShCd > '79     '");
+        else if (group == 90)
             condition =
                 QStringLiteral("((ShCd > '79     ') OR (ShCd BETWEEN '19     ' AND '79     '))");
         else
             condition = QStringLiteral(" ShCd LIKE '%1*'").arg(group, 2, 10, QLatin1Char('0'));
-        if (pass == 2) condition += QStringLiteral(" AND (ShNm2 <> '')");
+        if (pass == 2)
+            condition +=
+                compact ? QStringLiteral(" AND ShNm2<>''") : QStringLiteral(" AND (ShNm2 <> '')");
         return;
     }
     condition.clear();
@@ -229,7 +235,7 @@ void SearchQueries::SubMakeShokuKeyJoken(int16_t pass, const QString& method, co
 }
 
 void SearchQueries::addFoodRows(const QString& select, const QString& from, const QString& where,
-                                int16_t pass, int16_t& count)
+                                int16_t pass, int16_t& count, bool useList)
 {
     eachRow(m_shoku, select, from, where, [&](int16_t h) {
         FoodRow row;
@@ -240,7 +246,13 @@ void SearchQueries::addFoodRows(const QString& select, const QString& from, cons
             pass == 1 ? text(m_shoku, h, "ShNm1") : QStringLiteral("☆") + text(m_shoku, h, "ShNm2");
         if (row.key.ShKeijyoCd != 0)
             row.text += nutrition::bas000::FncGetKeijyoNm(row.key.ShKeijyoCd, 1);
-        if (row.key.ShKubun != 1) row.color = kBlack;
+        if (!compact) {
+            if (row.key.ShKubun != 1) row.color = kBlack;
+        } else if (row.key.ShKubun == 2) {
+            row.color = kBlue;
+        } else if (row.key.ShKubun == 3 || (useList && row.key.ShKubun != 1)) {
+            row.color = kMagenta;
+        }
         Shoku.push_back(row);
         ++count;
     });
@@ -249,7 +261,7 @@ void SearchQueries::addFoodRows(const QString& select, const QString& from, cons
 
 void SearchQueries::SubDispShokuList(int16_t pass, const QString& condition, int16_t& count)
 {
-    if (pass == 2 && DSPMODE2 == 1) return;
+    if (pass == 2 && DSPMODE2 == 1 && !compact) return;
     if (condition.trimmed().isEmpty()) {
         countText = QString::number(count) + kUnit;
         return;
@@ -257,11 +269,15 @@ void SearchQueries::SubDispShokuList(int16_t pass, const QString& condition, int
     QString order;
     if (orderByCode)
         order = QStringLiteral(" ORDER BY ShCd , ShKubun");
+    else if (compact)
+        order = pass == 1 ? QStringLiteral(" ORDER BY ShYomi1 COLLATE KANA")
+                          : QStringLiteral(" ORDER BY ShYomi2 COLLATE KANA");
     else if (pass == 1)
         order = QStringLiteral(" ORDER BY ShYomi1 COLLATE KANA,ShCd,ShKubun");
     else
         order = QStringLiteral(" ORDER BY ShYomi2 COLLATE KANA,ShCd , ShKubun");
-    const QString filter = DSPMODE1 == 1 ? QString() : QStringLiteral("ShDispFlg=0 AND ");
+    const QString filter =
+        DSPMODE1 == 1 && !compact ? QString() : QStringLiteral("ShDispFlg=0 AND ");
     addFoodRows(kShokuSelect, kShokuFrom, QStringLiteral("WHERE ") + filter + condition + order,
                 pass, count);
 }
@@ -290,12 +306,12 @@ void SearchQueries::SubDispShokuKeyList(int16_t pass, const QString& condition, 
 
 void SearchQueries::SubDispShokuUse(int16_t pass, int16_t& count)
 {
-    const QString filter = DispChk == 1 ? QStringLiteral("ShDispFlg=0 AND ") : QString();
+    const QString filter = DispChk == 1 || compact ? QStringLiteral("ShDispFlg=0 AND ") : QString();
     const QString where =
         QStringLiteral("WHERE ") + filter + QStringLiteral("ShUseFlg = 1 ") +
         (pass == 2 ? QStringLiteral("AND ShYomi2<>'' ORDER BY ShYomi2 COLLATE KANA ASC")
                    : QStringLiteral("ORDER BY ShYomi1 COLLATE KANA ASC"));
-    addFoodRows(kShokuSelect, kShokuFrom, where, pass, count);
+    addFoodRows(kShokuSelect, kShokuFrom, where, pass, count, true);
 }
 
 void SearchQueries::FncShokuSearch(const QString& method, const QString& key)

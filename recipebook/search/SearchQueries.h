@@ -103,6 +103,10 @@ public:
     int16_t DispChk = 0;
     // The first food method option is the chosen one: food lists are ordered by code.
     bool orderByCode = false;
+    // The compact food search's own rules: hidden foods always left out, group 90 as every
+    // code above 79, readings ordered without further keys, foods of collections 2 and 3 in
+    // blue and magenta, both passes whatever DSPMODE2 says.
+    bool compact = false;
 
     SearchButtonData FncLoadButtonData(int16_t kenOpt) const;
 
@@ -154,7 +158,7 @@ public:
 private:
     int32_t dispNo(uint8_t kubun, const QString& title, const QString& name, bool* found) const;
     void addFoodRows(const QString& select, const QString& from, const QString& where, int16_t pass,
-                     int16_t& count);
+                     int16_t& count, bool useList = false);
     void addRecipeLines(const QString& select, const QString& from, const QString& where,
                         int16_t& count);
     bool listed(const KekkaRyoriRec& key, int upTo) const;
