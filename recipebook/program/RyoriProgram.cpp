@@ -1,6 +1,7 @@
 #include "recipebook/program/RyoriProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/search/IngredientListStandIn.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
@@ -25,6 +26,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmP001(parent); });
     WindowRegistry::Register(QStringLiteral("frmP006"),
                              [](QWidget* parent) { return new frmP006(parent); });
+    // Until the recipe cards bring the window of the search by several ingredients.
+    WindowRegistry::Register(QStringLiteral("frmP009"),
+                             [](QWidget* parent) { return new IngredientListStandIn(parent); });
     const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
     WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
     // The suite's other number pad goes by this name; windows of the recipe book that ask for

@@ -265,7 +265,11 @@ frmP001::frmP001(QWidget* owner) : RyoriChildWindow(owner)
     resize(common::ui::twipsRect(0, 0, kMinWidth, kMinHeight).size());
 }
 
-frmP001::~frmP001() { SubSubFrmUnload(); }
+frmP001::~frmP001()
+{
+    m_unloading = true;
+    SubSubFrmUnload();
+}
 
 // ---- Loading --------------------------------------------------------------------------------
 
@@ -744,6 +748,8 @@ void frmP001::showRecipes()
 {
     lstname->clear();
     for (const RecipeLine& line : m_q->Ryori) lstname->addItem(line.name);
+    // A recipe list of its own empties the ingredients with it.
+    if (m_q->zairyouCount() == 0) lstZairyou->clear();
     txtKensu->setText(m_q->countText);
 }
 
@@ -900,6 +906,7 @@ void frmP001::openFridgeCheck()
             });
     connect(fridge, &FridgeCheckWindow::ULoadForm, this, [this] {
         EvtReizouko = nullptr;
+        if (m_unloading) return;
         if (m_DispMode != 0)
             selectOption(optA[0]);
         else
@@ -931,7 +938,7 @@ void frmP001::openCompactSearch()
                 });
         connect(pick, &frmP006::ULoadForm, this, [this] {
             EvtZaikensaku = nullptr;
-            show();
+            if (!m_unloading) show();
         });
     }
     EvtZaikensaku->show();
@@ -1063,12 +1070,15 @@ void frmP001::closeEvent(QCloseEvent* event)
     if (m_loaded && (m_KenOpt == 2 || m_KenOpt == 3 || m_KenOpt == 9))
         common::basApi::SubWriteIni(QStringLiteral("frmP001"), QStringLiteral("CMB"),
                                     QString::number(cboRyori->currentIndex()), tessalyIni(true));
+    // The sub-windows closed below must not show this window again.
+    m_unloading = true;
     for (auto* db : {&m_set, &m_shoku, &m_ryori}) {
         if (*db) (*db)->DbClose();
         db->reset();
     }
     if (m_q) m_q = std::make_unique<SearchQueries>(nullptr, nullptr, nullptr);
     SubSubFrmUnload();
+    m_unloading = false;
     RyoriChildWindow::closeEvent(event);
 }
 

@@ -159,6 +159,7 @@ private:
     int m_lastAddedSlot = -1;
     bool m_loaded = false;
     bool m_layingOut = false;
+    bool m_unloading = false;
     bool m_grid1Current = false;
     QPointer<FridgeCheckWindow> EvtReizouko;
     QPointer<frmP006> EvtZaikensaku;

@@ -16,6 +16,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
+#include "recipebook/search/IngredientListStandIn.h"
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP006.h"
@@ -374,4 +375,42 @@ TEST_F(SearchWindow, TheFridgeCheckFeedsRangesAndClosingItKeepsTheWindowHidden)
     check->SubFrmUnload();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(option("optA_0")->isChecked());
+}
+
+TEST_F(SearchWindow, TheIngredientWindowStartsAnAndSearchAndClosesWithThePicker)
+{
+    common::WindowRegistry::Scoped list(
+        "frmP009", [](QWidget* parent) { return new IngredientListStandIn(parent); });
+    addIngredient(1, 1, 0, 1, 1, "06182", 1);
+    addIngredient(1, 1, 0, 2, 1, "11220", 1);
+    addIngredient(101, 1, 0, 1, 1, "06182", 1);
+    open(2, 0, 1);
+    auto* box = w->findChild<QComboBox*>("cboRyori");
+    box->setCurrentIndex(box->count() - 1);
+    optionCaptioned("材料から")->click();
+    QPointer<frmP006> pick = w->compactSearch();
+    ASSERT_NE(pick, nullptr);
+    QPointer<MultiIngredientWindow> ingredients = pick->ingredientWindow();
+    ASSERT_NE(ingredients, nullptr);
+    EXPECT_EQ(ingredients->windowTitle(), "複数の材料から検索：全料理集から");
+    auto* foodsOfPick = pick->findChild<FlexGrid*>("grdList_0");
+    auto* kana = pick->findChild<FlexGrid*>("grdButton1");
+    QTest::mouseClick(kana->viewport(), Qt::LeftButton, {},
+                      kana->visualRect(kana->model()->index(3, 4)).center());
+    for (const char* name : {"トマト", "鶏肉"})
+        for (int r = 0; r < foodsOfPick->Rows(); ++r)
+            if (foodsOfPick->TextMatrix(r, 0) == QString::fromUtf8(name))
+                QTest::mouseClick(
+                    foodsOfPick->viewport(), Qt::LeftButton, {},
+                    foodsOfPick->visualRect(foodsOfPick->model()->index(r, 0)).center());
+    EXPECT_EQ(ingredients->findChild<QListWidget*>("lstZai")->count(), 2);
+    EXPECT_EQ(w->findChild<QListWidget*>("lstZairyou")->count(), 2);
+    ingredients->findChild<QRadioButton*>("optAndOr_0")->click();
+    QTest::mouseClick(ingredients->findChild<QPushButton*>("cmdSearch"), Qt::LeftButton);
+    EXPECT_TRUE(w->optAndOr(0));
+    EXPECT_EQ(recipes(), QStringList{"肉じゃが"});
+    EXPECT_TRUE(w->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pick.isNull());
+    EXPECT_TRUE(ingredients.isNull());
 }
