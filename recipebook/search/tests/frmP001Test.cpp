@@ -16,6 +16,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
+#include "recipebook/data/RyoriState.h"
 #include "recipebook/search/IngredientListStandIn.h"
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/search/frmP001.h"
@@ -413,4 +414,13 @@ TEST_F(SearchWindow, TheIngredientWindowStartsAnAndSearchAndClosesWithThePicker)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pick.isNull());
     EXPECT_TRUE(ingredients.isNull());
+}
+
+TEST_F(SearchWindow, TheSecondNamesStayAwayWhenTheSettingsSaySo)
+{
+    common::basApi::SubWriteIni("SearchType", "DSPMODE2", "1", ryori().KankyouIni);
+    open(1, 1);
+    clickButton("と");
+    EXPECT_EQ(foods(), (QStringList{"トウモロコシ", "トマト", "自家製トマトソース", "鶏肉"}));
+    EXPECT_EQ(count(), "4件");
 }
