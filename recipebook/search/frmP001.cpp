@@ -219,6 +219,10 @@ frmP001::frmP001(QWidget* owner) : RyoriChildWindow(owner)
     grdList->setRows(0);
     grdList->setCols(1);
     grdList->setSelectionMode(platform::flexgrid::flexSelectionByRow);
+    // Navy, so that the foods of the user's own collections stand out in black.
+    QPalette navy = grdList->palette();
+    navy.setColor(QPalette::Text, QColor(0, 0, 0x80));
+    grdList->setPalette(navy);
     grdList->installEventFilter(this);
     connect(grdList, &FlexGrid::Click, this, &frmP001::onFoodClick);
 
@@ -339,6 +343,10 @@ QString frmP001::tessalyIni(bool forWriting) const
 void frmP001::SubSetButtonData()
 {
     m_data = m_q->FncLoadButtonData(m_KenOpt);
+    {
+        const QSignalBlocker quiet(cboRyori);
+        cboRyori->clear();
+    }
     for (int i = 0; i < 3; ++i) optS[size_t(i)]->setText(m_data.shOptions.value(i));
     for (int i = 0; i < m_data.ryOptions.size() && i < 6; ++i)
         optR[size_t(i)]->setText(m_data.ryOptions[i]);
@@ -1074,6 +1082,8 @@ void frmP001::closeEvent(QCloseEvent* event)
     if (m_q) m_q = std::make_unique<SearchQueries>(nullptr, nullptr, nullptr);
     SubSubFrmUnload();
     m_unloading = false;
+    // Shown again, the window loads afresh, as a new one would.
+    m_loaded = false;
     RyoriChildWindow::closeEvent(event);
 }
 

@@ -424,3 +424,16 @@ TEST_F(SearchWindow, TheSecondNamesStayAwayWhenTheSettingsSaySo)
     EXPECT_EQ(foods(), (QStringList{"トウモロコシ", "トマト", "自家製トマトソース", "鶏肉"}));
     EXPECT_EQ(count(), "4件");
 }
+
+TEST_F(SearchWindow, AWindowShownAgainAfterClosingLoadsAfresh)
+{
+    open(2, 0, 1);
+    auto* box = w->findChild<QComboBox*>("cboRyori");
+    EXPECT_EQ(box->count(), 8);
+    EXPECT_EQ(box->itemText(7), "全料理集から");
+    w->FrmUnload();
+    w->show();
+    EXPECT_EQ(box->count(), 8);
+    clickButton("に");
+    EXPECT_EQ(recipes(), QStringList{"肉じゃが"});
+}
