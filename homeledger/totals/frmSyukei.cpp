@@ -700,9 +700,19 @@ void frmSyukei::SubCreditGridSet()
     if (m_result.HasHikaku) SubSetGoukei(0, 2, previous);
 }
 
+// A click acts on the cell under the mouse, which becomes the current cell.
+void followMouse(FlexGrid* g)
+{
+    const int row = g->MouseRow();
+    const int col = g->MouseCol();
+    if (row < g->FixedRows() || col < 0) return;
+    if (g->Row() != row || g->Col() != col) g->Select(row, col);
+}
+
 void frmSyukei::gridClick(int index)
 {
     FlexGrid* g = grdKikanSyukei[size_t(index)];
+    followMouse(g);
     if (g->Col() >= 2) return;
     const int row = g->Row();
     if (SyukeiKind == 0 && index < 2) {

@@ -24,6 +24,9 @@ class FlexGrid;
 
 namespace homeledger {
 
+// A click acts on the cell under the mouse, which becomes the current cell.
+void followMouse(platform::flexgrid::FlexGrid* grid);
+
 // "予算集計表", the main window's fourth tab, in three pages. 期間集計: the totals of a period,
 // a month or the accounting year by income and expense item and account, a free selection of
 // items, or per credit card, beside the previous month, the previous year or the budget, with

@@ -17,6 +17,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
+#include "homeledger/totals/frmSyukei.h"
 #include "homeledger/totals/frmSyukei3.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -234,6 +235,7 @@ QString frmSyukei2::panelText(int row) const
 
 void frmSyukei2::gridClick()
 {
+    followMouse(grdSyukei);
     const int index = grdSyukei->RowData(grdSyukei->Row()).toInt();
     if (index == 0) return;
     basKeisan::SubLoadUtiwake2Tbl(m_code1, int16_t(index), m_opt == 1 ? 1 : 0);

@@ -138,6 +138,7 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
                 [this, i](int row, int col) { yosanAfterEdit(i, row, col); });
         connect(g, &FlexGrid::Click, this, [this, i] {
             FlexGrid* grid = grdYosanHimoku[size_t(i)];
+            followMouse(grid);
             yosanOpenEditor(i, grid->Row(), grid->Col(), true);
         });
         connect(g, &FlexGrid::RowColChange, this, [this, i] {
