@@ -34,6 +34,7 @@
 #include "homeledger/graphs/frmPRSELECT3.h"
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
+#include "homeledger/totals/SyukeiIcons.h"
 #include "homeledger/totals/frmSyukei2.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
@@ -83,19 +84,31 @@ frmSyukei::frmSyukei(QWidget* parent) : KakeiTabWindow(parent)
     picTool->setObjectName(QStringLiteral("picTool"));
     auto* tools = new QHBoxLayout(picTool);
     const char* captions[6] = {"グラフ表示", "印刷", "予算集計設定", "ヘルプ", "終了", "集計実行"};
-    for (int i = 0; i < 6; ++i) {
-        imgToolIcon[size_t(i)] = new QToolButton(picTool);
-        imgToolIcon[size_t(i)]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        imgToolIcon[size_t(i)]->setText(QString::fromUtf8(captions[i]));
-        imgToolIcon[size_t(i)]->setToolTip(QString::fromUtf8(captions[i]));
-    }
-    for (int i = 0; i < 2; ++i) {
-        imgToolIconF[size_t(i)] = new QToolButton(picTool);
-        imgToolIconF[size_t(i)]->setObjectName(QStringLiteral("imgToolIconF_%1").arg(i));
-        imgToolIconF[size_t(i)]->setText(QString::fromUtf8(captions[i]));
-        // The faded picture: it answers but looks unavailable.
-        imgToolIconF[size_t(i)]->setStyleSheet(QStringLiteral("color: gray;"));
-    }
+    using SyukeiIcons::Kind;
+    const Kind kinds[6] = {Kind::Graph, Kind::Print, Kind::Settings,
+                           Kind::Help,  Kind::End,   Kind::Run};
+    // Raised under the mouse, pressed while held: the look of the strip's icons.
+    const auto makeTool = [picTool](const QString& name, const QString& caption,
+                                    const QIcon& icon) {
+        auto* b = new QToolButton(picTool);
+        b->setObjectName(name);
+        b->setText(caption);
+        b->setToolTip(caption);
+        b->setIcon(icon);
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        return b;
+    };
+    for (int i = 0; i < 6; ++i)
+        imgToolIcon[size_t(i)] =
+            makeTool(QStringLiteral("imgToolIcon_%1").arg(i), QString::fromUtf8(captions[i]),
+                     SyukeiIcons::icon(kinds[i]));
+    // The faded pictures: they answer but look unavailable.
+    for (int i = 0; i < 2; ++i)
+        imgToolIconF[size_t(i)] =
+            makeTool(QStringLiteral("imgToolIconF_%1").arg(i), QString::fromUtf8(captions[i]),
+                     SyukeiIcons::icon(kinds[i], true));
     for (QToolButton* b : {imgToolIcon[5], imgToolIcon[0], imgToolIconF[0], imgToolIcon[1],
                            imgToolIconF[1], imgToolIcon[2], imgToolIcon[3], imgToolIcon[4]})
         tools->addWidget(b);
@@ -164,6 +177,8 @@ void frmSyukei::buildPeriodPage(QWidget* picKikanSyukei)
     imgEditT->setObjectName(QStringLiteral("imgEditT_0"));
     imgEditT->setText(QStringLiteral("行削除"));
     imgEditT->setToolTip(QStringLiteral("行削除"));
+    imgEditT->setIcon(SyukeiIcons::icon(SyukeiIcons::Kind::RowDelete));
+    imgEditT->setAutoRaise(true);
     cmdRow->addWidget(imgEditT);
     cmdRow->addStretch(1);
     kinds->addWidget(picCmdBase);
@@ -183,6 +198,7 @@ void frmSyukei::buildPeriodPage(QWidget* picKikanSyukei)
     for (int i = 0; i < 4; ++i) {
         cmb1[size_t(i)] = new QComboBox(frame1);
         cmb1[size_t(i)]->setObjectName(QStringLiteral("cmb1_%1").arg(i));
+        cmb1[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         comboRow->addWidget(cmb1[size_t(i)]);
         if (i == 1 || i == 3) {
             lbl[size_t(i / 2)] =
@@ -191,6 +207,7 @@ void frmSyukei::buildPeriodPage(QWidget* picKikanSyukei)
         }
     }
     cmb2 = new QComboBox(frame1);
+    cmb2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmb2->setObjectName(QStringLiteral("cmb2_0"));
     comboRow->addWidget(cmb2);
     Label3 = new QLabel(frame1);

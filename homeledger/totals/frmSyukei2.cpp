@@ -17,6 +17,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
+#include "homeledger/totals/SyukeiIcons.h"
 #include "homeledger/totals/frmSyukei.h"
 #include "homeledger/totals/frmSyukei3.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -93,6 +94,9 @@ void frmSyukei2::build()
     imgSubToolIcon->setObjectName(QStringLiteral("imgSubToolIcon_0"));
     imgSubToolIcon->setText(QStringLiteral("グラフ表示"));
     imgSubToolIcon->setToolTip(QStringLiteral("グラフ表示"));
+    imgSubToolIcon->setIcon(SyukeiIcons::icon(SyukeiIcons::Kind::Graph));
+    imgSubToolIcon->setIconSize(QSize(32, 32));
+    imgSubToolIcon->setAutoRaise(true);
     tools->addWidget(imgSubToolIcon);
     tools->addStretch(1);
     top->addWidget(picSubTool);

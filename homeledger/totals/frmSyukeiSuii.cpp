@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -91,7 +92,12 @@ void frmSyukei::buildTrendPage(QWidget* picNenkanSuii)
             t->setRows(1);
             t->setFixedRows(0);
             t->setFixedCols(0);
-            t->setFixedHeight(platform::ui::twipsToPixelsY(330));
+            const bool leads = band == 2 && i == 1;  // the accounts' month totals scroll all
+            t->setFixedHeight(platform::ui::twipsToPixelsY(300) + 6 +
+                              (leads ? t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0));
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setHorizontalScrollBarPolicy(leads ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             g->setCols(i == 1 ? 36 : (i == 2 ? 3 : 1));
             t->setCols(i == 1 ? 36 : (i == 2 ? 3 : 1));
             if (i == 0) {
@@ -102,12 +108,9 @@ void frmSyukei::buildTrendPage(QWidget* picNenkanSuii)
                 t->setTextMatrix(0, 0, QString::fromUtf8(totalNames[band]));
                 g->setTextMatrix(0, 0, QStringLiteral("項目"));
             }
-            // The totals rows show only the scroll bar of the accounts' totals.
-            if (i != 1 || band != 2) t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             if (i != 2) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            if (i == 1) g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             bands->addWidget(g, band * 2, i);
-            bands->addWidget(t, band * 2 + 1, i);
+            bands->addWidget(t, band * 2 + 1, i, Qt::AlignTop);
             connect(g, &FlexGrid::MouseMove, this,
                     [this, g, band, i](int, int, double, double) { suiiToolTip(g, band, i); });
             connect(t, &FlexGrid::MouseMove, this,
@@ -146,7 +149,7 @@ void frmSyukei::SubSuiiInit()
         }
         year->setCols(3);
         for (int c = 0; c < 3; ++c) {
-            year->setColWidth(c, c == 0 ? 1185 : 900);
+            year->setColWidth(c, c == 0 ? 1000 : 880);
             year->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         }
     }

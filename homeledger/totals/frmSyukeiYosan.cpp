@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -81,13 +82,20 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
         t->setObjectName(QStringLiteral("grdYosanHimokuTotal_%1").arg(i));
         t->setRows(1);
         t->setFixedRows(0);
-        t->setFixedHeight(platform::ui::twipsToPixelsY(330));
+        t->setFixedCols(0);
+        // One row; the month totals carry the horizontal scroll bar of the page.
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setHorizontalScrollBarPolicy(i == 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        t->setFixedHeight(platform::ui::twipsToPixelsY(300) + 6 +
+                          (i == 1 ? t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0));
+        if (i != 2) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setFixedRows(1);
         g->setFixedCols(0);
         grdYosanHimoku[size_t(i)] = g;
         grdYosanHimokuTotal[size_t(i)] = t;
         grids->addWidget(g, 0, i);
-        grids->addWidget(t, 1, i);
+        grids->addWidget(t, 1, i, Qt::AlignTop);
     }
     grdYosanHimoku[0]->setCols(2);
     grdYosanHimokuTotal[0]->setCols(1);
