@@ -79,6 +79,9 @@ frmSyukei2::frmSyukei2(QWidget* parent, int level) : QDialog(parent), m_level(le
     setObjectName(level == 1 ? QStringLiteral("frmSyukei2") : QStringLiteral("frmSyukei3"));
     setWindowTitle(level == 1 ? QStringLiteral("内訳集計") : QStringLiteral("内訳２集計"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The second level takes no input away from its owner by disabling it (that would disable
+    // the second level with it): it blocks its owner as a window-modal dialog instead.
+    if (level == 2) setWindowModality(Qt::WindowModal);
     build();
 }
 
@@ -155,7 +158,6 @@ void frmSyukei2::showEvent(QShowEvent* event)
 void frmSyukei2::load()
 {
     m_loaded = true;
-    if (auto* owner = qobject_cast<frmSyukei2*>(parentWidget())) owner->setEnabled(false);
     int32_t from = 0, to = 0;
     kakeibo::SubGetKikanDate(from, to);
 

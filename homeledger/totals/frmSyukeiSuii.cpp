@@ -111,6 +111,9 @@ void frmSyukei::buildTrendPage(QWidget* picNenkanSuii)
             if (i != 2) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             bands->addWidget(g, band * 2, i);
             bands->addWidget(t, band * 2 + 1, i, Qt::AlignTop);
+            // Tool tips follow the mouse without a button held.
+            g->setMouseTracking(true);
+            t->setMouseTracking(true);
             connect(g, &FlexGrid::MouseMove, this,
                     [this, g, band, i](int, int, double, double) { suiiToolTip(g, band, i); });
             connect(t, &FlexGrid::MouseMove, this,

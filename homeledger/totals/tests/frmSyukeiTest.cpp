@@ -311,6 +311,9 @@ TEST_F(TotalsWindow, BudgetsTypedAreSavedAndBackAfterReopening)
     EXPECT_EQ(find<FlexGrid>("grdYosanHimokuTotal_1")->TextMatrix(0, 0), "-30,000");
     EXPECT_EQ(find<FlexGrid>("grdYosanHimokuTotal_2")->TextMatrix(0, 0), "-360,000");
     typeBudget(1, 1, 1, "250000");  // salary in May
+    // Enter went on to the next row and opened its editor there.
+    EXPECT_EQ(months->Row(), 2);
+    EXPECT_TRUE(months->isEditing());
     EXPECT_EQ(find<FlexGrid>("grdYosanHimokuTotal_1")->TextMatrix(0, 1), "220,000");
     // Zero in the uniform column: twelve zeros, an empty uniform cell, nothing stored.
     typeBudget(0, food + 1, 1, "5000");
@@ -382,7 +385,12 @@ TEST_F(TotalsWindow, SavingsTargetsOfOpenAccountsOnly)
 
 TEST_F(TotalsWindow, TypedBudgetRunAgainstTheMonthBreaksDownGraphsAndPrints)
 {
-    store(row(1, 15, 20050503, 26000, 1));  // 主食, a sub-item of 食費
+    // 主食 (a sub-item of 食費) with one second-level item of its own.
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(1,100,1,15,2,'お米','おこめ','',0,0,0,1,0)");
+    basKeisan::SubMakeQuerySuitou();
+    store(row(1, 15, 20050503, 20000, 1));
+    store(row(1, 100, 20050504, 6000, 4));
     store(row(1, 1, 20050510, 14000, 2));
     store(row(0, 1, 20050525, 210000, 3));
     open();
@@ -413,8 +421,24 @@ TEST_F(TotalsWindow, TypedBudgetRunAgainstTheMonthBreaksDownGraphsAndPrints)
     EXPECT_EQ(breakdown->panelText(5), "40,000");
     EXPECT_EQ(breakdown->panelText(1), "210,000");
     EXPECT_EQ(breakdown->findChild<QLabel*>("Label1")->text(), "食費の集計");
-    clickCell(split, 2, 0);
+    clickCell(split, 1, 0);
     EXPECT_EQ(messages.last(), "内訳２データがありません");
+    clickCell(split, 2, 0);
+    auto* second = topLevel<frmSyukei3>();
+    ASSERT_NE(second, nullptr);
+    FlexGrid* split2 = second->findChild<FlexGrid*>("grdSyukei3");
+    EXPECT_EQ(split2->TextMatrix(0, 0), "内訳２");
+    EXPECT_EQ(split2->TextMatrix(1, 0), "主食");
+    EXPECT_EQ(split2->TextMatrix(1, 1), "20,000");
+    EXPECT_EQ(split2->TextMatrix(2, 0), "お米");
+    EXPECT_EQ(split2->TextMatrix(2, 1), "6,000");
+    EXPECT_EQ(second->panelText(5), "40,000");
+    EXPECT_EQ(second->panelText(6), "  内 訳 合 計");
+    EXPECT_EQ(second->panelText(7), "26,000");
+    EXPECT_TRUE(second->isModal());
+    second->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(breakdown->isEnabled());
     breakdown->close();
     QApplication::processEvents();
     EXPECT_TRUE(w->isEnabled());
@@ -473,6 +497,30 @@ TEST_F(TotalsWindow, TrendComparesMonthsAndTheYearWithTheBudget)
     EXPECT_EQ(find<FlexGrid>("grdHimokuIn_2")->TextMatrix(1, 0), "19,000");
     EXPECT_EQ(in->CellBackColor(1, 4), QColor(255, 255, 192));
     EXPECT_EQ(in->CellBackColor(1, 5), QColor(192, 192, 255));
+
+    // The three heading cells of a month show its dates; a cell shows its own text.
+    for (int c : {3, 4, 5}) {
+        const QRect cell = in->visualRect(in->model()->index(0, c));
+        QTest::mouseMove(in->viewport(), cell.center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(in->toolTip(), "2005/05/01～2005/05/31") << c;
+    }
+    QTest::mouseMove(in->viewport(), in->visualRect(in->model()->index(1, 3)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(in->toolTip(), "19,000");
+
+    const QString pdf = platform::testing::artifactFolder() + "totals-trend-budget.pdf";
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    click("imgToolIcon_1");
+    auto* dialog = topLevel<frmPRSELECT3>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString() << messages.join('|').toStdString();
+    EXPECT_NE(doc.find("19,000"), nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    QApplication::processEvents();
 
     click("optSyukeiType_2");
     EXPECT_TRUE(in->ColHidden(4));
