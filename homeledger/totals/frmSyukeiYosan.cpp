@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -154,6 +155,11 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
             if (grid->hasFocus()) yosanOpenEditor(i, grid->Row(), grid->Col(), false);
         });
     }
+    // The month grid's highlight goes when the focus leaves the grid and its editor.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        FlexGrid* months = grdYosanHimoku[1];
+        if (!now || (now != months && !months->isAncestorOf(now))) shaWaku[1]->hide();
+    });
     // The totals column leads the vertical scroll, the month totals the horizontal one.
     for (int i = 0; i < 3; ++i)
         connect(grdYosanHimoku[size_t(i)]->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -407,19 +413,36 @@ void frmSyukei::yosanKeyDownEdit(int grid, int& keyCode)
         });
     };
     if (keyCode == 8 || keyCode == 46) YosanChgFlg = 1;
-    if (keyCode == 37 && grid == 1 && g->Col() == 0) {  // Left at the start of the first month
-        keyCode = 0;
-        g->setFocus();
+    // Where the caret stands: the selection's start, or the caret when nothing is selected.
+    QLineEdit* e = nullptr;
+    for (QLineEdit* x : g->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+        if (x->isVisible()) e = x;
+    const int start = !e ? 0 : (e->hasSelectedText() ? e->selectionStart() : e->cursorPosition());
+    const int length = e ? int(e->selectedText().size()) : 0;
+    FlexGrid* leader = grdYosanHimoku[2];
+    const auto scrollBy = [leader](int rows) {
+        leader->setTopRow(std::clamp(leader->TopRow() + rows, 1, std::max(1, leader->Rows() - 1)));
+    };
+    if (keyCode == 37 && grid == 1 && g->Col() == 0 && start == length) {
+        keyCode = 0;  // Left at the start of the first month: to the uniform column
         grdYosanHimoku[0]->setFocus();
         moveTo(0, row, 1);
-    } else if (keyCode == 39 && grid == 0) {  // Right from the uniform column
-        keyCode = 0;
+    } else if (keyCode == 39 && grid == 0 && start == 0) {
+        keyCode = 0;  // Right from the uniform column: to the first month
         grdYosanHimoku[1]->setFocus();
         moveTo(1, row, 0);
     } else if (keyCode == 13) {
-        if (row + 1 < g->Rows()) moveTo(grid, row + 1, g->Col());
-    } else if (keyCode == 38 && row <= 1) {
-        keyCode = 0;
+        if (row + 1 < g->Rows()) {
+            if (row + 1 >= g->BottomRow()) scrollBy(1);
+            moveTo(grid, row + 1, g->Col());
+        }
+    } else if (keyCode == 40) {
+        if (row >= g->BottomRow()) scrollBy(1);
+    } else if (keyCode == 38) {
+        if (row <= 1)
+            keyCode = 0;
+        else if (row == g->TopRow() && g->TopRow() >= 2)
+            scrollBy(-1);
     }
 }
 

@@ -314,6 +314,20 @@ TEST_F(TotalsWindow, BudgetsTypedAreSavedAndBackAfterReopening)
     // Enter went on to the next row and opened its editor there.
     EXPECT_EQ(months->Row(), 2);
     EXPECT_TRUE(months->isEditing());
+    // Left with the caret at the start of the first month goes to the uniform column.
+    months->Select(food, 0);
+    QCoreApplication::processEvents();
+    if (!months->isEditing()) months->EditCell();
+    QLineEdit* e = nullptr;
+    for (QLineEdit* x : months->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) e = x;
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(names->isEditing());
+    EXPECT_EQ(names->Row(), food);
+    EXPECT_EQ(names->Col(), 1);
     EXPECT_EQ(find<FlexGrid>("grdYosanHimokuTotal_1")->TextMatrix(0, 1), "220,000");
     // Zero in the uniform column: twelve zeros, an empty uniform cell, nothing stored.
     typeBudget(0, food + 1, 1, "5000");
