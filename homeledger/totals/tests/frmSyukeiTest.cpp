@@ -78,11 +78,15 @@ protected:
     void TearDown() override
     {
         delete w.data();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<frmSyukeiGraphBar*>(top) || qobject_cast<frmPRSELECT3*>(top) ||
-                qobject_cast<frmSyukei2*>(top) || qobject_cast<frmSyukeiGraphLine*>(top) ||
-                qobject_cast<frmSyukeiSet*>(top))
-                delete top;
+        // Deleting one window may delete the windows it owns: each is looked at again first.
+        QList<QPointer<QWidget>> tops;
+        for (QWidget* top : QApplication::topLevelWidgets()) tops << top;
+        for (const QPointer<QWidget>& top : tops)
+            if (top && (qobject_cast<frmSyukeiGraphBar*>(top) || qobject_cast<frmPRSELECT3*>(top) ||
+                        qobject_cast<frmSyukei2*>(top) || qobject_cast<frmSyukeiGraphLine*>(top) ||
+                        qobject_cast<frmSyukeiSet*>(top)))
+                delete top.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         common::basModalShow::SetMsgBoxAnswerer(nullptr);
         common::PrnTarget = nullptr;
         LedgerTest::TearDown();
