@@ -8,10 +8,12 @@
 
 #include "homeledger/data/basKeisan.h"
 
-// What the totals window computes, without widgets: the accounting months of the open year,
-// the period run of income, expense and account balances beside the previous month, the
-// previous accounting year or the budget, the budget sums, the year save into 集計 and the
-// difference column. The window shows what these return and asks nothing of them twice.
+// What the totals window's period page computes, without widgets: the accounting months of
+// the open year, the period run of income, expense and account balances beside the previous
+// month, the previous accounting year or the budget, of a free selection of items (kept in
+// "Jiyu.dat") and of the cards' purchases or withdrawals, the cards' detail lists, the budget
+// sums, the year save into 集計 and the difference column. The window shows what these return
+// and asks nothing of them twice.
 namespace homeledger {
 
 // The twelve accounting months of the open year, index 1..12 (0 unused).

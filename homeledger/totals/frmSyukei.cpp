@@ -645,7 +645,10 @@ bool frmSyukei::SubSyukeiExec()
         QApplication::setOverrideCursor(Qt::WaitCursor);
     });
     if (ok) {
+        // The detail list goes with the run, the last card's name stays over it.
+        const QString detailTitle = lblTitle[1]->text();
         SubSetKikanSyukeiGrid();
+        if (SyukeiKind >= 2) lblTitle[1]->setText(detailTitle);
         if (SyukeiKind == 0) {
             const int outCount = tblCount(kakei().HimokuOutTbl);
             const int inCount = tblCount(kakei().HimokuInTbl);
