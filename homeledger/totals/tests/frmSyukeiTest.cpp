@@ -26,6 +26,7 @@
 #include "homeledger/graphs/frmPRSELECT3.h"
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
+#include "homeledger/masters/frmHimoku.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "homeledger/totals/frmSyukei.h"
@@ -560,6 +561,19 @@ TEST_F(TotalsWindow, FreeSelectionIsPickedRunDeletedAndKept)
     EXPECT_EQ(grid->Rows(), 2);
     click("imgToolIcon_5");
     EXPECT_EQ(messages.last(), "集計する費目がありません");
+
+    // A click on the selection opens the item list as a picker of expense items.
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    clickCell(grid, 1, 0);
+    auto* list = topLevel<frmHimoku>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->findChild<QRadioButton*>("Opt_0")->isEnabled());
+    EXPECT_FALSE(list->findChild<QRadioButton*>("Opt_2")->isEnabled());
+    EXPECT_TRUE(list->findChild<QRadioButton*>("Opt_1")->isChecked());
+    EXPECT_EQ(list->property("hensyu").toInt(), 0);
+    list->close();
+    QCoreApplication::processEvents();
 
     const auto pick = [&](int row, const QString& name, int32_t c0, int32_t c1, int32_t c2) {
         grid->Select(row, 0);
