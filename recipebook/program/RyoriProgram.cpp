@@ -1,6 +1,7 @@
 #include "recipebook/program/RyoriProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/nutrition/frmS010.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP005.h"
@@ -28,6 +29,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmP003(parent); });
     WindowRegistry::Register(QStringLiteral("frmP005"),
                              [](QWidget* parent) { return new frmP005(parent); });
+    WindowRegistry::Register(QStringLiteral("frmS010"),
+                             [](QWidget* parent) { return new frmS010(parent); });
 }
 
 }  // namespace recipebook
