@@ -20,6 +20,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/basKazoku.h"
 #include "recipebook/nutrition/NutritionMessages.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
@@ -621,6 +622,7 @@ void frmS010::EvtComFamily_Event9(int16_t code)
     if (code == 1) {
         SubSetKojinList();
     } else if (code == 2) {
+        basKazoku::FncFamilyRead();
         nutrition::bas000::SubKijunAutoEntry(showNotice);
         const int remembered = m_lineIndex;
         SubSetKojinList();

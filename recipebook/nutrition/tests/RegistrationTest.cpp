@@ -119,3 +119,14 @@ TEST_F(Registration, ShapeNames)
     EXPECT_EQ(bas000::FncGetKeijyoNm(2, 2), QString());
     EXPECT_EQ(bas000::FncGetKeijyoNm(77, 0), QString());
 }
+
+TEST_F(Registration, AFailedCountNeverInsertsBlindly)
+{
+    addMember(1, QStringLiteral("太郎"), 19800515, 2, 1);
+    exec(ryoriFolder(), "KJNKo.mdb", "DROP TABLE KK_個人累積");
+    EXPECT_FALSE(bas000::SubKijunAutoEntry(notify()));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].endsWith(QStringLiteral("KK_個人累積 件数取得エラー")))
+        << notices[0].toStdString();
+    EXPECT_EQ(count("KK_個人"), 0);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,10 +10,12 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
+#include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/frmS010.h"
+#include "recipebook/nutrition/frmS011.h"
 #include "recipebook/nutrition/tests/NutritionFixture.h"
 #include "recipebook/search/frmP002.h"
 
@@ -170,4 +173,85 @@ TEST_F(StandardsWindow, AFailedRegistrationKeepsTheSets)
         << shownMessages[0].toStdString();
     EXPECT_EQ(count("KK_個人"), 0);
     EXPECT_EQ(find<QListWidget>("lstKojin")->count(), 1);
+}
+
+TEST_F(StandardsWindow, TheOwnSetIsOverwrittenUnderABlankName)
+{
+    ASSERT_TRUE(nutrition::bas000::SubKijunAutoEntry({}));
+    open();
+    clickCell(1);
+    pad(QStringLiteral("2100"));
+    click("cmdEdit_1");
+    common::clsDBIO db;
+    ASSERT_TRUE(db.DbOpen(ryoriFolder(), QStringLiteral("KJNKo.mdb")));
+    const int16_t h = db.RcOpen("SELECT KkNm", "FROM KK_個人", "WHERE KkIdNo3 = 0");
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(db.GetData(h, "KkNm", QString()).toString(), QStringLiteral(" "));
+    db.RcClose(h);
+    EXPECT_EQ(db.GetRcCount("KK_個人累積値", "KKNo1 = 1 AND KKNum = 2100"), 1);
+    EXPECT_EQ(db.GetRcCount("KK_個人累積値", "KKNo1 = 2 AND KKNum = 8786"), 1);
+    // The list still shows the member's registry name.
+    EXPECT_EQ(find<QListWidget>("lstKojin")->item(0)->text(), QStringLiteral("太郎"));
+}
+
+TEST_F(StandardsWindow, ANewSetIsRenamedThroughTheNameDialog)
+{
+    ASSERT_TRUE(nutrition::bas000::SubKijunAutoEntry({}));
+    open();
+    click("cmdEdit_5");
+    auto* list = find<QListWidget>("lstKojin");
+    ASSERT_EQ(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    // The dialog's OK hands the name over; the window stores it at once.
+    w->EvtKijunNmSub_OKClick(QStringLiteral("夏の献立"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("　夏の献立"));
+}
+
+TEST_F(StandardsWindow, ANewMemberFromTheFamilyEditorIsRegisteredAndListed)
+{
+    ASSERT_TRUE(nutrition::bas000::SubKijunAutoEntry({}));
+    platform::familyctl::ComFamily::SetEditor([this](QWidget*, const QString&, int16_t) {
+        exec(m_root + QStringLiteral("com/"), QStringLiteral("Family.mdb"),
+             QStringLiteral("INSERT INTO 家族メンバー VALUES(2, '令子', 1, 20200101, 1, 0, 2, 0, "
+                            "'', 0, '', 0, '', 0, '')"));
+        return true;
+    });
+    open();
+    click("cmdEditFamily");
+    platform::familyctl::ComFamily::SetEditor(nullptr);
+    auto* list = find<QListWidget>("lstKojin");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("令子"));
+    EXPECT_EQ(count("KK_個人"), 2);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    // Her birth year is shown in the era of the registry's flag: 令和2 (2020 + 1 is not used
+    // for the display).
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(find<QComboBox>("cboReki")->currentText(), QStringLiteral("令和"));
+    EXPECT_EQ(find<QLineEdit>("txtPeBdate_1")->text(), QStringLiteral("2"));
+}
+
+TEST(NameDialog, OkHandsOverEvenAnEmptyName)
+{
+    frmS011 d;
+    d.ProKijunNm(QStringLiteral("基準パターン1"));
+    QStringList got;
+    int unloads = 0;
+    QObject::connect(&d, &frmS011::OKClick, [&](const QString& n) { got << n; });
+    QObject::connect(&d, &frmS011::ULoadForm, [&] { ++unloads; });
+    d.show();
+    auto* box = d.findChild<QLineEdit*>("txtKjnPtnNm");
+    EXPECT_EQ(box->text(), QStringLiteral("基準パターン1"));
+    box->clear();
+    QTest::mouseClick(d.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    EXPECT_EQ(got, QStringList{QString()});
+    EXPECT_EQ(unloads, 1);
+    frmS011 c;
+    QObject::connect(&c, &frmS011::OKClick, [&](const QString& n) { got << n; });
+    c.show();
+    QTest::mouseClick(c.findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    EXPECT_EQ(got.size(), 1);
 }
