@@ -142,6 +142,54 @@ constexpr const char* kGroups1[] = {"穀類",
                                     "調味料及び香辛料類",
                                     "調理済み流通食品類"};
 
+// What the search windows offer: the collections of recipes, the recipe search methods with
+// their buttons, and on the food side the food groups and the frequently used foods.
+void addSearchLists(QStringList& items)
+{
+    const char* collections[] = {"家庭の和食",       "家庭の洋食",     "家庭の中華",
+                                 "お菓子とデザート", "季節の行事料理", "料理家のレシピ"};
+    for (int i = 0; i < 6; ++i)
+        items << item(2, QStringLiteral("料理集"), i + 1, QString::fromUtf8(collections[i]),
+                      QStringLiteral("NO"));
+    items << item(2, QStringLiteral("料理集"), 101, QStringLiteral("わが家の料理集"),
+                  QStringLiteral("YES"));
+    const char* methods[] = {"調理区分", "材料区分", "季節区分"};
+    for (int i = 0; i < 3; ++i)
+        items << item(2, QStringLiteral("検索区分"), i + 1, QString::fromUtf8(methods[i]),
+                      QStringLiteral("YES"));
+    items << item(2, QStringLiteral("検索区分"), 6, QStringLiteral("調理時間"),
+                  QStringLiteral("YES"));
+    const char* cooking[] = {"焼く", "煮る", "炒める", "揚げる", "蒸す", "和える", "生"};
+    for (int i = 0; i < 7; ++i)
+        items << item(2, QStringLiteral("調理区分"), i + 1, QString::fromUtf8(cooking[i]),
+                      QStringLiteral("YES"));
+    const char* ingredients[] = {"肉",   "魚介",     "卵",   "豆腐・大豆", "野菜",
+                                 "いも", "ご飯・麺", "果物", "乳製品",     "その他"};
+    for (int i = 0; i < 10; ++i)
+        items << item(2, QStringLiteral("材料区分"), i + 1, QString::fromUtf8(ingredients[i]),
+                      QStringLiteral("YES"));
+    const char* seasons[] = {"春", "夏", "秋", "冬", "通年"};
+    for (int i = 0; i < 5; ++i)
+        items << item(2, QStringLiteral("季節区分"), i + 1, QString::fromUtf8(seasons[i]),
+                      QStringLiteral("YES"));
+    items << item(1, QStringLiteral("検索区分"), 1, QStringLiteral("食品群"),
+                  QStringLiteral("YES"));
+    // Key type 1 of the foods' keyword flags is the row numbered 2.
+    items << item(1, QStringLiteral("検索区分"), 2, QStringLiteral("栄養素"),
+                  QStringLiteral("YES"));
+    items << item(1, QStringLiteral("検索区分"), 3, QStringLiteral("よく使う食品"),
+                  QStringLiteral("YES"));
+    const char* keywords[] = {"カルシウム", "鉄",         "ビタミンA", "ビタミンC", "食物繊維",
+                              "たんぱく質", "ビタミンB1", "ビタミンD", "カリウム",  "低エネルギー"};
+    for (int i = 0; i < 10; ++i)
+        items << item(1, QStringLiteral("栄養素"), i + 1, QString::fromUtf8(keywords[i]),
+                      QStringLiteral("YES"));
+    int group = 0;
+    for (const char* g : kGroups1)
+        items << item(1, QStringLiteral("食品群"), ++group, QString::fromUtf8(g),
+                      QStringLiteral("YES"));
+}
+
 void addSet(common::TemplateCatalog& catalog)
 {
     auto& db = catalog.database(kFolder, QStringLiteral("Set.mdb"));
@@ -181,6 +229,7 @@ void addSet(common::TemplateCatalog& catalog)
         items << item(2, QStringLiteral("料理の特徴"), i + 1, QString::fromUtf8(traits[i]),
                       QStringLiteral("YES"));
     }
+    addSearchLists(items);
     db.addTable({QStringLiteral("項目設定"),
                  QStringLiteral("CREATE TABLE 項目設定 (StKubun BYTE, StTitleNm TEXT(40), "
                                 "StDispNo LONG, StNm TEXT(100), StMemo TEXT(255))"),
@@ -268,8 +317,9 @@ void addShoku(common::TemplateCatalog& catalog)
                                 "ShKeijyoCd SHORT, ShYobi1 LONG, ShSrchFlg BYTE, ShYobi2 LONG, "
                                 "ShYobi3 LONG, ShYobi4 LONG)"),
                  {}});
-    QString values = QStringLiteral("CREATE TABLE S_栄養成分値 (ShKubun BYTE, ShCd TEXT(7), "
-                                    "ShKeijyoCd SHORT, ShItemCd SHORT");
+    QString values = QStringLiteral(
+        "CREATE TABLE S_栄養成分値 (ShKubun BYTE, ShCd TEXT(7), "
+        "ShKeijyoCd SHORT, ShItemCd SHORT");
     for (int i = 1; i <= 10; ++i) values += QStringLiteral(", [ShSeibun(%1)] SINGLE").arg(i);
     db.addTable({QStringLiteral("S_栄養成分値"), values + u')', {}});
     db.addTable({QStringLiteral("S_食品分類"),
@@ -283,8 +333,9 @@ void addShoku(common::TemplateCatalog& catalog)
                                 "ShKeijyoCd SHORT, ShKanzanNo SHORT, ShTaniCd SHORT, "
                                 "ShKanzanGram SINGLE)"),
                  {}});
-    QString keys = QStringLiteral("CREATE TABLE S_食品検索 (ShKubun BYTE, ShCd TEXT(7), "
-                                  "ShKeijyoCd SHORT, ShKeyType SHORT");
+    QString keys = QStringLiteral(
+        "CREATE TABLE S_食品検索 (ShKubun BYTE, ShCd TEXT(7), "
+        "ShKeijyoCd SHORT, ShKeyType SHORT");
     for (int i = 1; i <= 10; ++i) keys += QStringLiteral(", [ShKeyFlg(%1)] BYTE").arg(i);
     db.addTable({QStringLiteral("S_食品検索"), keys + u')', {}});
     db.addTable({QStringLiteral("S_食品成分構成"),
@@ -304,15 +355,26 @@ void addOthers(common::TemplateCatalog& catalog)
     auto& ryoriDb = catalog.database(kFolder, QStringLiteral("Ryori.mdb"));
     ryoriDb.addTable({QStringLiteral("R_料理マスタ"),
                       QStringLiteral("CREATE TABLE R_料理マスタ (RyKubun BYTE, RyCd LONG, "
-                                     "RyCdSub SHORT, RyNm TEXT(100), RyNmSub TEXT(100), "
-                                     "RyNum SHORT)"),
+                                     "RyCdSub SHORT, RyNm TEXT(60), RyYomi TEXT(20), "
+                                     "RyNmSub TEXT(100), RyNum SHORT, RyTaniCd BYTE, "
+                                     "RySpFlg BYTE, RyTyoriKubun BYTE, RyZaiKubun BYTE, "
+                                     "RyKisetuKubun BYTE, RyDispFlg BYTE, RyPrice LONG, "
+                                     "RyTime BYTE, RyUpdate LONG)"),
                       {}});
     ryoriDb.addTable(
         {QStringLiteral("R_料理材料"),
          QStringLiteral("CREATE TABLE R_料理材料 (RyKubun BYTE, RyCd LONG, RyCdSub SHORT, "
                         "RyZaiNo SHORT, RyZaiKubun BYTE, RyZaiCd TEXT(10), RyZaiKeijyoCd SHORT, "
-                        "RyBunryo SINGLE, RyZaiTaniCd SHORT, RyDispType BYTE, RyKeisu SHORT, "
-                        "RyKanetuFlg BYTE)"),
+                        "RyBunryo SINGLE, RyDispType SHORT, RyZaiTaniCd SHORT, RyKeisu SHORT, "
+                        "RyKanetuFlg SHORT, RyComment1 TEXT(40), RyComment2 TEXT(40), "
+                        "Ryzaikey SHORT)"),
+         {}});
+    ryoriDb.addTable(
+        {QStringLiteral("R_料理検索"),
+         QStringLiteral("CREATE TABLE R_料理検索 (RyKubun BYTE, RyCd LONG, RyCdSub SHORT, "
+                        "RyKeyType BYTE, [RyKeyFlg(1)] BYTE, [RyKeyFlg(2)] BYTE, "
+                        "[RyKeyFlg(3)] BYTE, [RyKeyFlg(4)] BYTE, [RyKeyFlg(5)] BYTE, "
+                        "[RyKeyFlg(6)] BYTE, [RyKeyFlg(7)] BYTE, [RyKeyFlg(8)] BYTE)"),
          {}});
     auto& kondt = catalog.database(kFolder, QStringLiteral("Kondt.mdb"));
     kondt.addTable(

@@ -4,9 +4,12 @@
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
+#include "recipebook/search/IngredientListStandIn.h"
+#include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP005.h"
+#include "recipebook/search/frmP006.h"
 #include "recipebook/shell/Start.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
@@ -23,6 +26,13 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSub1(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyokai"),
                              [](QWidget* parent) { return new frmSyokai(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP001"),
+                             [](QWidget* parent) { return new frmP001(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP006"),
+                             [](QWidget* parent) { return new frmP006(parent); });
+    // Until the recipe cards bring the window of the search by several ingredients.
+    WindowRegistry::Register(QStringLiteral("frmP009"),
+                             [](QWidget* parent) { return new IngredientListStandIn(parent); });
     const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
     WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
     // The suite's other number pad goes by this name; windows of the recipe book that ask for

@@ -19,6 +19,12 @@ inline const QString kJobWhileOpen =
     QStringLiteral("料理の画面を閉じてから、もう一度実行してください。");
 inline const QString kNotReady = QStringLiteral("この画面は準備中です。");
 
+// The food and recipe search.
+inline const QString kSearchCaption = QStringLiteral("たべもの検索");
+inline const QString kNoRecipeFound = QStringLiteral("該当する料理が見つかりませんでした。");
+inline const QString kNothingToPrint =
+    QStringLiteral("印刷する内容が見つかりません。\n検索して一覧表示してください。");
+
 // The number pad.
 inline const QString kNumpadCaption = QStringLiteral("数値入力");
 inline const QString kMessageTitle = QStringLiteral("メッセージ");
