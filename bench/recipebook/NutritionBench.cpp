@@ -25,6 +25,9 @@ using namespace recipebook;
 using namespace recipebook::nutrition;
 
 QString g_folder;
+const QString kZaiColumns = QStringLiteral(
+    "RyKubun, RyCd, RyCdSub, RyZaiNo, RyZaiKubun, RyZaiCd, RyZaiKeijyoCd, RyBunryo, "
+    "RyZaiTaniCd, RyDispType, RyKeisu, RyKanetuFlg");
 QStringList g_codes;
 
 bool makeData(const QString& root)
@@ -62,14 +65,17 @@ bool makeData(const QString& root)
     if (g_codes.size() < 30) return false;
     // Recipe 1 of 30 lines for 4 servings, recipe 2 of 8 lines.
     if (!ryoriDb.DbOpenWt(g_folder, "Ryori.mdb")) return false;
-    ryoriDb.DbInsert("R_料理マスタ", "1,1,0,'寄せ鍋','',4");
-    ryoriDb.DbInsert("R_料理マスタ", "1,2,0,'煮物','',2");
+    ryoriDb.DbInsertE("R_料理マスタ", "RyKubun, RyCd, RyCdSub, RyNm, RyNmSub, RyNum",
+                      "1,1,0,'寄せ鍋','',4");
+    ryoriDb.DbInsertE("R_料理マスタ", "RyKubun, RyCd, RyCdSub, RyNm, RyNmSub, RyNum",
+                      "1,2,0,'煮物','',2");
     for (int i = 0; i < 30; ++i)
-        ryoriDb.DbInsert("R_料理材料", QStringLiteral("1,1,0,%1,1,'%2',0,%3,30,0,100,%4")
-                                           .arg(i + 1)
-                                           .arg(g_codes[i])
-                                           .arg(50 + i * 5)
-                                           .arg(i % 3 == 0 ? 1 : 0));
+        ryoriDb.DbInsertE("R_料理材料", kZaiColumns,
+                          QStringLiteral("1,1,0,%1,1,'%2',0,%3,30,0,100,%4")
+                              .arg(i + 1)
+                              .arg(g_codes[i])
+                              .arg(50 + i * 5)
+                              .arg(i % 3 == 0 ? 1 : 0));
     for (int i = 0; i < 8; ++i)
         ryoriDb.DbInsert(
             "R_料理材料",
