@@ -544,3 +544,41 @@ QString FncPlainNumber(double value)
 }
 
 }  // namespace recipebook::nutrition::basSeibun
+
+#include "common/cards/CardsData.h"
+
+namespace recipebook::nutrition::basSeibun {
+
+bool FncReadKijunSets(std::vector<KijunChoice>& items)
+{
+    items.clear();
+    common::clsDBIO db;
+    if (!db.DbOpen(RyoriDataFolder(), QStringLiteral("KJNKo.mdb"))) return false;
+    const auto& family = common::cards::cardsData();
+    const int count = std::min<int>(family.gKazokuCount, int(family.gKazoku.size()));
+    for (int i = 0; i < count; ++i) {
+        const auto& m = family.gKazoku[size_t(i)];
+        const int16_t h = db.RcOpen(
+            QStringLiteral("SELECT KkNm, KkIdNo1, KkIdNo2, KkIdNo3"),
+            QStringLiteral("FROM KK_個人"),
+            QStringLiteral("WHERE KkGroupCd = 1 AND KkIdNo1 = 1 AND KkIdNo2 = %1 ORDER BY KkIdNo3 "
+                           "ASC")
+                .arg(m.KazokuCd));
+        if (h <= 0) continue;
+        do {
+            KijunChoice c;
+            c.key.KkIdNo1 = int16_t(db.GetData(h, QStringLiteral("KkIdNo1"), 0).toInt());
+            c.key.KkIdNo2 = db.GetData(h, QStringLiteral("KkIdNo2"), 0).toInt();
+            c.key.KkIdNo3 = int16_t(db.GetData(h, QStringLiteral("KkIdNo3"), 0).toInt());
+            c.text = c.key.KkIdNo3 < 1
+                         ? m.KazokuNm
+                         : u' ' + db.GetData(h, QStringLiteral("KkNm"), QString()).toString();
+            items.push_back(c);
+        } while (db.RCNext(h));
+        db.RcClose(h);
+    }
+    db.DbClose();
+    return true;
+}
+
+}  // namespace recipebook::nutrition::basSeibun

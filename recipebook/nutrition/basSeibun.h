@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "recipebook/data/RyoriState.h"
+
 namespace common {
 class clsDBIO;
 }
@@ -122,5 +124,21 @@ QString FncKijunText(float value, int16_t nutrient);
 
 // Plain text of a number (shortest form, at most 7 significant digits): 12.30 gives "12.3".
 QString FncPlainNumber(double value);
+
+}  // namespace recipebook::nutrition::basSeibun
+
+namespace recipebook::nutrition::basSeibun {
+
+// One item of a standard-set choice.
+struct KijunChoice
+{
+    QString text;  // the member's name, or a blank and the set's name
+    KijunSetEntry key;
+};
+
+// Every family member's standard sets in the family's order, each member's sets by KkIdNo3:
+// the own set under the member's name, alternative sets as " " + KkNm. false when
+// "KJNKo.mdb" does not open (then no items).
+bool FncReadKijunSets(std::vector<KijunChoice>& items);
 
 }  // namespace recipebook::nutrition::basSeibun

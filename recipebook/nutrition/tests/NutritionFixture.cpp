@@ -49,6 +49,9 @@ void NutritionTest::SetUp()
         }
     }
     common::TemplateDatabase family(QStringLiteral("com/"), QStringLiteral("Family.mdb"));
+    family.addTable({QStringLiteral("家族名"),
+                     QStringLiteral("CREATE TABLE 家族名 (FamilyNm TEXT(40))"),
+                     {QStringLiteral("'山田'")}});
     family.addTable(
         {QStringLiteral("家族メンバー"),
          QStringLiteral("CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), "

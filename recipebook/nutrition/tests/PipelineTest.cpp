@@ -72,11 +72,16 @@ TEST_F(Pipeline, ARecipeIsScaledToTheServingsAskedFor)
 {
     food("T1", 0, {{1, 100}});
     exec(ryoriFolder(), "Ryori.mdb",
-         "INSERT INTO R_料理マスタ VALUES(1,7,0,'煮物','にもの','',4,0,0,0,0,0,0,0,0,0)");
+         "INSERT INTO R_料理マスタ (RyKubun, RyCd, RyCdSub, RyNm, RyNmSub, RyNum) "
+         "VALUES(1,7,0,'煮物','',4)");
     exec(ryoriFolder(), "Ryori.mdb",
-         "INSERT INTO R_料理材料 VALUES(1,7,0,2,9,'T1',0,200,0,30,100,0,'','',0)");
+         "INSERT INTO R_料理材料 (RyKubun, RyCd, RyCdSub, RyZaiNo, RyZaiKubun, RyZaiCd, "
+         "RyZaiKeijyoCd, RyBunryo, RyZaiTaniCd, RyDispType, RyKeisu, RyKanetuFlg) "
+         "VALUES(1,7,0,2,9,'T1',0,200,30,0,100,0)");
     exec(ryoriFolder(), "Ryori.mdb",
-         "INSERT INTO R_料理材料 VALUES(1,7,0,1,0,'',0,0,0,0,100,0,'','',0)");  // a heading
+         "INSERT INTO R_料理材料 (RyKubun, RyCd, RyCdSub, RyZaiNo, RyZaiKubun, RyZaiCd, "
+         "RyZaiKeijyoCd, RyBunryo, RyZaiTaniCd, RyDispType, RyKeisu, RyKanetuFlg) "
+         "VALUES(1,7,0,1,0,'',0,0,0,0,100,0)");  // a heading
     common::clsDBIO ryoriDb;
     ASSERT_TRUE(ryoriDb.DbOpen(ryoriFolder(), QStringLiteral("Ryori.mdb")));
     ZaiRows rows;
