@@ -119,21 +119,33 @@ protected:
 
 TEST_F(SearchWindow, ARecipePickedFromTheKanaButtonsReachesTheCard)
 {
-    open(2, 0, 2);
+    open(2, 0, 101);
     w->ProDispKekkaA();
     EXPECT_EQ(w->windowTitle(), "料理検索");
-    EXPECT_EQ(w->findChild<QComboBox*>("cboRyori")->currentText(), "家庭の洋食");
-    clickButton("お");
-    ASSERT_EQ(recipes(), QStringList{"オムライス"});
+    auto* box = w->findChild<QComboBox*>("cboRyori");
+    EXPECT_EQ(box->currentText(), "わが家の料理集");
+    clickButton("か");
+    EXPECT_TRUE(recipes().isEmpty());
+    clickButton("あ");
+    ASSERT_EQ(recipes(), QStringList{"あんかけ豆腐"});
     EXPECT_EQ(count(), "1件");
     QListWidget* list = recipeList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].kind, 2);
-    EXPECT_EQ(picked[0].kubun, 2);
+    EXPECT_EQ(picked[0].kubun, 101);
     EXPECT_EQ(picked[0].code, "1");
     EXPECT_EQ(picked[0].sub, 0);
+
+    // A reading written in katakana is found under its kana.
+    box->setCurrentIndex(box->findText("家庭の洋食"));
+    clickButton("お");
+    ASSERT_EQ(recipes(), QStringList{"オムライス"});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(picked[1].kubun, 2);
 }
 
 TEST_F(SearchWindow, TheKanaGridHasFiveColumnsAndFourteenRows)
