@@ -449,3 +449,67 @@ TEST_F(SearchWindow, AWindowShownAgainAfterClosingLoadsAfresh)
     clickButton("に");
     EXPECT_EQ(recipes(), QStringList{"肉じゃが"});
 }
+
+namespace {
+// A print dialog that records what the search window hands it.
+class TestPrintDialog : public PrintDialogWindow
+{
+public:
+    using PrintDialogWindow::PrintDialogWindow;
+    void ProTitleCap(const QString& t) override { title = t; }
+    void ProPRCap(const QString& t) override { paper = t; }
+    void ProPrMode(uint8_t m) override { mode = m; }
+    void SubFrmUnload() override { close(); }
+    bool basPrRyM(const QString&, const QStringList& n) override
+    {
+        names = n;
+        return true;
+    }
+    bool basPrShStart(const QString&, int16_t last) override
+    {
+        lastIndex = last;
+        return true;
+    }
+    bool basPrShLine(int16_t index, uint8_t, const QString& cd, int16_t) override
+    {
+        codes << cd;
+        return index < 1;  // cancelled after the second food
+    }
+    QString title, paper;
+    int mode = 0, lastIndex = -1;
+    QStringList names, codes;
+};
+}  // namespace
+
+TEST_F(SearchWindow, ThePrintDialogGetsTheListShown)
+{
+    TestPrintDialog* dialog = nullptr;
+    common::WindowRegistry::Scoped factory("frmPr001", [&dialog](QWidget* parent) {
+        dialog = new TestPrintDialog(parent);
+        return dialog;
+    });
+    open(3);
+    w->ProActiveTab(0);
+    auto* box = w->findChild<QComboBox*>("cboRyori");
+    box->setCurrentIndex(box->count() - 1);
+    clickButton("に");
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    if (!dialog) GTEST_SKIP() << "no printer in this session";
+    EXPECT_EQ(dialog->title, "表示中の一覧表を印刷します");
+    EXPECT_EQ(dialog->paper, "[用紙サイズ：Ａ４][印刷方向：縦向き]に設定してください。");
+    EXPECT_EQ(dialog->mode, 21);
+    emit dialog->GoPrint();
+    EXPECT_EQ(dialog->names, QStringList{"肉じゃが"});
+    dialog->SubFrmUnload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    dialog = nullptr;
+    w->ProActiveTab(1);
+    clickButton("と");
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mode, 22);
+    emit dialog->GoPrint();
+    EXPECT_EQ(dialog->lastIndex, 5);
+    EXPECT_EQ(dialog->codes, (QStringList{"01131", "06182"}));
+}
