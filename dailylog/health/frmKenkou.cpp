@@ -293,6 +293,9 @@ QWidget* frmKenkou::buildDayPage()
     nav->addWidget(btnMonth1[1]);
     nav->addWidget(lblDHi);
     nav->addStretch();
+    cmdCalcKcal =
+        button(page, QStringLiteral("cmdCalcKcal"), QStringLiteral("料理献立のｶﾛﾘｰを読込"));
+    nav->addWidget(cmdCalcKcal);
     lay->addLayout(nav, 0, 0);
     grdDay = new FlexGrid(page);
     grdDay->setObjectName(QStringLiteral("grdDay"));
@@ -337,6 +340,7 @@ QWidget* frmKenkou::buildDayPage()
     lay->addLayout(side, 1, 1);
     connect(lblDietChk, &QPushButton::clicked, this, &frmKenkou::onDietCheck);
     connect(cmdKcalList, &QPushButton::clicked, this, &frmKenkou::cmdKcalList_Click);
+    connect(cmdCalcKcal, &QPushButton::clicked, this, &frmKenkou::cmdCalcKcal_Click);
 
     grdDay->setCols(9);
     grdDay->setFixedRows(1);
@@ -1310,9 +1314,60 @@ void frmKenkou::cmdKcalList_Click()
 
 void frmKenkou::SubDnaviRequest(int mode)
 {
-    Q_UNUSED(mode);
-    // The recipe book answers through its calorie exchange; without it the base calorie and
-    // the days stay as they are.
+    const auto& list = nikka().KenkouList;
+    if (m_exchanging || m_kenkouIdx < 0 || m_kenkouIdx >= list.size() || !m_caller) return;
+    QList<int32_t> dates;
+    const int32_t month = int32_t(m_book.dayYear) * 10000 + m_book.dayMonth * 100;
+    if (mode == -1) {
+        for (int d = 1; d <= m_book.days; ++d)
+            if (grdDay->TextMatrix(d, 7).isEmpty()) dates << month + d;
+    } else if (grdDay->Row() >= 1) {
+        dates << month + grdDay->Row();
+    }
+    DnaviExchange(nikka().DataRoot).SubWriteRequest(list[m_kenkouIdx].KenkouCd, dates);
+    m_exchanging = true;
+    cmdCalcKcal->setEnabled(false);
+    {
+        mb::ModalFlagGuard busy;
+        m_caller([this] { onDnaviAnswer(); });
+    }
+    m_exchanging = false;
+    cmdCalcKcal->setEnabled(true);
+}
+
+void frmKenkou::onDnaviAnswer()
+{
+    const auto& list = nikka().KenkouList;
+    if (m_kenkouIdx < 0 || m_kenkouIdx >= list.size()) return;
+    const DnaviAnswer a = DnaviExchange(nikka().DataRoot).FncReadAnswer();
+    DnaviKijun = float(a.kijunKcal);
+    lblDiet->setText(QStringLiteral("基準カロリー：") + QString::number(a.kijunKcal) +
+                     QStringLiteral("Kcal"));
+    if (a.kazokuCd == list[m_kenkouIdx].KenkouCd) {
+        const int32_t month = int32_t(m_book.dayYear) * 100 + m_book.dayMonth;
+        for (const DnaviAnswer::Day& day : a.days) {
+            // Only days of the month on show are filled.
+            const int d = day.date % 100;
+            if (day.date / 100 != month || d < 1 || d > m_book.days) continue;
+            grdDay->setTextMatrix(d, 7, KenkouBook::FncCellText(day.kcal, false));
+            m_book.SubDaySetKcal(d, day.kcal);
+        }
+    }
+    SubDnaviDisp(grdDay->Row());
+}
+
+void frmKenkou::cmdCalcKcal_Click()
+{
+    if (m_exchanging || m_kenkouIdx < 0) return;
+    const int16_t answer =
+        mb::FncMsgBox(QStringLiteral("選択行のみ再計算します。\n上書きしてよろしいですか。"),
+                      mb::vbOKCancel, dailylog::msg::kAppTitle);
+    if (answer != mb::vbOK) return;
+    SubDnaviRequest(0);
+    const int row = grdDay->Row();
+    if (row >= 1 && row <= m_book.days)
+        m_book.SubDaySetKcal(row, float(platform::vb::Val(grdDay->TextMatrix(row, 7))));
+    SubDnaviDisp(row);
 }
 
 // ---- month and year tabs ---------------------------------------------------------------------

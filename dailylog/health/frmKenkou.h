@@ -6,6 +6,7 @@
 
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/health/DietNavi.h"
+#include "dailylog/health/DnaviExchange.h"
 #include "dailylog/health/KenkouBook.h"
 
 class QButtonGroup;
@@ -79,6 +80,8 @@ public:
 
     KenkouBook& book() { return m_book; }
     void setRandomSource(RandomSource source) { m_random = std::move(source); }
+    // How the recipe book is called for calories (the session bus by default).
+    void setRecipeBookCaller(DnaviExchange::Caller caller) { m_caller = std::move(caller); }
 
     // The card commands (tool icons and menus).
     void SubNewCard();
@@ -139,6 +142,8 @@ private:
     void timDiet_Timer();
     void cmdKcalList_Click();
     void SubDnaviRequest(int mode);
+    void onDnaviAnswer();
+    void cmdCalcKcal_Click();
 
     // month and year tabs
     void SubMonthGridDisp();
@@ -164,6 +169,8 @@ private:
 
     KenkouBook m_book;
     RandomSource m_random = FncDefaultRandom();
+    DnaviExchange::Caller m_caller = DnaviExchange::FncBusCaller(QStringLiteral("recipebook"));
+    bool m_exchanging = false;
 
     QMenuBar* m_menuBar = nullptr;
     std::array<QAction*, 12> mnuData{};
@@ -191,6 +198,7 @@ private:
     QLabel* picDnavi = nullptr;
     QLabel* imgDiet = nullptr;
     QPushButton* cmdKcalList = nullptr;
+    QPushButton* cmdCalcKcal = nullptr;
 
     platform::flexgrid::FlexGrid* grdMonth = nullptr;
     QLabel* lblDate2 = nullptr;

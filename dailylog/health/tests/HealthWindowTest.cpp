@@ -43,6 +43,7 @@ protected:
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKenkou"), nullptr);
         auto* view = qobject_cast<frmKenkou*>(w);
         EXPECT_NE(view, nullptr);
+        view->setRecipeBookCaller([](const std::function<void()>&) { return false; });
         view->resize(900, 700);
         view->show();
         QCoreApplication::processEvents();
