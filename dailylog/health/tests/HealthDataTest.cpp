@@ -148,3 +148,28 @@ TEST_F(HealthDataTest, GuideValuesUpdateSendsTheGoalsAndTheGraphSwitch)
 
 }  // namespace
 }  // namespace dailylog
+
+namespace dailylog {
+namespace {
+
+TEST_F(HealthDataTest, TheExerciseTableComesWithTheFirstHealthDatabase)
+{
+    nikka().KenkouFolder = QStringLiteral("Kenk1001/");
+    basMDBIoOrb::SubDBOpen(208);
+    ASSERT_TRUE(nikka().DbDnavi && nikka().DbDnavi->isOpen());
+    const QString path = dataFolder() + "Dnavi.mdb";
+    EXPECT_EQ(scalar(path, "SELECT Count(*) FROM D_消費カロリーマスタ WHERE Dtype=1").toInt(), 23);
+    EXPECT_EQ(scalar(path, "SELECT Count(*) FROM D_消費カロリーマスタ WHERE Dtype=2").toInt(), 23);
+    EXPECT_EQ(scalar(path, "SELECT Count(*) FROM D_消費カロリー一覧").toInt(), 46 * 2 * 12);
+    // Jogging, 7 MET, for a man of 60 kg: 7 x 60 / 6 x 1.05 = 73.5.
+    EXPECT_EQ(scalar(path,
+                     "SELECT Dkcal FROM D_消費カロリー一覧 WHERE Dno=24 AND Dsex=2 AND "
+                     "Dweight=60")
+                  .toInt(),
+              74);
+    EXPECT_FALSE(nikka().DbDnavi->DbExecute(QStringLiteral("DELETE FROM D_消費カロリー一覧")));
+    basMDBIoOrb::FncDBClose(213);
+}
+
+}  // namespace
+}  // namespace dailylog
