@@ -39,6 +39,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
 #include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/basKenkouCards.h"
 #include "dailylog/health/basNikkaKenkou.h"
 #include "dailylog/health/frmKenkouDialogs.h"
 #include "platform/familyctl/ComFamily.h"
@@ -1250,34 +1251,17 @@ void frmKenkou::SubDnaviDisp(int row)
     if (r.advice) {
         const uint8_t sex = basNikkaKenkou::FncKenkouSex(nikka().CurKenkouSeqCd);
         QStringList lines;
-        common::clsDBIO* db = nikka().DbDnavi.get();
-        auto method = [&](int type, int no, const QString& head) {
-            if (!db || !db->isOpen()) return;
-            QString name;
-            int16_t h = db->RcOpen(QStringLiteral("SELECT Dname"),
-                                   QStringLiteral("FROM D_消費カロリーマスタ"),
-                                   QStringLiteral("WHERE Dtype=%1 AND Dno=%2").arg(type).arg(no));
-            if (h > 0) {
-                name = db->GetData(h, QStringLiteral("Dname"), QString()).toString();
-                db->RcClose(h);
-            }
-            h = db->RcOpen(QStringLiteral("SELECT Dkcal"),
-                           QStringLiteral("FROM D_消費カロリー一覧"),
-                           QStringLiteral("WHERE Dtype=%1 AND Dno=%2 AND Dsex=%3 AND Dweight=%4")
-                               .arg(type)
-                               .arg(no)
-                               .arg(sex)
-                               .arg(SetWeight));
-            if (h <= 0) return;
-            const float kcal10 = db->GetData(h, QStringLiteral("Dkcal"), 0).toFloat();
-            db->RcClose(h);
+        auto method = [&](int16_t type, int16_t no, const QString& head) {
+            float kcal10 = 0;
+            if (!basKenkouCards::FncExerciseKcal(type, no, sex, SetWeight, kcal10)) return;
             if (!lines.isEmpty()) lines << QString();
-            lines << head << QStringLiteral(" ") + name << FncDnaviMethod(kcal10, r.diff).line;
+            lines << head << QStringLiteral(" ") + basKenkouCards::FncExerciseName(type, no)
+                  << FncDnaviMethod(kcal10, r.diff).line;
         };
         const int e = int(m_random() * 23 + 1);
         const int f = int(m_random() * 23 + 1) + 23;
-        method(1, e, QStringLiteral("【方法その１】"));
-        method(2, f, QStringLiteral("【方法その２】"));
+        method(1, int16_t(e), QStringLiteral("【方法その１】"));
+        method(2, int16_t(f), QStringLiteral("【方法その２】"));
         picDnavi->setText(lines.join(QLatin1Char('\n')));
     }
     DnaviPicSet = DnaviPicSet >= 4 ? 1 : uint8_t(DnaviPicSet + 1);
@@ -1517,8 +1501,7 @@ void frmKenkou::SubGetKirokuInput()
 {
     auto& r = nikka().KenkouRekiRec;
     if (card().RecSeqCd == 0)
-        r.RecSeqCd = basMDBIoOrb::FncNextCode(*nikka().DbKenkou, QStringLiteral("健康暦"),
-                                              QString(), QString());
+        r.RecSeqCd = basKenkouCards::FncNextCardCode(211);
     else
         r.RecSeqCd = card().RecSeqCd;
     uint8_t reki = 0;
@@ -1534,8 +1517,7 @@ void frmKenkou::SubSindanGet()
 {
     auto& r = nikka().KenkouSindanRec;
     if (card().RecSeqCd == 0)
-        r.RecSeqCd = basMDBIoOrb::FncNextCode(*nikka().DbKenkou, QStringLiteral("健康診断"),
-                                              QString(), QString());
+        r.RecSeqCd = basKenkouCards::FncNextCardCode(212);
     else
         r.RecSeqCd = card().RecSeqCd;
     uint8_t reki = 0;
@@ -1652,38 +1634,24 @@ void frmKenkou::SubCardIcons()
 
 bool frmKenkou::SubInsertCard()
 {
-    common::clsDBIO* db = nikka().DbKenkou.get();
-    if (!db) return saveOrSay(false);
-    common::TransactionGuard tx(*db);
-    bool ok = tx.ok();
-    if (card().CardType == 211) {
+    if (card().CardType == 211)
         SubGetKirokuInput();
-        ok = ok && basMDBKenkou::FncKenkouHistoryInsert();
-    } else {
+    else
         SubSindanGet();
-        ok = ok && basMDBKenkou::FncKenkouCheckInsert();
-    }
-    return saveOrSay(ok && tx.commit());
+    return saveOrSay(basKenkouCards::FncInsertCard(card().CardType));
 }
 
 bool frmKenkou::SubUpdateCard()
 {
-    common::clsDBIO* db = nikka().DbKenkou.get();
-    if (!db) return saveOrSay(false);
-    common::TransactionGuard tx(*db);
-    bool ok = tx.ok();
-    const QString cond = QStringLiteral("RecSeqCd=") + QString::number(card().RecSeqCd);
-    if (card().CardType == 211) {
-        SubGetKirokuInput();
-        ok = ok && basMDBKenkou::FncUpdateKirokuData(cond);
-    } else {
+    if (card().CardType == 212) {
+        // A check is written only when its fields or its memo changed.
         const QString digits = QStringLiteral("%1").arg(card().ChgFlg, 3, 10, QLatin1Char('0'));
-        if (digits.at(1) == QLatin1Char('1') || digits.at(2) == QLatin1Char('1')) {
-            SubSindanGet();
-            ok = ok && basMDBKenkou::FncUpdateSindanData(cond);
-        }
+        if (digits.at(1) != QLatin1Char('1') && digits.at(2) != QLatin1Char('1')) return true;
+        SubSindanGet();
+    } else {
+        SubGetKirokuInput();
     }
-    return saveOrSay(ok && tx.commit());
+    return saveOrSay(basKenkouCards::FncUpdateCard(card().CardType, card().RecSeqCd));
 }
 
 void frmKenkou::SubNewCard()
@@ -1730,10 +1698,7 @@ void frmKenkou::SubDeleteCard()
     if (c.CardType != 211 && c.CardType != 212) return;
     if (common::cards::basOrb::FncConfirmMsg(5) != mb::vbYes) return;
     if (c.RecSeqCd == 0) return;
-    const QString cond = QStringLiteral("RecSeqCd=") + QString::number(c.RecSeqCd);
-    const bool ok = c.CardType == 211 ? basMDBKenkou::FncDeleteKirokuData(cond)
-                                      : basMDBKenkou::FncDeleteSindanData(cond);
-    if (!ok) {
+    if (!basKenkouCards::FncDeleteCard(c.CardType, c.RecSeqCd)) {
         mb::FncMsgBox(QStringLiteral("カードを削除できませんでした。"), mb::vbExclamation,
                       dailylog::msg::kAppTitle);
         return;
@@ -1745,38 +1710,29 @@ void frmKenkou::SubDeleteCard()
 
 void frmKenkou::SubKirokuListDisp()
 {
-    common::clsDBIO* db = nikka().DbKenkou.get();
+    QList<KenkouRekiRecord> entries;
+    basKenkouCards::FncKirokuList(entries);
     m_filling = true;
     grdKiroku->setRedraw(false);
-    grdKiroku->setRows(20);
+    grdKiroku->setRows(std::max(20, int(entries.size()) + 2));
     for (int r = 1; r < grdKiroku->Rows(); ++r) {
         grdKiroku->setRowData(r, 0);
         for (int c = 0; c < 3; ++c) grdKiroku->setTextMatrix(r, c, QString());
     }
-    m_kirokuCount = 0;
-    const int16_t h = db ? db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 健康暦"),
-                                      QStringLiteral("ORDER BY RecDate"))
-                         : int16_t(-1);
-    if (h > 0) {
-        const auto& r = nikka().KenkouRekiRec;
-        do {
-            basMDBKenkou::SubGetKirokuData(*db, h);
-            ++m_kirokuCount;
-            if (m_kirokuCount > grdKiroku->Rows() - 1) grdKiroku->setRows(grdKiroku->Rows() + 1);
-            const int row = m_kirokuCount;
-            grdKiroku->setTextMatrix(
-                row, 0, common::cards::basOrb::FncListDateText(r.Year, r.Month, r.Day));
-            grdKiroku->setTextMatrix(row, 1, QString::number(r.Age));
-            QString memo = common::cards::basOrb::FncCutNull(r.KirokuMemo);
-            memo.remove(QStringLiteral("\r\n"));
-            memo.remove(QLatin1Char('\n'));
-            memo.remove(QLatin1Char('\t'));
-            grdKiroku->setTextMatrix(row, 2, platform::text::cutCp932(memo, 60));
-            grdKiroku->setRowData(row, r.RecSeqCd);
-        } while (db->RCNext(h));
-        db->RcClose(h);
+    m_kirokuCount = int(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        const KenkouRekiRecord& r = entries[i];
+        const int row = i + 1;
+        grdKiroku->setTextMatrix(row, 0,
+                                 common::cards::basOrb::FncListDateText(r.Year, r.Month, r.Day));
+        grdKiroku->setTextMatrix(row, 1, QString::number(r.Age));
+        QString memo = common::cards::basOrb::FncCutNull(r.KirokuMemo);
+        memo.remove(QStringLiteral("\r\n"));
+        memo.remove(QLatin1Char('\n'));
+        memo.remove(QLatin1Char('\t'));
+        grdKiroku->setTextMatrix(row, 2, platform::text::cutCp932(memo, 60));
+        grdKiroku->setRowData(row, r.RecSeqCd);
     }
-    if (grdKiroku->Rows() == m_kirokuCount + 1) grdKiroku->setRows(grdKiroku->Rows() + 1);
     grdKiroku->Select(m_kirokuCount + 1, 0, m_kirokuCount + 1, 2);
     grdKiroku->setRedraw(true);
     m_filling = false;
@@ -1785,14 +1741,7 @@ void frmKenkou::SubKirokuListDisp()
 void frmKenkou::onKirokuRowChanged(int row)
 {
     const int32_t code = grdKiroku->RowData(row).toInt();
-    common::clsDBIO* db = nikka().DbKenkou.get();
-    if (code != 0 && db) {
-        const int16_t h = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 健康暦"),
-                                     QStringLiteral("WHERE RecSeqCd=") + QString::number(code));
-        if (h > 0) {
-            basMDBKenkou::SubGetKirokuData(*db, h);
-            db->RcClose(h);
-        }
+    if (code != 0 && basKenkouCards::FncReadCard(211, code)) {
         const auto& r = nikka().KenkouRekiRec;
         m_filling = true;
         common::cards::basOrb::SubSetDateBox(r.RecRekiFlg, r.Year, r.Month, r.Day, cboKReki,
@@ -1814,39 +1763,17 @@ void frmKenkou::SubSindanPage(int16_t direction)
 {
     if (platform::vb::Trim(cboKenkou->currentText()).isEmpty() || card().CardType != 212) return;
     if (FncCardCheck() == 9) return;
-    common::clsDBIO* db = nikka().DbKenkou.get();
-    if (!db) return;
     auto& c = card();
-    const QString desc = QStringLiteral(" ORDER BY RecDate DESC, RecSeqCd DESC");
-    const QString asc = QStringLiteral(" ORDER BY RecDate ASC, RecSeqCd ASC");
-    int16_t h = 0;
-    auto open = [&](const QString& where) {
-        return db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 健康診断"), where);
-    };
+    int32_t date = 0;
     if (c.RecSeqCd == 0) {
         c.StoredFlg = 0;
         c.ChgFlg = 0;
         SubCardIcons();
-        h = open(direction == 0 ? desc.mid(1) : asc.mid(1));
     } else {
         const auto& s = nikka().KenkouSindanRec;
-        const QString d = QString::number(int32_t(s.Year) * 10000 + s.Month * 100 + s.Day);
-        const QString n = QString::number(c.RecSeqCd);
-        if (direction == 0) {
-            h = open(QStringLiteral("WHERE RecDate=") + d + QStringLiteral(" AND RecSeqCd<") + n +
-                     desc);
-            if (h == 0) h = open(QStringLiteral("WHERE RecDate<") + d + desc);
-        } else {
-            h = open(QStringLiteral("WHERE RecDate=") + d + QStringLiteral(" AND RecSeqCd>") + n +
-                     asc);
-            if (h == 0) h = open(QStringLiteral("WHERE RecDate>") + d + asc);
-        }
+        date = int32_t(s.Year) * 10000 + s.Month * 100 + s.Day;
     }
-    if (h > 0) {
-        basMDBKenkou::SubGetSindanData(*db, h, 0);
-        db->RcClose(h);
-        CardNotify();
-    }
+    if (basKenkouCards::FncSindanPage(direction, date, c.RecSeqCd)) CardNotify();
     c.ChgFlg = 0;
 }
 

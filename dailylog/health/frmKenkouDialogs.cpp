@@ -18,6 +18,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
 #include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/basKenkouCards.h"
 #include "dailylog/health/basNikkaKenkou.h"
 #include "dailylog/health/frmKenkou.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -176,14 +177,7 @@ void frmMeyas::ProKenkouNm(const QString& name)
 void frmMeyas::ProKenkouSeqCd(int32_t code)
 {
     m_seq = code;
-    basMDBIoOrb::SubDBOpen(213);
-    common::clsDBIO* db = nikka().DbSetKenko.get();
-    if (!db) return;
-    const int16_t h = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 健康設定"),
-                                 QStringLiteral("WHERE KenkouSeqCd=") + QString::number(code));
-    if (h <= 0) return;
-    basMDBKenkoSet::SubReadKenkoSetRow(*db, h, 1);
-    db->RcClose(h);
+    if (!basKenkouCards::FncReadGoals(code)) return;
     const auto& r = nikka().KenkouSetRec;
     text[1]->setText(platform::vb::SingleToString(r.GoalTaion));
     text[2]->setText(platform::vb::SingleToString(r.GoalTaijyu));
@@ -303,32 +297,13 @@ void frmDnaviSub::showEvent(QShowEvent* event)
 
 void frmDnaviSub::SubListDisp()
 {
-    common::clsDBIO* db = nikka().DbDnavi.get();
-    if (!db || !db->isOpen()) return;
-    QStringList names;
-    int16_t h =
-        db->RcOpen(QStringLiteral("SELECT Dname"), QStringLiteral("FROM D_消費カロリーマスタ"),
-                   QStringLiteral("ORDER BY Dno ASC"));
-    if (h > 0) {
-        do names << db->GetData(h, QStringLiteral("Dname"), QString()).toString();
-        while (db->RCNext(h));
-        db->RcClose(h);
-    }
-    QStringList values;
-    h = db->RcOpen(
-        QStringLiteral("SELECT Dkcal"), QStringLiteral("FROM D_消費カロリー一覧"),
-        QStringLiteral("WHERE Dsex=%1 AND Dweight=%2 ORDER BY Dno ASC").arg(m_sex).arg(m_weight));
-    if (h > 0) {
-        do
-            values << platform::vb::SingleToString(
-                db->GetData(h, QStringLiteral("Dkcal"), 0).toFloat());
-        while (db->RCNext(h) && values.size() < names.size());
-        db->RcClose(h);
-    }
+    const QStringList names = basKenkouCards::FncExerciseNames();
+    const QList<float> values = basKenkouCards::FncExerciseKcals(m_sex, m_weight);
     for (int k = 0; k < std::min<int>(int(names.size()), 48); ++k) {
         auto* g = grdList[size_t(k / 16)];
         g->setTextMatrix(k % 16 + 1, 0, names[k]);
-        g->setTextMatrix(k % 16 + 1, 1, k < values.size() ? values[k] : QString());
+        g->setTextMatrix(k % 16 + 1, 1,
+                         k < values.size() ? platform::vb::SingleToString(values[k]) : QString());
     }
 }
 
@@ -349,23 +324,14 @@ sindan_l_frm::sindan_l_frm(frmKenkou* view, QWidget* parent) : QDialog(parent), 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(List, &QListWidget::itemClicked, this, &sindan_l_frm::onChosen);
     NikkaDialogs().Add(this);
-    common::clsDBIO* db = nikka().DbKenkou.get();
-    const int16_t h = db ? db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 健康診断"),
-                                      QStringLiteral("ORDER BY RecDate"))
-                         : int16_t(-1);
-    if (h <= 0) {
-        List->addItem(msg::kNoChecks);
-        return;
-    }
-    const auto& r = nikka().KenkouSindanRec;
-    do {
-        basMDBKenkou::SubGetSindanData(*db, h, 1);
+    const QList<basKenkouCards::SindanKey> checks = basKenkouCards::FncSindanList();
+    if (checks.isEmpty()) List->addItem(msg::kNoChecks);
+    for (const auto& k : checks) {
         auto* item =
-            new QListWidgetItem(common::cards::basOrb::FncListDateText(r.Year, r.Month, r.Day));
-        item->setData(Qt::UserRole, r.RecSeqCd);
+            new QListWidgetItem(common::cards::basOrb::FncListDateText(k.Year, k.Month, k.Day));
+        item->setData(Qt::UserRole, k.RecSeqCd);
         List->addItem(item);
-    } while (db->RCNext(h));
-    db->RcClose(h);
+    }
 }
 
 sindan_l_frm::~sindan_l_frm() { NikkaDialogs().Remove(objectName()); }
@@ -373,17 +339,9 @@ sindan_l_frm::~sindan_l_frm() { NikkaDialogs().Remove(objectName()); }
 void sindan_l_frm::onChosen()
 {
     QListWidgetItem* item = List->currentItem();
-    common::clsDBIO* db = nikka().DbKenkou.get();
-    if (item && db && platform::vb::Trim(item->text()) != msg::kNoChecks) {
-        const int32_t key = item->data(Qt::UserRole).toInt();
-        const int16_t h = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 健康診断"),
-                                     QStringLiteral("WHERE RecSeqCd=") + QString::number(key));
-        if (h > 0) {
-            basMDBKenkou::SubGetSindanData(*db, h, 0);
-            db->RcClose(h);
-            if (m_view) m_view->CardNotify();
-        }
-    }
+    if (item && platform::vb::Trim(item->text()) != msg::kNoChecks &&
+        basKenkouCards::FncReadCard(212, item->data(Qt::UserRole).toInt()) && m_view)
+        m_view->CardNotify();
     close();
 }
 
