@@ -5,7 +5,9 @@
 #include "dailylog/health/DietNavi.h"
 #include "dailylog/health/KenkouBook.h"
 #include "dailylog/health/basNikkaKenkou.h"
+#include "dailylog/health/frmKenkou.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/vb/Vb.h"
 
 namespace dailylog::health {
 namespace {
@@ -161,6 +163,46 @@ TEST(DietNaviTest, MinutesOfAnExerciseUseUpTheExcess)
     EXPECT_EQ(m.minutes, 34);
     EXPECT_EQ(m.line, QStringLiteral("   34分 119Kcal"));
 }
+
+}  // namespace
+}  // namespace dailylog::health
+
+namespace dailylog::health {
+namespace {
+
+struct AgeCase
+{
+    const char* name;
+    int birth;  // yyyymmdd
+    const char* era;
+    int y, m, d;
+    const char* age;
+};
+
+class AgeTest : public ::testing::TestWithParam<AgeCase>
+{
+};
+
+TEST_P(AgeTest, AgeOnTheCardDate)
+{
+    const AgeCase& c = GetParam();
+    const int32_t serial =
+        c.birth ? platform::vb::serialFromDate(platform::vb::fromYmd(c.birth)) : 0;
+    EXPECT_EQ(frmKenkou::FncAgeText(serial, QString::fromUtf8(c.era), int16_t(c.y), int16_t(c.m),
+                                    int16_t(c.d)),
+              QString::fromLatin1(c.age));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AgeTest,
+    ::testing::Values(AgeCase{"DayBeforeBirthday", 20000315, "西暦", 2010, 3, 14, "9"},
+                      AgeCase{"OnBirthday", 20000315, "西暦", 2010, 3, 15, "10"},
+                      AgeCase{"HeiseiYear", 19700402, "平成", 15, 4, 1, "32"},
+                      AgeCase{"HeiseiOnBirthday", 19700401, "平成", 15, 4, 1, "33"},
+                      AgeCase{"BeforeBirth", 20000315, "西暦", 1999, 1, 1, ""},
+                      AgeCase{"FirstYear", 20000315, "西暦", 2000, 12, 1, ""},
+                      AgeCase{"NoBirthDate", 0, "西暦", 2010, 1, 1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dailylog::health
