@@ -1268,11 +1268,44 @@ void frmKenkou::SubDnaviDisp(int row)
     timDiet->start();
 }
 
+namespace {
+
+// The navigator's little figure: four sets (walking, jumping, stretching, cycling), two
+// frames each, drawn in the set's colour.
+QPixmap dietPicture(int set, int frame, const QSize& size)
+{
+    QPixmap pix(size);
+    pix.fill(Qt::white);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    static const std::array<QColor, 4> colours = {QColor(230, 90, 60), QColor(60, 150, 220),
+                                                  QColor(80, 170, 80), QColor(200, 140, 30)};
+    p.setPen(QPen(colours[size_t((set - 1) & 3)], 3, Qt::SolidLine, Qt::RoundCap));
+    const double w = size.width();
+    const double h = size.height();
+    const QPointF hip(w / 2, h * 0.6);
+    const QPointF neck(w / 2, h * 0.32);
+    p.drawEllipse(QPointF(w / 2, h * 0.18), w * 0.1, w * 0.1);
+    p.drawLine(neck, hip);
+    const double swing = frame == 0 ? 1 : -1;
+    const double lift = set == 2 && frame == 1 ? -h * 0.08 : 0;
+    const QPointF armEnd = set == 3 ? QPointF(w / 2 + swing * w * 0.25, h * 0.08)
+                                    : QPointF(w / 2 + swing * w * 0.25, h * 0.45);
+    p.drawLine(neck, armEnd);
+    p.drawLine(neck, QPointF(w - armEnd.x(), armEnd.y()));
+    p.drawLine(hip + QPointF(0, lift), QPointF(w / 2 + swing * w * 0.2, h * 0.92 + lift));
+    p.drawLine(hip + QPointF(0, lift), QPointF(w / 2 - swing * w * 0.2, h * 0.92 + lift));
+    if (set == 4) p.drawEllipse(QPointF(w / 2, h * 0.9), w * 0.18, w * 0.08);
+    return pix;
+}
+
+}  // namespace
+
 void frmKenkou::timDiet_Timer()
 {
     DnaviFrame = DnaviFrame == 0 ? 1 : 0;
-    imgDiet->setProperty("picture", QStringLiteral("%1-%2").arg(DnaviPicSet).arg(DnaviFrame));
-    imgDiet->update();
+    if (DnaviPicSet >= 1 && DnaviPicSet <= 4)
+        imgDiet->setPixmap(dietPicture(DnaviPicSet, DnaviFrame, imgDiet->size()));
 }
 
 void frmKenkou::onDietCheck(bool on)

@@ -1,6 +1,7 @@
 #include "dailylog/health/frmKenkouDialogs.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,11 +11,13 @@
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
+#include "common/cards/basFixedForm.h"
 #include "common/cards/basOrb.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
 #include "dailylog/health/KenkouMessages.h"
@@ -324,6 +327,8 @@ sindan_l_frm::sindan_l_frm(frmKenkou* view, QWidget* parent) : QDialog(parent), 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(List, &QListWidget::itemClicked, this, &sindan_l_frm::onChosen);
     NikkaDialogs().Add(this);
+    common::cards::basFixed::SubLoadFormTopLeft(this, QStringLiteral("KenkouSindanList"), 2265,
+                                                1440, basIniIO::FncIniPath(1));
     const QList<basKenkouCards::SindanKey> checks = basKenkouCards::FncSindanList();
     if (checks.isEmpty()) List->addItem(msg::kNoChecks);
     for (const auto& k : checks) {
@@ -335,6 +340,24 @@ sindan_l_frm::sindan_l_frm(frmKenkou* view, QWidget* parent) : QDialog(parent), 
 }
 
 sindan_l_frm::~sindan_l_frm() { NikkaDialogs().Remove(objectName()); }
+
+void sindan_l_frm::closeEvent(QCloseEvent* event)
+{
+    common::cards::basFixed::SubSaveFormTopLeft(this, QStringLiteral("KenkouSindanList"),
+                                                basIniIO::FncIniPath(1));
+    NikkaDialogs().Remove(objectName());
+    QDialog::closeEvent(event);
+}
+
+void sindan_l_frm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow())
+        m_wasActive = true;
+    else if (m_wasActive && isVisible())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
 
 void sindan_l_frm::onChosen()
 {

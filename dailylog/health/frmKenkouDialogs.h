@@ -90,8 +90,14 @@ public:
     sindan_l_frm(frmKenkou* view, QWidget* parent = nullptr);
     ~sindan_l_frm() override;
 
+protected:
+    // The window keeps its place, and closes as soon as the user turns to another window.
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void onChosen();
+    bool m_wasActive = false;
     frmKenkou* m_view = nullptr;
     QListWidget* List = nullptr;
 };

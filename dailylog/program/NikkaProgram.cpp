@@ -10,6 +10,7 @@
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
+#include "dailylog/health/KenkouStandIns.h"
 #include "dailylog/health/frmKenkou.h"
 
 namespace dailylog {
@@ -43,6 +44,10 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmKenkou"), [](QWidget* parent) -> QWidget* {
         return new health::frmKenkou(parent);
     });
+    common::WindowRegistry::Register(QStringLiteral("frmKenkouGraph"),
+                                     &health::createKenkouGraphStandIn);
+    common::WindowRegistry::Register(QStringLiteral("frmPrintKenkou"),
+                                     &health::createPrintKenkouStandIn);
     common::WindowRegistry::Register(QStringLiteral("frmNikki"), [](QWidget* parent) -> QWidget* {
         return new diary::frmNikki(parent);
     });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -287,6 +289,56 @@ TEST_F(HealthCardsTest, ToolIconsAndMenusFollowTheTab)
     EXPECT_TRUE(shown(9));
     EXPECT_TRUE(w->findChild<QAction*>("mnuData_4")->isVisible());
     EXPECT_FALSE(w->findChild<QAction*>("mnuData_0")->isVisible());
+}
+
+TEST_F(HealthCardsTest, NavigatorWeightClassStartsAt55AndStoresTheChosenClass)
+{
+    auto w = open();
+    {
+        frmSetDiet dlg(w.get());
+        EXPECT_EQ(dlg.findChild<QComboBox*>("cboWeight")->currentText(), QStringLiteral("55"));
+        QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_1"), Qt::LeftButton);
+    }
+    const QString set = dataFolder() + "SetKenko.mdb";
+    EXPECT_EQ(scalar(set, "SELECT DNaviWeight FROM 健康設定 WHERE KenkouSeqCd=1").toInt(), 0);
+    exec(set, "UPDATE 健康設定 SET DNaviWeight=33 WHERE KenkouSeqCd=1");
+    {
+        frmSetDiet dlg(w.get());
+        EXPECT_EQ(dlg.findChild<QComboBox*>("cboWeight")->currentText(), QStringLiteral("40以下"));
+        int16_t cancel = 0;
+        w->FrmUnload(cancel);
+        EXPECT_EQ(cancel, 1);  // the view does not close while the setting is open
+        QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
+    }
+    EXPECT_EQ(scalar(set, "SELECT DNaviWeight FROM 健康設定 WHERE KenkouSeqCd=1").toInt(), 30);
+}
+
+TEST_F(HealthCardsTest, GraphGetsThePersonAndTheMonthAndClosingKeepsTheTab)
+{
+    auto w = open();
+    click(w.get(), "imgToolIcon_4");
+    QWidget* graph = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmKenkouGraph") && top->isVisible()) graph = top;
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->property("ProKenkouSeqCd").toInt(), 1);
+    EXPECT_EQ(graph->property("ProName").toString(), QStringLiteral("太郎"));
+    EXPECT_EQ(graph->property("ProMonth").toInt(), QDate::currentDate().month());
+    graph->close();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(2);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(common::basApi::FncGetIniStr("kenkou", "Tab", "", 10, dataFolder() + "Orbwide6.ini"),
+              QStringLiteral("2"));
+}
+
+TEST_F(HealthCardsTest, TheFigureMovesWhileTheDayHasAResult)
+{
+    auto w = open();
+    typeCell(find<FlexGrid>(w.get(), "grdDay"), 2, 7, QStringLiteral("1500"));
+    auto* timer = w->findChild<QTimer*>("timDiet");
+    ASSERT_TRUE(timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_FALSE(find<QLabel>(w.get(), "imgDiet")->pixmap().isNull());
 }
 
 }  // namespace
