@@ -26,6 +26,7 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmCardMemo.h"
+#include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
@@ -1076,6 +1077,7 @@ void frmKenkou::SubShowGraph()
 
 void frmKenkou::SubShowPrint()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (m_tab <= 2 && !leaveTab(m_tab)) return;
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrintKenkou"), window());
     if (!w) return;
