@@ -648,8 +648,13 @@ QWidget* frmKenkou::buildSindanPage()
     connect(cboSReki, QOverload<int>::of(&QComboBox::activated), this,
             [this] { onEraChanged(cboSReki, txtSNen, txtSTuki, txtSHi); });
     connect(memo, &QPushButton::clicked, this, [this] {
+        if (m_memo) {
+            m_memo->raise();
+            return;
+        }
         auto* m = new common::cards::frmCardMemo(window());
         m->setAttribute(Qt::WA_DeleteOnClose);
+        m_memo = m;
         m->show();
     });
     return page;
@@ -855,7 +860,7 @@ void frmKenkou::enterTab(int index)
         tabKenkou->setCurrentIndex(index);
     }
     cmdDateJump->setVisible(index <= 2);
-    if (QWidget* memo = NikkaDialogs().Item(QStringLiteral("frmCardMemo"))) memo->close();
+    if (m_memo) m_memo->close();
     card().CardType = int16_t(208 + index);
     const bool person = m_kenkouIdx >= 0;
     switch (index) {
@@ -1588,7 +1593,15 @@ void frmKenkou::SubSindanGet()
     r.UA = even(txtSUa);
     r.BPHigh = whole(txtSKetuatuH);
     r.BPLow = whole(txtSKetuatuL);
+    if (QPlainTextEdit* box = memoBox()) card().MemoText = box->toPlainText();
     r.SindanMemo = platform::vb::Trim(card().MemoText);
+}
+
+QPlainTextEdit* frmKenkou::memoBox() const
+{
+    return m_memo && card().MemoOpen == 1
+               ? m_memo->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"))
+               : nullptr;
 }
 
 void frmKenkou::SubSindanSet()
@@ -1620,6 +1633,11 @@ void frmKenkou::SubSindanSet()
     txtSKetuatuH->setText(cellWhole(r.BPHigh));
     txtSKetuatuL->setText(cellWhole(r.BPLow));
     m_filling = false;
+    if (QPlainTextEdit* box = memoBox()) {
+        const int16_t keep = card().ChgFlg;
+        box->setPlainText(card().MemoText);
+        card().ChgFlg = keep;
+    }
 }
 
 void frmKenkou::CardNotify()
@@ -1648,6 +1666,7 @@ void frmKenkou::SubClearCard()
         txtSNen->setMaxLength(4);
         for (QLineEdit* e : m_pages->widget(4)->findChildren<QLineEdit*>()) e->clear();
         for (QButtonGroup* g : optSPee) g->button(3)->setChecked(true);
+        if (QPlainTextEdit* box = memoBox()) box->clear();
         card().MemoText.clear();
     }
     OldRekiText = QStringLiteral("西暦");

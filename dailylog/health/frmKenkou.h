@@ -254,6 +254,9 @@ private:
     uint8_t DnaviFrame = 0;
     QString OldRekiText;
     int m_kirokuCount = 0;
+    QPointer<QWidget> m_memo;  // the memo window of the check card while it is open
+    // The memo window's text box, or null while it is closed.
+    QPlainTextEdit* memoBox() const;
 };
 
 }  // namespace dailylog::health

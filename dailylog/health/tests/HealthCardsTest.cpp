@@ -341,5 +341,23 @@ TEST_F(HealthCardsTest, TheFigureMovesWhileTheDayHasAResult)
     EXPECT_FALSE(find<QLabel>(w.get(), "imgDiet")->pixmap().isNull());
 }
 
+TEST_F(HealthCardsTest, TheMemoOfACheckIsSavedWhileItsWindowIsOpen)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    click(w.get(), "imgSubToolIcon_0");
+    QPlainTextEdit* memo = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmCardMemo") && top->isVisible())
+            memo = top->findChild<QPlainTextEdit*>("txtMemo");
+    ASSERT_NE(memo, nullptr);
+    QTest::keyClicks(memo, "it's fine");
+    addCheck(w.get(), "2020", "1", "6", "90");
+    EXPECT_EQ(
+        scalar(dataFolder() + "Kenk1001/Kenkou.mdb", "SELECT SindanMemo FROM 健康診断").toString(),
+        QStringLiteral("it's fine"));
+    EXPECT_EQ(memo->toPlainText(), QString());
+}
+
 }  // namespace
 }  // namespace dailylog::health
