@@ -516,10 +516,14 @@ QWidget* frmKenkou::buildKirokuPage()
         connect(e, &QLineEdit::textChanged, this, &frmKenkou::markChanged);
     connect(txtKMemo, &QPlainTextEdit::textChanged, this, &frmKenkou::markChanged);
     auto age = [this] { refreshAge(txtKAge, cboKReki, txtKNen, txtKTuki, txtKHi); };
-    connect(txtKNen, &QLineEdit::textEdited, this,
-            [this] { common::cards::basOrb::SubEraYearCheck(cboKReki->currentIndex(), txtKNen); });
-    connect(txtKTuki, &QLineEdit::textEdited, this,
-            [this] { common::cards::basOrb::SubChkMonthInput(txtKTuki); });
+    connect(txtKNen, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubEraYearCheck(cboKReki->currentIndex(), txtKNen);
+        if (txtKNen->text().size() >= txtKNen->maxLength()) txtKTuki->setFocus();
+    });
+    connect(txtKTuki, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubChkMonthInput(txtKTuki);
+        if (txtKTuki->text().size() >= txtKTuki->maxLength()) txtKHi->setFocus();
+    });
     connect(txtKHi, &QLineEdit::textEdited, this, [this, age] {
         common::cards::basOrb::SubChkDayInput(cboKReki->currentIndex(), txtKNen->text(),
                                               txtKTuki->text(), txtKHi);
@@ -630,10 +634,14 @@ QWidget* frmKenkou::buildSindanPage()
     });
     connect(txtSTaijyu, &QLineEdit::returnPressed, this, [this] { txtSEye[0]->setFocus(); });
     auto age = [this] { refreshAge(txtSAge, cboSReki, txtSNen, txtSTuki, txtSHi); };
-    connect(txtSNen, &QLineEdit::textEdited, this,
-            [this] { common::cards::basOrb::SubEraYearCheck(cboSReki->currentIndex(), txtSNen); });
-    connect(txtSTuki, &QLineEdit::textEdited, this,
-            [this] { common::cards::basOrb::SubChkMonthInput(txtSTuki); });
+    connect(txtSNen, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubEraYearCheck(cboSReki->currentIndex(), txtSNen);
+        if (txtSNen->text().size() >= txtSNen->maxLength()) txtSTuki->setFocus();
+    });
+    connect(txtSTuki, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubChkMonthInput(txtSTuki);
+        if (txtSTuki->text().size() >= txtSTuki->maxLength()) txtSHi->setFocus();
+    });
     connect(txtSHi, &QLineEdit::textEdited, this, [this, age] {
         common::cards::basOrb::SubChkDayInput(cboSReki->currentIndex(), txtSNen->text(),
                                               txtSTuki->text(), txtSHi);
@@ -843,7 +851,9 @@ bool frmKenkou::leaveTab(int index)
         case 1:
             return saveOrSay(m_book.FncMonthSave());
         case 2:
-            return saveOrSay(m_book.FncYearSave());
+            if (!saveOrSay(m_book.FncYearSave())) return false;
+            grdYear->Select(1, 1);
+            return true;
         default:
             if (FncCardCheck() == 9) return false;
             SubClearCard();

@@ -359,5 +359,26 @@ TEST_F(HealthCardsTest, TheMemoOfACheckIsSavedWhileItsWindowIsOpen)
     EXPECT_EQ(memo->toPlainText(), QString());
 }
 
+TEST_F(HealthCardsTest, JumpOnTheYearTabStoresTheStartYear)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(2);
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("frmDateJump") || !top->isVisible()) continue;
+            auto* year = top->findChild<QLineEdit*>("txtNen");
+            year->setText(QStringLiteral("1995"));
+            QTest::mouseClick(top->findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+        }
+    });
+    click(w.get(), "cmdDateJump");
+    EXPECT_EQ(scalar(dataFolder() + "SetKenko.mdb",
+                     "SELECT StartYearTani FROM 健康設定 WHERE KenkouSeqCd=1")
+                  .toInt(),
+              1995);
+    EXPECT_EQ(find<QLabel>(w.get(), "lblYStartYear")->text(), QStringLiteral("1995"));
+    EXPECT_EQ(find<FlexGrid>(w.get(), "grdYear")->TextMatrix(100, 0), QStringLiteral("2094年"));
+}
+
 }  // namespace
 }  // namespace dailylog::health
