@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 
 #include "common/cards/CardsState.h"
 #include "common/ui/WindowRegistry.h"
+#include "dailylog/app/clsNikka.h"
+#include "dailylog/app/frmNikka.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/health/KenkouMessages.h"
 #include "dailylog/health/frmKenkou.h"
@@ -200,6 +203,26 @@ TEST_F(HealthWindowTest, PagingStopsAtTheLastYear)
     QTest::mouseClick(find<QPushButton>(w.get(), "btnMonth1_1"), Qt::LeftButton);
     ASSERT_FALSE(shownMessages.isEmpty());
     EXPECT_EQ(shownMessages.last(), msg::kTo9999);
+}
+
+TEST_F(HealthWindowTest, TheMainWindowsHealthTabShowsTheHealthView)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    // The navigator off, so that nothing asks the recipe book.
+    ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetKenko.mdb", dataFolder() + "SetKenko.mdb"));
+    exec(dataFolder() + "SetKenko.mdb",
+         "INSERT INTO 健康設定 VALUES(1,1,1,1,'',0,0,0,0,0,0,1,0,0,0)");
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("4"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->CurTabForm(), nullptr);
+    EXPECT_EQ(main->CurTabForm()->objectName(), QStringLiteral("frmKenkou"));
+    auto* view = qobject_cast<frmKenkou*>(main->CurTabForm());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(find<QComboBox>(view, "cboKenkou")->currentText(), QStringLiteral("太郎"));
+    EXPECT_EQ(common::cards::cardState().CardType, 208);
+    EXPECT_TRUE(cls.FncEndCheck(0));
 }
 
 }  // namespace
