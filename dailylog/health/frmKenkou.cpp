@@ -1074,7 +1074,7 @@ void frmKenkou::cmdToday_Click()
 
 void frmKenkou::SubShowGraph()
 {
-    if (!leaveTab(m_tab)) return;
+    if (m_tab > 2 || !leaveTab(m_tab)) return;
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKenkouGraph"), window());
     if (!w) return;
     w->setProperty("ProKenkouSeqCd", nikka().CurKenkouSeqCd);
