@@ -1503,10 +1503,8 @@ void frmKenkou::refreshAge(QLineEdit* ageBox, QComboBox* era, QLineEdit* y, QLin
 
 void frmKenkou::onEraChanged(QComboBox* era, QLineEdit* y, QLineEdit* m, QLineEdit* d)
 {
-    const int16_t keep = card().ChgFlg;
     common::cards::basOrb::SubRekiChange(
         y, m, d, era, OldRekiText.isEmpty() ? QStringLiteral("西暦") : OldRekiText);
-    Q_UNUSED(keep);
     y->setMaxLength(era->currentIndex() == 0 ? 4 : 2);
     OldRekiText = platform::vb::Trim(era->currentText());
     card().ChgFlg = 1;

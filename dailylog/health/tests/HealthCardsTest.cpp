@@ -380,5 +380,33 @@ TEST_F(HealthCardsTest, JumpOnTheYearTabStoresTheStartYear)
     EXPECT_EQ(find<FlexGrid>(w.get(), "grdYear")->TextMatrix(100, 0), QStringLiteral("2094年"));
 }
 
+TEST_F(HealthCardsTest, EraChoiceConvertsTheTypedYearAndIsRemembered)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    type(w.get(), "txtSNen", "2003");
+    type(w.get(), "txtSTuki", "4");
+    type(w.get(), "txtSHi", "1");
+    auto* era = find<QComboBox>(w.get(), "cboSReki");
+    const int heisei = era->findText(QStringLiteral("平成"));
+    era->setCurrentIndex(heisei);
+    emit era->activated(heisei);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("15"));
+    click(w.get(), "imgToolIcon_1");
+    const auto row =
+        rows(dataFolder() + "Kenk1001/Kenkou.mdb", "SELECT RecDate, RecRekiFlg, Age FROM 健康診断");
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0][0].toInt(), 20030401);
+    EXPECT_EQ(row[0][1].toInt(), 1);
+    EXPECT_EQ(row[0][2].toInt(), 3);
+    click(w.get(), "imgToolIcon_11");
+    EXPECT_EQ(era->currentText(), QStringLiteral("平成"));
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("15"));
+    const int showa = era->findText(QStringLiteral("昭和"));
+    era->setCurrentIndex(showa);
+    emit era->activated(showa);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QString());
+}
+
 }  // namespace
 }  // namespace dailylog::health
