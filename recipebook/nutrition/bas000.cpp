@@ -54,7 +54,9 @@ Outcome registerMember(common::clsDBIO& db, const common::cards::KazokuMember& m
     if (m.BirthDate <= 0 ||
         !basSeibun::FncKijunAge(m.BirthDate, m.BirthRekiFlg, today(), years, months))
         return Outcome::Skipped;
-    basSeibun::SubGetKijun(years, months, m.SexFlg, 3);
+    // Without the standard table every value is stored as "none" (-9), after the message.
+    if (!basSeibun::SubGetKijun(years, months, m.SexFlg, 3) && notify)
+        notify(msg::kAppTitle, msg::kError);
     auto& lower = ryori().KijunSeibunLTbl;
     SubFillSodiumSalt(lower);
 

@@ -73,6 +73,8 @@ frmS010::frmS010(QWidget* owner) : RyoriChildWindow(owner)
 
 frmS010::~frmS010() = default;
 
+frmP002* frmS010::numPad() const { return m_numPad; }
+
 void frmS010::buildControls()
 {
     using common::ui::twipsRect;

@@ -54,7 +54,7 @@ public:
     void EvtComFamily_Event9(int16_t code);
 
     // The pad (null until the grid was clicked).
-    frmP002* numPad() const { return m_numPad; }
+    frmP002* numPad() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -259,3 +259,36 @@ TEST_F(NutrientDisplay, TheWindowOfACollectionOffersTheSets)
     EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("2500"));
     EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("50"));
 }
+
+TEST_F(NutrientDisplay, ACancelledPrintLeavesNoPageAndTheDishesStay)
+{
+    frmKOSeibun w;
+    w.ProToki(QStringLiteral("朝食"));
+    w.ProRSName(QStringLiteral("ごはん"));
+    w.ProKname(QStringLiteral("太郎"));
+    w.ProDateY(2010);
+    w.ProDateM(6);
+    w.ProDateD(20);
+    w.show();
+    const QString pdf = platform::testing::artifactFolder() + QStringLiteral("day-cancel.pdf");
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    int16_t cancel = 1;
+    w.SubSetPrKS2CancelFlag(cancel);
+    w.EvtPrint_GoPrint();
+    EXPECT_FALSE(QFile::exists(pdf) && QFile(pdf).size() > 0 &&
+                 pdftext::read(pdf).find(QStringLiteral("ごはん")) != nullptr);
+    // Printed twice afterwards: the same dish both times.
+    cancel = 0;
+    w.SubSetPrKS2CancelFlag(cancel);
+    for (int i = 0; i < 2; ++i) {
+        const QString again =
+            platform::testing::artifactFolder() + QStringLiteral("day-again%1.pdf").arg(i);
+        QFile::remove(again);
+        platform::printer::systemPrinter().setOutputPdf(again);
+        w.EvtPrint_GoPrint();
+        const pdftext::Document doc = pdftext::read(again);
+        ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+        EXPECT_NE(doc.find(QStringLiteral("ごはん")), nullptr) << i;
+    }
+}

@@ -255,3 +255,26 @@ TEST(NameDialog, OkHandsOverEvenAnEmptyName)
     QTest::mouseClick(c.findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
     EXPECT_EQ(got.size(), 1);
 }
+
+TEST_F(StandardsWindow, UnsavedValuesAreKeptWhenTheUserSaysNo)
+{
+    addMember(2, QStringLiteral("花子"), 19820101, 1, 2);
+    ASSERT_TRUE(nutrition::bas000::SubKijunAutoEntry({}));
+    open();
+    clickCell(1);
+    pad(QStringLiteral("1234"));
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbNo);
+    });
+    auto* list = find<QListWidget>("lstKojin");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_TRUE(shownMessages.last().startsWith(QStringLiteral("内容が変更されています。")));
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(find<QLineEdit>("txtPeNm")->text(), QStringLiteral("太郎"));
+    EXPECT_EQ(cell(1), QStringLiteral("1234"));
+    // The close box asks too, and a No keeps the window.
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+}
