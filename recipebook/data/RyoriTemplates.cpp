@@ -376,6 +376,22 @@ void addOthers(common::TemplateCatalog& catalog)
                         "[RyKeyFlg(3)] BYTE, [RyKeyFlg(4)] BYTE, [RyKeyFlg(5)] BYTE, "
                         "[RyKeyFlg(6)] BYTE, [RyKeyFlg(7)] BYTE, [RyKeyFlg(8)] BYTE)"),
          {}});
+    ryoriDb.addTable({QStringLiteral("R_料理作り方"),
+                      QStringLiteral("CREATE TABLE R_料理作り方 (RyKubun BYTE, RyCd LONG, "
+                                     "RyCdSub SHORT, RyHouHouNo SHORT, RyHouHou TEXT(255))"),
+                      {}});
+    ryoriDb.addTable({QStringLiteral("R_料理メモ"),
+                      QStringLiteral("CREATE TABLE R_料理メモ (RyKubun BYTE, RyCd LONG, "
+                                     "RyCdSub SHORT, RyMemoNo SHORT, RyMemo TEXT(255))"),
+                      {}});
+    ryoriDb.addTable({QStringLiteral("R_料理画像"),
+                      QStringLiteral("CREATE TABLE R_料理画像 (RyKubun BYTE, RyCd LONG, "
+                                     "RyCdSub SHORT, RyPhoto TEXT(255))"),
+                      {}});
+    ryoriDb.addTable({QStringLiteral("R_料理コメント"),
+                      QStringLiteral("CREATE TABLE R_料理コメント (RyKubun BYTE, "
+                                     "RyCommentCd LONG, RyComment TEXT(40))"),
+                      {}});
     auto& kondt = catalog.database(kFolder, QStringLiteral("Kondt.mdb"));
     kondt.addTable(
         {QStringLiteral("K_献立材料"),

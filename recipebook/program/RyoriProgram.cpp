@@ -1,6 +1,7 @@
 #include "recipebook/program/RyoriProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/cards/frmC010.h"
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
@@ -26,6 +27,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSub1(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyokai"),
                              [](QWidget* parent) { return new frmSyokai(parent); });
+    WindowRegistry::Register(QStringLiteral("frmC010"),
+                             [](QWidget* parent) { return new cards::frmC010(parent); });
     WindowRegistry::Register(QStringLiteral("frmP001"),
                              [](QWidget* parent) { return new frmP001(parent); });
     WindowRegistry::Register(QStringLiteral("frmP006"),

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "CardFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "recipebook/cards/CardMessages.h"
+#include "recipebook/cards/frmC010.h"
+#include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
+#include "recipebook/search/frmP006.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+using cards::frmC010;
+using platform::flexgrid::FlexGrid;
+
+class CardWindow : public CardTest
+{
+protected:
+    void TearDown() override
+    {
+        if (w) {
+            w->SubToolCommand(1);  // drop any edits so closing asks nothing
+            w->close();
+        }
+        w.reset();
+        CardTest::TearDown();
+    }
+    frmC010& open()
+    {
+        w = std::make_unique<frmC010>();
+        w->show();
+        return *w;
+    }
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    FlexGrid* grid() { return find<FlexGrid>("grdRY"); }
+    void tool(int index)
+    {
+        QTest::mouseClick(
+            find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(index).toUtf8().constData()),
+            Qt::LeftButton);
+    }
+    static void clickCell(FlexGrid* g, int row, int col)
+    {
+        g->ShowCell(row, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, col)).center());
+    }
+    static bool clickText(FlexGrid* g, const QString& text)
+    {
+        for (int r = 0; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c)
+                if (g->TextMatrix(r, c) == text) {
+                    clickCell(g, r, c);
+                    return true;
+                }
+        return false;
+    }
+    void chooseCollection(int number)
+    {
+        auto* box = find<QComboBox>("cboRyKubun");
+        box->setCurrentIndex(box->findData(number));
+    }
+    // Types a name the way the input method commits it: the composition's kana, then the
+    // converted text.
+    void typeName(const QString& kana, const QString& text)
+    {
+        auto* box = find<QLineEdit>("txtRyNm");
+        box->setFocus();
+        QInputMethodEvent pre(kana, {});
+        QApplication::sendEvent(box, &pre);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+    }
+    void padKeys(const QStringList& keys)
+    {
+        ASSERT_NE(w->numberPad(), nullptr);
+        for (const QString& k : keys) w->numberPad()->SubKeyInput(k);
+    }
+    std::unique_ptr<frmC010> w;
+};
+
+TEST_F(CardWindow, ANewUserEntersACardThatComesBackAfterClosing)
+{
+    open();
+    tool(1);  // 新規: the user's own collection
+    EXPECT_EQ(find<QComboBox>("cboRyKubun")->currentData().toInt(), 101);
+    typeName(QStringLiteral("きゃべつのさらだ"), QStringLiteral("キャベツのサラダ"));
+    EXPECT_EQ(find<QLineEdit>("txtRyYomi")->text(), QStringLiteral("きゃべつのさらだ"));
+    find<QLineEdit>("txtRyNum")->setText(QStringLiteral("2"));
+    clickCell(grid(), 1, 3);
+    ASSERT_NE(w->foodSearch(), nullptr);
+    ASSERT_TRUE(
+        clickText(w->foodSearch()->findChild<FlexGrid*>("grdButton1"), QStringLiteral("き")));
+    ASSERT_TRUE(
+        clickText(w->foodSearch()->findChild<FlexGrid*>("grdList_0"), QStringLiteral("キャベツ")));
+    EXPECT_EQ(grid()->TextMatrix(1, 3), QStringLiteral("キャベツ"));
+    padKeys({"2", "0", "0"});
+    ASSERT_NE(w->unitPicker(), nullptr);
+    ASSERT_TRUE(clickText(w->unitPicker()->findChild<FlexGrid*>("grdList"), QStringLiteral("g")));
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("200"));
+    EXPECT_EQ(grid()->TextMatrix(1, 5), QStringLiteral("g"));
+    find<QPlainTextEdit>("txtRyHouhou")->setPlainText(QStringLiteral("せん切りにする。"));
+    tool(2);  // 追加保存
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join("|").toStdString();
+    EXPECT_EQ(w->CardCd(), 1);
+    EXPECT_EQ(w->RyChgFlg(), 0);
+    tool(7);  // 終了: nothing to ask
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_FALSE(w->isVisible());
+    w.reset();
+
+    open();
+    chooseCollection(101);
+    tool(9);  // 次データ表示
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("キャベツのサラダ"));
+    EXPECT_EQ(find<QLineEdit>("txtRyYomi")->text(), QStringLiteral("きゃべつのさらだ"));
+    EXPECT_EQ(find<QLineEdit>("txtRyNum")->text(), QStringLiteral("2"));
+    EXPECT_EQ(grid()->TextMatrix(1, 3), QStringLiteral("キャベツ"));
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("200"));
+    EXPECT_EQ(grid()->TextMatrix(1, 5), QStringLiteral("g"));
+    EXPECT_EQ(find<QPlainTextEdit>("txtRyHouhou")->toPlainText(),
+              QStringLiteral("せん切りにする。"));
+}
+
+TEST_F(CardWindow, LoadingShowsUnitsAndCoefficientMarks)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"), 4);
+    addRow(101, 1, 0, 1, "06061", 1500, 30, 999);
+    addRow(101, 1, 0, 2, "11220", 100, 30, 100);
+    addRow(101, 1, 0, 3, "01088", 100, 30, -30);
+    addRow(101, 1, 0, 25, "06061", 100, 30, 150);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("1.5"));
+    EXPECT_EQ(grid()->TextMatrix(1, 5), QStringLiteral("kg"));
+    EXPECT_EQ(w->ZaiRows()[1].RyZaiTaniCd, 40);
+    EXPECT_EQ(grid()->TextMatrix(1, 6), QStringLiteral("*"));
+    EXPECT_EQ(grid()->TextMatrix(2, 6), QString());
+    EXPECT_EQ(grid()->TextMatrix(3, 6), QStringLiteral("* 30%"));
+    EXPECT_EQ(grid()->TextMatrix(25, 6), QStringLiteral("150%"));
+    EXPECT_EQ(grid()->Rows(), 32);
+    EXPECT_EQ(w->RyChgFlg(), 0);
+}
+
+struct BadInput
+{
+    const char* name;
+    QString cardName;
+    QString yomi;
+    QString num;
+    QString message;
+};
+
+class CardInput : public CardWindow, public ::testing::WithParamInterface<BadInput>
+{
+};
+
+TEST_P(CardInput, ARefusedSaveKeepsTheCardMarkedChanged)
+{
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(GetParam().cardName);
+    find<QLineEdit>("txtRyYomi")->setText(GetParam().yomi);
+    find<QLineEdit>("txtRyNum")->setText(GetParam().num);
+    tool(2);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0], GetParam().message);
+    EXPECT_EQ(w->CardCd(), 0);
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyKubun=101")), 0);
+    // Closing now asks; the answer (not Yes) keeps the card.
+    shownMessages.clear();
+    w->close();
+    EXPECT_EQ(shownMessages, QStringList{cards::msg::kQClose});
+    EXPECT_TRUE(w->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardInput,
+    ::testing::Values(BadInput{"EmptyName", "", "あ", "1", cards::msg::kNoName},
+                      BadInput{"EmptyReading", "a", "", "1", cards::msg::kNoYomi},
+                      BadInput{"ZeroServings", "a", "あ", "0", cards::msg::kNumMin}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardWindow, ACardUsedInAMenuIsNotDeleted)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    exec(ryoriFolder(), "Kondt.mdb",
+         QStringLiteral(
+             "INSERT INTO K_献立材料 VALUES(1,1,0,0,0,20240101,1,1,2,101,1,'',0,0,1,0,0)"));
+    open();
+    chooseCollection(101);
+    tool(9);
+    ASSERT_EQ(w->CardCd(), 1);
+    tool(4);
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral(
+                                 "この料理データは献立で使用されています。\r\n削除できません。")});
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyCd=1")), 1);
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("鍋"));
+}
+
+TEST_F(CardWindow, TheQuantityPadChecksAndKeepsFractions)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    clickCell(grid(), 1, 4);
+    padKeys({"9", "9", "9", "9", ".", "5", "入力"});
+    EXPECT_EQ(shownMessages, QStringList{cards::msg::kMax9999});
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("100"));
+    clickCell(grid(), 1, 4);
+    padKeys({"2", "/", "4", "入力"});
+    EXPECT_FLOAT_EQ(w->ZaiRows()[1].RyBunryo, 0.5f);
+    EXPECT_EQ(w->ZaiRows()[1].RyDispType, 2);
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("2/4"));
+    EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+TEST_F(CardWindow, DeletingThreeRowsLeavesTwoFewer)
+{
+    open();
+    tool(1);
+    const int before = grid()->Rows();
+    grid()->Select(2, 3, 4, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_3"), Qt::LeftButton);
+    EXPECT_EQ(grid()->Rows(), before - 2);
+    EXPECT_EQ(grid()->TextMatrix(before - 3, 0), QString::number(before - 3));
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
