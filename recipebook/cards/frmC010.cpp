@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "common/db/clsDBIO.h"
+#include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/basModalShow.h"
@@ -26,6 +27,8 @@
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/CardSettings.h"
+#include "recipebook/cards/RyoriPrint.h"
+#include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
@@ -87,6 +90,7 @@ frmP001* frmC010::recipeSearch() const { return m_EvtRKensaku.data(); }
 frmP001* frmC010::foodSearch() const { return m_EvtSKensaku.data(); }
 frmP002* frmC010::numberPad() const { return m_EvtSNumpad.data(); }
 frmP003* frmC010::unitPicker() const { return m_EvtSTani.data(); }
+frmPr001* frmC010::printDialog() const { return m_EvtPrint.data(); }
 
 // ---- Controls -------------------------------------------------------------------------------
 
@@ -801,7 +805,7 @@ void frmC010::SubToolCommand(int16_t index)
             break;
         }
         case 5:
-            SubCloseSubForms(0);
+            SubShowPrint();
             break;
         case 6:
             common::basApiOld::SubShowHelp(this);
@@ -1045,6 +1049,34 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtSKensaku && keepFoodSearch != 1) m_EvtSKensaku->FrmUnload();
     if (m_EvtSNumpad) m_EvtSNumpad->SubFrmUnload();
     if (m_EvtSTani) m_EvtSTani->SubFrmUnload();
+    if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
+}
+
+void frmC010::SubShowPrint()
+{
+    SubCloseSubForms(0);
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    auto* dialog = new frmPr001(ryori().MainForm ? ryori().MainForm.data() : this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlag(Qt::Window);
+    m_EvtPrint = dialog;
+    dialog->ProTitleCap(QStringLiteral("表示中の料理カードの内容を印刷します。"));
+    dialog->ProPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：縦向き]に設定してください。"));
+    dialog->ProOptVisible(-1);
+    dialog->ProKubun(m_CardKubun);
+    dialog->ProCd(m_CardCd);
+    dialog->ProCdSub(m_CardCdSub);
+    connect(dialog, &PrintDialogWindow::GoPrint, this, [this, dialog] {
+        const CancelCheck cancel = [dialog] { return dialog->cancelled(); };
+        if (dialog->PrintType() == 1)
+            basPrRyori::FncPrRyoriCard1(m_CardKubun, m_CardCd, m_CardCdSub, dialog->imgPRNT(),
+                                        cancel);
+        else
+            basPrRyori::FncPrRyoriCard2(m_CardKubun, m_CardCd, m_CardCdSub, dialog->imgPRNT2(),
+                                        cancel);
+    });
+    dialog->show();
+    dialog->ProPrMode(1);
 }
 
 void frmC010::SubShowRKensaku()

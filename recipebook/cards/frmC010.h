@@ -35,6 +35,8 @@ class frmP003;
 
 namespace recipebook::cards {
 
+class frmPr001;
+
 // "料理カード": one recipe card at a time, its header, ingredient grid, method and memo, with
 // the commands to search, start a new card, add, overwrite, delete, page and close. The card
 // on screen is kept in the controls and in the members below; RyoriCardStore reads and writes
@@ -70,6 +72,7 @@ public:
     frmP001* foodSearch() const;
     frmP002* numberPad() const;
     frmP003* unitPicker() const;
+    frmPr001* printDialog() const;
 
 Q_SIGNALS:
     void NextPage();
@@ -117,6 +120,7 @@ private:
     void SubClearRKensakuList();
     void onRListClick(uint8_t kubun, int32_t cd, int16_t sub);
     void markChanged();
+    void SubShowPrint();
 
     // The ingredient grid.
     void onGridClick();
@@ -156,6 +160,7 @@ private:
     QPointer<frmP001> m_EvtSKensaku;
     QPointer<frmP002> m_EvtSNumpad;
     QPointer<frmP003> m_EvtSTani;
+    QPointer<frmPr001> m_EvtPrint;
 
     // Controls (object names as the window's design names them).
     std::array<QToolButton*, 12> imgToolIcon{};

@@ -29,14 +29,15 @@ void CardTest::addFood(int kubun, const char* cd, int keijyo, const char* name, 
 void CardTest::addCard(int kubun, int cd, int sub, const QString& name, const QString& yomi,
                        int num)
 {
-    exec(ryoriFolder(), "Ryori.mdb",
-         QStringLiteral("INSERT INTO R_料理マスタ VALUES(%1,%2,%3,'%4','%5','',%6,0,0,1,0,0,0,0,0,"
-                        "20240101)")
-             .arg(kubun)
-             .arg(cd)
-             .arg(sub)
-             .arg(name, yomi)
-             .arg(num));
+    exec(
+        ryoriFolder(), "Ryori.mdb",
+        QStringLiteral("INSERT INTO R_料理マスタ VALUES(%1,%2,%3,'%4','%5','',%6,0,0,1,1,1,0,800,0,"
+                       "20240101)")
+            .arg(kubun)
+            .arg(cd)
+            .arg(sub)
+            .arg(name, yomi)
+            .arg(num));
 }
 
 void CardTest::addRow(int kubun, int cd, int sub, int no, const char* zaiCd, float bunryo, int tani,
