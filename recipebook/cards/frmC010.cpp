@@ -28,6 +28,7 @@
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/CardSettings.h"
 #include "recipebook/cards/RyoriPrint.h"
+#include "recipebook/cards/frmC015.h"
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
@@ -91,6 +92,7 @@ frmP001* frmC010::foodSearch() const { return m_EvtSKensaku.data(); }
 frmP002* frmC010::numberPad() const { return m_EvtSNumpad.data(); }
 frmP003* frmC010::unitPicker() const { return m_EvtSTani.data(); }
 frmPr001* frmC010::printDialog() const { return m_EvtPrint.data(); }
+frmC015* frmC010::kanzanDialog() const { return m_EvtRKanzan.data(); }
 
 // ---- Controls -------------------------------------------------------------------------------
 
@@ -278,6 +280,15 @@ void frmC010::buildControls()
         place(picRy, 120, 3750, w, 2025);
         place(grdRY, 30, 30, w - 60, 1965);
     });
+
+    auto* picCmdBase3 = new QWidget(this);
+    picCmdBase3->setObjectName(QStringLiteral("picCmdBase3"));
+    place(picCmdBase3, 120, 3300, 2325, 495);
+    auto* kanzan = new QToolButton(picCmdBase3);
+    kanzan->setObjectName(QStringLiteral("imgDatButton_1"));
+    kanzan->setText(QStringLiteral("分量一括換算"));
+    place(kanzan, 1170, 30, 1125, 435);
+    connect(kanzan, &QToolButton::clicked, this, &frmC010::SubShowRKanzan);
 
     const char* rowTips[4] = {"行コピー", "行貼付け", "行挿入", "行削除"};
     for (int i = 0; i < 4; ++i) {
@@ -1050,6 +1061,27 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtSNumpad) m_EvtSNumpad->SubFrmUnload();
     if (m_EvtSTani) m_EvtSTani->SubFrmUnload();
     if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
+}
+
+void frmC010::SubShowRKanzan()
+{
+    if (!m_EvtRKanzan) {
+        auto* dialog = new frmC015(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_EvtRKanzan = dialog;
+        connect(dialog, &frmC015::KanzanClick, this, [this](float& keisu) {
+            for (size_t i = 1; i < m_ZaiRows.size(); ++i) {
+                const RyZaiRec& r = m_ZaiRows[i];
+                if (r.RyZaiKubun == 0) continue;
+                SubDispBunryo(r.RyBunryo * keisu, r.RyZaiTaniCd, r.RyDispType, int32_t(i));
+            }
+            markChanged();
+        });
+        connect(dialog, &frmC015::ULoadForm, this, [this] { m_EvtRKanzan = nullptr; });
+    }
+    // Modal to the application without a loop of its own, so the card goes on when it closes.
+    m_EvtRKanzan->setWindowModality(Qt::ApplicationModal);
+    m_EvtRKanzan->show();
 }
 
 void frmC010::SubShowPrint()

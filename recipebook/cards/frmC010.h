@@ -36,6 +36,7 @@ class frmP003;
 namespace recipebook::cards {
 
 class frmPr001;
+class frmC015;
 
 // "料理カード": one recipe card at a time, its header, ingredient grid, method and memo, with
 // the commands to search, start a new card, add, overwrite, delete, page and close. The card
@@ -73,6 +74,7 @@ public:
     frmP002* numberPad() const;
     frmP003* unitPicker() const;
     frmPr001* printDialog() const;
+    frmC015* kanzanDialog() const;
 
 Q_SIGNALS:
     void NextPage();
@@ -121,6 +123,7 @@ private:
     void onRListClick(uint8_t kubun, int32_t cd, int16_t sub);
     void markChanged();
     void SubShowPrint();
+    void SubShowRKanzan();
 
     // The ingredient grid.
     void onGridClick();
@@ -161,6 +164,7 @@ private:
     QPointer<frmP002> m_EvtSNumpad;
     QPointer<frmP003> m_EvtSTani;
     QPointer<frmPr001> m_EvtPrint;
+    QPointer<frmC015> m_EvtRKanzan;
 
     // Controls (object names as the window's design names them).
     std::array<QToolButton*, 12> imgToolIcon{};

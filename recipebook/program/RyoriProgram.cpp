@@ -4,12 +4,12 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "recipebook/cards/frmC010.h"
+#include "recipebook/cards/frmP009.h"
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
-#include "recipebook/search/IngredientListStandIn.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
@@ -37,9 +37,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmP001(parent); });
     WindowRegistry::Register(QStringLiteral("frmP006"),
                              [](QWidget* parent) { return new frmP006(parent); });
-    // Until the recipe cards bring the window of the search by several ingredients.
     WindowRegistry::Register(QStringLiteral("frmP009"),
-                             [](QWidget* parent) { return new IngredientListStandIn(parent); });
+                             [](QWidget* parent) { return new cards::frmP009(parent); });
     WindowRegistry::Register(QStringLiteral("frmPr001"),
                              [](QWidget* parent) { return new cards::frmPr001(parent); });
     // The day window prints through the print dialog in its own mode.
