@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -34,6 +36,7 @@
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/nutrition/basSeibun.h"
+#include "recipebook/nutrition/basSeibunView.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
@@ -252,6 +255,20 @@ void frmC010::buildControls()
             connect(t, &QPlainTextEdit::textChanged, this, &frmC010::markChanged);
             (i == 1 ? txtRyHouhou : txtRyMemo) = t;
         }
+        if (i == 3) {
+            auto* pic = new QWidget(page);
+            pic->setObjectName(QStringLiteral("pic"));
+            place(pic, 6150, 390, 3975, 2565);
+            cboKijun = new QComboBox(pic);
+            cboKijun->setObjectName(QStringLiteral("cboKijun"));
+            place(cboKijun, 60, 60, 2700, 300);
+            cmdDetail = new QPushButton(QStringLiteral("詳細"), pic);
+            cmdDetail->setObjectName(QStringLiteral("cmdDetail"));
+            place(cmdDetail, 2880, 45, 960, 330);
+            picSeibun = new QLabel(pic);
+            picSeibun->setObjectName(QStringLiteral("picSeibun"));
+            place(picSeibun, 60, 420, 3855, 2100);
+        }
         if (i == 4) {
             txtInfo = new QPlainTextEdit(page);
             txtInfo->setObjectName(QStringLiteral("txtInfo"));
@@ -313,6 +330,21 @@ void frmC010::buildControls()
             this, &frmC010::onNameCommitted);
     connect(cboRyKubun, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &frmC010::onKubunChosen);
+    connect(cboKijun, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &frmC010::onKijunChosen);
+    connect(cmdDetail, &QPushButton::clicked, this, [this] {
+        if (m_EvtDetail) m_EvtDetail->close();
+        // The nutrient detail window belongs to the menu table; until it is registered the
+        // button opens nothing.
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmMK01"), this);
+        if (!w) return;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowFlag(Qt::Window);
+        w->setProperty("ProDispTYpe", 0);
+        m_EvtDetail = w;
+        w->show();
+    });
+    txtRyNum->installEventFilter(this);
     resize(tw(10350), tw(5955));
 }
 
@@ -330,6 +362,7 @@ bool frmC010::eventFilter(QObject* watched, QEvent* event)
 {
     // The servings and the budget take digits only; every key press in the servings marks
     // the card changed.
+    if (watched == txtRyNum && event->type() == QEvent::FocusOut) recompute();
     if ((watched == txtRyNum || watched == txtRyPrice) && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (watched == txtRyNum) markChanged();
@@ -386,6 +419,14 @@ void frmC010::ensureLoaded()
     SubSetFormItems();
     SubClearRyCard();
     SubClearCardKey();
+    {
+        const int index = nutrition::basSeibun::FncSetKijunCombo(cboKijun);
+        cboKijun->setCurrentIndex(-1);
+        if (index >= 0)
+            cboKijun->setCurrentIndex(index);
+        else
+            SubDispSeibunChart();
+    }
     tabRY->setCurrentIndex(0);
     SubSetCmdMode(0);
     m_CardKubun = m_SelKubun = uint8_t(cboRyKubun->currentData().toInt());
@@ -560,6 +601,8 @@ void frmC010::SubClearRyCard()
     imgRyPhoto->clear();
     imgInfo->clear();
     lblNAME->clear();
+    if (!property("Tag").toString().left(7).toUpper().startsWith(QStringLiteral("FRMK010")))
+        onKijunChosen(cboKijun->currentIndex());
     txtRyNum->setText(QStringLiteral("1"));
 }
 
@@ -747,6 +790,7 @@ void frmC010::SubDispRyCard(uint8_t kubun, int32_t cd, int16_t sub)
     }
     txtRyHouhou->setPlainText(d.houhou);
     txtRyMemo->setPlainText(d.memo);
+    recompute();
     m_RyChgFlg = 0;
 }
 
@@ -1063,6 +1107,69 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
 }
 
+void frmC010::recompute() { SubCalcRySeibun(float(platform::vb::Val(txtRyNum->text()))); }
+
+void frmC010::SubCalcRySeibun(float servings)
+{
+    namespace bs = nutrition::basSeibun;
+    ryori().SeibunSumTbl.fill(0);
+    bs::SeibunArray totals{};
+    bs::ZaiRows rows(1);
+    for (size_t i = 1; i < m_ZaiRows.size(); ++i) {
+        const RyZaiRec& z = m_ZaiRows[i];
+        if (platform::vb::Val(z.RyZaiCd) == 0) continue;
+        bs::ZaiRow r;
+        r.ZaiKubun = z.RyZaiKubun;
+        r.ZaiCd = z.RyZaiCd;
+        r.KeijyoCd = z.RyZaiKeijyoCd;
+        r.Bunryo = servings != 0 ? z.RyBunryo / servings : 0;
+        r.TaniCd = z.RyZaiTaniCd;
+        r.Keisu = z.RyKeisu;
+        r.KanetuFlg = z.RyKanetuFlg;
+        rows.push_back(r);
+    }
+    if (rows.size() > 1 && m_DbShoku) {
+        bs::SubCalcZaiSeibun(*m_DbShoku, rows, totals, ryori().SeibunDispSh);
+        for (int i = 1; i <= 46; ++i) ryori().SeibunSumTbl[size_t(i)] += totals[size_t(i)];
+    }
+    SubDispSeibunChart();
+}
+
+void frmC010::SubDispSeibunChart()
+{
+    namespace bs = nutrition::basSeibun;
+    bs::SubCalcJyusokuRitsu(ryori().SeibunSumTbl, ryori().JyusokuRitsuTbl);
+    const QSize size = picSeibun->size();
+    QPixmap pixmap(size.isEmpty() ? QSize(1, 1) : size);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    bs::SubDrawBalanceChart(ryori().JyusokuRitsuTbl, ryori().SeibunDispRy, p,
+                            size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel);
+    p.end();
+    picSeibun->setPixmap(pixmap);
+}
+
+void frmC010::onKijunChosen(int index)
+{
+    const auto& list = ryori().KijunSetList;
+    if (index >= 0 && size_t(index) < list.size() && m_DbKJNKo) {
+        const KijunSetEntry& e = list[size_t(index)];
+        nutrition::basSeibun::SubGetKojinKijun(*m_DbKJNKo, e.KkIdNo1, e.KkIdNo2, e.KkIdNo3, 0);
+    }
+    SubDispSeibunChart();
+}
+
+void frmC010::SubGetKoKijunData(const std::array<float, 47>& lower,
+                                const std::array<float, 47>& upper)
+{
+    for (int i = 1; i <= 46; ++i) {
+        ryori().KijunSeibunLTbl[size_t(i)] = lower[size_t(i)];
+        ryori().KijunSeibunUTbl[size_t(i)] = upper[size_t(i)];
+    }
+    recompute();
+}
+
 void frmC010::SubShowRKanzan()
 {
     if (!m_EvtRKanzan) {
@@ -1076,6 +1183,7 @@ void frmC010::SubShowRKanzan()
                 SubDispBunryo(r.RyBunryo * keisu, r.RyZaiTaniCd, r.RyDispType, int32_t(i));
             }
             markChanged();
+            recompute();
         });
         connect(dialog, &frmC015::ULoadForm, this, [this] { m_EvtRKanzan = nullptr; });
     }
@@ -1255,6 +1363,7 @@ void frmC010::onGridClick()
             grdRY->setTextMatrix(r, 7, z.RyKanetuFlg == 1 ? QStringLiteral("○") : QString());
             // The cooked mark is saved, so it marks the card changed.
             markChanged();
+            recompute();
             break;
         }
         default:
@@ -1296,6 +1405,7 @@ void frmC010::onSListClick(uint8_t kubun, const QString& code, int16_t keijyo)
     if (size_t(r) < m_ZaiRows.size() && m_ZaiRows[size_t(r)].RyBunryo == 0) SubShowNumpad(1);
     if (int(m_ZaiRows.size()) >= grdRY->Rows()) SubGridRows(grdRY->Rows() + 5, 0);
     markChanged();
+    recompute();
 }
 
 void frmC010::onNumpadCmd(int16_t kind, const QString& text, float value, int16_t fraction)
@@ -1358,6 +1468,7 @@ void frmC010::onNumpadCmd(int16_t kind, const QString& text, float value, int16_
     }
     if (m_EvtSNumpad) m_EvtSNumpad->hide();
     markChanged();
+    recompute();
 }
 
 void frmC010::onTaniClick(const QString& name, int16_t code)
@@ -1374,6 +1485,7 @@ void frmC010::onTaniClick(const QString& name, int16_t code)
     m_ZaiRows[size_t(r)].RyZaiTaniCd = code;
     if (m_EvtSTani) m_EvtSTani->hide();
     markChanged();
+    recompute();
     if (!noQuantity) {
         if (m_ZaiRows[size_t(r)].RyBunryo == 0) {
             grdRY->Select(r, 4);
@@ -1441,6 +1553,7 @@ void frmC010::SubRowEdit(int16_t operation)
                 grdRY->setTextMatrix(r, 8, s.RyComment2);
             }
             if (m_ZaiCopyRows.size() > 1) markChanged();
+            recompute();
             break;
         case 2:
             for (int32_t r = top; r <= bottom; ++r) SubRowInsert(top);
@@ -1452,6 +1565,7 @@ void frmC010::SubRowEdit(int16_t operation)
             grdRY->AddItem(QString(), grdRY->Rows());
             SubGridRows(grdRY->Rows() - 1, 1);
             markChanged();
+            recompute();
             break;
         default:
             break;

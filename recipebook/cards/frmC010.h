@@ -63,6 +63,8 @@ public:
     void SubToolCommand(int16_t index);
     // Loads the stored card into the window.
     void SubDispRyCard(uint8_t kubun, int32_t cd, int16_t sub);
+    // The standards of the menu table's person (46 values each, index 1 to 46); recomputes.
+    void SubGetKoKijunData(const std::array<float, 47>& lower, const std::array<float, 47>& upper);
 
     int16_t RyChgFlg() const { return m_RyChgFlg; }
     uint8_t CardKubun() const { return m_CardKubun; }
@@ -124,6 +126,11 @@ private:
     void markChanged();
     void SubShowPrint();
     void SubShowRKanzan();
+    // The nutrient panel: one serving of the card against the chosen standards.
+    void SubCalcRySeibun(float servings);
+    void SubDispSeibunChart();
+    void onKijunChosen(int index);
+    void recompute();
 
     // The ingredient grid.
     void onGridClick();
@@ -196,6 +203,10 @@ private:
     QWidget* picRy = nullptr;
     platform::flexgrid::FlexGrid* grdRY = nullptr;
     std::array<QToolButton*, 4> imgRowEdit{};
+    QComboBox* cboKijun = nullptr;
+    QLabel* picSeibun = nullptr;
+    QPushButton* cmdDetail = nullptr;
+    QPointer<QWidget> m_EvtDetail;
 };
 
 }  // namespace recipebook::cards

@@ -13,6 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/frmC010.h"
+#include "recipebook/data/RyoriState.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
@@ -243,6 +244,29 @@ TEST_F(CardWindow, DeletingThreeRowsLeavesTwoFewer)
     QTest::mouseClick(find<QToolButton>("imgRowEdit_3"), Qt::LeftButton);
     EXPECT_EQ(grid()->Rows(), before - 2);
     EXPECT_EQ(grid()->TextMatrix(before - 3, 0), QString::number(before - 3));
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, FourServingsOf400GramsComputeOneHundredGrams)
+{
+    exec(ryoriFolder(), "Shoku.mdb",
+         QStringLiteral("INSERT INTO S_栄養成分値 VALUES(1,'06061',0,1,0,23,0,0,0,0,0,0,0,0)"));
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
+    addRow(101, 1, 0, 1, "06061", 400, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    EXPECT_FLOAT_EQ(ryori().SeibunSumTbl[1], 23.0f);
+    // Servings typed and left recompute.
+    auto* num = find<QLineEdit>("txtRyNum");
+    num->setText(QStringLiteral("2"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(num, &out);
+    EXPECT_FLOAT_EQ(ryori().SeibunSumTbl[1], 46.0f);
 }
 
 }  // namespace
