@@ -241,3 +241,39 @@ TEST_F(CardStore, PagingFollowsReadingsThenCodesAndWraps)
 
 }  // namespace
 }  // namespace recipebook::cardtest
+
+#include "common/db/TemplateCatalog.h"
+#include "platform/testing/TestSupport.h"
+#include "recipebook/data/RyoriTemplates.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST(SuppliedRecipes, SixCardsOfTheThreeCooksWithTheirIntroductions)
+{
+    common::TemplateCatalog catalog;
+    RyoriTemplates::addRecipeTemplates(catalog);
+    RyoriTemplates::addSuppliedRecipes(catalog);
+    const QString root = platform::testing::makeTempFolder("supplied");
+    QString error;
+    ASSERT_TRUE(catalog.buildAll(root, &error)) << error.toStdString();
+    common::clsDBIO db;
+    ASSERT_TRUE(db.DbOpen(root + RyoriTemplates::kFolder, QStringLiteral("Ryori.mdb")));
+    EXPECT_EQ(db.GetRcCount(QStringLiteral("R_料理マスタ"), QStringLiteral("RyKubun=6")), 6);
+    for (const char* cook : {"朝霧真理子", "柚木健太郎", "白石さくら"})
+        EXPECT_EQ(db.GetRcCount(
+                      QStringLiteral("R_料理マスタ"),
+                      QStringLiteral("RyKubun=6 AND RyNmSub='%1'").arg(QString::fromUtf8(cook))),
+                  2)
+            << cook;
+    RyoriCardStore store(db);
+    const RyCardData card = store.FncLoad(6, 1, 0);
+    EXPECT_EQ(card.RyNmSub, QStringLiteral("朝霧真理子"));
+    EXPECT_FALSE(card.info.isEmpty());
+    EXPECT_TRUE(card.rows[1].holdsFood());
+    EXPECT_TRUE(card.houhou.contains(QStringLiteral("\r\n")));
+    db.DbClose();
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
