@@ -359,6 +359,78 @@ bool RyoriCardStore::FncDelete(uint8_t kubun, int32_t cd, int16_t sub, StoreFail
     return true;
 }
 
+bool RyoriCardStore::FncLoadComments(uint8_t kind, QList<QString>& texts,
+                                     QList<int32_t>& codes) const
+{
+    texts = {QStringLiteral("　")};
+    codes = {-1};
+    const int16_t h = m_db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM R_料理コメント"),
+                                  QStringLiteral("WHERE RyKubun=%1 ORDER BY RyComment").arg(kind));
+    if (h < 0) return false;
+    if (h == 0) return true;
+    do {
+        texts << m_db.GetData(h, QStringLiteral("RyComment"), QString()).toString();
+        codes << m_db.GetData(h, QStringLiteral("RyCommentCd"), 0).toInt();
+    } while (m_db.RCNext(h));
+    m_db.RcClose(h);
+    return true;
+}
+
+RyoriCardStore::CommentResult RyoriCardStore::FncCommentCmd(uint8_t kind, int16_t command,
+                                                            const QString& text, int32_t code,
+                                                            StoreFailure& failure)
+{
+    failure = {};
+    const QString table = QStringLiteral("R_料理コメント");
+    const QString same =
+        QStringLiteral("RyKubun=%1 AND RyComment=%2").arg(kind).arg(common::FncSqlText(text));
+    common::TransactionGuard tx(m_db);
+    const auto fail = [&failure, &table](uint8_t op) {
+        failure.table = table;
+        failure.operation = op;
+        return CommentResult::Failed;
+    };
+    switch (command) {
+        case 2: {
+            if (m_db.GetRcCount(table, same) > 0) {
+                tx.commit();
+                return CommentResult::Duplicate;
+            }
+            int32_t next = 1;
+            const int16_t h = m_db.RcOpen(QStringLiteral("SELECT MAX(RyCommentCd) AS MAXCD"),
+                                          QStringLiteral("FROM ") + table,
+                                          QStringLiteral("WHERE RyKubun=%1").arg(kind));
+            if (h >= 1) {
+                next = m_db.GetData(h, QStringLiteral("MAXCD"), 0).toInt() + 1;
+                m_db.RcClose(h);
+            }
+            if (!m_db.FncInsertBound(table, {}, {kind, next, text})) return fail(0);
+            break;
+        }
+        case 3:
+            if (m_db.GetRcCount(table, same + QStringLiteral(" AND RyCommentCd<>%1").arg(code)) >
+                0) {
+                tx.commit();
+                return CommentResult::Duplicate;
+            }
+            if (!m_db.FncUpdateBound(table, {{QStringLiteral("RyComment"), text}},
+                                     QStringLiteral("RyKubun=? AND RyCommentCd=?"), {kind, code}))
+                return fail(1);
+            break;
+        case 4:
+            if (code == -1) {
+                tx.commit();
+                return CommentResult::BlankEntry;
+            }
+            if (m_db.GetRcCount(table, same) > 0 && !m_db.DbDelete(table, same)) return fail(3);
+            break;
+        default:
+            break;
+    }
+    if (!tx.commit()) return fail(uint8_t(command == 2 ? 0 : command == 3 ? 1 : 3));
+    return CommentResult::Done;
+}
+
 int32_t RyoriCardStore::FncPageCd(int16_t mode, uint8_t kubun, const QString& yomi,
                                   int32_t cd) const
 {

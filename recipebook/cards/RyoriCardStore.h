@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -121,6 +122,15 @@ public:
     // The next (mode 9) or previous (mode 8) parent code in reading order from the key
     // (reading y, code c), wrapping at either end; 0 when the collection has none.
     int32_t FncPageCd(int16_t mode, uint8_t kubun, const QString& yomi, int32_t cd) const;
+
+    // The stock lists of symbols (kind 0) and comments (kind 1): the blank entry "　" (code
+    // -1) first, then the entries in text order. False when the query failed.
+    bool FncLoadComments(uint8_t kind, QList<QString>& texts, QList<int32_t>& codes) const;
+    // One edit of a list, in one transaction: 2 add, 3 overwrite the entry of the code, 4
+    // delete the entries of the text. Duplicate texts and the blank entry are refused.
+    enum class CommentResult { Done, Duplicate, BlankEntry, Failed };
+    CommentResult FncCommentCmd(uint8_t kind, int16_t command, const QString& text, int32_t code,
+                                StoreFailure& failure);
 
 private:
     bool writeCard(uint8_t kubun, int32_t cd, int16_t sub, const RyCardData& data, bool withKeys,

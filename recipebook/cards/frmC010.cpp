@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -96,6 +97,7 @@ frmP002* frmC010::numberPad() const { return m_EvtSNumpad.data(); }
 frmP003* frmC010::unitPicker() const { return m_EvtSTani.data(); }
 frmPr001* frmC010::printDialog() const { return m_EvtPrint.data(); }
 frmC015* frmC010::kanzanDialog() const { return m_EvtRKanzan.data(); }
+frmP003* frmC010::commentPicker(int kind) const { return m_EvtComment[size_t(kind)].data(); }
 
 // ---- Controls -------------------------------------------------------------------------------
 
@@ -1104,6 +1106,8 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtSKensaku && keepFoodSearch != 1) m_EvtSKensaku->FrmUnload();
     if (m_EvtSNumpad) m_EvtSNumpad->SubFrmUnload();
     if (m_EvtSTani) m_EvtSTani->SubFrmUnload();
+    for (auto& p : m_EvtComment)
+        if (p) p->SubFrmUnload();
     if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
 }
 
@@ -1168,6 +1172,83 @@ void frmC010::SubGetKoKijunData(const std::array<float, 47>& lower,
         ryori().KijunSeibunUTbl[size_t(i)] = upper[size_t(i)];
     }
     recompute();
+}
+
+void frmC010::SubShowComment(uint8_t kind)
+{
+    if (!m_DbRyori) return;
+    QList<QString> texts;
+    QList<int32_t> codes;
+    if (!RyoriCardStore(*m_DbRyori).FncLoadComments(kind, texts, codes)) return;
+    QPointer<frmP003>& ref = m_EvtComment[kind];
+    const bool created = !ref;
+    if (created) {
+        auto* p = new frmP003(this);
+        ref = p;
+        p->ProFrmX(30);
+        p->ProOpt(kind == 0 ? 1 : 2);
+        p->SetCaption(kind == 0 ? QStringLiteral("記号") : QStringLiteral("ｺﾒﾝﾄ"));
+        connect(p, &frmP003::ListClick, this,
+                [this, kind](const QString& text, int16_t) { onCommentText(kind, text); });
+        if (kind == 1)
+            connect(p, &frmP003::TextChange, this,
+                    [this](const QString& text) { onCommentText(1, text); });
+        connect(p, &frmP003::CmdClick, this,
+                [this, kind](int16_t command, const QString& text, int16_t number) {
+                    onCommentCmd(kind, command, text, number);
+                });
+        const QString key = kind == 0 ? QStringLiteral("COM1") : QStringLiteral("COM2");
+        connect(p, &RyoriChildWindow::ULoadForm, this, [this, p, key] {
+            basFrPos::SubSaveFormPos(this, p, key);
+            p->deleteLater();
+        });
+        basFrPos::SubLoadFormPos(this, p, key, 0, 0);
+    }
+    frmP003* p = ref;
+    p->SubSetListData(int16_t(texts.size()), QList<QString>{QString()} + texts,
+                      QList<int32_t>{0} + codes);
+    if (auto* box = p->findChild<QLineEdit*>(QStringLiteral("txtName"))) {
+        const QSignalBlocker quiet(p);
+        box->setText(grdRY->TextMatrix(grdRY->Row(), kind == 0 ? 2 : 8));
+    }
+    p->ShowPicker();
+}
+
+void frmC010::onCommentText(uint8_t kind, const QString& text)
+{
+    const int32_t r = grdRY->Row();
+    if (r < 1) return;
+    SubZaiRowsExtend(r);
+    if (size_t(r) >= m_ZaiRows.size()) return;
+    grdRY->setTextMatrix(r, kind == 0 ? 2 : 8, text);
+    (kind == 0 ? m_ZaiRows[size_t(r)].RyComment1 : m_ZaiRows[size_t(r)].RyComment2) = text;
+    markChanged();
+}
+
+void frmC010::onCommentCmd(uint8_t kind, int16_t command, const QString& text, int16_t code)
+{
+    if (!m_DbRyori) return;
+    StoreFailure failure;
+    using R = RyoriCardStore::CommentResult;
+    switch (RyoriCardStore(*m_DbRyori).FncCommentCmd(kind, command, text, code, failure)) {
+        case R::Duplicate:
+            FncMsgBox(QStringLiteral("既に同じコメントが存在します。\r\n登録しません。"),
+                      mb::vbOKOnly | mb::vbInformation,
+                      kind == 0 ? QStringLiteral("ｺﾒﾝﾄ1登録ｴﾗｰ")
+                                : (command == 3 ? QStringLiteral("ｺﾒﾝﾄ2上書ｴﾗｰ")
+                                                : QStringLiteral("ｺﾒﾝﾄ2登録ｴﾗｰ")));
+            return;
+        case R::BlankEntry:
+            FncMsgBox(QStringLiteral("この行は削除できません。"), mb::vbOKOnly | mb::vbInformation,
+                      kind == 0 ? QStringLiteral("ｺﾒﾝﾄ1削除ｴﾗｰ") : QStringLiteral("ｺﾒﾝﾄ2削除ｴﾗｰ"));
+            return;
+        case R::Failed:
+            basMsg::SubDbErrMsg(msg::kCaption, failure.table, failure.operation);
+            return;
+        case R::Done:
+            SubShowComment(kind);
+            return;
+    }
 }
 
 void frmC010::SubShowRKanzan()
@@ -1345,6 +1426,12 @@ void frmC010::onGridClick()
             markChanged();
             break;
         }
+        case 2:
+            SubShowComment(0);
+            break;
+        case 8:
+            SubShowComment(1);
+            break;
         case 3:
             SubShowSKensaku();
             break;

@@ -77,6 +77,7 @@ public:
     frmP003* unitPicker() const;
     frmPr001* printDialog() const;
     frmC015* kanzanDialog() const;
+    frmP003* commentPicker(int kind) const;
 
 Q_SIGNALS:
     void NextPage();
@@ -126,6 +127,9 @@ private:
     void markChanged();
     void SubShowPrint();
     void SubShowRKanzan();
+    void SubShowComment(uint8_t kind);
+    void onCommentText(uint8_t kind, const QString& text);
+    void onCommentCmd(uint8_t kind, int16_t command, const QString& text, int16_t code);
     // The nutrient panel: one serving of the card against the chosen standards.
     void SubCalcRySeibun(float servings);
     void SubDispSeibunChart();
@@ -170,6 +174,7 @@ private:
     QPointer<frmP001> m_EvtSKensaku;
     QPointer<frmP002> m_EvtSNumpad;
     QPointer<frmP003> m_EvtSTani;
+    std::array<QPointer<frmP003>, 2> m_EvtComment;
     QPointer<frmPr001> m_EvtPrint;
     QPointer<frmC015> m_EvtRKanzan;
 

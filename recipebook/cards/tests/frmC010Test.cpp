@@ -271,3 +271,35 @@ TEST_F(CardWindow, FourServingsOf400GramsComputeOneHundredGrams)
 
 }  // namespace
 }  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, TheSymbolListIsEditedAndPutsItsTextIntoTheRow)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    clickCell(grid(), 1, 2);
+    frmP003* picker = w->commentPicker(0);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->rowCount(), 1);  // the blank entry alone
+    EXPECT_EQ(picker->rowText(0), QStringLiteral("　"));
+    emit picker->CmdClick(2, QStringLiteral("A's"), 0);
+    ASSERT_EQ(picker->rowCount(), 2);
+    EXPECT_EQ(picker->rowNumber(1), 1);
+    emit picker->CmdClick(2, QStringLiteral("A's"), 0);
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral("既に同じコメントが存在します。\r\n登録しません。")});
+    emit picker->CmdClick(4, QStringLiteral("　"), -1);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("この行は削除できません。"));
+    EXPECT_EQ(w->RyChgFlg(), 0);  // editing the list changes no card
+    emit picker->ListClick(QStringLiteral("A's"), 1);
+    EXPECT_EQ(grid()->TextMatrix(1, 2), QStringLiteral("A's"));
+    EXPECT_EQ(w->ZaiRows()[1].RyComment1, QStringLiteral("A's"));
+    EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
