@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "common/cards/frmPhoto.h"
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
@@ -97,6 +98,7 @@ frmP002* frmC010::numberPad() const { return m_EvtSNumpad.data(); }
 frmP003* frmC010::unitPicker() const { return m_EvtSTani.data(); }
 frmPr001* frmC010::printDialog() const { return m_EvtPrint.data(); }
 frmC015* frmC010::kanzanDialog() const { return m_EvtRKanzan.data(); }
+common::cards::frmPhoto* frmC010::photoDialog() const { return m_EvtRPhoto.data(); }
 frmP003* frmC010::commentPicker(int kind) const { return m_EvtComment[size_t(kind)].data(); }
 
 // ---- Controls -------------------------------------------------------------------------------
@@ -242,6 +244,7 @@ void frmC010::buildControls()
     btnPic = new QPushButton(QStringLiteral("画像取込"), this);
     btnPic->setObjectName(QStringLiteral("btnPic_1"));
     place(btnPic, 8970, 2550, 1215, 315);
+    connect(btnPic, &QPushButton::clicked, this, &frmC010::SubShowRPhoto);
 
     tabRY = new QTabWidget(this);
     tabRY->setObjectName(QStringLiteral("tabRY"));
@@ -1108,6 +1111,7 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtSTani) m_EvtSTani->SubFrmUnload();
     for (auto& p : m_EvtComment)
         if (p) p->SubFrmUnload();
+    if (m_EvtRPhoto) m_EvtRPhoto->FrmUnload();
     if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
 }
 
@@ -1172,6 +1176,46 @@ void frmC010::SubGetKoKijunData(const std::array<float, 47>& lower,
         ryori().KijunSeibunUTbl[size_t(i)] = upper[size_t(i)];
     }
     recompute();
+}
+
+void frmC010::SubShowRPhoto()
+{
+    const bool created = !m_EvtRPhoto;
+    if (created) {
+        auto* dialog = new common::cards::frmPhoto(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_EvtRPhoto = dialog;
+        connect(dialog, &common::cards::frmPhoto::PhotoUnload, this,
+                [this](bool changed, const QString& photo) {
+                    if (!changed) return;
+                    m_CardPhoto = photo;
+                    imgRyPhoto->clear();
+                    if (!photo.isEmpty()) SubDispPhoto(0);
+                    markChanged();
+                });
+        connect(dialog, &common::cards::frmPhoto::ULoadForm, this, [this, dialog] {
+            basFrPos::SubSaveFormPos(this, dialog, QStringLiteral("PHOTO"));
+        });
+    }
+    common::cards::frmPhoto* dialog = m_EvtRPhoto;
+    if (m_SelKubun > 100) {
+        dialog->ProDispMode(0);
+        dialog->ProDispTYpe(QStringLiteral("0"));
+        dialog->ProPhotoNm(m_CardPhoto);
+        dialog->setWindowTitle(QStringLiteral("画像取込"));
+    } else {
+        dialog->ProDispMode(1);
+        dialog->ProDispTYpe(QStringLiteral("1"));
+        dialog->ProPhotoNm(m_CardPhoto.isEmpty()
+                               ? QString()
+                               : ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
+                                     ryori().RyoriPicFolder + QStringLiteral("/") + m_CardPhoto);
+        dialog->setWindowTitle(QStringLiteral("画像表示"));
+    }
+    if (created) basFrPos::SubLoadFormPos(this, dialog, QStringLiteral("PHOTO"), 0, 0);
+    // Modal to the application without a loop of its own: the card answers when it closes.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 void frmC010::SubShowComment(uint8_t kind)

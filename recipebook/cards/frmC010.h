@@ -23,6 +23,9 @@ class QToolButton;
 namespace common {
 class clsDBIO;
 }
+namespace common::cards {
+class frmPhoto;
+}
 namespace platform::flexgrid {
 class FlexGrid;
 }
@@ -78,6 +81,8 @@ public:
     frmPr001* printDialog() const;
     frmC015* kanzanDialog() const;
     frmP003* commentPicker(int kind) const;
+    common::cards::frmPhoto* photoDialog() const;
+    const QString& cardPhoto() const { return m_CardPhoto; }
 
 Q_SIGNALS:
     void NextPage();
@@ -128,6 +133,7 @@ private:
     void SubShowPrint();
     void SubShowRKanzan();
     void SubShowComment(uint8_t kind);
+    void SubShowRPhoto();
     void onCommentText(uint8_t kind, const QString& text);
     void onCommentCmd(uint8_t kind, int16_t command, const QString& text, int16_t code);
     // The nutrient panel: one serving of the card against the chosen standards.
@@ -175,6 +181,7 @@ private:
     QPointer<frmP002> m_EvtSNumpad;
     QPointer<frmP003> m_EvtSTani;
     std::array<QPointer<frmP003>, 2> m_EvtComment;
+    QPointer<common::cards::frmPhoto> m_EvtRPhoto;
     QPointer<frmPr001> m_EvtPrint;
     QPointer<frmC015> m_EvtRKanzan;
 

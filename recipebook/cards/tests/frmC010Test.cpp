@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -299,6 +300,46 @@ TEST_F(CardWindow, TheSymbolListIsEditedAndPutsItsTextIntoTheRow)
     EXPECT_EQ(grid()->TextMatrix(1, 2), QStringLiteral("A's"));
     EXPECT_EQ(w->ZaiRows()[1].RyComment1, QStringLiteral("A's"));
     EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+#include <QImage>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/frmPhoto.h"
+#include "platform/testing/TestSupport.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, APictureTakenFromAFileIsSavedWithTheCard)
+{
+    const QString file = platform::testing::makeTempFolder("photo") + QStringLiteral("curry.png");
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::yellow);
+    ASSERT_TRUE(img.save(file));
+    auto old = common::cards::cardForms().ChooseFile;
+    common::cards::cardForms().ChooseFile = [file](QWidget*, bool, const QString&, QString&) {
+        return file;
+    };
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(QStringLiteral("カレー"));
+    find<QLineEdit>("txtRyYomi")->setText(QStringLiteral("かれー"));
+    QTest::mouseClick(find<QPushButton>("btnPic_1"), Qt::LeftButton);
+    common::cards::frmPhoto* photo = w->photoDialog();
+    ASSERT_NE(photo, nullptr);
+    photo->SubFromFile();
+    photo->close();
+    EXPECT_EQ(w->cardPhoto(), file);
+    EXPECT_FALSE(find<QLabel>("imgRyPhoto")->pixmap().isNull());
+    tool(2);
+    EXPECT_EQ(value(QStringLiteral("RyPhoto"), QStringLiteral("R_料理画像"),
+                    QStringLiteral("RyKubun=101")),
+              file);
+    common::cards::cardForms().ChooseFile = old;
 }
 
 }  // namespace
