@@ -27,4 +27,15 @@ std::vector<SetItem> FncLoadSetItems(common::clsDBIO& set, const QString& title)
     return items;
 }
 
+bool FncRenameCollections(common::clsDBIO& set, const std::vector<SetItem>& items)
+{
+    common::TransactionGuard tx(set);
+    for (const SetItem& it : items)
+        if (!set.FncUpdateBound(QStringLiteral("項目設定"), {{QStringLiteral("StNm"), it.name}},
+                                QStringLiteral("Stkubun=2 AND StTitleNm='料理集' AND StDispNo=?"),
+                                {it.no}))
+            return false;
+    return tx.commit();
+}
+
 }  // namespace recipebook::cards

@@ -22,4 +22,8 @@ struct SetItem
 // The rows of the list title (Stkubun 2) in StDispNo order; empty when the query fails.
 std::vector<SetItem> FncLoadSetItems(common::clsDBIO& set, const QString& title);
 
+// Writes the new names of the collections (number, name) in one transaction; false after a
+// failed update (nothing is kept).
+bool FncRenameCollections(common::clsDBIO& set, const std::vector<SetItem>& items);
+
 }  // namespace recipebook::cards

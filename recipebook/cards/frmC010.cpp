@@ -34,6 +34,7 @@
 #include "recipebook/cards/RyoriPrint.h"
 #include "recipebook/cards/frmC015.h"
 #include "recipebook/cards/frmPr001.h"
+#include "recipebook/cards/frmS001.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
@@ -99,6 +100,7 @@ frmP003* frmC010::unitPicker() const { return m_EvtSTani.data(); }
 frmPr001* frmC010::printDialog() const { return m_EvtPrint.data(); }
 frmC015* frmC010::kanzanDialog() const { return m_EvtRKanzan.data(); }
 common::cards::frmPhoto* frmC010::photoDialog() const { return m_EvtRPhoto.data(); }
+frmS001* frmC010::renameWindow() const { return m_EvtSetRyNm.data(); }
 frmP003* frmC010::commentPicker(int kind) const { return m_EvtComment[size_t(kind)].data(); }
 
 // ---- Controls -------------------------------------------------------------------------------
@@ -145,6 +147,7 @@ void frmC010::buildControls()
     cmdRYNm = new QPushButton(QStringLiteral("料理集名変更"), this);
     cmdRYNm->setObjectName(QStringLiteral("cmdRYNm"));
     place(cmdRYNm, 2310, 990, 1245, 315);
+    connect(cmdRYNm, &QPushButton::clicked, this, &frmC010::onRenameCollections);
     lblNAME = new QLabel(this);
     lblNAME->setObjectName(QStringLiteral("lblNAME"));
     QFont bold = lblNAME->font();
@@ -1112,6 +1115,10 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     for (auto& p : m_EvtComment)
         if (p) p->SubFrmUnload();
     if (m_EvtRPhoto) m_EvtRPhoto->FrmUnload();
+    if (m_EvtSetRyNm) {
+        int16_t cancel = 1;
+        m_EvtSetRyNm->SubFrmUnload(cancel);
+    }
     if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
 }
 
@@ -1176,6 +1183,30 @@ void frmC010::SubGetKoKijunData(const std::array<float, 47>& lower,
         ryori().KijunSeibunUTbl[size_t(i)] = upper[size_t(i)];
     }
     recompute();
+}
+
+void frmC010::onRenameCollections()
+{
+    if (m_EvtSetRyNm) {
+        int16_t cancel = 1;
+        m_EvtSetRyNm->SubFrmUnload(cancel);
+        if (cancel == 1) return;
+    }
+    auto* w = new frmS001(this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    m_EvtSetRyNm = w;
+    connect(w, &RyoriChildWindow::ULoadForm, this, [this] {
+        m_EvtSetRyNm = nullptr;
+        // The card on screen and the chosen collection stay; only the names change.
+        m_LoadFlg = 1;
+        const int index = cboRyKubun->currentIndex();
+        const uint8_t sel = m_SelKubun;
+        SubSetRyKubunList();
+        cboRyKubun->setCurrentIndex(index);
+        m_SelKubun = sel;
+        m_LoadFlg = 0;
+    });
+    w->show();
 }
 
 void frmC010::SubShowRPhoto()

@@ -40,6 +40,7 @@ namespace recipebook::cards {
 
 class frmPr001;
 class frmC015;
+class frmS001;
 
 // "料理カード": one recipe card at a time, its header, ingredient grid, method and memo, with
 // the commands to search, start a new card, add, overwrite, delete, page and close. The card
@@ -82,6 +83,7 @@ public:
     frmC015* kanzanDialog() const;
     frmP003* commentPicker(int kind) const;
     common::cards::frmPhoto* photoDialog() const;
+    frmS001* renameWindow() const;
     const QString& cardPhoto() const { return m_CardPhoto; }
 
 Q_SIGNALS:
@@ -134,6 +136,7 @@ private:
     void SubShowRKanzan();
     void SubShowComment(uint8_t kind);
     void SubShowRPhoto();
+    void onRenameCollections();
     void onCommentText(uint8_t kind, const QString& text);
     void onCommentCmd(uint8_t kind, int16_t command, const QString& text, int16_t code);
     // The nutrient panel: one serving of the card against the chosen standards.
@@ -184,6 +187,7 @@ private:
     QPointer<common::cards::frmPhoto> m_EvtRPhoto;
     QPointer<frmPr001> m_EvtPrint;
     QPointer<frmC015> m_EvtRKanzan;
+    QPointer<frmS001> m_EvtSetRyNm;
 
     // Controls (object names as the window's design names them).
     std::array<QToolButton*, 12> imgToolIcon{};

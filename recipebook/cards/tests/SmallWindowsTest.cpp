@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -135,6 +136,49 @@ TEST(IngredientWindow, KeepsThreeNamesAndDrivesTheSearch)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(host.calls,
               (std::vector<QString>{"clear1", "opt0", "all", "start", "opt0", "all", "start"}));
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+#include "recipebook/cards/frmS001.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+using cards::frmS001;
+
+TEST_F(CardTest, RenamingChecksTheNamesAndTheCardShowsThemAfterwards)
+{
+    frmC010 w;
+    w.show();
+    QTest::mouseClick(w.findChild<QPushButton*>("cmdRYNm"), Qt::LeftButton);
+    QPointer<frmS001> rename = w.renameWindow();
+    ASSERT_NE(rename, nullptr);
+    auto* grid = rename->findChild<platform::flexgrid::FlexGrid*>("grdRyNm");
+    ASSERT_EQ(grid->Rows(), 2);  // only the user's own collection
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("わが家の料理集"));
+    grid->setTextMatrix(1, 0, QString(11, QChar(0x3042)));
+    emit grid->AfterEdit(1, 0);
+    rename->cmdEditClick(0);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].endsWith(QStringLiteral("半角20文字までに設定してください。")));
+    grid->setTextMatrix(1, 0, QStringLiteral("   "));
+    rename->cmdEditClick(0);
+    EXPECT_TRUE(
+        shownMessages.last().endsWith(QStringLiteral("料理集の名称を正しく設定してください。")));
+    // Closing with unsaved names asks; the answer (not Yes) keeps the window.
+    rename->cmdEditClick(4);
+    EXPECT_EQ(shownMessages.last(), cards::msg::kQClose);
+    EXPECT_TRUE(rename->isVisible());
+    grid->setTextMatrix(1, 0, QStringLiteral("母's料理"));
+    rename->cmdEditClick(0);
+    EXPECT_FALSE(rename->changed());
+    rename->cmdEditClick(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* box = w.findChild<QComboBox*>("cboRyKubun");
+    EXPECT_EQ(box->itemText(box->findData(101)), QStringLiteral("母's料理"));
+    w.SubToolCommand(1);
 }
 
 }  // namespace
