@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <cmath>
 
 #include "common/cards/frmPhoto.h"
@@ -309,6 +312,22 @@ void frmC010::buildControls()
     auto* picCmdBase3 = new QWidget(this);
     picCmdBase3->setObjectName(QStringLiteral("picCmdBase3"));
     place(picCmdBase3, 120, 3300, 2325, 495);
+    auto* shokuCard = new QToolButton(picCmdBase3);
+    shokuCard->setObjectName(QStringLiteral("imgDatButton_0"));
+    shokuCard->setText(QStringLiteral("食品カード"));
+    place(shokuCard, 30, 30, 1125, 435);
+    connect(shokuCard, &QToolButton::clicked, this, [this] {
+        const int32_t r = grdRY->Row();
+        if (size_t(r) >= m_ZaiRows.size() || !m_ZaiRows[size_t(r)].holdsFood()) return;
+        // The food card for reference belongs to the food cards; until it is registered a
+        // stand-in says so.
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmF010"), this);
+        if (!w) w = new frmStandIn(QStringLiteral("frmF010"), QStringLiteral("食品カード"), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowFlag(Qt::Window);
+        w->setProperty("ProSansyo", 1);
+        w->show();
+    });
     auto* kanzan = new QToolButton(picCmdBase3);
     kanzan->setObjectName(QStringLiteral("imgDatButton_1"));
     kanzan->setText(QStringLiteral("分量一括換算"));
@@ -343,9 +362,9 @@ void frmC010::buildControls()
     connect(cmdDetail, &QPushButton::clicked, this, [this] {
         if (m_EvtDetail) m_EvtDetail->close();
         // The nutrient detail window belongs to the menu table; until it is registered the
-        // button opens nothing.
+        // button shows a stand-in.
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmMK01"), this);
-        if (!w) return;
+        if (!w) w = new frmStandIn(QStringLiteral("frmMK01"), QStringLiteral("詳細"), this);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowFlag(Qt::Window);
         w->setProperty("ProDispTYpe", 0);
@@ -871,7 +890,7 @@ void frmC010::SubToolCommand(int16_t index)
             SubShowPrint();
             break;
         case 6:
-            common::basApiOld::SubShowHelp(this);
+            SubShowHelp();
             break;
         case 7:
         case 11:
@@ -1346,6 +1365,18 @@ void frmC010::SubShowRKanzan()
     // Modal to the application without a loop of its own, so the card goes on when it closes.
     m_EvtRKanzan->setWindowModality(Qt::ApplicationModal);
     m_EvtRKanzan->show();
+}
+
+void frmC010::SubShowHelp()
+{
+    // The card's own help page beside the suite's help file; the suite's help otherwise.
+    const QString page =
+        QFileInfo(ryori().HelpFilePath).absolutePath() + QStringLiteral("/help/ryoricard.html");
+    if (!ryori().HelpFilePath.isEmpty() && QFileInfo::exists(page)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        return;
+    }
+    common::basApiOld::SubShowHelp(this);
 }
 
 void frmC010::SubShowPrint()

@@ -133,6 +133,7 @@ private:
     void onRListClick(uint8_t kubun, int32_t cd, int16_t sub);
     void markChanged();
     void SubShowPrint();
+    void SubShowHelp();
     void SubShowRKanzan();
     void SubShowComment(uint8_t kind);
     void SubShowRPhoto();
