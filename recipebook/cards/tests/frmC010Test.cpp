@@ -344,3 +344,60 @@ TEST_F(CardWindow, APictureTakenFromAFileIsSavedWithTheCard)
 
 }  // namespace
 }  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, EditsThatASaveStoresMarkTheCardChanged)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    ASSERT_EQ(w->RyChgFlg(), 0);
+    QTest::mouseClick(find<QToolButton>("btnSpecialF"), Qt::LeftButton);
+    EXPECT_EQ(w->RyChgFlg(), -1);
+    w->SubDispRyCard(101, 1, 0);
+    auto* time = find<QComboBox>("cboTime");
+    emit time->activated(1);
+    EXPECT_EQ(w->RyChgFlg(), -1);
+    w->SubDispRyCard(101, 1, 0);
+    clickCell(grid(), 1, 7);
+    EXPECT_EQ(grid()->TextMatrix(1, 7), QStringLiteral("○"));
+    EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+TEST_F(CardWindow, ChoosingASuppliedCollectionAsksBeforeDroppingEdits)
+{
+    addCard(1, 1, 0, QStringLiteral("肉じゃが"), QStringLiteral("にくじゃが"));
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(QStringLiteral("作りかけ"));
+    chooseCollection(1);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].startsWith(QStringLiteral("内容が変更されています。\r\n(")));
+    // Not answered Yes: the typed name stays.
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("作りかけ"));
+}
+
+TEST_F(CardWindow, InReferenceModePagingIsHandedToTheMenuTable)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addCard(101, 2, 0, QStringLiteral("汁"), QStringLiteral("しる"));
+    w = std::make_unique<frmC010>();
+    w->ProSansyo(1);
+    int next = 0, prev = 0;
+    QObject::connect(w.get(), &frmC010::NextPage, [&] { ++next; });
+    QObject::connect(w.get(), &frmC010::PrePage, [&] { ++prev; });
+    w->SubNaiyouRyCd(101, 1, 0);
+    w->show();
+    EXPECT_EQ(w->recipeSearch(), nullptr);  // no search window in reference mode
+    tool(9);
+    tool(10);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(prev, 1);
+    EXPECT_EQ(w->CardCd(), 1);  // the card itself did not page
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
