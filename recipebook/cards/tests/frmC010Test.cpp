@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "CardFixture.h"
+#include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/frmC010.h"
@@ -397,6 +398,57 @@ TEST_F(CardWindow, InReferenceModePagingIsHandedToTheMenuTable)
     EXPECT_EQ(next, 1);
     EXPECT_EQ(prev, 1);
     EXPECT_EQ(w->CardCd(), 1);  // the card itself did not page
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, AFailedAddStoresNothingKeepsTheNewCardAndClosingAsks)
+{
+    exec(ryoriFolder(), "Ryori.mdb", QStringLiteral("DROP TABLE R_料理メモ"));
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(QStringLiteral("カレー"));
+    find<QLineEdit>("txtRyYomi")->setText(QStringLiteral("かれー"));
+    find<QPlainTextEdit>("txtRyMemo")->setPlainText(QStringLiteral("辛口"));
+    tool(2);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].endsWith(QStringLiteral("料理カード R_料理メモ INSERT エラー")))
+        << shownMessages[0].toStdString();
+    EXPECT_EQ(w->CardCd(), 0);
+    EXPECT_EQ(w->RyChgFlg(), -1);
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyKubun=101")), 0);
+    w->close();
+    EXPECT_EQ(shownMessages.last(), cards::msg::kQClose);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(CardWindow, DeletingAParentWithChildrenIsRefusedAndAChildIsDeleted)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addCard(101, 1, 1, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    open();
+    w->SubNaiyouRyCd(101, 1, 0);
+    tool(4);
+    EXPECT_EQ(shownMessages, QStringList{cards::msg::kHasChildren});
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyCd=1")), 2);
+    // The child: the question is answered Yes.
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    int16_t lastCmd = 0;
+    QObject::connect(w.get(), &frmC010::SubRetRYData,
+                     [&](int16_t& cmd, uint8_t&, int32_t&, int16_t&, QString&) { lastCmd = cmd; });
+    w->SubNaiyouRyCd(101, 1, 1);
+    tool(4);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("料理カードを削除します。\r\nよろしいですか？"));
+    EXPECT_EQ(lastCmd, 4);
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyCd=1")), 1);
+    EXPECT_EQ(w->CardCd(), 0);
 }
 
 }  // namespace
