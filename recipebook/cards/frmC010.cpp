@@ -26,6 +26,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -440,6 +441,17 @@ void frmC010::ensureLoaded()
     if (QWidget* main = ryori().MainForm)
         main->setWindowTitle(QStringLiteral("料理（") + msg::kCaption + QStringLiteral("）"));
     openDatabases();
+    {
+        const QString ini =
+            QFileInfo(ryori().HelpFilePath).absolutePath() + QStringLiteral("/DirName.ini");
+        QString bmp =
+            common::basApi::FncGetIniStr(QStringLiteral("DirName"), QStringLiteral("BMPPATH"),
+                                         QStringLiteral("rycook"), 256, ini)
+                .trimmed();
+        if (bmp.isEmpty()) bmp = QStringLiteral("rycook");
+        bmp.replace(u'\\', u'/');
+        m_BmpPath = bmp.endsWith(u'/') ? bmp : bmp + u'/';
+    }
     ryori().SeibunSumTbl.fill(0);
     ryori().KijunSeibunLTbl.fill(0);
     ryori().KijunSeibunUTbl.fill(0);
@@ -721,10 +733,11 @@ void frmC010::SubDispPhoto(int16_t kind)
 {
     QString path;
     if (kind == 1) {
-        const QString root =
-            ryori().CdDriveList.isEmpty() ? QString() : ryori().CdDriveList.first();
-        if (root.isEmpty()) return;  // no drive with the introduction pictures
-        path = root + QStringLiteral("rycook/") + m_InfoPhoto;
+        // Below the first CD drive's root when there is one; otherwise the pictures installed
+        // with the templates, so that no disc is needed.
+        const QString cd = ryori().CdDriveList.isEmpty() ? QString() : ryori().CdDriveList.first();
+        const QString root = cd.isEmpty() ? ryori().DataRoot + QStringLiteral("Def/Ryodef/") : cd;
+        path = root + m_BmpPath + m_InfoPhoto;
     } else if (m_SelKubun > 100) {
         path = m_CardPhoto;
     } else {

@@ -173,6 +173,7 @@ private:
     QString m_CardPhoto;
     QString m_InfoPhoto;
     QString m_CardNmSub;
+    QString m_BmpPath = QStringLiteral("rycook/");
     ZaiRowList m_ZaiRows{RyZaiRec{}};
     ZaiRowList m_ZaiCopyRows;
     std::vector<QString> m_KubunEdit;

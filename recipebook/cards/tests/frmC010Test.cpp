@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -449,6 +451,36 @@ TEST_F(CardWindow, DeletingAParentWithChildrenIsRefusedAndAChildIsDeleted)
     EXPECT_EQ(lastCmd, 4);
     EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyCd=1")), 1);
     EXPECT_EQ(w->CardCd(), 0);
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
+{
+    ryori().CdDriveList = {QString()};
+    QDir().mkpath(m_root + QStringLiteral("Def/Ryodef/rycook"));
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(m_root + QStringLiteral("Def/Ryodef/rycook/asagiri.png")));
+    addCard(6, 1, 0, QStringLiteral("香味焼き"), QStringLiteral("こうみやき"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral("UPDATE R_料理マスタ SET RyNmSub='朝霧真理子' WHERE RyKubun=6"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral("INSERT INTO R_料理画像 VALUES(6,1,99,'asagiri.png')"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral("INSERT INTO R_料理作り方 VALUES(6,1,99,1,'季節の和食を届けています。')"));
+    open();
+    w->SubNaiyouRyCd(6, 1, 0);
+    EXPECT_EQ(find<QLabel>("lblNAME")->text(), QStringLiteral("朝霧真理子"));
+    EXPECT_TRUE(find<QLabel>("lblNAME2")->isVisible());
+    EXPECT_TRUE(find<QTabWidget>("tabRY")->isTabVisible(4));
+    EXPECT_EQ(find<QPlainTextEdit>("txtInfo")->toPlainText(),
+              QStringLiteral("季節の和食を届けています。"));
+    EXPECT_FALSE(find<QLabel>("imgInfo")->pixmap().isNull());
 }
 
 }  // namespace
