@@ -70,7 +70,8 @@ frmPrintKenkou::frmPrintKenkou(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         cmdPR[size_t(i)] = new QPushButton(QString::fromUtf8(buttons[i]), this);
         cmdPR[size_t(i)]->setObjectName(QStringLiteral("cmdPR_%1").arg(i));
-        cmdPR[size_t(i)]->setGeometry(twp(geometry[i][0]), twp(3510), twp(geometry[i][1]), twp(370));
+        cmdPR[size_t(i)]->setGeometry(twp(geometry[i][0]), twp(3510), twp(geometry[i][1]),
+                                      twp(370));
         connect(cmdPR[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPR_Click(i); });
     }
     m_print.cancelled = [] {
