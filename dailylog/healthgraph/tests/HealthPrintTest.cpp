@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "common/cards/basGraph.h"
 #include "common/print/frmPrCancel.h"
 #include "dailylog/healthgraph/KenkouPrint.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
@@ -177,6 +178,11 @@ TEST_F(PrintDialog, ThirteenChecksFillAPageAndStartAnother)
     const pdftext::Document doc = printed(dialog, QStringLiteral("health-checks"));
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     ASSERT_EQ(pages(doc), 2);
+    int rows[2] = {0, 0};
+    for (const pdftext::Word& w : doc.words)
+        if (w.text == QStringLiteral("歳")) ++rows[w.page];
+    EXPECT_EQ(rows[0], 12);
+    EXPECT_EQ(rows[1], 1);
     // The value beside 尿酸 in the second band, the one beside 中性脂肪 in the third.
     const pdftext::Word* nf = doc.find(QStringLiteral("7"), 0);
     const pdftext::Word* ua = doc.find(QStringLiteral("150"), 0);
@@ -220,6 +226,13 @@ TEST_F(PrintDialog, ACancelDuringTheThirdGraphDiscardsThePreview)
     EXPECT_EQ(graphs, 3);
     EXPECT_FALSE(previewShown);
     EXPECT_TRUE(dialog->isVisible());
+    // Printing is discarded the same way: no file.
+    dialog->print().afterGraph = [](int n) {
+        if (n == 3) common::frmPrCancel::Instance()->setProFlgCancel(-1);
+    };
+    const QString pdf = pdfNamed(QStringLiteral("health-cancelled"));
+    click(dialog, "cmdPR_0");
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PrintDialog, APreviewShowsThePages)
@@ -239,6 +252,14 @@ TEST_F(PrintDialog, APreviewShowsThePages)
     click(dialog, "cmdPR_3");
     EXPECT_TRUE(previewShown);
     EXPECT_TRUE(dialog->isVisible());
+    // Then on paper: the fat graph and its table.
+    tick(dialog, {4});
+    const pdftext::Document doc = printed(dialog, QStringLiteral("healthprint-user"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(QStringLiteral("体脂肪(％)")), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("24")), nullptr);
+    click(dialog, "cmdPR_2");
+    EXPECT_EQ(topLevel("frmPrintKenkou"), nullptr);
 }
 
 // ---- the printed scales, memo lines ----
@@ -286,6 +307,24 @@ INSTANTIATE_TEST_SUITE_P(
             "Pressures", 208, 3, {{3, 118}, {3, 135}, {4, 72}, {4, 88}}, {0, 0, 130, 85}, 70, 140},
         ScaleCase{"HeightTakesNoGoal", 209, 2, {{2, 170}, {2, 171}}, {0, 200}, 169, 172}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+TEST(PrintedSeries, AValueBelowTheRaisedMinimumIsNotPlotted)
+{
+    KenkouPrint p;
+    p.kind = 208;
+    for (auto& s : p.series) s.assign(33, 0.0F);
+    p.seriesLen = 6;
+    p.series[2][4] = 36.5F;
+    p.series[2][5] = 33.0F;
+    p.series[2][6] = 36.8F;
+    p.SubSetSeries(2);
+    common::cards::basGraph::SubFillGraphGap(p.valueBuf, p.scaleMin, 6, p.drawnPoints);
+    EXPECT_FLOAT_EQ(p.scaleMin, 34);
+    EXPECT_GE(p.valueBuf[4], 0);
+    EXPECT_LT(p.valueBuf[5], 0);
+    EXPECT_GE(p.valueBuf[6], 0);
+    EXPECT_EQ(p.present[5], 1);
+}
 
 TEST(MemoLines, CutAt74BytesWithoutSplittingACharacter)
 {
