@@ -37,6 +37,14 @@ QString tenth(float v) { return QString::number(double(v), 'f', 1); }
 
 int bytesOf(QChar c) { return common::basMoji::FncLenB(QString(c)); }
 
+// Half-width blanks at both ends go; a full-width blank is part of the text.
+QString trimBlanks(QString text)
+{
+    while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text;
+}
+
 }  // namespace
 
 KenkouPrint::KenkouPrint() = default;
@@ -529,7 +537,7 @@ QStringList KenkouPrint::FncMemoLines(const QString& memo)
             while (common::basMoji::FncLenB(piece) > 72) piece.chop(1);
             piece += QStringLiteral("…");
         }
-        lines << piece.trimmed();
+        lines << trimBlanks(piece);
     }
     return lines;
 }

@@ -173,7 +173,7 @@ TEST_F(PrintDialog, ThirteenChecksFillAPageAndStartAnother)
 {
     view();
     addCheck(1, 20200101, 7, 150);
-    for (int i = 2; i <= 13; ++i) addCheck(i, 20200101 + i * 100);
+    for (int i = 2; i <= 13; ++i) addCheck(i, 20200100 + i);
     frmPrintKenkou* dialog = openPrint(4);
     const pdftext::Document doc = printed(dialog, QStringLiteral("health-checks"));
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
