@@ -168,6 +168,11 @@ TEST_F(GraphWindow, ElevenYearsScrollByOne)
     EXPECT_EQ(g->slotLabels()[10], 2021);
     // The first listed year stands on the value axis: eleven points.
     EXPECT_EQ(g->lines()[0].points, 11);
+    // A resize starts again from the first listed year.
+    g->resize(g->width() + 40, g->height() + 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(g->slotLabels()[1], 2001);
 }
 
 TEST_F(GraphWindow, ANewUserOpensTheGraphFromTheViewAndItClosesWhenLeft)

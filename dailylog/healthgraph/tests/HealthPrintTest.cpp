@@ -143,6 +143,12 @@ TEST_F(PrintDialog, TwentyThreeYearsPrintInThreePasses)
     for (const pdftext::Word& w : doc.words)
         if (w.page == 2 && w.text.endsWith(QStringLiteral("年")) && w.text.size() == 5) ++heads;
     EXPECT_EQ(heads, 3);
+    // Three items: each ten years takes a page of graphs and one for the table.
+    tick(dialog, {2, 4});
+    const pdftext::Document three = printed(dialog, QStringLiteral("health-years-three"));
+    ASSERT_TRUE(three.ok) << three.error.toStdString();
+    EXPECT_EQ(pages(three), 6);
+    EXPECT_NE(three.find(QString::number(first + 20) + QStringLiteral("年"), 3), nullptr);
 }
 
 TEST_F(PrintDialog, TheHistoryPrintsFiveEntriesAPageInDateOrder)
