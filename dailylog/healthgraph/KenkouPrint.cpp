@@ -13,6 +13,7 @@
 #include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/health/KenkouMessages.h"
 #include "dailylog/health/basKenkouCards.h"
 #include "dailylog/healthgraph/KenkouPrintRows.h"
 #include "platform/printer/Color.h"
@@ -161,9 +162,7 @@ bool KenkouPrint::FncChkPrData()
         return true;
     }
     if (count > 0) return true;
-    common::basModalShow::FncMsgBox(
-        QStringLiteral("該当するデータが無いので、印刷を行いませんでした。"),
-        common::basModalShow::vbExclamation);
+    common::basModalShow::FncMsgBox(health::msg::kNoPrintData, common::basModalShow::vbExclamation);
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "common/ui/CtrForms.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/health/KenkouMessages.h"
 #include "dailylog/health/basKenkouCards.h"
 #include "platform/vb/Vb.h"
 
@@ -147,7 +148,7 @@ frmKenkouGraph::frmKenkouGraph(QWidget* parent) : QDialog(parent, Qt::Window)
         lblMeyasu[size_t(i)]->hide();
     }
     lblNonData = label("lblNonData", 3030, 1440, 9.75);
-    lblNonData->setText(QStringLiteral("データが見つかりません"));
+    lblNonData->setText(health::msg::kNoGraphData);
     colorLabel(lblNonData, 12);
     lblNonData->hide();
     lblTitleY = label("lblTitleY", 810, 120, 9);

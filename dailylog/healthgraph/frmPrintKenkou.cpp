@@ -17,6 +17,7 @@
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
+#include "dailylog/health/KenkouMessages.h"
 #include "platform/printer/Printer.h"
 
 namespace dailylog::healthgraph {
@@ -140,8 +141,7 @@ bool frmPrintKenkou::FncChkKoumoku()
     if (m_print.kind < 208 || m_print.kind > 210) return true;
     for (QCheckBox* box : chkPrKoumoku)
         if (box->isChecked()) return true;
-    common::basModalShow::FncMsgBox(QStringLiteral("印刷する項目を選んでください"),
-                                    common::basModalShow::vbExclamation,
+    common::basModalShow::FncMsgBox(health::msg::kChooseItem, common::basModalShow::vbExclamation,
                                     QStringLiteral("メッセージ"));
     return false;
 }
