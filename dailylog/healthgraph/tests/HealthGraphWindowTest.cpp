@@ -130,6 +130,7 @@ TEST_F(GraphWindow, BloodPressureSharesOneScaleWithBothGuides)
     EXPECT_EQ(g->lines()[1].color, 2);
     EXPECT_EQ(g->guideLines().size(), 2u);
     EXPECT_EQ(label(g, "lblMeyasu_1")->text(), QStringLiteral("目標 85ｍｍＨｇ"));
+    saveShot(g, QStringLiteral("healthgraph-pressure"));
 }
 
 TEST_F(GraphWindow, RecordedYearsStandNextToEachOther)
@@ -166,6 +167,7 @@ TEST_F(GraphWindow, ElevenYearsScrollByOne)
     QCoreApplication::processEvents();
     EXPECT_EQ(g->slotLabels()[1], 2003);
     EXPECT_EQ(g->slotLabels()[10], 2021);
+    saveShot(g, QStringLiteral("healthgraph-years-scrolled"));
     // The first listed year stands on the value axis: eleven points.
     EXPECT_EQ(g->lines()[0].points, 11);
     // A resize starts again from the first listed year.
@@ -222,15 +224,31 @@ TEST_F(GraphWindow, ANewUserOpensTheGraphFromTheViewAndItClosesWhenLeft)
     EXPECT_TRUE(text.contains(QStringLiteral("GraphK")));
 }
 
-TEST_F(GraphWindow, TheYearTabOpensTheYearlyGraph)
+TEST_F(GraphWindow, TheYearTabOpensTheYearlyGraphAndItsYearsScroll)
 {
     showTab(2);
+    auto& book = view()->book();
+    for (int i = 1; i <= 12; ++i) {
+        book.yearTable[size_t(i)][1] = float(55 + i);
+        book.yearTable[size_t(i)][3] = 120;
+        book.yearTable[size_t(i)][4] = 80;
+    }
     click(view(), "imgToolIcon_4");
     auto* g = dynamic_cast<frmKenkouGraph*>(topLevel("frmKenkouGraph"));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("年単位"));
-    EXPECT_TRUE(g->findChild<QScrollBar*>(QStringLiteral("scrNen"))->isVisible());
-    saveShot(g, QStringLiteral("healthgraph-years-empty"));
+    auto* bar = g->findChild<QScrollBar*>(QStringLiteral("scrNen"));
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 2);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->slotLabels()[1], book.startYear + 1);
+    option(g, 2);
+    EXPECT_EQ(g->lines().size(), 2u);
+    saveShot(g, QStringLiteral("healthgraph-years-pressure"));
+    click(g, "cmdClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(topLevel("frmKenkouGraph"), nullptr);
 }
 
 }  // namespace
