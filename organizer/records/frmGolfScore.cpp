@@ -249,7 +249,7 @@ bool frmGolfScore::editable(const FlexGrid* g, int row, int col) const
 
 void frmGolfScore::filterKey(const FlexGrid* g, int row, int col, int& key)
 {
-    if (key == Qt::Key_Tab || key == 9) {
+    if (key == 9) {
         key = 0;
         return;
     }
@@ -291,7 +291,9 @@ void frmGolfScore::afterEdit(FlexGrid* g, int row, int col)
 
 void frmGolfScore::keyMove(FlexGrid* g, int& key)
 {
-    if (key == Qt::Key_Tab) {
+    // Key codes as the grid hands them over: Tab 9, the arrows 37-40.
+    enum { kTab = 9, kLeft = 37, kUp = 38, kRight = 39, kDown = 40 };
+    if (key == kTab) {
         key = 0;
         return;
     }
@@ -300,17 +302,17 @@ void frmGolfScore::keyMove(FlexGrid* g, int& key)
         to->Select(row, col);
         key = 0;
     };
-    if (g == grdScore && key == Qt::Key_Right && g->Col() == 2)
+    if (g == grdScore && key == kRight && g->Col() == 2)
         go(grdScore2, std::max(0, g->Row() - 1), 0);
-    else if (g == grdScore2 && key == Qt::Key_Left && g->Col() == 0)
+    else if (g == grdScore2 && key == kLeft && g->Col() == 0)
         go(grdScore, g->Row() + 1, 2);
-    else if (g == grdScore2 && key == Qt::Key_Up && g->Row() == 0)
+    else if (g == grdScore2 && key == kUp && g->Row() == 0)
         go(grdPlayer, 1, g->Col() / 2);
-    else if (g == grdScore2 && key == Qt::Key_Down && g->Row() == 19)
+    else if (g == grdScore2 && key == kDown && g->Row() == 19)
         go(grdTotal, 0, g->Col() + 1);
-    else if (g == grdPlayer && key == Qt::Key_Down && g->Row() == 1)
+    else if (g == grdPlayer && key == kDown && g->Row() == 1)
         go(grdScore2, 0, 2 * g->Col());
-    else if (g == grdTotal && key == Qt::Key_Up && g->Row() == 0)
+    else if (g == grdTotal && key == kUp && g->Row() == 0)
         go(grdScore2, grdScore2->Rows() - 1, std::max(0, g->Col() - 1));
 }
 

@@ -277,7 +277,7 @@ void frmKiroku::buildGrid()
         grdSeiseki->setAttribute(Qt::WA_InputMethodEnabled, col == 0 || col == 4);
     });
     connect(grdSeiseki, &FlexGrid::KeyDown, this, [](int& key, int) {
-        if (key == Qt::Key_Tab) key = 0;
+        if (key == 9) key = 0;  // Tab
     });
     connect(grdSeiseki, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
         card().ChgFlg = 1;

@@ -126,6 +126,40 @@ TEST_F(GolfSheet, ClosingKeepsTheEditsForTheCardAndMarksItChanged)
     EXPECT_EQ(grid(sheet, "grdPlayer")->TextMatrix(1, 1), QStringLiteral("次郎"));
 }
 
+TEST_F(GolfSheet, ArrowKeysCrossBetweenTheGridsAndScrollingKeepsThemSideBySide)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* course = grid(sheet, "grdScore");
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    FlexGrid* total = grid(sheet, "grdTotal");
+    score2->Select(3, 0);
+    QTest::keyClick(score2, Qt::Key_Left);
+    EXPECT_EQ(course->Row(), 4);
+    EXPECT_EQ(course->Col(), 2);
+    QTest::keyClick(course, Qt::Key_Right);
+    EXPECT_EQ(score2->Row(), 3);
+    EXPECT_EQ(score2->Col(), 0);
+    score2->Select(0, 5);
+    QTest::keyClick(score2, Qt::Key_Up);
+    EXPECT_EQ(players->Row(), 1);
+    EXPECT_EQ(players->Col(), 2);
+    QTest::keyClick(players, Qt::Key_Down);
+    EXPECT_EQ(score2->Row(), 0);
+    EXPECT_EQ(score2->Col(), 4);
+    score2->Select(19, 3);
+    QTest::keyClick(score2, Qt::Key_Down);
+    EXPECT_EQ(total->Row(), 0);
+    EXPECT_EQ(total->Col(), 4);
+
+    score2->setTopRow(6);
+    EXPECT_EQ(course->TopRow(), 7);
+    score2->horizontalScrollBar()->setValue(score2->horizontalScrollBar()->maximum());
+    EXPECT_EQ(players->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
+    EXPECT_EQ(total->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
+}
+
 TEST_F(GolfSheet, PrintingAnUnsavedCardAsksToSaveFirst)
 {
     records::frmGolfScore* sheet = openSheet();

@@ -1,5 +1,6 @@
 // The record card window as a person uses it in the organizer: the kinds' fields, the dates,
 // the golf total, saving golf and grades cards with their rows, and the subject patterns.
+#include <QApplication>
 #include <QListWidget>
 
 #include "common/cards/basCard.h"
@@ -45,6 +46,57 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("休日"));
     showKind(403);
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("定休日"));
+}
+
+TEST_F(Records, EachChoiceListOpensItsEditorUnderItsTitle)
+{
+    struct Case
+    {
+        int16_t kind;
+        int combo;
+        const char* title;
+    };
+    const Case cases[] = {
+        {401, 0, "ゴルフ ： コース名"},       {401, 3, "ゴルフ ： 幹事"},
+        {402, 2, "レジャー ： 分類３"},       {404, 0, "成績 ： 学校"},
+        {405, 0, "ホームページ ： ジャンル"}, {405, 3, "ホームページ ： メールアドレス"},
+        {406, 1, "フリー ： 分類２"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        showKind(c.kind);
+        auto* box = get<QComboBox>(QStringLiteral("cboData_%1").arg(c.combo));
+        ASSERT_GE(box->count(), 2);
+        EXPECT_EQ(box->itemText(box->count() - 1), QStringLiteral("<<編集>>"));
+        Q_EMIT box->activated(box->count() - 1);
+        QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmSyurui") && w->isVisible()) editor = w;
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->windowTitle(), QString::fromUtf8(c.title));
+        delete editor;
+    }
+    // The site password keeps no shared pick list.
+    showKind(405);
+    EXPECT_EQ(get<QComboBox>(QStringLiteral("cboData_1"))->count(), 0);
+    EXPECT_FALSE(
+        get<QComboBox>(QStringLiteral("cboData_1"))->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(
+        get<QComboBox>(QStringLiteral("cboData_0"))->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(Records, FieldsTakeNoMoreBytesThanTheirLimit)
+{
+    type(QStringLiteral("txtData_1"), QString(21, QLatin1Char('x')));
+    EXPECT_EQ(text(QStringLiteral("txtData_1")).size(), 20);
+    get<QLineEdit>(QStringLiteral("txtData_1"))->clear();
+    for (int i = 0; i < 11; ++i)
+        get<QLineEdit>(QStringLiteral("txtData_1"))->insert(QString(QChar(0x3042)));
+    EXPECT_EQ(text(QStringLiteral("txtData_1")).size(), 10);
+    showKind(406);
+    auto* memo = get<QPlainTextEdit>(QStringLiteral("txtDataB_0"));
+    memo->setFocus();
+    QTest::keyClicks(memo, QString(801, QLatin1Char('m')));
+    EXPECT_EQ(memo->toPlainText().size(), 800);
 }
 
 TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
