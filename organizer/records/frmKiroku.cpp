@@ -20,6 +20,7 @@
 #include "common/cards/basCardDate.h"
 #include "common/cards/basIniIO.h"
 #include "common/cards/basLeadControl.h"
+#include "common/cards/basMDBFamily.h"
 #include "common/cards/basMDBIoOrb.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
@@ -43,6 +44,7 @@
 #include "organizer/records/KirokuSheet.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/frmKamoku.h"
+#include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace organizer::records {
@@ -195,6 +197,25 @@ void frmKiroku::buildPool()
     }
     QComboBox* person = combo(QStringLiteral("cboPersonNm"));
     common::basApi::SubLimitText(person, 20);
+    ComFamily = new platform::familyctl::ComFamily(this);
+    connect(person, &QComboBox::activated, this, [this, person](int index) {
+        markChanged();
+        if (index + 1 != person->count() || person->itemText(index) != kEdit) return;
+        ms::SubSetModalFlg(1);
+        ComFamily->setComFolder(cc::comFolder());
+        ComFamily->FamilyEdit(this, 1);
+        person->setCurrentIndex(-1);
+        ms::SubSetModalFlg(0);
+    });
+    // The registry changed: the owner list is read again, and its text is lost.
+    connect(ComFamily, &platform::familyctl::ComFamily::FamilyChange, this, [this, person] {
+        cc::basMDBFamily::FncFamilyRead(cc::comFolder());
+        QStringList family;
+        for (const auto& m : cc::cardsData().gKazoku) family << m.KazokuNm;
+        ++m_filling;
+        cc::basOrb::SubSetPersonCombo(person, 1, family);
+        --m_filling;
+    });
 
     m_reki = new QComboBox(this);
     m_reki->setObjectName(QStringLiteral("cboReki_0"));

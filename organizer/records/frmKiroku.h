@@ -31,6 +31,10 @@ namespace platform::flexgrid {
 class FlexGrid;
 }
 
+namespace platform::familyctl {
+class ComFamily;
+}
+
 namespace organizer::records {
 
 class frmGolfScore;
@@ -121,6 +125,7 @@ private:
     platform::flexgrid::FlexGrid* grdSeiseki = nullptr;
     QPushButton* cmdKamoku = nullptr;
     common::cards::LeadImage* ImgPhoto = nullptr;
+    platform::familyctl::ComFamily* ComFamily = nullptr;
     QMenuBar* m_menu = nullptr;
     QPointer<common::cards::frmPhoto> EvtPhoto;
     QPointer<common::cards::frmSyurui> EvtFrmSyurui;

@@ -1,4 +1,6 @@
 // The golf score sheet and the golf graph as a person uses them from a golf card and the list.
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "common/cards/basCard.h"
@@ -212,6 +214,22 @@ TEST_F(GolfSheet, TheGraphShowsThreeCardsOnOneAxis)
     EXPECT_EQ(graph->points(), 3);
     EXPECT_EQ(g->TextMatrix(6, 1), QStringLiteral("100"));
     EXPECT_FALSE(graph->findChild<QLabel*>(QStringLiteral("non_lbl"))->isVisibleTo(graph));
+    // The OUT line (light blue) runs over slots 1-3 only: x from -9 to 109 across the picture.
+    QImage image(1180, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        graph->SubDrawGraph(painter, QRectF(image.rect()));
+    }
+    auto blueBetween = [&image](double x1, double x2) {
+        int found = 0;
+        for (int x = int((x1 + 9) * 10); x < int((x2 + 9) * 10); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) == qRgb(0, 0, 255)) ++found;
+        return found;
+    };
+    EXPECT_GT(blueBetween(11, 29), 0);
+    EXPECT_EQ(blueBetween(32, 100), 0);
     delete graph;
 }
 
@@ -227,6 +245,28 @@ TEST_F(GolfSheet, TwelveCardsScrollThroughFourPlaces)
     EXPECT_EQ(scr->minimum(), 0);
     EXPECT_EQ(scr->maximum(), 3);
     EXPECT_EQ(graph->points(), 10);
+    delete graph;
+}
+
+TEST_F(GolfSheet, TheGraphOpensWhereItWasClosed)
+{
+    storeCard(QStringLiteral("一"), 48, 52, 33);
+    auto open = [] {
+        return qobject_cast<records::frmGolfGraph*>(
+            common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    };
+    records::frmGolfGraph* graph = open();
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->pos(), QPoint(915 / 15, 870 / 15));
+    graph->show();
+    graph->move(240, 120);
+    graph->close();
+    delete graph;
+    graph = open();
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->pos(), QPoint(240, 120));
+    // One card is a single point on each line.
+    EXPECT_EQ(graph->points(), 1);
     delete graph;
 }
 

@@ -7,6 +7,7 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/records/frmKamoku.h"
 #include "organizer/records/tests/KirokuFixture.h"
+#include "platform/familyctl/ComFamily.h"
 
 namespace organizer::recordstest {
 namespace {
@@ -97,6 +98,26 @@ TEST_F(Records, FieldsTakeNoMoreBytesThanTheirLimit)
     memo->setFocus();
     QTest::keyClicks(memo, QString(801, QLatin1Char('m')));
     EXPECT_EQ(memo->toPlainText().size(), 800);
+}
+
+TEST_F(Records, TheOwnerListOpensTheFamilyRegistration)
+{
+    int opened = 0;
+    platform::familyctl::ComFamily::SetEditor([&opened](QWidget*, const QString&, int16_t mode) {
+        opened += mode;
+        return true;
+    });
+    auto* owner = get<QComboBox>(QStringLiteral("cboPersonNm"));
+    owner->setEditText(QStringLiteral("誰か"));
+    ASSERT_GE(owner->count(), 2);
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    owner->setCurrentIndex(owner->count() - 1);
+    Q_EMIT owner->activated(owner->count() - 1);
+    platform::familyctl::ComFamily::SetEditor({});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(owner->currentText(), QString());
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
 }
 
 TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
