@@ -43,6 +43,8 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
         EXPECT_EQ(get<QWidget>(QStringLiteral("grdSeiseki"))->isVisibleTo(win), c.kind == 404);
         EXPECT_EQ(cc::cardState().ChgFlg, 0);
     }
+    showKind(401);
+    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("記録(ゴルフ カード)"));
     showKind(402);
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("休日"));
     showKind(403);
@@ -118,6 +120,47 @@ TEST_F(Records, TheOwnerListOpensTheFamilyRegistration)
     EXPECT_EQ(owner->currentText(), QString());
     EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
+}
+
+TEST_F(Records, EachKindStoresItsCardAndShowsItAgain)
+{
+    struct Case
+    {
+        int16_t kind;
+        const char* required;
+        const char* other;  // a second field of the kind
+        const char* refusal;
+    };
+    const Case cases[] = {{402, "txtData_0", "txtDataB_1", "名称 を入力してください"},
+                          {403, "txtData_0", "txtTel_0", "名称 を入力してください"},
+                          {405, "txtData_0", "cboData_3", "サイト名 を入力してください"},
+                          {406, "txtData_0", "txtDataB_0", "タイトル を入力してください"},
+                          {407, "txtData_0", "cboData_4", " を入力してください"},
+                          {410, "txtData_0", "txtData_2", " を入力してください"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        showKind(c.kind);
+        asked.clear();
+        type(QString::fromLatin1(c.other), QStringLiteral("その他 %1").arg(c.kind));
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_EQ(asked.size(), 1u);
+        // The added lists' refusal names their first item (none given in this box).
+        EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8(c.refusal))) << asked[0].toStdString();
+        type(QString::fromLatin1(c.required), QStringLiteral("題 %1").arg(c.kind));
+        era(QStringLiteral("平成"));
+        type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_EQ(asked.size(), 1u);
+        // Each kind's database numbers its own cards from 1.
+        EXPECT_EQ(count(c.kind, QStringLiteral("メモ"), QStringLiteral("RecSeqCd=1")), 1);
+        cc::basCard::SubCardDisp(1);
+        EXPECT_EQ(cc::cardState().StoredFlg, 1);
+        EXPECT_EQ(text(QString::fromLatin1(c.required)), QStringLiteral("題 %1").arg(c.kind));
+        EXPECT_EQ(text(QString::fromLatin1(c.other)), QStringLiteral("その他 %1").arg(c.kind));
+        EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+        EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
+        EXPECT_EQ(cc::cardState().ChgFlg, 0);
+    }
 }
 
 TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
