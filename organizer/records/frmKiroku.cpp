@@ -1174,6 +1174,8 @@ void frmKiroku::closeEvent(QCloseEvent* event)
 void frmKiroku::unload()
 {
     if (m_unloaded) return;
+    // The tab in view is where the box opens next time, however the window goes.
+    if (m_tab >= 0) cc::basIniIO::SubSaveCardTab(QStringLiteral("Kiroku"), m_tab);
     if (QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) memo->close();
     if (m_golfScore) m_golfScore->close();
     if (m_kamoku) m_kamoku->close();

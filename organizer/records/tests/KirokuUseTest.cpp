@@ -100,6 +100,8 @@ TEST_F(FirstCards, AreAllBackAfterTheProgramIsOpenedAgain)
     EXPECT_TRUE(asked.empty());
 
     reopen();
+    // The box opens on the tab shown last.
+    EXPECT_EQ(cc::cardState().CardType, 405);
     showKind(401);
     cc::basCard::SubCardDisp(1);
     EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("太郎"));
