@@ -19,6 +19,7 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/records/GolfScorePrint.h"
+#include "organizer/records/KirokuMessages.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace organizer::records {
@@ -435,10 +436,7 @@ void frmGolfScore::SubGridToScores()
 void frmGolfScore::SubPrint()
 {
     if (cc::cardState().RecSeqCd == 0) {
-        ms::FncMsgBox(
-            QStringLiteral(
-                "データを保存されていません。\nデータを保存してから、印刷をおこなってください。"),
-            ms::vbOKOnly);
+        ms::FncMsgBox(msg::kSaveFirst, ms::vbOKOnly);
         return;
     }
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
@@ -460,7 +458,7 @@ bool frmGolfScore::FncPrStart(int16_t /*pShoriNo*/)
     cc::CardData& data = cc::cards().Data;
     const int32_t code = cc::cardState().RecSeqCd;
     if (code == 0 || !data.ReadCard || !data.ReadCard(401, code)) {
-        ms::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"), ms::vbOKOnly);
+        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
         return false;
     }
     QString memo, photo;

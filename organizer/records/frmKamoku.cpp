@@ -17,6 +17,7 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/records/KirokuData.h"
+#include "organizer/records/KirokuMessages.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace organizer::records {
@@ -204,18 +205,17 @@ void frmKamoku::SubEntry()
 {
     const QString name = cboPattern->currentText().trimmed();
     if (name.isEmpty()) {
-        ms::FncMsgBox(QStringLiteral("パターン名を入力してください。"), ms::vbOKOnly);
+        ms::FncMsgBox(msg::kPatternName, ms::vbOKOnly);
         return;
     }
     const int index = m_chosen;
     const int32_t code = index < 0 ? 0 : cboPattern->itemData(index).toInt();
-    if (code != 0 && ms::FncMsgBox(QStringLiteral("「") + name +
-                                       QStringLiteral("」に上書きします。\nよろしいですか？"),
+    if (code != 0 && ms::FncMsgBox(msg::kOverwriteOpen + name + msg::kOverwriteClose,
                                    int16_t(ms::vbOKCancel)) != ms::vbOK)
         return;
     const int32_t stored = data::FncKamokuSave(code, name, subjects());
     if (stored == 0) {
-        ms::FncMsgBox(QStringLiteral("パターンを保存できませんでした。"), ms::vbExclamation);
+        ms::FncMsgBox(msg::kPatternSaveFailed, ms::vbExclamation);
         return;
     }
     if (code == 0) {
@@ -235,7 +235,7 @@ void frmKamoku::SubDelete()
     const int32_t code = cboPattern->itemData(index).toInt();
     if (code == 0) return;
     if (!data::FncKamokuDelete(code)) {
-        ms::FncMsgBox(QStringLiteral("パターンを削除できませんでした。"), ms::vbExclamation);
+        ms::FncMsgBox(msg::kPatternDeleteFailed, ms::vbExclamation);
         return;
     }
     cboPattern->removeItem(index);

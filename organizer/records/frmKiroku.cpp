@@ -40,6 +40,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/records/KirokuMessages.h"
 #include "organizer/records/KirokuRecords.h"
 #include "organizer/records/KirokuSheet.h"
 #include "organizer/records/frmGolfScore.h"
@@ -292,6 +293,10 @@ void frmKiroku::buildGrid()
             [this](int value) { cmdKamoku->setVisible(value == 0); });
     connect(grdSeiseki, &FlexGrid::Click, this, [this] {
         if (grdSeiseki->Row() >= 1) grdSeiseki->EditCell();
+    });
+    // The last rows stay in view with the header: the grid never starts below line 19.
+    connect(grdSeiseki, &FlexGrid::MouseDown, this, [this](int, int, double, double) {
+        if (grdSeiseki->TopRow() >= 20) grdSeiseki->setTopRow(19);
     });
     connect(grdSeiseki, &FlexGrid::RowColChange, this, [this] {
         const int col = grdSeiseki->Col();
@@ -922,7 +927,7 @@ void frmKiroku::SubCardChk()
     }
     QString name = layout.requiredName;
     if (kind >= 407 && kind <= 410) name = cc::cards().TuikaKoumokuNm[size_t(kind - 406)][1];
-    ms::FncMsgBox(name + QStringLiteral(" を入力してください"), ms::vbExclamation);
+    ms::FncMsgBox(name + msg::kRequired, ms::vbExclamation);
     if (w) w->setFocus();
     card().CheckAnswer = QStringLiteral("f");
 }
@@ -969,8 +974,7 @@ void frmKiroku::SubPageMove(int16_t direction)
 void frmKiroku::SubMenuPrint()
 {
     if (card().RecSeqCd == 0) {
-        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
-                      ms::vbOKOnly);
+        ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
         return;
     }
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
@@ -1097,8 +1101,7 @@ void frmKiroku::EvtfrmKamoku_KamokuCopy(const std::array<QString, 24>& subjects)
 bool frmKiroku::FncPrStart(int16_t /*pShoriNo*/)
 {
     if (card().RecSeqCd == 0) {
-        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
-                      ms::vbOKOnly);
+        ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
         return false;
     }
     const int16_t kind = card().CardType;
@@ -1106,7 +1109,7 @@ bool frmKiroku::FncPrStart(int16_t /*pShoriNo*/)
     // rows, the memo, the picture and the change state stay as they are.
     cc::CardData& data = cc::cards().Data;
     if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
-        ms::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"), ms::vbOKOnly);
+        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
         return false;
     }
     QString memo, photo;
