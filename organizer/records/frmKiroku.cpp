@@ -657,6 +657,8 @@ void frmKiroku::PROSelelct(int16_t tab)
         }
     }
     if (tab != 99) {
+        // The subject patterns belong to the grades card they would fill.
+        if (m_kamoku) m_kamoku->close();
         if (m_tab >= 0) SubCardLayout(card().CardType, false);
         m_tab = std::max<int16_t>(tab, 0);
         if (card().CardType != 0) basMDBIoOrb::FncDBClose(card().CardType);
