@@ -11,6 +11,7 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basMoji.h"
@@ -435,6 +436,7 @@ void frmGolfScore::SubGridToScores()
 
 void frmGolfScore::SubPrint()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (cc::cardState().RecSeqCd == 0) {
         ms::FncMsgBox(msg::kSaveFirst, ms::vbOKOnly);
         return;

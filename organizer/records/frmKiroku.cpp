@@ -28,6 +28,7 @@
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -975,6 +976,7 @@ void frmKiroku::SubPageMove(int16_t direction)
 
 void frmKiroku::SubMenuPrint()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (card().RecSeqCd == 0) {
         ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
         return;

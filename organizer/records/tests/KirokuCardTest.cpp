@@ -163,6 +163,15 @@ TEST_F(Records, EachKindStoresItsCardAndShowsItAgain)
     }
 }
 
+TEST_F(Records, PrintingNeedsAStoredCard)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("未保存"));
+    click(QStringLiteral("imgToolIcon_4"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("一覧表から、印刷するデータを１件選択してください。"));
+    EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+}
+
 TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
 {
     era(QStringLiteral("昭和"));
