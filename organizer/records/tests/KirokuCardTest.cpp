@@ -172,6 +172,29 @@ TEST_F(Records, PrintingNeedsAStoredCard)
     EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
 }
 
+TEST_F(Records, ANewPictureMarksThePictureDigitOnly)
+{
+    const QString path = m_root + QStringLiteral("none.jpg");
+    struct Case
+    {
+        int16_t before;
+        QString path;
+        int16_t after;
+    };
+    const Case cases[] = {
+        {0, path, 100}, {1, m_root + QStringLiteral("other.jpg"), 101}, {1, QString(), 101}};
+    for (const Case& c : cases) {
+        cc::cardState().ChgFlg = c.before;
+        win->EvtPhoto_PhotoUnload(true, c.path);
+        EXPECT_EQ(cc::cardState().ChgFlg, c.after) << c.path.toStdString();
+    }
+    // The path already shown is shown again without marking the card.
+    cc::cardState().ChgFlg = 0;
+    cc::cardState().PhotoNm = path;
+    win->EvtPhoto_PhotoUnload(true, path);
+    EXPECT_EQ(cc::cardState().ChgFlg, 0);
+}
+
 TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
 {
     era(QStringLiteral("昭和"));
