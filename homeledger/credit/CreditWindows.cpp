@@ -1,6 +1,7 @@
 #include "homeledger/credit/CreditWindows.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/credit/frmCreditMeisai.h"
 #include "homeledger/credit/frmCreditSet.h"
 
 namespace homeledger {
@@ -10,6 +11,8 @@ void SubRegisterCreditWindows()
     using common::WindowRegistry;
     WindowRegistry::Register(QStringLiteral("frmCreditSet"),
                              [](QWidget* parent) { return new frmCreditSet(parent); });
+    WindowRegistry::Register(QStringLiteral("frmCreditMeisai"),
+                             [](QWidget* parent) { return new frmCreditMeisai(parent); });
 }
 
 }  // namespace homeledger
