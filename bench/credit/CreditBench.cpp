@@ -21,6 +21,7 @@
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/testsupport/CashYear.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 using namespace homeledger;
 
