@@ -372,6 +372,44 @@ TEST_F(CreditRegister, AnEditTextOfAStoredCardShowsItUnchanged)
     EXPECT_FALSE(w->changed());
 }
 
+struct KinkoCase
+{
+    const char* label;
+    int16_t sime;
+    const char* month;
+    const char* bank;
+    int kouza, simeIndex, monthIndex;
+};
+
+class CreditRegisterKinko : public CreditRegister, public ::testing::WithParamInterface<KinkoCase>
+{
+};
+
+// A card picked in the safe keeper fills what matches and leaves the rest unchosen.
+TEST_P(CreditRegisterKinko, FillsTheFieldsThatMatch)
+{
+    open();
+    const KinkoCase& c = GetParam();
+    QString card = QStringLiteral(" 楽天カード "), bank = QString::fromUtf8(c.bank),
+            month = QString::fromUtf8(c.month);
+    int16_t sime = c.sime, hiki = 27;
+    w->CardNotify(card, bank, sime, month, hiki);
+    EXPECT_EQ(name()->text(), "楽天カード");
+    EXPECT_EQ(combo("cboKouza")->currentIndex(), c.kouza);
+    EXPECT_EQ(combo("cmb2_0")->currentIndex(), c.simeIndex);
+    EXPECT_EQ(combo("cmb2_1")->currentIndex(), c.monthIndex);
+    EXPECT_EQ(combo("cmb2_2")->currentIndex(), 26);
+    EXPECT_TRUE(w->changed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreditRegisterKinko,
+    ::testing::Values(KinkoCase{"AllMatch", 10, "翌月", "さくら信金", 1, 9, 1},
+                      KinkoCase{"DayThirtyTwo", 32, "当月", "みらい銀行", 0, -1, 0},
+                      KinkoCase{"OtherMonthText", 5, "翌翌月", "みらい銀行", 0, 4, -1},
+                      KinkoCase{"UnknownBank", 5, "翌々月", "ゆうちょ", -1, 4, 2}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(CreditRegister, TheCardListPrintsFortySevenCardsAPage)
 {
     for (int code = 1; code <= 48; ++code)
