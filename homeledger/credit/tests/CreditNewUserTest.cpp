@@ -68,20 +68,22 @@ TEST_F(CreditNewUser, RegistersACardFromTheCardCellSplitsAPurchaseAndFindsThePla
     // The card cell offers "<<追加>>": the register opens on the name typed there.
     QString caption, nameShown;
     QStringList registerPrompts;
-    credittest::whenModal([&](QWidget* d) {
-        caption = d->windowTitle();
-        nameShown = d->findChild<QLineEdit*>("txt")->text();
-        d->findChild<QComboBox*>("cboKouza")->setCurrentIndex(0);
-        d->findChild<QComboBox*>("cmb2_0")->setCurrentIndex(14);
-        d->findChild<QComboBox*>("cmb2_1")->setCurrentIndex(1);
-        d->findChild<QComboBox*>("cmb2_2")->setCurrentIndex(26);
-        credittest::click(d, "btn_2");
-        registerPrompts = prompts;
-        // Closing asks nothing more once the card is registered.
-        prompts.clear();
-        credittest::click(d, "btn_3");
-        if (d->isVisible()) d->hide();
-    });
+    credittest::whenModal(
+        [&](QWidget* d) {
+            caption = d->windowTitle();
+            nameShown = d->findChild<QLineEdit*>("txt")->text();
+            d->findChild<QComboBox*>("cboKouza")->setCurrentIndex(0);
+            d->findChild<QComboBox*>("cmb2_0")->setCurrentIndex(14);
+            d->findChild<QComboBox*>("cmb2_1")->setCurrentIndex(1);
+            d->findChild<QComboBox*>("cmb2_2")->setCurrentIndex(26);
+            credittest::click(d, "btn_2");
+            registerPrompts = prompts;
+            // Closing asks nothing more once the card is registered.
+            prompts.clear();
+            credittest::click(d, "btn_3");
+            if (d->isVisible()) d->hide();
+        },
+        nullptr, QStringLiteral("frmCreditSet"));
     g->Select(1, kouza);
     QCoreApplication::processEvents();
     QComboBox* list = w->listEditor();
@@ -110,7 +112,7 @@ TEST_F(CreditNewUser, RegistersACardFromTheCardCellSplitsAPurchaseAndFindsThePla
         shownCount = dynamic_cast<frmBunkatu*>(d)->shownPlan().Count;
         credittest::click(d, "btn1_1");
     };
-    credittest::whenModal(plan);
+    credittest::whenModal(plan, nullptr, QStringLiteral("frmBunkatu"));
     if (!list->isVisible()) {
         g->Select(2, 1);
         QCoreApplication::processEvents();
@@ -121,12 +123,14 @@ TEST_F(CreditNewUser, RegistersACardFromTheCardCellSplitsAPurchaseAndFindsThePla
     list->lineEdit()->selectAll();
     QTest::keyClicks(list->lineEdit(), "VISA");
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QTest::qWaitFor([&] { return shownCount != 0; }, 3000);
     settle();
     EXPECT_EQ(g->TextMatrix(1, kouza), "VISA");
     if (shownCount == 0) {
         // Back on the card cell the plan window opens.
-        credittest::whenModal(plan);
+        credittest::whenModal(plan, nullptr, QStringLiteral("frmBunkatu"));
         clickCell(*w, 1, kouza);
+        QTest::qWaitFor([&] { return shownCount != 0; }, 5000);
         settle();
     }
     EXPECT_EQ(shownCount, 3);
@@ -145,15 +149,21 @@ TEST_F(CreditNewUser, RegistersACardFromTheCardCellSplitsAPurchaseAndFindsThePla
 
     // Opened again, the plan window shows the three payments.
     auto again = open();
-    std::vector<int32_t> dates;
-    credittest::whenModal([&](QWidget* d) {
-        dates = dynamic_cast<frmBunkatu*>(d)->shownPlan().Dates;
-        credittest::click(d, "btn1_2");
-    });
     EXPECT_EQ(again->grid()->TextMatrix(1, kouza), "VISA");
-    clickCell(*again, 1, 1);
-    clickCell(*again, 1, kouza);
-    settle();
+    std::vector<int32_t> dates;
+    // A person clicks the card cell again when a click went to the row's other cells first.
+    for (int attempt = 0; attempt < 3 && dates.empty(); ++attempt) {
+        credittest::whenModal(
+            [&](QWidget* d) {
+                dates = dynamic_cast<frmBunkatu*>(d)->shownPlan().Dates;
+                credittest::click(d, "btn1_2");
+            },
+            nullptr, QStringLiteral("frmBunkatu"));
+        clickCell(*again, 1, 1);
+        clickCell(*again, 1, kouza);
+        QTest::qWaitFor([&] { return !dates.empty(); }, 2000);
+        settle();
+    }
     EXPECT_EQ(dates, (std::vector<int32_t>{20050527, 20050627, 20050727}));
 }
 

@@ -26,17 +26,21 @@ public:
     QStringList names;
 };
 
-// Runs what a modal dialog needs once it is up (a person reading it and pressing buttons).
-inline void whenModal(std::function<void(QWidget*)> act, QWidget* under = nullptr)
+// Runs what a modal dialog needs once it is up (a person reading it and pressing buttons). With
+// a name, only a modal window of that name counts.
+inline void whenModal(std::function<void(QWidget*)> act, QWidget* under = nullptr,
+                      const QString& name = QString())
 {
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, tries, under] {
+    QObject::connect(timer, &QTimer::timeout, [timer, act, tries, under, name] {
         QWidget* modal = QApplication::activeModalWidget();
-        if ((!modal || modal == under) && ++*tries < 500) return;
+        const bool wanted =
+            modal && modal != under && (name.isEmpty() || modal->objectName() == name);
+        if (!wanted && ++*tries < 500) return;
         timer->stop();
         timer->deleteLater();
-        if (modal && modal != under) act(modal);
+        if (wanted) act(modal);
     });
     timer->start(10);
 }

@@ -15,6 +15,7 @@
 #include "homeledger/credit/CreditMessages.h"
 #include "homeledger/credit/frmCreditMeisai.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/program/KakeiProgram.h"
@@ -228,6 +229,33 @@ TEST_F(CreditStatement, OkWritesTheLinesAndHandsTheTotalToTheOwner)
         1);
     EXPECT_EQ(scalar(data(), "SELECT RevoPrice FROM クレジットリボ WHERE DataFlg=1").toInt(), 450);
     EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+TEST_F(CreditStatement, WithTheOwnersTotalsShownTheChangePerItemIsHandedBack)
+{
+    basHimoku::SubLoadHimokuTbl();
+    auto* made =
+        common::WindowRegistry::CreateAs<CreditMeisaiWindow>(QStringLiteral("frmCreditMeisai"));
+    ASSERT_NE(made, nullptr);
+    w = dynamic_cast<frmCreditMeisai*>(made);
+    made->ProSuitouSyukei = 1;
+    QObject::connect(made, &CreditMeisaiWindow::CreMeisai,
+                     [this](int32_t s, const std::vector<int32_t>& c) {
+                         ++owner.calls;
+                         owner.sum = s;
+                         owner.changes = c;
+                     });
+    made->SetData(1, 1, 20050502);
+    made->show();
+    type(w->grid1(), 1, 6, "4000");
+    press("btn_2");
+    ASSERT_EQ(owner.calls, 1);
+    size_t slot = 0;
+    for (size_t k = 1; k < kakei().HimokuOutTbl.size(); ++k)
+        if (kakei().HimokuOutTbl[k].HmkSeqCd == item) slot = k;
+    ASSERT_GT(slot, 0u);
+    ASSERT_GT(owner.changes.size(), slot);
+    EXPECT_EQ(owner.changes[slot], 666);
 }
 
 TEST_F(CreditStatement, AWriteFailingMidwayLeavesBothTablesAndTheOwnerUnchanged)

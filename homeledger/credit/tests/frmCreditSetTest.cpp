@@ -1,6 +1,7 @@
 // The card register as a person uses it, opened through the program's own registrations.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -437,6 +438,27 @@ TEST_F(CreditRegister, TheCardListPrintsFortySevenCardsAPage)
     EXPECT_GT(two->xMin, page->xMax);
     EXPECT_NE(doc.find("みらい銀行", 0), nullptr);
     EXPECT_NE(doc.find("翌", 0), nullptr);
+}
+
+TEST_F(CreditRegister, PrintingGoesThroughTheSharedPrintDialog)
+{
+    card(1, "JCB");
+    open();
+    const QString pdf = platform::testing::artifactFolder() + "credit-list-dialog.pdf";
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    press("btnPrint");
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmPRSELECT" && top->isVisible()) dialog = top;
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find("JCB"), nullptr);
+    EXPECT_NE(doc.find("クレジット一覧"), nullptr);
+    dialog->close();
 }
 
 TEST_F(CreditRegister, NoCardPrintsNoDocument)
