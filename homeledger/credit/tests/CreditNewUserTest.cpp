@@ -2,6 +2,7 @@
 // the cash book's card cell, the purchase split in three, saved, and the plan back on reopening.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -165,6 +166,25 @@ TEST_F(CreditNewUser, RegistersACardFromTheCardCellSplitsAPurchaseAndFindsThePla
         settle();
     }
     EXPECT_EQ(dates, (std::vector<int32_t>{20050527, 20050627, 20050727}));
+}
+
+TEST_F(CreditNewUser, TheCashBooksSettingsMenuOpensTheRegisterAsAnEditor)
+{
+    auto w = open();
+    auto* item = w->findChild<QAction*>("mnuToolItem_2");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "クレジットカード設定(&C)");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QCoreApplication::processEvents();
+    QWidget* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmCreditSet" && top->isVisible()) editor = top;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "クレジットカード設定");
+    EXPECT_FALSE(editor->findChild<QPushButton*>("btn2")->isEnabled());
+    EXPECT_TRUE(editor->findChild<QWidget*>("Frame1")->isVisible());
+    editor->close();
 }
 
 }  // namespace
