@@ -6,6 +6,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/credit/CreditWindows.h"
 #include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
@@ -140,6 +141,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
     WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
                              [](QWidget* parent) { return new frmPRSELECT3(parent); });
+    // The card register, the card statement and the payment plan of a card purchase.
+    SubRegisterCreditWindows();
     // The main window's fourth tab, the totals and budgets.
     WindowRegistry::Register(QStringLiteral("frmSyukei"),
                              [](QWidget* parent) { return new frmSyukei(parent); });
