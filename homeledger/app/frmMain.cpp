@@ -153,9 +153,16 @@ void frmMain::BtnMenuClick(int16_t index)
             w->setWindowTitle(QString::fromUtf8(kTabs[size_t(index)].caption));
         m_windows[size_t(index)] = w;
         TabForms().Add(w);
-        auto* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        m_subWindows[size_t(index)] = sub;
+        // The environmental totals are a window of their own beside the frame, not a page of
+        // its document area.
+        if (index == 6) {
+            w->setParent(this, Qt::Window);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        } else {
+            auto* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            m_subWindows[size_t(index)] = sub;
+        }
         if (index != 3) {
             connect(w, &KakeiTabWindow::ULoadForm, this,
                     [this, index] { onTabWindowUnloaded(index); });

@@ -24,8 +24,8 @@ QIcon ecoIcon(EcoIcon which)
             if (which == EcoIcon::Graph) {
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(QColor(0xD0, 0x40, 0x30), 3));
-                p.drawPolyline(QPolygon({QPoint(6, 24), QPoint(18, 14), QPoint(30, 20),
-                                         QPoint(42, 6)}));
+                p.drawPolyline(
+                    QPolygon({QPoint(6, 24), QPoint(18, 14), QPoint(30, 20), QPoint(42, 6)}));
             }
             break;
         case EcoIcon::Print:

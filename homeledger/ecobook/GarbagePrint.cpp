@@ -20,8 +20,8 @@ namespace {
 
 constexpr float L = 10;
 constexpr float T = 10;
-constexpr std::array<float, 9> X{L, L + 10, L + 30, L + 50, L + 70, L + 102, L + 160, L + 170,
-                                 L + 180};
+constexpr std::array<float, 9> X{L,       L + 10,  L + 30,  L + 50, L + 70,
+                                 L + 102, L + 160, L + 170, L + 180};
 constexpr int kLines = 60;
 
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
@@ -44,8 +44,7 @@ void header(common::clsPrint& p, int year, int month)
     p.SubPrStrInrectRight(X[0] + 180, T, T + 15, "Page : " + QString::number(p.PageNum()));
     p.FontName(kMincho);
     p.FontSize(9);
-    const std::array<std::pair<size_t, size_t>, 5> cols{
-        {{0, 1}, {1, 5}, {5, 6}, {6, 7}, {7, 8}}};
+    const std::array<std::pair<size_t, size_t>, 5> cols{{{0, 1}, {1, 5}, {5, 6}, {6, 7}, {7, 8}}};
     const char* heads[5] = {"日付", "生ごみ", "家庭ごみ", "ﾘｻｲｸﾙ", "捨てた"};
     for (size_t i = 0; i < 5; ++i)
         p.SubPrStrInrectCenter(X[cols[i].first], T + 15, X[cols[i].second], T + 20,
@@ -80,9 +79,8 @@ bool FncPrintGarbageRecord(int32_t shownDate)
 {
     const int year = shownDate / 10000, month = shownDate / 100 % 100;
     const int32_t first = std::max(year * 10000 + month * 100 + 1, kakei().NendoFrDate);
-    const int32_t last =
-        std::min(year * 10000 + month * 100 + platform::vb::daysInMonth(year, month),
-                 kakei().NendoToDate);
+    const int32_t last = std::min(
+        year * 10000 + month * 100 + platform::vb::daysInMonth(year, month), kakei().NendoToDate);
     common::frmPrCancel* progress = common::frmPrCancel::Instance();
     const std::vector<PrintDay> days = KankyoDay::printDays(first, last);
     if (days.empty()) {

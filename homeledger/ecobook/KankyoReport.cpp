@@ -51,15 +51,24 @@ QStringList rowTitles(int kind, const QString& unit)
     switch (kind) {
         case 1:
             return {" 購入量", "   前年度購入量", "", " 料金           (円)", "   前年度料金", "",
-                    co2, prevCo2, "", " 窒素酸化物     (Kg)", "   前年度窒素"};
+                    co2,       prevCo2,           "", " 窒素酸化物     (Kg)", "   前年度窒素"};
         case 2:
-            return {" 生ごみ個数 大  (個)", " 生ごみ個数 中  (個)", " 生ごみ個数 小  (個)", "",
-                    " 重量合計       (Kg)", "   前年度重量", "", co2, prevCo2, "",
-                    " 窒素酸化物     (Kg)", "   前年度窒素"};
+            return {" 生ごみ個数 大  (個)",
+                    " 生ごみ個数 中  (個)",
+                    " 生ごみ個数 小  (個)",
+                    "",
+                    " 重量合計       (Kg)",
+                    "   前年度重量",
+                    "",
+                    co2,
+                    prevCo2,
+                    "",
+                    " 窒素酸化物     (Kg)",
+                    "   前年度窒素"};
         case 3:
-            return {" 購入した数量(" + unit + ")", "   前年度数量", co2, prevCo2, "",
+            return {" 購入した数量(" + unit + ")",  "   前年度数量", co2, prevCo2, "",
                     " ﾘｻｲｸﾙした数量(" + unit + ")", "   前年度数量", co2, prevCo2, "",
-                    " 捨てた数量(" + unit + ")", "   前年度数量", co2, prevCo2};
+                    " 捨てた数量(" + unit + ")",    "   前年度数量", co2, prevCo2};
         case 4:
             return {" ＣＯ2排出量(Kg)", "  窒素酸化物(Kg)"};
         default:
@@ -117,8 +126,7 @@ void KankyoReport::graphFrame(float gx, float gy, const QString& caption, int ta
     const float a = m_p.TextHeight(QStringLiteral("A"));
     const QString unit =
         taniRow >= 0 && taniRow < int(m_in.tani.size()) ? m_in.tani[size_t(taniRow)].first : "";
-    m_p.SubPrStrInrectLeft(O + gx + 2, O + top - a / 2, O + top - a / 2,
-                           caption + unit + ") ");
+    m_p.SubPrStrInrectLeft(O + gx + 2, O + top - a / 2, O + top - a / 2, caption + unit + ") ");
 }
 
 void KankyoReport::mark(int kind, float x, float y, int colour, float r)
@@ -194,7 +202,8 @@ void KankyoReport::drawAxis(float x, float y)
         for (int i = 1; i <= k; ++i) {
             const float ly = y0 + t * m_scale * float(i);
             m_p.LineA(x, ly, x + m_w, ly);
-            m_p.SubPrStrInrectRight(x, ly, ly, KankyoTotals::fmt(-(b / 10) * float(i), decimals, true));
+            m_p.SubPrStrInrectRight(x, ly, ly,
+                                    KankyoTotals::fmt(-(b / 10) * float(i), decimals, true));
         }
     }
     m_p.SubPrStrInrectRight(x, y0, y0, QStringLiteral("0"));
@@ -207,7 +216,8 @@ void KankyoReport::drawAxis(float x, float y)
         for (int i = 1; i <= 10; ++i) {
             const float ly = y0 - t * m_scale * float(i);
             m_p.LineA(x, ly, x + m_w, ly);
-            m_p.SubPrStrInrectRight(x, ly, ly, KankyoTotals::fmt((b / 10) * float(i), decimals, true));
+            m_p.SubPrStrInrectRight(x, ly, ly,
+                                    KankyoTotals::fmt((b / 10) * float(i), decimals, true));
         }
     }
 }
@@ -255,7 +265,8 @@ void KankyoReport::table(const QStringList& titles, const std::vector<QStringLis
         m_p.LineA(O + C[0], O + r[size_t(j)], O + C[size_t(u + 1)], O + r[size_t(j)]);
         m_p.LineA(O + C[0], O + r[size_t(j)] + d, O + C[9], O + r[size_t(j)] + d);
     }
-    for (int c = 1; c <= u; ++c) m_p.LineA(O + C[size_t(c)], O + r[0], O + C[size_t(c)], O + r[size_t(n)]);
+    for (int c = 1; c <= u; ++c)
+        m_p.LineA(O + C[size_t(c)], O + r[0], O + C[size_t(c)], O + r[size_t(n)]);
     for (int c = 1; c <= 7; ++c)
         m_p.LineA(O + C[size_t(c)], O + r[0] + d, O + C[size_t(c)], O + r[size_t(n)] + d);
     m_p.LineA(O + C[1] - 1, O + r[0], O + C[1] - 1, O + r[size_t(n)]);
@@ -264,28 +275,33 @@ void KankyoReport::table(const QStringList& titles, const std::vector<QStringLis
     for (int j = 1; j < n; ++j) {
         const QString title = j - 1 < titles.size() ? titles[j - 1] : QString();
         for (float off : {0.0f, d})
-            m_p.SubPrStrInrectLeft(O + C[0], O + r[size_t(j)] + off, O + r[size_t(j + 1)] + off, title);
+            m_p.SubPrStrInrectLeft(O + C[0], O + r[size_t(j)] + off, O + r[size_t(j + 1)] + off,
+                                   title);
     }
     for (int i = 0; i < m; ++i) {
         const QString head = (i < m_labels.size() ? m_labels[i] : QString()) + " 月";
         if (i < u)
-            m_p.SubPrStrInrectCenter(O + C[size_t(i + 1)], O + r[0], O + C[size_t(i + 2)], O + r[1], head);
+            m_p.SubPrStrInrectCenter(O + C[size_t(i + 1)], O + r[0], O + C[size_t(i + 2)], O + r[1],
+                                     head);
         else
-            m_p.SubPrStrInrectCenter(O + C[size_t(i - u + 1)], O + r[0] + d, O + C[size_t(i - u + 2)],
-                                     O + r[1] + d, head);
+            m_p.SubPrStrInrectCenter(O + C[size_t(i - u + 1)], O + r[0] + d,
+                                     O + C[size_t(i - u + 2)], O + r[1] + d, head);
     }
-    m_p.SubPrStrInrectCenter(O + C[7], O + r[0] + d, O + C[9], O + r[1] + d, QStringLiteral("年 合 計"));
+    m_p.SubPrStrInrectCenter(O + C[7], O + r[0] + d, O + C[9], O + r[1] + d,
+                             QStringLiteral("年 合 計"));
     for (int j = 1; j < n && j - 1 < int(values.size()); ++j) {
         const QStringList& row = values[size_t(j - 1)];
         for (int i = 0; i < m && i < row.size(); ++i) {
             if (i < u)
-                m_p.SubPrStrInrectRight(O + C[size_t(i + 2)], O + r[size_t(j)], O + r[size_t(j + 1)], row[i]);
+                m_p.SubPrStrInrectRight(O + C[size_t(i + 2)], O + r[size_t(j)],
+                                        O + r[size_t(j + 1)], row[i]);
             else
                 m_p.SubPrStrInrectRight(O + C[size_t(i - u + 2)], O + r[size_t(j)] + d,
                                         O + r[size_t(j + 1)] + d, row[i]);
         }
         if (m < row.size())
-            m_p.SubPrStrInrectRight(O + C[9], O + r[size_t(j)] + d, O + r[size_t(j + 1)] + d, row[m]);
+            m_p.SubPrStrInrectRight(O + C[9], O + r[size_t(j)] + d, O + r[size_t(j + 1)] + d,
+                                    row[m]);
     }
 }
 
@@ -332,7 +348,8 @@ bool KankyoReport::SubPrintMain()
                 for (int j = 0; j < upto - from; ++j) {
                     const LineStyle st{1, j % 2 == 0 ? 1.0f : 3.0f, j % 3};
                     const int item = first + from + j;
-                    legend(st, m_in.names.value(item), gx + 40 * float(j / 3), 20 + 7 * float(j % 3));
+                    legend(st, m_in.names.value(item), gx + 40 * float(j / 3),
+                           20 + 7 * float(j % 3));
                     std::vector<float> s;
                     for (int k = 0; k < m_in.monthCount; ++k)
                         s.push_back(float(m_in.table[size_t(item)][size_t(k)]));
@@ -362,10 +379,12 @@ bool KankyoReport::SubPrintMain()
     }
 
     const LineStyle s0{1, 3, 1}, s1{9, 1, 1};
-    auto pair = [&](float gx, float gy, const QString& caption, int unitRow, int row, int legendRow) {
+    auto pair = [&](float gx, float gy, const QString& caption, int unitRow, int row,
+                    int legendRow) {
         graphFrame(gx, gy, caption, unitRow);
-        legend2(s0, s1, legendRow < int(m_in.tani.size()) ? m_in.tani[size_t(legendRow)].second : "",
-                gx, gy - 60);
+        legend2(s0, s1,
+                legendRow < int(m_in.tani.size()) ? m_in.tani[size_t(legendRow)].second : "", gx,
+                gy - 60);
         drawGraph({seriesOfRow(row), seriesOfRow(row + 1)}, gx + 16, gy - 8, {s0, s1});
     };
     if (kind == 1) {
@@ -378,7 +397,8 @@ bool KankyoReport::SubPrintMain()
         pair(0, 145, " CO2排出量(", 1, g(2), 1);
         pair(92, 145, " 窒素排出量(", 2, g(3), 2);
     } else if (kind == 3) {
-        const std::vector<LineStyle> st{{1, 3, 0}, {9, 1, 0}, {2, 3, 1}, {10, 1, 1}, {5, 3, 2}, {13, 1, 2}};
+        const std::vector<LineStyle> st{{1, 3, 0},  {9, 1, 0}, {2, 3, 1},
+                                        {10, 1, 1}, {5, 3, 2}, {13, 1, 2}};
         const std::array<const char*, 3> qty{"購入量", "ﾘｻｲｸﾙ量", "廃棄量"};
         const std::array<const char*, 3> co2{"購入分", "ﾘｻｲｸﾙ分", "廃棄分"};
         for (int graph = 0; graph < 2; ++graph) {

@@ -122,7 +122,8 @@ void frmKGraph::SubGraphDraw()
     int k = 0;
     for (int i = 0; i < 4; ++i)
         if (Opt[size_t(i)]->isChecked()) k = i;
-    const bool anyChosen = std::any_of(Opt.begin(), Opt.end(), [](QRadioButton* o) { return o->isChecked(); });
+    const bool anyChosen =
+        std::any_of(Opt.begin(), Opt.end(), [](QRadioButton* o) { return o->isChecked(); });
     frame1->setVisible(m_syurui != 0);
     Label1->setVisible(m_syurui != 0);
     lblYTani->setVisible(m_syurui != 0);
@@ -193,7 +194,8 @@ void frmKGraph::SubGraphDraw()
     for (const auto& line : lines) {
         auto* s = new QLineSeries;
         s->setName(line.first);
-        for (int p = 0; p < int(line.second.size()); ++p) s->append(p + 1, double(line.second[size_t(p)]));
+        for (int p = 0; p < int(line.second.size()); ++p)
+            s->append(p + 1, double(line.second[size_t(p)]));
         chart->addSeries(s);
         s->attachAxis(x);
         s->attachAxis(y);

@@ -193,9 +193,8 @@ void frmKankyo::buildControls()
 
     // Bag boxes: digits only, two bytes, input method off.
     for (QLineEdit* box : txtDustNum) {
-        common::KeyAsciiFilter::install(box, [](int16_t& key) {
-            common::basMojiOld::SubKeyNumOnly(key);
-        });
+        common::KeyAsciiFilter::install(
+            box, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
         common::basApi::SubLimitText(box, 2);
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(); });
     }
@@ -314,9 +313,9 @@ void frmKankyo::load()
     cmbTuki->clear();
     for (int i = 0; i < count; ++i) {
         const int m = kakei().NendoStartMonth + i;
-        cmbTuki->addItem(m <= 12 ? monthText(kakei().NendoYear, m)
-                                 : monthText(kakei().NendoYear + 1, m - 12),
-                         m);
+        cmbTuki->addItem(
+            m <= 12 ? monthText(kakei().NendoYear, m) : monthText(kakei().NendoYear + 1, m - 12),
+            m);
     }
     cmbHi->clear();
     for (int d = 1; d <= 31; ++d)
@@ -431,8 +430,8 @@ void frmKankyo::moveDay(int step)
 
 void frmKankyo::moveMonth(int step)
 {
-    const int32_t date = eco::KankyoDay::formDate(m_startDate / 10000,
-                                                  m_startDate / 100 % 100 + step, m_startDate % 100);
+    const int32_t date = eco::KankyoDay::formDate(
+        m_startDate / 10000, m_startDate / 100 % 100 + step, m_startDate % 100);
     QString refusal;
     if (step < 0 && date < kakei().NendoFrDate)
         refusal = eco::beforeStart(dateText(date), false, true);
@@ -443,8 +442,8 @@ void frmKankyo::moveMonth(int step)
 void frmKankyo::monthChosen()
 {
     if (m_guard || cmbTuki->currentIndex() < 0 || cmbHi->currentIndex() < 0) return;
-    const int32_t date = eco::KankyoDay::formDate(
-        kakei().NendoYear, cmbTuki->currentData().toInt(), m_startDate % 100);
+    const int32_t date = eco::KankyoDay::formDate(kakei().NendoYear, cmbTuki->currentData().toInt(),
+                                                  m_startDate % 100);
     if (date == m_startDate) return;
     QString refusal;
     if (date < kakei().NendoFrDate) refusal = eco::beforeStart(dateText(date), true, false);

@@ -75,7 +75,8 @@ void frmKankyoSyukei::buildControls()
     for (int i = 0; i < 5; ++i) {
         Opt[size_t(i)] = new QRadioButton(QString::fromUtf8(captions[i]), fra0);
         Opt[size_t(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
-        Opt[size_t(i)]->setGeometry(twipsRect(places[size_t(i)].x(), places[size_t(i)].y(), 2100, 240));
+        Opt[size_t(i)]->setGeometry(
+            twipsRect(places[size_t(i)].x(), places[size_t(i)].y(), 2100, 240));
         connect(Opt[size_t(i)], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
     }
     auto* picSubTool = new QWidget(this);
@@ -143,8 +144,8 @@ void frmKankyoSyukei::buildControls()
             const bool month = i % 2 == 0;
             int height = v == 4 ? (i < 2 ? 3735 : (i == 2 ? 765 : 525))
                                 : monthHeights[size_t(v)] - (month ? 0 : 240);
-            g->setGeometry(twipsRect(month ? 120 : 9030, top, month ? 8925 : (v == 4 && i == 3 ? 1155 : 1380),
-                                     height));
+            g->setGeometry(twipsRect(month ? 120 : 9030, top,
+                                     month ? 8925 : (v == 4 && i == 3 ? 1155 : 1380), height));
             g->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
             Grid[size_t(v)][size_t(i)] = g;
         }
@@ -225,7 +226,8 @@ void frmKankyoSyukei::Opt_Click(int index)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int v = 0; v < 5; ++v)
-        for (int i = 0; i < (v == 4 ? 4 : 2); ++i) Grid[size_t(v)][size_t(i)]->setVisible(v == index);
+        for (int i = 0; i < (v == 4 ? 4 : 2); ++i)
+            Grid[size_t(v)][size_t(i)]->setVisible(v == index);
     List1->setVisible(index == 1);
     List3->setVisible(index == 3);
     lbl->setVisible(index == 1 || index == 3);
@@ -358,9 +360,8 @@ void frmKankyoSyukei::openPicker()
     m_picker->show();
 }
 
-void frmKankyoSyukei::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t&,
-                                    int32_t& pCode0, int32_t&, int32_t&, QString& pTani, int16_t&,
-                                    int16_t&)
+void frmKankyoSyukei::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t&, int32_t& pCode0,
+                                    int32_t&, int32_t&, QString& pTani, int16_t&, int16_t&)
 {
     if (pSyori != 0) return;
     if (pTani.trimmed().isEmpty()) {
@@ -401,10 +402,11 @@ void frmKankyoSyukei::SubShowGraph()
         return;
     }
     if ((m_syurui == 1 && List1->currentRow() < 0) || (m_syurui == 3 && List3->currentRow() < 0)) {
-        homeledger::FncMsgBox(QStringLiteral("グラフ表示する") +
-                      (m_syurui == 1 ? QStringLiteral("項目") : QStringLiteral("家庭ごみ")) +
-                      QStringLiteral("がありません"),
-                  common::basModalShow::vbOKOnly, QStringLiteral(" "));
+        homeledger::FncMsgBox(
+            QStringLiteral("グラフ表示する") +
+                (m_syurui == 1 ? QStringLiteral("項目") : QStringLiteral("家庭ごみ")) +
+                QStringLiteral("がありません"),
+            common::basModalShow::vbOKOnly, QStringLiteral(" "));
         return;
     }
     frmKGraph graph(this);
