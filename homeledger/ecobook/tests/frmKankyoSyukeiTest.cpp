@@ -41,8 +41,9 @@ protected:
         bags(500, 300, 100, 0.34f);
         pack(1, "ペットボトル", "本", 0.5f);
         exec(set(), "INSERT INTO 環境費目 VALUES(2,1,'電気','kWh',0.5,0,1,22,0)");
-        exec(data(), "INSERT INTO 生粗大ごみ (DustDate,SmlDustNum,MdlDustNum,BigDustNum,"
-                     "SonotaDustNum) VALUES(20050410,0,0,7,0)");
+        exec(data(),
+             "INSERT INTO 生粗大ごみ (DustDate,SmlDustNum,MdlDustNum,BigDustNum,"
+             "SonotaDustNum) VALUES(20050410,0,0,7,0)");
         exec(data(), "INSERT INTO 家庭ごみ VALUES(20050501,1,3,2)");
         purchase(20050420, 22, 1234, 30000, 1, 5);
     }
@@ -79,7 +80,6 @@ TEST_F(KankyoSyukeiWindow, EachViewShowsTheFiguresOfItsTable)
     EXPECT_EQ(w->findChild<FlexGrid*>("Grid1_0")->TextMatrix(1, 1), "1,234");
 }
 
-
 TEST_F(KankyoSyukeiWindow, TheCsvFileReadsBackAsTheGridShowsIt)
 {
     open();
@@ -95,16 +95,17 @@ TEST_F(KankyoSyukeiWindow, TheCsvFileReadsBackAsTheGridShowsIt)
     ASSERT_TRUE(dialog.FncCsvWrite());
     EXPECT_EQ(answers.prompts, QStringList{eco::kMsgCsvDone});
     QProcess py;
-    py.start("python3", {"-c",
-                         "import csv,sys\n"
-                         "raw=open(sys.argv[1],'rb').read()\n"
-                         "assert raw.count(b'\\r\\n')==raw.count(b'\\n')\n"
-                         "rows=list(csv.reader(open(sys.argv[1],encoding='cp932',newline='')))\n"
-                         "assert all(l.startswith('\"') for l in raw.decode('cp932').split('\\r\\n') if l)\n"
-                         "print(len(rows)); print(rows[0][0]); print(len(rows[1]));"
-                         "print(rows[1][-1]); print('|'.join(r[0] for r in rows[1:]));"
-                         "print(rows[7][13])",
-                         path});
+    py.start("python3",
+             {"-c",
+              "import csv,sys\n"
+              "raw=open(sys.argv[1],'rb').read()\n"
+              "assert raw.count(b'\\r\\n')==raw.count(b'\\n')\n"
+              "rows=list(csv.reader(open(sys.argv[1],encoding='cp932',newline='')))\n"
+              "assert all(l.startswith('\"') for l in raw.decode('cp932').split('\\r\\n') if l)\n"
+              "print(len(rows)); print(rows[0][0]); print(len(rows[1]));"
+              "print(rows[1][-1]); print('|'.join(r[0] for r in rows[1:]));"
+              "print(rows[7][13])",
+              path});
     ASSERT_TRUE(py.waitForFinished(30000));
     const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split('\n');
     ASSERT_GE(out.size(), 6) << py.readAllStandardError().toStdString();
@@ -178,14 +179,14 @@ TEST_P(PrintScale, RoundsTheAxis)
     EXPECT_FLOAT_EQ(max, GetParam().wantMax);
     EXPECT_FLOAT_EQ(min, GetParam().wantMin);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintScale,
-    ::testing::Values(ScaleCase{"FirstDigitUp", 1234, 0, 2000, 0},
-                      ScaleCase{"Hundreds", 199, 0, 200, 0}, ScaleCase{"Round", 100, 0, 100, 0},
-                      ScaleCase{"BelowOne", 0.8f, 0, 0.8f, 0},
-                      ScaleCase{"NegativeOnAStep", 300, -40, 300, -60},
-                      ScaleCase{"OnlyNegative", 0, -35, 0, -40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PrintScale,
+                         ::testing::Values(ScaleCase{"FirstDigitUp", 1234, 0, 2000, 0},
+                                           ScaleCase{"Hundreds", 199, 0, 200, 0},
+                                           ScaleCase{"Round", 100, 0, 100, 0},
+                                           ScaleCase{"BelowOne", 0.8f, 0, 0.8f, 0},
+                                           ScaleCase{"NegativeOnAStep", 300, -40, 300, -60},
+                                           ScaleCase{"OnlyNegative", 0, -35, 0, -40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KankyoSyukeiWindow, ThePrintedReportScalesAndLabelsItsGraphs)
 {
@@ -246,8 +247,9 @@ TEST_F(KankyoSyukeiWindow, ViewFourOptionsAreKeptOnReopening)
     EXPECT_FALSE(w->findChild<QRadioButton*>("S4Opt_0")->isEnabled());
     EXPECT_EQ(w->findChild<FlexGrid*>("Grid4_0")->Rows(), 20);
     w->close();
-    EXPECT_EQ(common::basApi::FncGetIniStr("環境集計ｵﾌﾟｼｮﾝ", "家庭ごみ", "", 256, kakei().SuitouIniPath),
-              "0");
+    EXPECT_EQ(
+        common::basApi::FncGetIniStr("環境集計ｵﾌﾟｼｮﾝ", "家庭ごみ", "", 256, kakei().SuitouIniPath),
+        "0");
     delete w;
     w = nullptr;
     open();
