@@ -196,6 +196,7 @@ void frmKankyo::buildControls()
         common::KeyAsciiFilter::install(
             box, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
         common::basApi::SubLimitText(box, 2);
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(); });
     }
 

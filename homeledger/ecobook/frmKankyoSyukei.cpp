@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "common/print/basPrint3.h"
@@ -150,6 +151,14 @@ void frmKankyoSyukei::buildControls()
             Grid[size_t(v)][size_t(i)] = g;
         }
     }
+    // The month grid follows its year totals when they scroll (and the grand totals sideways).
+    auto follow = [](QScrollBar* from, QScrollBar* to) {
+        QObject::connect(from, &QScrollBar::valueChanged, to, &QScrollBar::setValue);
+    };
+    follow(Grid[0][1]->verticalScrollBar(), Grid[0][0]->verticalScrollBar());
+    follow(Grid[0][0]->verticalScrollBar(), Grid[0][1]->verticalScrollBar());
+    follow(Grid[4][1]->verticalScrollBar(), Grid[4][0]->verticalScrollBar());
+    follow(Grid[4][2]->horizontalScrollBar(), Grid[4][0]->horizontalScrollBar());
     connect(Grid[0][0], &FlexGrid::Click, this, [this] {
         if (Opt[0]->isChecked() && Grid[0][0]->Col() == 0 && Grid[0][0]->Row() >= 1) openPicker();
     });
@@ -491,6 +500,8 @@ void frmKankyoSyukei::closeEvent(QCloseEvent* event)
     if (m_picker) m_picker->hide();
     DlgForms().AllClose(objectName());
     DlgForms().Remove(objectName());
+    // Opened as the main window's tab, it stands in the tab-window collection too.
+    TabForms().Remove(objectName());
     common::basUniChgAnsi::SubFormEnable(objectName(), true);
     basKakei::SubMainForeground();
     emit ULoadForm();
