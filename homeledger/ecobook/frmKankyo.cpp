@@ -59,7 +59,11 @@ frmKankyo::frmKankyo(QWidget* parent) : KakeiTabWindow(parent)
     buildControls();
 }
 
-frmKankyo::~frmKankyo() = default;
+frmKankyo::~frmKankyo()
+{
+    // A window deleted without closing leaves no stale entry in the tab collection.
+    if (!m_unloaded && m_loaded) TabForms().Remove(objectName());
+}
 
 void frmKankyo::buildControls()
 {

@@ -28,7 +28,10 @@ frmKankyoSet::frmKankyoSet(QWidget* parent) : QDialog(parent)
     }
 }
 
-frmKankyoSet::~frmKankyoSet() = default;
+frmKankyoSet::~frmKankyoSet()
+{
+    if (!m_closed) DlgForms().Remove(objectName());
+}
 
 void frmKankyoSet::showEvent(QShowEvent* event)
 {

@@ -62,7 +62,14 @@ frmKankyoSyukei::frmKankyoSyukei(QWidget* parent) : KakeiTabWindow(parent)
     DlgForms().Add(this);
 }
 
-frmKankyoSyukei::~frmKankyoSyukei() { CHimoku().Remove(Keyget()); }
+frmKankyoSyukei::~frmKankyoSyukei()
+{
+    CHimoku().Remove(Keyget());
+    if (!m_unloaded) {
+        DlgForms().Remove(objectName());
+        TabForms().Remove(objectName());
+    }
+}
 
 void frmKankyoSyukei::buildControls()
 {

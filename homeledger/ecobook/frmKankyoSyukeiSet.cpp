@@ -136,7 +136,11 @@ frmKankyoSyukeiSet::frmKankyoSyukeiSet(QWidget* parent) : QDialog(parent)
     DlgForms().Add(this);
 }
 
-frmKankyoSyukeiSet::~frmKankyoSyukeiSet() { CHimoku().Remove(Keyget()); }
+frmKankyoSyukeiSet::~frmKankyoSyukeiSet()
+{
+    CHimoku().Remove(Keyget());
+    if (!m_closed) DlgForms().Remove(objectName());
+}
 
 void frmKankyoSyukeiSet::fill()
 {

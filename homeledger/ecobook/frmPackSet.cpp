@@ -143,7 +143,11 @@ frmPackSet::frmPackSet(QWidget* parent) : QDialog(parent)
             [this](int i) { comboClicked(cmbRecycle, i); });
 }
 
-frmPackSet::~frmPackSet() { cTani().Remove(Keyget()); }
+frmPackSet::~frmPackSet()
+{
+    cTani().Remove(Keyget());
+    if (!m_closed) DlgForms().Remove(objectName());
+}
 
 void frmPackSet::showEvent(QShowEvent* event)
 {

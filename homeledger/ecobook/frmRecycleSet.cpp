@@ -52,7 +52,10 @@ frmRecycleSet::frmRecycleSet(QWidget* parent) : QDialog(parent)
     connect(del, &QPushButton::clicked, this, &frmRecycleSet::remove);
 }
 
-frmRecycleSet::~frmRecycleSet() = default;
+frmRecycleSet::~frmRecycleSet()
+{
+    if (!m_closed) DlgForms().Remove(objectName());
+}
 
 void frmRecycleSet::showEvent(QShowEvent* event)
 {

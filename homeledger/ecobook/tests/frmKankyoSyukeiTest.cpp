@@ -258,5 +258,35 @@ TEST_F(KankyoSyukeiWindow, ViewFourOptionsAreKeptOnReopening)
     EXPECT_TRUE(w->findChild<QCheckBox*>("chk_0")->isChecked());
 }
 
+TEST_F(KankyoSyukeiWindow, PurchasesPrintTwelveItemsAPage)
+{
+    common::clsPrint print;
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "eco-purchases.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    print.SubSetObj(common::currentPrintTarget());
+    print.SetScale("A4", "A4");
+    eco::ReportInput in;
+    in.kind = 0;
+    in.table.assign(14, std::vector<int32_t>(13, 0));
+    in.names << "";
+    for (int i = 1; i <= 13; ++i) {
+        in.names << QString("品目%1").arg(i);
+        in.table[size_t(i)][0] = i * 10;
+        in.table[size_t(i)][12] = i * 10;
+    }
+    eco::KankyoReport report(print, in, [] { return false; });
+    ASSERT_TRUE(report.SubPrintMain());
+    print.EndDoc();
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_NE(doc.find("品目12", 0), nullptr);
+    EXPECT_NE(doc.find("品目13", 1), nullptr);
+    EXPECT_NE(doc.find("130", 1), nullptr);
+}
+
 }  // namespace
 }  // namespace homeledger

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/frmMain.h"
@@ -20,6 +23,9 @@
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
 
 namespace homeledger {
 namespace {
@@ -101,6 +107,59 @@ TEST_F(EcoProgram, AWeekEnteredShowsInTheTotalsAndTheOptionsStay)
     main.FrmUnLoad(cancel);
     EXPECT_EQ(cancel, 0);
     MainForm() = nullptr;
+}
+
+QWidget* visibleTop(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+TEST_F(EcoProgram, TheGarbageRecordAndTheTotalsReportPrintThroughTheirDialogs)
+{
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO 生粗大ごみ (DustDate,SmlDustNum,MdlDustNum,"
+         "BigDustNum,SonotaDustNum) VALUES(20050405,0,0,3,0)");
+    const QString pdf = platform::testing::artifactFolder() + "program-garbage-record.pdf";
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create(QStringLiteral("frmKankyo")));
+    ASSERT_NE(book, nullptr);
+    book->show();
+    book->findChild<QToolButton*>("imgToolIcon_1")->click();
+    QWidget* dialog = visibleTop(QStringLiteral("frmPRSELECT"));
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find("04/05"), nullptr);
+    dialog->close();
+    book->close();
+
+    const QString report = platform::testing::artifactFolder() + "program-eco-report.pdf";
+    QFile::remove(report);
+    platform::printer::systemPrinter().setOutputPdf(report);
+    auto* totals = new frmKankyoSyukei;
+    totals->show();
+    totals->findChild<QRadioButton*>("Opt_2")->click();
+    totals->findChild<QToolButton*>("imgSubToolIcon_2")->click();
+    QWidget* dialog2 = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == "frmPRSELECT2" && w->isVisible()) dialog2 = w;
+    ASSERT_NE(dialog2, nullptr);
+    EXPECT_FALSE(totals->isEnabled());
+    QTest::mouseClick(dialog2->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report) && QFile(report).size() > 0, 5000);
+    const pdftext::Document rep = pdftext::read(report);
+    ASSERT_TRUE(rep.ok) << rep.error.toStdString();
+    EXPECT_NE(rep.find("生ごみ量の集計"), nullptr);
+    dialog2->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(totals->isEnabled());
+    totals->close();
+    delete totals;
 }
 
 }  // namespace
