@@ -73,7 +73,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     topic->setObjectName(QStringLiteral("imgTopic"));
     topic->setAlignment(Qt::AlignCenter);
     column->addWidget(topic);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         imgMainTab1[size_t(i)] = new QPushButton(Picture1);
         imgMainTab1[size_t(i)]->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
         imgMainTab1[size_t(i)]->setFlat(true);
@@ -132,7 +132,7 @@ void frmMain::loadFrame()
 
 void frmMain::showTabState()
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         ImgMainTabIcon[size_t(i)]->setChecked(i == m_tab);
         imgMainTab1[size_t(i)]->setVisible(i == m_tab);
     }

@@ -95,7 +95,7 @@ TEST_F(EcoProgram, AWeekEnteredShowsInTheTotalsAndTheOptionsStay)
         common::basApi::FncGetIniStr("環境集計ｵﾌﾟｼｮﾝ", "生ごみ", "", 256, kakei().SuitouIniPath),
         "0");
 
-    main.TabClick(6);
+    main.findChild<QToolButton*>("ImgMainTabIcon_6")->click();
     totals = totalsWindow();
     ASSERT_NE(totals, nullptr);
     EXPECT_EQ(main.tabWindow(4), nullptr);
