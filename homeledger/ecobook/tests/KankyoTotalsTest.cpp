@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "homeledger/ecobook/KankyoCsv.h"
 #include "homeledger/ecobook/KankyoDay.h"
 #include "homeledger/ecobook/KankyoTotals.h"
 #include "homeledger/ecobook/tests/EcoFixture.h"
@@ -166,6 +167,32 @@ TEST_F(KankyoTotalsTest, PurchasesCloseUpThePickedRows)
     EXPECT_EQ(t.table(0, 0).at(2, 12), "2");
     EXPECT_EQ(t.table(0, 1).at(1, 0), "5");
     EXPECT_EQ(t.purchaseTable()[1][13], 5);
+}
+
+TEST_F(KankyoTotalsTest, CsvLinesHaveAFieldPerMonthAndTheYear)
+{
+    for (int day : {1, 15}) {
+        startOn(4, day);
+        bags(1000, 0, 0);
+        KankyoTotals t;
+        t.computeDust();
+        const auto lines = eco::KankyoCsv::lines(t, 2, QString(), 0);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1].size(), day == 1 ? 14 : 15);
+        EXPECT_EQ(lines[1].last(), "年合計");
+        exec(set(), "DELETE FROM 環境費目");
+    }
+    startOn(4, 1);
+    KankyoTotals t;
+    t.computeCo2(false, false, false, 0);
+    const auto lines = eco::KankyoCsv::lines(t, 4, QString(), 0);
+    EXPECT_EQ(lines[0],
+              (QStringList{"ＣＯ2･窒素酸化物排出量の集計(2005年4月1日から2006年3月31日まで)",
+                           "【 ＣＯ２排出量 】"}));
+    // The heading row of the month grid, then the grand totals from their first row on.
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2][0], "");
+    EXPECT_EQ(lines[3][1], "0");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -183,6 +185,21 @@ TEST_F(KankyoWindow, AnEmptyMonthPrintsNothing)
     common::PrnTarget = &printer;
     EXPECT_EQ(w->PRStart(0), 1);
     EXPECT_EQ(answers.prompts, QStringList{eco::kMsgNoPrintData});
+}
+
+TEST_F(KankyoWindow, AFailedSaveKeepsTheWindowOpenAndTheTotalsShut)
+{
+    open(20050410);
+    exec(data(), "DROP TABLE 家庭ごみ");
+    ecotest::typeCell(find<FlexGrid>("vsGrid_0"), 2, 3, "2");
+    int16_t cancel = 0;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(w->isVisible());
+    w->findChild<QAction*>("mnuDataItem_0")->trigger();
+    EXPECT_EQ(answers.prompts, (QStringList{eco::kMsgDaySaveFailed, eco::kMsgDaySaveFailed}));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == "frmKankyoSyukei" && top->isVisible());
 }
 
 }  // namespace
