@@ -664,7 +664,7 @@ std::vector<PurchasePick> KankyoTotals::computePurchases(const std::vector<Purch
 
 QStringList KankyoTotals::purchaseNames() const { return m_names0; }
 
-std::vector<int16_t> KankyoTotals::FncMakeGRow(int view) const
+std::vector<int16_t> KankyoTotals::FncGraphRows(int view) const
 {
     switch (view) {
         case 1:
@@ -680,7 +680,7 @@ std::vector<int16_t> KankyoTotals::FncMakeGRow(int view) const
     }
 }
 
-std::vector<std::pair<QString, QString>> KankyoTotals::SubMakeTani(int view, int selected) const
+std::vector<std::pair<QString, QString>> KankyoTotals::SubTaniTable(int view, int selected) const
 {
     auto unitOf = [selected](const std::vector<KankyoMstRec>& list) {
         if (selected < 0 || selected >= int(list.size())) return h(2);

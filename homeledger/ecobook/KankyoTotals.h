@@ -117,8 +117,8 @@ public:
 
     // The series rows and (unit, caption) pairs the graph and the print take for a view;
     // selected is the chosen list entry of views 1 and 3 (-1 none).
-    std::vector<int16_t> FncMakeGRow(int view) const;
-    std::vector<std::pair<QString, QString>> SubMakeTani(int view, int selected) const;
+    std::vector<int16_t> FncGraphRows(int view) const;
+    std::vector<std::pair<QString, QString>> SubTaniTable(int view, int selected) const;
 
     // 12 when the start day is 1, else 13.
     static int16_t monthCountOf(int16_t startDay);

@@ -64,8 +64,8 @@ void frmKGraph::SetForm(frmKankyoSyukei* owner)
     m_owner = owner;
     m_syurui = owner->syurui();
     m_monthCnt = owner->totals().MonthCnt();
-    m_gRow = owner->totals().FncMakeGRow(m_syurui);
-    m_tani = owner->totals().SubMakeTani(m_syurui, owner->selectedIndex());
+    m_gRow = owner->totals().FncGraphRows(m_syurui);
+    m_tani = owner->totals().SubTaniTable(m_syurui, owner->selectedIndex());
     struct Setup
     {
         std::array<const char*, 4> texts;

@@ -26,8 +26,8 @@ eco::ReportInput frmPRSELECT2::reportInput() const
     in.ledgerName = kakei().KakeiNm;
     if (!m_owner) return in;
     const eco::KankyoTotals& t = m_owner->totals();
-    in.gRow = t.FncMakeGRow(m_syurui);
-    in.tani = t.SubMakeTani(m_syurui, m_owner->selectedIndex());
+    in.gRow = t.FncGraphRows(m_syurui);
+    in.tani = t.SubTaniTable(m_syurui, m_owner->selectedIndex());
     in.listText = m_owner->listText();
     if (m_syurui == 0) {
         // Months 1..m and the year total of the totals window become columns 0..m.
