@@ -94,32 +94,27 @@ frmP001::frmP001(QWidget* owner) : RyoriChildWindow(owner)
     auto radio = [this, group](const QString& name, const QString& caption, int left, int top) {
         auto* r = new QRadioButton(caption, picFrame);
         r->setObjectName(name);
-        placeTwips(r, left, top, 1380, 210);
+        placeTwips(r, left, top, 1170, 210);
         group->addButton(r);
         return r;
     };
     optA[0] = radio(QStringLiteral("optA_0"), kGojuon, 60, 0);
-    optA[3] = radio(QStringLiteral("optA_3"), QStringLiteral("予算"), 840, 0);
-    optA[2] = radio(QStringLiteral("optA_2"), QStringLiteral("冷蔵庫チェック"), 60, 420);
+    optA[3] = radio(QStringLiteral("optA_3"), QStringLiteral("予算"), 1350, 0);
+    optA[2] = radio(QStringLiteral("optA_2"), QStringLiteral("冷蔵庫チェック"), 2640, 0);
     const int sPlaces[3][2] = {{1230, 0}, {2610, 0}, {1230, 210}};
     for (int i = 0; i < 3; ++i) {
         optS[size_t(i)] =
             radio(QStringLiteral("optS_%1").arg(i), QString(), sPlaces[i][0], sPlaces[i][1]);
         optS[size_t(i)]->hide();
     }
-    const int rPlaces[7][2] = {{2610, 0},   {60, 210},   {1350, 210}, {1560, 0},
-                               {2610, 210}, {2610, 420}, {2610, 420}};
+    // The design's places of the recipe options overlap where two would share one; the
+    // window lays its seven places out in rows of three below the kana, budget and fridge
+    // options instead.
     for (int i = 0; i < 7; ++i) {
-        optR[size_t(i)] =
-            radio(QStringLiteral("optR_%1").arg(i), QString(), rPlaces[i][0], rPlaces[i][1]);
+        optR[size_t(i)] = radio(QStringLiteral("optR_%1").arg(i), QString(), 60 + (i % 3) * 1290,
+                                210 + (i / 3) * 210);
         optR[size_t(i)]->hide();
     }
-    // The places of the design overlap where several options would share one; the window
-    // offers seven recipe places in two rows of the panel instead.
-    for (int i = 0; i < 7; ++i)
-        placeTwips(optR[size_t(i)], 60 + (i % 3) * 1290, 210 + (i / 3) * 210, 1290, 210);
-    placeTwips(optA[2], 60 + 2 * 1290, 840, 1290, 210);
-    placeTwips(optA[3], 1350, 0, 900, 210);
     for (int i : {0, 2, 3})
         connect(optA[size_t(i)], &QRadioButton::clicked, this, [this, i] { onOptA(i); });
     for (int i = 0; i < 3; ++i)
@@ -224,6 +219,10 @@ frmP001::frmP001(QWidget* owner) : RyoriChildWindow(owner)
     grdList->setRows(0);
     grdList->setCols(1);
     grdList->setSelectionMode(platform::flexgrid::flexSelectionByRow);
+    // Navy, so that the foods of the user's own collections stand out in black.
+    QPalette navy = grdList->palette();
+    navy.setColor(QPalette::Text, QColor(0, 0, 0x80));
+    grdList->setPalette(navy);
     grdList->installEventFilter(this);
     connect(grdList, &FlexGrid::Click, this, &frmP001::onFoodClick);
 
@@ -344,6 +343,10 @@ QString frmP001::tessalyIni(bool forWriting) const
 void frmP001::SubSetButtonData()
 {
     m_data = m_q->FncLoadButtonData(m_KenOpt);
+    {
+        const QSignalBlocker quiet(cboRyori);
+        cboRyori->clear();
+    }
     for (int i = 0; i < 3; ++i) optS[size_t(i)]->setText(m_data.shOptions.value(i));
     for (int i = 0; i < m_data.ryOptions.size() && i < 6; ++i)
         optR[size_t(i)]->setText(m_data.ryOptions[i]);
@@ -1079,6 +1082,8 @@ void frmP001::closeEvent(QCloseEvent* event)
     if (m_q) m_q = std::make_unique<SearchQueries>(nullptr, nullptr, nullptr);
     SubSubFrmUnload();
     m_unloading = false;
+    // Shown again, the window loads afresh, as a new one would.
+    m_loaded = false;
     RyoriChildWindow::closeEvent(event);
 }
 

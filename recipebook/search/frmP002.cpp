@@ -126,7 +126,7 @@ void frmP002::ProInitNum(const QString& text)
 
 void frmP002::ProSelcolor(const QColor& color)
 {
-    ensureLoaded();
+    // Loading puts the button face here; a colour given before that is not kept.
     m_selColor = color;
 }
 

@@ -16,6 +16,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
+#include "recipebook/data/RyoriState.h"
 #include "recipebook/search/IngredientListStandIn.h"
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/search/frmP001.h"
@@ -118,21 +119,33 @@ protected:
 
 TEST_F(SearchWindow, ARecipePickedFromTheKanaButtonsReachesTheCard)
 {
-    open(2, 0, 2);
+    open(2, 0, 101);
     w->ProDispKekkaA();
     EXPECT_EQ(w->windowTitle(), "料理検索");
-    EXPECT_EQ(w->findChild<QComboBox*>("cboRyori")->currentText(), "家庭の洋食");
-    clickButton("お");
-    ASSERT_EQ(recipes(), QStringList{"オムライス"});
+    auto* box = w->findChild<QComboBox*>("cboRyori");
+    EXPECT_EQ(box->currentText(), "わが家の料理集");
+    clickButton("か");
+    EXPECT_TRUE(recipes().isEmpty());
+    clickButton("あ");
+    ASSERT_EQ(recipes(), QStringList{"あんかけ豆腐"});
     EXPECT_EQ(count(), "1件");
     QListWidget* list = recipeList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].kind, 2);
-    EXPECT_EQ(picked[0].kubun, 2);
+    EXPECT_EQ(picked[0].kubun, 101);
     EXPECT_EQ(picked[0].code, "1");
     EXPECT_EQ(picked[0].sub, 0);
+
+    // A reading written in katakana is found under its kana.
+    box->setCurrentIndex(box->findText("家庭の洋食"));
+    clickButton("お");
+    ASSERT_EQ(recipes(), QStringList{"オムライス"});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(picked[1].kubun, 2);
 }
 
 TEST_F(SearchWindow, TheKanaGridHasFiveColumnsAndFourteenRows)
@@ -413,4 +426,90 @@ TEST_F(SearchWindow, TheIngredientWindowStartsAnAndSearchAndClosesWithThePicker)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pick.isNull());
     EXPECT_TRUE(ingredients.isNull());
+}
+
+TEST_F(SearchWindow, TheSecondNamesStayAwayWhenTheSettingsSaySo)
+{
+    common::basApi::SubWriteIni("SearchType", "DSPMODE2", "1", ryori().KankyouIni);
+    open(1, 1);
+    clickButton("と");
+    EXPECT_EQ(foods(), (QStringList{"トウモロコシ", "トマト", "自家製トマトソース", "鶏肉"}));
+    EXPECT_EQ(count(), "4件");
+}
+
+TEST_F(SearchWindow, AWindowShownAgainAfterClosingLoadsAfresh)
+{
+    open(2, 0, 1);
+    auto* box = w->findChild<QComboBox*>("cboRyori");
+    EXPECT_EQ(box->count(), 8);
+    EXPECT_EQ(box->itemText(7), "全料理集から");
+    w->FrmUnload();
+    w->show();
+    EXPECT_EQ(box->count(), 8);
+    clickButton("に");
+    EXPECT_EQ(recipes(), QStringList{"肉じゃが"});
+}
+
+namespace {
+// A print dialog that records what the search window hands it.
+class TestPrintDialog : public PrintDialogWindow
+{
+public:
+    using PrintDialogWindow::PrintDialogWindow;
+    void ProTitleCap(const QString& t) override { title = t; }
+    void ProPRCap(const QString& t) override { paper = t; }
+    void ProPrMode(uint8_t m) override { mode = m; }
+    void SubFrmUnload() override { close(); }
+    bool basPrRyM(const QString&, const QStringList& n) override
+    {
+        names = n;
+        return true;
+    }
+    bool basPrShStart(const QString&, int16_t last) override
+    {
+        lastIndex = last;
+        return true;
+    }
+    bool basPrShLine(int16_t index, uint8_t, const QString& cd, int16_t) override
+    {
+        codes << cd;
+        return index < 1;  // cancelled after the second food
+    }
+    QString title, paper;
+    int mode = 0, lastIndex = -1;
+    QStringList names, codes;
+};
+}  // namespace
+
+TEST_F(SearchWindow, ThePrintDialogGetsTheListShown)
+{
+    TestPrintDialog* dialog = nullptr;
+    common::WindowRegistry::Scoped factory("frmPr001", [&dialog](QWidget* parent) {
+        dialog = new TestPrintDialog(parent);
+        return dialog;
+    });
+    open(3);
+    w->ProActiveTab(0);
+    auto* box = w->findChild<QComboBox*>("cboRyori");
+    box->setCurrentIndex(box->count() - 1);
+    clickButton("に");
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    if (!dialog) GTEST_SKIP() << "no printer in this session";
+    EXPECT_EQ(dialog->title, "表示中の一覧表を印刷します");
+    EXPECT_EQ(dialog->paper, "[用紙サイズ：Ａ４][印刷方向：縦向き]に設定してください。");
+    EXPECT_EQ(dialog->mode, 21);
+    emit dialog->GoPrint();
+    EXPECT_EQ(dialog->names, QStringList{"肉じゃが"});
+    dialog->SubFrmUnload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    dialog = nullptr;
+    w->ProActiveTab(1);
+    clickButton("と");
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mode, 22);
+    emit dialog->GoPrint();
+    EXPECT_EQ(dialog->lastIndex, 5);
+    EXPECT_EQ(dialog->codes, (QStringList{"01131", "06182"}));
 }

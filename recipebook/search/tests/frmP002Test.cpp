@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -311,4 +312,18 @@ TEST_F(NumberPad, OpensByFormName)
     EXPECT_EQ(pad->windowTitle(), "数値入力");
     for (const char* name : {"frmNumpad", "frmP003", "frmP005"})
         EXPECT_TRUE(common::WindowRegistry::IsRegistered(QString::fromLatin1(name))) << name;
+}
+
+TEST_F(NumberPad, AKeyGridMarksItsCellInTheSelectionColourWhileFocused)
+{
+    open(2);
+    m_pad->ProSelcolor(QColor(0, 128, 0));
+    FlexGrid* g = grid("grdBunsu");
+    g->setFocus();
+    QApplication::processEvents();
+    if (!g->hasFocus()) GTEST_SKIP() << "no focus in this session";
+    EXPECT_EQ(g->palette().color(QPalette::Active, QPalette::Highlight), QColor(0, 128, 0));
+    grid("grdNum")->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(g->palette().color(QPalette::Active, QPalette::Highlight), QColor(0, 128, 0));
 }
