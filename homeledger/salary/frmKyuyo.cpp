@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/salary/KyuyoSlip.h"
 #include "homeledger/salary/KyuyoSlipPrint.h"
+#include "homeledger/salary/KyuyoToolIcons.h"
 #include "homeledger/salary/frmKyuyoNameList.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
@@ -123,6 +125,11 @@ void frmKyuyo::buildControls()
         imgToolIcon[size_t(i)] = new QToolButton(this);
         imgToolIcon[size_t(i)]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
         imgToolIcon[size_t(i)]->setText(QString::fromUtf8(toolTexts[i]));
+        imgToolIcon[size_t(i)]->setToolTip(QString::fromUtf8(toolTexts[i]));
+        imgToolIcon[size_t(i)]->setIcon(salary::FncToolIcon(i));
+        imgToolIcon[size_t(i)]->setIconSize(QSize(32, 32));
+        imgToolIcon[size_t(i)]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        imgToolIcon[size_t(i)]->setAutoRaise(true);
         tools->addWidget(imgToolIcon[size_t(i)]);
     }
     tools->addStretch();

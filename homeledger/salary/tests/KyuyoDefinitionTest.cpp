@@ -23,6 +23,7 @@
 #include "homeledger/data/basKyuyo.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/salary/KyuyoMaster.h"
+#include "homeledger/salary/KyuyoToolIcons.h"
 #include "homeledger/salary/KyuyoWizardPictures.h"
 #include "homeledger/salary/SalaryWindows.h"
 #include "homeledger/salary/frmKyuyo.h"
@@ -546,6 +547,18 @@ TEST_F(KyuyoDefinitions, TheWizardPicturesAreDrawnAndWritten)
         EXPECT_EQ(image.size(), QSize(120, 160)) << name;
     }
     EXPECT_NE(salary::FncDrawWizardPicture(false), salary::FncDrawWizardPicture(true));
+}
+
+TEST_F(KyuyoDefinitions, TheSlipWindowsToolIconsAreSixDifferentPictures)
+{
+    QList<QImage> seen;
+    for (int i = 0; i < 6; ++i) {
+        const QImage image = salary::FncToolIcon(i).pixmap(32, 32).toImage();
+        ASSERT_FALSE(image.isNull()) << i;
+        EXPECT_FALSE(seen.contains(image)) << i;
+        seen << image;
+    }
+    EXPECT_TRUE(salary::FncToolIcon(6).isNull());
 }
 
 }  // namespace
