@@ -18,12 +18,14 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basNew4.h"
+#include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/salary/KyuyoSlip.h"
@@ -312,7 +314,7 @@ void frmKyuyo::buildControls()
     connect(imgToolIcon[3], &QToolButton::clicked, this, [this] { SubKyuyoListShow(); });
     connect(imgToolIcon[4], &QToolButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });
-    connect(imgToolIcon[5], &QToolButton::clicked, this, [this] { close(); });
+    connect(imgToolIcon[5], &QToolButton::clicked, this, [this] { SubFormClose(); });
     connect(imgToolIcon[0], &QToolButton::clicked, this, [this, askFirst] {
         if (askFirst()) SubMeisaiCopy();
     });
@@ -336,7 +338,8 @@ void frmKyuyo::buildMenus()
     data->addSeparator();
     entry(data, QStringLiteral("mnuDataItem_2"), QStringLiteral("印刷"), [this] { openPrint(); });
     data->addSeparator();
-    entry(data, QStringLiteral("mnuDataItem_4"), QStringLiteral("終了"), [this] { close(); });
+    entry(data, QStringLiteral("mnuDataItem_4"), QStringLiteral("終了"),
+          [this] { SubFormClose(); });
     QMenu* tool = bar->addMenu(QStringLiteral("設定"));
     tool->setObjectName(QStringLiteral("mnuTool"));
     entry(tool, QStringLiteral("mnuToolItem_0"), QStringLiteral("給与明細設定"),
@@ -349,6 +352,13 @@ void frmKyuyo::buildMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     entry(help, QStringLiteral("mnuHelpItem_0"), QStringLiteral("ヘルプ"),
           [this] { common::basApiOld::SubShowHelp(this); });
+}
+
+void frmKyuyo::SubFormClose()
+{
+    close();
+    // Closing the slip window from its own menu or icon ends the ledger as well.
+    if (m_unloaded && TabForms().cancelflag() != -1 && MainForm()) MainForm()->close();
 }
 
 void frmKyuyo::connectNameList()
@@ -969,6 +979,8 @@ void frmKyuyo::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    if (!kakei().SuitouIniPath.isEmpty())
+        common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("給与"), kakei().SuitouIniPath);
     if (askUnsaved(true) == 0) {
         TabForms().setCancelflag(-1);
         event->ignore();

@@ -63,6 +63,7 @@ private:
     void SubKyuyoSetShow();
     void SubKyuyoListShow();
     void SubMeisaiCopy();
+    void SubFormClose();
     void definitionChosen();
     void typeChosen(uint8_t type);
     void monthChosen();

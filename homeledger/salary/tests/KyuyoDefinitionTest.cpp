@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -534,6 +535,37 @@ TEST_F(KyuyoDefinitions, TheYearlyListTotalsEachTypeAndTheCopyDialogOffersTheTyp
     auto* income = child<FlexGrid>(slip, "grdKyuyo_0");
     EXPECT_EQ(income->TextMatrix(1, 1), "300,000");
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    delete slip;
+}
+
+TEST_F(KyuyoDefinitions, TheMenusRunTheIconsActionsAndClosingKeepsThePlace)
+{
+    definition();
+    QPointer<frmKyuyo> slip = new frmKyuyo;
+    slip->show();
+    settle();
+    const char* menus[][2] = {{"mnuData", "給与明細票"},
+                              {"mnuTool", "設定"},
+                              {"mnuOption", "オプション"},
+                              {"mnuHelp", "ヘルプ"}};
+    for (const auto& m : menus)
+        EXPECT_EQ(child<QWidget>(slip, m[0])->property("title").toString(),
+                  QString::fromUtf8(m[1]));
+    slip->findChild<QAction*>("mnuOptionItem_0")->trigger();
+    settle();
+    QWidget* yearly = slip->findChild<QWidget*>("frmKyuyoList");
+    ASSERT_TRUE(yearly && yearly->isVisible());
+    slip->findChild<QAction*>("mnuToolItem_0")->trigger();
+    settle();
+    auto* names = slip->findChild<frmKyuyoNameList*>("frmKyuyoNameList");
+    ASSERT_TRUE(names && names->isVisible());
+    EXPECT_EQ(child<FlexGrid>(names, "grdKyuyoNm")->Row(), 1);
+    names->close();
+    settle();
+    slip->findChild<QAction*>("mnuDataItem_4")->trigger();
+    settle();
+    EXPECT_FALSE(slip && slip->isVisible());
+    EXPECT_NE(common::basApi::FncGetIniStr("給与", "Width", "", 16, kakei().SuitouIniPath), "");
     delete slip;
 }
 
