@@ -4,11 +4,13 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basLoadPic.h"
+#include "homeledger/app/KakeiCombos.h"
 
 namespace homeledger::salary {
 
@@ -50,7 +52,10 @@ KyuyoNaviPage::KyuyoNaviPage(const QString& formName, const QString& page, const
     }
     m_navi[0]->setVisible(hasBack);
     top->addLayout(bottom);
-    move(pos() + QPoint(33, 33));  // beside the list, as a next step
+    resize(453, 349);  // 6795 x 5235 twips
+    // 500 twips right of and below the centred place, so the list behind stays in sight.
+    kakeibo::SubFormCenter(this, 1);
+    move(pos() + QPoint(33, 33));
 }
 
 bool KyuyoNaviPage::event(QEvent* e)

@@ -9,6 +9,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKakei.h"
@@ -82,6 +83,8 @@ frmKyuyoNameList::frmKyuyoNameList(QWidget* parent)
     help->setStyleSheet(QStringLiteral("background: #FFFFC0"));
     top->addWidget(help);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    resize(453, 349);  // 6795 x 5235 twips
+    kakeibo::SubFormCenter(this, 1);
     connect(grdKyuyoNm, &FlexGrid::RowColChange, this, [this] { markRow(); });
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/text/basApi.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 
@@ -35,6 +36,8 @@ frmKyuyoNameSub::frmKyuyoNameSub(QWidget* parent)
     connect(cmdOk, &QPushButton::clicked, this, &frmKyuyoNameSub::okClicked);
     DlgForms().Add(this);
     setProKyuyoNameSubNo(0);
+    resize(275, 88);  // 4125 x 1320 twips
+    kakeibo::SubFormCenter(this, 1);
 }
 
 frmKyuyoNameSub::~frmKyuyoNameSub() { DlgForms().Remove(objectName()); }

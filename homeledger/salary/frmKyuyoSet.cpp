@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -179,6 +180,10 @@ void frmKyuyoSet::load()
     DlgForms().Add(this);
     cKyuyoMei().Add(this);
     common::basApi::SubLimitText(txtKyuyoNm, 16);
+    // 500 twips right of and below the centred place, so the list behind stays in sight.
+    adjustSize();
+    kakeibo::SubFormCenter(this, 1);
+    move(pos() + QPoint(33, 33));
     m_changed = 0;
 }
 

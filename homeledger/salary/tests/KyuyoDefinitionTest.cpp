@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -382,6 +383,47 @@ TEST_F(KyuyoDefinitions, TheSettingsWindowRefusesBadInputAndKeepsEverythingAfter
     EXPECT_EQ(count(set(), "費目", "HmkNm='二郎x給与'"), 0);
     EXPECT_EQ(name->text(), "二郎x");
     EXPECT_EQ(w->changed(), 1);
+}
+
+TEST_F(KyuyoDefinitions, EditingTheAccountsFromThePayAccountListRefreshesItAndKeepsTheChoice)
+{
+    definition();
+    int modalFlag = -1;
+    common::WindowRegistry::Scoped editor("frmKouzaSet", [&](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        QTimer::singleShot(0, d, [&modalFlag, d] {
+            modalFlag = common::basModalShow::FncGetModalFlg();
+            EXPECT_EQ(d->property("hensyu").toInt(), 1);
+            kakei().KouzaTbl.push_back({0, "新銀行", 4, 0, 0, {}});
+            QString name = "新銀行";
+            int16_t code = 4, syori = 2, opt = 0;
+            cKouza().Notify("frmKouzaSet", name, code, syori, opt);
+            syori = 4;
+            cKouza().Notify("frmKouzaSet", name, code, syori, opt);
+            d->reject();
+        });
+        return d;
+    });
+    QPointer<frmKyuyoSet> w = new frmKyuyoSet;
+    w->setProKyuyoCd(1);
+    w->show();
+    settle();
+    child<QRadioButton>(w, "optSikyu2")->click();
+    auto* kouza = child<QComboBox>(w, "cboKouza");
+    kouza->setCurrentIndex(0);
+    emit kouza->activated(0);
+    EXPECT_EQ(kouza->itemText(kouza->count() - 1), "<<編集>>");
+    kouza->setCurrentIndex(kouza->count() - 1);
+    emit kouza->activated(kouza->count() - 1);
+    settle();
+    EXPECT_EQ(modalFlag, 1);
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_NE(kouza->findText("新銀行"), -1);
+    EXPECT_EQ(kouza->currentText(), "中央銀行");
+    EXPECT_EQ(w->changed(), 1);
+    answer = common::basModalShow::vbNo;
+    w->close();
+    settle();
 }
 
 TEST_F(KyuyoDefinitions, AKindRenamedInTheSettingsReachesTheSlipWindowAndABlankNameIsRefused)
