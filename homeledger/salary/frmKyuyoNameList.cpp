@@ -221,9 +221,9 @@ void frmKyuyoNameList::SubWizardStart()
     m_wizBank = 0;
     m_table.clear();
     // At the first start the pages belong to the main window: the list stays hidden.
-    QWidget* owner = m_wizardStart == 1 ? static_cast<QWidget*>(MainForm().data()) : this;
+    m_pageOwner = m_wizardStart == 1 ? static_cast<QWidget*>(MainForm().data()) : this;
     if (!m_navi1) {
-        m_navi1 = new frmKyuyoNavi1(owner);
+        m_navi1 = new frmKyuyoNavi1(m_pageOwner);
         connect(m_navi1, &frmKyuyoNavi1::HideForm, this, &frmKyuyoNameList::navi1Hidden);
     }
     showPage(m_navi1);
@@ -238,7 +238,7 @@ void frmKyuyoNameList::navi1Hidden(int mode, int kyuyoCd, const QString& name, i
     }
     if (mode != 1) return;
     if (!m_navi2) {
-        m_navi2 = new frmKyuyoNavi2(m_navi1->parentWidget());
+        m_navi2 = new frmKyuyoNavi2(m_pageOwner);
         connect(m_navi2, &frmKyuyoNavi2::HideForm, this, &frmKyuyoNameList::navi2Hidden);
         m_navi2->setProKyuyoCd(m_wizCd);
     } else {
@@ -258,7 +258,7 @@ void frmKyuyoNameList::navi2Hidden(int mode)
         showPage(m_navi1);
     } else {
         if (!m_navi3) {
-            m_navi3 = new frmKyuyoNavi3(m_navi1->parentWidget());
+            m_navi3 = new frmKyuyoNavi3(m_pageOwner);
             connect(m_navi3, &frmKyuyoNavi3::HideForm, this, &frmKyuyoNameList::navi3Hidden);
             m_navi3->SetTable(&m_table);
             m_navi3->setProKyuyoCd(m_wizCd);
@@ -278,7 +278,7 @@ void frmKyuyoNameList::navi3Hidden(int mode)
         showPage(m_navi2);
     } else {
         if (!m_navi4) {
-            m_navi4 = new frmKyuyoSet(m_navi1->parentWidget());
+            m_navi4 = new frmKyuyoSet(m_pageOwner);
             connect(m_navi4, &frmKyuyoSet::HideForm, this, &frmKyuyoNameList::navi4Hidden);
             m_navi4->SetTable(&m_table);
             m_navi4->setProKyuyoCd(m_wizCd);

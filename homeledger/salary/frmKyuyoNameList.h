@@ -90,6 +90,8 @@ private:
     QPointer<frmKyuyoNavi3> m_navi3;
     QPointer<frmKyuyoSet> m_navi4;
     QPointer<frmKyuyoSet> m_set;
+    // The pages' owner: the list, or the main window at the first start.
+    QPointer<QWidget> m_pageOwner;
 };
 
 }  // namespace homeledger

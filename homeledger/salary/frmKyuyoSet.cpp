@@ -314,9 +314,8 @@ void frmKyuyoSet::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino
             break;
         case 4: {
             if (m_accountsChanged) {
-                const int keep = chosenAccount() != 0 || cboKouza->currentIndex() >= 0
-                                     ? cboKouza->currentData().toInt()
-                                     : 0;
+                const int keep =
+                    cboKouza->currentIndex() >= 0 ? cboKouza->currentData().toInt() : 0;
                 salary::SubFillPayAccounts(cboKouza, m_naviMode != 1);
                 cboKouza->setCurrentIndex(-1);
                 if (keep > 0) {
