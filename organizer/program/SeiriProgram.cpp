@@ -16,6 +16,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/program/SeiriCardData.h"
 #include "organizer/program/SeiriStandIns.h"
+#include "organizer/safekeeper/frmKinko.h"
 #include "organizer/takeover/basDBCovOrb.h"
 #include "organizer/takeover/basDBCvtCsv.h"
 #include "platform/automation/BusNames.h"
@@ -40,7 +41,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new frmListStandIn(p); });
     WindowRegistry::Register(QStringLiteral("frmSeiri"),
                              [](QWidget* p) { return new belongings::frmSeiri(p); });
-    const std::pair<const char*, int16_t> cards[] = {{"frmKiroku", 401}, {"frmKinko", 501}};
+    WindowRegistry::Register(QStringLiteral("frmKinko"),
+                             [](QWidget* p) { return new safekeeper::frmKinko(p); });
+    const std::pair<const char*, int16_t> cards[] = {{"frmKiroku", 401}};
     for (const auto& [name, kind] : cards) {
         const QString form = QString::fromLatin1(name);
         const int16_t first = kind;
