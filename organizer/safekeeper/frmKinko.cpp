@@ -33,6 +33,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -446,6 +447,9 @@ void frmKinko::buildToolBar()
                 case 12:
                     SubPassWordSet();
                     break;
+                case 6:
+                    common::basApiOld::SubShowHelp(this);
+                    break;
                 case 7:
                     SubMenuClose();
                     break;
@@ -492,8 +496,8 @@ void frmKinko::buildMenus()
     option->addAction(QStringLiteral("一覧表表示"), this, &frmKinko::SubListShow);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    // The help file of the suite is not shipped, so the item opens nothing.
-    help->addAction(QStringLiteral("ヘルプ"));
+    help->addAction(QStringLiteral("ヘルプ"), this,
+                    [this] { common::basApiOld::SubShowHelp(this); });
 }
 
 bool frmKinko::eventFilter(QObject* watched, QEvent* event)

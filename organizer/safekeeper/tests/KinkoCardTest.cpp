@@ -689,3 +689,114 @@ TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
 
 }  // namespace
 }  // namespace organizer
+
+namespace organizer {
+namespace {
+
+TEST_F(SafeKeeper, AFailedPasswordSaveSaysSoAndKeepsTheOldLock)
+{
+    open();
+    setPassword(QString(), QStringLiteral("ab12"));
+    // One column more: the insert of the new lock's two values fails.
+    basMDBIoOrb::SubDBOpen(600);
+    common::clsDBIO* db = basMDBIoOrb::FncSettingsDb();
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->DbExecute(QStringLiteral("ALTER TABLE パスワード ADD COLUMN Extra LONG")));
+    basMDBIoOrb::SubCloseSettings();
+    asked.clear();
+    setPassword(QStringLiteral("ab12"), QStringLiteral("cd34"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("パスワードを設定できませんでした。"));
+    QString stored;
+    EXPECT_EQ(basMDBSetSeiri::FncPassWordRead(stored), 1);
+    EXPECT_TRUE(basMDBSetSeiri::FncPassWordMatch(QStringLiteral("ab12"), stored));
+}
+
+TEST_F(SafeKeeper, TheBranchListsEditorOpensOnItsList)
+{
+    open();
+    auto* branch = get<QComboBox>(QStringLiteral("cboSitenNm"));
+    ASSERT_EQ(branch->itemText(branch->count() - 1), QStringLiteral("<<編集>>"));
+    branch->setCurrentIndex(branch->count() - 1);
+    Q_EMIT branch->activated(branch->count() - 1);
+    QWidget* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) editor = w;
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("支店名"));
+    EXPECT_EQ(branch->currentIndex(), -1);
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("本店"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QApplication::processEvents();
+    // The branches are one list for every kind.
+    tab(5);
+    EXPECT_GE(branch->findText(QStringLiteral("本店")), 1);
+}
+
+TEST_F(SafeKeeper, ARefreshKeepsWhatIsTyped)
+{
+    open();
+    type(QStringLiteral("txtData_0"), QStringLiteral("入力中"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("7"));
+    ASSERT_EQ(cc::cardState().ChgFlg, 1);
+    seiri().gCardSetCount = 1;
+    seiri().gCardSetTab[0] = {3, 1, QStringLiteral("貯金"), 1, 1};
+    win->PROSelelct(99);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("入力中"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_0")), QStringLiteral("7"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    EXPECT_EQ(cc::cardForms().MainForm->windowTitle(), QStringLiteral("ziv(貯金 カード)"));
+    EXPECT_EQ(text(QStringLiteral("lblSubTabNm_0")), QStringLiteral("貯金"));
+}
+
+TEST_F(SafeKeeper, TheGoodsSheetMovesItsAddressBelowTheLoanRows)
+{
+    open();
+    tab(6);
+    type(QStringLiteral("txtData_0"), QStringLiteral("カメラ"));
+    type(QStringLiteral("txtURL"), QStringLiteral("https://example.com/"));
+    click(QStringLiteral("imgToolIcon_1"));
+    type(QStringLiteral("txtData_0"), QStringLiteral("ピアノ"));
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    type(QStringLiteral("txtKingaku_3"), QStringLiteral("9000"));
+    type(QStringLiteral("txtURL"), QStringLiteral("https://example.com/"));
+    click(QStringLiteral("imgToolIcon_1"));
+
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("goodssheet"));
+    auto& printer = platform::printer::systemPrinter();
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    // Rows are 4 mm apart: the address on row 10 without a loan and on row 13 with one.
+    const std::pair<int32_t, int> cards[] = {{1, 10}, {2, 13}};
+    for (const auto& card : cards) {
+        cc::basCard::SubCardNew();
+        cc::basCard::SubCardDisp(card.first);
+        ASSERT_EQ(cc::cardState().RecSeqCd, card.first);
+        const QString pdf = folder + QStringLiteral("goods%1.pdf").arg(card.first);
+        printer.setOutputPdf(pdf);
+        cc::frmPrint dialog;
+        dialog.ProPrintMukiFlg(1);
+        dialog.SubSetForm(win);
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("chkSecret"))->isHidden());
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(printer.lastDocument().pages.size() == 1);
+        EXPECT_TRUE(printer.lastDocument().pages[0].landscape);
+        const pdftext::Document sheet = pdftext::read(pdf);
+        ASSERT_TRUE(sheet.ok) << sheet.error.toStdString();
+        const pdftext::Word* first = sheet.find(QStringLiteral("<品名>"));
+        const pdftext::Word* url = sheet.find(QStringLiteral("<URL>"));
+        ASSERT_TRUE(first && url);
+        const double rows = (url->yMin - first->yMin) / 72.0 * 25.4 / 4.0;
+        EXPECT_NEAR(rows, card.second, 0.2);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")),
+                          Qt::LeftButton);
+        common::frmPrCancel::Unload();
+    }
+}
+
+}  // namespace
+}  // namespace organizer
