@@ -30,6 +30,7 @@
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -1224,6 +1225,7 @@ void frmKinko::SubPageMove(int16_t direction)
 
 void frmKinko::SubPrintShow()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (state().RecSeqCd == 0) {
         ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
                       ms::vbOKOnly);

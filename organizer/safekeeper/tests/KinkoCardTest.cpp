@@ -613,6 +613,8 @@ TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
     // The organizer closes and starts again: the password is asked before the box opens.
     ASSERT_TRUE(cls->FncEndCheck(0));
     delete cls;
+    // The closed organizer's windows go before the new ones come, as the event loop would.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     cls = new clsSeiri();
     answerPassword(QStringLiteral("ab12"));
     cls->MainShow(QStringLiteral("3"));
@@ -796,6 +798,59 @@ TEST_F(SafeKeeper, TheGoodsSheetMovesItsAddressBelowTheLoanRows)
                           Qt::LeftButton);
         common::frmPrCancel::Unload();
     }
+}
+
+}  // namespace
+}  // namespace organizer
+
+namespace organizer {
+namespace {
+
+TEST_F(SafeKeeper, PrintingAsksForAStoredCardThenOffersThePinTickBox)
+{
+    open();
+    tab(1);
+    click(QStringLiteral("imgToolIcon_4"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("一覧表から、印刷するデータを１件選択してください。"));
+    EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+
+    type(QStringLiteral("cboData_0"), QStringLiteral("クレジット"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    click(QStringLiteral("imgToolIcon_4"));
+    QWidget* dialog = cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint"));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+              QStringLiteral("表示中のカードカードを印刷します"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
+              QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。"));
+    auto* secret = dialog->findChild<QCheckBox*>(QStringLiteral("chkSecret"));
+    EXPECT_FALSE(secret->isHidden());
+    EXPECT_FALSE(secret->isChecked());
+    dialog->close();
+}
+
+TEST_F(SafeKeeper, DateBoxesCutWhatCannotBeAndTidyOnLeaving)
+{
+    open();
+    era(0, QStringLiteral("昭和"));
+    auto* year = get<QLineEdit>(QStringLiteral("txtNen_0"));
+    QTest::keyClicks(year, QStringLiteral("65"));
+    EXPECT_EQ(year->text(), QStringLiteral("6"));
+    auto* month = get<QLineEdit>(QStringLiteral("txtTuki_0"));
+    QTest::keyClicks(month, QStringLiteral("13"));
+    EXPECT_EQ(month->text(), QStringLiteral("1"));
+    month->setText(QStringLiteral("05"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(month, &out);
+    EXPECT_EQ(month->text(), QStringLiteral("5"));
+    month->setText(QStringLiteral("00"));
+    QApplication::sendEvent(month, &out);
+    EXPECT_EQ(month->text(), QString());
+    auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
+    QTest::keyClicks(day, QStringLiteral("x"));
+    EXPECT_EQ(day->text(), QString());
 }
 
 }  // namespace
