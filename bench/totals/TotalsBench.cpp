@@ -1,6 +1,7 @@
 // The totals window's costly runs on a ledger built from the templates (SQLCipher files) with
 // 3,600 cash-book rows in each of two accounting years: the year run that saves its totals
-// into 集計, and the year run beside the previous year read through its own connection.
+// into 集計, the year run beside the previous year read through its own connection, and the
+// trend run month by month beside the previous year.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/totals/SyukeiKikan.h"
+#include "homeledger/totals/SyukeiSuii.h"
 
 using namespace homeledger;
 
@@ -122,8 +124,25 @@ void runYear(benchmark::State& state, int16_t hikaku, bool save)
 void BM_YearRunWithSave(benchmark::State& state) { runYear(state, 1, true); }
 void BM_YearRunBesidePreviousYear(benchmark::State& state) { runYear(state, 0, false); }
 
+// The trend run: the twelve months of the open year, the budget and the twelve months of the
+// previous year, with the year's sums.
+void BM_TrendRunBesidePreviousYear(benchmark::State& state)
+{
+    openLedger();
+    const SyukeiMonths months = SyukeiKikan::FncMonths();
+    SyukeiSuii::SuiiTable actual, previous, budget;
+    for (auto _ : state) {
+        SyukeiSuii::SubSuiiJisseki(months, actual);
+        SyukeiSuii::SubYosanSuii(months, budget);
+        if (!SyukeiSuii::SubSuiiZennen(previous)) state.SkipWithError("no previous year");
+        SyukeiSuii::SubSuiiSums(actual, previous, budget);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows * 2);
+}
+
 }  // namespace
 
+BENCHMARK(BM_TrendRunBesidePreviousYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunWithSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunBesidePreviousYear)->Unit(benchmark::kMillisecond);
 

@@ -110,7 +110,11 @@ void frmKinkobanList::onItemClicked()
         QString bank = r.BankNm, hikiMonth = r.HikiMonth;
         int16_t sime = r.SimeDay, hikiDay = r.HikiDay;
         m_receiver->CardNotify(card, bank, sime, hikiMonth, hikiDay);
+    } else {
+        return;
     }
+    // The pick is handed over: the list has done its work.
+    accept();
 }
 
 }  // namespace homeledger

@@ -368,6 +368,8 @@ void frmHimoku::showEvent(QShowEvent* event)
     if (!mLoaded) loadWindow();
     QDialog::showEvent(event);
     if (mUMode == 1) {
+        // Over the new-ledger wizard every other window waits until the items are settled.
+        common::basUniChgAnsi::SubFormEnable(objectName(), false);
         if (auto* w = qobject_cast<QWidget*>(mCallForm.data())) w->setEnabled(false);
     } else if (mHensyu == 1) {
         treTekiyou->setFocus();

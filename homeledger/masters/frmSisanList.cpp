@@ -5,11 +5,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/db/basOrb.h"
 #include "common/print/basPrint3.h"
+#include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -104,13 +106,35 @@ frmSisanList::frmSisanList(QWidget* parent) : KakeiTabWindow(parent)
         if (cmbTuki->currentIndex() + 1 < cmbTuki->count())
             cmbTuki->setCurrentIndex(cmbTuki->currentIndex() + 1);
     });
-    connect(imgToolIcon[0], &QToolButton::clicked, this, &frmSisanList::printClicked);
-    connect(imgToolIcon[2], &QToolButton::clicked, this, [this] {
+    // Exit leaves the asset table, then the ledger unless a tab switch cancelled the close.
+    const auto exit = [this] {
         close();
         if (TabForms().cancelflag() != -1) {
             if (QWidget* main = window(); main && main != this) main->close();
         }
-    });
+    };
+    const auto help = [this] { common::basApiOld::SubShowHelp(this); };
+    connect(imgToolIcon[0], &QToolButton::clicked, this, &frmSisanList::printClicked);
+    connect(imgToolIcon[1], &QToolButton::clicked, this, help);
+    connect(imgToolIcon[2], &QToolButton::clicked, this, exit);
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    top->setMenuBar(bar);
+    auto* data = bar->addMenu(QStringLiteral("資産表"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    auto* print = data->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuDataItem_0"));
+    connect(print, &QAction::triggered, this, &frmSisanList::printClicked);
+    data->addSeparator();
+    auto* quit = data->addAction(QStringLiteral("終了"));
+    quit->setObjectName(QStringLiteral("mnuDataItem_2"));
+    connect(quit, &QAction::triggered, this, exit);
+    auto* helpMenu = bar->addMenu(QStringLiteral("ヘルプ"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    auto* helpItem = helpMenu->addAction(QStringLiteral("ヘルプ"));
+    helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    connect(helpItem, &QAction::triggered, this, help);
 }
 
 frmSisanList::~frmSisanList()

@@ -24,6 +24,9 @@
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/takeover/basDbCnvKakeibo.h"
 #include "homeledger/totals/frmSyukei.h"
+#include "homeledger/totals/frmSyukei2.h"
+#include "homeledger/totals/frmSyukei3.h"
+#include "homeledger/totals/frmSyukeiSet.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
 
 namespace homeledger {
@@ -140,6 +143,13 @@ void SubRegisterProgramWindows()
     // The main window's fourth tab, the totals and budgets.
     WindowRegistry::Register(QStringLiteral("frmSyukei"),
                              [](QWidget* parent) { return new frmSyukei(parent); });
+    // Its breakdowns of an item and of a sub-item, and its setting of how card purchases count.
+    WindowRegistry::Register(QStringLiteral("frmSyukei2"),
+                             [](QWidget* parent) { return new frmSyukei2(parent); });
+    WindowRegistry::Register(QStringLiteral("frmSyukei3"),
+                             [](QWidget* parent) { return new frmSyukei3(parent); });
+    WindowRegistry::Register(QStringLiteral("frmSyukeiSet"),
+                             [](QWidget* parent) { return new frmSyukeiSet(parent); });
 }
 
 }  // namespace homeledger

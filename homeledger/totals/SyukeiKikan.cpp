@@ -2,17 +2,27 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
+#include "common/text/basUniChgAnsi.h"
+#include "homeledger/app/basKikan.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOBunkatu.h"
+#include "homeledger/data/basIOCredit.h"
 #include "homeledger/data/basIOKouza.h"
 #include "homeledger/data/basIOStart.h"
+#include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basIOSyukei.h"
+#include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/totals/PreviousYear.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger::SyukeiKikan {
@@ -81,6 +91,19 @@ bool replaceKind(uint8_t type, const std::vector<SyukeiRecord>& rows)
     return tx.commit();
 }
 
+// The free selection's sums of a period, the salary slips posted in it included.
+void jiyuSums(int32_t from, int32_t to, basKeisan::Totals& amounts, int32_t& sum)
+{
+    const int count = tblCount(kakei().JiyuTbl);
+    amounts.assign(size_t(count) + 1, 0);
+    sum = 0;
+    for (int i = 1; i <= count; ++i)
+        basKeisan::FncSyukeiItem(kakei().JiyuTbl[size_t(i)], amounts[size_t(i)], from, to, sum);
+    basKeisan::Totals unused;
+    int32_t unusedSum = 0;
+    basKeisan::SubKyuyoSyukei(3, from, to, amounts, sum, unused, unusedSum, 0, 0);
+}
+
 }  // namespace
 
 SyukeiMonths FncMonths()
@@ -93,7 +116,8 @@ SyukeiMonths FncMonths()
         months.SuiiFrDate[size_t(m)] = k.KikanStartDate;
         months.SuiiToDate[size_t(m)] = k.KikanEndDate;
         months.SuiiMonth[size_t(m)] = k.KikanMonth;
-        months.SuiiTitle[size_t(m)] = QString::number(k.KikanMonth) + "月";
+        months.SuiiTitle[size_t(m)] =
+            QString::number(k.KikanYear) + "/" + QString::number(k.KikanMonth);
         const auto text = [](int32_t d) {
             return QStringLiteral("%1/%2/%3")
                 .arg(d / 10000, 4, 10, QChar('0'))
@@ -193,13 +217,46 @@ bool FncSyukei(const Choice& choice, const SyukeiMonths& months, SyukeiKikanResu
     if (choice.KikanKind == 1) SubYosanSet(months, choice.Month, r);
     if (choice.KikanKind == 2) SubYosanSet(months, 0, r);
 
+    const bool previousMonth = choice.KikanKind == 1 && choice.HikakuKind == 0;
+    int32_t pFrom = from, pTo = to;
+    if (previousMonth) kakeibo::SubPrevMonthKikan(pFrom, pTo);
+    if (choice.SyukeiKind == 1) {
+        if (tblCount(kakei().JiyuTbl) == 0) {
+            message(kNoJiyu);
+            return false;
+        }
+        jiyuSums(from, to, r.JiyuJisseki, r.JiyuSum);
+        SubJiyuSave(kakei().JiyuTbl);
+        if (previousMonth) {
+            jiyuSums(pFrom, pTo, r.JiyuHikaku, r.JiyuHikakuSum);
+            r.HasHikaku = true;
+        }
+        result = std::move(r);
+        return true;
+    }
+    if (choice.SyukeiKind == 2 || choice.SyukeiKind == 3) {
+        const auto cards = int16_t(kakei().CreditTbl.size());
+        const auto credit = [&](int32_t a, int32_t b, std::vector<int32_t>& amounts) {
+            if (choice.SyukeiKind == 2)
+                basKeisan::SubCreditUseList(a, b, kakei().CreditTbl, cards, amounts);
+            else
+                basKeisan::SubCreditHikiSum(a, b, amounts);
+            amounts.resize(size_t(cards));
+        };
+        credit(from, to, r.CreditJisseki);
+        if (previousMonth) {
+            credit(pFrom, pTo, r.CreditHikaku);
+            r.HasHikaku = true;
+        }
+        result = std::move(r);
+        return true;
+    }
+
     const int outCount = tblCount(kakei().HimokuOutTbl);
     const int inCount = tblCount(kakei().HimokuInTbl);
     basKeisan::SubSyukeiHimoku(from, to, r.OutJisseki, r.InJisseki, r.OutSyukeiSum, r.InSyukeiSum);
 
-    if (choice.KikanKind == 1 && choice.HikakuKind == 0) {
-        int32_t pFrom = from, pTo = to;
-        kakeibo::SubPrevMonthKikan(pFrom, pTo);
+    if (previousMonth) {
         basKeisan::SubSyukeiHimoku(pFrom, pTo, r.OutHikaku, r.InHikaku, r.OutHikakuSum,
                                    r.InHikakuSum);
         r.HasHikaku = true;
@@ -276,32 +333,21 @@ bool FncSyukeiSaveKouza(const std::vector<int32_t>& balances)
 int FncZennenSyukei(basKeisan::Totals& out, basKeisan::Totals& in, int32_t& outSum, int32_t& inSum,
                     const Messenger& message)
 {
-    const QString file = basFileIO::FncKakeiDataFileName(kakei().CurDataYear - 1);
-    auto previous = std::make_unique<common::clsDBIO>();
-    if (!QFileInfo::exists(kakei().KakeiFolder + file) ||
-        !previous->DbOpen(kakei().KakeiFolder, file)) {
-        message(kNoZennen);
-        return 0;
+    int state = 1;
+    {
+        PreviousYear previous;
+        if (!previous.opened())
+            state = 0;
+        else if (previous.StartDate() == 0)
+            state = -1;
+        else
+            basKeisan::SubSyukeiHimoku(previous.StartDate(),
+                                       basKikan::FncNendoLastDay(previous.StartDate()), out, in,
+                                       outSum, inSum);
     }
-    int32_t start = 0;
-    const int16_t h = previous->RcOpen("SELECT StartDate", "FROM " + basIOStart::kTable, QString());
-    if (h > 0) {
-        start = int32_t(ledgersql::toInteger(previous->GetData(h, "StartDate", 0)));
-        previous->RcClose(h);
-    }
-    const QDate first = vb::fromYmd(start);
-    if (h <= 0 || !first.isValid()) {
-        previous->DbClose();
-        return -1;
-    }
-    const int32_t last = vb::toYmd(first.addMonths(12).addDays(-1));
-    // The totals read the year connection: the previous year's stands in for the length of
-    // the sums only, and the open year's own connection is put back untouched.
-    std::swap(kakei().DbKakeiData, previous);
-    basKeisan::SubSyukeiHimoku(start, last, out, in, outSum, inSum);
-    std::swap(kakei().DbKakeiData, previous);
-    previous->DbClose();
-    return 1;
+    // Told only once the open year's connection is back in place.
+    if (state == 0) message(kNoZennen);
+    return state;
 }
 
 Sagaku FncSagaku(const QString& amount, const QString& comparison, bool income)
@@ -321,6 +367,158 @@ Sagaku FncSagaku(const QString& amount, const QString& comparison, bool income)
     s.Text = shown == basKeisan::kSumMax ? hashes : vb::Format(double(shown), "###,###,##0");
     s.Red = diff < 0;
     return s;
+}
+
+QString FncJiyuPath() { return kakei().KakeiFolder + QStringLiteral("Jiyu.dat"); }
+
+HimokuTbl FncJiyuLoad()
+{
+    HimokuTbl entries(1);
+    const QString section = QStringLiteral("自由集計");
+    const QString path = FncJiyuPath();
+    const int n = common::basApi::FncGetIniStr(section, QStringLiteral("摘要数"),
+                                               QStringLiteral("0"), 256, path)
+                      .trimmed()
+                      .toInt();
+    for (int i = 1; i <= n; ++i) {
+        const QStringList fields =
+            common::basApi::FncGetIniStr(section, QStringLiteral("摘要") + QString::number(i),
+                                         QString(), 256, path)
+                .split(',');
+        if (fields.size() < 4) continue;
+        std::array<int32_t, 4> v{};
+        bool whole = true;
+        for (int f = 0; f < 4; ++f) {
+            bool ok = false;
+            v[size_t(f)] = fields[f].trimmed().toInt(&ok);
+            whole = whole && ok;
+        }
+        if (!whole) continue;
+        HimokuTblRec rec;
+        rec.HmkType = int16_t(v[0]);
+        rec.HmkSeqCd = v[1];
+        rec.HmkCd1 = v[2];
+        rec.HmkCd2 = v[3];
+        rec.HmkNm = kakeibo::FncGetHimokuNm(uint8_t(rec.HmkType), rec.HmkSeqCd);
+        entries.push_back(rec);
+    }
+    return entries;
+}
+
+void SubJiyuSave(const HimokuTbl& entries)
+{
+    const QString section = QStringLiteral("自由集計");
+    const QString path = FncJiyuPath();
+    const int count = tblCount(entries);
+    common::basApi::SubWriteIni(section, QStringLiteral("摘要数"), QString::number(count), path);
+    for (int i = 1; i <= count; ++i) {
+        const HimokuTblRec& e = entries[size_t(i)];
+        common::basApi::SubWriteIni(section, QStringLiteral("摘要") + QString::number(i),
+                                    QStringLiteral("%1,%2,%3,%4")
+                                        .arg(e.HmkType)
+                                        .arg(e.HmkSeqCd)
+                                        .arg(e.HmkCd1)
+                                        .arg(e.HmkCd2),
+                                    path);
+    }
+}
+
+int32_t FncHikiDate(int32_t from, int32_t to, int16_t hikiDay)
+{
+    const auto dayIn = [hikiDay](int32_t date) {
+        const auto y = int16_t(date / 10000), m = int16_t(date / 100 % 100);
+        return ymd(y, m, common::basUniChgAnsi::FncDayLimit(y, m, hikiDay));
+    };
+    const int32_t first = dayIn(from);
+    return first < from ? dayIn(to) : first;
+}
+
+namespace {
+// Reads every row of a query on the year database.
+template <typename F>
+void eachRow(const QString& select, const QString& from, const QString& where, F&& f)
+{
+    common::clsDBIO* db = kakei().DbKakeiData.get();
+    if (!db) return;
+    const int16_t h = db->RcOpen(select, from, where);
+    if (h <= 0) return;
+    do {
+        f(db, h);
+    } while (db->RCNext(h));
+    db->RcClose(h);
+}
+int32_t field(common::clsDBIO* db, int16_t h, const char* name)
+{
+    return int32_t(ledgersql::toInteger(db->GetData(h, QString::fromLatin1(name), 0)));
+}
+}  // namespace
+
+void SubGetCreditRiyou(int32_t from, int32_t to, int16_t creditCd,
+                       std::vector<CreditMeisaiRec>& list)
+{
+    const QString range = QStringLiteral("SuitouDate>=%1 AND SuitouDate<=%2").arg(from).arg(to);
+    eachRow(
+        "SELECT *", "FROM " + basIOSuitou::kTable,
+        QStringLiteral("WHERE %1 AND CreditCd=%2 AND SyuruiFlg=1").arg(range).arg(creditCd),
+        [&list](common::clsDBIO* db, int16_t h) {
+            list.push_back(CreditMeisaiRec{field(db, h, "SuitouDate"), field(db, h, "Price"),
+                                           kakeibo::FncGetHimokuNm(uint8_t(field(db, h, "HmkType")),
+                                                                   field(db, h, "HmkSeqCd"))});
+        });
+    std::vector<SuitouRecord> parts;
+    std::vector<int32_t> prices;
+    eachRow("SELECT *", "FROM Q_分割",
+            QStringLiteral("WHERE %1 AND CreditCd=%2").arg(range).arg(creditCd),
+            [&](common::clsDBIO* db, int16_t h) {
+                SuitouRecord key;
+                key.HmkType = uint8_t(field(db, h, "HmkType"));
+                key.HmkSeqCd = field(db, h, "HmkSeqNo");
+                key.SuitouDate = field(db, h, "SuitouDate");
+                key.CreditCd = int16_t(field(db, h, "CreditCd"));
+                key.SuitouSeqNo = field(db, h, "SuitouSeqNo");
+                parts.push_back(key);
+                prices.push_back(field(db, h, "BunkatuPrice"));
+            });
+    for (size_t i = 0; i < parts.size(); ++i) {
+        kakei().SuitouRec = parts[i];
+        kakei().JokenOpe = QStringLiteral("=");
+        const int32_t n =
+            kakei().DbKakeiData->GetRcCount(basIOSuitou::kTable, basIOSuitou::FncSuitouWhere(17));
+        if (n >= 1) continue;
+        list.push_back(
+            CreditMeisaiRec{parts[i].SuitouDate, prices[i],
+                            kakeibo::FncGetHimokuNm(parts[i].HmkType, parts[i].HmkSeqCd)});
+    }
+}
+
+void SubGetCreditHiki(int32_t from, int32_t to, int16_t creditCd,
+                      std::vector<CreditMeisaiRec>& list)
+{
+    CreditRecord card;
+    if (!kakeibo::FncGetCredit(card, creditCd)) return;
+    const int32_t hiki = FncHikiDate(from, to, card.HikiDay);
+    eachRow(
+        "SELECT *", "FROM " + basIOBunkatu::kTable,
+        QStringLiteral("WHERE HikiDate=%1 AND CreditCd=%2").arg(hiki).arg(creditCd),
+        [&list](common::clsDBIO* db, int16_t h) {
+            list.push_back(CreditMeisaiRec{field(db, h, "SuitouDate"), field(db, h, "BunkatuPrice"),
+                                           kakeibo::FncGetHimokuNm(uint8_t(field(db, h, "HmkType")),
+                                                                   field(db, h, "HmkSeqCd"))});
+        });
+    if (card.RevoFlg == 1) {
+        const int32_t revo = basRevo::FncRevoHikiSum(1, from, to, creditCd);
+        if (revo > 0) list.push_back(CreditMeisaiRec{hiki, revo, QStringLiteral("リボ利用支払い")});
+    }
+}
+
+void SubSortMeisai(std::vector<CreditMeisaiRec>& rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        size_t best = i;
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            if (rows[j].Date < rows[best].Date) best = j;
+        if (best != i) std::swap(rows[i], rows[best]);
+    }
 }
 
 }  // namespace homeledger::SyukeiKikan

@@ -48,6 +48,9 @@ TEST_F(Registered, TheItemViewerTakesTheWizardsOptionsAndGivesTheWizardBackWhenI
 {
     QWidget wizard;
     wizard.show();
+    QWidget ledger;
+    ledger.setObjectName("frmMain");
+    ledger.show();
     QPointer<QWidget> viewer = common::WindowRegistry::Create("frmHimoku");
     ASSERT_NE(viewer, nullptr);
     viewer->setProperty("hensyu", 2);
@@ -56,6 +59,8 @@ TEST_F(Registered, TheItemViewerTakesTheWizardsOptionsAndGivesTheWizardBackWhenI
     viewer->setProperty("SetForm", QVariant::fromValue<QObject*>(&wizard));
     viewer->show();
     EXPECT_FALSE(wizard.isEnabled());
+    EXPECT_FALSE(ledger.isEnabled());
+    EXPECT_TRUE(viewer->isEnabled());
     EXPECT_FALSE(viewer->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     viewer->findChild<QPushButton*>("Btn_2")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

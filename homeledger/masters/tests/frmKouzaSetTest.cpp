@@ -2,20 +2,25 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
+#include "common/db/basOrb.h"
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/masters/KouzaMaster.h"
 #include "homeledger/masters/MastersMessages.h"
+#include "homeledger/masters/MastersWindows.h"
 #include "homeledger/masters/frmKouzaSet.h"
 #include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -230,6 +235,64 @@ TEST_F(KouzaWindow, TheListOfFortyEightAccountsPrintsTheLastOnPageTwo)
     ASSERT_NE(page, nullptr);
     EXPECT_GT(two->xMin, page->xMax);
     EXPECT_NE(doc.find("-5,000円", 0), nullptr);
+}
+
+// "zivから呼び出す" lists the safe keeper's deposits; the one clicked fills the inputs, its
+// balance in yen from the stored unit (2: ten thousands).
+TEST_F(KouzaWindow, ADepositPickedFromTheSafeKeeperFillsTheInputs)
+{
+    const QString orb = m_root + "orb/";
+    QDir().mkpath(orb);
+    common::basOrb::SubSetOrbFolder(orb);
+    {
+        platform::jet::Error e;
+        auto db = platform::jet::Database::create(orb + "Yokin.mdb", &e);
+        ASSERT_TRUE(db) << e.text.toStdString();
+        ASSERT_TRUE(db->execute(
+            "CREATE TABLE 預金メイン (RecSeqCd LONG, BunruiNm TEXT(20), StartRekiFlg BYTE, "
+            "StartDate LONG, Span TEXT(20), Balance LONG, BalanceTani BYTE, PersonNm TEXT(30), "
+            "BankNm TEXT(30), SitenNm TEXT(30), SitenTel TEXT(20), KouzaNo TEXT(20), "
+            "Rate TEXT(10), UseMemo MEMO, PlaceNm TEXT(30), HPaddress TEXT(100))",
+            &e))
+            << e.text.toStdString();
+        ASSERT_TRUE(
+            db->execute("INSERT INTO 預金メイン VALUES(7,'普通預金',0,20050401,'',"
+                        "123,2,'家計 花子','みどり銀行','駅前支店','',"
+                        "'1234567','','給与口座','','')",
+                        &e))
+            << e.text.toStdString();
+    }
+    SubRegisterMastersWindows();
+    open();
+    QStringList listed;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &listed] {
+        QListWidget* rows = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmKinkobanList" && top->isVisible())
+                rows = top->findChild<QListWidget*>("List");
+        if (!rows) return;
+        poll.stop();
+        for (int i = 0; i < rows->count(); ++i) listed << rows->item(i)->text();
+        if (rows->count() == 0) {
+            rows->window()->close();
+            return;
+        }
+        rows->setCurrentRow(0);
+        Q_EMIT rows->itemClicked(rows->item(0));
+    });
+    poll.start();
+    press("btn_4");
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.front().contains("みどり銀行")) << listed.front().toStdString();
+    EXPECT_EQ(txt(0)->text(), "みどり銀行");
+    EXPECT_EQ(txt(1)->text(), "駅前支店");
+    EXPECT_EQ(txt(2)->text(), "家計 花子");
+    EXPECT_EQ(txt(3)->text(), "1234567");
+    EXPECT_EQ(txt(4)->text(), "1230000");
+    EXPECT_TRUE(w->isEnabled());
+    for (int k = 1; k <= 4; ++k) common::basOrb::FncOrbDbClose(int16_t(k));
 }
 
 }  // namespace
