@@ -133,7 +133,11 @@ frmKinko::frmKinko(QWidget* parent) : CardWindowBase(parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
-    resize(12015 / kTwips, 7080 / kTwips);
+    // The main window's width less its sizing frames, 9000 twips high, at its top left.
+    int wide = 12015;
+    if (QWidget* main = cc::cardForms().MainForm)
+        wide = std::max(wide, main->width() * kTwips - common::basApi::FncFrameWidth());
+    setGeometry(0, 0, wide / kTwips, 9000 / kTwips);
     buildPool();
     buildToolBar();
     buildMenus();
