@@ -36,7 +36,9 @@
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinko.h"
 #include "organizer/testsupport/OrbDataFixture.h"
+#include "platform/familyctl/ComFamily.h"
 #include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
@@ -714,27 +716,77 @@ TEST_F(SafeKeeper, AFailedPasswordSaveSaysSoAndKeepsTheOldLock)
     EXPECT_TRUE(basMDBSetSeiri::FncPassWordMatch(QStringLiteral("ab12"), stored));
 }
 
-TEST_F(SafeKeeper, TheBranchListsEditorOpensOnItsList)
+TEST_F(SafeKeeper, EditingAChoiceListOpensItsEditorAndTheComboOffersTheName)
 {
     open();
-    auto* branch = get<QComboBox>(QStringLiteral("cboSitenNm"));
-    ASSERT_EQ(branch->itemText(branch->count() - 1), QStringLiteral("<<編集>>"));
-    branch->setCurrentIndex(branch->count() - 1);
-    Q_EMIT branch->activated(branch->count() - 1);
-    QWidget* editor = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) editor = w;
-    ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("支店名"));
-    EXPECT_EQ(branch->currentIndex(), -1);
+    struct Case
+    {
+        int16_t tab;
+        QString combo;
+        QString title;
+    };
+    const Case cases[] = {{0, QStringLiteral("cboSitenNm"), QStringLiteral("支店名")},
+                          {0, QStringLiteral("cboBankNm"), QStringLiteral("金融機関名")},
+                          {1, QStringLiteral("cboData_1"), QStringLiteral("カード ： カード名称")},
+                          {1, QStringLiteral("cboData_0"), QStringLiteral("カード ： 種類")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo.toStdString());
+        tab(c.tab);
+        auto* box = get<QComboBox>(c.combo);
+        ASSERT_EQ(box->itemText(box->count() - 1), QStringLiteral("<<編集>>"));
+        box->setCurrentIndex(box->count() - 1);
+        Q_EMIT box->activated(box->count() - 1);
+        QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) editor = w;
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->windowTitle(), c.title);
+        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(cc::cardState().ChgFlg, 1);
+        editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("新しい名前"));
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                          Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        // The name is offered again whenever the kind is chosen anew.
+        tab(c.tab == 0 ? 3 : c.tab);
+        tab(c.tab);
+        EXPECT_GE(box->findText(QStringLiteral("新しい名前")), 1);
+    }
+}
+
+TEST_F(SafeKeeper, TheFamilyEditorRefillsTheOwnerList)
+{
+    open();
+    {
+        platform::jet::Error error;
+        auto db = platform::jet::Database::create(cc::comFolder() + "Family.mdb", &error);
+        ASSERT_TRUE(db) << error.text.toStdString();
+        ASSERT_TRUE(db->execute(
+            "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+            "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+            "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+            "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+            &error));
+    }
+    int16_t modalWhileOpen = 0;
+    platform::familyctl::ComFamily::SetEditor(
+        [&modalWhileOpen](QWidget*, const QString& folder, int16_t) {
+            modalWhileOpen = ms::FncGetModalFlg();
+            return platform::familyctl::FncAddMember(folder, QStringLiteral("次郎"), nullptr) > 0;
+        });
+    auto* owner = get<QComboBox>(QStringLiteral("cboPersonNm"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    owner->setCurrentIndex(owner->count() - 1);
+    Q_EMIT owner->activated(owner->count() - 1);
+    platform::familyctl::ComFamily::SetEditor({});
+    EXPECT_EQ(modalWhileOpen, 1);
+    EXPECT_EQ(ms::FncGetModalFlg(), 0);
+    EXPECT_GE(owner->findText(QStringLiteral("次郎")), 1);
+    EXPECT_EQ(owner->currentText(), QString());
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
-    editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("本店"));
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
-    QApplication::processEvents();
-    // The branches are one list for every kind.
-    tab(5);
-    EXPECT_GE(branch->findText(QStringLiteral("本店")), 1);
 }
 
 TEST_F(SafeKeeper, ARefreshKeepsWhatIsTyped)
