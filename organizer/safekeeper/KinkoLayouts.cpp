@@ -1,5 +1,7 @@
 #include "organizer/safekeeper/KinkoLayouts.h"
 
+#include "organizer/safekeeper/KinkoMessages.h"
+
 namespace organizer::safekeeper {
 
 namespace {
@@ -253,11 +255,11 @@ QString FncKindTitle(int16_t kind)
 
 QString FncRequiredMessage(int16_t kind, const QString& firstItemName)
 {
-    if (kind == 501) return QStringLiteral("種類を入力してください");
-    if (kind >= 508 && kind <= 511) return firstItemName + QStringLiteral(" を入力してください");
+    if (kind == 501) return msg::kEnterDepositKind;
+    if (kind >= 508 && kind <= 511) return firstItemName + msg::kEnterSuffix;
     const auto& fields = FncLayout(kind).fields;
     if (fields.empty()) return {};
-    return fields.front().caption + QStringLiteral(" を入力してください");
+    return fields.front().caption + msg::kEnterSuffix;
 }
 
 }  // namespace organizer::safekeeper

@@ -7,6 +7,7 @@
 #include "common/print/clsPrint.h"
 #include "organizer/data/basKinkoban.h"
 #include "organizer/safekeeper/KinkoLayouts.h"
+#include "organizer/safekeeper/KinkoMessages.h"
 #include "organizer/safekeeper/KinkoRecords.h"
 
 namespace organizer::safekeeper::sheet {
@@ -127,7 +128,7 @@ std::vector<SheetRow> FncSheetRows(int16_t kind, bool printSecret)
             r.add(2, u8("カード番号"), r.text("CardNo"));
             // The PIN is the user's secret: masked on paper unless asked for.
             QString pin = r.text("CardPassWord");
-            if (!printSecret && !pin.isEmpty()) pin = QStringLiteral("****");
+            if (!printSecret && !pin.isEmpty()) pin = msg::kPinMask;
             SheetRow& p = r.add(2, u8("暗証番号"), pin);
             p.labelX = 215;
             p.valueX = 235;

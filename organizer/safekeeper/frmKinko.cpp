@@ -42,6 +42,7 @@
 #include "organizer/data/basKinkoban.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/safekeeper/KinkoMessages.h"
 #include "organizer/safekeeper/KinkoRecords.h"
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "platform/familyctl/ComFamily.h"
@@ -1231,8 +1232,7 @@ void frmKinko::SubPrintShow()
 {
     if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (state().RecSeqCd == 0) {
-        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
-                      ms::vbOKOnly);
+        ms::FncMsgBox(msg::kPickACard, ms::vbOKOnly);
         return;
     }
     auto* dialog = common::WindowRegistry::CreateAs<cc::frmPrint>(QStringLiteral("frmPrint"), this);
@@ -1291,7 +1291,7 @@ void frmKinko::EvtPassWord_ULoadForm(uint8_t result, const QString& password, ui
     if (result != 2) return;
     // A failed save keeps the previous lock (the save is one transaction) and says so.
     if (!basMDBSetSeiri::SubPassWordSave(password, flag))
-        ms::FncMsgBox(QStringLiteral("パスワードを設定できませんでした。"), ms::vbExclamation);
+        ms::FncMsgBox(msg::kPasswordNotSet, ms::vbExclamation);
 }
 
 void frmKinko::SubPictureImport()
@@ -1330,8 +1330,7 @@ bool frmKinko::FncHasSecret() const { return state().CardType == 502; }
 bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
 {
     if (state().RecSeqCd == 0) {
-        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
-                      ms::vbOKOnly);
+        ms::FncMsgBox(msg::kPickACard, ms::vbOKOnly);
         return false;
     }
     const int16_t kind = state().CardType;
@@ -1339,7 +1338,7 @@ bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
     // picture and change state stay as they are.
     cc::CardData& data = cc::cards().Data;
     if (!data.ReadCard || !data.ReadCard(kind, state().RecSeqCd)) {
-        ms::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"), ms::vbOKOnly);
+        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
         return false;
     }
     QString memo, photo;
