@@ -194,6 +194,19 @@ struct KazokuMember
     QString OLDKenkouNm;
     int32_t OLDNikkiCd = 0;
     int16_t IconCd = 0;
+    int32_t BirthDate = 0;  // yyyymmdd, 0 when the registry has none
+    uint8_t SexFlg = 0;     // 1 female, 2 male, 0 none
+};
+
+// A person who keeps health records: a shown member of the family registry with a row of
+// 健康設定.
+struct KenkouPerson
+{
+    int32_t KenkouSeqCd = 0;
+    uint8_t KazokuFlg = 1;
+    int32_t KenkouCd = 0;  // the member's KazokuCd
+    QString KazokuNm;
+    int32_t BirthDate = 0;
 };
 
 // One entry of the diary list (members first, then other persons' diaries).

@@ -22,7 +22,8 @@ int32_t readFamily(const QString& comFolder, QList<KazokuMember>& members)
     common::cards::basMDBFamily::FncFamilyRead(comFolder);
     const auto& data = common::cards::cardsData();
     for (const auto& m : data.gKazoku)
-        members.append({m.KazokuCd, m.KazokuNm, m.OLDKenkouNm, m.OLDNikkiCd, m.IconCd});
+        members.append(
+            {m.KazokuCd, m.KazokuNm, m.OLDKenkouNm, m.OLDNikkiCd, m.IconCd, m.BirthDate, m.SexFlg});
     return data.gKazokuCount;
 }
 

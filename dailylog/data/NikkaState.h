@@ -93,6 +93,9 @@ struct NikkaState
     QList<NikkiListEntry> NikkiList;
     // The diary in use: the one marked UseFlg 1 or opened last.
     int32_t CurNikkiSeqCd = 0;
+    // The persons with health records in registry order, and the one shown (UseFlg 1).
+    QList<KenkouPerson> KenkouList;
+    int32_t CurKenkouSeqCd = 0;
 
     // The tab table of the main window: entries 0-5 used of 11.
     std::array<TabEntry, 11> TabTable{};

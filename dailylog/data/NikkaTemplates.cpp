@@ -1,6 +1,7 @@
 #include "dailylog/data/NikkaTemplates.h"
 
 #include "common/db/TemplateCatalog.h"
+#include "dailylog/data/DnaviRows.h"
 
 namespace dailylog::NikkaTemplates {
 namespace {
@@ -181,6 +182,8 @@ void addNikkaTemplates(common::TemplateCatalog& catalog)
              {}})
         .addStatement(QStringLiteral("CREATE INDEX DayIdx ON 日単位 (RecDate)"))
         .addStatement(QStringLiteral("CREATE INDEX MonthIdx ON 月単位 (RecMonth)"));
+
+    DnaviRows::addDnaviTemplate(catalog);
 
     catalog.database(kComdef, QStringLiteral("Address.mdb"))
         .addTable({QStringLiteral("住所録家族メイン"),

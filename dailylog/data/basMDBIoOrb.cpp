@@ -130,7 +130,9 @@ void SubDBOpen(int16_t kind)
                 return;
             openWritable(s.DbKenkou, folder, QStringLiteral("Kenkou.mdb"));
             if (!s.DbDnavi) {
-                // No file check: a missing file leaves a connection without a database.
+                // The exercise table comes with the templates; a file that can be neither
+                // found nor copied leaves a connection without a database.
+                fileCheck(213, QString(), QString(), QStringLiteral("Dnavi.mdb"));
                 s.DbDnavi = std::make_unique<common::clsDBIO>();
                 s.DbDnavi->DbOpen(s.DataFolder(), QStringLiteral("Dnavi.mdb"));
             }

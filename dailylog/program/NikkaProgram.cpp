@@ -10,12 +10,14 @@
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
+#include "dailylog/health/KenkouStandIns.h"
+#include "dailylog/health/frmKenkou.h"
 
 namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name : {"frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"}) {
+    for (const char* name : {"frmEcoCheck", "frmBio", "frmOmikuji"}) {
         const QString form = QString::fromLatin1(name);
         common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
             return new NikkaStandInTab(form, parent);
@@ -39,6 +41,13 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
         return new frmYotei(parent);
     });
+    common::WindowRegistry::Register(QStringLiteral("frmKenkou"), [](QWidget* parent) -> QWidget* {
+        return new health::frmKenkou(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmKenkouGraph"),
+                                     &health::createKenkouGraphStandIn);
+    common::WindowRegistry::Register(QStringLiteral("frmPrintKenkou"),
+                                     &health::createPrintKenkouStandIn);
     common::WindowRegistry::Register(QStringLiteral("frmNikki"), [](QWidget* parent) -> QWidget* {
         return new diary::frmNikki(parent);
     });

@@ -5,7 +5,8 @@
 namespace dailylog {
 
 // Registers a window for each of the six tabs and the diary selection window; tabs whose view
-// is not part of the program yet get the stand-in tab window.
+// is not part of the program yet get the stand-in tab window, and the health graph and print
+// windows their stand-ins.
 void SubRegisterProgramWindows();
 
 }  // namespace dailylog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -10,6 +11,10 @@
 #include <vector>
 
 class QWidget;
+
+namespace common {
+class clsDBIO;
+}
 
 // Everything the recipe book keeps between calls lives in one object: the folders fixed by
 // the start routine, the code tables loaded at start, the CD-ROM roots and the date of a start
@@ -91,6 +96,14 @@ struct KensakuKubunRecord
     std::array<KensakuItem, 8> Item{};
 };
 
+// One standard set offered by a standard-set choice (the key of its KK_個人 row).
+struct KijunSetEntry
+{
+    int16_t KkIdNo1 = 0;
+    int32_t KkIdNo2 = 0;
+    int16_t KkIdNo3 = 0;
+};
+
 struct RyoriState
 {
     // Folders fixed by the start routine; folders end with "/".
@@ -122,6 +135,23 @@ struct RyoriState
     std::array<KensakuKubunRecord, 2> KensakuKubunTbl{};
     QString RyoriPicFolder = QStringLiteral("ryjpg");
     QString KondtPicFolder = QStringLiteral("ryjpg");
+
+    // Nutrition: the shared nutrient arrays, indexed by nutrient number 1-46 (element 0
+    // unused): the totals of the last computation, the lower standards (-9 = none), the upper
+    // limits (-9 or 0 = none) and the fulfilment ratios in whole percent.
+    std::array<float, 47> SeibunSumTbl{};
+    std::array<float, 47> KijunSeibunLTbl{};
+    std::array<float, 47> KijunSeibunUTbl{};
+    std::array<float, 47> JyusokuRitsuTbl{};
+    // The sets behind the last filled standard-set choice, in the order of its items.
+    std::vector<KijunSetEntry> KijunSetList;
+    // The connections the menu-row computation works on, lent by its caller (never owned).
+    QPointer<QWidget> Bas000Owner;
+    common::clsDBIO* Bas000Shoku = nullptr;
+    common::clsDBIO* Bas000Ryori = nullptr;
+    common::clsDBIO* Bas000Ryori2 = nullptr;
+    // The day ages are taken on; invalid means the system date (tests set a day).
+    QDate NutritionToday;
 
     // The day of a start with command "7" (0 when none was given).
     int16_t StartYear = 0, StartMonth = 0, StartDay = 0;

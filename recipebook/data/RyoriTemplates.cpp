@@ -28,56 +28,60 @@ struct Nutrient
     const char* unit;
     int digits;
     int dispKoRy;  // order in the menu-table and recipe views (0: not shown)
+    int dispSh;    // order in the standards views (0: not shown)
 };
 
-// The 46 nutrients in nutrient-number order.
+// The 46 nutrients in nutrient-number order. The food values of each number come from one
+// column of the 2020 composition tables (NutrientColumns in recipebook/nutrition); the numbers
+// the computation gives a meaning of its own are 1 kcal, 2 kJ, 8 sodium, 46 salt, the cooking
+// losses of 23, 27, 28 and 35, and the standards by activity of 1, 5, 6 and 45.
 constexpr Nutrient kNutrients[] = {
-    {"エネルギー", "ｴﾈﾙｷﾞｰ", "kcal", 0, 1},
-    {"水分", "水分", "g", 1, 0},
-    {"たんぱく質", "ﾀﾝﾊﾟｸ", "g", 1, 2},
-    {"脂質", "脂質", "g", 1, 3},
-    {"炭水化物", "炭水化物", "g", 1, 4},
-    {"灰分", "灰分", "g", 1, 0},
-    {"ナトリウム", "Na", "mg", 0, 0},
-    {"カリウム", "K", "mg", 0, 0},
-    {"カルシウム", "Ca", "mg", 0, 5},
-    {"マグネシウム", "Mg", "mg", 0, 0},
-    {"リン", "P", "mg", 0, 0},
-    {"鉄", "Fe", "mg", 1, 6},
-    {"亜鉛", "Zn", "mg", 1, 0},
-    {"銅", "Cu", "mg", 2, 0},
-    {"マンガン", "Mn", "mg", 2, 0},
-    {"レチノール", "ﾚﾁﾉｰﾙ", "μg", 0, 0},
-    {"αカロテン", "αｶﾛﾃﾝ", "μg", 0, 0},
-    {"βカロテン", "βｶﾛﾃﾝ", "μg", 0, 0},
-    {"βクリプトキサンチン", "βｸﾘﾌﾟﾄ", "μg", 0, 0},
-    {"βカロテン当量", "βｶﾛﾃﾝ当量", "μg", 0, 0},
-    {"レチノール活性当量", "ﾋﾞﾀﾐﾝA", "μg", 0, 7},
-    {"ビタミンD", "ﾋﾞﾀﾐﾝD", "μg", 1, 0},
-    {"αトコフェロール", "ﾋﾞﾀﾐﾝE", "mg", 1, 0},
-    {"βトコフェロール", "βﾄｺﾌｪ", "mg", 1, 0},
-    {"γトコフェロール", "γﾄｺﾌｪ", "mg", 1, 0},
-    {"δトコフェロール", "δﾄｺﾌｪ", "mg", 1, 0},
-    {"ビタミンK", "ﾋﾞﾀﾐﾝK", "μg", 0, 0},
-    {"ビタミンB1", "ﾋﾞﾀﾐﾝB1", "mg", 2, 8},
-    {"ビタミンB2", "ﾋﾞﾀﾐﾝB2", "mg", 2, 9},
-    {"ナイアシン", "ﾅｲｱｼﾝ", "mg", 1, 0},
-    {"ビタミンB6", "ﾋﾞﾀﾐﾝB6", "mg", 2, 0},
-    {"ビタミンB12", "ﾋﾞﾀﾐﾝB12", "μg", 1, 0},
-    {"葉酸", "葉酸", "μg", 0, 0},
-    {"パントテン酸", "ﾊﾟﾝﾄﾃﾝ酸", "mg", 2, 0},
-    {"ビタミンC", "ﾋﾞﾀﾐﾝC", "mg", 0, 10},
-    {"飽和脂肪酸", "飽和脂肪酸", "g", 2, 0},
-    {"一価不飽和脂肪酸", "一価不飽和", "g", 2, 0},
-    {"多価不飽和脂肪酸", "多価不飽和", "g", 2, 0},
-    {"コレステロール", "ｺﾚｽﾃﾛｰﾙ", "mg", 0, 0},
-    {"水溶性食物繊維", "水溶性繊維", "g", 1, 0},
-    {"不溶性食物繊維", "不溶性繊維", "g", 1, 0},
-    {"食物繊維総量", "食物繊維", "g", 1, 11},
-    {"食塩相当量", "食塩", "g", 1, 12},
-    {"ヨウ素", "ﾖｳ素", "μg", 0, 0},
-    {"セレン", "ｾﾚﾝ", "μg", 0, 0},
-    {"ビオチン", "ﾋﾞｵﾁﾝ", "μg", 1, 0},
+    {"エネルギー", "ｴﾈﾙｷﾞｰ", "kcal", 0, 1, 1},
+    {"エネルギー（kJ）", "ｴﾈﾙｷﾞｰ", "kJ", 0, 0, 2},
+    {"水分", "水分", "g", 1, 0, 0},
+    {"たんぱく質", "ﾀﾝﾊﾟｸ質", "g", 1, 2, 3},
+    {"脂質", "脂質", "g", 1, 3, 4},
+    {"炭水化物", "炭水化物", "g", 1, 4, 5},
+    {"灰分", "灰分", "g", 1, 0, 0},
+    {"ナトリウム", "ﾅﾄﾘｳﾑ", "mg", 0, 0, 14},
+    {"カリウム", "ｶﾘｳﾑ", "mg", 0, 0, 0},
+    {"カルシウム", "ｶﾙｼｳﾑ", "mg", 0, 5, 6},
+    {"マグネシウム", "ﾏｸﾞﾈｼｳﾑ", "mg", 0, 0, 0},
+    {"リン", "ﾘﾝ", "mg", 0, 0, 0},
+    {"鉄", "鉄", "mg", 1, 6, 7},
+    {"亜鉛", "亜鉛", "mg", 1, 0, 0},
+    {"銅", "銅", "mg", 2, 0, 0},
+    {"マンガン", "ﾏﾝｶﾞﾝ", "mg", 2, 0, 0},
+    {"ヨウ素", "ﾖｳ素", "μg", 0, 0, 0},
+    {"セレン", "ｾﾚﾝ", "μg", 0, 0, 0},
+    {"クロム", "ｸﾛﾑ", "μg", 0, 0, 0},
+    {"モリブデン", "ﾓﾘﾌﾞﾃﾞﾝ", "μg", 0, 0, 0},
+    {"レチノール", "ﾚﾁﾉｰﾙ", "μg", 0, 0, 0},
+    {"βカロテン当量", "ｶﾛﾃﾝ", "μg", 0, 0, 0},
+    {"ビタミンA（レチノール活性当量）", "ﾋﾞﾀﾐﾝA", "μg", 0, 7, 8},
+    {"ビタミンD", "ﾋﾞﾀﾐﾝD", "μg", 1, 0, 9},
+    {"ビタミンE（α-トコフェロール）", "ﾋﾞﾀﾐﾝE", "mg", 1, 0, 0},
+    {"ビタミンK", "ﾋﾞﾀﾐﾝK", "μg", 0, 0, 0},
+    {"ビタミンB1", "ﾋﾞﾀﾐﾝB1", "mg", 2, 8, 10},
+    {"ビタミンB2", "ﾋﾞﾀﾐﾝB2", "mg", 2, 9, 11},
+    {"ナイアシン", "ﾅｲｱｼﾝ", "mg", 1, 0, 0},
+    {"ナイアシン当量", "ﾅｲｱｼﾝ当量", "mg", 1, 0, 0},
+    {"ビタミンB6", "ﾋﾞﾀﾐﾝB6", "mg", 2, 0, 0},
+    {"ビタミンB12", "ﾋﾞﾀﾐﾝB12", "μg", 1, 0, 0},
+    {"葉酸", "葉酸", "μg", 0, 0, 0},
+    {"パントテン酸", "ﾊﾟﾝﾄﾃﾝ酸", "mg", 2, 0, 0},
+    {"ビタミンC", "ﾋﾞﾀﾐﾝC", "mg", 0, 10, 12},
+    {"ビオチン", "ﾋﾞｵﾁﾝ", "μg", 1, 0, 0},
+    {"コレステロール", "ｺﾚｽﾃﾛｰﾙ", "mg", 0, 0, 0},
+    {"脂肪酸のトリアシルグリセロール当量", "TG当量", "g", 1, 0, 0},
+    {"アミノ酸組成によるたんぱく質", "ｱﾐﾉ酸ﾀﾝﾊﾟｸ", "g", 1, 0, 0},
+    {"利用可能炭水化物（単糖当量）", "単糖当量", "g", 1, 0, 0},
+    {"利用可能炭水化物（質量計）", "利用可能炭水", "g", 1, 0, 0},
+    {"差引き法による利用可能炭水化物", "差引き炭水", "g", 1, 0, 0},
+    {"糖アルコール", "糖ｱﾙｺｰﾙ", "g", 1, 0, 0},
+    {"有機酸", "有機酸", "g", 1, 0, 0},
+    {"食物繊維総量", "食物繊維", "g", 1, 11, 13},
+    {"食塩相当量", "食塩", "g", 1, 12, 15},
 };
 
 struct Unit
@@ -138,6 +142,54 @@ constexpr const char* kGroups1[] = {"穀類",
                                     "調味料及び香辛料類",
                                     "調理済み流通食品類"};
 
+// What the search windows offer: the collections of recipes, the recipe search methods with
+// their buttons, and on the food side the food groups and the frequently used foods.
+void addSearchLists(QStringList& items)
+{
+    const char* collections[] = {"家庭の和食",       "家庭の洋食",     "家庭の中華",
+                                 "お菓子とデザート", "季節の行事料理", "料理家のレシピ"};
+    for (int i = 0; i < 6; ++i)
+        items << item(2, QStringLiteral("料理集"), i + 1, QString::fromUtf8(collections[i]),
+                      QStringLiteral("NO"));
+    items << item(2, QStringLiteral("料理集"), 101, QStringLiteral("わが家の料理集"),
+                  QStringLiteral("YES"));
+    const char* methods[] = {"調理区分", "材料区分", "季節区分"};
+    for (int i = 0; i < 3; ++i)
+        items << item(2, QStringLiteral("検索区分"), i + 1, QString::fromUtf8(methods[i]),
+                      QStringLiteral("YES"));
+    items << item(2, QStringLiteral("検索区分"), 6, QStringLiteral("調理時間"),
+                  QStringLiteral("YES"));
+    const char* cooking[] = {"焼く", "煮る", "炒める", "揚げる", "蒸す", "和える", "生"};
+    for (int i = 0; i < 7; ++i)
+        items << item(2, QStringLiteral("調理区分"), i + 1, QString::fromUtf8(cooking[i]),
+                      QStringLiteral("YES"));
+    const char* ingredients[] = {"肉",   "魚介",     "卵",   "豆腐・大豆", "野菜",
+                                 "いも", "ご飯・麺", "果物", "乳製品",     "その他"};
+    for (int i = 0; i < 10; ++i)
+        items << item(2, QStringLiteral("材料区分"), i + 1, QString::fromUtf8(ingredients[i]),
+                      QStringLiteral("YES"));
+    const char* seasons[] = {"春", "夏", "秋", "冬", "通年"};
+    for (int i = 0; i < 5; ++i)
+        items << item(2, QStringLiteral("季節区分"), i + 1, QString::fromUtf8(seasons[i]),
+                      QStringLiteral("YES"));
+    items << item(1, QStringLiteral("検索区分"), 1, QStringLiteral("食品群"),
+                  QStringLiteral("YES"));
+    // Key type 1 of the foods' keyword flags is the row numbered 2.
+    items << item(1, QStringLiteral("検索区分"), 2, QStringLiteral("栄養素"),
+                  QStringLiteral("YES"));
+    items << item(1, QStringLiteral("検索区分"), 3, QStringLiteral("よく使う食品"),
+                  QStringLiteral("YES"));
+    const char* keywords[] = {"カルシウム", "鉄",         "ビタミンA", "ビタミンC", "食物繊維",
+                              "たんぱく質", "ビタミンB1", "ビタミンD", "カリウム",  "低エネルギー"};
+    for (int i = 0; i < 10; ++i)
+        items << item(1, QStringLiteral("栄養素"), i + 1, QString::fromUtf8(keywords[i]),
+                      QStringLiteral("YES"));
+    int group = 0;
+    for (const char* g : kGroups1)
+        items << item(1, QStringLiteral("食品群"), ++group, QString::fromUtf8(g),
+                      QStringLiteral("YES"));
+}
+
 void addSet(common::TemplateCatalog& catalog)
 {
     auto& db = catalog.database(kFolder, QStringLiteral("Set.mdb"));
@@ -177,6 +229,7 @@ void addSet(common::TemplateCatalog& catalog)
         items << item(2, QStringLiteral("料理の特徴"), i + 1, QString::fromUtf8(traits[i]),
                       QStringLiteral("YES"));
     }
+    addSearchLists(items);
     db.addTable({QStringLiteral("項目設定"),
                  QStringLiteral("CREATE TABLE 項目設定 (StKubun BYTE, StTitleNm TEXT(40), "
                                 "StDispNo LONG, StNm TEXT(100), StMemo TEXT(255))"),
@@ -195,7 +248,7 @@ void addSet(common::TemplateCatalog& catalog)
                          .arg(nu.dispKoRy)
                          .arg(nu.dispKoRy)
                          .arg(me)
-                         .arg(n);
+                         .arg(nu.dispSh);
     }
     db.addTable({QStringLiteral("成分名称"),
                  QStringLiteral("CREATE TABLE 成分名称 (StIndexCd SHORT, StNm TEXT(40), "
@@ -217,7 +270,8 @@ void addShoku(common::TemplateCatalog& catalog)
                  QStringLiteral("CREATE TABLE S_単位 (ShTaniCd SHORT, ShTaniNm TEXT(20), "
                                 "ShTaniHaikiFlg BYTE, ShTaniUseFlg BYTE)"),
                  units});
-    QStringList shapes;
+    // Code 0 is the plain food (no shape); it heads the table and is never named.
+    QStringList shapes{QStringLiteral("0,''")};
     int code = 0;
     for (const char* s : kShapes)
         shapes << QStringLiteral("%1,%2").arg(++code).arg(q(QString::fromUtf8(s)));
@@ -251,13 +305,43 @@ void addShoku(common::TemplateCatalog& catalog)
                         "ShGunBunruiCd2 BYTE, ShGunNm TEXT(40), ShGunDispNo SHORT)"),
          groups});
     db.addTable({QStringLiteral("S_食品マスタ"),
-                 QStringLiteral("CREATE TABLE S_食品マスタ (ShKubun BYTE, ShCd TEXT(10), "
-                                "ShKeijyoCd SHORT, ShNm1 TEXT(100))"),
+                 QStringLiteral("CREATE TABLE S_食品マスタ (ShKubun BYTE, ShCd TEXT(7), "
+                                "ShKeijyoCd SHORT, ShNm1 TEXT(100), ShNm2 TEXT(100), "
+                                "ShYomi1 TEXT(100), ShYomi2 TEXT(100), ShSnm TEXT(100), "
+                                "ShSnmSub TEXT(100), ShBnm TEXT(100), ShYear SHORT, "
+                                "ShUpdate LONG, ShDispFlg BYTE, ShYobi1 LONG, ShYobi2 LONG, "
+                                "ShUseFlg BYTE, ShYobi3 LONG)"),
+                 {}});
+    db.addTable({QStringLiteral("S_食品サブマスタ"),
+                 QStringLiteral("CREATE TABLE S_食品サブマスタ (ShKubun BYTE, ShCd TEXT(7), "
+                                "ShKeijyoCd SHORT, ShYobi1 LONG, ShSrchFlg BYTE, ShYobi2 LONG, "
+                                "ShYobi3 LONG, ShYobi4 LONG)"),
+                 {}});
+    QString values = QStringLiteral(
+        "CREATE TABLE S_栄養成分値 (ShKubun BYTE, ShCd TEXT(7), "
+        "ShKeijyoCd SHORT, ShItemCd SHORT");
+    for (int i = 1; i <= 10; ++i) values += QStringLiteral(", [ShSeibun(%1)] SINGLE").arg(i);
+    db.addTable({QStringLiteral("S_栄養成分値"), values + u')', {}});
+    db.addTable({QStringLiteral("S_食品分類"),
+                 QStringLiteral("CREATE TABLE S_食品分類 (ShKubun BYTE, ShCd TEXT(7), "
+                                "ShKeijyoCd SHORT, ShGroupNo SHORT, ShGunKubun BYTE, "
+                                "ShGunBunruiCd1 BYTE, ShGunBunruiCd2 BYTE, ShRate SINGLE, "
+                                "ShKanzanRate SINGLE)"),
                  {}});
     db.addTable({QStringLiteral("S_換算値"),
-                 QStringLiteral("CREATE TABLE S_換算値 (ShKubun BYTE, ShCd TEXT(10), "
-                                "ShKeijyoCd SHORT, ShTaniCd SHORT, ShKanzanNo SHORT, "
-                                "ShKanzanti SINGLE)"),
+                 QStringLiteral("CREATE TABLE S_換算値 (ShKubun BYTE, ShCd TEXT(7), "
+                                "ShKeijyoCd SHORT, ShKanzanNo SHORT, ShTaniCd SHORT, "
+                                "ShKanzanGram SINGLE)"),
+                 {}});
+    QString keys = QStringLiteral(
+        "CREATE TABLE S_食品検索 (ShKubun BYTE, ShCd TEXT(7), "
+        "ShKeijyoCd SHORT, ShKeyType SHORT");
+    for (int i = 1; i <= 10; ++i) keys += QStringLiteral(", [ShKeyFlg(%1)] BYTE").arg(i);
+    db.addTable({QStringLiteral("S_食品検索"), keys + u')', {}});
+    db.addTable({QStringLiteral("S_食品成分構成"),
+                 QStringLiteral("CREATE TABLE S_食品成分構成 (ShKubun BYTE, ShCd TEXT(7), "
+                                "ShKeijyoCd SHORT, ShAniProtein SINGLE, ShAniFat SINGLE, "
+                                "ShGreen SINGLE)"),
                  {}});
 }
 
@@ -271,15 +355,26 @@ void addOthers(common::TemplateCatalog& catalog)
     auto& ryoriDb = catalog.database(kFolder, QStringLiteral("Ryori.mdb"));
     ryoriDb.addTable({QStringLiteral("R_料理マスタ"),
                       QStringLiteral("CREATE TABLE R_料理マスタ (RyKubun BYTE, RyCd LONG, "
-                                     "RyCdSub SHORT, RyNm TEXT(100), RyNmSub TEXT(100), "
-                                     "RyNum SHORT)"),
+                                     "RyCdSub SHORT, RyNm TEXT(60), RyYomi TEXT(20), "
+                                     "RyNmSub TEXT(100), RyNum SHORT, RyTaniCd BYTE, "
+                                     "RySpFlg BYTE, RyTyoriKubun BYTE, RyZaiKubun BYTE, "
+                                     "RyKisetuKubun BYTE, RyDispFlg BYTE, RyPrice LONG, "
+                                     "RyTime BYTE, RyUpdate LONG)"),
                       {}});
     ryoriDb.addTable(
         {QStringLiteral("R_料理材料"),
          QStringLiteral("CREATE TABLE R_料理材料 (RyKubun BYTE, RyCd LONG, RyCdSub SHORT, "
                         "RyZaiNo SHORT, RyZaiKubun BYTE, RyZaiCd TEXT(10), RyZaiKeijyoCd SHORT, "
-                        "RyBunryo SINGLE, RyZaiTaniCd SHORT, RyDispType BYTE, RyKeisu SHORT, "
-                        "RyKanetuFlg BYTE)"),
+                        "RyBunryo SINGLE, RyDispType SHORT, RyZaiTaniCd SHORT, RyKeisu SHORT, "
+                        "RyKanetuFlg SHORT, RyComment1 TEXT(40), RyComment2 TEXT(40), "
+                        "Ryzaikey SHORT)"),
+         {}});
+    ryoriDb.addTable(
+        {QStringLiteral("R_料理検索"),
+         QStringLiteral("CREATE TABLE R_料理検索 (RyKubun BYTE, RyCd LONG, RyCdSub SHORT, "
+                        "RyKeyType BYTE, [RyKeyFlg(1)] BYTE, [RyKeyFlg(2)] BYTE, "
+                        "[RyKeyFlg(3)] BYTE, [RyKeyFlg(4)] BYTE, [RyKeyFlg(5)] BYTE, "
+                        "[RyKeyFlg(6)] BYTE, [RyKeyFlg(7)] BYTE, [RyKeyFlg(8)] BYTE)"),
          {}});
     auto& kondt = catalog.database(kFolder, QStringLiteral("Kondt.mdb"));
     kondt.addTable(
@@ -298,15 +393,27 @@ void addOthers(common::TemplateCatalog& catalog)
          {}});
     catalog.database(kFolder, QStringLiteral("KJNEi.mdb"))
         .addTable({QStringLiteral("J_栄養基準"),
-                   QStringLiteral("CREATE TABLE J_栄養基準 (JKubun BYTE, JSexFlg BYTE, "
-                                  "JAgeFrom SHORT, JAgeTo SHORT, JIndexCd SHORT, JValue SINGLE)"),
+                   QStringLiteral("CREATE TABLE J_栄養基準 (KjAge1 SHORT, KjAge2 SHORT, "
+                                  "KjAgeMonth SHORT, KjSeibunNo SHORT, KjSexCd BYTE, "
+                                  "KjActivCd BYTE, KjSeibunL SINGLE, KjSeibunU SINGLE)"),
                    {}});
-    catalog.database(kFolder, QStringLiteral("KJNKo.mdb"))
-        .addTable({QStringLiteral("KK_個人基準"),
-                   QStringLiteral("CREATE TABLE KK_個人基準 (KkGroupCd SHORT, KkIdNo1 LONG, "
-                                  "KkIdNo2 LONG, KkIdNo3 SHORT, KkSindanDate LONG, "
-                                  "KkIndexCd SHORT, KkValue SINGLE)"),
-                   {}});
+    auto& kjnko = catalog.database(kFolder, QStringLiteral("KJNKo.mdb"));
+    kjnko.addTable({QStringLiteral("KK_個人"),
+                    QStringLiteral("CREATE TABLE KK_個人 (KkGroupCd SHORT, KkIdNo1 SHORT, "
+                                   "KkIdNo2 LONG, KkIdNo3 SHORT, KkNm TEXT(60), KkYomi TEXT(60), "
+                                   "KkRekiFlg SHORT, KkBDate LONG, KkAge SHORT, KkSex BYTE, "
+                                   "[KkRate(1)] SINGLE, [KkRate(2)] SINGLE, [KkRate(3)] SINGLE)"),
+                    {}});
+    kjnko.addTable({QStringLiteral("KK_個人累積"),
+                    QStringLiteral("CREATE TABLE KK_個人累積 (KkGroupCd SHORT, KkIdNo1 SHORT, "
+                                   "KkIdNo2 LONG, KkIdNo3 SHORT, KkSindanDate LONG, KkActiv BYTE, "
+                                   "KkYobi1 SINGLE, KkYobi2 SINGLE)"),
+                    {}});
+    kjnko.addTable({QStringLiteral("KK_個人累積値"),
+                    QStringLiteral("CREATE TABLE KK_個人累積値 (KkGroupCd SHORT, KkIdNo1 SHORT, "
+                                   "KkIdNo2 LONG, KkIdNo3 SHORT, KKSindanDate LONG, KKKubun BYTE, "
+                                   "KKNo1 SHORT, KKNo2 SHORT, KKNum SINGLE, KKYobi SINGLE)"),
+                    {}});
 }
 
 }  // namespace

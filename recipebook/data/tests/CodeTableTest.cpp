@@ -24,7 +24,7 @@ TEST_F(CodeTables, TheTemplatesLoadIntoEveryTable)
     ASSERT_EQ(s.SeibunTbl.size(), 47u);  // element 0 unused, nutrients 1-46
     for (int n = 1; n <= 46; ++n) EXPECT_EQ(s.SeibunTbl[size_t(n)].StIndexCd, n);
     EXPECT_EQ(s.SeibunTbl[1].StNm, QStringLiteral("エネルギー"));
-    EXPECT_EQ(s.SeibunDispSh.size(), 47u);
+    EXPECT_EQ(s.SeibunDispSh.size(), 16u);  // element 0 unused, 15 standards
     EXPECT_EQ(s.SeibunDispMe, (std::vector<int16_t>{0, 1}));
     ASSERT_EQ(s.KondtSyuTbl.size(), 7u);
     EXPECT_EQ(s.KondtSyuTbl.back().StDispNo, 101);
@@ -41,7 +41,7 @@ TEST_F(CodeTables, TheTemplatesLoadIntoEveryTable)
     EXPECT_EQ(s.ShokuGunTbl[1].SubCnt, 4);
     EXPECT_EQ(s.ShokuGunTbl[1].Sub[4].ShGunNm, QStringLiteral("豆・大豆製品"));
     EXPECT_EQ(s.ShokuGunSubCnt, 19);
-    EXPECT_EQ(s.KeijyoTbl.size(), 8u);
+    EXPECT_EQ(s.KeijyoTbl.size(), 9u);  // the plain food (code 0) and eight shapes
 }
 
 TEST_F(CodeTables, OddRowsLoadAsTheirDefaults)
@@ -105,10 +105,10 @@ TEST_F(CodeTables, UnitLookupBothWays)
 TEST_F(CodeTables, UnitsOfferedForAFood)
 {
     loadTables();
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,50,1,120)");
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,30,2,1)");
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'06153',0,777,1,1)");
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'06153',0,Null,2,1)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,1,50,120)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,2,30,1)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'06153',0,1,777,1)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'06153',0,2,Null,1)");
     common::clsDBIO db;
     ASSERT_TRUE(db.DbOpen(ryoriFolder(), "Shoku.mdb"));
     auto codes = [](const QList<bas001::TaniChoice>& list) {
@@ -132,11 +132,20 @@ TEST_F(CodeTables, UnitsOfferedForAFood)
 TEST_F(CodeTables, ItemNames)
 {
     loadTables();
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_食品マスタ VALUES(1,'06153',0,'たまねぎ')");
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_食品マスタ VALUES(1,'06153',2,'たまねぎ')");
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_食品マスタ VALUES(1,'06153',99,'たまねぎ')");
-    exec(ryoriFolder(), "Ryori.mdb", "INSERT INTO R_料理マスタ VALUES(1,5,0,'肉じゃが','   ',4)");
-    exec(ryoriFolder(), "Ryori.mdb", "INSERT INTO R_料理マスタ VALUES(1,6,1,'カレー','甘口',4)");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_食品マスタ (ShKubun, ShCd, ShKeijyoCd, ShNm1) "
+         "VALUES(1,'06153',0,'たまねぎ')");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_食品マスタ (ShKubun, ShCd, ShKeijyoCd, ShNm1) "
+         "VALUES(1,'06153',2,'たまねぎ')");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_食品マスタ (ShKubun, ShCd, ShKeijyoCd, ShNm1) "
+         "VALUES(1,'06153',99,'たまねぎ')");
+    exec(
+        ryoriFolder(), "Ryori.mdb",
+        "INSERT INTO R_料理マスタ VALUES(1,5,0,'肉じゃが','にくじゃが','   ',4,0,0,0,0,0,0,0,0,0)");
+    exec(ryoriFolder(), "Ryori.mdb",
+         "INSERT INTO R_料理マスタ VALUES(1,6,1,'カレー','かれー','甘口',4,0,0,0,0,0,0,0,0,0)");
     exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(2,3,'ハンバーグ定食',850)");
     common::clsDBIO shoku, ryoriDb, shoku2;
     ASSERT_TRUE(shoku.DbOpen(ryoriFolder(), "Shoku.mdb"));

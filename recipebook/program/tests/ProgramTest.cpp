@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/nutrition/frmKOSeibun.h"
+#include "recipebook/nutrition/frmS010.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
@@ -30,4 +33,15 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     // The tab windows of later areas are not registered yet: the main window shows stand-ins.
     for (const char* tab : {"frmK010", "frmC010", "frmF010", "frmKAIMONO"})
         EXPECT_FALSE(common::WindowRegistry::IsRegistered(QString::fromLatin1(tab))) << tab;
+}
+
+TEST_F(Program, TheStandardsAndDayDetailWindowsOpenByFormName)
+{
+    SubRegisterProgramWindows();
+    loadTables();
+    ryori().DataRoot = m_root;
+    std::unique_ptr<QWidget> standards(common::WindowRegistry::Create("frmS010"));
+    std::unique_ptr<QWidget> detail(common::WindowRegistry::Create("frmKOSeibun"));
+    EXPECT_NE(dynamic_cast<frmS010*>(standards.get()), nullptr);
+    EXPECT_NE(dynamic_cast<frmKOSeibun*>(detail.get()), nullptr);
 }

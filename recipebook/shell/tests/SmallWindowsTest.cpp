@@ -157,8 +157,8 @@ TEST_F(SmallWindows, AuthorKeyChangesOnlyAfterTheWindowClosed)
 TEST_F(SmallWindows, UnitListFillsThePicker)
 {
     loadTables();
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,50,1,120)");
-    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,30,2,1)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,1,50,120)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,2,30,1)");
     common::clsDBIO shoku;
     ASSERT_TRUE(shoku.DbOpen(ryoriFolder(), "Shoku.mdb"));
     FakePicker picker;

@@ -227,7 +227,8 @@ TEST_F(StartTest, ClosingWithAChangedDatabaseCompactsAndBacksItUp)
     QSignalSpy end(&cls, &clsRyori::RyoriEnd);
     cls.MainShow(QString());
     ASSERT_NE(cls.mainWindow(), nullptr);
-    exec(ryoriFolder(), "Ryori.mdb", "INSERT INTO R_料理マスタ VALUES(1,1,0,'肉じゃが','',4)");
+    exec(ryoriFolder(), "Ryori.mdb",
+         "INSERT INTO R_料理マスタ VALUES(1,1,0,'肉じゃが','にくじゃが','',4,0,0,0,0,0,0,0,0,0)");
     ASSERT_TRUE(QFile::exists(ryoriFolder() + "Ryori.pre"));
     cls.mainWindow()->close();
     ASSERT_EQ(end.size(), 1);
@@ -266,7 +267,9 @@ TEST_F(StartTest, ABrokenRunIsRepairedFromTheBackupBeforeTheWindowOpens)
     {
         clsRyori cls;
         cls.MainShow(QString());
-        exec(ryoriFolder(), "Ryori.mdb", "INSERT INTO R_料理マスタ VALUES(1,1,0,'肉じゃが','',4)");
+        exec(ryoriFolder(), "Ryori.mdb",
+             "INSERT INTO R_料理マスタ "
+             "VALUES(1,1,0,'肉じゃが','にくじゃが','',4,0,0,0,0,0,0,0,0,0)");
         ASSERT_TRUE(cls.FncEndCheck(0));
     }
     setRunMarker(1);

@@ -1,0 +1,371 @@
+#include "dailylog/health/frmKenkouDialogs.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/cards/CardsState.h"
+#include "common/cards/basFixedForm.h"
+#include "common/cards/basOrb.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaMessages.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basMDBKenkou.h"
+#include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/basKenkouCards.h"
+#include "dailylog/health/basNikkaKenkou.h"
+#include "dailylog/health/frmKenkou.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::health {
+namespace {
+
+namespace mb = common::basModalShow;
+
+QPushButton* dlgButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+// ---- settings menu ---------------------------------------------------------------------------
+
+frmKset::frmKset(const QString& name, int32_t kenkouSeqCd, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmKset"));
+    setWindowTitle(QStringLiteral("健康-設定"));
+    auto* lay = new QVBoxLayout(this);
+    QPushButton* meyas = dlgButton(this, QStringLiteral("cmdSet_1"), QStringLiteral("めやす設定"));
+    QPushButton* diet =
+        dlgButton(this, QStringLiteral("cmdSet_2"), QStringLiteral("ダイエットナビ設定"));
+    QPushButton* close = dlgButton(this, QStringLiteral("cmdSet_0"), QStringLiteral("閉じる"));
+    lay->addWidget(meyas);
+    lay->addWidget(diet);
+    lay->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(meyas, &QPushButton::clicked, this, [this, name, kenkouSeqCd] {
+        frmMeyas dlg(this);
+        dlg.ProKenkouNm(name);
+        dlg.ProKenkouSeqCd(kenkouSeqCd);
+        dlg.exec();
+    });
+    connect(diet, &QPushButton::clicked, this, [this] {
+        frmSetDiet dlg(this);
+        dlg.exec();
+    });
+}
+
+// ---- navigator weight class ------------------------------------------------------------------
+
+frmSetDiet::frmSetDiet(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSetDiet"));
+    setWindowTitle(QStringLiteral("ダイエットナビ設定"));
+    mb::SubSetModalFlg(1);
+    auto* lay = new QGridLayout(this);
+    lay->addWidget(
+        new QLabel(QStringLiteral("ここで設定した体重でダイエットナビのアドバイスを表示します。"),
+                   this),
+        0, 0, 1, 3);
+    lay->addWidget(new QLabel(QStringLiteral("設定体重"), this), 1, 0);
+    cboWeight = new QComboBox(this);
+    cboWeight->setObjectName(QStringLiteral("cboWeight"));
+    lay->addWidget(cboWeight, 1, 1);
+    lay->addWidget(new QLabel(QStringLiteral("Kg"), this), 1, 2);
+    QPushButton* ok = dlgButton(this, QStringLiteral("Cmd_0"), QStringLiteral("OK"));
+    QPushButton* cancel = dlgButton(this, QStringLiteral("Cmd_1"), QStringLiteral("ｷｬﾝｾﾙ"));
+    lay->addWidget(ok, 2, 1);
+    lay->addWidget(cancel, 2, 2);
+    const std::array<std::pair<const char*, int>, 12> entries = {{{"40以下", 30},
+                                                                  {"40", 40},
+                                                                  {"45", 45},
+                                                                  {"50", 50},
+                                                                  {"55", 55},
+                                                                  {"60", 60},
+                                                                  {"65", 65},
+                                                                  {"70", 70},
+                                                                  {"75", 75},
+                                                                  {"80", 80},
+                                                                  {"85", 85},
+                                                                  {"85以上", 90}}};
+    for (const auto& e : entries) cboWeight->addItem(QString::fromUtf8(e.first), e.second);
+    uint8_t sw = 0;
+    const int16_t weight = basNikkaKenkou::FncGetDnaviSet(nikka().CurKenkouSeqCd, sw);
+    const int index = cboWeight->findData(int(weight));
+    cboWeight->setCurrentIndex(index >= 0 ? index : 0);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        nikka().KenkouSetRec.DNaviWeight = int16_t(cboWeight->currentData().toInt());
+        basMDBKenkoSet::FncUpdateKenkouSet(
+            QStringLiteral("KenkouSeqCd=") + QString::number(nikka().CurKenkouSeqCd), 3);
+        accept();
+    });
+}
+
+frmSetDiet::~frmSetDiet() { mb::SubSetModalFlg(0); }
+
+// ---- guide values ----------------------------------------------------------------------------
+
+frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmMeyas"));
+    setWindowTitle(QStringLiteral("健康のめやす設定"));
+    mb::SubSetModalFlg(1);
+    auto* lay = new QGridLayout(this);
+    auto* head = new QLabel(QStringLiteral("健康のめやすを設定しましょう"), this);
+    head->setObjectName(QStringLiteral("Label1"));
+    head->setStyleSheet(QStringLiteral("color: #000080;"));
+    lay->addWidget(head, 0, 0, 1, 6);
+    // Rows: weight and temperature, the two pressures, body fat and pulse.
+    const std::array<std::tuple<int, const char*, const char*, int>, 6> boxes = {{
+        {2, "体　重", "Kg", 6},
+        {1, "体  温", "度", 5},
+        {5, "最高血圧", "mmHg", 3},
+        {6, "最低血圧", "mmHg", 3},
+        {3, "体脂肪率", "％", 3},
+        {4, "脈　拍", "回/分", 3},
+    }};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [index, caption, unit, length] = boxes[i];
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("text_%1").arg(index));
+        e->setMaxLength(length);
+        e->setAlignment(Qt::AlignRight);
+        text[size_t(index)] = e;
+        const int row = 1 + int(i) / 2;
+        const int col = (int(i) % 2) * 3;
+        lay->addWidget(new QLabel(QString::fromUtf8(caption), this), row, col);
+        lay->addWidget(e, row, col + 1);
+        lay->addWidget(new QLabel(QString::fromUtf8(unit), this), row, col + 2);
+        const int at = index;
+        connect(e, &QLineEdit::textChanged, this, [this, at] { onChanged(at); });
+    }
+    Chk = new QCheckBox(QStringLiteral("めやす値をグラフに表示"), this);
+    Chk->setObjectName(QStringLiteral("Chk"));
+    Chk->setChecked(true);
+    lay->addWidget(Chk, 4, 0, 1, 6);
+    QPushButton* ok = dlgButton(this, QStringLiteral("Cmd_0"), QStringLiteral("OK"));
+    QPushButton* cancel = dlgButton(this, QStringLiteral("Cmd_1"), QStringLiteral("ｷｬﾝｾﾙ"));
+    lay->addWidget(ok, 5, 3);
+    lay->addWidget(cancel, 5, 4);
+    connect(ok, &QPushButton::clicked, this, &frmMeyas::onOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    NikkaDialogs().Add(this);
+}
+
+frmMeyas::~frmMeyas()
+{
+    mb::SubSetModalFlg(0);
+    NikkaDialogs().Remove(objectName());
+}
+
+void frmMeyas::ProKenkouNm(const QString& name)
+{
+    setWindowTitle(name + QStringLiteral("さんの健康のめやす"));
+}
+
+void frmMeyas::ProKenkouSeqCd(int32_t code)
+{
+    m_seq = code;
+    if (!basKenkouCards::FncReadGoals(code)) return;
+    const auto& r = nikka().KenkouSetRec;
+    text[1]->setText(platform::vb::SingleToString(r.GoalTaion));
+    text[2]->setText(platform::vb::SingleToString(r.GoalTaijyu));
+    text[3]->setText(QString::number(r.GoalSibouRate));
+    text[4]->setText(QString::number(r.GoalMyaku));
+    text[5]->setText(QString::number(r.GoalKetuatuH));
+    text[6]->setText(QString::number(r.GoalKetuatuL));
+    Chk->setChecked(r.GoalUseFlg != 0);
+}
+
+void frmMeyas::onChanged(int index)
+{
+    if (m_loading) return;
+    QLineEdit* e = text[size_t(index)];
+    const QString t = platform::vb::Trim(e->text());
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (t.isEmpty() || !ok) {
+        if (!e->text().isEmpty()) {
+            m_loading = true;
+            e->clear();
+            m_loading = false;
+        }
+        return;
+    }
+    const int limit = index == 1 ? 41 : 500;
+    if (v > limit) {
+        mb::FncMsgBox(msg::maxValue(limit), mb::vbOKOnly, dailylog::msg::kAppTitle);
+        m_loading = true;
+        e->setText(QString::number(limit));
+        e->selectAll();
+        m_loading = false;
+    }
+}
+
+void frmMeyas::onOk()
+{
+    auto& r = nikka().KenkouSetRec;
+    auto val = [this](int i) { return platform::vb::Val(text[size_t(i)]->text()); };
+    r.GoalTaion = float(val(1));
+    r.GoalTaijyu = float(val(2));
+    r.GoalSibouRate = platform::vb::CInt(val(3));
+    r.GoalMyaku = platform::vb::CInt(val(4));
+    r.GoalKetuatuH = platform::vb::CInt(val(5));
+    r.GoalKetuatuL = platform::vb::CInt(val(6));
+    r.GoalUseFlg = Chk->isChecked() ? 1 : 0;
+    if (!basMDBKenkoSet::FncUpdateKenkouSet(QStringLiteral("KenkouSeqCd=") + QString::number(m_seq),
+                                            1)) {
+        mb::FncMsgBox(msg::kSaveFailed, mb::vbExclamation, dailylog::msg::kAppTitle);
+        return;
+    }
+    accept();
+}
+
+// ---- calorie consumption table ---------------------------------------------------------------
+
+frmDnaviSub::frmDnaviSub(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDnaviSub"));
+    setWindowTitle(QStringLiteral("カロリー消費一覧表"));
+    auto* lay = new QGridLayout(this);
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lay->addWidget(lblTitle, 0, 0, 1, 3);
+    for (size_t i = 0; i < grdList.size(); ++i) {
+        auto* g = new platform::flexgrid::FlexGrid(this);
+        g->setObjectName(QStringLiteral("grdList_%1").arg(i));
+        g->setCols(2);
+        g->setRows(17);
+        g->setFixedRows(1);
+        g->setFixedCols(0);
+        g->setColWidth(0, 1800);
+        g->setColWidth(1, 800);
+        g->setTextMatrix(0, 0, QStringLiteral("運動"));
+        g->setTextMatrix(0, 1, QStringLiteral("消費Kcal"));
+        g->setEditable(platform::flexgrid::flexEDNone);
+        for (int r = 1; r <= 16; ++r)
+            if ((i == 1) == (r % 2 == 1))
+                g->setCell(platform::flexgrid::flexcpBackColor, r, 0, r, 1, QColor(252, 216, 209));
+        grdList[i] = g;
+        lay->addWidget(g, 1, int(i));
+    }
+    lay->addWidget(
+        new QLabel(
+            QStringLiteral("個人差があり絶対的なものとは言えません。参考程度にしてください。"),
+            this),
+        2, 0, 1, 3);
+    QPushButton* close = dlgButton(this, QStringLiteral("cmdEdit"), QStringLiteral("閉じる"));
+    lay->addWidget(close, 3, 2);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmDnaviSub::ProSetSex(int16_t sex) { m_sex = sex; }
+void frmDnaviSub::ProSetWeight(int16_t weight) { m_weight = weight; }
+
+QString frmDnaviSub::FncTitle(int16_t weight, int16_t sex)
+{
+    QString phrase;
+    if (weight == 30)
+        phrase = QStringLiteral("体重40kg以下の");
+    else if (weight == 90)
+        phrase = QStringLiteral("体重85kg以上の");
+    else
+        phrase = QStringLiteral("体重") + QString::number(weight) + QStringLiteral("kgの");
+    const QString word = sex == 1   ? QStringLiteral("女性")
+                         : sex == 2 ? QStringLiteral("男性")
+                                    : QString();
+    return phrase + word + QStringLiteral("がこの運動を10分間行った時の消費カロリーです。");
+}
+
+void frmDnaviSub::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    lblTitle->setText(FncTitle(m_weight, m_sex));
+    SubListDisp();
+}
+
+void frmDnaviSub::SubListDisp()
+{
+    const QStringList names = basKenkouCards::FncExerciseNames();
+    const QList<float> values = basKenkouCards::FncExerciseKcals(m_sex, m_weight);
+    for (int k = 0; k < std::min<int>(int(names.size()), 48); ++k) {
+        auto* g = grdList[size_t(k / 16)];
+        g->setTextMatrix(k % 16 + 1, 0, names[k]);
+        g->setTextMatrix(k % 16 + 1, 1,
+                         k < values.size() ? platform::vb::SingleToString(values[k]) : QString());
+    }
+}
+
+// ---- stored checks ---------------------------------------------------------------------------
+
+sindan_l_frm::sindan_l_frm(frmKenkou* view, QWidget* parent) : QDialog(parent), m_view(view)
+{
+    setObjectName(QStringLiteral("sindan_l_frm"));
+    setWindowTitle(QStringLiteral("健康診断の記録"));
+    auto* lay = new QVBoxLayout(this);
+    List = new QListWidget(this);
+    List->setObjectName(QStringLiteral("List"));
+    lay->addWidget(List);
+    lay->addWidget(new QLabel(QStringLiteral("見たい診断結果を"), this));
+    lay->addWidget(new QLabel(QStringLiteral("一覧より選んでください"), this));
+    QPushButton* close = dlgButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"));
+    lay->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(List, &QListWidget::itemClicked, this, &sindan_l_frm::onChosen);
+    NikkaDialogs().Add(this);
+    common::cards::basFixed::SubLoadFormTopLeft(this, QStringLiteral("KenkouSindanList"), 2265,
+                                                1440, basIniIO::FncIniPath(1));
+    const QList<basKenkouCards::SindanKey> checks = basKenkouCards::FncSindanList();
+    if (checks.isEmpty()) List->addItem(msg::kNoChecks);
+    for (const auto& k : checks) {
+        auto* item =
+            new QListWidgetItem(common::cards::basOrb::FncListDateText(k.Year, k.Month, k.Day));
+        item->setData(Qt::UserRole, k.RecSeqCd);
+        List->addItem(item);
+    }
+}
+
+sindan_l_frm::~sindan_l_frm() { NikkaDialogs().Remove(objectName()); }
+
+void sindan_l_frm::closeEvent(QCloseEvent* event)
+{
+    common::cards::basFixed::SubSaveFormTopLeft(this, QStringLiteral("KenkouSindanList"),
+                                                basIniIO::FncIniPath(1));
+    NikkaDialogs().Remove(objectName());
+    QDialog::closeEvent(event);
+}
+
+void sindan_l_frm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow())
+        m_wasActive = true;
+    else if (m_wasActive && isVisible())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void sindan_l_frm::onChosen()
+{
+    QListWidgetItem* item = List->currentItem();
+    if (item && platform::vb::Trim(item->text()) != msg::kNoChecks &&
+        basKenkouCards::FncReadCard(212, item->data(Qt::UserRole).toInt()) && m_view)
+        m_view->CardNotify();
+    close();
+}
+
+}  // namespace dailylog::health

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "common/cards/CardsState.h"
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/frmKenkou.h"
+#include "dailylog/health/frmKenkouDialogs.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+// The history and check cards, the guide values and the navigator as a person uses them.
+namespace dailylog::health {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+namespace mb = common::basModalShow;
+
+class HealthCardsTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
+                    {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+        mb::SetMsgBoxAnswerer([this](const mb::MsgBoxRequest& r) {
+            shownMessages.append(r.prompt);
+            return answers.isEmpty() ? int16_t(mb::vbOK) : answers.takeFirst();
+        });
+    }
+
+    std::unique_ptr<frmKenkou> open()
+    {
+        auto* view = qobject_cast<frmKenkou*>(
+            common::WindowRegistry::Create(QStringLiteral("frmKenkou"), nullptr));
+        EXPECT_NE(view, nullptr);
+        view->setRecipeBookCaller([this](const std::function<void()>& onAnswer) {
+            common::basApi::SubWriteIni("KazokuCd", "KazokuCd", "1", m_root + "DNavi2.ini");
+            common::basApi::SubWriteIni("KazokuCd", "KijunKcal", "1800", m_root + "DNavi2.ini");
+            onAnswer();
+            return true;
+        });
+        view->setRandomSource([] { return 0.0; });
+        view->resize(900, 700);
+        view->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<frmKenkou>(view);
+    }
+
+    template <typename T>
+    static T* find(QWidget* w, const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void type(QWidget* w, const char* name, const QString& text)
+    {
+        auto* e = find<QLineEdit>(w, name);
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, text);
+        QMetaObject::invokeMethod(e, "editingFinished");
+    }
+    static void click(QWidget* w, const char* name)
+    {
+        QTest::mouseClick(find<QPushButton>(w, name), Qt::LeftButton);
+    }
+    static void typeCell(FlexGrid* g, int row, int col, const QString& text)
+    {
+        g->setRow(row);
+        g->setCol(col);
+        g->EditCell();
+        QCoreApplication::processEvents();
+        QLineEdit* e = nullptr;
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) e = x;
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    void addHistory(QWidget* w, const char* y, const char* m, const char* d, const QString& memo)
+    {
+        type(w, "txtKNen", QString::fromLatin1(y));
+        type(w, "txtKTuki", QString::fromLatin1(m));
+        type(w, "txtKHi", QString::fromLatin1(d));
+        find<QPlainTextEdit>(w, "txtKMemo")->setPlainText(memo);
+        click(w, "imgToolIcon_1");
+    }
+    void addCheck(QWidget* w, const char* y, const char* m, const char* d, const char* bs)
+    {
+        type(w, "txtSNen", QString::fromLatin1(y));
+        type(w, "txtSTuki", QString::fromLatin1(m));
+        type(w, "txtSHi", QString::fromLatin1(d));
+        type(w, "txtSBs", QString::fromLatin1(bs));
+        click(w, "imgToolIcon_1");
+    }
+
+    QList<int16_t> answers;
+};
+
+TEST_F(HealthCardsTest, HistoryListShowsEraDatesOldestFirst)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(3);
+    addHistory(w.get(), "2019", "5", "1", QStringLiteral("改元"));
+    addHistory(w.get(), "1995", "3", "5", QStringLiteral("入学\r\n\t式"));
+    auto* list = find<FlexGrid>(w.get(), "grdKiroku");
+    EXPECT_EQ(list->TextMatrix(1, 0), QStringLiteral("1995(平 7)年 3月 5日"));
+    EXPECT_EQ(list->TextMatrix(1, 2), QStringLiteral("入学式"));
+    EXPECT_EQ(list->TextMatrix(2, 0), QStringLiteral("2019(令 1)年 5月 1日"));
+    EXPECT_EQ(list->Rows(), 20);
+}
+
+TEST_F(HealthCardsTest, AChangedHistoryCardIsAskedAboutBeforeAnotherRowOrTab)
+{
+    auto w = open();
+    auto* tabs = find<QTabBar>(w.get(), "tabKenkou");
+    tabs->setCurrentIndex(3);
+    addHistory(w.get(), "2010", "3", "14", QStringLiteral("一"));
+    addHistory(w.get(), "2011", "4", "1", QStringLiteral("二"));
+    auto* list = find<FlexGrid>(w.get(), "grdKiroku");
+    list->setRow(1);
+    EXPECT_EQ(find<QPlainTextEdit>(w.get(), "txtKMemo")->toPlainText(), QStringLiteral("一"));
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtKAge")->text(), QStringLiteral("9"));
+    find<QPlainTextEdit>(w.get(), "txtKMemo")->setPlainText(QStringLiteral("一（直し）"));
+    // Cancel stays on the row and keeps the card.
+    answers = {mb::vbCancel};
+    shownMessages.clear();
+    list->setRow(2);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0], QStringLiteral("変更を上書きしますか？"));
+    EXPECT_EQ(list->Row(), 1);
+    EXPECT_EQ(find<QPlainTextEdit>(w.get(), "txtKMemo")->toPlainText(),
+              QStringLiteral("一（直し）"));
+    answers = {mb::vbCancel};
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    // Yes saves before leaving.
+    answers = {mb::vbYes};
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(scalar(dataFolder() + "Kenk1001/Kenkou.mdb",
+                     "SELECT KirokuMemo FROM 健康暦 WHERE RecSeqCd=1")
+                  .toString(),
+              QStringLiteral("一（直し）"));
+}
+
+TEST_F(HealthCardsTest, ChecksPageInDateOrderAndListByDate)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    addCheck(w.get(), "2019", "5", "1", "98.5");
+    addCheck(w.get(), "1995", "12", "25", "99.5");
+    EXPECT_EQ(
+        scalar(dataFolder() + "Kenk1001/Kenkou.mdb", "SELECT BS FROM 健康診断 WHERE RecSeqCd=2")
+            .toInt(),
+        100);
+    click(w.get(), "imgToolIcon_12");  // next from an empty card: the earliest
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("1995"));
+    click(w.get(), "imgToolIcon_12");
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("2019"));
+    click(w.get(), "imgToolIcon_12");  // on the latest: unchanged
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("2019"));
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSEye_0")->text(), QStringLiteral("0.0"));
+
+    click(w.get(), "imgToolIcon_9");
+    auto* list = w->window()->findChild<QListWidget*>("List");
+    if (!list)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if ((list = top->findChild<QListWidget*>("List"))) break;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1995(平 7)年12月25日"));
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QStringLiteral("100"));
+    EXPECT_EQ(common::cards::cardState().StoredFlg, 1);
+}
+
+TEST_F(HealthCardsTest, AChangedCheckIsAskedAboutBeforeAPersonChange)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    type(w.get(), "txtSBs", "120");
+    answers = {mb::vbCancel};
+    auto* combo = find<QComboBox>(w.get(), "cboKenkou");
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QStringLiteral("120"));
+    answers = {mb::vbNo};
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QString());
+}
+
+TEST_F(HealthCardsTest, NavigatorComparesTheDayWithTheBaseAndSuggestsExercise)
+{
+    auto w = open();
+    auto* day = find<FlexGrid>(w.get(), "grdDay");
+    typeCell(day, 2, 7, QStringLiteral("2000"));
+    EXPECT_EQ(find<QLabel>(w.get(), "lblDnavi_1")->text(),
+              QStringLiteral("200Kcalオーバーしました"));
+    EXPECT_EQ(find<QLabel>(w.get(), "lblDnavi_2")->text(), QStringLiteral("充足率：111%"));
+    EXPECT_EQ(w->findChild<DnaviBar*>("picG")->bar(), 12);
+    const QString advice = find<QLabel>(w.get(), "picDnavi_0")->text();
+    EXPECT_TRUE(advice.startsWith(QStringLiteral("【方法その１】\n ゆっくり散歩\n   69分 ")))
+        << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("【方法その２】\n ジョギング")))
+        << advice.toStdString();
+}
+
+TEST_F(HealthCardsTest, GuideValuesRefuseTooMuchAndKeepTheGraphSwitch)
+{
+    auto w = open();
+    frmMeyas dlg(w.get());
+    dlg.ProKenkouNm(QStringLiteral("太郎"));
+    dlg.ProKenkouSeqCd(1);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("太郎さんの健康のめやす"));
+    auto* temp = dlg.findChild<QLineEdit*>("text_1");
+    temp->clear();
+    QTest::keyClicks(temp, "42");
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("最大値は 41 です"));
+    EXPECT_EQ(temp->text(), QStringLiteral("41"));
+    auto* chk = dlg.findChild<QCheckBox*>("Chk");
+    ASSERT_TRUE(chk->isVisible() || !dlg.isVisible());
+    chk->setChecked(false);
+    QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
+    const auto row = rows(dataFolder() + "SetKenko.mdb",
+                          "SELECT GoalTaion, GoalUseFlg FROM 健康設定 WHERE KenkouSeqCd=1");
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_FLOAT_EQ(row[0][0].toFloat(), 41.0f);
+    EXPECT_EQ(row[0][1].toInt(), 0);
+}
+
+TEST_F(HealthCardsTest, ConsumptionTableTitleAndColumns)
+{
+    EXPECT_EQ(frmDnaviSub::FncTitle(30, 1),
+              QStringLiteral("体重40kg以下の女性がこの運動を10分間行った時の消費カロリーです。"));
+    EXPECT_EQ(frmDnaviSub::FncTitle(55, 2),
+              QStringLiteral("体重55kgの男性がこの運動を10分間行った時の消費カロリーです。"));
+    auto w = open();
+    frmDnaviSub dlg(w.get());
+    dlg.ProSetSex(2);
+    dlg.ProSetWeight(60);
+    dlg.show();
+    auto* third = dlg.findChild<FlexGrid*>("grdList_2");
+    EXPECT_EQ(third->TextMatrix(14, 0), QStringLiteral("筋力トレーニング"));
+    EXPECT_EQ(third->TextMatrix(15, 0), QString());
+    EXPECT_EQ(dlg.findChild<FlexGrid*>("grdList_1")->TextMatrix(8, 1), QStringLiteral("74"));
+}
+
+TEST_F(HealthCardsTest, ToolIconsAndMenusFollowTheTab)
+{
+    auto w = open();
+    auto shown = [&](int i) {
+        return find<QPushButton>(w.get(), QStringLiteral("imgToolIcon_%1").arg(i).toLatin1())
+            ->isVisibleTo(w.get());
+    };
+    EXPECT_TRUE(shown(4));
+    EXPECT_FALSE(shown(0));
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(3);
+    EXPECT_FALSE(shown(4));
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(9));
+    EXPECT_FALSE(w->findChild<QAction*>("mnuData_4")->isVisible());
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    EXPECT_TRUE(shown(9));
+    EXPECT_TRUE(w->findChild<QAction*>("mnuData_4")->isVisible());
+    EXPECT_FALSE(w->findChild<QAction*>("mnuData_0")->isVisible());
+}
+
+TEST_F(HealthCardsTest, NavigatorWeightClassStartsAt55AndStoresTheChosenClass)
+{
+    auto w = open();
+    {
+        frmSetDiet dlg(w.get());
+        EXPECT_EQ(dlg.findChild<QComboBox*>("cboWeight")->currentText(), QStringLiteral("55"));
+        QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_1"), Qt::LeftButton);
+    }
+    const QString set = dataFolder() + "SetKenko.mdb";
+    EXPECT_EQ(scalar(set, "SELECT DNaviWeight FROM 健康設定 WHERE KenkouSeqCd=1").toInt(), 0);
+    exec(set, "UPDATE 健康設定 SET DNaviWeight=33 WHERE KenkouSeqCd=1");
+    {
+        frmSetDiet dlg(w.get());
+        EXPECT_EQ(dlg.findChild<QComboBox*>("cboWeight")->currentText(), QStringLiteral("40以下"));
+        int16_t cancel = 0;
+        w->FrmUnload(cancel);
+        EXPECT_EQ(cancel, 1);  // the view does not close while the setting is open
+        QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
+    }
+    EXPECT_EQ(scalar(set, "SELECT DNaviWeight FROM 健康設定 WHERE KenkouSeqCd=1").toInt(), 30);
+}
+
+TEST_F(HealthCardsTest, GraphGetsThePersonAndTheMonthAndClosingKeepsTheTab)
+{
+    auto w = open();
+    click(w.get(), "imgToolIcon_4");
+    QWidget* graph = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmKenkouGraph") && top->isVisible()) graph = top;
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->property("ProKenkouSeqCd").toInt(), 1);
+    EXPECT_EQ(graph->property("ProName").toString(), QStringLiteral("太郎"));
+    EXPECT_EQ(graph->property("ProMonth").toInt(), QDate::currentDate().month());
+    graph->close();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(2);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(common::basApi::FncGetIniStr("kenkou", "Tab", "", 10, dataFolder() + "Orbwide6.ini"),
+              QStringLiteral("2"));
+}
+
+TEST_F(HealthCardsTest, TheFigureMovesWhileTheDayHasAResult)
+{
+    auto w = open();
+    typeCell(find<FlexGrid>(w.get(), "grdDay"), 2, 7, QStringLiteral("1500"));
+    auto* timer = w->findChild<QTimer*>("timDiet");
+    ASSERT_TRUE(timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_FALSE(find<QLabel>(w.get(), "imgDiet")->pixmap().isNull());
+}
+
+TEST_F(HealthCardsTest, TheMemoOfACheckIsSavedWhileItsWindowIsOpen)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    click(w.get(), "imgSubToolIcon_0");
+    QPlainTextEdit* memo = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmCardMemo") && top->isVisible())
+            memo = top->findChild<QPlainTextEdit*>("txtMemo");
+    ASSERT_NE(memo, nullptr);
+    QTest::keyClicks(memo, "it's fine");
+    addCheck(w.get(), "2020", "1", "6", "90");
+    EXPECT_EQ(
+        scalar(dataFolder() + "Kenk1001/Kenkou.mdb", "SELECT SindanMemo FROM 健康診断").toString(),
+        QStringLiteral("it's fine"));
+    EXPECT_EQ(memo->toPlainText(), QString());
+}
+
+TEST_F(HealthCardsTest, JumpOnTheYearTabStoresTheStartYear)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(2);
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("frmDateJump") || !top->isVisible()) continue;
+            auto* year = top->findChild<QLineEdit*>("txtNen");
+            year->setText(QStringLiteral("1995"));
+            QTest::mouseClick(top->findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+        }
+    });
+    click(w.get(), "cmdDateJump");
+    EXPECT_EQ(scalar(dataFolder() + "SetKenko.mdb",
+                     "SELECT StartYearTani FROM 健康設定 WHERE KenkouSeqCd=1")
+                  .toInt(),
+              1995);
+    EXPECT_EQ(find<QLabel>(w.get(), "lblYStartYear")->text(), QStringLiteral("1995"));
+    EXPECT_EQ(find<FlexGrid>(w.get(), "grdYear")->TextMatrix(100, 0), QStringLiteral("2094年"));
+}
+
+TEST_F(HealthCardsTest, EraChoiceConvertsTheTypedYearAndIsRemembered)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    type(w.get(), "txtSNen", "2003");
+    type(w.get(), "txtSTuki", "4");
+    type(w.get(), "txtSHi", "1");
+    auto* era = find<QComboBox>(w.get(), "cboSReki");
+    const int heisei = era->findText(QStringLiteral("平成"));
+    era->setCurrentIndex(heisei);
+    emit era->activated(heisei);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("15"));
+    click(w.get(), "imgToolIcon_1");
+    const auto row =
+        rows(dataFolder() + "Kenk1001/Kenkou.mdb", "SELECT RecDate, RecRekiFlg, Age FROM 健康診断");
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0][0].toInt(), 20030401);
+    EXPECT_EQ(row[0][1].toInt(), 1);
+    EXPECT_EQ(row[0][2].toInt(), 3);
+    click(w.get(), "imgToolIcon_11");
+    EXPECT_EQ(era->currentText(), QStringLiteral("平成"));
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("15"));
+    const int showa = era->findText(QStringLiteral("昭和"));
+    era->setCurrentIndex(showa);
+    emit era->activated(showa);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QString());
+}
+
+}  // namespace
+}  // namespace dailylog::health

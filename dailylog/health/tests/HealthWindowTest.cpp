@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "common/cards/CardsState.h"
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/app/clsNikka.h"
+#include "dailylog/app/frmNikka.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/frmKenkou.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace dailylog::health {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+class HealthWindowTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+    }
+    void TearDown() override
+    {
+        platform::familyctl::ComFamily::SetEditor({});
+        NikkaTest::TearDown();
+    }
+
+    std::unique_ptr<frmKenkou> open()
+    {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKenkou"), nullptr);
+        auto* view = qobject_cast<frmKenkou*>(w);
+        EXPECT_NE(view, nullptr);
+        view->setRecipeBookCaller([](const std::function<void()>&) { return false; });
+        view->resize(900, 700);
+        view->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<frmKenkou>(view);
+    }
+
+    template <typename T>
+    static T* find(QWidget* w, const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    static void typeCell(FlexGrid* g, int row, int col, const QString& text)
+    {
+        g->setRow(row);
+        g->setCol(col);
+        g->EditCell();
+        QCoreApplication::processEvents();
+        QLineEdit* e = nullptr;
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) e = x;
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    static void type(QWidget* w, const char* name, const QString& text)
+    {
+        auto* e = find<QLineEdit>(w, name);
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, text);
+        QMetaObject::invokeMethod(e, "editingFinished");
+    }
+
+    static void choosePerson(frmKenkou* w, int index)
+    {
+        auto* combo = find<QComboBox>(w, "cboKenkou");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QCoreApplication::processEvents();
+    }
+
+    QString kenkou(int code) const
+    {
+        return dataFolder() + QStringLiteral("Kenk1%1/Kenkou.mdb").arg(code, 3, 10, QChar('0'));
+    }
+};
+
+TEST_F(HealthWindowTest, ANewUserRegistersTypesAndFindsEverythingAgain)
+{
+    platform::familyctl::ComFamily::SetEditor([this](QWidget*, const QString&, int16_t) {
+        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
+                    {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+        return true;
+    });
+    auto w = open();
+    QCoreApplication::processEvents();
+    auto* combo = find<QComboBox>(w.get(), "cboKenkou");
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("太郎"));
+    EXPECT_EQ(combo->itemText(2), msg::kRegister);
+
+    // A month value, then a page on and back.
+    auto* tabs = find<QTabBar>(w.get(), "tabKenkou");
+    tabs->setCurrentIndex(1);
+    auto* month = find<FlexGrid>(w.get(), "grdMonth");
+    typeCell(month, 5, 1, QStringLiteral("58.5"));
+    EXPECT_EQ(month->TextMatrix(5, 1), QStringLiteral("58.5"));
+    QTest::mouseClick(find<QPushButton>(w.get(), "btnYear_1"), Qt::LeftButton);
+    EXPECT_EQ(month->TextMatrix(5, 1), QString());
+    QTest::mouseClick(find<QPushButton>(w.get(), "btnYear_0"), Qt::LeftButton);
+    EXPECT_EQ(month->TextMatrix(5, 1), QStringLiteral("58.5"));
+
+    // A history entry.
+    tabs->setCurrentIndex(3);
+    type(w.get(), "txtKNen", "2010");
+    type(w.get(), "txtKTuki", "3");
+    type(w.get(), "txtKHi", "14");
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtKAge")->text(), QStringLiteral("9"));
+    find<QPlainTextEdit>(w.get(), "txtKMemo")->setPlainText(QStringLiteral("風邪をひいた"));
+    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+    auto* list = find<FlexGrid>(w.get(), "grdKiroku");
+    EXPECT_EQ(list->TextMatrix(1, 0), QStringLiteral("2010(平22)年 3月14日"));
+    EXPECT_EQ(list->TextMatrix(1, 2), QStringLiteral("風邪をひいた"));
+
+    // A check without a date is refused, then stored.
+    tabs->setCurrentIndex(4);
+    type(w.get(), "txtSBs", "98.5");
+    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), msg::kEnterCheckDate);
+    type(w.get(), "txtSNen", "2019");
+    type(w.get(), "txtSTuki", "5");
+    type(w.get(), "txtSHi", "1");
+    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+    EXPECT_EQ(scalar(kenkou(1), "SELECT BS FROM 健康診断").toInt(), 98);
+    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_11"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QStringLiteral("98"));
+    EXPECT_TRUE(find<QPushButton>(w.get(), "imgToolIcon_2")->isVisibleTo(w.get()));
+
+    // Another person, then close and reopen.
+    choosePerson(w.get(), 1);
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QString());
+    EXPECT_TRUE(w->close());
+    w.reset();
+    auto again = open();
+    EXPECT_EQ(find<QComboBox>(again.get(), "cboKenkou")->currentText(), QStringLiteral("花子"));
+    choosePerson(again.get(), 0);
+    find<QTabBar>(again.get(), "tabKenkou")->setCurrentIndex(1);
+    EXPECT_EQ(find<FlexGrid>(again.get(), "grdMonth")->TextMatrix(5, 1), QStringLiteral("58.5"));
+    find<QTabBar>(again.get(), "tabKenkou")->setCurrentIndex(3);
+    EXPECT_EQ(find<FlexGrid>(again.get(), "grdKiroku")->TextMatrix(1, 1), QStringLiteral("9"));
+    EXPECT_TRUE(again->close());
+}
+
+TEST_F(HealthWindowTest, AFailedSaveKeepsTheMonthAndWhatWasTyped)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    auto w = open();
+    auto* day = find<FlexGrid>(w.get(), "grdDay");
+    const QString month = find<QLabel>(w.get(), "lblDate1_1")->text();
+    typeCell(day, 3, 1, QStringLiteral("600"));
+    EXPECT_EQ(day->TextMatrix(3, 1), QStringLiteral("500"));
+    typeCell(day, 3, 2, QStringLiteral("30"));
+    EXPECT_EQ(day->TextMatrix(3, 2), QStringLiteral("34"));
+    ASSERT_TRUE(nikka().DbKenkou->DbExecute(QStringLiteral("DROP TABLE 年単位")));
+    QTest::mouseClick(find<QPushButton>(w.get(), "btnMonth1_1"), Qt::LeftButton);
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), msg::kSaveFailed);
+    EXPECT_EQ(find<QLabel>(w.get(), "lblDate1_1")->text(), month);
+    EXPECT_EQ(day->TextMatrix(3, 1), QStringLiteral("500"));
+    EXPECT_EQ(scalar(kenkou(1), "SELECT Count(*) FROM 日単位").toInt(), 0);
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(nikka().DbKenkou->DbExecute(
+        QStringLiteral("CREATE TABLE 年単位 (RecYear SHORT, Taijyu SINGLE, Sintyo SINGLE, "
+                       "KetuatuH SHORT, KetuatuL SHORT, SibouRate SHORT, Myaku SHORT, TaijyuFlg "
+                       "BYTE, SintyoFlg BYTE, SibouRateFlg BYTE, KetuatuHFlg BYTE, KetuatuLFlg "
+                       "BYTE, MyakuFlg BYTE)")));
+    EXPECT_TRUE(w->close());
+    EXPECT_FLOAT_EQ(scalar(kenkou(1), "SELECT Taijyu FROM 日単位").toFloat(), 500.0f);
+}
+
+TEST_F(HealthWindowTest, PagingStopsAtTheLastYear)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    auto w = open();
+    w->book().dayShown = false;
+    w->book().dayYear = 9999;
+    w->book().dayMonth = 12;
+    QTest::mouseClick(find<QPushButton>(w.get(), "btnMonth1_1"), Qt::LeftButton);
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), msg::kTo9999);
+}
+
+TEST_F(HealthWindowTest, TheMainWindowsHealthTabShowsTheHealthView)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    // The navigator off, so that nothing asks the recipe book.
+    ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetKenko.mdb", dataFolder() + "SetKenko.mdb"));
+    exec(dataFolder() + "SetKenko.mdb",
+         "INSERT INTO 健康設定 VALUES(1,1,1,1,'',0,0,0,0,0,0,1,0,0,0)");
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("4"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->CurTabForm(), nullptr);
+    EXPECT_EQ(main->CurTabForm()->objectName(), QStringLiteral("frmKenkou"));
+    auto* view = qobject_cast<frmKenkou*>(main->CurTabForm());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(find<QComboBox>(view, "cboKenkou")->currentText(), QStringLiteral("太郎"));
+    EXPECT_EQ(common::cards::cardState().CardType, 208);
+    EXPECT_TRUE(cls.FncEndCheck(0));
+}
+
+}  // namespace
+}  // namespace dailylog::health
