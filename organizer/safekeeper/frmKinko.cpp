@@ -626,7 +626,7 @@ void frmKinko::SubSetCardTab()
         ++m_tabCount;
     }
     // The box's tabs come from the list window; without them the seven fixed kinds stand.
-    if (m_tabCount == 0 || m_tabs[0].kind < 501) {
+    if (m_tabCount == 0) {
         m_tabCount = 7;
         for (int16_t i = 0; i < 7; ++i)
             m_tabs[size_t(i)] = {int16_t(501 + i), int16_t(i + 1), FncKindTitle(int16_t(501 + i))};
