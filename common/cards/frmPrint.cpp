@@ -45,18 +45,18 @@ frmPrint::frmPrint(QWidget* parent)
         cmdPR[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
         cmdPR[i]->setObjectName(QStringLiteral("cmdPR_%1").arg(i));
     }
-    chkSecret = new QCheckBox(QStringLiteral("暗証番号・パスワードを印刷する"), this);
-    chkSecret->setObjectName(QStringLiteral("chkSecret"));
-    chkSecret->hide();
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblTitle, 0, 0, 1, 4);
     grid->addWidget(lblPRType0, 1, 0, 1, 4);
     grid->addWidget(lblPRType1, 2, 0, 1, 4);
+    chkPassWord = new QCheckBox(QStringLiteral("暗証番号・パスワードを印刷する"), this);
+    chkPassWord->setObjectName(QStringLiteral("chkPassWord"));
+    chkPassWord->hide();
+    grid->addWidget(chkPassWord, 4, 0, 1, 4);
     grid->addWidget(cmdPR[0], 3, 0);
     grid->addWidget(cmdPR[3], 3, 1);
     grid->addWidget(cmdPR[2], 3, 2);
     grid->addWidget(cmdPR[1], 3, 3);
-    grid->addWidget(chkSecret, 4, 0, 1, 4);
 
     connect(cmdPR[0], &QPushButton::clicked, this, &frmPrint::SubPrint);
     connect(cmdPR[3], &QPushButton::clicked, this, &frmPrint::SubPreview);
@@ -81,14 +81,18 @@ void frmPrint::ProPrintMukiFlg(uint8_t orientation)
     lblPRType0->setText(orientation == 1 ? kLandscape : kPortrait);
 }
 
-void frmPrint::SubSetForm(PrintOwner* owner)
+void frmPrint::ProTitle(const QString& title) { lblTitle->setText(title); }
+
+void frmPrint::ProPassWordPrint(bool offer)
 {
-    m_owner = owner;
-    chkSecret->setChecked(false);
-    chkSecret->setVisible(owner && owner->FncHasSecret());
+    chkPassWord->setChecked(false);
+    chkPassWord->setVisible(offer);
 }
 
-void frmPrint::ProTitle(const QString& title) { lblTitle->setText(title); }
+bool frmPrint::FncPassWordPrint() const
+{
+    return !chkPassWord->isHidden() && chkPassWord->isChecked();
+}
 
 void frmPrint::showEvent(QShowEvent* event)
 {
@@ -131,7 +135,6 @@ bool frmPrint::runOwner(uint8_t dispType)
     bool drawn = false;
     if (m_owner) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_owner->ProPrintSecret(!chkSecret->isHidden() && chkSecret->isChecked());
         drawn = m_owner->FncPrStart(0);
         QApplication::restoreOverrideCursor();
     }

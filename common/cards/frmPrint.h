@@ -24,11 +24,6 @@ class PrintOwner
 public:
     virtual ~PrintOwner() = default;
     virtual bool FncPrStart(int16_t pShoriNo) = 0;
-    // Whether the sheet holds a secret the user keeps as data (a card's PIN, a site's
-    // password): it prints masked unless the dialog's tick box asks for it in the clear.
-    virtual bool FncHasSecret() const { return false; }
-    // Told before every FncPrStart whether the tick box is ticked.
-    virtual void ProPrintSecret(bool print) { (void)print; }
 };
 
 // "印刷": stands before every print of a card or a golf score sheet. It tells the paper and
@@ -45,9 +40,12 @@ public:
 
     void ProPrintMukiFlg(uint8_t orientation);
     void ProTitle(const QString& title);
-    // The owner whose FncPrStart draws; an owner with a secret gets the tick box
-    // "暗証番号・パスワードを印刷する" (chkSecret), unticked.
-    void SubSetForm(PrintOwner* owner);
+    void SubSetForm(PrintOwner* owner) { m_owner = owner; }
+    // Offers the tick "暗証番号・パスワードを印刷する" (unticked) for a sheet that holds a PIN or
+    // a password; without the tick such a sheet prints it masked.
+    void ProPassWordPrint(bool offer);
+    // Whether the tick is offered and ticked.
+    bool FncPassWordPrint() const;
 
     // The buttons' work, callable as the clicks are.
     void SubPrint();
@@ -67,7 +65,7 @@ private:
     QLabel* lblPRType0 = nullptr;
     QLabel* lblPRType1 = nullptr;
     QPushButton* cmdPR[4] = {};
-    QCheckBox* chkSecret = nullptr;
+    QCheckBox* chkPassWord = nullptr;
     PrintOwner* m_owner = nullptr;
     uint8_t m_orientation = 0;
     QPointer<frmPreViewMain> m_preview;

@@ -1241,6 +1241,8 @@ void frmKinko::SubPrintShow()
     dialog->ProTitle(QStringLiteral("表示中の") + tabTitle() +
                      QStringLiteral("カードを印刷します"));
     dialog->ProPrintMukiFlg(1);
+    // A payment card's PIN prints only when the user ticks it.
+    dialog->ProPassWordPrint(state().CardType == 502);
     dialog->SubSetForm(this);
     dialog->show();
 }
@@ -1325,8 +1327,6 @@ void frmKinko::EvtPhoto_PhotoUnload(bool changed, const QString& path)
     cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
 }
 
-bool frmKinko::FncHasSecret() const { return state().CardType == 502; }
-
 bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
 {
     if (state().RecSeqCd == 0) {
@@ -1354,7 +1354,11 @@ bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
         QCoreApplication::processEvents();
         return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
     };
-    sheet::SubPrCard(kind, m_printSecret, memo, cc::basOrb::FncCutNull(photo), *m_print, cancelled);
+    // The PIN prints in the clear only when the print dialog's tick asks for it.
+    auto* dialog =
+        qobject_cast<cc::frmPrint*>(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+    const bool printSecret = dialog && dialog->FncPassWordPrint();
+    sheet::SubPrCard(kind, printSecret, memo, cc::basOrb::FncCutNull(photo), *m_print, cancelled);
     if (common::frmPrCancel::Instance()->ProFlgCancel() == -1) {
         m_print->KillDoc();
         m_print->EndDoc();

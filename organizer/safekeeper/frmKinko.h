@@ -54,8 +54,6 @@ public:
     void PROSelelct(int16_t tab) override;
     void SUBFrmUnLoad() override;
     bool FncPrStart(int16_t pShoriNo) override;
-    bool FncHasSecret() const override;
-    void ProPrintSecret(bool print) override { m_printSecret = print; }
 
     int16_t VisibleMode() const { return m_visibleMode; }
     void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
@@ -161,7 +159,6 @@ private:
     QPointer<common::cards::frmPassword> EvtPassWord;
     QPointer<common::cards::frmSyurui> EvtFrmSyurui;
     std::unique_ptr<common::clsPrint> m_print;
-    bool m_printSecret = false;
     int16_t m_visibleMode = 0;
     int16_t m_filling = 0;
     bool m_unloaded = false;

@@ -664,20 +664,22 @@ TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
     auto& printer = platform::printer::systemPrinter();
     printer.setPaperSize(platform::printer::kPaperA4);
     common::PrnTarget = nullptr;
-    cc::frmPrint dialog;
-    dialog.ProPrintMukiFlg(1);
-    dialog.SubSetForm(win);
-    dialog.show();
-    auto* secret = dialog.findChild<QCheckBox*>(QStringLiteral("chkSecret"));
+    // The print command of the window opens the dialog.
+    click(QStringLiteral("imgToolIcon_4"));
+    auto* dialog =
+        qobject_cast<cc::frmPrint*>(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+    ASSERT_TRUE(dialog);
+    auto* secret = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
     ASSERT_TRUE(secret);
     EXPECT_TRUE(secret->isVisible());
+    EXPECT_FALSE(secret->isChecked());
     EXPECT_EQ(secret->text(), QStringLiteral("暗証番号・パスワードを印刷する"));
     for (bool tick : {false, true}) {
         const QString pdf =
             folder + (tick ? QStringLiteral("pin.pdf") : QStringLiteral("mask.pdf"));
         printer.setOutputPdf(pdf);
         secret->setChecked(tick);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
                           Qt::LeftButton);
         const pdftext::Document sheet = pdftext::read(pdf);
         ASSERT_TRUE(sheet.ok) << sheet.error.toStdString();
@@ -687,7 +689,7 @@ TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
         EXPECT_EQ(sheet.find(QStringLiteral("****")) != nullptr, !tick);
         EXPECT_TRUE(sheet.find(QStringLiteral("15日")));
     }
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
     common::frmPrCancel::Unload();
 }
 
@@ -833,7 +835,7 @@ TEST_F(SafeKeeper, TheGoodsSheetMovesItsAddressBelowTheLoanRows)
         cc::frmPrint dialog;
         dialog.ProPrintMukiFlg(1);
         dialog.SubSetForm(win);
-        EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("chkSecret"))->isHidden());
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("chkPassWord"))->isHidden());
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
                           Qt::LeftButton);
@@ -877,7 +879,7 @@ TEST_F(SafeKeeper, PrintingAsksForAStoredCardThenOffersThePinTickBox)
               QStringLiteral("表示中のカードカードを印刷します"));
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
               QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。"));
-    auto* secret = dialog->findChild<QCheckBox*>(QStringLiteral("chkSecret"));
+    auto* secret = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
     EXPECT_FALSE(secret->isHidden());
     EXPECT_FALSE(secret->isChecked());
     dialog->close();
