@@ -41,9 +41,7 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new frmListStandIn(p); });
     WindowRegistry::Register(QStringLiteral("frmSeiri"),
                              [](QWidget* p) { return new belongings::frmSeiri(p); });
-    WindowRegistry::Register(QStringLiteral("frmKinko"),
-                             [](QWidget* p) { return new safekeeper::frmKinko(p); });
-    const std::pair<const char*, int16_t> cards[] = {{"frmKiroku", 401}};
+    const std::pair<const char*, int16_t> cards[] = {{"frmKiroku", 401}, {"frmKinko", 501}};
     for (const auto& [name, kind] : cards) {
         const QString form = QString::fromLatin1(name);
         const int16_t first = kind;
@@ -55,6 +53,9 @@ void SubRegisterProgramWindows()
         WindowRegistry::Register(form,
                                  [form](QWidget* p) { return new frmPendingStandIn(form, p); });
     }
+    // The safe-keeper box's own card window takes the place of its stand-in.
+    WindowRegistry::Register(QStringLiteral("frmKinko"),
+                             [](QWidget* p) { return new safekeeper::frmKinko(p); });
 }
 
 void SubConnectDataLayer()
