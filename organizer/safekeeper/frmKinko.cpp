@@ -117,6 +117,8 @@ int16_t kindOfKoumoku(int16_t code)
 
 bool isDigitKey(QKeyEvent* e)
 {
+    // Tab and Shift+Tab still move between the fields.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return true;
     const QString t = e->text();
     if (t.isEmpty()) return true;  // navigation keys have no character
     if (t == QStringLiteral("\b")) return true;
@@ -209,6 +211,7 @@ void frmKinko::buildPool()
         txtDataNum[size_t(i)] = line(picPage, QStringLiteral("txtDataNum_%1").arg(i), false);
         auto* b = new QPlainTextEdit(picPage);
         b->setObjectName(QStringLiteral("txtDataB_%1").arg(i));
+        b->setTabChangesFocus(true);
         b->hide();
         connect(b, &QPlainTextEdit::textChanged, this, &frmKinko::markChanged);
         txtDataB[size_t(i)] = b;
@@ -530,11 +533,8 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
                           std::find(txtHi.begin(), txtHi.end(), box) != txtHi.end();
     const bool amount = std::find(txtKingaku.begin(), txtKingaku.end(), box) != txtKingaku.end();
     const bool count = box == txtDataNum[1] && state().CardType == 507;
-    const bool day = std::find(txtDay.begin(), txtDay.end(), box) != txtDay.end();
     if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Tab moves nothing in the number boxes, as their key filter cancels it.
-        if ((datePart || amount || count || day) && key->key() == Qt::Key_Tab) return true;
         if ((datePart || amount || count) && !isDigitKey(key)) return true;
     }
     if (type == QEvent::KeyRelease && datePart) {

@@ -909,3 +909,40 @@ TEST_F(SafeKeeper, DateBoxesCutWhatCannotBeAndTidyOnLeaving)
 
 }  // namespace
 }  // namespace organizer
+
+namespace organizer {
+namespace {
+
+// The fields the Tab key visits from the first one, in order, up to the picture button.
+QStringList tabVisits(QWidget* win, QWidget* first)
+{
+    QStringList out;
+    QWidget* w = first;
+    for (int guard = 0; w && guard < 500; ++guard, w = w->nextInFocusChain()) {
+        QWidget* owner = qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        if (!owner->isVisibleTo(win) || !owner->isEnabled() ||
+            !(owner->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!out.isEmpty() && out.back() == owner->objectName()) continue;
+        out << owner->objectName();
+        if (owner->objectName() == QStringLiteral("btnGazou_1")) break;
+    }
+    return out;
+}
+
+TEST_F(SafeKeeper, TheTabKeyVisitsADepositsFieldsInOrder)
+{
+    open();
+    const QStringList expected = {
+        "txtData_0",    "cboReki_0",    "txtNen_0",   "txtTuki_0",  "txtHi_0",   "txtData_1",
+        "txtKingaku_0", "cboPersonNm",  "cboPlaceNm", "txtDataB_0", "cboBankNm", "cboSitenNm",
+        "txtTel_0",     "txtDataNum_0", "txtData_2",  "txtURL",     "cmdURL",    "btnGazou_1"};
+    EXPECT_EQ(tabVisits(win, get<QWidget>(QStringLiteral("txtData_0"))), expected);
+    // Shown once more after another kind, the same order.
+    tab(6);
+    tab(0);
+    EXPECT_EQ(tabVisits(win, get<QWidget>(QStringLiteral("txtData_0"))), expected);
+}
+
+}  // namespace
+}  // namespace organizer
