@@ -37,6 +37,7 @@
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basKinkoban.h"
@@ -176,6 +177,17 @@ void frmKinko::buildPool()
     picPage = new QWidget(this);
     picPage->setObjectName(QStringLiteral("picPage_0"));
     picPage->setGeometry(twips(0, 960, 11870, 5880));
+    // The page's background and the topic picture (the warm skin has its own topic).
+    auto* back = new QLabel(picPage);
+    back->setObjectName(QStringLiteral("imgPageBack"));
+    back->setGeometry(picPage->rect());
+    back->setScaledContents(true);
+    common::basLoadPic::SubLoadPic(back, QStringLiteral("Def/Picture/Card/"),
+                                   QStringLiteral("CardSeir.bmp"));
+    auto* topic = new QLabel(this);
+    topic->setObjectName(QStringLiteral("imgTopic"));
+    topic->setGeometry(twips(0, 0, 1260, 960));
+    common::basLoadPic::SubLoadSkinBack(topic);
     QFont fieldFont(QStringLiteral("ＭＳ ゴシック"));
     fieldFont.setPointSizeF(9.75);
     picPage->setFont(fieldFont);
