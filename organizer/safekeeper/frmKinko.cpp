@@ -614,6 +614,12 @@ void frmKinko::SubOptBuppin(int element)
         lblEn[4]->setText(QStringLiteral("円"));
     }
     --m_filling;
+    setLoanEnabled(loan);
+    markChanged();
+}
+
+void frmKinko::setLoanEnabled(bool loan)
+{
     for (QLineEdit* box : {txtKingaku[3], txtDataNum[1], txtKingaku[4]})
         box->setStyleSheet(loan ? kWhite : kGrey);
     for (QWidget* w : {static_cast<QWidget*>(txtKingaku[3]), static_cast<QWidget*>(txtDataNum[1]),
@@ -622,7 +628,6 @@ void frmKinko::SubOptBuppin(int element)
                        static_cast<QWidget*>(cboEn[4]), static_cast<QWidget*>(lblRoon[0]),
                        static_cast<QWidget*>(lblRoon[1]), static_cast<QWidget*>(lblRoon[2])})
         w->setEnabled(loan);
-    markChanged();
 }
 
 void frmKinko::SubSetCardTab()
@@ -665,7 +670,7 @@ void frmKinko::PROSelelct(int16_t tab)
         SubSetCardCombo();
     }
     lblSubTabNm->setText(tabTitle());
-    SubKindLayout(state().CardType, true);
+    SubKindLayout(state().CardType, true, tab == 99);
     m_shownKind = state().CardType;
     if (QWidget* main = cc::cardForms().MainForm)
         main->setWindowTitle(kBoxName + QStringLiteral("(") + tabTitle() +
@@ -733,7 +738,7 @@ void frmKinko::SubSetCardCombo()
     state().ChgFlg = 0;
 }
 
-void frmKinko::SubKindLayout(int16_t kind, bool show)
+void frmKinko::SubKindLayout(int16_t kind, bool show, bool refresh)
 {
     for (QComboBox* box : {cboPersonNm, cboBankNm, cboSitenNm, cboPlaceNm}) box->hide();
     const KinkoLayout& layout = FncLayout(kind);
@@ -849,7 +854,10 @@ void frmKinko::SubKindLayout(int16_t kind, bool show)
         for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
         // Every showing of the goods card ends on "無し", the loan boxes empty and grey.
-        if (kind == 507) {
+        // A refresh keeps what is typed in the loan boxes, and the option with them.
+        if (kind == 507 && refresh) {
+            setLoanEnabled(optBuppin[1]->isChecked());
+        } else if (kind == 507) {
             optBuppin[0]->setChecked(true);
             SubOptBuppin(0);
         }

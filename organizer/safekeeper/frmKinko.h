@@ -97,7 +97,9 @@ private:
     void buildMenus();
     void SubSetCardTab();
     void SubSetCardCombo();
-    void SubKindLayout(int16_t kind, bool show);
+    // refresh: the kind is shown again in place (PROSelelct 99), its loan option kept.
+    void SubKindLayout(int16_t kind, bool show, bool refresh = false);
+    void setLoanEnabled(bool loan);
     void SubFirstFocus();
     void SubCardCls();
     void SubCardDsp();

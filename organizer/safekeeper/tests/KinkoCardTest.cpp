@@ -664,6 +664,9 @@ TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
     auto& printer = platform::printer::systemPrinter();
     printer.setPaperSize(platform::printer::kPaperA4);
     common::PrnTarget = nullptr;
+    // An edit not yet saved stays on screen and out of the sheet.
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("9999"));
+    cc::cardState().MemoText = QStringLiteral("未保存メモ");
     // The print command of the window opens the dialog.
     click(QStringLiteral("imgToolIcon_4"));
     auto* dialog =
@@ -688,7 +691,11 @@ TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
         EXPECT_EQ(sheet.find(QStringLiteral("4321")) != nullptr, tick);
         EXPECT_EQ(sheet.find(QStringLiteral("****")) != nullptr, !tick);
         EXPECT_TRUE(sheet.find(QStringLiteral("15日")));
+        EXPECT_FALSE(sheet.find(QStringLiteral("9999")));
     }
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("9999"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("未保存メモ"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
     common::frmPrCancel::Unload();
 }
@@ -805,6 +812,17 @@ TEST_F(SafeKeeper, ARefreshKeepsWhatIsTyped)
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
     EXPECT_EQ(cc::cardForms().MainForm->windowTitle(), QStringLiteral("ziv(貯金 カード)"));
     EXPECT_EQ(text(QStringLiteral("lblSubTabNm_0")), QStringLiteral("貯金"));
+
+    // The goods card keeps its loan through a refresh.
+    seiri().gCardSetCount = 0;
+    tab(6);
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    type(QStringLiteral("txtKingaku_3"), QStringLiteral("800"));
+    win->PROSelelct(99);
+    EXPECT_TRUE(get<QRadioButton>(QStringLiteral("optBuppin_1"))->isChecked());
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_3")), QStringLiteral("800"));
+    EXPECT_TRUE(get<QLineEdit>(QStringLiteral("txtKingaku_3"))->isEnabled());
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
 }
 
 TEST_F(SafeKeeper, TheGoodsSheetMovesItsAddressBelowTheLoanRows)
