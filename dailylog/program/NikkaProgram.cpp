@@ -10,8 +10,9 @@
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
-#include "dailylog/health/KenkouStandIns.h"
 #include "dailylog/health/frmKenkou.h"
+#include "dailylog/healthgraph/frmKenkouGraph.h"
+#include "dailylog/healthgraph/frmPrintKenkou.h"
 
 namespace dailylog {
 
@@ -44,10 +45,12 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmKenkou"), [](QWidget* parent) -> QWidget* {
         return new health::frmKenkou(parent);
     });
-    common::WindowRegistry::Register(QStringLiteral("frmKenkouGraph"),
-                                     &health::createKenkouGraphStandIn);
-    common::WindowRegistry::Register(QStringLiteral("frmPrintKenkou"),
-                                     &health::createPrintKenkouStandIn);
+    common::WindowRegistry::Register(
+        QStringLiteral("frmKenkouGraph"),
+        [](QWidget* parent) -> QWidget* { return new healthgraph::frmKenkouGraph(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmPrintKenkou"),
+        [](QWidget* parent) -> QWidget* { return new healthgraph::frmPrintKenkou(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmNikki"), [](QWidget* parent) -> QWidget* {
         return new diary::frmNikki(parent);
     });
