@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -303,6 +305,20 @@ void frmC010::buildControls()
     grdRY->setObjectName(QStringLiteral("grdRY"));
     place(grdRY, 30, 30, 9940, 1965);
     connect(grdRY, &platform::flexgrid::FlexGrid::Click, this, &frmC010::onGridClick);
+    // The right button offers the row operations ("行操作").
+    connect(grdRY, &platform::flexgrid::FlexGrid::MouseUp, this,
+            [this](int button, int, double, double) {
+                if (button != 2) return;
+                QMenu menu(this);
+                menu.setObjectName(QStringLiteral("mnuEdit"));
+                const char* items[4] = {"行コピー", "行貼付け", "行挿入", "行削除"};
+                for (int i = 0; i < 4; ++i) {
+                    QAction* a = menu.addAction(QString::fromUtf8(items[i]));
+                    a->setObjectName(QStringLiteral("mnuEditItem_%1").arg(i));
+                    connect(a, &QAction::triggered, this, [this, i] { SubRowEdit(int16_t(i)); });
+                }
+                menu.exec(QCursor::pos());
+            });
     connect(tabRY, &QTabWidget::currentChanged, this, [this](int tab) {
         picRy->setVisible(tab != 4);
         const int w = tab == 0 ? 10000 : 10000 - 3975 - 200;
