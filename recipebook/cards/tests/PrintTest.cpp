@@ -178,3 +178,45 @@ TEST_F(CardPrinting, TheCardPrintsThroughTheDialogAndTheDialogGoes)
 
 }  // namespace
 }  // namespace recipebook::cardtest
+
+#include <QApplication>
+#include <QTimer>
+
+#include "common/print/frmPreViewMain.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardPrinting, ThePreviewsPrintKeyPrintsTheJob)
+{
+    addCard(101, 1, 0, QStringLiteral("煮物"), QStringLiteral("にもの"));
+    addLines(2);
+    const QString pdf = pdfFor(QStringLiteral("from-preview"));
+    auto dialog = std::make_unique<frmPr001>();
+    dialog->ProOptVisible(-1);
+    QObject::connect(dialog.get(), &PrintDialogWindow::GoPrint, dialog.get(), [&dialog] {
+        basPrRyori::FncPrRyoriCard1(101, 1, 0, dialog->imgPRNT(),
+                                    [&dialog] { return dialog->cancelled(); });
+    });
+    dialog->show();
+    bool previewSeen = false;
+    QTimer::singleShot(200, [&previewSeen] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<common::frmPreViewMain*>(top);
+                preview && preview->isVisible()) {
+                previewSeen = true;
+                preview->cmdPR(0)->click();  // 印刷実行
+                preview->close();
+            }
+    });
+    dialog->cmdPRClick(3);
+    EXPECT_TRUE(previewSeen);
+    EXPECT_TRUE(dialog->isVisible());  // a preview keeps the dialog
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(QStringLiteral("煮物")), nullptr);
+    dialog->SubFrmUnload();
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
