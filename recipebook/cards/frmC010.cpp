@@ -1,5 +1,6 @@
 #include "recipebook/cards/frmC010.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -53,6 +54,7 @@
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
+#include "recipebook/shell/frmMain.h"
 
 namespace recipebook::cards {
 
@@ -924,7 +926,7 @@ void frmC010::SubToolCommand(int16_t index)
         case 7:
         case 11:
             m_RyChgFlg = 0;
-            close();
+            if (close()) SubCloseMainWhenAlone();
             break;
         case 9:
         case 10:
@@ -1394,6 +1396,18 @@ void frmC010::SubShowRKanzan()
     // Modal to the application without a loop of its own, so the card goes on when it closes.
     m_EvtRKanzan->setWindowModality(Qt::ApplicationModal);
     m_EvtRKanzan->show();
+}
+
+void frmC010::SubCloseMainWhenAlone()
+{
+    // With no other window of the program left, the main window goes too.
+    auto* main = qobject_cast<frmMain*>(ryori().MainForm.data());
+    if (!main) return;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != main && top != this && top->isVisible()) return;
+    for (RyoriTabWindow* tab : main->findChildren<RyoriTabWindow*>())
+        if (tab != this && tab->isVisible()) return;
+    main->SubFrmUnload(1);
 }
 
 void frmC010::SubShowHelp()

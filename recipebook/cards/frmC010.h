@@ -134,6 +134,7 @@ private:
     void markChanged();
     void SubShowPrint();
     void SubShowHelp();
+    void SubCloseMainWhenAlone();
     void SubShowRKanzan();
     void SubShowComment(uint8_t kind);
     void SubShowRPhoto();

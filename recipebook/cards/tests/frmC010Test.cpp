@@ -485,3 +485,29 @@ TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
 
 }  // namespace
 }  // namespace recipebook::cardtest
+
+#include "recipebook/program/RyoriProgram.h"
+#include "recipebook/shell/clsRyori.h"
+#include "recipebook/shell/frmMain.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardTest, ClosingTheCardAsTheLastWindowEndsTheProgram)
+{
+    SubRegisterProgramWindows();
+    auto cls = std::make_unique<clsRyori>();
+    cls->MainShow(QString());
+    QPointer<frmMain> main = cls->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->FncMENU_SHOWFRM(1));
+    auto* card = qobject_cast<cards::frmC010*>(main->tabWindow(1));
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card->findChild<QToolButton*>("imgToolIcon_7"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.isNull() || !main->isVisible());
+    cls.reset();
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
