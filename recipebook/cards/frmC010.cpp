@@ -289,6 +289,8 @@ void frmC010::buildControls()
             txtInfo = new QPlainTextEdit(page);
             txtInfo->setObjectName(QStringLiteral("txtInfo"));
             txtInfo->setReadOnly(true);
+            // The introduction never keeps the focus.
+            txtInfo->setFocusPolicy(Qt::NoFocus);
             place(txtInfo, 4980, 510, 4875, 2310);
             imgInfo = new QLabel(page);
             imgInfo->setObjectName(QStringLiteral("imgInfo"));
