@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QVariant>
 
+#include "common/db/SqlText.h"
+#include "common/db/clsDBIO.h"
 #include "common/holiday/Holidays.h"
 #include "dailylog/data/NikkaState.h"
 
@@ -27,6 +29,193 @@ bool FncInsertKinenSub()
         QStringLiteral("記念日サブ"), {},
         {int(r.CaHanteiFlg), r.CaRecSeqCd, r.CaCdSub, r.CaStartYear, r.CaEndYear, int(r.CaDispFlg),
          int(r.CaMonth), int(r.CaDay), int(r.CaDayCount), int(r.CaWeek)});
+}
+
+namespace {
+
+QString keyCondition(uint8_t kind, int32_t key)
+{
+    return QStringLiteral("CaHanteiFlg = %1 And CaRecSeqCd = %2").arg(int(kind)).arg(key);
+}
+
+void readMaster(common::clsDBIO& db, int16_t h, KinenRecord& r)
+{
+    r.CaHanteiFlg = uint8_t(db.GetData(h, QStringLiteral("CaHanteiFlg"), 0).toInt());
+    r.CaRecSeqCd = db.GetData(h, QStringLiteral("CaRecSeqCd"), 0).toInt();
+    r.CaKuyFlg = uint8_t(db.GetData(h, QStringLiteral("CaKuyFlg"), 0).toInt());
+    r.CaNm = db.GetData(h, QStringLiteral("CaNm"), QString()).toString();
+    r.CaMemo = db.GetData(h, QStringLiteral("CaMemo"), QString()).toString();
+}
+
+void readSub(common::clsDBIO& db, int16_t h, KinenRecord& r)
+{
+    auto f = [&](const char* c) { return db.GetData(h, QString::fromLatin1(c), 0).toInt(); };
+    r.CaCdSub = f("CaCdSub");
+    r.CaStartYear = f("CaStartYear");
+    r.CaEndYear = f("CaEndYear");
+    r.CaDispFlg = uint8_t(f("CaDispFlg"));
+    r.CaMonth = uint8_t(f("CaMonth"));
+    if (r.CaDispFlg == 1) {
+        r.CaDay = uint8_t(f("CaDay"));
+    } else if (r.CaDispFlg == 2) {
+        r.CaDayCount = uint8_t(f("CaDayCount"));
+        r.CaWeek = uint8_t(f("CaWeek"));
+    }
+}
+
+bool insertRow(const KinenRecord& r, bool master)
+{
+    auto& rec = nikka().KinenRec;
+    const KinenRecord keep = rec;
+    rec = r;
+    const bool ok = master ? FncInsertKinenMaster() : FncInsertKinenSub();
+    rec = keep;
+    return ok;
+}
+
+}  // namespace
+
+QList<KinenRecord> FncReadKinenRules(uint8_t kind, int32_t key)
+{
+    QList<KinenRecord> out;
+    auto& s = nikka();
+    if (!s.DbKinen) return out;
+    auto& db = *s.DbKinen;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 記念日サブ"),
+                  QStringLiteral("WHERE CaRecSeqCd =%1 AND CaHanteiFlg =%2 ORDER BY CaCdSub ASC")
+                      .arg(key)
+                      .arg(int(kind)));
+    if (h <= 0) return out;
+    do {
+        KinenRecord r;
+        r.CaHanteiFlg = kind;
+        r.CaRecSeqCd = key;
+        readSub(db, h, r);
+        out.append(r);
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    return out;
+}
+
+QList<KinenRecord> FncListKinen(uint8_t kind, int32_t year)
+{
+    QList<KinenRecord> out;
+    auto& s = nikka();
+    if (!s.DbKinen) return out;
+    auto& db = *s.DbKinen;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 記念日マスタ"),
+                  QStringLiteral("WHERE CaHanteiFlg =%1 ORDER BY CaRecSeqCd ASC").arg(int(kind)));
+    if (h <= 0) return out;
+    do {
+        KinenRecord r;
+        readMaster(db, h, r);
+        r.CaHanteiFlg = kind;
+        out.append(r);
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    for (auto& r : out) {
+        const auto rules = FncReadKinenRules(kind, r.CaRecSeqCd);
+        for (const auto& rule : rules) {
+            r.CaCdSub = rule.CaCdSub;
+            r.CaStartYear = rule.CaStartYear;
+            r.CaEndYear = rule.CaEndYear;
+            r.CaDispFlg = rule.CaDispFlg;
+            r.CaMonth = rule.CaMonth;
+            r.CaDay = rule.CaDay;
+            r.CaDayCount = rule.CaDayCount;
+            r.CaWeek = rule.CaWeek;
+            if (rule.CaStartYear <= year) break;
+        }
+    }
+    return out;
+}
+
+bool FncReadKinen(uint8_t kind, int32_t key)
+{
+    auto& s = nikka();
+    if (!s.DbKinen) return false;
+    auto& db = *s.DbKinen;
+    const int16_t h = db.RcOpen(
+        QStringLiteral("SELECT *"), QStringLiteral("FROM 記念日マスタ"),
+        QStringLiteral("WHERE CaRecSeqCd = %1 AND CaHanteiFlg = %2").arg(key).arg(int(kind)));
+    if (h <= 0) return false;
+    readMaster(db, h, s.KinenRec);
+    db.RcClose(h);
+    const auto rules = FncReadKinenRules(kind, key);
+    if (!rules.isEmpty()) {
+        const QString nm = s.KinenRec.CaNm;
+        const QString memo = s.KinenRec.CaMemo;
+        const uint8_t kuy = s.KinenRec.CaKuyFlg;
+        s.KinenRec = rules.first();
+        s.KinenRec.CaNm = nm;
+        s.KinenRec.CaMemo = memo;
+        s.KinenRec.CaKuyFlg = kuy;
+    }
+    return true;
+}
+
+int32_t FncNewCaRecSeqCd()
+{
+    auto& s = nikka();
+    if (!s.DbKinen) return -1;
+    auto& db = *s.DbKinen;
+    const int16_t h = db.RcOpen(QStringLiteral("SELECT MAX(CaRecSeqCd)  AS MAX_CaRecSeqCd"),
+                                QStringLiteral(" FROM 記念日マスタ"), QString());
+    if (h < 0) return -1;
+    int32_t top = 0;
+    if (h > 0) {
+        top = db.GetData(h, QStringLiteral("MAX_CaRecSeqCd"), 0).toInt();
+        db.RcClose(h);
+    }
+    if (top + 1 > 32767) return -1;
+    return top + 1;
+}
+
+int32_t FncCountKinenName(uint8_t kind, const QString& name, int32_t exceptKey)
+{
+    auto& s = nikka();
+    if (!s.DbKinen) return -1;
+    QString cond = QStringLiteral("CaHanteiFlg = %1 AND CaNm = %2")
+                       .arg(int(kind))
+                       .arg(common::FncSqlText(name));
+    if (exceptKey != 0) cond += QStringLiteral(" AND CaRecSeqCd <> %1").arg(exceptKey);
+    return s.DbKinen->GetRcCount(QStringLiteral("記念日マスタ"), cond);
+}
+
+bool FncSaveKinen(const KinenRecord& master, const QList<KinenRecord>& rules, bool replace)
+{
+    auto& s = nikka();
+    if (!s.DbKinen) return false;
+    auto& db = *s.DbKinen;
+    common::TransactionGuard tx(db);
+    if (!tx.ok()) return false;
+    if (replace) {
+        const QString cond = keyCondition(master.CaHanteiFlg, master.CaRecSeqCd);
+        if (!db.DbDelete(QStringLiteral("記念日マスタ"), cond)) return false;
+        if (!db.DbDelete(QStringLiteral("記念日サブ"), cond)) return false;
+    }
+    for (KinenRecord r : rules) {
+        r.CaHanteiFlg = master.CaHanteiFlg;
+        r.CaRecSeqCd = master.CaRecSeqCd;
+        if (!insertRow(r, false)) return false;
+    }
+    if (!insertRow(master, true)) return false;
+    return tx.commit();
+}
+
+bool FncDeleteKinen(uint8_t kind, int32_t key)
+{
+    auto& s = nikka();
+    if (!s.DbKinen) return false;
+    auto& db = *s.DbKinen;
+    common::TransactionGuard tx(db);
+    if (!tx.ok()) return false;
+    const QString cond = keyCondition(kind, key);
+    if (!db.DbDelete(QStringLiteral("記念日マスタ"), cond)) return false;
+    if (!db.DbDelete(QStringLiteral("記念日サブ"), cond)) return false;
+    return tx.commit();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "dailylog/calendar/frmCalSearch.h"
 #include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/calendar/frmCalender.h"
+#include "dailylog/calendar/frmKinen.h"
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
@@ -39,6 +40,12 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalBmpAdd"),
         [](QWidget* parent) -> QWidget* { return new frmCalBmpAdd(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmKinen1"), [](QWidget* parent) -> QWidget* {
+        return new frmKinen1(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmKinen3"), [](QWidget* parent) -> QWidget* {
+        return new frmKinen3(parent);
+    });
     common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
         return new frmYotei(parent);
     });

@@ -1,0 +1,369 @@
+#include "dailylog/calendar/frmKinen.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/cards/basOrbForm.h"
+#include "common/text/basSuji.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basFormResize.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/calendar/frmCalender.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBKinen.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace dailylog {
+
+namespace fg = platform::flexgrid;
+using common::basModalShow::FncMsgBox;
+
+namespace {
+
+// A month or day right-aligned in two places.
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(' ')); }
+
+QString dateText(const KinenRecord& r, uint8_t kind)
+{
+    static const char* const week[] = {"日", "月", "火", "水", "木", "金", "土"};
+    if (r.CaDispFlg == 2)
+        return two(r.CaMonth) + QStringLiteral("月第") + QString::number(r.CaDayCount) +
+               QString::fromUtf8(week[r.CaWeek % 7]) + QStringLiteral("曜");
+    const QString md = two(r.CaMonth) + QStringLiteral("月") + two(r.CaDay) + QStringLiteral("日");
+    return kind == 2 ? QString::number(r.CaStartYear) + QStringLiteral("年") + md : md;
+}
+
+QString d2(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
+
+}  // namespace
+
+frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmKinen1"));
+    setWindowTitle(QStringLiteral("暦・記念日の設定"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* l = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    for (int i = 1; i <= 2; ++i) {
+        auto* o = new QRadioButton(i == 1 ? QStringLiteral("暦") : QStringLiteral("記念日"), this);
+        o->setObjectName(QStringLiteral("Opt_%1").arg(i));
+        o->setChecked(i == 1);
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            mKind = uint8_t(i);
+            SubSetGrid(mKind);
+            SubDispList();
+        });
+        top->addWidget(o);
+    }
+    top->addWidget(
+        new QLabel(QStringLiteral("変更・削除をおこなう場合は、行をクリックしてください。"), this));
+    auto* add = new QPushButton(QStringLiteral("追加"), this);
+    add->setObjectName(QStringLiteral("cmdEdit_1"));
+    add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, [this] { openEntry(0); });
+    top->addWidget(add);
+    l->addLayout(top);
+    grdList = new fg::FlexGrid(this);
+    grdList->setObjectName(QStringLiteral("grdList"));
+    grdList->setMinimumSize(560, 240);
+    connect(grdList, &fg::FlexGrid::Click, this, [this] {
+        const int row = grdList->Row();
+        if (row < 1) return;
+        openEntry(grdList->RowData(row).toInt());
+    });
+    l->addWidget(grdList);
+    auto* bottom = new QHBoxLayout;
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(new QLabel(QStringLiteral("△のついたものは、変更予定の暦です。"), this));
+    notes->addWidget(new QLabel(QStringLiteral("＊のついたものは、毎年変更になる暦です。"), this));
+    bottom->addLayout(notes);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("cmdEdit_2"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    bottom->addWidget(close);
+    l->addLayout(bottom);
+    common::basFormResize::SubFormCenter(this, 0);
+    NikkaDialogs().Add(this);
+    SubSetGrid(1);
+    SubDispList();
+}
+
+frmKinen1::~frmKinen1() { NikkaDialogs().Remove(objectName()); }
+
+void frmKinen1::SubSetGrid(uint8_t kind)
+{
+    if (kind != 1 && kind != 2) return;
+    grdList->setRows(1);
+    grdList->setFixedRows(1);
+    if (kind == 1) {
+        grdList->setCols(5);
+        const int widths[] = {1500, 2100, 500};
+        for (int c = 0; c < 3; ++c) grdList->setColWidth(c, widths[c]);
+        grdList->setColHidden(4, true);
+        const char* const heads[] = {"日付", "名称", "休日", "備考"};
+        for (int c = 0; c < 4; ++c) grdList->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
+        grdList->setColAlignment(2, fg::flexAlignCenterCenter);
+    } else {
+        grdList->setCols(3);
+        grdList->setColWidth(0, 1500);
+        grdList->setColWidth(1, 2100);
+        const char* const heads[] = {"年月日", "名称", "備考"};
+        for (int c = 0; c < 3; ++c) grdList->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
+        grdList->setColAlignment(2, fg::flexAlignLeftCenter);
+    }
+}
+
+void frmKinen1::SubDispList()
+{
+    grdList->setRedraw(false);
+    const int year = QDate::currentDate().year();
+    const auto rows = basMDBKinen::FncListKinen(mKind, year);
+    grdList->setRows(1 + int(rows.size()));
+    int row = 1;
+    for (const auto& r : rows) {
+        grdList->setTextMatrix(row, 0, dateText(r, mKind));
+        if (mKind == 1) {
+            QString nm = r.CaNm;
+            if (r.CaCdSub == 0 && year >= r.CaStartYear) {
+                if (nm == QStringLiteral("春分の日") || nm == QStringLiteral("秋分の日"))
+                    nm += QStringLiteral("*");
+            } else {
+                nm += QStringLiteral("△");
+            }
+            grdList->setTextMatrix(row, 1, nm);
+            grdList->setTextMatrix(row, 2, r.CaKuyFlg == 1 ? QStringLiteral("休") : QString());
+            grdList->setTextMatrix(row, 3, r.CaMemo);
+            grdList->setTextMatrix(row, 4,
+                                   r.CaDispFlg == 2
+                                       ? d2(r.CaMonth) + d2(r.CaDayCount) + d2(r.CaWeek)
+                                       : d2(r.CaMonth) + d2(r.CaDay) + QStringLiteral("00"));
+        } else {
+            grdList->setTextMatrix(row, 1, r.CaNm);
+            grdList->setTextMatrix(row, 2, r.CaMemo);
+        }
+        grdList->setRowData(row, r.CaRecSeqCd);
+        ++row;
+    }
+    if (rows.size() > 1) grdList->Sort(mKind == 1 ? 4 : 0, fg::flexSortStringAscending);
+    grdList->setRedraw(true);
+}
+
+void frmKinen1::openEntry(int32_t key)
+{
+    mChange = 0;
+    common::basModalShow::ModalFlagGuard busy;
+    if (mKind == 2) {
+        auto* dlg = new frmKinen3(this);
+        dlg->setProCaRecSeqCd(key);
+        dlg->exec();
+        mChange = dlg->ChangeFlag();
+        delete dlg;
+    } else {
+        // The almanac day entry opens by its name, with the key as its property.
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKinen2"), this);
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg) {
+            delete w;
+            return;
+        }
+        dlg->setAttribute(Qt::WA_DeleteOnClose, false);
+        dlg->setProperty("ProCaRecSeqCd", key);
+        dlg->exec();
+        mChange = int16_t(dlg->property("ChangeFlag").toInt());
+        delete dlg;
+    }
+    if (mChange == 1) {
+        SubSetGrid(mKind);
+        SubDispList();
+    }
+}
+
+void frmKinen1::done(int result)
+{
+    auto* cal = qobject_cast<frmCalender*>(NikkaWindows().Item(QStringLiteral("frmCalender")));
+    if (cal) cal->update();
+    if (mChange == 1) {
+        if (QWidget* set = NikkaDialogs().Item(QStringLiteral("frmCalSet"))) set->update();
+        if (cal) cal->SubKinenRedraw();
+    }
+    QDialog::done(result);
+}
+
+frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmKinen3"));
+    setWindowTitle(QStringLiteral("記念日"));
+    auto* g = new QGridLayout(this);
+    auto box = [this](const char* name, int maxLen) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(maxLen);
+        return e;
+    };
+    txtNm = box("txtNm", 20);
+    txtYear = box("txtYear", 4);
+    txtMonth = box("txtMonth", 2);
+    txtDay = box("txtDay", 2);
+    for (QLineEdit* e : {txtYear, txtMonth, txtDay}) {
+        connect(e, &QLineEdit::textChanged, this, [e] { common::basSuji::SubNumTextCheck(e); });
+        e->setInputMethodHints(Qt::ImhDigitsOnly);
+    }
+    txtMonth->setAlignment(Qt::AlignRight);
+    txtDay->setAlignment(Qt::AlignRight);
+    connect(txtYear, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.size() == 4) txtMonth->setFocus();
+    });
+    connect(txtMonth, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubChkMonthInput(txtMonth);
+        if (txtMonth->text().size() == 2) txtDay->setFocus();
+    });
+    connect(txtDay, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubChkDayInput(0, QString(), txtMonth->text(), txtDay);
+    });
+    txtMemo = new QPlainTextEdit(this);
+    txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = txtMemo->toPlainText();
+        if (t.size() > 80) txtMemo->setPlainText(t.left(80));
+    });
+    g->addWidget(new QLabel(QStringLiteral("■ 項  目"), this), 0, 0);
+    g->addWidget(txtNm, 0, 1, 1, 6);
+    g->addWidget(new QLabel(QStringLiteral("■ 日 付"), this), 1, 0);
+    g->addWidget(txtYear, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("年"), this), 1, 2);
+    g->addWidget(txtMonth, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("月"), this), 1, 4);
+    g->addWidget(txtDay, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("日"), this), 1, 6);
+    g->addWidget(new QLabel(QStringLiteral("■ メ  モ"), this), 2, 0);
+    g->addWidget(txtMemo, 3, 0, 1, 7);
+    auto* row = new QHBoxLayout;
+    const char* const captions[] = {"登録", "削除", "閉じる"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), this);
+        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        if (i == 1) connect(b, &QPushButton::clicked, this, &frmKinen3::save);
+        if (i == 2) {
+            cmdDelete = b;
+            connect(b, &QPushButton::clicked, this, &frmKinen3::remove);
+        }
+        if (i == 3)
+            connect(b, &QPushButton::clicked, this, [this] {
+                mChange = 1;
+                accept();
+            });
+    }
+    g->addLayout(row, 4, 0, 1, 7);
+    cmdDelete->setEnabled(false);
+    NikkaDialogs().Add(this);
+}
+
+frmKinen3::~frmKinen3() { NikkaDialogs().Remove(objectName()); }
+
+void frmKinen3::setProCaRecSeqCd(int32_t key)
+{
+    mKey = key;
+    cmdDelete->setEnabled(key != 0);
+    if (key == 0 || !basMDBKinen::FncReadKinen(2, key)) return;
+    const auto& r = nikka().KinenRec;
+    txtNm->setText(r.CaNm);
+    txtMemo->setPlainText(r.CaMemo);
+    txtYear->setText(QString::number(r.CaStartYear));
+    txtMonth->setText(QString::number(r.CaMonth));
+    txtDay->setText(QString::number(r.CaDay));
+}
+
+bool frmKinen3::FncInputCheck()
+{
+    const QString name = txtNm->text().trimmed();
+    if (name.isEmpty()) {
+        FncMsgBox(QStringLiteral("項目を入力してください"));
+        return false;
+    }
+    if (basMDBKinen::FncCountKinenName(2, name, mKey) > 0) {
+        FncMsgBox(QStringLiteral("「") + name + QStringLiteral("」は既に登録されています。"),
+                  common::basModalShow::vbOKOnly | common::basModalShow::vbSystemModal);
+        txtNm->selectAll();
+        txtNm->setFocus();
+        return false;
+    }
+    const struct
+    {
+        QLineEdit* box;
+        const char* msg;
+    } need[] = {{txtYear, "年を入力してください。"},
+                {txtMonth, "月を入力してください。"},
+                {txtDay, "日を入力してください。"}};
+    for (const auto& n : need)
+        if (n.box->text().isEmpty()) {
+            FncMsgBox(QString::fromUtf8(n.msg));
+            return false;
+        }
+    if (txtYear->text().toInt() < 1900) {
+        FncMsgBox(QStringLiteral("開始年を1900年以降にしてください。"));
+        return false;
+    }
+    return true;
+}
+
+void frmKinen3::save()
+{
+    if (!FncInputCheck()) return;
+    KinenRecord m;
+    m.CaHanteiFlg = 2;
+    m.CaRecSeqCd = mKey;
+    if (mKey == 0) {
+        m.CaRecSeqCd = basMDBKinen::FncNewCaRecSeqCd();
+        if (m.CaRecSeqCd < 1) {
+            FncMsgBox(QStringLiteral("失敗"));
+            return;
+        }
+    }
+    m.CaNm = txtNm->text();
+    m.CaMemo = txtMemo->toPlainText();
+    m.CaKuyFlg = 0;
+    KinenRecord rule = m;
+    rule.CaCdSub = 0;
+    rule.CaStartYear = txtYear->text().toInt();
+    rule.CaEndYear = 0;
+    rule.CaDispFlg = 1;
+    rule.CaMonth = uint8_t(txtMonth->text().toInt());
+    rule.CaDay = uint8_t(txtDay->text().toInt());
+    rule.CaDayCount = 0;
+    rule.CaWeek = 0;
+    nikka().KinenRec = rule;
+    if (!basMDBKinen::FncSaveKinen(m, {rule}, mKey != 0)) {
+        FncMsgBox(QStringLiteral("失敗"));
+        return;
+    }
+    mChange = 1;
+    accept();
+}
+
+void frmKinen3::remove()
+{
+    if (mKey == 0) return;
+    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
+                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
+                  windowTitle()) != common::basModalShow::vbYes)
+        return;
+    if (!basMDBKinen::FncDeleteKinen(2, mKey)) {
+        FncMsgBox(QStringLiteral("失敗"));
+        return;
+    }
+    mChange = 1;
+    accept();
+}
+
+}  // namespace dailylog
