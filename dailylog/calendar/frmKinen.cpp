@@ -1,7 +1,10 @@
 #include "dailylog/calendar/frmKinen.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,20 +171,14 @@ void frmKinen1::openEntry(int32_t key)
         mChange = dlg->ChangeFlag();
         delete dlg;
     } else {
-        // The almanac day entry opens by its name, with the key as its property.
-        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKinen2"), this);
-        auto* dlg = qobject_cast<QDialog*>(w);
-        if (!dlg) {
-            delete w;
-            return;
-        }
-        dlg->setAttribute(Qt::WA_DeleteOnClose, false);
-        dlg->setProperty("ProCaRecSeqCd", key);
+        auto* dlg = new frmKinen2(this);
+        dlg->setProCaRecSeqCd(key);
         dlg->exec();
-        mChange = int16_t(dlg->property("ChangeFlag").toInt());
+        mChange = dlg->ChangeFlag();
         delete dlg;
     }
     if (mChange == 1) {
+        mAnyChange = true;
         SubSetGrid(mKind);
         SubDispList();
     }
@@ -191,11 +188,325 @@ void frmKinen1::done(int result)
 {
     auto* cal = qobject_cast<frmCalender*>(NikkaWindows().Item(QStringLiteral("frmCalender")));
     if (cal) cal->update();
-    if (mChange == 1) {
+    if (mAnyChange) {
         if (QWidget* set = NikkaDialogs().Item(QStringLiteral("frmCalSet"))) set->update();
         if (cal) cal->SubKinenRedraw();
     }
     QDialog::done(result);
+}
+
+namespace {
+
+QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLen)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLen > 0) e->setMaxLength(maxLen);
+    e->setInputMethodHints(Qt::ImhDigitsOnly);
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] { common::basSuji::SubNumTextCheck(e); });
+    return e;
+}
+
+}  // namespace
+
+frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmKinen2"));
+    setWindowTitle(QStringLiteral("暦"));
+    auto* l = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("■ 項  目"), this));
+    txtNm = new QLineEdit(this);
+    txtNm->setObjectName(QStringLiteral("txtNm"));
+    txtNm->setMaxLength(20);
+    top->addWidget(txtNm);
+    chkKyuzitu = new QCheckBox(QStringLiteral(" 休日"), this);
+    chkKyuzitu->setObjectName(QStringLiteral("chkKyuzitu"));
+    chkKyuzitu->setStyleSheet(QStringLiteral("color: red"));
+    top->addWidget(chkKyuzitu);
+    l->addLayout(top);
+    for (int i = 0; i < 2; ++i) {
+        auto* fr = new QGroupBox(
+            i == 0 ? QStringLiteral("現在の設定　西暦") : QStringLiteral("以前の設定　西暦"), this);
+        fr->setObjectName(QStringLiteral("frmNow_%1").arg(i));
+        auto* g = new QGridLayout(fr);
+        txtStartYear[i] = numberBox(fr, QStringLiteral("txtStartYear_%1").arg(i), 4);
+        g->addWidget(txtStartYear[i], 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("年～"), fr), 0, 2);
+        if (i == 1) {
+            txtEndYear = numberBox(fr, QStringLiteral("txtEndYear"), 4);
+            g->addWidget(txtEndYear, 0, 3);
+            g->addWidget(new QLabel(QStringLiteral("年"), fr), 0, 4);
+            connect(txtStartYear[1], &QLineEdit::textEdited, this, [this](const QString& t) {
+                if (t.size() == 4) txtEndYear->setFocus();
+            });
+        }
+        optDay[i] = new QRadioButton(QStringLiteral("日付指定"), fr);
+        optDay[i]->setObjectName(QStringLiteral("optDay_%1").arg(i));
+        optWeek[i] = new QRadioButton(QStringLiteral("曜日指定"), fr);
+        optWeek[i]->setObjectName(QStringLiteral("optWeek_%1").arg(i));
+        txtTuki[i] = numberBox(fr, QStringLiteral("txtTuki_%1").arg(i), 2);
+        txtHi[i] = numberBox(fr, QStringLiteral("txtHi_%1").arg(i), 2);
+        txtMonth[i] = numberBox(fr, QStringLiteral("txtMonth_%1").arg(i), 0);
+        txtDayCount[i] = numberBox(fr, QStringLiteral("txtDayCount_%1").arg(i), 0);
+        for (QLineEdit* e : {txtTuki[i], txtHi[i], txtMonth[i], txtDayCount[i]})
+            e->setAlignment(Qt::AlignRight);
+        cboWeek[i] = new QComboBox(fr);
+        cboWeek[i]->setObjectName(QStringLiteral("cboWeek_%1").arg(i));
+        for (const char* w : {"", "日", "月", "火", "水", "木", "金", "土"})
+            cboWeek[i]->addItem(QString::fromUtf8(w));
+        g->addWidget(optDay[i], 1, 0);
+        g->addWidget(txtTuki[i], 1, 1);
+        g->addWidget(new QLabel(QStringLiteral("月"), fr), 1, 2);
+        g->addWidget(txtHi[i], 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("日"), fr), 1, 4);
+        g->addWidget(optWeek[i], 2, 0);
+        g->addWidget(txtMonth[i], 2, 1);
+        g->addWidget(new QLabel(QStringLiteral("月　第"), fr), 2, 2);
+        g->addWidget(txtDayCount[i], 2, 3);
+        g->addWidget(new QLabel(QStringLiteral("週"), fr), 2, 4);
+        g->addWidget(cboWeek[i], 2, 5);
+        g->addWidget(new QLabel(QStringLiteral("曜日"), fr), 2, 6);
+        connect(optDay[i], &QRadioButton::clicked, this, [this, i] { setDayMode(i, true); });
+        connect(optWeek[i], &QRadioButton::clicked, this, [this, i] { setDayMode(i, false); });
+        connect(txtTuki[i], &QLineEdit::textEdited, this, [this, i] {
+            common::cards::basOrb::SubChkMonthInput(txtTuki[i]);
+            if (txtTuki[i]->text().size() == 2) txtHi[i]->setFocus();
+        });
+        connect(txtHi[i], &QLineEdit::textEdited, this, [this, i] {
+            common::cards::basOrb::SubChkDayInput(0, QString(), txtTuki[i]->text(), txtHi[i]);
+        });
+        connect(txtMonth[i], &QLineEdit::textEdited, this,
+                [this, i] { common::cards::basOrb::SubChkMonthInput(txtMonth[i]); });
+        // The week number keeps 1 to 6; a longer number keeps its first digit.
+        connect(txtDayCount[i], &QLineEdit::textEdited, this, [this, i] {
+            QLineEdit* e = txtDayCount[i];
+            if (e->text().isEmpty()) return;
+            const int v = e->text().toInt();
+            if (v >= 10)
+                e->setText(e->text().left(1));
+            else if (v == 0 || v >= 7)
+                e->clear();
+        });
+        l->addWidget(fr);
+    }
+    l->addWidget(new QLabel(QStringLiteral("■ メ  モ"), this));
+    txtMemo = new QPlainTextEdit(this);
+    txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = txtMemo->toPlainText();
+        if (t.size() > 80) txtMemo->setPlainText(t.left(80));
+    });
+    l->addWidget(txtMemo);
+    auto* row = new QHBoxLayout;
+    const char* const captions[] = {"登録", "削除", "閉じる"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), this);
+        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        if (i == 1) connect(b, &QPushButton::clicked, this, &frmKinen2::save);
+        if (i == 2) {
+            cmdDelete = b;
+            connect(b, &QPushButton::clicked, this, &frmKinen2::remove);
+        }
+        if (i == 3)
+            connect(b, &QPushButton::clicked, this, [this] {
+                mChange = 1;
+                accept();
+            });
+    }
+    l->addLayout(row);
+    SubFormClear();
+    cmdDelete->setEnabled(false);
+    NikkaDialogs().Add(this);
+}
+
+frmKinen2::~frmKinen2() { NikkaDialogs().Remove(objectName()); }
+
+void frmKinen2::setDayMode(int i, bool byDay)
+{
+    optDay[i]->setChecked(byDay);
+    optWeek[i]->setChecked(!byDay);
+    for (QWidget* w : {static_cast<QWidget*>(txtMonth[i]), static_cast<QWidget*>(txtDayCount[i]),
+                       static_cast<QWidget*>(cboWeek[i])})
+        w->setEnabled(!byDay);
+    txtTuki[i]->setEnabled(byDay);
+    txtHi[i]->setEnabled(byDay);
+    if (byDay) {
+        txtMonth[i]->clear();
+        txtDayCount[i]->clear();
+        cboWeek[i]->setCurrentIndex(0);
+    } else {
+        txtTuki[i]->clear();
+        txtHi[i]->clear();
+    }
+}
+
+void frmKinen2::SubFormClear()
+{
+    for (int i = 0; i < 2; ++i) {
+        setDayMode(i, true);
+        txtStartYear[i]->clear();
+        txtTuki[i]->clear();
+        txtHi[i]->clear();
+    }
+    txtNm->clear();
+    chkKyuzitu->setChecked(false);
+    txtEndYear->clear();
+    txtMemo->clear();
+    nikka().KinenRec = KinenRecord{};
+}
+
+void frmKinen2::setProCaRecSeqCd(int32_t key)
+{
+    mKey = key;
+    cmdDelete->setEnabled(key != 0);
+    if (key <= 0 || !basMDBKinen::FncReadKinen(1, key)) return;
+    const KinenRecord master = nikka().KinenRec;
+    chkKyuzitu->setChecked(master.CaKuyFlg == 1);
+    txtNm->setText(master.CaNm);
+    txtMemo->setPlainText(master.CaMemo);
+    for (const auto& r : basMDBKinen::FncReadKinenRules(1, key)) {
+        const int d = r.CaCdSub;
+        if (d < 0 || d > 1) continue;
+        if (r.CaStartYear != 0) txtStartYear[d]->setText(QString::number(r.CaStartYear));
+        if (r.CaEndYear != 0 && d == 1) txtEndYear->setText(QString::number(r.CaEndYear));
+        if (r.CaDispFlg == 2) {
+            setDayMode(d, false);
+            txtMonth[d]->setText(QString::number(r.CaMonth));
+            txtDayCount[d]->setText(QString::number(r.CaDayCount));
+            cboWeek[d]->setCurrentIndex(r.CaWeek + 1);
+        } else {
+            setDayMode(d, true);
+            txtTuki[d]->setText(QString::number(r.CaMonth));
+            txtHi[d]->setText(QString::number(r.CaDay));
+        }
+    }
+}
+
+bool frmKinen2::FncInputCheck(int& settings)
+{
+    const QString name = txtNm->text().trimmed();
+    if (name.isEmpty()) {
+        FncMsgBox(QStringLiteral("項目を入力してください"));
+        return false;
+    }
+    if (basMDBKinen::FncCountKinenName(1, name, mKey) > 0) {
+        FncMsgBox(QStringLiteral("「") + name + QStringLiteral("」は既に登録されています。"),
+                  common::basModalShow::vbOKOnly | common::basModalShow::vbSystemModal);
+        txtNm->selectAll();
+        txtNm->setFocus();
+        return false;
+    }
+    auto complete = [this](int i) {
+        const QString which =
+            i == 0 ? QStringLiteral("「現在の設定」") : QStringLiteral("「以前の設定」");
+        QString missing;
+        if (optDay[i]->isChecked()) {
+            if (txtTuki[i]->text().isEmpty())
+                missing = QStringLiteral("の月を入力してください");
+            else if (txtHi[i]->text().isEmpty())
+                missing = QStringLiteral("の日を入力してください");
+        } else {
+            if (txtMonth[i]->text().isEmpty())
+                missing = QStringLiteral("の月を入力してください");
+            else if (txtDayCount[i]->text().isEmpty())
+                missing = QStringLiteral("の週を入力してください");
+            else if (cboWeek[i]->currentIndex() <= 0)
+                missing = QStringLiteral("の曜日を入力してください");
+        }
+        if (missing.isEmpty()) return true;
+        FncMsgBox(which + missing);
+        return false;
+    };
+    if (!complete(0)) return false;
+    settings = 1;
+    const bool previous = optDay[1]->isChecked()
+                              ? !txtTuki[1]->text().isEmpty() || !txtHi[1]->text().isEmpty()
+                              : !txtMonth[1]->text().isEmpty() ||
+                                    !txtDayCount[1]->text().isEmpty() ||
+                                    cboWeek[1]->currentIndex() > 0;
+    if (previous) {
+        if (!complete(1)) return false;
+        settings = 2;
+        const QString now = txtStartYear[0]->text();
+        if (!(now > txtStartYear[1]->text() && now > txtEndYear->text())) {
+            FncMsgBox(QStringLiteral(
+                "「以前の設定」の年を「現在の設定」の年より以前の年に設定してください。"));
+            return false;
+        }
+    }
+    for (QLineEdit* e : txtStartYear)
+        if (!e->text().isEmpty() && e->text().toInt() < 1900) {
+            FncMsgBox(QStringLiteral("開始年を1900年以降にしてください。"));
+            return false;
+        }
+    return true;
+}
+
+KinenRecord frmKinen2::SubSetKoyomiData(int i) const
+{
+    KinenRecord r;
+    r.CaHanteiFlg = 1;
+    r.CaRecSeqCd = mKey;
+    r.CaNm = txtNm->text();
+    r.CaKuyFlg = chkKyuzitu->isChecked() ? 1 : 0;
+    r.CaMemo = txtMemo->toPlainText();
+    r.CaCdSub = i;
+    r.CaStartYear = txtStartYear[i]->text().toInt();
+    r.CaEndYear = i == 1 ? txtEndYear->text().toInt() : 0;
+    if (optDay[i]->isChecked()) {
+        r.CaDispFlg = 1;
+        r.CaMonth = uint8_t(txtTuki[i]->text().toInt());
+        r.CaDay = uint8_t(txtHi[i]->text().toInt());
+    } else {
+        r.CaDispFlg = 2;
+        r.CaMonth = uint8_t(txtMonth[i]->text().toInt());
+        r.CaDayCount = uint8_t(txtDayCount[i]->text().toInt());
+        r.CaWeek = uint8_t(cboWeek[i]->currentIndex() - 1);
+    }
+    return r;
+}
+
+void frmKinen2::save()
+{
+    int settings = 1;
+    if (!FncInputCheck(settings)) return;
+    const bool replace = mKey != 0;
+    if (!replace) {
+        const int32_t key = basMDBKinen::FncNewCaRecSeqCd();
+        if (key < 1) {
+            FncMsgBox(QStringLiteral("失敗"));
+            return;
+        }
+        mKey = key;
+    }
+    QList<KinenRecord> rules;
+    for (int i = 0; i < settings; ++i) rules.append(SubSetKoyomiData(i));
+    nikka().KinenRec = rules.last();
+    if (!basMDBKinen::FncSaveKinen(rules.first(), rules, replace)) {
+        if (!replace) mKey = 0;
+        FncMsgBox(QStringLiteral("失敗"));
+        return;
+    }
+    mChange = 1;
+    accept();
+}
+
+void frmKinen2::remove()
+{
+    if (mKey == 0) return;
+    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
+                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
+                  windowTitle()) != common::basModalShow::vbYes)
+        return;
+    if (!basMDBKinen::FncDeleteKinen(1, mKey)) {
+        FncMsgBox(QStringLiteral("失敗"));
+        return;
+    }
+    mChange = 1;
+    accept();
 }
 
 frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)

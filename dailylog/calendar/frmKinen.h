@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "dailylog/data/NikkaRecords.h"
+
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,7 +36,47 @@ private:
 
     uint8_t mKind = 1;
     int16_t mChange = 0;
+    // Any dialog of this opening that saved: the calendar redraws even when a later dialog
+    // was closed by its close box.
+    bool mAnyChange = false;
     platform::flexgrid::FlexGrid* grdList = nullptr;
+};
+
+class frmKinen2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmKinen2(QWidget* parent = nullptr);
+    ~frmKinen2() override;
+    // The almanac day to edit; 0 for a new one. Set before the dialog is shown.
+    void setProCaRecSeqCd(int32_t key);
+    // 1 when a button closed the dialog, 0 after its close box.
+    int16_t ChangeFlag() const { return mChange; }
+
+private:
+    void SubFormClear();
+    void setDayMode(int i, bool byDay);
+    bool FncInputCheck(int& settings);
+    KinenRecord SubSetKoyomiData(int i) const;
+    void save();
+    void remove();
+
+    int32_t mKey = 0;
+    int16_t mChange = 0;
+    QLineEdit* txtNm = nullptr;
+    QCheckBox* chkKyuzitu = nullptr;
+    QRadioButton* optDay[2]{};
+    QRadioButton* optWeek[2]{};
+    QLineEdit* txtStartYear[2]{};
+    QLineEdit* txtEndYear = nullptr;
+    QLineEdit* txtTuki[2]{};
+    QLineEdit* txtHi[2]{};
+    QLineEdit* txtMonth[2]{};
+    QLineEdit* txtDayCount[2]{};
+    QComboBox* cboWeek[2]{};
+    QPlainTextEdit* txtMemo = nullptr;
+    QPushButton* cmdDelete = nullptr;
 };
 
 class frmKinen3 : public QDialog

@@ -43,6 +43,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmKinen1"), [](QWidget* parent) -> QWidget* {
         return new frmKinen1(parent);
     });
+    common::WindowRegistry::Register(QStringLiteral("frmKinen2"), [](QWidget* parent) -> QWidget* {
+        return new frmKinen2(parent);
+    });
     common::WindowRegistry::Register(QStringLiteral("frmKinen3"), [](QWidget* parent) -> QWidget* {
         return new frmKinen3(parent);
     });

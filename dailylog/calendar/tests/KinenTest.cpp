@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -194,6 +198,154 @@ TEST_F(KinenTest, EditingKeepsTheKeyAndDeletingAsksFirst)
     });
     EXPECT_EQ(scalar(kinen, "SELECT COUNT(*) FROM 記念日マスタ WHERE CaHanteiFlg=2").toInt(), 0);
     EXPECT_EQ(scalar(kinen, "SELECT COUNT(*) FROM 記念日サブ WHERE CaHanteiFlg=2").toInt(), 0);
+}
+
+TEST_F(KinenTest, TheCalendarRedrawsAfterASaveEvenWhenALaterEntryIsClosedByItsCloseBox)
+{
+    throughSettings([&](QWidget* list) {
+        list->findChild<QRadioButton*>("Opt_2")->click();
+        whenModal(QStringLiteral("frmKinen3"), [&, list](QWidget* entry) {
+            type(entry, "txtNm", QStringLiteral("入学"));
+            type(entry, "txtYear", QStringLiteral("2010"));
+            type(entry, "txtMonth", QStringLiteral("6"));
+            type(entry, "txtDay", QStringLiteral("12"));
+            whenModal(QStringLiteral("frmKinen1"), [&, list](QWidget*) {
+                whenModal(QStringLiteral("frmKinen3"), [list](QWidget* again) {
+                    whenModal(QStringLiteral("frmKinen1"),
+                              [list](QWidget*) { click(list, "cmdEdit_2"); });
+                    again->close();
+                });
+                click(list, "cmdEdit_1");
+            });
+            click(entry, "cmdEdit_1");
+        });
+        click(list, "cmdEdit_1");
+    });
+    EXPECT_TRUE(cal->FncDayIsKinen(12));
+}
+
+TEST_F(KinenTest, TheRuleInForceIsTheCurrentOneOnceStartedElseThePreviousOne)
+{
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (1, 800, '成人の日', 1, '')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (1, 800, 0, 2000, 0, 2, 1, 0, 2, 1)");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (1, 800, 1, 0, 1999, 1, 1, 15, 0, 0)");
+    const struct
+    {
+        int year;
+        int sub;
+        int disp;
+    } cases[] = {{2005, 0, 2}, {1998, 1, 1}};
+    for (const auto& c : cases) {
+        KinenRecord found;
+        for (const auto& r : basMDBKinen::FncListKinen(1, c.year))
+            if (r.CaRecSeqCd == 800) found = r;
+        EXPECT_EQ(found.CaCdSub, c.sub) << c.year;
+        EXPECT_EQ(found.CaDispFlg, c.disp) << c.year;
+    }
+}
+
+TEST_F(KinenTest, TheAlmanacListMarksAndSortsItsDays)
+{
+    exec(kinen, "DELETE FROM 記念日マスタ WHERE CaHanteiFlg=1");
+    exec(kinen, "DELETE FROM 記念日サブ WHERE CaHanteiFlg=1");
+    const int next = QDate::currentDate().year() + 1;
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (1, 1, '小正月', 0, 'memo')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (1, 1, 0, 0, 0, 1, 1, 15, 0, 0)");
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (1, 2, '春分の日', 1, '')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (1, 2, 0, 0, 0, 1, 3, 20, 0, 0)");
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (1, 3, '成人の日', 1, '')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (1, 3, 0, 0, 0, 2, 1, 0, 2, 1)");
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (1, 4, '元日', 1, '')");
+    exec(kinen,
+         QStringLiteral("INSERT INTO 記念日サブ VALUES (1, 4, 0, %1, 0, 1, 1, 1, 0, 0)").arg(next));
+    QList<QStringList> shown;
+    throughSettings([&](QWidget* list) {
+        auto* grid = list->findChild<FlexGrid*>("grdList");
+        for (int r = 1; r < grid->Rows(); ++r)
+            shown << QStringList{grid->TextMatrix(r, 0), grid->TextMatrix(r, 1),
+                                 grid->TextMatrix(r, 2), grid->TextMatrix(r, 4)};
+        click(list, "cmdEdit_2");
+    });
+    const QList<QStringList> expected = {
+        {QStringLiteral(" 1月 1日"), QStringLiteral("元日△"), QStringLiteral("休"), "010100"},
+        {QStringLiteral(" 1月第2月曜"), QStringLiteral("成人の日"), QStringLiteral("休"), "010201"},
+        {QStringLiteral(" 1月15日"), QStringLiteral("小正月"), QString(), "011500"},
+        {QStringLiteral(" 3月20日"), QStringLiteral("春分の日*"), QStringLiteral("休"), "032000"}};
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(KinenTest, AnAlmanacDayWithTwoSettingsIsSavedAndReadBack)
+{
+    exec(kinen, "DELETE FROM 記念日マスタ WHERE CaHanteiFlg=1 AND CaNm='海の日'");
+    throughSettings([&](QWidget* list) {
+        whenModal(QStringLiteral("frmKinen2"), [&, list](QWidget* entry) {
+            type(entry, "txtNm", QStringLiteral("海の日"));
+            entry->findChild<QCheckBox*>("chkKyuzitu")->setChecked(true);
+            type(entry, "txtStartYear_0", QStringLiteral("2003"));
+            entry->findChild<QRadioButton*>("optWeek_0")->click();
+            type(entry, "txtMonth_0", QStringLiteral("7"));
+            type(entry, "txtDayCount_0", QStringLiteral("3"));
+            entry->findChild<QComboBox*>("cboWeek_0")->setCurrentIndex(2);
+            type(entry, "txtStartYear_1", QStringLiteral("1996"));
+            type(entry, "txtEndYear", QStringLiteral("2003"));
+            type(entry, "txtTuki_1", QStringLiteral("7"));
+            type(entry, "txtHi_1", QStringLiteral("20"));
+            click(entry, "cmdEdit_1");  // the current setting must start after the previous one
+            EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
+                      QStringLiteral("「以前の設定」の年を「現在の設定」の年より以前の年に設定して"
+                                     "ください。"));
+            type(entry, "txtEndYear", QStringLiteral("2002"));
+            whenModal(QStringLiteral("frmKinen1"), [&, list](QWidget*) {
+                whenModal(QStringLiteral("frmKinen2"), [&, list](QWidget* again) {
+                    auto text = [again](const char* n) {
+                        return again->findChild<QLineEdit*>(QString::fromLatin1(n))->text();
+                    };
+                    EXPECT_EQ(text("txtNm"), QStringLiteral("海の日"));
+                    EXPECT_TRUE(again->findChild<QCheckBox*>("chkKyuzitu")->isChecked());
+                    EXPECT_TRUE(again->findChild<QRadioButton*>("optWeek_0")->isChecked());
+                    EXPECT_EQ(again->findChild<QComboBox*>("cboWeek_0")->currentIndex(), 2);
+                    EXPECT_EQ(text("txtHi_1"), QStringLiteral("20"));
+                    EXPECT_EQ(text("txtEndYear"), QStringLiteral("2002"));
+                    whenModal(QStringLiteral("frmKinen1"),
+                              [list](QWidget*) { click(list, "cmdEdit_2"); });
+                    click(again, "cmdEdit_3");
+                });
+                auto* grid = list->findChild<FlexGrid*>("grdList");
+                for (int r = 1; r < grid->Rows(); ++r)
+                    if (grid->TextMatrix(r, 1) == QStringLiteral("海の日")) grid->Select(r, 0);
+                emit grid->Click();
+            });
+            click(entry, "cmdEdit_1");
+        });
+        click(list, "cmdEdit_1");
+    });
+    const auto r = rows(kinen,
+                        "SELECT s.CaCdSub, s.CaStartYear, s.CaEndYear, s.CaDispFlg, "
+                        "s.CaMonth, s.CaDay, s.CaDayCount, s.CaWeek, m.CaKuyFlg FROM "
+                        "記念日マスタ m JOIN 記念日サブ s ON s.CaRecSeqCd=m.CaRecSeqCd AND "
+                        "s.CaHanteiFlg=1 WHERE m.CaNm='海の日' ORDER BY s.CaCdSub");
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], (QVariantList{0, 2003, 0, 2, 7, 0, 3, 1, 1}));
+    EXPECT_EQ(r[1], (QVariantList{1, 1996, 2002, 1, 7, 20, 0, 0, 1}));
+}
+
+TEST_F(KinenTest, TheWeekNumberKeepsOneToSix)
+{
+    auto* entry = common::WindowRegistry::Create(QStringLiteral("frmKinen2"), nullptr);
+    entry->findChild<QRadioButton*>("optWeek_0")->click();
+    auto* box = entry->findChild<QLineEdit*>("txtDayCount_0");
+    const struct
+    {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"6", "6"}, {"7", ""}, {"0", ""}, {"12", "1"}};
+    for (const auto& c : cases) {
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.typed;
+    }
+    delete entry;
 }
 
 }  // namespace
