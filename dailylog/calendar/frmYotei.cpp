@@ -2,11 +2,17 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
@@ -62,8 +68,13 @@ frmYotei::frmYotei(QWidget* parent) : QDialog(parent)
     lblKensu->setObjectName(QStringLiteral("lblKensu"));
     l->addWidget(lblKensu);
     auto* bottom = new QHBoxLayout;
+    cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setAutoDefault(false);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmYotei::cmdPrintClick);
     cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    bottom->addWidget(cmdPrint);
     bottom->addStretch();
     bottom->addWidget(cmdClose);
     l->addLayout(bottom);
@@ -91,6 +102,8 @@ void frmYotei::SubFillList()
 {
     QDate first, last;
     basYotei::SubPeriod(cboKikan->currentIndex(), m_today, first, last);
+    m_first = first;
+    m_last = last;
     m_rows = basYotei::FncReadYotei(first, last);
     m_confirmed = QList<bool>(m_rows.size(), false);
     grdYotei->setRows(1 + int(m_rows.size()));
@@ -115,6 +128,132 @@ void frmYotei::gridClicked()
     const bool on = !m_confirmed[row - 1];
     m_confirmed[row - 1] = on;
     grdYotei->setTextMatrix(row, 2, on ? QStringLiteral("OK") : QString());
+}
+
+void frmYotei::cmdPrintClick()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    auto* dlg = new common::cards::frmPrint(this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->ProTitle(QStringLiteral("カレンダーの予定を印刷します"));
+    dlg->ProPrintMukiFlg(0);
+    dlg->SubSetForm(this);
+    dlg->show();
+}
+
+bool frmYotei::FncPrStart(int16_t /*pShoriNo*/)
+{
+    if (grdYotei->Rows() <= 1) {
+        common::basModalShow::FncMsgBox(QStringLiteral("印刷するデータがありません"));
+        return false;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_print = std::make_unique<common::clsPrint>();
+    m_print->SubSetObj(common::currentPrintTarget());
+    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    const bool done = FncPrintYotei();
+    if (!done) m_print->KillDoc();
+    m_print->EndDoc();
+    m_print.reset();
+    QGuiApplication::restoreOverrideCursor();
+    return done;
+}
+
+namespace {
+
+// Left edges of the date and the memo column and the right edge of the two blocks, in mm.
+constexpr float kLeft = 12;
+constexpr float kTop = 10;
+constexpr float kDateX[2] = {kLeft + 0, kLeft + 90};
+constexpr float kMemoX[2] = {kLeft + 27, kLeft + 117};
+constexpr float kRightX[2] = {kLeft + 84, kLeft + 174};
+constexpr int kRowsPerBlock = 31;
+constexpr float kRowH = 7;
+constexpr float kBodyTop = 45;
+
+float rowTop(int position) { return kBodyTop + kRowH * float(position); }
+
+}  // namespace
+
+void frmYotei::SubPrintHead()
+{
+    auto& p = *m_print;
+    p.ScaleMode(6);
+    p.FontName(QStringLiteral("ＭＳ 明朝"));
+    p.ForeColor(0);
+    for (int b = 0; b < 2; ++b) {
+        p.DrawWidth(3);
+        p.LineA(kDateX[b], 44, kRightX[b], 44);
+        p.LineA(kDateX[b], 45, kRightX[b], 45);
+        p.DrawWidth(1);
+        p.FontSize(10);
+        p.SubPrStrInrectLeft(kDateX[b] + 1, 39, 45, QStringLiteral("日付"));
+        p.SubPrStrInrectLeft(kMemoX[b] + 1, 39, 45, QStringLiteral("予定"));
+        p.LineA(kDateX[b], rowTop(kRowsPerBlock), kRightX[b], rowTop(kRowsPerBlock));
+    }
+    p.FontSize(6);
+    p.SubPrStrInrectLeft(kLeft, kTop, kTop, QStringLiteral("Lumora"));
+    p.FontSize(15);
+    p.SubPrStrInrectCenter(
+        kLeft, 10, kLeft + 180, 20,
+        cboKikan->currentText().trimmed() + QStringLiteral("こんな予定があります"));
+    p.FontSize(12);
+    p.SubPrStrInrectCenter(kLeft, 20, kLeft + 180, 28,
+                           QStringLiteral("(") + m_first.toString(QStringLiteral("yyyy/MM/dd")) +
+                               QStringLiteral("～") +
+                               m_last.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(")"));
+}
+
+bool frmYotei::FncPrintYotei()
+{
+    auto& p = *m_print;
+    p.SubPrNew();
+    SubPrintHead();
+    int block = 0;
+    int pos = 0;
+    for (int r = 1; r < grdYotei->Rows(); ++r) {
+        QCoreApplication::processEvents();
+        if (common::frmPrCancel::Instance()->ProFlgCancel() == -1) return false;
+        if (pos >= kRowsPerBlock) {
+            if (block == 1) {
+                p.NewPage();
+                p.SubPrNew();
+                SubPrintHead();
+                block = 0;
+            } else {
+                block = 1;
+            }
+            pos = 0;
+        }
+        const QString date = grdYotei->TextMatrix(r, 0);
+        p.FontSize(10);
+        p.SubPrStrInrectLeft(kDateX[block] + 1, rowTop(pos), rowTop(pos + 1), date);
+        p.SubPrStrInrectLeft(kMemoX[block] + 1, rowTop(pos), rowTop(pos + 1),
+                             grdYotei->TextMatrix(r, 1));
+        if (pos != 0) {
+            if (!date.isEmpty()) {
+                p.LineA(kDateX[block], rowTop(pos), kRightX[block], rowTop(pos));
+            } else {
+                p.DrawStyle(2);
+                p.LineA(kMemoX[block], rowTop(pos), kRightX[block], rowTop(pos));
+                p.DrawStyle(0);
+            }
+        }
+        ++pos;
+    }
+    p.LineA(kDateX[block], rowTop(pos), kRightX[block], rowTop(pos));
+    ++pos;
+    p.DrawStyle(2);
+    if (pos > kRowsPerBlock - 1 && block == 0) {
+        block = 1;
+        pos = 1;
+    }
+    for (int b = block; b < 2; ++b) {
+        for (int q = (b == block ? pos : 1); q < kRowsPerBlock; ++q)
+            p.LineA(kMemoX[b], rowTop(q), kRightX[b], rowTop(q));
+    }
+    p.DrawStyle(0);
+    return true;
 }
 
 void frmYotei::closeEvent(QCloseEvent* event)

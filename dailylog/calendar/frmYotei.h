@@ -3,8 +3,14 @@
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <memory>
 
+#include "common/cards/frmPrint.h"
 #include "dailylog/calendar/basYotei.h"
+
+namespace common {
+class clsPrint;
+}
 
 class QComboBox;
 class QLabel;
@@ -19,7 +25,7 @@ class FlexGrid;
 // the list (a write that fails is reported).
 namespace dailylog {
 
-class frmYotei : public QDialog
+class frmYotei : public QDialog, public common::cards::PrintOwner
 {
     Q_OBJECT
 
@@ -28,6 +34,9 @@ public:
     ~frmYotei() override;
     void SubSetKikan(int index);
     int rowCount() const { return int(m_rows.size()); }
+    // Draws the listed rows on A4 through the print dialog's target: two blocks of 31 rows a
+    // page. False when nothing was listed or the user cancelled.
+    bool FncPrStart(int16_t pShoriNo) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,11 +44,17 @@ protected:
 private:
     void SubFillList();
     void gridClicked();
+    void cmdPrintClick();
+    void SubPrintHead();
+    bool FncPrintYotei();
 
     QComboBox* cboKikan = nullptr;
     platform::flexgrid::FlexGrid* grdYotei = nullptr;
     QLabel* lblKensu = nullptr;
     QPushButton* cmdClose = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    std::unique_ptr<common::clsPrint> m_print;
+    QDate m_first, m_last;
     QList<basYotei::YoteiRow> m_rows;
     QList<bool> m_confirmed;
     QDate m_today;

@@ -2,12 +2,22 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
+#include "common/cards/frmPrint.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
+#include "common/ui/WindowRegistry.h"
 #include "dailylog/calendar/basYotei.h"
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
 
 namespace dailylog {
 namespace {
@@ -93,6 +103,60 @@ TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
     w->findChild<QPushButton*>("cmdClose")->click();
     const QDate to = today.addDays(2);
     EXPECT_EQ(FncReadYotei(today, to).size(), 1);
+}
+
+TEST_F(YoteiTest, ThePrintedListPutsTwoBlocksOf31RowsOnAPage)
+{
+    SubRegisterProgramWindows();
+    const QDate jan1(QDate::currentDate().year(), 1, 1);
+    const QString db = dataFolder() + "Calender.mdb";
+    for (int i = 0; i < 63; ++i) {
+        const QDate d = jan1.addDays(i);
+        exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 1, 0, 1, 'yotei%2')")
+                     .arg(d.year() * 10000 + d.month() * 100 + d.day())
+                     .arg(i + 1));
+    }
+    auto* w = qobject_cast<frmYotei*>(
+        common::WindowRegistry::Create(QStringLiteral("frmYotei"), nullptr));
+    ASSERT_TRUE(w);
+    w->show();
+    w->SubSetKikan(5);
+    ASSERT_EQ(w->rowCount(), 63);
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("yotei")) + QStringLiteral("list.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    w->findChild<QPushButton*>("cmdPrint")->click();
+    auto* dialog = w->findChild<common::cards::frmPrint*>();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
+    const auto doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    auto mm = [](double pt) { return pt * 25.4 / 72.0; };
+    const struct
+    {
+        const char* word;
+        int page;
+        double left;  // mm
+    } cases[] = {{"yotei1", 0, 39},
+                 {"yotei31", 0, 39},
+                 {"yotei32", 0, 129},
+                 {"yotei62", 0, 129},
+                 {"yotei63", 1, 39}};
+    for (const auto& c : cases) {
+        const auto* word = doc.find(QString::fromLatin1(c.word));
+        ASSERT_TRUE(word) << c.word;
+        EXPECT_EQ(word->page, c.page) << c.word;
+        EXPECT_NEAR(mm(word->xMin), c.left + 1, 1.5) << c.word;
+    }
+    const auto* head = doc.find(QStringLiteral("今年１年間はこんな予定があります"), 1);
+    EXPECT_TRUE(head);
+    w->close();
 }
 
 }  // namespace
