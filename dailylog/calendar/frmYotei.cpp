@@ -17,6 +17,7 @@
 #include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/calendar/frmYoteiKikanSet.h"
 #include "dailylog/data/basIniIO.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -24,8 +25,11 @@ namespace dailylog {
 
 namespace {
 
-const char* const kPeriods[] = {"      今月は", "  ３日以内に", "１週間以内に",
-                                "１０日以内に", "１ヶ月以内に", "今年１年間は"};
+const char* const kPeriods[] = {"      今月は", "  ３日以内に", "１週間以内に", "１０日以内に",
+                                "１ヶ月以内に", "今年１年間は", "指定期間中に"};
+constexpr int kChosen = 6;
+
+QDate fromDayNumber(int32_t n) { return QDate(1899, 12, 30).addDays(n); }
 
 QString listDayText(const QDate& d)
 {
@@ -51,6 +55,10 @@ frmYotei::frmYotei(QWidget* parent) : QDialog(parent)
     top->addWidget(cboKikan);
     top->addWidget(lbl0);
     l->addLayout(top);
+    lblKikan = new QLabel(this);
+    lblKikan->setObjectName(QStringLiteral("lblKikan"));
+    lblKikan->hide();
+    l->addWidget(lblKikan);
     grdYotei = new platform::flexgrid::FlexGrid(this);
     grdYotei->setObjectName(QStringLiteral("grdYotei"));
     grdYotei->setCols(3);
@@ -81,12 +89,26 @@ frmYotei::frmYotei(QWidget* parent) : QDialog(parent)
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(grdYotei, &platform::flexgrid::FlexGrid::Click, this, &frmYotei::gridClicked);
     m_today = QDate::currentDate();
-    int16_t stored = common::basApi::FncGetIniInt(
-        QStringLiteral("Calender"), QStringLiteral("YoteiKikan"), 0, basIniIO::FncIniPath(1));
-    if (stored < 0 || stored > 5) stored = 0;
+    mLoading = true;
+    const QString ini = basIniIO::FncIniPath(1);
+    int16_t stored = common::basApi::FncGetIniInt(QStringLiteral("Calender"),
+                                                  QStringLiteral("YoteiKikan"), 0, ini);
+    if (stored < 0 || stored > kChosen) stored = 0;
+    if (stored == kChosen) {
+        auto read = [&ini](const char* key) {
+            return common::basApi::FncGetIniStr(QStringLiteral("Calender"),
+                                                QString::fromLatin1(key), QStringLiteral("0"), 20,
+                                                ini)
+                .trimmed()
+                .toInt();
+        };
+        mKikan1 = read("YoteiKikan_1");
+        mKikan2 = read("YoteiKikan_2");
+    }
     cboKikan->setCurrentIndex(stored);
-    connect(cboKikan, &QComboBox::currentIndexChanged, this, &frmYotei::SubSetKikan);
+    connect(cboKikan, &QComboBox::activated, this, &frmYotei::SubSetKikan);
     SubSetKikan(stored);
+    mLoading = false;
     NikkaDialogs().Add(this);
 }
 
@@ -94,14 +116,49 @@ frmYotei::~frmYotei() { NikkaDialogs().Remove(objectName()); }
 
 void frmYotei::SubSetKikan(int index)
 {
+    if (index < 0 || index > kChosen) return;
     if (cboKikan->currentIndex() != index) cboKikan->setCurrentIndex(index);
+    if (index != kChosen && index == mKikanIdx) return;
+    if (index == kChosen && !mLoading) {
+        // The list keeps its period until the dialog hands the chosen one back.
+        auto* dlg = new frmYoteiKikanSet(this, this);
+        dlg->show();
+        return;
+    }
     SubFillList();
+}
+
+void frmYotei::SubSetYoteiKikan(int32_t pKikan1, int32_t pKikan2)
+{
+    if (pKikan1 != 0 || pKikan2 != 0) {
+        mKikan1 = pKikan1;
+        mKikan2 = pKikan2;
+        cboKikan->setCurrentIndex(kChosen);
+        SubFillList();
+    } else {
+        if (mKikanIdx == -1) mKikanIdx = 0;
+        cboKikan->setCurrentIndex(mKikanIdx);
+    }
+    show();
+    activateWindow();
 }
 
 void frmYotei::SubFillList()
 {
     QDate first, last;
-    basYotei::SubPeriod(cboKikan->currentIndex(), m_today, first, last);
+    const int index = cboKikan->currentIndex();
+    if (index == kChosen) {
+        first = fromDayNumber(mKikan1);
+        last = fromDayNumber(mKikan2);
+        lblKikan->setText(QStringLiteral("指定期間：") +
+                          first.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("～") +
+                          last.toString(QStringLiteral("yyyy/MM/dd")));
+        lblKikan->show();
+    } else {
+        basYotei::SubPeriod(index, m_today, first, last);
+        lblKikan->hide();
+    }
+    mKikanIdx = index;
     m_first = first;
     m_last = last;
     m_rows = basYotei::FncReadYotei(first, last);
@@ -265,9 +322,17 @@ void frmYotei::closeEvent(QCloseEvent* event)
         if (m_confirmed[i] && !basYotei::FncConfirm(m_rows[i])) failed = true;
     if (failed)
         common::basModalShow::FncMsgBox(QStringLiteral("確認済みの予定を保存できませんでした。"));
-    common::basApi::SubWriteIni(QStringLiteral("Calender"), QStringLiteral("YoteiKikan"),
-                                QStringLiteral(" %1").arg(cboKikan->currentIndex()),
-                                basIniIO::FncIniPath(1));
+    const QString ini = basIniIO::FncIniPath(1);
+    const int index = cboKikan->currentIndex();
+    if (index != kChosen) mKikan1 = mKikan2 = 0;
+    const struct
+    {
+        const char* key;
+        int32_t value;
+    } keys[] = {{"YoteiKikan", index}, {"YoteiKikan_1", mKikan1}, {"YoteiKikan_2", mKikan2}};
+    for (const auto& k : keys)
+        common::basApi::SubWriteIni(QStringLiteral("Calender"), QString::fromLatin1(k.key),
+                                    QStringLiteral(" %1").arg(k.value), ini);
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <cstdint>
 #include <memory>
 
 #include "common/cards/frmPrint.h"
@@ -33,6 +34,9 @@ public:
     explicit frmYotei(QWidget* parent = nullptr);
     ~frmYotei() override;
     void SubSetKikan(int index);
+    // The period chosen in the period dialog as day numbers (days from 1899-12-30); both 0
+    // when the dialog was cancelled, which returns the list to the period listed before.
+    void SubSetYoteiKikan(int32_t pKikan1, int32_t pKikan2);
     int rowCount() const { return int(m_rows.size()); }
     // Draws the listed rows on A4 through the print dialog's target: two blocks of 31 rows a
     // page. False when nothing was listed or the user cancelled.
@@ -51,6 +55,11 @@ private:
     QComboBox* cboKikan = nullptr;
     platform::flexgrid::FlexGrid* grdYotei = nullptr;
     QLabel* lblKensu = nullptr;
+    QLabel* lblKikan = nullptr;
+    int32_t mKikan1 = 0;
+    int32_t mKikan2 = 0;
+    int mKikanIdx = -1;
+    bool mLoading = false;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdPrint = nullptr;
     std::unique_ptr<common::clsPrint> m_print;

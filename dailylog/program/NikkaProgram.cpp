@@ -9,6 +9,7 @@
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/calendar/frmKinen.h"
 #include "dailylog/calendar/frmYotei.h"
+#include "dailylog/calendar/frmYoteiKikanSet.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
 #include "dailylog/health/frmKenkou.h"
@@ -52,6 +53,10 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
         return new frmYotei(parent);
     });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmYoteiKikanSet"), [](QWidget* parent) -> QWidget* {
+            return new frmYoteiKikanSet(qobject_cast<frmYotei*>(parent), parent);
+        });
     common::WindowRegistry::Register(QStringLiteral("frmKenkou"), [](QWidget* parent) -> QWidget* {
         return new health::frmKenkou(parent);
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/calendar/basYotei.h"
 #include "dailylog/calendar/frmYotei.h"
+#include "dailylog/calendar/frmYoteiKikanSet.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
@@ -103,6 +105,62 @@ TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
     w->findChild<QPushButton*>("cmdClose")->click();
     const QDate to = today.addDays(2);
     EXPECT_EQ(FncReadYotei(today, to).size(), 1);
+}
+
+TEST_F(YoteiTest, AChosenPeriodIsListedAndKeptForTheNextOpening)
+{
+    SubRegisterProgramWindows();
+    const QString db = dataFolder() + "Calender.mdb";
+    exec(db, "INSERT INTO カレンダー VALUES (20240301, 1, 0, 1, 'march')");
+    exec(db, "INSERT INTO カレンダー VALUES (20250301, 1, 0, 1, 'next')");
+    auto open = [] {
+        auto* w = qobject_cast<frmYotei*>(
+            common::WindowRegistry::Create(QStringLiteral("frmYotei"), nullptr));
+        w->show();
+        return w;
+    };
+    auto choose = [](frmYotei* w) {
+        auto* cbo = w->findChild<QComboBox*>("cboKikan");
+        cbo->setCurrentIndex(6);
+        emit cbo->activated(6);
+        return w->findChild<frmYoteiKikanSet*>();
+    };
+    frmYotei* w = open();
+    frmYoteiKikanSet* set = choose(w);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->rowDate(1), QDate::currentDate());
+    EXPECT_EQ(w->findChild<QComboBox*>("cboKikan")->currentIndex(), 6);
+    set->findChild<QPushButton*>("cmdEdit_4")->click();  // ｷｬﾝｾﾙ: back to the period before
+    EXPECT_EQ(w->findChild<QComboBox*>("cboKikan")->currentIndex(), 0);
+
+    set = choose(w);
+    set->CalDate(2024, 2, 29);
+    set->findChild<QPushButton*>("btnYear_1")->click();
+    EXPECT_EQ(set->rowDate(1), QDate(2025, 3, 1));
+    EXPECT_EQ(set->findChild<QComboBox*>("cboDate_0")->count(), 31);
+    set->findChild<QPushButton*>("btnYear_0")->click();
+    set->findChild<QPushButton*>("btnDay_0")->click();
+    EXPECT_EQ(set->rowDate(1), QDate(2024, 2, 29));
+    set->findChild<QPushButton*>("btnMonth_0")->click();
+    set->findChild<QPushButton*>("btnDay_1")->click();
+    EXPECT_EQ(set->rowDate(1), QDate(2024, 1, 30));
+    QTest::mouseClick(set->findChild<QWidget*>("imgInput_1"), Qt::LeftButton);
+    ASSERT_EQ(set->activeRow(), 2);
+    set->CalDate(2024, 1, 2);  // before the start: refused
+    EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
+              QStringLiteral("期間指定が正しくありません！"));
+    set->CalDate(2024, 3, 31);
+    set->findChild<QPushButton*>("cmdEdit_0")->click();
+    EXPECT_EQ(w->rowCount(), 1);
+    EXPECT_EQ(w->findChild<QLabel*>("lblKikan")->text(),
+              QStringLiteral("指定期間：2024/01/30～2024/03/31"));
+    w->close();
+
+    w = open();
+    EXPECT_FALSE(w->findChild<frmYoteiKikanSet*>());
+    EXPECT_EQ(w->rowCount(), 1);
+    EXPECT_TRUE(w->findChild<QLabel*>("lblKikan")->isVisibleTo(w));
+    w->close();
 }
 
 TEST_F(YoteiTest, ThePrintedListPutsTwoBlocksOf31RowsOnAPage)
