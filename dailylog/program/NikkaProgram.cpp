@@ -10,6 +10,10 @@
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
+#include "dailylog/eco/frmEcoCheck.h"
+#include "dailylog/eco/frmEcoGraph.h"
+#include "dailylog/eco/frmMemoCmb.h"
+#include "dailylog/eco/frmMemoSet.h"
 #include "dailylog/health/KenkouStandIns.h"
 #include "dailylog/health/frmKenkou.h"
 
@@ -17,7 +21,7 @@ namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name : {"frmEcoCheck", "frmBio", "frmOmikuji"}) {
+    for (const char* name : {"frmBio", "frmOmikuji"}) {
         const QString form = QString::fromLatin1(name);
         common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
             return new NikkaStandInTab(form, parent);
@@ -40,6 +44,18 @@ void SubRegisterProgramWindows()
         [](QWidget* parent) -> QWidget* { return new frmCalBmpAdd(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
         return new frmYotei(parent);
+    });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoCheck"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoCheck(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoGraph"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoGraph(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoSet"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoSet(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoCmb"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoCmb(parent);
     });
     common::WindowRegistry::Register(QStringLiteral("frmKenkou"), [](QWidget* parent) -> QWidget* {
         return new health::frmKenkou(parent);
