@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/bio/frmBio.h"
 #include "dailylog/calendar/frmCalBmpAdd.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/calendar/frmCalSearch.h"
@@ -21,7 +22,7 @@ namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name : {"frmBio", "frmOmikuji"}) {
+    for (const char* name : {"frmOmikuji"}) {
         const QString form = QString::fromLatin1(name);
         common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
             return new NikkaStandInTab(form, parent);
@@ -44,6 +45,9 @@ void SubRegisterProgramWindows()
         [](QWidget* parent) -> QWidget* { return new frmCalBmpAdd(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
         return new frmYotei(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmBio"), [](QWidget* parent) -> QWidget* {
+        return new bio::frmBio(parent);
     });
     common::WindowRegistry::Register(
         QStringLiteral("frmEcoCheck"),
