@@ -1,7 +1,6 @@
 #include "dailylog/program/NikkaProgram.h"
 
 #include "common/ui/WindowRegistry.h"
-#include "dailylog/app/NikkaStandInTab.h"
 #include "dailylog/bio/frmBio.h"
 #include "dailylog/calendar/frmCalBmpAdd.h"
 #include "dailylog/calendar/frmCalMemo.h"
@@ -15,6 +14,7 @@
 #include "dailylog/eco/frmEcoGraph.h"
 #include "dailylog/eco/frmMemoCmb.h"
 #include "dailylog/eco/frmMemoSet.h"
+#include "dailylog/fortune/frmOmikuji.h"
 #include "dailylog/health/KenkouStandIns.h"
 #include "dailylog/health/frmKenkou.h"
 
@@ -22,12 +22,9 @@ namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name : {"frmOmikuji"}) {
-        const QString form = QString::fromLatin1(name);
-        common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
-            return new NikkaStandInTab(form, parent);
-        });
-    }
+    common::WindowRegistry::Register(QStringLiteral("frmOmikuji"), [](QWidget* parent) -> QWidget* {
+        return new fortune::frmOmikuji(parent);
+    });
     common::WindowRegistry::Register(
         QStringLiteral("frmCalender"),
         [](QWidget* parent) -> QWidget* { return new frmCalender(parent); });
