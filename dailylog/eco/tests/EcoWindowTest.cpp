@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,7 +74,16 @@ protected:
             if (x->isVisible()) e = x;
         ASSERT_NE(e, nullptr);
         e->selectAll();
-        QTest::keyClicks(e, text);
+        bool ascii = true;
+        for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(e, text);
+        } else {
+            // Japanese arrives whole, as an input method commits it.
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(e, &commit);
+        }
         QTest::keyClick(e, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
