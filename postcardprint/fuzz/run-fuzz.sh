@@ -5,9 +5,10 @@ set -euo pipefail
 source_dir=$1; build_dir=$2; shift 2
 case "$1" in
   build)
-    # The compiler cache takes paths below the checkout as relative and allows the precompiled
-    # header's defines and time stamps, so another clone or build folder hits the same entries.
-    export CCACHE_BASEDIR="$source_dir" CCACHE_NOHASHDIR=1 \
+    # The compiler cache takes paths below the checkout as relative, allows the precompiled
+    # header's defines and time stamps and hashes the header's checksum file in its place, so
+    # another clone or build folder hits the same entries.
+    export CCACHE_BASEDIR="$source_dir" CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 \
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     cmake -S "$source_dir/postcardprint/fuzz" -B "$build_dir" -G Ninja \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=$(command -v ccache || true) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
