@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
@@ -102,8 +104,17 @@ void frmEcoGraph::SubSetGraphData()
     m_axisY->setRange(0, m_upper);
     m_axisY->setTickType(QValueAxis::TicksDynamic);
     m_axisY->setTickAnchor(0);
-    m_axisY->setTickInterval(m_step > 0 ? m_step : m_upper / 10);
-    m_axisY->setLabelFormat(QStringLiteral("%g"));
+    // The step is the grid's spacing; when it would crowd the axis with more than ten labels,
+    // the labels go on every k-th line and the lines between become minor grid lines.
+    const double step = m_step > 0 ? m_step : m_upper / 10;
+    const int lines = int(std::lround(m_upper / step));
+    const int every = std::max(1, (lines + 9) / 10);
+    m_axisY->setTickInterval(step * every);
+    m_axisY->setMinorTickCount(every - 1);
+    QFont labels(QStringLiteral("IPAGothic"));
+    labels.setPixelSize(11);
+    m_axisY->setLabelsFont(labels);
+    axisX->setLabelsFont(labels);
     chart->addAxis(m_axisY, Qt::AlignLeft);
     series->attachAxis(m_axisY);
     ch2DEco->setChart(chart);

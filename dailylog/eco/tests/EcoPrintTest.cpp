@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -147,6 +149,9 @@ TEST_F(EcoPrintTest, ACancelDiscardsThePreview)
 TEST_F(EcoPrintTest, TheChartLiesInsideItsFrame)
 {
     auto view = open();
+    exec(dataFolder() + "EcoCheck.mdb",
+         QStringLiteral("INSERT INTO エコチェック月単位 VALUES (%1, 0, 0, 0, 7.5)")
+             .arg(QDate::currentDate().year() * 100 + 3));
     view->SubShowGraph();
     auto* graph = qobject_cast<frmEcoGraph*>(NikkaDialogs().Item(QStringLiteral("frmEcoGraph")));
     ASSERT_NE(graph, nullptr);
@@ -164,6 +169,8 @@ TEST_F(EcoPrintTest, TheChartLiesInsideItsFrame)
     EXPECT_NEAR(box.width(), 197.3, 0.2);
     EXPECT_NEAR(box.height(), 102.0, 0.2);
     EXPECT_TRUE(QRectF(40, 35, 205, 135).contains(box)) << box.x() << "," << box.y();
+    QFile::remove(QStringLiteral("/tmp/ecobio-chart.pdf"));
+    QFile::copy(pdf, QStringLiteral("/tmp/ecobio-chart.pdf"));
     const pdftext::Document text = pdftext::read(pdf);
     ASSERT_TRUE(text.ok);
     EXPECT_TRUE(text.find(QStringLiteral("(kg)")));
