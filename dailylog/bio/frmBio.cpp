@@ -188,6 +188,11 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
 
     connect(grdName, &FlexGrid::BeforeEdit, this,
             [](int, int col, bool& cancel) { cancel = col < 2; });
+    connect(grdName, &FlexGrid::AfterRowColChange, this, [this](int, int, int, int col) {
+        // Names are typed through the input method, birth dates as digits.
+        if (col == 2 || col == 3) common::basApi::SubImeMode(grdName, col == 2 ? 1 : 0);
+        if (col == 2 || col == 3) grdName->EditCell();
+    });
     connect(grdName, &FlexGrid::Click, this, [this] {
         if (grdName->Col() == 1) toggleSlot(grdName->Row());
     });

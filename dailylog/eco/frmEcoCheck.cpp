@@ -15,6 +15,7 @@
 
 #include "common/cards/CardsState.h"
 #include "common/print/basPrint3.h"
+#include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -214,6 +215,8 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     connect(m_grid, &FlexGrid::BeforeEdit, this,
             [](int, int col, bool& cancel) { cancel = col < 1; });
     connect(m_grid, &FlexGrid::AfterRowColChange, this, [this](int, int, int, int col) {
+        // The input method is for the memo column only.
+        common::basApi::SubImeMode(m_grid, col == 1 ? 1 : 0);
         if (col >= 1 && !m_filling) m_grid->EditCell();
     });
     connect(m_grid, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {

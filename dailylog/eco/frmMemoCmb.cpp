@@ -95,6 +95,17 @@ void frmMemoCmb::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void frmMemoCmb::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    // The list is a quick pick: it goes away once the user turns to another window.
+    if (isActiveWindow())
+        m_wasActive = true;
+    else if (m_wasActive && isVisible() && mb::FncGetModalFlg() != 1)
+        QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+}
+
 frmMemoSet* frmMemoCmb::memoSet() const { return qobject_cast<frmMemoSet*>(parentWidget()); }
 
 void frmMemoCmb::SubSetMemoList()

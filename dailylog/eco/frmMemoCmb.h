@@ -33,6 +33,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SubSetMemoList();
@@ -42,6 +43,7 @@ private:
 
     uint8_t m_mode = 1;
     bool m_filling = false;
+    bool m_wasActive = false;
     QListWidget* LstMemo = nullptr;
     QPushButton* cmdEdt = nullptr;
     QPushButton* cmdClose = nullptr;

@@ -261,6 +261,44 @@ TEST_F(EcoWindowTest, AMeterStopsAtSixCharactersAndAnEmptiedOneReadsZero)
     EXPECT_TRUE(view->close());
 }
 
+TEST_F(EcoWindowTest, TheMemoListAddsReplacesAndDeletesTexts)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    view->SubShowMemoList();
+    auto* list = qobject_cast<frmMemoCmb*>(NikkaDialogs().Item(QStringLiteral("frmMemoCmb")));
+    ASSERT_NE(list, nullptr);
+    auto* lst = find<QListWidget>(list, QStringLiteral("LstMemo"));
+    auto* text = find<QLineEdit>(list, QStringLiteral("txtMemo"));
+    EXPECT_FALSE(text->isVisible());
+    click(list, QStringLiteral("cmdEdt"));
+    EXPECT_EQ(list->mode(), 0);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_FALSE(find<QPushButton>(list, QStringLiteral("cmdDel"))->isEnabled());
+    QTest::keyClicks(text, QStringLiteral("  kosi  "));
+    click(list, QStringLiteral("cmdAdd"));
+    ASSERT_EQ(lst->count(), 6);
+    EXPECT_EQ(scalar(eco(), "SELECT EcoMemo FROM メモリスト WHERE MemoCd=5").toString(),
+              QStringLiteral("kosi"));
+    lst->setCurrentRow(5);
+    EXPECT_EQ(text->text(), QStringLiteral("  kosi  "));
+    text->setText(QStringLiteral("paper"));
+    click(list, QStringLiteral("cmdChg"));
+    EXPECT_EQ(lst->item(5)->text(), QStringLiteral("paper"));
+    EXPECT_EQ(scalar(eco(), "SELECT EcoMemo FROM メモリスト WHERE MemoCd=5").toString(),
+              QStringLiteral("paper"));
+    click(list, QStringLiteral("cmdDel"));
+    EXPECT_EQ(lst->count(), 5);
+    EXPECT_EQ(scalar(eco(), "SELECT Count(*) FROM メモリスト").toInt(), 4);
+    // Back in selection mode a pick, with no monthly memo window to take it, closes the list.
+    click(list, QStringLiteral("cmdEdt"));
+    QTest::mouseClick(lst->viewport(), Qt::LeftButton, {},
+                      lst->visualItemRect(lst->item(1)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("frmMemoCmb")), nullptr);
+    EXPECT_TRUE(view->close());
+}
+
 TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
 {
     basIniIO::SubSaveEcoStart();
