@@ -165,6 +165,73 @@ void SubGolfGraphDraw(int16_t count, float maximum, float minimum, GraphBox& box
     }
 }
 
+void SubDrawGraphAxis(int16_t count, float maximum, float minimum, GraphBox& box,
+                      const std::vector<int16_t>& labels)
+{
+    box.Scale(-15, 120, 115, -15);
+    const QColor black = Qt::black;
+    box.line(0, 0, 0, 100, black, 1);
+    box.line(0, 0, 100, 0, black, 1);
+    const int16_t n = FncScaleCount(maximum, minimum);
+    if (n <= 0 || count < 1) return;
+    for (int k = 0; k <= n; ++k) {
+        const double y = k * 100.0 / n;
+        box.line(-1, y, 0, y, black, 1);
+        box.line(0, y, 100, y, black, 1, Qt::DotLine);
+        const float value = minimum + (maximum - minimum) * float(k) / float(n);
+        const QString label = platform::vb::SingleToString(value);
+        box.text(-box.textWidth(label) - 3, y + 5 - box.textHeight(label) / 2, label);
+    }
+    const double step = 100.0 / count;
+    for (int i = 1; i <= count; ++i) box.line(step * i, 0, step * i, 100, black, 1, Qt::DotLine);
+    const bool years = cardState().CardType == 210;
+    for (int i = 1; i <= count; ++i) {
+        int label = i;
+        if (years) label = size_t(i) < labels.size() ? labels[size_t(i)] : 0;
+        if (label != 0) {
+            const QString text = QString::number(label);
+            box.text(step * i - 10.0 / count - box.textWidth(text) / 4, -2, text);
+        }
+        box.line(step * i, -1, step * i, 2, black, 1);
+    }
+}
+
+void SubFillGraphGap(std::vector<float>& series, float minimum, int16_t count, int16_t& points)
+{
+    points = 0;
+    if (count < 1) return;
+    if (series.size() < size_t(count) + 1) series.resize(size_t(count) + 1, 0.0F);
+    int first = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (series[size_t(i)] > 0) {
+            first = i;
+            break;
+        }
+        series[size_t(i)] = series[size_t(i)] - 50 - minimum;
+    }
+    if (first == 0) return;
+    points = 1;
+    // The window and the pages pass at most 31 slots.
+    if (first > 31) return;
+    series[size_t(first)] -= minimum;
+    int last = first;
+    for (int j = first + 1; j <= count; ++j) {
+        float& v = series[size_t(j)];
+        if (v == 0) {
+            v = -50 - minimum;
+        } else if (v > 0) {
+            v -= minimum;
+            ++points;
+            const float step = (v - series[size_t(last)]) / float(j - last);
+            for (int k = 1; last + k < j; ++k) {
+                series[size_t(last + k)] = series[size_t(last)] + float(k) * step;
+                ++points;
+            }
+            last = j;
+        }
+    }
+}
+
 namespace {
 float valueAt(const std::vector<float>& values, int index)
 {

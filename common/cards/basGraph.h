@@ -56,6 +56,17 @@ void SubGolfGraphDraw(int16_t count, float maximum, float minimum, GraphBox& box
 // reduced by the axis minimum. points, the present values, is counted down while drawing.
 void SubDrawLineGraph(int16_t count, const std::vector<float>& values, float span, GraphBox& box,
                       int16_t& points);
+// The frame of a graph in the graph units (-15, 120)-(115, -15): both axes, and unless the
+// range gives no division the value grid with its labels and the slot grid with its labels
+// (1..count, or the labels from index 1 when the card kind is 210, a label 0 left out).
+void SubDrawGraphAxis(int16_t count, float maximum, float minimum, GraphBox& box,
+                      const std::vector<int16_t>& labels);
+// Prepares values 1..count in place for drawing: recorded values (above 0) made relative to
+// minimum, the gaps between two recorded values bridged by straight-line values, everything
+// before the first and after the last recorded value negative (missing). points: the slots
+// from the first to the last recorded value, 0 when none is recorded. The series needs room
+// for count + 1 values.
+void SubFillGraphGap(std::vector<float>& series, float minimum, int16_t count, int16_t& points);
 // One series joined over missing values without a gap.
 void SubDrawLineGraphSeries(int16_t count, const std::vector<float>& values, float span,
                             GraphBox& box, int16_t points);

@@ -1,6 +1,7 @@
 #include "common/cards/frmPrint.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -48,6 +49,10 @@ frmPrint::frmPrint(QWidget* parent)
     grid->addWidget(lblTitle, 0, 0, 1, 4);
     grid->addWidget(lblPRType0, 1, 0, 1, 4);
     grid->addWidget(lblPRType1, 2, 0, 1, 4);
+    chkPassWord = new QCheckBox(QStringLiteral("暗証番号・パスワードを印刷する"), this);
+    chkPassWord->setObjectName(QStringLiteral("chkPassWord"));
+    chkPassWord->hide();
+    grid->addWidget(chkPassWord, 4, 0, 1, 4);
     grid->addWidget(cmdPR[0], 3, 0);
     grid->addWidget(cmdPR[3], 3, 1);
     grid->addWidget(cmdPR[2], 3, 2);
@@ -77,6 +82,17 @@ void frmPrint::ProPrintMukiFlg(uint8_t orientation)
 }
 
 void frmPrint::ProTitle(const QString& title) { lblTitle->setText(title); }
+
+void frmPrint::ProPassWordPrint(bool offer)
+{
+    chkPassWord->setChecked(false);
+    chkPassWord->setVisible(offer);
+}
+
+bool frmPrint::FncPassWordPrint() const
+{
+    return !chkPassWord->isHidden() && chkPassWord->isChecked();
+}
 
 void frmPrint::showEvent(QShowEvent* event)
 {

@@ -7,6 +7,7 @@
 
 #include "common/ui/basModalShow.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -40,6 +41,11 @@ public:
     void ProPrintMukiFlg(uint8_t orientation);
     void ProTitle(const QString& title);
     void SubSetForm(PrintOwner* owner) { m_owner = owner; }
+    // Offers the tick "暗証番号・パスワードを印刷する" (unticked) for a sheet that holds a PIN or
+    // a password; without the tick such a sheet prints it masked.
+    void ProPassWordPrint(bool offer);
+    // Whether the tick is offered and ticked.
+    bool FncPassWordPrint() const;
 
     // The buttons' work, callable as the clicks are.
     void SubPrint();
@@ -59,6 +65,7 @@ private:
     QLabel* lblPRType0 = nullptr;
     QLabel* lblPRType1 = nullptr;
     QPushButton* cmdPR[4] = {};
+    QCheckBox* chkPassWord = nullptr;
     PrintOwner* m_owner = nullptr;
     uint8_t m_orientation = 0;
     QPointer<frmPreViewMain> m_preview;

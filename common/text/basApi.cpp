@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
@@ -183,6 +185,47 @@ void limitLineEdit(QLineEdit* edit, int32_t maxBytes)
     edit->setValidator(new Cp932ByteLimitValidator(maxBytes, previous, edit));
 }
 
+// A multi-line box has no validator: typed keys and committed input-method text that would
+// take it past the limit are refused (a line break counts as CR LF, two bytes).
+class PlainTextByteLimit : public QObject
+{
+public:
+    PlainTextByteLimit(int32_t maxBytes, QPlainTextEdit* edit) : QObject(edit), m_maxBytes(maxBytes)
+    {
+        edit->installEventFilter(this);
+    }
+    void setLimit(int32_t maxBytes) { m_maxBytes = maxBytes; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = qobject_cast<QPlainTextEdit*>(watched);
+        if (!edit || edit->isReadOnly()) return false;
+        QString typed;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                typed = QStringLiteral("\r\n");
+            else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 0x20 &&
+                     key->text().at(0).unicode() != 0x7f)
+                typed = key->text();
+        } else if (event->type() == QEvent::InputMethod) {
+            typed = static_cast<QInputMethodEvent*>(event)->commitString();
+        }
+        if (typed.isEmpty()) return false;
+        const QString text = edit->toPlainText();
+        const QString selected = edit->textCursor().selectedText();
+        const auto length = [](const QString& t) {
+            return platform::text::cp932Length(t) + int(t.count(QLatin1Char('\n'))) +
+                   int(t.count(QChar(0x2029)));
+        };
+        return length(text) - length(selected) + platform::text::cp932Length(typed) > m_maxBytes;
+    }
+
+private:
+    int32_t m_maxBytes;
+};
+
 }  // namespace
 
 void SubLimitText(QWidget* control, int32_t maxBytes)
@@ -191,6 +234,15 @@ void SubLimitText(QWidget* control, int32_t maxBytes)
         limitLineEdit(edit, maxBytes);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (combo->lineEdit() != nullptr) limitLineEdit(combo->lineEdit(), maxBytes);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        // A second call replaces the limit, not stacks it.
+        for (QObject* child : plain->children()) {
+            if (auto* own = dynamic_cast<PlainTextByteLimit*>(child)) {
+                own->setLimit(maxBytes);
+                return;
+            }
+        }
+        new PlainTextByteLimit(maxBytes, plain);
     }
 }
 

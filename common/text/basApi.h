@@ -51,9 +51,9 @@ void SubImeMode(QWidget* widget, int16_t open);
 // reading was seen. Readings come from the composition text shown before a commit.
 QString FncGetImeReading(QWidget* widget);
 
-// Limits what the user can type into a line edit or an editable combo box to maxBytes CP932
-// bytes (a double-byte character counts 2). Other widgets are left alone. Texts set by the
-// program are not limited.
+// Limits what the user can type into a line edit, an editable combo box or a multi-line text
+// box to maxBytes CP932 bytes (a double-byte character counts 2, a line break of a multi-line
+// box 2). Other widgets are left alone. Texts set by the program are not limited.
 void SubLimitText(QWidget* control, int32_t maxBytes);
 
 }  // namespace common::basApi

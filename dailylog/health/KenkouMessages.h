@@ -13,6 +13,11 @@ inline const QString kEnterYmd = QStringLiteral("年月日を記入して下さ�
 inline const QString kEnterCheckDate = QStringLiteral("診断日を記入してください。");
 inline const QString kRegister = QStringLiteral("<<家族の登録>>");
 inline const QString kNoChecks = QStringLiteral("過去の記録なし");
+// The health graphs and prints.
+inline const QString kNoGraphData = QStringLiteral("データが見つかりません");
+inline const QString kChooseItem = QStringLiteral("印刷する項目を選んでください");
+inline const QString kNoPrintData =
+    QStringLiteral("該当するデータが無いので、印刷を行いませんでした。");
 inline QString maxValue(int limit)
 {
     return QStringLiteral("最大値は ") + QString::number(limit) + QStringLiteral(" です");

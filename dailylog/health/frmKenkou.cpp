@@ -40,6 +40,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
 #include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/KenkouValueTaker.h"
 #include "dailylog/health/basKenkouCards.h"
 #include "dailylog/health/basNikkaKenkou.h"
 #include "dailylog/health/frmKenkouDialogs.h"
@@ -1086,8 +1087,15 @@ void frmKenkou::SubShowGraph()
         w->setProperty("ProYear", int(m_book.monthYear));
         w->setProperty("ProMonth", 0);
     }
+    handValues(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+}
+
+void frmKenkou::handValues(QWidget* w) const
+{
+    if (auto* taker = dynamic_cast<KenkouValueTaker*>(w))
+        taker->SubSetValues(m_book.dayTable, m_book.monthTable, m_book.yearTable, m_book.startYear);
 }
 
 void frmKenkou::SubShowPrint()
@@ -1111,6 +1119,7 @@ void frmKenkou::SubShowPrint()
         w->setProperty("ProYear", 0);
         w->setProperty("ProMonth", 0);
     }
+    handValues(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
 }

@@ -123,6 +123,8 @@ private:
     void cmdToday_Click();
     void SubShowGraph();
     void SubShowPrint();
+    // The graph and print windows get copies of the value tables.
+    void handValues(QWidget* w) const;
     void SubShowKset();
     void SubShowMeyas();
     void SubShowSetDiet();

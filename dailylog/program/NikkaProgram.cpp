@@ -15,8 +15,9 @@
 #include "dailylog/eco/frmMemoCmb.h"
 #include "dailylog/eco/frmMemoSet.h"
 #include "dailylog/fortune/frmOmikuji.h"
-#include "dailylog/health/KenkouStandIns.h"
 #include "dailylog/health/frmKenkou.h"
+#include "dailylog/healthgraph/frmKenkouGraph.h"
+#include "dailylog/healthgraph/frmPrintKenkou.h"
 
 namespace dailylog {
 
@@ -24,6 +25,21 @@ void SubRegisterProgramWindows()
 {
     common::WindowRegistry::Register(QStringLiteral("frmOmikuji"), [](QWidget* parent) -> QWidget* {
         return new fortune::frmOmikuji(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmBio"), [](QWidget* parent) -> QWidget* {
+        return new bio::frmBio(parent);
+    });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoCheck"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoCheck(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoGraph"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoGraph(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoSet"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoSet(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoCmb"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoCmb(parent);
     });
     common::WindowRegistry::Register(
         QStringLiteral("frmCalender"),
@@ -43,28 +59,15 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmYotei"), [](QWidget* parent) -> QWidget* {
         return new frmYotei(parent);
     });
-    common::WindowRegistry::Register(QStringLiteral("frmBio"), [](QWidget* parent) -> QWidget* {
-        return new bio::frmBio(parent);
-    });
-    common::WindowRegistry::Register(
-        QStringLiteral("frmEcoCheck"),
-        [](QWidget* parent) -> QWidget* { return new eco::frmEcoCheck(parent); });
-    common::WindowRegistry::Register(
-        QStringLiteral("frmEcoGraph"),
-        [](QWidget* parent) -> QWidget* { return new eco::frmEcoGraph(parent); });
-    common::WindowRegistry::Register(QStringLiteral("frmMemoSet"), [](QWidget* parent) -> QWidget* {
-        return new eco::frmMemoSet(parent);
-    });
-    common::WindowRegistry::Register(QStringLiteral("frmMemoCmb"), [](QWidget* parent) -> QWidget* {
-        return new eco::frmMemoCmb(parent);
-    });
     common::WindowRegistry::Register(QStringLiteral("frmKenkou"), [](QWidget* parent) -> QWidget* {
         return new health::frmKenkou(parent);
     });
-    common::WindowRegistry::Register(QStringLiteral("frmKenkouGraph"),
-                                     &health::createKenkouGraphStandIn);
-    common::WindowRegistry::Register(QStringLiteral("frmPrintKenkou"),
-                                     &health::createPrintKenkouStandIn);
+    common::WindowRegistry::Register(
+        QStringLiteral("frmKenkouGraph"),
+        [](QWidget* parent) -> QWidget* { return new healthgraph::frmKenkouGraph(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmPrintKenkou"),
+        [](QWidget* parent) -> QWidget* { return new healthgraph::frmPrintKenkou(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmNikki"), [](QWidget* parent) -> QWidget* {
         return new diary::frmNikki(parent);
     });

@@ -5,8 +5,7 @@
 namespace dailylog {
 
 // Registers a window for each of the six tabs and the diary selection window; tabs whose view
-// is not part of the program yet get the stand-in tab window, and the health graph and print
-// windows their stand-ins.
+// is not part of the program yet get the stand-in tab window.
 void SubRegisterProgramWindows();
 
 }  // namespace dailylog

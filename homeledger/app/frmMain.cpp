@@ -73,7 +73,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     topic->setObjectName(QStringLiteral("imgTopic"));
     topic->setAlignment(Qt::AlignCenter);
     column->addWidget(topic);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         imgMainTab1[size_t(i)] = new QPushButton(Picture1);
         imgMainTab1[size_t(i)]->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
         imgMainTab1[size_t(i)]->setFlat(true);
@@ -132,7 +132,7 @@ void frmMain::loadFrame()
 
 void frmMain::showTabState()
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         ImgMainTabIcon[size_t(i)]->setChecked(i == m_tab);
         imgMainTab1[size_t(i)]->setVisible(i == m_tab);
     }
@@ -153,9 +153,16 @@ void frmMain::BtnMenuClick(int16_t index)
             w->setWindowTitle(QString::fromUtf8(kTabs[size_t(index)].caption));
         m_windows[size_t(index)] = w;
         TabForms().Add(w);
-        auto* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        m_subWindows[size_t(index)] = sub;
+        // The environmental totals are a window of their own beside the frame, not a page of
+        // its document area.
+        if (index == 6) {
+            w->setParent(this, Qt::Window);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        } else {
+            auto* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            m_subWindows[size_t(index)] = sub;
+        }
         if (index != 3) {
             connect(w, &KakeiTabWindow::ULoadForm, this,
                     [this, index] { onTabWindowUnloaded(index); });

@@ -15,7 +15,7 @@ namespace homeledger {
 
 class KakeiTabWindow;
 
-// The household-accounts frame "家計簿": a column of six tab icons on the left and one tab
+// The household-accounts frame "家計簿": a column of seven tab icons on the left and one tab
 // window at a time in the rest. Tabs ask the open window to close before they switch; the
 // frame stores the window and column settings when it closes, runs the end sequence, and
 // raises ULoadForm last. A tab opens its window by form name through the window registry
@@ -64,8 +64,8 @@ private:
 
     QWidget* Picture1 = nullptr;
     QMdiArea* m_mdi = nullptr;
-    std::array<QToolButton*, 6> ImgMainTabIcon{};
-    std::array<QPushButton*, 6> imgMainTab1{};
+    std::array<QToolButton*, 7> ImgMainTabIcon{};
+    std::array<QPushButton*, 7> imgMainTab1{};
     std::array<QPointer<KakeiTabWindow>, 7> m_windows{};
     std::array<QPointer<QMdiSubWindow>, 7> m_subWindows{};
     QTimer m_timer1;

@@ -45,7 +45,6 @@
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmBunkatu.h"
 #include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"
@@ -615,7 +614,19 @@ void frmSuitouG::buildToolMenu()
              [openEditor] { openEditor(QStringLiteral("frmHimoku")); });
     toolItem(1, QStringLiteral("口座設定(&K)"),
              [openEditor] { openEditor(QStringLiteral("frmKouzaSet")); });
-    toolItem(2, QStringLiteral("クレジットカード設定(&C)"), nullptr);
+    // The card register, modeless in edit mode; the cash book follows its card news.
+    toolItem(2, QStringLiteral("クレジットカード設定(&C)"), [this] {
+        if (SuitoHozon() == 1) return;
+        QWidget* editor = common::WindowRegistry::Create(QStringLiteral("frmCreditSet"), window());
+        if (!editor) return;
+        CCREDIT().Remove(Keyget());
+        CCREDIT().Add(this);
+        editor->setProperty("hensyu", 1);
+        if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("btn2")))
+            mode->setEnabled(false);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->show();
+    });
     toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
     toolItem(4, QStringLiteral("備考設定(&B)"), nullptr);
     // The unit editor, shown modally in edit mode; the cash book follows its news.

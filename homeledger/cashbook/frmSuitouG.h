@@ -44,7 +44,7 @@ class frmCal;
 namespace homeledger {
 
 class SuitouEntryDialog;
-class frmBunkatu;
+class BunkatuWindow;
 class frmNumpad;
 class SuitouTotals;
 
@@ -194,6 +194,8 @@ public:
     // The dialog the window opens in card entry, asked of common::WindowRegistry by this form
     // name (it must be a SuitouEntryDialog); without one card entry stays off.
     static inline const QString kEntryDialogForm = QStringLiteral("frmSuitouDialog");
+    // The payment plan of a card purchase (a BunkatuWindow), asked of the window registry.
+    static inline const QString kPlanForm = QStringLiteral("frmBunkatu");
     // Opens the dialog on the row of the current grid row.
     void SubSuitouDialogShow();
     void EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo);
@@ -222,7 +224,8 @@ public:
     void EvtFrmCalPullDate_CalenderClick(int32_t date);
 
     // The plan dialog of a card purchase answered: the plan of the current row.
-    void EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, uint8_t bonusFlg);
+    void EvtFrmBunkatu_CreditNotify(const QString& name, int16_t code);
+    void EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, int32_t total, uint8_t bonusFlg);
     void EvtFrmBunkatu_RevoNotify(int16_t revoFlg);
 
     // Registers a new unit or remark typed in the list editor (asks its name first).
@@ -393,7 +396,7 @@ private:
     std::vector<QStringList> m_copyText;
     std::vector<int> m_colWidthsBefore;
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
-    QPointer<frmBunkatu> EvtFrmBunkatu;
+    QPointer<BunkatuWindow> EvtFrmBunkatu;
     QPointer<frmNumpad> m_numpad;
     QPointer<common::frmCal> EvtFrmCalPullDate;
     QPointer<common::frmCal> EvtFrmCalSuitou;

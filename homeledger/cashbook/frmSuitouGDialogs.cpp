@@ -36,11 +36,11 @@
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmKidouSet.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/BunkatuWindow.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmBunkatu.h"
 #include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
@@ -272,35 +272,55 @@ void frmSuitouG::openPlanDialog(int16_t index)
     SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
     CreditRecord card;
     if (!kakeibo::FncGetCredit(card, r.CreditCd)) return;
-    if (!EvtFrmBunkatu) EvtFrmBunkatu = new frmBunkatu(this);
+    // A new window for every opening; without the credit-card windows there is none.
+    delete EvtFrmBunkatu.data();
+    EvtFrmBunkatu = common::WindowRegistry::CreateAs<BunkatuWindow>(kPlanForm, this);
+    if (!EvtFrmBunkatu) return;
     for (const CreditListRec& c : kakei().CreditTbl)
         if (c.CreditCd == r.CreditCd) EvtFrmBunkatu->HenkouFlag = c.ChangeFlg;
-    BunkatuPlan plan;
-    if (r.RevoFlg != 1) {
+    if (r.RevoFlg == 1) {
+        EvtFrmBunkatu->RevoFlag = 1;
+    } else {
+        BunkatuPlan plan;
         if (r.BunkatuNo != 0)
             m_book.BunkatuNow = r.BunkatuNo;
         else if (r.SuitouSeqNo > 0)
             m_book.Bunkatu_Read(r.SuitouDate, index);
-        if (r.BunkatuNo > 0 && r.BunkatuNo <= m_book.BunkatuCnt) {
+        if (r.BunkatuNo > 0 && r.BunkatuNo <= m_book.BunkatuCnt)
             plan = m_book.BunkatuTbl[size_t(r.BunkatuNo)];
-            basRevo::SubSetBunkatu(plan);
-        }
+        basRevo::SubSetBunkatu(plan);
+        EvtFrmBunkatu->BonusFlag = r.BonusFlg;
     }
     m_book.SubRevoSetRows(index);
-    basRevo::SubSetSuitouRow(r);
-    const int32_t purchase = m_book.DispMode == 0 ? r.SuitouDate : kakei().WorkDate;
-    EvtFrmBunkatu->SetPurchase(card, purchase, r.Price, plan, r.BonusFlg, r.RevoFlg);
+    SuitouRecord purchase = r;
+    if (m_book.DispMode != 0) purchase.SuitouDate = kakei().WorkDate;
+    basRevo::SubSetSuitouRow(purchase);
+    connect(EvtFrmBunkatu, &BunkatuWindow::CreditNotify, this,
+            [this](const QString& name, int16_t code, int16_t) {
+                EvtFrmBunkatu_CreditNotify(name, code);
+            });
+    connect(EvtFrmBunkatu, &BunkatuWindow::BunkatuNotify, this,
+            [this](const BunkatuPlan& plan, int32_t total, int16_t bonus) {
+                EvtFrmBunkatu_BunkatuNotify(plan, total, uint8_t(bonus));
+            });
+    connect(EvtFrmBunkatu, &BunkatuWindow::RevoNotify, this,
+            [this](int16_t) { EvtFrmBunkatu_RevoNotify(1); });
     basModalShow::SubSetModalFlg(1);
-    const int result = EvtFrmBunkatu->exec();
+    EvtFrmBunkatu->exec();
     basModalShow::SubSetModalFlg(0);
-    if (result != QDialog::Accepted) return;
-    if (EvtFrmBunkatu->revoFlg() == 1)
-        EvtFrmBunkatu_RevoNotify(1);
-    else
-        EvtFrmBunkatu_BunkatuNotify(EvtFrmBunkatu->plan(), EvtFrmBunkatu->bonusFlg());
+    delete EvtFrmBunkatu.data();
 }
 
-void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, uint8_t bonusFlg)
+void frmSuitouG::EvtFrmBunkatu_CreditNotify(const QString& name, int16_t code)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || m_book.SuitouTbl[size_t(i)].CreditCd == code) return;
+    SubCreditSet(row, name, code);
+}
+
+void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, int32_t total,
+                                             uint8_t bonusFlg)
 {
     const int16_t i = FncRowIndex(grdSuitou->Row());
     if (i == 0) return;
@@ -318,6 +338,12 @@ void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, uint8_t bo
     m_book.BunkatuNow = r.BunkatuNo;
     m_book.BunkatuTbl[size_t(r.BunkatuNo)] = plan;
     r.BonusFlg = bonusFlg;
+    if (total != r.Price) {
+        // The plan's amounts were edited: the row pays what the plan pays.
+        r.Price = total;
+        setCell(SuitouCol::Out, FncPriceText(total));
+        SubZandakaRefresh();
+    }
     if (r.EditFlg == 0) r.EditFlg = 1;
     markChanged();
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/basNarab.h"
@@ -40,7 +42,6 @@
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmBunkatu.h"
 #include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
@@ -456,6 +457,25 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
         if (name.isEmpty()) return false;
         SubCboInputShow(grdSuitou->Col(), name, 0, 0);
         cboInput_KeyDown(13, 2);
+        return true;
+    }
+    if (kind == SuitouCol::Kouza && CboMode == 2) {
+        // "<<追加>>" of the card list: the register opens on the typed name, modally; its
+        // closing notice refreshes the card list.
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCreditSet"), window());
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog) {
+            delete w;
+            return false;
+        }
+        CCREDIT().Remove(Keyget());
+        CCREDIT().Add(this);
+        dialog->setProperty("ProPrintModal", 1);
+        dialog->setProperty("hensyu", 2);
+        dialog->setProperty("ProEditText", text.trimmed());
+        const QPointer<QDialog> guard(dialog);
+        dialog->exec();
+        delete guard.data();
         return true;
     }
     if (kind == SuitouCol::Bikou) {

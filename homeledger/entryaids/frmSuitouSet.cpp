@@ -100,7 +100,10 @@ void frmSuitouSet::onButton(int index)
     if (it == forms.end()) return;
     QWidget* w = common::WindowRegistry::Create(it->second, this);
     if (!w) return;  // a window whose area is not in this program yet
-    if (index == 0 || index == 1 || index == 5 || index == 15) w->setProperty("hensyu", 1);
+    if (index == 0 || index == 1 || index == 2 || index == 5 || index == 15)
+        w->setProperty("hensyu", 1);
+    if (index == 2)
+        if (auto* mode = w->findChild<QWidget*>(QStringLiteral("btn2"))) mode->setEnabled(false);
     if (index == 1) w->setProperty("ProKouzaFlag", QStringLiteral("0"));
     if (index == 15) {
         w->setProperty("ProKouzaFlag", QStringLiteral("2"));

@@ -6,6 +6,8 @@
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/credit/CreditWindows.h"
+#include "homeledger/ecobook/EcoWindows.h"
 #include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
@@ -16,6 +18,7 @@
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
 #include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
+#include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/salary/frmKyuyo.h"
 #include "homeledger/setup/frmDatInit.h"
@@ -140,6 +143,17 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
     WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
                              [](QWidget* parent) { return new frmPRSELECT3(parent); });
+    // The card register, the card statement and the payment plan of a card purchase.
+    SubRegisterCreditWindows();
+    // The environmental book on the fifth tab, its totals on the seventh, the packaging and
+    // recycling kinds and the environmental settings. The packaging editor's notices reach the
+    // item tree and the two books, which follow packaging kinds in their own way.
+    eco::SubRegisterEcoWindows(
+        [](QObject* form, const QString& name, int16_t code, int16_t syori, const QString&, float) {
+            if (auto* tree = qobject_cast<frmHimoku*>(form)) tree->PackNotify(name, code, syori);
+            if (auto* cash = qobject_cast<frmSuitouG*>(form)) cash->PackNotify(name, code, syori);
+            if (auto* bank = qobject_cast<frmSuitouK*>(form)) bank->PackNotify(name, code, syori);
+        });
     // The main window's fourth tab, the totals and budgets.
     WindowRegistry::Register(QStringLiteral("frmSyukei"),
                              [](QWidget* parent) { return new frmSyukei(parent); });

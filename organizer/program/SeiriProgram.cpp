@@ -16,6 +16,9 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/program/SeiriCardData.h"
 #include "organizer/program/SeiriStandIns.h"
+#include "organizer/records/frmGolfGraph.h"
+#include "organizer/records/frmGolfScore.h"
+#include "organizer/records/frmKiroku.h"
 #include "organizer/takeover/basDBCovOrb.h"
 #include "organizer/takeover/basDBCvtCsv.h"
 #include "platform/automation/BusNames.h"
@@ -40,14 +43,20 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new frmListStandIn(p); });
     WindowRegistry::Register(QStringLiteral("frmSeiri"),
                              [](QWidget* p) { return new belongings::frmSeiri(p); });
-    const std::pair<const char*, int16_t> cards[] = {{"frmKiroku", 401}, {"frmKinko", 501}};
+    WindowRegistry::Register(QStringLiteral("frmKiroku"),
+                             [](QWidget* p) { return new records::frmKiroku(p); });
+    WindowRegistry::Register(QStringLiteral("frmGolfScore"),
+                             [](QWidget* p) { return new records::frmGolfScore(p); });
+    WindowRegistry::Register(QStringLiteral("frmGolfGraph"),
+                             [](QWidget* p) { return new records::frmGolfGraph(p); });
+    const std::pair<const char*, int16_t> cards[] = {{"frmKinko", 501}};
     for (const auto& [name, kind] : cards) {
         const QString form = QString::fromLatin1(name);
         const int16_t first = kind;
         WindowRegistry::Register(
             form, [form, first](QWidget* p) { return new frmCardStandIn(form, first, p); });
     }
-    for (const char* name : {"frmPrintList", "frmGolfScore", "frmGolfGraph"}) {
+    for (const char* name : {"frmPrintList"}) {
         const QString form = QString::fromLatin1(name);
         WindowRegistry::Register(form,
                                  [form](QWidget* p) { return new frmPendingStandIn(form, p); });

@@ -6,6 +6,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -235,6 +236,24 @@ TEST(LimitText, CommittedInputMethodTextIsLimitedToo)
     EXPECT_EQ(box.text(), QString()) << "a commit that does not fit is refused whole";
     compose(&box, QString(), QStringLiteral("家計"));
     EXPECT_EQ(box.text(), QStringLiteral("家計"));
+}
+
+TEST(LimitText, MultiLineBoxesCountTheirLineBreaksAsTwoBytes)
+{
+    QPlainTextEdit box;
+    basApi::SubLimitText(&box, 8);
+    basApi::SubLimitText(&box, 7);  // a second call replaces the limit
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    compose(&box, QString(), QStringLiteral("家計簿"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("ab\n"))
+        << "a commit that does not fit is refused whole";
+    compose(&box, QString(), QStringLiteral("家"));
+    QTest::keyClicks(&box, QStringLiteral("xyz"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("ab\n家x"));
+    box.setPlainText(QStringLiteral("program text beyond the limit"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("program text beyond the limit"));
 }
 
 TEST(LimitText, ComboBoxesAreLimitedThroughTheirEditField)

@@ -35,6 +35,7 @@
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/BunkatuWindow.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
@@ -553,6 +554,41 @@ TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
     EXPECT_TRUE(w->close());
 }
 
+// The plan window as the cash book meets it: on OK the user's three instalments of the
+// purchase, a month apart from its first withdrawal on the card.
+class ThreeInstalments : public BunkatuWindow
+{
+public:
+    explicit ThreeInstalments(QWidget* parent) : BunkatuWindow(parent)
+    {
+        setObjectName("frmBunkatu");
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        BunkatuWindow::showEvent(event);
+        QTimer::singleShot(50, this, [this] {
+            SuitouRecord r;
+            basRevo::SubGetSuitouRow(r);
+            CreditRecord card;
+            kakeibo::FncGetCredit(card, r.CreditCd);
+            const int32_t first =
+                basRevo::FncHikiDate(r.SuitouDate, card.HikiMonthType, card.HikiDay, card.SimeDay);
+            basRevo::BunkatuPlan plan;
+            plan.Count = 3;
+            const int32_t each = r.Price / 3;
+            for (int i = 0; i < 3; ++i) {
+                plan.Prices.push_back(each + (i == 0 ? r.Price - each * 3 : 0));
+                plan.Dates.push_back(first + i * 100);
+            }
+            emit CreditNotify(card.CreditNm, card.CreditCd, 0);
+            emit BunkatuNotify(plan, r.Price, 0);
+            accept();
+        });
+    }
+};
+
 TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
 {
     exec(kakei().DbKakeiset.get(),
@@ -569,16 +605,12 @@ TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
     // A card purchase is not paid in cash.
     EXPECT_EQ(label(*w, "lblZandaka"), "100,000円");
 
-    // Back on the card cell the plan dialog opens: three instalments.
+    // Back on the card cell the plan window opens by its form name; the user makes three
+    // instalments on the card's withdrawal days there.
+    common::WindowRegistry::Scoped plans(
+        "frmBunkatu", [](QWidget* parent) { return new ThreeInstalments(parent); });
     QString dialogName;
-    QStringList shownDates;
-    whenModal([&](QWidget* d) {
-        dialogName = d->objectName();
-        auto* count = d->findChild<QSpinBox*>("txtKaisu");
-        count->selectAll();
-        QTest::keyClicks(count, "3");
-        click(d, "cmdOK");
-    });
+    whenModal([&](QWidget* d) { dialogName = d->objectName(); });
     clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
     EXPECT_EQ(dialogName, "frmBunkatu");
     prompts.clear();

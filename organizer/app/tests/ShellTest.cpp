@@ -61,7 +61,7 @@ TEST_F(Seiri, MainShowTwoBindsTheRecordsCardWindow)
     EXPECT_FALSE(cls->mainWindow()->boundWindow(0));
     EXPECT_EQ(cc::cardState().CardType, 401);
     EXPECT_TRUE(cls->listWindow()->isVisible());
-    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("dez"));
+    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("記録(ゴルフ カード)"));
 }
 
 TEST_F(Seiri, TypingAMemoInTheCardWindowUpdatesItsBalloon)
@@ -69,7 +69,8 @@ TEST_F(Seiri, TypingAMemoInTheCardWindowUpdatesItsBalloon)
     cls->MainShow(QStringLiteral("2"));
     CardWindowBase* card = cls->mainWindow()->boundWindow(1);
     ASSERT_TRUE(card);
-    QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("cmdMemo")), Qt::LeftButton);
+    QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("imgSubToolIcon_0")),
+                      Qt::LeftButton);
     QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"));
     ASSERT_TRUE(memo);
     cardtest::commitText(memo->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo")),

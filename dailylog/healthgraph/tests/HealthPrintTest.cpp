@@ -1,0 +1,357 @@
+// The health print as the health view opens it: refusals, the scales of the printed graphs,
+// the pages written to PDF for each kind, the history and check lists, and the cancel.
+#include <QCheckBox>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "common/cards/basGraph.h"
+#include "common/print/frmPrCancel.h"
+#include "dailylog/healthgraph/KenkouPrint.h"
+#include "dailylog/healthgraph/frmPrintKenkou.h"
+#include "dailylog/healthgraph/tests/HealthGraphSupport.h"
+
+namespace dailylog::healthgraph {
+namespace {
+
+using test::HealthGraphTest;
+using test::kPt;
+
+class PrintDialog : public HealthGraphTest
+{
+protected:
+    // The view on a tab, then its print button.
+    frmPrintKenkou* openPrint(int tab)
+    {
+        showTab(tab);
+        click(view(), "imgToolIcon_5");
+        auto* dialog = dynamic_cast<frmPrintKenkou*>(topLevel("frmPrintKenkou"));
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+    static void tick(frmPrintKenkou* dialog, std::initializer_list<int> boxes)
+    {
+        for (int b : boxes)
+            dialog->findChild<QCheckBox*>(QStringLiteral("chkPrKoumoku_%1").arg(b))
+                ->setChecked(true);
+    }
+    pdftext::Document printed(frmPrintKenkou* dialog, const QString& name)
+    {
+        const QString pdf = pdfNamed(name);
+        click(dialog, "cmdPR_0");
+        if (!QFile::exists(pdf)) return {};
+        return pdftext::read(pdf);
+    }
+    void addHistory(int code, int date, const QString& memo)
+    {
+        exec(kenkouDb(), QStringLiteral("INSERT INTO 健康暦 (RecSeqCd, RecRekiFlg, RecDate, Age, "
+                                        "KirokuMemo) VALUES (%1, 0, %2, 40, '%3')")
+                             .arg(code)
+                             .arg(date)
+                             .arg(memo));
+    }
+    void addCheck(int code, int date, int nf = 0, int ua = 0)
+    {
+        exec(kenkouDb(),
+             QStringLiteral("INSERT INTO 健康診断 (RecSeqCd, RecRekiFlg, RecDate, Age, NF, UA, "
+                            "PeePHFlg, PeeSGFlg, PeePRFlg, PeeOCFlg) VALUES (%1, 0, %2, 0, %3, "
+                            "%4, 3, 3, 3, 3)")
+                 .arg(code)
+                 .arg(date)
+                 .arg(nf)
+                 .arg(ua));
+    }
+    static int pages(const pdftext::Document& doc) { return int(doc.pages.size()); }
+};
+
+TEST_F(PrintDialog, RefusesWithoutAnItemOrWithoutValues)
+{
+    frmPrintKenkou* dialog = openPrint(0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("fraPrKoumoku"))->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    const QString pdf = pdfNamed(QStringLiteral("health-refused"));
+    click(dialog, "cmdPR_0");
+    EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
+              QStringLiteral("印刷する項目を選んでください"));
+    tick(dialog, {0});
+    click(dialog, "cmdPR_0");
+    EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
+              QStringLiteral("該当するデータが無いので、印刷を行いませんでした。"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(PrintDialog, OneDayItemGivesOnePageWithTheTableBelowTheGraph)
+{
+    showTab(0);
+    view()->book().dayTable[3][1] = 60.5F;
+    view()->book().dayTable[7][1] = 61.5F;
+    frmPrintKenkou* dialog = openPrint(0);
+    tick(dialog, {0});
+    const pdftext::Document doc = printed(dialog, QStringLiteral("health-day-one"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_EQ(pages(doc), 1);
+    const pdftext::Word* page = doc.find(QStringLiteral("page:"));
+    ASSERT_NE(page, nullptr);
+    const pdftext::Word* unit = doc.find(QStringLiteral("(日)"));
+    ASSERT_NE(unit, nullptr);
+    // The unit text sits in the band below the axis at T + 90 (T = 10).
+    EXPECT_NEAR(midY(*unit), 102.5, 1.5);
+    // The table's label column starts at T + 100: its first row label in the second row.
+    const pdftext::Word* weight = doc.find(QStringLiteral("体重"));
+    ASSERT_NE(weight, nullptr);
+    EXPECT_NEAR(midY(*weight), 110 + 7.5, 1.5);
+    EXPECT_NE(doc.find(QStringLiteral("60.5")), nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(PrintDialog, ThreeMonthItemsPutTheTableAloneOnPageTwo)
+{
+    showTab(1);
+    for (int m = 1; m <= 12; ++m) {
+        view()->book().monthTable[size_t(m)][1] = float(60 + m % 3);
+        view()->book().monthTable[size_t(m)][3] = 120;
+        view()->book().monthTable[size_t(m)][4] = 80;
+    }
+    frmPrintKenkou* dialog = openPrint(1);
+    EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("chkPrKoumoku_1"))->text(),
+              QStringLiteral("身長"));
+    tick(dialog, {0, 1, 2});
+    const pdftext::Document doc = printed(dialog, QStringLiteral("health-month-three"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_EQ(pages(doc), 2);
+    EXPECT_EQ(doc.find(QStringLiteral("12月"), 0), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("12月"), 1), nullptr);
+    EXPECT_EQ(doc.find(QStringLiteral("(月)"), 1), nullptr);
+}
+
+TEST_F(PrintDialog, TwentyThreeYearsPrintInThreePasses)
+{
+    showTab(2);
+    auto& book = view()->book();
+    for (int i = 0; i < 23; ++i) book.yearTable[size_t(1 + i * 2)][1] = float(50 + i);
+    const int first = book.startYear;
+    frmPrintKenkou* dialog = openPrint(2);
+    tick(dialog, {0});
+    const pdftext::Document doc = printed(dialog, QStringLiteral("health-years"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_EQ(pages(doc), 3);
+    // The third pass holds the 21st to 23rd listed years.
+    for (int i = 20; i < 23; ++i)
+        EXPECT_NE(doc.find(QString::number(first + i * 2) + QStringLiteral("年"), 2), nullptr) << i;
+    int heads = 0;
+    for (const pdftext::Word& w : doc.words)
+        if (w.page == 2 && w.text.endsWith(QStringLiteral("年")) && w.text.size() == 5) ++heads;
+    EXPECT_EQ(heads, 3);
+    // Three items: each ten years takes a page of graphs and one for the table.
+    tick(dialog, {2, 4});
+    const pdftext::Document three = printed(dialog, QStringLiteral("health-years-three"));
+    ASSERT_TRUE(three.ok) << three.error.toStdString();
+    EXPECT_EQ(pages(three), 6);
+    EXPECT_NE(three.find(QString::number(first + 20) + QStringLiteral("年"), 3), nullptr);
+}
+
+TEST_F(PrintDialog, TheHistoryPrintsFiveEntriesAPageInDateOrder)
+{
+    view();
+    for (int i = 1; i <= 12; ++i)
+        addHistory(i, 20100101 + (12 - i) * 10000, QStringLiteral("記録%1").arg(i));
+    frmPrintKenkou* dialog = openPrint(3);
+    EXPECT_FALSE(dialog->findChild<QWidget*>(QStringLiteral("fraPrKoumoku"))->isVisible());
+    const pdftext::Document doc = printed(dialog, QStringLiteral("health-history"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(pages(doc), 3);
+    int perPage[3] = {0, 0, 0};
+    for (const pdftext::Word& w : doc.words)
+        if (QRegularExpression(QStringLiteral("^記録[0-9]+$")).match(w.text).hasMatch())
+            ++perPage[w.page];
+    EXPECT_EQ(perPage[0], 5);
+    EXPECT_EQ(perPage[1], 5);
+    EXPECT_EQ(perPage[2], 2);
+    // Oldest first: entry 12 (2010) opens page 1.
+    const pdftext::Word* oldest = doc.find(QStringLiteral("記録12"), 0);
+    ASSERT_NE(oldest, nullptr);
+    EXPECT_NEAR(midY(*oldest), 10 + 25 + 2 + 2, 1.5);
+    EXPECT_EQ(doc.find(QStringLiteral("page:")), nullptr);
+}
+
+TEST_F(PrintDialog, ThirteenChecksFillAPageAndStartAnother)
+{
+    view();
+    addCheck(1, 20200101, 7, 150);
+    for (int i = 2; i <= 13; ++i) addCheck(i, 20200100 + i);
+    frmPrintKenkou* dialog = openPrint(4);
+    const pdftext::Document doc = printed(dialog, QStringLiteral("health-checks"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(pages(doc), 2);
+    int rows[2] = {0, 0};
+    for (const pdftext::Word& w : doc.words)
+        if (w.text == QStringLiteral("歳")) ++rows[w.page];
+    EXPECT_EQ(rows[0], 12);
+    EXPECT_EQ(rows[1], 1);
+    // The value beside 尿酸 in the second band, the one beside 中性脂肪 in the third.
+    const pdftext::Word* nf = doc.find(QStringLiteral("7"), 0);
+    const pdftext::Word* ua = doc.find(QStringLiteral("150"), 0);
+    ASSERT_NE(nf, nullptr);
+    ASSERT_NE(ua, nullptr);
+    EXPECT_NEAR(midY(*nf), 10 + 35 + 7.5, 1.5);
+    EXPECT_NEAR(midY(*ua), 10 + 35 + 12.5, 1.5);
+    // An empty check: 0 with units and 0.0 acuities.
+    EXPECT_NE(doc.find(QStringLiteral("0.0／0.0"), 1), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("mmHg"), 1), nullptr);
+}
+
+TEST_F(PrintDialog, ACancelDuringTheThirdGraphDiscardsThePreview)
+{
+    showTab(0);
+    for (int d = 1; d <= 5; ++d) {
+        view()->book().dayTable[size_t(d)][1] = 60;
+        view()->book().dayTable[size_t(d)][2] = 36.5F;
+        view()->book().dayTable[size_t(d)][3] = 120;
+    }
+    frmPrintKenkou* dialog = openPrint(0);
+    tick(dialog, {0, 1, 2, 3, 4});
+    int graphs = 0;
+    dialog->print().afterGraph = [&graphs](int n) {
+        graphs = n;
+        if (n == 3) common::frmPrCancel::Instance()->setProFlgCancel(-1);
+    };
+    // A preview that came up anyway would be closed at once and noted.
+    bool previewShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&previewShown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<common::frmPreViewMain*>(w); p && p->isVisible()) {
+                previewShown = true;
+                p->close();
+            }
+    });
+    watch.start(10);
+    click(dialog, "cmdPR_3");
+    watch.stop();
+    EXPECT_EQ(graphs, 3);
+    EXPECT_FALSE(previewShown);
+    EXPECT_TRUE(dialog->isVisible());
+    // Printing is discarded the same way: no file.
+    dialog->print().afterGraph = [](int n) {
+        if (n == 3) common::frmPrCancel::Instance()->setProFlgCancel(-1);
+    };
+    const QString pdf = pdfNamed(QStringLiteral("health-cancelled"));
+    click(dialog, "cmdPR_0");
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintDialog, APreviewShowsThePages)
+{
+    showTab(0);
+    view()->book().dayTable[2][5] = 22;
+    view()->book().dayTable[6][5] = 24;
+    frmPrintKenkou* dialog = openPrint(0);
+    tick(dialog, {3});
+    saveShot(dialog, QStringLiteral("healthprint-dialog"));
+    bool previewShown = false;
+    whenPreview([&previewShown](common::frmPreViewMain* p) {
+        previewShown = true;
+        p->grab().save(platform::testing::artifactFolder() +
+                       QStringLiteral("healthprint-preview.png"));
+    });
+    click(dialog, "cmdPR_3");
+    EXPECT_TRUE(previewShown);
+    EXPECT_TRUE(dialog->isVisible());
+    // Then on paper: the fat graph and its table.
+    tick(dialog, {4});
+    const pdftext::Document doc = printed(dialog, QStringLiteral("healthprint-user"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(QStringLiteral("体脂肪(％)")), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("24")), nullptr);
+    click(dialog, "cmdPR_2");
+    EXPECT_EQ(topLevel("frmPrintKenkou"), nullptr);
+}
+
+// ---- the printed scales, memo lines ----
+
+struct ScaleCase
+{
+    const char* name;
+    int16_t kind;
+    int item;
+    std::vector<std::pair<int, float>> values;  // series, value (slot after slot)
+    std::vector<float> goals;                   // 1..6
+    float min, max;
+};
+
+class PrintedScale : public ::testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(PrintedScale, RoundsToTheValuesAndTheGoal)
+{
+    const ScaleCase& c = GetParam();
+    KenkouPrint p;
+    p.kind = c.kind;
+    for (auto& s : p.series) s.assign(33, 0.0F);
+    p.seriesLen = 10;
+    int slot = 1;
+    for (const auto& [k, v] : c.values) p.series[size_t(k)][size_t(slot++)] = v;
+    p.goalFlg = 1;
+    for (size_t i = 0; i < c.goals.size(); ++i) p.goals[i + 1] = c.goals[i];
+    p.scaleMin = 999;
+    p.scaleMax = 0;
+    if (c.item == 3) p.SubSetSeries(4);
+    p.SubSetSeries(c.item == 3 ? 3 : c.item);
+    EXPECT_FLOAT_EQ(p.scaleMin, c.min);
+    EXPECT_FLOAT_EQ(p.scaleMax, c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintedScale,
+    ::testing::Values(
+        ScaleCase{"Temperature", 208, 2, {{2, 35.8F}, {2, 37.2F}}, {0, 36.5F}, 34, 38},
+        ScaleCase{"TemperatureBelow34", 208, 2, {{2, 33.0F}, {2, 36.5F}}, {}, 34, 37},
+        ScaleCase{"WeightOnlyGoal", 208, 1, {}, {60}, 40, 80},
+        ScaleCase{
+            "Pressures", 208, 3, {{3, 118}, {3, 135}, {4, 72}, {4, 88}}, {0, 0, 130, 85}, 70, 140},
+        ScaleCase{"HeightTakesNoGoal", 209, 2, {{2, 170}, {2, 171}}, {0, 200}, 169, 172}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+TEST(PrintedSeries, AValueBelowTheRaisedMinimumIsNotPlotted)
+{
+    KenkouPrint p;
+    p.kind = 208;
+    for (auto& s : p.series) s.assign(33, 0.0F);
+    p.seriesLen = 6;
+    p.series[2][4] = 36.5F;
+    p.series[2][5] = 33.0F;
+    p.series[2][6] = 36.8F;
+    p.SubSetSeries(2);
+    common::cards::basGraph::SubFillGraphGap(p.valueBuf, p.scaleMin, 6, p.drawnPoints);
+    EXPECT_FLOAT_EQ(p.scaleMin, 34);
+    EXPECT_GE(p.valueBuf[4], 0);
+    EXPECT_LT(p.valueBuf[5], 0);
+    EXPECT_GE(p.valueBuf[6], 0);
+    EXPECT_EQ(p.present[5], 1);
+}
+
+TEST(MemoLines, CutAt74BytesWithoutSplittingACharacter)
+{
+    // 73 single bytes, then a double-byte character that would take bytes 74 and 75.
+    const QString memo = QString(73, QLatin1Char('a')) + QStringLiteral("漢") + QStringLiteral("b");
+    const QStringList lines = KenkouPrint::FncMemoLines(memo);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QString(73, QLatin1Char('a')));
+    EXPECT_EQ(lines[1], QStringLiteral("漢b"));
+    // Line breaks and tabs go, the text runs on.
+    EXPECT_EQ(KenkouPrint::FncMemoLines(QStringLiteral("入学\r\n\t式  ")),
+              QStringList{QStringLiteral("入学式")});
+    EXPECT_TRUE(KenkouPrint::FncMemoLines(QString()).isEmpty());
+    // More than twelve lines: the twelfth says the rest is left out.
+    const QStringList full = KenkouPrint::FncMemoLines(QString(1000, QLatin1Char('x')));
+    ASSERT_EQ(full.size(), 12);
+    EXPECT_EQ(full[10], QString(74, QLatin1Char('x')));
+    EXPECT_TRUE(full[11].endsWith(QStringLiteral("…")));
+    const QStringList exact = KenkouPrint::FncMemoLines(QString(74 * 12, QLatin1Char('x')));
+    EXPECT_FALSE(exact[11].endsWith(QStringLiteral("…")));
+}
+
+}  // namespace
+}  // namespace dailylog::healthgraph

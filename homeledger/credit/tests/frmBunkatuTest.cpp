@@ -1,0 +1,261 @@
+// The payment plan of a card purchase as a person uses it, opened by its form name as the cash
+// book opens it: the purchase and its plan handed over through basRevo.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/cashbook/BunkatuWindow.h"
+#include "homeledger/credit/CreditMessages.h"
+#include "homeledger/credit/frmBunkatu.h"
+#include "homeledger/credit/frmCreditRevoList.h"
+#include "homeledger/credit/tests/CreditTestSupport.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basRevo.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace homeledger {
+namespace {
+
+using common::basModalShow::MsgBoxRequest;
+
+struct Heard
+{
+    QStringList events;
+    basRevo::BunkatuPlan plan;
+    int32_t total = 0;
+    int bonus = -1;
+    int code = -1;
+};
+
+class CreditPlanWindow : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        SubRegisterProgramWindows();
+        kakei().WorkDate = 20050101;
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(common::basModalShow::vbOK);
+        });
+        exec(set(), "DELETE FROM クレジットカード");
+        exec(set(), "DELETE FROM 口座");
+        exec(set(), "INSERT INTO 口座 VALUES(1,0,'みらい銀行','','','',0,'',0,0)");
+        // Card 1: closing on the 15th, next month on the 31st, summer bonus in July.
+        exec(set(),
+             "INSERT INTO クレジットカード VALUES(1,'VISA',1,15,2,31,0,0,0,0,0,0,"
+             "0,0,0,0,0,0,0,0,0,0,0,7,12,0,0)");
+        // Card 2 pays by revolving credit, fixed 10,000 a month.
+        exec(set(),
+             "INSERT INTO クレジットカード VALUES(2,'JCB',1,15,2,10,1,500000,1500,0,0,0,"
+             "1000000,0,0,0,0,10000,0,0,0,0,0,8,12,0,0)");
+        int16_t n = 0;
+        kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+        kakeibo::SubGetKouzaList(kakei().KouzaTbl, n);
+        basRevo::SubClearRows();
+    }
+    void TearDown() override
+    {
+        if (w) delete w.data();
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    static common::clsDBIO* set() { return kakei().DbKakeiset.get(); }
+    static common::clsDBIO* data() { return kakei().DbKakeiData.get(); }
+    // Hands the purchase over as the cash book does and shows the window.
+    frmBunkatu* open(int16_t card, int32_t date, int32_t price, uint8_t revo = 0,
+                     const basRevo::BunkatuPlan& plan = {}, int16_t bonus = 0)
+    {
+        SuitouRecord r = row(1, 1, date, price, 0);
+        r.CreditCd = card;
+        r.RevoFlg = revo;
+        auto* made = common::WindowRegistry::CreateAs<BunkatuWindow>(QStringLiteral("frmBunkatu"));
+        EXPECT_NE(made, nullptr);
+        if (revo == 1) {
+            made->RevoFlag = 1;
+        } else {
+            basRevo::SubSetBunkatu(plan);
+            made->BonusFlag = bonus;
+        }
+        basRevo::SubSetSuitouRow(r);
+        QObject::connect(made, &BunkatuWindow::CreditNotify,
+                         [this](const QString& m, int16_t c, int16_t) {
+                             heard.events << "Credit:" + m;
+                             heard.code = c;
+                         });
+        QObject::connect(made, &BunkatuWindow::BunkatuNotify,
+                         [this](const basRevo::BunkatuPlan& p, int32_t t, int16_t b) {
+                             heard.events << "Bunkatu";
+                             heard.plan = p;
+                             heard.total = t;
+                             heard.bonus = b;
+                         });
+        QObject::connect(made, &BunkatuWindow::RevoNotify, [this](int16_t c) {
+            heard.events << "Revo";
+            heard.code = c;
+        });
+        w = dynamic_cast<frmBunkatu*>(made);
+        made->show();
+        return w;
+    }
+    QLineEdit* box(int i) const { return w->findChild<QLineEdit*>(QString("Txt1_%1").arg(i)); }
+    void typeBox(int i, const QString& text)
+    {
+        box(i)->selectAll();
+        QTest::keyClicks(box(i), text);
+    }
+    void enter() { QTest::keyClick(box(0), Qt::Key_Return); }
+    void press(const char* n) { w->findChild<QAbstractButton*>(n)->click(); }
+    QString cell(int r, int c) const { return w->planGrid()->TextMatrix(r, c); }
+
+    QPointer<frmBunkatu> w;
+    Heard heard;
+    QStringList prompts;
+};
+
+TEST_F(CreditPlanWindow, APurchaseSplitInThreeIsDatedOnTheWithdrawalDay)
+{
+    open(1, 20050410, 10000);
+    // One payment at first, on the card's first withdrawal.
+    ASSERT_EQ(w->shownPlan().Count, 1);
+    EXPECT_EQ(w->shownPlan().Dates[0], 20050531);
+    EXPECT_EQ(box(0)->text(), "1");
+    EXPECT_EQ(box(1)->text(), "5");
+    typeBox(0, "3");
+    typeBox(1, "4");
+    enter();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    EXPECT_EQ(w->shownPlan().Dates, (std::vector<int32_t>{20050430, 20050531, 20050630}));
+    EXPECT_EQ(w->shownPlan().Prices, (std::vector<int32_t>{3334, 3333, 3333}));
+    // 30 April 2005 is a Saturday: shown on Monday 2 May, stored on the 30th.
+    EXPECT_EQ(cell(1, 2), "5");
+    EXPECT_EQ(cell(1, 3), "2");
+    EXPECT_EQ(cell(1, 4), "3,334");
+    EXPECT_EQ(w->totalGrid()->TextMatrix(0, 1), "10,000");
+    press("btn1_1");
+    EXPECT_EQ(heard.events, (QStringList{"Credit:VISA", "Bunkatu"}));
+    EXPECT_EQ(heard.plan.Count, 3);
+    EXPECT_EQ(heard.plan.Dates[0], 20050430);
+    EXPECT_EQ(heard.total, 10000);
+    EXPECT_EQ(heard.bonus, 0);
+}
+
+TEST_F(CreditPlanWindow, AWrongCountOrMonthIsRefusedAndThePlanStays)
+{
+    open(1, 20050410, 10000);
+    const struct
+    {
+        const char* count;
+        const char* month;
+        QString message;
+    } cases[] = {{"121", "4", CreditMsg::kTooMany},
+                 {"0", "4", CreditMsg::kNoCount},
+                 {"3", "13", CreditMsg::kNoStartMonth}};
+    for (const auto& c : cases) {
+        typeBox(0, c.count);
+        typeBox(1, c.month);
+        enter();
+        ASSERT_FALSE(prompts.isEmpty());
+        EXPECT_EQ(prompts.last(), c.message) << c.count << " " << c.month;
+        EXPECT_EQ(w->shownPlan().Count, 1);
+        EXPECT_EQ(w->shownPlan().Dates[0], 20050531);
+    }
+}
+
+TEST_F(CreditPlanWindow, AnEditedAmountChangesTheTotalAndAYearBefore1980IsRefused)
+{
+    open(1, 20050410, 10000);
+    auto* g = w->planGrid();
+    g->Select(1, 4);
+    g->EditCell();
+    g->setEditText("8000");
+    QTest::keyClick(g->findChild<QLineEdit*>("flexEditor"), Qt::Key_Return);
+    EXPECT_EQ(cell(1, 4), "8,000");
+    EXPECT_EQ(w->total(), 8000);
+    g->Select(1, 1);
+    g->EditCell();
+    g->setEditText("1979");
+    QTest::keyClick(g->findChild<QLineEdit*>("flexEditor"), Qt::Key_Return);
+    EXPECT_EQ(cell(1, 1), "2005");
+    EXPECT_EQ(w->shownPlan().Dates[0], 20050531);
+}
+
+TEST_F(CreditPlanWindow, TheBonusPaymentFollowsTheSeasonChosen)
+{
+    open(1, 20050615, 50000);
+    exec(set(), "UPDATE クレジットカード SET HikiDay=10 WHERE CreditCd=1");
+    delete w.data();
+    open(1, 20050615, 50000);
+    press("optBonusAll");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optBonus_0")->isChecked());
+    EXPECT_EQ(w->shownPlan().Dates[0], 20050710);
+    press("optBonus_1");
+    EXPECT_EQ(w->shownPlan().Dates[0], 20051210);
+    EXPECT_EQ(cell(1, 1), "2005/12/12");  // the 10th is a Saturday
+    press("btn1_1");
+    EXPECT_EQ(heard.plan.Count, 1);
+    EXPECT_EQ(heard.bonus, 1);
+    EXPECT_EQ(heard.total, 50000);
+}
+
+TEST_F(CreditPlanWindow, CashHandsBackOnlyTheEmptyCard)
+{
+    open(1, 20050410, 10000);
+    auto* combo = w->findChild<QComboBox*>("cboCredit");
+    const int cash = combo->findText("現金");
+    combo->setCurrentIndex(cash);
+    emit combo->activated(cash);
+    EXPECT_EQ(w->findChild<QLabel*>("lblKouzaNm")->text(), CreditMsg::kCashLine);
+    press("btn1_1");
+    EXPECT_EQ(heard.events, (QStringList{"Credit:"}));
+    EXPECT_EQ(heard.code, 0);
+}
+
+TEST_F(CreditPlanWindow, ARevolvingPurchaseShowsTheStoredScheduleAndItsUses)
+{
+    exec(data(), "DELETE FROM クレジットリボ");
+    exec(data(), "INSERT INTO クレジットリボ VALUES(2,20050510,0,20050415,10000,20000)");
+    exec(data(), "INSERT INTO クレジットリボ VALUES(2,20050510,1,20050415,370,0)");
+    exec(data(), "INSERT INTO クレジットリボ VALUES(2,20050610,0,20050515,10000,10000)");
+    exec(data(), "DELETE FROM 出納帳リボ");
+    exec(data(), "INSERT INTO 出納帳リボ VALUES(1,-1,20050401,2,1,1,12000)");
+    open(2, 20050410, 18000, 1);
+    EXPECT_EQ(w->windowTitle(), "リボ払い");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optRevo")->isChecked());
+    EXPECT_EQ(cell(1, 0), "2005/05/10");
+    EXPECT_EQ(cell(1, 1), "10,000");
+    EXPECT_EQ(cell(1, 2), "370");
+    EXPECT_EQ(cell(2, 1), "10,000");
+    EXPECT_EQ(w->planGrid()->Rows(), 14);
+    EXPECT_EQ(w->totalGrid()->TextMatrix(0, 1), "20000");
+    QStringList uses;
+    credittest::whenModal(
+        [&](QWidget* d) {
+            auto* g = d->findChild<platform::flexgrid::FlexGrid*>("vsFlexArray1");
+            for (int r = 1; r < g->Rows(); ++r) uses << g->TextMatrix(r, 1);
+            credittest::click(d, "Command1");
+        },
+        w);
+    press("cmdRevo");
+    ASSERT_FALSE(uses.isEmpty());
+    EXPECT_EQ(uses.first(), CreditMsg::kCarriedOver);
+    press("btn1_1");
+    EXPECT_EQ(heard.events, (QStringList{"Credit:JCB", "Revo"}));
+    EXPECT_EQ(heard.code, 2);
+}
+
+}  // namespace
+}  // namespace homeledger

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "homeledger/ecobook/EcoMasters.h"
+#include "homeledger/ecobook/EcoMessages.h"
+#include "homeledger/ecobook/PackNotifyTarget.h"
+#include "homeledger/ecobook/frmKankyoSyukeiSet.h"
+#include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/ecobook/frmRecycleSet.h"
+#include "homeledger/ecobook/tests/EcoFixture.h"
+#include "homeledger/ecobook/tests/EcoHands.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace homeledger {
+namespace {
+
+using eco::EcoMasters;
+using eco::MasterResult;
+using platform::flexgrid::FlexGrid;
+
+class Listener : public QObject, public eco::PackNotifyTarget
+{
+public:
+    void PackNotify(const QString& name, int16_t code, int16_t syori, const QString&,
+                    float) override
+    {
+        notices << QString("%1:%2:%3").arg(syori).arg(code).arg(name);
+    }
+    QStringList notices;
+};
+
+class EcoMastersTest : public ecotest::EcoTest
+{
+protected:
+    ecotest::Answerer answers;
+};
+
+TEST_F(EcoMastersTest, APackagingKindGetsTheNextCodeAndAUniqueName)
+{
+    for (int code : {1, 2, 5}) pack(code, QString("kind%1").arg(code), "", 0);
+    Listener listener;
+    frmPackSet w;
+    w.setHensyu(1);
+    w.SetForm(&listener);
+    w.show();
+    QTest::keyClicks(w.findChild<QLineEdit*>("Text1"), "bag");
+    QTest::keyClicks(w.findChild<QLineEdit*>("Text2"), "0.5");
+    w.findChild<QPushButton*>("btn_2")->click();
+    EXPECT_EQ(listener.notices, QStringList{"2:6:bag"});
+    EXPECT_FLOAT_EQ(scalar(set(), "SELECT Co2Keisu FROM 容器包装 WHERE PackCd=6").toFloat(), 0.5f);
+    w.findChild<QPushButton*>("btn_1")->click();
+    auto* name = w.findChild<QLineEdit*>("Text1");
+    name->setText(QStringLiteral("kind2"));
+    w.findChild<QPushButton*>("btn_2")->click();
+    EXPECT_EQ(answers.prompts, QStringList{eco::duplicateName("kind2")});
+    EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM 容器包装").toInt(), 4);
+}
+
+TEST_F(EcoMastersTest, AChangeKeepsTheNitrogenFactorAndTellsAfterStoring)
+{
+    exec(set(), "INSERT INTO 容器包装 VALUES(3,'缶','本','缶',0.2,0.7,9)");
+    eco::PackKind k{3, "アルミ缶", "本", "缶", 0.17f, 0};
+    ASSERT_EQ(EcoMasters::changePack(k), MasterResult::Ok);
+    EXPECT_FLOAT_EQ(scalar(set(), "SELECT N2Keisu FROM 容器包装").toFloat(), 0.7f);
+    EXPECT_EQ(scalar(set(), "SELECT DispNo FROM 容器包装").toInt(), 9);
+    EXPECT_EQ(scalar(set(), "SELECT PackNm FROM 容器包装").toString(), "アルミ缶");
+}
+
+TEST_F(EcoMastersTest, CodesBeyondSixteenBitsAndFailedQueriesAreRefused)
+{
+    pack(32767, "last", "", 0);
+    eco::PackKind k{0, "one more", "", "", 0, 0};
+    EXPECT_EQ(EcoMasters::addPack(k), MasterResult::CodeFull);
+    exec(set(), "DROP TABLE リサイクル種類");
+    eco::RecycleKind r{0, "缶"};
+    EXPECT_EQ(EcoMasters::addRecycle(r), MasterResult::Failed);
+}
+
+TEST_F(EcoMastersTest, RecyclingNamesAreUniqueAndDeletesGoByCode)
+{
+    exec(set(), "DELETE FROM リサイクル種類");
+    exec(set(), "INSERT INTO リサイクル種類 VALUES(1,'缶',0)");
+    exec(set(), "INSERT INTO リサイクル種類 VALUES(2,'びん',0)");
+    frmRecycleSet w;
+    w.setHensyu(1);
+    w.show();
+    auto* name = w.findChild<QLineEdit*>("Text1");
+    name->setText(QStringLiteral("びん"));
+    w.findChild<QPushButton*>("insert")->click();
+    EXPECT_EQ(answers.prompts, QStringList{eco::duplicateName("びん")});
+    auto* list = w.findChild<QListWidget*>("List1");
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->currentItem());
+    w.findChild<QPushButton*>("del")->click();
+    EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM リサイクル種類").toInt(), 1);
+    EXPECT_EQ(scalar(set(), "SELECT RecycleNm FROM リサイクル種類").toString(), "びん");
+}
+
+TEST_F(EcoMastersTest, BagWeightsAreStoredInGramsAndNewItemsNumberedInOrder)
+{
+    exec(set(), "INSERT INTO 環境費目 VALUES(2,4,'電気','kWh',0.5,0,1,22,0)");
+    frmKankyoSyukeiSet w;
+    w.show();
+    auto* bags = w.findChild<FlexGrid*>("vsGrid_0");
+    ecotest::typeCell(bags, 1, 1, "0.35");
+    auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+    ecotest::typeCell(list, 2, 0, "ガス");
+    int16_t syori = 0, flag = 1, pack = 0, days = 0;
+    int32_t code = 23, c1 = 0, c2 = 0;
+    QString item = "都市ガス", unit = "m3";
+    list->Select(2, 1);
+    w.TekiyouNotify(syori, item, flag, code, c1, c2, unit, pack, days);
+    ecotest::typeCell(list, 3, 0, "名前だけ");
+    ASSERT_TRUE(w.cmdWrite_Click());
+    EXPECT_EQ(
+        scalar(set(), "SELECT Bunryo FROM 環境費目 WHERE DataType=1 AND KankyoHmkCd=1").toInt(),
+        350);
+    EXPECT_EQ(scalar(set(), "SELECT KankyoHmkCd FROM 環境費目 WHERE KankyoHmkNm='ガス'").toInt(),
+              5);
+    EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM 環境費目 WHERE DataType=2").toInt(), 2);
+    std::array<eco::KankyoHmkRec, 3> b;
+    std::vector<eco::KankyoHmkRec> items;
+    EcoMasters::loadSettings(b, items);
+    EXPECT_FLOAT_EQ(b[0].weight, 0.35f);
+}
+
+TEST_F(EcoMastersTest, AFailedSettingsSaveIsReportedAndKeepsTheEdits)
+{
+    frmKankyoSyukeiSet w;
+    w.show();
+    exec(set(), "DROP TABLE 環境費目");
+    ecotest::typeCell(w.findChild<FlexGrid*>("vsGrid_0"), 2, 1, "1.5");
+    EXPECT_FALSE(w.cmdWrite_Click());
+    EXPECT_EQ(answers.prompts, QStringList{eco::kMsgSettingsSaveFailed});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.findChild<FlexGrid*>("vsGrid_0")->TextMatrix(2, 1), "1.5");
+}
+
+}  // namespace
+}  // namespace homeledger

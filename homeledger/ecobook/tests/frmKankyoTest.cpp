@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/print/PrintState.h"
+#include "homeledger/ecobook/EcoMessages.h"
+#include "homeledger/ecobook/frmKankyo.h"
+#include "homeledger/ecobook/tests/EcoFixture.h"
+#include "homeledger/ecobook/tests/EcoHands.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace homeledger {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+class KankyoWindow : public ecotest::EcoTest
+{
+protected:
+    void SetUp() override
+    {
+        EcoTest::SetUp();
+        pack(1, "レジ袋", "枚", 0);
+        pack(2, "ペットボトル", "本", 0);
+    }
+    void TearDown() override
+    {
+        delete w;
+        common::PrnTarget = nullptr;
+        EcoTest::TearDown();
+    }
+    void open(int32_t date)
+    {
+        w = new frmKankyo;
+        w->setStartDate(date);
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    template <class T>
+    T* find(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void bag(int index, const QString& text)
+    {
+        QLineEdit* box =
+            find<QLineEdit>(QString("txtDustNum_%1").arg(index).toLatin1().constData());
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    frmKankyo* w = nullptr;
+    ecotest::Answerer answers;
+};
+
+TEST_F(KankyoWindow, TheLastDaySavesAndRefusesTheNextDay)
+{
+    kakei().NendoYear = 2024;
+    kakei().NendoFrDate = 20240401;
+    kakei().NendoToDate = 20250331;
+    open(20250331);
+    bag(2, "2");
+    find<QPushButton>("ssBtnDay_1")->click();
+    ASSERT_EQ(answers.prompts.size(), 1);
+    EXPECT_EQ(answers.prompts[0],
+              "記入終了日より後なので、2025/04/01 は指定することができません。");
+    EXPECT_EQ(w->StartDate(), 20250331);
+    EXPECT_EQ(scalar(data(), "SELECT BigDustNum FROM 生粗大ごみ WHERE DustDate=20250331").toInt(),
+              2);
+    EXPECT_EQ(find<QComboBox>("cmbHi")->currentText(), "31日");
+}
+
+TEST_F(KankyoWindow, AFailedSaveKeepsTheDayAndItsEntries)
+{
+    open(20050410);
+    exec(data(), "DROP TABLE 生粗大ごみ");
+    bag(1, "3");
+    find<QPushButton>("ssBtnDay_0")->click();
+    ASSERT_EQ(answers.prompts, QStringList{eco::kMsgDaySaveFailed});
+    EXPECT_EQ(w->StartDate(), 20050410);
+    EXPECT_EQ(find<QLineEdit>("txtDustNum_1")->text(), "3");
+    EXPECT_TRUE(w->changed());
+}
+
+TEST_F(KankyoWindow, OtherGarbageClosesUpAndAnEmptyDayLeavesNoRow)
+{
+    open(20050410);
+    FlexGrid* other = find<FlexGrid>("vsGrid_1");
+    ecotest::typeCell(other, 2, 0, "粗大ごみ");
+    ecotest::typeCell(other, 5, 0, "電池");
+    ecotest::typeCell(find<FlexGrid>("vsGrid_0"), 1, 2, "4");
+    find<QPushButton>("ssBtnDay_1")->click();
+    find<QPushButton>("ssBtnDay_0")->click();
+    EXPECT_EQ(other->TextMatrix(1, 0), "粗大ごみ");
+    EXPECT_EQ(other->TextMatrix(2, 0), "電池");
+    EXPECT_EQ(other->TextMatrix(5, 0), "");
+    EXPECT_EQ(find<FlexGrid>("vsGrid_0")->TextMatrix(1, 2), "4");
+    // The next day shows the four bags as undisposed the other way round: nothing was bought.
+    find<QPushButton>("ssBtnDay_1")->click();
+    EXPECT_EQ(find<FlexGrid>("vsGrid_0")->TextMatrix(1, 1), "-4");
+    find<QPushButton>("ssBtnDay_0")->click();
+    for (int r : {1, 2}) ecotest::typeCell(other, r, 0, " ");
+    ecotest::typeCell(find<FlexGrid>("vsGrid_0"), 1, 2, "0");
+    find<QPushButton>("ssBtnDay_1")->click();
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 生粗大ごみ").toInt(), 0);
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 家庭ごみ").toInt(), 0);
+    EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+}
+
+TEST_F(KankyoWindow, MonthMovesFollowTheCalendarAndTheYear)
+{
+    open(20050131 + 10000);  // 2006/01/31
+    find<QPushButton>("ssBtnMonth_1")->click();
+    EXPECT_EQ(w->StartDate(), 20060303);
+    find<QPushButton>("ssBtnMonth_1")->click();
+    ASSERT_EQ(answers.prompts.size(), 1);
+    EXPECT_EQ(answers.prompts[0],
+              "記入終了日より後なので、2006/04/03 は指定することが出来ません。");
+    EXPECT_EQ(find<QComboBox>("cmbTuki")->count(), 12);
+}
+
+TEST_F(KankyoWindow, APackagingKindAddedElsewhereBecomesALastRow)
+{
+    open(20050410);
+    w->PackNotify("紙パック", 7, 2, "本", 0);
+    FlexGrid* g = find<FlexGrid>("vsGrid_0");
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(3, 0), "紙パック");
+    EXPECT_EQ(g->TextMatrix(3, 1), "0");
+    w->PackNotify("", 1, 1, "", 0);
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 0), "ペットボトル");
+}
+
+TEST_F(KankyoWindow, AMonthRecordRunsOnWithTheDateOnTheNextPage)
+{
+    // Days 1 and 2 take 29 household lines each (kinds no longer listed), day 3 starts on line 58
+    // with three other-garbage entries, so its block runs onto the second page.
+    for (int day = 1; day <= 2; ++day)
+        for (int code = 100; code < 129; ++code)
+            exec(data(),
+                 QString("INSERT INTO 家庭ごみ VALUES(2005040%1,%2,1,0)").arg(day).arg(code));
+    exec(data(),
+         "INSERT INTO 生粗大ごみ (DustDate,SmlDustNum,MdlDustNum,BigDustNum,SonotaDustNum,"
+         "SonotaDustNm1,SonotaDustNm2,SonotaDustNm3,SonotaDustBunryo1) VALUES(20050403,0,0,"
+         "1,3,'椅子','机','棚','木製')");
+    open(20050415);
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "garbage-record.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(w->PRStart(0), 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_NE(doc.find("04/03", 0), nullptr);
+    EXPECT_NE(doc.find("4/3", 1), nullptr);
+    EXPECT_NE(doc.find("(他)", 0), nullptr);
+    EXPECT_NE(doc.find("机", 1), nullptr);
+    EXPECT_NE(doc.find("Page", 1), nullptr);
+    const pdftext::Word* date = doc.find("4/3", 1);
+    const pdftext::Word* desk = doc.find("机", 1);
+    ASSERT_TRUE(date && desk);
+    EXPECT_NEAR(date->yMin, desk->yMin, 6.0);
+}
+
+TEST_F(KankyoWindow, AnEmptyMonthPrintsNothing)
+{
+    open(20050415);
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "garbage-empty.pdf";
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(w->PRStart(0), 1);
+    EXPECT_EQ(answers.prompts, QStringList{eco::kMsgNoPrintData});
+}
+
+TEST_F(KankyoWindow, AFailedSaveKeepsTheWindowOpenAndTheTotalsShut)
+{
+    open(20050410);
+    exec(data(), "DROP TABLE 家庭ごみ");
+    ecotest::typeCell(find<FlexGrid>("vsGrid_0"), 2, 3, "2");
+    int16_t cancel = 0;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(w->isVisible());
+    w->findChild<QAction*>("mnuDataItem_0")->trigger();
+    EXPECT_EQ(answers.prompts, (QStringList{eco::kMsgDaySaveFailed, eco::kMsgDaySaveFailed}));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == "frmKankyoSyukei" && top->isVisible());
+}
+
+}  // namespace
+}  // namespace homeledger

@@ -1,0 +1,501 @@
+#include "organizer/records/frmGolfScore.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
+#include "common/text/basMoji.h"
+#include "common/text/basMojiOld.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/records/GolfScorePrint.h"
+#include "organizer/records/KirokuMessages.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace organizer::records {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+using platform::flexgrid::FlexGrid;
+
+namespace {
+
+constexpr int kTwipsGS = 15;
+const QColor kYellow(255, 255, 128);
+const QColor kCyan(128, 255, 255);
+
+QRect twipsGS(int left, int top, int width, int height)
+{
+    return {left / kTwipsGS, top / kTwipsGS, width / kTwipsGS, height / kTwipsGS};
+}
+
+// The whole number of a cell (blanks and anything that is no number count 0).
+int cellValue(const FlexGrid* grid, int row, int col)
+{
+    return grid->TextMatrix(row, col).trimmed().toInt();
+}
+
+// Rows of grdScore2 (0-8 holes 1-9, 10-18 holes 10-18) and of grdScore (one further down).
+int holeRow2(int hole) { return hole <= 9 ? hole - 1 : hole; }
+
+// The heading band of the window, a rounded rectangle behind the labels.
+class Band : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 128, 0), 3));
+        p.setBrush(QColor(171, 241, 199));
+        p.drawRoundedRect(rect().adjusted(2, 2, -2, -2), 10, 10);
+    }
+};
+
+}  // namespace
+
+frmGolfScore::frmGolfScore(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmGolfScore"));
+    setWindowTitle(QStringLiteral("ゴルフのスコアシート"));
+    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFixedSize(8625 / kTwipsGS, 5910 / kTwipsGS);
+    // The sheet is used as a dialog: the other windows wait until it is closed.
+    setWindowModality(Qt::ApplicationModal);
+    auto* band = new Band(this);
+    band->setGeometry(twipsGS(90, 90, 8430, 1005));
+    auto label = [this](const char* name, const QString& text, int left, int top, bool bold) {
+        auto* l = new QLabel(text, this);
+        if (name) l->setObjectName(QString::fromLatin1(name));
+        QFont f = l->font();
+        f.setBold(bold);
+        l->setFont(f);
+        l->setGeometry(twipsGS(left, top, 4000, 300));
+        return l;
+    };
+    lbl_hi = label("lbl_hi", QString(), 390, 210, true);
+    label(nullptr, QStringLiteral("天  気："), 5340, 210, true)->setFixedWidth(800 / kTwipsGS);
+    lbl_tenki = label("lbl_tenki", QString(), 6165, 210, false);
+    label(nullptr, QStringLiteral("ｺｰｽ名 ："), 390, 630, true)->setFixedWidth(800 / kTwipsGS);
+    lbl_course = label("lbl_course", QString(), 1215, 630, false);
+    label(nullptr, QStringLiteral("ｺﾝﾍﾟ名："), 5340, 630, true)->setFixedWidth(800 / kTwipsGS);
+    lbl_compe = label("lbl_compe", QString(), 6165, 630, false);
+    lbl_tenki->setFixedWidth(2200 / kTwipsGS);
+    lbl_compe->setFixedWidth(2200 / kTwipsGS);
+    buildGrids();
+    cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setGeometry(twipsGS(5655, 5415, 1200, 370));
+    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(twipsGS(7065, 5415, 1200, 370));
+    connect(cmdPrint, &QPushButton::clicked, this, &frmGolfScore::SubPrint);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    cc::cardForms().Dialogs.Add(this);
+}
+
+frmGolfScore::~frmGolfScore() { unload(); }
+
+QString frmGolfScore::FncRightAlign(int64_t value, int width)
+{
+    const QString text = QString::number(value);
+    return text.size() >= width ? text : QString(width - text.size(), QLatin1Char(' ')) + text;
+}
+
+void frmGolfScore::buildGrids()
+{
+    auto make = [this](const char* name, int rows, int cols, QRect place) {
+        auto* g = new FlexGrid(this);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setRows(rows);
+        g->setCols(cols);
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+        g->setGeometry(place);
+        for (int c = 0; c < cols; ++c)
+            g->setColAlignment(c, platform::flexgrid::flexAlignRightCenter);
+        return g;
+    };
+    grdScore = make("grdScore", 21, 3, twipsGS(120, 1185, 7275, 3135));
+    grdScore->setFixedRows(1);
+    grdScore->setFixedCols(1);
+    const int widths[3] = {645, 555, 420};
+    for (int c = 0; c < 3; ++c) grdScore->setColWidth(c, widths[c]);
+    grdScore->setRowHeight(0, 500);
+    for (int r = 1; r <= 20; ++r) grdScore->setRowHeight(r, 250);
+    const char* heads[3] = {" HOLE ", "YARD", "PAR"};
+    for (int c = 0; c < 3; ++c) {
+        grdScore->setTextMatrix(0, c, QString::fromLatin1(heads[c]));
+        grdScore->setCellAlignment(0, c, platform::flexgrid::flexAlignCenterCenter);
+    }
+    for (int r = 1; r <= 19; ++r)
+        if (r != 10) grdScore->setTextMatrix(r, 0, QString::number(r <= 9 ? r : r - 1));
+    grdScore->setTextMatrix(10, 0, QStringLiteral("OUT"));
+    grdScore->setTextMatrix(20, 0, QStringLiteral("IN"));
+
+    // The members' grids lie over the right part of grdScore.
+    grdPlayer = make("grdPlayer", 2, 4, twipsGS(1740, 1185, 6465, 550));
+    grdPlayer->setFixedRows(1);
+    for (int c = 0; c < 4; ++c) {
+        grdPlayer->setColWidth(c, 1610);
+        grdPlayer->setTextMatrix(0, c, QStringLiteral("メンバー%1").arg(c + 1));
+        grdPlayer->setColAlignment(c, platform::flexgrid::flexAlignLeftCenter);
+    }
+    grdPlayer->setRowHeight(0, 225);
+    grdPlayer->setRowHeight(1, 250);
+    grdScore2 = make("grdScore2", 20, 8, twipsGS(1740, 1185 + 500, 6765, 2685));
+    for (int c = 0; c < 8; ++c) grdScore2->setColWidth(c, c % 2 == 0 ? 1100 : 510);
+    for (int r = 0; r < 20; ++r) grdScore2->setRowHeight(r, 250);
+    grdTotal = make("grdTotal", 3, 9, twipsGS(120, 4320, 8130, 855));
+    grdTotal->setFixedCols(1);
+    grdTotal->setColWidth(0, 1635);
+    for (int c = 1; c < 9; ++c) grdTotal->setColWidth(c, c % 2 == 1 ? 1100 : 510);
+    for (int r = 0; r < 3; ++r) grdTotal->setRowHeight(r, 250);
+    grdTotal->setTextMatrix(1, 0, QStringLiteral("HANDICAP"));
+    grdTotal->setTextMatrix(2, 0, QStringLiteral("NETSCORE"));
+    grdGross = make("grdGross", 1, 3, twipsGS(132, 4332, 1632, 264));
+    for (int c = 0; c < 3; ++c) grdGross->setColWidth(c, widths[c]);
+    grdGross->setRowHeight(0, 250);
+    grdGross->setTextMatrix(0, 0, QStringLiteral("TOTAL"));
+    grdGross->raise();
+
+    for (int c = 1; c <= 2; ++c)
+        for (int r : {10, 20}) {
+            grdScore->setCellBackColor(r, c, kYellow);
+            grdScore->setCellFontBold(r, c, true);
+        }
+    for (int c = 0; c < 8; ++c)
+        for (int r : {9, 19}) {
+            grdScore2->setCellBackColor(r, c, kYellow);
+            grdScore2->setCellFontBold(r, c, true);
+        }
+    for (int c = 1; c <= 2; ++c) {
+        grdGross->setCellBackColor(0, c, kCyan);
+        grdGross->setCellFontBold(0, c, true);
+    }
+    for (int c = 1; c <= 8; ++c) {
+        for (int r : {0, 2}) {
+            grdTotal->setCellBackColor(r, c, kCyan);
+            grdTotal->setCellFontBold(r, c, true);
+        }
+        if (c % 2 == 0) grdTotal->setCellBackColor(1, c, kCyan);
+    }
+
+    for (FlexGrid* g : {grdScore, grdPlayer, grdScore2, grdTotal}) {
+        g->setEditable(platform::flexgrid::flexEDKbdMouse);
+        g->setAttribute(Qt::WA_InputMethodEnabled, g == grdPlayer);
+        connect(g, &FlexGrid::BeforeEdit, this, [this, g](int row, int col, bool& cancel) {
+            cancel = !editable(g, row, col);
+            // A number opens without its alignment blanks.
+            if (!cancel && g != grdPlayer) {
+                QString t = g->TextMatrix(row, col);
+                while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
+                g->setTextMatrix(row, col, t);
+            }
+        });
+        connect(g, &FlexGrid::KeyPressEdit, this,
+                [this, g](int row, int col, int& key) { filterKey(g, row, col, key); });
+        connect(g, &FlexGrid::AfterEdit, this,
+                [this, g](int row, int col) { afterEdit(g, row, col); });
+        connect(g, &FlexGrid::KeyDown, this, [this, g](int& key, int) { keyMove(g, key); });
+        connect(g, &FlexGrid::Click, this, [this, g] {
+            if (editable(g, g->Row(), g->Col())) g->EditCell();
+        });
+    }
+    grdGross->setEditable(platform::flexgrid::flexEDNone);
+    grdGross->setFocusPolicy(Qt::NoFocus);
+    couple();
+}
+
+// The grids show the same holes and members side by side: scrolling one moves the others.
+void frmGolfScore::couple()
+{
+    auto sync = [this](QScrollBar* from, QScrollBar* to) {
+        connect(from, &QScrollBar::valueChanged, this, [this, to](int value) {
+            if (m_syncing) return;
+            m_syncing = true;
+            to->setValue(value);
+            m_syncing = false;
+        });
+    };
+    sync(grdScore2->verticalScrollBar(), grdScore->verticalScrollBar());
+    sync(grdScore->verticalScrollBar(), grdScore2->verticalScrollBar());
+    for (FlexGrid* a : {grdPlayer, grdScore2, grdTotal})
+        for (FlexGrid* b : {grdPlayer, grdScore2, grdTotal})
+            if (a != b) sync(a->horizontalScrollBar(), b->horizontalScrollBar());
+}
+
+bool frmGolfScore::editable(const FlexGrid* g, int row, int col) const
+{
+    if (g == grdScore) return row >= 1 && row != 10 && row != 20 && col >= 1;
+    if (g == grdScore2) return row != 9 && row != 19;
+    if (g == grdTotal) return row == 1 && col % 2 == 1;
+    if (g == grdPlayer) return row == 1;
+    return false;
+}
+
+void frmGolfScore::filterKey(const FlexGrid* g, int row, int col, int& key)
+{
+    if (key == 9) {
+        key = 0;
+        return;
+    }
+    if (!editable(g, row, col)) {
+        key = 0;
+        return;
+    }
+    auto k = int16_t(key);
+    const QString text = g == grdPlayer ? grdPlayer->EditText() : g->EditText();
+    if (g == grdPlayer) {
+        common::basMoji::SubKeyLenLimit(text, k, 20);
+        key = k;
+        return;
+    }
+    common::basMojiOld::SubKeyNumOnly(k);
+    int limit = 3;
+    if (g == grdScore) limit = col == 1 ? 3 : 2;
+    if (g == grdScore2) limit = col % 2 == 0 ? 3 : 2;
+    if (k != 0) common::basMoji::SubKeyLenLimit(text, k, limit);
+    key = k;
+}
+
+void frmGolfScore::afterEdit(FlexGrid* g, int row, int col)
+{
+    if (g == grdPlayer) return;
+    const int value = cellValue(g, row, col);
+    if (g == grdScore) {
+        SubCourseTotals();
+        g->setTextMatrix(row, col, FncRightAlign(value, col == 1 ? 4 : 3));
+    } else if (g == grdScore2) {
+        SubMemberTotals(col);
+        if (col % 2 == 0) SubNetScore(col + 1);
+        g->setTextMatrix(row, col, FncRightAlign(value, col % 2 == 0 ? 4 : 3));
+    } else if (g == grdTotal) {
+        SubNetScore(col);
+        g->setTextMatrix(row, col, FncRightAlign(value, col % 2 == 1 ? 4 : 3));
+    }
+}
+
+void frmGolfScore::keyMove(FlexGrid* g, int& key)
+{
+    // Key codes as the grid hands them over: Tab 9, the arrows 37-40.
+    enum { kTab = 9, kLeft = 37, kUp = 38, kRight = 39, kDown = 40 };
+    if (key == kTab) {
+        key = 0;
+        return;
+    }
+    auto go = [&key](FlexGrid* to, int row, int col) {
+        to->setFocus();
+        to->Select(row, col);
+        key = 0;
+    };
+    if (g == grdScore && key == kRight && g->Col() == 2)
+        go(grdScore2, std::max(0, g->Row() - 1), 0);
+    else if (g == grdScore2 && key == kLeft && g->Col() == 0)
+        go(grdScore, g->Row() + 1, 2);
+    else if (g == grdScore2 && key == kUp && g->Row() == 0)
+        go(grdPlayer, 1, g->Col() / 2);
+    else if (g == grdScore2 && key == kDown && g->Row() == 19)
+        go(grdTotal, 0, g->Col() + 1);
+    else if (g == grdPlayer && key == kDown && g->Row() == 1)
+        go(grdScore2, 0, 2 * g->Col());
+    else if (g == grdTotal && key == kUp && g->Row() == 0)
+        go(grdScore2, grdScore2->Rows() - 1, std::max(0, g->Col() - 1));
+}
+
+void frmGolfScore::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) SubLoad();
+}
+
+void frmGolfScore::SubLoad()
+{
+    m_loaded = true;
+    using common::basMoji::FncCutByte;
+    auto cut = [](const QString& text, int bytes) {
+        const QString t = FncCutByte(text, bytes);
+        return t.trimmed().isEmpty() ? QString() : t;
+    };
+    lbl_hi->setText(m_koyomi + (QStringLiteral("    ") + m_nen).right(4) + QStringLiteral("年") +
+                    (QStringLiteral("  ") + m_tuki).right(2) + QStringLiteral("月") +
+                    (QStringLiteral("  ") + m_hi).right(2) + QStringLiteral("日にﾌﾟﾚｰ"));
+    lbl_course->setText(cut(m_course, 40));
+    lbl_compe->setText(cut(m_compe, 20));
+    lbl_tenki->setText(cut(m_weather, 20));
+    grdScore2->setTopRow(0);
+    SubScoresToGrid();
+    SubCourseTotals();
+    for (int c = 0; c < 8; ++c) {
+        SubMemberTotals(c);
+        SubNetScore(c);
+    }
+}
+
+void frmGolfScore::SubScoresToGrid()
+{
+    const SeiriState& s = seiri();
+    const GolfScoreRowRecord& course = s.GolfScoreWork[1];
+    for (int h = 1; h <= 18; ++h) {
+        const int r = holeRow2(h) + 1;
+        grdScore->setTextMatrix(r, 1, FncRightAlign(course.Score[size_t(h)], 4));
+        grdScore->setTextMatrix(r, 2, FncRightAlign(course.ScorePutt[size_t(h)], 3));
+    }
+    for (int m = 1; m <= 4; ++m) {
+        const GolfScoreRowRecord& w = s.GolfScoreWork[size_t(m + 1)];
+        grdPlayer->setTextMatrix(1, m - 1, w.PlayerNm);
+        grdTotal->setTextMatrix(1, 2 * m - 1, FncRightAlign(w.Handicap, 4));
+        for (int h = 1; h <= 18; ++h) {
+            grdScore2->setTextMatrix(holeRow2(h), 2 * m - 2, FncRightAlign(w.Score[size_t(h)], 4));
+            grdScore2->setTextMatrix(holeRow2(h), 2 * m - 1,
+                                     FncRightAlign(w.ScorePutt[size_t(h)], 3));
+        }
+    }
+}
+
+void frmGolfScore::SubCourseTotals()
+{
+    for (int c = 1; c <= 2; ++c) {
+        int64_t out = 0, in = 0;
+        for (int r = 1; r <= 9; ++r) out += cellValue(grdScore, r, c);
+        for (int r = 11; r <= 19; ++r) in += cellValue(grdScore, r, c);
+        const int width = c == 1 ? 4 : 3;
+        grdScore->setTextMatrix(10, c, FncRightAlign(out, width));
+        grdScore->setTextMatrix(20, c, FncRightAlign(in, width));
+        grdGross->setTextMatrix(
+            0, c, FncRightAlign(cellValue(grdScore, 10, c) + cellValue(grdScore, 20, c), width));
+    }
+}
+
+void frmGolfScore::SubMemberTotals(int col)
+{
+    int64_t out = 0, in = 0;
+    for (int r = 0; r <= 8; ++r) out += cellValue(grdScore2, r, col);
+    for (int r = 10; r <= 18; ++r) in += cellValue(grdScore2, r, col);
+    const int width = col % 2 == 1 ? 3 : 4;
+    grdScore2->setTextMatrix(9, col, FncRightAlign(out, width));
+    grdScore2->setTextMatrix(19, col, FncRightAlign(in, width));
+    grdTotal->setTextMatrix(
+        0, col + 1,
+        FncRightAlign(cellValue(grdScore2, 9, col) + cellValue(grdScore2, 19, col), width));
+}
+
+void frmGolfScore::SubNetScore(int col)
+{
+    if (col % 2 == 0) return;
+    grdTotal->setTextMatrix(
+        2, col, FncRightAlign(cellValue(grdTotal, 0, col) - cellValue(grdTotal, 1, col), 4));
+}
+
+void frmGolfScore::SubGridToScores()
+{
+    SeiriState& s = seiri();
+    const auto before = s.GolfScoreWork;
+    GolfScoreRowRecord& course = s.GolfScoreWork[1];
+    course.PlayerNm.clear();
+    course.Handicap = 0;
+    for (int h = 1; h <= 18; ++h) {
+        const int r = holeRow2(h) + 1;
+        course.Score[size_t(h)] = int16_t(cellValue(grdScore, r, 1));
+        course.ScorePutt[size_t(h)] = int16_t(cellValue(grdScore, r, 2));
+    }
+    for (int m = 1; m <= 4; ++m) {
+        GolfScoreRowRecord& w = s.GolfScoreWork[size_t(m + 1)];
+        w.PlayerNm = grdPlayer->TextMatrix(1, m - 1);
+        w.Handicap = int16_t(cellValue(grdTotal, 1, 2 * m - 1));
+        for (int h = 1; h <= 18; ++h) {
+            w.Score[size_t(h)] = int16_t(cellValue(grdScore2, holeRow2(h), 2 * m - 2));
+            w.ScorePutt[size_t(h)] = int16_t(cellValue(grdScore2, holeRow2(h), 2 * m - 1));
+        }
+    }
+    // An edited sheet makes the card changed, so leaving the card asks before the edits go.
+    bool changed = false;
+    for (size_t n = 1; n <= 5; ++n) {
+        const GolfScoreRowRecord &a = before[n], &b = s.GolfScoreWork[n];
+        changed = changed || a.PlayerNm != b.PlayerNm || a.Handicap != b.Handicap ||
+                  a.Score != b.Score || a.ScorePutt != b.ScorePutt;
+    }
+    cc::CardState& card = cc::cardState();
+    if (changed && card.ChgFlg != 999) card.ChgFlg = int16_t(card.ChgFlg / 10 * 10 + 1);
+}
+
+void frmGolfScore::SubPrint()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    if (cc::cardState().RecSeqCd == 0) {
+        ms::FncMsgBox(msg::kSaveFirst, ms::vbOKOnly);
+        return;
+    }
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
+    auto* dialog = qobject_cast<cc::frmPrint*>(w);
+    if (!dialog) {
+        delete w;
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->ProTitle(QStringLiteral("ゴルフのスコアシートを印刷します"));
+    dialog->ProPrintMukiFlg(0);
+    dialog->SubSetForm(this);
+    dialog->show();
+}
+
+bool frmGolfScore::FncPrStart(int16_t /*pShoriNo*/)
+{
+    // The page shows the stored card and its stored rows, not the edits of this sheet.
+    cc::CardData& data = cc::cards().Data;
+    const int32_t code = cc::cardState().RecSeqCd;
+    if (code == 0 || !data.ReadCard || !data.ReadCard(401, code)) {
+        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
+        return false;
+    }
+    QString memo, photo;
+    if (data.ReadMemoPhoto) data.ReadMemoPhoto(401, code, memo, photo);
+    m_print = std::make_unique<common::clsPrint>();
+    m_print->SubSetObj(common::currentPrintTarget());
+    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    m_print->SubPrNew();
+    m_print->DrawStyle(0);
+    auto cancelled = [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    };
+    golfprint::SubPrintPage(*m_print, memo, cancelled);
+    if (cancelled()) {
+        m_print->KillDoc();
+        m_print->EndDoc();
+        return false;
+    }
+    m_print->EndDoc();
+    return true;
+}
+
+void frmGolfScore::closeEvent(QCloseEvent* event)
+{
+    unload();
+    QDialog::closeEvent(event);
+}
+
+void frmGolfScore::unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
+    if (m_loaded) SubGridToScores();
+    cc::cardForms().Dialogs.Remove(objectName());
+}
+
+}  // namespace organizer::records

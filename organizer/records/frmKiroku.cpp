@@ -1,0 +1,1198 @@
+#include "organizer/records/frmKiroku.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basCardDate.h"
+#include "common/cards/basIniIO.h"
+#include "common/cards/basLeadControl.h"
+#include "common/cards/basMDBFamily.h"
+#include "common/cards/basMDBIoOrb.h"
+#include "common/cards/basMDBOrbCom.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/basOrbForm.h"
+#include "common/cards/frmPhoto.h"
+#include "common/cards/frmSyurui.h"
+#include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
+#include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
+#include "common/text/basMoji.h"
+#include "common/text/basMojiOld.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/records/KirokuMessages.h"
+#include "organizer/records/KirokuRecords.h"
+#include "organizer/records/KirokuSheet.h"
+#include "organizer/records/frmGolfScore.h"
+#include "organizer/records/frmKamoku.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace organizer::records {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+using platform::flexgrid::FlexGrid;
+
+namespace {
+
+constexpr int kTwips = 15;        // twips of one pixel
+constexpr int kFieldsTop = 1000;  // the card page begins below the tool bar
+
+cc::CardState& card() { return cc::cardState(); }
+
+// Only half-width blanks are taken off: an ideographic space is a typed character.
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / kTwips, (top + kFieldsTop) / kTwips, width / kTwips,
+            std::max(height, 300) / kTwips};
+}
+
+const QString kEdit = QStringLiteral("<<編集>>");
+const char* const kKindNames[10] = {"ゴルフ",       "レジャー",  "グルメ",     "成績",
+                                    "ホームページ", "フリー",    "記録追加１", "記録追加２",
+                                    "記録追加３",   "記録追加４"};
+
+// A single-precision value as the grid shows it: shortest form, empty for 0.
+QString singleText(float value)
+{
+    if (value == 0) return {};
+    return QString::number(double(value), 'g', 7);
+}
+
+// The leading number of a cell (Val): "12.5kg" gives 12.5, no number gives 0.
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const auto m = number.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+}  // namespace
+
+frmKiroku::frmKiroku(QWidget* parent) : CardWindowBase(parent)
+{
+    setObjectName(QStringLiteral("frmKiroku"));
+    setWindowTitle(QStringLiteral("記録（ゴルフ　カード）"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    resize(11900 / kTwips, 7400 / kTwips);
+    buildPool();
+    buildGrid();
+    buildTools();
+    buildMenus();
+
+    cc::cards().CardNotifier = std::make_shared<cc::cCard>();
+    cc::cards().CardNotifier->Add(this);
+    cc::cardForms().CardForm = this;
+    cc::cardForms().Forms.Add(this);
+    cc::basOrb::SubCardGlobalInit();
+}
+
+frmKiroku::~frmKiroku() { unload(); }
+
+frmGolfScore* frmKiroku::golfScore() const { return m_golfScore; }
+frmKamoku* frmKiroku::kamoku() const { return m_kamoku; }
+
+void frmKiroku::buildPool()
+{
+    auto numbersOnly = [](QLineEdit* box) {
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+        // Text pasted past the validator that is no number empties the box.
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            bool number = false;
+            text.trimmed().toLongLong(&number);
+            if (!text.isEmpty() && !number) box->clear();
+        });
+    };
+    auto line = [this](const QString& name) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setMaxLength(20);
+        box->hide();
+        connect(box, &QLineEdit::textChanged, this, &frmKiroku::markChanged);
+        return box;
+    };
+    for (int i = 0; i <= 2; ++i) line(QStringLiteral("txtData_%1").arg(i));
+    for (int i = 0; i <= 1; ++i) {
+        auto* box = new QPlainTextEdit(this);
+        box->setObjectName(QStringLiteral("txtDataB_%1").arg(i));
+        box->hide();
+        connect(box, &QPlainTextEdit::textChanged, this, &frmKiroku::markChanged);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        QLineEdit* box = line(QStringLiteral("txtDataNum_%1").arg(i));
+        box->setAlignment(Qt::AlignRight);
+        numbersOnly(box);
+        if (i <= 1) connect(box, &QLineEdit::textChanged, this, &frmKiroku::updateGolfTotal);
+    }
+    line(QStringLiteral("txtTel_0"));
+    QLineEdit* amount = line(QStringLiteral("txtKingaku_0"));
+    amount->setAlignment(Qt::AlignRight);
+    amount->setMaxLength(9);
+    numbersOnly(amount);
+    auto* yen = new QLabel(QStringLiteral("円"), this);
+    yen->setObjectName(QStringLiteral("lblEn_0"));
+    yen->hide();
+    line(QStringLiteral("txtURL"));
+    auto* open = new QPushButton(QStringLiteral("開く"), this);
+    open->setObjectName(QStringLiteral("cmdURL"));
+    open->hide();
+    connect(open, &QPushButton::clicked, this, [this] {
+        auto* url = findChild<QLineEdit*>(QStringLiteral("txtURL"));
+        if (url && !url->text().trimmed().isEmpty()) cc::basCard::SubCallUrl(url->text());
+    });
+
+    auto combo = [this](const QString& name) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(name);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->hide();
+        connect(box, &QComboBox::editTextChanged, this, &frmKiroku::markChanged);
+        // "<<編集>>" is a command, never a value of the card.
+        connect(box, &QComboBox::activated, this, [box](int index) {
+            if (box->itemText(index) == kEdit) box->setEditText(QString());
+        });
+        return box;
+    };
+    for (int i = 0; i <= 4; ++i) {
+        QComboBox* box = combo(QStringLiteral("cboData_%1").arg(i));
+        connect(box, &QComboBox::activated, this, [this, box, i](int index) {
+            if (index + 1 == box->count() && box->itemText(index) == kEdit) SubEditChoices(i);
+            markChanged();
+        });
+    }
+    QComboBox* person = combo(QStringLiteral("cboPersonNm"));
+    common::basApi::SubLimitText(person, 20);
+    ComFamily = new platform::familyctl::ComFamily(this);
+    connect(person, &QComboBox::activated, this, [this, person](int index) {
+        markChanged();
+        if (index + 1 != person->count() || person->itemText(index) != kEdit) return;
+        ms::SubSetModalFlg(1);
+        ComFamily->setComFolder(cc::comFolder());
+        ComFamily->FamilyEdit(this, 1);
+        person->setCurrentIndex(-1);
+        ms::SubSetModalFlg(0);
+    });
+    // The registry changed: the owner list is read again, and its text is lost.
+    connect(ComFamily, &platform::familyctl::ComFamily::FamilyChange, this, [this, person] {
+        cc::basMDBFamily::FncFamilyRead(cc::comFolder());
+        QStringList family;
+        for (const auto& m : cc::cardsData().gKazoku) family << m.KazokuNm;
+        ++m_filling;
+        cc::basOrb::SubSetPersonCombo(person, 1, family);
+        --m_filling;
+    });
+
+    m_reki = new QComboBox(this);
+    m_reki->setObjectName(QStringLiteral("cboReki_0"));
+    cc::basOrb::SubSetGengoCombo(m_reki);
+    m_reki->hide();
+    m_nen = line(QStringLiteral("txtNen_0"));
+    m_tuki = line(QStringLiteral("txtTuki_0"));
+    m_hi = line(QStringLiteral("txtHi_0"));
+    m_nen->setMaxLength(4);
+    m_tuki->setMaxLength(2);
+    m_hi->setMaxLength(2);
+    for (QLineEdit* box : {m_nen, m_tuki, m_hi}) {
+        box->setAlignment(Qt::AlignRight);
+        numbersOnly(box);
+        box->installEventFilter(this);
+    }
+    OldRekiNm = m_reki->currentText();
+    connect(m_reki, &QComboBox::activated, this, [this](int) {
+        cc::basOrb::SubRekiChange(m_nen, m_tuki, m_hi, m_reki, OldRekiNm);
+        m_nen->setMaxLength(m_reki->currentIndex() == 0 ? 4 : 2);
+        OldRekiNm = trimBlanks(m_reki->currentText());
+        markChanged();
+        if (m_nen->isVisible() && isEnabled()) m_nen->setFocus();
+    });
+    connect(m_nen, &QLineEdit::textEdited, this, [this](const QString& text) {
+        cc::basOrb::SubEraYearCheck(m_reki->currentIndex(), m_nen);
+        if (m_nen->text() == text && text.size() >= m_nen->maxLength()) m_tuki->setFocus();
+    });
+    connect(m_tuki, &QLineEdit::textEdited, this, [this](const QString& text) {
+        cc::basOrb::SubChkMonthInput(m_tuki);
+        if (m_tuki->text() == text && text.size() >= 2) m_hi->setFocus();
+    });
+    connect(m_hi, &QLineEdit::textEdited, this, [this] {
+        cc::basOrb::SubChkDayInput(m_reki->currentIndex(), m_nen->text(), m_tuki->text(), m_hi);
+    });
+
+    for (int i = 0; i <= 6; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblL_%1").arg(i));
+        label->hide();
+    }
+    for (int i = 0; i <= 11; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblR_%1").arg(i));
+        label->hide();
+    }
+    lblGolfTotalScore = new QLabel(QStringLiteral("0"), this);
+    lblGolfTotalScore->setObjectName(QStringLiteral("lblGolfTotalScore"));
+    lblGolfTotalScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblGolfTotalScore->setAutoFillBackground(true);
+    QPalette green = lblGolfTotalScore->palette();
+    green.setColor(QPalette::Window, QColor(192, 255, 192));
+    lblGolfTotalScore->setPalette(green);
+    lblGolfTotalScore->setFocusPolicy(Qt::NoFocus);
+    lblGolfTotalScore->hide();
+}
+
+void frmKiroku::buildGrid()
+{
+    grdSeiseki = new FlexGrid(this);
+    grdSeiseki->setObjectName(QStringLiteral("grdSeiseki"));
+    grdSeiseki->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    grdSeiseki->setRows(24);
+    grdSeiseki->setCols(5);
+    grdSeiseki->setFixedRows(1);
+    grdSeiseki->setFixedCols(0);
+    grdSeiseki->setEditable(platform::flexgrid::flexEDKbdMouse);
+    grdSeiseki->hide();
+    cmdKamoku = new QPushButton(QStringLiteral("科目"), grdSeiseki);
+    cmdKamoku->setObjectName(QStringLiteral("cmdKamoku"));
+    cmdKamoku->setGeometry(0, 0, 1815 / kTwips, 285 / kTwips);
+    connect(cmdKamoku, &QPushButton::clicked, this, &frmKiroku::SubKamokuShow);
+    connect(grdSeiseki->horizontalScrollBar(), &QScrollBar::valueChanged, cmdKamoku,
+            [this](int value) { cmdKamoku->setVisible(value == 0); });
+    connect(grdSeiseki, &FlexGrid::Click, this, [this] {
+        if (grdSeiseki->Row() >= 1) grdSeiseki->EditCell();
+    });
+    // The last rows stay in view with the header: the grid never starts below line 19.
+    connect(grdSeiseki, &FlexGrid::MouseDown, this, [this](int, int, double, double) {
+        if (grdSeiseki->TopRow() >= 20) grdSeiseki->setTopRow(19);
+    });
+    connect(grdSeiseki, &FlexGrid::RowColChange, this, [this] {
+        const int col = grdSeiseki->Col();
+        grdSeiseki->setAttribute(Qt::WA_InputMethodEnabled, col == 0 || col == 4);
+    });
+    connect(grdSeiseki, &FlexGrid::KeyDown, this, [](int& key, int) {
+        if (key == 9) key = 0;  // Tab
+    });
+    connect(grdSeiseki, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
+        card().ChgFlg = 1;
+        if (key == 13) {
+            key = 0;
+            return;
+        }
+        auto k = int16_t(key);
+        if (col == 1) common::basMojiOld::SubKeyNumOnly(k);
+        if (col == 2 || col == 3) common::basMojiOld::SubNumKeyDot(k, grdSeiseki->EditText());
+        static const int limits[5] = {16, 4, 5, 5, 16};
+        if (k != 0 && col >= 0 && col <= 4)
+            common::basMoji::SubKeyLenLimit(grdSeiseki->EditText(), k, limits[col]);
+        key = k;
+    });
+    connect(grdSeiseki, &FlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col < 1 || col > 3) return;
+        const QString text = grdSeiseki->TextMatrix(row, col).trimmed();
+        static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
+        if (text.isEmpty() || !number.match(text).hasMatch())
+            grdSeiseki->setTextMatrix(row, col, QString());
+    });
+}
+
+void frmKiroku::buildTools()
+{
+    const std::pair<int, const char*> icons[] = {
+        {0, "新規"}, {1, "追加保存"}, {2, "上書保存"}, {3, "削除"},   {4, "印刷"},
+        {10, "前"},  {11, "次"},      {5, "一覧表"},   {6, "ヘルプ"}, {7, "閉じる"}};
+    int left = 1410 / kTwips;
+    for (const auto& icon : icons) {
+        const int index = icon.first;
+        auto* button = new QPushButton(QString::fromUtf8(icon.second), this);
+        button->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(left, 8, 52, 48);
+        if (index == 2 || index == 3) {
+            auto* twin = new QPushButton(QString::fromUtf8(icon.second), this);
+            twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(index));
+            twin->setEnabled(false);
+            twin->setGeometry(button->geometry());
+            twin->hide();
+        }
+        left += 56;
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            setFocus();
+            switch (index) {
+                case 0:
+                    SubMenuNew();
+                    break;
+                case 1:
+                    SubMenuSave(0);
+                    break;
+                case 2:
+                    SubMenuSave(1);
+                    break;
+                case 3:
+                    SubMenuDelete();
+                    break;
+                case 4:
+                    SubMenuPrint();
+                    break;
+                case 10:
+                    SubPageMove(0);
+                    break;
+                case 11:
+                    SubPageMove(1);
+                    break;
+                case 5:
+                    SubMenuList();
+                    break;
+                case 6:
+                    common::basApiOld::SubShowHelp(this);
+                    break;
+                case 7:
+                    SubMenuClose();
+                    break;
+                default:
+                    break;
+            }
+        });
+    }
+    lblSubTabNm = new QLabel(this);
+    lblSubTabNm->setObjectName(QStringLiteral("lblSubTabNm_0"));
+    lblSubTabNm->setGeometry(930 / kTwips, 780 / kTwips, 900 / kTwips, 240 / kTwips);
+
+    auto* golf = new QPushButton(QStringLiteral("スコア"), this);
+    golf->setObjectName(QStringLiteral("imgSubToolIcon_1"));
+    golf->setFocusPolicy(Qt::NoFocus);
+    golf->setGeometry((8760 + 120) / kTwips, (2100 + 120) / kTwips, 840 / kTwips, 720 / kTwips);
+    connect(golf, &QPushButton::clicked, this, &frmKiroku::SubGolfScoreShow);
+    auto* memo = new QPushButton(QStringLiteral("メモ"), this);
+    memo->setObjectName(QStringLiteral("imgSubToolIcon_0"));
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setGeometry((8760 + 1110) / kTwips, (2100 + 120) / kTwips, 840 / kTwips, 720 / kTwips);
+    connect(memo, &QPushButton::clicked, this, &frmKiroku::SubMenuMemo);
+    lblHukidasi = new QLabel(this);
+    lblHukidasi->setObjectName(QStringLiteral("lblHukidasi"));
+    lblHukidasi->setGeometry(9570 / kTwips, 2400 / kTwips + 40, 1065 / kTwips, 615 / kTwips);
+    lblHukidasi->hide();
+
+    ImgPhoto = new cc::LeadImage(this);
+    ImgPhoto->setObjectName(QStringLiteral("ImgPhoto"));
+    ImgPhoto->setGeometry(9390 / kTwips, (3600 + kFieldsTop) / kTwips, 1500 / kTwips,
+                          1125 / kTwips);
+    auto* gazou = new QPushButton(QStringLiteral("画像取込"), this);
+    gazou->setObjectName(QStringLiteral("btnGazou_1"));
+    gazou->setGeometry(9360 / kTwips, (4860 + kFieldsTop) / kTwips, 1605 / kTwips, 330 / kTwips);
+    connect(gazou, &QPushButton::clicked, this, &frmKiroku::SubPictureImport);
+}
+
+void frmKiroku::buildMenus()
+{
+    m_menu = new QMenuBar(this);
+    m_menu->setObjectName(QStringLiteral("menuBar"));
+    m_menu->setGeometry(0, 0, width(), 0);
+    m_menu->hide();  // the shell shows the card window's menus; the items stay reachable here
+    QMenu* data = m_menu->addMenu(QStringLiteral("カード"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    data->addAction(QStringLiteral("新規"), this, &frmKiroku::SubMenuNew);
+    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
+    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
+    data->addAction(QStringLiteral("削除"), this, &frmKiroku::SubMenuDelete);
+    data->addSeparator();
+    data->addAction(QStringLiteral("印刷"), this, &frmKiroku::SubMenuPrint);
+    data->addSeparator();
+    data->addAction(QStringLiteral("閉じる"), this, &frmKiroku::SubMenuClose);
+    QMenu* page = m_menu->addMenu(QStringLiteral("ページ送り"));
+    page->setObjectName(QStringLiteral("mnuPage"));
+    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubPageMove(0); });
+    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubPageMove(1); });
+    QMenu* option = m_menu->addMenu(QStringLiteral("オプション"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    option->addAction(QStringLiteral("一覧表表示"), this, &frmKiroku::SubMenuList);
+    QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(QStringLiteral("ヘルプ"), this,
+                    [this] { common::basApiOld::SubShowHelp(this); });
+}
+
+QWidget* frmKiroku::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+void frmKiroku::markChanged()
+{
+    if (m_filling > 0 || card().ChgFlg == 999) return;
+    card().ChgFlg = 1;
+}
+
+void frmKiroku::updateGolfTotal()
+{
+    if (card().CardType != 401) return;
+    auto value = [this](int i) {
+        auto* box = findChild<QLineEdit*>(QStringLiteral("txtDataNum_%1").arg(i));
+        return box ? box->text().trimmed().toInt() : 0;
+    };
+    lblGolfTotalScore->setText(QString::number(value(0) + value(1)));
+}
+
+bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving a date box shows its value as a plain number ("07" → "7", "0" → "").
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusOut &&
+        (box == m_nen || box == m_tuki || box == m_hi)) {
+        const int value = box->text().toInt();
+        const QString plain = value == 0 ? QString() : QString::number(value);
+        if (plain != box->text()) box->setText(plain);
+    }
+    return CardWindowBase::eventFilter(watched, event);
+}
+
+QString frmKiroku::fieldText(const KirokuField& f) const
+{
+    QWidget* w = control(f.control);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return {};
+}
+
+void frmKiroku::setFieldText(const KirokuField& f, const QString& text)
+{
+    QWidget* w = control(f.control);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+}
+
+int16_t frmKiroku::kindOfTab(int16_t tab) const
+{
+    const SeiriState& s = seiri();
+    if (tab < 0 || tab >= s.gCardSetCount) return int16_t(401 + std::clamp<int>(tab, 0, 9));
+    const int16_t code = s.gCardSetTab[size_t(tab)].KoumokuCd;
+    if (code >= 1 && code <= 6) return int16_t(400 + code);
+    if (code >= 11 && code <= 14) return int16_t(407 + code - 11);
+    return 401;
+}
+
+QString frmKiroku::tabTitle() const
+{
+    const SeiriState& s = seiri();
+    if (m_tab >= 0 && m_tab < s.gCardSetCount && !s.gCardSetTab[size_t(m_tab)].TitleNm.isEmpty())
+        return s.gCardSetTab[size_t(m_tab)].TitleNm;
+    const int16_t kind = card().CardType;
+    if (kind >= 407 && kind <= 410 && !cc::cards().TuikaTitleNm[size_t(kind - 406)].isEmpty())
+        return cc::cards().TuikaTitleNm[size_t(kind - 406)];
+    return kind >= 401 && kind <= 410 ? QString::fromUtf8(kKindNames[kind - 401]) : QString();
+}
+
+void frmKiroku::SubCardLayout(int16_t kind, bool show)
+{
+    const KirokuLayout& layout = FncLayout(kind);
+    auto* photo = control(QStringLiteral("btnGazou_1"));
+    std::vector<QWidget*> order;
+    for (const KirokuField& f : layout.fields) {
+        QWidget* w = control(f.control);
+        QLabel* label = f.label.isEmpty() ? nullptr : findChild<QLabel*>(f.label);
+        if (!w && !label) continue;
+        std::vector<QWidget*> parts;
+        if (w) parts.push_back(w);
+        if (f.input == In::Date) parts.insert(parts.end(), {m_nen, m_tuki, m_hi});
+        if (f.input == In::Amount) parts.push_back(control(QStringLiteral("lblEn_0")));
+        if (!show) {
+            for (QWidget* p : parts) p->hide();
+            if (label) label->hide();
+            continue;
+        }
+        QString caption = f.caption;
+        if (f.item > 0 && kind >= 407 && kind <= 410)
+            caption = cc::cards().TuikaKoumokuNm[size_t(kind - 406)][size_t(f.item)];
+        if (f.input == In::Heading) {
+            label->setText(caption);
+            label->setGeometry(twips(f.left, f.top, f.width, 195));
+            label->show();
+            continue;
+        }
+        if (label) {
+            label->setText(caption);
+            label->setGeometry(twips(f.left, f.top - 260, 1995, 195));
+            label->show();
+        }
+        w->setGeometry(twips(f.left, f.top, f.width, f.height));
+        w->show();
+        if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
+        const bool imeOff = f.input == In::Num || f.input == In::Amount || f.input == In::Tel ||
+                            f.input == In::Url ||
+                            (kind == 405 && (f.control == QLatin1String("cboData_1") ||
+                                             f.control == QLatin1String("cboData_2") ||
+                                             f.control == QLatin1String("cboData_3")));
+        w->setAttribute(Qt::WA_InputMethodEnabled, !imeOff);
+        if (f.tab >= 0) w->setProperty("TabIndex", f.tab);
+        if (f.input == In::Date) {
+            int x = f.left + 800;
+            int tab = f.tab + 1;
+            for (QLineEdit* box : {m_nen, m_tuki, m_hi}) {
+                box->setGeometry(twips(x, f.top, 560, 330));
+                box->setAttribute(Qt::WA_InputMethodEnabled, false);
+                box->setProperty("TabIndex", tab++);
+                box->show();
+                x += 640;
+            }
+        }
+        if (f.input == In::Amount)
+            control(QStringLiteral("lblEn_0"))
+                ->setGeometry(twips(f.left + f.width + 60, f.top, 300, 330));
+        if (f.input == In::Amount || f.input == In::Total) {
+            for (QWidget* p : parts) p->show();
+        }
+        if (f.tab >= 0) {
+            order.push_back(w);
+            if (f.input == In::Date) order.insert(order.end(), {m_nen, m_tuki, m_hi});
+            if (f.input == In::Grid) order.push_back(cmdKamoku);
+        }
+    }
+    if (photo) photo->setProperty("TabIndex", show ? layout.photoTab : 0);
+    if (!show) return;
+    std::stable_sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) {
+        return a->property("TabIndex").toInt() < b->property("TabIndex").toInt();
+    });
+    order.push_back(photo);
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmKiroku::SubSetSeisekiGrid()
+{
+    static const char* const headings[5] = {"科目", "点数", "平均点", "偏差値", "備考･順位など"};
+    grdSeiseki->setColWidth(0, 1850);
+    for (int c = 1; c <= 3; ++c) grdSeiseki->setColWidth(c, 630);
+    for (int r = 0; r < grdSeiseki->Rows(); ++r) grdSeiseki->setRowHeight(r, 280);
+    for (int c = 0; c < 5; ++c) {
+        grdSeiseki->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+        grdSeiseki->setColAlignment(c, c == 0 ? platform::flexgrid::flexAlignLeftTop
+                                              : platform::flexgrid::flexAlignLeftBottom);
+    }
+}
+
+void frmKiroku::SubKindComboSet()
+{
+    const int16_t kind = card().CardType;
+    ++m_filling;
+    cc::basOrb::SubSetGengoCombo(m_reki);
+    OldRekiNm = m_reki->currentText();
+    QStringList family;
+    for (const auto& m : cc::cardsData().gKazoku) family << m.KazokuNm;
+    cc::basOrb::SubSetPersonCombo(findChild<QComboBox*>(QStringLiteral("cboPersonNm")), 1, family);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+    for (int i = 0; i <= 4; ++i)
+        findChild<QComboBox*>(QStringLiteral("cboData_%1").arg(i))->clear();
+    for (const KirokuField& f : FncLayout(kind).fields) {
+        if (f.input != In::Choice || f.list <= 0) continue;
+        cc::basOrb::SubSetKubunCombo(db, uint8_t(f.list), findChild<QComboBox*>(f.control), 1, 0);
+    }
+    if (kind == 404) SubSetSeisekiGrid();
+    control(QStringLiteral("imgSubToolIcon_1"))->setVisible(kind == 401);
+    control(QStringLiteral("imgSubToolIcon_0"))->setVisible(kind != 406);
+    --m_filling;
+    card().StoredFlg = 0;
+    card().ChgFlg = 0;
+}
+
+void frmKiroku::SubEditChoices(int index)
+{
+    const int16_t kind = card().CardType;
+    const KirokuField* field = nullptr;
+    for (const KirokuField& f : FncLayout(kind).fields)
+        if (f.input == In::Choice && f.control == QStringLiteral("cboData_%1").arg(index))
+            field = &f;
+    if (!field || field->list <= 0) return;
+    auto* box = findChild<QComboBox*>(QStringLiteral("cboData_%1").arg(index));
+    auto* editor = new cc::frmSyurui(cc::cardForms().MainForm ? cc::cardForms().MainForm.data()
+                                                              : static_cast<QWidget*>(this));
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SubDispWindow(basMDBIoOrb::FncGetDBIO(kind), uint8_t(field->list), 0,
+                          FncEditorTitle(kind, index), box, nullptr, nullptr);
+    EvtFrmSyurui = editor;
+    editor->show();
+    box->setCurrentIndex(-1);
+}
+
+void frmKiroku::PROSelelct(int16_t tab)
+{
+    SeiriState& s = seiri();
+    // Without a list window that loaded the box's tabs, the window reads them itself.
+    if (s.gCardSetCount == 0) {
+        basMDBSetSeiri::SubCardTabLoad(2);
+        basMDBSetSeiri::SubKoumokuNmLoad(2);
+        for (size_t n = 1; n <= 4; ++n) {
+            cc::cards().TuikaTitleNm[n] = s.gTuikaTitle[n];
+            for (size_t i = 1; i <= 9; ++i)
+                cc::cards().TuikaKoumokuNm[n][i] = s.gTuikaKoumokuNm[n].KoumokuNm[i];
+        }
+    }
+    if (tab != 99) {
+        // The subject patterns belong to the grades card they would fill.
+        if (m_kamoku) m_kamoku->close();
+        if (m_tab >= 0) SubCardLayout(card().CardType, false);
+        m_tab = std::max<int16_t>(tab, 0);
+        if (card().CardType != 0) basMDBIoOrb::FncDBClose(card().CardType);
+        card().CardType = kindOfTab(m_tab);
+        basMDBIoOrb::SubDBOpen(card().CardType);
+        SubKindComboSet();
+    }
+    lblSubTabNm->setText(tabTitle());
+    SubCardLayout(card().CardType, true);
+    if (QWidget* main = cc::cardForms().MainForm)
+        main->setWindowTitle(QStringLiteral("記録(") + tabTitle() + QStringLiteral(" カード)"));
+    if (tab == 99) return;
+    cc::basCard::SubCardNew();
+    cc::basOrb::SubToolIconState();
+}
+
+// ---- card notification ---------------------------------------------------------------------
+
+bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
+{
+    const int16_t kind = card().CardType;
+    const bool mine = kind >= 401 && kind <= 410;
+    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card().RecSeqCd);
+    switch (shori) {
+        case 1:
+            if (mine) SubCardCls();
+            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
+            return true;
+        case 2:
+            if (mine) SubCardDisp();
+            cc::basCard::SubSetHukidasi(card().MemoText, this);
+            if (card().PhotoNm.trimmed().isEmpty())
+                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
+            else
+                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, card().PhotoNm);
+            return true;
+        case 3: {
+            bool ok = true;
+            if (mine) {
+                SubCardGet();
+                ok = rows::FncInsert(kind);
+                if (ok)
+                    card().RecSeqCd = int32_t(rows::FncNumber(kind, QStringLiteral("RecSeqCd")));
+                if (ok && kind == 401) {
+                    SubGolfScoreCopy(2);
+                    ok = rows::FncGolfScoreWrite(card().RecSeqCd, false);
+                }
+                if (ok && kind == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, false);
+            }
+            return ok && FncMemoPhotoSave();
+        }
+        case 4: {
+            bool ok = true;
+            if (mine) {
+                SubCardGet();
+                ok = rows::FncUpdate(kind, condition);
+                if (ok && kind == 401) {
+                    SubGolfScoreCopy(2);
+                    ok = rows::FncGolfScoreWrite(card().RecSeqCd, true);
+                }
+                if (ok && kind == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, true);
+            }
+            return ok && FncMemoPhotoSave();
+        }
+        case 5: {
+            bool ok = true;
+            if (mine)
+                ok = rows::FncDelete(kind, condition) && rows::FncDetailDelete(kind, condition);
+            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, card().RecSeqCd);
+        }
+        case 6:
+            if (mine) SubCardChk();
+            return true;
+        default:
+            return true;
+    }
+}
+
+bool frmKiroku::FncMemoPhotoSave()
+{
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(card().CardType);
+    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, card().RecSeqCd);
+}
+
+void frmKiroku::SubGolfScoreCopy(int16_t mode)
+{
+    SeiriState& s = seiri();
+    for (size_t n = 1; n <= 5; ++n) {
+        GolfScoreRowRecord& row = s.GolfScoreRow[n];
+        GolfScoreRowRecord& work = s.GolfScoreWork[n];
+        if (mode == 1) {
+            work.PlayerNm = row.PlayerNm;
+            work.Handicap = row.Handicap;
+            work.Score = row.Score;
+            work.ScorePutt = row.ScorePutt;
+        } else if (mode == 2) {
+            row.RecSeqCd = card().RecSeqCd;
+            row.RecSeqCdSub = int16_t(n);
+            row.PlayerNm = work.PlayerNm;
+            row.Handicap = work.Handicap;
+            row.Score = work.Score;
+            row.ScorePutt = work.ScorePutt;
+        }
+    }
+}
+
+void frmKiroku::SubCardCls()
+{
+    const int16_t kind = card().CardType;
+    ++m_filling;
+    for (const KirokuField& f : FncLayout(kind).fields) {
+        switch (f.input) {
+            case In::Choice:
+            case In::Owner: {
+                auto* box = findChild<QComboBox*>(f.control);
+                box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+                box->setEditText(QString());
+                break;
+            }
+            case In::Date:
+                m_reki->setCurrentIndex(0);
+                OldRekiNm = m_reki->currentText();
+                m_nen->clear();
+                m_nen->setMaxLength(4);
+                m_tuki->clear();
+                m_hi->clear();
+                break;
+            case In::Grid:
+                for (int r = 1; r < grdSeiseki->Rows(); ++r)
+                    for (int c = 0; c < grdSeiseki->Cols(); ++c)
+                        grdSeiseki->setTextMatrix(r, c, QString());
+                break;
+            case In::Open:
+            case In::Heading:
+            case In::Total:
+                break;
+            default:
+                setFieldText(f, QString());
+                break;
+        }
+    }
+    if (kind == 401) {
+        seiri().GolfScoreRow = {};
+        seiri().GolfScoreWork = {};
+    }
+    lblHukidasi->clear();
+    lblHukidasi->hide();
+    card().PhotoNm.clear();
+    --m_filling;
+}
+
+void frmKiroku::SubCardDisp()
+{
+    const int16_t kind = card().CardType;
+    ++m_filling;
+    for (const KirokuField& f : FncLayout(kind).fields) {
+        switch (f.input) {
+            case In::Date: {
+                int16_t y = 0, m = 0, d = 0;
+                rows::SubGetDate(kind, f.column, y, m, d);
+                const auto flag = uint8_t(rows::FncNumber(kind, f.flagColumn));
+                cc::basOrb::SubSetDateBox(flag, y, m, d, m_reki, m_nen, m_tuki, m_hi);
+                OldRekiNm = m_reki->currentText();
+                break;
+            }
+            case In::Amount:
+            case In::Num: {
+                const int64_t value = rows::FncNumber(kind, f.column);
+                if (value != 0) setFieldText(f, QString::number(value));
+                break;
+            }
+            case In::Grid: {
+                const SeiriState& s = seiri();
+                for (int n = 1; n <= 23; ++n) {
+                    const SeisekiHyoRowRecord& r = s.SeisekiHyoRow[size_t(n)];
+                    grdSeiseki->setTextMatrix(n, 0, r.SubjectNm);
+                    if (r.Score != 0) grdSeiseki->setTextMatrix(n, 1, QString::number(r.Score));
+                    grdSeiseki->setTextMatrix(n, 3, singleText(r.ClassCurve));
+                    grdSeiseki->setTextMatrix(n, 2, singleText(r.AverageScore));
+                    grdSeiseki->setTextMatrix(n, 4, r.Ranking);
+                }
+                break;
+            }
+            case In::Open:
+            case In::Heading:
+            case In::Total:
+                break;
+            default: {
+                QString text = rows::FncText(kind, f.column);
+                if (kind == 406 && f.column == QLatin1String("FreeMemo"))
+                    text = cc::basOrb::FncCutNull(text);
+                setFieldText(f, text);
+                break;
+            }
+        }
+    }
+    if (kind == 401) {
+        const SeiriState& s = seiri();
+        const int total = s.GolfRec.ScoreOut + s.GolfRec.ScoreIn;
+        if (total != 0) lblGolfTotalScore->setText(QString::number(total));
+        SubGolfScoreCopy(1);
+    }
+    --m_filling;
+}
+
+void frmKiroku::SubCardGet()
+{
+    const int16_t kind = card().CardType;
+    if (card().StoredFlg == 0) {
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+        const int32_t next =
+            db ? cc::basMDBIoOrb::FncNextCode(*db, basMDBIoOrb::FncMainTableName(kind), QString(),
+                                              QString())
+               : 1;
+        rows::SubSetNumber(kind, QStringLiteral("RecSeqCd"), next);
+        card().RecSeqCd = next;
+    }
+    for (const KirokuField& f : FncLayout(kind).fields) {
+        switch (f.input) {
+            case In::Date: {
+                uint8_t flag = 0;
+                int16_t y = 0, m = 0, d = 0;
+                cc::basCard::SubGetCardDate(
+                    trimBlanks(m_reki->currentText()), int16_t(m_nen->text().toInt()),
+                    int16_t(m_tuki->text().toInt()), int16_t(m_hi->text().toInt()), flag, y, m, d);
+                rows::SubSetNumber(kind, f.flagColumn, flag);
+                rows::SubSetDate(kind, f.column, y, m, d);
+                break;
+            }
+            case In::Amount:
+            case In::Num:
+                rows::SubSetNumber(kind, f.column, fieldText(f).trimmed().toLongLong());
+                break;
+            case In::Grid: {
+                SeiriState& s = seiri();
+                for (int n = 1; n <= 23; ++n) {
+                    SeisekiHyoRowRecord& r = s.SeisekiHyoRow[size_t(n)];
+                    r.SubjectNm = trimBlanks(grdSeiseki->TextMatrix(n, 0));
+                    r.Score = int16_t(leadingNumber(grdSeiseki->TextMatrix(n, 1)));
+                    r.ClassCurve = float(leadingNumber(grdSeiseki->TextMatrix(n, 3)));
+                    r.AverageScore = float(leadingNumber(grdSeiseki->TextMatrix(n, 2)));
+                    r.Ranking = trimBlanks(grdSeiseki->TextMatrix(n, 4));
+                }
+                break;
+            }
+            case In::Open:
+            case In::Heading:
+            case In::Total:
+                break;
+            default:
+                rows::SubSetText(kind, f.column, trimBlanks(fieldText(f)));
+                break;
+        }
+    }
+}
+
+void frmKiroku::SubCardChk()
+{
+    const int16_t kind = card().CardType;
+    const KirokuLayout& layout = FncLayout(kind);
+    QWidget* w = control(layout.required);
+    KirokuField probe;
+    probe.control = layout.required;
+    if (!trimBlanks(fieldText(probe)).isEmpty()) {
+        card().CheckAnswer = QStringLiteral("t");
+        return;
+    }
+    QString name = layout.requiredName;
+    if (kind >= 407 && kind <= 410) name = cc::cards().TuikaKoumokuNm[size_t(kind - 406)][1];
+    ms::FncMsgBox(name + msg::kRequired, ms::vbExclamation);
+    if (w) w->setFocus();
+    card().CheckAnswer = QStringLiteral("f");
+}
+
+void frmKiroku::SubFirstFocus()
+{
+    const int16_t kind = card().CardType;
+    if (!isVisible() || !isEnabled() || kind < 401 || kind > 410) return;
+    const QString name =
+        (kind == 401 || kind == 404) ? QStringLiteral("cboPersonNm") : QStringLiteral("txtData_0");
+    if (QWidget* w = control(name)) w->setFocus();
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void frmKiroku::SubMenuNew()
+{
+    cc::basCard::FncCardClose();
+    SubFirstFocus();
+}
+
+void frmKiroku::SubMenuSave(int16_t mode)
+{
+    if (mode == 0 || card().StoredFlg == 0)
+        cc::basCard::SubCardAddSave();
+    else
+        cc::basCard::SubCardUpdSave();
+    SubFirstFocus();
+}
+
+void frmKiroku::SubMenuDelete()
+{
+    cc::basCard::SubCardDeleteMenu();
+    SubFirstFocus();
+}
+
+void frmKiroku::SubPageMove(int16_t direction)
+{
+    if (cc::basCard::FncCardPageMove(direction))
+        card().RecSeqCd = int32_t(rows::FncNumber(card().CardType, QStringLiteral("RecSeqCd")));
+    SubFirstFocus();
+}
+
+void frmKiroku::SubMenuPrint()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    if (card().RecSeqCd == 0) {
+        ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
+        return;
+    }
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
+    auto* dialog = qobject_cast<cc::frmPrint*>(w);
+    if (!dialog) {
+        delete w;
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->ProTitle(QStringLiteral("表示中の") + tabTitle() +
+                     QStringLiteral("カードを印刷します"));
+    dialog->ProPrintMukiFlg(1);
+    dialog->ProPassWordPrint(card().CardType == 405);
+    dialog->SubSetForm(this);
+    m_printDialog = dialog;
+    dialog->show();
+}
+
+void frmKiroku::SubMenuList()
+{
+    if (QWidget* list = cc::cardForms().Forms.Item(QStringLiteral("frmList"))) {
+        list->showNormal();
+        list->raise();
+    }
+}
+
+void frmKiroku::SubMenuClose()
+{
+    if (QWidget* main = cc::cardForms().MainForm) main->close();
+}
+
+void frmKiroku::SubMenuMemo()
+{
+    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
+    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
+    if (dialog) dialog->show();
+}
+
+void frmKiroku::SubPictureImport()
+{
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPhoto"), this);
+    auto* photo = qobject_cast<cc::frmPhoto*>(w);
+    if (!photo) {
+        delete w;
+        return;
+    }
+    EvtPhoto = photo;
+    photo->setAttribute(Qt::WA_DeleteOnClose);
+    photo->ProDispMode(0);
+    photo->ProDispTYpe(QStringLiteral("0"));
+    photo->ProPhotoNm(card().PhotoNm);
+    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmKiroku::EvtPhoto_PhotoUnload);
+    const QString ini = cc::basOrb::FncIniPath(1);
+    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
+                                          photo->height() * 15, photo->width() * 15, ini);
+    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
+        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    });
+    photo->setWindowModality(Qt::ApplicationModal);
+    photo->show();
+}
+
+void frmKiroku::EvtPhoto_PhotoUnload(bool changed, const QString& path)
+{
+    if (!changed) return;
+    if (path.trimmed() != card().PhotoNm)
+        card().ChgFlg = cc::CardState::withPhotoDigit(card().ChgFlg);
+    card().PhotoNm = path;
+    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+}
+
+void frmKiroku::SubGolfScoreShow()
+{
+    if (card().CardType != 401) return;
+    if (m_golfScore) {
+        m_golfScore->raise();
+        return;
+    }
+    QWidget* owner =
+        cc::cardForms().MainForm ? cc::cardForms().MainForm.data() : static_cast<QWidget*>(this);
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmGolfScore"), owner);
+    auto* sheet = qobject_cast<frmGolfScore*>(w);
+    if (!sheet) {
+        delete w;
+        return;
+    }
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->ProPlayKoyomi(m_reki->currentText());
+    sheet->ProPlayNen(m_nen->text());
+    sheet->ProPlayTuki(m_tuki->text());
+    sheet->ProPlayHi(m_hi->text());
+    sheet->ProCourseNm(findChild<QComboBox*>(QStringLiteral("cboData_0"))->currentText());
+    sheet->ProCompeNm(findChild<QComboBox*>(QStringLiteral("cboData_1"))->currentText());
+    sheet->ProWeatherNm(findChild<QLineEdit*>(QStringLiteral("txtData_2"))->text());
+    m_golfScore = sheet;
+    sheet->show();
+}
+
+void frmKiroku::SubKamokuShow()
+{
+    if (card().CardType != 404) return;
+    if (m_kamoku) {
+        m_kamoku->raise();
+        return;
+    }
+    QWidget* owner =
+        cc::cardForms().MainForm ? cc::cardForms().MainForm.data() : static_cast<QWidget*>(this);
+    auto* window = new frmKamoku(owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &frmKamoku::KamokuCopy, this, &frmKiroku::EvtfrmKamoku_KamokuCopy);
+    m_kamoku = window;
+    window->show();
+}
+
+void frmKiroku::EvtfrmKamoku_KamokuCopy(const std::array<QString, 24>& subjects)
+{
+    for (int n = 1; n <= 23; ++n) grdSeiseki->setTextMatrix(n, 0, subjects[size_t(n)].trimmed());
+    // The subjects are the card's own now: leaving it asks before they are lost.
+    if (card().ChgFlg != 999) card().ChgFlg = int16_t(card().ChgFlg / 10 * 10 + 1);
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+bool frmKiroku::FncPrStart(int16_t /*pShoriNo*/)
+{
+    if (card().RecSeqCd == 0) {
+        ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
+        return false;
+    }
+    const int16_t kind = card().CardType;
+    // The sheet shows the card as stored, read apart from the card in view: the working score
+    // rows, the memo, the picture and the change state stay as they are.
+    cc::CardData& data = cc::cards().Data;
+    if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
+        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
+        return false;
+    }
+    QString memo, photo;
+    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, card().RecSeqCd, memo, photo);
+    m_print = std::make_unique<common::clsPrint>();
+    m_print->SubSetObj(common::currentPrintTarget());
+    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    m_print->SubPrNew();
+    m_print->DrawStyle(0);
+    auto cancelled = [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    };
+    const bool passwords = m_printDialog && m_printDialog->FncPassWordPrint();
+    sheet::SubPrCard(kind, memo, photo, passwords, *m_print, cancelled);
+    if (cancelled()) {
+        m_print->KillDoc();
+        m_print->EndDoc();
+        return false;
+    }
+    m_print->EndDoc();
+    return true;
+}
+
+// ---- closing -------------------------------------------------------------------------------
+
+void frmKiroku::SUBFrmUnLoad()
+{
+    if (ms::FncGetModalFlg() == 1) return;
+    if (cc::basCard::FncCardClose() == 9) {
+        show();
+        return;
+    }
+    close();
+}
+
+void frmKiroku::showEvent(QShowEvent* event)
+{
+    CardWindowBase::showEvent(event);
+    m_visibleMode = 1;
+}
+
+void frmKiroku::hideEvent(QHideEvent* event)
+{
+    CardWindowBase::hideEvent(event);
+    m_visibleMode = 0;
+}
+
+void frmKiroku::closeEvent(QCloseEvent* event)
+{
+    cc::basIniIO::SubSaveCardTab(QStringLiteral("Kiroku"), std::max<int16_t>(m_tab, 0));
+    // The sheet writes its rows back before the card is asked about.
+    if (m_golfScore) m_golfScore->close();
+    if (m_kamoku) m_kamoku->close();
+    if (!m_unloaded && cc::basCard::FncCardClose() == 9) {
+        cc::cardForms().Forms.setCancelflag(-1);
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+    deleteLater();
+}
+
+void frmKiroku::unload()
+{
+    if (m_unloaded) return;
+    // The tab in view is where the box opens next time, however the window goes.
+    if (m_tab >= 0) cc::basIniIO::SubSaveCardTab(QStringLiteral("Kiroku"), m_tab);
+    if (QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) memo->close();
+    if (m_golfScore) m_golfScore->close();
+    if (m_kamoku) m_kamoku->close();
+    cc::basOrb::SubCardGlobalTerm();
+    cc::cardForms().Forms.Remove(objectName());
+    if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
+    m_unloaded = true;
+    m_visibleMode = 0;
+    OldRekiNm.clear();
+    Q_EMIT ULoadForm();
+}
+
+}  // namespace organizer::records

@@ -1,0 +1,283 @@
+// The golf score sheet and the golf graph as a person uses them from a golf card and the list.
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "common/cards/basCard.h"
+#include "common/cards/basGraph.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/records/frmGolfGraph.h"
+#include "organizer/records/frmGolfScore.h"
+#include "organizer/records/tests/KirokuFixture.h"
+
+namespace organizer::recordstest {
+namespace {
+
+namespace ms = common::basModalShow;
+using platform::flexgrid::FlexGrid;
+
+class GolfSheet : public Records
+{
+protected:
+    records::frmGolfScore* openSheet()
+    {
+        click(QStringLiteral("imgSubToolIcon_1"));
+        records::frmGolfScore* sheet = win->golfScore();
+        EXPECT_TRUE(sheet);
+        return sheet;
+    }
+    static FlexGrid* grid(records::frmGolfScore* sheet, const char* name)
+    {
+        return sheet->findChild<FlexGrid*>(QString::fromLatin1(name));
+    }
+    void storeCard(const QString& person, int out, int in, int putts, const QString& year = {})
+    {
+        type(QStringLiteral("cboPersonNm"), person);
+        type(QStringLiteral("txtDataNum_0"), QString::number(out));
+        type(QStringLiteral("txtDataNum_1"), QString::number(in));
+        type(QStringLiteral("txtDataNum_2"), QString::number(putts));
+        if (!year.isEmpty()) type(QStringLiteral("txtNen_0"), year);
+        click(QStringLiteral("imgToolIcon_1"));
+    }
+};
+
+TEST_F(GolfSheet, ANewCardOpensASheetOfZeros)
+{
+    type(QStringLiteral("txtNen_0"), QStringLiteral("2004"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("5"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("3"));
+    type(QStringLiteral("cboData_0"), QStringLiteral("富士見コース"));
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("ゴルフのスコアシート"));
+    EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("lbl_hi"))->text(),
+              QStringLiteral("西暦2004年 5月 3日にﾌﾟﾚｰ"));
+    EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("lbl_course"))->text(),
+              QStringLiteral("富士見コース"));
+    EXPECT_EQ(grid(sheet, "grdScore")->TextMatrix(1, 1), QStringLiteral("   0"));
+    EXPECT_EQ(grid(sheet, "grdScore")->TextMatrix(1, 2), QStringLiteral("  0"));
+    EXPECT_EQ(grid(sheet, "grdScore2")->TextMatrix(9, 0), QStringLiteral("   0"));
+    EXPECT_EQ(grid(sheet, "grdTotal")->TextMatrix(2, 7), QStringLiteral("   0"));
+    EXPECT_EQ(grid(sheet, "grdPlayer")->TextMatrix(1, 0), QString());
+}
+
+TEST_F(GolfSheet, EditsUpdateTheirSumsAndNetScores)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* total = grid(sheet, "grdTotal");
+    typeCell(score2, 4, 0, QStringLiteral("5"));
+    EXPECT_EQ(score2->TextMatrix(4, 0), QStringLiteral("   5"));
+    EXPECT_EQ(score2->TextMatrix(9, 0), QStringLiteral("   5"));
+    EXPECT_EQ(total->TextMatrix(0, 1), QStringLiteral("   5"));
+    EXPECT_EQ(total->TextMatrix(2, 1), QStringLiteral("   5"));
+    typeCell(score2, 4, 1, QStringLiteral("2"));
+    EXPECT_EQ(score2->TextMatrix(9, 1), QStringLiteral("  2"));
+    EXPECT_EQ(total->TextMatrix(0, 2), QStringLiteral("  2"));
+    EXPECT_EQ(total->TextMatrix(2, 1), QStringLiteral("   5"));
+    // A handicap above the total gives a negative net score.
+    typeCell(total, 1, 3, QStringLiteral("12"));
+    EXPECT_EQ(total->TextMatrix(2, 3), QStringLiteral(" -12"));
+    // Nine holes of 400 yards.
+    FlexGrid* course = grid(sheet, "grdScore");
+    for (int r = 1; r <= 9; ++r) typeCell(course, r, 1, QStringLiteral("400"));
+    EXPECT_EQ(course->TextMatrix(10, 1), QStringLiteral("3600"));
+    EXPECT_EQ(grid(sheet, "grdGross")->TextMatrix(0, 1), QStringLiteral("3600"));
+}
+
+TEST_F(GolfSheet, CellsTakeOnlyTheDigitsTheirValuesCanHave)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    struct Case
+    {
+        const char* grid;
+        int row, col;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {{"grdScore", 1, 1, "4001", " 400"}, {"grdScore", 1, 2, "345", " 34"},
+                          {"grdScore2", 0, 0, "1a2", "  12"}, {"grdScore2", 0, 1, "123", " 12"},
+                          {"grdTotal", 1, 1, "1234", " 123"}, {"grdScore2", 9, 0, "7", "  12"},
+                          {"grdTotal", 0, 1, "9", "  12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + c.keys);
+        FlexGrid* g = grid(sheet, c.grid);
+        typeCell(g, c.row, c.col, QString::fromLatin1(c.keys));
+        EXPECT_EQ(g->TextMatrix(c.row, c.col), QString::fromLatin1(c.shown));
+    }
+}
+
+TEST_F(GolfSheet, ClosingKeepsTheEditsForTheCardAndMarksItChanged)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    typeCell(grid(sheet, "grdScore2"), 0, 2, QStringLiteral("6"));
+    grid(sheet, "grdPlayer")->setTextMatrix(1, 1, QStringLiteral("次郎"));
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(seiri().GolfScoreWork[3].Score[1], 6);
+    EXPECT_EQ(seiri().GolfScoreWork[3].PlayerNm, QStringLiteral("次郎"));
+    EXPECT_TRUE(seiri().GolfScoreWork[1].PlayerNm.isEmpty());
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(grid(sheet, "grdScore2")->TextMatrix(0, 2), QStringLiteral("   6"));
+    EXPECT_EQ(grid(sheet, "grdPlayer")->TextMatrix(1, 1), QStringLiteral("次郎"));
+}
+
+TEST_F(GolfSheet, ArrowKeysCrossBetweenTheGridsAndScrollingKeepsThemSideBySide)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* course = grid(sheet, "grdScore");
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    FlexGrid* total = grid(sheet, "grdTotal");
+    score2->Select(3, 0);
+    QTest::keyClick(score2, Qt::Key_Left);
+    EXPECT_EQ(course->Row(), 4);
+    EXPECT_EQ(course->Col(), 2);
+    QTest::keyClick(course, Qt::Key_Right);
+    EXPECT_EQ(score2->Row(), 3);
+    EXPECT_EQ(score2->Col(), 0);
+    score2->Select(0, 5);
+    QTest::keyClick(score2, Qt::Key_Up);
+    EXPECT_EQ(players->Row(), 1);
+    EXPECT_EQ(players->Col(), 2);
+    QTest::keyClick(players, Qt::Key_Down);
+    EXPECT_EQ(score2->Row(), 0);
+    EXPECT_EQ(score2->Col(), 4);
+    score2->Select(19, 3);
+    QTest::keyClick(score2, Qt::Key_Down);
+    EXPECT_EQ(total->Row(), 0);
+    EXPECT_EQ(total->Col(), 4);
+
+    score2->setTopRow(6);
+    EXPECT_EQ(course->TopRow(), 7);
+    score2->horizontalScrollBar()->setValue(score2->horizontalScrollBar()->maximum());
+    EXPECT_EQ(players->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
+    EXPECT_EQ(total->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
+}
+
+TEST_F(GolfSheet, PrintingAnUnsavedCardAsksToSaveFirst)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(
+        asked.back(),
+        QStringLiteral(
+            "データを保存されていません。\nデータを保存してから、印刷をおこなってください。"));
+}
+
+TEST_F(GolfSheet, AnEditedSheetOfAStoredCardIsAskedAboutWhenPagingAway)
+{
+    storeCard(QStringLiteral("一"), 40, 41, 30);
+    storeCard(QStringLiteral("二"), 42, 43, 31);
+    click(QStringLiteral("imgToolIcon_11"));
+    const int32_t code = cc::cardState().RecSeqCd;
+    ASSERT_GT(code, 0);
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    typeCell(grid(sheet, "grdScore2"), 0, 0, QStringLiteral("7"));
+    sheet->close();
+    QTest::qWait(0);
+    answers.push_back(ms::vbYes);
+    click(QStringLiteral("imgToolIcon_11"));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), QStringLiteral("変更を上書きしますか？"));
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"),
+                    QStringLiteral("RecSeqCd=%1 AND RecSeqCdSub=2 AND Score1=7").arg(code)),
+              1);
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=%1").arg(code)),
+              5);
+}
+
+TEST_F(GolfSheet, TheGraphShowsThreeCardsOnOneAxis)
+{
+    storeCard(QStringLiteral("一"), 48, 52, 33);
+    storeCard(QStringLiteral("二"), 50, 47, 30);
+    storeCard(QStringLiteral("三"), 45, 44, 31);
+    auto* graph = qobject_cast<records::frmGolfGraph*>(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    auto* g = graph->findChild<FlexGrid*>(QStringLiteral("grid"));
+    EXPECT_EQ(g->Cols(), 11);
+    EXPECT_FALSE(graph->findChild<QScrollBar*>(QStringLiteral("scr"))->isEnabled());
+    EXPECT_EQ(graph->axisMinimum(), 30);
+    EXPECT_EQ(graph->axisMaximum(), 110);
+    EXPECT_EQ(cc::basGraph::FncScaleCount(graph->axisMaximum(), graph->axisMinimum()), 8);
+    EXPECT_EQ(graph->points(), 3);
+    EXPECT_EQ(g->TextMatrix(6, 1), QStringLiteral("100"));
+    EXPECT_FALSE(graph->findChild<QLabel*>(QStringLiteral("non_lbl"))->isVisibleTo(graph));
+    // The OUT line (light blue) runs over slots 1-3 only: x from -9 to 109 across the picture.
+    QImage image(1180, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        graph->SubDrawGraph(painter, QRectF(image.rect()));
+    }
+    auto blueBetween = [&image](double x1, double x2) {
+        int found = 0;
+        for (int x = int((x1 + 9) * 10); x < int((x2 + 9) * 10); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) == qRgb(0, 0, 255)) ++found;
+        return found;
+    };
+    EXPECT_GT(blueBetween(11, 29), 0);
+    EXPECT_EQ(blueBetween(32, 100), 0);
+    delete graph;
+}
+
+TEST_F(GolfSheet, TwelveCardsScrollThroughFourPlaces)
+{
+    for (int i = 1; i <= 12; ++i) storeCard(QStringLiteral("人%1").arg(i), 40 + i, 40, 30);
+    auto* graph = qobject_cast<records::frmGolfGraph*>(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    auto* scr = graph->findChild<QScrollBar*>(QStringLiteral("scr"));
+    EXPECT_EQ(graph->findChild<FlexGrid*>(QStringLiteral("grid"))->Cols(), 14);
+    EXPECT_TRUE(scr->isEnabled());
+    EXPECT_EQ(scr->minimum(), 0);
+    EXPECT_EQ(scr->maximum(), 3);
+    EXPECT_EQ(graph->points(), 10);
+    delete graph;
+}
+
+TEST_F(GolfSheet, TheGraphOpensWhereItWasClosed)
+{
+    storeCard(QStringLiteral("一"), 48, 52, 33);
+    auto open = [] {
+        return qobject_cast<records::frmGolfGraph*>(
+            common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    };
+    records::frmGolfGraph* graph = open();
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->pos(), QPoint(915 / 15, 870 / 15));
+    graph->show();
+    graph->move(240, 120);
+    graph->close();
+    delete graph;
+    graph = open();
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->pos(), QPoint(240, 120));
+    // One card is a single point on each line.
+    EXPECT_EQ(graph->points(), 1);
+    delete graph;
+}
+
+TEST_F(GolfSheet, AnEmptyListHasNoGraph)
+{
+    auto* graph = qobject_cast<records::frmGolfGraph*>(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    EXPECT_TRUE(graph->findChild<QLabel*>(QStringLiteral("non_lbl"))->isVisibleTo(graph));
+    delete graph;
+}
+
+}  // namespace
+}  // namespace organizer::recordstest

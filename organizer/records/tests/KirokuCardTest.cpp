@@ -1,0 +1,393 @@
+// The record card window as a person uses it in the organizer: the kinds' fields, the dates,
+// the golf total, saving golf and grades cards with their rows, and the subject patterns.
+#include <QApplication>
+#include <QListWidget>
+
+#include "common/cards/basCard.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/records/frmKamoku.h"
+#include "organizer/records/tests/KirokuFixture.h"
+#include "platform/familyctl/ComFamily.h"
+
+namespace organizer::recordstest {
+namespace {
+
+namespace ms = common::basModalShow;
+using platform::flexgrid::FlexGrid;
+
+TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
+{
+    struct Case
+    {
+        int16_t kind;
+        int photoTab;
+        const char* first;  // a field only this kind's layout shows here
+    };
+    const Case cases[] = {{401, 20, "txtDataNum_0"}, {402, 16, "txtDataB_1"},
+                          {403, 16, "txtDataB_1"},   {404, 12, "grdSeiseki"},
+                          {405, 14, "cboData_3"},    {406, 11, "txtDataB_0"},
+                          {407, 12, "cboData_4"},    {408, 12, "cboData_4"},
+                          {409, 12, "cboData_4"},    {410, 12, "cboData_4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        showKind(c.kind);
+        EXPECT_EQ(get<QPushButton>(QStringLiteral("btnGazou_1"))->property("TabIndex").toInt(),
+                  c.photoTab);
+        EXPECT_TRUE(get<QWidget>(QString::fromLatin1(c.first))->isVisibleTo(win));
+        EXPECT_EQ(get<QWidget>(QStringLiteral("lblGolfTotalScore"))->isVisibleTo(win),
+                  c.kind == 401);
+        EXPECT_EQ(get<QWidget>(QStringLiteral("imgSubToolIcon_1"))->isVisibleTo(win),
+                  c.kind == 401);
+        EXPECT_EQ(get<QWidget>(QStringLiteral("imgSubToolIcon_0"))->isVisibleTo(win),
+                  c.kind != 406);
+        EXPECT_EQ(get<QWidget>(QStringLiteral("grdSeiseki"))->isVisibleTo(win), c.kind == 404);
+        EXPECT_EQ(cc::cardState().ChgFlg, 0);
+    }
+    showKind(401);
+    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("記録(ゴルフ カード)"));
+    showKind(402);
+    EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("休日"));
+    showKind(403);
+    EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("定休日"));
+}
+
+TEST_F(Records, EachChoiceListOpensItsEditorUnderItsTitle)
+{
+    struct Case
+    {
+        int16_t kind;
+        int combo;
+        const char* title;
+    };
+    const Case cases[] = {
+        {401, 0, "ゴルフ ： コース名"},       {401, 3, "ゴルフ ： 幹事"},
+        {402, 2, "レジャー ： 分類３"},       {404, 0, "成績 ： 学校"},
+        {405, 0, "ホームページ ： ジャンル"}, {405, 3, "ホームページ ： メールアドレス"},
+        {406, 1, "フリー ： 分類２"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        showKind(c.kind);
+        auto* box = get<QComboBox>(QStringLiteral("cboData_%1").arg(c.combo));
+        ASSERT_GE(box->count(), 2);
+        EXPECT_EQ(box->itemText(box->count() - 1), QStringLiteral("<<編集>>"));
+        Q_EMIT box->activated(box->count() - 1);
+        QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmSyurui") && w->isVisible()) editor = w;
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->windowTitle(), QString::fromUtf8(c.title));
+        delete editor;
+    }
+    // The site password keeps no shared pick list.
+    showKind(405);
+    EXPECT_EQ(get<QComboBox>(QStringLiteral("cboData_1"))->count(), 0);
+    EXPECT_FALSE(
+        get<QComboBox>(QStringLiteral("cboData_1"))->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(
+        get<QComboBox>(QStringLiteral("cboData_0"))->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(Records, FieldsTakeNoMoreBytesThanTheirLimit)
+{
+    type(QStringLiteral("txtData_1"), QString(21, QLatin1Char('x')));
+    EXPECT_EQ(text(QStringLiteral("txtData_1")).size(), 20);
+    get<QLineEdit>(QStringLiteral("txtData_1"))->clear();
+    for (int i = 0; i < 11; ++i)
+        get<QLineEdit>(QStringLiteral("txtData_1"))->insert(QString(QChar(0x3042)));
+    EXPECT_EQ(text(QStringLiteral("txtData_1")).size(), 10);
+    showKind(406);
+    auto* memo = get<QPlainTextEdit>(QStringLiteral("txtDataB_0"));
+    memo->setFocus();
+    QTest::keyClicks(memo, QString(801, QLatin1Char('m')));
+    EXPECT_EQ(memo->toPlainText().size(), 800);
+}
+
+TEST_F(Records, TheOwnerListOpensTheFamilyRegistration)
+{
+    int opened = 0;
+    platform::familyctl::ComFamily::SetEditor([&opened](QWidget*, const QString&, int16_t mode) {
+        opened += mode;
+        return true;
+    });
+    auto* owner = get<QComboBox>(QStringLiteral("cboPersonNm"));
+    owner->setEditText(QStringLiteral("誰か"));
+    ASSERT_GE(owner->count(), 2);
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    owner->setCurrentIndex(owner->count() - 1);
+    Q_EMIT owner->activated(owner->count() - 1);
+    platform::familyctl::ComFamily::SetEditor({});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(owner->currentText(), QString());
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+}
+
+TEST_F(Records, EachKindStoresItsCardAndShowsItAgain)
+{
+    struct Case
+    {
+        int16_t kind;
+        const char* required;
+        const char* other;  // a second field of the kind
+        const char* refusal;
+    };
+    const Case cases[] = {{402, "txtData_0", "txtDataB_1", "名称 を入力してください"},
+                          {403, "txtData_0", "txtTel_0", "名称 を入力してください"},
+                          {405, "txtData_0", "cboData_3", "サイト名 を入力してください"},
+                          {406, "txtData_0", "txtDataB_0", "タイトル を入力してください"},
+                          {407, "txtData_0", "cboData_4", " を入力してください"},
+                          {410, "txtData_0", "txtData_2", " を入力してください"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        showKind(c.kind);
+        asked.clear();
+        type(QString::fromLatin1(c.other), QStringLiteral("その他 %1").arg(c.kind));
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_EQ(asked.size(), 1u);
+        // The added lists' refusal names their first item (none given in this box).
+        EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8(c.refusal))) << asked[0].toStdString();
+        type(QString::fromLatin1(c.required), QStringLiteral("題 %1").arg(c.kind));
+        era(QStringLiteral("平成"));
+        type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_EQ(asked.size(), 1u);
+        // Each kind's database numbers its own cards from 1.
+        EXPECT_EQ(count(c.kind, QStringLiteral("メモ"), QStringLiteral("RecSeqCd=1")), 1);
+        cc::basCard::SubCardDisp(1);
+        EXPECT_EQ(cc::cardState().StoredFlg, 1);
+        EXPECT_EQ(text(QString::fromLatin1(c.required)), QStringLiteral("題 %1").arg(c.kind));
+        EXPECT_EQ(text(QString::fromLatin1(c.other)), QStringLiteral("その他 %1").arg(c.kind));
+        EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+        EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
+        EXPECT_EQ(cc::cardState().ChgFlg, 0);
+    }
+}
+
+TEST_F(Records, PrintingNeedsAStoredCard)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("未保存"));
+    click(QStringLiteral("imgToolIcon_4"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("一覧表から、印刷するデータを１件選択してください。"));
+    EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+}
+
+TEST_F(Records, ANewPictureMarksThePictureDigitOnly)
+{
+    const QString path = m_root + QStringLiteral("none.jpg");
+    struct Case
+    {
+        int16_t before;
+        QString path;
+        int16_t after;
+    };
+    const Case cases[] = {
+        {0, path, 100}, {1, m_root + QStringLiteral("other.jpg"), 101}, {1, QString(), 101}};
+    for (const Case& c : cases) {
+        cc::cardState().ChgFlg = c.before;
+        win->EvtPhoto_PhotoUnload(true, c.path);
+        EXPECT_EQ(cc::cardState().ChgFlg, c.after) << c.path.toStdString();
+    }
+    // The path already shown is shown again without marking the card.
+    cc::cardState().ChgFlg = 0;
+    cc::cardState().PhotoNm = path;
+    win->EvtPhoto_PhotoUnload(true, path);
+    EXPECT_EQ(cc::cardState().ChgFlg, 0);
+}
+
+TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
+{
+    era(QStringLiteral("昭和"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("65"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("6"));
+
+    era(QStringLiteral("西暦"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("2003"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("4"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
+    era(QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 2);
+    era(QStringLiteral("西暦"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("2003"));
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 4);
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("13"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("1"));
+}
+
+TEST_F(Records, TheGolfTotalIsOutPlusIn)
+{
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("0"));
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("47"));
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("4x5"));
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("45"));
+    get<QLineEdit>(QStringLiteral("txtDataNum_0"))->clear();
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("47"));
+}
+
+TEST_F(Records, AGolfCardStoresFiveScoreRowsAndLosesThemWithItsMemoAndPicture)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
+    cc::cardState().MemoText = QStringLiteral("雨のラウンド");
+    cc::cardState().PhotoNm = QStringLiteral("/tmp/none.jpg");
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=1")), 5);
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"),
+                    QStringLiteral("RecSeqCd=1 AND RecSeqCdSub=1 AND PlayerNm='' AND Handicap=0")),
+              1);
+    EXPECT_EQ(count(401, QStringLiteral("メモ"), QStringLiteral("RecSeqCd=1")), 1);
+    EXPECT_EQ(count(401, QStringLiteral("画像"), QStringLiteral("RecSeqCd=1")), 1);
+
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("太郎"));
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("45"));
+    answers.push_back(ms::vbYes);
+    click(QStringLiteral("imgToolIcon_3"));
+    EXPECT_EQ(asked.back(), QStringLiteral("削除します。よろしいですか？"));
+    for (const char* table : {"ゴルフメイン", "ゴルフスコア", "メモ", "画像"})
+        EXPECT_EQ(count(401, QString::fromUtf8(table), QStringLiteral("RecSeqCd=1")), 0) << table;
+}
+
+TEST_F(Records, SaveAsNewTakesTheNextNumberAndKeepsTheOriginal)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("一人目"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("二人目"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフメイン"),
+                    QStringLiteral("RecSeqCd=1 AND PersonNm='一人目'")),
+              1);
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフメイン"),
+                    QStringLiteral("RecSeqCd=2 AND PersonNm='二人目'")),
+              1);
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=2")), 5);
+}
+
+TEST_F(Records, AGolfCardNeedsAName)
+{
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("名前 を入力してください"));
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフメイン"), QString()), 0);
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("45"));
+}
+
+TEST_F(Records, AGradesCardStoresItsTwentyThreeRows)
+{
+    showKind(404);
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    type(QStringLiteral("cboData_0"), QStringLiteral("第一中学"));
+    auto* grid = get<FlexGrid>(QStringLiteral("grdSeiseki"));
+    typeCell(grid, 1, 0, QStringLiteral("Math"));
+    typeCell(grid, 1, 1, QStringLiteral("85x"));
+    typeCell(grid, 1, 2, QStringLiteral("60.5.5"));
+    typeCell(grid, 1, 3, QStringLiteral("55"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("85"));
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("60.55"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_EQ(count(404, QStringLiteral("成績表"), QStringLiteral("RecSeqCd=1")), 23);
+
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("cboData_0")), QStringLiteral("第一中学"));
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("Math"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("85"));
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("60.55"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("55"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QString());
+
+    // A card whose rows were lost gets them back when it is overwritten.
+    basMDBIoOrb::FncGetDBIO(404)->DbDelete(QStringLiteral("成績表"),
+                                           QStringLiteral("RecSeqCdSub>20"));
+    typeCell(grid, 2, 0, QStringLiteral("Art"));
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(count(404, QStringLiteral("成績表"), QStringLiteral("RecSeqCd=1")), 23);
+    EXPECT_EQ(
+        count(404, QStringLiteral("成績表"), QStringLiteral("RecSeqCd=1 AND SubjectNm='Art'")), 1);
+
+    answers.push_back(ms::vbYes);
+    click(QStringLiteral("imgToolIcon_3"));
+    EXPECT_EQ(count(404, QStringLiteral("成績表"), QStringLiteral("RecSeqCd=1")), 0);
+}
+
+TEST_F(Records, AFailingGradesRowStoresNothingAndKeepsTheCard)
+{
+    showKind(404);
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    ASSERT_TRUE(basMDBIoOrb::FncGetDBIO(404)->DbExecute(QStringLiteral("DROP TABLE 成績表")));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(count(404, QStringLiteral("成績メイン"), QString()), 0);
+    EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("花子"));
+    EXPECT_GT(cc::cardState().ChgFlg, 0);
+    EXPECT_EQ(cc::cardState().StoredFlg, 0);
+}
+
+TEST_F(Records, APatternIsComposedStoredAndTransferred)
+{
+    showKind(404);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(404);
+    for (const char* name : {"国語", "数学", "理科"})
+        ASSERT_TRUE(
+            db->FncInsertBound(QStringLiteral("選択入力項目"), {}, {4, QString::fromUtf8(name)}));
+    click(QStringLiteral("cmdKamoku"));
+    records::frmKamoku* window = win->kamoku();
+    ASSERT_TRUE(window);
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("List"));
+    ASSERT_EQ(list->count(), 3);
+    for (int i : {1, 0, 2})
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(i)).center());
+    auto* grid = window->findChild<FlexGrid*>(QStringLiteral("grdKamoku"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("数学"));
+    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("理科"));
+    grid->Select(1, 1);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdDelLine")),
+                      Qt::LeftButton);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("国語"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("理科"));
+    EXPECT_EQ(grid->TextMatrix(3, 1), QString());
+
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("cboPattern"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
+    EXPECT_EQ(asked.back(), QStringLiteral("パターン名を入力してください。"));
+    name->setEditText(QStringLiteral("中間テスト"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"), QStringLiteral("KmkPtnCd=1")), 1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=1")), 23);
+    // Overwriting asks first; Cancel leaves the stored lines.
+    answers.push_back(ms::vbCancel);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
+    EXPECT_EQ(asked.back(), QStringLiteral("「中間テスト」に上書きします。\nよろしいですか？"));
+
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdTenki")), Qt::LeftButton);
+    auto* subjects = get<FlexGrid>(QStringLiteral("grdSeiseki"));
+    EXPECT_EQ(subjects->TextMatrix(1, 0), QStringLiteral("国語"));
+    EXPECT_EQ(subjects->TextMatrix(2, 0), QStringLiteral("理科"));
+    EXPECT_EQ(subjects->TextMatrix(3, 0), QString());
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+}
+
+TEST_F(Records, APatternThatCannotBeStoredIsReported)
+{
+    showKind(404);
+    click(QStringLiteral("cmdKamoku"));
+    records::frmKamoku* window = win->kamoku();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(
+        basMDBIoOrb::FncGetDBIO(404)->DbExecute(QStringLiteral("DROP TABLE 科目パターン明細")));
+    window->findChild<QComboBox*>(QStringLiteral("cboPattern"))
+        ->setEditText(QStringLiteral("期末"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
+    EXPECT_EQ(asked.back(), QStringLiteral("パターンを保存できませんでした。"));
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"), QString()), 0);
+}
+
+}  // namespace
+}  // namespace organizer::recordstest
