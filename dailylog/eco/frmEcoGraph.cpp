@@ -111,6 +111,7 @@ void frmEcoGraph::SubSetGraphData()
     const int every = std::max(1, (lines + 9) / 10);
     m_axisY->setTickInterval(step * every);
     m_axisY->setMinorTickCount(every - 1);
+    m_axisY->setLabelFormat(step * every < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     QFont labels(QStringLiteral("IPAGothic"));
     labels.setPixelSize(11);
     m_axisY->setLabelsFont(labels);
