@@ -101,17 +101,23 @@ void frmEcoGraph::SubSetGraphData()
     chart->addAxis(axisX, Qt::AlignBottom);
     series->attachAxis(axisX);
     m_axisY = new QValueAxis;
-    m_axisY->setRange(0, m_upper);
-    m_axisY->setTickType(QValueAxis::TicksDynamic);
-    m_axisY->setTickAnchor(0);
-    // The step is the grid's spacing; when it would crowd the axis with more than ten labels,
-    // the labels go on every k-th line and the lines between become minor grid lines.
+    // The step is the grid's spacing. The chart is small: when its lines would carry more than
+    // eight labels, the labels go on every 2nd, 5th, 10th … line and the lines between become
+    // minor grid lines. Fixed ticks from 0; the axis ends on the first labelled line at or above
+    // the upper bound.
     const double step = m_step > 0 ? m_step : m_upper / 10;
-    const int lines = int(std::lround(m_upper / step));
-    const int every = std::max(1, (lines + 9) / 10);
-    m_axisY->setTickInterval(step * every);
+    const int lines = int(std::ceil(m_upper / step - 1e-6));
+    int every = 1;
+    for (const int e : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+        every = e;
+        if ((lines + e - 1) / e <= 7) break;
+    }
+    const double interval = step * every;
+    const int labelled = std::max(1, int(std::ceil(m_upper / interval - 1e-6)));
+    m_axisY->setRange(0, labelled * interval);
+    m_axisY->setTickCount(labelled + 1);
     m_axisY->setMinorTickCount(every - 1);
-    m_axisY->setLabelFormat(step * every < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    m_axisY->setLabelFormat(interval < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     QFont labels(QStringLiteral("IPAGothic"));
     labels.setPixelSize(11);
     m_axisY->setLabelsFont(labels);
@@ -120,6 +126,8 @@ void frmEcoGraph::SubSetGraphData()
     series->attachAxis(m_axisY);
     ch2DEco->setChart(chart);
 }
+
+double frmEcoGraph::axisMax() const { return m_axisY ? m_axisY->max() : 0; }
 
 void frmEcoGraph::showEvent(QShowEvent* event)
 {

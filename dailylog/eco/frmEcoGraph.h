@@ -28,6 +28,8 @@ public:
     const std::array<double, 12>& values() const { return m_values; }
     float axisUpper() const { return m_upper; }
     float axisStep() const { return m_step; }
+    // Where the value axis ends: the first labelled grid line at or above axisUpper().
+    double axisMax() const;
     bool FncPrStart(int16_t pSyoriNo) override;
     void SubPrint();
 

@@ -314,6 +314,7 @@ TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
     EXPECT_DOUBLE_EQ(graph->values()[2], 120.5);
     EXPECT_FLOAT_EQ(graph->axisUpper(), 130);
     EXPECT_FLOAT_EQ(graph->axisStep(), 20);
+    EXPECT_DOUBLE_EQ(graph->axisMax(), 140);  // grid lines every 20 from 0
     click(graph, QStringLiteral("cmdClose"));
     EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("frmEcoGraph")), nullptr);
     EXPECT_TRUE(view->close());
