@@ -1,7 +1,8 @@
 // The salary slips on a ledger whose data year holds 3,600 cash-book rows (ten a day from
 // 1 April) and a slip registered and posted on the 25th of every month: the pay-date list of
 // each month with its "転記済み" marks (the posted check runs once per pay date), and the
-// posting of one slip again over its earlier rows.
+// posting of one slip again over its earlier rows; the posted check of a definition that was
+// never posted over ten year files of that size (every file is read), and the yearly list.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basKyuyo.h"
+#include "homeledger/salary/KyuyoMaster.h"
 #include "homeledger/salary/KyuyoSlip.h"
 
 namespace {
@@ -78,8 +80,37 @@ bool makeLedger(const QString& root)
                 homeledger::salary::SlipResult::Ok)
             return false;
     }
+    // Nine earlier years as large as this one, so that ten year files are there to check.
+    for (int year = 1996; year <= 2004; ++year)
+        if (!QFile::copy(folder + "kakei05.mdb",
+                         folder + homeledger::basFileIO::FncKakeiDataFileName(year)))
+            return false;
     return true;
 }
+
+void BM_PostedCheckTenYears(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (homeledger::salary::KyuyoMaster::postedInAnyYear(2)) {
+            state.SkipWithError("an unposted definition found posted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PostedCheckTenYears)->Unit(benchmark::kMillisecond);
+
+void BM_YearlyList(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto rows = homeledger::salary::KyuyoMaster::listRows(0, 1);
+        if (rows.size() != 12) {
+            state.SkipWithError("pay dates missing");
+            break;
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_YearlyList)->Unit(benchmark::kMillisecond);
 
 void BM_PayDatesOfEveryMonth(benchmark::State& state)
 {

@@ -20,7 +20,7 @@
 #include "homeledger/masters/MastersWindows.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/frmSuitouK.h"
-#include "homeledger/salary/frmKyuyo.h"
+#include "homeledger/salary/SalaryWindows.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -113,9 +113,9 @@ void SubRegisterProgramWindows()
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });
-    // The salary slips on the main window's second tab.
-    WindowRegistry::Register(QStringLiteral("frmKyuyo"),
-                             [](QWidget* parent) { return new frmKyuyo(parent); });
+    // The salary slips on the main window's second tab, with their lists and the set-up
+    // wizard's definitions list (which the new-ledger wizard opens by name too).
+    salary::SubRegisterSalaryWindows();
     // The print dialog of the windows that print through it by name.
     WindowRegistry::Register(QStringLiteral("frmPRSELECT"),
                              [](QWidget* parent) { return new PrSelectByName(parent); });

@@ -2,27 +2,36 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basNew4.h"
+#include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/salary/KyuyoSlip.h"
 #include "homeledger/salary/KyuyoSlipPrint.h"
+#include "homeledger/salary/KyuyoToolIcons.h"
+#include "homeledger/salary/frmKyuyoNameList.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 
@@ -90,11 +99,12 @@ frmKyuyo::frmKyuyo(QWidget* parent) : KakeiTabWindow(parent)
         common::basApi::SubWriteIni(QStringLiteral("給与"), QStringLiteral("初回起動"),
                                     QStringLiteral("1"), kakei().SuitouIniPath);
         if (cboKyuyoNm->count() == 0) {
+            // The list runs the wizard at once and shows itself only when the wizard ends.
             m_nameList = common::WindowRegistry::Create(QStringLiteral("frmKyuyoNameList"), this);
             if (m_nameList) {
-                m_nameList->setProperty("ProWizardStartFlg", 1);
                 m_nameList->setAttribute(Qt::WA_DeleteOnClose);
-                m_nameList->show();
+                connectNameList();
+                m_nameList->setProperty("ProWizardStartFlg", 1);
             }
         }
     }
@@ -117,6 +127,11 @@ void frmKyuyo::buildControls()
         imgToolIcon[size_t(i)] = new QToolButton(this);
         imgToolIcon[size_t(i)]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
         imgToolIcon[size_t(i)]->setText(QString::fromUtf8(toolTexts[i]));
+        imgToolIcon[size_t(i)]->setToolTip(QString::fromUtf8(toolTexts[i]));
+        imgToolIcon[size_t(i)]->setIcon(salary::FncToolIcon(i));
+        imgToolIcon[size_t(i)]->setIconSize(QSize(32, 32));
+        imgToolIcon[size_t(i)]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        imgToolIcon[size_t(i)]->setAutoRaise(true);
         tools->addWidget(imgToolIcon[size_t(i)]);
     }
     tools->addStretch();
@@ -239,7 +254,7 @@ void frmKyuyo::buildControls()
         g->setTextMatrix(0, 0, s == 2 ? QStringLiteral("口座名") : QStringLiteral("費目"));
         g->setTextMatrix(0, 1, QStringLiteral("金額"));
         connect(g, &FlexGrid::Click, this, [this, s] { gridClicked(s); });
-        connect(g, &FlexGrid::BeforeEdit, this, [this, g](int row, int col, bool& cancel) {
+        connect(g, &FlexGrid::BeforeEdit, this, [g](int row, int col, bool& cancel) {
             cancel = col != 1 || g->RowData(row).toInt() == 0 ||
                      basNew4::FncGetDentakuUse() == QStringLiteral("1");
         });
@@ -294,25 +309,150 @@ void frmKyuyo::buildControls()
         if (askFirst()) openPrint();
     });
     connect(imgToolIcon[2], &QToolButton::clicked, this, [this, askFirst] {
-        if (!askFirst()) return;
-        if (!m_nameList)
-            m_nameList = common::WindowRegistry::Create(QStringLiteral("frmKyuyoNameList"), this);
+        if (askFirst()) SubKyuyoSetShow();
+    });
+    connect(imgToolIcon[3], &QToolButton::clicked, this, [this] { SubKyuyoListShow(); });
+    connect(imgToolIcon[4], &QToolButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
+    connect(imgToolIcon[5], &QToolButton::clicked, this, [this] { SubFormClose(); });
+    connect(imgToolIcon[0], &QToolButton::clicked, this, [this, askFirst] {
+        if (askFirst()) SubMeisaiCopy();
+    });
+    buildMenus();
+}
+
+void frmKyuyo::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->setMenuBar(bar);
+    const auto entry = [this](QMenu* menu, const QString& name, const QString& text, auto action) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, action);
+    };
+    QMenu* data = bar->addMenu(QStringLiteral("給与明細票"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    entry(data, QStringLiteral("mnuDataItem_0"), QStringLiteral("明細複写"),
+          [this] { SubMeisaiCopy(); });
+    data->addSeparator();
+    entry(data, QStringLiteral("mnuDataItem_2"), QStringLiteral("印刷"), [this] { openPrint(); });
+    data->addSeparator();
+    entry(data, QStringLiteral("mnuDataItem_4"), QStringLiteral("終了"),
+          [this] { SubFormClose(); });
+    QMenu* tool = bar->addMenu(QStringLiteral("設定"));
+    tool->setObjectName(QStringLiteral("mnuTool"));
+    entry(tool, QStringLiteral("mnuToolItem_0"), QStringLiteral("給与明細設定"),
+          [this] { SubKyuyoSetShow(); });
+    QMenu* option = bar->addMenu(QStringLiteral("オプション"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    entry(option, QStringLiteral("mnuOptionItem_0"), QStringLiteral("一覧表表示"),
+          [this] { SubKyuyoListShow(); });
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    entry(help, QStringLiteral("mnuHelpItem_0"), QStringLiteral("ヘルプ"),
+          [this] { common::basApiOld::SubShowHelp(this); });
+}
+
+void frmKyuyo::SubFormClose()
+{
+    close();
+    // Closing the slip window from its own menu or icon ends the ledger as well.
+    if (m_unloaded && TabForms().cancelflag() != -1 && MainForm()) MainForm()->close();
+}
+
+void frmKyuyo::connectNameList()
+{
+    // The list tells which definition to show when it closes.
+    if (auto* list = qobject_cast<frmKyuyoNameList*>(m_nameList.data()))
+        connect(list, &frmKyuyoNameList::ULoadForm, this, &frmKyuyo::EvtKyuyoNameList_UloadForm);
+}
+
+void frmKyuyo::SubKyuyoSetShow()
+{
+    if (!m_nameList) {
+        m_nameList = common::WindowRegistry::Create(QStringLiteral("frmKyuyoNameList"), this);
         if (!m_nameList) return;
         m_nameList->setAttribute(Qt::WA_DeleteOnClose);
-        m_nameList->setProperty("ProKyuyoNmRow", cboKyuyoNm->currentIndex() + 1);
-        m_nameList->show();
-    });
-    connect(imgToolIcon[3], &QToolButton::clicked, this, [this] {
-        if (!needDefinition()) return;
-        QWidget* list = common::WindowRegistry::Create(QStringLiteral("frmKyuyoList"), this);
-        if (!list) return;
-        list->setAttribute(Qt::WA_DeleteOnClose);
-        list->setProperty("ProKyuyoYearMonth", shownDate(false) / 100);
-        list->setProperty("ProKyuyoNm", cboKyuyoNm->currentText());
-        list->setProperty("ProKyuyoCd", int(kyuyoCd()));
-        list->show();
-    });
-    connect(imgToolIcon[5], &QToolButton::clicked, this, [this] { close(); });
+        connectNameList();
+    }
+    m_nameList->setProperty("ProKyuyoNmRow", cboKyuyoNm->currentIndex() + 1);
+    m_nameList->show();
+    m_nameList->raise();
+}
+
+void frmKyuyo::SubKyuyoListShow()
+{
+    if (!needDefinition()) return;
+    // One list window: asking again while it is open brings it to the front as it is.
+    if (!m_kyuyoList) {
+        m_kyuyoList = common::WindowRegistry::Create(QStringLiteral("frmKyuyoList"), this);
+        if (!m_kyuyoList) return;
+        m_kyuyoList->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_kyuyoList->setProperty("ProKyuyoYearMonth", shownDate(false) / 100);
+    m_kyuyoList->setProperty("ProKyuyoNm", cboKyuyoNm->currentText());
+    m_kyuyoList->setProperty("ProKyuyoCd", int(kyuyoCd()));
+    m_kyuyoList->show();
+    m_kyuyoList->raise();
+}
+
+void frmKyuyo::SubMeisaiCopy()
+{
+    if (!needDefinition()) return;
+    common::basModalShow::SubSetModalFlg(1);
+    int32_t date = 0;
+    if (QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKyuyoCopy"), this)) {
+        w->setProperty("ProKyuyoType", int(m_type));
+        w->setProperty("ProKyuyoCd", int(kyuyoCd()));
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->exec();
+        date = w->property("ProKyuyoDate").toInt();
+        delete w;
+    }
+    common::basModalShow::SubSetModalFlg(0);
+    if (date < 1) return;
+    const int16_t kind = basKyuyo::FncGetKyuyoSyurui(m_type, kyuyoCd(), date);
+    const int at = cboKyuyoNmSub->findData(int(kind));
+    m_guardKind = true;
+    if (at >= 0) cboKyuyoNmSub->setCurrentIndex(at);
+    m_guardKind = false;
+    m_prevKind = cboKyuyoNmSub->currentIndex();
+    m_kind = int16_t(cboKyuyoNmSub->currentData().toInt());
+    fillGrids();
+    KyuyoSlip::readAmounts(m_type, kyuyoCd(), date, m_items);
+    showAmounts();
+    showSums();
+    // The copied amounts are not the registered ones of the date shown: they are posted only
+    // after registering, and closing asks before they are lost.
+    cmdSuitou->setEnabled(false);
+    m_changed = 1;
+}
+
+void frmKyuyo::EvtKyuyoNameList_UloadForm(int code)
+{
+    m_nameList = nullptr;
+    if (code == 0) {
+        cboKyuyoNm->setCurrentIndex(-1);
+        for (FlexGrid* g : grdKyuyo) {
+            g->setRows(1);
+            g->setRows(kGridRows);
+        }
+        m_items.clear();
+        clearAmounts();
+        return;
+    }
+    const int at = cboKyuyoNm->findData(code);
+    if (at >= 0 && at == cboKyuyoNm->currentIndex()) {
+        definitionChosen();
+        return;
+    }
+    const bool none = cboKyuyoNm->currentIndex() < 0;
+    cboKyuyoNm->setCurrentIndex(at);
+    if (none && at >= 0) {
+        if (cboDate[0]->currentIndex() < 0) cboDate[0]->setCurrentIndex(0);
+        if (cboKyuyoNmSub->currentIndex() < 0 && cboKyuyoNmSub->count() > 0)
+            cboKyuyoNmSub->setCurrentIndex(0);
+    }
 }
 
 int16_t frmKyuyo::kyuyoCd() const
@@ -839,6 +979,8 @@ void frmKyuyo::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    if (!kakei().SuitouIniPath.isEmpty())
+        common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("給与"), kakei().SuitouIniPath);
     if (askUnsaved(true) == 0) {
         TabForms().setCancelflag(-1);
         event->ignore();

@@ -49,11 +49,21 @@ public:
     bool FncMeisaiWrite();
     bool FncSuitouTenki();
 
+public Q_SLOTS:
+    // The definitions list closed with the definition to show (0: none).
+    void EvtKyuyoNameList_UloadForm(int code);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
+    void buildMenus();
+    void connectNameList();
+    void SubKyuyoSetShow();
+    void SubKyuyoListShow();
+    void SubMeisaiCopy();
+    void SubFormClose();
     void definitionChosen();
     void typeChosen(uint8_t type);
     void monthChosen();
@@ -110,6 +120,7 @@ private:
     QPointer<QWidget> m_numpad;
     QPointer<QWidget> m_prSelect;
     QPointer<QWidget> m_nameList;
+    QPointer<QWidget> m_kyuyoList;
 };
 
 }  // namespace homeledger

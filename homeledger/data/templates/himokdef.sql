@@ -53,12 +53,17 @@ INSERT INTO 費目1 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目1 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目1 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目1 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目1 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目1 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目1 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
-INSERT INTO 環境費目1 VALUES(2,1,'電気','kWh',0.43,0,1,22,0);
+-- CO2 factors in kg-CO2 per unit, from the default emission factors of the ordinance on
+-- calculating greenhouse-gas emissions (energy per unit times carbon per energy times 44/12):
+-- electricity 0.555 (its substitute value), city gas 2.23, kerosene 2.49, gasoline 2.32.
+-- Without a published figure a factor is 0 (garbage, water, packaging, all NOx): the family
+-- enters its own.
+INSERT INTO 環境費目1 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目1 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目1 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
+INSERT INTO 環境費目1 VALUES(2,1,'電気','kWh',0.555,0,1,22,0);
 INSERT INTO 環境費目1 VALUES(2,2,'都市ガス','m3',2.23,0,1,23,0);
-INSERT INTO 環境費目1 VALUES(2,3,'水道','m3',0.59,0,1,24,0);
+INSERT INTO 環境費目1 VALUES(2,3,'水道','m3',0,0,1,24,0);
 INSERT INTO 環境費目1 VALUES(2,4,'灯油','L',2.49,0,1,25,0);
 INSERT INTO 環境費目1 VALUES(2,5,'ガソリン','L',2.32,0,1,33,0);
 
@@ -89,9 +94,9 @@ INSERT INTO 費目2 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目2 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目2 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目2 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目2 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目2 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目2 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
+INSERT INTO 環境費目2 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目2 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目2 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
 
 -- Item set 3: PTA会計
 CREATE TABLE 費目3 (HmkType BYTE, HmkSeqCd LONG, HmkCd1 LONG, HmkCd2 LONG, HmkLevel BYTE, HmkNm TEXT(50), HmkYomi TEXT(50), HmkTaniNm TEXT(20), PackCd SHORT, PullDays SHORT, NoDelFlg SHORT, DispNo SHORT, HideFlg BYTE);
@@ -119,9 +124,9 @@ INSERT INTO 費目3 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目3 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目3 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目3 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目3 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目3 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目3 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
+INSERT INTO 環境費目3 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目3 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目3 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
 
 -- Item set 4: 自治会（町内会）
 CREATE TABLE 費目4 (HmkType BYTE, HmkSeqCd LONG, HmkCd1 LONG, HmkCd2 LONG, HmkLevel BYTE, HmkNm TEXT(50), HmkYomi TEXT(50), HmkTaniNm TEXT(20), PackCd SHORT, PullDays SHORT, NoDelFlg SHORT, DispNo SHORT, HideFlg BYTE);
@@ -150,9 +155,9 @@ INSERT INTO 費目4 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目4 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目4 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目4 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目4 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目4 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目4 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
+INSERT INTO 環境費目4 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目4 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目4 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
 
 -- Item set 5: 幹事さん会計
 CREATE TABLE 費目5 (HmkType BYTE, HmkSeqCd LONG, HmkCd1 LONG, HmkCd2 LONG, HmkLevel BYTE, HmkNm TEXT(50), HmkYomi TEXT(50), HmkTaniNm TEXT(20), PackCd SHORT, PullDays SHORT, NoDelFlg SHORT, DispNo SHORT, HideFlg BYTE);
@@ -178,9 +183,9 @@ INSERT INTO 費目5 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目5 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目5 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目5 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目5 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目5 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目5 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
+INSERT INTO 環境費目5 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目5 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目5 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
 
 -- Item set 6: オリジナル作成
 CREATE TABLE 費目6 (HmkType BYTE, HmkSeqCd LONG, HmkCd1 LONG, HmkCd2 LONG, HmkLevel BYTE, HmkNm TEXT(50), HmkYomi TEXT(50), HmkTaniNm TEXT(20), PackCd SHORT, PullDays SHORT, NoDelFlg SHORT, DispNo SHORT, HideFlg BYTE);
@@ -246,12 +251,12 @@ INSERT INTO 費目7 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目7 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目7 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目7 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目7 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目7 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目7 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
-INSERT INTO 環境費目7 VALUES(2,1,'電気','kWh',0.43,0,1,23,0);
+INSERT INTO 環境費目7 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目7 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目7 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
+INSERT INTO 環境費目7 VALUES(2,1,'電気','kWh',0.555,0,1,23,0);
 INSERT INTO 環境費目7 VALUES(2,2,'都市ガス','m3',2.23,0,1,24,0);
-INSERT INTO 環境費目7 VALUES(2,3,'水道','m3',0.59,0,1,25,0);
+INSERT INTO 環境費目7 VALUES(2,3,'水道','m3',0,0,1,25,0);
 INSERT INTO 環境費目7 VALUES(2,4,'灯油','L',2.49,0,1,26,0);
 INSERT INTO 環境費目7 VALUES(2,5,'ガソリン','L',2.32,0,1,31,0);
 
@@ -303,12 +308,12 @@ INSERT INTO 費目8 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目8 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目8 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目8 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目8 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目8 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目8 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
-INSERT INTO 環境費目8 VALUES(2,1,'電気','kWh',0.43,0,1,21,0);
+INSERT INTO 環境費目8 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目8 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目8 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
+INSERT INTO 環境費目8 VALUES(2,1,'電気','kWh',0.555,0,1,21,0);
 INSERT INTO 環境費目8 VALUES(2,2,'都市ガス','m3',2.23,0,1,22,0);
-INSERT INTO 環境費目8 VALUES(2,3,'水道','m3',0.59,0,1,23,0);
+INSERT INTO 環境費目8 VALUES(2,3,'水道','m3',0,0,1,23,0);
 INSERT INTO 環境費目8 VALUES(2,4,'灯油','L',2.49,0,1,24,0);
 INSERT INTO 環境費目8 VALUES(2,5,'ガソリン','L',2.32,0,1,29,0);
 
@@ -353,26 +358,26 @@ INSERT INTO 費目9 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8
 INSERT INTO 費目9 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目9 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
 CREATE TABLE 環境費目9 (DataType BYTE, KankyoHmkCd SHORT, KankyoHmkNm TEXT(40), KankyoHmkTaniNm TEXT(20), Co2Keisu SINGLE, N2Keisu SINGLE, HmkType BYTE, HmkSeqCd LONG, Bunryo LONG);
-INSERT INTO 環境費目9 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目9 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目9 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
-INSERT INTO 環境費目9 VALUES(2,1,'電気','kWh',0.43,0,1,15,0);
+INSERT INTO 環境費目9 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目9 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目9 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
+INSERT INTO 環境費目9 VALUES(2,1,'電気','kWh',0.555,0,1,15,0);
 INSERT INTO 環境費目9 VALUES(2,2,'都市ガス','m3',2.23,0,1,16,0);
-INSERT INTO 環境費目9 VALUES(2,3,'水道','m3',0.59,0,1,17,0);
+INSERT INTO 環境費目9 VALUES(2,3,'水道','m3',0,0,1,17,0);
 INSERT INTO 環境費目9 VALUES(2,4,'灯油','L',2.49,0,1,18,0);
 INSERT INTO 環境費目9 VALUES(2,5,'ガソリン','L',2.32,0,1,23,0);
 
 CREATE TABLE 容器包装 (PackCd SHORT, PackNm TEXT(40), PackTaniNm TEXT(20), RecycleNm TEXT(40), Co2Keisu SINGLE, N2Keisu SINGLE, DispNo LONG);
-INSERT INTO 容器包装 VALUES(1,'レジ袋','枚','可燃ごみ',0.06,0,1);
-INSERT INTO 容器包装 VALUES(2,'ペットボトル','本','ペットボトル',0.09,0,2);
-INSERT INTO 容器包装 VALUES(3,'アルミ缶','本','缶',0.17,0,3);
-INSERT INTO 容器包装 VALUES(4,'スチール缶','本','缶',0.08,0,4);
-INSERT INTO 容器包装 VALUES(5,'ガラスびん','本','びん',0.4,0,5);
-INSERT INTO 容器包装 VALUES(6,'紙パック','本','紙パック',0.1,0,6);
-INSERT INTO 容器包装 VALUES(7,'食品トレイ','枚','白色トレイ',0.03,0,7);
-INSERT INTO 容器包装 VALUES(8,'プラスチック容器','個','プラスチック製容器包装',0.05,0,8);
-INSERT INTO 容器包装 VALUES(9,'紙袋','枚','古紙',0.03,0,9);
-INSERT INTO 容器包装 VALUES(10,'ダンボール','枚','古紙',0.2,0,10);
+INSERT INTO 容器包装 VALUES(1,'レジ袋','枚','可燃ごみ',0,0,1);
+INSERT INTO 容器包装 VALUES(2,'ペットボトル','本','ペットボトル',0,0,2);
+INSERT INTO 容器包装 VALUES(3,'アルミ缶','本','缶',0,0,3);
+INSERT INTO 容器包装 VALUES(4,'スチール缶','本','缶',0,0,4);
+INSERT INTO 容器包装 VALUES(5,'ガラスびん','本','びん',0,0,5);
+INSERT INTO 容器包装 VALUES(6,'紙パック','本','紙パック',0,0,6);
+INSERT INTO 容器包装 VALUES(7,'食品トレイ','枚','白色トレイ',0,0,7);
+INSERT INTO 容器包装 VALUES(8,'プラスチック容器','個','プラスチック製容器包装',0,0,8);
+INSERT INTO 容器包装 VALUES(9,'紙袋','枚','古紙',0,0,9);
+INSERT INTO 容器包装 VALUES(10,'ダンボール','枚','古紙',0,0,10);
 CREATE TABLE 単位 (TaniCd SHORT, TaniNm TEXT(20), DispNo SHORT);
 INSERT INTO 単位 VALUES(1,'個',1);
 INSERT INTO 単位 VALUES(2,'本',2);

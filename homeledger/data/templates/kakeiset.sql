@@ -63,12 +63,17 @@ INSERT INTO 費目 VALUES(2,7,7,0,0,'クレジット支払','くれじっとし�
 INSERT INTO 費目 VALUES(2,8,8,0,0,'借入金','かりいれきん','',0,0,0,8,0);
 INSERT INTO 費目 VALUES(2,9,9,0,0,'借入金返済','かりいれきんへんさい','',0,0,0,9,0);
 INSERT INTO 費目 VALUES(2,10,10,0,0,'カード借入金','かーどかりいれきん','',0,0,0,10,0);
-INSERT INTO 環境費目 VALUES(1,1,'生ごみ(大)','kg',0.34,0,0,0,1000);
-INSERT INTO 環境費目 VALUES(1,2,'生ごみ(中)','kg',0.34,0,0,0,500);
-INSERT INTO 環境費目 VALUES(1,3,'生ごみ(小)','kg',0.34,0,0,0,250);
-INSERT INTO 環境費目 VALUES(2,1,'電気','kWh',0.43,0,1,22,0);
+-- CO2 factors in kg-CO2 per unit, from the default emission factors of the ordinance on
+-- calculating greenhouse-gas emissions (energy per unit times carbon per energy times 44/12):
+-- electricity 0.555 (its substitute value), city gas 2.23, kerosene 2.49, gasoline 2.32.
+-- Without a published figure a factor is 0 (garbage, water, packaging, all NOx): the family
+-- enters its own.
+INSERT INTO 環境費目 VALUES(1,1,'生ごみ(大)','',0,0,0,0,1000);
+INSERT INTO 環境費目 VALUES(1,2,'生ごみ(中)','',0,0,0,0,500);
+INSERT INTO 環境費目 VALUES(1,3,'生ごみ(小)','',0,0,0,0,250);
+INSERT INTO 環境費目 VALUES(2,1,'電気','kWh',0.555,0,1,22,0);
 INSERT INTO 環境費目 VALUES(2,2,'都市ガス','m3',2.23,0,1,23,0);
-INSERT INTO 環境費目 VALUES(2,3,'水道','m3',0.59,0,1,24,0);
+INSERT INTO 環境費目 VALUES(2,3,'水道','m3',0,0,1,24,0);
 INSERT INTO 環境費目 VALUES(2,4,'灯油','L',2.49,0,1,25,0);
 INSERT INTO 環境費目 VALUES(2,5,'ガソリン','L',2.32,0,1,33,0);
 INSERT INTO 単位 VALUES(1,'個',1);
@@ -100,15 +105,15 @@ INSERT INTO リサイクル種類 VALUES(6,'プラスチック製容器包装',0
 INSERT INTO リサイクル種類 VALUES(7,'白色トレイ',0);
 INSERT INTO リサイクル種類 VALUES(8,'可燃ごみ',0);
 INSERT INTO リサイクル種類 VALUES(9,'不燃ごみ',0);
-INSERT INTO 容器包装 VALUES(1,'レジ袋','枚','可燃ごみ',0.06,0,1);
-INSERT INTO 容器包装 VALUES(2,'ペットボトル','本','ペットボトル',0.09,0,2);
-INSERT INTO 容器包装 VALUES(3,'アルミ缶','本','缶',0.17,0,3);
-INSERT INTO 容器包装 VALUES(4,'スチール缶','本','缶',0.08,0,4);
-INSERT INTO 容器包装 VALUES(5,'ガラスびん','本','びん',0.4,0,5);
-INSERT INTO 容器包装 VALUES(6,'紙パック','本','紙パック',0.1,0,6);
-INSERT INTO 容器包装 VALUES(7,'食品トレイ','枚','白色トレイ',0.03,0,7);
-INSERT INTO 容器包装 VALUES(8,'プラスチック容器','個','プラスチック製容器包装',0.05,0,8);
-INSERT INTO 容器包装 VALUES(9,'紙袋','枚','古紙',0.03,0,9);
-INSERT INTO 容器包装 VALUES(10,'ダンボール','枚','古紙',0.2,0,10);
+INSERT INTO 容器包装 VALUES(1,'レジ袋','枚','可燃ごみ',0,0,1);
+INSERT INTO 容器包装 VALUES(2,'ペットボトル','本','ペットボトル',0,0,2);
+INSERT INTO 容器包装 VALUES(3,'アルミ缶','本','缶',0,0,3);
+INSERT INTO 容器包装 VALUES(4,'スチール缶','本','缶',0,0,4);
+INSERT INTO 容器包装 VALUES(5,'ガラスびん','本','びん',0,0,5);
+INSERT INTO 容器包装 VALUES(6,'紙パック','本','紙パック',0,0,6);
+INSERT INTO 容器包装 VALUES(7,'食品トレイ','枚','白色トレイ',0,0,7);
+INSERT INTO 容器包装 VALUES(8,'プラスチック容器','個','プラスチック製容器包装',0,0,8);
+INSERT INTO 容器包装 VALUES(9,'紙袋','枚','古紙',0,0,9);
+INSERT INTO 容器包装 VALUES(10,'ダンボール','枚','古紙',0,0,10);
 
 CREATE INDEX 費目_Key ON 費目 (HmkType, HmkSeqCd);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -17,6 +18,8 @@
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/LedgerFixture.h"
+#include "homeledger/wizard/NaviWindows.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -66,6 +69,21 @@ TEST_F(ProgramPrint, TheItemTreePrintsItsListThroughTheRegisteredDialog)
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_NE(doc.find("食費"), nullptr);
     EXPECT_EQ(doc.find("調味料"), nullptr) << "a hidden item is left out when asked";
+}
+
+TEST_F(ProgramPrint, TheNewLedgerWizardOpensTheRealSalaryDefinitionsList)
+{
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 給与明細 VALUES(1,'太郎',0)");
+    QPointer<QWidget> list = naviwindows::FncCreate(QStringLiteral("frmKyuyoNameList"));
+    ASSERT_NE(list, nullptr);
+    list->show();
+    auto* grid = list->findChild<platform::flexgrid::FlexGrid*>("grdKyuyoNm");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "太郎");
+    list->close();  // it deletes itself, which tells the wizard it closed
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
 }
 
 TEST_F(ProgramPrint, TheSalarySlipOfTheSecondTabPrintsThroughTheRegisteredDialog)
