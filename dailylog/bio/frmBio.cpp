@@ -23,6 +23,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -473,7 +474,13 @@ bool frmBio::FncPrStart(int16_t)
 {
     QList<QImage> charts;
     for (int k = 0; k <= m_lastChart; ++k) charts << picBio[size_t(k)]->image;
-    return FncBioPrint(charts, m_year, m_month);
+    try {
+        return FncBioPrint(charts, m_year, m_month);
+    } catch (const platform::printer::TargetError& e) {
+        // The printer refused a step: the run ends with the printer's own words.
+        mb::FncMsgBox(QString::fromStdString(e.what()), mb::vbOKOnly, QString());
+        return false;
+    }
 }
 
 void frmBio::SubExit()

@@ -28,6 +28,7 @@
 #include "dailylog/eco/EcoMessages.h"
 #include "dailylog/eco/EcoPrint.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -537,7 +538,16 @@ void frmEcoCheck::SubShowPrint()
     dlg->show();
 }
 
-bool frmEcoCheck::FncPrStart(int16_t) { return FncPrintEcoMonth(m_month, QDate::currentDate()); }
+bool frmEcoCheck::FncPrStart(int16_t)
+{
+    try {
+        return FncPrintEcoMonth(m_month, QDate::currentDate());
+    } catch (const platform::printer::TargetError& e) {
+        // The printer refused a step: the run ends with the printer's own words.
+        mb::FncMsgBox(QString::fromStdString(e.what()), mb::vbOKOnly, QString());
+        return false;
+    }
+}
 
 void frmEcoCheck::SubShowMemoSet(bool owned)
 {

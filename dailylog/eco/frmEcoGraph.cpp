@@ -19,10 +19,12 @@
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
+#include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/eco/EcoMonth.h"
 #include "dailylog/eco/basComGraph.h"
 #include "dailylog/eco/frmEcoCheck.h"
+#include "platform/printer/TargetError.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::eco {
@@ -160,6 +162,18 @@ void frmEcoGraph::SubPrint()
 }
 
 bool frmEcoGraph::FncPrStart(int16_t)
+{
+    try {
+        return FncPrintChart();
+    } catch (const platform::printer::TargetError& e) {
+        // The printer refused a step: the run ends with the printer's own words.
+        common::basModalShow::FncMsgBox(QString::fromStdString(e.what()),
+                                        common::basModalShow::vbOKOnly, QString());
+        return false;
+    }
+}
+
+bool frmEcoGraph::FncPrintChart()
 {
     common::clsPrint pr;
     pr.SubSetObj(common::currentPrintTarget());

@@ -39,6 +39,7 @@ protected:
 
 private:
     void SubSetGraphData();
+    bool FncPrintChart();
 
     int16_t m_year = 0;
     std::array<double, 12> m_values{};
