@@ -7,11 +7,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
+#include <utility>
 
+#include "common/cards/CardsState.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/clsNikka.h"
+#include "dailylog/app/frmNikka.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/fortune/OmikujiAssets.h"
 #include "dailylog/fortune/OmikujiData.h"
 #include "dailylog/fortune/frmOmikuji.h"
@@ -148,3 +154,47 @@ TEST_F(FortuneTest, AFortuneIsDrawnShownAndClosed)
 
 }  // namespace
 }  // namespace dailylog::fortune
+
+namespace dailylog {
+namespace {
+
+// The main window's tabs 2, 4 and 5 put the eco check, the biorhythm and the fortune draw up,
+// each closed again when the next tab is chosen.
+class NikkaTabsTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+        basIniIO::SubSaveEcoStart();
+    }
+    static void clickTab(frmNikka* main, int index)
+    {
+        auto* icon = main->findChild<QLabel*>(QStringLiteral("ImgMainTabIcon_%1").arg(index));
+        ASSERT_NE(icon, nullptr);
+        QTest::mouseClick(icon, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(NikkaTabsTest, TheLastThreeTabsShowTheirOwnWindows)
+{
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    const std::array<std::pair<int, const char*>, 3> tabs = {
+        {{2, "frmEcoCheck"}, {4, "frmBio"}, {5, "frmOmikuji"}}};
+    for (const auto& [index, form] : tabs) {
+        clickTab(main, index);
+        ASSERT_NE(main->CurTabForm(), nullptr) << form;
+        EXPECT_EQ(main->CurTabForm()->objectName(), QString::fromLatin1(form));
+        EXPECT_EQ(NikkaWindows().COUNT(), 1) << form;
+        EXPECT_EQ(common::cards::cardState().CardType, nikka().TabTable[size_t(index)].KindCd);
+    }
+    EXPECT_TRUE(cls.FncEndCheck(0));
+}
+
+}  // namespace
+}  // namespace dailylog
