@@ -76,7 +76,7 @@ bool FncInsertMemoList()
 {
     common::clsDBIO* c = db();
     if (!c) return false;
-    const auto& r = nikka().MemoListRec;
+    const auto& r = nikka().EcoMemoListRec;
     return c->FncInsertBound(QStringLiteral("メモリスト"), {}, {r.MemoCd, r.EcoMemo});
 }
 
@@ -84,7 +84,7 @@ bool FncUpdateMemoList(const QString& condition)
 {
     common::clsDBIO* c = db();
     if (!c) return false;
-    const auto& r = nikka().MemoListRec;
+    const auto& r = nikka().EcoMemoListRec;
     return c->FncUpdateBound(
         QStringLiteral("メモリスト"),
         {{QStringLiteral("MemoCd"), r.MemoCd}, {QStringLiteral("EcoMemo"), r.EcoMemo}}, condition);
@@ -138,7 +138,7 @@ void SubGetEcoMemoCell(common::clsDBIO& c, int16_t h, int week, int weekday)
 
 void SubGetMemoList(common::clsDBIO& c, int16_t h)
 {
-    auto& r = nikka().MemoListRec;
+    auto& r = nikka().EcoMemoListRec;
     r.MemoCd = c.GetData(h, QStringLiteral("MemoCd"), 0).toInt();
     r.EcoMemo = c.GetData(h, QStringLiteral("EcoMemo"), QString()).toString();
 }

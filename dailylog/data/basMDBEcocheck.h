@@ -8,7 +8,7 @@ class clsDBIO;
 }
 
 // The eco check's tables of "EcoCheck.mdb" (kind 207), written from and read into the row
-// buffers of the state (EcoDayRec, EcoMonthRec, EcoMemoGrid, MemoListRec). Every write returns
+// buffers of the state (EcoDayRec, EcoMonthRec, EcoMemoGrid, EcoMemoListRec). Every write returns
 // whether its statement ran; none opens or closes the connection, shows a message or begins a
 // transaction: callers that write several rows as one change hold a TransactionGuard.
 // Values are bound, so apostrophes and any other character are stored exactly as given.
@@ -23,7 +23,7 @@ bool FncInsertEcoMonth();
 // (the rows before it stay unless the caller's transaction rolls them back).
 bool FncInsertEcoMemo();
 bool FncInsertMemoList();
-// Sets MemoCd and EcoMemo from MemoListRec on the rows under the condition.
+// Sets MemoCd and EcoMemo from EcoMemoListRec on the rows under the condition.
 bool FncUpdateMemoList(const QString& condition);
 // Each removes the rows of its table under the condition, every row when it is empty.
 bool FncDeleteEcoDay(const QString& condition);

@@ -83,7 +83,7 @@ QString EcoMemoBook::FncMemoText(int32_t code)
     if (h <= 0) return {};
     basMDBEcocheck::SubGetMemoList(*c, h);
     c->RcClose(h);
-    return nikka().MemoListRec.EcoMemo;
+    return nikka().EcoMemoListRec.EcoMemo;
 }
 
 bool EcoMemoBook::FncSaveAndFill(const PatternTexts& cells, int16_t year, int16_t month, int months)
@@ -118,7 +118,7 @@ bool EcoMemoBook::FncLoadList(QList<MemoListRecord>& list)
     if (h == 0) return true;
     do {
         basMDBEcocheck::SubGetMemoList(*c, h);
-        list.append(nikka().MemoListRec);
+        list.append(nikka().EcoMemoListRec);
     } while (c->RCNext(h));
     c->RcClose(h);
     return true;
@@ -132,7 +132,7 @@ int32_t EcoMemoBook::FncAddMemo(const QString& text)
     const int32_t code = basMDBIoOrb::FncNextCode(*c, QStringLiteral("メモリスト"), QString(),
                                                   QStringLiteral("MemoCd"));
     if (code <= 0) return 0;
-    nikka().MemoListRec = {code, t};
+    nikka().EcoMemoListRec = {code, t};
     return basMDBEcocheck::FncInsertMemoList() ? code : 0;
 }
 
@@ -140,7 +140,7 @@ bool EcoMemoBook::FncReplaceMemo(int32_t code, const QString& text)
 {
     const QString t = platform::vb::Trim(text);
     if (t.isEmpty() || code == 0) return false;
-    nikka().MemoListRec = {code, t};
+    nikka().EcoMemoListRec = {code, t};
     return basMDBEcocheck::FncUpdateMemoList(QStringLiteral("MemoCd=") + QString::number(code));
 }
 
