@@ -15,6 +15,7 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/frmDateJump.h"
@@ -509,7 +510,10 @@ void frmBio::closeEvent(QCloseEvent* event)
         return;
     }
     if (grdName->isEditing()) grdName->setFocus();
-    if (m_started) saveSlots();
+    if (m_started) {
+        common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("Bio"), basIniIO::FncIniPath(1));
+        saveSlots();
+    }
     m_closed = true;
     NikkaDialogs().AllClose(objectName());
     NikkaWindows().Remove(objectName());
