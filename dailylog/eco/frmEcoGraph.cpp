@@ -19,6 +19,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/eco/EcoMonth.h"
@@ -135,11 +136,22 @@ void frmEcoGraph::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     NikkaDialogs().Add(this);
+    common::basUniChgAnsi::SubFormEnable(objectName(), false);
+}
+
+void frmEcoGraph::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // While it is in front the other windows wait for it, as a modal window's would.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        common::basUniChgAnsi::SubFormEnable(objectName(), false);
 }
 
 void frmEcoGraph::closeEvent(QCloseEvent* event)
 {
     NikkaDialogs().Remove(objectName());
+    common::basUniChgAnsi::SubFormEnable(objectName(), true);
+    setEnabled(true);
     QDialog::closeEvent(event);
 }
 

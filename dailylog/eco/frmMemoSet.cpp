@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -109,11 +110,22 @@ void frmMemoSet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     NikkaDialogs().Add(this);
+    common::basUniChgAnsi::SubFormEnable(objectName(), false);
+}
+
+void frmMemoSet::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // While it is in front the other windows wait for it, as a modal window's would.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        common::basUniChgAnsi::SubFormEnable(objectName(), false);
 }
 
 void frmMemoSet::closeEvent(QCloseEvent* event)
 {
     NikkaDialogs().Remove(objectName());
+    common::basUniChgAnsi::SubFormEnable(objectName(), true);
+    setEnabled(true);
     QDialog::closeEvent(event);
 }
 

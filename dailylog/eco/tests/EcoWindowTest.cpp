@@ -306,9 +306,15 @@ TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
     const int year = view->GetNen();
     exec(eco(), QStringLiteral("INSERT INTO エコチェック月単位 VALUES (%1, 0, 0, 0, 120.5)")
                     .arg(year * 100 + 3));
+    QWidget other;  // another window of the program
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.show();
     click(view.get(), QStringLiteral("imgToolIcon_0"));
     auto* graph = qobject_cast<frmEcoGraph*>(NikkaDialogs().Item(QStringLiteral("frmEcoGraph")));
     ASSERT_NE(graph, nullptr);
+    // While the chart is up the other windows wait; its owner, the view, stays usable.
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_TRUE(view->isEnabled());
     EXPECT_EQ(find<QLabel>(graph, QStringLiteral("lblNen"))->text(),
               QStringLiteral("%1年").arg(year));
     EXPECT_DOUBLE_EQ(graph->values()[2], 120.5);
@@ -317,6 +323,7 @@ TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
     EXPECT_DOUBLE_EQ(graph->axisMax(), 140);  // grid lines every 20 from 0
     click(graph, QStringLiteral("cmdClose"));
     EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("frmEcoGraph")), nullptr);
+    EXPECT_TRUE(other.isEnabled());
     EXPECT_TRUE(view->close());
 }
 
