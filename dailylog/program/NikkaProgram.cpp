@@ -1,6 +1,8 @@
 #include "dailylog/program/NikkaProgram.h"
 
+#include "common/print/basPrint3.h"
 #include "common/ui/WindowRegistry.h"
+#include "dailylog/app/NikkaForms.h"
 #include "dailylog/bio/frmBio.h"
 #include "dailylog/calendar/frmCalBmpAdd.h"
 #include "dailylog/calendar/frmCalMemo.h"
@@ -8,6 +10,7 @@
 #include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/calendar/frmKinen.h"
+#include "dailylog/calendar/frmPrintCalender.h"
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/calendar/frmYoteiKikanSet.h"
 #include "dailylog/diary/NikkiDialogs.h"
@@ -73,6 +76,20 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmYoteiKikanSet"), [](QWidget* parent) -> QWidget* {
             return new frmYoteiKikanSet(qobject_cast<frmYotei*>(parent), parent);
+        });
+    // The printed month is the one the family calendar shows; nothing opens without a printer.
+    common::WindowRegistry::Register(
+        QStringLiteral("frmPrintCalender"), [](QWidget* parent) -> QWidget* {
+            auto* cal =
+                qobject_cast<frmCalender*>(NikkaWindows().Item(QStringLiteral("frmCalender")));
+            if (!cal || !common::basPrint3::FncPrinterCheck(false)) return nullptr;
+            auto* dlg = new frmPrintCalender(parent);
+            dlg->setProCalYear(cal->ProNowYear());
+            dlg->setProCalMonth(cal->ProNowMonth());
+            dlg->setProCalStartIndex(cal->mCalStartIndex());
+            dlg->setProMonthDays(int16_t(cal->monthDays()));
+            dlg->SubSetForm(cal);
+            return dlg;
         });
     common::WindowRegistry::Register(QStringLiteral("frmKenkou"), [](QWidget* parent) -> QWidget* {
         return new health::frmKenkou(parent);

@@ -1,0 +1,100 @@
+// The printed month, read back from a real PDF.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/calendar/frmCalender.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace dailylog {
+namespace {
+
+using test::NikkaTest;
+
+double mm(double points) { return points * 25.4 / 72.0; }
+
+class PrintCalenderTest : public NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+        cal = qobject_cast<frmCalender*>(
+            common::WindowRegistry::Create(QStringLiteral("frmCalender"), nullptr));
+        cal->show();
+        pdf = platform::testing::makeTempFolder(QStringLiteral("month")) +
+              QStringLiteral("month.pdf");
+        auto& printer = platform::printer::systemPrinter();
+        printer.setOutputPdf(pdf);
+        printer.setPaperSize(platform::printer::kPaperA4);
+        common::PrnTarget = nullptr;
+    }
+    void TearDown() override
+    {
+        cal->close();
+        delete cal;
+        NikkaTest::TearDown();
+    }
+    QWidget* openDialog()
+    {
+        return common::WindowRegistry::Create(QStringLiteral("frmPrintCalender"), nullptr);
+    }
+    frmCalender* cal = nullptr;
+    QString pdf;
+};
+
+TEST_F(PrintCalenderTest, ThePortraitMonthPrintsTheDaysMemosWhereTheCellsAre)
+{
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20240603, 1, 0, 0, '12345678901')");
+    cal->SubShowMonth(2024, 6);
+    QWidget* dlg = openDialog();
+    ASSERT_TRUE(dlg);
+    dlg->show();
+    dlg->findChild<QPushButton*>("cmdPR_0")->click();
+    common::frmPrCancel::Unload();
+    EXPECT_TRUE(shownMessages.value(0).startsWith(
+        QStringLiteral("プリンターの準備はよろしいですか?\r\r(印刷の向き 縦")));
+    const auto doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_FALSE(doc.find(QStringLiteral("12345678901")));
+    const auto* memo = doc.find(QStringLiteral("12345678"));
+    ASSERT_TRUE(memo);
+    // 3 June 2024 is the Monday of the second week: its cell starts at 35, 80 mm.
+    EXPECT_NEAR(mm(memo->xMin), 35 + 8 + 1, 1.0);
+    EXPECT_GE(mm(memo->yMin), 80.0);
+    EXPECT_LE(mm(memo->yMax), 90.5);
+    const auto* title = doc.find(QStringLiteral("カレンダー"));
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(mm(title->yMax), 50 - 18, 2.5);
+    dlg->close();
+}
+
+TEST_F(PrintCalenderTest, NothingChosenPrintsNothing)
+{
+    cal->SubShowMonth(2024, 6);
+    QWidget* dlg = openDialog();
+    dlg->show();
+    auto* month = dlg->findChild<QCheckBox*>("Chk0_0");
+    month->click();
+    EXPECT_FALSE(dlg->findChild<QCheckBox*>("Chk_3")->isEnabled());
+    dlg->findChild<QCheckBox*>("Chk0_1")->click();
+    dlg->findChild<QPushButton*>("cmdPR_0")->click();
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("印刷するものを選択してください")});
+    dlg->close();
+}
+
+}  // namespace
+}  // namespace dailylog
