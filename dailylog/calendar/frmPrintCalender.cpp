@@ -28,6 +28,7 @@
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
+#include "dailylog/data/basMDBKinen.h"
 #include "platform/printer/Color.h"
 #include "platform/printer/PaperSize.h"
 
@@ -197,9 +198,24 @@ void frmPrintCalender::SubPrintRun(int index)
             SubPrCalender(34, 25, 7);
         QApplication::restoreOverrideCursor();
         cancelled = progress->ProFlgCancel() == -1;
-        if (cancelled) mPrint->KillDoc();
+        if (cancelled)
+            mPrint->KillDoc();
+        else if (Chk0[1]->isChecked())
+            mPrint->NewPage();
     }
     mPrTop = 25;
+    if (!cancelled && Chk0[1]->isChecked()) {
+        mPrLeft = portrait ? 15 : 20;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        mPrint->SubPrNew();
+        if (portrait)
+            SubPrMemoList(60, 100, 4, 160);
+        else
+            SubPrMemoList(42, 146, 4, 230);
+        QApplication::restoreOverrideCursor();
+        cancelled = progress->ProFlgCancel() == -1;
+        if (cancelled) mPrint->KillDoc();
+    }
     mPrint->EndDoc();
     mPrint.reset();
     common::frmPrCancel::Unload();
@@ -299,6 +315,97 @@ bool frmPrintCalender::SubPrCalender(float pf, float qf, float r)
         if (++c > 6) {
             c = 0;
             ++w;
+        }
+    }
+    return true;
+}
+
+bool frmPrintCalender::SubPrMemoList(int P, int B, float H, float R)
+{
+    auto& pr = *mPrint;
+    const float L = mPrLeft;
+    const float T = mPrTop;
+    pr.FontBold(false);
+    pr.FontName(QStringLiteral("ＭＳ 明朝"));
+    pr.FontSize(12);
+    pr.SubPrStrInrectLeft(L, T - 13, T - 8,
+                          QStringLiteral("<< %1年 %2月  カレンダー　>>").arg(mYear).arg(mMonth));
+    const QDate today = QDate::currentDate();
+    auto header = [&](const QString& separator) {
+        pr.FontSize(9);
+        if (Chk[1]->isChecked())
+            pr.SubPrStrInrectRight(L + R, T - 11, T - 8,
+                                   QStringLiteral("ﾍﾟｰｼﾞ : %1").arg(pr.PageNum()));
+        if (Chk[5]->isChecked())
+            pr.SubPrStrInrectLeft(L + R - 50, T - 11, T - 8,
+                                  QStringLiteral("出力日: ") + QString::number(today.year()) +
+                                      separator + QString::number(today.month()) + separator +
+                                      QString::number(today.day()));
+    };
+    header(QStringLiteral(":"));
+    int i = 1;
+    int headed = 0;
+    auto line = [&](float left, const QString& text) {
+        pr.SubPrStrInrectLeft(left, T + (i - 1) * H, T + i * H, text);
+    };
+    auto newPage = [&](const QString& separator) {
+        pr.NewPage();
+        pr.SubPrNew();
+        pr.FontName(QStringLiteral("ＭＳ 明朝"));
+        header(separator);
+        i = 1;
+    };
+    static const char* const week[] = {"日", "月", "火", "水", "木", "金", "土"};
+    const auto month = basCalMonth::FncReadMonth(mYear, mMonth);
+    auto* progress = common::frmPrCancel::Instance();
+    for (int d = 1; d <= mMonthDays; ++d) {
+        QCoreApplication::processEvents();
+        if (progress->ProFlgCancel() == -1) return false;
+        const int32_t date = mYear * 10000 + mMonth * 100 + d;
+        const QDate day(mYear, mMonth, d);
+        const QString heading =
+            common::basMoji::FncRightB(QStringLiteral("  ") + QString::number(d), 2) +
+            QStringLiteral("日 (") + QString::fromUtf8(week[day.dayOfWeek() % 7]) +
+            QStringLiteral(")");
+        QStringList names;
+        basMDBKinen::FncGetKinenList(date, names);
+        for (const QString& name : names) {
+            if (i > P) newPage(QStringLiteral("/"));
+            if (headed != d) line(L, heading);
+            headed = d;
+            line(L + 20, QStringLiteral("☆") + name);
+            ++i;
+        }
+        QString koyomi;
+        basMDBKinen::FncGetKoyomi(date, koyomi);
+        if (!koyomi.isEmpty()) {
+            if (headed != d) line(L, heading);
+            headed = d;
+            line(L + 20, QStringLiteral("☆") + koyomi);
+            ++i;
+        }
+        for (int n = 1; n <= 4; ++n) {
+            QString memo = month.days[size_t(d)].memo[size_t(n)];
+            for (const QString& gone : {QStringLiteral(" "), QStringLiteral("　"),
+                                        QStringLiteral("\r\n"), QStringLiteral("\t")})
+                memo.remove(gone);
+            QString prefix = QStringLiteral("        * ");
+            while (!memo.isEmpty()) {
+                if (i > P) newPage(QStringLiteral(":"));
+                if (headed != d) {
+                    line(L, heading);
+                    headed = d;
+                    ++i;
+                    prefix = QStringLiteral("        * ");
+                }
+                const QString piece = common::basMoji::FncCutByte(memo, B);
+                if (piece.isEmpty()) break;
+                memo = common::basMoji::FncMidB(memo, common::basMoji::FncLenB(piece) + 1,
+                                                common::basMoji::FncLenB(memo));
+                line(L, prefix + piece);
+                ++i;
+                prefix = QStringLiteral("          ");
+            }
         }
     }
     return true;

@@ -39,6 +39,8 @@ public:
 
 private:
     bool SubPrCalender(float p, float q, float r);
+    // The month's days, one line each of anniversaries, almanac day and memo pieces.
+    bool SubPrMemoList(int P, int B, float H, float R);
 
     int16_t mYear = 0;
     int16_t mMonth = 0;

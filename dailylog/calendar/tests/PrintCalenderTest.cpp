@@ -68,9 +68,11 @@ TEST_F(PrintCalenderTest, ThePortraitMonthPrintsTheDaysMemosWhereTheCellsAre)
         QStringLiteral("プリンターの準備はよろしいですか?\r\r(印刷の向き 縦")));
     const auto doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
-    ASSERT_EQ(doc.pages.size(), 1u);
-    EXPECT_FALSE(doc.find(QStringLiteral("12345678901")));
-    const auto* memo = doc.find(QStringLiteral("12345678"));
+    // The month page, then the memo list on the next page.
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_FALSE(doc.find(QStringLiteral("12345678901"), 0));
+    EXPECT_TRUE(doc.find(QStringLiteral("12345678901"), 1));
+    const auto* memo = doc.find(QStringLiteral("12345678"), 0);
     ASSERT_TRUE(memo);
     // 3 June 2024 is the Monday of the second week: its cell starts at 35, 80 mm.
     EXPECT_NEAR(mm(memo->xMin), 35 + 8 + 1, 1.0);
@@ -79,6 +81,37 @@ TEST_F(PrintCalenderTest, ThePortraitMonthPrintsTheDaysMemosWhereTheCellsAre)
     const auto* title = doc.find(QStringLiteral("カレンダー"));
     ASSERT_TRUE(title);
     EXPECT_NEAR(mm(title->yMax), 50 - 18, 2.5);
+    dlg->close();
+}
+
+TEST_F(PrintCalenderTest, TheMemoListAloneCutsLongMemosIntoPiecesUnderTheDaysHeading)
+{
+    const QString text =
+        QString(100, QChar('a')) + QString(100, QChar('b')) + QString(50, QChar('c'));
+    exec(dataFolder() + "Calender.mdb",
+         QStringLiteral("INSERT INTO カレンダー VALUES (20240603, 2, 0, 0, '%1')").arg(text));
+    cal->SubShowMonth(2024, 6);
+    QWidget* dlg = openDialog();
+    dlg->show();
+    dlg->findChild<QCheckBox*>("Chk0_0")->click();
+    dlg->findChild<QCheckBox*>("Chk_1")->click();
+    dlg->findChild<QPushButton*>("cmdPR_0")->click();
+    common::frmPrCancel::Unload();
+    const auto doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const auto* heading = doc.find(QStringLiteral("3日"));
+    ASSERT_TRUE(heading);
+    const pdftext::Word* pieces[] = {doc.find(QString(100, QChar('a'))),
+                                     doc.find(QString(100, QChar('b'))),
+                                     doc.find(QString(50, QChar('c')))};
+    double previous = heading->yMin;
+    for (const auto* piece : pieces) {
+        ASSERT_TRUE(piece);
+        EXPECT_NEAR(mm(piece->yMin - previous), 4.0, 0.6);
+        previous = piece->yMin;
+    }
+    EXPECT_TRUE(doc.find(QStringLiteral("1"), 0));  // the page number
     dlg->close();
 }
 
