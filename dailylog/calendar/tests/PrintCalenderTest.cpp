@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 
 #include "common/print/PrintState.h"
@@ -56,8 +62,14 @@ protected:
 
 TEST_F(PrintCalenderTest, ThePortraitMonthPrintsTheDaysMemosWhereTheCellsAre)
 {
+    // A red weather picture in slot 1 of 3 June.
+    QDir().mkpath(dataFolder() + "CalBmp");
+    QImage red(19, 19, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dataFolder() + "CalBmp/TENKI01.BMP", "BMP"));
+    cal->SubSealReload();
     exec(dataFolder() + "Calender.mdb",
-         "INSERT INTO カレンダー VALUES (20240603, 1, 0, 0, '12345678901')");
+         "INSERT INTO カレンダー VALUES (20240603, 1, 1, 0, '12345678901')");
     cal->SubShowMonth(2024, 6);
     QWidget* dlg = openDialog();
     ASSERT_TRUE(dlg);
@@ -78,6 +90,25 @@ TEST_F(PrintCalenderTest, ThePortraitMonthPrintsTheDaysMemosWhereTheCellsAre)
     EXPECT_NEAR(mm(memo->xMin), 35 + 8 + 1, 1.0);
     EXPECT_GE(mm(memo->yMin), 80.0);
     EXPECT_LE(mm(memo->yMax), 90.5);
+    // The page drawn at 10 dots a millimetre: the picture is 5 x 5 mm at 18, 22 mm in the cell.
+    const QString png = QFileInfo(pdf).absolutePath() + QStringLiteral("/page");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png});
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    QRect box;
+    for (int y = 800; y < 1100; ++y)
+        for (int x = 350; x < 600; ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) box |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_NEAR(box.left() / 10.0, 35 + 18, 0.3);
+    EXPECT_NEAR(box.top() / 10.0, 80 + 22, 0.3);
+    EXPECT_NEAR(box.width() / 10.0, 5, 0.3);
+    EXPECT_NEAR(box.height() / 10.0, 5, 0.3);
     const auto* title = doc.find(QStringLiteral("カレンダー"));
     ASSERT_TRUE(title);
     EXPECT_NEAR(mm(title->yMax), 50 - 18, 2.5);
