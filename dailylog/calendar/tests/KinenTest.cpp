@@ -15,6 +15,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/calendar/frmCalender.h"
+#include "dailylog/calendar/frmKinen.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
@@ -156,6 +157,42 @@ TEST_F(KinenTest, TheEntryRefusesBadInputAndKeepsIt)
         delete entry;
     }
     EXPECT_EQ(scalar(kinen, "SELECT COUNT(*) FROM 記念日マスタ WHERE CaHanteiFlg=2").toInt(), 1);
+}
+
+TEST_F(KinenTest, NoNewEntryIsNumberedPast32767)
+{
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (1, 32767, '最後', 0, '')");
+    auto* entry = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    entry->show();
+    type(entry, "txtNm", QStringLiteral("旅行"));
+    type(entry, "txtYear", QStringLiteral("2001"));
+    type(entry, "txtMonth", QStringLiteral("8"));
+    type(entry, "txtDay", QStringLiteral("1"));
+    click(entry, "cmdEdit_1");
+    EXPECT_EQ(shownMessages.value(shownMessages.size() - 1), QStringLiteral("失敗"));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(scalar(kinen, "SELECT COUNT(*) FROM 記念日サブ WHERE CaHanteiFlg=2").toInt(), 0);
+    delete entry;
+}
+
+TEST_F(KinenTest, AFailedSaveLeavesTheEntryWhole)
+{
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (2, 900, '七夕', 0, 'memo')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (2, 900, 0, 2000, 0, 1, 7, 7, 0, 0)");
+    auto* entry = qobject_cast<frmKinen3*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    entry->setProCaRecSeqCd(900);
+    entry->show();
+    type(entry, "txtNm", QStringLiteral("たなばた"));
+    // The rules' table is gone: their delete fails after the master's.
+    exec(kinen, "DROP TABLE 記念日サブ");
+    click(entry, "cmdEdit_1");
+    EXPECT_EQ(shownMessages.value(shownMessages.size() - 1), QStringLiteral("失敗"));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(scalar(kinen, "SELECT CaNm FROM 記念日マスタ WHERE CaRecSeqCd=900").toString(),
+              QStringLiteral("七夕"));
+    delete entry;
 }
 
 TEST_F(KinenTest, EditingKeepsTheKeyAndDeletingAsksFirst)
