@@ -1,6 +1,7 @@
 #include "dailylog/calendar/frmYotei.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -185,6 +186,7 @@ void frmYotei::gridClicked()
     const bool on = !m_confirmed[row - 1];
     m_confirmed[row - 1] = on;
     grdYotei->setTextMatrix(row, 2, on ? QStringLiteral("OK") : QString());
+    grdYotei->setCellForeColor(row, 2, QColor(Qt::blue));
 }
 
 void frmYotei::cmdPrintClick()

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -132,8 +134,12 @@ TEST_F(YoteiTest, AChosenPeriodIsListedAndKeptForTheNextOpening)
     EXPECT_EQ(w->findChild<QComboBox*>("cboKikan")->currentIndex(), 6);
     set->findChild<QPushButton*>("cmdEdit_4")->click();  // ｷｬﾝｾﾙ: back to the period before
     EXPECT_EQ(w->findChild<QComboBox*>("cboKikan")->currentIndex(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w->findChild<frmYoteiKikanSet*>());
 
     set = choose(w);
+    ASSERT_TRUE(set);
+    EXPECT_TRUE(set->isVisible());
     set->CalDate(2024, 2, 29);
     set->findChild<QPushButton*>("btnYear_1")->click();
     EXPECT_EQ(set->rowDate(1), QDate(2025, 3, 1));
@@ -149,6 +155,12 @@ TEST_F(YoteiTest, AChosenPeriodIsListedAndKeptForTheNextOpening)
     set->CalDate(2024, 1, 2);  // before the start: refused
     EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
               QStringLiteral("期間指定が正しくありません！"));
+    while (set->rowDate(2) >= set->rowDate(1))  // the end before the start
+        set->findChild<QPushButton*>("btnYear_2")->click();
+    set->findChild<QPushButton*>("cmdEdit_0")->click();
+    EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
+              QStringLiteral("開始日と終了日を正しく設定してください"));
+    EXPECT_TRUE(set->isVisible());
     set->CalDate(2024, 3, 31);
     set->findChild<QPushButton*>("cmdEdit_0")->click();
     EXPECT_EQ(w->rowCount(), 1);
