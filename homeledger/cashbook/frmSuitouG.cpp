@@ -57,6 +57,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/graphs/frmPRSELECT.h"
+#include "homeledger/suitou/SuitouListEditor.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -457,13 +458,7 @@ void frmSuitouG::buildGrid(QVBoxLayout* top)
     top->addLayout(body, 1);
     connect(grdSyukei->grid(0), &FlexGrid::Click, this, &frmSuitouG::SubYosanLink);
 
-    cboInput = new QComboBox(grdSuitou->viewport());
-    cboInput->setObjectName(QStringLiteral("cboInput"));
-    cboInput->setEditable(true);
-    cboInput->setInsertPolicy(QComboBox::NoInsert);
-    cboInput->setCompleter(nullptr);
-    cboInput->hide();
-    cboInput->lineEdit()->installEventFilter(this);
+    cboInput = suitou::FncListEditorCreate(grdSuitou, this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouG::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, &frmSuitouG::onListActivated);
 

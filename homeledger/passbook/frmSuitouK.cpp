@@ -40,6 +40,7 @@
 #include "homeledger/passbook/KouzaPrint.h"
 #include "homeledger/suitou/SuitouColumns.h"
 #include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouListEditor.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -270,13 +271,7 @@ void frmSuitouK::buildControls()
     for (int i = 0; i < 3; ++i)
         connect(grdSyukei->grid(i), &FlexGrid::Click, this, &frmSuitouK::SubYosanLink);
 
-    cboInput = new QComboBox(grdSuitou->viewport());
-    cboInput->setObjectName(QStringLiteral("cboInput"));
-    cboInput->setEditable(true);
-    cboInput->setInsertPolicy(QComboBox::NoInsert);
-    cboInput->setCompleter(nullptr);
-    cboInput->hide();
-    cboInput->lineEdit()->installEventFilter(this);
+    cboInput = suitou::FncListEditorCreate(grdSuitou, this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouK::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= int(m_lists.Entries.size()) || m_listBusy == -1) return;

@@ -33,6 +33,7 @@
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouListEditor.h"
 #include "homeledger/suitou/SuitouRegister.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -316,28 +317,15 @@ void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
 {
     if (m_listBusy == -1) return;
     m_listBusy = -1;
-    cboInput->clear();
     m_listCol = col;
     m_lists.SubLoad(FncKindOf(col), kind, text);
-    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
-    cboInput->setCurrentIndex(-1);
-    cboInput->setEditText(text.trimmed());
+    suitou::SubListEditorFill(cboInput, m_lists, text.trimmed());
     mInputText = text.trimmed();
     m_listBusy = 0;
-    suitou::SubCboInputMove(grdSuitou, cboInput);
-    cboInput->show();
-    cboInput->raise();
-    cboInput->setFocus();
+    suitou::SubListEditorShow(grdSuitou, cboInput);
 }
 
-void frmSuitouK::SubCboInputHide()
-{
-    if (!cboInput->isVisible()) return;
-    cboInput->hidePopup();
-    if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus())
-        grdSuitou->setFocus();
-    cboInput->hide();
-}
+void frmSuitouK::SubCboInputHide() { suitou::SubListEditorHide(grdSuitou, cboInput); }
 
 void frmSuitouK::clearInput()
 {
@@ -356,12 +344,8 @@ void frmSuitouK::onListTextEdited(const QString& text)
     const int cursor = cboInput->lineEdit()->cursorPosition();
     const SuitouCol kind = FncKindOf(m_listCol);
     m_listBusy = -1;
-    cboInput->clear();
     m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? 3 : 1, typed);
-    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
-    cboInput->setCurrentIndex(-1);
-    cboInput->setEditText(typed);
-    cboInput->lineEdit()->setCursorPosition(cursor);
+    suitou::SubListEditorFill(cboInput, m_lists, typed, cursor);
     mInputText = typed;
     m_listBusy = 0;
 }
@@ -375,10 +359,8 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-            const int n =
-                std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), 0,
-                           std::max(0, cboInput->count() - 1));
-            if (cboInput->count() > 0 && m_lists.Entries[size_t(n)].Code != -1) {
+            const int n = suitou::FncListEditorStep(cboInput, key->key() == Qt::Key_Down ? 1 : -1);
+            if (n >= 0 && m_lists.Entries[size_t(n)].Code != -1) {
                 m_listBusy = -1;
                 cboInput->setCurrentIndex(n);
                 m_listBusy = 0;
