@@ -57,6 +57,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/graphs/frmPRSELECT.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouListEditor.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -703,19 +704,9 @@ void frmSuitouG::SetColumns(const std::vector<SuitouColumn>& columns)
     SubSuitouDisp();
 }
 
-int frmSuitouG::FncColOf(SuitouCol kind) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kind) return c.KoumokuCol;
-    return 0;
-}
+int frmSuitouG::FncColOf(SuitouCol kind) const { return suitou::FncColOf(m_cols, kind); }
 
-SuitouCol frmSuitouG::FncKindOf(int gridCol) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == gridCol) return c.Kind;
-    return SuitouCol::None;
-}
+SuitouCol frmSuitouG::FncKindOf(int gridCol) const { return suitou::FncKindOf(m_cols, gridCol); }
 
 int16_t frmSuitouG::FncRowIndex(int row) const
 {

@@ -55,6 +55,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
 #include "homeledger/suitou/SuitouRegister.h"
@@ -129,9 +130,7 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
     const int keptCursor = cboInput->lineEdit()->cursorPosition();
     m_listBusy = -1;
     m_listCol = col;
-    int limit = 0;
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == col) limit = c.KoumokuLen;
+    const int limit = suitou::FncColLen(m_cols, col);
     // The column's limit counts CP932 bytes (a full-width character takes two); the editor's
     // own limit counts characters, so it only keeps a pasted text from growing without end.
     m_listLimit = limit;

@@ -38,6 +38,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaPrint.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouColumns.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
@@ -450,19 +451,9 @@ void frmSuitouK::PosNotify()
     SubGridDisp(mKouzaCd, 1);
 }
 
-int frmSuitouK::FncColOf(SuitouCol kind) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kind) return c.KoumokuCol;
-    return 0;
-}
+int frmSuitouK::FncColOf(SuitouCol kind) const { return suitou::FncColOf(m_cols, kind); }
 
-SuitouCol frmSuitouK::FncKindOf(int col) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == col) return c.Kind;
-    return SuitouCol::None;
-}
+SuitouCol frmSuitouK::FncKindOf(int col) const { return suitou::FncKindOf(m_cols, col); }
 
 int16_t frmSuitouK::FncRowIndex(int row) const
 {

@@ -32,6 +32,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
 #include "homeledger/suitou/SuitouRegister.h"
@@ -225,32 +226,15 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
         }
         grdSuitou->setTextMatrix(row, col, r.Price != 0 ? QString::number(r.Price) : QString());
     }
-    int limit = 0;
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == col) limit = c.KoumokuLen;
+    const int limit = suitou::FncColLen(m_cols, col);
     grdSuitou->setEditMaxLength(limit > 0 ? limit + 1 : 0);
 }
 
 void frmSuitouK::onKeyPressEdit(int row, int col, int& key)
 {
     Q_UNUSED(row);
-    switch (FncKindOf(col)) {
-        case SuitouCol::Month:
-        case SuitouCol::Day:
-        case SuitouCol::In:
-        case SuitouCol::Out:
-        case SuitouCol::Bunryo:
-        case SuitouCol::PackBunryo:
-            if (key == 13 || key == 8) return;
-            if (key == '-') {
-                if (!grdSuitou->EditText().trimmed().isEmpty()) key = 0;
-                return;
-            }
-            if (key < '0' || key > '9') key = 0;
-            return;
-        default:
-            return;
-    }
+    if (suitou::FncIsNumberCol(FncKindOf(col)))
+        key = suitou::FncNumberKey(key, grdSuitou->EditText());
 }
 
 void frmSuitouK::onAfterEdit(int row, int col)
