@@ -59,6 +59,7 @@
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -993,17 +994,9 @@ void frmSuitouG::SubPrintDialog()
     if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (SuitoHozon() == 1) return;
     SubSuitouRedraw();
-    // Leaves the window alone while it is up, as a modal dialog would.
-    auto* dialog = new frmPRSELECT(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setProListFlg((m_book.DispMode == 0 && grdSyukei->GekkeiDispFlg == 1) ? 1 : 0);
-    dialog->setProHimokuFlg(1);
-    dialog->setTitleCap(QStringLiteral("出納帳") + QStringLiteral("を印刷します。"));
-    dialog->setProPrintMukiFlg(0);
-    dialog->setProPrintModal(0);
-    dialog->SetForm(this);
-    dialog->show();
+    suitou::SubPrintDialogShow(this, this,
+                               (m_book.DispMode == 0 && grdSyukei->GekkeiDispFlg == 1) ? 1 : 0,
+                               QStringLiteral("出納帳"));
 }
 
 }  // namespace homeledger

@@ -42,6 +42,7 @@
 #include "homeledger/suitou/SuitouColumns.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -814,41 +815,15 @@ void frmSuitouK::KakeiChange(int16_t code)
 
 void frmSuitouK::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
 {
-    const int found = cmbKSel->findData(int(Code));
-    switch (syorino) {
-        case 2: {
-            const int at = std::max(0, cmbKSel->count() - 1);
-            mKSelFlg = 1;
-            cmbKSel->insertItem(at, sMessage, int(Code));
-            mKSelFlg = 0;
-            if (mKSelIndex >= at) ++mKSelIndex;
-            break;
-        }
-        case 3:
-            if (found >= 0) {
-                cmbKSel->setItemText(found, sMessage);
-                cmbKSel->setCurrentIndex(found);
-            }
-            break;
-        case 4:
-            if (Code != 0) {
-                if (found >= 0) cmbKSel->setCurrentIndex(found);
-            } else {
-                mKSelFlg = 1;
-                cmbKSel->setCurrentIndex(mKSelIndex);
-                mKSelFlg = 0;
-            }
-            break;
-        case 6:
-            if (found >= 0) {
-                mKSelFlg = 1;
-                cmbKSel->removeItem(found);
-                mKSelFlg = 0;
-                if (mKSelIndex > found) --mKSelIndex;
-            }
-            break;
-        default:
-            break;
+    if (suitou::FncKakeiListNotify(cmbKSel, mKSelFlg, mKSelIndex, sMessage, Code, syorino)) return;
+    if (syorino != 4) return;
+    if (Code != 0) {
+        const int found = cmbKSel->findData(int(Code));
+        if (found >= 0) cmbKSel->setCurrentIndex(found);
+    } else {
+        mKSelFlg = 1;
+        cmbKSel->setCurrentIndex(mKSelIndex);
+        mKSelFlg = 0;
     }
 }
 
@@ -912,17 +887,7 @@ void frmSuitouK::SubPrintSelect()
     if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (SuitoHozon() == 1) return;
     SubKouzaRedraw();
-    // Leaves the window alone while it is up, as a modal dialog would.
-    auto* dialog = new frmPRSELECT(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setProListFlg(0);
-    dialog->setProHimokuFlg(1);
-    dialog->setTitleCap(QStringLiteral("口座・通帳") + QStringLiteral("を印刷します。"));
-    dialog->setProPrintMukiFlg(0);
-    dialog->setProPrintModal(0);
-    dialog->SetForm(this);
-    dialog->show();
+    suitou::SubPrintDialogShow(this, this, 0, QStringLiteral("口座・通帳"));
 }
 
 int16_t frmSuitouK::PRStart(int16_t& kind)

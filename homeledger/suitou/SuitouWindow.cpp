@@ -1,0 +1,59 @@
+#include "homeledger/suitou/SuitouWindow.h"
+
+#include <QComboBox>
+#include <QWidget>
+#include <algorithm>
+
+#include "homeledger/graphs/frmPRSELECT.h"
+
+namespace homeledger::suitou {
+
+bool FncKakeiListNotify(QComboBox* list, int16_t& selFlg, int& selIndex, const QString& name,
+                        int16_t code, int16_t syorino)
+{
+    const int found = list->findData(int(code));
+    switch (syorino) {
+        case 2: {
+            // A new ledger goes in before the wizard's entry.
+            const int at = std::max(0, list->count() - 1);
+            selFlg = 1;
+            list->insertItem(at, name, int(code));
+            selFlg = 0;
+            if (selIndex >= at) ++selIndex;
+            return true;
+        }
+        case 3:
+            if (found >= 0) {
+                list->setItemText(found, name);
+                list->setCurrentIndex(found);
+            }
+            return true;
+        case 6:
+            if (found >= 0) {
+                selFlg = 1;
+                list->removeItem(found);
+                selFlg = 0;
+                if (found < selIndex) --selIndex;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SubPrintDialogShow(QWidget* book, PrStartOwner* owner, int16_t listFlg,
+                        const QString& bookName)
+{
+    auto* dialog = new frmPRSELECT(book);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setProListFlg(listFlg);
+    dialog->setProHimokuFlg(1);
+    dialog->setTitleCap(bookName + QStringLiteral("を印刷します。"));
+    dialog->setProPrintMukiFlg(0);
+    dialog->setProPrintModal(0);
+    dialog->SetForm(owner);
+    dialog->show();
+}
+
+}  // namespace homeledger::suitou

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QWidget;
+
+namespace homeledger {
+class PrStartOwner;
+}
+
+// What both books' windows do alike around their grid: keeping the ledger list in step with
+// the ledgers' news, and opening the print choice.
+namespace homeledger::suitou {
+
+// The news of a ledger (syorino 2 added, 3 renamed, 6 deleted) applied to the ledger list,
+// whose last entry opens the wizard. selFlg is 1 while the list's choice is moved here, so the
+// window does not take it for the user's; selIndex, the open ledger's entry, moves with the
+// list. False for any other news, which each book answers itself.
+bool FncKakeiListNotify(QComboBox* list, int16_t& selFlg, int& selIndex, const QString& name,
+                        int16_t code, int16_t syorino);
+
+// Opens the print choice over the book, modeless but keeping the rest of the application
+// still while it is up; owner prints what is chosen.
+void SubPrintDialogShow(QWidget* book, PrStartOwner* owner, int16_t listFlg,
+                        const QString& bookName);
+
+}  // namespace homeledger::suitou
