@@ -465,6 +465,10 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
         delete guard.data();
         return true;
     }
+    if (kind == SuitouCol::Pack) {
+        // The packaging editor's notices (PackNotify) enter a chosen kind and refresh the list.
+        return suitou::FncPackRegister(this, text);
+    }
     if (kind == SuitouCol::Bikou) {
         if (text.trimmed().isEmpty() || SuitouLists::FncBikouAdd(text.trimmed()) < 1) return false;
         SubCboInputShow(grdSuitou->Col(), text, 0, 0);

@@ -280,6 +280,8 @@ void frmSuitouK::buildControls()
         if (m_lists.Entries[size_t(index)].Code == -1) {
             if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza)
                 SubKouzaAdd();
+            else if (FncKindOf(grdSuitou->Col()) == SuitouCol::Pack)
+                SubPackAdd();
             else
                 SubListAddText();
             return;

@@ -835,6 +835,19 @@ void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1
 
 // --- Master-data news -------------------------------------------------------------------------
 
+void frmSuitouK::SubPackAdd()
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0 || FncKindOf(grdSuitou->Col()) != SuitouCol::Pack) return;
+    // The editor's choices and its closing arrive through PackNotify while it is open; then the
+    // list offers the kinds as they are now, with the row's kind in the line.
+    if (!suitou::FncPackRegister(this, mInputText)) return;
+    if (grdSuitou->Row() == row && FncKindOf(grdSuitou->Col()) == SuitouCol::Pack &&
+        FncRowIndex(row) == i)
+        SubCboInputShow(grdSuitou->Col(), m_book.Suitou[size_t(i)].DispPackNm, 0);
+}
+
 void frmSuitouK::SubKouzaAdd()
 {
     if (FncKindOf(grdSuitou->Col()) != SuitouCol::Kouza) return;
