@@ -336,15 +336,7 @@ void frmSuitouK::buildMenus()
     helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));
     connect(helpItem, &QAction::triggered, this, &frmSuitouK::ShowHelp);
 
-    mnuEdit = new QMenu(QStringLiteral("編集"), this);
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    const QString items[4] = {QStringLiteral("行コピー"), QStringLiteral("行貼付け"),
-                              QStringLiteral("行削除"), QStringLiteral("行挿入")};
-    for (int i = 0; i < 4; ++i) {
-        auto* a = mnuEdit->addAction(items[i]);
-        a->setObjectName(QStringLiteral("mnuEditItem_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { SubRowEdit(int16_t(i)); });
-    }
+    mnuEdit = suitou::FncRowMenuCreate(this, [this](int16_t i) { SubRowEdit(i); });
 }
 
 void frmSuitouK::OpenSearch()

@@ -1,6 +1,8 @@
 #include "homeledger/suitou/SuitouWindow.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QWidget>
 #include <algorithm>
 
@@ -54,6 +56,20 @@ void SubPrintDialogShow(QWidget* book, PrStartOwner* owner, int16_t listFlg,
     dialog->setProPrintModal(0);
     dialog->SetForm(owner);
     dialog->show();
+}
+
+QMenu* FncRowMenuCreate(QWidget* book, const std::function<void(int16_t)>& command)
+{
+    auto* menu = new QMenu(QStringLiteral("編集"), book);
+    menu->setObjectName(QStringLiteral("mnuEdit"));
+    const QString items[4] = {QStringLiteral("行コピー"), QStringLiteral("行貼付け"),
+                              QStringLiteral("行削除"), QStringLiteral("行挿入")};
+    for (int i = 0; i < 4; ++i) {
+        auto* a = menu->addAction(items[i]);
+        a->setObjectName(QStringLiteral("mnuEditItem_%1").arg(i));
+        QObject::connect(a, &QAction::triggered, book, [command, i] { command(int16_t(i)); });
+    }
+    return menu;
 }
 
 }  // namespace homeledger::suitou

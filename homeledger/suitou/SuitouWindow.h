@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
+class QMenu;
 class QWidget;
 
 namespace homeledger {
@@ -25,5 +27,9 @@ bool FncKakeiListNotify(QComboBox* list, int16_t& selFlg, int& selIndex, const Q
 // still while it is up; owner prints what is chosen.
 void SubPrintDialogShow(QWidget* book, PrStartOwner* owner, int16_t listFlg,
                         const QString& bookName);
+
+// The row commands' menu ("mnuEdit": 行コピー, 行貼付け, 行削除, 行挿入 as "mnuEditItem_0".."3"),
+// each running command with its number 0-3.
+QMenu* FncRowMenuCreate(QWidget* book, const std::function<void(int16_t)>& command);
 
 }  // namespace homeledger::suitou

@@ -1,8 +1,12 @@
 // The ledger list both books keep in step with the ledgers' news.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QString>
+#include <QWidget>
+#include <vector>
 
 #include "homeledger/suitou/SuitouWindow.h"
 
@@ -58,6 +62,23 @@ TEST_F(KakeiListTest, OtherNewsIsLeftToTheBook)
     for (int16_t news : {int16_t(1), int16_t(4), int16_t(5)})
         EXPECT_FALSE(suitou::FncKakeiListNotify(&list, selFlg, selIndex, QString(), 1, news));
     EXPECT_EQ(list.count(), 3);
+}
+
+TEST(SuitouRowMenu, EachCommandRunsWithItsNumber)
+{
+    QWidget book;
+    std::vector<int16_t> ran;
+    QMenu* menu = suitou::FncRowMenuCreate(&book, [&ran](int16_t i) { ran.push_back(i); });
+    EXPECT_EQ(menu->objectName(), "mnuEdit");
+    EXPECT_EQ(menu->parent(), &book);
+    const char* captions[4] = {"行コピー", "行貼付け", "行削除", "行挿入"};
+    for (int i = 3; i >= 0; --i) {
+        auto* a = menu->findChild<QAction*>(QStringLiteral("mnuEditItem_%1").arg(i));
+        ASSERT_NE(a, nullptr) << i;
+        EXPECT_EQ(a->text(), QString::fromUtf8(captions[i]));
+        a->trigger();
+    }
+    EXPECT_EQ(ran, (std::vector<int16_t>{3, 2, 1, 0}));
 }
 
 }  // namespace
