@@ -36,6 +36,7 @@
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
 #include "homeledger/suitou/SuitouRegister.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -1259,15 +1260,8 @@ void frmSuitouK::CalcNotify(QString& sMessage)
 
 void frmSuitouK::openPullCalendar(int16_t index)
 {
-    const SuitouRecord& r = m_book.Suitou[size_t(index)];
-    if (!EvtFrmCalPullDate) {
-        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
-        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
-        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
-                &frmSuitouK::EvtFrmCalPullDate_CalenderClick);
-    }
-    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
-    EvtFrmCalPullDate->show();
+    suitou::SubPullCalendarShow(this, EvtFrmCalPullDate, m_book.Suitou[size_t(index)],
+                                [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }
 
 void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/data/SuitouRecord.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 
 namespace homeledger::suitou {
@@ -70,6 +73,18 @@ QMenu* FncRowMenuCreate(QWidget* book, const std::function<void(int16_t)>& comma
         QObject::connect(a, &QAction::triggered, book, [command, i] { command(int16_t(i)); });
     }
     return menu;
+}
+
+void SubPullCalendarShow(QWidget* book, QPointer<common::frmCal>& cal, const SuitouRecord& r,
+                         const std::function<void(int32_t)>& picked)
+{
+    if (!cal) {
+        cal = new common::frmCal(&DlgForms(), book);
+        cal->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(cal, &common::frmCal::CalenderClick, book, picked);
+    }
+    cal->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
+    cal->show();
 }
 
 }  // namespace homeledger::suitou

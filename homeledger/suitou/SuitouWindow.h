@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -8,9 +9,14 @@ class QComboBox;
 class QMenu;
 class QWidget;
 
+namespace common {
+class frmCal;
+}
+
 namespace homeledger {
 class PrStartOwner;
-}
+struct SuitouRecord;
+}  // namespace homeledger
 
 // What both books' windows do alike around their grid: keeping the ledger list in step with
 // the ledgers' news, and opening the print choice.
@@ -31,5 +37,10 @@ void SubPrintDialogShow(QWidget* book, PrStartOwner* owner, int16_t listFlg,
 // The row commands' menu ("mnuEdit": 行コピー, 行貼付け, 行削除, 行挿入 as "mnuEditItem_0".."3"),
 // each running command with its number 0-3.
 QMenu* FncRowMenuCreate(QWidget* book, const std::function<void(int16_t)>& command);
+
+// The use-by calendar of row r, opened once and kept in cal while it is up, showing the row's
+// use-by date (its purchase date while it has none); a picked date reaches picked.
+void SubPullCalendarShow(QWidget* book, QPointer<common::frmCal>& cal, const SuitouRecord& r,
+                         const std::function<void(int32_t)>& picked);
 
 }  // namespace homeledger::suitou
