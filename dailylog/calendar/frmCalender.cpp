@@ -144,6 +144,19 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     jumpRow->addWidget(cmdDateJumpBtn);
     jumpRow->addWidget(cmdTodayBtn);
     panel->addLayout(jumpRow);
+    // The family's schedules of this month; this calendar stays loaded behind them.
+    cmdPersonal = new QPushButton(QStringLiteral("個人の予定"), this);
+    cmdPersonal->setObjectName(QStringLiteral("imgSubToolIconT_1"));
+    connect(cmdPersonal, &QPushButton::clicked, this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalFamily"), parentWidget());
+        if (!w) return;
+        w->setProperty("ProYear", m_month.year);
+        w->setProperty("ProMonth", m_month.month);
+        w->setProperty("ProMonthDays", m_month.monthDays);
+        w->show();
+        hide();
+    });
+    panel->addWidget(cmdPersonal);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrSeal"));

@@ -13,6 +13,7 @@
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/healthgraph/frmKenkouGraph.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
+#include "dailylog/personal/frmCalFamily.h"
 
 namespace dailylog {
 
@@ -60,6 +61,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),
         [](QWidget* parent) -> QWidget* { return frmCalSearch::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalFamily"),
+        [](QWidget* parent) -> QWidget* { return personal::frmCalFamily::instance(parent); });
 }
 
 }  // namespace dailylog
