@@ -10,6 +10,7 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/personal/basCalKojin.h"
 
 namespace dailylog::personal {
 
@@ -68,22 +69,7 @@ QStringList FncReadMemberYotei(int32_t kazokuCd, int year, int month, bool* open
     basMDBIoOrb::SubDBOpen(206);
     if (!s.DbNikki) return out;
     if (opened) *opened = true;
-    const int32_t first = year * 10000 + month * 100 + 1;
-    const int32_t last = year * 10000 + month * 100 + days;
-    common::clsDBIO& db = *s.DbNikki;
-    const int16_t h =
-        db.RcOpen(QStringLiteral("SELECT YoteiDate, Yotei"), QStringLiteral("FROM 予定"),
-                  QStringLiteral("WHERE YoteiDate BETWEEN %1 AND %2 ORDER BY YoteiDate")
-                      .arg(first)
-                      .arg(last));
-    if (h <= 0) return out;
-    do {
-        const int32_t date = db.GetData(h, QStringLiteral("YoteiDate"), 0).toInt();
-        const QString text = db.GetData(h, QStringLiteral("Yotei"), QString()).toString();
-        const int day = date % 100;
-        if (!text.isEmpty() && day >= 1 && day <= days) out[day - 1] = text;
-    } while (db.RCNext(h));
-    db.RcClose(h);
+    out = FncMonthYotei(year, month);
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "dailylog/healthgraph/frmKenkouGraph.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
 #include "dailylog/personal/frmCalFamily.h"
+#include "dailylog/personal/frmCalKojin.h"
 
 namespace dailylog {
 
@@ -64,6 +65,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalFamily"),
         [](QWidget* parent) -> QWidget* { return personal::frmCalFamily::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalKojin"),
+        [](QWidget* parent) -> QWidget* { return personal::frmCalKojin::instance(parent); });
 }
 
 }  // namespace dailylog

@@ -134,21 +134,20 @@ protected:
             if (w->objectName() == name && w->isVisible()) return w;
         return nullptr;
     }
-    static void answerPassword(const QString& typed)
+    // Types the password; a wrong one leaves the dialog open, and the user then cancels it.
+    static void answerPassword(const QString& typed, bool thenCancel)
     {
-        QTimer::singleShot(10, [typed] {
+        QTimer::singleShot(10, [typed, thenCancel] {
             QWidget* dlg = shown("frmPassword");
             if (!dlg) {
-                answerPassword(typed);
+                answerPassword(typed, thenCancel);
                 return;
             }
             dlg->findChild<QLineEdit*>("txtPass_0")->setText(typed);
             dlg->findChild<QPushButton*>("cmdEdit_0")->click();
-            // A wrong entry leaves the dialog open: cancel it as the user would.
-            QTimer::singleShot(10, [] {
+            if (thenCancel)
                 if (QWidget* again = shown("frmPassword"))
                     again->findChild<QPushButton*>("cmdEdit_1")->click();
-            });
         });
     }
     // The mouse over a member's column places the input button there.
@@ -217,12 +216,12 @@ TEST_F(CalFamilyTest, AWrongPasswordKeepsTheViewAndTheRightOneOpensTheMember)
     pointAtMember(2);
     auto* input = find<QPushButton>("imgCmdInput_0");
     ASSERT_TRUE(input->isVisible());
-    answerPassword("zz99");
+    answerPassword("zz99", true);
     input->click();
     EXPECT_TRUE(win->isVisible());
     EXPECT_FALSE(got.contains("made"));
 
-    answerPassword("ab12");
+    answerPassword("ab12", false);
     input->click();
     EXPECT_TRUE(got.contains("made"));
     EXPECT_FALSE(win->isVisible());
