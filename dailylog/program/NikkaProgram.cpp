@@ -13,6 +13,7 @@
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/healthgraph/frmKenkouGraph.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
+#include "dailylog/personal/NikkaTopicsBooks.h"
 #include "dailylog/personal/frmCalFamily.h"
 #include "dailylog/personal/frmCalKojin.h"
 
@@ -68,6 +69,12 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalKojin"),
         [](QWidget* parent) -> QWidget* { return personal::frmCalKojin::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmAddTopics"), [](QWidget* parent) -> QWidget* {
+            auto* w = new topics::frmAddTopics(personal::makeNikkaTopicsBooks(), parent);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        });
 }
 
 }  // namespace dailylog
