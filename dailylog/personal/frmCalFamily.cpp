@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 
 #include "common/cards/frmPassword.h"
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -67,8 +70,7 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     }
     tools->addStretch();
     root->addLayout(tools);
-    connect(imgToolIcon[0], &QToolButton::clicked, this,
-            [this] { openByName(QStringLiteral("frmPrint")); });
+    connect(imgToolIcon[0], &QToolButton::clicked, this, &frmCalFamily::SubPrintShow);
     connect(imgToolIcon[1], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmYotei")); });
     connect(imgToolIcon[2], &QToolButton::clicked, this, [this] {
@@ -323,10 +325,17 @@ void frmCalFamily::SubDispSeal()
     const NikkaState& s = nikka();
     if (!s.DbCalender) return;
     const basCalMonth::CalMonthData month = basCalMonth::FncReadMonth(m_year, m_month);
+    m_printDays.clear();
+    for (int d = 0; d < m_monthDays; ++d) m_printDays << FamilyPrintDay();
     auto put = [this](int row, int col, const QString& path) {
         if (path.trimmed().isEmpty()) return;
         const QPixmap pic(path);
         if (pic.isNull()) return;  // a picture that cannot be shown leaves its cell empty
+        FamilyPrintDay& day = m_printDays[(row - 1) / 3];
+        if (col == 6 && row % 3 == 0)
+            day.weather = path;
+        else
+            day.stickers[size_t(col / 2 - 1)] = path;
         grdCal->setCell(
             platform::flexgrid::flexcpPicture, row, col, row, col,
             pic.scaled(315 / kTwips, 300 / kTwips, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -444,6 +453,53 @@ void frmCalFamily::moveMonth(int button)
     }
     m_monthDays = FncMonthDays(m_year, m_month);
     SubDispMonth();
+}
+
+void frmCalFamily::SubPrintShow()
+{
+    auto* dlg = new common::cards::frmPrint(this);
+    dlg->setObjectName(QStringLiteral("frmPrint"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->ProTitle(QString::number(m_year) + QStringLiteral("年") + QString::number(m_month) +
+                  QStringLiteral("月の家族カレンダーを印刷します。"));
+    dlg->ProPrintMukiFlg(0);
+    dlg->SubSetForm(this);
+    dlg->show();
+}
+
+FamilyPrintData frmCalFamily::printData() const
+{
+    FamilyPrintData d;
+    d.year = m_year;
+    d.month = m_month;
+    d.yearCaption = lblDate[0]->text();
+    d.monthCaption = lblDate[1]->text();
+    d.calHeading = grdCal->TextMatrix(0, 1);
+    for (int k = 1; k <= m_members.size(); ++k) d.members << grdYotei->TextMatrix(0, k);
+    for (int day = 1; day <= m_monthDays; ++day) {
+        FamilyPrintDay p = m_printDays.value(day - 1);
+        p.memo = grdCal->TextMatrix(3 * day - 2, 1);
+        p.memo2 = grdCal->TextMatrix(3 * day, 1);
+        d.days << p;
+    }
+    d.yoteiText = m_yoteiText;
+    return d;
+}
+
+bool frmCalFamily::FncPrStart(int16_t /*pShoriNo*/)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    common::clsPrint pr;
+    pr.SubSetObj(common::currentPrintTarget());
+    pr.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    const bool done = FncPrintFamily(pr, printData(), [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    });
+    if (!done) pr.KillDoc();
+    pr.EndDoc();
+    QApplication::restoreOverrideCursor();
+    return done;
 }
 
 }  // namespace dailylog::personal

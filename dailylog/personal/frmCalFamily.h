@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "common/cards/frmPrint.h"
 #include "dailylog/data/NikkaRecords.h"
+#include "dailylog/personal/CalPrint.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +25,7 @@ class FlexGrid;
 // over the member's column after the member's diary password.
 namespace dailylog::personal {
 
-class frmCalFamily : public QWidget
+class frmCalFamily : public QWidget, public common::cards::PrintOwner
 {
     Q_OBJECT
     Q_PROPERTY(int ProYear READ DispYear WRITE ProYear)
@@ -51,6 +53,9 @@ public:
     void SubDispMonth();
     // True when the member chosen last may open (no diary password, or the right one typed).
     bool FncPassCheck();
+    // What the month print draws, as the view shows it now.
+    FamilyPrintData printData() const;
+    bool FncPrStart(int16_t pShoriNo) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +73,7 @@ private:
     void moveMonth(int button);
     int memberColumnWidth() const;
     void openByName(const QString& form);
+    void SubPrintShow();
 
     std::array<QToolButton*, 5> imgToolIcon{};
     std::array<QPushButton*, 4> cmdChgDate{};
@@ -87,6 +93,7 @@ private:
     int16_t m_selIconCd = 0;
     QList<KazokuMember> m_members;
     QList<QStringList> m_yoteiText;
+    QList<FamilyPrintDay> m_printDays;
     bool m_opened = false;
     bool m_closed = false;
 };

@@ -13,6 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -55,7 +58,6 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
         tools->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, i] { toolClicked(i); });
     }
-    imgToolIcon[0]->setEnabled(false);
     imgToolIcon[3]->setEnabled(false);
     tools->addStretch();
     root->addLayout(tools);
@@ -416,6 +418,16 @@ void frmCalKojin::toolClicked(int index)
     if (!SubWriteNikki(true)) return;
     txtNikki->hide();
     switch (index) {
+        case 0: {
+            auto* dlg = new common::cards::frmPrint(this);
+            dlg->setObjectName(QStringLiteral("frmPrint"));
+            dlg->setAttribute(Qt::WA_DeleteOnClose);
+            dlg->ProTitle(m_kazokuNm + QStringLiteral("　さんの予定を印刷します。"));
+            dlg->ProPrintMukiFlg(1);
+            dlg->SubSetForm(this);
+            dlg->show();
+            return;
+        }
         case 1:
             if (QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmYotei"), window()))
                 w->show();
@@ -434,6 +446,35 @@ void frmCalKojin::toolClicked(int index)
         default:
             return;
     }
+}
+
+KojinPrintData frmCalKojin::printData() const
+{
+    KojinPrintData d;
+    d.year = m_year;
+    d.month = m_month;
+    d.yearCaption = lblDate[0]->text();
+    d.monthCaption = lblDate[1]->text();
+    d.nameCaption = lblKazokuNm->text();
+    for (int r = 1; r < grdYotei->Rows(); ++r) d.yoteiLines << grdYotei->TextMatrix(r, 1);
+    for (int r = 1; r < grdNikki->Rows(); ++r) d.nikki << grdNikki->TextMatrix(r, 0);
+    return d;
+}
+
+bool frmCalKojin::FncPrStart(int16_t /*pShoriNo*/)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    common::clsPrint pr;
+    pr.SubSetObj(common::currentPrintTarget());
+    pr.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    const bool done = FncPrintKojin(pr, printData(), [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    });
+    if (!done) pr.KillDoc();
+    pr.EndDoc();
+    QApplication::restoreOverrideCursor();
+    return done;
 }
 
 }  // namespace dailylog::personal

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "common/cards/frmPrint.h"
+#include "dailylog/personal/CalPrint.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,7 +23,7 @@ class FlexGrid;
 // view closes; a save that fails says so and the editor stays open with its text.
 namespace dailylog::personal {
 
-class frmCalKojin : public QWidget
+class frmCalKojin : public QWidget, public common::cards::PrintOwner
 {
     Q_OBJECT
     Q_PROPERTY(QString ProKazokuNm READ kazokuNm WRITE ProKazokuNm)
@@ -50,6 +53,8 @@ public:
 
     // Saves both editors without redrawing; false when a save failed (that editor stays open).
     bool SubWriteData();
+    KojinPrintData printData() const;
+    bool FncPrStart(int16_t pShoriNo) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
