@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -231,8 +232,14 @@ void frmCalender::buildTools()
             [this] { openByName(QStringLiteral("frmPrintCalender"), false); });
     connect(imgToolIcon[2], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmYotei"), false); });
-    connect(imgToolIcon[3], &QToolButton::clicked, this,
-            [this] { openByName(QStringLiteral("frmAddTopics"), false); });
+    connect(imgToolIcon[3], &QToolButton::clicked, this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmAddTopics"), window());
+        if (!w) return;
+        // The notices start at the month shown here.
+        w->setProperty("SyokiDate",
+                       QDate(1899, 12, 30).daysTo(QDate(m_month.year, m_month.month, 1)));
+        w->show();
+    });
     connect(imgToolIcon[4], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmCalSet"), true); });
     imgToolIcon[5]->setEnabled(false);

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -57,6 +59,36 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("個人の予定"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
+
+    // The menus run the tool strip's commands (print, schedule list, notices, help, end).
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    root->setMenuBar(bar);
+    QMenu* mnuData = bar->addMenu(QStringLiteral("カレンダー"));
+    mnuData->setObjectName(QStringLiteral("mnuData"));
+    QAction* print = mnuData->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuDataItem_0"));
+    mnuData->addSeparator();
+    QAction* end = mnuData->addAction(QStringLiteral("終了"));
+    end->setObjectName(QStringLiteral("mnuDataItem_2"));
+    QMenu* mnuOption = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    mnuOption->setObjectName(QStringLiteral("mnuOption"));
+    QAction* list = mnuOption->addAction(QStringLiteral("予定一覧表示"));
+    list->setObjectName(QStringLiteral("mnuOptionItem_0"));
+    QAction* topics = mnuOption->addAction(QStringLiteral("rorovのお知らせ表示"));
+    topics->setObjectName(QStringLiteral("mnuOptionItem_1"));
+    QMenu* mnuHelp = bar->addMenu(QStringLiteral("ヘルプ"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    help->setEnabled(false);
+    const std::array<QAction*, 4> actions{print, list, topics, end};
+    const int toolOf[] = {0, 1, 2, 4};
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const int tool = toolOf[i];
+        connect(actions[i], &QAction::triggered, this,
+                [this, tool] { imgToolIcon[size_t(tool)]->click(); });
+    }
 
     auto* tools = new QHBoxLayout;
     const char* const tips[] = {"印刷", "予定一覧表示", "rorovのお知らせ表示", "ヘルプ", "終了"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -40,8 +41,11 @@ protected:
     }
     void TearDown() override
     {
+        // Deleting one window may take others with it.
+        QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith("frmCal")) delete w;
+            if (w->objectName().startsWith("frmCal")) windows << w;
+        for (const QPointer<QWidget>& w : windows) delete w.data();
         basMDBIoOrb::FncDBClose(206);
         basMDBIoOrb::FncDBClose(201);
         basMDBIoOrb::FncDBClose(205);
@@ -182,6 +186,20 @@ TEST_F(CalKojinTest, AFailedWriteSaysSoAndKeepsTheTypedText)
     QTest::mouseClick(in<QPushButton>(kojin, "cmdChgDate_3"), Qt::LeftButton);
     EXPECT_EQ(in<QLabel>(kojin, "lblDate_1")->text(), QStringLiteral("4月"));
     EXPECT_EQ(personal::FncMonthYotei(2024, 3).value(0), QStringLiteral("会議"));
+}
+
+TEST_F(CalKojinTest, AMenuCommandSavesTheOpenEditorFirst)
+{
+    QWidget* kojin = openKojin(2024, 3);
+    clickCell(in<FlexGrid>(kojin, "grdYotei"), 3 * 9 - 2, 1);
+    type(in<QPlainTextEdit>(kojin, "txtYotei"), QStringLiteral("運動会"));
+    QAction* list = kojin->findChild<QAction*>("mnuOptionItem_0");
+    ASSERT_NE(list, nullptr);
+    list->trigger();
+    EXPECT_EQ(personal::FncMonthYotei(2024, 3).value(8), QStringLiteral("運動会"));
+    EXPECT_FALSE(in<QPlainTextEdit>(kojin, "txtYotei")->isVisible());
+    EXPECT_EQ(in<FlexGrid>(kojin, "grdYotei")->TextMatrix(3 * 9 - 2, 1), QStringLiteral("運動会"));
+    if (QWidget* w = shown("frmYotei")) delete w;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -36,8 +37,11 @@ protected:
     }
     void TearDown() override
     {
+        // Deleting one window may take others with it.
+        QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith("frmCal")) delete w;
+            if (w->objectName().startsWith("frmCal")) windows << w;
+        for (const QPointer<QWidget>& w : windows) delete w.data();
         basMDBIoOrb::FncDBClose(206);
         basMDBIoOrb::FncDBClose(201);
         NikkaTest::TearDown();
