@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "common/cards/frmPrint.h"
@@ -93,6 +94,19 @@ TEST_F(TopicsWindowTest, ThreeMonthsFromNovemberReachIntoTheNextYear)
     EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("誕生日(73)"));
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2025. 1. 3"));
     EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral(" 項目"));
+    // A click on the date heading sorts by date; a second click turns the order round.
+    auto clickHeading = [grid](int col) {
+        const QRect r = grid->visualRect(grid->model()->index(0, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    clickHeading(1);
+    EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral("項目"));
+    EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral(" 日にち"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2025. 1. 2"));
+    clickHeading(1);
+    EXPECT_TRUE(win->findChild<QRadioButton*>("OptSort_1")->isChecked());
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2025. 1. 3"));
+    EXPECT_EQ(grid->TextMatrix(3, 0), QString());
 }
 
 TEST_F(TopicsWindowTest, FortyNineNoticesPrintFortyEightRowsOnTheFirstPage)
