@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 #include "common/ui/WindowRegistry.h"
+#include "dailylog/calendar/basCalMonth.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBIoOrb.h"
@@ -231,6 +233,19 @@ TEST_F(CalFamilyTest, AWrongPasswordKeepsTheViewAndTheRightOneOpensTheMember)
             EXPECT_EQ(w->property("ProMonthDays").toInt(), 31);
             w->close();
         }
+}
+
+TEST_F(CalFamilyTest, AStickerWithoutItsPictureShowsNothingAndStaysStored)
+{
+    ASSERT_TRUE(basCalMonth::FncPutSeal(2024, 1, 10, 2, 999));  // a code no palette holds
+    open(2024, 1);
+    auto* cal = find<FlexGrid>("grdCal");
+    EXPECT_TRUE(
+        cal->Cell(platform::flexgrid::flexcpPicture, 3 * 10 - 1, 2).value<QPixmap>().isNull());
+    EXPECT_EQ(scalar(dataFolder() + "Calender.mdb",
+                     "SELECT SealNo FROM カレンダー WHERE CalDate=20240110 AND CalCd=2")
+                  .toInt(),
+              999);
 }
 
 }  // namespace
