@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -122,6 +123,7 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
     });
     connect(grid, &FlexGrid::Click, this, &frmAddTopics::headingClicked);
     connect(gobutton, &QPushButton::clicked, this, [this] {
+        if (!common::basPrint3::FncPrinterCheck(false)) return;
         auto* dlg = new common::cards::frmPrint(this);
         dlg->setObjectName(QStringLiteral("frmPrint"));
         dlg->setAttribute(Qt::WA_DeleteOnClose);

@@ -19,6 +19,7 @@
 
 #include "common/cards/frmPassword.h"
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/WindowRegistry.h"
@@ -489,6 +490,7 @@ void frmCalFamily::moveMonth(int button)
 
 void frmCalFamily::SubPrintShow()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     auto* dlg = new common::cards::frmPrint(this);
     dlg->setObjectName(QStringLiteral("frmPrint"));
     dlg->setAttribute(Qt::WA_DeleteOnClose);

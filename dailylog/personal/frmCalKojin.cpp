@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -451,6 +452,7 @@ void frmCalKojin::toolClicked(int index)
     txtNikki->hide();
     switch (index) {
         case 0: {
+            if (!common::basPrint3::FncPrinterCheck(false)) return;
             auto* dlg = new common::cards::frmPrint(this);
             dlg->setObjectName(QStringLiteral("frmPrint"));
             dlg->setAttribute(Qt::WA_DeleteOnClose);
