@@ -17,6 +17,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -170,6 +171,8 @@ void frmAddTopics::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_loaded) return;
     m_loaded = true;
+    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("Gyoji"), 1200, 100, 4785, 9390,
+                                          m_books->iniPath());
     if (m_nen == 0) setSyokiDate(kDayZero.daysTo(QDate::currentDate()));
     grid->setRows(20);
     SubGridInit();
@@ -183,6 +186,7 @@ void frmAddTopics::showEvent(QShowEvent* event)
 
 void frmAddTopics::closeEvent(QCloseEvent* event)
 {
+    common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("Gyoji"), m_books->iniPath());
     m_loaded = false;
     m_sortCol = -1;
     m_nen = m_tuki = m_kikanIdx = 0;

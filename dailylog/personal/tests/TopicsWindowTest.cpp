@@ -107,6 +107,15 @@ TEST_F(TopicsWindowTest, ThreeMonthsFromNovemberReachIntoTheNextYear)
     EXPECT_TRUE(win->findChild<QRadioButton*>("OptSort_1")->isChecked());
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2025. 1. 3"));
     EXPECT_EQ(grid->TextMatrix(3, 0), QString());
+    // Closing keeps the period for the next opening, in the settings both applications read.
+    auto* period = win->findChild<QComboBox*>("Cmb_1");
+    QTest::keyClick(period, Qt::Key_Down);
+    QTest::keyClick(period, Qt::Key_Down);
+    EXPECT_EQ(win->findChild<QLabel*>("lblKikan")->text(), QStringLiteral("2024年11月～2025年3月"));
+    QTest::mouseClick(win->findChild<QPushButton*>("Cmd"), Qt::LeftButton);
+    EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("Topic"), QStringLiteral("表示期間"), 1,
+                                           basIniIO::FncIniPath(1)),
+              4);
 }
 
 TEST_F(TopicsWindowTest, FortyNineNoticesPrintFortyEightRowsOnTheFirstPage)
