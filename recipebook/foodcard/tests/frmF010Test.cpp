@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "FoodCardFixture.h"
+#include "common/ui/WindowRegistry.h"
+#include "recipebook/program/RyoriProgram.h"
+
+namespace recipebook::foodtest {
+namespace {
+
+class FoodCardWindowTest : public FoodCardTest
+{
+protected:
+    void SetUp() override
+    {
+        FoodCardTest::SetUp();
+        SubRegisterProgramWindows();
+        card = common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr);
+        ASSERT_NE(card, nullptr);
+        card->show();
+    }
+    void TearDown() override
+    {
+        if (card) {
+            answers = {6};
+            card->close();
+            delete card;
+        }
+        FoodCardTest::TearDown();
+    }
+    template <typename T = QLineEdit>
+    T* find(const char* name)
+    {
+        auto* w = card->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* e = find(name);
+        e->setFocus();
+        e->selectAll();
+        // Kana and kanji arrive from the input method as committed text; digits are keys.
+        bool ascii = true;
+        for (QChar c : text) ascii &= c.unicode() < 128;
+        if (ascii) {
+            e->del();
+            QTest::keyClicks(e, text);
+        } else {
+            e->insert(text);
+        }
+    }
+    void tool(int icon)
+    {
+        find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(icon).toLatin1())->click();
+    }
+    // Types a value into the nutrient grid row of the nutrient's name.
+    void nutrient(const QString& rowName, const QString& text)
+    {
+        auto* g = find<QTableWidget>("grdEiyou");
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0)->text() == rowName) {
+                g->item(r, 1)->setText(text);
+                return;
+            }
+        ADD_FAILURE() << rowName.toStdString();
+    }
+    QString cell(const QString& rowName)
+    {
+        auto* g = find<QTableWidget>("grdEiyou");
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0)->text() == rowName) return g->item(r, 1)->text();
+        return QStringLiteral("<no row>");
+    }
+    QPointer<QWidget> card;
+};
+
+TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
+{
+    type("txtShCd1", QStringLiteral("7"));
+    type("txtShCd2", QStringLiteral("12"));
+    type("txtShNm_0", QStringLiteral("母のジャム"));
+    type("txtShYomi_0", QStringLiteral("ははのじゃむ"));
+    nutrient(QStringLiteral("エネルギー"), QStringLiteral("100"));
+    EXPECT_EQ(cell(QStringLiteral("エネルギー")), QStringLiteral("100"));
+    auto* unit = find<QComboBox>("cboTani_0");
+    ASSERT_GT(unit->count(), 1);
+    unit->setCurrentIndex(1);
+    find<QTableWidget>("grdKanzan")->item(0, 1)->setText(QStringLiteral("15"));
+    tool(2);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("母のジャム"));
+    EXPECT_EQ(value("Shoku.mdb", "ShKanzanGram", "S_換算値", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("15"));
+    // Saved again as new: the code exists, nothing more is written.
+    shownMessages.clear();
+    tool(2);
+    EXPECT_TRUE(shownMessages.contains(
+        QStringLiteral("同じコードのデータがあります。保存処理を中止します。")));
+
+    type("txtShNm_0", QStringLiteral("母のいちごジャム"));
+    answers = {6};  // "「母のジャム」を上書きしてもよろしいですか。"
+    tool(3);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("母のいちごジャム"));
+
+    // Unsaved changes are asked about before the card closes.
+    type("txtShBnm", QStringLiteral("手作り"));
+    shownMessages.clear();
+    answers = {7};
+    card->close();
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_TRUE(shownMessages.first().startsWith(QStringLiteral("内容が変更されています。")));
+    answers = {6};
+    card->close();
+    delete card;
+
+    card = common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr);
+    card->show();
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("母のいちごジャム"));
+    EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
+    EXPECT_EQ(find<QComboBox>("cboTani_0")->currentIndex(), 1);
+}
+
+TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
+{
+    addFood(3, "07012", 0, "梅干し");
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理材料 VALUES(1,1,0,1,3,'07012',0,100,0,10,100,0,'','',0)"));
+    exec(ryoriFolder(), "Kondt.mdb",
+         QStringLiteral("INSERT INTO K_献立材料 (KoZaiType, KoZaiKubun, KoZaiShCd, KoZaiCdSub) "
+                        "VALUES(1,3,'07012',0)"));
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    tool(4);
+    EXPECT_TRUE(shownMessages.contains(
+        QStringLiteral("この食品は料理と献立に使われています。削除できません。")));
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
+}
+
+TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
+{
+    addFood(1, "07012", 0, "うめ");
+    addFood(3, "07013", 0, "梅酒");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07013")), Q_ARG(int, 0));
+    find<QComboBox>("cboShokuhin")->setCurrentIndex(0);  // the delivered collection 1
+    type("txtShCd2", QStringLiteral("12"));
+    tool(3);
+    EXPECT_TRUE(shownMessages.contains(
+        QStringLiteral("元のデータが五訂食品ではありません。上書きできません。")));
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=1"), QStringLiteral("うめ"));
+}
+
+}  // namespace
+}  // namespace recipebook::foodtest
