@@ -63,6 +63,44 @@ QString FncStoredCode(const QString& cardCode)
     return c;
 }
 
+std::vector<Collection> FncCollections(const QString& folder)
+{
+    std::vector<Collection> list;
+    common::clsDBIO set;
+    if (!set.DbOpen(folder, QStringLiteral("Set.mdb"))) return list;
+    const int16_t h =
+        set.RcOpen(QStringLiteral("SELECT StNm, StDispNo, StMemo"), QStringLiteral("FROM 項目設定"),
+                   QStringLiteral("WHERE Stkubun=1 AND StTitleNm='食品集' ORDER BY StDispNo"));
+    if (h >= 1) {
+        do {
+            list.push_back(
+                {set.GetData(h, QStringLiteral("StNm"), QString()).toString(),
+                 set.GetData(h, QStringLiteral("StDispNo"), 0).toInt(),
+                 set.GetData(h, QStringLiteral("StMemo"), QStringLiteral("NO")).toString() !=
+                     QStringLiteral("NO")});
+        } while (set.RCNext(h));
+        set.RcClose(h);
+    }
+    set.DbClose();
+    return list;
+}
+
+QString FncGroupName(const QString& folder, int group)
+{
+    QString name;
+    common::clsDBIO set;
+    if (group < 1 || !set.DbOpen(folder, QStringLiteral("Set.mdb"))) return name;
+    const int16_t h = set.RcOpen(
+        QStringLiteral("SELECT StNm"), QStringLiteral("FROM 項目設定"),
+        QStringLiteral("WHERE Stkubun=1 AND StTitleNm='食品群' AND StDispNo=%1").arg(group));
+    if (h >= 1) {
+        name = set.GetData(h, QStringLiteral("StNm"), QString()).toString();
+        set.RcClose(h);
+    }
+    set.DbClose();
+    return name;
+}
+
 const std::array<QString, 7>& FoodCardStore::tables()
 {
     static const std::array<QString, 7> t{kMaster, kSub,     kValues, kBunrui,

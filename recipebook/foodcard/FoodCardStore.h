@@ -69,6 +69,19 @@ struct FoodFailure
     bool masterDup = false;  // the master row itself exists (save as new)
 };
 
+// One entry of the collection list ("食品集" of "項目設定"): the family may change a collection
+// whose memo is not "NO".
+struct Collection
+{
+    QString name;
+    int kubun = 0;
+    bool editable = false;
+};
+// The collections of "Set.mdb" in the folder, in their order.
+std::vector<Collection> FncCollections(const QString& folder);
+// The name of food group g ("食品群" of "項目設定"); empty when there is none.
+QString FncGroupName(const QString& folder, int group);
+
 class FoodCardStore
 {
 public:

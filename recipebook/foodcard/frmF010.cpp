@@ -209,21 +209,7 @@ void frmF010::buildWindow()
             if (!t.isEmpty() && t.toInt() == 0) e->clear();
         });
     connect(txtShCd1, &QLineEdit::editingFinished, this, [this] {
-        const int g = txtShCd1->text().toInt();
-        QString name;
-        common::clsDBIO set;
-        if (g > 0 && set.DbOpen(RyoriDataFolder(), QStringLiteral("Set.mdb"))) {
-            const int16_t h =
-                set.RcOpen(QStringLiteral("SELECT StNm"), QStringLiteral("FROM 項目設定"),
-                           QStringLiteral("WHERE Stkubun=1 AND StTitleNm='食品群' "
-                                          "AND StDispNo=%1")
-                               .arg(g));
-            if (h >= 1) {
-                name = set.GetData(h, QStringLiteral("StNm"), QString()).toString();
-                set.RcClose(h);
-            }
-        }
-        lblGun->setText(name);
+        lblGun->setText(foodcard::FncGroupName(RyoriDataFolder(), txtShCd1->text().toInt()));
     });
     for (QCheckBox* c : {chkReferlist, chkUse})
         connect(c, &QCheckBox::toggled, this, [this] { setModified(); });
@@ -270,24 +256,10 @@ void frmF010::SubSetup()
     // Collections: the user may change those whose memo is not "NO"; the last of them takes
     // the family's new foods.
     m_Loading = true;
-    common::clsDBIO set;
-    if (set.DbOpen(RyoriDataFolder(), QStringLiteral("Set.mdb"))) {
-        const int16_t h = set.RcOpen(QStringLiteral("SELECT StNm, StDispNo, StMemo"),
-                                     QStringLiteral("FROM 項目設定"),
-                                     QStringLiteral("WHERE Stkubun=1 AND StTitleNm='食品集' "
-                                                    "ORDER BY StDispNo"));
-        if (h >= 1) {
-            do {
-                cboShokuhin->addItem(set.GetData(h, QStringLiteral("StNm"), QString()).toString(),
-                                     set.GetData(h, QStringLiteral("StDispNo"), 0).toInt());
-                const bool editable =
-                    set.GetData(h, QStringLiteral("StMemo"), QStringLiteral("NO")).toString() !=
-                    QStringLiteral("NO");
-                m_Editable.push_back(editable ? 1 : 0);
-                if (editable) m_DefaultUser = cboShokuhin->count() - 1;
-            } while (set.RCNext(h));
-            set.RcClose(h);
-        }
+    for (const foodcard::Collection& c : foodcard::FncCollections(RyoriDataFolder())) {
+        cboShokuhin->addItem(c.name, c.kubun);
+        m_Editable.push_back(c.editable ? 1 : 0);
+        if (c.editable) m_DefaultUser = cboShokuhin->count() - 1;
     }
     if (cboShokuhin->count() == 0) {
         // An installation without collection rows still tells the delivered foods from the
