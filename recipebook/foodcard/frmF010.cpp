@@ -23,6 +23,7 @@
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP006.h"
 #include "recipebook/shell/basMsg.h"
 
@@ -230,6 +231,13 @@ void frmF010::buildWindow()
         SubCalcEiyou(it->row());
     });
     connect(grdKanzan, &QTableWidget::itemChanged, this, [this] { setModified(); });
+    // Values and grams are entered on the number pads, row after row.
+    connect(grdEiyou, &QTableWidget::cellClicked, this, [this](int, int col) {
+        if (col == 1) openPad(sNumpadEiyou, grdEiyou, true);
+    });
+    connect(grdKanzan, &QTableWidget::cellClicked, this, [this](int, int col) {
+        if (col == 1) openPad(sNumpadGram, grdKanzan, false);
+    });
     connect(rowDel, &QToolButton::clicked, this, [this] {
         const int r = grdKanzan->currentRow();
         if (r < 0) return;
@@ -697,6 +705,36 @@ void frmF010::openSearch()
     }
     sKensaku->show();
     sKensaku->raise();
+}
+
+frmP002* frmF010::openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou)
+{
+    if (!pad) {
+        pad =
+            qobject_cast<frmP002*>(common::WindowRegistry::Create(QStringLiteral("frmP002"), this));
+        if (!pad) return nullptr;
+        pad->setWindowFlag(Qt::Window);
+        pad->ProOpt(1);
+        connect(pad, &frmP002::CmdClick, this,
+                [this, grid, eiyou](int16_t& kind, QString& text, float&, int16_t&) {
+                    if (kind != 1) return;
+                    const int r = grid->currentRow();
+                    if (r < 0) return;
+                    setModified();
+                    if (!eiyou) {
+                        grid->item(r, 1)->setText(text.trimmed());
+                        return;
+                    }
+                    setCell(r, m_RowIndex[size_t(r)] == 1
+                                   ? QString::number(qRound(text.trimmed().toDouble()))
+                                   : text.trimmed());
+                    SubCalcEiyou(r);
+                    if (r < grid->rowCount() - 1) grid->setCurrentCell(r + 1, 1);
+                });
+    }
+    pad->show();
+    pad->raise();
+    return pad;
 }
 
 void frmF010::SubToolClick(int icon)

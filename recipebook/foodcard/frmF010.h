@@ -25,6 +25,7 @@ class clsDBIO;
 namespace recipebook {
 
 class frmP001;
+class frmP002;
 
 // The food card: one food of "Shoku.mdb" with its names, readings, nutrients per 100 g,
 // conversion units and flags; the family adds, changes and deletes its own foods here. In
@@ -102,6 +103,9 @@ private:
     std::vector<foodcard::BunruiRow> m_Bunrui;
     std::vector<int> m_RowIndex;  // value index of each nutrient grid row
     QPointer<frmP001> sKensaku;
+    QPointer<frmP002> sNumpadEiyou;
+    QPointer<frmP002> sNumpadGram;
+    frmP002* openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou);
 
     QComboBox* cboShokuhin = nullptr;
     QLineEdit* txtShCd1 = nullptr;

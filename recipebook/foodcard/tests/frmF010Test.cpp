@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -10,6 +12,7 @@
 
 #include "FoodCardFixture.h"
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/foodcard/frmF010.h"
 #include "recipebook/program/RyoriProgram.h"
 
 namespace recipebook::foodtest {
@@ -129,6 +132,29 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
     EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("母のいちごジャム"));
     EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
     EXPECT_EQ(find<QComboBox>("cboTani_0")->currentIndex(), 1);
+}
+
+TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)
+{
+    auto* g = find<QTableWidget>("grdEiyou");
+    int kcal = -1;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0)->text() == QStringLiteral("エネルギー")) kcal = r;
+    ASSERT_GE(kcal, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(kcal, 1)).center());
+    QWidget* pad = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmP002") && w->isVisible()) pad = w;
+    ASSERT_NE(pad, nullptr);
+    QTest::keyClicks(pad->findChild<QLabel*>("lblNumber"), QStringLiteral("100\r"));
+    EXPECT_EQ(g->item(kcal, 1)->text(), QStringLiteral("100"));
+    QString kj;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 2)->text() == QStringLiteral("kJ")) kj = g->item(r, 1)->text();
+    EXPECT_EQ(kj, QStringLiteral("418"));
+    EXPECT_EQ(g->currentRow(), kcal + 1);
+    EXPECT_TRUE(qobject_cast<recipebook::frmF010*>(card.data())->modified());
 }
 
 TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
