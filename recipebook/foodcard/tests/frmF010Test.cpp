@@ -9,9 +9,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
 #include "FoodCardFixture.h"
 #include "common/ui/WindowRegistry.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "recipebook/cards/frmC010.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/program/RyoriProgram.h"
 
@@ -186,6 +189,31 @@ TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
     EXPECT_TRUE(shownMessages.contains(
         QStringLiteral("元のデータが五訂食品ではありません。上書きできません。")));
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=1"), QStringLiteral("うめ"));
+}
+
+TEST_F(FoodCardWindowTest, TheRecipeCardShowsItsRowsFoodOnTheFoodCard)
+{
+    addFood(3, "07012", 0, "梅干し");
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理マスタ VALUES(101,1,0,'おにぎり','おにぎり','',1,0,0,1,1,1,"
+             "0,800,0,20240101)"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理材料 VALUES(101,1,0,1,3,'07012',0,10,0,10,100,0,'','',0)"));
+    std::unique_ptr<cards::frmC010> recipe(qobject_cast<cards::frmC010*>(
+        common::WindowRegistry::Create(QStringLiteral("frmC010"), nullptr)));
+    ASSERT_NE(recipe, nullptr);
+    recipe->show();
+    recipe->SubDispRyCard(101, 1, 0);
+    recipe->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdRY"))->setRow(1);
+    recipe->findChild<QToolButton*>(QStringLiteral("imgDatButton_0"))->click();
+    auto* food = recipe->findChild<frmF010*>(QStringLiteral("frmF010"));
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->proSansyo(), 1);
+    EXPECT_EQ(food->findChild<QLineEdit*>(QStringLiteral("txtShNm_0"))->text(),
+              QStringLiteral("梅干し"));
+    food->close();
 }
 
 }  // namespace
