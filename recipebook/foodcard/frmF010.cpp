@@ -646,8 +646,7 @@ void frmF010::SubDelete()
         return;
     foodcard::FoodCardStore store(*m_Shoku);
     foodcard::FoodFailure f;
-    const QString failAt = property("testFailDeleteAt").toString();
-    if (!store.FncDelete(key, &f, failAt)) {
+    if (!store.FncDelete(key, &f)) {
         // The card keeps the food, which is still stored.
         basMsg::SubDbErrMsg(kCaption, f.table, 3);
         return;
