@@ -4,6 +4,7 @@
 #include <QList>
 #include <QVariant>
 #include <QVariantList>
+#include <algorithm>
 
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
@@ -475,6 +476,38 @@ std::optional<FoodKey> FoodCardStore::FncNeighbour(const FoodKey& from, int dir)
     k.keijyo = int16_t(m_db.GetData(h, QStringLiteral("ShKeijyoCd"), 0).toInt());
     m_db.RcClose(h);
     return k;
+}
+
+int16_t FoodCardStore::FncAddShape(const QString& name)
+{
+    const QString shapes = QStringLiteral("S_形状");
+    if (m_db.GetRcCount(shapes, QStringLiteral("ShKeijyoNm='%1'").arg(common::FncSqlQuote(name))) >
+        0)
+        return 0;
+    int m = 1000;
+    const int16_t h =
+        m_db.RcOpen(QStringLiteral("SELECT ShKeijyoCd"), QStringLiteral("FROM ") + shapes,
+                    QStringLiteral("ORDER BY ShKeijyoCd DESC"));
+    if (h >= 1) {
+        m = std::max(m, m_db.GetData(h, QStringLiteral("ShKeijyoCd"), 0).toInt());
+        m_db.RcClose(h);
+    }
+    if (m >= 32767) return -1;
+    if (!m_db.FncInsertBound(shapes, {}, {m + 1, name})) return -1;
+    return int16_t(m + 1);
+}
+
+bool FoodCardStore::FncRenameShape(int16_t code, const QString& name)
+{
+    return m_db.FncUpdateBound(QStringLiteral("S_形状"), {{QStringLiteral("ShKeijyoNm"), name}},
+                               QStringLiteral("ShKeijyoCd=%1").arg(code));
+}
+
+bool FoodCardStore::FncDeleteShape(int16_t code, bool* inUse)
+{
+    *inUse = m_db.GetRcCount(kMaster, QStringLiteral("ShKeijyoCd=%1").arg(code)) != 0;
+    if (*inUse) return false;
+    return m_db.DbDelete(QStringLiteral("S_形状"), QStringLiteral("ShKeijyoCd=%1").arg(code));
 }
 
 }  // namespace recipebook::foodcard

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,11 +20,13 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/FoodValues.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
 #include "recipebook/shell/basMsg.h"
 
@@ -238,6 +241,7 @@ void frmF010::buildWindow()
     connect(grdKanzan, &QTableWidget::cellClicked, this, [this](int, int col) {
         if (col == 1) openPad(sNumpadGram, grdKanzan, false);
     });
+    txtForm->installEventFilter(this);
     connect(rowDel, &QToolButton::clicked, this, [this] {
         const int r = grdKanzan->currentRow();
         if (r < 0) return;
@@ -734,6 +738,93 @@ frmP002* frmF010::openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou
     pad->show();
     pad->raise();
     return pad;
+}
+
+bool frmF010::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtForm && event->type() == QEvent::MouseButtonRelease) openShapes();
+    return RyoriTabWindow::eventFilter(watched, event);
+}
+
+void frmF010::openShapes()
+{
+    const auto list = [](QList<QString>& texts, QList<int32_t>& numbers) {
+        texts = {QString(), QString()};
+        numbers = {0, 0};
+        const auto& t = ryori().KeijyoTbl;
+        for (size_t i = 1; i < t.size(); ++i) {
+            texts << t[i].ShKeijyoNm;
+            numbers << t[i].ShKeijyoCd;
+        }
+    };
+    if (!mKeijyofrm) {
+        mKeijyofrm =
+            qobject_cast<frmP003*>(common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
+        if (!mKeijyofrm) return;
+        mKeijyofrm->setWindowFlag(Qt::Window);
+        mKeijyofrm->ProOpt(1);
+        mKeijyofrm->ProFrmX(20);
+        mKeijyofrm->ProLimitNo(1000);
+        mKeijyofrm->SetCaption(QStringLiteral("形状・規格"));
+        connect(mKeijyofrm, &frmP003::ListClick, this, [this](const QString& name, int16_t number) {
+            txtForm->setText(number == 0 ? QString() : name);
+            m_Keijyo = number;
+            mKeijyofrm->hide();
+            // A shape is another food: it is saved as new, in the family's collection.
+            for (int i = cboShokuhin->count() - 1; i >= 0; --i)
+                if (cboShokuhin->itemData(i).toInt() == 3) {
+                    selectCollection(i);
+                    break;
+                }
+            SubCmdState(1, 0, 0);
+            if (m_Shown)
+                for (QLineEdit* e :
+                     {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1], txtShSnm, txtShSnmSub})
+                    e->setEnabled(false);
+            setModified();
+        });
+        connect(mKeijyofrm, &frmP003::CmdClick, this,
+                [this](int16_t command, const QString& name, int16_t number) {
+                    foodcard::FoodCardStore store(*m_Shoku);
+                    if (command == 2) {
+                        const int16_t cd = store.FncAddShape(name);
+                        if (cd == 0) {
+                            FncMsgBox(QStringLiteral("同じ名前があります"), mb::vbOKOnly);
+                            return;
+                        }
+                        if (cd < 0) {
+                            basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 0);
+                            return;
+                        }
+                        mKeijyofrm->SubDataUpdate(2, name, cd);
+                    } else if (command == 3) {
+                        if (!store.FncRenameShape(number, name)) {
+                            basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 1);
+                            return;
+                        }
+                        mKeijyofrm->SubDataUpdate(3, name, number);
+                    } else if (command == 4) {
+                        bool inUse = false;
+                        if (!store.FncDeleteShape(number, &inUse)) {
+                            if (inUse)
+                                FncMsgBox(QStringLiteral(
+                                              "この形状規格は使われています。削除できません。"),
+                                          mb::vbOKOnly);
+                            else
+                                basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 3);
+                            return;
+                        }
+                        mKeijyofrm->SubDataUpdate(4, name, number);
+                    }
+                    basSetTbl::SubLoadKeijyo(*m_Shoku);
+                });
+        QList<QString> texts;
+        QList<int32_t> numbers;
+        list(texts, numbers);
+        mKeijyofrm->SubSetListData(int16_t(texts.size() - 1), texts, numbers);
+    }
+    mKeijyofrm->ShowPicker();
+    mKeijyofrm->raise();
 }
 
 void frmF010::SubToolClick(int icon)

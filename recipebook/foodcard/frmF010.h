@@ -26,6 +26,7 @@ namespace recipebook {
 
 class frmP001;
 class frmP002;
+class frmP003;
 
 // The food card: one food of "Shoku.mdb" with its names, readings, nutrients per 100 g,
 // conversion units and flags; the family adds, changes and deletes its own foods here. In
@@ -59,6 +60,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
@@ -105,6 +107,8 @@ private:
     QPointer<frmP001> sKensaku;
     QPointer<frmP002> sNumpadEiyou;
     QPointer<frmP002> sNumpadGram;
+    QPointer<frmP003> mKeijyofrm;
+    void openShapes();
     frmP002* openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou);
 
     QComboBox* cboShokuhin = nullptr;

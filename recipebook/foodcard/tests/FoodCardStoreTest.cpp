@@ -159,5 +159,20 @@ TEST_F(FoodCardTest, AutomaticNumberIgnoresCodesNumbered999)
     EXPECT_EQ(store.FncNextNumber(3, 7), 999);
 }
 
+TEST_F(FoodCardTest, FamilyShapesAreNumberedFrom1001AndKeptWhileUsed)
+{
+    FoodCardStore store(db);
+    const int16_t first = store.FncAddShape(QStringLiteral("わが家の刻み"));
+    EXPECT_EQ(first, 1001);
+    EXPECT_EQ(store.FncAddShape(QStringLiteral("わが家の刻み")), 0);
+    EXPECT_EQ(store.FncAddShape(QStringLiteral("わが家の輪切り")), 1002);
+    addFood(3, "07012", 1001, "梅");
+    bool inUse = false;
+    EXPECT_FALSE(store.FncDeleteShape(1001, &inUse));
+    EXPECT_TRUE(inUse);
+    EXPECT_TRUE(store.FncDeleteShape(1002, &inUse));
+    EXPECT_EQ(count(QStringLiteral("S_形状"), QStringLiteral("ShKeijyoCd=1002")), 0);
+}
+
 }  // namespace
 }  // namespace recipebook::foodtest

@@ -17,6 +17,7 @@
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP003.h"
 
 namespace recipebook::foodtest {
 namespace {
@@ -158,6 +159,25 @@ TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)
     EXPECT_EQ(kj, QStringLiteral("418"));
     EXPECT_EQ(g->currentRow(), kcal + 1);
     EXPECT_TRUE(qobject_cast<recipebook::frmF010*>(card.data())->modified());
+}
+
+TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
+{
+    addFood(3, "07012", 0, "梅");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    QTest::mouseClick(find("txtForm"), Qt::LeftButton);
+    auto* picker = qobject_cast<frmP003*>(card->findChild<QWidget*>(QStringLiteral("frmP003")));
+    ASSERT_NE(picker, nullptr);
+    emit picker->CmdClick(2, QStringLiteral("わが家の刻み"), 0);
+    EXPECT_EQ(value("Shoku.mdb", "ShKeijyoCd", "S_形状", "ShKeijyoNm='わが家の刻み'"),
+              QStringLiteral("1001"));
+    emit picker->ListClick(QStringLiteral("わが家の刻み"), 1001);
+    EXPECT_EQ(find("txtForm")->text(), QStringLiteral("わが家の刻み"));
+    EXPECT_FALSE(find("txtShNm_0")->isEnabled());
+    tool(2);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShKeijyoCd=1001"),
+              QStringLiteral("梅"));
 }
 
 TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
