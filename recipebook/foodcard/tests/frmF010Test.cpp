@@ -18,6 +18,8 @@
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP003.h"
+#include "recipebook/shell/clsRyori.h"
+#include "recipebook/shell/frmMain.h"
 
 namespace recipebook::foodtest {
 namespace {
@@ -234,6 +236,38 @@ TEST_F(FoodCardWindowTest, TheRecipeCardShowsItsRowsFoodOnTheFoodCard)
     EXPECT_EQ(food->findChild<QLineEdit*>(QStringLiteral("txtShNm_0"))->text(),
               QStringLiteral("梅干し"));
     food->close();
+}
+
+}  // namespace
+}  // namespace recipebook::foodtest
+
+namespace recipebook::foodtest {
+namespace {
+
+TEST_F(FoodCardTest, TheShellsFoodTabIsTheFoodCardAndAsksBeforeItGoes)
+{
+    SubRegisterProgramWindows();
+    clsRyori cls;
+    cls.MainShow(QString());
+    frmMain* w = cls.mainWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_2")),
+                      Qt::LeftButton);
+    auto* food = qobject_cast<frmF010*>(w->tabWindow(2));
+    ASSERT_NE(food, nullptr);
+    food->findChild<QLineEdit*>(QStringLiteral("txtShBnm"))->insert(QStringLiteral("手作り"));
+    answers = {7};
+    shownMessages.clear();
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_0")),
+                      Qt::LeftButton);
+    EXPECT_EQ(w->NowTab(), 2);
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_TRUE(shownMessages.first().startsWith(QStringLiteral("内容が変更されています。")));
+    answers = {6};
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_0")),
+                      Qt::LeftButton);
+    EXPECT_EQ(w->NowTab(), 0);
+    w->SubFrmUnload(1);
 }
 
 }  // namespace
