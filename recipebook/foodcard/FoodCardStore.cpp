@@ -86,6 +86,25 @@ std::vector<Collection> FncCollections(const QString& folder)
     return list;
 }
 
+std::vector<std::pair<int, QString>> FncGroups(const QString& folder)
+{
+    std::vector<std::pair<int, QString>> list;
+    common::clsDBIO set;
+    if (!set.DbOpen(folder, QStringLiteral("Set.mdb"))) return list;
+    const int16_t h =
+        set.RcOpen(QStringLiteral("SELECT StNm, StDispNo"), QStringLiteral("FROM 項目設定"),
+                   QStringLiteral("WHERE Stkubun=1 AND StTitleNm='食品群' ORDER BY StDispNo"));
+    if (h >= 1) {
+        do {
+            list.emplace_back(set.GetData(h, QStringLiteral("StDispNo"), 0).toInt(),
+                              set.GetData(h, QStringLiteral("StNm"), QString()).toString());
+        } while (set.RCNext(h));
+        set.RcClose(h);
+    }
+    set.DbClose();
+    return list;
+}
+
 QString FncGroupName(const QString& folder, int group)
 {
     QString name;

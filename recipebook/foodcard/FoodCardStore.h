@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -79,6 +80,8 @@ struct Collection
 };
 // The collections of "Set.mdb" in the folder, in their order.
 std::vector<Collection> FncCollections(const QString& folder);
+// The food groups ("食品群" of "項目設定") in their order: number and name.
+std::vector<std::pair<int, QString>> FncGroups(const QString& folder);
 // The name of food group g ("食品群" of "項目設定"); empty when there is none.
 QString FncGroupName(const QString& folder, int group);
 

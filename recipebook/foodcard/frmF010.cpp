@@ -249,13 +249,30 @@ void frmF010::buildWindow()
         if (auto* it = grdKanzan->item(r, 1)) it->setText(QString());
     });
     connect(autoNo, &QToolButton::clicked, this, [this] {
-        // The group is the one typed in the first code field.
-        const int g = txtShCd1->text().toInt();
-        if (g < 1) {
-            FncMsgBox(kBadInput, mb::vbOKOnly);
-            return;
+        // The group of the new code is picked from the list of food groups.
+        if (!mGunbetu) {
+            mGunbetu = qobject_cast<frmP003*>(
+                common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
+            if (!mGunbetu) return;
+            mGunbetu->setObjectName(QStringLiteral("mGunbetu"));
+            mGunbetu->setWindowFlag(Qt::Window);
+            mGunbetu->ProOpt(3);
+            mGunbetu->ProFrmX(20);
+            mGunbetu->SetCaption(QStringLiteral("食品群"));
+            QList<QString> texts{QString()};
+            QList<int32_t> numbers{0};
+            for (const auto& [no, name] : foodcard::FncGroups(RyoriDataFolder())) {
+                QString digits = QStringLiteral("%1").arg(no, 2, 10, QLatin1Char('0'));
+                for (QChar& c : digits) c = QChar(c.unicode() - u'0' + 0xFF10);
+                texts << digits + QLatin1Char('\t') + name;
+                numbers << no;
+            }
+            mGunbetu->SubSetListData(int16_t(texts.size() - 1), texts, numbers);
+            connect(mGunbetu, &frmP003::ListClick, this,
+                    [this](const QString&, int16_t group) { SubAutoNumber(group); });
         }
-        SubAutoNumber(g);
+        mGunbetu->ShowPicker();
+        mGunbetu->raise();
     });
 }
 
@@ -675,6 +692,7 @@ void frmF010::SubAutoNumber(int group)
     txtShCd2->setText(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
     txtShCd3->clear();
     emit txtShCd1->editingFinished();
+    if (mGunbetu) mGunbetu->hide();
 }
 
 void frmF010::SubNextCode(int dir)

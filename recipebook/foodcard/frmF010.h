@@ -108,6 +108,7 @@ private:
     QPointer<frmP002> sNumpadEiyou;
     QPointer<frmP002> sNumpadGram;
     QPointer<frmP003> mKeijyofrm;
+    QPointer<frmP003> mGunbetu;
     void openShapes();
     frmP002* openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou);
 

@@ -182,6 +182,25 @@ TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
               QStringLiteral("梅"));
 }
 
+TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
+{
+    addFood(3, "07998", 0, "a");
+    addFood(3, "07999", 0, "b");
+    find<QToolButton>("cmdAutoNumber")->click();
+    auto* groups = card->findChild<frmP003*>(QStringLiteral("mGunbetu"));
+    ASSERT_NE(groups, nullptr);
+    emit groups->ListClick(QStringLiteral("０７\t果実類"), 7);
+    EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
+    EXPECT_EQ(find("txtShCd2")->text(), QStringLiteral("999"));
+    EXPECT_EQ(find<QLabel>("lblGun")->text(), QStringLiteral("果実類"));
+    type("txtShNm_0", QStringLiteral("新しい果物"));
+    shownMessages.clear();
+    tool(2);
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral("同じコードのデータがあります。保存処理を中止します。")});
+    EXPECT_EQ(count(QStringLiteral("S_食品サブマスタ"), QStringLiteral("ShKubun=3")), 0);
+}
+
 TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
 {
     addFood(3, "07012", 0, "梅干し");
