@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -161,6 +162,12 @@ void frmF010::buildWindow()
     txtForm = edit("txtForm", 0);
     txtForm->setReadOnly(true);
     txtShBnm = edit("txtShBnm", 0);
+    // Input limits in Shift-JIS bytes, as the tables keep them.
+    for (QLineEdit* e : {txtShNm[0], txtShNm[1]}) common::basApi::SubLimitText(e, 30);
+    for (QLineEdit* e : {txtShYomi[0], txtShYomi[1]}) common::basApi::SubLimitText(e, 10);
+    common::basApi::SubLimitText(txtShSnm, 20);
+    common::basApi::SubLimitText(txtShSnmSub, 12);
+    common::basApi::SubLimitText(txtShBnm, 20);
     txtWaste = edit("txtWaste", 3);
     txtWaste->setAlignment(Qt::AlignRight);
     const std::array<std::pair<const char*, QLineEdit*>, 5> labelled{
@@ -335,6 +342,12 @@ void frmF010::SubSetup()
     SubClearCard();
     m_Loading = false;
     m_Modified = false;
+    setProSansyo(m_Sansyo);
+}
+
+void frmF010::setProSansyo(int flag)
+{
+    m_Sansyo = flag;
     imgToolIcon[11]->setVisible(m_Sansyo == 1);
     imgToolIcon[7]->setVisible(m_Sansyo != 1);
 }

@@ -42,7 +42,7 @@ public:
     ~frmF010() override;
 
     int proSansyo() const { return m_Sansyo; }
-    void setProSansyo(int flag) { m_Sansyo = flag; }
+    void setProSansyo(int flag);
     Q_INVOKABLE void SubSetShCd(int kubun, const QString& code, int keijyo);
     void FrmUnload(int16_t& cancel) override;
     void SubNextCode(int dir);

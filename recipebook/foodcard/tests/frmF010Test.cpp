@@ -252,6 +252,8 @@ TEST_F(FoodCardWindowTest, TheRecipeCardShowsItsRowsFoodOnTheFoodCard)
     auto* food = recipe->findChild<frmF010*>(QStringLiteral("frmF010"));
     ASSERT_NE(food, nullptr);
     EXPECT_EQ(food->proSansyo(), 1);
+    EXPECT_TRUE(food->findChild<QToolButton*>(QStringLiteral("imgToolIcon_11"))->isVisible());
+    EXPECT_FALSE(food->findChild<QToolButton*>(QStringLiteral("imgToolIcon_7"))->isVisible());
     EXPECT_EQ(food->findChild<QLineEdit*>(QStringLiteral("txtShNm_0"))->text(),
               QStringLiteral("梅干し"));
     food->close();
