@@ -39,19 +39,4 @@ namespace basPrRyM {
 bool FncPrRyoriList(const QString& text, const QStringList& names, const CancelCheck& cancelled);
 }  // namespace basPrRyM
 
-// The list of foods of the search window, 50 a page: started with the last index, then one
-// call per food. Line returns false when the print was cancelled (the document is dropped);
-// after the last index the document is ended.
-class FoodListPrint
-{
-public:
-    bool start(int16_t lastIndex, const CancelCheck& cancelled);
-    bool line(int16_t index, uint8_t kubun, const QString& cd, int16_t keijyo);
-    ~FoodListPrint();
-
-private:
-    struct Impl;
-    Impl* m_impl = nullptr;
-};
-
 }  // namespace recipebook::cards

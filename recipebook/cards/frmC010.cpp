@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -340,13 +341,16 @@ void frmC010::buildControls()
     connect(shokuCard, &QToolButton::clicked, this, [this] {
         const int32_t r = grdRY->Row();
         if (size_t(r) >= m_ZaiRows.size() || !m_ZaiRows[size_t(r)].holdsFood()) return;
-        // The food card for reference belongs to the food cards; until it is registered a
-        // stand-in says so.
+        // The food card for reference shows the row's food; a stand-in says so while no card
+        // is registered.
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmF010"), this);
         if (!w) w = new frmStandIn(QStringLiteral("frmF010"), QStringLiteral("食品カード"), this);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowFlag(Qt::Window);
         w->setProperty("ProSansyo", 1);
+        const RyZaiRec& food = m_ZaiRows[size_t(r)];
+        QMetaObject::invokeMethod(w, "SubSetShCd", Q_ARG(int, food.RyZaiKubun),
+                                  Q_ARG(QString, food.RyZaiCd), Q_ARG(int, food.RyZaiKeijyoCd));
         w->show();
     });
     auto* kanzan = new QToolButton(picCmdBase3);

@@ -17,6 +17,7 @@
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
 #include "recipebook/cards/RyoriPrint.h"
+#include "recipebook/foodcard/basPrSh.h"
 #include "recipebook/search/frmP005.h"
 
 namespace recipebook::cards {
@@ -299,17 +300,12 @@ bool frmPr001::basPrRyM(const QString& text, const QStringList& names)
 
 bool frmPr001::basPrShStart(const QString& text, int16_t lastIndex)
 {
-    Q_UNUSED(text);
-    m_foodList = std::make_unique<FoodListPrint>();
-    return m_foodList->start(lastIndex, [this] { return cancelled(); });
+    return foodcard::basPrSh::SubPrintStart(text, lastIndex, [this] { return cancelled(); });
 }
 
 bool frmPr001::basPrShLine(int16_t index, uint8_t kubun, const QString& cd, int16_t keijyo)
 {
-    if (!m_foodList) return false;
-    const bool ok = m_foodList->line(index, kubun, cd, keijyo);
-    if (!ok) m_foodList.reset();
-    return ok;
+    return foodcard::basPrSh::FncPrintShokuhin(index, kubun, cd, keijyo);
 }
 
 void frmPr001::closeEvent(QCloseEvent* event)

@@ -25,8 +25,6 @@ class frmP005;
 
 namespace recipebook::cards {
 
-class FoodListPrint;
-
 // "印刷": the recipe book's print dialog. It draws nothing itself: "印刷開始" and
 // "印刷ﾌﾟﾚﾋﾞｭｰ" bind the print target (the printer, or a new preview window), show the
 // progress box, reset the cancel state and raise GoPrint, in whose handler the owner draws its
@@ -90,7 +88,6 @@ private:
     int16_t m_cancel = 0;
     bool m_closingFromCode = false;
     std::function<void(int16_t)> m_receiver;
-    std::unique_ptr<FoodListPrint> m_foodList;
     QPointer<frmP005> m_msgWin;
     QPointer<common::frmPreViewMain> m_preview;
 

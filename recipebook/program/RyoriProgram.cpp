@@ -7,6 +7,8 @@
 #include "recipebook/cards/frmP009.h"
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/foodcard/frmF010.h"
+#include "recipebook/foodcard/frmS003.h"
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
@@ -33,6 +35,10 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSyokai(parent); });
     WindowRegistry::Register(QStringLiteral("frmC010"),
                              [](QWidget* parent) { return new cards::frmC010(parent); });
+    WindowRegistry::Register(QStringLiteral("frmF010"),
+                             [](QWidget* parent) { return new frmF010(parent); });
+    WindowRegistry::Register(QStringLiteral("frmS003"),
+                             [](QWidget* parent) { return new frmS003(parent); });
     WindowRegistry::Register(QStringLiteral("frmP001"),
                              [](QWidget* parent) { return new frmP001(parent); });
     WindowRegistry::Register(QStringLiteral("frmP006"),

@@ -2,9 +2,10 @@
 
 // Puts together the recipe book's windows at start: registers under their form names the
 // windows other areas open ("frmCal", "frmSub1", "frmSyokai", the search "frmP001", the compact
-// food search "frmP006", the number pad "frmP002", the list picker "frmP003", the printing box
-// "frmP005"). The tab windows and the settings windows of the later areas register themselves here
-// as they come; until then the main window and the settings window show stand-ins.
+// food search "frmP006", the food card "frmF010", the number pad "frmP002", the list picker
+// "frmP003", the printing box "frmP005"). The tab windows and the settings windows of the later
+// areas register themselves here as they come; until then the main window and the settings window
+// show stand-ins.
 namespace recipebook {
 
 void SubRegisterProgramWindows();

@@ -13,6 +13,7 @@
 #include "recipebook/cards/frmP009.h"
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/foodcard/frmF010.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
 #include "recipebook/program/RyoriProgram.h"
@@ -40,8 +41,10 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_NE(dynamic_cast<frmSub1*>(sub.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSyokai*>(author.get()), nullptr);
     // The tab windows of later areas are not registered yet: the main window shows stand-ins.
-    for (const char* tab : {"frmK010", "frmF010", "frmKAIMONO"})
+    for (const char* tab : {"frmK010", "frmKAIMONO"})
         EXPECT_FALSE(common::WindowRegistry::IsRegistered(QString::fromLatin1(tab))) << tab;
+    std::unique_ptr<QWidget> food(common::WindowRegistry::Create("frmF010"));
+    EXPECT_NE(dynamic_cast<frmF010*>(food.get()), nullptr);
     std::unique_ptr<QWidget> card(common::WindowRegistry::Create("frmC010"));
     std::unique_ptr<QWidget> print(common::WindowRegistry::Create("frmPr001"));
     std::unique_ptr<QWidget> ingredients(common::WindowRegistry::Create("frmP009"));

@@ -1,0 +1,939 @@
+#include "recipebook/foodcard/frmF010.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
+#include "common/text/basMoji.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/data/basSetTbl.h"
+#include "recipebook/foodcard/FoodValues.h"
+#include "recipebook/nutrition/bas000.h"
+#include "recipebook/nutrition/basSeibun.h"
+#include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
+#include "recipebook/search/frmP006.h"
+#include "recipebook/shell/basMsg.h"
+
+namespace recipebook {
+
+namespace {
+
+namespace mb = common::basModalShow;
+using common::basModalShow::FncMsgBox;
+namespace fv = foodcard::FoodValues;
+
+const QString kCaption = QStringLiteral("食品カード");
+const QString kAskUnsaved = QStringLiteral(
+    "内容が変更されています。\r\n「登録」または「上書き」を行わずに閉じると、変更した内容が失"
+    "われます。\r\nよろしいですか？");
+const QString kBadInput = QStringLiteral("データを正しく入力してください");
+const QString kNoFood = QStringLiteral("該当食品がありません");
+const QString kLoadFailed =
+    QStringLiteral("食品データを読み込めませんでした。上書き保存はできません。");
+const QString kDupMaster = QStringLiteral("同じコードのデータがあります。保存処理を中止します。");
+const QString kDup = QStringLiteral("同じコードのデータがあります");
+const QString kUseCheckFailed =
+    QStringLiteral("料理または献立のデータを確認できませんでした。削除できません。");
+const QString kNoCodes = QStringLiteral("使用できる新しいコードがないので、追加できません");
+
+QTableWidgetItem* item(const QString& text, bool editable)
+{
+    auto* it = new QTableWidgetItem(text);
+    if (!editable) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    return it;
+}
+
+int ketaOf(int nutrient)
+{
+    const auto& t = ryori().SeibunTbl;
+    return nutrient > 0 && size_t(nutrient) < t.size() ? t[size_t(nutrient)].StKetaNum : 0;
+}
+
+}  // namespace
+
+frmF010::frmF010(QWidget* parent) : RyoriTabWindow(parent)
+{
+    setObjectName(QStringLiteral("frmF010"));
+    setWindowTitle(kCaption);
+    buildWindow();
+    SubSetup();
+}
+
+frmF010::~frmF010() = default;
+
+void frmF010::buildWindow()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* tool = new QHBoxLayout;
+    const std::array<std::pair<int, const char*>, 10> icons{{{0, "検索"},
+                                                             {1, "新規"},
+                                                             {2, "追加保存"},
+                                                             {3, "上書保存"},
+                                                             {4, "削除"},
+                                                             {10, "前データ表示"},
+                                                             {9, "次データ表示"},
+                                                             {6, "ヘルプ"},
+                                                             {7, "終了"},
+                                                             {11, "終了"}}};
+    for (const auto& [n, text] : icons) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(n));
+        b->setText(QString::fromUtf8(text));
+        const int icon = n;
+        connect(b, &QToolButton::clicked, this, [this, icon] { SubToolClick(icon); });
+        imgToolIcon[size_t(n)] = b;
+        tool->addWidget(b);
+    }
+    tool->addStretch();
+    root->addLayout(tool);
+
+    auto* codeRow = new QHBoxLayout;
+    const auto edit = [this](const char* name, int maxLen) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        if (maxLen > 0) e->setMaxLength(maxLen);
+        return e;
+    };
+    txtShCd1 = edit("txtShCd1", 2);
+    txtShCd2 = edit("txtShCd2", 3);
+    txtShCd3 = edit("txtShCd3", 2);
+    lblGun = new QLabel(this);
+    lblGun->setObjectName(QStringLiteral("lblGun"));
+    auto* autoNo = new QToolButton(this);
+    autoNo->setObjectName(QStringLiteral("cmdAutoNumber"));
+    autoNo->setText(QStringLiteral("自動ナンバー"));
+    cboShokuhin = new QComboBox(this);
+    cboShokuhin->setObjectName(QStringLiteral("cboShokuhin"));
+    cboShokuhin->hide();
+    codeRow->addWidget(txtShCd1);
+    codeRow->addWidget(new QLabel(QStringLiteral("－"), this));
+    codeRow->addWidget(txtShCd2);
+    codeRow->addWidget(new QLabel(QStringLiteral("－"), this));
+    codeRow->addWidget(txtShCd3);
+    codeRow->addWidget(lblGun);
+    codeRow->addWidget(autoNo);
+    codeRow->addStretch();
+    root->addLayout(codeRow);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    chkReferlist = new QCheckBox(QStringLiteral("この食品を検索リストに表示しない"), this);
+    chkReferlist->setObjectName(QStringLiteral("chkReferlist"));
+    chkUse = new QCheckBox(QStringLiteral("この食品をよく使う食品に登録する"), this);
+    chkUse->setObjectName(QStringLiteral("chkUse"));
+    left->addWidget(chkReferlist);
+    left->addWidget(chkUse);
+    for (int i = 0; i < 2; ++i) {
+        optSname[size_t(i)] = new QRadioButton(
+            i == 0 ? QStringLiteral("食品名１") : QStringLiteral("食品名２"), this);
+        optSname[size_t(i)]->setObjectName(QStringLiteral("optSname_%1").arg(i));
+        txtShNm[size_t(i)] = edit(i == 0 ? "txtShNm_0" : "txtShNm_1", 0);
+        txtShYomi[size_t(i)] = edit(i == 0 ? "txtShYomi_0" : "txtShYomi_1", 0);
+        auto* r = new QHBoxLayout;
+        r->addWidget(optSname[size_t(i)]);
+        r->addWidget(txtShNm[size_t(i)]);
+        left->addLayout(r);
+        auto* y = new QHBoxLayout;
+        y->addWidget(
+            new QLabel(i == 0 ? QStringLiteral("よみがな１") : QStringLiteral("よみがな２"), this));
+        y->addWidget(txtShYomi[size_t(i)]);
+        left->addLayout(y);
+    }
+    optSname[0]->setChecked(true);
+    txtShSnm = edit("txtShSnm", 0);
+    txtShSnmSub = edit("txtShSnmSub", 0);
+    txtForm = edit("txtForm", 0);
+    txtForm->setReadOnly(true);
+    txtShBnm = edit("txtShBnm", 0);
+    // Input limits in Shift-JIS bytes, as the tables keep them.
+    for (QLineEdit* e : {txtShNm[0], txtShNm[1]}) common::basApi::SubLimitText(e, 30);
+    for (QLineEdit* e : {txtShYomi[0], txtShYomi[1]}) common::basApi::SubLimitText(e, 10);
+    common::basApi::SubLimitText(txtShSnm, 20);
+    common::basApi::SubLimitText(txtShSnmSub, 12);
+    common::basApi::SubLimitText(txtShBnm, 20);
+    txtWaste = edit("txtWaste", 3);
+    txtWaste->setAlignment(Qt::AlignRight);
+    const std::array<std::pair<const char*, QLineEdit*>, 5> labelled{
+        {{"正式名称", txtShSnm},
+         {"正式名称(SUB)", txtShSnmSub},
+         {"形状・規格", txtForm},
+         {"銘柄", txtShBnm},
+         {"廃棄率", txtWaste}}};
+    for (const auto& [label, box] : labelled) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(new QLabel(QString::fromUtf8(label), this));
+        r->addWidget(box);
+        left->addLayout(r);
+    }
+    left->addStretch();
+    body->addLayout(left);
+
+    auto* fra0 = new QGroupBox(QStringLiteral("成分値"), this);
+    auto* l0 = new QVBoxLayout(fra0);
+    l0->addWidget(new QLabel(QStringLiteral("100gあたりの成分値"), fra0));
+    grdEiyou = new QTableWidget(0, 3, fra0);
+    grdEiyou->setObjectName(QStringLiteral("grdEiyou"));
+    grdEiyou->setHorizontalHeaderLabels(
+        {QStringLiteral("成分"), QStringLiteral("値"), QStringLiteral("単位")});
+    l0->addWidget(grdEiyou);
+    body->addWidget(fra0, 2);
+
+    auto* fra1 = new QGroupBox(QStringLiteral("換算単位"), this);
+    auto* l1 = new QVBoxLayout(fra1);
+    auto* rowDel = new QToolButton(fra1);
+    rowDel->setObjectName(QStringLiteral("imgRowEdit_0"));
+    rowDel->setText(QStringLiteral("削除"));
+    rowDel->setToolTip(QStringLiteral("削除"));
+    l1->addWidget(rowDel);
+    grdKanzan = new QTableWidget(8, 2, fra1);
+    grdKanzan->setObjectName(QStringLiteral("grdKanzan"));
+    grdKanzan->setHorizontalHeaderLabels({QStringLiteral("単位"), QStringLiteral("グラム")});
+    l1->addWidget(grdKanzan);
+    body->addWidget(fra1, 1);
+    root->addLayout(body);
+
+    // Every edit a save stores marks the card changed.
+    for (QLineEdit* e : {txtShCd3, txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1], txtShSnm,
+                         txtShSnmSub, txtShBnm})
+        connect(e, &QLineEdit::textChanged, this, [this] { setModified(); });
+    for (QLineEdit* e : {txtShCd1, txtShCd2})
+        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+            setModified();
+            // A leading zero cannot be typed: group 5 is typed 5 and stands as 05 in the code.
+            if (!t.isEmpty() && t.toInt() == 0) e->clear();
+        });
+    connect(txtShCd1, &QLineEdit::editingFinished, this, [this] {
+        lblGun->setText(foodcard::FncGroupName(RyoriDataFolder(), txtShCd1->text().toInt()));
+    });
+    for (QCheckBox* c : {chkReferlist, chkUse})
+        connect(c, &QCheckBox::toggled, this, [this] { setModified(); });
+    for (QRadioButton* o : optSname)
+        connect(o, &QRadioButton::toggled, this, [this] { setModified(); });
+    connect(txtWaste, &QLineEdit::textChanged, this, [this](const QString& t) {
+        setModified();
+        if (t.toInt() > 100) {
+            txtWaste->setText(QStringLiteral("100"));
+            return;
+        }
+        const int r = rowOf(1);
+        if (r >= 0) setCell(r, t);
+    });
+    connect(grdEiyou, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (m_Loading || it->column() != 1) return;
+        setModified();
+        SubCalcEiyou(it->row());
+    });
+    connect(grdKanzan, &QTableWidget::itemChanged, this, [this] { setModified(); });
+    // Values and grams are entered on the number pads, row after row.
+    connect(grdEiyou, &QTableWidget::cellClicked, this, [this](int, int col) {
+        if (col == 1) openPad(sNumpadEiyou, grdEiyou, true);
+    });
+    connect(grdKanzan, &QTableWidget::cellClicked, this, [this](int, int col) {
+        if (col == 1) openPad(sNumpadGram, grdKanzan, false);
+    });
+    txtForm->installEventFilter(this);
+    connect(rowDel, &QToolButton::clicked, this, [this] {
+        const int r = grdKanzan->currentRow();
+        if (r < 0) return;
+        if (auto* c = qobject_cast<QComboBox*>(grdKanzan->cellWidget(r, 0))) c->setCurrentIndex(0);
+        if (auto* it = grdKanzan->item(r, 1)) it->setText(QString());
+    });
+    connect(autoNo, &QToolButton::clicked, this, [this] {
+        // The group of the new code is picked from the list of food groups.
+        if (!mGunbetu) {
+            mGunbetu = qobject_cast<frmP003*>(
+                common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
+            if (!mGunbetu) return;
+            mGunbetu->setObjectName(QStringLiteral("mGunbetu"));
+            mGunbetu->setWindowFlag(Qt::Window);
+            mGunbetu->ProOpt(3);
+            mGunbetu->ProFrmX(20);
+            mGunbetu->SetCaption(QStringLiteral("食品群"));
+            QList<QString> texts{QString()};
+            QList<int32_t> numbers{0};
+            for (const auto& [no, name] : foodcard::FncGroups(RyoriDataFolder())) {
+                QString digits = QStringLiteral("%1").arg(no, 2, 10, QLatin1Char('0'));
+                for (QChar& c : digits) c = QChar(c.unicode() - u'0' + 0xFF10);
+                texts << digits + QLatin1Char('\t') + name;
+                numbers << no;
+            }
+            mGunbetu->SubSetListData(int16_t(texts.size() - 1), texts, numbers);
+            connect(mGunbetu, &frmP003::ListClick, this,
+                    [this](const QString&, int16_t group) { SubAutoNumber(group); });
+        }
+        mGunbetu->ShowPicker();
+        mGunbetu->raise();
+    });
+}
+
+void frmF010::SubSetup()
+{
+    m_Shoku = std::make_unique<common::clsDBIO>();
+    if (!m_Shoku->DbOpenWt(RyoriDataFolder(), QStringLiteral("Shoku.mdb")))
+        basMsg::SubFileErrMsg(kCaption, QStringLiteral("Shoku.mdb"));
+
+    // Collections: the user may change those whose memo is not "NO"; the last of them takes
+    // the family's new foods.
+    m_Loading = true;
+    for (const foodcard::Collection& c : foodcard::FncCollections(RyoriDataFolder())) {
+        cboShokuhin->addItem(c.name, c.kubun);
+        m_Editable.push_back(c.editable ? 1 : 0);
+        if (c.editable) m_DefaultUser = cboShokuhin->count() - 1;
+    }
+    if (cboShokuhin->count() == 0) {
+        // An installation without collection rows still tells the delivered foods from the
+        // family's own.
+        cboShokuhin->addItem(QStringLiteral("食品成分表"), 1);
+        m_Editable.push_back(0);
+        cboShokuhin->addItem(QStringLiteral("ユーザー食品"), 3);
+        m_Editable.push_back(1);
+        m_DefaultUser = 1;
+    }
+
+    // Nutrient grid: the waste rate, then the nutrients the card shows.
+    m_RowIndex.clear();
+    m_RowIndex.push_back(1);
+    const auto& disp = ryori().SeibunDispSh;
+    for (size_t i = 1; i < disp.size(); ++i)
+        if (disp[i] > 0) m_RowIndex.push_back(disp[i] + 1);
+    grdEiyou->setRowCount(int(m_RowIndex.size()));
+    for (int r = 0; r < int(m_RowIndex.size()); ++r) {
+        const int n = m_RowIndex[size_t(r)] - 1;
+        QString name = QStringLiteral("廃棄率");
+        QString unit = QStringLiteral("％");
+        if (n > 0 && size_t(n) < ryori().SeibunTbl.size()) {
+            name = ryori().SeibunTbl[size_t(n)].StNm;
+            unit = ryori().SeibunTbl[size_t(n)].StTaniNm;
+        }
+        grdEiyou->setItem(r, 0, item(name, false));
+        grdEiyou->setItem(r, 1, item(QString(), true));
+        grdEiyou->setItem(r, 2, item(unit, false));
+    }
+    // Conversion grid: the units a family may give grams for.
+    const auto& tani = ryori().TaniTbl;
+    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
+        auto* c = new QComboBox(grdKanzan);
+        c->setObjectName(QStringLiteral("cboTani_%1").arg(r));
+        c->addItem(QString(), 0);
+        for (size_t i = 0; i + 1 < tani.size(); ++i)
+            if (tani[i].ShTaniUseFlg == 1 && tani[i].ShTaniCd > 40)
+                c->addItem(tani[i].ShTaniNm, int(tani[i].ShTaniCd));
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { setModified(); });
+        grdKanzan->setCellWidget(r, 0, c);
+        grdKanzan->setItem(r, 1, item(QString(), true));
+    }
+    SubClearCard();
+    m_Loading = false;
+    m_Modified = false;
+    setProSansyo(m_Sansyo);
+}
+
+void frmF010::setProSansyo(int flag)
+{
+    m_Sansyo = flag;
+    imgToolIcon[11]->setVisible(m_Sansyo == 1);
+    imgToolIcon[7]->setVisible(m_Sansyo != 1);
+}
+
+int frmF010::rowOf(int valueIndex) const
+{
+    for (size_t r = 0; r < m_RowIndex.size(); ++r)
+        if (m_RowIndex[r] == valueIndex) return int(r);
+    return -1;
+}
+
+void frmF010::setCell(int row, const QString& text)
+{
+    const bool was = m_Loading;
+    m_Loading = true;
+    grdEiyou->item(row, 1)->setText(text);
+    m_Loading = was;
+}
+
+void frmF010::SubCalcEiyou(int row)
+{
+    if (row < 0 || row >= grdEiyou->rowCount()) return;
+    const QString t = grdEiyou->item(row, 1)->text().trimmed();
+    if (t == QStringLiteral("Tr") || t == QStringLiteral("－") || t == QStringLiteral("(0)"))
+        return;
+    const int vi = m_RowIndex[size_t(row)];
+    bool ok = false;
+    const float x0 = t.toFloat(&ok);
+    if (!ok) {
+        if (!t.isEmpty()) setCell(row, QString());
+        return;
+    }
+    const int keta = vi == 1 ? 0 : ketaOf(vi - 1);
+    const double x = fv::FncRound(double(x0), keta);
+    setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
+    const auto valueAt = [this](int vindex) {
+        const int r = rowOf(vindex);
+        return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->item(r, 1)->text()));
+    };
+    const auto derive = [&](int target, double v, bool onlyWhenZero) {
+        const int r = rowOf(target + 1);
+        if (r < 0) return;  // a value without its row is skipped
+        const QString cur = grdEiyou->item(r, 1)->text().trimmed();
+        bool isNum = false;
+        const double curV = cur.toDouble(&isNum);
+        if (onlyWhenZero && isNum && curV != 0) return;
+        setCell(r, fv::FncDigits(v, ketaOf(target)));
+    };
+    switch (vi) {
+        case 1: {
+            const int w = fv::FncWaste(int(x));
+            if (int(x) > 100) setCell(row, QString::number(w));
+            const bool was = m_Loading;
+            m_Loading = true;
+            txtWaste->setText(QString::number(w));
+            m_Loading = was;
+            break;
+        }
+        case fv::kKcal + 1:
+            derive(fv::kKj, fv::FncKjFromKcal(x), false);
+            break;
+        case fv::kSodium + 1:
+            derive(fv::kSalt, fv::FncSaltFromSodium(x), true);
+            break;
+        case fv::kSalt + 1:
+            derive(fv::kSodium, fv::FncSodiumFromSalt(x), true);
+            break;
+        case 38:
+        case 39:
+        case 40:
+            derive(41, valueAt(38) + valueAt(39) + valueAt(40), false);
+            break;
+        case 45:
+        case 46:
+            derive(45, valueAt(45) + valueAt(46), false);
+            break;
+        default:
+            break;
+    }
+}
+
+void frmF010::SubCmdState(int saveNew, int overwrite, int del)
+{
+    const std::array<std::pair<int, int>, 3> s{{{2, saveNew}, {3, overwrite}, {4, del}}};
+    for (const auto& [icon, on] : s)
+        if (on == 0 || on == 1) imgToolIcon[size_t(icon)]->setEnabled(on == 1);
+}
+
+void frmF010::selectCollection(int index)
+{
+    if (index < 0 || index >= cboShokuhin->count()) return;
+    cboShokuhin->setCurrentIndex(index);
+    setModified();
+    SubCmdState(m_Editable[size_t(index)] ? 1 : 0, 0, 0);
+}
+
+int frmF010::selectedKubun() const { return cboShokuhin->currentData().toInt(); }
+
+QString frmF010::FncCode() const
+{
+    return foodcard::FncMakeCode(txtShCd1->text(), txtShCd2->text(), txtShCd3->text());
+}
+
+foodcard::FoodKey frmF010::cardKey() const
+{
+    return {uint8_t(selectedKubun()), FncCode(), m_Keijyo};
+}
+
+void frmF010::SubClearCard()
+{
+    const bool was = m_Loading;
+    m_Loading = true;
+    for (QLineEdit* e : {txtShCd1, txtShCd2, txtShCd3, txtShNm[0], txtShNm[1], txtShYomi[0],
+                         txtShYomi[1], txtShSnm, txtShSnmSub, txtForm, txtShBnm, txtWaste})
+        e->clear();
+    lblGun->clear();
+    chkReferlist->setChecked(false);
+    chkUse->setChecked(false);
+    optSname[0]->setChecked(true);
+    for (int r = 0; r < grdEiyou->rowCount(); ++r) grdEiyou->item(r, 1)->setText(QString());
+    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
+        qobject_cast<QComboBox*>(grdKanzan->cellWidget(r, 0))->setCurrentIndex(0);
+        grdKanzan->item(r, 1)->setText(QString());
+    }
+    m_KeyFlg = {};
+    m_Ratios = {};
+    m_Bunrui.clear();
+    m_Keijyo = 0;
+    m_Year = 2000;
+    m_Shown = false;
+    m_LoadedKey = {};
+    if (m_DefaultUser >= 0) cboShokuhin->setCurrentIndex(m_DefaultUser);
+    SubCmdState(m_DefaultUser >= 0 ? 1 : 0, 0, 0);
+    m_Loading = was;
+}
+
+bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo)
+{
+    foodcard::FoodCardStore store(*m_Shoku);
+    bool failed = false;
+    const auto d = store.FncLoad({kubun, code, keijyo}, &failed);
+    m_Loading = true;
+    SubClearCard();
+    if (!d || failed) {
+        m_Loading = false;
+        m_Modified = false;
+        // A partly read food is not shown, so that no overwrite can store its missing values
+        // as zeros.
+        FncMsgBox(failed ? kLoadFailed : kNoFood, mb::vbOKOnly);
+        return false;
+    }
+    const int idx = cboShokuhin->findData(int(kubun));
+    if (idx >= 0) cboShokuhin->setCurrentIndex(idx);
+    const QString stored = foodcard::FncStoredCode(code);
+    txtShCd1->setText(stored.left(2));
+    txtShCd2->setText(stored.mid(2, 3));
+    txtShCd3->setText(stored.mid(5));
+    emit txtShCd1->editingFinished();
+    const int first = d->srchFlg == 2 ? 1 : 0;
+    optSname[size_t(first)]->setChecked(true);
+    txtShNm[size_t(first)]->setText(d->nm1);
+    txtShNm[size_t(1 - first)]->setText(d->nm2);
+    txtShYomi[size_t(first)]->setText(d->yomi1);
+    txtShYomi[size_t(1 - first)]->setText(d->yomi2);
+    txtShSnm->setText(d->snm);
+    txtShSnmSub->setText(d->snmSub);
+    txtShBnm->setText(d->bnm);
+    txtForm->setText(keijyo != 0 ? nutrition::bas000::FncGetKeijyoNm(keijyo, 0) : QString());
+    chkReferlist->setChecked(d->dispFlg == 1);
+    chkUse->setChecked(d->useFlg == 1);
+    for (int r = 0; r < grdEiyou->rowCount(); ++r) {
+        const int vi = m_RowIndex[size_t(r)];
+        grdEiyou->item(r, 1)->setText(
+            fv::FncFormat(d->values[size_t(vi)], vi == 1 ? 0 : ketaOf(vi - 1)));
+    }
+    txtWaste->setText(fv::FncFormat(d->values[1], 0));
+    for (size_t i = 0; i < d->kanzan.size() && int(i) < grdKanzan->rowCount(); ++i) {
+        auto* c = qobject_cast<QComboBox*>(grdKanzan->cellWidget(int(i), 0));
+        const int ci = c->findData(int(d->kanzan[i].taniCd));
+        if (ci < 0) {
+            // A unit the list does not offer stays on the food.
+            for (const auto& t : ryori().TaniTbl)
+                if (t.ShTaniCd == d->kanzan[i].taniCd) c->addItem(t.ShTaniNm, int(t.ShTaniCd));
+        }
+        c->setCurrentIndex(c->findData(int(d->kanzan[i].taniCd)));
+        grdKanzan->item(int(i), 1)->setText(
+            nutrition::basSeibun::FncPlainNumber(double(d->kanzan[i].gram)));
+    }
+    m_KeyFlg = d->keyFlg;
+    m_Ratios = d->ratios;
+    m_Bunrui = d->bunrui;
+    m_Keijyo = keijyo;
+    m_Year = d->year;
+    m_ShownKubun = kubun;
+    m_LoadedKey = {kubun, code, keijyo};
+    m_Shown = true;
+    const bool editable =
+        cboShokuhin->currentIndex() >= 0 && m_Editable[size_t(cboShokuhin->currentIndex())] == 1;
+    SubCmdState(-1, 1, editable ? 1 : 0);
+    m_Loading = false;
+    m_Modified = false;
+    return true;
+}
+
+foodcard::FoodData frmF010::collect() const
+{
+    foodcard::FoodData d;
+    const int first = optSname[1]->isChecked() ? 1 : 0;
+    d.srchFlg = uint8_t(first + 1);
+    d.nm1 = txtShNm[size_t(first)]->text();
+    d.nm2 = txtShNm[size_t(1 - first)]->text();
+    d.yomi1 = txtShYomi[size_t(first)]->text();
+    d.yomi2 = txtShYomi[size_t(1 - first)]->text();
+    d.snm = txtShSnm->text();
+    d.snmSub = txtShSnmSub->text();
+    d.bnm = txtShBnm->text();
+    d.dispFlg = chkReferlist->isChecked() ? 1 : 0;
+    d.useFlg = chkUse->isChecked() ? 1 : 0;
+    for (int r = 0; r < grdEiyou->rowCount(); ++r) {
+        const size_t vi = size_t(m_RowIndex[size_t(r)]);
+        d.values[vi] = fv::FncParse(grdEiyou->item(r, 1)->text());
+        d.shown[vi] = true;
+    }
+    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
+        const int cd = qobject_cast<QComboBox*>(grdKanzan->cellWidget(r, 0))->currentData().toInt();
+        if (cd == 0) continue;
+        d.kanzan.push_back({int16_t(cd), grdKanzan->item(r, 1)->text().toFloat()});
+    }
+    d.bunrui = m_Bunrui;
+    d.keyFlg = m_KeyFlg;
+    d.ratios = m_Ratios;
+    return d;
+}
+
+bool frmF010::FncInputCheck() const
+{
+    if (txtShCd1->text().toInt() < 1 || txtShCd2->text().toInt() < 1) return false;
+    if (txtShNm[optSname[1]->isChecked() ? 1 : 0]->text().trimmed().isEmpty()) return false;
+    for (int r = 0; r < grdEiyou->rowCount(); ++r) {
+        bool ok = false;
+        fv::FncParse(grdEiyou->item(r, 1)->text(), &ok);
+        if (!ok) return false;
+    }
+    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
+        const QString g = grdKanzan->item(r, 1)->text().trimmed();
+        bool ok = true;
+        if (!g.isEmpty()) g.toFloat(&ok);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool frmF010::FncOverwriteCheck()
+{
+    foodcard::FoodCardStore store(*m_Shoku);
+    QString stored;
+    const foodcard::FoodKey key = cardKey();
+    const int idx = cboShokuhin->currentIndex();
+    if (!store.FncMasterExists(key, &stored)) {
+        if (idx >= 0 && m_Editable[size_t(idx)] == 1)
+            return FncMsgBox(QStringLiteral("このコードの食品はありません。新規登録してもよろしいで"
+                                            "すか。"),
+                             mb::vbYesNo) == mb::vbYes;
+        FncMsgBox(QStringLiteral("このコードの食品はありません。"), mb::vbOKOnly);
+        return false;
+    }
+    if (key.kubun >= 3 || key.kubun == m_ShownKubun) {
+        const QString shownName = txtShNm[optSname[1]->isChecked() ? 1 : 0]->text().trimmed();
+        if (stored.trimmed() == shownName) return true;
+        return FncMsgBox(QStringLiteral("「") + stored +
+                             QStringLiteral("」を上書きしてもよろしいですか。"),
+                         mb::vbYesNo) == mb::vbYes;
+    }
+    FncMsgBox(key.kubun == 1
+                  ? QStringLiteral("元のデータが五訂食品ではありません。上書きできません。")
+                  : QStringLiteral("元のデータがシステム食品ではありません。上書きできませ"
+                                   "ん。"),
+              mb::vbOKOnly);
+    return false;
+}
+
+void frmF010::SubSaveShokuhin(int mode)
+{
+    if (mode == 0 && !m_Shown && m_DefaultUser >= 0) selectCollection(m_DefaultUser);
+    foodcard::FoodData d = collect();
+    d.year = mode == 0 ? 2000 : m_Year;
+    const foodcard::FoodKey key = cardKey();
+    const bool writeMaster =
+        (m_DefaultUser >= 0 && key.kubun == cboShokuhin->itemData(m_DefaultUser).toInt()) ||
+        key.keijyo != 0;
+    foodcard::FoodCardStore store(*m_Shoku);
+    foodcard::FoodFailure f;
+    if (!store.FncSave(mode, key, d, writeMaster, &f)) {
+        if (f.duplicate)
+            FncMsgBox(f.masterDup ? kDupMaster : kDup, mb::vbOKOnly);
+        else
+            basMsg::SubDbErrMsg(kCaption, f.table, f.operation);
+        return;
+    }
+    m_Modified = false;
+    m_Shown = true;
+    m_ShownKubun = key.kubun;
+    m_LoadedKey = key;
+    if (m_Sansyo == 1 && mode == 0) m_Picked = true;
+    QString name = d.nm1;
+    if (key.keijyo != 0) name += nutrition::bas000::FncGetKeijyoNm(key.keijyo, 1);
+    emit CmdClick(mode == 0 ? 2 : 3, key.kubun, key.cd, key.keijyo, name);
+    SubCmdState(-1, 1, 1);
+}
+
+void frmF010::SubDelete()
+{
+    // The food deleted is the one loaded, not what the code fields were changed to since.
+    const foodcard::FoodKey key = m_LoadedKey;
+    if (!m_Shown || key.cd.isEmpty()) return;
+    QString usage;
+    if (!foodcard::FoodCardStore::FncUseCheck(RyoriDataFolder(), key, &usage)) {
+        FncMsgBox(kUseCheckFailed, mb::vbOKOnly);
+        return;
+    }
+    if (!usage.isEmpty()) {
+        FncMsgBox(QStringLiteral("この食品は") + usage +
+                      QStringLiteral("に使われています。削除できません。"),
+                  mb::vbOKOnly);
+        return;
+    }
+    const QString name = txtShNm[optSname[1]->isChecked() ? 1 : 0]->text();
+    if (FncMsgBox(name + QStringLiteral("を削除します。\r\nよろしいですか？"), mb::vbYesNo) !=
+        mb::vbYes)
+        return;
+    foodcard::FoodCardStore store(*m_Shoku);
+    foodcard::FoodFailure f;
+    if (!store.FncDelete(key, &f)) {
+        // The card keeps the food, which is still stored.
+        basMsg::SubDbErrMsg(kCaption, f.table, 3);
+        return;
+    }
+    emit CmdClick(4, key.kubun, key.cd, key.keijyo, QString());
+    SubClearCard();
+    if (sKensaku) sKensaku->SubListClearLocal(2);
+    SubCmdState(1, 0, 0);
+    m_Modified = false;
+}
+
+void frmF010::SubAutoNumber(int group)
+{
+    if (m_DefaultUser >= 0) selectCollection(m_DefaultUser);
+    foodcard::FoodCardStore store(*m_Shoku);
+    const int n = store.FncNextNumber(uint8_t(selectedKubun()), group);
+    if (n < 1) {
+        FncMsgBox(kNoCodes, mb::vbOKOnly);
+        return;
+    }
+    txtShCd1->setText(QStringLiteral("%1").arg(group, 2, 10, QLatin1Char('0')));
+    txtShCd2->setText(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    txtShCd3->clear();
+    emit txtShCd1->editingFinished();
+    if (mGunbetu) mGunbetu->hide();
+}
+
+void frmF010::SubNextCode(int dir)
+{
+    foodcard::FoodCardStore store(*m_Shoku);
+    foodcard::FoodKey from = cardKey();
+    if (txtShCd1->text().isEmpty()) from.cd.clear();
+    const auto k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
+    if (!k) return;
+    FncDispShokuhin(k->kubun, k->cd, k->keijyo);
+}
+
+bool frmF010::askUnsaved()
+{
+    return !m_Modified || FncMsgBox(kAskUnsaved, mb::vbYesNo) == mb::vbYes;
+}
+
+void frmF010::openSearch()
+{
+    if (!sKensaku) {
+        sKensaku =
+            qobject_cast<frmP001*>(common::WindowRegistry::Create(QStringLiteral("frmP001"), this));
+        if (!sKensaku) return;
+        sKensaku->setWindowFlag(Qt::Window);
+        sKensaku->ProKenOpt(1);
+        connect(sKensaku, &frmP001::SListClick, this,
+                [this](uint8_t& kubun, QString& code, int16_t& keijyo) {
+                    if (!askUnsaved()) return;
+                    if (FncDispShokuhin(kubun, code, keijyo) && m_Sansyo == 1) m_Picked = true;
+                });
+    }
+    sKensaku->show();
+    sKensaku->raise();
+}
+
+frmP002* frmF010::openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou)
+{
+    if (!pad) {
+        pad =
+            qobject_cast<frmP002*>(common::WindowRegistry::Create(QStringLiteral("frmP002"), this));
+        if (!pad) return nullptr;
+        pad->setWindowFlag(Qt::Window);
+        pad->ProOpt(1);
+        connect(pad, &frmP002::CmdClick, this,
+                [this, grid, eiyou](int16_t& kind, QString& text, float&, int16_t&) {
+                    if (kind != 1) return;
+                    const int r = grid->currentRow();
+                    if (r < 0) return;
+                    setModified();
+                    if (!eiyou) {
+                        grid->item(r, 1)->setText(text.trimmed());
+                        return;
+                    }
+                    setCell(r, m_RowIndex[size_t(r)] == 1
+                                   ? QString::number(qRound(text.trimmed().toDouble()))
+                                   : text.trimmed());
+                    SubCalcEiyou(r);
+                    if (r < grid->rowCount() - 1) grid->setCurrentCell(r + 1, 1);
+                });
+    }
+    pad->show();
+    pad->raise();
+    return pad;
+}
+
+bool frmF010::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtForm && event->type() == QEvent::MouseButtonRelease) openShapes();
+    return RyoriTabWindow::eventFilter(watched, event);
+}
+
+void frmF010::openShapes()
+{
+    const auto list = [](QList<QString>& texts, QList<int32_t>& numbers) {
+        texts = {QString(), QString()};
+        numbers = {0, 0};
+        const auto& t = ryori().KeijyoTbl;
+        for (size_t i = 1; i < t.size(); ++i) {
+            texts << t[i].ShKeijyoNm;
+            numbers << t[i].ShKeijyoCd;
+        }
+    };
+    if (!mKeijyofrm) {
+        mKeijyofrm =
+            qobject_cast<frmP003*>(common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
+        if (!mKeijyofrm) return;
+        mKeijyofrm->setWindowFlag(Qt::Window);
+        mKeijyofrm->ProOpt(1);
+        mKeijyofrm->ProFrmX(20);
+        mKeijyofrm->ProLimitNo(1000);
+        mKeijyofrm->SetCaption(QStringLiteral("形状・規格"));
+        connect(mKeijyofrm, &frmP003::ListClick, this, [this](const QString& name, int16_t number) {
+            txtForm->setText(number == 0 ? QString() : name);
+            m_Keijyo = number;
+            mKeijyofrm->hide();
+            // A shape is another food: it is saved as new, in the family's collection.
+            for (int i = cboShokuhin->count() - 1; i >= 0; --i)
+                if (cboShokuhin->itemData(i).toInt() == 3) {
+                    selectCollection(i);
+                    break;
+                }
+            SubCmdState(1, 0, 0);
+            if (m_Shown)
+                for (QLineEdit* e :
+                     {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1], txtShSnm, txtShSnmSub})
+                    e->setEnabled(false);
+            setModified();
+        });
+        connect(mKeijyofrm, &frmP003::CmdClick, this,
+                [this](int16_t command, const QString& name, int16_t number) {
+                    foodcard::FoodCardStore store(*m_Shoku);
+                    if (command == 2) {
+                        const int16_t cd = store.FncAddShape(name);
+                        if (cd == 0) {
+                            FncMsgBox(QStringLiteral("同じ名前があります"), mb::vbOKOnly);
+                            return;
+                        }
+                        if (cd < 0) {
+                            basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 0);
+                            return;
+                        }
+                        mKeijyofrm->SubDataUpdate(2, name, cd);
+                    } else if (command == 3) {
+                        if (!store.FncRenameShape(number, name)) {
+                            basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 1);
+                            return;
+                        }
+                        mKeijyofrm->SubDataUpdate(3, name, number);
+                    } else if (command == 4) {
+                        bool inUse = false;
+                        if (!store.FncDeleteShape(number, &inUse)) {
+                            if (inUse)
+                                FncMsgBox(QStringLiteral(
+                                              "この形状規格は使われています。削除できません。"),
+                                          mb::vbOKOnly);
+                            else
+                                basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 3);
+                            return;
+                        }
+                        mKeijyofrm->SubDataUpdate(4, name, number);
+                    }
+                    basSetTbl::SubLoadKeijyo(*m_Shoku);
+                });
+        QList<QString> texts;
+        QList<int32_t> numbers;
+        list(texts, numbers);
+        mKeijyofrm->SubSetListData(int16_t(texts.size() - 1), texts, numbers);
+    }
+    mKeijyofrm->ShowPicker();
+    mKeijyofrm->raise();
+}
+
+void frmF010::SubToolClick(int icon)
+{
+    switch (icon) {
+        case 0:
+            openSearch();
+            break;
+        case 1:
+            if (!askUnsaved()) return;
+            SubClearCard();
+            m_Modified = false;
+            break;
+        case 2:
+        case 3:
+            if (!imgToolIcon[size_t(icon)]->isEnabled()) return;
+            if (!FncInputCheck()) {
+                FncMsgBox(kBadInput, mb::vbOKOnly);
+                return;
+            }
+            if (icon == 3 && !FncOverwriteCheck()) return;
+            SubSaveShokuhin(icon == 2 ? 0 : 1);
+            break;
+        case 4:
+            if (imgToolIcon[4]->isEnabled()) SubDelete();
+            break;
+        case 9:
+        case 10:
+            if (m_Sansyo == 1) {
+                // The opener pages its own rows; unsaved edits are asked about first.
+                if (!askUnsaved()) return;
+                m_Modified = false;
+                m_Picked = false;
+                if (icon == 9)
+                    emit NextPage();
+                else
+                    emit PrePage();
+                return;
+            }
+            if (sKensaku && sKensaku->isVisible() && sKensaku->NextCode(icon == 9 ? 1 : -1)) return;
+            if (!askUnsaved()) return;
+            SubNextCode(icon == 9 ? 1 : -1);
+            break;
+        case 7:
+        case 11:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmF010::SubSetShCd(int kubun, const QString& code, int keijyo)
+{
+    FncDispShokuhin(uint8_t(kubun), code, int16_t(keijyo));
+}
+
+void frmF010::FrmUnload(int16_t& cancel)
+{
+    if (m_Modified && FncMsgBox(kAskUnsaved, mb::vbYesNo) != mb::vbYes) {
+        cancel = 1;
+        return;
+    }
+    cancel = 0;
+    m_Modified = false;
+    close();
+}
+
+void frmF010::closeEvent(QCloseEvent* event)
+{
+    if (m_Modified && FncMsgBox(kAskUnsaved, mb::vbYesNo) != mb::vbYes) {
+        event->ignore();
+        return;
+    }
+    m_Modified = false;
+    if (sKensaku) sKensaku->close();
+    emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo, QString());
+    RyoriTabWindow::closeEvent(event);
+}
+
+}  // namespace recipebook

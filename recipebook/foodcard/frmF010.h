@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "recipebook/foodcard/FoodCardStore.h"
+#include "recipebook/shell/RyoriChildWindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+
+namespace common {
+class clsDBIO;
+}
+
+namespace recipebook {
+
+class frmP001;
+class frmP002;
+class frmP003;
+
+// The food card: one food of "Shoku.mdb" with its names, readings, nutrients per 100 g,
+// conversion units and flags; the family adds, changes and deletes its own foods here. In
+// reference mode (ProSansyo 1) it shows the food of a recipe card's or menu table's row and
+// reports back through CmdClick, NextPage and PrePage.
+class frmF010 : public RyoriTabWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(int ProSansyo READ proSansyo WRITE setProSansyo)
+
+public:
+    explicit frmF010(QWidget* parent = nullptr);
+    ~frmF010() override;
+
+    int proSansyo() const { return m_Sansyo; }
+    void setProSansyo(int flag);
+    Q_INVOKABLE void SubSetShCd(int kubun, const QString& code, int keijyo);
+    void FrmUnload(int16_t& cancel) override;
+    void SubNextCode(int dir);
+    // Runs the command of a tool icon (0 search, 1 new, 2 save as new, 3 overwrite,
+    // 4 delete, 6 help, 7 and 11 close, 9 next, 10 previous).
+    void SubToolClick(int icon);
+
+    bool modified() const { return m_Modified; }
+
+Q_SIGNALS:
+    // 2 saved as new, 3 overwritten, 4 deleted, 7 closed; name is the first name with its shape.
+    void CmdClick(int cmdNo, int kubun, const QString& code, int keijyo, const QString& name);
+    void NextPage();
+    void PrePage();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void SubSetup();
+    bool FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo);
+    void SubClearCard();
+    void SubCmdState(int saveNew, int overwrite, int del);
+    void selectCollection(int index);
+    int selectedKubun() const;
+    QString FncCode() const;
+    foodcard::FoodKey cardKey() const;
+    bool FncInputCheck() const;
+    bool FncOverwriteCheck();
+    void SubSaveShokuhin(int mode);
+    void SubDelete();
+    void SubAutoNumber(int group);
+    void SubCalcEiyou(int row);
+    void setCell(int row, const QString& text);
+    int rowOf(int valueIndex) const;
+    foodcard::FoodData collect() const;
+    void openSearch();
+    bool askUnsaved();
+    void setModified()
+    {
+        if (!m_Loading) m_Modified = true;
+    }
+
+    std::unique_ptr<common::clsDBIO> m_Shoku;
+    int m_Sansyo = 0;
+    bool m_Modified = false;
+    bool m_Loading = false;
+    bool m_Shown = false;   // a stored food is on the card
+    bool m_Picked = false;  // reference mode: the user made the card show another food
+    int16_t m_Keijyo = 0;
+    int16_t m_Year = 2000;
+    uint8_t m_ShownKubun = 0;
+    foodcard::FoodKey m_LoadedKey;
+    std::vector<uint8_t> m_Editable;  // per collection entry
+    int m_DefaultUser = -1;
+    std::array<uint8_t, 10> m_KeyFlg{};
+    std::array<float, 3> m_Ratios{};
+    std::vector<foodcard::BunruiRow> m_Bunrui;
+    std::vector<int> m_RowIndex;  // value index of each nutrient grid row
+    QPointer<frmP001> sKensaku;
+    QPointer<frmP002> sNumpadEiyou;
+    QPointer<frmP002> sNumpadGram;
+    QPointer<frmP003> mKeijyofrm;
+    QPointer<frmP003> mGunbetu;
+    void openShapes();
+    frmP002* openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou);
+
+    QComboBox* cboShokuhin = nullptr;
+    QLineEdit* txtShCd1 = nullptr;
+    QLineEdit* txtShCd2 = nullptr;
+    QLineEdit* txtShCd3 = nullptr;
+    QLabel* lblGun = nullptr;
+    QCheckBox* chkReferlist = nullptr;
+    QCheckBox* chkUse = nullptr;
+    std::array<QRadioButton*, 2> optSname{};
+    std::array<QLineEdit*, 2> txtShNm{};
+    std::array<QLineEdit*, 2> txtShYomi{};
+    QLineEdit* txtShSnm = nullptr;
+    QLineEdit* txtShSnmSub = nullptr;
+    QLineEdit* txtForm = nullptr;
+    QLineEdit* txtShBnm = nullptr;
+    QLineEdit* txtWaste = nullptr;
+    QTableWidget* grdEiyou = nullptr;
+    QTableWidget* grdKanzan = nullptr;
+    std::array<QToolButton*, 12> imgToolIcon{};
+};
+
+}  // namespace recipebook
