@@ -9,6 +9,9 @@
 #include "homeledger/credit/CreditWindows.h"
 #include "homeledger/ecobook/EcoWindows.h"
 #include "homeledger/entryaids/basPullDateChk.h"
+#include "homeledger/entryaids/frmBikouSet.h"
+#include "homeledger/entryaids/frmNumpad.h"
+#include "homeledger/entryaids/frmNumpadSet.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
@@ -110,6 +113,13 @@ void SubRegisterProgramWindows()
         basPullDateChk::FncPullDateCheck(foods, 1, from, to);
         basPullDateChk::SubPullDatePanel();
     });
+    // The remark phrase editor, the calculator and its settings, opened by the ledger windows.
+    WindowRegistry::Register(frmBikouSet::kFormName,
+                             [](QWidget* parent) { return new frmBikouSet(parent); });
+    WindowRegistry::Register(aids::frmNumpad::kFormName,
+                             [](QWidget* parent) { return new aids::frmNumpad(parent); });
+    WindowRegistry::Register(frmNumpadSet::kFormName,
+                             [](QWidget* parent) { return new frmNumpadSet(parent); });
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });
