@@ -1,0 +1,265 @@
+// The remark phrase editor, the calculator and its settings as the ledger windows open them:
+// by form name through the windows the program registers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "common/text/basApi.h"
+#include "common/ui/BaseNotify.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+
+namespace homeledger {
+namespace {
+
+// Types text key by key, as an input method hands over characters that have no key of their
+// own.
+void typeText(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+// A ledger window that asked for the calculator's result.
+class Opener : public QWidget, public common::CalcSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("Opener"); }
+    void CalcNotify(QString& sMessage) override { heard << sMessage; }
+    QStringList heard;
+};
+
+class EntryAidsProgram : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        kakei().SuitouIniPath = m_root + "/suitou.ini";
+        exec(kakei().DbKakeiset.get(), "DELETE FROM 備考");
+        SubRegisterProgramWindows();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    static std::unique_ptr<QWidget> open(const char* form)
+    {
+        std::unique_ptr<QWidget> w(common::WindowRegistry::Create(QString::fromUtf8(form)));
+        if (w) {
+            w->show();
+            QCoreApplication::processEvents();
+        }
+        return w;
+    }
+    static void click(QWidget* w, const QString& name)
+    {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static void type(QWidget* w, const QString& text)
+    {
+        auto* box = w->findChild<QLineEdit*>("txtBikou");
+        box->selectAll();
+        typeText(box, text);
+    }
+    static void pick(QWidget* w, int row)
+    {
+        auto* list = w->findChild<QListWidget*>("lstBikou");
+        QListWidgetItem* item = list->item(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+    static QStringList listed(QWidget* w)
+    {
+        QStringList texts;
+        auto* list = w->findChild<QListWidget*>("lstBikou");
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    }
+    QStringList stored()
+    {
+        QStringList texts;
+        const QVariant n = scalar(kakei().DbKakeiset.get(), "SELECT COUNT(*) FROM 備考");
+        for (int i = 1; i <= n.toInt(); ++i)
+            texts << scalar(kakei().DbKakeiset.get(),
+                            QStringLiteral("SELECT Bikou FROM 備考 ORDER BY DispNo, BikouCd "
+                                           "LIMIT 1 OFFSET %1")
+                                .arg(i - 1))
+                         .toString();
+        return texts;
+    }
+    QStringList prompts;
+};
+
+TEST_F(EntryAidsProgram, PhrasesAreAddedReplacedDeletedAndReorderedWithTheirNews)
+{
+    auto w = open("frmBikouSet");
+    ASSERT_NE(w, nullptr);
+    QSignalSpy edits(w.get(), SIGNAL(BikouEdit(int, int, QString)));
+    QSignalSpy unloads(w.get(), SIGNAL(ULoadForm(int, int, QString)));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("備考"));
+    EXPECT_FALSE(w->findChild<QPushButton*>("update")->isEnabled());
+
+    for (const QString& phrase :
+         {QStringLiteral("パン"), QStringLiteral("  米 "), QStringLiteral("牛乳")}) {
+        type(w.get(), phrase);
+        click(w.get(), "insert");
+    }
+    EXPECT_EQ(listed(w.get()), (QStringList{"パン", "米", "牛乳"}));
+    EXPECT_EQ(stored(), (QStringList{"パン", "米", "牛乳"}));
+    ASSERT_EQ(edits.size(), 3);
+    EXPECT_EQ(edits[1][0].toInt(), 2);
+    EXPECT_EQ(edits[1][2].toString(), QStringLiteral("米"));
+
+    type(w.get(), QStringLiteral("パン"));
+    click(w.get(), "insert");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("「パン」は既に登録されています。")});
+    EXPECT_EQ(stored().size(), 3);
+
+    // Replacing a phrase with its own text is allowed; with another's text it is refused.
+    pick(w.get(), 1);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtBikou")->text(), QStringLiteral("米"));
+    EXPECT_TRUE(w->findChild<QPushButton*>("update")->isEnabled());
+    type(w.get(), QStringLiteral("牛乳"));
+    click(w.get(), "update");
+    EXPECT_EQ(prompts.size(), 2);
+    type(w.get(), QStringLiteral("玄米"));
+    click(w.get(), "update");
+    EXPECT_EQ(stored(), (QStringList{"パン", "玄米", "牛乳"}));
+    EXPECT_EQ(edits.last()[0].toInt(), 3);
+
+    // Moving alone stores nothing; "並び替え" stores the list's order.
+    pick(w.get(), 2);
+    click(w.get(), "cmdSort_2");
+    click(w.get(), "cmdSort_2");
+    click(w.get(), "cmdSort_2");
+    EXPECT_EQ(listed(w.get()), (QStringList{"牛乳", "パン", "玄米"}));
+    EXPECT_EQ(stored(), (QStringList{"パン", "玄米", "牛乳"}));
+    const int before = int(edits.size());
+    click(w.get(), "cmdSort_0");
+    EXPECT_EQ(stored(), (QStringList{"牛乳", "パン", "玄米"}));
+    ASSERT_EQ(edits.size(), before + 1);
+    EXPECT_EQ(edits.last()[0].toInt(), 6);
+
+    pick(w.get(), 1);
+    click(w.get(), "del");
+    EXPECT_EQ(stored(), (QStringList{"牛乳", "玄米"}));
+    EXPECT_EQ(edits.last()[0].toInt(), 1);
+    EXPECT_EQ(edits.last()[2].toString(), QStringLiteral("パン"));
+
+    pick(w.get(), 1);
+    click(w.get(), "btn2");
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 1);
+    EXPECT_EQ(unloads[0][2].toString(), QStringLiteral("玄米"));
+    EXPECT_GT(unloads[0][1].toInt(), 0);
+}
+
+TEST_F(EntryAidsProgram, APhraseHoldsThirtyDoubleByteCharacters)
+{
+    auto w = open("frmBikouSet");
+    QSignalSpy unloads(w.get(), SIGNAL(ULoadForm(int, int, QString)));
+    type(w.get(), QString(31, QChar(0x3042)));
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtBikou")->text(), QString(30, QChar(0x3042)));
+    // The order buttons without a selection do nothing; closing hands back nothing.
+    click(w.get(), "cmdSort_0");
+    click(w.get(), "btn2");
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 0);
+    EXPECT_EQ(unloads[0][1].toInt(), 0);
+    EXPECT_TRUE(unloads[0][2].toString().isEmpty());
+}
+
+TEST_F(EntryAidsProgram, TheCalculatorCalculatesAndHandsTheReadoutToItsOpener)
+{
+    Opener opener;
+    common::BaseNotify().Add(&opener);
+    std::unique_ptr<QWidget> pad(common::WindowRegistry::Create("frmNumpad", &opener));
+    ASSERT_NE(pad, nullptr);
+    pad->setProperty("atai", QStringLiteral("0"));
+    pad->setProperty("TextLen", 9);
+    pad->show();
+    QCoreApplication::processEvents();
+    auto* readout = pad->findChild<QLabel*>("Readout");
+    for (const char* key :
+         {"number_5", "Operator_1", "number_3", "CancelEntry", "number_4", "Operator_4"})
+        click(pad.get(), QString::fromLatin1(key));
+    EXPECT_EQ(readout->text(), QStringLiteral("9."));
+
+    // Typed keys, full-width ones narrowed first.
+    typeText(pad.get(), QStringLiteral("C7／0＝"));
+    EXPECT_EQ(readout->text(), QStringLiteral("7."));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("ゼロで割れません。")});
+
+    QTest::keyClicks(pad.get(), QStringLiteral("C5+3"));
+    click(pad.get(), "button");
+    EXPECT_EQ(opener.heard, QStringList{QStringLiteral("3")});
+    EXPECT_FALSE(pad->isVisible());
+    common::BaseNotify().Remove(opener.Keyget());
+}
+
+TEST_F(EntryAidsProgram, TaxKeysUseTheLedgersRate)
+{
+    kakei().ZeiRitu = 5;
+    auto pad = open("frmNumpad");
+    pad->setProperty("TextLen", 9);
+    auto* readout = pad->findChild<QLabel*>("Readout");
+    QTest::keyClicks(pad.get(), QStringLiteral("1000"));
+    click(pad.get(), "Command2");
+    EXPECT_EQ(readout->text(), QStringLiteral("952."));
+    QTest::keyClicks(pad.get(), QStringLiteral("C1010"));
+    click(pad.get(), "Command1");
+    EXPECT_EQ(readout->text(), QStringLiteral("1060."));
+}
+
+TEST_F(EntryAidsProgram, TheCalculatorSettingsStoreTheUseAndTheRate)
+{
+    auto set = open("frmNumpadSet");
+    ASSERT_NE(set, nullptr);
+    auto* rate = set->findChild<QLineEdit*>("txt");
+    EXPECT_EQ(rate->text(), QString::number(kakei().ZeiRitu));
+    rate->clear();
+    click(set.get(), "btn_0");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("税率を入力してください。")});
+    EXPECT_TRUE(set->isVisible());
+
+    QTest::keyClicks(rate, QStringLiteral("8x"));
+    EXPECT_EQ(rate->text(), QStringLiteral("8"));
+    set->findChild<QCheckBox*>("chkCalc")->setChecked(false);
+    EXPECT_FALSE(rate->isEnabled());
+    click(set.get(), "btn_0");
+    EXPECT_FALSE(set->isVisible());
+    EXPECT_EQ(kakei().ZeiRitu, 8);
+    EXPECT_EQ(basNew4::FncGetDentakuUse(), QStringLiteral("0"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "税率", "", 10, kakei().SuitouIniPath),
+              QStringLiteral("8"));
+}
+
+}  // namespace
+}  // namespace homeledger
