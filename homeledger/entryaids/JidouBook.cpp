@@ -69,7 +69,8 @@ bool JidouBook::FncRead(int32_t seqNo, JidouRecord& entry)
     if (!db) return false;
     const QString where = seqCondition(seqNo);
     kakei().JidouRec = JidouRecord{};
-    const int16_t h = db->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOJidou::kTable, where);
+    const int16_t h =
+        db->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOJidou::kTable, "WHERE " + where);
     if (h <= 0) return false;
     basIOJidou::SubJidouFirst(h);
     db->RcClose(h);
