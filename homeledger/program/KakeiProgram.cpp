@@ -10,6 +10,7 @@
 #include "homeledger/ecobook/EcoWindows.h"
 #include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/entryaids/frmBikouSet.h"
+#include "homeledger/entryaids/frmJidou.h"
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmNumpadSet.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
@@ -120,6 +121,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new aids::frmNumpad(parent); });
     WindowRegistry::Register(frmNumpadSet::kFormName,
                              [](QWidget* parent) { return new frmNumpadSet(parent); });
+    // The automatic entries, from the cash book's tools, the settings window and the wizard.
+    WindowRegistry::Register(frmJidou::kFormName,
+                             [](QWidget* parent) { return new frmJidou(parent); });
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });
