@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,10 @@
 #include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/CHimoku.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/data/kakeibo.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 
@@ -259,6 +262,102 @@ TEST_F(EntryAidsProgram, TheCalculatorSettingsStoreTheUseAndTheRate)
     EXPECT_EQ(basNew4::FncGetDentakuUse(), QStringLiteral("0"));
     EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "税率", "", 10, kakei().SuitouIniPath),
               QStringLiteral("8"));
+}
+
+// The item picker's news of a picked item, as the item tree sends it.
+void pickItem(uint8_t type, int32_t code, int32_t level1)
+{
+    int16_t syori = 0, flag = type, pack = 0, days = 0;
+    QString name = kakeibo::FncGetHimokuNm(type, code);
+    QString unit;
+    int32_t c0 = code, c1 = level1, c2 = 0;
+    CHimoku().Notify(QStringLiteral("frmHimoku"), syori, name, flag, c0, c1, c2, unit, pack, days);
+}
+
+class JidouProgram : public EntryAidsProgram
+{
+protected:
+    void SetUp() override
+    {
+        EntryAidsProgram::SetUp();
+        kakei().NendoFrDate = 20050401;
+        kakei().NendoToDate = 20060331;
+        kakei().NendoStartMonth = 4;
+        exec(kakei().DbKakeiset.get(), "DELETE FROM 自動記入");
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        kakei().KouzaTbl.clear();
+        KouzaListRec bank;
+        bank.BankCd = 1;
+        bank.BankNm = QStringLiteral("みなと銀行");
+        kakei().KouzaTbl.push_back(bank);
+        expense = scalar(kakei().DbKakeiset.get(),
+                         "SELECT MIN(HmkSeqCd) FROM 費目 WHERE HmkType=1 AND HmkLevel=1")
+                      .toInt();
+    }
+    static void choose(QWidget* w, const char* combo, int data)
+    {
+        auto* c = w->findChild<QComboBox*>(combo);
+        c->setCurrentIndex(c->findData(data));
+        Q_EMIT c->activated(c->currentIndex());
+    }
+    int32_t expense = 0;
+};
+
+TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    QSignalSpy unloads(w.data(), SIGNAL(ULoadForm(int)));
+    w->show();
+    click(w, "lblHimoku2");  // opens the picker when one is registered
+    pickItem(1, expense, 1);
+    choose(w, "cmb_0", 17);
+    choose(w, "cboKouza", 1);
+    auto* amount = w->findChild<QLineEdit*>("txtKingaku");
+    QTest::keyClicks(amount, "12000");
+    click(w, "btn_2");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_EQ(w->findChild<QListWidget*>("List1")->count(), 1);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT COUNT(*) FROM 出納帳 WHERE TenkiCd=1 AND OrgFlg=1 AND Price=12000")
+                  .toInt(),
+              12);
+    // Sunday 17 July through an account: Monday 18 is a holiday.
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT COUNT(*) FROM 出納帳 WHERE SuitouDate=20050719 AND TenkiCd=1")
+                  .toInt(),
+              1);
+    click(w, "btn_3");
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(JidouProgram, RefusedItemsAndAccounts)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(2, 70, 7);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("自動記入ではこの項目は使えません")});
+    click(w, "lblHimoku2");
+    pickItem(2, 3, 3);
+    choose(w, "cmb_0", 10);
+    choose(w, "cboKouza", 1);
+    click(w, "btn_2");
+    EXPECT_EQ(prompts.last(), QStringLiteral("資産口座を指定してください"));
+    EXPECT_EQ(w->findChild<QListWidget*>("List1")->count(), 0);
+    // Unsaved edits: closing asks, Cancel keeps the window.
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        prompts << r.prompt;
+        return int16_t(common::basModalShow::vbCancel);
+    });
+    click(w, "btn_3");
+    EXPECT_EQ(prompts.last(),
+              QStringLiteral("登録されていない自動記入データがあります。登録しますか？"));
+    EXPECT_TRUE(w->isVisible());
+    delete w.data();
 }
 
 }  // namespace
