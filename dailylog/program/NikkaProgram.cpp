@@ -1,7 +1,7 @@
 #include "dailylog/program/NikkaProgram.h"
 
 #include "common/ui/WindowRegistry.h"
-#include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/bio/frmBio.h"
 #include "dailylog/calendar/frmCalBmpAdd.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/calendar/frmCalSearch.h"
@@ -10,6 +10,11 @@
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
+#include "dailylog/eco/frmEcoCheck.h"
+#include "dailylog/eco/frmEcoGraph.h"
+#include "dailylog/eco/frmMemoCmb.h"
+#include "dailylog/eco/frmMemoSet.h"
+#include "dailylog/fortune/frmOmikuji.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/healthgraph/frmKenkouGraph.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
@@ -18,12 +23,24 @@ namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name : {"frmEcoCheck", "frmBio", "frmOmikuji"}) {
-        const QString form = QString::fromLatin1(name);
-        common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
-            return new NikkaStandInTab(form, parent);
-        });
-    }
+    common::WindowRegistry::Register(QStringLiteral("frmOmikuji"), [](QWidget* parent) -> QWidget* {
+        return new fortune::frmOmikuji(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmBio"), [](QWidget* parent) -> QWidget* {
+        return new bio::frmBio(parent);
+    });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoCheck"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoCheck(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoGraph"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoGraph(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoSet"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoSet(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoCmb"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoCmb(parent);
+    });
     common::WindowRegistry::Register(
         QStringLiteral("frmCalender"),
         [](QWidget* parent) -> QWidget* { return new frmCalender(parent); });

@@ -19,6 +19,7 @@
 #include "organizer/records/frmGolfGraph.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/frmKiroku.h"
+#include "organizer/safekeeper/frmKinko.h"
 #include "organizer/takeover/basDBCovOrb.h"
 #include "organizer/takeover/basDBCvtCsv.h"
 #include "platform/automation/BusNames.h"
@@ -38,7 +39,7 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new common::cards::frmPassword(p); });
     WindowRegistry::Register(QStringLiteral("frmPhoto"),
                              [](QWidget* p) { return new common::cards::frmPhoto(p); });
-    // Stand-ins until the list window, the other card windows and their print windows land.
+    // The list window registers itself over this stand-in; list printing is still to come.
     WindowRegistry::Register(QStringLiteral("frmList"),
                              [](QWidget* p) { return new frmListStandIn(p); });
     WindowRegistry::Register(QStringLiteral("frmSeiri"),
@@ -49,18 +50,13 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new records::frmGolfScore(p); });
     WindowRegistry::Register(QStringLiteral("frmGolfGraph"),
                              [](QWidget* p) { return new records::frmGolfGraph(p); });
-    const std::pair<const char*, int16_t> cards[] = {{"frmKinko", 501}};
-    for (const auto& [name, kind] : cards) {
-        const QString form = QString::fromLatin1(name);
-        const int16_t first = kind;
-        WindowRegistry::Register(
-            form, [form, first](QWidget* p) { return new frmCardStandIn(form, first, p); });
-    }
     for (const char* name : {"frmPrintList"}) {
         const QString form = QString::fromLatin1(name);
         WindowRegistry::Register(form,
                                  [form](QWidget* p) { return new frmPendingStandIn(form, p); });
     }
+    WindowRegistry::Register(QStringLiteral("frmKinko"),
+                             [](QWidget* p) { return new safekeeper::frmKinko(p); });
 }
 
 void SubConnectDataLayer()

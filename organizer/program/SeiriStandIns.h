@@ -56,32 +56,7 @@ private:
     bool m_unloaded = false;
 };
 
-// A card window of one box: the memo balloon and the memo button; no fields of its own.
-class frmCardStandIn : public CardWindowBase
-{
-    Q_OBJECT
-
-public:
-    frmCardStandIn(const QString& formName, int16_t firstKind, QWidget* parent = nullptr);
-    ~frmCardStandIn() override;
-
-    QString Keyget() const override { return objectName(); }
-    bool CardNotify(int16_t shori, QString& no) override;
-    void PROSelelct(int16_t tab) override;
-    void SUBFrmUnLoad() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void unload();
-
-    int16_t m_firstKind;
-    QLabel* lblHukidasi = nullptr;
-    bool m_unloaded = false;
-};
-
-// A print window of another area (list printing, golf score sheet and graph): says so.
+// A print window of another area (list printing): says so.
 class frmPendingStandIn : public QDialog
 {
     Q_OBJECT

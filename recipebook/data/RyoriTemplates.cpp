@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/db/TemplateCatalog.h"
+#include "platform/text/Cp932.h"
 
 namespace recipebook::RyoriTemplates {
 namespace {
@@ -345,6 +346,199 @@ void addShoku(common::TemplateCatalog& catalog)
                  {}});
 }
 
+// The recipes that come with the program, written for it: two of the home-cooking collection
+// and six of the cooks' collection (number 6), two by each of the three cooks, each with its
+// introduction text (card 99). Foods are those of the delivered food tables (kind 1).
+struct SuppliedRecipe
+{
+    int kubun;
+    int cd;
+    const char* name;
+    const char* yomi;
+    const char* author;
+    int num;
+    int tyori, zai, kisetu, price, time;
+    const char* foods[4];  // "code:grams"
+    const char* method;
+    const char* memo;
+    const char* intro;
+};
+
+constexpr SuppliedRecipe kSupplied[] = {
+    {1,
+     1,
+     "肉じゃが",
+     "にくじゃが",
+     "",
+     4,
+     2,
+     1,
+     5,
+     600,
+     3,
+     {"11130:200", "02017:400", "06153:200", "06212:100"},
+     "1. じゃがいもは皮をむいて一口大に切る。\r\n2. 肉と野菜を炒め、だしと調味料で煮る。\r\n3. "
+     "落としぶたをして15分煮含める。",
+     "煮汁が少なくなるまで煮ると味がよくしみます。",
+     ""},
+    {1,
+     2,
+     "ほうれんそうのおひたし",
+     "ほうれんそうのおひたし",
+     "",
+     2,
+     6,
+     5,
+     4,
+     200,
+     1,
+     {"06267:200", "17007:10", nullptr, nullptr},
+     "1. ほうれんそうをゆでて水にとる。\r\n2. 水気をしぼって4cmに切り、しょうゆをかける。",
+     "",
+     ""},
+    {6,
+     1,
+     "鶏むね肉の香味焼き",
+     "とりむねにくのこうみやき",
+     "朝霧真理子",
+     2,
+     1,
+     1,
+     5,
+     500,
+     2,
+     {"11220:250", "06103:10", "17007:15", nullptr},
+     "1. 鶏肉にしょうがとしょうゆをもみこむ。\r\n2. フライパンで両面を焼く。",
+     "冷めてもおいしいのでお弁当にも。",
+     "季節の素材を生かした和食を、毎日の食卓に届けています。"},
+    {6,
+     2,
+     "豆腐とキャベツのみそ汁",
+     "とうふとキャべつのみそしる",
+     "朝霧真理子",
+     4,
+     2,
+     4,
+     5,
+     300,
+     1,
+     {"04032:150", "06061:100", nullptr, nullptr},
+     "1. だしを温め、キャベツを煮る。\r\n2. 豆腐を加えてみそを溶き入れる。",
+     "",
+     "季節の素材を生かした和食を、毎日の食卓に届けています。"},
+    {6,
+     3,
+     "まいわしのトマト煮",
+     "まいわしのとまとに",
+     "柚木健太郎",
+     2,
+     2,
+     2,
+     2,
+     700,
+     3,
+     {"10047:200", "06182:300", "06153:100", nullptr},
+     "1. いわしに塩をして焼き色をつける。\r\n2. トマトと玉ねぎを加えて煮込む。",
+     "パンを添えて。",
+     "家族で囲む洋食を、手軽な材料で紹介しています。"},
+    {6,
+     4,
+     "キャベツと卵の炒めもの",
+     "きゃべつとたまごのいためもの",
+     "柚木健太郎",
+     2,
+     3,
+     3,
+     5,
+     250,
+     1,
+     {"06061:200", "12004:100", "17012:1", nullptr},
+     "1. 卵を炒めて取り出す。\r\n2. キャベツを炒め、卵を戻して塩で調える。",
+     "",
+     "家族で囲む洋食を、手軽な材料で紹介しています。"},
+    {6,
+     5,
+     "にんじんとさつまいものサラダ",
+     "にんじんとさつまいものさらだ",
+     "白石さくら",
+     4,
+     6,
+     5,
+     3,
+     400,
+     2,
+     {"06214:150", "02045:200", nullptr, nullptr},
+     "1. さつまいもを蒸してつぶす。\r\n2. せん切りのにんじんとあえる。",
+     "作りおきに向きます。",
+     "野菜をたっぷり使った、作りおきのできる料理を提案しています。"},
+    {6,
+     6,
+     "まがれいの煮つけ",
+     "まがれいのにつけ",
+     "白石さくら",
+     2,
+     2,
+     2,
+     4,
+     800,
+     3,
+     {"10100:250", "06103:10", "17008:30", nullptr},
+     "1. 煮汁を煮立て、かれいを入れる。\r\n2. 落としぶたをして10分煮る。",
+     "",
+     "野菜をたっぷり使った、作りおきのできる料理を提案しています。"},
+};
+
+QString sq(const char* text) { return q(QString::fromUtf8(text)); }
+
+// Method and memo texts are stored in pieces of at most 255 CP932 bytes.
+void addPieces(QStringList& rows, int kubun, int cd, int sub, const QString& text)
+{
+    QString rest = text;
+    int no = 0;
+    while (!rest.trimmed().isEmpty()) {
+        const QString piece = platform::text::cutCp932(rest, 255);
+        if (piece.isEmpty()) break;
+        rest = rest.mid(piece.size());
+        rows
+            << QStringLiteral("%1,%2,%3,%4,%5").arg(kubun).arg(cd).arg(sub).arg(++no).arg(q(piece));
+    }
+}
+
+void addSuppliedRows(common::TemplateDatabase& db)
+{
+    QStringList master, zai, houhou, memo;
+    for (const SuppliedRecipe& r : kSupplied) {
+        master << QStringLiteral("%1,%2,0,%3,%4,%5,%6,0,0,%7,%8,%9,0,%10,%11,20261201")
+                      .arg(r.kubun)
+                      .arg(r.cd)
+                      .arg(sq(r.name), sq(r.yomi), sq(r.author))
+                      .arg(r.num)
+                      .arg(r.tyori)
+                      .arg(r.zai)
+                      .arg(r.kisetu)
+                      .arg(r.price)
+                      .arg(r.time);
+        int no = 0;
+        for (const char* f : r.foods) {
+            if (!f) continue;
+            const QStringList parts = QString::fromLatin1(f).split(u':');
+            zai << QStringLiteral("%1,%2,0,%3,1,'%4',0,%5,0,30,100,0,'','',%6")
+                       .arg(r.kubun)
+                       .arg(r.cd)
+                       .arg(++no)
+                       .arg(parts[0], parts[1])
+                       .arg(no == 1 ? 1 : 0);
+        }
+        addPieces(houhou, r.kubun, r.cd, 0, QString::fromUtf8(r.method));
+        addPieces(memo, r.kubun, r.cd, 0, QString::fromUtf8(r.memo));
+        addPieces(houhou, r.kubun, r.cd, 99, QString::fromUtf8(r.intro));
+    }
+    db.addRows(QStringLiteral("R_料理マスタ"), master);
+    db.addRows(QStringLiteral("R_料理材料"), zai);
+    db.addRows(QStringLiteral("R_料理作り方"), houhou);
+    db.addRows(QStringLiteral("R_料理メモ"), memo);
+}
+
 void addOthers(common::TemplateCatalog& catalog)
 {
     catalog.database(kFolder, QStringLiteral("Shoku2.mdb"))
@@ -376,6 +570,22 @@ void addOthers(common::TemplateCatalog& catalog)
                         "[RyKeyFlg(3)] BYTE, [RyKeyFlg(4)] BYTE, [RyKeyFlg(5)] BYTE, "
                         "[RyKeyFlg(6)] BYTE, [RyKeyFlg(7)] BYTE, [RyKeyFlg(8)] BYTE)"),
          {}});
+    ryoriDb.addTable({QStringLiteral("R_料理作り方"),
+                      QStringLiteral("CREATE TABLE R_料理作り方 (RyKubun BYTE, RyCd LONG, "
+                                     "RyCdSub SHORT, RyHouHouNo SHORT, RyHouHou TEXT(255))"),
+                      {}});
+    ryoriDb.addTable({QStringLiteral("R_料理メモ"),
+                      QStringLiteral("CREATE TABLE R_料理メモ (RyKubun BYTE, RyCd LONG, "
+                                     "RyCdSub SHORT, RyMemoNo SHORT, RyMemo TEXT(255))"),
+                      {}});
+    ryoriDb.addTable({QStringLiteral("R_料理画像"),
+                      QStringLiteral("CREATE TABLE R_料理画像 (RyKubun BYTE, RyCd LONG, "
+                                     "RyCdSub SHORT, RyPhoto TEXT(255))"),
+                      {}});
+    ryoriDb.addTable({QStringLiteral("R_料理コメント"),
+                      QStringLiteral("CREATE TABLE R_料理コメント (RyKubun BYTE, "
+                                     "RyCommentCd LONG, RyComment TEXT(40))"),
+                      {}});
     auto& kondt = catalog.database(kFolder, QStringLiteral("Kondt.mdb"));
     kondt.addTable(
         {QStringLiteral("K_献立材料"),
@@ -430,6 +640,11 @@ void addRecipeTemplates(common::TemplateCatalog& catalog)
     addSet(catalog);
     addShoku(catalog);
     addOthers(catalog);
+}
+
+void addSuppliedRecipes(common::TemplateCatalog& catalog)
+{
+    addSuppliedRows(catalog.database(kFolder, QStringLiteral("Ryori.mdb")));
 }
 
 bool buildRecipeTemplates(const QString& root, QString* error)

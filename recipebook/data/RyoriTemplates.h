@@ -22,6 +22,9 @@ void addRecipeTemplates(common::TemplateCatalog& catalog);
 
 // Builds every template under root + "Def/Ryodef/" (root ends with "/"). false with a
 // Japanese message in error on any failure.
+// The recipes that come with the program (collections 1 and 6), added to the delivered
+// templates only: their foods are those of the delivered food tables.
+void addSuppliedRecipes(common::TemplateCatalog& catalog);
 bool buildRecipeTemplates(const QString& root, QString* error);
 
 }  // namespace recipebook::RyoriTemplates

@@ -359,6 +359,8 @@ void addDeliveredTemplates(common::TemplateCatalog& catalog)
 #ifdef RECIPEBOOK_FOODS_DIR
     if (!addFoodRows(catalog, QStringLiteral(RECIPEBOOK_FOODS_DIR), &error))
         qWarning("%s", qPrintable(error));
+    else
+        RyoriTemplates::addSuppliedRecipes(catalog);
 #endif
 }
 

@@ -1,10 +1,15 @@
 #include "recipebook/program/RyoriProgram.h"
 
+#include <QPointer>
+
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/cards/frmC010.h"
+#include "recipebook/cards/frmP009.h"
+#include "recipebook/cards/frmPr001.h"
+#include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
-#include "recipebook/search/IngredientListStandIn.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
@@ -26,13 +31,34 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSub1(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyokai"),
                              [](QWidget* parent) { return new frmSyokai(parent); });
+    WindowRegistry::Register(QStringLiteral("frmC010"),
+                             [](QWidget* parent) { return new cards::frmC010(parent); });
     WindowRegistry::Register(QStringLiteral("frmP001"),
                              [](QWidget* parent) { return new frmP001(parent); });
     WindowRegistry::Register(QStringLiteral("frmP006"),
                              [](QWidget* parent) { return new frmP006(parent); });
-    // Until the recipe cards bring the window of the search by several ingredients.
     WindowRegistry::Register(QStringLiteral("frmP009"),
-                             [](QWidget* parent) { return new IngredientListStandIn(parent); });
+                             [](QWidget* parent) { return new cards::frmP009(parent); });
+    WindowRegistry::Register(QStringLiteral("frmPr001"),
+                             [](QWidget* parent) { return new cards::frmPr001(parent); });
+    // The day window prints through the print dialog in its own mode.
+    frmKOSeibun::SetPrintDialogFactory([](frmKOSeibun& served, const QString& title,
+                                          const QString& note) {
+        auto* dialog = new cards::frmPr001(ryori().MainForm ? ryori().MainForm.data() : &served);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->ProTitleCap(title);
+        dialog->ProPRCap(note);
+        dialog->ProPrMode(32);
+        QPointer<frmKOSeibun> target(&served);
+        dialog->SetCancelReceiver([target](int16_t flag) {
+            if (target) target->SubSetPrKS2CancelFlag(flag);
+        });
+        QObject::connect(dialog, &PrintDialogWindow::GoPrint, &served, [target] {
+            if (target) target->EvtPrint_GoPrint();
+        });
+        dialog->show();
+    });
     const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
     WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
     // The suite's other number pad goes by this name; windows of the recipe book that ask for

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
+#include "platform/printer/Printer.h"
+#include "platform/testing/TestSupport.h"
+#include "recipebook/cards/frmC010.h"
+#include "recipebook/cards/frmP009.h"
+#include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
@@ -31,8 +40,40 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_NE(dynamic_cast<frmSub1*>(sub.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSyokai*>(author.get()), nullptr);
     // The tab windows of later areas are not registered yet: the main window shows stand-ins.
-    for (const char* tab : {"frmK010", "frmC010", "frmF010", "frmKAIMONO"})
+    for (const char* tab : {"frmK010", "frmF010", "frmKAIMONO"})
         EXPECT_FALSE(common::WindowRegistry::IsRegistered(QString::fromLatin1(tab))) << tab;
+    std::unique_ptr<QWidget> card(common::WindowRegistry::Create("frmC010"));
+    std::unique_ptr<QWidget> print(common::WindowRegistry::Create("frmPr001"));
+    std::unique_ptr<QWidget> ingredients(common::WindowRegistry::Create("frmP009"));
+    EXPECT_NE(dynamic_cast<cards::frmC010*>(card.get()), nullptr);
+    EXPECT_NE(dynamic_cast<cards::frmPr001*>(print.get()), nullptr);
+    EXPECT_NE(dynamic_cast<cards::frmP009*>(ingredients.get()), nullptr);
+}
+
+TEST_F(Program, TheDayWindowPrintsThroughThePrintDialog)
+{
+    SubRegisterProgramWindows();
+    loadTables();
+    frmKOSeibun w;
+    w.ProToki(QStringLiteral("朝食"));
+    w.ProRSName(QStringLiteral("ごはん"));
+    w.ProKname(QStringLiteral("太郎"));
+    w.ProDateY(2010);
+    w.ProDateM(6);
+    w.ProDateD(20);
+    w.show();
+    const QString pdf = platform::testing::artifactFolder() + QStringLiteral("day-dialog.pdf");
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    QTest::mouseClick(w.findChild<QPushButton*>("btnEdit_0"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(pdf));  // the dialog asks first
+    cards::frmPr001* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<cards::frmPr001*>(top); d && d->isVisible()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->prMode(), 32);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(Program, TheStandardsAndDayDetailWindowsOpenByFormName)

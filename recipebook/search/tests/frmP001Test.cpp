@@ -16,8 +16,8 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
+#include "recipebook/cards/frmP009.h"
 #include "recipebook/data/RyoriState.h"
-#include "recipebook/search/IngredientListStandIn.h"
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP006.h"
@@ -392,8 +392,8 @@ TEST_F(SearchWindow, TheFridgeCheckFeedsRangesAndClosingItKeepsTheWindowHidden)
 
 TEST_F(SearchWindow, TheIngredientWindowStartsAnAndSearchAndClosesWithThePicker)
 {
-    common::WindowRegistry::Scoped list(
-        "frmP009", [](QWidget* parent) { return new IngredientListStandIn(parent); });
+    common::WindowRegistry::Scoped list("frmP009",
+                                        [](QWidget* parent) { return new cards::frmP009(parent); });
     addIngredient(1, 1, 0, 1, 1, "06182", 1);
     addIngredient(1, 1, 0, 2, 1, "11220", 1);
     addIngredient(101, 1, 0, 1, 1, "06182", 1);
@@ -416,10 +416,10 @@ TEST_F(SearchWindow, TheIngredientWindowStartsAnAndSearchAndClosesWithThePicker)
                 QTest::mouseClick(
                     foodsOfPick->viewport(), Qt::LeftButton, {},
                     foodsOfPick->visualRect(foodsOfPick->model()->index(r, 0)).center());
-    EXPECT_EQ(ingredients->findChild<QListWidget*>("lstZai")->count(), 2);
+    EXPECT_EQ(ingredients->findChild<QListWidget*>("lstZairyou")->count(), 2);
     EXPECT_EQ(w->findChild<QListWidget*>("lstZairyou")->count(), 2);
     ingredients->findChild<QRadioButton*>("optAndOr_0")->click();
-    QTest::mouseClick(ingredients->findChild<QPushButton*>("cmdSearch"), Qt::LeftButton);
+    QTest::mouseClick(ingredients->findChild<QPushButton*>("cmdSearchStart"), Qt::LeftButton);
     EXPECT_TRUE(w->optAndOr(0));
     EXPECT_EQ(recipes(), QStringList{"肉じゃが"});
     EXPECT_TRUE(w->isVisible());

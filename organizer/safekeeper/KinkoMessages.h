@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The messages of the safe-keeper card window, in one place.
+namespace organizer::safekeeper::msg {
+
+inline const QString kPickACard =
+    QStringLiteral("一覧表から、印刷するデータを１件選択してください。");
+inline const QString kReadFailed = QStringLiteral("レコードの取得に失敗しました");
+inline const QString kPasswordNotSet = QStringLiteral("パスワードを設定できませんでした。");
+// Follows the required field's name: "種類 を入力してください".
+inline const QString kEnterSuffix = QStringLiteral(" を入力してください");
+// The deposit's refusal, written without the blank.
+inline const QString kEnterDepositKind = QStringLiteral("種類を入力してください");
+inline const QString kPinMask = QStringLiteral("****");
+
+}  // namespace organizer::safekeeper::msg

@@ -1,0 +1,966 @@
+// The safe-keeper card window as a person uses it in the organizer: typing cards of each kind,
+// units and dates, the loan frame, the box password, saving, paging and the card sheet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <vector>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/frmPrint.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/app/OrbShell.h"
+#include "organizer/app/clsSeiri.h"
+#include "organizer/app/frmMain.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/list/ListWindows.h"
+#include "organizer/list/frmList.h"
+#include "organizer/program/SeiriProgram.h"
+#include "organizer/safekeeper/KinkoLayouts.h"
+#include "organizer/safekeeper/KinkoSheet.h"
+#include "organizer/safekeeper/frmKinko.h"
+#include "organizer/testsupport/OrbDataFixture.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+
+namespace organizer {
+namespace {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+using safekeeper::frmKinko;
+
+class SafeKeeper : public orbtest::OrbDataTest
+{
+protected:
+    void SetUp() override
+    {
+        OrbDataTest::SetUp();
+        cc::resetCardForms();
+        resetOrbShell();
+        ms::SubSetModalFlg(0);
+        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                                  platform::registry::kSuiteKey, "DataPath",
+                                                  m_root));
+        // The program's own registration puts the window in place.
+        SubRegisterProgramWindows();
+        SubRegisterListWindows();
+        SubConnectDataLayer();
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            asked.push_back(r.prompt);
+            if (answers.empty()) return int16_t(ms::vbOK);
+            const int16_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        platform::ini::writeString(cc::basOrb::FncIniPath(1), QStringLiteral("dez"),
+                                   QStringLiteral("ワンポイントアドバイス"), QStringLiteral("1"));
+        cls = new clsSeiri();
+    }
+    void TearDown() override
+    {
+        delete cls;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget()) delete w;
+        ms::SetMsgBoxAnswerer(nullptr);
+        ms::SubSetModalFlg(0);
+        cc::resetCardForms();
+        OrbDataTest::TearDown();
+    }
+
+    // Starts the organizer on the safe-keeper box.
+    void open()
+    {
+        cls->MainShow(QStringLiteral("3"));
+        list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+        ASSERT_TRUE(list);
+        bind();
+    }
+    void bind()
+    {
+        auto* main = qobject_cast<frmMain*>(cc::cardForms().MainForm.data());
+        ASSERT_TRUE(main);
+        win = qobject_cast<frmKinko*>(main->boundWindow(2));
+        ASSERT_TRUE(win);
+    }
+    void tab(int16_t index)
+    {
+        win->PROSelelct(index);
+        ASSERT_EQ(cc::cardState().CardType, 501 + index);
+    }
+    template <class W>
+    W* get(const QString& name)
+    {
+        W* w = win->findChild<W*>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    void type(const QString& name, const QString& text)
+    {
+        QWidget* w = win->findChild<QWidget*>(name);
+        ASSERT_TRUE(w) << name.toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->clear();
+            bool ascii = true;
+            for (QChar ch : text) ascii = ascii && ch.unicode() < 0x7f;
+            if (ascii)
+                QTest::keyClicks(e, text);
+            else
+                e->insert(text);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->setEditText(text);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(text);
+        }
+    }
+    // Picks an era as a click in the list does.
+    void era(int row, const QString& name)
+    {
+        auto* combo = get<QComboBox>(QStringLiteral("cboReki_%1").arg(row));
+        const int at = combo->findText(name);
+        ASSERT_GE(at, 0);
+        combo->setCurrentIndex(at);
+        Q_EMIT combo->activated(at);
+    }
+    // Picks a unit through its label, as the user does.
+    void unit(int k, int code)
+    {
+        QTest::mouseClick(get<QLabel>(QStringLiteral("lblEn_%1").arg(k)), Qt::LeftButton);
+        auto* combo = get<QComboBox>(QStringLiteral("cboEn_%1").arg(k));
+        EXPECT_TRUE(combo->isVisibleTo(win));
+        combo->setCurrentIndex(code);
+    }
+    void click(const QString& name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    QString text(const QString& name)
+    {
+        QWidget* w = win->findChild<QWidget*>(name);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        return {};
+    }
+    // The password dialog of the box, with the fields typed and OK pressed.
+    void setPassword(const QString& current, const QString& next)
+    {
+        click(QStringLiteral("imgToolIcon_12"));
+        QWidget* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmPassword") && w->isVisible()) dialog = w;
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(current);
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_1"))->setText(next);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // Answers the list window's password question with typed (empty: cancel).
+    static void answerPassword(const QString& typed)
+    {
+        QTimer::singleShot(0, [typed] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            if (typed.isEmpty()) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
+                                  Qt::LeftButton);
+                return;
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
+                              Qt::LeftButton);
+        });
+    }
+
+    clsSeiri* cls = nullptr;
+    frmList* list = nullptr;
+    frmKinko* win = nullptr;
+    std::vector<QString> asked;
+    std::deque<int16_t> answers;
+};
+
+TEST_F(SafeKeeper, ADepositInManYenIsSavedAndComesBack)
+{
+    open();
+    ASSERT_EQ(cc::cardState().CardType, 501);
+    EXPECT_EQ(cc::cardForms().MainForm->windowTitle(), QStringLiteral("ziv(預金 カード)"));
+    type(QStringLiteral("txtData_0"), QStringLiteral(" 定期預金 "));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("4"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("5"));
+    unit(0, 2);
+    EXPECT_EQ(text(QStringLiteral("lblEn_0")), QStringLiteral("万円"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    type(QStringLiteral("cboBankNm"), QStringLiteral("みどり銀行"));
+    type(QStringLiteral("cboSitenNm"), QStringLiteral("駅前支店"));
+    type(QStringLiteral("txtTel_0"), QStringLiteral("03-1234-5678"));
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("1234567"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+
+    const YokinRecord& r = seiri().YokinRec;
+    EXPECT_EQ(r.RecSeqCd, 1);
+    EXPECT_EQ(r.BunruiNm, QStringLiteral("定期預金"));
+    EXPECT_EQ(r.Balance, 5);
+    EXPECT_EQ(r.BalanceTani, 2);
+    EXPECT_EQ(r.StartRekiFlg, 1);
+    EXPECT_EQ(r.StartYear * 10000 + r.StartMonth * 100 + r.StartDay, 20030401);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QString());
+
+    seiri().YokinRec = YokinRecord{};
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("定期預金"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_0")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_0")), QStringLiteral("万円"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
+    EXPECT_EQ(text(QStringLiteral("cboSitenNm")), QStringLiteral("駅前支店"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 0);
+    EXPECT_EQ(cc::cardState().StoredFlg, 1);
+
+    const auto rows = safekeeper::sheet::FncSheetRows(501, false);
+    QString amount;
+    for (const auto& row : rows)
+        if (row.label == QStringLiteral("<預入金額>")) amount = row.value;
+    EXPECT_EQ(amount, QStringLiteral("5万円"));
+}
+
+TEST_F(SafeKeeper, AmountsKeepTheirUnitsByTheirRules)
+{
+    open();
+    struct Case
+    {
+        int16_t tab;
+        QString required;
+        int k;
+        QString typed;
+        int pickedUnit;
+        int64_t amount;
+        int storedUnit;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("txtData_0"), 0, QString(), 3, 0, 0},
+        {0, QStringLiteral("txtData_0"), 0, QStringLiteral("0"), 3, 0, 3},
+        {3, QStringLiteral("txtData_0"), 2, QString(), 4, 0, 0},
+        {3, QStringLiteral("txtData_0"), 2, QStringLiteral("0"), 4, 0, 0},
+        {3, QStringLiteral("txtData_0"), 2, QStringLiteral("120"), 4, 120, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " on tab " + std::to_string(c.tab));
+        tab(c.tab);
+        type(c.required, QStringLiteral("口座"));
+        type(QStringLiteral("txtKingaku_%1").arg(c.k), c.typed);
+        unit(c.k, c.pickedUnit);
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_TRUE(asked.empty());
+        if (c.tab == 0) {
+            EXPECT_EQ(seiri().YokinRec.Balance, c.amount);
+            EXPECT_EQ(seiri().YokinRec.BalanceTani, c.storedUnit);
+        } else {
+            EXPECT_EQ(seiri().HokenRec.HokenCost, c.amount);
+            EXPECT_EQ(seiri().HokenRec.HokenCostTani, c.storedUnit);
+        }
+    }
+}
+
+TEST_F(SafeKeeper, APaymentCardsDateIsStoredAndShownAsTheCalendarHasIt)
+{
+    open();
+    tab(1);
+    type(QStringLiteral("cboData_0"), QStringLiteral("クレジット"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().StoredFlg, 1);
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("2"));
+    get<QLineEdit>(QStringLiteral("txtHi_0"))->setText(QStringLiteral("30"));
+    click(QStringLiteral("imgToolIcon_2"));
+    const CardRecord& r = seiri().CardRec;
+    EXPECT_EQ(r.LimitRekiFlg, 1);
+    EXPECT_EQ(r.LimitYear * 10000 + r.LimitMonth * 100 + r.LimitDay, 20030302);
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("2"));
+}
+
+TEST_F(SafeKeeper, ChangingTheEraConvertsTheYear)
+{
+    open();
+    struct Case
+    {
+        QString from;
+        QString year, month, day;
+        QString to;
+        QString yearAfter;
+    };
+    const Case cases[] = {
+        {QStringLiteral("西暦"), QStringLiteral("1989"), {}, {}, QStringLiteral("平成"), {}},
+        {QStringLiteral("西暦"), QStringLiteral("1990"), QStringLiteral("5"), QStringLiteral("1"),
+         QStringLiteral("平成"), QStringLiteral("2")},
+        {QStringLiteral("平成"),
+         QStringLiteral("15"),
+         {},
+         {},
+         QStringLiteral("西暦"),
+         QStringLiteral("2003")},
+        {QStringLiteral("平成"), QStringLiteral("15"), {}, {}, QStringLiteral("昭和"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.from + c.year + QStringLiteral("→") + c.to).toStdString());
+        cc::basCard::SubCardNew();
+        era(0, c.from);
+        type(QStringLiteral("txtNen_0"), c.year);
+        type(QStringLiteral("txtTuki_0"), c.month);
+        type(QStringLiteral("txtHi_0"), c.day);
+        era(0, c.to);
+        EXPECT_EQ(text(QStringLiteral("txtNen_0")), c.yearAfter);
+        EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(),
+                  c.to == QStringLiteral("西暦") ? 4 : 2);
+        EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    }
+}
+
+TEST_F(SafeKeeper, AnAddedListStoresAnEraYearAloneAsItsWesternYear)
+{
+    open();
+    SeiriState& s = seiri();
+    s.gCardSetCount = 8;
+    for (int16_t i = 0; i < 7; ++i) s.gCardSetTab[size_t(i)] = {3, int16_t(i + 1), {}, 1, 0};
+    s.gCardSetTab[0].TitleNm = QStringLiteral("預金");
+    s.gCardSetTab[7] = {3, 11, QStringLiteral("宝石"), 1, 8};
+    cc::cards().TuikaTitleNm[1] = QStringLiteral("宝石");
+    cc::cards().TuikaKoumokuNm[1][1] = QStringLiteral("品名");
+    cc::cards().TuikaKoumokuNm[1][5] = QStringLiteral("購入日");
+    win->PROSelelct(7);
+    ASSERT_EQ(cc::cardState().CardType, 508);
+    EXPECT_EQ(cc::cardForms().MainForm->windowTitle(), QStringLiteral("ziv(宝石 カード)"));
+    EXPECT_EQ(text(QStringLiteral("lbl_0")), QStringLiteral("品名"));
+    EXPECT_EQ(text(QStringLiteral("lbl_4")), QStringLiteral("購入日"));
+    EXPECT_EQ(get<QPushButton>(QStringLiteral("btnGazou_1"))->property("TabIndex").toInt(), 12);
+    cc::cardState().ChgFlg = 1;
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("品名 を入力してください"));
+    type(QStringLiteral("txtData_0"), QStringLiteral("指輪"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    click(QStringLiteral("imgToolIcon_1"));
+    const TuikaRecord& r = s.TuikaRec;
+    EXPECT_EQ(r.Title1, QStringLiteral("指輪"));
+    EXPECT_EQ(r.RekiFlg, 1);
+    EXPECT_EQ(r.LongYear, 2003);
+    EXPECT_EQ(r.LongMonth, 0);
+    EXPECT_EQ(r.LongDay, 0);
+}
+
+TEST_F(SafeKeeper, EachKindPutsThePictureButtonBehindItsFields)
+{
+    open();
+    const int expected[7] = {18, 21, 18, 21, 16, 16, 23};
+    const char* required[7] = {"種類を入力してください",    "種類 を入力してください",
+                               "会社名 を入力してください", "種類 を入力してください",
+                               "種類 を入力してください",   "年金種類 を入力してください",
+                               "品名 を入力してください"};
+    for (int16_t t = 0; t < 7; ++t) {
+        SCOPED_TRACE(t);
+        tab(t);
+        EXPECT_EQ(get<QPushButton>(QStringLiteral("btnGazou_1"))->property("TabIndex").toInt(),
+                  expected[t]);
+        EXPECT_EQ(safekeeper::FncNextTabIndex(int16_t(501 + t)), expected[t]);
+        EXPECT_TRUE(get<QLabel>(QStringLiteral("lbl_0"))->isVisibleTo(win));
+        EXPECT_EQ(get<QWidget>(QStringLiteral("cboData_0"))->isVisibleTo(win), t == 1);
+        asked.clear();
+        cc::cardState().ChgFlg = 1;
+        click(QStringLiteral("imgToolIcon_1"));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], QString::fromUtf8(required[t]));
+    }
+    // The stock card's share units and transfer frame go with it.
+    tab(2);
+    EXPECT_TRUE(get<QWidget>(QStringLiteral("fraKabu"))->isVisibleTo(win));
+    EXPECT_EQ(text(QStringLiteral("lblKabuTani_1")), QStringLiteral("株"));
+    tab(0);
+    EXPECT_FALSE(get<QWidget>(QStringLiteral("fraKabu"))->isVisibleTo(win));
+    EXPECT_FALSE(get<QWidget>(QStringLiteral("lblKabuTani_1"))->isVisibleTo(win));
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lbl_0"))->geometry().topLeft(),
+              QPoint(1840 / 15, 380 / 15));
+}
+
+TEST_F(SafeKeeper, EveryShowingOfTheGoodsCardEndsWithoutALoan)
+{
+    open();
+    tab(6);
+    auto* none = get<QRadioButton>(QStringLiteral("optBuppin_0"));
+    auto* loan = get<QRadioButton>(QStringLiteral("optBuppin_1"));
+    auto* count = get<QLineEdit>(QStringLiteral("txtDataNum_1"));
+    auto* price = get<QLineEdit>(QStringLiteral("txtKingaku_3"));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(none->isChecked());
+        for (const char* name : {"txtKingaku_3", "txtKingaku_4", "txtDataNum_1"}) {
+            auto* box = get<QLineEdit>(QString::fromLatin1(name));
+            EXPECT_TRUE(box->text().isEmpty()) << name;
+            EXPECT_FALSE(box->isEnabled()) << name;
+            EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("C0C0C0"))) << name;
+        }
+        EXPECT_FALSE(get<QLabel>(QStringLiteral("lblRoon_0"))->isEnabled());
+        QTest::mouseClick(loan, Qt::LeftButton);
+        EXPECT_TRUE(price->isEnabled());
+        type(QStringLiteral("txtKingaku_3"), QStringLiteral("3"));
+        unit(3, 2);
+        type(QStringLiteral("txtDataNum_1"), QStringLiteral("1a2"));
+        EXPECT_EQ(count->text(), QStringLiteral("12"));
+        tab(6);
+    }
+    // The card after it finds the shared box white and enabled.
+    QTest::mouseClick(loan, Qt::LeftButton);
+    tab(1);
+    EXPECT_TRUE(count->isEnabled());
+    EXPECT_TRUE(count->isVisibleTo(win));
+    EXPECT_TRUE(count->styleSheet().contains(QStringLiteral("FFFFFF")));
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblEn_3"))->text(), QStringLiteral("円"));
+}
+
+TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
+{
+    open();
+    tab(1);
+    struct Case
+    {
+        QString box;
+        QString typed;
+        QString left;
+    };
+    const Case cases[] = {{QStringLiteral("txtDay_0"), QStringLiteral("32"), QStringLiteral("3")},
+                          {QStringLiteral("txtDay_0"), QStringLiteral("31"), QStringLiteral("31")},
+                          {QStringLiteral("txtDay_1"), QStringLiteral("3a"), QString()}};
+    for (const Case& c : cases) {
+        type(c.box, c.typed);
+        EXPECT_EQ(text(c.box), c.left) << c.box.toStdString() << " " << c.typed.toStdString();
+    }
+    tab(0);
+    auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
+    QTest::keyClicks(amount, QStringLiteral("1x2"));
+    EXPECT_EQ(amount->text(), QStringLiteral("12"));
+    amount->setText(QStringLiteral("12a"));  // pasted
+    EXPECT_EQ(amount->text(), QString());
+    amount->setText(QStringLiteral("   "));
+    EXPECT_EQ(amount->text(), QString());
+}
+
+TEST_F(SafeKeeper, AFailedInsertKeepsTheCardWithTheShellsMessage)
+{
+    open();
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(501);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->DbExecute(QStringLiteral("DROP TABLE 預金メイン")));
+    type(QStringLiteral("txtData_0"), QStringLiteral("残る預金"));
+    cc::cardState().MemoText = QStringLiteral("残るメモ");
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0],
+              QStringLiteral("カードを保存できませんでした。入力した内容は画面に残っています。"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("残る預金"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("残るメモ"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    for (const char* table : {"メモ", "画像"})
+        EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QString()), 0) << table;
+}
+
+TEST_F(SafeKeeper, TheBoxPasswordIsStoredOnlyAsAHashAndChecked)
+{
+    open();
+    setPassword(QString(), QStringLiteral("ab12"));
+    EXPECT_TRUE(asked.empty());
+    QString stored;
+    EXPECT_EQ(basMDBSetSeiri::FncPassWordRead(stored), 1);
+    EXPECT_FALSE(stored.contains(QStringLiteral("ab12")));
+    EXPECT_TRUE(rows(QStringLiteral("ZozUravi.dir"),
+                     QStringLiteral("SELECT KinkoPassWord FROM パスワード WHERE KinkoPassWord "
+                                    "LIKE '%ab12%'"))
+                    .isEmpty());
+
+    struct Case
+    {
+        QString current, next, message;
+    };
+    const Case refused[] = {
+        {QStringLiteral("zz99"), QStringLiteral("cd34"),
+         QStringLiteral("現在のパスワードが正しくありません。入力しなおしてください。")},
+        {QStringLiteral("ab12"), QStringLiteral("abc"),
+         QStringLiteral("パスワードは半角英数字４文字で入力してください。")}};
+    for (const Case& c : refused) {
+        asked.clear();
+        setPassword(c.current, c.next);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked[0], c.message);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmPassword")) w->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(basMDBSetSeiri::FncPassWordMatch(QStringLiteral("ab12"), stored));
+    }
+
+    // An empty new password takes the lock off.
+    setPassword(QStringLiteral("ab12"), QString());
+    EXPECT_EQ(basMDBSetSeiri::FncPassWordRead(stored), 0);
+}
+
+TEST_F(SafeKeeper, TheSheetMasksThePinUnlessAskedAndPrintsRowsByTheirRules)
+{
+    SeiriState& s = seiri();
+    s.CardRec = CardRecord{};
+    s.CardRec.BunruiNm = QStringLiteral("クレジット");
+    s.CardRec.CardPassWord = QStringLiteral("1234");
+    s.CardRec.HikiDay = 27;
+    auto value = [](int16_t kind, bool secret, const QString& label) {
+        for (const auto& row : safekeeper::sheet::FncSheetRows(kind, secret))
+            if (row.label == label) return row.value;
+        return QStringLiteral("(none)");
+    };
+    EXPECT_EQ(value(502, false, QStringLiteral("<暗証番号>")), QStringLiteral("****"));
+    EXPECT_EQ(value(502, true, QStringLiteral("<暗証番号>")), QStringLiteral("1234"));
+    EXPECT_EQ(value(502, false, QStringLiteral("<締め日>")), QString());
+    EXPECT_EQ(value(502, false, QStringLiteral("<引落月>")), QStringLiteral("27日"));
+
+    s.HokenRec = HokenRecord{};
+    s.HokenRec.HokenPayRhythm = QStringLiteral("年払い");
+    s.HokenRec.HokenPayTani = 1;
+    EXPECT_EQ(value(504, false, QStringLiteral("<保険料>")), QStringLiteral("年払い 千円"));
+    EXPECT_EQ(value(504, false, QStringLiteral("<満期額>")), QString());
+
+    s.BuppinRec = BuppinRecord{};
+    auto urlRow = [] {
+        for (const auto& row : safekeeper::sheet::FncSheetRows(507, false))
+            if (row.label == QStringLiteral("<URL>")) return row.row;
+        return -1;
+    };
+    EXPECT_EQ(urlRow(), 10);
+    s.BuppinRec.RoonFlg = 1;
+    EXPECT_EQ(urlRow(), 13);
+}
+
+// A new user's round: the box locked and asked for again, a deposit in 万円, goods with a loan
+// and a bonus, a card with a PIN; saved, paged, the organizer reopened: all back, and the sheet.
+TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
+{
+    open();
+    setPassword(QString(), QStringLiteral("ab12"));
+    // Leave the box and come back: the password is asked.
+    list->SubMainTabClick(0);
+    answerPassword(QString());
+    list->SubMainTabClick(2);
+    EXPECT_EQ(list->ActMainTabIdx(), 0);
+    answerPassword(QStringLiteral("ab12"));
+    list->SubMainTabClick(2);
+    ASSERT_EQ(list->ActMainTabIdx(), 2);
+    bind();
+    ASSERT_EQ(cc::cardState().CardType, 501);
+
+    type(QStringLiteral("txtData_0"), QStringLiteral("普通預金"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("30"));
+    unit(0, 2);
+    click(QStringLiteral("imgToolIcon_1"));
+
+    list->SubSubTabClick(6);
+    ASSERT_EQ(cc::cardState().CardType, 507);
+    type(QStringLiteral("txtData_0"), QStringLiteral("テレビ"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("12"));
+    unit(0, 2);
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    type(QStringLiteral("txtKingaku_3"), QStringLiteral("5000"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("24"));
+    type(QStringLiteral("txtKingaku_4"), QStringLiteral("2"));
+    unit(4, 2);
+    type(QStringLiteral("txtURL"), QStringLiteral("https://example.com/tv"));
+    click(QStringLiteral("imgToolIcon_1"));
+    type(QStringLiteral("txtData_0"), QStringLiteral("冷蔵庫"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_EQ(cc::cardState().ListLastRow, 1);
+    for (const QString& a : asked) ADD_FAILURE() << a.toStdString();
+
+    list->SubSubTabClick(1);
+    ASSERT_EQ(cc::cardState().CardType, 502);
+    type(QStringLiteral("cboData_0"), QStringLiteral("キャッシュ"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("4321"));
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtDataNum_1"))->echoMode(),
+              QLineEdit::PasswordEchoOnEdit);
+    type(QStringLiteral("txtDay_0"), QStringLiteral("15"));
+    get<QComboBox>(QStringLiteral("cboTuki_0"))->setCurrentIndex(1);
+    click(QStringLiteral("imgToolIcon_1"));
+
+    // The organizer closes and starts again: the password is asked before the box opens.
+    ASSERT_TRUE(cls->FncEndCheck(0));
+    delete cls;
+    // The closed organizer's windows go before the new ones come, as the event loop would.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cls = new clsSeiri();
+    answerPassword(QStringLiteral("ab12"));
+    cls->MainShow(QStringLiteral("3"));
+    list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->ActMainTabIdx(), 2);
+    bind();
+    // The box opens on the tab it was left on.
+    EXPECT_EQ(cc::cardState().CardType, 502);
+    click(QStringLiteral("imgToolIcon_11"));
+    EXPECT_EQ(text(QStringLiteral("cboData_0")), QStringLiteral("キャッシュ"));
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_1")), QStringLiteral("4321"));
+    EXPECT_EQ(text(QStringLiteral("txtDay_0")), QStringLiteral("15"));
+    EXPECT_EQ(text(QStringLiteral("cboTuki_0")), QStringLiteral("翌月"));
+    list->SubSubTabClick(6);
+    EXPECT_EQ(cc::cardState().ListLastRow, 1);
+
+    list->SubSubTabClick(6);
+    ASSERT_EQ(cc::cardState().CardType, 507);
+    EXPECT_EQ(cc::cardState().ListLastRow, 1);
+    click(QStringLiteral("imgToolIcon_11"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("テレビ"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_0")), QStringLiteral("万円"));
+    EXPECT_TRUE(get<QRadioButton>(QStringLiteral("optBuppin_1"))->isChecked());
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_3")), QStringLiteral("5000"));
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_1")), QStringLiteral("24"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_4")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_4")), QStringLiteral("万円"));
+    EXPECT_TRUE(get<QLineEdit>(QStringLiteral("txtKingaku_3"))->isEnabled());
+    click(QStringLiteral("imgToolIcon_11"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("冷蔵庫"));
+    EXPECT_TRUE(get<QRadioButton>(QStringLiteral("optBuppin_0"))->isChecked());
+
+    list->SubSubTabClick(0);
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("普通預金"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_0")), QStringLiteral("30"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_0")), QStringLiteral("万円"));
+
+    list->SubSubTabClick(1);
+    click(QStringLiteral("imgToolIcon_11"));
+    ASSERT_EQ(text(QStringLiteral("cboData_0")), QStringLiteral("キャッシュ"));
+    // The sheet masks the PIN unless the tick box asks for it.
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("kinkosheet"));
+    auto& printer = platform::printer::systemPrinter();
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    // An edit not yet saved stays on screen and out of the sheet.
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("9999"));
+    cc::cardState().MemoText = QStringLiteral("未保存メモ");
+    // The print command of the window opens the dialog.
+    click(QStringLiteral("imgToolIcon_4"));
+    auto* dialog =
+        qobject_cast<cc::frmPrint*>(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+    ASSERT_TRUE(dialog);
+    auto* secret = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
+    ASSERT_TRUE(secret);
+    EXPECT_TRUE(secret->isVisible());
+    EXPECT_FALSE(secret->isChecked());
+    EXPECT_EQ(secret->text(), QStringLiteral("暗証番号・パスワードを印刷する"));
+    for (bool tick : {false, true}) {
+        const QString pdf =
+            folder + (tick ? QStringLiteral("pin.pdf") : QStringLiteral("mask.pdf"));
+        printer.setOutputPdf(pdf);
+        secret->setChecked(tick);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
+                          Qt::LeftButton);
+        const pdftext::Document sheet = pdftext::read(pdf);
+        ASSERT_TRUE(sheet.ok) << sheet.error.toStdString();
+        EXPECT_TRUE(sheet.find(QStringLiteral("カード")));
+        EXPECT_TRUE(sheet.find(QStringLiteral("キャッシュ")));
+        EXPECT_EQ(sheet.find(QStringLiteral("4321")) != nullptr, tick);
+        EXPECT_EQ(sheet.find(QStringLiteral("****")) != nullptr, !tick);
+        EXPECT_TRUE(sheet.find(QStringLiteral("15日")));
+        EXPECT_FALSE(sheet.find(QStringLiteral("9999")));
+    }
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("9999"));
+    EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("未保存メモ"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
+}
+
+}  // namespace
+}  // namespace organizer
+
+namespace organizer {
+namespace {
+
+TEST_F(SafeKeeper, AFailedPasswordSaveSaysSoAndKeepsTheOldLock)
+{
+    open();
+    setPassword(QString(), QStringLiteral("ab12"));
+    // One column more: the insert of the new lock's two values fails.
+    basMDBIoOrb::SubDBOpen(600);
+    common::clsDBIO* db = basMDBIoOrb::FncSettingsDb();
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->DbExecute(QStringLiteral("ALTER TABLE パスワード ADD COLUMN Extra LONG")));
+    basMDBIoOrb::SubCloseSettings();
+    asked.clear();
+    setPassword(QStringLiteral("ab12"), QStringLiteral("cd34"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("パスワードを設定できませんでした。"));
+    QString stored;
+    EXPECT_EQ(basMDBSetSeiri::FncPassWordRead(stored), 1);
+    EXPECT_TRUE(basMDBSetSeiri::FncPassWordMatch(QStringLiteral("ab12"), stored));
+}
+
+TEST_F(SafeKeeper, EditingAChoiceListOpensItsEditorAndTheComboOffersTheName)
+{
+    open();
+    struct Case
+    {
+        int16_t tab;
+        QString combo;
+        QString title;
+    };
+    const Case cases[] = {{0, QStringLiteral("cboSitenNm"), QStringLiteral("支店名")},
+                          {0, QStringLiteral("cboBankNm"), QStringLiteral("金融機関名")},
+                          {1, QStringLiteral("cboData_1"), QStringLiteral("カード ： カード名称")},
+                          {1, QStringLiteral("cboData_0"), QStringLiteral("カード ： 種類")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo.toStdString());
+        tab(c.tab);
+        auto* box = get<QComboBox>(c.combo);
+        ASSERT_EQ(box->itemText(box->count() - 1), QStringLiteral("<<編集>>"));
+        box->setCurrentIndex(box->count() - 1);
+        Q_EMIT box->activated(box->count() - 1);
+        QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) editor = w;
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->windowTitle(), c.title);
+        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(cc::cardState().ChgFlg, 1);
+        editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("新しい名前"));
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                          Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        // The name is offered again whenever the kind is chosen anew.
+        tab(c.tab == 0 ? 3 : c.tab);
+        tab(c.tab);
+        EXPECT_GE(box->findText(QStringLiteral("新しい名前")), 1);
+    }
+}
+
+TEST_F(SafeKeeper, TheFamilyEditorRefillsTheOwnerList)
+{
+    open();
+    {
+        platform::jet::Error error;
+        auto db = platform::jet::Database::create(cc::comFolder() + "Family.mdb", &error);
+        ASSERT_TRUE(db) << error.text.toStdString();
+        ASSERT_TRUE(db->execute(
+            "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+            "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+            "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+            "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+            &error));
+    }
+    int16_t modalWhileOpen = 0;
+    platform::familyctl::ComFamily::SetEditor(
+        [&modalWhileOpen](QWidget*, const QString& folder, int16_t) {
+            modalWhileOpen = ms::FncGetModalFlg();
+            return platform::familyctl::FncAddMember(folder, QStringLiteral("次郎"), nullptr) > 0;
+        });
+    auto* owner = get<QComboBox>(QStringLiteral("cboPersonNm"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    owner->setCurrentIndex(owner->count() - 1);
+    Q_EMIT owner->activated(owner->count() - 1);
+    platform::familyctl::ComFamily::SetEditor({});
+    EXPECT_EQ(modalWhileOpen, 1);
+    EXPECT_EQ(ms::FncGetModalFlg(), 0);
+    EXPECT_GE(owner->findText(QStringLiteral("次郎")), 1);
+    EXPECT_EQ(owner->currentText(), QString());
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+}
+
+TEST_F(SafeKeeper, ARefreshKeepsWhatIsTyped)
+{
+    open();
+    type(QStringLiteral("txtData_0"), QStringLiteral("入力中"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("7"));
+    ASSERT_EQ(cc::cardState().ChgFlg, 1);
+    seiri().gCardSetCount = 1;
+    seiri().gCardSetTab[0] = {3, 1, QStringLiteral("貯金"), 1, 1};
+    win->PROSelelct(99);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("入力中"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_0")), QStringLiteral("7"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    EXPECT_EQ(cc::cardForms().MainForm->windowTitle(), QStringLiteral("ziv(貯金 カード)"));
+    EXPECT_EQ(text(QStringLiteral("lblSubTabNm_0")), QStringLiteral("貯金"));
+
+    // The goods card keeps its loan through a refresh.
+    seiri().gCardSetCount = 0;
+    tab(6);
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    type(QStringLiteral("txtKingaku_3"), QStringLiteral("800"));
+    win->PROSelelct(99);
+    EXPECT_TRUE(get<QRadioButton>(QStringLiteral("optBuppin_1"))->isChecked());
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_3")), QStringLiteral("800"));
+    EXPECT_TRUE(get<QLineEdit>(QStringLiteral("txtKingaku_3"))->isEnabled());
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+}
+
+TEST_F(SafeKeeper, TheGoodsSheetMovesItsAddressBelowTheLoanRows)
+{
+    open();
+    tab(6);
+    type(QStringLiteral("txtData_0"), QStringLiteral("カメラ"));
+    type(QStringLiteral("txtURL"), QStringLiteral("https://example.com/"));
+    click(QStringLiteral("imgToolIcon_1"));
+    type(QStringLiteral("txtData_0"), QStringLiteral("ピアノ"));
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    type(QStringLiteral("txtKingaku_3"), QStringLiteral("9000"));
+    type(QStringLiteral("txtURL"), QStringLiteral("https://example.com/"));
+    click(QStringLiteral("imgToolIcon_1"));
+
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("goodssheet"));
+    auto& printer = platform::printer::systemPrinter();
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    // Rows are 4 mm apart: the address on row 10 without a loan and on row 13 with one.
+    const std::pair<int32_t, int> cards[] = {{1, 10}, {2, 13}};
+    for (const auto& card : cards) {
+        cc::basCard::SubCardNew();
+        cc::basCard::SubCardDisp(card.first);
+        ASSERT_EQ(cc::cardState().RecSeqCd, card.first);
+        const QString pdf = folder + QStringLiteral("goods%1.pdf").arg(card.first);
+        printer.setOutputPdf(pdf);
+        cc::frmPrint dialog;
+        dialog.ProPrintMukiFlg(1);
+        dialog.SubSetForm(win);
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("chkPassWord"))->isHidden());
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(printer.lastDocument().pages.size() == 1);
+        EXPECT_TRUE(printer.lastDocument().pages[0].landscape);
+        const pdftext::Document sheet = pdftext::read(pdf);
+        ASSERT_TRUE(sheet.ok) << sheet.error.toStdString();
+        const pdftext::Word* first = sheet.find(QStringLiteral("<品名>"));
+        const pdftext::Word* url = sheet.find(QStringLiteral("<URL>"));
+        ASSERT_TRUE(first && url);
+        const double rows = (url->yMin - first->yMin) / 72.0 * 25.4 / 4.0;
+        EXPECT_NEAR(rows, card.second, 0.2);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")),
+                          Qt::LeftButton);
+        common::frmPrCancel::Unload();
+    }
+}
+
+}  // namespace
+}  // namespace organizer
+
+namespace organizer {
+namespace {
+
+TEST_F(SafeKeeper, PrintingAsksForAStoredCardThenOffersThePinTickBox)
+{
+    open();
+    tab(1);
+    click(QStringLiteral("imgToolIcon_4"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("一覧表から、印刷するデータを１件選択してください。"));
+    EXPECT_FALSE(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+
+    type(QStringLiteral("cboData_0"), QStringLiteral("クレジット"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    click(QStringLiteral("imgToolIcon_4"));
+    QWidget* dialog = cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint"));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+              QStringLiteral("表示中のカードカードを印刷します"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
+              QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。"));
+    auto* secret = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
+    EXPECT_FALSE(secret->isHidden());
+    EXPECT_FALSE(secret->isChecked());
+    dialog->close();
+}
+
+TEST_F(SafeKeeper, DateBoxesCutWhatCannotBeAndTidyOnLeaving)
+{
+    open();
+    era(0, QStringLiteral("昭和"));
+    auto* year = get<QLineEdit>(QStringLiteral("txtNen_0"));
+    QTest::keyClicks(year, QStringLiteral("65"));
+    EXPECT_EQ(year->text(), QStringLiteral("6"));
+    auto* month = get<QLineEdit>(QStringLiteral("txtTuki_0"));
+    QTest::keyClicks(month, QStringLiteral("13"));
+    EXPECT_EQ(month->text(), QStringLiteral("1"));
+    month->setText(QStringLiteral("05"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(month, &out);
+    EXPECT_EQ(month->text(), QStringLiteral("5"));
+    month->setText(QStringLiteral("00"));
+    QApplication::sendEvent(month, &out);
+    EXPECT_EQ(month->text(), QString());
+    auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
+    QTest::keyClicks(day, QStringLiteral("x"));
+    EXPECT_EQ(day->text(), QString());
+}
+
+}  // namespace
+}  // namespace organizer
+
+namespace organizer {
+namespace {
+
+// The fields the Tab key visits from the first one, in order, up to the picture button.
+QStringList tabVisits(QWidget* win, QWidget* first)
+{
+    QStringList out;
+    QWidget* w = first;
+    for (int guard = 0; w && guard < 500; ++guard, w = w->nextInFocusChain()) {
+        QWidget* owner = qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        if (!owner->isVisibleTo(win) || !owner->isEnabled() ||
+            !(owner->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!out.isEmpty() && out.back() == owner->objectName()) continue;
+        out << owner->objectName();
+        if (owner->objectName() == QStringLiteral("btnGazou_1")) break;
+    }
+    return out;
+}
+
+TEST_F(SafeKeeper, TheTabKeyVisitsADepositsFieldsInOrder)
+{
+    open();
+    const QStringList expected = {
+        "txtData_0",    "cboReki_0",    "txtNen_0",   "txtTuki_0",  "txtHi_0",   "txtData_1",
+        "txtKingaku_0", "cboPersonNm",  "cboPlaceNm", "txtDataB_0", "cboBankNm", "cboSitenNm",
+        "txtTel_0",     "txtDataNum_0", "txtData_2",  "txtURL",     "cmdURL",    "btnGazou_1"};
+    EXPECT_EQ(tabVisits(win, get<QWidget>(QStringLiteral("txtData_0"))), expected);
+    // Shown once more after another kind, the same order.
+    tab(6);
+    tab(0);
+    EXPECT_EQ(tabVisits(win, get<QWidget>(QStringLiteral("txtData_0"))), expected);
+}
+
+}  // namespace
+}  // namespace organizer

@@ -1,0 +1,513 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "CardFixture.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "recipebook/cards/CardMessages.h"
+#include "recipebook/cards/frmC010.h"
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
+#include "recipebook/search/frmP006.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+using cards::frmC010;
+using platform::flexgrid::FlexGrid;
+
+class CardWindow : public CardTest
+{
+protected:
+    void TearDown() override
+    {
+        if (w) {
+            w->SubToolCommand(1);  // drop any edits so closing asks nothing
+            w->close();
+        }
+        w.reset();
+        CardTest::TearDown();
+    }
+    frmC010& open()
+    {
+        w = std::make_unique<frmC010>();
+        w->show();
+        return *w;
+    }
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    FlexGrid* grid() { return find<FlexGrid>("grdRY"); }
+    void tool(int index)
+    {
+        QTest::mouseClick(
+            find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(index).toUtf8().constData()),
+            Qt::LeftButton);
+    }
+    static void clickCell(FlexGrid* g, int row, int col)
+    {
+        g->ShowCell(row, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, col)).center());
+    }
+    static bool clickText(FlexGrid* g, const QString& text)
+    {
+        for (int r = 0; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c)
+                if (g->TextMatrix(r, c) == text) {
+                    clickCell(g, r, c);
+                    return true;
+                }
+        return false;
+    }
+    void chooseCollection(int number)
+    {
+        auto* box = find<QComboBox>("cboRyKubun");
+        box->setCurrentIndex(box->findData(number));
+    }
+    // Types a name the way the input method commits it: the composition's kana, then the
+    // converted text.
+    void typeName(const QString& kana, const QString& text)
+    {
+        auto* box = find<QLineEdit>("txtRyNm");
+        box->setFocus();
+        QInputMethodEvent pre(kana, {});
+        QApplication::sendEvent(box, &pre);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+    }
+    void padKeys(const QStringList& keys)
+    {
+        ASSERT_NE(w->numberPad(), nullptr);
+        for (const QString& k : keys) w->numberPad()->SubKeyInput(k);
+    }
+    std::unique_ptr<frmC010> w;
+};
+
+TEST_F(CardWindow, ANewUserEntersACardThatComesBackAfterClosing)
+{
+    open();
+    tool(1);  // 新規: the user's own collection
+    EXPECT_EQ(find<QComboBox>("cboRyKubun")->currentData().toInt(), 101);
+    typeName(QStringLiteral("きゃべつのさらだ"), QStringLiteral("キャベツのサラダ"));
+    EXPECT_EQ(find<QLineEdit>("txtRyYomi")->text(), QStringLiteral("きゃべつのさらだ"));
+    find<QLineEdit>("txtRyNum")->setText(QStringLiteral("2"));
+    clickCell(grid(), 1, 3);
+    ASSERT_NE(w->foodSearch(), nullptr);
+    ASSERT_TRUE(
+        clickText(w->foodSearch()->findChild<FlexGrid*>("grdButton1"), QStringLiteral("き")));
+    ASSERT_TRUE(
+        clickText(w->foodSearch()->findChild<FlexGrid*>("grdList_0"), QStringLiteral("キャベツ")));
+    EXPECT_EQ(grid()->TextMatrix(1, 3), QStringLiteral("キャベツ"));
+    padKeys({"2", "0", "0"});
+    ASSERT_NE(w->unitPicker(), nullptr);
+    ASSERT_TRUE(clickText(w->unitPicker()->findChild<FlexGrid*>("grdList"), QStringLiteral("g")));
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("200"));
+    EXPECT_EQ(grid()->TextMatrix(1, 5), QStringLiteral("g"));
+    find<QPlainTextEdit>("txtRyHouhou")->setPlainText(QStringLiteral("せん切りにする。"));
+    tool(2);  // 追加保存
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join("|").toStdString();
+    EXPECT_EQ(w->CardCd(), 1);
+    EXPECT_EQ(w->RyChgFlg(), 0);
+    tool(7);  // 終了: nothing to ask
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_FALSE(w->isVisible());
+    w.reset();
+
+    open();
+    chooseCollection(101);
+    tool(9);  // 次データ表示
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("キャベツのサラダ"));
+    EXPECT_EQ(find<QLineEdit>("txtRyYomi")->text(), QStringLiteral("きゃべつのさらだ"));
+    EXPECT_EQ(find<QLineEdit>("txtRyNum")->text(), QStringLiteral("2"));
+    EXPECT_EQ(grid()->TextMatrix(1, 3), QStringLiteral("キャベツ"));
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("200"));
+    EXPECT_EQ(grid()->TextMatrix(1, 5), QStringLiteral("g"));
+    EXPECT_EQ(find<QPlainTextEdit>("txtRyHouhou")->toPlainText(),
+              QStringLiteral("せん切りにする。"));
+}
+
+TEST_F(CardWindow, LoadingShowsUnitsAndCoefficientMarks)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"), 4);
+    addRow(101, 1, 0, 1, "06061", 1500, 30, 999);
+    addRow(101, 1, 0, 2, "11220", 100, 30, 100);
+    addRow(101, 1, 0, 3, "01088", 100, 30, -30);
+    addRow(101, 1, 0, 25, "06061", 100, 30, 150);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("1.5"));
+    EXPECT_EQ(grid()->TextMatrix(1, 5), QStringLiteral("kg"));
+    EXPECT_EQ(w->ZaiRows()[1].RyZaiTaniCd, 40);
+    EXPECT_EQ(grid()->TextMatrix(1, 6), QStringLiteral("*"));
+    EXPECT_EQ(grid()->TextMatrix(2, 6), QString());
+    EXPECT_EQ(grid()->TextMatrix(3, 6), QStringLiteral("* 30%"));
+    EXPECT_EQ(grid()->TextMatrix(25, 6), QStringLiteral("150%"));
+    EXPECT_EQ(grid()->Rows(), 32);
+    EXPECT_EQ(w->RyChgFlg(), 0);
+}
+
+struct BadInput
+{
+    const char* name;
+    QString cardName;
+    QString yomi;
+    QString num;
+    QString message;
+};
+
+class CardInput : public CardWindow, public ::testing::WithParamInterface<BadInput>
+{
+};
+
+TEST_P(CardInput, ARefusedSaveKeepsTheCardMarkedChanged)
+{
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(GetParam().cardName);
+    find<QLineEdit>("txtRyYomi")->setText(GetParam().yomi);
+    find<QLineEdit>("txtRyNum")->setText(GetParam().num);
+    tool(2);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0], GetParam().message);
+    EXPECT_EQ(w->CardCd(), 0);
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyKubun=101")), 0);
+    // Closing now asks; the answer (not Yes) keeps the card.
+    shownMessages.clear();
+    w->close();
+    EXPECT_EQ(shownMessages, QStringList{cards::msg::kQClose});
+    EXPECT_TRUE(w->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardInput,
+    ::testing::Values(BadInput{"EmptyName", "", "あ", "1", cards::msg::kNoName},
+                      BadInput{"EmptyReading", "a", "", "1", cards::msg::kNoYomi},
+                      BadInput{"ZeroServings", "a", "あ", "0", cards::msg::kNumMin}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardWindow, ACardUsedInAMenuIsNotDeleted)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    exec(ryoriFolder(), "Kondt.mdb",
+         QStringLiteral(
+             "INSERT INTO K_献立材料 VALUES(1,1,0,0,0,20240101,1,1,2,101,1,'',0,0,1,0,0)"));
+    open();
+    chooseCollection(101);
+    tool(9);
+    ASSERT_EQ(w->CardCd(), 1);
+    tool(4);
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral(
+                                 "この料理データは献立で使用されています。\r\n削除できません。")});
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyCd=1")), 1);
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("鍋"));
+}
+
+TEST_F(CardWindow, TheQuantityPadChecksAndKeepsFractions)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    clickCell(grid(), 1, 4);
+    padKeys({"9", "9", "9", "9", ".", "5", "入力"});
+    EXPECT_EQ(shownMessages, QStringList{cards::msg::kMax9999});
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("100"));
+    clickCell(grid(), 1, 4);
+    padKeys({"2", "/", "4", "入力"});
+    EXPECT_FLOAT_EQ(w->ZaiRows()[1].RyBunryo, 0.5f);
+    EXPECT_EQ(w->ZaiRows()[1].RyDispType, 2);
+    EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("2/4"));
+    EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+TEST_F(CardWindow, DeletingThreeRowsLeavesTwoFewer)
+{
+    open();
+    tool(1);
+    const int before = grid()->Rows();
+    grid()->Select(2, 3, 4, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_3"), Qt::LeftButton);
+    EXPECT_EQ(grid()->Rows(), before - 2);
+    EXPECT_EQ(grid()->TextMatrix(before - 3, 0), QString::number(before - 3));
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, FourServingsOf400GramsComputeOneHundredGrams)
+{
+    exec(ryoriFolder(), "Shoku.mdb",
+         QStringLiteral("INSERT INTO S_栄養成分値 VALUES(1,'06061',0,1,0,23,0,0,0,0,0,0,0,0)"));
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
+    addRow(101, 1, 0, 1, "06061", 400, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    EXPECT_FLOAT_EQ(ryori().SeibunSumTbl[1], 23.0f);
+    // Servings typed and left recompute.
+    auto* num = find<QLineEdit>("txtRyNum");
+    num->setText(QStringLiteral("2"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(num, &out);
+    EXPECT_FLOAT_EQ(ryori().SeibunSumTbl[1], 46.0f);
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, TheSymbolListIsEditedAndPutsItsTextIntoTheRow)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    clickCell(grid(), 1, 2);
+    frmP003* picker = w->commentPicker(0);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->rowCount(), 1);  // the blank entry alone
+    EXPECT_EQ(picker->rowText(0), QStringLiteral("　"));
+    emit picker->CmdClick(2, QStringLiteral("A's"), 0);
+    ASSERT_EQ(picker->rowCount(), 2);
+    EXPECT_EQ(picker->rowNumber(1), 1);
+    emit picker->CmdClick(2, QStringLiteral("A's"), 0);
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral("既に同じコメントが存在します。\r\n登録しません。")});
+    emit picker->CmdClick(4, QStringLiteral("　"), -1);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("この行は削除できません。"));
+    EXPECT_EQ(w->RyChgFlg(), 0);  // editing the list changes no card
+    emit picker->ListClick(QStringLiteral("A's"), 1);
+    EXPECT_EQ(grid()->TextMatrix(1, 2), QStringLiteral("A's"));
+    EXPECT_EQ(w->ZaiRows()[1].RyComment1, QStringLiteral("A's"));
+    EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+#include <QImage>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/frmPhoto.h"
+#include "platform/testing/TestSupport.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, APictureTakenFromAFileIsSavedWithTheCard)
+{
+    const QString file = platform::testing::makeTempFolder("photo") + QStringLiteral("curry.png");
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::yellow);
+    ASSERT_TRUE(img.save(file));
+    auto old = common::cards::cardForms().ChooseFile;
+    common::cards::cardForms().ChooseFile = [file](QWidget*, bool, const QString&, QString&) {
+        return file;
+    };
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(QStringLiteral("カレー"));
+    find<QLineEdit>("txtRyYomi")->setText(QStringLiteral("かれー"));
+    QTest::mouseClick(find<QPushButton>("btnPic_1"), Qt::LeftButton);
+    common::cards::frmPhoto* photo = w->photoDialog();
+    ASSERT_NE(photo, nullptr);
+    photo->SubFromFile();
+    photo->close();
+    EXPECT_EQ(w->cardPhoto(), file);
+    EXPECT_FALSE(find<QLabel>("imgRyPhoto")->pixmap().isNull());
+    tool(2);
+    EXPECT_EQ(value(QStringLiteral("RyPhoto"), QStringLiteral("R_料理画像"),
+                    QStringLiteral("RyKubun=101")),
+              file);
+    common::cards::cardForms().ChooseFile = old;
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, EditsThatASaveStoresMarkTheCardChanged)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    ASSERT_EQ(w->RyChgFlg(), 0);
+    QTest::mouseClick(find<QToolButton>("btnSpecialF"), Qt::LeftButton);
+    EXPECT_EQ(w->RyChgFlg(), -1);
+    w->SubDispRyCard(101, 1, 0);
+    auto* time = find<QComboBox>("cboTime");
+    emit time->activated(1);
+    EXPECT_EQ(w->RyChgFlg(), -1);
+    w->SubDispRyCard(101, 1, 0);
+    clickCell(grid(), 1, 7);
+    EXPECT_EQ(grid()->TextMatrix(1, 7), QStringLiteral("○"));
+    EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+TEST_F(CardWindow, ChoosingASuppliedCollectionAsksBeforeDroppingEdits)
+{
+    addCard(1, 1, 0, QStringLiteral("肉じゃが"), QStringLiteral("にくじゃが"));
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(QStringLiteral("作りかけ"));
+    chooseCollection(1);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].startsWith(QStringLiteral("内容が変更されています。\r\n(")));
+    // Not answered Yes: the typed name stays.
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("作りかけ"));
+}
+
+TEST_F(CardWindow, InReferenceModePagingIsHandedToTheMenuTable)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addCard(101, 2, 0, QStringLiteral("汁"), QStringLiteral("しる"));
+    w = std::make_unique<frmC010>();
+    w->ProSansyo(1);
+    int next = 0, prev = 0;
+    QObject::connect(w.get(), &frmC010::NextPage, [&] { ++next; });
+    QObject::connect(w.get(), &frmC010::PrePage, [&] { ++prev; });
+    w->SubNaiyouRyCd(101, 1, 0);
+    w->show();
+    EXPECT_EQ(w->recipeSearch(), nullptr);  // no search window in reference mode
+    tool(9);
+    tool(10);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(prev, 1);
+    EXPECT_EQ(w->CardCd(), 1);  // the card itself did not page
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, AFailedAddStoresNothingKeepsTheNewCardAndClosingAsks)
+{
+    exec(ryoriFolder(), "Ryori.mdb", QStringLiteral("DROP TABLE R_料理メモ"));
+    open();
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(QStringLiteral("カレー"));
+    find<QLineEdit>("txtRyYomi")->setText(QStringLiteral("かれー"));
+    find<QPlainTextEdit>("txtRyMemo")->setPlainText(QStringLiteral("辛口"));
+    tool(2);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].endsWith(QStringLiteral("料理カード R_料理メモ INSERT エラー")))
+        << shownMessages[0].toStdString();
+    EXPECT_EQ(w->CardCd(), 0);
+    EXPECT_EQ(w->RyChgFlg(), -1);
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyKubun=101")), 0);
+    w->close();
+    EXPECT_EQ(shownMessages.last(), cards::msg::kQClose);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(CardWindow, DeletingAParentWithChildrenIsRefusedAndAChildIsDeleted)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addCard(101, 1, 1, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    open();
+    w->SubNaiyouRyCd(101, 1, 0);
+    tool(4);
+    EXPECT_EQ(shownMessages, QStringList{cards::msg::kHasChildren});
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyCd=1")), 2);
+    // The child: the question is answered Yes.
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    int16_t lastCmd = 0;
+    QObject::connect(w.get(), &frmC010::SubRetRYData,
+                     [&](int16_t& cmd, uint8_t&, int32_t&, int16_t&, QString&) { lastCmd = cmd; });
+    w->SubNaiyouRyCd(101, 1, 1);
+    tool(4);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("料理カードを削除します。\r\nよろしいですか？"));
+    EXPECT_EQ(lastCmd, 4);
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyCd=1")), 1);
+    EXPECT_EQ(w->CardCd(), 0);
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
+{
+    ryori().CdDriveList = {QString()};
+    QDir().mkpath(m_root + QStringLiteral("Def/Ryodef/rycook"));
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(m_root + QStringLiteral("Def/Ryodef/rycook/asagiri.png")));
+    addCard(6, 1, 0, QStringLiteral("香味焼き"), QStringLiteral("こうみやき"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral("UPDATE R_料理マスタ SET RyNmSub='朝霧真理子' WHERE RyKubun=6"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral("INSERT INTO R_料理画像 VALUES(6,1,99,'asagiri.png')"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral("INSERT INTO R_料理作り方 VALUES(6,1,99,1,'季節の和食を届けています。')"));
+    open();
+    w->SubNaiyouRyCd(6, 1, 0);
+    EXPECT_EQ(find<QLabel>("lblNAME")->text(), QStringLiteral("朝霧真理子"));
+    EXPECT_TRUE(find<QLabel>("lblNAME2")->isVisible());
+    EXPECT_TRUE(find<QTabWidget>("tabRY")->isTabVisible(4));
+    EXPECT_EQ(find<QPlainTextEdit>("txtInfo")->toPlainText(),
+              QStringLiteral("季節の和食を届けています。"));
+    EXPECT_FALSE(find<QLabel>("imgInfo")->pixmap().isNull());
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
+
+#include "recipebook/program/RyoriProgram.h"
+#include "recipebook/shell/clsRyori.h"
+#include "recipebook/shell/frmMain.h"
+
+namespace recipebook::cardtest {
+namespace {
+
+TEST_F(CardTest, ClosingTheCardAsTheLastWindowEndsTheProgram)
+{
+    SubRegisterProgramWindows();
+    auto cls = std::make_unique<clsRyori>();
+    cls->MainShow(QString());
+    QPointer<frmMain> main = cls->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->FncMENU_SHOWFRM(1));
+    auto* card = qobject_cast<cards::frmC010*>(main->tabWindow(1));
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card->findChild<QToolButton*>("imgToolIcon_7"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.isNull() || !main->isVisible());
+    cls.reset();
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest
