@@ -15,6 +15,7 @@
 #include "homeledger/entryaids/frmNumpadSet.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/graphs/frmPRSELECT.h"
@@ -124,6 +125,9 @@ void SubRegisterProgramWindows()
     // The automatic entries, from the cash book's tools, the settings window and the wizard.
     WindowRegistry::Register(frmJidou::kFormName,
                              [](QWidget* parent) { return new frmJidou(parent); });
+    // The search of the cash book and the passbook.
+    WindowRegistry::Register(frmSuitouSearch::kFormName,
+                             [](QWidget* parent) { return new frmSuitouSearch(parent); });
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });
