@@ -11,18 +11,26 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "common/text/basApi.h"
 #include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 
@@ -265,12 +273,12 @@ TEST_F(EntryAidsProgram, TheCalculatorSettingsStoreTheUseAndTheRate)
 }
 
 // The item picker's news of a picked item, as the item tree sends it.
-void pickItem(uint8_t type, int32_t code, int32_t level1)
+void pickItem(uint8_t type, int32_t code, int32_t level1, int32_t level2 = 0)
 {
     int16_t syori = 0, flag = type, pack = 0, days = 0;
     QString name = kakeibo::FncGetHimokuNm(type, code);
     QString unit;
-    int32_t c0 = code, c1 = level1, c2 = 0;
+    int32_t c0 = code, c1 = level1, c2 = level2;
     CHimoku().Notify(QStringLiteral("frmHimoku"), syori, name, flag, c0, c1, c2, unit, pack, days);
 }
 
@@ -358,6 +366,141 @@ TEST_F(JidouProgram, RefusedItemsAndAccounts)
               QStringLiteral("登録されていない自動記入データがあります。登録しますか？"));
     EXPECT_TRUE(w->isVisible());
     delete w.data();
+}
+
+// The passbook as the search sees it: it shows a picked hit.
+class PassbookOwner : public QWidget, public SuitouSearchOwner
+{
+public:
+    PassbookOwner() { setObjectName(QStringLiteral("frmSuitouK")); }
+    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd) override
+    {
+        shown << QStringLiteral("%1/%2/%3").arg(date).arg(hmkType).arg(hmkSeqCd);
+    }
+    QStringList shown;
+};
+
+class SearchProgram : public JidouProgram
+{
+protected:
+    void SetUp() override
+    {
+        JidouProgram::SetUp();
+        kakei().NendoYear = 2005;
+        kakei().NendoStartDay = 1;
+        kakei().SearchPickSeqCd = 0;
+        kakei().SearchPickName.clear();
+        kakei().SearchBikouText.clear();
+        int seq = 1;
+        for (const auto& [date, memo, syurui] :
+             std::vector<std::tuple<int32_t, QString, uint8_t>>{{20050610, "xaby", 3},
+                                                                {20050505, "50%", 3},
+                                                                {20050505, "500円", 3},
+                                                                {20050801, "ab", 2},
+                                                                {20050420, "ab", 1},
+                                                                {20060110, "abc", 3}}) {
+            SuitouRecord r = row(1, expense, date, 100 * seq, seq);
+            r.SMemo = memo;
+            r.SyuruiFlg = syurui;
+            r.KouzaCd = syurui == 1 ? 0 : 1;
+            kakei().SuitouRec = r;
+            EXPECT_TRUE(basIOSuitou::FncSuitouInsert());
+            ++seq;
+        }
+        // The items' codes beside the rows, as the open cash book keeps them.
+        basKeisan::SubMakeQuerySuitou();
+    }
+    QPointer<QWidget> openSearch(QWidget* owner)
+    {
+        auto* w = common::WindowRegistry::CreateAs<KakeiCalledWindow>("frmSuitouSearch");
+        EXPECT_NE(w, nullptr);
+        w->SubCallStart(0, owner);
+        return QPointer<QWidget>(dynamic_cast<QWidget*>(w));
+    }
+    static QStringList memos(QWidget* w)
+    {
+        QStringList out;
+        auto* grid = w->findChild<QTableWidget*>("grdList");
+        for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, 3)->text();
+        return out;
+    }
+    // Toward the future from the first month of the year.
+    static void fromApril(QWidget* w)
+    {
+        auto* month = w->findChild<QComboBox*>("cmbTuki");
+        month->setCurrentIndex(0);
+        Q_EMIT month->activated(0);
+        w->findChild<QRadioButton*>("optKikan_1")->click();
+        EXPECT_EQ(static_cast<frmSuitouSearch*>(w)->StartYmd(), 20050401);
+    }
+    static void remark(QWidget* w, const QString& text)
+    {
+        auto* box = w->findChild<QComboBox*>("cboBikou");
+        box->lineEdit()->selectAll();
+        typeText(box->lineEdit(), text);
+    }
+};
+
+TEST_F(SearchProgram, RemarksMatchLiterallyAndHitsStandOldestFirst)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->findChild<QComboBox*>("cmbHi")->isVisibleTo(w));
+    fromApril(w);
+    remark(w, "ab");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optSearch_1")->isChecked());
+    click(w, "cmdSearch");
+    // The passbook's side only (the cash row of 20 April is not listed).
+    EXPECT_EQ(memos(w), (QStringList{"xaby", "ab", "abc"}));
+    remark(w, "50%");
+    click(w, "cmdSearch");
+    EXPECT_EQ(memos(w), QStringList{"50%"});
+
+    // Toward the past from the end of March: still oldest first.
+    auto* month = w->findChild<QComboBox*>("cmbTuki");
+    EXPECT_EQ(month->count(), 12);
+    EXPECT_EQ(month->itemText(0), QStringLiteral("2005年 4月"));
+    month->setCurrentIndex(11);
+    Q_EMIT month->activated(11);
+    w->findChild<QRadioButton*>("optKikan_0")->click();
+    EXPECT_EQ(static_cast<frmSuitouSearch*>(w.data())->StartYmd(), 20060331);
+    remark(w, "ab");
+    click(w, "cmdSearch");
+    EXPECT_EQ(memos(w), (QStringList{"xaby", "ab", "abc"}));
+
+    auto* grid = w->findChild<QTableWidget*>("grdList");
+    Q_EMIT grid->cellDoubleClicked(0, 0);
+    EXPECT_EQ(owner.shown, QStringList{QStringLiteral("20050610/1/%1").arg(expense)});
+    w->close();
+}
+
+TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    fromApril(w);
+    click(w, "cmdSearch");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("検索する費目を指定してください。")});
+    pickItem(1, expense,
+             scalar(kakei().DbKakeiset.get(),
+                    QStringLiteral("SELECT HmkCd1 FROM 費目 WHERE HmkSeqCd=%1").arg(expense))
+                 .toInt(),
+             scalar(kakei().DbKakeiset.get(),
+                    QStringLiteral("SELECT HmkCd2 FROM 費目 WHERE HmkSeqCd=%1").arg(expense))
+                 .toInt());
+    click(w, "cmdSearch");
+    EXPECT_EQ(memos(w).size(), 5);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QPointer<QWidget> again = openSearch(&owner);
+    EXPECT_EQ(again->findChild<QPushButton*>("lblHimokuNm")->text(),
+              kakeibo::FncGetHimokuNm(1, expense));
+    fromApril(again);
+    click(again, "cmdSearch");
+    EXPECT_EQ(memos(again).size(), 5);
+    again->close();
 }
 
 }  // namespace
