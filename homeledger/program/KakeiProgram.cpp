@@ -11,6 +11,7 @@
 #include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmJidou.h"
+#include "homeledger/entryaids/frmListSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmNumpadSet.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
@@ -125,6 +126,9 @@ void SubRegisterProgramWindows()
     // The automatic entries, from the cash book's tools, the settings window and the wizard.
     WindowRegistry::Register(frmJidou::kFormName,
                              [](QWidget* parent) { return new frmJidou(parent); });
+    // The column layouts of the cash-book and passbook grids.
+    WindowRegistry::Register(frmListSet::kFormName,
+                             [](QWidget* parent) { return new frmListSet(parent); });
     // The search of the cash book and the passbook.
     WindowRegistry::Register(frmSuitouSearch::kFormName,
                              [](QWidget* parent) { return new frmSuitouSearch(parent); });

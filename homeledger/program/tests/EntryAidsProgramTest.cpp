@@ -368,6 +368,63 @@ TEST_F(JidouProgram, RefusedItemsAndAccounts)
     delete w.data();
 }
 
+// A ledger window that rebuilds its grid when told the layout changed.
+class LayoutOwner : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void PosNotify() { ++told; }
+    int told = 0;
+};
+
+TEST_F(EntryAidsProgram, ColumnsAreShownHiddenMovedAndStored)
+{
+    LayoutOwner owner;
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmListSet"));
+    ASSERT_NE(w, nullptr);
+    w->setProperty("SetForm", QVariant::fromValue<QObject*>(&owner));
+    w->show();
+    auto* shown = w->findChild<QListWidget*>("List_1");
+    auto* hidden = w->findChild<QListWidget*>("List_0");
+    ASSERT_GT(shown->count(), 5);
+    EXPECT_EQ(hidden->count(), 0);
+    const QString first = shown->item(0)->text();
+
+    // "日付" cannot be hidden.
+    const auto dates = shown->findItems(QStringLiteral("日付"), Qt::MatchExactly);
+    ASSERT_EQ(dates.size(), 1);
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                      shown->visualItemRect(dates[0]).center());
+    EXPECT_EQ(w->findChild<QLineEdit*>("Sizetxt")->text(), QStringLiteral("5"));
+    EXPECT_FALSE(w->findChild<QPushButton*>("btn_1")->isEnabled());
+    click(w.get(), "btn_1");
+    EXPECT_EQ(hidden->count(), 0);
+
+    // The last column: width 0 becomes 1, moved to the top, then hidden and kept.
+    QListWidgetItem* last = shown->item(shown->count() - 1);
+    const QString moved = last->text();
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, shown->visualItemRect(last).center());
+    auto* width = w->findChild<QLineEdit*>("Sizetxt");
+    width->selectAll();
+    QTest::keyClicks(width, "0");
+    while (shown->currentRow() > 0) click(w.get(), "btn2_0");
+    EXPECT_EQ(width->text(), QStringLiteral("1"));
+    EXPECT_EQ(shown->item(0)->text(), moved);
+    EXPECT_EQ(shown->item(1)->text(), first);
+    QListWidgetItem* second = shown->item(1);
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                      shown->visualItemRect(second).center());
+    if (second->text() != QStringLiteral("日付") && second->text() != QStringLiteral("月"))
+        click(w.get(), "btn_1");
+    click(w.get(), "btn3_0");
+    EXPECT_EQ(owner.told, 1);
+    const QString layout = QStringLiteral("出納帳");
+    const QString ini = kakei().SuitouIniPath;
+    const int c = common::basApi::FncGetIniInt(layout, "順番1", 0, ini);
+    EXPECT_EQ(common::basApi::FncGetIniStr(layout, QStringLiteral("項目%1").arg(c), "", 127, ini),
+              moved + QStringLiteral(",1:1"));
+}
+
 // The passbook as the search sees it: it shows a picked hit.
 class PassbookOwner : public QWidget, public SuitouSearchOwner
 {
@@ -505,3 +562,5 @@ TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
 
 }  // namespace
 }  // namespace homeledger
+
+#include "EntryAidsProgramTest.moc"
