@@ -18,6 +18,9 @@
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/healthgraph/frmKenkouGraph.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
+#include "dailylog/personal/NikkaTopicsBooks.h"
+#include "dailylog/personal/frmCalFamily.h"
+#include "dailylog/personal/frmCalKojin.h"
 
 namespace dailylog {
 
@@ -77,6 +80,18 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),
         [](QWidget* parent) -> QWidget* { return frmCalSearch::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalFamily"),
+        [](QWidget* parent) -> QWidget* { return personal::frmCalFamily::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalKojin"),
+        [](QWidget* parent) -> QWidget* { return personal::frmCalKojin::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmAddTopics"), [](QWidget* parent) -> QWidget* {
+            auto* w = new topics::frmAddTopics(personal::makeNikkaTopicsBooks(), parent);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        });
 }
 
 }  // namespace dailylog
