@@ -148,6 +148,34 @@ frmJidou::frmJidou(QWidget* parent)
     });
     for (QComboBox* c : {cmbDay, cmbTani, cboKouza})
         connect(c, qOverload<int>(&QComboBox::activated), this, &frmJidou::setDirty);
+    // The last row of the unit and account lists opens their editor; it is never an entry's
+    // unit or account, so the choice made before it comes back.
+    for (QComboBox* c : {cmbTani, cboKouza}) {
+        connect(c, qOverload<int>(&QComboBox::activated), this, [this, c](int index) {
+            const bool units = c == cmbTani;
+            int& last = units ? m_lastTani : m_lastKouza;
+            if (index != c->count() - 1) {
+                last = index;
+                return;
+            }
+            c->setCurrentIndex(last < c->count() - 1 ? last : (units ? -1 : 0));
+            QWidget* w = common::WindowRegistry::Create(
+                units ? QStringLiteral("frmTaniSet") : QStringLiteral("frmKouzaSet"), this);
+            if (!w) return;
+            w->setProperty("hensyu", 1);
+            if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->exec();
+                delete d;
+            } else {
+                delete w;
+            }
+            if (units) {
+                const QString keep = cmbTani->currentText();
+                kakeibo::SubSetTaniCombo(cmbTani);
+                cmbTani->setCurrentIndex(keep.trimmed().isEmpty() ? -1 : cmbTani->findText(keep));
+            }
+        });
+    }
     for (QLineEdit* e : {txtKingaku, txtRyo, txtBikou})
         connect(e, &QLineEdit::textEdited, this, &frmJidou::setDirty);
 
@@ -172,6 +200,8 @@ void frmJidou::SubJidouClear()
 {
     cmbDay->setCurrentIndex(-1);
     cmbTani->setCurrentIndex(-1);
+    m_lastTani = -1;
+    m_lastKouza = 0;
     const int start = kakei().NendoStartMonth;
     cmbMonth->setCurrentIndex(start >= 1 && start <= 12 ? start - 1 : 0);
     cboKouza->setCurrentIndex(0);
@@ -206,6 +236,7 @@ void frmJidou::onSelect()
     cmbDay->setCurrentIndex(cmbDay->findData(int(r.JidouDay)));
     cmbMonth->setCurrentIndex(cmbMonth->findData(int(r.StartMonth)));
     cmbTani->setCurrentIndex(r.HmkTaniNm.isEmpty() ? -1 : cmbTani->findText(r.HmkTaniNm));
+    m_lastTani = cmbTani->currentIndex();
     lblHimoku->setText(kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd).trimmed());
     cboJidouType->setCurrentIndex(cboJidouType->findData(int(r.JidouType)));
     btn[0]->setEnabled(true);
@@ -217,6 +248,7 @@ void frmJidou::onSelect()
         cboKouza->setCurrentIndex(r.BankCd == 0 ? 0 : (i > 0 ? i : -1));
         lblKouza->hide();
         cboKouza->show();
+        m_lastKouza = cboKouza->currentIndex();
     } else {
         JidouRecord other;
         m_bank2 = JidouBook::FncRead(r.KouzaHurikaeCd, other) ? other.BankCd : int16_t(0);

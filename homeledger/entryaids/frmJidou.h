@@ -75,6 +75,8 @@ private:
     int32_t m_hmkSeqCd = 0;
     int16_t m_bank1 = 0;
     int16_t m_bank2 = 0;
+    int m_lastTani = -1;
+    int m_lastKouza = 0;
     bool m_dirty = false;
     bool m_changed = false;
     bool m_closing = false;

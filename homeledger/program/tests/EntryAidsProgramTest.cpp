@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -355,6 +356,19 @@ TEST_F(JidouProgram, RefusedItemsAndAccounts)
     choose(w, "cboKouza", 1);
     click(w, "btn_2");
     EXPECT_EQ(prompts.last(), QStringLiteral("資産口座を指定してください"));
+    // The account editor's row opens the editor and keeps the chosen account.
+    int edited = 0;
+    common::WindowRegistry::Scoped editor("frmKouzaSet", [&edited](QWidget* parent) {
+        ++edited;
+        auto* d = new QDialog(parent);
+        QTimer::singleShot(0, d, &QDialog::reject);
+        return d;
+    });
+    auto* accounts = w->findChild<QComboBox*>("cboKouza");
+    accounts->setCurrentIndex(accounts->count() - 1);
+    Q_EMIT accounts->activated(accounts->count() - 1);
+    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(accounts->currentData().toInt(), 1);
     EXPECT_EQ(w->findChild<QListWidget*>("List1")->count(), 0);
     // Unsaved edits: closing asks, Cancel keeps the window.
     common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
