@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <vector>
 
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
@@ -10,6 +11,7 @@
 #include "homeledger/app/basKikan.h"
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/frmMain.h"
+#include "homeledger/data/JidouSchedule.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOJidou.h"
@@ -170,66 +172,25 @@ void SubJidouToSuitou(SuitouRecord& row)
 
 bool SubJidouKinyu(int32_t fromDate)
 {
-    using platform::vb::DateSerial;
-    const QDate from = platform::vb::fromYmd(fromDate);
-    if (!from.isValid()) return false;
-    const QDate end = from.addYears(1).addDays(-1);
-    int y = from.year();
-    int m = kakei().JidouRec.StartMonth;
-    const int step = int(kakei().JidouRec.JidouType) + 1;
-    auto dayOf = [](int year, int month) {
-        const int last = platform::vb::daysInMonth(year, month);
-        return kakei().JidouRec.JidouDay > last ? last : int(kakei().JidouRec.JidouDay);
-    };
-    if (m < 1 || m > 12) return false;
-    const int d = dayOf(y, m);
-    QDate date = DateSerial(y, m, d);
-    if (date < from) {
-        if (m == from.month())
-            ++m;
-        else
-            ++y;
-        date = DateSerial(y, m, d);
-        if (m > 12) {
-            m -= 12;
-            ++y;
-        }
-    }
+    const std::vector<JidouSchedule::Occurrence> dates =
+        JidouSchedule::FncOccurrences(kakei().JidouRec, fromDate);
+    if (dates.empty()) return platform::vb::fromYmd(fromDate).isValid();
     // The rows of one entry go in together or not at all: a half-posted entry would be
     // posted again in full by the next try.
     if (!kakei().DbKakeiData) return false;
     common::TransactionGuard tx(*kakei().DbKakeiData);
     if (!tx.ok()) return false;
-    while (date.isValid() && date <= end) {
-        int32_t posted = platform::vb::toYmd(date);
-        uint8_t syurui = 1;
-        if (kakei().JidouRec.HmkType == 2) {
-            posted = platform::vb::toYmd(platform::vb::dateFromSerial(kakeibo::FncBankDay(
-                int16_t(date.year()), int16_t(date.month()), int16_t(date.day()), 0)));
-            syurui = (kakei().JidouRec.HmkSeqCd == 5 || kakei().JidouRec.HmkSeqCd == 6) ? 3 : 2;
-        } else if (kakei().JidouRec.BankCd != 0) {
-            const int16_t direction = kakei().JidouRec.HmkType == 1 ? 0 : 1;
-            posted = platform::vb::toYmd(platform::vb::dateFromSerial(kakeibo::FncBankDay(
-                int16_t(date.year()), int16_t(date.month()), int16_t(date.day()), direction)));
-            syurui = 3;
-        }
+    for (const JidouSchedule::Occurrence& o : dates) {
         SuitouRecord row;
         SubJidouToSuitou(row);
-        row.SuitouDate = posted;
-        row.SyuruiFlg = syurui;
-        row.SuitouSeqNo = kakeibo::FncGetMaxSeqNo(posted) + 1;
-        const int32_t dispNo = basIOSuitou::FncSuitouNextDispNo(posted);
+        row.SuitouDate = o.posted;
+        row.SyuruiFlg = o.SyuruiFlg;
+        row.SuitouSeqNo = kakeibo::FncGetMaxSeqNo(o.posted) + 1;
+        const int32_t dispNo = basIOSuitou::FncSuitouNextDispNo(o.posted);
         if (dispNo < 0) return false;
         row.DispNo = dispNo;
         kakei().SuitouRec = row;
         if (!basIOSuitou::FncSuitouInsert()) return false;
-
-        m += step;
-        while (m > 12) {
-            m -= 12;
-            ++y;
-        }
-        date = DateSerial(y, m, dayOf(y, m));
     }
     return tx.commit();
 }

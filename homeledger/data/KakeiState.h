@@ -183,7 +183,11 @@ struct KakeiState
     int16_t KyuyoPostFault = 0;
     std::array<KikanType, 13> KikanTbl{};  // entries 1-12
     int16_t ZeiRitu = 5;                   // tax rate in percent
-    int16_t SyukeiOpt = 0;                 // 0 card purchases count at withdrawal, else at purchase
+    // The cash-book search's last item and remark, offered again while the application runs.
+    uint8_t SearchPickType = 0;
+    int32_t SearchPickSeqCd = 0, SearchPickCd1 = 0, SearchPickCd2 = 0;
+    QString SearchPickName, SearchBikouText;
+    int16_t SyukeiOpt = 0;  // 0 card purchases count at withdrawal, else at purchase
     KikanWorkType KikanWork;
 
     // The accounting year and the period of the open ledger.

@@ -9,8 +9,14 @@
 #include "homeledger/credit/CreditWindows.h"
 #include "homeledger/ecobook/EcoWindows.h"
 #include "homeledger/entryaids/basPullDateChk.h"
+#include "homeledger/entryaids/frmBikouSet.h"
+#include "homeledger/entryaids/frmJidou.h"
+#include "homeledger/entryaids/frmListSet.h"
+#include "homeledger/entryaids/frmNumpad.h"
+#include "homeledger/entryaids/frmNumpadSet.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/graphs/frmPRSELECT.h"
@@ -110,6 +116,22 @@ void SubRegisterProgramWindows()
         basPullDateChk::FncPullDateCheck(foods, 1, from, to);
         basPullDateChk::SubPullDatePanel();
     });
+    // The remark phrase editor, the calculator and its settings, opened by the ledger windows.
+    WindowRegistry::Register(frmBikouSet::kFormName,
+                             [](QWidget* parent) { return new frmBikouSet(parent); });
+    WindowRegistry::Register(aids::frmNumpad::kFormName,
+                             [](QWidget* parent) { return new aids::frmNumpad(parent); });
+    WindowRegistry::Register(frmNumpadSet::kFormName,
+                             [](QWidget* parent) { return new frmNumpadSet(parent); });
+    // The automatic entries, from the cash book's tools, the settings window and the wizard.
+    WindowRegistry::Register(frmJidou::kFormName,
+                             [](QWidget* parent) { return new frmJidou(parent); });
+    // The column layouts of the cash-book and passbook grids.
+    WindowRegistry::Register(frmListSet::kFormName,
+                             [](QWidget* parent) { return new frmListSet(parent); });
+    // The search of the cash book and the passbook.
+    WindowRegistry::Register(frmSuitouSearch::kFormName,
+                             [](QWidget* parent) { return new frmSuitouSearch(parent); });
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });

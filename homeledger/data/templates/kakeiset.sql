@@ -116,4 +116,16 @@ INSERT INTO 容器包装 VALUES(8,'プラスチック容器','個','プラスチ
 INSERT INTO 容器包装 VALUES(9,'紙袋','枚','古紙',0,0,9);
 INSERT INTO 容器包装 VALUES(10,'ダンボール','枚','古紙',0,0,10);
 
+-- The remark phrases a new household starts with.
+INSERT INTO 備考 VALUES(1,0,'家賃',1);
+INSERT INTO 備考 VALUES(2,0,'電気代',2);
+INSERT INTO 備考 VALUES(3,0,'ガス代',3);
+INSERT INTO 備考 VALUES(4,0,'水道代',4);
+INSERT INTO 備考 VALUES(5,0,'電話代',5);
+INSERT INTO 備考 VALUES(6,0,'スーパー',6);
+INSERT INTO 備考 VALUES(7,0,'コンビニ',7);
+INSERT INTO 備考 VALUES(8,0,'外食',8);
+INSERT INTO 備考 VALUES(9,0,'ATM引出し',9);
+INSERT INTO 備考 VALUES(10,0,'給料振込',10);
+
 CREATE INDEX 費目_Key ON 費目 (HmkType, HmkSeqCd);

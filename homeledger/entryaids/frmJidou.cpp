@@ -1,0 +1,445 @@
+#include "homeledger/entryaids/frmJidou.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <utility>
+
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidsMessages.h"
+#include "homeledger/entryaids/JidouBook.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+namespace {
+using namespace common::basModalShow;
+
+const KouzaListRec* account(int16_t bankCd)
+{
+    for (const KouzaListRec& k : kakei().KouzaTbl)
+        if (k.BankCd == bankCd) return &k;
+    return nullptr;
+}
+
+QString kouzaName(int16_t bankCd)
+{
+    const KouzaListRec* k = account(bankCd);
+    return k ? k->BankNm : QString();
+}
+}  // namespace
+
+frmJidou::frmJidou(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("自動記入設定"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    cboJidouType = new QComboBox(this);
+    cboJidouType->setObjectName(QStringLiteral("cboJidouType"));
+    cboJidouType->addItem(QStringLiteral("毎月"), 0);
+    cboJidouType->addItem(QStringLiteral("隔月"), 1);
+    cboJidouType->addItem(QStringLiteral("3ヶ月毎"), 2);
+    cmbDay = new QComboBox(this);
+    cmbDay->setObjectName(QStringLiteral("cmb_0"));
+    for (int d = 1; d <= 31; ++d) cmbDay->addItem(QString::number(d), d);
+    cmbMonth = new QComboBox(this);
+    cmbMonth->setObjectName(QStringLiteral("cmb_2"));
+    for (int m = 1; m <= 12; ++m) cmbMonth->addItem(QString::number(m), m);
+    lblHimoku = new QLabel(this);
+    lblHimoku->setObjectName(QStringLiteral("lblHimoku"));
+    lblHimoku2 = new QPushButton(QStringLiteral("費目"), this);
+    lblHimoku2->setObjectName(QStringLiteral("lblHimoku2"));
+    txtKingaku = new QLineEdit(this);
+    txtKingaku->setObjectName(QStringLiteral("txtKingaku"));
+    txtKingaku->setAlignment(Qt::AlignRight);
+    txtKingaku->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]{0,8}")), txtKingaku));
+    cboKouza = new QComboBox(this);
+    cboKouza->setObjectName(QStringLiteral("cboKouza"));
+    lblKouza = new QPushButton(this);
+    lblKouza->setObjectName(QStringLiteral("lblKouza"));
+    txtRyo = new QLineEdit(this);
+    txtRyo->setObjectName(QStringLiteral("txtRyo"));
+    txtRyo->setAlignment(Qt::AlignRight);
+    txtRyo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtRyo));
+    cmbTani = new QComboBox(this);
+    cmbTani->setObjectName(QStringLiteral("cmbTani"));
+    txtBikou = new QLineEdit(this);
+    txtBikou->setObjectName(QStringLiteral("txtBikou"));
+    common::basApi::SubLimitText(txtBikou, 30);
+    const QString captions[4] = {QStringLiteral("削除"), QStringLiteral("新規"),
+                                 QStringLiteral("登録"), QStringLiteral("閉じる")};
+    for (int i = 0; i < 4; ++i) {
+        btn[i] = new QPushButton(captions[i], this);
+        btn[i]->setObjectName(QStringLiteral("btn_%1").arg(i));
+        btn[i]->setAutoDefault(false);
+    }
+    btnPrint = new QPushButton(QStringLiteral("印刷"), this);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnPrint->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("自動記入の一覧"), this), 0, 0);
+    grid->addWidget(List1, 1, 0, 9, 1);
+    grid->addWidget(new QLabel(QStringLiteral("（入力必須項目：支払日/入金日，費目）"), this), 0, 1,
+                    1, 2);
+    auto row = [&](int r, const QString& caption, QWidget* w) {
+        grid->addWidget(new QLabel(caption, this), r, 1);
+        grid->addWidget(w, r, 2);
+    };
+    row(1, QStringLiteral("引落しタイプ"), cboJidouType);
+    row(2, QStringLiteral("支払日/入金日"), cmbDay);
+    row(3, QStringLiteral("開始月"), cmbMonth);
+    grid->addWidget(lblHimoku2, 4, 1);
+    grid->addWidget(lblHimoku, 4, 2);
+    row(5, QStringLiteral("金額"), txtKingaku);
+    row(6, QStringLiteral("口座名"), cboKouza);
+    grid->addWidget(lblKouza, 7, 2);
+    row(8, QStringLiteral("量"), txtRyo);
+    row(9, QStringLiteral("単位"), cmbTani);
+    row(10, QStringLiteral("備考"), txtBikou);
+    grid->addWidget(btn[1], 11, 1);
+    grid->addWidget(btn[2], 11, 2);
+    grid->addWidget(btn[0], 12, 2);
+    grid->addWidget(btnPrint, 12, 0);
+    grid->addWidget(btn[3], 13, 2);
+
+    // Accounts: cash first, every account but FeliCa cards, then the editor's entry.
+    cboKouza->addItem(QStringLiteral("現金払い") + QString(12, QLatin1Char(' ')), 0);
+    for (const KouzaListRec& k : kakei().KouzaTbl) {
+        if (k.BankType == 2) continue;
+        cboKouza->addItem((k.CancelFlg ? QStringLiteral("解約済：") : QString()) + k.BankNm,
+                          int(k.BankCd));
+    }
+    cboKouza->addItem(QStringLiteral("<<編集>>"), 0);
+    kakeibo::SubSetTaniCombo(cmbTani);
+
+    connect(List1, &QListWidget::itemClicked, this, &frmJidou::onSelect);
+    connect(lblHimoku2, &QPushButton::clicked, this, &frmJidou::onPickItem);
+    connect(btn[0], &QPushButton::clicked, this, &frmJidou::onDelete);
+    connect(btn[1], &QPushButton::clicked, this, [this] {
+        if (askToRegister()) onNew();
+    });
+    connect(btn[2], &QPushButton::clicked, this, &frmJidou::onRegister);
+    connect(btn[3], &QPushButton::clicked, this, &QWidget::close);
+    connect(lblKouza, &QPushButton::clicked, this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKouzaHurikae"), this);
+        if (!w) return;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+        w->show();
+    });
+    for (QComboBox* c : {cmbDay, cmbTani, cboKouza})
+        connect(c, qOverload<int>(&QComboBox::activated), this, &frmJidou::setDirty);
+    // The last row of the unit and account lists opens their editor; it is never an entry's
+    // unit or account, so the choice made before it comes back.
+    for (QComboBox* c : {cmbTani, cboKouza}) {
+        connect(c, qOverload<int>(&QComboBox::activated), this, [this, c](int index) {
+            const bool units = c == cmbTani;
+            int& last = units ? m_lastTani : m_lastKouza;
+            if (index != c->count() - 1) {
+                last = index;
+                return;
+            }
+            c->setCurrentIndex(last < c->count() - 1 ? last : (units ? -1 : 0));
+            QWidget* w = common::WindowRegistry::Create(
+                units ? QStringLiteral("frmTaniSet") : QStringLiteral("frmKouzaSet"), this);
+            if (!w) return;
+            w->setProperty("hensyu", 1);
+            if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->exec();
+                delete d;
+            } else {
+                delete w;
+            }
+            if (units) {
+                const QString keep = cmbTani->currentText();
+                kakeibo::SubSetTaniCombo(cmbTani);
+                cmbTani->setCurrentIndex(keep.trimmed().isEmpty() ? -1 : cmbTani->findText(keep));
+            }
+        });
+    }
+    for (QLineEdit* e : {txtKingaku, txtRyo, txtBikou})
+        connect(e, &QLineEdit::textEdited, this, &frmJidou::setDirty);
+
+    SubFillList();
+    cboJidouType->setCurrentIndex(0);
+    SubJidouClear();
+    DlgForms().Add(this);
+}
+
+frmJidou::~frmJidou() { CHimoku().Remove(kFormName); }
+
+void frmJidou::SubFillList()
+{
+    List1->clear();
+    for (const JidouRecord& r : JidouBook::FncList()) {
+        auto* item = new QListWidgetItem(kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd), List1);
+        item->setData(Qt::UserRole, int(r.JidouSeqNo));
+    }
+}
+
+void frmJidou::SubJidouClear()
+{
+    cmbDay->setCurrentIndex(-1);
+    cmbTani->setCurrentIndex(-1);
+    m_lastTani = -1;
+    m_lastKouza = 0;
+    const int start = kakei().NendoStartMonth;
+    cmbMonth->setCurrentIndex(start >= 1 && start <= 12 ? start - 1 : 0);
+    cboKouza->setCurrentIndex(0);
+    txtKingaku->clear();
+    txtRyo->clear();
+    txtBikou->clear();
+    lblHimoku->clear();
+    m_hmkType = 0;
+    m_hmkSeqCd = 0;
+    m_bank1 = 0;
+    m_bank2 = 0;
+    lblKouza->setText(QString());
+    lblKouza->hide();
+    cboKouza->show();
+    List1->setCurrentItem(nullptr);
+    List1->clearSelection();
+    btn[0]->setEnabled(false);
+    m_dirty = false;
+}
+
+bool frmJidou::isTransfer() const { return m_hmkType == 2 && (m_hmkSeqCd == 5 || m_hmkSeqCd == 6); }
+
+void frmJidou::onSelect()
+{
+    QListWidgetItem* item = List1->currentItem();
+    if (!item) return;
+    JidouRecord r;
+    if (!JidouBook::FncRead(item->data(Qt::UserRole).toInt(), r)) return;
+    txtBikou->setText(r.JMemo.trimmed());
+    txtKingaku->setText(QString::number(r.Price));
+    txtRyo->setText(r.HmkBunryo ? QString::number(r.HmkBunryo) : QString());
+    cmbDay->setCurrentIndex(cmbDay->findData(int(r.JidouDay)));
+    cmbMonth->setCurrentIndex(cmbMonth->findData(int(r.StartMonth)));
+    cmbTani->setCurrentIndex(r.HmkTaniNm.isEmpty() ? -1 : cmbTani->findText(r.HmkTaniNm));
+    m_lastTani = cmbTani->currentIndex();
+    lblHimoku->setText(kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd).trimmed());
+    cboJidouType->setCurrentIndex(cboJidouType->findData(int(r.JidouType)));
+    btn[0]->setEnabled(true);
+    m_hmkType = r.HmkType;
+    m_hmkSeqCd = r.HmkSeqCd;
+    m_bank1 = r.BankCd;
+    if (!isTransfer()) {
+        const int i = cboKouza->findData(int(r.BankCd));
+        cboKouza->setCurrentIndex(r.BankCd == 0 ? 0 : (i > 0 ? i : -1));
+        lblKouza->hide();
+        cboKouza->show();
+        m_lastKouza = cboKouza->currentIndex();
+    } else {
+        JidouRecord other;
+        m_bank2 = JidouBook::FncRead(r.KouzaHurikaeCd, other) ? other.BankCd : int16_t(0);
+        const int16_t from = r.HmkSeqCd == 5 ? m_bank1 : m_bank2;
+        const int16_t to = r.HmkSeqCd == 5 ? m_bank2 : m_bank1;
+        lblKouza->setText(kouzaName(from) + QStringLiteral("\r") + kouzaName(to));
+        cboKouza->hide();
+        lblKouza->show();
+    }
+    m_dirty = false;
+}
+
+void frmJidou::onPickItem()
+{
+    if (!lblHimoku->text().isEmpty() && isTransfer()) {
+        homeledger::FncMsgBox(entrymsg::kJidouTransferRewrite);
+        return;
+    }
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+    if (!w) return;
+    CHimoku().Remove(kFormName);
+    CHimoku().Add(this);
+    w->setProperty("hensyu", 0);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void frmJidou::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,
+                             int32_t& pCode0, int32_t& pCode1, int32_t& pCode2, QString& pTani,
+                             int16_t& pPackCode, int16_t& pPullDays)
+{
+    Q_UNUSED(pCode2);
+    Q_UNUSED(pPackCode);
+    Q_UNUSED(pPullDays);
+    if (pSyori != 0) return;
+    if (pTekiyouFlg == 2 && pCode1 == 7) {
+        homeledger::FncMsgBox(entrymsg::kJidouCardItem);
+        return;
+    }
+    const bool pickedTransfer = pTekiyouFlg == 2 && (pCode0 == 5 || pCode0 == 6);
+    if (List1->currentItem() && !lblHimoku->text().isEmpty() && pickedTransfer) {
+        homeledger::FncMsgBox(entrymsg::kJidouTransferRewrite);
+        return;
+    }
+    m_hmkType = uint8_t(pTekiyouFlg);
+    m_hmkSeqCd = pCode0;
+    lblHimoku->setText(sMessage.trimmed());
+    cmbTani->setCurrentIndex(pTani.trimmed().isEmpty() ? -1 : cmbTani->findText(pTani.trimmed()));
+    CHimoku().Remove(kFormName);
+    lblKouza->setVisible(pickedTransfer);
+    cboKouza->setVisible(!pickedTransfer);
+    m_dirty = true;
+}
+
+void frmJidou::Kouza2Notify(const QString& fromName, const QString& toName, int fromCd, int toCd)
+{
+    if (fromCd == -1 && toCd == -1) return;
+    int first = fromCd, second = toCd;
+    if (m_hmkSeqCd == 6) std::swap(first, second);
+    if (first != 0) {
+        m_bank1 = int16_t(first);
+        lblKouza->setText(fromName);
+    }
+    if (second != 0) {
+        m_bank2 = int16_t(second);
+        lblKouza->setText(lblKouza->text() + QStringLiteral("\r") + toName);
+    }
+    m_dirty = true;
+}
+
+bool frmJidou::FncJidouCheck()
+{
+    auto refuse = [](const QString& message) {
+        homeledger::FncMsgBox(message);
+        return false;
+    };
+    if (!isTransfer() && cboKouza->currentText().startsWith(QStringLiteral("解約済：")))
+        return refuse(entrymsg::kJidouCancelledAccount);
+    if (m_hmkSeqCd <= 0) return refuse(entrymsg::kJidouNoItem);
+    if (cmbDay->currentIndex() < 0) return refuse(entrymsg::kJidouNoDay);
+    const bool selected = List1->currentItem() != nullptr;
+    if (!isTransfer() && cboKouza->currentIndex() < 0) return refuse(entrymsg::kJidouNoAccount);
+    if (isTransfer() && !selected && (m_bank1 == 0 || m_bank2 == 0))
+        return refuse(entrymsg::kJidouNoAccount);
+    if (m_hmkType == 2) {
+        const int16_t bank = isTransfer() ? m_bank1 : int16_t(cboKouza->currentData().toInt());
+        if (const KouzaListRec* k = account(bank)) {
+            const bool asset = m_hmkSeqCd == 3 || m_hmkSeqCd == 4;
+            if (asset && k->BankType == 0) return refuse(entrymsg::kJidouAssetAccount);
+            if (!asset && k->BankType == 1) return refuse(entrymsg::kJidouOrdinaryAccount);
+        }
+    }
+    if (selected && isTransfer()) return refuse(entrymsg::kJidouTransferFixed);
+    return true;
+}
+
+JidouRecord frmJidou::SubJidouGetForm() const
+{
+    JidouRecord r;
+    r.JidouDay = int16_t(cmbDay->currentData().toInt());
+    r.StartMonth = int16_t(cmbMonth->currentData().toInt());
+    const QString qty = txtRyo->text().trimmed();
+    r.HmkBunryo = qty == QStringLiteral("-") ? 0 : qty.toInt();
+    r.BankCd = isTransfer() ? m_bank1 : int16_t(cboKouza->currentData().toInt());
+    r.HmkType = m_hmkType;
+    r.HmkSeqCd = m_hmkSeqCd;
+    r.HmkTaniNm =
+        cmbTani->currentIndex() >= 0 ? cmbTani->currentText().trimmed().left(10) : QString();
+    const QString price = txtKingaku->text().trimmed();
+    r.Price = price == QStringLiteral("-") ? 0 : price.toInt();
+    r.JMemo = txtBikou->text().trimmed().left(30);
+    r.JidouType = uint8_t(cboJidouType->currentData().toInt());
+    return r;
+}
+
+bool frmJidou::onRegister()
+{
+    if (!FncJidouCheck()) return false;
+    const JidouRecord r = SubJidouGetForm();
+    QListWidgetItem* item = List1->currentItem();
+    JidouBook::Result result;
+    int32_t n = 0;
+    if (!item) {
+        result = JidouBook::FncRegister(r, m_bank2, n);
+    } else {
+        n = item->data(Qt::UserRole).toInt();
+        result = JidouBook::FncChange(n, r);
+    }
+    if (result != JidouBook::Result::Done) {
+        // The typed entry stays so that nothing is lost.
+        homeledger::FncMsgBox(result == JidouBook::Result::TooMany ? entrymsg::kJidouTooMany
+                                                                   : entrymsg::kJidouSaveFailed);
+        return false;
+    }
+    m_changed = true;
+    SubFillList();
+    SubJidouClear();
+    cmbDay->setFocus();
+    return true;
+}
+
+void frmJidou::onDelete()
+{
+    QListWidgetItem* item = List1->currentItem();
+    if (!item) return;
+    const int32_t n = item->data(Qt::UserRole).toInt();
+    JidouRecord r;
+    if (!JidouBook::FncRead(n, r)) return;
+    if (homeledger::FncMsgBox(entrymsg::jidouDeleteAsk(item->text().trimmed(), r.StartMonth),
+                              vbOKCancel, kakei().KakeiNm) == vbCancel)
+        return;
+    const JidouBook::Result result = JidouBook::FncDelete(n);
+    if (result == JidouBook::Result::Failed) {
+        homeledger::FncMsgBox(entrymsg::kJidouSaveFailed);
+        return;
+    }
+    if (result == JidouBook::Result::Done) m_changed = true;
+    SubFillList();
+    SubJidouClear();
+}
+
+void frmJidou::onNew()
+{
+    SubJidouClear();
+    cmbDay->setFocus();
+}
+
+// True when the pressed button's own action may go on.
+bool frmJidou::askToRegister()
+{
+    if (!m_dirty) return true;
+    const int16_t answer =
+        homeledger::FncMsgBox(entrymsg::kJidouUnsaved, vbYesNoCancel | vbQuestion);
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) return onRegister();
+    return true;
+}
+
+void frmJidou::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing && !askToRegister()) {
+        DlgForms().setCancelflag(-1);
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    CHimoku().Remove(kFormName);
+    DlgForms().AllClose(kFormName);
+    DlgForms().Remove(kFormName);
+    Q_EMIT ULoadForm(m_changed ? 1 : 0);
+    QDialog::closeEvent(event);
+}
+
+}  // namespace homeledger

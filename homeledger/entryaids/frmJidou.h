@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/data/basIOJidou.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace homeledger {
+
+// "自動記入設定": the ledger's automatic entries (rent, salary, standing transfers). Registering
+// an entry posts every occurrence of the open year into the cash book at once; changing or
+// deleting it takes its posted rows out again. Items come from the item picker through
+// CHimoku (TekiyouNotify), a transfer's accounts through Kouza2Notify. Closing raises
+// ULoadForm(1) when anything was stored, else ULoadForm(0); the window deletes itself.
+class frmJidou : public QDialog, public HimokuSubscriber
+{
+    Q_OBJECT
+public:
+    static inline const QString kFormName = QStringLiteral("frmJidou");
+
+    explicit frmJidou(QWidget* parent = nullptr);
+    ~frmJidou() override;
+
+    QString Keyget() const override { return kFormName; }
+    void TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg, int32_t& pCode0,
+                       int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t& pPackCode,
+                       int16_t& pPullDays) override;
+    // The transfer's accounts: source and destination; both -1 means cancelled.
+    Q_INVOKABLE void Kouza2Notify(const QString& fromName, const QString& toName, int fromCd,
+                                  int toCd);
+
+Q_SIGNALS:
+    void ULoadForm(int changed);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SubFillList();
+    void SubJidouClear();
+    bool FncJidouCheck();
+    JidouRecord SubJidouGetForm() const;
+    bool isTransfer() const;
+    bool askToRegister();
+    void onSelect();
+    void onPickItem();
+    void onNew();
+    bool onRegister();
+    void onDelete();
+    void setDirty() { m_dirty = true; }
+
+    QListWidget* List1 = nullptr;
+    QComboBox* cboJidouType = nullptr;
+    QComboBox* cmbDay = nullptr;
+    QComboBox* cmbMonth = nullptr;
+    QLabel* lblHimoku = nullptr;
+    QPushButton* lblHimoku2 = nullptr;
+    QLineEdit* txtKingaku = nullptr;
+    QComboBox* cboKouza = nullptr;
+    QPushButton* lblKouza = nullptr;
+    QLineEdit* txtRyo = nullptr;
+    QComboBox* cmbTani = nullptr;
+    QLineEdit* txtBikou = nullptr;
+    QPushButton* btn[4] = {};
+    QPushButton* btnPrint = nullptr;
+
+    uint8_t m_hmkType = 0;
+    int32_t m_hmkSeqCd = 0;
+    int16_t m_bank1 = 0;
+    int16_t m_bank2 = 0;
+    int m_lastTani = -1;
+    int m_lastKouza = 0;
+    bool m_dirty = false;
+    bool m_changed = false;
+    bool m_closing = false;
+};
+
+}  // namespace homeledger

@@ -1,0 +1,241 @@
+#include "homeledger/entryaids/frmListSet.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <vector>
+
+#include "common/text/basApi.h"
+#include "homeledger/app/KakeiCombos.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basNarab.h"
+#include "homeledger/data/KakeiState.h"
+
+namespace homeledger {
+
+namespace {
+const QString kMenu = QStringLiteral("メニュー");
+
+bool fixedColumn(const QString& title)
+{
+    return title == QStringLiteral("日付") || title == QStringLiteral("月");
+}
+}  // namespace
+
+frmListSet::frmListSet(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("項目の並び替え"));
+    cmb = new QComboBox(this);
+    cmb->setObjectName(QStringLiteral("cmb"));
+    auto* hidden = new QGroupBox(QStringLiteral("表示しない項目"), this);
+    auto* shown = new QGroupBox(QStringLiteral("表示する項目"), this);
+    for (int i = 0; i < 2; ++i) {
+        List[i] = new QListWidget(i == 0 ? hidden : shown);
+        List[i]->setObjectName(QStringLiteral("List_%1").arg(i));
+    }
+    (new QGridLayout(hidden))->addWidget(List[0], 0, 0);
+    (new QGridLayout(shown))->addWidget(List[1], 0, 0);
+    auto button = [this](const QString& caption, const QString& name) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* showBtn = button(QStringLiteral("表示する→"), QStringLiteral("btn_0"));
+    QPushButton* hideBtn = button(QStringLiteral("←表示しない"), QStringLiteral("btn_1"));
+    QPushButton* up = button(QStringLiteral("上へ"), QStringLiteral("btn2_0"));
+    QPushButton* down = button(QStringLiteral("下へ"), QStringLiteral("btn2_1"));
+    QPushButton* ok = button(QStringLiteral("OK"), QStringLiteral("btn3_0"));
+    QPushButton* cancel = button(QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("btn3_1"));
+    Sizetxt = new QLineEdit(this);
+    Sizetxt->setObjectName(QStringLiteral("Sizetxt"));
+    Sizetxt->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), Sizetxt));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("メニュー"), this), 0, 0);
+    grid->addWidget(cmb, 0, 1, 1, 2);
+    grid->addWidget(hidden, 1, 0, 4, 1);
+    grid->addWidget(showBtn, 1, 1);
+    grid->addWidget(hideBtn, 2, 1);
+    grid->addWidget(shown, 1, 2, 4, 1);
+    grid->addWidget(up, 1, 3);
+    grid->addWidget(down, 2, 3);
+    grid->addWidget(new QLabel(QStringLiteral("表示幅"), this), 5, 1);
+    grid->addWidget(Sizetxt, 5, 2);
+    grid->addWidget(new QLabel(QStringLiteral("文字"), this), 5, 3);
+    grid->addWidget(ok, 6, 2);
+    grid->addWidget(cancel, 6, 3);
+
+    QStringList names;
+    basNarab::SubSetWindowNames(names);
+    for (int i = 1; i <= 2; ++i)
+        cmb->addItem(common::basApi::FncGetIniStr(kMenu, QStringLiteral("項目%1").arg(i),
+                                                  names.value(i), 256, kakei().SuitouIniPath));
+    connect(cmb, qOverload<int>(&QComboBox::activated), this, &frmListSet::loadLayout);
+    connect(List[1], &QListWidget::itemClicked, this, &frmListSet::onShownClicked);
+    connect(Sizetxt, &QLineEdit::editingFinished, this, &frmListSet::onWidthLeft);
+    connect(showBtn, &QPushButton::clicked, this, &frmListSet::onShow);
+    connect(hideBtn, &QPushButton::clicked, this, &frmListSet::onHide);
+    connect(up, &QPushButton::clicked, this, [this] { onMove(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { onMove(1); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        onWidthLeft();
+        storeLayout();
+        if (m_form) QMetaObject::invokeMethod(m_form, "PosNotify");
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    kakeibo::SubFormCenter(this, 2);
+    loadLayout(0);
+    DlgForms().Add(this);
+}
+
+void frmListSet::loadLayout(int index)
+{
+    if (!m_layout.isEmpty()) storeLayout();
+    List[0]->clear();
+    List[1]->clear();
+    QStringList titles;
+    std::vector<int16_t> widths;
+    int16_t count = 0;
+    basNarab::SubDefaultColumns(int16_t(index + 1), titles, widths, count);
+    m_columns = titles;
+    m_layoutIndex = index;
+    const QString section = cmb->itemText(index).trimmed();
+    const QString ini = kakei().SuitouIniPath;
+    for (int p = 1; p <= count; ++p) {
+        const int c =
+            common::basApi::FncGetIniInt(section, QStringLiteral("順番%1").arg(p), p, ini);
+        if (c < 1 || c > count) continue;
+        QString value = common::basApi::FncGetIniStr(section, QStringLiteral("項目%1").arg(c),
+                                                     titles.value(p) + QStringLiteral(",") +
+                                                         QString::number(widths[size_t(p)]) +
+                                                         QStringLiteral(":1"),
+                                                     127, ini);
+        QString title;
+        int16_t width = 0, on = 1;
+        basNarab::SubParseColumnItem(value, title, width, on);
+        auto* item = new QListWidgetItem(titles.value(c), List[on ? 1 : 0]);
+        item->setData(Qt::UserRole, int(width));
+    }
+    for (QListWidget* l : List)
+        if (l->count() > 0) l->setCurrentRow(0);
+    m_layout = section;
+}
+
+void frmListSet::storeLayout()
+{
+    const QString ini = kakei().SuitouIniPath;
+    int p = 0;
+    for (int side : {1, 0}) {
+        for (int i = 0; i < List[side]->count(); ++i) {
+            QListWidgetItem* item = List[side]->item(i);
+            const int c = int(m_columns.indexOf(item->text().trimmed()));
+            if (c < 1) return;
+            ++p;
+            common::basApi::SubWriteIni(m_layout, QStringLiteral("順番%1").arg(p),
+                                        QString::number(c), ini);
+            common::basApi::SubWriteIni(
+                m_layout, QStringLiteral("項目%1").arg(c),
+                item->text().trimmed() + QStringLiteral(",") +
+                    QString::number(item->data(Qt::UserRole).toInt()) +
+                    (side == 1 ? QStringLiteral(":1") : QStringLiteral(":0")),
+                ini);
+        }
+    }
+}
+
+void frmListSet::onShownClicked()
+{
+    QListWidgetItem* item = List[1]->currentItem();
+    if (!item) return;
+    const bool fixed = fixedColumn(item->text().trimmed());
+    Sizetxt->setText(fixed ? QStringLiteral("5")
+                           : QString::number(item->data(Qt::UserRole).toInt()));
+    Sizetxt->setEnabled(!fixed);
+    findChild<QPushButton*>(QStringLiteral("btn_1"))->setEnabled(!fixed);
+    if (!fixed) {
+        Sizetxt->setFocus();
+        Sizetxt->selectAll();
+    }
+}
+
+void frmListSet::onWidthLeft()
+{
+    QListWidgetItem* item = List[1]->currentItem();
+    if (!item || !Sizetxt->isEnabled()) return;
+    bool ok = false;
+    int width = Sizetxt->text().trimmed().toInt(&ok);
+    if (!ok) {
+        homeledger::FncMsgBox(QStringLiteral("正しい数字を入力してください。"));
+        List[1]->setCurrentItem(item);
+        return;
+    }
+    if (width <= 0) {
+        width = 1;
+        Sizetxt->setText(QStringLiteral("1"));
+    }
+    item->setData(Qt::UserRole, width);
+}
+
+void frmListSet::onShow()
+{
+    // A button pressed takes the focus from the width box, which stores the width first.
+    onWidthLeft();
+    QListWidgetItem* item = List[0]->currentItem();
+    if (!item) return;
+    const int row = List[0]->row(item);
+    List[0]->takeItem(row);
+    const int at = List[1]->currentItem() ? List[1]->currentRow() : List[1]->count();
+    List[1]->insertItem(at, item);
+    if (List[0]->count() > 0) List[0]->setCurrentRow(std::min(row, List[0]->count() - 1));
+}
+
+void frmListSet::onHide()
+{
+    // A button pressed takes the focus from the width box, which stores the width first.
+    onWidthLeft();
+    QListWidgetItem* item = List[1]->currentItem();
+    if (!item || List[1]->count() < 2 || fixedColumn(item->text().trimmed())) return;
+    const int row = List[1]->row(item);
+    List[1]->takeItem(row);
+    List[0]->addItem(item);
+    if (List[1]->count() > 0)
+        List[1]->setCurrentRow(std::min(row, List[1]->count() - 1));
+    else
+        Sizetxt->clear();
+}
+
+void frmListSet::onMove(int step)
+{
+    // A button pressed takes the focus from the width box, which stores the width first.
+    onWidthLeft();
+    QListWidgetItem* item = List[1]->currentItem();
+    if (!item) return;
+    const int row = List[1]->row(item);
+    const int other = row + step;
+    if (other < 0 || other >= List[1]->count()) return;
+    List[1]->takeItem(row);
+    List[1]->insertItem(other, item);
+    List[1]->setCurrentItem(item);
+    onShownClicked();
+}
+
+void frmListSet::done(int result)
+{
+    DlgForms().Remove(kFormName);
+    QDialog::done(result);
+}
+
+}  // namespace homeledger

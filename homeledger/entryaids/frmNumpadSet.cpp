@@ -1,0 +1,95 @@
+#include "homeledger/entryaids/frmNumpadSet.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "common/text/basApi.h"
+#include "homeledger/app/KakeiCombos.h"
+#include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/entryaids/EntryAidsMessages.h"
+
+namespace homeledger {
+
+frmNumpadSet::frmNumpadSet(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("電卓の設定"));
+    auto* frame = new QGroupBox(QStringLiteral("電卓の設定"), this);
+    chkCalc = new QCheckBox(QStringLiteral("数値入力時に電卓を使う"), frame);
+    chkCalc->setObjectName(QStringLiteral("chkCalc"));
+    txt = new QLineEdit(frame);
+    txt->setObjectName(QStringLiteral("txt"));
+    txt->setAlignment(Qt::AlignRight);
+    // Whole numbers only, at most two digits.
+    txt->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txt));
+    common::basApi::SubLimitText(txt, 2);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("税率"), frame));
+    row->addWidget(txt);
+    row->addWidget(new QLabel(QStringLiteral("％"), frame));
+    auto* inner = new QGridLayout(frame);
+    inner->addWidget(chkCalc, 0, 0);
+    inner->addLayout(row, 1, 0);
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btn_0"));
+    btnOk->setAutoDefault(false);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(frame, 0, 0);
+    grid->addWidget(btnOk, 1, 0, Qt::AlignRight);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    connect(chkCalc, &QCheckBox::toggled, this, &frmNumpadSet::onCheck);
+    connect(btnOk, &QPushButton::clicked, this, &frmNumpadSet::onOk);
+}
+
+void frmNumpadSet::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        kakeibo::SubFormCenter(this, 2);
+        txt->setText(QString::number(kakei().ZeiRitu));
+        chkCalc->setChecked(basNew4::FncGetDentakuUse() != QStringLiteral("0"));
+        onCheck();
+    }
+    QDialog::showEvent(event);
+}
+
+void frmNumpadSet::onCheck()
+{
+    const bool on = chkCalc->isChecked();
+    txt->setEnabled(on);
+    txt->setStyleSheet(on ? QStringLiteral("background:#FFFFFF;")
+                          : QStringLiteral("background:#C0C0C0;"));
+}
+
+void frmNumpadSet::onOk()
+{
+    const QString rate = txt->text().trimmed();
+    // An empty box would silently become some rate; the rate is asked for instead.
+    if (chkCalc->isChecked() && rate.isEmpty()) {
+        homeledger::FncMsgBox(entrymsg::kRateMissing);
+        txt->setFocus();
+        return;
+    }
+    basNew4::SubSetDentakuUse(chkCalc->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (m_form) QMetaObject::invokeMethod(m_form, "ChkCalcValue");
+    if (!rate.isEmpty()) {
+        kakei().ZeiRitu = int16_t(rate.toInt());
+        common::basApi::SubWriteIni(QStringLiteral("ｵﾌﾟｼｮﾝ"), QStringLiteral("税率"),
+                                    QString::number(kakei().ZeiRitu), kakei().SuitouIniPath);
+    }
+    accept();
+}
+
+}  // namespace homeledger

@@ -1,0 +1,580 @@
+// The remark phrase editor, the calculator and its settings as the ledger windows open them:
+// by form name through the windows the program registers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "common/text/basApi.h"
+#include "common/ui/BaseNotify.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiCalledWindow.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/frmSuitouSearch.h"
+#include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+
+namespace homeledger {
+namespace {
+
+// Types text key by key, as an input method hands over characters that have no key of their
+// own.
+void typeText(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+// A ledger window that asked for the calculator's result.
+class Opener : public QWidget, public common::CalcSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("Opener"); }
+    void CalcNotify(QString& sMessage) override { heard << sMessage; }
+    QStringList heard;
+};
+
+class EntryAidsProgram : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        kakei().SuitouIniPath = m_root + "/suitou.ini";
+        exec(kakei().DbKakeiset.get(), "DELETE FROM 備考");
+        SubRegisterProgramWindows();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    static std::unique_ptr<QWidget> open(const char* form)
+    {
+        std::unique_ptr<QWidget> w(common::WindowRegistry::Create(QString::fromUtf8(form)));
+        if (w) {
+            w->show();
+            QCoreApplication::processEvents();
+        }
+        return w;
+    }
+    static void click(QWidget* w, const QString& name)
+    {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static void type(QWidget* w, const QString& text)
+    {
+        auto* box = w->findChild<QLineEdit*>("txtBikou");
+        box->selectAll();
+        typeText(box, text);
+    }
+    static void pick(QWidget* w, int row)
+    {
+        auto* list = w->findChild<QListWidget*>("lstBikou");
+        QListWidgetItem* item = list->item(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+    static QStringList listed(QWidget* w)
+    {
+        QStringList texts;
+        auto* list = w->findChild<QListWidget*>("lstBikou");
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    }
+    QStringList stored()
+    {
+        QStringList texts;
+        const QVariant n = scalar(kakei().DbKakeiset.get(), "SELECT COUNT(*) FROM 備考");
+        for (int i = 1; i <= n.toInt(); ++i)
+            texts << scalar(kakei().DbKakeiset.get(),
+                            QStringLiteral("SELECT Bikou FROM 備考 ORDER BY DispNo, BikouCd "
+                                           "LIMIT 1 OFFSET %1")
+                                .arg(i - 1))
+                         .toString();
+        return texts;
+    }
+    QStringList prompts;
+};
+
+TEST_F(EntryAidsProgram, PhrasesAreAddedReplacedDeletedAndReorderedWithTheirNews)
+{
+    auto w = open("frmBikouSet");
+    ASSERT_NE(w, nullptr);
+    QSignalSpy edits(w.get(), SIGNAL(BikouEdit(int, int, QString)));
+    QSignalSpy unloads(w.get(), SIGNAL(ULoadForm(int, int, QString)));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("備考"));
+    EXPECT_FALSE(w->findChild<QPushButton*>("update")->isEnabled());
+
+    for (const QString& phrase :
+         {QStringLiteral("パン"), QStringLiteral("  米 "), QStringLiteral("牛乳")}) {
+        type(w.get(), phrase);
+        click(w.get(), "insert");
+    }
+    EXPECT_EQ(listed(w.get()), (QStringList{"パン", "米", "牛乳"}));
+    EXPECT_EQ(stored(), (QStringList{"パン", "米", "牛乳"}));
+    ASSERT_EQ(edits.size(), 3);
+    EXPECT_EQ(edits[1][0].toInt(), 2);
+    EXPECT_EQ(edits[1][2].toString(), QStringLiteral("米"));
+
+    type(w.get(), QStringLiteral("パン"));
+    click(w.get(), "insert");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("「パン」は既に登録されています。")});
+    EXPECT_EQ(stored().size(), 3);
+
+    // Replacing a phrase with its own text is allowed; with another's text it is refused.
+    pick(w.get(), 1);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtBikou")->text(), QStringLiteral("米"));
+    EXPECT_TRUE(w->findChild<QPushButton*>("update")->isEnabled());
+    type(w.get(), QStringLiteral("牛乳"));
+    click(w.get(), "update");
+    EXPECT_EQ(prompts.size(), 2);
+    type(w.get(), QStringLiteral("玄米"));
+    click(w.get(), "update");
+    EXPECT_EQ(stored(), (QStringList{"パン", "玄米", "牛乳"}));
+    EXPECT_EQ(edits.last()[0].toInt(), 3);
+
+    // Moving alone stores nothing; "並び替え" stores the list's order.
+    pick(w.get(), 2);
+    click(w.get(), "cmdSort_2");
+    click(w.get(), "cmdSort_2");
+    click(w.get(), "cmdSort_2");
+    EXPECT_EQ(listed(w.get()), (QStringList{"牛乳", "パン", "玄米"}));
+    EXPECT_EQ(stored(), (QStringList{"パン", "玄米", "牛乳"}));
+    const int before = int(edits.size());
+    click(w.get(), "cmdSort_0");
+    EXPECT_EQ(stored(), (QStringList{"牛乳", "パン", "玄米"}));
+    ASSERT_EQ(edits.size(), before + 1);
+    EXPECT_EQ(edits.last()[0].toInt(), 6);
+
+    pick(w.get(), 1);
+    click(w.get(), "del");
+    EXPECT_EQ(stored(), (QStringList{"牛乳", "玄米"}));
+    EXPECT_EQ(edits.last()[0].toInt(), 1);
+    EXPECT_EQ(edits.last()[2].toString(), QStringLiteral("パン"));
+
+    pick(w.get(), 1);
+    click(w.get(), "btn2");
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 1);
+    EXPECT_EQ(unloads[0][2].toString(), QStringLiteral("玄米"));
+    EXPECT_GT(unloads[0][1].toInt(), 0);
+}
+
+TEST_F(EntryAidsProgram, APhraseHoldsThirtyDoubleByteCharacters)
+{
+    auto w = open("frmBikouSet");
+    QSignalSpy unloads(w.get(), SIGNAL(ULoadForm(int, int, QString)));
+    type(w.get(), QString(31, QChar(0x3042)));
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtBikou")->text(), QString(30, QChar(0x3042)));
+    // The order buttons without a selection do nothing; closing hands back nothing.
+    click(w.get(), "cmdSort_0");
+    click(w.get(), "btn2");
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 0);
+    EXPECT_EQ(unloads[0][1].toInt(), 0);
+    EXPECT_TRUE(unloads[0][2].toString().isEmpty());
+}
+
+TEST_F(EntryAidsProgram, TheCalculatorCalculatesAndHandsTheReadoutToItsOpener)
+{
+    Opener opener;
+    common::BaseNotify().Add(&opener);
+    std::unique_ptr<QWidget> pad(common::WindowRegistry::Create("frmNumpad", &opener));
+    ASSERT_NE(pad, nullptr);
+    pad->setProperty("atai", QStringLiteral("0"));
+    pad->setProperty("TextLen", 9);
+    pad->show();
+    QCoreApplication::processEvents();
+    auto* readout = pad->findChild<QLabel*>("Readout");
+    for (const char* key :
+         {"number_5", "Operator_1", "number_3", "CancelEntry", "number_4", "Operator_4"})
+        click(pad.get(), QString::fromLatin1(key));
+    EXPECT_EQ(readout->text(), QStringLiteral("9."));
+
+    // Typed keys, full-width ones narrowed first.
+    typeText(pad.get(), QStringLiteral("C7／0＝"));
+    EXPECT_EQ(readout->text(), QStringLiteral("7."));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("ゼロで割れません。")});
+
+    QTest::keyClicks(pad.get(), QStringLiteral("C5+3"));
+    click(pad.get(), "button");
+    EXPECT_EQ(opener.heard, QStringList{QStringLiteral("3")});
+    EXPECT_FALSE(pad->isVisible());
+    common::BaseNotify().Remove(opener.Keyget());
+}
+
+TEST_F(EntryAidsProgram, TaxKeysUseTheLedgersRate)
+{
+    kakei().ZeiRitu = 5;
+    auto pad = open("frmNumpad");
+    pad->setProperty("TextLen", 9);
+    auto* readout = pad->findChild<QLabel*>("Readout");
+    QTest::keyClicks(pad.get(), QStringLiteral("1000"));
+    click(pad.get(), "Command2");
+    EXPECT_EQ(readout->text(), QStringLiteral("952."));
+    QTest::keyClicks(pad.get(), QStringLiteral("C1010"));
+    click(pad.get(), "Command1");
+    EXPECT_EQ(readout->text(), QStringLiteral("1060."));
+}
+
+TEST_F(EntryAidsProgram, TheCalculatorSettingsStoreTheUseAndTheRate)
+{
+    auto set = open("frmNumpadSet");
+    ASSERT_NE(set, nullptr);
+    auto* rate = set->findChild<QLineEdit*>("txt");
+    EXPECT_EQ(rate->text(), QString::number(kakei().ZeiRitu));
+    rate->clear();
+    click(set.get(), "btn_0");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("税率を入力してください。")});
+    EXPECT_TRUE(set->isVisible());
+
+    QTest::keyClicks(rate, QStringLiteral("8x"));
+    EXPECT_EQ(rate->text(), QStringLiteral("8"));
+    set->findChild<QCheckBox*>("chkCalc")->setChecked(false);
+    EXPECT_FALSE(rate->isEnabled());
+    click(set.get(), "btn_0");
+    EXPECT_FALSE(set->isVisible());
+    EXPECT_EQ(kakei().ZeiRitu, 8);
+    EXPECT_EQ(basNew4::FncGetDentakuUse(), QStringLiteral("0"));
+    EXPECT_EQ(common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "税率", "", 10, kakei().SuitouIniPath),
+              QStringLiteral("8"));
+}
+
+// The item picker's news of a picked item, as the item tree sends it.
+void pickItem(uint8_t type, int32_t code, int32_t level1, int32_t level2 = 0)
+{
+    int16_t syori = 0, flag = type, pack = 0, days = 0;
+    QString name = kakeibo::FncGetHimokuNm(type, code);
+    QString unit;
+    int32_t c0 = code, c1 = level1, c2 = level2;
+    CHimoku().Notify(QStringLiteral("frmHimoku"), syori, name, flag, c0, c1, c2, unit, pack, days);
+}
+
+class JidouProgram : public EntryAidsProgram
+{
+protected:
+    void SetUp() override
+    {
+        EntryAidsProgram::SetUp();
+        kakei().NendoFrDate = 20050401;
+        kakei().NendoToDate = 20060331;
+        kakei().NendoStartMonth = 4;
+        exec(kakei().DbKakeiset.get(), "DELETE FROM 自動記入");
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        kakei().KouzaTbl.clear();
+        KouzaListRec bank;
+        bank.BankCd = 1;
+        bank.BankNm = QStringLiteral("みなと銀行");
+        kakei().KouzaTbl.push_back(bank);
+        expense = scalar(kakei().DbKakeiset.get(),
+                         "SELECT MIN(HmkSeqCd) FROM 費目 WHERE HmkType=1 AND HmkLevel=1")
+                      .toInt();
+    }
+    static void choose(QWidget* w, const char* combo, int data)
+    {
+        auto* c = w->findChild<QComboBox*>(combo);
+        c->setCurrentIndex(c->findData(data));
+        Q_EMIT c->activated(c->currentIndex());
+    }
+    int32_t expense = 0;
+};
+
+TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    QSignalSpy unloads(w.data(), SIGNAL(ULoadForm(int)));
+    w->show();
+    click(w, "lblHimoku2");  // opens the picker when one is registered
+    pickItem(1, expense, 1);
+    choose(w, "cmb_0", 17);
+    choose(w, "cboKouza", 1);
+    auto* amount = w->findChild<QLineEdit*>("txtKingaku");
+    QTest::keyClicks(amount, "12000");
+    click(w, "btn_2");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_EQ(w->findChild<QListWidget*>("List1")->count(), 1);
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT COUNT(*) FROM 出納帳 WHERE TenkiCd=1 AND OrgFlg=1 AND Price=12000")
+                  .toInt(),
+              12);
+    // Sunday 17 July through an account: Monday 18 is a holiday.
+    EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                     "SELECT COUNT(*) FROM 出納帳 WHERE SuitouDate=20050719 AND TenkiCd=1")
+                  .toInt(),
+              1);
+    click(w, "btn_3");
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(JidouProgram, RefusedItemsAndAccounts)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(2, 70, 7);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("自動記入ではこの項目は使えません")});
+    click(w, "lblHimoku2");
+    pickItem(2, 3, 3);
+    choose(w, "cmb_0", 10);
+    choose(w, "cboKouza", 1);
+    click(w, "btn_2");
+    EXPECT_EQ(prompts.last(), QStringLiteral("資産口座を指定してください"));
+    // The account editor's row opens the editor and keeps the chosen account.
+    int edited = 0;
+    common::WindowRegistry::Scoped editor("frmKouzaSet", [&edited](QWidget* parent) {
+        ++edited;
+        auto* d = new QDialog(parent);
+        QTimer::singleShot(0, d, &QDialog::reject);
+        return d;
+    });
+    auto* accounts = w->findChild<QComboBox*>("cboKouza");
+    accounts->setCurrentIndex(accounts->count() - 1);
+    Q_EMIT accounts->activated(accounts->count() - 1);
+    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(accounts->currentData().toInt(), 1);
+    EXPECT_EQ(w->findChild<QListWidget*>("List1")->count(), 0);
+    // Unsaved edits: closing asks, Cancel keeps the window.
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        prompts << r.prompt;
+        return int16_t(common::basModalShow::vbCancel);
+    });
+    click(w, "btn_3");
+    EXPECT_EQ(prompts.last(),
+              QStringLiteral("登録されていない自動記入データがあります。登録しますか？"));
+    EXPECT_TRUE(w->isVisible());
+    delete w.data();
+}
+
+// A ledger window that rebuilds its grid when told the layout changed.
+class LayoutOwner : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void PosNotify() { ++told; }
+    int told = 0;
+};
+
+TEST_F(EntryAidsProgram, ColumnsAreShownHiddenMovedAndStored)
+{
+    LayoutOwner owner;
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmListSet"));
+    ASSERT_NE(w, nullptr);
+    w->setProperty("SetForm", QVariant::fromValue<QObject*>(&owner));
+    w->show();
+    auto* shown = w->findChild<QListWidget*>("List_1");
+    auto* hidden = w->findChild<QListWidget*>("List_0");
+    ASSERT_GT(shown->count(), 5);
+    EXPECT_EQ(hidden->count(), 0);
+    const QString first = shown->item(0)->text();
+
+    // "日付" cannot be hidden.
+    const auto dates = shown->findItems(QStringLiteral("日付"), Qt::MatchExactly);
+    ASSERT_EQ(dates.size(), 1);
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                      shown->visualItemRect(dates[0]).center());
+    EXPECT_EQ(w->findChild<QLineEdit*>("Sizetxt")->text(), QStringLiteral("5"));
+    EXPECT_FALSE(w->findChild<QPushButton*>("btn_1")->isEnabled());
+    click(w.get(), "btn_1");
+    EXPECT_EQ(hidden->count(), 0);
+
+    // The last column: width 0 becomes 1, moved to the top, then hidden and kept.
+    QListWidgetItem* last = shown->item(shown->count() - 1);
+    const QString moved = last->text();
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, shown->visualItemRect(last).center());
+    auto* width = w->findChild<QLineEdit*>("Sizetxt");
+    width->selectAll();
+    QTest::keyClicks(width, "0");
+    while (shown->currentRow() > 0) click(w.get(), "btn2_0");
+    EXPECT_EQ(width->text(), QStringLiteral("1"));
+    EXPECT_EQ(shown->item(0)->text(), moved);
+    EXPECT_EQ(shown->item(1)->text(), first);
+    QListWidgetItem* second = shown->item(1);
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                      shown->visualItemRect(second).center());
+    if (second->text() != QStringLiteral("日付") && second->text() != QStringLiteral("月"))
+        click(w.get(), "btn_1");
+    click(w.get(), "btn3_0");
+    EXPECT_EQ(owner.told, 1);
+    const QString layout = QStringLiteral("出納帳");
+    const QString ini = kakei().SuitouIniPath;
+    const int c = common::basApi::FncGetIniInt(layout, "順番1", 0, ini);
+    EXPECT_EQ(common::basApi::FncGetIniStr(layout, QStringLiteral("項目%1").arg(c), "", 127, ini),
+              moved + QStringLiteral(",1:1"));
+}
+
+// The passbook as the search sees it: it shows a picked hit.
+class PassbookOwner : public QWidget, public SuitouSearchOwner
+{
+public:
+    PassbookOwner() { setObjectName(QStringLiteral("frmSuitouK")); }
+    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd) override
+    {
+        shown << QStringLiteral("%1/%2/%3").arg(date).arg(hmkType).arg(hmkSeqCd);
+    }
+    QStringList shown;
+};
+
+class SearchProgram : public JidouProgram
+{
+protected:
+    void SetUp() override
+    {
+        JidouProgram::SetUp();
+        kakei().NendoYear = 2005;
+        kakei().NendoStartDay = 1;
+        kakei().SearchPickSeqCd = 0;
+        kakei().SearchPickName.clear();
+        kakei().SearchBikouText.clear();
+        int seq = 1;
+        for (const auto& [date, memo, syurui] :
+             std::vector<std::tuple<int32_t, QString, uint8_t>>{{20050610, "xaby", 3},
+                                                                {20050505, "50%", 3},
+                                                                {20050505, "500円", 3},
+                                                                {20050801, "ab", 2},
+                                                                {20050420, "ab", 1},
+                                                                {20060110, "abc", 3}}) {
+            SuitouRecord r = row(1, expense, date, 100 * seq, seq);
+            r.SMemo = memo;
+            r.SyuruiFlg = syurui;
+            r.KouzaCd = syurui == 1 ? 0 : 1;
+            kakei().SuitouRec = r;
+            EXPECT_TRUE(basIOSuitou::FncSuitouInsert());
+            ++seq;
+        }
+        // The items' codes beside the rows, as the open cash book keeps them.
+        basKeisan::SubMakeQuerySuitou();
+    }
+    QPointer<QWidget> openSearch(QWidget* owner)
+    {
+        auto* w = common::WindowRegistry::CreateAs<KakeiCalledWindow>("frmSuitouSearch");
+        EXPECT_NE(w, nullptr);
+        w->SubCallStart(0, owner);
+        return QPointer<QWidget>(dynamic_cast<QWidget*>(w));
+    }
+    static QStringList memos(QWidget* w)
+    {
+        QStringList out;
+        auto* grid = w->findChild<QTableWidget*>("grdList");
+        for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, 3)->text();
+        return out;
+    }
+    // Toward the future from the first month of the year.
+    static void fromApril(QWidget* w)
+    {
+        auto* month = w->findChild<QComboBox*>("cmbTuki");
+        month->setCurrentIndex(0);
+        Q_EMIT month->activated(0);
+        w->findChild<QRadioButton*>("optKikan_1")->click();
+        EXPECT_EQ(static_cast<frmSuitouSearch*>(w)->StartYmd(), 20050401);
+    }
+    static void remark(QWidget* w, const QString& text)
+    {
+        auto* box = w->findChild<QComboBox*>("cboBikou");
+        box->lineEdit()->selectAll();
+        typeText(box->lineEdit(), text);
+    }
+};
+
+TEST_F(SearchProgram, RemarksMatchLiterallyAndHitsStandOldestFirst)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->findChild<QComboBox*>("cmbHi")->isVisibleTo(w));
+    fromApril(w);
+    remark(w, "ab");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optSearch_1")->isChecked());
+    click(w, "cmdSearch");
+    // The passbook's side only (the cash row of 20 April is not listed).
+    EXPECT_EQ(memos(w), (QStringList{"xaby", "ab", "abc"}));
+    remark(w, "50%");
+    click(w, "cmdSearch");
+    EXPECT_EQ(memos(w), QStringList{"50%"});
+
+    // Toward the past from the end of March: still oldest first.
+    auto* month = w->findChild<QComboBox*>("cmbTuki");
+    EXPECT_EQ(month->count(), 12);
+    EXPECT_EQ(month->itemText(0), QStringLiteral("2005年 4月"));
+    month->setCurrentIndex(11);
+    Q_EMIT month->activated(11);
+    w->findChild<QRadioButton*>("optKikan_0")->click();
+    EXPECT_EQ(static_cast<frmSuitouSearch*>(w.data())->StartYmd(), 20060331);
+    remark(w, "ab");
+    click(w, "cmdSearch");
+    EXPECT_EQ(memos(w), (QStringList{"xaby", "ab", "abc"}));
+
+    auto* grid = w->findChild<QTableWidget*>("grdList");
+    Q_EMIT grid->cellDoubleClicked(0, 0);
+    EXPECT_EQ(owner.shown, QStringList{QStringLiteral("20050610/1/%1").arg(expense)});
+    w->close();
+}
+
+TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    fromApril(w);
+    click(w, "cmdSearch");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("検索する費目を指定してください。")});
+    pickItem(1, expense,
+             scalar(kakei().DbKakeiset.get(),
+                    QStringLiteral("SELECT HmkCd1 FROM 費目 WHERE HmkSeqCd=%1").arg(expense))
+                 .toInt(),
+             scalar(kakei().DbKakeiset.get(),
+                    QStringLiteral("SELECT HmkCd2 FROM 費目 WHERE HmkSeqCd=%1").arg(expense))
+                 .toInt());
+    click(w, "cmdSearch");
+    EXPECT_EQ(memos(w).size(), 5);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QPointer<QWidget> again = openSearch(&owner);
+    EXPECT_EQ(again->findChild<QPushButton*>("lblHimokuNm")->text(),
+              kakeibo::FncGetHimokuNm(1, expense));
+    fromApril(again);
+    click(again, "cmdSearch");
+    EXPECT_EQ(memos(again).size(), 5);
+    again->close();
+}
+
+}  // namespace
+}  // namespace homeledger
+
+#include "EntryAidsProgramTest.moc"
