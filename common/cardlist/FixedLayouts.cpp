@@ -1,12 +1,12 @@
 #include "common/cardlist/FixedLayouts.h"
 
-#include <QLocale>
 #include <QVariant>
 #include <map>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrb2.h"
+#include "platform/vb/Vb.h"
 
 namespace common::cardlist {
 
@@ -31,7 +31,10 @@ QString date(const FieldReader& f, const char* flag, const char* column)
                                     int16_t(v / 10000), int16_t(v / 100 % 100), int16_t(v % 100));
 }
 
-QString grouped(int64_t n) { return QLocale::c().toString(qlonglong(n)); }
+QString grouped(int64_t n)
+{
+    return platform::vb::Format(double(n), QStringLiteral("###,###,##0"));
+}
 
 // "###,###,##0" and the name of the unit code; empty below 1; never scaled.
 QString amountUnit(const FieldReader& f, const char* column, const char* unitColumn)
@@ -81,22 +84,14 @@ std::vector<FixedLayout> builtIn()
             v[11] = text(f, "BunruiNm2");
             v[12] = date(f, "SaleRekiFlg", "SaleDate");
         };
-        l.header = {{1, 0, 60, 0, 5},      {2, 0, 60, 5, 9},      {3, 60, 91, 0, 3},
-                    {10, 60, 91, 3, 6},    {11, 60, 91, 6, 9},    {4, 91, 111, 0, 9},
-                    {5, 111, 136, 0, 5},   {12, 111, 136, 5, 9},  {6, 136, 167, 0, 9},
-                    {7, 167, 198, 0, 9},   {8, 198, 229, 0, 9},   {9, 229, 260, 0, 9}};
-        l.row = {{1, 0, 60, 0, 5},
-                 {2, 0, 60, 5, 10},
-                 {3, 60, 91, 0, 3},
-                 {10, 60, 91, 3, 6},
-                 {11, 60, 91, 6, 9},
-                 {4, 91, 111, 0, 10, Place::Right},
-                 {5, 111, 136, 0, 5},
-                 {12, 111, 136, 5, 10},
-                 {6, 136, 167, 0, 10},
-                 {7, 167, 198, 0, 10},
-                 {8, 198, 229, 0, 10},
-                 {9, 229, 260, 0, 10}};
+        l.header = {{1, 0, 60, 0, 5},    {2, 0, 60, 5, 9},     {3, 60, 91, 0, 3},
+                    {10, 60, 91, 3, 6},  {11, 60, 91, 6, 9},   {4, 91, 111, 0, 9},
+                    {5, 111, 136, 0, 5}, {12, 111, 136, 5, 9}, {6, 136, 167, 0, 9},
+                    {7, 167, 198, 0, 9}, {8, 198, 229, 0, 9},  {9, 229, 260, 0, 9}};
+        l.row = {{1, 0, 60, 0, 5},     {2, 0, 60, 5, 10},     {3, 60, 91, 0, 3},
+                 {10, 60, 91, 3, 6},   {11, 60, 91, 6, 9},    {4, 91, 111, 0, 10, Place::Right},
+                 {5, 111, 136, 0, 5},  {12, 111, 136, 5, 10}, {6, 136, 167, 0, 10},
+                 {7, 167, 198, 0, 10}, {8, 198, 229, 0, 10},  {9, 229, 260, 0, 10}};
         out.push_back(l);
     }
     {
@@ -105,7 +100,7 @@ std::vector<FixedLayout> builtIn()
         l.title = "預 金";
         l.zivSuffix = true;
         l.colX = {0, 61, 92, 123, 154, 185, 260};
-        l.captions = {"種 類",   "金融機関名", "支 店 名", "口座番号",     "預入日",   "期 間",
+        l.captions = {"種 類",    "金融機関名", "支 店 名", "口座番号", "預入日",       "期 間",
                       "預入金額", "利 率",      "名義人",   "保管場所", "支店電話番号", "利用メモ"};
         l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
             v[1] = text(f, "BunruiNm");
@@ -145,9 +140,9 @@ std::vector<FixedLayout> builtIn()
         l.title = "カード";
         l.zivSuffix = true;
         l.colX = {0, 71, 113, 144, 175, 217, 260};
-        l.captions = {"種 類",   "カード番号", "名義人",     "紛失連絡先", "引落口座",
-                      "支店名",  "口座番号",   "締日/引落日", "有効期限",   "保管場所",
-                      "カード名称", "特徴",     "利用可能時間", "暗証番号"};
+        l.captions = {"種 類",      "カード番号", "名義人",       "紛失連絡先", "引落口座",
+                      "支店名",     "口座番号",   "締日/引落日",  "有効期限",   "保管場所",
+                      "カード名称", "特徴",       "利用可能時間", "暗証番号"};
         l.values = [](const FieldReader& f, std::vector<QString>& v, bool printSecrets) {
             v[1] = text(f, "BunruiNm");
             v[2] = text(f, "CardNo");
@@ -166,10 +161,10 @@ std::vector<FixedLayout> builtIn()
             v[13] = oneLine(f, "UseTime");
             v[14] = secret(f, "CardPassWord", printSecrets);
         };
-        l.header = {{1, 0, 71, 0, 3},     {11, 0, 35.5, 3, 6},  {14, 35.5, 71, 3, 6},
-                    {2, 0, 35.5, 6, 9},   {3, 35.5, 71, 6, 9},  {4, 71, 113, 0, 9},
-                    {5, 113, 144, 0, 3},  {6, 113, 144, 3, 6},  {7, 113, 144, 6, 9},
-                    {8, 144, 175, 0, 3},  {9, 144, 175, 3, 6},  {10, 144, 175, 6, 9},
+        l.header = {{1, 0, 71, 0, 3},     {11, 0, 35.5, 3, 6}, {14, 35.5, 71, 3, 6},
+                    {2, 0, 35.5, 6, 9},   {3, 35.5, 71, 6, 9}, {4, 71, 113, 0, 9},
+                    {5, 113, 144, 0, 3},  {6, 113, 144, 3, 6}, {7, 113, 144, 6, 9},
+                    {8, 144, 175, 0, 3},  {9, 144, 175, 3, 6}, {10, 144, 175, 6, 9},
                     {12, 175, 217, 0, 9}, {13, 217, 260, 0, 9}};
         l.row = {{1, 0, 71, 0, 3},
                  {11, 0, 35.5, 3, 6},
@@ -193,9 +188,9 @@ std::vector<FixedLayout> builtIn()
         l.title = "株 券";
         l.zivSuffix = true;
         l.colX = {0, 60, 85, 110, 135, 165, 195, 200, 230, 260};
-        l.captions = {"会 社 名",       "名 義 人", "額面金額", "株 数",
+        l.captions = {"会 社 名",         "名 義 人", "額面金額",       "株 数",
                       "購入単価 (円/株)", "購 入 日", "配当金振込口座", "支 店 名",
-                      "口座番号",       "書換",     "名義書換代理人", "保管場所"};
+                      "口座番号",         "書換",     "名義書換代理人", "保管場所"};
         l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
             auto perShare = [&f](const char* column) {
                 const int64_t n = f(QString::fromLatin1(column)).toLongLong();
@@ -216,11 +211,11 @@ std::vector<FixedLayout> builtIn()
             v[11] = text(f, "DairiNm");
             v[12] = text(f, "PlaceNm");
         };
-        l.header = {{1, 0, 60, 0, 5},     {2, 0, 60, 5, 9},     {3, 60, 85, 0, 10},
-                    {4, 85, 110, 0, 5},   {5, 85, 110, 5, 9},   {6, 110, 135, 0, 10},
-                    {7, 135, 165, 0, 5},  {8, 135, 165, 5, 9},  {9, 165, 195, 0, 10},
-                    {0, 195, 200, 0, 5, "書"}, {0, 195, 200, 5, 9, "換"},
-                    {11, 200, 230, 0, 10}, {12, 230, 260, 0, 10}};
+        l.header = {{1, 0, 60, 0, 5},          {2, 0, 60, 5, 9},          {3, 60, 85, 0, 10},
+                    {4, 85, 110, 0, 5},        {5, 85, 110, 5, 9},        {6, 110, 135, 0, 10},
+                    {7, 135, 165, 0, 5},       {8, 135, 165, 5, 9},       {9, 165, 195, 0, 10},
+                    {0, 195, 200, 0, 5, "書"}, {0, 195, 200, 5, 9, "換"}, {11, 200, 230, 0, 10},
+                    {12, 230, 260, 0, 10}};
         l.row = {{1, 0, 60, 0, 5},
                  {2, 0, 60, 5, 10},
                  {3, 60, 85, 0, 10, Place::Right},

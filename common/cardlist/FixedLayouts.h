@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -36,7 +36,7 @@ struct FixedLayout
     const char* title = "";
     bool zivSuffix = false;
     bool urlLine = true;
-    std::vector<float> colX;  // ColX(0) .. ColX(ColCount)
+    std::vector<float> colX;            // ColX(0) .. ColX(ColCount)
     std::vector<const char*> captions;  // slot 1 upwards
     // Fills slots 1..captions.size(); printSecrets false masks PINs and passwords.
     std::function<void(const FieldReader&, std::vector<QString>& values, bool printSecrets)> values;

@@ -1,7 +1,6 @@
 #include "common/cardlist/ListPrintJob.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QVariant>
 
 #include "common/cardlist/FixedLayouts.h"
@@ -10,6 +9,7 @@
 #include "common/cards/basOrbPrint.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "platform/vb/Vb.h"
 
 namespace common::cardlist {
 
@@ -17,14 +17,14 @@ namespace cc = common::cards;
 
 bool isLandscapeKind(int16_t k)
 {
-    return (k >= 101 && k <= 103) || (k >= 301 && k <= 310) || k == 402 || k == 403 ||
-           k == 405 || (k >= 407 && k <= 410) || (k >= 501 && k <= 511);
+    return (k >= 101 && k <= 103) || (k >= 301 && k <= 310) || k == 402 || k == 403 || k == 405 ||
+           (k >= 407 && k <= 410) || (k >= 501 && k <= 511);
 }
 
 QString SubKingakuText(int32_t amount)
 {
     if (amount <= 0) return {};
-    return QLocale::c().toString(amount) + QStringLiteral("円");
+    return platform::vb::Format(double(amount), QStringLiteral("#,##0")) + QStringLiteral("円");
 }
 
 bool FncCancelled(ListPrintJob& job)
@@ -128,8 +128,8 @@ void drawHeaderBand(ListPrintJob& job, const FixedLayout& l)
     drawSeparators(job, 0, 10);
     p.FontSize(8);
     for (const HeaderCell& c : l.header) {
-        const QString caption = c.slot == 0 ? QString::fromUtf8(c.text)
-                                            : job.ColCaption[size_t(c.slot)];
+        const QString caption =
+            c.slot == 0 ? QString::fromUtf8(c.text) : job.ColCaption[size_t(c.slot)];
         p.SubPrStrInrectCenter(job.PrLeft + c.x1, job.PrTop + c.y1, job.PrLeft + c.x2,
                                job.PrTop + c.y2, caption);
     }

@@ -36,7 +36,10 @@ struct ListPrintJob
     int skipped = 0;
     int printedRows = 0;
 
-    QString cell(size_t slot) const { return slot < CellValue.size() ? CellValue[slot] : QString(); }
+    QString cell(size_t slot) const
+    {
+        return slot < CellValue.size() ? CellValue[slot] : QString();
+    }
 };
 
 // What a program offers the dialog of the list in view: its rows, which of them are selected

@@ -127,7 +127,8 @@ frmPrintList::frmPrintList(QWidget* parent)
     frameRow->addWidget(formatFrame);
 
     lblPRType[0] = new QLabel(kPortrait, this);
-    lblPRType[1] = new QLabel(QStringLiteral("設定の確認は[プリンタの設定]で行ってください。"), this);
+    lblPRType[1] =
+        new QLabel(QStringLiteral("設定の確認は[プリンタの設定]で行ってください。"), this);
     for (int i = 0; i < 2; ++i) {
         lblPRType[i]->setObjectName(QStringLiteral("lblPRType_%1").arg(i));
         lblPRType[i]->setAlignment(Qt::AlignCenter);
@@ -216,18 +217,18 @@ void frmPrintList::SubPrintJob(int index)
     }
     if (!preview) {
         const QString prompt =
-            selCount > 0
-                ? QString::number(selCount) +
-                      QStringLiteral("件印刷します。プリンターの準備はよろしいですか?")
-                : QStringLiteral("全件印刷します。プリンターの準備はよろしいですか?");
+            selCount > 0 ? QString::number(selCount) +
+                               QStringLiteral("件印刷します。プリンターの準備はよろしいですか?")
+                         : QStringLiteral("全件印刷します。プリンターの準備はよろしいですか?");
         if (ms::FncMsgBox(prompt, ms::vbOKCancel | ms::vbSystemModal) != ms::vbOK) return;
     }
     int memoAnswer = 7;
     const bool fixed = opt2[0]->isChecked();
     if (fixed && asksMemo(m_kind)) {
         raise();
-        memoAnswer = ms::FncMsgBox(QStringLiteral("メモの印刷をしますか？"),
-                                   ms::vbYesNoCancel | ms::vbQuestion, QStringLiteral("メッセージ"));
+        memoAnswer =
+            ms::FncMsgBox(QStringLiteral("メモの印刷をしますか？"),
+                          ms::vbYesNoCancel | ms::vbQuestion, QStringLiteral("メッセージ"));
         if (memoAnswer == ms::vbCancel) {
             close();
             return;
@@ -255,7 +256,7 @@ void frmPrintList::SubPrintJob(int index)
     ListPrintJob job;
     job.print = &print;
     job.kind = m_kind;
-    job.printSecrets = chkPassWord->isVisible() && chkPassWord->isChecked();
+    job.printSecrets = FncKindHasSecret(m_kind) && chkPassWord->isChecked();
     print.SubSetObj(common::currentPrintTarget());
     print.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -274,8 +275,9 @@ void frmPrintList::SubPrintJob(int index)
         print.EndDoc();
         frmPrCancel::Unload();
         if (job.skipped > 0)
-            ms::FncMsgBox(QStringLiteral("印刷できなかったカードがあります（%1件）。").arg(job.skipped),
-                          ms::vbOKOnly);
+            ms::FncMsgBox(
+                QStringLiteral("印刷できなかったカードがあります（%1件）。").arg(job.skipped),
+                ms::vbOKOnly);
         if (preview && m_preview) {
             // "印刷実行" of the preview prints the same job on the printer.
             connect(m_preview, &frmPreViewMain::PrExecute, this, [this, selCount, memoAnswer] {
@@ -286,7 +288,7 @@ void frmPrintList::SubPrintJob(int index)
                 ListPrintJob second;
                 second.print = &again;
                 second.kind = m_kind;
-                second.printSecrets = chkPassWord->isVisible() && chkPassWord->isChecked();
+                second.printSecrets = FncKindHasSecret(m_kind) && chkPassWord->isChecked();
                 again.SubSetObj(common::currentPrintTarget());
                 again.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
                 again.SubPrNew();
