@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/cardlist/FixedLayouts.h"
+#include "common/cardlist/ListOrder.h"
 #include "common/cardlist/ListPrintJob.h"
 #include "common/cards/CardForms.h"
 #include "common/cards/CardWindows.h"
@@ -313,6 +314,10 @@ void frmPrintList::drawPages(ListPrintJob& job, int selCount, int memoAnswer)
     fixedMargins(job);
     SubSetKindCaptions(job);
     SubSetFixedColumns(job);
+    if (opt2[1]->isChecked()) {
+        SubPrListOrder(job, *m_rows, selCount, cboFontSize->currentText().toFloat());
+        return;
+    }
     if (FncHasFixedLayout(job.kind)) SubPrFixedList(job, *m_rows, selCount, memoAnswer);
 }
 

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "common/cardlist/FixedLayouts.h"
+#include "common/cardlist/ListOrder.h"
 #include "common/cardlist/ListPrintJob.h"
 #include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardForms.h"
@@ -150,6 +151,68 @@ TEST(ListPrintValues, AmountTexts)
     for (const Case& c : {Case{0, ""}, Case{-5, ""}, Case{1000, "1,000円"}, Case{999, "999円"},
                           Case{1234567, "1,234,567円"}})
         EXPECT_EQ(SubKingakuText(c.amount), QString::fromUtf8(c.text)) << c.amount;
+}
+
+TEST(ListPrintValues, LinesAreTakenByShiftJisBytes)
+{
+    struct Case
+    {
+        QString text;
+        int width;
+        QStringList lines;
+    };
+    const QString wide20 = QString(20, QChar(0x3042));
+    const QString narrow20 = QString(20, QLatin1Char('a'));
+    const Case cases[] = {
+        {wide20,
+         16,
+         {QString(8, QChar(0x3042)), QString(8, QChar(0x3042)), QString(4, QChar(0x3042))}},
+        {narrow20, 16, {QString(15, QLatin1Char('a')), QString(5, QLatin1Char('a'))}},
+        {QStringLiteral("前\r\n\r\n後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        {QStringLiteral("短い"), 16, {QStringLiteral("短い")}},
+    };
+    for (const Case& c : cases) {
+        QString rest = c.text;
+        QStringList got;
+        do {
+            got << SubTakeLine(rest, c.width);
+        } while (!rest.isEmpty());
+        EXPECT_EQ(got, c.lines) << c.text.toStdString();
+    }
+}
+
+TEST_F(ListPrint, TheListOrderPrintsEveryItemAndContinuesATallRow)
+{
+    addBooks(3);
+    // A title of 50 lines: taller than a page, it goes on over the next.
+    QStringList many;
+    for (int i = 1; i <= 50; ++i) many << QStringLiteral("行%1").arg(i);
+    cardsByCode[2][QStringLiteral("BookNm")] = many.join(QStringLiteral("\r\n"));
+    // A data folder whose "OrbList.ini" has no section for the books.
+    cc::cards().DataPath = folder;
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("書籍");
+    auto dialog = open(301);
+    click(dialog.get(), "opt2_1");
+    dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+        ->setCurrentText(QStringLiteral("8"));
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 1u);  // no memo question for the list order
+    const pdftext::Document text = readBack();
+    ASSERT_GE(text.pages.size(), 3u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);
+    EXPECT_TRUE(text.find(QStringLiteral("本1"), 0));
+    // The tall row starts a new page, as a row that does not fit does, and runs on to the next.
+    EXPECT_TRUE(text.find(QStringLiteral("行1"), 1));
+    EXPECT_FALSE(text.find(QStringLiteral("行50"), 1));
+    EXPECT_TRUE(text.find(QStringLiteral("行50"), 2));
+    EXPECT_TRUE(text.find(QStringLiteral("本3")));
+    // Without a stored layout every item is a column of the same width: 13 for books.
+    const pdftext::Word* title = text.find(QStringLiteral("書名"), 0);
+    const pdftext::Word* writer = text.find(QStringLiteral("著者"), 0);
+    ASSERT_TRUE(title && writer);
+    EXPECT_NEAR((writer->xMin - title->xMin) / kPointsPerMm, 250.0 / 13, 0.5);
+    EXPECT_TRUE(text.find(QStringLiteral("ＵＲＬ"), 0));
 }
 
 TEST_F(ListPrint, TheDialogChecksTheRowsAndAsksAsItShould)
