@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -144,6 +145,19 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     jumpRow->addWidget(cmdDateJumpBtn);
     jumpRow->addWidget(cmdTodayBtn);
     panel->addLayout(jumpRow);
+    // The family's schedules of this month; this calendar stays loaded behind them.
+    cmdPersonal = new QPushButton(QStringLiteral("個人の予定"), this);
+    cmdPersonal->setObjectName(QStringLiteral("imgSubToolIconT_1"));
+    connect(cmdPersonal, &QPushButton::clicked, this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalFamily"), parentWidget());
+        if (!w) return;
+        w->setProperty("ProYear", m_month.year);
+        w->setProperty("ProMonth", m_month.month);
+        w->setProperty("ProMonthDays", m_month.monthDays);
+        w->show();
+        hide();
+    });
+    panel->addWidget(cmdPersonal);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrSeal"));
@@ -218,8 +232,14 @@ void frmCalender::buildTools()
             [this] { openByName(QStringLiteral("frmPrintCalender"), false); });
     connect(imgToolIcon[2], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmYotei"), false); });
-    connect(imgToolIcon[3], &QToolButton::clicked, this,
-            [this] { openByName(QStringLiteral("frmAddTopics"), false); });
+    connect(imgToolIcon[3], &QToolButton::clicked, this, [this] {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmAddTopics"), window());
+        if (!w) return;
+        // The notices start at the month shown here.
+        w->setProperty("SyokiDate",
+                       QDate(1899, 12, 30).daysTo(QDate(m_month.year, m_month.month, 1)));
+        w->show();
+    });
     connect(imgToolIcon[4], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmCalSet"), true); });
     imgToolIcon[5]->setEnabled(false);

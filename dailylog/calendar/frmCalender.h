@@ -111,6 +111,7 @@ private:
     std::array<QPushButton*, 3> cmdSealEdit{};
 
     basCalMonth::CalMonthData m_month;
+    QPushButton* cmdPersonal = nullptr;
     std::array<std::array<int16_t, 5>, 32> m_daySeal{};
     int m_nowDay = 1;
     uint8_t m_sizeType = 0;

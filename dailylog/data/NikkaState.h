@@ -79,7 +79,7 @@ struct NikkaState
     EcoDayRecord EcoDayRec;
     EcoMonthRecord EcoMonthRec;
     std::array<std::array<int32_t, 8>, 6> EcoMemoGrid{};  // [row 1-5][column 1-7]
-    MemoListRecord MemoListRec;
+    MemoListRecord EcoMemoListRec;
     KenkouRecord KenkouDayRec;
     KenkouRecord KenkouMonthRec;
     KenkouRecord KenkouYearRec;

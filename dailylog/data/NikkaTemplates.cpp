@@ -141,6 +141,10 @@ void addNikkaTemplates(common::TemplateCatalog& catalog)
                    {}});
 
     catalog.database(kComdef, QStringLiteral("Nikki.mdb"))
+        .addTable({QStringLiteral("予定"),
+                   QStringLiteral("CREATE TABLE 予定 (YoteiDate LONG, YoteiCd SHORT, "
+                                  "Yotei TEXT(255))"),
+                   {}})
         .addTable({QStringLiteral("日記"),
                    QStringLiteral("CREATE TABLE 日記 (NikkiDate LONG, Nikki MEMO)"),
                    {}})

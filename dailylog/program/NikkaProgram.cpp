@@ -1,7 +1,7 @@
 #include "dailylog/program/NikkaProgram.h"
 
 #include "common/ui/WindowRegistry.h"
-#include "dailylog/app/NikkaStandInTab.h"
+#include "dailylog/bio/frmBio.h"
 #include "dailylog/calendar/frmCalBmpAdd.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/calendar/frmCalSearch.h"
@@ -10,20 +10,40 @@
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
+#include "dailylog/eco/frmEcoCheck.h"
+#include "dailylog/eco/frmEcoGraph.h"
+#include "dailylog/eco/frmMemoCmb.h"
+#include "dailylog/eco/frmMemoSet.h"
+#include "dailylog/fortune/frmOmikuji.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/healthgraph/frmKenkouGraph.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
+#include "dailylog/personal/NikkaTopicsBooks.h"
+#include "dailylog/personal/frmCalFamily.h"
+#include "dailylog/personal/frmCalKojin.h"
 
 namespace dailylog {
 
 void SubRegisterProgramWindows()
 {
-    for (const char* name : {"frmEcoCheck", "frmBio", "frmOmikuji"}) {
-        const QString form = QString::fromLatin1(name);
-        common::WindowRegistry::Register(form, [form](QWidget* parent) -> QWidget* {
-            return new NikkaStandInTab(form, parent);
-        });
-    }
+    common::WindowRegistry::Register(QStringLiteral("frmOmikuji"), [](QWidget* parent) -> QWidget* {
+        return new fortune::frmOmikuji(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmBio"), [](QWidget* parent) -> QWidget* {
+        return new bio::frmBio(parent);
+    });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoCheck"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoCheck(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmEcoGraph"),
+        [](QWidget* parent) -> QWidget* { return new eco::frmEcoGraph(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoSet"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoSet(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmMemoCmb"), [](QWidget* parent) -> QWidget* {
+        return new eco::frmMemoCmb(parent);
+    });
     common::WindowRegistry::Register(
         QStringLiteral("frmCalender"),
         [](QWidget* parent) -> QWidget* { return new frmCalender(parent); });
@@ -60,6 +80,18 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalSearch"),
         [](QWidget* parent) -> QWidget* { return frmCalSearch::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalFamily"),
+        [](QWidget* parent) -> QWidget* { return personal::frmCalFamily::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalKojin"),
+        [](QWidget* parent) -> QWidget* { return personal::frmCalKojin::instance(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmAddTopics"), [](QWidget* parent) -> QWidget* {
+            auto* w = new topics::frmAddTopics(personal::makeNikkaTopicsBooks(), parent);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        });
 }
 
 }  // namespace dailylog

@@ -35,8 +35,8 @@ void SubMemoSetBufToRec()
 
 void SubMemoLstBufToRec()
 {
-    nikka().MemoListRec.MemoCd = int16At(0, 0);
-    nikka().MemoListRec.EcoMemo = text(0, 2, 12);
+    nikka().EcoMemoListRec.MemoCd = int16At(0, 0);
+    nikka().EcoMemoListRec.EcoMemo = text(0, 2, 12);
 }
 
 bool openFile(const QString& folder, const QString& base, int16_t kind, int16_t& status)

@@ -57,6 +57,9 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/graphs/frmPRSELECT.h"
+#include "homeledger/suitou/SuitouCells.h"
+#include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -457,13 +460,7 @@ void frmSuitouG::buildGrid(QVBoxLayout* top)
     top->addLayout(body, 1);
     connect(grdSyukei->grid(0), &FlexGrid::Click, this, &frmSuitouG::SubYosanLink);
 
-    cboInput = new QComboBox(grdSuitou->viewport());
-    cboInput->setObjectName(QStringLiteral("cboInput"));
-    cboInput->setEditable(true);
-    cboInput->setInsertPolicy(QComboBox::NoInsert);
-    cboInput->setCompleter(nullptr);
-    cboInput->hide();
-    cboInput->lineEdit()->installEventFilter(this);
+    cboInput = suitou::FncListEditorCreate(grdSuitou, this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouG::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, &frmSuitouG::onListActivated);
 
@@ -690,15 +687,7 @@ void frmSuitouG::buildOtherMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"))->setObjectName(QStringLiteral("mnuHelpItem_0"));
 
-    mnuEdit = new QMenu(QStringLiteral("編集"), this);
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    const QString items[4] = {QStringLiteral("行コピー"), QStringLiteral("行貼付け"),
-                              QStringLiteral("行削除"), QStringLiteral("行挿入")};
-    for (int i = 0; i < 4; ++i) {
-        auto* a = mnuEdit->addAction(items[i]);
-        a->setObjectName(QStringLiteral("mnuEditItem_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { SubRowCommand(int16_t(i)); });
-    }
+    mnuEdit = suitou::FncRowMenuCreate(this, [this](int16_t i) { SubRowCommand(i); });
 }
 
 void frmSuitouG::SetColumns(const std::vector<SuitouColumn>& columns)
@@ -708,19 +697,9 @@ void frmSuitouG::SetColumns(const std::vector<SuitouColumn>& columns)
     SubSuitouDisp();
 }
 
-int frmSuitouG::FncColOf(SuitouCol kind) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kind) return c.KoumokuCol;
-    return 0;
-}
+int frmSuitouG::FncColOf(SuitouCol kind) const { return suitou::FncColOf(m_cols, kind); }
 
-SuitouCol frmSuitouG::FncKindOf(int gridCol) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == gridCol) return c.Kind;
-    return SuitouCol::None;
-}
+SuitouCol frmSuitouG::FncKindOf(int gridCol) const { return suitou::FncKindOf(m_cols, gridCol); }
 
 int16_t frmSuitouG::FncRowIndex(int row) const
 {
@@ -1007,17 +986,9 @@ void frmSuitouG::SubPrintDialog()
     if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (SuitoHozon() == 1) return;
     SubSuitouRedraw();
-    // Leaves the window alone while it is up, as a modal dialog would.
-    auto* dialog = new frmPRSELECT(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setProListFlg((m_book.DispMode == 0 && grdSyukei->GekkeiDispFlg == 1) ? 1 : 0);
-    dialog->setProHimokuFlg(1);
-    dialog->setTitleCap(QStringLiteral("出納帳") + QStringLiteral("を印刷します。"));
-    dialog->setProPrintMukiFlg(0);
-    dialog->setProPrintModal(0);
-    dialog->SetForm(this);
-    dialog->show();
+    suitou::SubPrintDialogShow(this, this,
+                               (m_book.DispMode == 0 && grdSyukei->GekkeiDispFlg == 1) ? 1 : 0,
+                               QStringLiteral("出納帳"));
 }
 
 }  // namespace homeledger

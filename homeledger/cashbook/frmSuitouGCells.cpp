@@ -53,6 +53,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -371,29 +372,13 @@ void frmSuitouG::onKeyPressEdit(int row, int col, int& key)
         text = e->text();
         text.remove(e->selectionStart(), e->selectedText().size());
     }
-    switch (kind) {
-        case SuitouCol::Month:
-        case SuitouCol::Day:
-        case SuitouCol::In:
-        case SuitouCol::Out:
-        case SuitouCol::Bunryo:
-        case SuitouCol::PackBunryo: {
-            if (key == 13) return;
-            if (key == 8) break;
-            if (key == '-') {
-                if (!text.trimmed().isEmpty()) key = 0;
-                break;
-            }
-            if (key < '0' || key > '9') {
-                key = 0;
-                return;
-            }
-            const int limit = editMaxLen(kind) + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
-            if (FncLenB(text) >= limit) key = 0;
-            break;
-        }
-        default:
-            break;
+    if (suitou::FncIsNumberCol(kind)) {
+        if (key == 13) return;
+        key = suitou::FncNumberKey(key, text);
+        if (key == 0) return;
+        // A digit past the column's width is not taken; a leading minus does not count.
+        const int limit = editMaxLen(kind) + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
+        if (key >= '0' && key <= '9' && FncLenB(text) >= limit) key = 0;
     }
     if (key != 0) markChanged();
 }

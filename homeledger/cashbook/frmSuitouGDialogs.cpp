@@ -54,6 +54,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -243,15 +244,8 @@ void frmSuitouG::EvtFrmCalPullDate_CalenderClick(int32_t date)
 
 void frmSuitouG::openPullCalendar(int16_t index)
 {
-    const SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
-    if (!EvtFrmCalPullDate) {
-        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
-        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
-        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
-                &frmSuitouG::EvtFrmCalPullDate_CalenderClick);
-    }
-    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
-    EvtFrmCalPullDate->show();
+    suitou::SubPullCalendarShow(this, EvtFrmCalPullDate, m_book.SuitouTbl[size_t(index)],
+                                [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }
 
 void frmSuitouG::openNumpad(int col)

@@ -55,7 +55,9 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouListEditor.h"
 #include "homeledger/suitou/SuitouRegister.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -127,43 +129,29 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
     const QString keptText = cboInput->lineEdit()->text();
     const int keptCursor = cboInput->lineEdit()->cursorPosition();
     m_listBusy = -1;
-    cboInput->clear();
     m_listCol = col;
-    int limit = 0;
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == col) limit = c.KoumokuLen;
+    const int limit = suitou::FncColLen(m_cols, col);
     // The column's limit counts CP932 bytes (a full-width character takes two); the editor's
     // own limit counts characters, so it only keeps a pasted text from growing without end.
     m_listLimit = limit;
     cboInput->lineEdit()->setMaxLength(32767);
     if (what == SuitouCol::Kouza) CboMode = kind;
     m_lists.SubLoad(what, kind, text);
-    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
-    cboInput->setCurrentIndex(-1);
     if (keep == 1) {
-        cboInput->setEditText(keptText);
-        cboInput->lineEdit()->setCursorPosition(keptCursor);
+        suitou::SubListEditorFill(cboInput, m_lists, keptText, keptCursor);
     } else {
-        cboInput->setEditText(text.trimmed());
+        suitou::SubListEditorFill(cboInput, m_lists, text.trimmed());
         CboInputText = text.trimmed();
     }
     m_listBusy = 0;
-    SubCboInputMove();
-    cboInput->show();
-    cboInput->raise();
-    cboInput->setFocus();
+    if (grdSuitou->Row() < 1 || grdSuitou->Col() < 1) SubCboInputHide(0, 0, 0);
+    suitou::SubListEditorShow(grdSuitou, cboInput);
 }
 
 void frmSuitouG::SubCboInputHide(uint8_t unused, uint8_t hideWaku, uint8_t hideZei)
 {
     Q_UNUSED(unused);
-    if (cboInput->isVisible()) {
-        cboInput->hidePopup();
-        // Hiding the focused editor would hand the focus on like Tab, moving the grid's cursor.
-        if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus())
-            grdSuitou->setFocus();
-        cboInput->hide();
-    }
+    suitou::SubListEditorHide(grdSuitou, cboInput);
     if (hideZei == 1) cmdZei->hide();
     if (hideWaku == 1) shaWaku->hide();
 }
@@ -246,9 +234,8 @@ bool frmSuitouG::FncListEditorKey(QKeyEvent* key)
     }
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
         // Browsing the list commits nothing; reaching "<<追加>>" offers to register.
-        const int n = std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1),
-                                 0, std::max(0, cboInput->count() - 1));
-        if (cboInput->count() > 0) {
+        const int n = suitou::FncListEditorStep(cboInput, key->key() == Qt::Key_Down ? 1 : -1);
+        if (n >= 0) {
             m_listBusy = -1;
             cboInput->setCurrentIndex(n);
             m_listBusy = 0;
@@ -477,6 +464,10 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
         dialog->exec();
         delete guard.data();
         return true;
+    }
+    if (kind == SuitouCol::Pack) {
+        // The packaging editor's notices (PackNotify) enter a chosen kind and refresh the list.
+        return suitou::FncPackRegister(this, text);
     }
     if (kind == SuitouCol::Bikou) {
         if (text.trimmed().isEmpty() || SuitouLists::FncBikouAdd(text.trimmed()) < 1) return false;

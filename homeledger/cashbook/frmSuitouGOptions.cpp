@@ -56,6 +56,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/basPullDateChk.h"
 #include "homeledger/suitou/SuitouColumns.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
@@ -187,22 +188,10 @@ void frmSuitouG::Form_Activate()
 
 void frmSuitouG::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
 {
+    if (suitou::FncKakeiListNotify(cmbKSel, KakeiSelFlg, KakeiListIndex, sMessage, Code, syorino))
+        return;
     const int found = cmbKSel->findData(int(Code));
     switch (syorino) {
-        case 2: {
-            const int at = std::max(0, cmbKSel->count() - 1);
-            KakeiSelFlg = 1;
-            cmbKSel->insertItem(at, sMessage, int(Code));
-            KakeiSelFlg = 0;
-            if (KakeiListIndex >= at) ++KakeiListIndex;
-            break;
-        }
-        case 3:
-            if (found >= 0) {
-                cmbKSel->setItemText(found, sMessage);
-                cmbKSel->setCurrentIndex(found);
-            }
-            break;
         case 4: {
             KakeiNaviPick = 1;
             if (Code != 0) {
@@ -224,15 +213,6 @@ void frmSuitouG::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syo
             }
             break;
         }
-        case 6:
-            if (found >= 0) {
-                KakeiSelFlg = 1;
-                cmbKSel->removeItem(found);
-                KakeiSelFlg = 0;
-                // The open ledger's entry moves up with the list.
-                if (found < KakeiListIndex) --KakeiListIndex;
-            }
-            break;
         default:
             break;
     }

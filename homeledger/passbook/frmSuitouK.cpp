@@ -38,8 +38,11 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaPrint.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouColumns.h"
 #include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -270,19 +273,15 @@ void frmSuitouK::buildControls()
     for (int i = 0; i < 3; ++i)
         connect(grdSyukei->grid(i), &FlexGrid::Click, this, &frmSuitouK::SubYosanLink);
 
-    cboInput = new QComboBox(grdSuitou->viewport());
-    cboInput->setObjectName(QStringLiteral("cboInput"));
-    cboInput->setEditable(true);
-    cboInput->setInsertPolicy(QComboBox::NoInsert);
-    cboInput->setCompleter(nullptr);
-    cboInput->hide();
-    cboInput->lineEdit()->installEventFilter(this);
+    cboInput = suitou::FncListEditorCreate(grdSuitou, this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouK::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= int(m_lists.Entries.size()) || m_listBusy == -1) return;
         if (m_lists.Entries[size_t(index)].Code == -1) {
             if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza)
                 SubKouzaAdd();
+            else if (FncKindOf(grdSuitou->Col()) == SuitouCol::Pack)
+                SubPackAdd();
             else
                 SubListAddText();
             return;
@@ -337,15 +336,7 @@ void frmSuitouK::buildMenus()
     helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));
     connect(helpItem, &QAction::triggered, this, &frmSuitouK::ShowHelp);
 
-    mnuEdit = new QMenu(QStringLiteral("編集"), this);
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    const QString items[4] = {QStringLiteral("行コピー"), QStringLiteral("行貼付け"),
-                              QStringLiteral("行削除"), QStringLiteral("行挿入")};
-    for (int i = 0; i < 4; ++i) {
-        auto* a = mnuEdit->addAction(items[i]);
-        a->setObjectName(QStringLiteral("mnuEditItem_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { SubRowEdit(int16_t(i)); });
-    }
+    mnuEdit = suitou::FncRowMenuCreate(this, [this](int16_t i) { SubRowEdit(i); });
 }
 
 void frmSuitouK::OpenSearch()
@@ -455,19 +446,9 @@ void frmSuitouK::PosNotify()
     SubGridDisp(mKouzaCd, 1);
 }
 
-int frmSuitouK::FncColOf(SuitouCol kind) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kind) return c.KoumokuCol;
-    return 0;
-}
+int frmSuitouK::FncColOf(SuitouCol kind) const { return suitou::FncColOf(m_cols, kind); }
 
-SuitouCol frmSuitouK::FncKindOf(int col) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == col) return c.Kind;
-    return SuitouCol::None;
-}
+SuitouCol frmSuitouK::FncKindOf(int col) const { return suitou::FncKindOf(m_cols, col); }
 
 int16_t frmSuitouK::FncRowIndex(int row) const
 {
@@ -828,41 +809,15 @@ void frmSuitouK::KakeiChange(int16_t code)
 
 void frmSuitouK::KakeiboMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
 {
-    const int found = cmbKSel->findData(int(Code));
-    switch (syorino) {
-        case 2: {
-            const int at = std::max(0, cmbKSel->count() - 1);
-            mKSelFlg = 1;
-            cmbKSel->insertItem(at, sMessage, int(Code));
-            mKSelFlg = 0;
-            if (mKSelIndex >= at) ++mKSelIndex;
-            break;
-        }
-        case 3:
-            if (found >= 0) {
-                cmbKSel->setItemText(found, sMessage);
-                cmbKSel->setCurrentIndex(found);
-            }
-            break;
-        case 4:
-            if (Code != 0) {
-                if (found >= 0) cmbKSel->setCurrentIndex(found);
-            } else {
-                mKSelFlg = 1;
-                cmbKSel->setCurrentIndex(mKSelIndex);
-                mKSelFlg = 0;
-            }
-            break;
-        case 6:
-            if (found >= 0) {
-                mKSelFlg = 1;
-                cmbKSel->removeItem(found);
-                mKSelFlg = 0;
-                if (mKSelIndex > found) --mKSelIndex;
-            }
-            break;
-        default:
-            break;
+    if (suitou::FncKakeiListNotify(cmbKSel, mKSelFlg, mKSelIndex, sMessage, Code, syorino)) return;
+    if (syorino != 4) return;
+    if (Code != 0) {
+        const int found = cmbKSel->findData(int(Code));
+        if (found >= 0) cmbKSel->setCurrentIndex(found);
+    } else {
+        mKSelFlg = 1;
+        cmbKSel->setCurrentIndex(mKSelIndex);
+        mKSelFlg = 0;
     }
 }
 
@@ -926,17 +881,7 @@ void frmSuitouK::SubPrintSelect()
     if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (SuitoHozon() == 1) return;
     SubKouzaRedraw();
-    // Leaves the window alone while it is up, as a modal dialog would.
-    auto* dialog = new frmPRSELECT(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setProListFlg(0);
-    dialog->setProHimokuFlg(1);
-    dialog->setTitleCap(QStringLiteral("口座・通帳") + QStringLiteral("を印刷します。"));
-    dialog->setProPrintMukiFlg(0);
-    dialog->setProPrintModal(0);
-    dialog->SetForm(this);
-    dialog->show();
+    suitou::SubPrintDialogShow(this, this, 0, QStringLiteral("口座・通帳"));
 }
 
 int16_t frmSuitouK::PRStart(int16_t& kind)

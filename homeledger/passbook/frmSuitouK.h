@@ -238,6 +238,7 @@ private:
     void SubCreditMeisaiShow(int16_t index);
     // "<<追加>>" in the 口座 column: the account editor, whose news then reach this window.
     void SubKouzaAdd();
+    void SubPackAdd();
     void SubListEnterText(int16_t index, const QString& text, int shift);
     void SubListAddText();
     void SubMoveFreeRow();

@@ -32,8 +32,11 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouListEditor.h"
 #include "homeledger/suitou/SuitouRegister.h"
+#include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -224,32 +227,15 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
         }
         grdSuitou->setTextMatrix(row, col, r.Price != 0 ? QString::number(r.Price) : QString());
     }
-    int limit = 0;
-    for (const SuitouColumn& c : m_cols)
-        if (c.KoumokuCol == col) limit = c.KoumokuLen;
+    const int limit = suitou::FncColLen(m_cols, col);
     grdSuitou->setEditMaxLength(limit > 0 ? limit + 1 : 0);
 }
 
 void frmSuitouK::onKeyPressEdit(int row, int col, int& key)
 {
     Q_UNUSED(row);
-    switch (FncKindOf(col)) {
-        case SuitouCol::Month:
-        case SuitouCol::Day:
-        case SuitouCol::In:
-        case SuitouCol::Out:
-        case SuitouCol::Bunryo:
-        case SuitouCol::PackBunryo:
-            if (key == 13 || key == 8) return;
-            if (key == '-') {
-                if (!grdSuitou->EditText().trimmed().isEmpty()) key = 0;
-                return;
-            }
-            if (key < '0' || key > '9') key = 0;
-            return;
-        default:
-            return;
-    }
+    if (suitou::FncIsNumberCol(FncKindOf(col)))
+        key = suitou::FncNumberKey(key, grdSuitou->EditText());
 }
 
 void frmSuitouK::onAfterEdit(int row, int col)
@@ -316,28 +302,15 @@ void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
 {
     if (m_listBusy == -1) return;
     m_listBusy = -1;
-    cboInput->clear();
     m_listCol = col;
     m_lists.SubLoad(FncKindOf(col), kind, text);
-    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
-    cboInput->setCurrentIndex(-1);
-    cboInput->setEditText(text.trimmed());
+    suitou::SubListEditorFill(cboInput, m_lists, text.trimmed());
     mInputText = text.trimmed();
     m_listBusy = 0;
-    suitou::SubCboInputMove(grdSuitou, cboInput);
-    cboInput->show();
-    cboInput->raise();
-    cboInput->setFocus();
+    suitou::SubListEditorShow(grdSuitou, cboInput);
 }
 
-void frmSuitouK::SubCboInputHide()
-{
-    if (!cboInput->isVisible()) return;
-    cboInput->hidePopup();
-    if (cboInput->isAncestorOf(QApplication::focusWidget()) || cboInput->hasFocus())
-        grdSuitou->setFocus();
-    cboInput->hide();
-}
+void frmSuitouK::SubCboInputHide() { suitou::SubListEditorHide(grdSuitou, cboInput); }
 
 void frmSuitouK::clearInput()
 {
@@ -356,12 +329,8 @@ void frmSuitouK::onListTextEdited(const QString& text)
     const int cursor = cboInput->lineEdit()->cursorPosition();
     const SuitouCol kind = FncKindOf(m_listCol);
     m_listBusy = -1;
-    cboInput->clear();
     m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? 3 : 1, typed);
-    for (const SuitouListEntry& e : m_lists.Entries) cboInput->addItem(e.Name, e.Code);
-    cboInput->setCurrentIndex(-1);
-    cboInput->setEditText(typed);
-    cboInput->lineEdit()->setCursorPosition(cursor);
+    suitou::SubListEditorFill(cboInput, m_lists, typed, cursor);
     mInputText = typed;
     m_listBusy = 0;
 }
@@ -375,10 +344,8 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-            const int n =
-                std::clamp(cboInput->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), 0,
-                           std::max(0, cboInput->count() - 1));
-            if (cboInput->count() > 0 && m_lists.Entries[size_t(n)].Code != -1) {
+            const int n = suitou::FncListEditorStep(cboInput, key->key() == Qt::Key_Down ? 1 : -1);
+            if (n >= 0 && m_lists.Entries[size_t(n)].Code != -1) {
                 m_listBusy = -1;
                 cboInput->setCurrentIndex(n);
                 m_listBusy = 0;
@@ -869,6 +836,19 @@ void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1
 
 // --- Master-data news -------------------------------------------------------------------------
 
+void frmSuitouK::SubPackAdd()
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0 || FncKindOf(grdSuitou->Col()) != SuitouCol::Pack) return;
+    // The editor's choices and its closing arrive through PackNotify while it is open; then the
+    // list offers the kinds as they are now, with the row's kind in the line.
+    if (!suitou::FncPackRegister(this, mInputText)) return;
+    if (grdSuitou->Row() == row && FncKindOf(grdSuitou->Col()) == SuitouCol::Pack &&
+        FncRowIndex(row) == i)
+        SubCboInputShow(grdSuitou->Col(), m_book.Suitou[size_t(i)].DispPackNm, 0);
+}
+
 void frmSuitouK::SubKouzaAdd()
 {
     if (FncKindOf(grdSuitou->Col()) != SuitouCol::Kouza) return;
@@ -1280,15 +1260,8 @@ void frmSuitouK::CalcNotify(QString& sMessage)
 
 void frmSuitouK::openPullCalendar(int16_t index)
 {
-    const SuitouRecord& r = m_book.Suitou[size_t(index)];
-    if (!EvtFrmCalPullDate) {
-        EvtFrmCalPullDate = new common::frmCal(&DlgForms(), this);
-        EvtFrmCalPullDate->setAttribute(Qt::WA_DeleteOnClose);
-        connect(EvtFrmCalPullDate, &common::frmCal::CalenderClick, this,
-                &frmSuitouK::EvtFrmCalPullDate_CalenderClick);
-    }
-    EvtFrmCalPullDate->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
-    EvtFrmCalPullDate->show();
+    suitou::SubPullCalendarShow(this, EvtFrmCalPullDate, m_book.Suitou[size_t(index)],
+                                [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }
 
 void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)

@@ -1,6 +1,8 @@
 #include "homeledger/suitou/SuitouRegister.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVariant>
 
 #include "common/ui/WindowRegistry.h"
@@ -37,6 +39,26 @@ bool FncKouzaRegister(QWidget* parent, const QString& name, int asset)
     dialog->setProperty("ProEditText", name);
     dialog->setProperty("ProKouzaFlag", QString::number(asset == 1 ? 1 : 0));
     dialog->setProperty("ProEditType", -1);
+    dialog->exec();
+    return true;
+}
+
+bool FncPackRegister(QWidget* book, const QString& name, QObject* second)
+{
+    QDialog* dialog = dialogOf(QStringLiteral("frmPackSet"), book);
+    if (!dialog) return false;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setProperty("hensyu", 1);
+    dialog->setProperty("SetForm", QVariant::fromValue<QObject*>(book));
+    if (second) dialog->setProperty("SetForm2", QVariant::fromValue<QObject*>(second));
+    // The editor empties its name box as it is shown, so the typed name goes in afterwards;
+    // the mode button stays off so that it cannot leave edit mode.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("Text1")))
+        box->setText(name.trimmed());
+    if (auto* mode = dialog->findChild<QPushButton*>(QStringLiteral("btn1")))
+        mode->setEnabled(false);
     dialog->exec();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QObject;
 class QWidget;
 
 // Registering what is typed into a book's list editor and is not in the master yet: the item
@@ -17,5 +18,10 @@ bool FncItemRegister(QWidget* parent, const QString& name);
 // an asset account); its news reach the opener through the account broadcast. False when no
 // account editor is registered.
 bool FncKouzaRegister(QWidget* parent, const QString& name, int asset);
+
+// The packaging editor, modal and in edit mode with the typed name in its name box; it tells
+// book (and second, when given) of its choices and changes through PackNotify. False when no
+// packaging editor is registered.
+bool FncPackRegister(QWidget* book, const QString& name, QObject* second = nullptr);
 
 }  // namespace homeledger::suitou

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -62,7 +63,66 @@ bool smallEditor(QWidget* parent, const QString& comFolder)
     return changed;
 }
 
+Picker& pickerSlot()
+{
+    static Picker picker;
+    return picker;
+}
+
+// The member list: a double click or OK takes the member under the cursor.
+bool memberList(QWidget* parent, const QString& comFolder, PickedMember& member)
+{
+    const QList<PickedMember> members = FncReadMembers(comFolder);
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("frmFamilySelect"));
+    dlg.setWindowTitle(QStringLiteral("家族の選択"));
+    auto* lay = new QVBoxLayout(&dlg);
+    auto* list = new QListWidget(&dlg);
+    list->setObjectName(QStringLiteral("lstKazoku"));
+    for (const PickedMember& m : members) list->addItem(m.KazokuNm);
+    lay->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    lay->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dlg, &QDialog::accept);
+    if (dlg.exec() != QDialog::Accepted || list->currentRow() < 0) return false;
+    member = members.at(list->currentRow());
+    return true;
+}
+
 }  // namespace
+
+QList<PickedMember> FncReadMembers(const QString& comFolder)
+{
+    QList<PickedMember> out;
+    const QString path =
+        paths::withSlash(paths::fromWindows(comFolder)) + QStringLiteral("Family.mdb");
+    jet::Error err;
+    auto db = jet::Database::open(path, true, &err);
+    if (!db) return out;
+    auto rs =
+        db->openRecordset(QStringLiteral("SELECT KazokuCd, KazokuNm, BirthDate FROM 家族メンバー "
+                                         "WHERE KazokuCd<>0 ORDER BY DispNo"),
+                          &err);
+    if (!rs) return out;
+    for (; !rs->eof(); rs->moveNext())
+        out.append({rs->value(0).toInt(), rs->value(1).toString(), rs->value(2).toInt()});
+    return out;
+}
+
+void ComFamily::SetPicker(Picker picker) { pickerSlot() = std::move(picker); }
+
+bool ComFamily::FamilySelect(QWidget* parent)
+{
+    PickedMember member;
+    const Picker& picker = pickerSlot();
+    const bool chosen =
+        picker ? picker(parent, m_comFolder, member) : memberList(parent, m_comFolder, member);
+    if (!chosen) return false;
+    emit MemberPicked(member.KazokuCd, member.KazokuNm, 0, member.BirthDate);
+    return true;
+}
 
 ComFamily::ComFamily(QObject* parent) : QObject(parent) {}
 

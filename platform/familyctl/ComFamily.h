@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -15,6 +16,19 @@ namespace platform::familyctl {
 
 // What an editor answers: whether the registry was changed.
 using Editor = std::function<bool(QWidget* parent, const QString& comFolder, int16_t mode)>;
+
+// One member as the pick hands it over: code, name, birth date yyyymmdd (0 none).
+struct PickedMember
+{
+    int32_t KazokuCd = 0;
+    QString KazokuNm;
+    int32_t BirthDate = 0;
+};
+// A picker: shows the members and fills member with the one chosen; false when none was.
+using Picker = std::function<bool(QWidget* parent, const QString& comFolder, PickedMember& member)>;
+
+// The members of comFolder + "Family.mdb" in display order (empty when it cannot be read).
+QList<PickedMember> FncReadMembers(const QString& comFolder);
 
 class ComFamily : public QObject
 {
@@ -36,8 +50,16 @@ public:
     // The editor the suite utility provides; an empty one puts back the small window.
     static void SetEditor(Editor editor);
 
+    // Shows the member list modally over parent; a member chosen raises MemberPicked. False
+    // when nothing was chosen.
+    bool FamilySelect(QWidget* parent);
+    // The picker a window or a test puts in place; an empty one puts back the member list.
+    static void SetPicker(Picker picker);
+
 Q_SIGNALS:
     void FamilyChange();
+    // sexFlg is the stored SexFlg (0 when unknown); birthDate yyyymmdd, 0 for none.
+    void MemberPicked(int32_t kazokuCd, const QString& kazokuNm, int16_t sexFlg, int32_t birthDate);
 
 private:
     QString m_comFolder;

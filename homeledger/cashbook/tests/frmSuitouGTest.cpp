@@ -46,6 +46,7 @@
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/ecobook/frmPackSet.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
@@ -1412,6 +1413,50 @@ TEST_F(Window, RemarkStopsAtItsBytesWhileTyping)
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bikou)), QString(30, QChar(u'あ')));
     answer = common::basModalShow::vbNo;
     remarkAnswer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// "<<追加>>" of the packaging list opens the packaging editor in edit mode with the typed name;
+// the kind registered there goes into the row and into the list.
+TEST_F(Window, PackagingAddOpensThePackagingEditor)
+{
+    common::WindowRegistry::Scoped packs(QStringLiteral("frmPackSet"), [](QWidget* parent) {
+        auto* editor = new frmPackSet(parent);
+        editor->setDeliver([](QObject* form, const QString& name, int16_t code, int16_t syori,
+                              const QString&, float) {
+            if (auto* cash = qobject_cast<frmSuitouG*>(form)) cash->PackNotify(name, code, syori);
+        });
+        return editor;
+    });
+    auto w = open();
+    typeRow(*w, 1, 4, 12, "しょくひ", 1234);
+    FlexGrid* g = w->grid();
+    ASSERT_GT(g->ColWidth(w->FncColOf(SuitouCol::Pack)), 0);
+    g->Select(1, w->FncColOf(SuitouCol::Pack));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("紙箱"));
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    QString dialogName, typed;
+    bool modeButton = true;
+    whenModal([&](QWidget* d) {
+        dialogName = d->objectName();
+        typed = d->findChild<QLineEdit*>("Text1")->text();
+        modeButton = d->findChild<QPushButton*>("btn1")->isEnabled();
+        click(d, "btn_2");
+        d->close();
+    });
+    emit list->activated(add);
+    EXPECT_EQ(dialogName, "frmPackSet");
+    EXPECT_EQ(typed, "紙箱");
+    EXPECT_FALSE(modeButton);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Pack)), "紙箱");
+    EXPECT_GT(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].PackCd, 0);
+    answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }
 

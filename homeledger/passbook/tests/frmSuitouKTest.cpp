@@ -21,6 +21,7 @@
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/ecobook/frmPackSet.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
@@ -592,6 +593,58 @@ TEST_F(Window, UnitsAndRemarksComeFromTheListEditor)
     EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='束'"), 1);
     w->close();
     EXPECT_EQ(stored("SMemo='ATM手数料' AND HmkTaniNm='束'"), 1);
+}
+
+// "<<追加>>" in the packaging column opens the packaging editor in edit mode with the typed
+// name; the kind registered there goes into the row.
+TEST_F(Window, PackagingAddOpensThePackagingEditor)
+{
+    // The packaging editor, telling this window of its choices as the program has it do.
+    common::WindowRegistry::Scoped packs(QStringLiteral("frmPackSet"), [](QWidget* parent) {
+        auto* editor = new frmPackSet(parent);
+        editor->setDeliver([](QObject* form, const QString& name, int16_t code, int16_t syori,
+                              const QString&, float) {
+            if (auto* bank = qobject_cast<frmSuitouK*>(form)) bank->PackNotify(name, code, syori);
+        });
+        return editor;
+    });
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    ASSERT_TRUE(w->findChild<QCheckBox*>("chkKoumoku_1")->isChecked());
+    ASSERT_GT(w->grid()->ColWidth(w->FncColOf(SuitouCol::Pack)), 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Day));
+    QCoreApplication::processEvents();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Pack));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString("紙箱");
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    QString name, typed;
+    bool modeButton = true;
+    QTimer::singleShot(100, [&] {
+        auto* dlg = QApplication::activeModalWidget();
+        if (!dlg) return;
+        name = dlg->objectName();
+        typed = dlg->findChild<QLineEdit*>("Text1")->text();
+        modeButton = dlg->findChild<QPushButton*>("btn1")->isEnabled();
+        dlg->findChild<QPushButton*>("btn_2")->click();
+        dlg->close();
+    });
+    emit list->activated(add);
+    EXPECT_EQ(name, "frmPackSet");
+    EXPECT_EQ(typed, "紙箱");
+    EXPECT_FALSE(modeButton);
+    const SuitouRecord& r = w->book().Suitou[size_t(w->FncRowIndex(1))];
+    EXPECT_EQ(r.DispPackNm, "紙箱");
+    EXPECT_GT(r.PackCd, 0);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Pack), "紙箱");
+    EXPECT_GE(list->findText("紙箱"), 0) << "the list offers the new kind";
+    w->close();
+    EXPECT_EQ(stored(QStringLiteral("PackCd=%1 AND PackBunryo=1").arg(r.PackCd)), 1);
 }
 
 TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)

@@ -1,0 +1,524 @@
+#include "dailylog/bio/frmBio.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/cards/CardsState.h"
+#include "common/print/basPrint3.h"
+#include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/frmDateJump.h"
+#include "dailylog/bio/BioPrint.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/TargetError.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::bio {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+namespace mb = common::basModalShow;
+
+QString slotKey(int i) { return QString(QChar(0x2460 + i)); }
+
+QString dateText(int32_t serial)
+{
+    return serial > 0 ? platform::vb::dateFromSerial(serial).toString(QStringLiteral("yyyy/MM/dd"))
+                      : QString();
+}
+
+// 1800 twips, the smallest a chart box becomes.
+constexpr int kMinBox = 120;
+
+}  // namespace
+
+void BioChartBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (image.isNull())
+        p.fillRect(rect(), Qt::white);
+    else
+        p.drawImage(0, 0, image);
+}
+
+frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
+{
+    setObjectName(QStringLiteral("frmBio"));
+    setWindowTitle(QStringLiteral("バイオリズム"));
+    auto* root = new QVBoxLayout(this);
+    buildMenus();
+    root->setMenuBar(m_menuBar);
+
+    auto* tool = new QWidget(this);
+    tool->setObjectName(QStringLiteral("picTool"));
+    auto* toolRow = new QHBoxLayout(tool);
+    const std::array<const char*, 3> tips = {"印刷", "ヘルプ", "終了"};
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+        imgToolIcon[i] = new QPushButton(QString::fromUtf8(tips[i]), tool);
+        imgToolIcon[i]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
+        toolRow->addWidget(imgToolIcon[i]);
+    }
+    toolRow->addStretch();
+    root->addWidget(tool);
+    connect(imgToolIcon[0], &QPushButton::clicked, this, &frmBio::SubShowPrint);
+    connect(imgToolIcon[1], &QPushButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
+    connect(imgToolIcon[2], &QPushButton::clicked, this, &frmBio::SubExit);
+
+    auto* top = new QHBoxLayout;
+    auto* names = new QVBoxLayout;
+    cmdSelect = new QPushButton(QStringLiteral("名前"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    names->addWidget(cmdSelect, 0, Qt::AlignLeft);
+    grdName = new FlexGrid(this);
+    grdName->setObjectName(QStringLiteral("grdName"));
+    grdName->setFixedSize(300, 124);
+    names->addWidget(grdName);
+    top->addLayout(names);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Shape1"));
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(QColor(0xD7, 0xF8, 0xFF)));
+    auto* pl = new QGridLayout(panel);
+    pl->addWidget(new QLabel(QStringLiteral("バイオリズムを表示する月を指定します"), panel), 0, 0,
+                  1, 6);
+    QFont bold = font();
+    bold.setBold(true);
+    auto navButton = [&](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedWidth(28);
+        return b;
+    };
+    auto navLabel = [&](const char* name) {
+        auto* l = new QLabel(panel);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(bold);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setAutoFillBackground(true);
+        l->setPalette(QPalette(Qt::black, Qt::white));
+        return l;
+    };
+    cmdYear[0] = navButton("cmdYear_0", QStringLiteral("<"));
+    lblDate[0] = navLabel("lblDate_0");
+    cmdYear[1] = navButton("cmdYear_1", QStringLiteral(">"));
+    cmdMonth[0] = navButton("cmdMonth_0", QStringLiteral("<"));
+    lblDate[1] = navLabel("lblDate_1");
+    cmdMonth[1] = navButton("cmdMonth_1", QStringLiteral(">"));
+    pl->addWidget(cmdYear[0], 1, 0);
+    pl->addWidget(lblDate[0], 1, 1);
+    pl->addWidget(cmdYear[1], 1, 2);
+    pl->addWidget(cmdMonth[0], 1, 3);
+    pl->addWidget(lblDate[1], 1, 4);
+    pl->addWidget(cmdMonth[1], 1, 5);
+    cmdDateJump = new QPushButton(QStringLiteral("JUMP"), panel);
+    cmdDateJump->setObjectName(QStringLiteral("cmdDateJump"));
+    cmdDateJump->setFont(bold);
+    cmdToday = new QPushButton(QStringLiteral("今月"), panel);
+    cmdToday->setObjectName(QStringLiteral("cmdToday"));
+    cmdToday->setFont(bold);
+    pl->addWidget(cmdDateJump, 2, 1, 1, 2);
+    pl->addWidget(cmdToday, 2, 3, 1, 2);
+    top->addWidget(panel);
+    lblPicture = new QLabel(this);
+    lblPicture->setObjectName(QStringLiteral("lblPicture"));
+    QImage legend(121, 55, QImage::Format_RGB32);
+    SubLegendDraw(legend);
+    lblPicture->setPixmap(QPixmap::fromImage(legend));
+    top->addWidget(lblPicture, 0, Qt::AlignTop);
+    top->addStretch();
+    root->addLayout(top);
+
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("picBioArea"));
+    m_area->setMinimumSize(2 * kMinBox, kMinBox);
+    root->addWidget(m_area, 1);
+    for (size_t k = 0; k < picBio.size(); ++k) {
+        picBio[k] = new BioChartBox(m_area);
+        picBio[k]->setObjectName(QStringLiteral("picBio_%1").arg(k));
+        picBio[k]->hide();
+    }
+    ComFamily = new platform::familyctl::ComFamily(this);
+
+    connect(cmdYear[0], &QPushButton::clicked, this, [this] {
+        if (m_year > 1900) SubSetMonth(int16_t(m_year - 1), m_month);
+    });
+    connect(cmdYear[1], &QPushButton::clicked, this, [this] {
+        if (m_year < 9999) SubSetMonth(int16_t(m_year + 1), m_month);
+    });
+    connect(cmdMonth[0], &QPushButton::clicked, this, [this] {
+        if (m_month > 1)
+            SubSetMonth(m_year, int16_t(m_month - 1));
+        else if (m_year > 100)
+            SubSetMonth(int16_t(m_year - 1), 12);
+    });
+    connect(cmdMonth[1], &QPushButton::clicked, this, [this] {
+        if (m_month < 12)
+            SubSetMonth(m_year, int16_t(m_month + 1));
+        else if (m_year < 9999)
+            SubSetMonth(int16_t(m_year + 1), 1);
+    });
+    connect(cmdToday, &QPushButton::clicked, this, [this] {
+        const QDate t = QDate::currentDate();
+        SubSetMonth(int16_t(t.year()), int16_t(t.month()));
+    });
+    connect(cmdDateJump, &QPushButton::clicked, this, &frmBio::onJump);
+    connect(cmdSelect, &QPushButton::clicked, this, [this] {
+        ComFamily->setComFolder(nikka().ComFolder());
+        mb::ModalFlagGuard busy;
+        ComFamily->FamilySelect(window());
+    });
+    connect(ComFamily, &platform::familyctl::ComFamily::MemberPicked, this,
+            &frmBio::onMemberPicked);
+
+    connect(grdName, &FlexGrid::BeforeEdit, this,
+            [](int, int col, bool& cancel) { cancel = col < 2; });
+    connect(grdName, &FlexGrid::AfterRowColChange, this, [this](int, int, int, int col) {
+        // Names are typed through the input method, birth dates as digits.
+        if (col == 2 || col == 3) common::basApi::SubImeMode(grdName, col == 2 ? 1 : 0);
+        if (col == 2 || col == 3) grdName->EditCell();
+    });
+    connect(grdName, &FlexGrid::Click, this, [this] {
+        if (grdName->Col() == 1) toggleSlot(grdName->Row());
+    });
+    connect(grdName, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
+        const QString text = grdName->EditText();
+        if (col == 2) {
+            if (platform::text::cp932Length(text + QChar(key)) > 20) key = 0;
+        } else if (col == 3) {
+            if ((key != '/' && (key < '0' || key > '9')) || text.size() >= 10) key = 0;
+        }
+    });
+    connect(grdName, &FlexGrid::AfterEdit, this, &frmBio::onAfterEdit);
+    SubGridSet();
+}
+
+frmBio::~frmBio()
+{
+    if (!m_closed && m_started) {
+        saveSlots();
+        NikkaWindows().Remove(objectName());
+    }
+}
+
+void frmBio::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    QMenu* data = m_menuBar->addMenu(QStringLiteral("バイオリズム"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    QAction* print = data->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuDataItem_0"));
+    data->addSeparator();
+    QAction* exit = data->addAction(QStringLiteral("終了"));
+    exit->setObjectName(QStringLiteral("mnuDataItem_2"));
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* h = help->addAction(QStringLiteral("ヘルプ"));
+    h->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    connect(print, &QAction::triggered, this, &frmBio::SubShowPrint);
+    connect(exit, &QAction::triggered, this, &frmBio::SubExit);
+    connect(h, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
+}
+
+void frmBio::SubGridSet()
+{
+    grdName->setCols(4);
+    grdName->setRows(7);
+    grdName->setFixedRows(1);
+    grdName->setFixedCols(1);
+    grdName->setEditable(platform::flexgrid::flexEDKbdMouse);
+    const std::array<const char*, 4> heads = {"No", "表示", "名前", "生年月日"};
+    const std::array<int, 4> widths = {300, 500, 2050, 1100};
+    for (int c = 0; c < 4; ++c) {
+        grdName->setTextMatrix(0, c, QString::fromUtf8(heads[size_t(c)]));
+        grdName->setColWidth(c, widths[size_t(c)]);
+    }
+    grdName->setColAlignment(1, platform::flexgrid::flexAlignCenterCenter);
+    for (int r = 1; r <= 6; ++r) {
+        grdName->setTextMatrix(r, 0, slotKey(r - 1));
+        grdName->setCellForeColor(r, 1, QColor(0, 0, 255));
+    }
+}
+
+void frmBio::loadSlots()
+{
+    m_showCount = 0;
+    const QString ini = basIniIO::FncIniPath(1);
+    if (basIniIO::FncGetBioStart() != 0) {
+        for (int i = 0; i < 6; ++i)
+            m_slots[size_t(i)] = FncParseSlot(common::basApi::FncGetIniStr(
+                QStringLiteral("Bio"), slotKey(i), QStringLiteral(";;"), 256, ini));
+    } else {
+        QList<KazokuMember> members;
+        const int32_t count =
+            nikkaHooks().familyRead ? nikkaHooks().familyRead(nikka().ComFolder(), members) : -1;
+        for (int i = 0; i < std::min<int>(6, int(members.size())) && count > 0; ++i) {
+            const KazokuMember& m = members[i];
+            m_slots[size_t(i)] = {
+                QStringLiteral("1"), m.KazokuNm,
+                m.BirthDate > 0 ? platform::vb::serialFromDate(platform::vb::fromYmd(m.BirthDate))
+                                : 0};
+        }
+        if (count > 0 && !members.isEmpty()) basIniIO::SubSaveBioStart();
+    }
+    for (int i = 0; i < 6; ++i) {
+        const BioSlot& s = m_slots[size_t(i)];
+        if (s.show == QLatin1String("1")) ++m_showCount;
+        grdName->setTextMatrix(i + 1, 1,
+                               s.show == QLatin1String("1") ? QStringLiteral("★") : QString());
+        grdName->setTextMatrix(i + 1, 2, s.name);
+        grdName->setTextMatrix(i + 1, 3, dateText(s.birth));
+    }
+    if (m_showCount == 0) {
+        m_slots[0].show = QStringLiteral("1");
+        grdName->setTextMatrix(1, 1, QStringLiteral("★"));
+        m_showCount = 1;
+    }
+    m_lastChart = int16_t(m_showCount - 1);
+}
+
+void frmBio::saveSlots()
+{
+    const QString ini = basIniIO::FncIniPath(1);
+    for (int i = 0; i < 6; ++i)
+        common::basApi::SubWriteIni(QStringLiteral("Bio"), slotKey(i),
+                                    FncSlotText(m_slots[size_t(i)]), ini);
+}
+
+void frmBio::showEvent(QShowEvent* event)
+{
+    NikkaTabWindow::showEvent(event);
+    NikkaWindows().Add(this);
+    common::cards::cardState().CardType = 214;
+    if (!m_started) {
+        m_started = true;
+        loadSlots();
+        const QDate today = QDate::currentDate();
+        m_year = int16_t(today.year());
+        m_month = int16_t(today.month());
+        showLabels();
+        SubBioLayout();
+        SubBioDrawAll();
+    }
+}
+
+void frmBio::resizeEvent(QResizeEvent* event)
+{
+    NikkaTabWindow::resizeEvent(event);
+    if (!m_started || !isVisible()) return;
+    SubBioLayout();
+    SubBioDrawAll();
+}
+
+void frmBio::showLabels()
+{
+    lblDate[0]->setText(QString::number(m_year) + QStringLiteral("年"));
+    lblDate[1]->setText((QStringLiteral("  ") + QString::number(m_month)).right(2) +
+                        QStringLiteral("月"));
+}
+
+void frmBio::SubSetMonth(int16_t year, int16_t month)
+{
+    m_year = year;
+    m_month = month;
+    showLabels();
+    SubBioDrawAll();
+}
+
+void frmBio::SubBioLayout()
+{
+    // The area's size is known once the layout has run.
+    if (QLayout* l = layout()) l->activate();
+    const int count = m_lastChart + 1;
+    for (int k = 0; k < 6; ++k) {
+        if (k >= count) {
+            picBio[size_t(k)]->hide();
+            continue;
+        }
+        const QRect r = FncBoxRect(k, count, m_area->width(), m_area->height(), kMinBox);
+        picBio[size_t(k)]->setGeometry(r);
+        picBio[size_t(k)]->show();
+    }
+}
+
+void frmBio::SubBioDrawAll()
+{
+    int k = 0;
+    const QDate today = QDate::currentDate();
+    for (int i = 0; i < 6 && k < 6; ++i) {
+        if (m_slots[size_t(i)].show != QLatin1String("1")) continue;
+        BioChartBox* box = picBio[size_t(k++)];
+        QImage image(box->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        SubBioDraw(image, i, m_slots[size_t(i)], m_year, m_month, today);
+        box->image = image;
+        box->update();
+    }
+}
+
+void frmBio::redrawSlot(int i)
+{
+    if (m_slots[size_t(i)].show != QLatin1String("1")) return;
+    int k = -1;
+    for (int j = 0; j <= i; ++j) k += m_slots[size_t(j)].show == QLatin1String("1") ? 1 : 0;
+    BioChartBox* box = picBio[size_t(k)];
+    QImage image(box->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    SubBioDraw(image, i, m_slots[size_t(i)], m_year, m_month, QDate::currentDate());
+    box->image = image;
+    box->update();
+}
+
+void frmBio::toggleSlot(int row)
+{
+    if (row < 1 || row > 6) return;
+    BioSlot& s = m_slots[size_t(row - 1)];
+    const bool shown = s.show == QLatin1String("1");
+    if (shown && m_showCount <= 1) return;
+    s.show = shown ? QString() : QStringLiteral("1");
+    grdName->setTextMatrix(row, 1, shown ? QString() : QStringLiteral("★"));
+    m_showCount = int16_t(m_showCount + (shown ? -1 : 1));
+    int n = 0;
+    for (const BioSlot& x : m_slots) n += x.show == QLatin1String("1") ? 1 : 0;
+    if (n != m_lastChart + 1) {
+        m_lastChart = int16_t(n - 1);
+        SubBioLayout();
+        SubBioDrawAll();
+    }
+}
+
+void frmBio::onAfterEdit(int row, int col)
+{
+    if (row < 1 || row > 6) return;
+    BioSlot& s = m_slots[size_t(row - 1)];
+    if (col == 2) {
+        const QString name = platform::text::cutCp932(grdName->TextMatrix(row, 2), 20);
+        grdName->setTextMatrix(row, 2, name);
+        if (name != s.name) {
+            s.name = name;
+            redrawSlot(row - 1);
+        }
+    } else if (col == 3) {
+        int32_t serial = 0;
+        QString shown;
+        FncParseBirth(grdName->TextMatrix(row, 3), QDate::currentDate().year(), serial, shown);
+        grdName->setTextMatrix(row, 3, shown);
+        if (serial != s.birth) {
+            s.birth = serial;
+            redrawSlot(row - 1);
+        }
+    }
+}
+
+void frmBio::onMemberPicked(int32_t, const QString& name, int16_t, int32_t birthDate)
+{
+    grdName->setCol(0);
+    const int row = grdName->Row();
+    if (row < 1 || row > 6) return;
+    const int y = birthDate / 10000, m = birthDate / 100 % 100, d = birthDate % 100;
+    if (y < 1800 || y > QDate::currentDate().year()) return;
+    const QDate date(y, m, d);
+    if (!date.isValid()) return;
+    grdName->setTextMatrix(row, 2, name);
+    grdName->setTextMatrix(row, 3, QStringLiteral("%1/%2/%3").arg(y).arg(m).arg(d));
+    BioSlot& s = m_slots[size_t(row - 1)];
+    s.name = name;
+    s.birth = platform::vb::serialFromDate(date);
+    redrawSlot(row - 1);
+}
+
+void frmBio::onJump()
+{
+    frmDateJump dlg(window());
+    dlg.ProSyurui(0);
+    dlg.ProSyokiDate(platform::vb::serialFromDate(QDate(m_year, m_month, 1)));
+    dlg.ProTitle(QStringLiteral("表示したい月を指定してください"));
+    dlg.ProWinTitle(QStringLiteral("JUMP"));
+    connect(&dlg, &frmDateJump::JumpDate, this,
+            [this](int year, int month) { SubSetMonth(int16_t(year), int16_t(month)); });
+    mb::ModalFlagGuard busy;
+    dlg.exec();
+}
+
+void frmBio::SubShowPrint()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    if (m_print) {
+        m_print->raise();
+        return;
+    }
+    auto* dlg = new common::cards::frmPrint(window());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->ProTitle(QStringLiteral("バイオリズムを印刷します"));
+    dlg->ProPrintMukiFlg(1);
+    dlg->SubSetForm(this);
+    m_print = dlg;
+    dlg->show();
+}
+
+bool frmBio::FncPrStart(int16_t)
+{
+    QList<QImage> charts;
+    for (int k = 0; k <= m_lastChart; ++k) charts << picBio[size_t(k)]->image;
+    try {
+        return FncBioPrint(charts, m_year, m_month);
+    } catch (const platform::printer::TargetError& e) {
+        // The printer refused a step: the run ends with the printer's own words.
+        mb::FncMsgBox(QString::fromStdString(e.what()), mb::vbOKOnly, QString());
+        return false;
+    }
+}
+
+void frmBio::SubExit()
+{
+    if (QWidget* main = window(); main && main != this)
+        main->close();
+    else
+        close();
+}
+
+void frmBio::FrmUnload(int16_t& pCancel)
+{
+    if (mb::FncGetModalFlg() == 1) {
+        pCancel = 1;
+        return;
+    }
+    close();
+    pCancel = m_closed ? 0 : 1;
+}
+
+void frmBio::closeEvent(QCloseEvent* event)
+{
+    if (m_closed) return;
+    if (mb::FncGetModalFlg() == 1) {
+        event->ignore();
+        return;
+    }
+    if (grdName->isEditing()) grdName->setFocus();
+    if (m_started) {
+        common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("Bio"), basIniIO::FncIniPath(1));
+        saveSlots();
+    }
+    m_closed = true;
+    NikkaDialogs().AllClose(objectName());
+    NikkaWindows().Remove(objectName());
+    event->accept();
+    emit ULoadForm();
+}
+
+}  // namespace dailylog::bio

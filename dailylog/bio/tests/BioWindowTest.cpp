@@ -1,0 +1,198 @@
+// The biorhythm tab used as a person would: family members picked and kept, charts printed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "common/cards/frmPrint.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/bio/frmBio.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::bio {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+
+class BioWindowTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+    }
+    void TearDown() override
+    {
+        platform::familyctl::ComFamily::SetPicker({});
+        common::frmPrCancel::Unload();
+        NikkaTest::TearDown();
+    }
+
+    std::unique_ptr<frmBio> open(QSize size = QSize(1000, 700))
+    {
+        auto* view = qobject_cast<frmBio*>(
+            common::WindowRegistry::Create(QStringLiteral("frmBio"), nullptr));
+        EXPECT_NE(view, nullptr);
+        view->resize(size);
+        view->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<frmBio>(view);
+    }
+
+    static void clickCell(FlexGrid* g, int row, int col)
+    {
+        g->ShowCell(row, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, col)).center());
+        QCoreApplication::processEvents();
+    }
+
+    static void typeCell(FlexGrid* g, int row, int col, const QString& text)
+    {
+        g->setRow(row);
+        g->setCol(col);
+        g->EditCell();
+        QCoreApplication::processEvents();
+        QLineEdit* e = nullptr;
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) e = x;
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    QString ini() const { return basIniIO::FncIniPath(1); }
+};
+
+TEST_F(BioWindowTest, TheFirstStartTakesTheFamilyAndPickedMembersAreKept)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700101, 2},
+                {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+    auto view = open();
+    auto* grid = view->findChild<FlexGrid*>(QStringLiteral("grdName"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("太郎"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("1970/01/01"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("★"));
+    EXPECT_EQ(view->ShowCount(), 2);
+    EXPECT_EQ(basIniIO::FncGetBioStart(), 1);
+    EXPECT_TRUE(view->chartBox(1)->isVisible());
+    EXPECT_FALSE(view->chartBox(2)->isVisible());
+
+    // Slot ③ shown, then a member picked into it through "名前".
+    clickCell(grid, 3, 1);
+    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("★"));
+    EXPECT_TRUE(view->chartBox(2)->isVisible());
+    platform::familyctl::ComFamily::SetPicker(
+        [](QWidget*, const QString&, platform::familyctl::PickedMember& m) {
+            m = {3, QStringLiteral("次郎"), 19700105};
+            return true;
+        });
+    grid->setRow(3);
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdSelect")), Qt::LeftButton);
+    EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("次郎"));
+    EXPECT_EQ(grid->TextMatrix(3, 3), QStringLiteral("1970/1/5"));
+    typeCell(grid, 2, 3, QStringLiteral("1970/2/30"));
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("1970/02/28"));
+    typeCell(grid, 2, 2, QStringLiteral("Hana;A"));
+    // Only one chart left would not be hidden: hide ③ and ②, then try ①.
+    clickCell(grid, 3, 1);
+    EXPECT_TRUE(view->close());
+    view.reset();
+
+    EXPECT_EQ(common::basApi::FncGetIniStr(QStringLiteral("Bio"), QStringLiteral("③"), QString(),
+                                           256, ini()),
+              QStringLiteral(";次郎;%1").arg(platform::vb::serialFromDate(QDate(1970, 1, 5))));
+    m_family.clear();
+    auto again = open();
+    grid = again->findChild<FlexGrid*>(QStringLiteral("grdName"));
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("Hana;A"));
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("1970/02/28"));
+    EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("次郎"));
+    EXPECT_EQ(grid->TextMatrix(3, 1), QString());
+    EXPECT_EQ(again->ShowCount(), 2);
+    clickCell(grid, 2, 1);
+    clickCell(grid, 1, 1);
+    EXPECT_EQ(again->ShowCount(), 1);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("★"));
+    EXPECT_TRUE(again->close());
+}
+
+TEST_F(BioWindowTest, MonthButtonsAndTheMonthLabel)
+{
+    auto view = open();
+    view->SubSetMonth(1900, 1);
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdYear_0")), Qt::LeftButton);
+    EXPECT_EQ(view->DispYear(), 1900);
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdMonth_0")), Qt::LeftButton);
+    EXPECT_EQ(view->DispYear(), 1899);
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("lblDate_1"))->text(),
+              QStringLiteral("12月"));
+    view->SubSetMonth(9999, 12);
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdMonth_1")), Qt::LeftButton);
+    EXPECT_EQ(view->DispMonth(), 12);
+    view->SubSetMonth(2026, 3);
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("lblDate_1"))->text(),
+              QStringLiteral(" 3月"));
+    EXPECT_TRUE(view->close());
+}
+
+TEST_F(BioWindowTest, FiveChartsPrintInThreeColumnsWithinThePage)
+{
+    basIniIO::SubSaveBioStart();
+    const QString ini = basIniIO::FncIniPath(1);
+    for (int i = 0; i < 5; ++i)
+        common::basApi::SubWriteIni(QStringLiteral("Bio"), QString(QChar(0x2460 + i)),
+                                    QStringLiteral("1;P%1;25569").arg(i), ini);
+    auto view = open(QSize(1800, 1000));  // wide charts: three columns would pass the edge
+    const QString pdf = m_root + QStringLiteral("bio.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    view->SubShowPrint();
+    common::cards::frmPrint* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<common::cards::frmPrint*>(w); d && d->isVisible()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    const auto& document = printer.lastDocument();
+    ASSERT_EQ(document.pages.size(), 1u);
+    QList<QRectF> boxes;
+    for (const auto& item : document.pages[0].items)
+        if (item.kind == platform::printer::PageItem::Kind::Image)
+            boxes << QRectF(item.box.topLeft() / kTwipsPerMm, item.box.size() / kTwipsPerMm);
+    ASSERT_EQ(boxes.size(), 5);
+    QSet<int> columns;
+    for (const QRectF& b : boxes) {
+        columns.insert(qRound(b.left()));
+        EXPECT_LE(b.right(), 297.0);
+        EXPECT_LE(b.bottom(), 210.0);
+    }
+    EXPECT_EQ(columns.size(), 3);
+    EXPECT_NEAR(boxes[4].top(), boxes[0].top(), 0.1);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    EXPECT_TRUE(view->close());
+}
+
+}  // namespace
+}  // namespace dailylog::bio

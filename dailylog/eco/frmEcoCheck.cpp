@@ -1,0 +1,606 @@
+#include "dailylog/eco/frmEcoCheck.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/cards/CardsState.h"
+#include "common/print/basPrint3.h"
+#include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaMessages.h"
+#include "dailylog/app/frmDateJump.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/eco/EcoMessages.h"
+#include "dailylog/eco/EcoPrint.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/TargetError.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::eco {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+namespace mb = common::basModalShow;
+
+// The tool icons, drawn here: a bar chart, a printer, a memo sheet, a question mark, a door.
+QIcon toolIcon(int kind)
+{
+    QPixmap pm(40, 34);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 96, 48), 2));
+    switch (kind) {
+        case 0:
+            p.setBrush(QColor(80, 170, 90));
+            for (int i = 0; i < 4; ++i) p.drawRect(6 + i * 8, 28 - (6 + i * 5), 6, 6 + i * 5);
+            p.drawLine(4, 30, 38, 30);
+            break;
+        case 1:
+            p.setBrush(QColor(220, 220, 220));
+            p.drawRect(6, 13, 28, 12);
+            p.setBrush(Qt::white);
+            p.drawRect(11, 4, 18, 9);
+            p.drawRect(11, 22, 18, 9);
+            break;
+        case 2:
+            p.setBrush(QColor(255, 250, 200));
+            p.drawRect(9, 4, 22, 27);
+            for (int y = 11; y <= 25; y += 5) p.drawLine(13, y, 27, y);
+            break;
+        case 3:
+            p.setFont(QFont(QStringLiteral("IPAGothic"), 18, QFont::Bold));
+            p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("?"));
+            break;
+        default:
+            p.setBrush(QColor(200, 150, 100));
+            p.drawRect(12, 4, 16, 27);
+            p.drawEllipse(QPointF(24, 18), 1.5, 1.5);
+            break;
+    }
+    return QIcon(pm);
+}
+
+QString groupNumber(double v) { return platform::vb::Format(v, QStringLiteral("###,##0")); }
+
+int32_t meterValue(const QString& text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char(','));
+    return int32_t(platform::vb::Val(digits));
+}
+
+}  // namespace
+
+frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
+{
+    setObjectName(QStringLiteral("frmEcoCheck"));
+    setWindowTitle(QStringLiteral("日課（ｴｺﾁｪｯｸ）"));
+    auto* root = new QVBoxLayout(this);
+    buildMenus();
+    root->setMenuBar(m_menuBar);
+
+    auto* tool = new QWidget(this);
+    tool->setObjectName(QStringLiteral("picTool"));
+    tool->setAutoFillBackground(true);
+    tool->setPalette(QPalette(Qt::white));
+    auto* toolRow = new QHBoxLayout(tool);
+    const std::array<const char*, 5> tips = {"グラフ表示", "印刷", "月間メモ設定", "ヘルプ",
+                                             "終了"};
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+        imgToolIcon[i] = new QPushButton(tool);
+        imgToolIcon[i]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
+        imgToolIcon[i]->setIcon(toolIcon(int(i)));
+        imgToolIcon[i]->setIconSize(QSize(40, 34));
+        imgToolIcon[i]->setFlat(true);
+        imgToolIcon[i]->setToolTip(QString::fromUtf8(tips[i]));
+        toolRow->addWidget(imgToolIcon[i]);
+    }
+    toolRow->addStretch();
+    root->addWidget(tool);
+    connect(imgToolIcon[0], &QPushButton::clicked, this, &frmEcoCheck::SubShowGraph);
+    connect(imgToolIcon[1], &QPushButton::clicked, this, &frmEcoCheck::SubShowPrint);
+    connect(imgToolIcon[2], &QPushButton::clicked, this, [this] { SubShowMemoSet(true); });
+    connect(imgToolIcon[3], &QPushButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
+    connect(imgToolIcon[4], &QPushButton::clicked, this, &frmEcoCheck::SubExit);
+
+    auto* nav = new QHBoxLayout;
+    QFont bold = font();
+    bold.setBold(true);
+    auto navButton = [&](int i, const QString& text) {
+        BtnDay[size_t(i)] = new QPushButton(text, this);
+        BtnDay[size_t(i)]->setObjectName(QStringLiteral("BtnDay_%1").arg(i));
+        BtnDay[size_t(i)]->setFixedWidth(28);
+        connect(BtnDay[size_t(i)], &QPushButton::clicked, this, [this, i] { onDayButton(i); });
+        nav->addWidget(BtnDay[size_t(i)]);
+    };
+    auto navLabel = [&](const char* name, int width) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(bold);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setAutoFillBackground(true);
+        l->setPalette(QPalette(Qt::black, Qt::white));
+        l->setMinimumWidth(width);
+        nav->addWidget(l);
+        return l;
+    };
+    navButton(0, QStringLiteral("＜"));
+    lblNen = navLabel("lblNen", 64);
+    navButton(1, QStringLiteral("＞"));
+    navButton(2, QStringLiteral("＜"));
+    lblTuki = navLabel("lblTuki", 44);
+    navButton(3, QStringLiteral("＞"));
+    cmdDateJump = new QPushButton(QStringLiteral("JUMP"), this);
+    cmdDateJump->setObjectName(QStringLiteral("cmdDateJump"));
+    cmdDateJump->setFont(bold);
+    cmdToday = new QPushButton(QStringLiteral("今月"), this);
+    cmdToday->setObjectName(QStringLiteral("cmdToday"));
+    cmdToday->setFont(bold);
+    nav->addWidget(cmdDateJump);
+    nav->addWidget(cmdToday);
+    nav->addStretch();
+    root->addLayout(nav);
+    connect(cmdDateJump, &QPushButton::clicked, this, &frmEcoCheck::onJump);
+    connect(cmdToday, &QPushButton::clicked, this, &frmEcoCheck::onToday);
+
+    m_grid = new FlexGrid(this);
+    m_grid->setObjectName(QStringLiteral("GrdCalendar"));
+    root->addWidget(m_grid, 1);
+    grdTotal = new FlexGrid(this);
+    grdTotal->setObjectName(QStringLiteral("grdTotal"));
+    grdTotal->setFixedHeight(30);
+    root->addWidget(grdTotal);
+
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("picTotalArea"));
+    strip->setAutoFillBackground(true);
+    strip->setPalette(QPalette(QColor(144, 208, 255)));
+    auto* meters = new QHBoxLayout(strip);
+    auto stripLabel = [&](const QString& name, const QString& text) {
+        auto* l = new QLabel(text, strip);
+        l->setObjectName(name);
+        l->setFont(bold);
+        meters->addWidget(l);
+        return l;
+    };
+    const std::array<const char*, 3> meterNames = {"電気", "水道", "ガス"};
+    const std::array<const char*, 3> meterLabels = {"lblDenki_0", "lblSuidou_0", "lblGasu_0"};
+    const std::array<const char*, 3> meterUnits = {"kwh", "m³", "m³"};
+    for (size_t i = 0; i < TxtQuant.size(); ++i) {
+        stripLabel(QString::fromLatin1(meterLabels[i]), QString::fromUtf8(meterNames[i]));
+        TxtQuant[i] = new QLineEdit(strip);
+        TxtQuant[i]->setObjectName(QStringLiteral("TxtQuant_%1").arg(i));
+        TxtQuant[i]->setAlignment(Qt::AlignRight);
+        TxtQuant[i]->setInputMethodHints(Qt::ImhDigitsOnly);
+        QFont big = TxtQuant[i]->font();
+        big.setPointSizeF(11.25);
+        TxtQuant[i]->setFont(big);
+        TxtQuant[i]->installEventFilter(this);
+        meters->addWidget(TxtQuant[i]);
+        stripLabel(QStringLiteral("lblUnit_%1").arg(i), QString::fromUtf8(meterUnits[i]));
+        const int index = int(i);
+        connect(TxtQuant[i], &QLineEdit::editingFinished, this,
+                [this, index] { commitMeter(index); });
+    }
+    stripLabel(QStringLiteral("Picture1_2"), QStringLiteral("CO₂の排出量"));
+    lblCo2 = new QLabel(strip);
+    lblCo2->setObjectName(QStringLiteral("lblCo2_1"));
+    lblCo2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblCo2->setFrameShape(QFrame::Box);
+    lblCo2->setAutoFillBackground(true);
+    lblCo2->setPalette(QPalette(Qt::black, Qt::white));
+    lblCo2->setMinimumWidth(100);
+    meters->addWidget(lblCo2);
+    stripLabel(QStringLiteral("lblCo2_2"), QStringLiteral("kg"));
+    root->addWidget(strip);
+
+    connect(m_grid, &FlexGrid::BeforeEdit, this,
+            [](int, int col, bool& cancel) { cancel = col < 1; });
+    connect(m_grid, &FlexGrid::AfterRowColChange, this, [this](int, int, int, int col) {
+        // The input method is for the memo column only.
+        common::basApi::SubImeMode(m_grid, col == 1 ? 1 : 0);
+        if (col >= 1 && !m_filling) m_grid->EditCell();
+    });
+    connect(m_grid, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
+        const QString text = m_grid->EditText();
+        if (col == 1) {
+            // Twelve bytes: a double-byte character that would pass them is dropped too.
+            if (platform::text::cp932Length(text + QChar(key)) > 12) key = 0;
+        } else if (key < '0' || key > '9' || text.size() >= 3) {
+            key = 0;
+        }
+    });
+    connect(m_grid, &FlexGrid::AfterEdit, this, &frmEcoCheck::onAfterEdit);
+    SubInitGrid();
+}
+
+frmEcoCheck::~frmEcoCheck()
+{
+    if (!m_closed && m_started) {
+        // Destroyed without a close (the program ends): the month is still written.
+        m_month.SubSaveMonth([this] {
+            QStringList memos;
+            for (int d = 1; d <= m_month.dayCount; ++d) memos << m_grid->TextMatrix(d, 1);
+            return memos;
+        }());
+        basMDBIoOrb::FncDBClose(207);
+        NikkaWindows().Remove(objectName());
+    }
+}
+
+void frmEcoCheck::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    QMenu* data = m_menuBar->addMenu(QStringLiteral("エコチェック"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    QAction* graph = data->addAction(QStringLiteral("グラフ表示"));
+    graph->setObjectName(QStringLiteral("mnuData_0"));
+    data->addSeparator();
+    QAction* print = data->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuData_2"));
+    data->addSeparator();
+    QAction* exit = data->addAction(QStringLiteral("終了"));
+    exit->setObjectName(QStringLiteral("mnuData_4"));
+    QMenu* tool = m_menuBar->addMenu(QStringLiteral("設定"));
+    tool->setObjectName(QStringLiteral("mnuTool"));
+    QAction* memoSet = tool->addAction(QStringLiteral("月間メモ設定"));
+    memoSet->setObjectName(QStringLiteral("mnuTool_0"));
+    QAction* memoList = tool->addAction(QStringLiteral("メモ設定"));
+    memoList->setObjectName(QStringLiteral("mnuTool_1"));
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* h = help->addAction(QStringLiteral("ヘルプ"));
+    h->setObjectName(QStringLiteral("mnuHelp_0"));
+    connect(graph, &QAction::triggered, this, &frmEcoCheck::SubShowGraph);
+    connect(print, &QAction::triggered, this, &frmEcoCheck::SubShowPrint);
+    connect(exit, &QAction::triggered, this, &frmEcoCheck::SubExit);
+    connect(memoSet, &QAction::triggered, this, [this] { SubShowMemoSet(true); });
+    connect(memoList, &QAction::triggered, this, &frmEcoCheck::SubShowMemoList);
+    connect(h, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
+}
+
+void frmEcoCheck::SubInitGrid()
+{
+    m_grid->setCols(11);
+    m_grid->setRows(2);
+    m_grid->setFixedRows(1);
+    m_grid->setFixedCols(1);
+    m_grid->setEditable(platform::flexgrid::flexEDKbdMouse);
+    for (int c = 0; c < 11; ++c) {
+        m_grid->setColAlignment(c, c == 1 ? platform::flexgrid::flexAlignLeftCenter
+                                          : platform::flexgrid::flexAlignRightCenter);
+        m_grid->setColWidth(c, c == 0 ? 960 : c == 1 ? 1680 : 820);
+    }
+    m_grid->setRowHeight(0, 700);
+    m_grid->setTextMatrix(0, 0, QStringLiteral("　　"));
+    const auto& names = EcoMonth::ItemNames();
+    const auto& units = EcoMonth::ItemUnits();
+    for (int c = 2; c <= 10; ++c) {
+        // The item's name above its unit, where a picture of the item would stand.
+        m_grid->setTextMatrix(0, c,
+                              names[size_t(c - 2)] + QLatin1Char('\n') + units[size_t(c - 2)]);
+        m_grid->setCellAlignment(0, c, platform::flexgrid::flexAlignCenterBottom);
+    }
+    grdTotal->setCols(10);
+    grdTotal->setRows(1);
+    grdTotal->setFixedRows(0);
+    grdTotal->setFixedCols(0);
+    grdTotal->setEditable(platform::flexgrid::flexEDNone);
+    grdTotal->setColWidth(0, 960 + 1680);
+    for (int c = 0; c < 10; ++c) {
+        if (c > 0) grdTotal->setColWidth(c, 820);
+        grdTotal->setColAlignment(c, platform::flexgrid::flexAlignRightCenter);
+    }
+    grdTotal->setTextMatrix(0, 0, QStringLiteral("合計"));
+    grdTotal->setCellAlignment(0, 0, platform::flexgrid::flexAlignCenterCenter);
+    grdTotal->setCellFontBold(0, 0, true);
+}
+
+void frmEcoCheck::showEvent(QShowEvent* event)
+{
+    NikkaTabWindow::showEvent(event);
+    NikkaWindows().Add(this);
+    common::cards::cardState().CardType = 207;
+    if (!m_started) {
+        m_started = true;
+        basMDBIoOrb::SubDBOpen(207);
+        const QDate today = QDate::currentDate();
+        m_month.year = int16_t(today.year());
+        m_month.month = int16_t(today.month());
+        SubShowMonth();
+    }
+    if (basIniIO::FncGetEcoStart() == 0) {
+        basIniIO::SubSaveEcoStart();
+        SubShowMemoSet(false);
+    }
+}
+
+void frmEcoCheck::SubShowMonth()
+{
+    lblNen->setText(QString::number(m_month.year) + QStringLiteral("年"));
+    lblTuki->setText(QString::number(m_month.month) + QStringLiteral("月"));
+    m_grid->setRedraw(false);
+    m_month.SubSetMonth(m_month.year, m_month.month);
+    m_grid->setRows(m_month.dayCount + 1);
+    m_month.SubLoadMonth();
+    SubFillGrid();
+    m_grid->setRedraw(true);
+}
+
+void frmEcoCheck::SubFillGrid()
+{
+    m_filling = true;
+    static const QString weekdays = QStringLiteral("日月火水木金土");
+    int w = platform::vb::Weekday(QDate(m_month.year, m_month.month, 1));
+    for (int d = 1; d <= m_month.dayCount; ++d) {
+        const QColor fore = w == 1 ? QColor(255, 0, 0) : w == 7 ? QColor(0, 0, 255) : Qt::black;
+        m_grid->setCellForeColor(d, 0, fore);
+        m_grid->setCellBackColor(d, 0, QColor());
+        m_grid->setTextMatrix(d, 0,
+                              platform::vb::Format(d, QStringLiteral("##")) + QLatin1Char('(') +
+                                  weekdays.at(w - 1) + QLatin1Char(')'));
+        const auto& day = m_month.days[size_t(d - 1)];
+        m_grid->setTextMatrix(d, 1, day.memo);
+        for (int c = 2; c <= 10; ++c)
+            m_grid->setTextMatrix(
+                d, c, platform::vb::Format(day.qty[size_t(c - 2)], QStringLiteral("##0")));
+        w = w % 7 + 1;
+    }
+    showTotals();
+    const QDate today = QDate::currentDate();
+    if (today.year() == m_month.year && today.month() == m_month.month) {
+        m_grid->setCellBackColor(today.day(), 0, QColor(255, 128, 255));
+        m_grid->setTopRow(today.day());
+    } else {
+        m_grid->setTopRow(1);
+    }
+    m_filling = false;
+}
+
+void frmEcoCheck::showTotals()
+{
+    for (int i = 1; i <= 9; ++i)
+        grdTotal->setTextMatrix(0, i, groupNumber(m_month.sums[size_t(i - 1)]));
+    for (size_t i = 0; i < TxtQuant.size(); ++i)
+        TxtQuant[i]->setText(groupNumber(m_month.meters[i]));
+    lblCo2->setText(platform::vb::Format(m_month.co2, QStringLiteral("#,###,##0.###")));
+}
+
+void frmEcoCheck::onAfterEdit(int row, int col)
+{
+    if (m_filling || row < 1 || row > m_month.dayCount) return;
+    if (col == 1) {
+        // Text that arrived whole (an input method, a paste) is cut to the twelve bytes too.
+        const QString memo = m_grid->TextMatrix(row, 1);
+        if (platform::text::cp932Length(memo) > 12)
+            m_grid->setTextMatrix(row, 1, platform::text::cutCp932(memo, 12));
+        return;
+    }
+    if (col < 2 || col > 10) return;
+    const double v = platform::vb::Val(m_grid->TextMatrix(row, col));
+    const int16_t q = int16_t(std::clamp(qRound(v), 0, 999));
+    m_month.days[size_t(row - 1)].qty[size_t(col - 2)] = q;
+    m_grid->setTextMatrix(row, col, platform::vb::Format(q, QStringLiteral("##0")));
+    m_month.SubSumItem(col - 1);
+    grdTotal->setTextMatrix(0, col - 1, groupNumber(m_month.sums[size_t(col - 2)]));
+    m_month.SubCalcCo2();
+    lblCo2->setText(platform::vb::Format(m_month.co2, QStringLiteral("#,###,##0.###")));
+}
+
+bool frmEcoCheck::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (size_t i = 0; i < TxtQuant.size(); ++i) {
+            QLineEdit* box = TxtQuant[i];
+            if (watched != box) continue;
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString t = key->text();
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                commitMeter(int(i));
+                return true;
+            }
+            if (t.isEmpty() || t.at(0).unicode() < 0x20) return false;  // Backspace, arrows
+            const int kept = box->text().size() - box->selectedText().size();
+            // Six characters, the separators of the shown reading included.
+            return !(t.at(0).isDigit() && t.at(0).unicode() < 0x80) || kept >= 6;
+        }
+    }
+    return NikkaTabWindow::eventFilter(watched, event);
+}
+
+void frmEcoCheck::commitMeter(int index)
+{
+    if (index < 0 || index > 2) return;
+    QLineEdit* box = TxtQuant[size_t(index)];
+    if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
+    m_month.meters[size_t(index)] = meterValue(box->text());
+    box->setText(groupNumber(m_month.meters[size_t(index)]));
+    m_month.SubCalcCo2();
+    lblCo2->setText(platform::vb::Format(m_month.co2, QStringLiteral("#,###,##0.###")));
+}
+
+bool frmEcoCheck::SubSaveMonth()
+{
+    if (m_grid->isEditing()) m_grid->setFocus();  // ends the open edit, which keeps its text
+    for (int i = 0; i < 3; ++i)
+        if (meterValue(TxtQuant[size_t(i)]->text()) != m_month.meters[size_t(i)]) commitMeter(i);
+    QStringList memos;
+    for (int d = 1; d <= m_month.dayCount; ++d) memos << m_grid->TextMatrix(d, 1);
+    if (m_month.SubSaveMonth(memos)) return true;
+    mb::FncMsgBox(msg::kSaveFailed, mb::vbExclamation, dailylog::msg::kAppTitle);
+    return false;
+}
+
+void frmEcoCheck::SubMoveTo(int16_t year, int16_t month)
+{
+    if (!SubSaveMonth()) return;
+    if (year == m_month.year && month == m_month.month) return;
+    m_month.year = year;
+    m_month.month = month;
+    SubShowMonth();
+}
+
+void frmEcoCheck::onDayButton(int index)
+{
+    int16_t y = m_month.year, m = m_month.month;
+    switch (index) {
+        case 0:
+            if (y > 1980) --y;
+            break;
+        case 1:
+            if (y < 9999) ++y;
+            break;
+        case 2:
+            if (m > 1)
+                --m;
+            else if (y > 1980) {
+                m = 12;
+                --y;
+            }
+            break;
+        default:
+            if (m < 12)
+                ++m;
+            else if (y < 9999) {
+                m = 1;
+                ++y;
+            }
+            break;
+    }
+    SubMoveTo(y, m);
+}
+
+void frmEcoCheck::onJump()
+{
+    frmDateJump dlg(window());
+    dlg.ProSyurui(0);
+    dlg.ProSyokiDate(platform::vb::serialFromDate(QDate(m_month.year, m_month.month, 1)));
+    dlg.ProTitle(msg::kJumpPrompt);
+    dlg.ProWinTitle(QStringLiteral("JUMP"));
+    connect(&dlg, &frmDateJump::JumpDate, this,
+            [this](int year, int month) { SubMoveTo(int16_t(year), int16_t(month)); });
+    mb::ModalFlagGuard busy;
+    dlg.exec();
+}
+
+void frmEcoCheck::onToday()
+{
+    const QDate today = QDate::currentDate();
+    if (today.year() == m_month.year && today.month() == m_month.month) return;
+    SubMoveTo(int16_t(today.year()), int16_t(today.month()));
+}
+
+void frmEcoCheck::SubShowGraph()
+{
+    if (!SubSaveMonth()) return;
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmEcoGraph"), window());
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void frmEcoCheck::SubShowPrint()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    if (!SubSaveMonth()) return;
+    if (m_print) {
+        m_print->raise();
+        return;
+    }
+    auto* dlg = new common::cards::frmPrint(window());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->ProTitle(platform::vb::Format(m_month.year, QStringLiteral("####")) +
+                  QStringLiteral("年") + platform::vb::Format(m_month.month, QStringLiteral("##")) +
+                  QStringLiteral("月") + QStringLiteral("の") +
+                  QStringLiteral("エコチェック表を印刷します"));
+    dlg->ProPrintMukiFlg(1);
+    dlg->SubSetForm(this);
+    m_print = dlg;
+    dlg->show();
+}
+
+bool frmEcoCheck::FncPrStart(int16_t)
+{
+    try {
+        return FncPrintEcoMonth(m_month, QDate::currentDate());
+    } catch (const platform::printer::TargetError& e) {
+        // The printer refused a step: the run ends with the printer's own words.
+        mb::FncMsgBox(QString::fromStdString(e.what()), mb::vbOKOnly, QString());
+        return false;
+    }
+}
+
+void frmEcoCheck::SubShowMemoSet(bool owned)
+{
+    if (QWidget* open = NikkaDialogs().Item(QStringLiteral("frmMemoSet"))) {
+        open->raise();
+        return;
+    }
+    QWidget* w =
+        common::WindowRegistry::Create(QStringLiteral("frmMemoSet"), owned ? window() : nullptr);
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void frmEcoCheck::SubShowMemoList()
+{
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmMemoCmb"), nullptr);
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void frmEcoCheck::SubExit()
+{
+    if (QWidget* main = window(); main && main != this)
+        main->close();
+    else
+        close();
+}
+
+void frmEcoCheck::FrmUnload(int16_t& pCancel)
+{
+    if (mb::FncGetModalFlg() == 1) {
+        pCancel = 1;
+        return;
+    }
+    close();
+    pCancel = m_closed ? 0 : 1;
+}
+
+void frmEcoCheck::closeEvent(QCloseEvent* event)
+{
+    if (m_closed) return;
+    if (mb::FncGetModalFlg() == 1 || (m_started && !SubSaveMonth())) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    basMDBIoOrb::FncDBClose(207);
+    NikkaDialogs().AllClose(objectName());
+    NikkaWindows().Remove(objectName());
+    event->accept();
+    emit ULoadForm();
+}
+
+}  // namespace dailylog::eco

@@ -1,0 +1,331 @@
+// The eco check on the daily log's tab, used as a person would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/eco/EcoMessages.h"
+#include "dailylog/eco/frmEcoCheck.h"
+#include "dailylog/eco/frmEcoGraph.h"
+#include "dailylog/eco/frmMemoCmb.h"
+#include "dailylog/eco/frmMemoSet.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace dailylog::eco {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+namespace mb = common::basModalShow;
+
+class EcoWindowTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+        mb::SetMsgBoxAnswerer([this](const mb::MsgBoxRequest& r) {
+            shownMessages.append(r.prompt);
+            return int16_t((r.buttons & 7) == mb::vbYesNo ? mb::vbYes : mb::vbOK);
+        });
+    }
+
+    std::unique_ptr<frmEcoCheck> open()
+    {
+        auto* view = qobject_cast<frmEcoCheck*>(
+            common::WindowRegistry::Create(QStringLiteral("frmEcoCheck"), nullptr));
+        EXPECT_NE(view, nullptr);
+        view->resize(1000, 700);
+        view->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<frmEcoCheck>(view);
+    }
+
+    template <typename T>
+    static T* find(QWidget* w, const QString& name)
+    {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+
+    static void typeCell(FlexGrid* g, int row, int col, const QString& text)
+    {
+        g->setRow(row);
+        g->setCol(col);
+        g->EditCell();
+        QCoreApplication::processEvents();
+        QLineEdit* e = nullptr;
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) e = x;
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        bool ascii = true;
+        for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(e, text);
+        } else {
+            // Japanese arrives whole, as an input method commits it.
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(e, &commit);
+        }
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    static void typeMeter(QWidget* w, int index, const QString& text)
+    {
+        auto* box = find<QLineEdit>(w, QStringLiteral("TxtQuant_%1").arg(index));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    static void click(QWidget* w, const QString& name)
+    {
+        QTest::mouseClick(find<QPushButton>(w, name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    static void clickCell(FlexGrid* g, int row, int col)
+    {
+        g->ShowCell(row, col);
+        const QRect cell = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+    }
+
+    QString eco() const { return dataFolder() + QStringLiteral("EcoCheck.mdb"); }
+};
+
+TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
+{
+    const QDate today = QDate::currentDate();
+    auto view = open();
+    // The first visit ever brings up the monthly memo window by itself.
+    auto* set = qobject_cast<frmMemoSet*>(NikkaDialogs().Item(QStringLiteral("frmMemoSet")));
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(basIniIO::FncGetEcoStart(), 1);
+    EXPECT_EQ(find<QLabel>(set, QStringLiteral("lblDay"))->text(),
+              QStringLiteral("%1年%2月").arg(today.year()).arg(today.month()));
+
+    // The first Sunday gets "節電" from the memo list.
+    clickCell(find<FlexGrid>(set, QStringLiteral("GrdCalendar")), 1, 1);
+    auto* list = qobject_cast<frmMemoCmb*>(NikkaDialogs().Item(QStringLiteral("frmMemoCmb")));
+    ASSERT_NE(list, nullptr);
+    auto* lst = find<QListWidget>(list, QStringLiteral("LstMemo"));
+    ASSERT_EQ(lst->count(), 5);
+    EXPECT_EQ(lst->item(0)->text(), QString());
+    QTest::mouseClick(lst->viewport(), Qt::LeftButton, {},
+                      lst->visualItemRect(lst->item(2)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(set->code(1, 1), 2);
+    EXPECT_EQ(find<FlexGrid>(set, QStringLiteral("GrdCalendar"))->TextMatrix(1, 1),
+              QStringLiteral("節電"));
+    click(set, QStringLiteral("cmdTougetu"));
+    EXPECT_EQ(shownMessages.last(), msg::kFillMonth);
+
+    int firstSunday = 1;
+    while (QDate(today.year(), today.month(), firstSunday).dayOfWeek() != 7) ++firstSunday;
+    auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    EXPECT_EQ(grid->TextMatrix(firstSunday, 1), QStringLiteral("節電"));
+
+    typeCell(grid, 1, 2, QStringLiteral("3"));
+    typeCell(grid, 2, 3, QStringLiteral("10"));
+    typeCell(grid, 3, 1, QStringLiteral("あいうえおかきく"));
+    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("あいうえおか"));
+    typeMeter(view.get(), 0, QStringLiteral("200"));
+    EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblCo2_1"))->text(),
+              QStringLiteral("24.82"));
+    auto* totals = find<FlexGrid>(view.get(), QStringLiteral("grdTotal"));
+    EXPECT_EQ(totals->TextMatrix(0, 2), QStringLiteral("10"));
+
+    // A month on and back.
+    const QString month = find<QLabel>(view.get(), QStringLiteral("lblTuki"))->text();
+    click(view.get(), QStringLiteral("BtnDay_3"));
+    EXPECT_NE(find<QLabel>(view.get(), QStringLiteral("lblTuki"))->text(), month);
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("0"));
+    click(view.get(), QStringLiteral("BtnDay_2"));
+    EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblTuki"))->text(), month);
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("3"));
+    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("あいうえおか"));
+
+    // The log closed and opened again.
+    EXPECT_TRUE(view->close());
+    view.reset();
+    EXPECT_EQ(NikkaWindows().COUNT(), 0);
+    auto again = open();
+    EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("frmMemoSet")), nullptr);
+    grid = find<FlexGrid>(again.get(), QStringLiteral("GrdCalendar"));
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("3"));
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("10"));
+    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("あいうえおか"));
+    EXPECT_EQ(grid->TextMatrix(firstSunday, 1), QStringLiteral("節電"));
+    EXPECT_EQ(find<QLineEdit>(again.get(), QStringLiteral("TxtQuant_0"))->text(),
+              QStringLiteral("200"));
+    EXPECT_EQ(find<QLabel>(again.get(), QStringLiteral("lblCo2_1"))->text(),
+              QStringLiteral("24.82"));
+    EXPECT_TRUE(again->close());
+}
+
+TEST_F(EcoWindowTest, AFailedSaveKeepsTheMonthAndWhatWasTyped)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    typeCell(grid, 2, 2, QStringLiteral("7"));
+    const QString month = find<QLabel>(view.get(), QStringLiteral("lblTuki"))->text();
+    ASSERT_TRUE(nikka().DbEcoCheck->DbExecute(QStringLiteral("DROP TABLE エコチェック月単位")));
+    click(view.get(), QStringLiteral("BtnDay_3"));
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), msg::kSaveFailed);
+    EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblTuki"))->text(), month);
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("7"));
+    EXPECT_EQ(scalar(eco(), "SELECT Count(*) FROM エコチェック日単位").toInt(), 0);
+    EXPECT_FALSE(view->close());
+    ASSERT_TRUE(nikka().DbEcoCheck->DbExecute(
+        QStringLiteral("CREATE TABLE エコチェック月単位 (EcoDate LONG, Denki LONG, Suido LONG, "
+                       "Gus LONG, Co2 DOUBLE)")));
+    EXPECT_TRUE(view->close());
+    EXPECT_EQ(scalar(eco(), "SELECT Ryo1 FROM エコチェック日単位").toInt(), 7);
+}
+
+TEST_F(EcoWindowTest, MonthButtonsStopAt1980AndTodayOnTheCurrentMonthDoesNothing)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    auto* nen = find<QLabel>(view.get(), QStringLiteral("lblNen"));
+    auto* tuki = find<QLabel>(view.get(), QStringLiteral("lblTuki"));
+    view->SubMoveTo(1981, 1);
+    click(view.get(), QStringLiteral("BtnDay_0"));
+    EXPECT_EQ(nen->text(), QStringLiteral("1980年"));
+    click(view.get(), QStringLiteral("BtnDay_0"));
+    EXPECT_EQ(nen->text(), QStringLiteral("1980年"));
+    click(view.get(), QStringLiteral("BtnDay_2"));
+    EXPECT_EQ(tuki->text(), QStringLiteral("1月"));
+    view->SubMoveTo(9999, 12);
+    EXPECT_EQ(find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"))->Rows(), 32);
+    click(view.get(), QStringLiteral("BtnDay_3"));
+    EXPECT_EQ(nen->text(), QStringLiteral("9999年"));
+    EXPECT_EQ(tuki->text(), QStringLiteral("12月"));
+
+    click(view.get(), QStringLiteral("cmdToday"));
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(nen->text(), QStringLiteral("%1年").arg(today.year()));
+    auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    typeCell(grid, 1, 4, QStringLiteral("5"));
+    exec(eco(),
+         QStringLiteral("INSERT INTO エコチェック日単位 VALUES (%1, 'other', 0, 0, 0, 0, 0, 0, "
+                        "0, 0, 0, 0, 0)")
+             .arg(today.year() * 10000 + today.month() * 100 + 2));
+    click(view.get(), QStringLiteral("cmdToday"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QString());  // not reloaded
+    EXPECT_EQ(scalar(eco(), "SELECT Count(*) FROM エコチェック日単位 WHERE Ryo3=5").toInt(), 0);
+    EXPECT_TRUE(view->close());
+}
+
+TEST_F(EcoWindowTest, AMeterStopsAtSixCharactersAndAnEmptiedOneReadsZero)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    typeMeter(view.get(), 1, QStringLiteral("9999999"));
+    auto* box = find<QLineEdit>(view.get(), QStringLiteral("TxtQuant_1"));
+    EXPECT_EQ(box->text(), QStringLiteral("999,999"));
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("1"));
+    EXPECT_EQ(box->text(), QStringLiteral("999,999"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    typeCell(grid, 4, 2, QStringLiteral("12a34"));
+    EXPECT_EQ(grid->TextMatrix(4, 2), QStringLiteral("123"));
+    EXPECT_TRUE(view->close());
+}
+
+TEST_F(EcoWindowTest, TheMemoListAddsReplacesAndDeletesTexts)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    view->SubShowMemoList();
+    auto* list = qobject_cast<frmMemoCmb*>(NikkaDialogs().Item(QStringLiteral("frmMemoCmb")));
+    ASSERT_NE(list, nullptr);
+    auto* lst = find<QListWidget>(list, QStringLiteral("LstMemo"));
+    auto* text = find<QLineEdit>(list, QStringLiteral("txtMemo"));
+    EXPECT_FALSE(text->isVisible());
+    click(list, QStringLiteral("cmdEdt"));
+    EXPECT_EQ(list->mode(), 0);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_FALSE(find<QPushButton>(list, QStringLiteral("cmdDel"))->isEnabled());
+    QTest::keyClicks(text, QStringLiteral("  kosi  "));
+    click(list, QStringLiteral("cmdAdd"));
+    ASSERT_EQ(lst->count(), 6);
+    EXPECT_EQ(scalar(eco(), "SELECT EcoMemo FROM メモリスト WHERE MemoCd=5").toString(),
+              QStringLiteral("kosi"));
+    lst->setCurrentRow(5);
+    EXPECT_EQ(text->text(), QStringLiteral("  kosi  "));
+    text->setText(QStringLiteral("paper"));
+    click(list, QStringLiteral("cmdChg"));
+    EXPECT_EQ(lst->item(5)->text(), QStringLiteral("paper"));
+    EXPECT_EQ(scalar(eco(), "SELECT EcoMemo FROM メモリスト WHERE MemoCd=5").toString(),
+              QStringLiteral("paper"));
+    click(list, QStringLiteral("cmdDel"));
+    EXPECT_EQ(lst->count(), 5);
+    EXPECT_EQ(scalar(eco(), "SELECT Count(*) FROM メモリスト").toInt(), 4);
+    // Back in selection mode a pick, with no monthly memo window to take it, closes the list.
+    click(list, QStringLiteral("cmdEdt"));
+    QTest::mouseClick(lst->viewport(), Qt::LeftButton, {},
+                      lst->visualItemRect(lst->item(1)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("frmMemoCmb")), nullptr);
+    EXPECT_TRUE(view->close());
+}
+
+TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    const int year = view->GetNen();
+    exec(eco(), QStringLiteral("INSERT INTO エコチェック月単位 VALUES (%1, 0, 0, 0, 120.5)")
+                    .arg(year * 100 + 3));
+    QWidget other;  // another window of the program
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.show();
+    click(view.get(), QStringLiteral("imgToolIcon_0"));
+    auto* graph = qobject_cast<frmEcoGraph*>(NikkaDialogs().Item(QStringLiteral("frmEcoGraph")));
+    ASSERT_NE(graph, nullptr);
+    // While the chart is up the other windows wait; its owner, the view, stays usable.
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_EQ(find<QLabel>(graph, QStringLiteral("lblNen"))->text(),
+              QStringLiteral("%1年").arg(year));
+    EXPECT_DOUBLE_EQ(graph->values()[2], 120.5);
+    EXPECT_FLOAT_EQ(graph->axisUpper(), 130);
+    EXPECT_FLOAT_EQ(graph->axisStep(), 20);
+    EXPECT_DOUBLE_EQ(graph->axisMax(), 140);  // grid lines every 20 from 0
+    click(graph, QStringLiteral("cmdClose"));
+    EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("frmEcoGraph")), nullptr);
+    EXPECT_TRUE(other.isEnabled());
+    EXPECT_TRUE(view->close());
+}
+
+}  // namespace
+}  // namespace dailylog::eco

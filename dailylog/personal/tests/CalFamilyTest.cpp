@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QVariant>
+
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/calendar/basCalMonth.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBFamily.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/personal/basCalFamily.h"
+#include "dailylog/personal/frmCalFamily.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace dailylog {
+namespace {
+
+using personal::frmCalFamily;
+using platform::flexgrid::FlexGrid;
+
+TEST(CalFamilyMonth, MovesStayWithinTheCalendarsYears)
+{
+    struct Case
+    {
+        int button, year, month;
+        bool moved;
+        int toYear, toMonth;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {0, 1900, 5, false, 1900, 5, "カレンダーは1900年以降です。"},
+        {1, 1900, 1, false, 1900, 1, "カレンダーは1900年以降です。"},
+        {1, 1900, 2, true, 1900, 1, ""},
+        {1, 2024, 1, true, 2023, 12, ""},
+        {2, 9999, 1, false, 9999, 1, "カレンダーは9999年までです。"},
+        {3, 9999, 12, false, 9999, 12, "カレンダーは9999年までです。"},
+        {3, 2023, 12, true, 2024, 1, ""},
+        {2, 2023, 2, true, 2024, 2, ""},
+    };
+    for (const Case& c : cases) {
+        int y = c.year, m = c.month;
+        QString refusal;
+        EXPECT_EQ(personal::FncMoveMonth(c.button, y, m, refusal), c.moved) << c.button << c.year;
+        EXPECT_EQ(y, c.toYear);
+        EXPECT_EQ(m, c.toMonth);
+        EXPECT_EQ(refusal, QString::fromUtf8(c.refusal));
+    }
+    EXPECT_EQ(personal::FncMonthDays(9999, 12), 31);
+    EXPECT_EQ(personal::FncMonthDays(2023, 2), 28);
+}
+
+TEST(CalFamilyMonth, DayLabelsAndColours)
+{
+    EXPECT_EQ(personal::FncDayLabel(2024, 1, 6), QStringLiteral("6日\r\n(土)"));
+    EXPECT_EQ(personal::FncDayColor(0), QColor(0, 0, 0));
+    EXPECT_EQ(personal::FncDayColor(1), QColor(0, 255, 0));
+    for (uint8_t k : {2, 3, 4}) EXPECT_EQ(personal::FncDayColor(k), QColor(255, 0, 0));
+}
+
+TEST(CalFamilyMonth, TextsWrapAtTheColumnWidthAndAtLineBreaks)
+{
+    const QFont f = personal::FncYoteiFont();
+    QString longText;
+    for (int i = 0; i < 60; ++i) longText += QChar(0x3042 + (i % 40));
+    const QStringList wrapped = personal::FncWrapLines(longText, f, 80);
+    ASSERT_GT(wrapped.size(), 3);
+    EXPECT_EQ(wrapped.join(QString()), longText);
+    EXPECT_EQ(personal::FncWrapLines(QStringLiteral("朝\r\n昼"), f, 500),
+              QStringList({QStringLiteral("朝"), QStringLiteral("昼")}));
+}
+
+class CalFamilyTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+        setFamily({{1, QStringLiteral("太郎")}, {2, QStringLiteral("花子")}});
+        basNikkaNikki::SubMakeNikkiList(1);
+        basMDBIoOrb::SubDBOpen(201);
+    }
+    void TearDown() override
+    {
+        delete win;
+        basMDBIoOrb::FncDBClose(201);
+        basMDBIoOrb::FncDBClose(205);
+        NikkaTest::TearDown();
+    }
+    // A schedule row in the member's diary of the year (the file made from its template).
+    void putYotei(int32_t kazokuCd, int32_t date, const QString& text)
+    {
+        NikkaState& s = nikka();
+        s.NikkiFolder = basMDBFamily::FncNikkiFolder(1, kazokuCd);
+        s.NikkiYear = int16_t(date / 10000);
+        basMDBIoOrb::SubDBOpen(206);
+        ASSERT_TRUE(s.DbNikki);
+        const QString file = dataFolder() + s.NikkiFolder + s.NikkiFileName;
+        basMDBIoOrb::FncDBClose(206);
+        exec(file,
+             QStringLiteral("INSERT INTO 予定 (YoteiDate, YoteiCd, Yotei) VALUES (%1, 1, '%2')")
+                 .arg(date)
+                 .arg(text));
+    }
+    frmCalFamily* open(int year, int month)
+    {
+        win = qobject_cast<frmCalFamily*>(common::WindowRegistry::Create("frmCalFamily"));
+        EXPECT_NE(win, nullptr);
+        win->setProperty("ProYear", year);
+        win->setProperty("ProMonth", month);
+        win->resize(900, 600);
+        win->show();
+        return win;
+    }
+    template <class T = QWidget>
+    T* find(const char* name) const
+    {
+        T* w = win->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QWidget* shown(const QString& name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) return w;
+        return nullptr;
+    }
+    // Types the password; a wrong one leaves the dialog open, and the user then cancels it.
+    static void answerPassword(const QString& typed, bool thenCancel)
+    {
+        QTimer::singleShot(10, [typed, thenCancel] {
+            QWidget* dlg = shown("frmPassword");
+            if (!dlg) {
+                answerPassword(typed, thenCancel);
+                return;
+            }
+            dlg->findChild<QLineEdit*>("txtPass_0")->setText(typed);
+            dlg->findChild<QPushButton*>("cmdEdit_0")->click();
+            if (thenCancel)
+                if (QWidget* again = shown("frmPassword"))
+                    again->findChild<QPushButton*>("cmdEdit_1")->click();
+        });
+    }
+    // The mouse over a member's column places the input button there.
+    void pointAtMember(int col)
+    {
+        auto* grid = find<FlexGrid>("grdYotei");
+        const int x = grid->columnViewportPosition(col) + grid->columnWidth(col) / 2;
+        QTest::mouseMove(grid->viewport(), QPoint(x, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 10),
+                         grid->viewport()->mapToGlobal(QPointF(x, 10)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+    }
+    QPointer<frmCalFamily> win;
+};
+
+TEST_F(CalFamilyTest, GridsHaveThreeRowsADayBesideTheHeadings)
+{
+    struct Case
+    {
+        int year, month, calRows, yoteiRows;
+    };
+    for (const Case& c : {Case{2023, 2, 85, 86}, Case{2024, 1, 94, 95}}) {
+        open(c.year, c.month);
+        EXPECT_EQ(find<FlexGrid>("grdCal")->Rows(), c.calRows);
+        EXPECT_EQ(find<FlexGrid>("grdYotei")->Rows(), c.yoteiRows);
+        EXPECT_EQ(find<FlexGrid>("grdYotei")->Cols(), 3);
+        EXPECT_EQ(find<QLabel>("lblDate_1")->text(), QString::number(c.month) + "月");
+        win->close();
+    }
+    EXPECT_EQ(find<FlexGrid>("grdCal")->TextMatrix(4, 0), QStringLiteral("2日\r\n(火)"));
+    EXPECT_EQ(find<FlexGrid>("grdCal")->TextMatrix(0, 3), QStringLiteral("みんなの予定"));
+}
+
+TEST_F(CalFamilyTest, EachMembersSchedulesShowInTheirColumnAndMonthsMove)
+{
+    putYotei(2, 20240105, QStringLiteral("歯医者"));
+    putYotei(1, 20240131, QStringLiteral("出張"));
+    putYotei(1, 20240201, QStringLiteral("二月"));
+    open(2024, 1);
+    auto* grid = find<FlexGrid>("grdYotei");
+    EXPECT_EQ(grid->TextMatrix(3 * 5 - 1, 2), QStringLiteral("歯医者"));
+    EXPECT_EQ(grid->TextMatrix(3 * 31 - 1, 1), QStringLiteral("出張"));
+    EXPECT_EQ(win->YoteiText()[4][1], QStringLiteral("歯医者"));
+    EXPECT_EQ(win->YoteiText()[4][0], QString());
+    QTest::mouseClick(find<QPushButton>("cmdChgDate_3"), Qt::LeftButton);
+    EXPECT_EQ(win->DispMonth(), 2);
+    EXPECT_EQ(grid->Rows(), 3 * 29 + 2);
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("二月"));
+    EXPECT_EQ(grid->TextMatrix(3 * 5 - 1, 2), QString());
+}
+
+TEST_F(CalFamilyTest, AWrongPasswordKeepsTheViewAndTheRightOneOpensTheMember)
+{
+    ASSERT_TRUE(basNikkaNikki::FncSetNikkiPass(basNikkaNikki::FncMemberDiary(2), "ab12", 1));
+    QVariantMap got;
+    common::WindowRegistry::Scoped kojin("frmCalKojin", [&got](QWidget*) -> QWidget* {
+        auto* w = new QWidget;
+        w->setObjectName("frmCalKojinProbe");
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(w, &QObject::objectNameChanged, w, [] {});
+        got["made"] = true;
+        return w;
+    });
+    open(2024, 1);
+    pointAtMember(2);
+    auto* input = find<QPushButton>("imgCmdInput_0");
+    ASSERT_TRUE(input->isVisible());
+    answerPassword("zz99", true);
+    input->click();
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_FALSE(got.contains("made"));
+
+    answerPassword("ab12", false);
+    input->click();
+    EXPECT_TRUE(got.contains("made"));
+    EXPECT_FALSE(win->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmCalKojinProbe") {
+            EXPECT_EQ(w->property("ProKazokuCd").toInt(), 2);
+            EXPECT_EQ(w->property("ProMonthDays").toInt(), 31);
+            w->close();
+        }
+}
+
+TEST_F(CalFamilyTest, AStickerWithoutItsPictureShowsNothingAndStaysStored)
+{
+    ASSERT_TRUE(basCalMonth::FncPutSeal(2024, 1, 10, 2, 999));  // a code no palette holds
+    open(2024, 1);
+    auto* cal = find<FlexGrid>("grdCal");
+    EXPECT_TRUE(
+        cal->Cell(platform::flexgrid::flexcpPicture, 3 * 10 - 1, 2).value<QPixmap>().isNull());
+    EXPECT_EQ(scalar(dataFolder() + "Calender.mdb",
+                     "SELECT SealNo FROM カレンダー WHERE CalDate=20240110 AND CalCd=2")
+                  .toInt(),
+              999);
+}
+
+}  // namespace
+}  // namespace dailylog

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/cards/frmPrint.h"
+#include "common/db/clsDBIO.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
+#include "common/text/basApi.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/personal/frmAddTopics.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace dailylog {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+// One address book, the one the fixture opened.
+class OneBook : public topics::TopicsBooks
+{
+public:
+    QList<int32_t> books() override { return {1}; }
+    common::clsDBIO* openBook(int32_t) override
+    {
+        basMDBIoOrb::SubDBOpen(101);
+        return nikka().DbAddress.get();
+    }
+    void closeBook() override { basMDBIoOrb::FncDBClose(101); }
+    QString iniPath() override { return basIniIO::FncIniPath(1); }
+};
+
+class TopicsWindowTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        nikka().AddressNo = 1;
+        basMDBIoOrb::SubDBOpen(101);
+        ASSERT_TRUE(nikka().DbAddress);
+    }
+    void TearDown() override
+    {
+        delete win;
+        basMDBIoOrb::FncDBClose(101);
+        NikkaTest::TearDown();
+    }
+    void birthdays(int count, int month)
+    {
+        common::clsDBIO& db = *nikka().DbAddress;
+        for (int i = 1; i <= count; ++i) {
+            ASSERT_TRUE(db.FncInsertBound(
+                QStringLiteral("住所録家族メイン"), {},
+                {7, i, QStringLiteral("人%1").arg(i, 2, 10, QChar('0')), QStringLiteral("子"), 0}));
+            ASSERT_TRUE(db.FncInsertBound(
+                QStringLiteral("住所録家族行事"), {},
+                {7, i, QStringLiteral("誕生日"), QStringLiteral("1"), 0,
+                 (1950 + i) * 10000 + month * 100 + 1 + i % 28, 1950 + i, month, 1 + i % 28}));
+        }
+        basMDBIoOrb::FncDBClose(101);
+    }
+    topics::frmAddTopics* open(int year, int month, int kikan)
+    {
+        common::basApi::SubWriteIni(QStringLiteral("Topic"), QStringLiteral("表示期間"),
+                                    QString::number(kikan), basIniIO::FncIniPath(1));
+        win = new topics::frmAddTopics(std::make_unique<OneBook>());
+        win->setProperty("SyokiDate", QDate(1899, 12, 30).daysTo(QDate(year, month, 20)));
+        win->show();
+        return win;
+    }
+    topics::frmAddTopics* win = nullptr;
+};
+
+TEST_F(TopicsWindowTest, ThreeMonthsFromNovemberReachIntoTheNextYear)
+{
+    birthdays(2, 1);
+    open(2024, 11, 2);
+    EXPECT_EQ(win->findChild<QComboBox*>("Cmb_1")->currentText(), QStringLiteral(" 3ヶ月分"));
+    EXPECT_EQ(win->findChild<QLabel*>("lblKikan")->text(), QStringLiteral("2024年11月～2025年1月"));
+    auto* grid = win->findChild<FlexGrid*>("grid");
+    ASSERT_EQ(win->rowCount(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("誕生日(73)"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2025. 1. 3"));
+    EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral(" 項目"));
+    // A click on the date heading sorts by date; a second click turns the order round.
+    auto clickHeading = [grid](int col) {
+        const QRect r = grid->visualRect(grid->model()->index(0, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    clickHeading(1);
+    EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral("項目"));
+    EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral(" 日にち"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2025. 1. 2"));
+    clickHeading(1);
+    EXPECT_TRUE(win->findChild<QRadioButton*>("OptSort_1")->isChecked());
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2025. 1. 3"));
+    EXPECT_EQ(grid->TextMatrix(3, 0), QString());
+    // Closing keeps the period for the next opening, in the settings both applications read.
+    auto* period = win->findChild<QComboBox*>("Cmb_1");
+    QTest::keyClick(period, Qt::Key_Down);
+    QTest::keyClick(period, Qt::Key_Down);
+    EXPECT_EQ(win->findChild<QLabel*>("lblKikan")->text(), QStringLiteral("2024年11月～2025年3月"));
+    QTest::mouseClick(win->findChild<QPushButton*>("Cmd"), Qt::LeftButton);
+    EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("Topic"), QStringLiteral("表示期間"), 1,
+                                           basIniIO::FncIniPath(1)),
+              4);
+}
+
+TEST_F(TopicsWindowTest, FortyNineNoticesPrintFortyEightRowsOnTheFirstPage)
+{
+    birthdays(49, 11);
+    open(2024, 11, 0);
+    ASSERT_EQ(win->rowCount(), 49);
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("topics")) + QStringLiteral("topics.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(win->findChild<QPushButton*>("gobutton"), Qt::LeftButton);
+    auto* dialog = win->findChild<common::cards::frmPrint*>("frmPrint");
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    int first = 0, second = 0;
+    for (const pdftext::Word& w : doc.words)
+        if (w.text.startsWith(QStringLiteral("人"))) (w.page == 0 ? first : second)++;
+    EXPECT_EQ(first, 48);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(doc.find(QStringLiteral("2024年11月"), 0));
+}
+
+TEST_F(TopicsWindowTest, AnEmptyListHasNothingToPrint)
+{
+    open(2024, 11, 0);
+    EXPECT_EQ(win->rowCount(), 0);
+    EXPECT_FALSE(win->FncPrStart(0));
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("印刷するデータがありません")));
+}
+
+}  // namespace
+}  // namespace dailylog

@@ -1,0 +1,60 @@
+#include "homeledger/suitou/SuitouListEditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <algorithm>
+
+#include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouLists.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace homeledger::suitou {
+
+using platform::flexgrid::FlexGrid;
+
+QComboBox* FncListEditorCreate(FlexGrid* grid, QObject* keyFilter)
+{
+    auto* list = new QComboBox(grid->viewport());
+    list->setObjectName(QStringLiteral("cboInput"));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    list->hide();
+    if (keyFilter) list->lineEdit()->installEventFilter(keyFilter);
+    return list;
+}
+
+void SubListEditorFill(QComboBox* list, const SuitouLists& lists, const QString& text, int cursor)
+{
+    list->clear();
+    for (const SuitouListEntry& e : lists.Entries) list->addItem(e.Name, e.Code);
+    list->setCurrentIndex(-1);
+    list->setEditText(text);
+    if (cursor >= 0) list->lineEdit()->setCursorPosition(cursor);
+}
+
+void SubListEditorShow(FlexGrid* grid, QComboBox* list)
+{
+    SubCboInputMove(grid, list);
+    list->show();
+    list->raise();
+    list->setFocus();
+}
+
+void SubListEditorHide(FlexGrid* grid, QComboBox* list)
+{
+    if (!list->isVisible()) return;
+    list->hidePopup();
+    if (list->isAncestorOf(QApplication::focusWidget()) || list->hasFocus()) grid->setFocus();
+    list->hide();
+}
+
+int FncListEditorStep(const QComboBox* list, int delta)
+{
+    if (list->count() == 0) return -1;
+    return std::clamp(list->currentIndex() + delta, 0, list->count() - 1);
+}
+
+}  // namespace homeledger::suitou
