@@ -1,5 +1,6 @@
 #include "organizer/program/SeiriProgram.h"
 
+#include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardsData.h"
 #include "common/cards/basMDBFamily.h"
 #include "common/cards/basOperateCheckOrb.h"
@@ -50,11 +51,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new records::frmGolfScore(p); });
     WindowRegistry::Register(QStringLiteral("frmGolfGraph"),
                              [](QWidget* p) { return new records::frmGolfGraph(p); });
-    for (const char* name : {"frmPrintList"}) {
-        const QString form = QString::fromLatin1(name);
-        WindowRegistry::Register(form,
-                                 [form](QWidget* p) { return new frmPendingStandIn(form, p); });
-    }
+    WindowRegistry::Register(QStringLiteral("frmPrintList"),
+                             [](QWidget* p) { return new common::cardlist::frmPrintList(p); });
     WindowRegistry::Register(QStringLiteral("frmKinko"),
                              [](QWidget* p) { return new safekeeper::frmKinko(p); });
 }

@@ -127,16 +127,4 @@ void frmListStandIn::closeEvent(QCloseEvent* event)
     Q_EMIT ULoadForm();
 }
 
-frmPendingStandIn::frmPendingStandIn(const QString& formName, QWidget* parent) : QDialog(parent)
-{
-    setObjectName(formName);
-    setWindowTitle(QStringLiteral("印刷"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("この画面はまだ用意されていません。"), this));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    layout->addWidget(close);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
-}
-
 }  // namespace organizer

@@ -12,10 +12,9 @@ namespace platform::flexgrid {
 class FlexGrid;
 }
 
-// Stand-ins for the windows other areas build (the list window, the three card windows and the
-// print windows of the list and the golf cards), so the organizer starts, binds its boxes and
-// ends as it will with the real windows. Each real window replaces its stand-in by registering
-// its factory under the same form name.
+// Stand-ins for the windows other areas build (the list window, the three card windows), so the
+// organizer starts, binds its boxes and ends as it will with the real windows. Each real window
+// replaces its stand-in by registering its factory under the same form name.
 namespace organizer {
 
 // The list window: one grid, the box tabs and the advice timer.
@@ -54,15 +53,6 @@ private:
     int16_t m_box = -1;
     int16_t m_highLight = 0;
     bool m_unloaded = false;
-};
-
-// A print window of another area (list printing): says so.
-class frmPendingStandIn : public QDialog
-{
-    Q_OBJECT
-
-public:
-    frmPendingStandIn(const QString& formName, QWidget* parent = nullptr);
 };
 
 }  // namespace organizer

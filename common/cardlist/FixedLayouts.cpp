@@ -1,0 +1,256 @@
+#include "common/cardlist/FixedLayouts.h"
+
+#include <QVariant>
+#include <map>
+
+#include "common/cards/CardsState.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/basOrb2.h"
+#include "platform/vb/Vb.h"
+
+namespace common::cardlist {
+
+namespace {
+
+namespace cc = common::cards;
+
+QString text(const FieldReader& f, const char* column)
+{
+    return f(QString::fromLatin1(column)).toString();
+}
+
+QString oneLine(const FieldReader& f, const char* column)
+{
+    return cc::basOrb::FncCrLfToSpace(text(f, column));
+}
+
+QString date(const FieldReader& f, const char* flag, const char* column)
+{
+    const int32_t v = f(QString::fromLatin1(column)).toInt();
+    return cc::basOrb2::FncDateText(uint8_t(f(QString::fromLatin1(flag)).toInt()),
+                                    int16_t(v / 10000), int16_t(v / 100 % 100), int16_t(v % 100));
+}
+
+QString grouped(int64_t n)
+{
+    return platform::vb::Format(double(n), QStringLiteral("###,###,##0"));
+}
+
+// "###,###,##0" and the name of the unit code; empty below 1; never scaled.
+QString amountUnit(const FieldReader& f, const char* column, const char* unitColumn)
+{
+    const int64_t n = f(QString::fromLatin1(column)).toLongLong();
+    if (n < 1) return {};
+    const int unit = f(QString::fromLatin1(unitColumn)).toInt();
+    cc::basOrb::SubSetTaniNames();
+    const QString name = unit >= 0 && unit < 6 ? cc::cards().TaniName[size_t(unit)] : QString();
+    return grouped(n) + name;
+}
+
+QString yen(const FieldReader& f, const char* column)
+{
+    const int64_t n = f(QString::fromLatin1(column)).toLongLong();
+    return n < 1 ? QString() : grouped(n) + QStringLiteral("円");
+}
+
+QString secret(const FieldReader& f, const char* column, bool printSecrets)
+{
+    const QString value = text(f, column);
+    if (printSecrets || value.isEmpty()) return value;
+    return kMaskedSecret();
+}
+
+std::vector<FixedLayout> builtIn()
+{
+    std::vector<FixedLayout> out;
+    {
+        FixedLayout l;
+        l.kind = 301;
+        l.title = "書籍";
+        l.colX = {0, 60, 60, 91, 111, 136, 167, 198, 229, 260};
+        l.captions = {"書 名",  "著 者",  "ジャンル", "金 額",  "購入日", "出版社",
+                      "購入店", "所有者", "保管場所", "分類１", "分類２", "発売日"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "BookNm");
+            v[2] = text(f, "WriterNm");
+            v[3] = text(f, "GenreNm");
+            v[4] = yen(f, "Price");
+            v[5] = date(f, "BuyRekiFlg", "BuyDate");
+            v[6] = text(f, "CompanyNm");
+            v[7] = text(f, "ShopNm");
+            v[8] = text(f, "PersonNm");
+            v[9] = text(f, "PlaceNm");
+            v[10] = text(f, "BunruiNm1");
+            v[11] = text(f, "BunruiNm2");
+            v[12] = date(f, "SaleRekiFlg", "SaleDate");
+        };
+        l.header = {{1, 0, 60, 0, 5},    {2, 0, 60, 5, 9},     {3, 60, 91, 0, 3},
+                    {10, 60, 91, 3, 6},  {11, 60, 91, 6, 9},   {4, 91, 111, 0, 9},
+                    {5, 111, 136, 0, 5}, {12, 111, 136, 5, 9}, {6, 136, 167, 0, 9},
+                    {7, 167, 198, 0, 9}, {8, 198, 229, 0, 9},  {9, 229, 260, 0, 9}};
+        l.row = {{1, 0, 60, 0, 5},     {2, 0, 60, 5, 10},     {3, 60, 91, 0, 3},
+                 {10, 60, 91, 3, 6},   {11, 60, 91, 6, 9},    {4, 91, 111, 0, 10, Place::Right},
+                 {5, 111, 136, 0, 5},  {12, 111, 136, 5, 10}, {6, 136, 167, 0, 10},
+                 {7, 167, 198, 0, 10}, {8, 198, 229, 0, 10},  {9, 229, 260, 0, 10}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 501;
+        l.title = "預 金";
+        l.zivSuffix = true;
+        l.colX = {0, 61, 92, 123, 154, 185, 260};
+        l.captions = {"種 類",    "金融機関名", "支 店 名", "口座番号", "預入日",       "期 間",
+                      "預入金額", "利 率",      "名義人",   "保管場所", "支店電話番号", "利用メモ"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "BunruiNm");
+            v[2] = text(f, "BankNm");
+            v[3] = text(f, "SitenNm");
+            v[4] = text(f, "KouzaNo");
+            v[5] = date(f, "StartRekiFlg", "StartDate");
+            v[6] = text(f, "Span");
+            v[7] = amountUnit(f, "Balance", "BalanceTani");
+            v[8] = text(f, "Rate");
+            v[9] = text(f, "PersonNm");
+            v[10] = text(f, "PlaceNm");
+            v[11] = text(f, "SitenTel");
+            v[12] = oneLine(f, "UseMemo");
+        };
+        l.header = {{1, 0, 61, 0, 5},    {11, 0, 61, 5, 9},    {2, 61, 92, 0, 5},
+                    {3, 61, 92, 5, 9},   {4, 92, 123, 0, 3},   {8, 92, 123, 3, 6},
+                    {7, 92, 123, 6, 9},  {5, 123, 154, 0, 5},  {6, 123, 154, 5, 9},
+                    {9, 154, 185, 0, 5}, {10, 154, 185, 5, 9}, {12, 185, 260, 0, 9}};
+        l.row = {{1, 0, 61, 0, 5},
+                 {11, 0, 61, 5, 10},
+                 {2, 61, 92, 0, 5},
+                 {3, 61, 92, 5, 10},
+                 {4, 92, 123, 0, 3},
+                 {8, 92, 123, 3, 6},
+                 {7, 92, 123, 6, 9, Place::Right},
+                 {5, 123, 154, 0, 5},
+                 {6, 123, 154, 5, 10},
+                 {9, 154, 185, 0, 5},
+                 {10, 154, 185, 5, 10},
+                 {12, 185, 260, 0, 10, Place::Wrap, 50}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 502;
+        l.title = "カード";
+        l.zivSuffix = true;
+        l.colX = {0, 71, 113, 144, 175, 217, 260};
+        l.captions = {"種 類",      "カード番号", "名義人",       "紛失連絡先", "引落口座",
+                      "支店名",     "口座番号",   "締日/引落日",  "有効期限",   "保管場所",
+                      "カード名称", "特徴",       "利用可能時間", "暗証番号"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool printSecrets) {
+            v[1] = text(f, "BunruiNm");
+            v[2] = text(f, "CardNo");
+            v[3] = text(f, "PersonNm");
+            v[4] = oneLine(f, "Contact");
+            v[5] = text(f, "BankNm");
+            v[6] = text(f, "SitenNm");
+            v[7] = text(f, "KouzaNo");
+            v[8] = QString::number(f(QStringLiteral("SimeDay")).toInt()) +
+                   QStringLiteral("日締/ ") + text(f, "HikiMonth") +
+                   QString::number(f(QStringLiteral("HikiDay")).toInt()) + QStringLiteral("日払");
+            v[9] = date(f, "LimitRekiFlg", "LimitDate");
+            v[10] = text(f, "PlaceNm");
+            v[11] = text(f, "CardNm");
+            v[12] = oneLine(f, "Tokutyo");
+            v[13] = oneLine(f, "UseTime");
+            v[14] = secret(f, "CardPassWord", printSecrets);
+        };
+        l.header = {{1, 0, 71, 0, 3},     {11, 0, 35.5, 3, 6}, {14, 35.5, 71, 3, 6},
+                    {2, 0, 35.5, 6, 9},   {3, 35.5, 71, 6, 9}, {4, 71, 113, 0, 9},
+                    {5, 113, 144, 0, 3},  {6, 113, 144, 3, 6}, {7, 113, 144, 6, 9},
+                    {8, 144, 175, 0, 3},  {9, 144, 175, 3, 6}, {10, 144, 175, 6, 9},
+                    {12, 175, 217, 0, 9}, {13, 217, 260, 0, 9}};
+        l.row = {{1, 0, 71, 0, 3},
+                 {11, 0, 35.5, 3, 6},
+                 {14, 35.5, 71, 3, 6},
+                 {2, 0, 35.5, 6, 9},
+                 {3, 35.5, 71, 6, 9},
+                 {4, 71, 113, 0, 10, Place::Wrap, 28},
+                 {5, 113, 144, 0, 3},
+                 {6, 113, 144, 3, 6},
+                 {7, 113, 144, 6, 9},
+                 {8, 144, 175, 0, 3},
+                 {9, 144, 175, 3, 6},
+                 {10, 144, 175, 6, 9},
+                 {12, 175, 217, 0, 10, Place::Wrap, 28},
+                 {13, 217, 260, 0, 10, Place::Wrap, 28}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 503;
+        l.title = "株 券";
+        l.zivSuffix = true;
+        l.colX = {0, 60, 85, 110, 135, 165, 195, 200, 230, 260};
+        l.captions = {"会 社 名",         "名 義 人", "額面金額",       "株 数",
+                      "購入単価 (円/株)", "購 入 日", "配当金振込口座", "支 店 名",
+                      "口座番号",         "書換",     "名義書換代理人", "保管場所"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            auto perShare = [&f](const char* column) {
+                const int64_t n = f(QString::fromLatin1(column)).toLongLong();
+                return n < 1 ? QString() : grouped(n) + QStringLiteral("円/株");
+            };
+            v[1] = text(f, "CompanyNm");
+            v[2] = text(f, "PersonNm");
+            v[3] = perShare("Gakumen");
+            const int64_t shares = f(QStringLiteral("KabuNum")).toLongLong();
+            v[4] = shares < 1 ? QString() : QString::number(shares) + QStringLiteral("株");
+            v[5] = perShare("Tanka");
+            v[6] = date(f, "BuyRekiFlg", "BuyDate");
+            v[7] = text(f, "BankNm");
+            v[8] = text(f, "SitenNm");
+            v[9] = text(f, "KouzaNo");
+            v[10] = f(QStringLiteral("KakikaeFlg")).toInt() == 1 ? QStringLiteral("有")
+                                                                 : QStringLiteral("無");
+            v[11] = text(f, "DairiNm");
+            v[12] = text(f, "PlaceNm");
+        };
+        l.header = {{1, 0, 60, 0, 5},          {2, 0, 60, 5, 9},          {3, 60, 85, 0, 10},
+                    {4, 85, 110, 0, 5},        {5, 85, 110, 5, 9},        {6, 110, 135, 0, 10},
+                    {7, 135, 165, 0, 5},       {8, 135, 165, 5, 9},       {9, 165, 195, 0, 10},
+                    {0, 195, 200, 0, 5, "書"}, {0, 195, 200, 5, 9, "換"}, {11, 200, 230, 0, 10},
+                    {12, 230, 260, 0, 10}};
+        l.row = {{1, 0, 60, 0, 5},
+                 {2, 0, 60, 5, 10},
+                 {3, 60, 85, 0, 10, Place::Right},
+                 {4, 85, 110, 0, 5, Place::Right},
+                 {5, 85, 110, 5, 10, Place::Right},
+                 {6, 110, 135, 0, 10},
+                 {7, 135, 165, 0, 5},
+                 {8, 135, 165, 5, 10},
+                 {9, 165, 195, 0, 10},
+                 {10, 195, 200, 0, 10},
+                 {11, 200, 230, 0, 10},
+                 {12, 230, 260, 0, 10}};
+        out.push_back(l);
+    }
+    return out;
+}
+
+const std::map<int16_t, FixedLayout>& layouts()
+{
+    static const std::map<int16_t, FixedLayout> table = [] {
+        std::map<int16_t, FixedLayout> m;
+        for (FixedLayout& l : builtIn()) m[l.kind] = l;
+        return m;
+    }();
+    return table;
+}
+
+}  // namespace
+
+const FixedLayout* FncFixedLayout(int16_t kind)
+{
+    auto it = layouts().find(kind);
+    return it == layouts().end() ? nullptr : &it->second;
+}
+
+bool FncKindHasSecret(int16_t kind) { return kind == 502 || kind == 405; }
+
+}  // namespace common::cardlist

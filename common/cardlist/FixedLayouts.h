@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The fixed-format tables of the card kinds as data: title, columns, the caption and value of
+// every slot, and where each caption and value stands in the header band and in a row.
+namespace common::cardlist {
+
+struct HeaderCell
+{
+    int slot = 0;  // 0: `text` is printed in place of a caption
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    const char* text = nullptr;
+};
+
+enum class Place { Left, Right, Wrap };
+
+struct RowCell
+{
+    int slot = 0;
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    Place place = Place::Left;
+    int wrapBytes = 0;  // Wrap: bytes a line, two lines at row top + 3 and + 7
+};
+
+// Reads a field of the card just read.
+using FieldReader = std::function<QVariant(const QString& column)>;
+
+struct FixedLayout
+{
+    int16_t kind = 0;
+    const char* title = "";
+    bool zivSuffix = false;
+    bool urlLine = true;
+    std::vector<float> colX;            // ColX(0) .. ColX(ColCount)
+    std::vector<const char*> captions;  // slot 1 upwards
+    // Fills slots 1..captions.size(); printSecrets false masks PINs and passwords.
+    std::function<void(const FieldReader&, std::vector<QString>& values, bool printSecrets)> values;
+    std::vector<HeaderCell> header;
+    std::vector<RowCell> row;
+};
+
+// The layout of a kind; null when the kind has none.
+const FixedLayout* FncFixedLayout(int16_t kind);
+
+// The kinds whose cards carry a secret that prints masked unless asked.
+bool FncKindHasSecret(int16_t kind);
+inline const QString& kMaskedSecret()
+{
+    static const QString s = QStringLiteral("****");
+    return s;
+}
+
+}  // namespace common::cardlist

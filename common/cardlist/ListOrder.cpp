@@ -1,0 +1,299 @@
+#include "common/cardlist/ListOrder.h"
+
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/cardlist/FixedLayouts.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/ListLayout.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/basOrb2.h"
+#include "common/print/clsPrint.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
+
+namespace common::cardlist {
+
+namespace cc = common::cards;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+int roundEven(double v) { return int(std::nearbyint(v)); }
+
+QString field(int16_t kind, const char* column)
+{
+    const auto& f = cc::cards().Data.Field;
+    return f ? f(kind, QString::fromLatin1(column)).toString() : QString();
+}
+
+int64_t number(int16_t kind, const char* column)
+{
+    const auto& f = cc::cards().Data.Field;
+    return f ? f(kind, QString::fromLatin1(column)).toLongLong() : 0;
+}
+
+QString date(int16_t kind, const char* flag, const char* column)
+{
+    const int64_t v = number(kind, column);
+    return cc::basOrb2::FncDateText(uint8_t(number(kind, flag)), int16_t(v / 10000),
+                                    int16_t(v / 100 % 100), int16_t(v % 100));
+}
+
+QString cleaned(int16_t kind, const char* column)
+{
+    QString s = field(kind, column);
+    for (const QString& gone :
+         {kCrLf, QStringLiteral("\t"), QStringLiteral("　"), QStringLiteral(" ")})
+        s.remove(gone);
+    return s.trimmed();
+}
+
+QString amountUnit(int16_t kind, const char* column, const char* unitColumn)
+{
+    const int64_t n = number(kind, column);
+    if (n < 1) return {};
+    cc::basOrb::SubSetTaniNames();
+    const int64_t unit = number(kind, unitColumn);
+    return platform::vb::Format(double(n), QStringLiteral("###,###,##0")) +
+           (unit >= 0 && unit < 6 ? cc::cards().TaniName[size_t(unit)] : QString());
+}
+
+QString day(int16_t kind, const char* column)
+{
+    const int64_t n = number(kind, column);
+    return n < 1 ? QString() : QString::number(n) + QStringLiteral("日");
+}
+
+}  // namespace
+
+QString SubTakeLine(QString& rest, int width)
+{
+    for (;;) {
+        if (platform::text::cp932Length(rest.trimmed()) <= width) {
+            if (rest.startsWith(QLatin1Char('\r'))) {
+                rest = rest.mid(2);
+                continue;
+            }
+            const int cr = rest.indexOf(kCrLf);
+            if (cr < 0) {
+                QString piece = rest.trimmed();
+                rest.clear();
+                return piece;
+            }
+            QString piece = rest.left(cr);
+            rest = rest.mid(cr + 2);
+            return piece;
+        }
+        QString piece;
+        int used = 0;
+        int i = 0;
+        for (; i < rest.size(); ++i) {
+            const QChar c = rest.at(i);
+            if (c == QLatin1Char('\r')) {
+                const int cr = rest.indexOf(kCrLf, i);
+                rest = cr < 0 ? rest.mid(i + 1) : rest.mid(cr + 2);
+                return piece;
+            }
+            piece += c;
+            used += platform::text::cp932Length(QString(c));
+            if (width - used < 2) {
+                ++i;
+                break;
+            }
+        }
+        rest = rest.mid(i);
+        return piece;
+    }
+}
+
+bool SubSetListValues(ListPrintJob& job)
+{
+    const int16_t k = job.kind;
+    std::vector<QString> v;
+    switch (k) {
+        case 301:
+            v = {field(k, "BookNm"),
+                 field(k, "WriterNm"),
+                 field(k, "GenreNm"),
+                 field(k, "BunruiNm1"),
+                 field(k, "BunruiNm2"),
+                 date(k, "SaleRekiFlg", "SaleDate"),
+                 date(k, "BuyRekiFlg", "BuyDate"),
+                 field(k, "PlaceNm"),
+                 SubKingakuText(int32_t(number(k, "Price"))),
+                 field(k, "ShopNm"),
+                 field(k, "CompanyNm"),
+                 field(k, "PersonNm"),
+                 field(k, "HPaddress")};
+            break;
+        case 501:
+            v = {field(k, "BunruiNm"),  date(k, "StartRekiFlg", "StartDate"),
+                 field(k, "Span"),      amountUnit(k, "Balance", "BalanceTani"),
+                 field(k, "PersonNm"),  field(k, "BankNm"),
+                 field(k, "SitenNm"),   field(k, "SitenTel"),
+                 field(k, "KouzaNo"),   field(k, "Rate"),
+                 cleaned(k, "UseMemo"), field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        case 502: {
+            QString pin = field(k, "CardPassWord");
+            if (!job.printSecrets && !pin.isEmpty()) pin = kMaskedSecret();
+            v = {field(k, "BunruiNm"),
+                 field(k, "CardNm"),
+                 field(k, "CardNo"),
+                 pin,
+                 date(k, "LimitRekiFlg", "LimitDate"),
+                 field(k, "PersonNm"),
+                 field(k, "BankNm"),
+                 field(k, "SitenNm"),
+                 field(k, "KouzaNo"),
+                 day(k, "SimeDay"),
+                 number(k, "HikiDay") < 1 ? QString() : field(k, "HikiMonth") + day(k, "HikiDay"),
+                 cleaned(k, "Tokutyo"),
+                 cleaned(k, "UseTime"),
+                 cleaned(k, "Contact"),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        }
+        default:
+            return false;
+    }
+    job.CellValue.assign(v.size() + 1, QString());
+    std::copy(v.begin(), v.end(), job.CellValue.begin() + 1);
+    return true;
+}
+
+namespace {
+
+struct ListColumns
+{
+    std::vector<int> item;
+    std::vector<double> x;  // count + 1 edges
+    std::vector<int> chars;
+};
+
+void pageStart(ListPrintJob& job, const ListColumns& cols, int& lines)
+{
+    clsPrint& p = *job.print;
+    p.SubPrStrInrectLeft(job.PrLeft, 0, 4, job.SearchKey[0]);
+    int most = 1;
+    for (size_t k = 0; k < cols.item.size(); ++k) {
+        QString rest = job.ColCaption[k];
+        int j = 0;
+        do {
+            const QString piece = SubTakeLine(rest, cols.chars[k]);
+            ++j;
+            p.SubPrStrInrectLeft(float(job.PrLeft + cols.x[k] + 1),
+                                 job.PrTop + float(lines + j - 1) * job.PrRowH,
+                                 job.PrTop + float(lines + j) * job.PrRowH, piece);
+        } while (!rest.isEmpty());
+        most = std::max(most, j);
+    }
+    p.LineA(job.PrLeft, job.PrTop, job.PrLeft + 250, job.PrTop);
+    p.LineA(job.PrLeft, job.PrTop + float(lines + most) * job.PrRowH, job.PrLeft + 250,
+            job.PrTop + float(lines + most) * job.PrRowH);
+    lines += most;
+}
+
+void columnLines(ListPrintJob& job, const ListColumns& cols, int lines)
+{
+    clsPrint& p = *job.print;
+    const float bottom = job.PrTop + float(lines) * job.PrRowH;
+    for (double x : cols.x)
+        p.LineA(float(job.PrLeft + x), job.PrTop, float(job.PrLeft + x), bottom);
+    p.LineA(job.PrLeft, bottom, job.PrLeft + 250, bottom);
+}
+
+}  // namespace
+
+void SubPrListOrder(ListPrintJob& job, const ListRows& rows, int selCount, float fontSize)
+{
+    clsPrint& p = *job.print;
+    p.DrawStyle(0);
+    job.PrLeft = 12;
+    job.PrTop = 7;
+    p.FontName(QStringLiteral("ＭＳ 明朝"));
+    p.FontSize(10);
+    job.PrRowH = std::floor(p.FncStrHeight(QStringLiteral("Ｂ"))) + 2;
+    const int perPage = std::max(1, roundEven(180.0 / job.PrRowH));
+    p.FontName(QStringLiteral("ＭＳ ゴシック"));
+    p.FontSize(fontSize);
+
+    ListColumns cols;
+    job.SearchKey.fill(QString());
+    job.SearchKey[0] = cc::ListLayout::FncSection();
+    job.ColCaption.fill(QString());
+    std::vector<int16_t> widths;
+    double total = 0;
+    for (const auto& item : cc::ListLayout::FncLoadItems()) {
+        if (item.shown != 1 || cols.item.size() >= 23) continue;
+        job.ColCaption[cols.item.size()] = item.caption;
+        cols.item.push_back(item.number);
+        widths.push_back(item.width);
+        total += item.width;
+    }
+    const double b = p.FncStrWidth(QStringLiteral("Ｂ"));
+    cols.x.push_back(0);
+    for (size_t k = 0; k < widths.size(); ++k) {
+        cols.x.push_back(cols.x.back() + widths[k] / total * 250.0);
+        cols.chars.push_back(std::max(2, roundEven((cols.x[k + 1] - cols.x[k] - 2) / (b / 2))));
+    }
+
+    int lines = 0;
+    pageStart(job, cols, lines);
+    bool ruled = false;
+    auto newPage = [&] {
+        columnLines(job, cols, lines);
+        p.NewPage();
+        p.SubPrNew();
+        p.FontName(QStringLiteral("ＭＳ ゴシック"));
+        p.FontSize(fontSize);
+        lines = 0;
+        ruled = false;
+        pageStart(job, cols, lines);
+    };
+    for (int r = 0; r <= rows.lastRow(); ++r) {
+        if (FncCancelled(job)) return;
+        if (selCount != 0 && !rows.isSelected(r)) continue;
+        if (!cc::basCard::FncCardRead(rows.code(r))) {
+            ++job.skipped;
+            continue;
+        }
+        if (!SubSetListValues(job)) continue;
+        std::vector<std::vector<QString>> cells(cols.item.size());
+        size_t h = 1;
+        for (size_t k = 0; k < cols.item.size(); ++k) {
+            QString rest = job.cell(size_t(cols.item[k]));
+            do {
+                cells[k].push_back(SubTakeLine(rest, cols.chars[k]));
+            } while (!rest.isEmpty());
+            h = std::max(h, cells[k].size());
+        }
+        if (lines + int(h) > perPage && ruled) newPage();
+        // A row taller than the rest of the page goes on over the next pages.
+        size_t from = 0;
+        while (from < h) {
+            if (lines >= perPage) newPage();
+            const size_t take = std::min(h - from, size_t(perPage - lines));
+            for (size_t k = 0; k < cells.size(); ++k)
+                for (size_t j = 0; j < take && from + j < cells[k].size(); ++j)
+                    p.SubPrStrInrectLeft(float(job.PrLeft + cols.x[k]),
+                                         job.PrTop + float(lines + int(j)) * job.PrRowH,
+                                         job.PrTop + float(lines + int(j) + 1) * job.PrRowH,
+                                         cells[k][from + j]);
+            lines += int(take);
+            from += take;
+            columnLines(job, cols, lines);
+            ruled = true;
+        }
+        ++job.printedRows;
+    }
+}
+
+}  // namespace common::cardlist

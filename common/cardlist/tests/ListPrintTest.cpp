@@ -1,0 +1,402 @@
+// The card-list print dialog driving whole jobs over a small set of cards, to PDF files that
+// are read back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVariantMap>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "common/cardlist/FixedLayouts.h"
+#include "common/cardlist/ListOrder.h"
+#include "common/cardlist/ListPrintJob.h"
+#include "common/cardlist/frmPrintList.h"
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPrCancel.h"
+#include "common/print/frmPreViewMain.h"
+#include "common/ui/basModalShow.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace common::cardlist {
+namespace {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// The list in view: rows of card codes, some selected.
+class FakeRows : public ListRows
+{
+public:
+    int lastRow() const override { return int(codes.size()) - 1; }
+    bool isSelected(int row) const override { return selected.count(row) > 0; }
+    int32_t code(int row) const override { return codes[size_t(row)]; }
+    std::vector<int32_t> codes;
+    std::set<int> selected;
+};
+
+class ListPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cc::resetCards();
+        cc::resetCardForms();
+        folder = platform::testing::makeTempFolder(QStringLiteral("cardlist"));
+        pdf = folder + QStringLiteral("list.pdf");
+        auto& printer = platform::printer::systemPrinter();
+        printer.setOutputPdf(pdf);
+        printer.setPaperSize(platform::printer::kPaperA4);
+        common::PrnTarget = nullptr;
+        ms::SubSetModalFlg(0);
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            asked.push_back(r.prompt);
+            if (answers.empty()) return int16_t(ms::vbOK);
+            const int16_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        auto& data = cc::cards().Data;
+        data.ReadCard = [this](int16_t, int32_t code) {
+            if (code == cancelOn) frmPrCancel::Instance()->setProFlgCancel(-1);
+            auto it = cardsByCode.find(code);
+            if (it == cardsByCode.end()) return false;
+            current = it->second;
+            return true;
+        };
+        data.Field = [this](int16_t, const QString& column) { return current.value(column); };
+        data.ReadMemoPhoto = [this](int16_t, int32_t code, QString& memo, QString& photo) {
+            memo = memos.count(code) ? memos[code] : QString();
+            photo.clear();
+        };
+        rows = std::make_shared<FakeRows>();
+    }
+    void TearDown() override
+    {
+        frmPrCancel::Unload();
+        ms::SetMsgBoxAnswerer(nullptr);
+        ms::SubSetModalFlg(0);
+        cc::resetCards();
+    }
+
+    void addBooks(int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            cardsByCode[i] = QVariantMap{{QStringLiteral("BookNm"), QStringLiteral("本%1").arg(i)},
+                                         {QStringLiteral("Price"), 1000 * i}};
+            rows->codes.push_back(i);
+        }
+    }
+
+    std::unique_ptr<frmPrintList> open(int16_t kind)
+    {
+        cc::cardState().CardType = kind;
+        auto dialog = std::make_unique<frmPrintList>();
+        dialog->SubSetRows(rows);
+        dialog->show();
+        return dialog;
+    }
+
+    static void click(QWidget* dialog, const char* name)
+    {
+        auto* b = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_TRUE(b) << name;
+        b->click();
+    }
+
+    pdftext::Document readBack()
+    {
+        pdftext::Document d = pdftext::read(pdf);
+        EXPECT_TRUE(d.ok) << d.error.toStdString();
+        return d;
+    }
+
+    static double middleMm(const pdftext::Word* w)
+    {
+        return (w->yMin + w->yMax) / 2 / kPointsPerMm;
+    }
+
+    QString folder;
+    QString pdf;
+    std::shared_ptr<FakeRows> rows;
+    std::map<int32_t, QVariantMap> cardsByCode;
+    std::map<int32_t, QString> memos;
+    QVariantMap current;
+    int32_t cancelOn = -1;
+    std::vector<QString> asked;
+    std::deque<int16_t> answers;
+};
+
+TEST(ListPrintValues, AmountTexts)
+{
+    struct Case
+    {
+        int32_t amount;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, ""}, Case{-5, ""}, Case{1000, "1,000円"}, Case{999, "999円"},
+                          Case{1234567, "1,234,567円"}})
+        EXPECT_EQ(SubKingakuText(c.amount), QString::fromUtf8(c.text)) << c.amount;
+}
+
+TEST(ListPrintValues, LinesAreTakenByShiftJisBytes)
+{
+    struct Case
+    {
+        QString text;
+        int width;
+        QStringList lines;
+    };
+    const QString wide20 = QString(20, QChar(0x3042));
+    const QString narrow20 = QString(20, QLatin1Char('a'));
+    const Case cases[] = {
+        {wide20,
+         16,
+         {QString(8, QChar(0x3042)), QString(8, QChar(0x3042)), QString(4, QChar(0x3042))}},
+        {narrow20, 16, {QString(15, QLatin1Char('a')), QString(5, QLatin1Char('a'))}},
+        {QStringLiteral("前\r\n\r\n後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        {QStringLiteral("短い"), 16, {QStringLiteral("短い")}},
+    };
+    for (const Case& c : cases) {
+        QString rest = c.text;
+        QStringList got;
+        do {
+            got << SubTakeLine(rest, c.width);
+        } while (!rest.isEmpty());
+        EXPECT_EQ(got, c.lines) << c.text.toStdString();
+    }
+}
+
+TEST_F(ListPrint, TheListOrderPrintsEveryItemAndContinuesATallRow)
+{
+    addBooks(3);
+    // A title of 50 lines: taller than a page, it goes on over the next.
+    QStringList many;
+    for (int i = 1; i <= 50; ++i) many << QStringLiteral("行%1").arg(i);
+    cardsByCode[2][QStringLiteral("BookNm")] = many.join(QStringLiteral("\r\n"));
+    // A data folder whose "OrbList.ini" has no section for the books.
+    cc::cards().DataPath = folder;
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("書籍");
+    auto dialog = open(301);
+    click(dialog.get(), "opt2_1");
+    dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+        ->setCurrentText(QStringLiteral("8"));
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 1u);  // no memo question for the list order
+    const pdftext::Document text = readBack();
+    ASSERT_GE(text.pages.size(), 3u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);
+    EXPECT_TRUE(text.find(QStringLiteral("本1"), 0));
+    // The tall row starts a new page, as a row that does not fit does, and runs on to the next.
+    EXPECT_TRUE(text.find(QStringLiteral("行1"), 1));
+    EXPECT_FALSE(text.find(QStringLiteral("行50"), 1));
+    EXPECT_TRUE(text.find(QStringLiteral("行50"), 2));
+    EXPECT_TRUE(text.find(QStringLiteral("本3")));
+    // Without a stored layout every item is a column of the same width: 13 for books.
+    const pdftext::Word* title = text.find(QStringLiteral("書名"), 0);
+    const pdftext::Word* writer = text.find(QStringLiteral("著者"), 0);
+    ASSERT_TRUE(title && writer);
+    EXPECT_NEAR((writer->xMin - title->xMin) / kPointsPerMm, 250.0 / 13, 0.5);
+    EXPECT_TRUE(text.find(QStringLiteral("ＵＲＬ"), 0));
+}
+
+TEST_F(ListPrint, TheDialogChecksTheRowsAndAsksAsItShould)
+{
+    auto dialog = open(301);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("書籍の印刷"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
+              QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。"));
+    // An empty list.
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("印刷する項目がありません"));
+
+    addBooks(5);
+    asked.clear();
+    click(dialog.get(), "opt_0");
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("印刷する行が選択されていません"));
+
+    // Three selected rows; the confirmation is declined: nothing is printed.
+    rows->selected = {0, 2, 4};
+    asked.clear();
+    answers = {ms::vbCancel};
+    const int sent = platform::printer::systemPrinter().documentsSent();
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("3件印刷します。プリンターの準備はよろしいですか?"));
+    EXPECT_EQ(platform::printer::systemPrinter().documentsSent(), sent);
+
+    // All rows, no memos: the confirmation, then the memo question; five rows printed.
+    click(dialog.get(), "opt_1");
+    asked.clear();
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], QStringLiteral("全件印刷します。プリンターの準備はよろしいですか?"));
+    EXPECT_EQ(asked[1], QStringLiteral("メモの印刷をしますか？"));
+    EXPECT_TRUE(dialog->isVisible());
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);  // A4 landscape
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(text.find(QStringLiteral("本%1").arg(i))) << i;
+    EXPECT_TRUE(text.find(QStringLiteral("5,000円")));
+
+    // Switching to the list order enables the font sizes; back again disables them.
+    auto* font = dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
+    EXPECT_FALSE(font->isEnabled());
+    EXPECT_EQ(font->currentText(), QStringLiteral("9"));
+    click(dialog.get(), "opt2_1");
+    EXPECT_TRUE(font->isEnabled());
+    click(dialog.get(), "opt2_0");
+    EXPECT_FALSE(font->isEnabled());
+    click(dialog.get(), "cmdPR_2");
+    EXPECT_EQ(ms::FncGetModalFlg(), 0);
+}
+
+TEST_F(ListPrint, FifteenRowsAPageOrFiveWithMemos)
+{
+    addBooks(16);
+    auto dialog = open(301);
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 2u);
+    ASSERT_TRUE(text.find(QStringLiteral("本15"), 0));
+    ASSERT_TRUE(text.find(QStringLiteral("本16"), 1));
+    // The 16th row is the first of page 2, in band 2 under the header band (upper line 0-5).
+    EXPECT_NEAR(middleMm(text.find(QStringLiteral("本16"), 1)), 20 + 10 + 2.5, 1.0);
+    EXPECT_NEAR(middleMm(text.find(QStringLiteral("本1"), 0)), 20 + 10 + 2.5, 1.0);
+
+    // With memos: rows in bands 2, 5, 8, 11, 14; the 6th on a new page.
+    cardsByCode.clear();
+    rows->codes.clear();
+    addBooks(6);
+    for (int i = 1; i <= 6; ++i) memos[i] = QStringLiteral("メモ%1\r\n続き").arg(i);
+    answers = {ms::vbOK, ms::vbYes};
+    click(dialog.get(), "cmdPR_0");
+    text = readBack();
+    ASSERT_EQ(text.pages.size(), 2u);
+    for (int i = 1; i <= 5; ++i) {
+        const pdftext::Word* w = text.find(QStringLiteral("本%1").arg(i), 0);
+        ASSERT_TRUE(w) << i;
+        const int band = 2 + 3 * (i - 1);
+        EXPECT_NEAR(middleMm(w), 20 + 10 * (band - 1) + 2.5, 1.0) << i;
+        // The memo joined without its line break.
+        EXPECT_TRUE(text.find(QStringLiteral("メモ%1続き").arg(i), 0)) << i;
+    }
+    EXPECT_TRUE(text.find(QStringLiteral("本6"), 1));
+}
+
+TEST_F(ListPrint, PinsPrintMaskedUnlessTickedAndUnreadableCardsAreCounted)
+{
+    for (int i = 1; i <= 3; ++i) {
+        cardsByCode[i] = QVariantMap{{QStringLiteral("CardNm"), QStringLiteral("カード%1").arg(i)},
+                                     {QStringLiteral("CardPassWord"), QStringLiteral("1234")},
+                                     {QStringLiteral("SimeDay"), 15},
+                                     {QStringLiteral("HikiMonth"), QStringLiteral("翌月")},
+                                     {QStringLiteral("HikiDay"), 10}};
+        rows->codes.push_back(i);
+    }
+    rows->codes.push_back(99);  // deleted after the list was filled
+    auto dialog = open(502);
+    auto* tick = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
+    ASSERT_TRUE(tick->isVisible());
+    EXPECT_FALSE(tick->isChecked());
+    answers = {ms::vbOK, ms::vbNo, ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2], QStringLiteral("印刷できなかったカードがあります（1件）。"));
+    pdftext::Document text = readBack();
+    EXPECT_TRUE(text.find(QStringLiteral("カード3")));
+    EXPECT_TRUE(text.find(QStringLiteral("15日締/")));
+    EXPECT_TRUE(text.find(QStringLiteral("****")));
+    EXPECT_FALSE(text.find(QStringLiteral("1234")));
+    EXPECT_TRUE(text.find(QStringLiteral("<<")));
+    EXPECT_TRUE(text.find(QStringLiteral(">>・・・ziv")));
+
+    tick->setChecked(true);
+    asked.clear();
+    answers = {ms::vbOK, ms::vbNo, ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    text = readBack();
+    EXPECT_TRUE(text.find(QStringLiteral("1234")));
+    EXPECT_FALSE(text.find(QStringLiteral("****")));
+}
+
+TEST_F(ListPrint, DepositAmountsKeepTheirUnit)
+{
+    cardsByCode[1] = QVariantMap{{QStringLiteral("BankNm"), QStringLiteral("銀行")},
+                                 {QStringLiteral("Balance"), 150},
+                                 {QStringLiteral("BalanceTani"), 2}};
+    cardsByCode[2] = QVariantMap{{QStringLiteral("BankNm"), QStringLiteral("信金")},
+                                 {QStringLiteral("Balance"), 0}};
+    rows->codes = {1, 2};
+    auto dialog = open(501);
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"))->isVisible());
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    EXPECT_TRUE(text.find(QStringLiteral("150万円")));
+    EXPECT_TRUE(text.find(QStringLiteral("信金")));
+    EXPECT_FALSE(text.find(QStringLiteral("0円")));
+}
+
+TEST_F(ListPrint, ACancelledPreviewLeavesNothingAndTheDialogComesBack)
+{
+    addBooks(5);
+    cancelOn = 3;
+    auto dialog = open(301);
+    const int sent = platform::printer::systemPrinter().documentsSent();
+    answers = {ms::vbNo};  // the memo question; the preview asks no confirmation
+    click(dialog.get(), "cmdPR_3");
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(platform::printer::systemPrinter().documentsSent(), sent);
+    EXPECT_FALSE(dialog->findChild<frmPreViewMain*>());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(common::PrnTarget, nullptr);
+
+    // The same cancel while printing: nothing reaches the printer.
+    asked.clear();
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    EXPECT_EQ(platform::printer::systemPrinter().documentsSent(), sent);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
+{
+    addBooks(2);
+    auto dialog = open(404);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
+              QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。"));
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* preview = qobject_cast<frmPreViewMain*>(QApplication::activeModalWidget());
+        seen = preview != nullptr;
+        if (preview) preview->close();
+    });
+    click(dialog.get(), "cmdPR_3");
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+}  // namespace
+}  // namespace common::cardlist

@@ -1,0 +1,165 @@
+// Printing the list from the list window as a user does: the print icon opens the dialog that
+// the program registered, the chosen rows come out, the list window waits meanwhile.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basOrb.h"
+#include "common/print/PrintState.h"
+#include "common/print/frmPreViewMain.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/app/OrbShell.h"
+#include "organizer/app/clsSeiri.h"
+#include "organizer/data/SeiriState.h"
+#include "organizer/data/basMDBBook.h"
+#include "organizer/data/basMDBIoOrb.h"
+#include "organizer/list/ListWindows.h"
+#include "organizer/list/frmList.h"
+#include "organizer/program/SeiriProgram.h"
+#include "organizer/testsupport/OrbDataFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ini/Profile.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+
+namespace organizer {
+namespace {
+
+namespace cc = common::cards;
+namespace ms = common::basModalShow;
+using platform::flexgrid::FlexGrid;
+
+class ListPrinting : public orbtest::OrbDataTest
+{
+protected:
+    void SetUp() override
+    {
+        OrbDataTest::SetUp();
+        cc::resetCardForms();
+        resetOrbShell();
+        ms::SubSetModalFlg(0);
+        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                                  platform::registry::kSuiteKey, "DataPath",
+                                                  m_root));
+        SubRegisterProgramWindows();
+        SubRegisterListWindows();
+        SubConnectDataLayer();
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            asked.push_back(r.prompt);
+            if (answers.empty()) return int16_t(ms::vbOK);
+            const int16_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        platform::ini::writeString(cc::basOrb::FncIniPath(1), QStringLiteral("dez"),
+                                   QStringLiteral("ワンポイントアドバイス"), QStringLiteral("1"));
+        pdf = platform::testing::makeTempFolder(QStringLiteral("orblistprint")) +
+              QStringLiteral("list.pdf");
+        auto& printer = platform::printer::systemPrinter();
+        printer.setOutputPdf(pdf);
+        printer.setPaperSize(platform::printer::kPaperA4);
+        common::PrnTarget = nullptr;
+        cls = new clsSeiri();
+    }
+    void TearDown() override
+    {
+        delete cls;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget()) delete w;
+        ms::SetMsgBoxAnswerer(nullptr);
+        ms::SubSetModalFlg(0);
+        cc::resetCardForms();
+        OrbDataTest::TearDown();
+    }
+
+    static void addBook(const QString& name, int32_t price)
+    {
+        basMDBIoOrb::SubDBOpen(301);
+        BookRecord& r = seiri().BookRec;
+        r = BookRecord{};
+        r.RecSeqCd = basMDBIoOrb::FncNextCode(*basMDBIoOrb::FncGetDBIO(301),
+                                              QStringLiteral("書籍メイン"), QString(), QString());
+        r.BookNm = name;
+        r.Price = price;
+        ASSERT_TRUE(basMDBBook::FncBookInsert());
+    }
+
+    static QWidget* printDialog()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmPrintList") && w->isVisible()) return w;
+        return nullptr;
+    }
+
+    clsSeiri* cls = nullptr;
+    QString pdf;
+    std::vector<QString> asked;
+    std::deque<int16_t> answers;
+};
+
+TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
+{
+    for (const char* name : {"一の本", "二の本", "三の本", "四の本", "五の本"})
+        addBook(QString::fromUtf8(name), 1200);
+    cls->MainShow(QStringLiteral("1"));
+    auto* list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon0")),
+                      Qt::LeftButton);
+    ASSERT_EQ(cc::cardState().CardType, 301);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_EQ(grid->Rows(), 6);
+    for (int r : {1, 3, 5}) grid->setIsSelected(r, true);
+    const QString skipped = grid->TextMatrix(2, 1);
+
+    list->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon1"))->click();
+    QWidget* dialog = printDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("書籍の印刷"));
+    dialog->findChild<QAbstractButton*>(QStringLiteral("opt_0"))->click();
+    answers = {ms::vbOK, ms::vbNo};
+    dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_0"))->click();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], QStringLiteral("3件印刷します。プリンターの準備はよろしいですか?"));
+    const pdftext::Document text = pdftext::read(pdf);
+    ASSERT_TRUE(text.ok) << text.error.toStdString();
+    ASSERT_EQ(text.pages.size(), 1u);
+    for (int r : {1, 3, 5}) EXPECT_TRUE(text.find(grid->TextMatrix(r, 1))) << r;
+    EXPECT_FALSE(text.find(skipped));
+    EXPECT_TRUE(text.find(QStringLiteral("1,200円")));
+
+    // A preview, closed by the user: the dialog comes back with its choices.
+    bool previewed = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&previewed, dialog] {
+        auto* preview = dialog->findChild<common::frmPreViewMain*>();
+        if (!preview || !preview->isVisible()) return;
+        previewed = true;
+        preview->close();
+    });
+    closer.start(20);
+    answers = {ms::vbNo};
+    dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
+    EXPECT_TRUE(previewed);
+    ASSERT_EQ(printDialog(), dialog);
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>(QStringLiteral("opt_0"))->isChecked());
+
+    // Closing the dialog gives the list window back.
+    dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_2"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(list->isEnabled());
+}
+
+}  // namespace
+}  // namespace organizer
