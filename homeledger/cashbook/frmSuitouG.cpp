@@ -231,9 +231,7 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
             SubEditEnd();
             switch (order) {
                 case 0:
-                    // The search window lives with the entry aids; saving first keeps the
-                    // period consistent with what a search would find.
-                    SuitoHozon();
+                    SubSearchShow();
                     break;
                 case 1:
                     SubPrintDialog();
@@ -569,7 +567,7 @@ void frmSuitouG::buildDataMenu()
     data->setObjectName(QStringLiteral("mnuData"));
     auto* search = data->addAction(QStringLiteral("検索(&S)"));
     search->setObjectName(QStringLiteral("mnuDataItem_0"));
-    connect(search, &QAction::triggered, this, [this] { SuitoHozon(); });
+    connect(search, &QAction::triggered, this, &frmSuitouG::SubSearchShow);
     data->addSeparator();
     auto* print = data->addAction(QStringLiteral("印刷(&P)"));
     print->setObjectName(QStringLiteral("mnuDataItem_2"));
@@ -625,7 +623,7 @@ void frmSuitouG::buildToolMenu()
         editor->show();
     });
     toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
-    toolItem(4, QStringLiteral("備考設定(&B)"), nullptr);
+    toolItem(4, QStringLiteral("備考設定(&B)"), [this] { SubBikouSetShow(); });
     // The unit editor, shown modally in edit mode; the cash book follows its news.
     toolItem(5, QStringLiteral("単位設定(&T)"), [this] {
         if (SuitoHozon() == 1) return;

@@ -17,6 +17,7 @@
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouLists.h"
+#include "homeledger/entryaids/SuitouSearchOwner.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/setup/SetupOpener.h"
 
@@ -60,7 +61,8 @@ class frmSuitouG : public KakeiTabWindow,
                    public common::CalcSubscriber,
                    public KakeiboMeiSubscriber,
                    public SetupOpener,
-                   public PrStartOwner
+                   public PrStartOwner,
+                   public SuitouSearchOwner
 {
     Q_OBJECT
 public:
@@ -113,7 +115,7 @@ public:
     // Shows the period or day of the date (the "今日" button, the entry-date calendar).
     void SubDateJump(int32_t date);
     // Shows the period of a search hit and marks every row of that item.
-    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd);
+    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd) override;
     int16_t LoadFlg = 0;
 
     // --- Ledger choice -------------------------------------------------------------------------
@@ -208,6 +210,12 @@ public:
     // form name (a QDialog); without one nothing opens.
     static inline const QString kPullDateChkForm = QStringLiteral("frmPullDateChk");
     void SubPullDateChkShow();
+    // The search window ("frmSuitouSearch", 検索(&S) and the tool icon), after saving: the
+    // open dialogs close, the row marks clear, and a picked hit comes back to SearchResult.
+    void SubSearchShow();
+    // The remark phrase editor ("frmBikouSet", 備考設定(&B)), after saving: modeless over the
+    // disabled main window until it closes.
+    void SubBikouSetShow();
     // The settings hub (form "frmSuitouSet"), after saving: modeless over the disabled main
     // window until it closes.
     void SubSuitouSetShow();

@@ -28,6 +28,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/basNarab.h"
@@ -53,6 +54,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -367,6 +369,33 @@ void frmSuitouG::SubPullDateChkShow()
     dialog->exec();
     basModalShow::SubSetModalFlg(0);
     delete dialog;
+}
+
+void frmSuitouG::SubSearchShow()
+{
+    if (SuitoHozon() == 1) return;
+    DlgForms().AllClose(QString());
+    for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+    SubRowMarkSet(0, 0, 0);
+    // The search finds this window by its form name; the cash book filters no account.
+    FncOpenCalledWindow(QStringLiteral("frmSuitouSearch"), 0, this);
+}
+
+void frmSuitouG::SubBikouSetShow()
+{
+    if (SuitoHozon() == 1) return;
+    QWidget* parent = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
+    auto* editor =
+        qobject_cast<frmBikouSet*>(common::WindowRegistry::Create(frmBikouSet::kFormName, parent));
+    if (!editor) return;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &frmBikouSet::ULoadForm, this, [this](int changed) {
+        // The remark list offered in the grid is this window's own copy.
+        if (changed == 1) loadEntryLists();
+        if (MainForm()) MainForm()->setEnabled(true);
+    });
+    editor->show();
+    if (MainForm()) MainForm()->setEnabled(false);
 }
 
 void frmSuitouG::SubSuitouSetShow()

@@ -8,6 +8,7 @@
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/data/SuitouRecord.h"
+#include "homeledger/entryaids/SuitouSearchOwner.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -16,14 +17,6 @@ class QRadioButton;
 class QTableWidget;
 
 namespace homeledger {
-
-// The window that opened the search and shows a picked hit: the cash book or the passbook.
-class SuitouSearchOwner
-{
-public:
-    virtual ~SuitouSearchOwner() = default;
-    virtual void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd) = 0;
-};
 
 // "出納帳の検索": rows of the open year's cash book by item or by remark, from a start date toward
 // the past or the future. The owner (the cash book "frmSuitouG" or the passbook "frmSuitouK")

@@ -343,8 +343,9 @@ void frmSuitouK::OpenSearch()
 {
     if (SuitoHozon() == 1) return;
     if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmSuitouSearch"))) return;
-    FncOpenCalledWindow(QStringLiteral("frmSuitouSearch"), 0,
-                        MainForm() ? static_cast<QWidget*>(MainForm().data()) : window());
+    DlgForms().AllClose(QString());
+    // The search finds this window by its form name and filters on its account.
+    FncOpenCalledWindow(QStringLiteral("frmSuitouSearch"), 0, this);
 }
 
 void frmSuitouK::ShowHelp() { common::basApiOld::SubShowHelp(this); }

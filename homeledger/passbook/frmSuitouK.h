@@ -12,6 +12,7 @@
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/entryaids/SuitouSearchOwner.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/passbook/KouzaBook.h"
 #include "homeledger/suitou/SuitouLists.h"
@@ -47,9 +48,12 @@ class frmSuitouK : public KakeiTabWindow,
                    public HimokuSubscriber,
                    public KouzaSubscriber,
                    public TaniSubscriber,
-                   public PrStartOwner
+                   public PrStartOwner,
+                   public SuitouSearchOwner
 {
     Q_OBJECT
+    // The account the search filters on (0 for all accounts).
+    Q_PROPERTY(int ProKouzaCd READ kouzaCd)
 public:
     explicit frmSuitouK(QWidget* parent = nullptr);
     ~frmSuitouK() override;
@@ -119,7 +123,7 @@ public:
                        int16_t& pPullDays) override;
     // The search window's double-click: the month of the date, with every row of the item
     // selected and the first one on that date at the top.
-    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd);
+    void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd) override;
 
     // --- Editing ---------------------------------------------------------------------------
     // An item chosen for the current row (the list editor, the item window).

@@ -2,6 +2,7 @@
 // by form name through the windows the program registers.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -31,8 +33,10 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/SuitouSearchOwner.h"
 #include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
@@ -544,6 +548,64 @@ TEST_F(SearchProgram, RemarksMatchLiterallyAndHitsStandOldestFirst)
     Q_EMIT grid->cellDoubleClicked(0, 0);
     EXPECT_EQ(owner.shown, QStringList{QStringLiteral("20050610/1/%1").arg(expense)});
     w->close();
+}
+
+// The search window the ledger windows open for themselves.
+QPointer<QWidget> openedSearch()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmSuitouSearch") && w->isVisible()) return w;
+    return nullptr;
+}
+
+TEST_F(SearchProgram, TheCashBookSearchesItsSideAndShowsAPickedHitsMonth)
+{
+    cashtest::SetCalendarYear2005();
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(dynamic_cast<SuitouSearchOwner*>(book.get()), nullptr);
+    book->resize(1000, 600);
+    book->show();
+    auto* period = book->findChild<QComboBox*>("cboDate");
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->currentText(), QStringLiteral("2005年 4月"));
+
+    // The menu item and the tool icon both open it.
+    for (const char* opener : {"menu", "icon"}) {
+        SCOPED_TRACE(opener);
+        if (QString::fromLatin1(opener) == QLatin1String("menu")) {
+            auto* item = book->findChild<QAction*>("mnuDataItem_0");
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+        } else {
+            auto* icon = book->findChild<QToolButton*>("imgToolIcon_0");
+            ASSERT_NE(icon, nullptr);
+            QTest::mouseClick(icon, Qt::LeftButton);
+        }
+        QPointer<QWidget> w = openedSearch();
+        ASSERT_FALSE(w.isNull());
+        // The cash book starts from a month and a day.
+        auto* day = w->findChild<QComboBox*>("cmbHi");
+        EXPECT_TRUE(day->isVisibleTo(w));
+        day->setCurrentIndex(0);
+        Q_EMIT day->activated(0);
+        fromApril(w);
+        remark(w, "ab");
+        click(w, "cmdSearch");
+        // Cash rows and movements between cash and accounts, not the accounts' own rows.
+        EXPECT_EQ(memos(w), (QStringList{"ab", "ab"}));
+        auto* grid = w->findChild<QTableWidget*>("grdList");
+        Q_EMIT grid->cellDoubleClicked(1, 0);
+        EXPECT_EQ(period->currentText(), QStringLiteral("2005年 8月"));
+        // The search stays open for another pick.
+        ASSERT_FALSE(w.isNull());
+        EXPECT_TRUE(w->isVisible());
+        Q_EMIT grid->cellDoubleClicked(0, 0);
+        EXPECT_EQ(period->currentText(), QStringLiteral("2005年 4月"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+    }
 }
 
 TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
