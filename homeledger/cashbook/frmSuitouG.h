@@ -47,6 +47,7 @@ namespace homeledger {
 class SuitouEntryDialog;
 class BunkatuWindow;
 class frmNumpad;
+class frmBikouSet;
 class SuitouTotals;
 
 // The cash book: one accounting month or one day of the open ledger's data year in a grid
@@ -327,6 +328,7 @@ private:
     void SubListEnterTani(const QString& text, int shift);
     void SubListEnterPack(const QString& text, int shift);
     void SubListEnterBikou(int16_t index, const QString& text, int shift);
+    bool FncBikouSetModal(frmBikouSet* editor, const QString& typed);
     void SubListMoveOn(int col, int row, int shift);
     // The row commands of SubRowCommand; r0 the current row.
     void SubRowCopy();

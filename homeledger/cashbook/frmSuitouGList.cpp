@@ -55,6 +55,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
@@ -470,12 +471,50 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
         return suitou::FncPackRegister(this, text);
     }
     if (kind == SuitouCol::Bikou) {
-        if (text.trimmed().isEmpty() || SuitouLists::FncBikouAdd(text.trimmed()) < 1) return false;
-        SubCboInputShow(grdSuitou->Col(), text, 0, 0);
-        cboInput_KeyDown(13, 2);
-        return true;
+        auto* editor = qobject_cast<frmBikouSet*>(
+            common::WindowRegistry::Create(frmBikouSet::kFormName, window()));
+        if (!editor) {
+            if (text.trimmed().isEmpty() || SuitouLists::FncBikouAdd(text.trimmed()) < 1)
+                return false;
+            SubCboInputShow(grdSuitou->Col(), text, 0, 0);
+            cboInput_KeyDown(13, 2);
+            return true;
+        }
+        return FncBikouSetModal(editor, text);
     }
     return false;
+}
+
+bool frmSuitouG::FncBikouSetModal(frmBikouSet* editor, const QString& typed)
+{
+    // The phrase editor opens modally on the text typed so far; the phrase selected when it
+    // closes becomes the current row's remark.
+    const int row = grdSuitou->Row();
+    if (auto* box = editor->findChild<QLineEdit*>(QStringLiteral("txtBikou")))
+        box->setText(typed.trimmed());
+    bool listChanged = false;
+    QString picked;
+    connect(editor, &frmBikouSet::BikouEdit, this, [&listChanged] { listChanged = true; });
+    connect(editor, &frmBikouSet::ULoadForm, this, [&picked](int, int code, const QString& phrase) {
+        if (code != 0) picked = phrase;
+    });
+    const QPointer<frmBikouSet> guard(editor);
+    editor->exec();
+    delete guard.data();
+    if (listChanged) basSuitouInput::SubLoadBikouList();
+    SubCboInputHide(0, 0, 0);
+    if (picked.isEmpty()) {
+        grdSuitou->setFocus();
+        return true;
+    }
+    const int16_t index = FncRowRecordEnsure(row);
+    if (index == 0) return false;
+    SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+    r.SMemo = FncCutByte(picked, 60);
+    setCell(SuitouCol::Bikou, r.SMemo);
+    markChanged();
+    grdSuitou->setFocus();
+    return true;
 }
 
 }  // namespace homeledger

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,11 +43,13 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIOBikou.h"
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOKankyou.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
@@ -1413,6 +1416,57 @@ TEST_F(Window, RemarkStopsAtItsBytesWhileTyping)
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bikou)), QString(30, QChar(u'あ')));
     answer = common::basModalShow::vbNo;
     remarkAnswer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// "<<追加>>" of the remark list opens the phrase editor modally on the typed text; the phrase
+// selected when it closes becomes the row's remark, and closing with none leaves the remark.
+TEST_F(Window, RemarkAddOpensThePhraseEditor)
+{
+    common::WindowRegistry::Scoped phrases(frmBikouSet::kFormName,
+                                           [](QWidget* parent) { return new frmBikouSet(parent); });
+    auto w = open();
+    typeRow(*w, 1, 4, 12, "しょくひ", 1234);
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::Bikou);
+    for (const bool choose : {false, true}) {
+        SCOPED_TRACE(choose);
+        g->Select(1, w->FncColOf(SuitouCol::Day));
+        QCoreApplication::processEvents();
+        g->Select(1, col);
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible());
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("特売品"));
+        QCoreApplication::sendEvent(list->lineEdit(), &commit);
+        const int add = list->findText("<<追加>>");
+        ASSERT_GE(add, 0);
+        QString dialogName, typed;
+        whenModal([&](QWidget* d) {
+            dialogName = d->objectName();
+            typed = d->findChild<QLineEdit*>("txtBikou")->text();
+            if (choose) {
+                click(d, "insert");
+                auto* phrases = d->findChild<QListWidget*>("lstBikou");
+                QListWidgetItem* item = phrases->findItems("特売品", Qt::MatchExactly).value(0);
+                if (item)
+                    QTest::mouseClick(phrases->viewport(), Qt::LeftButton, {},
+                                      phrases->visualItemRect(item).center());
+            }
+            click(d, "btn2");
+        });
+        emit list->activated(add);
+        EXPECT_EQ(dialogName, "frmBikouSet");
+        EXPECT_EQ(typed, "特売品");
+        EXPECT_EQ(g->TextMatrix(1, col), choose ? "特売品" : "");
+        EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SMemo, choose ? "特売品" : "");
+    }
+    // Stored once, after the household's stock phrases.
+    const QStringList stored = basIOBikou::FncBikouTexts();
+    EXPECT_EQ(stored.count("特売品"), 1);
+    EXPECT_EQ(stored.last(), "特売品");
+    answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }
 

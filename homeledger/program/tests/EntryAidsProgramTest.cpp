@@ -608,6 +608,35 @@ TEST_F(SearchProgram, TheCashBookSearchesItsSideAndShowsAPickedHitsMonth)
     }
 }
 
+TEST_F(SearchProgram, ThePassbookSearchesItsSideAndShowsAPickedHitsMonth)
+{
+    cashtest::SetCalendarYear2005();
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouK"));
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(dynamic_cast<SuitouSearchOwner*>(book.get()), nullptr);
+    book->resize(1000, 600);
+    book->show();
+    auto* period = book->findChild<QComboBox*>("cboDate_0");
+    ASSERT_NE(period, nullptr);
+    auto* item = book->findChild<QAction*>("mnuDataItem_0");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QPointer<QWidget> w = openedSearch();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->findChild<QComboBox*>("cmbHi")->isVisibleTo(w));
+    fromApril(w);
+    remark(w, "ab");
+    click(w, "cmdSearch");
+    // The accounts' rows and movements between cash and accounts, not cash rows.
+    EXPECT_EQ(memos(w), (QStringList{"xaby", "ab", "abc"}));
+    auto* grid = w->findChild<QTableWidget*>("grdList");
+    Q_EMIT grid->cellDoubleClicked(1, 0);
+    EXPECT_EQ(period->currentText(), QStringLiteral("2005年 8月"));
+    Q_EMIT grid->cellDoubleClicked(0, 0);
+    EXPECT_EQ(period->currentText(), QStringLiteral("2005年 6月"));
+    w->close();
+}
+
 TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
 {
     PassbookOwner owner;
