@@ -45,7 +45,6 @@
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"

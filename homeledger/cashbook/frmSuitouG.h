@@ -46,7 +46,6 @@ namespace homeledger {
 
 class SuitouEntryDialog;
 class BunkatuWindow;
-class frmNumpad;
 class frmBikouSet;
 class SuitouTotals;
 
@@ -309,7 +308,10 @@ private:
     void applyViewControls();
     void SubCboInputMove();
     void openPlanDialog(int16_t index);
-    void openNumpad(int col);
+    // The calculator registered under this form name, on an amount, quantity or pack-count
+    // cell; false when there is none (the cell is typed into instead).
+    static inline const QString kNumpadForm = QStringLiteral("frmNumpad");
+    bool openNumpad(int col);
     void openPullCalendar(int16_t index);
     void reloadItemNames();
     // The steps of TekiyouNotifySub.
@@ -407,7 +409,7 @@ private:
     std::vector<int> m_colWidthsBefore;
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QPointer<BunkatuWindow> EvtFrmBunkatu;
-    QPointer<frmNumpad> m_numpad;
+    QPointer<QWidget> m_numpad;
     QPointer<common::frmCal> EvtFrmCalPullDate;
     QPointer<common::frmCal> EvtFrmCalSuitou;
     bool m_unloaded = false;

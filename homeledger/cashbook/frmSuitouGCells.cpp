@@ -40,7 +40,6 @@
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"
@@ -190,10 +189,7 @@ void frmSuitouG::SubCellEdit(int col, int row)
             break;
         case SuitouCol::Bunryo:
         case SuitouCol::PackBunryo:
-            if (DentakuFlg == 1) {
-                openNumpad(col);
-                return;
-            }
+            if (DentakuFlg == 1 && openNumpad(col)) return;
             grdSuitou->setEditMaxLength(editMaxLen(kind));
             break;
         case SuitouCol::Tani:
@@ -235,10 +231,7 @@ void frmSuitouG::SubAmountCellEdit(int col, int row, SuitouCol kind)
         }
         return;
     }
-    if (DentakuFlg == 1) {
-        openNumpad(col);
-        return;
-    }
+    if (DentakuFlg == 1 && openNumpad(col)) return;
     grdSuitou->setEditMaxLength(editMaxLen(kind) + 1);
 }
 

@@ -42,7 +42,6 @@
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"
@@ -250,17 +249,21 @@ void frmSuitouG::openPullCalendar(int16_t index)
                                 [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }
 
-void frmSuitouG::openNumpad(int col)
+bool frmSuitouG::openNumpad(int col)
 {
+    if (!m_numpad) m_numpad = common::WindowRegistry::Create(kNumpadForm, this);
+    if (!m_numpad) return false;
     CalcCol = col;
     common::BaseNotify().Remove(Keyget());
     common::BaseNotify().Add(this);
-    if (!m_numpad) m_numpad = new frmNumpad(this);
     QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
     value.remove(QLatin1Char(','));
     const SuitouCol kind = FncKindOf(col);
-    m_numpad->SetValue(value, int16_t(kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6));
+    m_numpad->setProperty("atai", value);
+    m_numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
     m_numpad->show();
+    m_numpad->raise();
+    return true;
 }
 
 void frmSuitouG::openPlanDialog(int16_t index)

@@ -41,7 +41,6 @@
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"

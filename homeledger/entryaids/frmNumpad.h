@@ -10,8 +10,7 @@
 class QLabel;
 class QPushButton;
 
-// Its own namespace: the cash book still carries a small pad of the same class name until it
-// opens this one by form name.
+// Its own namespace: the ledger windows know it only by its form name.
 namespace homeledger::aids {
 
 // The calculator "電卓" of the ledger windows. The opener sets atai (the starting value),

@@ -246,7 +246,8 @@ private:
     void SubListEnterText(int16_t index, const QString& text, int shift);
     void SubListAddText();
     void SubMoveFreeRow();
-    void openNumpad(int col);
+    // The calculator registered as "frmNumpad"; false when there is none.
+    bool openNumpad(int col);
     void openPullCalendar(int16_t index);
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();

@@ -22,7 +22,6 @@
 #include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
-#include "homeledger/cashbook/frmNumpad.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOPack.h"
@@ -170,10 +169,9 @@ void frmSuitouK::onCellEntered()
     if (DentakuFlg == 1 && !KouzaBook::FncIsCreditPay(r) && r.OrgFlg != 2 &&
         ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
          (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2) ||
-         kind == SuitouCol::Bunryo || kind == SuitouCol::PackBunryo)) {
-        openNumpad(col);
+         kind == SuitouCol::Bunryo || kind == SuitouCol::PackBunryo) &&
+        openNumpad(col))
         return;
-    }
     if ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
         (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2)) {
         const int x = platform::ui::twipsToPixelsX(
@@ -1219,21 +1217,21 @@ void frmSuitouK::SubDentakuSwitch()
         basNew4::SubSetDentakuUse(DentakuFlg == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void frmSuitouK::openNumpad(int col)
+bool frmSuitouK::openNumpad(int col)
 {
+    if (!m_numpad) m_numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this);
+    if (!m_numpad) return false;
     mNumpadCol = col;
     common::BaseNotify().Remove(Keyget());
     common::BaseNotify().Add(this);
-    auto* pad = qobject_cast<frmNumpad*>(m_numpad.data());
-    if (!pad) {
-        pad = new frmNumpad(this);
-        m_numpad = pad;
-    }
     QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
     value.remove(QLatin1Char(','));
     const SuitouCol kind = FncKindOf(col);
-    pad->SetValue(value, int16_t(kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6));
-    pad->show();
+    m_numpad->setProperty("atai", value);
+    m_numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
+    m_numpad->show();
+    m_numpad->raise();
+    return true;
 }
 
 void frmSuitouK::CalcNotify(QString& sMessage)

@@ -50,6 +50,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
 #include "homeledger/entryaids/frmBikouSet.h"
+#include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
@@ -846,6 +847,8 @@ TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
 
 TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
 {
+    common::WindowRegistry::Scoped calculator(
+        aids::frmNumpad::kFormName, [](QWidget* parent) { return new aids::frmNumpad(parent); });
     auto w = open();
     FlexGrid* g = w->grid();
     typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
@@ -855,8 +858,11 @@ TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
     auto* pad = w->findChild<QDialog*>("frmNumpad");
     ASSERT_NE(pad, nullptr);
     EXPECT_TRUE(pad->isVisible());
-    for (const char* key : {"cmdNum_1", "cmdNum_2", "cmdNum_5", "cmdNum_0"}) click(pad, key);
-    click(pad, "cmdOK");
+    // The calculator works the sum out; "記入" hands it to the cell.
+    for (const char* key : {"number_1", "number_2", "number_0", "number_0", "Operator_1",
+                            "number_5", "number_0", "Operator_4"})
+        click(pad, key);
+    click(pad, "button");
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,250");
     EXPECT_EQ(label(*w, "lblZandaka"), "98,750円");
     answer = common::basModalShow::vbNo;

@@ -22,6 +22,7 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
@@ -442,6 +443,8 @@ TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
 
 TEST_F(Window, OptionalColumnsAndTheNumberPad)
 {
+    common::WindowRegistry::Scoped calculator(
+        aids::frmNumpad::kFormName, [](QWidget* parent) { return new aids::frmNumpad(parent); });
     put(1, 3, 20050405, 1000, 1);
     auto w = open(true);
     EXPECT_EQ(w->DentakuFlg, 1);
@@ -451,9 +454,9 @@ TEST_F(Window, OptionalColumnsAndTheNumberPad)
     auto* pad = w->findChild<QDialog*>("frmNumpad");
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(pad->isVisible());
-    auto* value = pad->findChild<QLineEdit*>("txtAtai");
-    value->setText("2500");
-    pad->findChild<QPushButton*>("cmdOK")->click();
+    for (const char* key : {"Cancel", "number_2", "number_5", "number_20"})
+        pad->findChild<QPushButton*>(key)->click();
+    pad->findChild<QPushButton*>("button")->click();
     EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "2,500");
     EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "97,500");
     // 購入量 and 単位 hidden and shown again.
