@@ -197,6 +197,34 @@ TEST_F(EntryAidsProgram, PhrasesAreAddedReplacedDeletedAndReorderedWithTheirNews
     EXPECT_GT(unloads[0][1].toInt(), 0);
 }
 
+// 備考設定(&B) of the cash book opens the registered phrase editor modeless; it stores what is
+// added there and hands back the change when it closes.
+TEST_F(EntryAidsProgram, TheCashBooksMenuOpensThePhraseEditor)
+{
+    cashtest::SetCalendarYear2005();
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    ASSERT_NE(book, nullptr);
+    book->show();
+    auto* item = book->findChild<QAction*>("mnuToolItem_4");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("備考設定(&B)"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QPointer<QWidget> w;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmBikouSet") && top->isVisible()) w = top;
+    ASSERT_FALSE(w.isNull());
+    QSignalSpy unloads(w.data(), SIGNAL(ULoadForm(int, int, QString)));
+    type(w, QStringLiteral("特売"));
+    click(w, "insert");
+    click(w, "btn2");
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("特売")});
+}
+
 TEST_F(EntryAidsProgram, APhraseHoldsThirtyDoubleByteCharacters)
 {
     auto w = open("frmBikouSet");
