@@ -96,6 +96,91 @@ std::vector<FixedLayout> builtIn()
     }
     {
         FixedLayout l;
+        l.kind = 302;
+        l.title = "音 楽";
+        l.colX = {0, 60, 90, 120, 145, 175, 260};
+        l.captions = {"タイトル", "歌手/ﾊﾞﾝﾄﾞ名", "ジャンル", "日 付",     "金 額",
+                      "購 入 店", "所 有 者",     "保管場所", "ﾚｺｰﾄﾞ会社", "分類１",
+                      "分類２",   "発売日",       "曲 名"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "TitleNm");
+            v[2] = text(f, "Performer");
+            v[3] = text(f, "GenreNm");
+            v[4] = date(f, "BuyRekiFlg", "BuyDate");
+            v[5] = yen(f, "Price");
+            v[6] = text(f, "ShopNm");
+            v[7] = text(f, "PersonNm");
+            v[8] = text(f, "PlaceNm");
+            v[9] = text(f, "CompanyNm");
+            v[10] = text(f, "BunruiNm1");
+            v[11] = text(f, "BunruiNm2");
+            v[12] = date(f, "SaleRekiFlg", "SaleDate");
+            v[13] = oneLine(f, "MusicList");
+        };
+        l.header = {{1, 0, 60, 0, 5},    {2, 0, 30, 5, 9},    {3, 30, 60, 5, 9},
+                    {9, 60, 90, 0, 5},   {6, 60, 90, 5, 9},   {10, 90, 120, 0, 5},
+                    {11, 90, 120, 5, 9}, {4, 120, 145, 0, 3}, {12, 120, 145, 3, 6},
+                    {5, 120, 145, 6, 9}, {7, 145, 175, 0, 5}, {8, 145, 175, 5, 9},
+                    {13, 175, 260, 0, 9}};
+        l.row = {{1, 0, 60, 0, 5},
+                 {2, 0, 30, 5, 10},
+                 {3, 30, 60, 5, 10},
+                 {9, 60, 90, 0, 5},
+                 {6, 60, 90, 5, 10},
+                 {10, 90, 120, 0, 5},
+                 {11, 90, 120, 5, 10},
+                 {4, 120, 145, 0, 3},
+                 {12, 120, 145, 3, 6},
+                 {5, 120, 145, 6, 9, Place::Right},
+                 {7, 145, 175, 0, 5},
+                 {8, 145, 175, 5, 10},
+                 {13, 175, 260, 0, 10, Place::Wrap, 50}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 303;
+        l.title = "映 像";
+        l.colX = {0, 60, 90, 120, 145, 170, 200, 230, 260};
+        l.captions = {"タイトル",    "出 演 者", "ジャンル", "日 付",  "金 額",  "購 入 店",
+                      "所 有 者",    "保管場所", "分類１",   "分類２", "分類３", "発売日",
+                      "監督･撮影者", "音楽",     "衣装",     "美術"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "TitleNm");
+            v[2] = text(f, "Performer");
+            v[3] = text(f, "GenreNm");
+            v[4] = date(f, "BuyRekiFlg", "BuyDate");
+            v[5] = yen(f, "Price");
+            v[6] = text(f, "ShopNm");
+            v[7] = text(f, "PersonNm");
+            v[8] = text(f, "PlaceNm");
+            v[9] = text(f, "BunruiNm1");
+            v[10] = text(f, "BunruiNm2");
+            v[11] = text(f, "BunruiNm3");
+            v[12] = date(f, "SaleRekiFlg", "SaleDate");
+            v[13] = text(f, "DirecterNm");
+            v[14] = oneLine(f, "Music");
+            v[15] = text(f, "Clothes");
+            v[16] = text(f, "FineArts");
+        };
+        l.header = {
+            {1, 0, 60, 0, 5},     {3, 0, 60, 5, 9},     {2, 60, 90, 0, 5},    {13, 60, 90, 5, 9},
+            {9, 90, 120, 0, 3},   {10, 90, 120, 3, 6},  {11, 90, 120, 6, 9},  {4, 120, 145, 0, 5},
+            {12, 120, 145, 5, 9}, {5, 145, 170, 0, 9},  {6, 170, 200, 0, 9},  {7, 200, 230, 0, 5},
+            {8, 200, 230, 5, 9},  {14, 230, 260, 0, 3}, {15, 230, 260, 3, 6}, {16, 230, 260, 6, 9}};
+        // The third classification line is centred in 6-10, lower than its caption.
+        l.row = {{1, 0, 60, 0, 5},      {3, 0, 60, 5, 10},
+                 {2, 60, 90, 0, 5},     {13, 60, 90, 5, 10},
+                 {9, 90, 120, 0, 3},    {10, 90, 120, 3, 6},
+                 {11, 90, 120, 6, 10},  {4, 120, 145, 0, 5},
+                 {12, 120, 145, 5, 10}, {5, 145, 170, 0, 10, Place::Right},
+                 {6, 170, 200, 0, 10},  {7, 200, 230, 0, 5},
+                 {8, 200, 230, 5, 10},  {14, 230, 260, 0, 3},
+                 {15, 230, 260, 3, 6},  {16, 230, 260, 6, 9}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
         l.kind = 501;
         l.title = "預 金";
         l.zivSuffix = true;

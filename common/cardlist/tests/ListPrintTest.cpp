@@ -398,5 +398,112 @@ TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// Each kind's ruled row: one card with its fields, and where each value must stand in the row
+// band under the header (x from the row's left edge, the middle of the line from the row top).
+struct PlacedValue
+{
+    const char* text;
+    float xMm;  // start of a left-aligned value, end of a right-aligned one; below 0 not checked
+    bool right;
+    float middleMm;
+};
+
+struct KindRow
+{
+    int16_t kind;
+    const char* title;
+    QVariantMap card;
+    std::vector<PlacedValue> placed;
+};
+
+std::vector<KindRow> kindRows()
+{
+    auto s = [](const char* v) { return QVariant(QString::fromUtf8(v)); };
+    return {
+        {302,
+         "音 楽",
+         {{QStringLiteral("TitleNm"), s("題名甲")},
+          {QStringLiteral("Performer"), s("歌手乙")},
+          {QStringLiteral("GenreNm"), s("ジャズ")},
+          {QStringLiteral("CompanyNm"), s("会社丙")},
+          {QStringLiteral("ShopNm"), s("店丁")},
+          {QStringLiteral("BunruiNm1"), s("分甲")},
+          {QStringLiteral("BunruiNm2"), s("分乙")},
+          {QStringLiteral("Price"), 2500},
+          {QStringLiteral("PersonNm"), s("父")},
+          {QStringLiteral("PlaceNm"), s("棚")},
+          {QStringLiteral("MusicList"), s("曲一\r\n曲二")}},
+         {{"題名甲", 0, false, 2.5},
+          {"歌手乙", 0, false, 7.5},
+          {"ジャズ", 30, false, 7.5},
+          {"会社丙", 60, false, 2.5},
+          {"店丁", 60, false, 7.5},
+          {"分甲", 90, false, 2.5},
+          {"分乙", 90, false, 7.5},
+          {"2,500円", 145, true, 7.5},
+          {"父", 145, false, 2.5},
+          {"棚", 145, false, 7.5},
+          {"曲一", 175, false, 3},
+          {"曲二", -1, false, 3}}},
+        {303,
+         "映 像",
+         {{QStringLiteral("TitleNm"), s("映画甲")},
+          {QStringLiteral("GenreNm"), s("喜劇")},
+          {QStringLiteral("Performer"), s("俳優乙")},
+          {QStringLiteral("DirecterNm"), s("監督丙")},
+          {QStringLiteral("BunruiNm1"), s("分甲")},
+          {QStringLiteral("BunruiNm2"), s("分乙")},
+          {QStringLiteral("BunruiNm3"), s("分丙")},
+          {QStringLiteral("Price"), 4800},
+          {QStringLiteral("ShopNm"), s("店丁")},
+          {QStringLiteral("PersonNm"), s("母")},
+          {QStringLiteral("PlaceNm"), s("箱")},
+          {QStringLiteral("Music"), s("作曲戊")},
+          {QStringLiteral("Clothes"), s("衣装己")},
+          {QStringLiteral("FineArts"), s("美術庚")}},
+         {{"映画甲", 0, false, 2.5},
+          {"喜劇", 0, false, 7.5},
+          {"俳優乙", 60, false, 2.5},
+          {"監督丙", 60, false, 7.5},
+          {"分甲", 90, false, 1.5},
+          {"分乙", 90, false, 4.5},
+          {"分丙", 90, false, 8},
+          {"4,800円", 170, true, 5},
+          {"店丁", 170, false, 5},
+          {"母", 200, false, 2.5},
+          {"箱", 200, false, 7.5},
+          {"作曲戊", 230, false, 1.5},
+          {"衣装己", 230, false, 4.5},
+          {"美術庚", 230, false, 7.5}}},
+    };
+}
+
+TEST_F(ListPrint, EveryKindPrintsItsValuesInTheirCells)
+{
+    for (const KindRow& k : kindRows()) {
+        SCOPED_TRACE(k.kind);
+        ASSERT_TRUE(FncFixedLayout(k.kind));
+        cardsByCode = {{1, k.card}};
+        rows->codes = {1};
+        auto dialog = open(k.kind);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(k.title) + QStringLiteral("の印刷"));
+        answers = {ms::vbOK, ms::vbNo};
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        ASSERT_EQ(text.pages.size(), 1u);
+        // The first value starts 1 mm right of the row's left edge.
+        const pdftext::Word* first = text.find(QString::fromUtf8(k.placed.front().text));
+        ASSERT_TRUE(first);
+        const double left = first->xMin / kPointsPerMm - 1;
+        for (const PlacedValue& v : k.placed) {
+            const pdftext::Word* w = text.find(QString::fromUtf8(v.text));
+            ASSERT_TRUE(w) << v.text;
+            const double x = (v.right ? w->xMax : w->xMin) / kPointsPerMm - left;
+            if (v.xMm >= 0) EXPECT_NEAR(x, v.right ? v.xMm - 1 : v.xMm + 1, 1.0) << v.text;
+            EXPECT_NEAR(middleMm(w), 20 + 10 + v.middleMm, 1.0) << v.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace common::cardlist
