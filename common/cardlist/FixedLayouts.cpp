@@ -1,11 +1,13 @@
 #include "common/cardlist/FixedLayouts.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <map>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrb2.h"
+#include "common/text/basMojiOld.h"
 #include "platform/vb/Vb.h"
 
 namespace common::cardlist {
@@ -22,6 +24,15 @@ QString text(const FieldReader& f, const char* column)
 QString oneLine(const FieldReader& f, const char* column)
 {
     return cc::basOrb::FncCrLfToSpace(text(f, column));
+}
+
+// Lines run together with nothing between them, then trimmed.
+QString joined(const FieldReader& f, const char* column)
+{
+    QString value = text(f, column);
+    common::basMojiOld::SubRemoveStr(value, QStringLiteral("\r\n"));
+    common::basMojiOld::SubRemoveStr(value, QStringLiteral("\t"));
+    return platform::vb::Trim(value);
 }
 
 QString date(const FieldReader& f, const char* flag, const char* column)
@@ -181,6 +192,69 @@ std::vector<FixedLayout> builtIn()
     }
     {
         FixedLayout l;
+        l.kind = 304;
+        l.title = "購入ソフト";
+        l.listCaptions = true;
+        l.colX = {0, 60, 85, 115, 145, 260};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "SoftNm");
+            v[2] = text(f, "Version");
+            v[3] = text(f, "CompanyNm");
+            v[4] = yen(f, "Price");
+            v[5] = text(f, "SerNo");
+            v[6] = text(f, "UserId");
+            v[7] = text(f, "ShopNm");
+            v[8] = date(f, "BuyRekiFlg", "BuyDate");
+            v[9] = text(f, "PersonNm");
+            v[10] = text(f, "PlaceNm");
+            v[11] = text(f, "BunruiNm");
+            v[12] = text(f, "ComZip");
+            v[13] = joined(f, "ComAddress");
+            v[14] = text(f, "ComTel");
+            v[15] = text(f, "ComFax");
+            v[16] = text(f, "ComEmail");
+            v[17] = text(f, "SupportTime");
+        };
+        // The last column is one wide cell, captions and values left-aligned; its first line
+        // holds two cells.
+        l.header = {{1, 0, 60, 0, 3},
+                    {5, 0, 60, 3, 6},
+                    {9, 0, 30, 6, 9},
+                    {10, 30, 60, 6, 9},
+                    {2, 60, 85, 0, 3},
+                    {4, 60, 85, 3, 6},
+                    {8, 60, 85, 6, 9},
+                    {3, 85, 115, 0, 3},
+                    {7, 85, 115, 3, 6},
+                    {6, 85, 115, 6, 9},
+                    {11, 115, 145, 0, 3},
+                    {14, 115, 145, 3, 6},
+                    {15, 115, 145, 6, 9},
+                    {12, 145, 173, 0, 3, nullptr, true},
+                    {13, 145, 260, 3, 6, nullptr, true},
+                    {16, 145, 260, 6, 9, nullptr, true},
+                    {17, 173, 260, 0, 3, nullptr, true}};
+        l.row = {{1, 0, 60, 0, 3},
+                 {5, 0, 60, 3, 6},
+                 {9, 0, 30, 6, 9},
+                 {10, 30, 60, 6, 9},
+                 {2, 60, 85, 0, 3},
+                 {4, 60, 85, 3, 6, Place::Right},
+                 {8, 60, 85, 6, 9},
+                 {3, 85, 115, 0, 3},
+                 {7, 85, 115, 3, 6},
+                 {6, 85, 115, 6, 9},
+                 {11, 115, 145, 0, 3},
+                 {14, 115, 145, 3, 6},
+                 {15, 115, 145, 6, 9},
+                 {12, 145, 173, 0, 3},
+                 {13, 145, 260, 3, 6, Place::Left, 78},
+                 {16, 145, 260, 6, 9, Place::Left, 78},
+                 {17, 173, 260, 0, 3}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
         l.kind = 501;
         l.title = "預 金";
         l.zivSuffix = true;
@@ -329,6 +403,13 @@ const std::map<int16_t, FixedLayout>& layouts()
 }
 
 }  // namespace
+
+size_t FncSlotCount(const FixedLayout& layout)
+{
+    size_t n = layout.captions.size();
+    for (const RowCell& c : layout.row) n = std::max(n, size_t(c.slot));
+    return n;
+}
 
 const FixedLayout* FncFixedLayout(int16_t kind)
 {

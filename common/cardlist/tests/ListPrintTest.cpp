@@ -408,12 +408,21 @@ struct PlacedValue
     float middleMm;
 };
 
+struct PlacedCaption
+{
+    const char* text;
+    float xMm;  // centre, or start when left-aligned
+    bool left;
+    float middleMm;  // from the top of the header band
+};
+
 struct KindRow
 {
     int16_t kind;
     const char* title;
     QVariantMap card;
     std::vector<PlacedValue> placed;
+    std::vector<PlacedCaption> captions = {};
 };
 
 std::vector<KindRow> kindRows()
@@ -475,6 +484,49 @@ std::vector<KindRow> kindRows()
           {"作曲戊", 230, false, 1.5},
           {"衣装己", 230, false, 4.5},
           {"美術庚", 230, false, 7.5}}},
+        {304,
+         "購入ソフト",
+         {{QStringLiteral("SoftNm"), s("表計算")},
+          {QStringLiteral("SerNo"), s("SN-1")},
+          {QStringLiteral("PersonNm"), s("兄")},
+          {QStringLiteral("PlaceNm"), s("机")},
+          {QStringLiteral("Version"), s("v2")},
+          {QStringLiteral("Price"), 9800},
+          {QStringLiteral("CompanyNm"), s("発売甲")},
+          {QStringLiteral("ShopNm"), s("店乙")},
+          {QStringLiteral("UserId"), s("U-7")},
+          {QStringLiteral("BunruiNm"), s("事務")},
+          {QStringLiteral("ComTel"), s("03-1")},
+          {QStringLiteral("ComFax"), s("03-2")},
+          {QStringLiteral("ComZip"), s("100-0001")},
+          {QStringLiteral("ComAddress"), s("\t東京都\r\n港区 ")},
+          {QStringLiteral("ComEmail"),
+           QVariant(QString(77, QLatin1Char('m')) + QStringLiteral("全角"))},
+          {QStringLiteral("SupportTime"), s("平日")}},
+         {{"表計算", 0, false, 1.5},
+          {"SN-1", 0, false, 4.5},
+          {"兄", 0, false, 7.5},
+          {"机", 30, false, 7.5},
+          {"v2", 60, false, 1.5},
+          {"9,800円", 85, true, 4.5},
+          {"発売甲", 85, false, 1.5},
+          {"店乙", 85, false, 4.5},
+          {"U-7", 85, false, 7.5},
+          {"事務", 115, false, 1.5},
+          {"03-1", 115, false, 4.5},
+          {"03-2", 115, false, 7.5},
+          {"100-0001", 145, false, 1.5},
+          {"東京都港区", 145, false, 4.5},
+          // Cut at 78 bytes: the double-byte character over the limit is left out.
+          {"mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", 145,
+           false, 7.5},
+          {"平日", 173, false, 1.5}},
+         // The list window's captions, each after one half-width blank (1.4 mm at 8 pt).
+         {{"所有者", 15, false, 7.5},
+          {"保管場所", 45, false, 7.5},
+          {"〒", 147.4f, true, 1.5},
+          {"ｻﾎﾟｰﾄ時間", 175.4f, true, 1.5},
+          {"E-mail", 147.4f, true, 7.5}}},
     };
 }
 
@@ -501,6 +553,14 @@ TEST_F(ListPrint, EveryKindPrintsItsValuesInTheirCells)
             const double x = (v.right ? w->xMax : w->xMin) / kPointsPerMm - left;
             if (v.xMm >= 0) EXPECT_NEAR(x, v.right ? v.xMm - 1 : v.xMm + 1, 1.0) << v.text;
             EXPECT_NEAR(middleMm(w), 20 + 10 + v.middleMm, 1.0) << v.text;
+        }
+        for (const PlacedCaption& c : k.captions) {
+            const pdftext::Word* w = text.find(QString::fromUtf8(c.text));
+            ASSERT_TRUE(w) << c.text;
+            const double x = c.left ? w->xMin / kPointsPerMm - left
+                                    : (w->xMin + w->xMax) / 2 / kPointsPerMm - left;
+            EXPECT_NEAR(x, c.xMm, 1.0) << c.text;
+            EXPECT_NEAR(middleMm(w), 20 + c.middleMm, 1.0) << c.text;
         }
     }
 }
