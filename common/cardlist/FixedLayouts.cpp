@@ -35,6 +35,17 @@ QString joined(const FieldReader& f, const char* column)
     return platform::vb::Trim(value);
 }
 
+// "春", "夏", "秋", "冬" where the season's flag is set, a full-width blank where it is not.
+QString seasons(const FieldReader& f)
+{
+    const char* flags[] = {"SpringFlg", "SummerFlg", "AutumnFlg", "WinterFlg"};
+    const QString names = QStringLiteral("春夏秋冬");
+    QString out;
+    for (int i = 0; i < 4; ++i)
+        out += f(QString::fromLatin1(flags[i])).toInt() == 1 ? names[i] : QChar(0x3000);
+    return out;
+}
+
 QString date(const FieldReader& f, const char* flag, const char* column)
 {
     const int32_t v = f(QString::fromLatin1(column)).toInt();
@@ -252,6 +263,149 @@ std::vector<FixedLayout> builtIn()
                  {16, 145, 260, 6, 9, Place::Left, 78},
                  {17, 173, 260, 0, 3}};
         out.push_back(l);
+    }
+    for (const int16_t kind : {int16_t(305), int16_t(306)}) {
+        FixedLayout l;
+        l.kind = kind;
+        l.title = kind == 305 ? "衣 類" : "小 物";
+        l.colX = {0, 31, 51, 81, 112, 137, 198, 260};
+        l.captions = {"分 類", "所 有 者",   "サ イ ズ",    "収納場所", "季 節",    "購 入 日",
+                      "金 額", "名称・特徴", "ﾒｰｶｰ･ﾌﾞﾗﾝﾄﾞ", "購入店",   "着用履歴", "URL"};
+        const char* sizeColumn = kind == 305 ? "IruiSize" : "KomonoSize";
+        l.values = [sizeColumn](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "BunruiNm");
+            v[2] = text(f, "PersonNm");
+            v[3] = text(f, sizeColumn);
+            v[4] = text(f, "PlaceNm");
+            v[5] = seasons(f);
+            v[6] = date(f, "BuyRekiFlg", "BuyDate");
+            v[7] = yen(f, "Price");
+            v[8] = oneLine(f, "Form");
+            v[9] = text(f, "MakerNm");
+            v[10] = text(f, "ShopNm");
+            v[11] = oneLine(f, "WearHistory");
+        };
+        l.header = {{1, 0, 31, 0, 5},    {9, 0, 31, 5, 9},    {5, 31, 51, 0, 9},
+                    {2, 51, 81, 0, 5},   {4, 51, 81, 5, 9},   {3, 81, 112, 0, 5},
+                    {10, 81, 112, 5, 9}, {6, 112, 137, 0, 5}, {7, 112, 137, 5, 9},
+                    {8, 137, 198, 0, 9}, {11, 198, 260, 0, 9}};
+        l.row = {{1, 0, 31, 0, 5},
+                 {9, 0, 31, 5, 10},
+                 {5, 31, 51, 0, 10},
+                 {2, 51, 81, 0, 5},
+                 {4, 51, 81, 5, 10},
+                 {3, 81, 112, 0, 5},
+                 {10, 81, 112, 5, 10},
+                 {6, 112, 137, 0, 5},
+                 {7, 112, 137, 5, 10, Place::Right},
+                 {8, 137, 198, 0, 10, Place::Wrap, 40, 2},
+                 {11, 198, 260, 0, 10, Place::Wrap, 40, 2}};
+        out.push_back(l);
+    }
+    for (const int16_t kind : {int16_t(402), int16_t(403)}) {
+        FixedLayout l;
+        l.kind = kind;
+        l.title = kind == 402 ? "レジャー" : "グルメ";
+        l.colX = {0, 60, 90, 120, 145, 202.25f, 260};
+        l.captions = {"名 称",  "分類 １", "分類 ２", "休　日", "ＴＥＬ",         "金　額",
+                      "場　所", "分類 ３", "日　付",  "名　前", "同伴者・参加者", "URL"};
+        const bool leisure = kind == 402;
+        l.values = [leisure](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "TitleNm");
+            v[2] = text(f, "BunruiNm1");
+            v[3] = text(f, "BunruiNm2");
+            v[4] = text(f, "Holiday");
+            v[5] = text(f, "Tel");
+            v[6] = yen(f, "Price");
+            v[7] = oneLine(f, "Place");
+            v[8] = text(f, "BunruiNm3");
+            v[9] = leisure ? date(f, "RejyaRekiFlg", "RejyaDate")
+                           : date(f, "GurumeRekiFlg", "GurumeDate");
+            v[10] = text(f, "PersonNm");
+            v[11] = oneLine(f, "Sankasya");
+        };
+        l.header = {{1, 0, 60, 0, 5},         {5, 0, 60, 5, 9},       {2, 60, 90, 0, 3},
+                    {3, 60, 90, 3, 6},        {8, 60, 90, 6, 9},      {10, 90, 120, 0, 5},
+                    {4, 90, 120, 5, 9},       {9, 120, 145, 0, 5},    {6, 120, 145, 5, 9},
+                    {11, 145, 202.25f, 0, 9}, {7, 202.25f, 260, 0, 9}};
+        l.row = {{1, 0, 60, 0, 5},
+                 {5, 0, 60, 5, 10},
+                 {2, 60, 90, 0, 3},
+                 {3, 60, 90, 3, 6},
+                 {8, 60, 90, 6, 9},
+                 {10, 90, 120, 0, 5},
+                 {4, 90, 120, 5, 10},
+                 {9, 120, 145, 0, 5},
+                 {6, 120, 145, 5, 10, Place::Right},
+                 {11, 145, 202.25f, 0, 10, Place::Wrap, 38, 3},
+                 {7, 202.25f, 260, 0, 10, Place::Wrap, 38, 3}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 405;
+        l.title = "ホームページ";
+        l.urlLine = false;
+        l.listCaptions = true;
+        l.colX = {0, 60, 130, 190, 260};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool printSecrets) {
+            v[1] = text(f, "SiteNm");
+            v[2] = text(f, "HPNm");
+            v[3] = text(f, "HPaddress");
+            v[4] = text(f, "GenreNm");
+            v[5] = date(f, "HPRekiFlg", "HPDate");
+            v[6] = text(f, "NickName");
+            v[7] = secret(f, "HPPassWord", printSecrets);
+            v[8] = text(f, "UserId");
+            v[9] = text(f, "MailAddress");
+            v[10] = text(f, "PersonNm");
+        };
+        // Two cells are split 30 mm into their column without a line at the split.
+        l.header = {{1, 0, 60, 0, 3},    {2, 0, 60, 3, 6},    {4, 0, 30, 6, 9},
+                    {10, 30, 60, 6, 9},  {3, 60, 130, 0, 9},  {7, 130, 160, 0, 3},
+                    {5, 160, 190, 0, 3}, {8, 130, 190, 3, 6}, {6, 130, 190, 6, 9},
+                    {9, 190, 260, 0, 9}};
+        l.row = {{1, 0, 60, 0, 3},
+                 {2, 0, 60, 3, 6},
+                 {4, 0, 30, 6, 9},
+                 {10, 30, 60, 6, 9},
+                 {3, 60, 130, 0, 10, Place::Wrap, 46, 3},
+                 {7, 130, 160, 0, 3},
+                 {5, 160, 190, 0, 3},
+                 {8, 130, 190, 3, 6},
+                 {6, 130, 190, 6, 9},
+                 {9, 190, 260, 0, 10, Place::Wrap, 46, 3}};
+        out.push_back(l);
+    }
+    // The added lists: the names their user gave the list and its items; an item's caption
+    // index and its value's slot differ, as the list window pairs them.
+    for (const int16_t first : {int16_t(307), int16_t(407), int16_t(508)}) {
+        for (int16_t n = 0; n < 4; ++n) {
+            FixedLayout l;
+            l.kind = int16_t(first + n);
+            l.listTitle = true;
+            l.listCaptions = true;
+            l.urlLine = false;
+            l.colX = {0, 60, 120, 180, 220, 260};
+            l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+                v[1] = text(f, "Title1");
+                v[2] = text(f, "Title2");
+                v[3] = text(f, "Title3");
+                v[4] = text(f, "BunruiNm1");
+                v[5] = text(f, "BunruiNm2");
+                v[6] = text(f, "BunruiNm3");
+                v[7] = text(f, "BunruiNm4");
+                v[8] = text(f, "BunruiNm5");
+                v[9] = date(f, "RekiFlg", "LongDate");
+            };
+            l.header = {{1, 0, 60, 0, 9},    {2, 60, 120, 0, 9},  {6, 120, 180, 0, 9},
+                        {3, 180, 220, 0, 3}, {4, 180, 220, 3, 6}, {7, 180, 220, 6, 9},
+                        {8, 220, 260, 0, 3}, {9, 220, 260, 3, 6}, {5, 220, 260, 6, 9}};
+            l.row = {{1, 0, 60, 0, 10},   {2, 60, 120, 0, 10}, {3, 120, 180, 0, 10},
+                     {4, 180, 220, 0, 3}, {5, 180, 220, 3, 6}, {6, 180, 220, 6, 9},
+                     {7, 220, 260, 0, 3}, {8, 220, 260, 3, 6}, {9, 220, 260, 6, 9}};
+            out.push_back(l);
+        }
     }
     {
         FixedLayout l;

@@ -28,6 +28,7 @@ struct RowCell
     // Wrap: bytes a line, two lines at row top + 3 and + 7. Left: when set, the value is cut to
     // this many bytes, a double-byte character never split.
     int bytes = 0;
+    float wrapDy = 3;  // Wrap: the first line's centre below the row top
 };
 
 // Reads a field of the card just read.
@@ -44,6 +45,8 @@ struct FixedLayout
     // The captions are the list window's column captions of the kind, slot k the k-th column,
     // so print and list agree; `captions` then stays empty.
     bool listCaptions = false;
+    // The title is the kind's display name (an added list's is the name its user gave it).
+    bool listTitle = false;
     // Fills slots 1..captions.size(); printSecrets false masks PINs and passwords.
     std::function<void(const FieldReader&, std::vector<QString>& values, bool printSecrets)> values;
     std::vector<HeaderCell> header;

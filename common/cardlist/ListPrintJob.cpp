@@ -67,7 +67,7 @@ bool SubSetKindCaptions(ListPrintJob& job)
 {
     const FixedLayout* l = FncFixedLayout(job.kind);
     if (!l) return false;
-    job.KindTitle = QString::fromUtf8(l->title);
+    job.KindTitle = l->listTitle ? cc::basMenu::FncKindName(job.kind) : QString::fromUtf8(l->title);
     job.ColCaption.fill(QString());
     if (l->listCaptions) {
         QStringList captions;
@@ -199,8 +199,8 @@ void drawRow(ListPrintJob& job, const FixedLayout& l, int memoAnswer)
                 break;
             case Place::Wrap: {
                 QString rest = value;
-                cc::basOrbPrint::SubPrStrWrap(job.PrLeft + c.x1, job.PrTop + top, 0, 3, c.bytes, 1,
-                                              rest, p);
+                cc::basOrbPrint::SubPrStrWrap(job.PrLeft + c.x1, job.PrTop + top, 0, c.wrapDy,
+                                              c.bytes, 1, rest, p);
                 break;
             }
         }

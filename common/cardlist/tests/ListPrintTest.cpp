@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -423,6 +424,8 @@ struct KindRow
     QVariantMap card;
     std::vector<PlacedValue> placed;
     std::vector<PlacedCaption> captions = {};
+    std::vector<const char*> absent = {};  // no printed word contains these
+    std::function<void()> setUp = {};
 };
 
 std::vector<KindRow> kindRows()
@@ -527,6 +530,112 @@ std::vector<KindRow> kindRows()
           {"〒", 147.4f, true, 1.5},
           {"ｻﾎﾟｰﾄ時間", 175.4f, true, 1.5},
           {"E-mail", 147.4f, true, 7.5}}},
+        {305,
+         "衣 類",
+         {{QStringLiteral("BunruiNm"), s("上着")},
+          {QStringLiteral("MakerNm"), s("銘柄甲")},
+          {QStringLiteral("SpringFlg"), 1},
+          {QStringLiteral("AutumnFlg"), 1},
+          {QStringLiteral("PersonNm"), s("父")},
+          {QStringLiteral("PlaceNm"), s("箪笥")},
+          {QStringLiteral("IruiSize"), s("Ｌ")},
+          {QStringLiteral("ShopNm"), s("店乙")},
+          {QStringLiteral("Price"), 1234567},
+          {QStringLiteral("Form"), s("綿")},
+          {QStringLiteral("WearHistory"), QVariant(QString(50, QLatin1Char('w')))},
+          {QStringLiteral("HPaddress"), s("http://clothes.example")}},
+         {{"上着", 0, false, 2.5},
+          {"銘柄甲", 0, false, 7.5},
+          {"春", 31, false, 5},
+          {"秋", -1, false, 5},
+          {"父", 51, false, 2.5},
+          {"箪笥", 51, false, 7.5},
+          {"Ｌ", 81, false, 2.5},
+          {"店乙", 81, false, 7.5},
+          {"1,234,567円", 137, true, 7.5},
+          {"綿", 137, false, 2},
+          // 40 bytes a line, the second line 4 mm lower.
+          {"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", 198, false, 2},
+          {"wwwwwwwwww", 198, false, 6}},
+         {{"購入店", 96.5, false, 7}, {"着用履歴", 229, false, 4.5}},
+         {"夏", "冬", "http://clothes.example"}},
+        {403,
+         "グルメ",
+         {{QStringLiteral("TitleNm"), s("食堂甲")},
+          {QStringLiteral("Tel"), s("03-9")},
+          {QStringLiteral("BunruiNm1"), s("分甲")},
+          {QStringLiteral("BunruiNm2"), s("分乙")},
+          {QStringLiteral("BunruiNm3"), s("分丙")},
+          {QStringLiteral("PersonNm"), s("姉")},
+          {QStringLiteral("Holiday"), s("月曜")},
+          {QStringLiteral("Price"), 3000},
+          {QStringLiteral("Sankasya"), s("友人")},
+          {QStringLiteral("Place"), s("横浜")},
+          {QStringLiteral("HPaddress"), s("http://food.example")}},
+         {{"食堂甲", 0, false, 2.5},
+          {"03-9", 0, false, 7.5},
+          {"分甲", 60, false, 1.5},
+          {"分乙", 60, false, 4.5},
+          {"分丙", 60, false, 7.5},
+          {"姉", 90, false, 2.5},
+          {"月曜", 90, false, 7.5},
+          {"3,000円", 145, true, 7.5},
+          {"友人", 145, false, 3},
+          {"横浜", 202.25f, false, 3}},
+         {{"ＴＥＬ", 30, false, 7}},
+         // The address prints on the memo band only, and no memo was asked for.
+         {"http://food.example"}},
+        {405,
+         "ホームページ",
+         {{QStringLiteral("SiteNm"), s("サイト甲")},
+          {QStringLiteral("HPNm"), s("頁乙")},
+          {QStringLiteral("GenreNm"), s("趣味")},
+          {QStringLiteral("PersonNm"), s("妹")},
+          {QStringLiteral("HPaddress"), QVariant(QString(120, QLatin1Char('u')))},
+          {QStringLiteral("HPPassWord"), s("pw99")},
+          {QStringLiteral("UserId"), s("id-5")},
+          {QStringLiteral("NickName"), s("ニック")},
+          {QStringLiteral("MailAddress"), s("a@b.jp")}},
+         {{"サイト甲", 0, false, 1.5},
+          {"頁乙", 0, false, 4.5},
+          {"趣味", 0, false, 7.5},
+          {"妹", 30, false, 7.5},
+          // 46 bytes a line: two lines, the last 28 not printed.
+          {"uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu", 60, false, 3},
+          {"****", 130, false, 1.5},
+          {"id-5", 130, false, 4.5},
+          {"ニック", 130, false, 7.5},
+          {"a@b.jp", 190, false, 3}},
+         {{"ﾊﾟｽﾜｰﾄﾞ", 145.7f, false, 1.5}, {"ﾒｰﾙｱﾄﾞﾚｽ", 225.7f, false, 4.5}},
+         {"pw99", "uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu"}},
+        {508,
+         "ワイン",
+         {{QStringLiteral("Title1"), s("銘柄Ａ")},
+          {QStringLiteral("Title2"), s("産地Ｂ")},
+          {QStringLiteral("Title3"), s("品種Ｃ")},
+          {QStringLiteral("BunruiNm1"), s("赤")},
+          {QStringLiteral("BunruiNm2"), s("辛口")},
+          {QStringLiteral("BunruiNm3"), s("瓶")},
+          {QStringLiteral("BunruiNm4"), s("棚１")},
+          {QStringLiteral("BunruiNm5"), s("箱２")}},
+         {{"銘柄Ａ", 0, false, 5},
+          {"産地Ｂ", 60, false, 5},
+          {"品種Ｃ", 120, false, 5},
+          {"赤", 180, false, 1.5},
+          {"辛口", 180, false, 4.5},
+          {"瓶", 180, false, 7.5},
+          {"棚１", 220, false, 1.5},
+          {"箱２", 220, false, 4.5}},
+         // The value of item 3 stands under its caption, the date's caption at the foot of c5.
+         {{"項目３", 200, false, 1.5}, {"項目６", 150, false, 4.5}, {"項目５", 240, false, 7.5}},
+         {"ziv"},
+         [] {
+             auto& c = cc::cards();
+             c.TuikaTitleNm[1] = QStringLiteral("ワイン");
+             const QString digits = QStringLiteral("０１２３４５６７８９");
+             for (int k = 1; k <= 9; ++k)
+                 c.TuikaKoumokuNm[1][size_t(k)] = QStringLiteral("項目") + digits[k];
+         }},
     };
 }
 
@@ -535,6 +644,7 @@ TEST_F(ListPrint, EveryKindPrintsItsValuesInTheirCells)
     for (const KindRow& k : kindRows()) {
         SCOPED_TRACE(k.kind);
         ASSERT_TRUE(FncFixedLayout(k.kind));
+        if (k.setUp) k.setUp();
         cardsByCode = {{1, k.card}};
         rows->codes = {1};
         auto dialog = open(k.kind);
@@ -562,7 +672,34 @@ TEST_F(ListPrint, EveryKindPrintsItsValuesInTheirCells)
             EXPECT_NEAR(x, c.xMm, 1.0) << c.text;
             EXPECT_NEAR(middleMm(w), 20 + c.middleMm, 1.0) << c.text;
         }
+        for (const char* gone : k.absent)
+            for (const pdftext::Word& w : text.words)
+                EXPECT_FALSE(w.text.contains(QString::fromUtf8(gone)))
+                    << gone << " in " << w.text.toStdString();
     }
+}
+
+TEST_F(ListPrint, WebPasswordsPrintOnlyWhenTicked)
+{
+    cardsByCode[1] = QVariantMap{{QStringLiteral("SiteNm"), QStringLiteral("サイト")},
+                                 {QStringLiteral("HPPassWord"), QStringLiteral("pw99")}};
+    rows->codes = {1};
+    auto dialog = open(405);
+    auto* tick = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
+    ASSERT_TRUE(tick->isVisible());
+    ASSERT_FALSE(tick->isChecked());
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    pdftext::Document text = readBack();
+    EXPECT_TRUE(text.find(QStringLiteral("****")));
+    EXPECT_FALSE(text.find(QStringLiteral("pw99")));
+
+    tick->setChecked(true);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    text = readBack();
+    EXPECT_TRUE(text.find(QStringLiteral("pw99")));
+    EXPECT_FALSE(text.find(QStringLiteral("****")));
 }
 
 }  // namespace
