@@ -58,11 +58,13 @@ QString grouped(int64_t n)
     return platform::vb::Format(double(n), QStringLiteral("###,###,##0"));
 }
 
-// "###,###,##0" and the name of the unit code; empty below 1; never scaled.
-QString amountUnit(const FieldReader& f, const char* column, const char* unitColumn)
+// "###,###,##0" and the name of the unit code; empty below 1 (only at 0 when negatives are
+// shown); never scaled.
+QString amountUnit(const FieldReader& f, const char* column, const char* unitColumn,
+                   bool negativeShown = false)
 {
     const int64_t n = f(QString::fromLatin1(column)).toLongLong();
-    if (n < 1) return {};
+    if (negativeShown ? n == 0 : n < 1) return {};
     const int unit = f(QString::fromLatin1(unitColumn)).toInt();
     cc::basOrb::SubSetTaniNames();
     const QString name = unit >= 0 && unit < 6 ? cc::cards().TaniName[size_t(unit)] : QString();
@@ -541,6 +543,155 @@ std::vector<FixedLayout> builtIn()
                  {10, 195, 200, 0, 10},
                  {11, 200, 230, 0, 10},
                  {12, 230, 260, 0, 10}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 504;
+        l.title = "保 険";
+        l.zivSuffix = true;
+        l.colX = {0, 31, 62, 93, 124, 158, 192, 228, 260};
+        // The premium (slot 8) shares the caption of the payment rhythm.
+        l.captions = {"種 類", "被保険者", "証券番号", "引落口座", "支 店 名", "口座番号", "保険料",
+                      "",      "保険会社", "保険金額", "満期日",   "満期額",   "保管場所"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "BunruiNm");
+            v[2] = text(f, "PersonNm");
+            v[3] = text(f, "Securities");
+            v[4] = text(f, "BankNm");
+            v[5] = text(f, "SitenNm");
+            v[6] = text(f, "KouzaNo");
+            v[7] = text(f, "HokenPayRhythm");
+            v[8] = amountUnit(f, "HokenPay", "HokenPayTani");
+            v[9] = text(f, "CompanyNm");
+            v[10] = amountUnit(f, "HokenCost", "HokenCostTani");
+            v[11] = date(f, "MankiRekiFlg", "MankiDate");
+            v[12] = amountUnit(f, "MankiCost", "MankiCostTani");
+            v[13] = text(f, "PlaceNm");
+        };
+        l.header = {{1, 0, 31, 0, 10},    {2, 31, 62, 0, 5},    {3, 31, 62, 5, 9},
+                    {4, 62, 93, 0, 5},    {5, 62, 93, 5, 9},    {6, 93, 124, 0, 9},
+                    {7, 124, 158, 0, 9},  {9, 158, 192, 0, 5},  {10, 158, 192, 5, 9},
+                    {11, 192, 228, 0, 5}, {12, 192, 228, 5, 9}, {13, 228, 260, 0, 9}};
+        l.row = {{1, 0, 31, 0, 10},    {2, 31, 62, 0, 5},
+                 {3, 31, 62, 5, 10},   {4, 62, 93, 0, 5},
+                 {5, 62, 93, 5, 10},   {6, 93, 124, 0, 10},
+                 {7, 124, 158, 0, 5},  {8, 124, 158, 5, 10, Place::Right},
+                 {9, 158, 192, 0, 5},  {10, 158, 192, 5, 10, Place::Right},
+                 {11, 192, 228, 0, 5}, {12, 192, 228, 5, 10, Place::Right},
+                 {13, 228, 260, 0, 10}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 505;
+        l.title = "健康保険証";
+        l.zivSuffix = true;
+        l.colX = {0, 61, 95, 127, 154, 225, 260};
+        l.captions = {"種 類",    "記 号",    "番 号",    "被保険者",
+                      "有資格日", "有効期限", "事 業 所", "保管場所"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "BunruiNm");
+            v[2] = text(f, "Kigou");
+            v[3] = text(f, "Bangou");
+            v[4] = text(f, "PersonNm");
+            v[5] = date(f, "StartRekiFlg", "StartDate");
+            v[6] = date(f, "LimitRekiFlg", "LimitDate");
+            v[7] = oneLine(f, "Contact");
+            v[8] = text(f, "PlaceNm");
+        };
+        l.header = {{1, 0, 61, 0, 10},   {2, 61, 95, 0, 5},   {3, 61, 95, 5, 9},
+                    {4, 95, 127, 0, 9},  {5, 127, 154, 0, 5}, {6, 127, 154, 5, 9},
+                    {7, 154, 225, 0, 9}, {8, 225, 260, 0, 9}};
+        l.row = {{1, 0, 61, 0, 10},
+                 {2, 61, 95, 0, 5},
+                 {3, 61, 95, 5, 10},
+                 {4, 95, 127, 0, 10},
+                 {5, 127, 154, 0, 5},
+                 {6, 127, 154, 5, 10},
+                 {7, 154, 225, 0, 10, Place::Wrap, 45, 3},
+                 {8, 225, 260, 0, 10}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 506;
+        l.title = "年 金";
+        l.zivSuffix = true;
+        l.colX = {0, 60, 95, 130, 165, 200, 225, 260};
+        l.captions = {"年金種類", "名 義 人", "記　号",     "番　号",   "受取金融機関",
+                      "支 店 名", "口座番号", "取得年月日", "受 取 日", "保管場所"};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "BunruiNm");
+            v[2] = text(f, "PersonNm");
+            v[3] = text(f, "Kigou");
+            v[4] = text(f, "Bangou");
+            v[5] = text(f, "BankNm");
+            v[6] = text(f, "SitenNm");
+            v[7] = text(f, "KouzaNo");
+            v[8] = date(f, "StartRekiFlg", "StartDate");
+            v[9] = text(f, "UkeMonth") + QString::number(f(QStringLiteral("UkeDay")).toInt()) +
+                   QStringLiteral("日");
+            v[10] = text(f, "PlaceNm");
+        };
+        l.header = {{1, 0, 60, 0, 9},     {2, 60, 95, 0, 9},   {3, 95, 130, 0, 5},
+                    {4, 95, 130, 5, 9},   {5, 130, 165, 0, 5}, {6, 130, 165, 5, 9},
+                    {7, 165, 200, 0, 9},  {8, 200, 225, 0, 5}, {9, 200, 225, 5, 9},
+                    {10, 225, 260, 0, 10}};
+        l.row = {{1, 0, 60, 0, 10},    {2, 60, 95, 0, 10},  {3, 95, 130, 0, 5},
+                 {4, 95, 130, 5, 10},  {5, 130, 165, 0, 5}, {6, 130, 165, 5, 10},
+                 {7, 165, 200, 0, 10}, {8, 200, 225, 0, 5}, {9, 200, 225, 5, 10},
+                 {10, 225, 260, 0, 10}};
+        out.push_back(l);
+    }
+    {
+        FixedLayout l;
+        l.kind = 507;
+        l.title = "物 品";
+        l.zivSuffix = true;
+        l.colX = {0, 60, 92, 125, 155, 197, 228, 260};
+        l.captions = {"品 名", "メーカー", "製造番号", "購入日",   "購入店", "購入金額",
+                      "時 価", "ローン",   "所有者",   "保管場所", ""};
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+            v[1] = text(f, "ItemNm");
+            v[2] = text(f, "MakerNm");
+            v[3] = text(f, "ItemNo");
+            v[4] = date(f, "BuyRekiFlg", "BuyDate");
+            v[5] = text(f, "ShopNm");
+            v[6] = amountUnit(f, "Price", "PriceTani", true);
+            v[7] = amountUnit(f, "GoingPrice", "GoingPriceTani", true);
+            if (f(QStringLiteral("RoonFlg")).toInt() == 1) {
+                const QString loan = amountUnit(f, "RoonPrice", "RoonPriceTani");
+                if (!loan.isEmpty())
+                    v[8] = loan + QStringLiteral(" ") +
+                           QString::number(f(QStringLiteral("RoonCount")).toInt()) +
+                           QStringLiteral("回払");
+                const QString bonus = amountUnit(f, "BonusPrice", "BonusPriceTani");
+                if (!bonus.isEmpty()) v[11] = QStringLiteral("ﾎﾞｰﾅｽ時") + bonus;
+            } else {
+                v[8] = QStringLiteral("無");
+            }
+            v[9] = text(f, "PersonNm");
+            v[10] = text(f, "PlaceNm");
+        };
+        l.header = {{1, 0, 60, 0, 10},    {2, 60, 92, 0, 5},    {3, 60, 92, 5, 9},
+                    {4, 92, 125, 0, 5},   {5, 92, 125, 5, 9},   {6, 125, 155, 0, 5},
+                    {7, 125, 155, 5, 9},  {8, 155, 197, 0, 10}, {9, 197, 228, 0, 10},
+                    {10, 228, 260, 0, 10}};
+        // With a bonus the loan takes the upper half and the bonus the lower; without one the
+        // loan text stands alone in the middle of the row.
+        l.row = {{1, 0, 60, 0, 10},
+                 {2, 60, 92, 0, 5},
+                 {3, 60, 92, 5, 10},
+                 {4, 92, 125, 0, 5},
+                 {5, 92, 125, 5, 10},
+                 {6, 125, 155, 0, 5, Place::Right},
+                 {7, 125, 155, 5, 10, Place::Right},
+                 {8, 155, 197, 0, 5, Place::Left, 0, 3, 11},
+                 {11, 155, 197, 5, 10, Place::Left, 0, 3, 11},
+                 {8, 155, 197, 0, 10, Place::Left, 0, 3, -11},
+                 {9, 197, 228, 0, 10},
+                 {10, 228, 260, 0, 10}};
         out.push_back(l);
     }
     return out;

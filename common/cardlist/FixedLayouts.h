@@ -29,6 +29,8 @@ struct RowCell
     // this many bytes, a double-byte character never split.
     int bytes = 0;
     float wrapDy = 3;  // Wrap: the first line's centre below the row top
+    // Drawn only when that slot, trimmed, holds text (above 0) or is empty (below 0).
+    int whenSlot = 0;
 };
 
 // Reads a field of the card just read.

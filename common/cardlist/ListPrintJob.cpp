@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QVariant>
+#include <cstdlib>
 
 #include "common/cardlist/FixedLayouts.h"
 #include "common/cards/CardsState.h"
@@ -185,6 +186,10 @@ void drawRow(ListPrintJob& job, const FixedLayout& l, int memoAnswer)
     drawSeparators(job, top, bottom);
     p.FontSize(8);
     for (const RowCell& c : l.row) {
+        if (c.whenSlot != 0) {
+            const bool held = !platform::vb::Trim(job.cell(size_t(std::abs(c.whenSlot)))).isEmpty();
+            if (held != (c.whenSlot > 0)) continue;
+        }
         const QString value = job.cell(size_t(c.slot));
         if (value.isEmpty()) continue;
         switch (c.place) {
