@@ -35,17 +35,6 @@ QString joined(const FieldReader& f, const char* column)
     return platform::vb::Trim(value);
 }
 
-// "春", "夏", "秋", "冬" where the season's flag is set, a full-width blank where it is not.
-QString seasons(const FieldReader& f)
-{
-    const char* flags[] = {"SpringFlg", "SummerFlg", "AutumnFlg", "WinterFlg"};
-    const QString names = QStringLiteral("春夏秋冬");
-    QString out;
-    for (int i = 0; i < 4; ++i)
-        out += f(QString::fromLatin1(flags[i])).toInt() == 1 ? names[i] : QChar(0x3000);
-    return out;
-}
-
 QString date(const FieldReader& f, const char* flag, const char* column)
 {
     const int32_t v = f(QString::fromLatin1(column)).toInt();
@@ -279,7 +268,7 @@ std::vector<FixedLayout> builtIn()
             v[2] = text(f, "PersonNm");
             v[3] = text(f, sizeColumn);
             v[4] = text(f, "PlaceNm");
-            v[5] = seasons(f);
+            v[5] = FncSeasons(f);
             v[6] = date(f, "BuyRekiFlg", "BuyDate");
             v[7] = yen(f, "Price");
             v[8] = oneLine(f, "Form");
@@ -708,6 +697,16 @@ const std::map<int16_t, FixedLayout>& layouts()
 }
 
 }  // namespace
+
+QString FncSeasons(const FieldReader& f)
+{
+    const char* flags[] = {"SpringFlg", "SummerFlg", "AutumnFlg", "WinterFlg"};
+    const QString names = QStringLiteral("春夏秋冬");
+    QString out;
+    for (int i = 0; i < 4; ++i)
+        out += f(QString::fromLatin1(flags[i])).toInt() == 1 ? names[i] : QChar(0x3000);
+    return out;
+}
 
 size_t FncSlotCount(const FixedLayout& layout)
 {

@@ -55,6 +55,10 @@ struct FixedLayout
     std::vector<RowCell> row;
 };
 
+// The seasons of a clothes or small-item card: "春", "夏", "秋", "冬" where the season's flag
+// is set, a full-width blank where it is not.
+QString FncSeasons(const FieldReader& f);
+
 // The number of value slots of a layout: its captions, or the highest slot its row uses.
 size_t FncSlotCount(const FixedLayout& layout);
 

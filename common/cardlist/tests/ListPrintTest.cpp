@@ -810,5 +810,94 @@ TEST_F(ListPrint, WebPasswordsPrintOnlyWhenTicked)
     EXPECT_FALSE(text.find(QStringLiteral("****")));
 }
 
+// The list order of each kind: every item in its own column, in item order when the kind has
+// no stored layout (columns of 250 / N mm).
+TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
+{
+    struct Item
+    {
+        const char* text;
+        int item;
+    };
+    struct Case
+    {
+        int16_t kind;
+        int items;
+        QVariantMap card;
+        std::vector<Item> shown;          // item 1 first
+        std::vector<const char*> absent;  // words not printed
+    };
+    auto s = [](const char* v) { return QVariant(QString::fromUtf8(v)); };
+    const Case cases[] = {
+        {302,
+         14,
+         {{QStringLiteral("TitleNm"), s("題名甲")},
+          {QStringLiteral("Price"), 2500},
+          {QStringLiteral("MusicList"), s("曲一\r\n曲 二")}},
+         {{"題名甲", 1}, {"2,500円", 8}, {"曲一曲二", 13}},
+         {}},
+        {305,
+         12,
+         {{QStringLiteral("BunruiNm"), s("上着")},
+          {QStringLiteral("SpringFlg"), 1},
+          {QStringLiteral("IruiSize"), s("Ｌ")},
+          {QStringLiteral("WearHistory"), QVariant(QString(90, QLatin1Char('w')))}},
+         {{"上着", 1}, {"春", 2}, {"Ｌ", 5}},
+         {}},
+        {405,
+         10,
+         {{QStringLiteral("SiteNm"), s("サイト甲")}, {QStringLiteral("HPPassWord"), s("pw99")}},
+         {{"サイト甲", 1}, {"****", 7}},
+         {"pw99"}},
+        {504,
+         13,
+         {{QStringLiteral("BunruiNm"), s("終身")},
+          {QStringLiteral("MankiCost"), 300},
+          {QStringLiteral("MankiCostTani"), 2},
+          {QStringLiteral("HokenCost"), -300},
+          {QStringLiteral("HokenCostTani"), 2}},
+         {{"終身", 1}, {"300万円", 4}, {"-300万円", 11}},
+         {}},
+        // Without a loan the loan items stay empty whatever the card holds.
+        {507,
+         14,
+         {{QStringLiteral("ItemNm"), s("時計")},
+          {QStringLiteral("RoonFlg"), 0},
+          {QStringLiteral("RoonPrice"), 10000},
+          {QStringLiteral("GoingPrice"), 5000}},
+         {{"時計", 1}, {"5,000円", 12}},
+         {"有", "10,000円"}},
+        {508,
+         9,
+         {{QStringLiteral("Title1"), s("銘柄Ａ")}, {QStringLiteral("BunruiNm5"), s("箱２")}},
+         {{"銘柄Ａ", 1}, {"箱２", 8}},
+         {}},
+    };
+    cc::cards().DataPath = folder;  // no "OrbList.ini" here
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("一覧");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        cardsByCode = {{1, c.card}};
+        rows->codes = {1};
+        auto dialog = open(c.kind);
+        click(dialog.get(), "opt2_1");
+        dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+            ->setCurrentText(QStringLiteral("8"));
+        answers = {ms::vbOK};
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        const pdftext::Word* first = text.find(QString::fromUtf8(c.shown.front().text));
+        ASSERT_TRUE(first);
+        for (const Item& i : c.shown) {
+            const pdftext::Word* w = text.find(QString::fromUtf8(i.text));
+            ASSERT_TRUE(w) << i.text;
+            EXPECT_NEAR((w->xMin - first->xMin) / kPointsPerMm, 250.0 / c.items * (i.item - 1), 1.0)
+                << i.text;
+            EXPECT_NEAR(middleMm(w), middleMm(first), 0.5) << i.text;
+        }
+        for (const char* gone : c.absent) EXPECT_FALSE(text.find(QString::fromUtf8(gone))) << gone;
+    }
+}
+
 }  // namespace
 }  // namespace common::cardlist
