@@ -826,6 +826,7 @@ TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
         QVariantMap card;
         std::vector<Item> shown;          // item 1 first
         std::vector<const char*> absent;  // words not printed
+        int printedW = -1;                // how many of the card's "w" reach the paper
     };
     auto s = [](const char* v) { return QVariant(QString::fromUtf8(v)); };
     const Case cases[] = {
@@ -843,7 +844,8 @@ TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
           {QStringLiteral("IruiSize"), s("Ｌ")},
           {QStringLiteral("WearHistory"), QVariant(QString(90, QLatin1Char('w')))}},
          {{"上着", 1}, {"春", 2}, {"Ｌ", 5}},
-         {}},
+         {},
+         80},
         {405,
          10,
          {{QStringLiteral("SiteNm"), s("サイト甲")}, {QStringLiteral("HPPassWord"), s("pw99")}},
@@ -867,6 +869,15 @@ TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
           {QStringLiteral("GoingPrice"), 5000}},
          {{"時計", 1}, {"5,000円", 12}},
          {"有", "10,000円"}},
+        {507,
+         14,
+         {{QStringLiteral("ItemNm"), s("車")},
+          {QStringLiteral("RoonFlg"), 1},
+          {QStringLiteral("RoonPrice"), 10000},
+          {QStringLiteral("RoonCount"), 24},
+          {QStringLiteral("BonusPrice"), 50000}},
+         {{"車", 1}, {"有", 8}, {"10,000円", 9}, {"24", 10}, {"50,000円", 11}},
+         {}},
         {508,
          9,
          {{QStringLiteral("Title1"), s("銘柄Ａ")}, {QStringLiteral("BunruiNm5"), s("箱２")}},
@@ -896,6 +907,12 @@ TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
             EXPECT_NEAR(middleMm(w), middleMm(first), 0.5) << i.text;
         }
         for (const char* gone : c.absent) EXPECT_FALSE(text.find(QString::fromUtf8(gone))) << gone;
+        if (c.printedW >= 0) {
+            int printed = 0;
+            for (const pdftext::Word& w : text.words)
+                if (w.text.count(QLatin1Char('w')) == w.text.size()) printed += int(w.text.size());
+            EXPECT_EQ(printed, c.printedW);
+        }
     }
 }
 
