@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/text/basApi.h"
@@ -636,33 +637,54 @@ TEST_F(SearchProgram, TheCashBookSearchesItsSideAndShowsAPickedHitsMonth)
     }
 }
 
-TEST_F(SearchProgram, ThePassbookSearchesItsSideAndShowsAPickedHitsMonth)
+TEST_F(SearchProgram, ThePassbookSearchesItsAccountsAndShowsAPickedHitsMonth)
 {
     cashtest::SetCalendarYear2005();
+    KouzaListRec second;
+    second.BankCd = 2;
+    second.BankNm = QStringLiteral("やまびこ信金");
+    kakei().KouzaTbl.push_back(second);
+    SuitouRecord other = row(1, expense, 20050615, 700, 7);
+    other.SMemo = QStringLiteral("abz");
+    other.SyuruiFlg = 3;
+    other.KouzaCd = 2;
+    kakei().SuitouRec = other;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    basKeisan::SubMakeQuerySuitou();
+
     std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouK"));
     ASSERT_NE(book, nullptr);
     ASSERT_NE(dynamic_cast<SuitouSearchOwner*>(book.get()), nullptr);
     book->resize(1000, 600);
     book->show();
     auto* period = book->findChild<QComboBox*>("cboDate_0");
-    ASSERT_NE(period, nullptr);
+    auto* account = book->findChild<QComboBox*>("cboKouza");
     auto* item = book->findChild<QAction*>("mnuDataItem_0");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    QPointer<QWidget> w = openedSearch();
-    ASSERT_FALSE(w.isNull());
-    EXPECT_FALSE(w->findChild<QComboBox*>("cmbHi")->isVisibleTo(w));
-    fromApril(w);
-    remark(w, "ab");
-    click(w, "cmdSearch");
-    // The accounts' rows and movements between cash and accounts, not cash rows.
-    EXPECT_EQ(memos(w), (QStringList{"xaby", "ab", "abc"}));
-    auto* grid = w->findChild<QTableWidget*>("grdList");
-    Q_EMIT grid->cellDoubleClicked(1, 0);
-    EXPECT_EQ(period->currentText(), QStringLiteral("2005年 8月"));
-    Q_EMIT grid->cellDoubleClicked(0, 0);
-    EXPECT_EQ(period->currentText(), QStringLiteral("2005年 6月"));
-    w->close();
+    ASSERT_TRUE(period && account && item);
+    // The accounts' rows and movements between cash and accounts, never cash rows; with one
+    // account chosen, only its rows.
+    const std::vector<std::pair<int, QStringList>> cases = {{1, {"xaby", "ab", "abc"}},
+                                                            {0, {"xaby", "abz", "ab", "abc"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        account->setCurrentIndex(c.first);
+        item->trigger();
+        QPointer<QWidget> w = openedSearch();
+        ASSERT_FALSE(w.isNull());
+        EXPECT_FALSE(w->findChild<QComboBox*>("cmbHi")->isVisibleTo(w));
+        fromApril(w);
+        remark(w, "ab");
+        click(w, "cmdSearch");
+        EXPECT_EQ(memos(w), c.second);
+        auto* grid = w->findChild<QTableWidget*>("grdList");
+        const int august = int(c.second.indexOf("ab"));
+        Q_EMIT grid->cellDoubleClicked(august, 0);
+        EXPECT_EQ(period->currentText(), QStringLiteral("2005年 8月"));
+        Q_EMIT grid->cellDoubleClicked(0, 0);
+        EXPECT_EQ(period->currentText(), QStringLiteral("2005年 6月"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
