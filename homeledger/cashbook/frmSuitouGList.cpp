@@ -486,20 +486,10 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
 
 bool frmSuitouG::FncBikouSetModal(frmBikouSet* editor, const QString& typed)
 {
-    // The phrase editor opens modally on the text typed so far; the phrase selected when it
-    // closes becomes the current row's remark.
+    // The phrase selected when the editor closes becomes the current row's remark.
     const int row = grdSuitou->Row();
-    if (auto* box = editor->findChild<QLineEdit*>(QStringLiteral("txtBikou")))
-        box->setText(typed.trimmed());
     bool listChanged = false;
-    QString picked;
-    connect(editor, &frmBikouSet::BikouEdit, this, [&listChanged] { listChanged = true; });
-    connect(editor, &frmBikouSet::ULoadForm, this, [&picked](int, int code, const QString& phrase) {
-        if (code != 0) picked = phrase;
-    });
-    const QPointer<frmBikouSet> guard(editor);
-    editor->exec();
-    delete guard.data();
+    const QString picked = frmBikouSet::FncPickModal(editor, typed, listChanged);
     if (listChanged) basSuitouInput::SubLoadBikouList();
     SubCboInputHide(0, 0, 0);
     if (picked.isEmpty()) {

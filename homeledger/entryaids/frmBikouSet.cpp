@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include "common/text/basApi.h"
@@ -223,6 +224,22 @@ void frmBikouSet::closeEvent(QCloseEvent* event)
 {
     SubUnload();
     QDialog::closeEvent(event);
+}
+
+QString frmBikouSet::FncPickModal(frmBikouSet* editor, const QString& typed, bool& listChanged)
+{
+    listChanged = false;
+    QString picked;
+    editor->txtBikou->setText(typed.trimmed());
+    connect(editor, &frmBikouSet::BikouEdit, editor, [&listChanged] { listChanged = true; });
+    connect(editor, &frmBikouSet::ULoadForm, editor,
+            [&picked](int, int code, const QString& phrase) {
+                if (code != 0) picked = phrase;
+            });
+    const QPointer<frmBikouSet> guard(editor);
+    editor->exec();
+    delete guard.data();
+    return picked;
 }
 
 void frmBikouSet::done(int result)

@@ -25,6 +25,11 @@ public:
 
     void done(int result) override;
 
+    // Shows the editor modally from a ledger's remark cell, on the text typed there, and
+    // deletes it afterwards. Returns the phrase selected when it closed (empty when none);
+    // listChanged tells whether any phrase was stored meanwhile.
+    static QString FncPickModal(frmBikouSet* editor, const QString& typed, bool& listChanged);
+
 Q_SIGNALS:
     void BikouEdit(int kind, int code, const QString& text);
     void ULoadForm(int changed, int code, const QString& text);

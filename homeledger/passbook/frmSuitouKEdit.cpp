@@ -29,6 +29,8 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/suitou/SuitouCells.h"
@@ -416,9 +418,26 @@ void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift)
 }
 
 // "<<追加>>" in the unit or remark column: the typed text is kept for later rows and entered.
+// In the remark column the phrase editor, when there is one, opens on the typed text instead;
+// the phrase selected when it closes is entered.
 void frmSuitouK::SubListAddText()
 {
     const int16_t i = SubNewRowRec(grdSuitou->Row());
+    if (i != 0 && FncKindOf(grdSuitou->Col()) == SuitouCol::Bikou) {
+        if (auto* editor = qobject_cast<frmBikouSet*>(
+                common::WindowRegistry::Create(frmBikouSet::kFormName, window()))) {
+            bool listChanged = false;
+            const QString picked = frmBikouSet::FncPickModal(editor, mInputText, listChanged);
+            if (listChanged) basSuitouInput::SubLoadBikouList();
+            if (picked.isEmpty()) {
+                SubCboInputHide();
+                grdSuitou->setFocus();
+                return;
+            }
+            SubListEnterText(i, picked, 2);
+            return;
+        }
+    }
     const QString text = mInputText.trimmed();
     if (i == 0 || text.isEmpty()) return;
     const SuitouCol kind = FncKindOf(grdSuitou->Col());

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
@@ -572,6 +574,42 @@ TEST_F(Window, AnAccountAddedFromTheListEditorGoesIntoTheRow)
     EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "貯蓄預金");
     EXPECT_EQ(w->book().Suitou[1].KouzaCd, 2);
     EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "49,000");
+}
+
+// "<<追加>>" of the remark list opens the phrase editor modally on the typed text; the phrase
+// stored and selected there is entered into the row.
+TEST_F(Window, RemarkAddOpensThePhraseEditor)
+{
+    common::WindowRegistry::Scoped phrases(frmBikouSet::kFormName,
+                                           [](QWidget* parent) { return new frmBikouSet(parent); });
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString("振込手数料");
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    QString typed;
+    QTimer::singleShot(0, [&typed] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d) return;
+        typed = d->findChild<QLineEdit*>("txtBikou")->text();
+        d->findChild<QPushButton*>("insert")->click();
+        auto* phrases = d->findChild<QListWidget*>("lstBikou");
+        if (QListWidgetItem* item = phrases->findItems("振込手数料", Qt::MatchExactly).value(0))
+            QTest::mouseClick(phrases->viewport(), Qt::LeftButton, {},
+                              phrases->visualItemRect(item).center());
+        d->findChild<QPushButton*>("btn2")->click();
+    });
+    emit list->activated(add);
+    EXPECT_EQ(typed, "振込手数料");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), "振込手数料");
+    EXPECT_EQ(w->book().Suitou[1].SMemo, "振込手数料");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='振込手数料'"), 1);
 }
 
 TEST_F(Window, UnitsAndRemarksComeFromTheListEditor)
