@@ -2,8 +2,17 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "common/cards/CardWindows.h"
+
+class QHideEvent;
+class QShowEvent;
+
+namespace common::cards {
+class LeadImage;
+class frmPhoto;
+}  // namespace common::cards
 
 // The contracts of the organizer's list window and card windows as the shell uses them. The
 // windows themselves are other areas' work: they derive from these bases and are made by form
@@ -41,10 +50,36 @@ public:
     virtual void PROSelelct(int16_t tab) = 0;
     // Asks itself to close: nothing while the modal-busy flag is 1; stays when the save question
     // is cancelled; unloads otherwise (ULoadForm).
-    virtual void SUBFrmUnLoad() = 0;
+    virtual void SUBFrmUnLoad();
+
+    // 1 while the window is shown, 0 while hidden or unloaded.
+    int16_t VisibleMode() const { return m_visibleMode; }
+    void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
 
 Q_SIGNALS:
     void ULoadForm();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // The menu commands every box's card window has alike.
+    // The list window brought back and to the front; nothing when there is none.
+    static void showListWindow(QWidget* list);
+    // Closes the main window, which ends the program.
+    static void closeMainWindow();
+    // The card memo dialog, unless one is open already.
+    void openCardMemo();
+    // The picture dialog, modal over this window at its remembered place, for the card's
+    // picture; onUnload gets its answer (changed, path). nullptr when it cannot be made.
+    common::cards::frmPhoto* openPictureDialog(const QString& photoNm,
+                                               std::function<void(bool, const QString&)> onUnload);
+    // The picture dialog's answer for the card in view: a different path marks the picture
+    // changed; a changed answer becomes the card's picture and is shown in image.
+    static void takePicture(common::cards::LeadImage* image, bool changed, const QString& path);
+
+private:
+    int16_t m_visibleMode = 0;
 };
 
 }  // namespace organizer

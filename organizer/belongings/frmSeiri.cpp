@@ -754,57 +754,23 @@ void frmSeiri::SubMenuPrint()
 
 void frmSeiri::SubMenuList()
 {
-    if (QWidget* list = cc::cardForms().Forms.Item(QStringLiteral("frmList"))) {
-        list->showNormal();
-        list->raise();
-    }
+    showListWindow(cc::cardForms().Forms.Item(QStringLiteral("frmList")));
 }
 
-void frmSeiri::SubMenuClose()
-{
-    if (QWidget* main = cc::cardForms().MainForm) main->close();
-}
+void frmSeiri::SubMenuClose() { closeMainWindow(); }
 
-void frmSeiri::SubMenuMemo()
-{
-    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
-    if (dialog) dialog->show();
-}
+void frmSeiri::SubMenuMemo() { openCardMemo(); }
 
 void frmSeiri::SubPictureImport()
 {
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPhoto"), this);
-    auto* photo = qobject_cast<cc::frmPhoto*>(w);
-    if (!photo) {
-        delete w;
-        return;
-    }
-    EvtPhoto = photo;
-    photo->setAttribute(Qt::WA_DeleteOnClose);
-    photo->ProDispMode(0);
-    photo->ProDispTYpe(QStringLiteral("0"));
-    photo->ProPhotoNm(card().PhotoNm);
-    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmSeiri::EvtPhoto_PhotoUnload);
-    const QString ini = cc::basOrb::FncIniPath(1);
-    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
-                                          photo->height() * 15, photo->width() * 15, ini);
-    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
-        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    EvtPhoto = openPictureDialog(card().PhotoNm, [this](bool changed, const QString& path) {
+        EvtPhoto_PhotoUnload(changed, path);
     });
-    photo->setWindowModality(Qt::ApplicationModal);
-    photo->show();
 }
 
 void frmSeiri::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 {
-    if (!changed) return;
-    if (path.trimmed() != card().PhotoNm) {
-        const QString digits = QStringLiteral("000") + QString::number(card().ChgFlg);
-        card().ChgFlg = int16_t((QStringLiteral("1") + digits.right(2)).toInt());
-    }
-    card().PhotoNm = path;
-    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+    takePicture(ImgPhoto, changed, path);
 }
 
 bool frmSeiri::FncPrStart(int16_t /*pShoriNo*/)
@@ -843,28 +809,6 @@ bool frmSeiri::FncPrStart(int16_t /*pShoriNo*/)
     return true;
 }
 
-void frmSeiri::SUBFrmUnLoad()
-{
-    if (ms::FncGetModalFlg() == 1) return;
-    if (cc::basCard::FncCardClose() == 9) {
-        show();
-        return;
-    }
-    close();
-}
-
-void frmSeiri::showEvent(QShowEvent* event)
-{
-    CardWindowBase::showEvent(event);
-    m_visibleMode = 1;
-}
-
-void frmSeiri::hideEvent(QHideEvent* event)
-{
-    CardWindowBase::hideEvent(event);
-    m_visibleMode = 0;
-}
-
 void frmSeiri::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded && cc::basCard::FncCardClose() == 9) {
@@ -885,7 +829,7 @@ void frmSeiri::unload()
     cc::cardForms().Forms.Remove(objectName());
     if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
     m_unloaded = true;
-    m_visibleMode = 0;
+    setVisibleMode(0);
     Q_EMIT ULoadForm();
 }
 

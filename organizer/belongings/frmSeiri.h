@@ -44,11 +44,7 @@ public:
     QString Keyget() const override { return m_unloaded ? QString() : objectName(); }
     bool CardNotify(int16_t shori, QString& no) override;
     void PROSelelct(int16_t tab) override;
-    void SUBFrmUnLoad() override;
     bool FncPrStart(int16_t pShoriNo) override;
-
-    int16_t VisibleMode() const { return m_visibleMode; }
-    void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
 
     // The commands of the tool icons and the menus.
     void SubMenuNew();
@@ -67,8 +63,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -101,7 +95,6 @@ private:
     QPointer<common::cards::frmSyurui> EvtFrmSyurui;
     std::unique_ptr<common::clsPrint> m_print;
     int16_t m_tab = -1;
-    int16_t m_visibleMode = 0;
     int16_t m_filling = 0;
     bool m_unloaded = false;
 };

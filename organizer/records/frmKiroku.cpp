@@ -999,55 +999,23 @@ void frmKiroku::SubMenuPrint()
 
 void frmKiroku::SubMenuList()
 {
-    if (QWidget* list = cc::cardForms().Forms.Item(QStringLiteral("frmList"))) {
-        list->showNormal();
-        list->raise();
-    }
+    showListWindow(cc::cardForms().Forms.Item(QStringLiteral("frmList")));
 }
 
-void frmKiroku::SubMenuClose()
-{
-    if (QWidget* main = cc::cardForms().MainForm) main->close();
-}
+void frmKiroku::SubMenuClose() { closeMainWindow(); }
 
-void frmKiroku::SubMenuMemo()
-{
-    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
-    if (dialog) dialog->show();
-}
+void frmKiroku::SubMenuMemo() { openCardMemo(); }
 
 void frmKiroku::SubPictureImport()
 {
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPhoto"), this);
-    auto* photo = qobject_cast<cc::frmPhoto*>(w);
-    if (!photo) {
-        delete w;
-        return;
-    }
-    EvtPhoto = photo;
-    photo->setAttribute(Qt::WA_DeleteOnClose);
-    photo->ProDispMode(0);
-    photo->ProDispTYpe(QStringLiteral("0"));
-    photo->ProPhotoNm(card().PhotoNm);
-    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmKiroku::EvtPhoto_PhotoUnload);
-    const QString ini = cc::basOrb::FncIniPath(1);
-    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
-                                          photo->height() * 15, photo->width() * 15, ini);
-    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
-        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    EvtPhoto = openPictureDialog(card().PhotoNm, [this](bool changed, const QString& path) {
+        EvtPhoto_PhotoUnload(changed, path);
     });
-    photo->setWindowModality(Qt::ApplicationModal);
-    photo->show();
 }
 
 void frmKiroku::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 {
-    if (!changed) return;
-    if (path.trimmed() != card().PhotoNm)
-        card().ChgFlg = cc::CardState::withPhotoDigit(card().ChgFlg);
-    card().PhotoNm = path;
-    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+    takePicture(ImgPhoto, changed, path);
 }
 
 void frmKiroku::SubGolfScoreShow()
@@ -1140,28 +1108,6 @@ bool frmKiroku::FncPrStart(int16_t /*pShoriNo*/)
 
 // ---- closing -------------------------------------------------------------------------------
 
-void frmKiroku::SUBFrmUnLoad()
-{
-    if (ms::FncGetModalFlg() == 1) return;
-    if (cc::basCard::FncCardClose() == 9) {
-        show();
-        return;
-    }
-    close();
-}
-
-void frmKiroku::showEvent(QShowEvent* event)
-{
-    CardWindowBase::showEvent(event);
-    m_visibleMode = 1;
-}
-
-void frmKiroku::hideEvent(QHideEvent* event)
-{
-    CardWindowBase::hideEvent(event);
-    m_visibleMode = 0;
-}
-
 void frmKiroku::closeEvent(QCloseEvent* event)
 {
     cc::basIniIO::SubSaveCardTab(QStringLiteral("Kiroku"), std::max<int16_t>(m_tab, 0));
@@ -1190,7 +1136,7 @@ void frmKiroku::unload()
     cc::cardForms().Forms.Remove(objectName());
     if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
     m_unloaded = true;
-    m_visibleMode = 0;
+    setVisibleMode(0);
     OldRekiNm.clear();
     Q_EMIT ULoadForm();
 }

@@ -1267,25 +1267,11 @@ void frmKinko::SubPrintShow()
     dialog->show();
 }
 
-void frmKinko::SubListShow()
-{
-    if (QWidget* list = cc::cardForms().ListForm.data()) {
-        list->showNormal();
-        list->raise();
-    }
-}
+void frmKinko::SubListShow() { showListWindow(cc::cardForms().ListForm.data()); }
 
-void frmKinko::SubMenuClose()
-{
-    if (QWidget* main = cc::cardForms().MainForm) main->close();
-}
+void frmKinko::SubMenuClose() { closeMainWindow(); }
 
-void frmKinko::SubMemoShow()
-{
-    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
-    if (dialog) dialog->show();
-}
+void frmKinko::SubMemoShow() { openCardMemo(); }
 
 void frmKinko::SubPassWordSet()
 {
@@ -1318,33 +1304,14 @@ void frmKinko::EvtPassWord_ULoadForm(uint8_t result, const QString& password, ui
 
 void frmKinko::SubPictureImport()
 {
-    auto* photo = common::WindowRegistry::CreateAs<cc::frmPhoto>(QStringLiteral("frmPhoto"), this);
-    if (!photo) return;
-    EvtPhoto = photo;
-    photo->setAttribute(Qt::WA_DeleteOnClose);
-    photo->ProDispMode(0);
-    photo->ProDispTYpe(QStringLiteral("0"));
-    photo->ProPhotoNm(state().PhotoNm);
-    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmKinko::EvtPhoto_PhotoUnload);
-    const QString ini = cc::basOrb::FncIniPath(1);
-    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
-                                          photo->height() * 15, photo->width() * 15, ini);
-    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
-        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    EvtPhoto = openPictureDialog(state().PhotoNm, [this](bool changed, const QString& path) {
+        EvtPhoto_PhotoUnload(changed, path);
     });
-    photo->setWindowModality(Qt::ApplicationModal);
-    photo->show();
 }
 
 void frmKinko::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 {
-    if (!changed) return;
-    if (path.trimmed() != state().PhotoNm) {
-        const QString digits = QStringLiteral("000") + QString::number(state().ChgFlg);
-        state().ChgFlg = int16_t((QStringLiteral("1") + digits.right(2)).toInt());
-    }
-    state().PhotoNm = path;
-    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+    takePicture(ImgPhoto, changed, path);
 }
 
 bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
@@ -1388,28 +1355,6 @@ bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
     return true;
 }
 
-void frmKinko::SUBFrmUnLoad()
-{
-    if (ms::FncGetModalFlg() == 1) return;
-    if (cc::basCard::FncCardClose() == 9) {
-        show();
-        return;
-    }
-    close();
-}
-
-void frmKinko::showEvent(QShowEvent* event)
-{
-    CardWindowBase::showEvent(event);
-    m_visibleMode = 1;
-}
-
-void frmKinko::hideEvent(QHideEvent* event)
-{
-    CardWindowBase::hideEvent(event);
-    m_visibleMode = 0;
-}
-
 void frmKinko::saveTab() { cc::basIniIO::SubSaveCardTab(QStringLiteral("Kinkoban"), m_tab); }
 
 void frmKinko::closeEvent(QCloseEvent* event)
@@ -1436,7 +1381,7 @@ void frmKinko::unload()
     cc::cardForms().Forms.Remove(objectName());
     if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
     m_unloaded = true;
-    m_visibleMode = 0;
+    setVisibleMode(0);
     Q_EMIT ULoadForm();
 }
 

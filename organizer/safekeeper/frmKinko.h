@@ -52,11 +52,8 @@ public:
     bool CardNotify(int16_t shori, QString& no) override;
     // The kind of card tab n (0-10); 99 rebuilds the card-tab table and refreshes captions only.
     void PROSelelct(int16_t tab) override;
-    void SUBFrmUnLoad() override;
     bool FncPrStart(int16_t pShoriNo) override;
 
-    int16_t VisibleMode() const { return m_visibleMode; }
-    void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
     int16_t currentTab() const { return m_tab; }
 
     // The commands of the tool icons and the menus.
@@ -80,8 +77,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -161,7 +156,6 @@ private:
     QPointer<common::cards::frmPassword> EvtPassWord;
     QPointer<common::cards::frmSyurui> EvtFrmSyurui;
     std::unique_ptr<common::clsPrint> m_print;
-    int16_t m_visibleMode = 0;
     int16_t m_filling = 0;
     bool m_unloaded = false;
 };

@@ -1,0 +1,92 @@
+#include "organizer/app/SeiriWindows.h"
+
+#include <QHideEvent>
+#include <QShowEvent>
+#include <utility>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basLeadControl.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/frmPhoto.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+
+namespace organizer {
+
+namespace cc = common::cards;
+
+void CardWindowBase::SUBFrmUnLoad()
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) return;
+    if (cc::basCard::FncCardClose() == 9) {
+        show();
+        return;
+    }
+    close();
+}
+
+void CardWindowBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_visibleMode = 1;
+}
+
+void CardWindowBase::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_visibleMode = 0;
+}
+
+void CardWindowBase::showListWindow(QWidget* list)
+{
+    if (!list) return;
+    list->showNormal();
+    list->raise();
+}
+
+void CardWindowBase::closeMainWindow()
+{
+    if (QWidget* main = cc::cardForms().MainForm) main->close();
+}
+
+void CardWindowBase::openCardMemo()
+{
+    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
+    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
+    if (dialog) dialog->show();
+}
+
+cc::frmPhoto* CardWindowBase::openPictureDialog(const QString& photoNm,
+                                                std::function<void(bool, const QString&)> onUnload)
+{
+    auto* photo = common::WindowRegistry::CreateAs<cc::frmPhoto>(QStringLiteral("frmPhoto"), this);
+    if (!photo) return nullptr;
+    photo->setAttribute(Qt::WA_DeleteOnClose);
+    photo->ProDispMode(0);
+    photo->ProDispTYpe(QStringLiteral("0"));
+    photo->ProPhotoNm(photoNm);
+    connect(photo, &cc::frmPhoto::PhotoUnload, this, std::move(onUnload));
+    const QString ini = cc::basOrb::FncIniPath(1);
+    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
+                                          photo->height() * 15, photo->width() * 15, ini);
+    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
+        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    });
+    photo->setWindowModality(Qt::ApplicationModal);
+    photo->show();
+    return photo;
+}
+
+void CardWindowBase::takePicture(cc::LeadImage* image, bool changed, const QString& path)
+{
+    if (!changed) return;
+    cc::CardState& card = cc::cardState();
+    if (path.trimmed() != card.PhotoNm) card.ChgFlg = cc::CardState::withPhotoDigit(card.ChgFlg);
+    card.PhotoNm = path;
+    cc::basLeadControl::SubLeadPicLoad(image, path);
+}
+
+}  // namespace organizer
