@@ -89,4 +89,14 @@ void CardWindowBase::takePicture(cc::LeadImage* image, bool changed, const QStri
     cc::basLeadControl::SubLeadPicLoad(image, path);
 }
 
+void CardWindowBase::showMemoAndPicture(cc::LeadImage* image)
+{
+    const cc::CardState& card = cc::cardState();
+    cc::basCard::SubSetHukidasi(card.MemoText, this);
+    if (card.PhotoNm.trimmed().isEmpty())
+        cc::basLeadControl::SubLeadPicClear(image);
+    else
+        cc::basLeadControl::SubLeadPicLoad(image, card.PhotoNm);
+}
+
 }  // namespace organizer

@@ -77,6 +77,9 @@ protected:
     // The picture dialog's answer for the card in view: a different path marks the picture
     // changed; a changed answer becomes the card's picture and is shown in image.
     static void takePicture(common::cards::LeadImage* image, bool changed, const QString& path);
+    // The memo balloon and the picture of the card in view; a card without a picture shows
+    // none, without an error.
+    void showMemoAndPicture(common::cards::LeadImage* image);
 
 private:
     int16_t m_visibleMode = 0;

@@ -514,12 +514,7 @@ bool frmSeiri::CardNotify(int16_t shori, QString& /*no*/)
             return true;
         case 2:
             if (mine) SubCardDisp();
-            cc::basCard::SubSetHukidasi(card().MemoText, this);
-            // A card without a picture shows none, without an error.
-            if (card().PhotoNm.trimmed().isEmpty())
-                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            else
-                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, card().PhotoNm);
+            showMemoAndPicture(ImgPhoto);
             return true;
         case 3: {
             bool ok = true;
@@ -542,8 +537,7 @@ bool frmSeiri::CardNotify(int16_t shori, QString& /*no*/)
         case 5: {
             bool ok = true;
             if (mine) ok = records::FncDelete(kind, condition);
-            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, card().RecSeqCd);
+            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, card().RecSeqCd);
         }
         case 6:
             if (mine) SubCardChk();
@@ -555,8 +549,7 @@ bool frmSeiri::CardNotify(int16_t shori, QString& /*no*/)
 
 bool frmSeiri::FncMemoPhotoSave()
 {
-    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(card().CardType);
-    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, card().RecSeqCd);
+    return basMDBIoOrb::FncCardMemoPhotoSave(card().CardType, card().RecSeqCd);
 }
 
 void frmSeiri::SubCardCls()

@@ -690,11 +690,7 @@ bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
             return true;
         case 2:
             if (mine) SubCardDisp();
-            cc::basCard::SubSetHukidasi(card().MemoText, this);
-            if (card().PhotoNm.trimmed().isEmpty())
-                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            else
-                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, card().PhotoNm);
+            showMemoAndPicture(ImgPhoto);
             return true;
         case 3: {
             bool ok = true;
@@ -728,8 +724,7 @@ bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
             bool ok = true;
             if (mine)
                 ok = rows::FncDelete(kind, condition) && rows::FncDetailDelete(kind, condition);
-            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, card().RecSeqCd);
+            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, card().RecSeqCd);
         }
         case 6:
             if (mine) SubCardChk();
@@ -741,8 +736,7 @@ bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
 
 bool frmKiroku::FncMemoPhotoSave()
 {
-    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(card().CardType);
-    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, card().RecSeqCd);
+    return basMDBIoOrb::FncCardMemoPhotoSave(card().CardType, card().RecSeqCd);
 }
 
 void frmKiroku::SubGolfScoreCopy(int16_t mode)

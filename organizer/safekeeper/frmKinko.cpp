@@ -908,11 +908,7 @@ bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)
             return true;
         case 2:
             if (mine) SubCardDsp();
-            cc::basCard::SubSetHukidasi(state().MemoText, this);
-            if (state().PhotoNm.trimmed().isEmpty())
-                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            else
-                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, state().PhotoNm);
+            showMemoAndPicture(ImgPhoto);
             return true;
         case 3: {
             bool ok = true;
@@ -936,8 +932,7 @@ bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)
         case 5: {
             bool ok = true;
             if (mine) ok = records::FncDelete(kind, condition);
-            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, state().RecSeqCd);
+            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, state().RecSeqCd);
         }
         case 6:
             if (mine) SubCardChk();
@@ -949,8 +944,7 @@ bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)
 
 bool frmKinko::FncMemoPhotoSave()
 {
-    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(state().CardType);
-    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, state().RecSeqCd);
+    return basMDBIoOrb::FncCardMemoPhotoSave(state().CardType, state().RecSeqCd);
 }
 
 void frmKinko::SubCardCls()
