@@ -10,6 +10,7 @@
 #include "common/cards/basLeadControl.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/frmPhoto.h"
+#include "common/cards/frmPrint.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -38,6 +39,32 @@ void CardWindowBase::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_visibleMode = 0;
+}
+
+void CardWindowBase::saveCard(int16_t mode)
+{
+    if (mode == 0 || cc::cardState().StoredFlg == 0)
+        cc::basCard::SubCardAddSave();
+    else
+        cc::basCard::SubCardUpdSave();
+}
+
+void CardWindowBase::movePage(int16_t direction,
+                              int64_t (*number)(int16_t kind, const QString& column))
+{
+    if (!cc::basCard::FncCardPageMove(direction)) return;
+    cc::CardState& card = cc::cardState();
+    card.RecSeqCd = int32_t(number(card.CardType, QStringLiteral("RecSeqCd")));
+}
+
+cc::frmPrint* CardWindowBase::makePrintDialog(const QString& kindTitle)
+{
+    auto* dialog = common::WindowRegistry::CreateAs<cc::frmPrint>(QStringLiteral("frmPrint"), this);
+    if (!dialog) return nullptr;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->ProTitle(QStringLiteral("表示中の") + kindTitle + QStringLiteral("カードを印刷します"));
+    dialog->ProPrintMukiFlg(1);
+    return dialog;
 }
 
 void CardWindowBase::showListWindow(QWidget* list)

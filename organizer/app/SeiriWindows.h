@@ -12,6 +12,7 @@ class QShowEvent;
 namespace common::cards {
 class LeadImage;
 class frmPhoto;
+class frmPrint;
 }  // namespace common::cards
 
 // The contracts of the organizer's list window and card windows as the shell uses them. The
@@ -64,6 +65,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
     // The menu commands every box's card window has alike.
+    // Saves the card in view: as a new card with mode 0 or when it is not stored yet, else over
+    // the stored one.
+    static void saveCard(int16_t mode);
+    // Moves to the card before or after in the list and takes that card's sequence number from
+    // the kind's record (number reads a column of it).
+    static void movePage(int16_t direction, int64_t (*number)(int16_t kind, const QString& column));
+    // The print dialog over this window for the card in view, titled for the kind shown, to
+    // be finished (its owner set) and shown by the window. nullptr when it cannot be made.
+    common::cards::frmPrint* makePrintDialog(const QString& kindTitle);
     // The list window brought back and to the front; nothing when there is none.
     static void showListWindow(QWidget* list);
     // Closes the main window, which ends the program.

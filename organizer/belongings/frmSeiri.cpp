@@ -704,10 +704,7 @@ void frmSeiri::SubMenuNew()
 
 void frmSeiri::SubMenuSave(int16_t mode)
 {
-    if (mode == 0 || card().StoredFlg == 0)
-        cc::basCard::SubCardAddSave();
-    else
-        cc::basCard::SubCardUpdSave();
+    saveCard(mode);
     SubFirstFocus();
 }
 
@@ -719,8 +716,7 @@ void frmSeiri::SubMenuDelete()
 
 void frmSeiri::SubMenuPage(int16_t direction)
 {
-    if (cc::basCard::FncCardPageMove(direction))
-        card().RecSeqCd = int32_t(records::FncNumber(card().CardType, QStringLiteral("RecSeqCd")));
+    movePage(direction, &records::FncNumber);
     SubFirstFocus();
 }
 
@@ -731,16 +727,8 @@ void frmSeiri::SubMenuPrint()
                       ms::vbOKOnly);
         return;
     }
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
-    auto* dialog = qobject_cast<cc::frmPrint*>(w);
-    if (!dialog) {
-        delete w;
-        return;
-    }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ProTitle(QStringLiteral("表示中の") + kindTitle() +
-                     QStringLiteral("カードを印刷します"));
-    dialog->ProPrintMukiFlg(1);
+    auto* dialog = makePrintDialog(kindTitle());
+    if (!dialog) return;
     dialog->SubSetForm(this);
     dialog->show();
 }

@@ -948,10 +948,7 @@ void frmKiroku::SubMenuNew()
 
 void frmKiroku::SubMenuSave(int16_t mode)
 {
-    if (mode == 0 || card().StoredFlg == 0)
-        cc::basCard::SubCardAddSave();
-    else
-        cc::basCard::SubCardUpdSave();
+    saveCard(mode);
     SubFirstFocus();
 }
 
@@ -963,8 +960,7 @@ void frmKiroku::SubMenuDelete()
 
 void frmKiroku::SubPageMove(int16_t direction)
 {
-    if (cc::basCard::FncCardPageMove(direction))
-        card().RecSeqCd = int32_t(rows::FncNumber(card().CardType, QStringLiteral("RecSeqCd")));
+    movePage(direction, &rows::FncNumber);
     SubFirstFocus();
 }
 
@@ -975,16 +971,8 @@ void frmKiroku::SubMenuPrint()
         ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
         return;
     }
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
-    auto* dialog = qobject_cast<cc::frmPrint*>(w);
-    if (!dialog) {
-        delete w;
-        return;
-    }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ProTitle(QStringLiteral("表示中の") + tabTitle() +
-                     QStringLiteral("カードを印刷します"));
-    dialog->ProPrintMukiFlg(1);
+    auto* dialog = makePrintDialog(tabTitle());
+    if (!dialog) return;
     dialog->ProPassWordPrint(card().CardType == 405);
     dialog->SubSetForm(this);
     m_printDialog = dialog;

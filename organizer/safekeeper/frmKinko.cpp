@@ -1221,10 +1221,7 @@ void frmKinko::SubMenuNew()
 
 void frmKinko::SubMenuSave(int16_t mode)
 {
-    if (mode == 0 || state().StoredFlg == 0)
-        cc::basCard::SubCardAddSave();
-    else
-        cc::basCard::SubCardUpdSave();
+    saveCard(mode);
     SubFirstFocus();
 }
 
@@ -1236,9 +1233,7 @@ void frmKinko::SubMenuDelete()
 
 void frmKinko::SubPageMove(int16_t direction)
 {
-    if (cc::basCard::FncCardPageMove(direction))
-        state().RecSeqCd =
-            int32_t(records::FncNumber(state().CardType, QStringLiteral("RecSeqCd")));
+    movePage(direction, &records::FncNumber);
     SubFirstFocus();
 }
 
@@ -1249,12 +1244,8 @@ void frmKinko::SubPrintShow()
         ms::FncMsgBox(msg::kPickACard, ms::vbOKOnly);
         return;
     }
-    auto* dialog = common::WindowRegistry::CreateAs<cc::frmPrint>(QStringLiteral("frmPrint"), this);
+    auto* dialog = makePrintDialog(tabTitle());
     if (!dialog) return;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ProTitle(QStringLiteral("表示中の") + tabTitle() +
-                     QStringLiteral("カードを印刷します"));
-    dialog->ProPrintMukiFlg(1);
     // A payment card's PIN prints only when the user ticks it.
     dialog->ProPassWordPrint(state().CardType == 502);
     dialog->SubSetForm(this);
