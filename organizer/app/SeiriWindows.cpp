@@ -1,6 +1,8 @@
 #include "organizer/app/SeiriWindows.h"
 
 #include <QHideEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShowEvent>
 #include <utility>
 
@@ -27,6 +29,33 @@ void CardWindowBase::SUBFrmUnLoad()
         return;
     }
     close();
+}
+
+QMenuBar* CardWindowBase::buildCardMenus(const CardCommands& c)
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setGeometry(0, 0, width(), 0);
+    bar->hide();
+    QMenu* data = bar->addMenu(QStringLiteral("カード"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    data->addAction(QStringLiteral("新規"), this, c.create);
+    data->addAction(QStringLiteral("追加保存"), this, [save = c.save] { save(0); });
+    data->addAction(QStringLiteral("上書保存"), this, [save = c.save] { save(1); });
+    data->addAction(QStringLiteral("削除"), this, c.remove);
+    data->addSeparator();
+    data->addAction(QStringLiteral("印刷"), this, c.print);
+    data->addSeparator();
+    data->addAction(QStringLiteral("閉じる"), this, c.close);
+    QMenu* page = bar->addMenu(QStringLiteral("ページ送り"));
+    page->setObjectName(QStringLiteral("mnuPage"));
+    page->addAction(QStringLiteral("前データ表示"), this, [move = c.page] { move(0); });
+    page->addAction(QStringLiteral("次データ表示"), this, [move = c.page] { move(1); });
+    if (c.ownMenus) c.ownMenus(bar);
+    QMenu* option = bar->addMenu(QStringLiteral("オプション"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    option->addAction(QStringLiteral("一覧表表示"), this, c.list);
+    return bar;
 }
 
 void CardWindowBase::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 #include "common/cards/CardWindows.h"
 
 class QHideEvent;
+class QMenuBar;
 class QShowEvent;
 
 namespace common::cards {
@@ -61,6 +62,19 @@ Q_SIGNALS:
     void ULoadForm();
 
 protected:
+    // The commands behind the menus every card window has.
+    struct CardCommands
+    {
+        std::function<void()> create, remove, print, close, list;
+        std::function<void(int16_t mode)> save;       // 0 as new, 1 over the stored card
+        std::function<void(int16_t direction)> page;  // 0 back, 1 forward
+        std::function<void(QMenuBar* bar)> ownMenus;  // the window's own, before "オプション"
+    };
+    // The window's menu bar, hidden (the shell shows the card window's menus; the items stay
+    // reachable here), with "カード", "ページ送り", the window's own menus and "オプション";
+    // the window adds "ヘルプ".
+    QMenuBar* buildCardMenus(const CardCommands& commands);
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

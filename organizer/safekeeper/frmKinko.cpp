@@ -491,30 +491,20 @@ void frmKinko::buildToolBar()
 
 void frmKinko::buildMenus()
 {
-    m_menu = new QMenuBar(this);
-    m_menu->setObjectName(QStringLiteral("menuBar"));
-    m_menu->setGeometry(0, 0, width(), 0);
-    m_menu->hide();  // the shell shows the card window's menus; the items stay reachable here
-    QMenu* data = m_menu->addMenu(QStringLiteral("カード"));
-    data->setObjectName(QStringLiteral("mnuData"));
-    data->addAction(QStringLiteral("新規"), this, &frmKinko::SubMenuNew);
-    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
-    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
-    data->addAction(QStringLiteral("削除"), this, &frmKinko::SubMenuDelete);
-    data->addSeparator();
-    data->addAction(QStringLiteral("印刷"), this, &frmKinko::SubPrintShow);
-    data->addSeparator();
-    data->addAction(QStringLiteral("閉じる"), this, &frmKinko::SubMenuClose);
-    QMenu* page = m_menu->addMenu(QStringLiteral("ページ送り"));
-    page->setObjectName(QStringLiteral("mnuPage"));
-    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubPageMove(0); });
-    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubPageMove(1); });
-    QMenu* tool = m_menu->addMenu(QStringLiteral("設定"));
-    tool->setObjectName(QStringLiteral("mnuTool"));
-    tool->addAction(QStringLiteral("パスワード設定"), this, &frmKinko::SubPassWordSet);
-    QMenu* option = m_menu->addMenu(QStringLiteral("オプション"));
-    option->setObjectName(QStringLiteral("mnuOption"));
-    option->addAction(QStringLiteral("一覧表表示"), this, &frmKinko::SubListShow);
+    CardCommands commands;
+    commands.create = [this] { SubMenuNew(); };
+    commands.save = [this](int16_t mode) { SubMenuSave(mode); };
+    commands.remove = [this] { SubMenuDelete(); };
+    commands.print = [this] { SubPrintShow(); };
+    commands.close = [this] { SubMenuClose(); };
+    commands.page = [this](int16_t direction) { SubPageMove(direction); };
+    commands.list = [this] { SubListShow(); };
+    commands.ownMenus = [this](QMenuBar* bar) {
+        QMenu* tool = bar->addMenu(QStringLiteral("設定"));
+        tool->setObjectName(QStringLiteral("mnuTool"));
+        tool->addAction(QStringLiteral("パスワード設定"), this, &frmKinko::SubPassWordSet);
+    };
+    m_menu = buildCardMenus(commands);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"), this,
