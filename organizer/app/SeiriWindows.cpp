@@ -16,6 +16,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "organizer/data/basMDBIoOrb.h"
 
 namespace organizer {
 
@@ -56,6 +57,42 @@ QMenuBar* CardWindowBase::buildCardMenus(const CardCommands& c)
     option->setObjectName(QStringLiteral("mnuOption"));
     option->addAction(QStringLiteral("一覧表表示"), this, c.list);
     return bar;
+}
+
+bool CardWindowBase::runCardStep(int16_t shori, cc::LeadImage* image, const CardSteps& steps)
+{
+    const cc::CardState& card = cc::cardState();
+    const int16_t kind = card.CardType;
+    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card.RecSeqCd);
+    switch (shori) {
+        case 1:
+            if (steps.mine) steps.clear();
+            cc::basLeadControl::SubLeadPicClear(image);
+            return true;
+        case 2:
+            if (steps.mine) steps.show();
+            showMemoAndPicture(image);
+            return true;
+        case 3:
+        case 4: {
+            bool ok = true;
+            if (steps.mine) {
+                steps.read();
+                ok = steps.store(kind, condition, shori == 3);
+            }
+            return ok && basMDBIoOrb::FncCardMemoPhotoSave(kind, cc::cardState().RecSeqCd);
+        }
+        case 5: {
+            bool ok = true;
+            if (steps.mine) ok = steps.remove(kind, condition);
+            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, card.RecSeqCd);
+        }
+        case 6:
+            if (steps.mine) steps.check();
+            return true;
+        default:
+            return true;
+    }
 }
 
 void CardWindowBase::showEvent(QShowEvent* event)

@@ -75,6 +75,23 @@ protected:
     // the window adds "ヘルプ".
     QMenuBar* buildCardMenus(const CardCommands& commands);
 
+    // This window's part in a step of the card services.
+    struct CardSteps
+    {
+        bool mine = false;                               // the kind in view is one of this window's
+        std::function<void()> clear, show, read, check;  // the boxes emptied, filled, read, checked
+        // Stores the record read from the boxes, as a new card (its sequence number then set)
+        // or over the stored card under the condition; true when stored.
+        std::function<bool(int16_t kind, const QString& condition, bool asNew)> store;
+        // Deletes the stored card and what belongs to it; true when deleted.
+        std::function<bool(int16_t kind, const QString& condition)> remove;
+    };
+    // A step of the card services for the card in view: 1 clear, 2 show (with its memo balloon
+    // and picture), 3 store as new, 4 store over, 5 delete (with its memo and picture), 6 check
+    // the required fields. Steps on another window's kind touch only the picture, memo and
+    // picture rows. False when storing or deleting failed.
+    bool runCardStep(int16_t shori, common::cards::LeadImage* image, const CardSteps& steps);
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

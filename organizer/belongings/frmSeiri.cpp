@@ -493,51 +493,22 @@ void frmSeiri::PROSelelct(int16_t tab)
 bool frmSeiri::CardNotify(int16_t shori, QString& /*no*/)
 {
     const int16_t kind = card().CardType;
-    const bool mine = kind >= 301 && kind <= 310;
-    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card().RecSeqCd);
-    switch (shori) {
-        case 1:
-            if (mine) SubCardCls();
-            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            return true;
-        case 2:
-            if (mine) SubCardDisp();
-            showMemoAndPicture(ImgPhoto);
-            return true;
-        case 3: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncInsert(kind);
-                if (ok)
-                    card().RecSeqCd = int32_t(records::FncNumber(kind, QStringLiteral("RecSeqCd")));
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 4: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncUpdate(kind, condition);
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 5: {
-            bool ok = true;
-            if (mine) ok = records::FncDelete(kind, condition);
-            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, card().RecSeqCd);
-        }
-        case 6:
-            if (mine) SubCardChk();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool frmSeiri::FncMemoPhotoSave()
-{
-    return basMDBIoOrb::FncCardMemoPhotoSave(card().CardType, card().RecSeqCd);
+    CardSteps steps;
+    steps.mine = kind >= 301 && kind <= 310;
+    steps.clear = [this] { SubCardCls(); };
+    steps.show = [this] { SubCardDisp(); };
+    steps.read = [this] { SubCardGet(); };
+    steps.check = [this] { SubCardChk(); };
+    steps.store = [](int16_t k, const QString& condition, bool asNew) {
+        if (!asNew) return records::FncUpdate(k, condition);
+        if (!records::FncInsert(k)) return false;
+        card().RecSeqCd = int32_t(records::FncNumber(k, QStringLiteral("RecSeqCd")));
+        return true;
+    };
+    steps.remove = [](int16_t k, const QString& condition) {
+        return records::FncDelete(k, condition);
+    };
+    return runCardStep(shori, ImgPhoto, steps);
 }
 
 void frmSeiri::SubCardCls()

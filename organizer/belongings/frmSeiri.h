@@ -76,7 +76,6 @@ private:
     void SubCardDisp();
     void SubCardGet();
     void SubCardChk();
-    bool FncMemoPhotoSave();
     void markChanged();
     QString fieldText(const SeiriField& f) const;
     void setFieldText(const SeiriField& f, const QString& text);

@@ -669,62 +669,32 @@ void frmKiroku::PROSelelct(int16_t tab)
 bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
 {
     const int16_t kind = card().CardType;
-    const bool mine = kind >= 401 && kind <= 410;
-    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card().RecSeqCd);
-    switch (shori) {
-        case 1:
-            if (mine) SubCardCls();
-            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            return true;
-        case 2:
-            if (mine) SubCardDisp();
-            showMemoAndPicture(ImgPhoto);
-            return true;
-        case 3: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = rows::FncInsert(kind);
-                if (ok)
-                    card().RecSeqCd = int32_t(rows::FncNumber(kind, QStringLiteral("RecSeqCd")));
-                if (ok && kind == 401) {
-                    SubGolfScoreCopy(2);
-                    ok = rows::FncGolfScoreWrite(card().RecSeqCd, false);
-                }
-                if (ok && kind == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, false);
-            }
-            return ok && FncMemoPhotoSave();
+    CardSteps steps;
+    steps.mine = kind >= 401 && kind <= 410;
+    steps.clear = [this] { SubCardCls(); };
+    steps.show = [this] { SubCardDisp(); };
+    steps.read = [this] { SubCardGet(); };
+    steps.check = [this] { SubCardChk(); };
+    steps.store = [this](int16_t k, const QString& condition, bool asNew) {
+        bool ok;
+        if (asNew) {
+            ok = rows::FncInsert(k);
+            if (ok) card().RecSeqCd = int32_t(rows::FncNumber(k, QStringLiteral("RecSeqCd")));
+        } else {
+            ok = rows::FncUpdate(k, condition);
         }
-        case 4: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = rows::FncUpdate(kind, condition);
-                if (ok && kind == 401) {
-                    SubGolfScoreCopy(2);
-                    ok = rows::FncGolfScoreWrite(card().RecSeqCd, true);
-                }
-                if (ok && kind == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, true);
-            }
-            return ok && FncMemoPhotoSave();
+        // The golf card's score lines and the school card's marks go with the card.
+        if (ok && k == 401) {
+            SubGolfScoreCopy(2);
+            ok = rows::FncGolfScoreWrite(card().RecSeqCd, !asNew);
         }
-        case 5: {
-            bool ok = true;
-            if (mine)
-                ok = rows::FncDelete(kind, condition) && rows::FncDetailDelete(kind, condition);
-            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, card().RecSeqCd);
-        }
-        case 6:
-            if (mine) SubCardChk();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool frmKiroku::FncMemoPhotoSave()
-{
-    return basMDBIoOrb::FncCardMemoPhotoSave(card().CardType, card().RecSeqCd);
+        if (ok && k == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, !asNew);
+        return ok;
+    };
+    steps.remove = [](int16_t k, const QString& condition) {
+        return rows::FncDelete(k, condition) && rows::FncDetailDelete(k, condition);
+    };
+    return runCardStep(shori, ImgPhoto, steps);
 }
 
 void frmKiroku::SubGolfScoreCopy(int16_t mode)

@@ -99,7 +99,6 @@ private:
     void SubCardDisp();
     void SubCardGet();
     void SubCardChk();
-    bool FncMemoPhotoSave();
     void markChanged();
     void updateGolfTotal();
     int16_t kindOfTab(int16_t tab) const;

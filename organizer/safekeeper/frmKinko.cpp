@@ -889,52 +889,22 @@ void frmKinko::setFieldText(const KinkoField& f, const QString& text)
 bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)
 {
     const int16_t kind = state().CardType;
-    const bool mine = kind >= 501 && kind <= 511;
-    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(state().RecSeqCd);
-    switch (shori) {
-        case 1:
-            if (mine) SubCardCls();
-            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            return true;
-        case 2:
-            if (mine) SubCardDsp();
-            showMemoAndPicture(ImgPhoto);
-            return true;
-        case 3: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncInsert(kind);
-                if (ok)
-                    state().RecSeqCd =
-                        int32_t(records::FncNumber(kind, QStringLiteral("RecSeqCd")));
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 4: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncUpdate(kind, condition);
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 5: {
-            bool ok = true;
-            if (mine) ok = records::FncDelete(kind, condition);
-            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, state().RecSeqCd);
-        }
-        case 6:
-            if (mine) SubCardChk();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool frmKinko::FncMemoPhotoSave()
-{
-    return basMDBIoOrb::FncCardMemoPhotoSave(state().CardType, state().RecSeqCd);
+    CardSteps steps;
+    steps.mine = kind >= 501 && kind <= 511;
+    steps.clear = [this] { SubCardCls(); };
+    steps.show = [this] { SubCardDsp(); };
+    steps.read = [this] { SubCardGet(); };
+    steps.check = [this] { SubCardChk(); };
+    steps.store = [](int16_t k, const QString& condition, bool asNew) {
+        if (!asNew) return records::FncUpdate(k, condition);
+        if (!records::FncInsert(k)) return false;
+        state().RecSeqCd = int32_t(records::FncNumber(k, QStringLiteral("RecSeqCd")));
+        return true;
+    };
+    steps.remove = [](int16_t k, const QString& condition) {
+        return records::FncDelete(k, condition);
+    };
+    return runCardStep(shori, ImgPhoto, steps);
 }
 
 void frmKinko::SubCardCls()

@@ -104,7 +104,6 @@ private:
     void SubFamilyEdit();
     void SubUnitPicked(int k);
     void SubEraClicked(int row);
-    bool FncMemoPhotoSave();
     void markChanged();
     void numberCheck(QLineEdit* box);
     QString fieldText(const KinkoField& f) const;
