@@ -78,13 +78,21 @@ bool CardWindowBase::runCardStep(int16_t shori, cc::LeadImage* image, const Card
             bool ok = true;
             if (steps.mine) {
                 steps.read();
-                ok = steps.store(kind, condition, shori == 3);
+                const bool asNew = shori == 3;
+                ok = asNew ? steps.insert(kind) : steps.update(kind, condition);
+                if (ok && asNew)
+                    cc::cardState().RecSeqCd =
+                        int32_t(steps.number(kind, QStringLiteral("RecSeqCd")));
+                if (ok && steps.storeMore) ok = steps.storeMore(kind, asNew);
             }
             return ok && basMDBIoOrb::FncCardMemoPhotoSave(kind, cc::cardState().RecSeqCd);
         }
         case 5: {
             bool ok = true;
-            if (steps.mine) ok = steps.remove(kind, condition);
+            if (steps.mine) {
+                ok = steps.remove(kind, condition);
+                if (ok && steps.removeMore) ok = steps.removeMore(kind, condition);
+            }
             return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, card.RecSeqCd);
         }
         case 6:

@@ -80,11 +80,15 @@ protected:
     {
         bool mine = false;                               // the kind in view is one of this window's
         std::function<void()> clear, show, read, check;  // the boxes emptied, filled, read, checked
-        // Stores the record read from the boxes, as a new card (its sequence number then set)
-        // or over the stored card under the condition; true when stored.
-        std::function<bool(int16_t kind, const QString& condition, bool asNew)> store;
-        // Deletes the stored card and what belongs to it; true when deleted.
-        std::function<bool(int16_t kind, const QString& condition)> remove;
+        // The window's record module: the record read from the boxes stored as a new card or
+        // over the stored card under the condition, the stored card deleted, a column read.
+        bool (*insert)(int16_t kind) = nullptr;
+        bool (*update)(int16_t kind, const QString& condition) = nullptr;
+        bool (*remove)(int16_t kind, const QString& condition) = nullptr;
+        int64_t (*number)(int16_t kind, const QString& column) = nullptr;
+        // What else is stored or deleted with the card (none when empty); true when done.
+        std::function<bool(int16_t kind, bool asNew)> storeMore;
+        std::function<bool(int16_t kind, const QString& condition)> removeMore;
     };
     // A step of the card services for the card in view: 1 clear, 2 show (with its memo balloon
     // and picture), 3 store as new, 4 store over, 5 delete (with its memo and picture), 6 check

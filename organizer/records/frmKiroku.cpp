@@ -675,25 +675,20 @@ bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
     steps.show = [this] { SubCardDisp(); };
     steps.read = [this] { SubCardGet(); };
     steps.check = [this] { SubCardChk(); };
-    steps.store = [this](int16_t k, const QString& condition, bool asNew) {
-        bool ok;
-        if (asNew) {
-            ok = rows::FncInsert(k);
-            if (ok) card().RecSeqCd = int32_t(rows::FncNumber(k, QStringLiteral("RecSeqCd")));
-        } else {
-            ok = rows::FncUpdate(k, condition);
-        }
-        // The golf card's score lines and the school card's marks go with the card.
-        if (ok && k == 401) {
+    steps.insert = &rows::FncInsert;
+    steps.update = &rows::FncUpdate;
+    steps.remove = &rows::FncDelete;
+    steps.number = &rows::FncNumber;
+    // The golf card's score lines and the school card's marks go with the card.
+    steps.storeMore = [this](int16_t k, bool asNew) {
+        if (k == 401) {
             SubGolfScoreCopy(2);
-            ok = rows::FncGolfScoreWrite(card().RecSeqCd, !asNew);
+            return rows::FncGolfScoreWrite(card().RecSeqCd, !asNew);
         }
-        if (ok && k == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, !asNew);
-        return ok;
+        if (k == 404) return rows::FncSeisekiHyoWrite(card().RecSeqCd, !asNew);
+        return true;
     };
-    steps.remove = [](int16_t k, const QString& condition) {
-        return rows::FncDelete(k, condition) && rows::FncDetailDelete(k, condition);
-    };
+    steps.removeMore = &rows::FncDetailDelete;
     return runCardStep(shori, ImgPhoto, steps);
 }
 

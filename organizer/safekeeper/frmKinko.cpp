@@ -895,15 +895,10 @@ bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)
     steps.show = [this] { SubCardDsp(); };
     steps.read = [this] { SubCardGet(); };
     steps.check = [this] { SubCardChk(); };
-    steps.store = [](int16_t k, const QString& condition, bool asNew) {
-        if (!asNew) return records::FncUpdate(k, condition);
-        if (!records::FncInsert(k)) return false;
-        state().RecSeqCd = int32_t(records::FncNumber(k, QStringLiteral("RecSeqCd")));
-        return true;
-    };
-    steps.remove = [](int16_t k, const QString& condition) {
-        return records::FncDelete(k, condition);
-    };
+    steps.insert = &records::FncInsert;
+    steps.update = &records::FncUpdate;
+    steps.remove = &records::FncDelete;
+    steps.number = &records::FncNumber;
     return runCardStep(shori, ImgPhoto, steps);
 }
 
