@@ -40,18 +40,18 @@ QMenuBar* CardWindowBase::buildCardMenus(const CardCommands& c)
     bar->hide();
     QMenu* data = bar->addMenu(QStringLiteral("カード"));
     data->setObjectName(QStringLiteral("mnuData"));
-    data->addAction(QStringLiteral("新規"), this, c.create);
-    data->addAction(QStringLiteral("追加保存"), this, [save = c.save] { save(0); });
-    data->addAction(QStringLiteral("上書保存"), this, [save = c.save] { save(1); });
-    data->addAction(QStringLiteral("削除"), this, c.remove);
+    data->addAction(QStringLiteral("新規"), this, &CardWindowBase::SubMenuNew);
+    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
+    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
+    data->addAction(QStringLiteral("削除"), this, &CardWindowBase::SubMenuDelete);
     data->addSeparator();
     data->addAction(QStringLiteral("印刷"), this, c.print);
     data->addSeparator();
-    data->addAction(QStringLiteral("閉じる"), this, c.close);
+    data->addAction(QStringLiteral("閉じる"), this, &CardWindowBase::SubMenuClose);
     QMenu* page = bar->addMenu(QStringLiteral("ページ送り"));
     page->setObjectName(QStringLiteral("mnuPage"));
-    page->addAction(QStringLiteral("前データ表示"), this, [move = c.page] { move(0); });
-    page->addAction(QStringLiteral("次データ表示"), this, [move = c.page] { move(1); });
+    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubPageMove(0); });
+    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubPageMove(1); });
     if (c.ownMenus) c.ownMenus(bar);
     QMenu* option = bar->addMenu(QStringLiteral("オプション"));
     option->setObjectName(QStringLiteral("mnuOption"));
@@ -115,20 +115,34 @@ void CardWindowBase::hideEvent(QHideEvent* event)
     m_visibleMode = 0;
 }
 
-void CardWindowBase::saveCard(int16_t mode)
+void CardWindowBase::SubMenuNew()
+{
+    cc::basCard::FncCardClose();
+    SubFirstFocus();
+}
+
+void CardWindowBase::SubMenuSave(int16_t mode)
 {
     if (mode == 0 || cc::cardState().StoredFlg == 0)
         cc::basCard::SubCardAddSave();
     else
         cc::basCard::SubCardUpdSave();
+    SubFirstFocus();
 }
 
-void CardWindowBase::movePage(int16_t direction,
-                              int64_t (*number)(int16_t kind, const QString& column))
+void CardWindowBase::SubMenuDelete()
 {
-    if (!cc::basCard::FncCardPageMove(direction)) return;
-    cc::CardState& card = cc::cardState();
-    card.RecSeqCd = int32_t(number(card.CardType, QStringLiteral("RecSeqCd")));
+    cc::basCard::SubCardDeleteMenu();
+    SubFirstFocus();
+}
+
+void CardWindowBase::SubPageMove(int16_t direction)
+{
+    if (cc::basCard::FncCardPageMove(direction)) {
+        cc::CardState& card = cc::cardState();
+        card.RecSeqCd = int32_t(recordNumber(card.CardType, QStringLiteral("RecSeqCd")));
+    }
+    SubFirstFocus();
 }
 
 cc::frmPrint* CardWindowBase::makePrintDialog(const QString& kindTitle)
@@ -148,7 +162,7 @@ void CardWindowBase::showListWindow(QWidget* list)
     list->raise();
 }
 
-void CardWindowBase::closeMainWindow()
+void CardWindowBase::SubMenuClose()
 {
     if (QWidget* main = cc::cardForms().MainForm) main->close();
 }

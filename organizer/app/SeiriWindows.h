@@ -54,6 +54,15 @@ public:
     // is cancelled; unloads otherwise (ULoadForm).
     virtual void SUBFrmUnLoad();
 
+    // The commands of the card menus and tool icons every card window has: a new card, save
+    // (mode 0 as new, 1 over the stored card), delete, the card before (0) or after (1) in the
+    // list, closing the program. The card commands leave the focus on the card's first box.
+    void SubMenuNew();
+    void SubMenuSave(int16_t mode);
+    void SubMenuDelete();
+    void SubPageMove(int16_t direction);
+    static void SubMenuClose();
+
     // 1 while the window is shown, 0 while hidden or unloaded.
     int16_t VisibleMode() const { return m_visibleMode; }
     void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
@@ -62,12 +71,15 @@ Q_SIGNALS:
     void ULoadForm();
 
 protected:
-    // The commands behind the menus every card window has.
+    // The focus on the first box of the card in view (nothing when the window cannot take it).
+    virtual void SubFirstFocus() = 0;
+    // A column of the kind's record in the window's record module.
+    virtual int64_t recordNumber(int16_t kind, const QString& column) const = 0;
+
+    // The commands behind the menus that differ per window.
     struct CardCommands
     {
-        std::function<void()> create, remove, print, close, list;
-        std::function<void(int16_t mode)> save;       // 0 as new, 1 over the stored card
-        std::function<void(int16_t direction)> page;  // 0 back, 1 forward
+        std::function<void()> print, list;
         std::function<void(QMenuBar* bar)> ownMenus;  // the window's own, before "オプション"
     };
     // The window's menu bar, hidden (the shell shows the card window's menus; the items stay
@@ -100,19 +112,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
     // The menu commands every box's card window has alike.
-    // Saves the card in view: as a new card with mode 0 or when it is not stored yet, else over
-    // the stored one.
-    static void saveCard(int16_t mode);
-    // Moves to the card before or after in the list and takes that card's sequence number from
-    // the kind's record (number reads a column of it).
-    static void movePage(int16_t direction, int64_t (*number)(int16_t kind, const QString& column));
     // The print dialog over this window for the card in view, titled for the kind shown, to
     // be finished (its owner set) and shown by the window. nullptr when it cannot be made.
     common::cards::frmPrint* makePrintDialog(const QString& kindTitle);
     // The list window brought back and to the front; nothing when there is none.
     static void showListWindow(QWidget* list);
-    // Closes the main window, which ends the program.
-    static void closeMainWindow();
     // The card memo dialog, unless one is open already.
     void openCardMemo();
     // The picture dialog, modal over this window at its remembered place, for the card's

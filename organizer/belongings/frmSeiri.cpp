@@ -279,10 +279,10 @@ void frmSeiri::buildPool()
                     SubMenuPrint();
                     break;
                 case 10:
-                    SubMenuPage(0);
+                    SubPageMove(0);
                     break;
                 case 11:
-                    SubMenuPage(1);
+                    SubPageMove(1);
                     break;
                 case 5:
                     SubMenuList();
@@ -317,12 +317,7 @@ void frmSeiri::buildPool()
 void frmSeiri::buildMenus()
 {
     CardCommands commands;
-    commands.create = [this] { SubMenuNew(); };
-    commands.save = [this](int16_t mode) { SubMenuSave(mode); };
-    commands.remove = [this] { SubMenuDelete(); };
     commands.print = [this] { SubMenuPrint(); };
-    commands.close = [this] { SubMenuClose(); };
-    commands.page = [this](int16_t direction) { SubMenuPage(direction); };
     commands.list = [this] { SubMenuList(); };
     m_menu = buildCardMenus(commands);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
@@ -641,6 +636,11 @@ void frmSeiri::SubCardChk()
     card().CheckAnswer = QStringLiteral("f");
 }
 
+int64_t frmSeiri::recordNumber(int16_t kind, const QString& column) const
+{
+    return records::FncNumber(kind, column);
+}
+
 void frmSeiri::SubFirstFocus()
 {
     const int16_t kind = card().CardType;
@@ -648,30 +648,6 @@ void frmSeiri::SubFirstFocus()
     const QString name =
         (kind == 305 || kind == 306) ? QStringLiteral("cboData_0") : QStringLiteral("txtData_0");
     if (QWidget* w = control(name)) w->setFocus();
-}
-
-void frmSeiri::SubMenuNew()
-{
-    cc::basCard::FncCardClose();
-    SubFirstFocus();
-}
-
-void frmSeiri::SubMenuSave(int16_t mode)
-{
-    saveCard(mode);
-    SubFirstFocus();
-}
-
-void frmSeiri::SubMenuDelete()
-{
-    cc::basCard::SubCardDeleteMenu();
-    SubFirstFocus();
-}
-
-void frmSeiri::SubMenuPage(int16_t direction)
-{
-    movePage(direction, &records::FncNumber);
-    SubFirstFocus();
 }
 
 void frmSeiri::SubMenuPrint()
@@ -691,8 +667,6 @@ void frmSeiri::SubMenuList()
 {
     showListWindow(cc::cardForms().Forms.Item(QStringLiteral("frmList")));
 }
-
-void frmSeiri::SubMenuClose() { closeMainWindow(); }
 
 void frmSeiri::SubMenuMemo() { openCardMemo(); }
 

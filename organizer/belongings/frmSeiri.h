@@ -47,13 +47,8 @@ public:
     bool FncPrStart(int16_t pShoriNo) override;
 
     // The commands of the tool icons and the menus.
-    void SubMenuNew();
-    void SubMenuSave(int16_t mode);
-    void SubMenuDelete();
-    void SubMenuPage(int16_t direction);
     void SubMenuPrint();
     void SubMenuList();
-    void SubMenuClose();
     void SubMenuMemo();
     void SubPictureImport();
     // "<<編集>>" of choice combo index: the pick-list editor of its list.
@@ -71,7 +66,8 @@ private:
     void buildMenus();
     void SubLayout(int16_t kind, bool show);
     void SubFillLists();
-    void SubFirstFocus();
+    void SubFirstFocus() override;
+    int64_t recordNumber(int16_t kind, const QString& column) const override;
     void SubCardCls();
     void SubCardDisp();
     void SubCardGet();

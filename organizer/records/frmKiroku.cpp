@@ -419,12 +419,7 @@ void frmKiroku::buildTools()
 void frmKiroku::buildMenus()
 {
     CardCommands commands;
-    commands.create = [this] { SubMenuNew(); };
-    commands.save = [this](int16_t mode) { SubMenuSave(mode); };
-    commands.remove = [this] { SubMenuDelete(); };
     commands.print = [this] { SubMenuPrint(); };
-    commands.close = [this] { SubMenuClose(); };
-    commands.page = [this](int16_t direction) { SubPageMove(direction); };
     commands.list = [this] { SubMenuList(); };
     m_menu = buildCardMenus(commands);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
@@ -882,6 +877,11 @@ void frmKiroku::SubCardChk()
     card().CheckAnswer = QStringLiteral("f");
 }
 
+int64_t frmKiroku::recordNumber(int16_t kind, const QString& column) const
+{
+    return rows::FncNumber(kind, column);
+}
+
 void frmKiroku::SubFirstFocus()
 {
     const int16_t kind = card().CardType;
@@ -892,30 +892,6 @@ void frmKiroku::SubFirstFocus()
 }
 
 // ---- commands ------------------------------------------------------------------------------
-
-void frmKiroku::SubMenuNew()
-{
-    cc::basCard::FncCardClose();
-    SubFirstFocus();
-}
-
-void frmKiroku::SubMenuSave(int16_t mode)
-{
-    saveCard(mode);
-    SubFirstFocus();
-}
-
-void frmKiroku::SubMenuDelete()
-{
-    cc::basCard::SubCardDeleteMenu();
-    SubFirstFocus();
-}
-
-void frmKiroku::SubPageMove(int16_t direction)
-{
-    movePage(direction, &rows::FncNumber);
-    SubFirstFocus();
-}
 
 void frmKiroku::SubMenuPrint()
 {
@@ -936,8 +912,6 @@ void frmKiroku::SubMenuList()
 {
     showListWindow(cc::cardForms().Forms.Item(QStringLiteral("frmList")));
 }
-
-void frmKiroku::SubMenuClose() { closeMainWindow(); }
 
 void frmKiroku::SubMenuMemo() { openCardMemo(); }
 

@@ -58,13 +58,8 @@ public:
     bool FncPrStart(int16_t pShoriNo) override;
 
     // The commands of the tool icons and the menus.
-    void SubMenuNew();
-    void SubMenuSave(int16_t mode);
-    void SubMenuDelete();
-    void SubPageMove(int16_t direction);
     void SubMenuPrint();
     void SubMenuList();
-    void SubMenuClose();
     void SubMenuMemo();
     void SubPictureImport();
     void SubGolfScoreShow();
@@ -94,7 +89,8 @@ private:
     void SubCardLayout(int16_t kind, bool show);
     void SubKindComboSet();
     void SubSetSeisekiGrid();
-    void SubFirstFocus();
+    void SubFirstFocus() override;
+    int64_t recordNumber(int16_t kind, const QString& column) const override;
     void SubCardCls();
     void SubCardDisp();
     void SubCardGet();

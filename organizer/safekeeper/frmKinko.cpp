@@ -492,12 +492,7 @@ void frmKinko::buildToolBar()
 void frmKinko::buildMenus()
 {
     CardCommands commands;
-    commands.create = [this] { SubMenuNew(); };
-    commands.save = [this](int16_t mode) { SubMenuSave(mode); };
-    commands.remove = [this] { SubMenuDelete(); };
     commands.print = [this] { SubPrintShow(); };
-    commands.close = [this] { SubMenuClose(); };
-    commands.page = [this](int16_t direction) { SubPageMove(direction); };
     commands.list = [this] { SubListShow(); };
     commands.ownMenus = [this](QMenuBar* bar) {
         QMenu* tool = bar->addMenu(QStringLiteral("設定"));
@@ -859,6 +854,11 @@ void frmKinko::SubKindLayout(int16_t kind, bool show, bool refresh)
     btnGazou->setProperty("TabIndex", next);
 }
 
+int64_t frmKinko::recordNumber(int16_t kind, const QString& column) const
+{
+    return records::FncNumber(kind, column);
+}
+
 void frmKinko::SubFirstFocus()
 {
     const int16_t kind = state().CardType;
@@ -1168,30 +1168,6 @@ void frmKinko::SubFamilyEdit()
     ms::SubSetModalFlg(0);
 }
 
-void frmKinko::SubMenuNew()
-{
-    cc::basCard::FncCardClose();
-    SubFirstFocus();
-}
-
-void frmKinko::SubMenuSave(int16_t mode)
-{
-    saveCard(mode);
-    SubFirstFocus();
-}
-
-void frmKinko::SubMenuDelete()
-{
-    cc::basCard::SubCardDeleteMenu();
-    SubFirstFocus();
-}
-
-void frmKinko::SubPageMove(int16_t direction)
-{
-    movePage(direction, &records::FncNumber);
-    SubFirstFocus();
-}
-
 void frmKinko::SubPrintShow()
 {
     if (!common::basPrint3::FncPrinterCheck(false)) return;
@@ -1208,8 +1184,6 @@ void frmKinko::SubPrintShow()
 }
 
 void frmKinko::SubListShow() { showListWindow(cc::cardForms().ListForm.data()); }
-
-void frmKinko::SubMenuClose() { closeMainWindow(); }
 
 void frmKinko::SubMemoShow() { openCardMemo(); }
 

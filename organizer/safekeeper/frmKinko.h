@@ -57,13 +57,8 @@ public:
     int16_t currentTab() const { return m_tab; }
 
     // The commands of the tool icons and the menus.
-    void SubMenuNew();
-    void SubMenuSave(int16_t mode);
-    void SubMenuDelete();
-    void SubPageMove(int16_t direction);
     void SubPrintShow();
     void SubListShow();
-    void SubMenuClose();
     void SubMemoShow();
     void SubPassWordSet();
     void SubPictureImport();
@@ -95,7 +90,8 @@ private:
     // refresh: the kind is shown again in place (PROSelelct 99), its loan option kept.
     void SubKindLayout(int16_t kind, bool show, bool refresh = false);
     void setLoanEnabled(bool loan);
-    void SubFirstFocus();
+    void SubFirstFocus() override;
+    int64_t recordNumber(int16_t kind, const QString& column) const override;
     void SubCardCls();
     void SubCardDsp();
     void SubCardGet();
