@@ -1,5 +1,6 @@
 #include "organizer/app/SeiriWindows.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,12 +8,16 @@
 #include <utility>
 
 #include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basLeadControl.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -30,6 +35,45 @@ void CardWindowBase::SUBFrmUnLoad()
         return;
     }
     close();
+}
+
+bool CardWindowBase::readStoredCard(const QString& noCard, QString& memo, QString& photo)
+{
+    const cc::CardState& card = cc::cardState();
+    if (card.RecSeqCd == 0) {
+        common::basModalShow::FncMsgBox(noCard, common::basModalShow::vbOKOnly);
+        return false;
+    }
+    cc::CardData& data = cc::cards().Data;
+    if (!data.ReadCard || !data.ReadCard(card.CardType, card.RecSeqCd)) {
+        common::basModalShow::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"),
+                                        common::basModalShow::vbOKOnly);
+        return false;
+    }
+    if (data.ReadMemoPhoto) data.ReadMemoPhoto(card.CardType, card.RecSeqCd, memo, photo);
+    return true;
+}
+
+std::unique_ptr<common::clsPrint> CardWindowBase::startSheet()
+{
+    auto print = std::make_unique<common::clsPrint>();
+    print->SubSetObj(common::currentPrintTarget());
+    print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    print->SubPrNew();
+    return print;
+}
+
+bool CardWindowBase::sheetCancelled()
+{
+    QCoreApplication::processEvents();
+    return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+}
+
+bool CardWindowBase::endSheet(common::clsPrint& print, bool cancelled)
+{
+    if (cancelled) print.KillDoc();
+    print.EndDoc();
+    return !cancelled;
 }
 
 QMenuBar* CardWindowBase::buildCardMenus(const CardCommands& c)

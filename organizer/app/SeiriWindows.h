@@ -3,8 +3,13 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "common/cards/CardWindows.h"
+
+namespace common {
+class clsPrint;
+}
 
 class QHideEvent;
 class QMenuBar;
@@ -82,6 +87,17 @@ protected:
         std::function<void()> print, list;
         std::function<void(QMenuBar* bar)> ownMenus;  // the window's own, before "オプション"
     };
+    // The printed sheet of the card in view. The card is read as stored, apart from the card in
+    // view (its unsaved memo, picture and change state stay as they are), with its memo and
+    // picture; false, after saying noCard or that the read failed, when there is none.
+    static bool readStoredCard(const QString& noCard, QString& memo, QString& photo);
+    // A new A4 job on the current printer, its first page begun.
+    static std::unique_ptr<common::clsPrint> startSheet();
+    // Lets the cancel dialog answer; true when the user cancelled printing.
+    static bool sheetCancelled();
+    // Ends the job, thrown away when cancelled; true when it was printed.
+    static bool endSheet(common::clsPrint& print, bool cancelled);
+
     // The window's menu bar, hidden (the shell shows the card window's menus; the items stay
     // reachable here), with "カード", "ページ送り", the window's own menus and "オプション";
     // the window adds "ヘルプ".

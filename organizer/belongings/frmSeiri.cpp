@@ -684,38 +684,14 @@ void frmSeiri::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 
 bool frmSeiri::FncPrStart(int16_t /*pShoriNo*/)
 {
-    if (card().RecSeqCd == 0) {
-        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
-                      ms::vbOKOnly);
-        return false;
-    }
-    const int16_t kind = card().CardType;
-    // The sheet shows the card as stored, read apart from the card in view: its unsaved memo,
-    // picture and change state stay as they are.
-    cc::CardData& data = cc::cards().Data;
-    if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
-        ms::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"), ms::vbOKOnly);
-        return false;
-    }
     QString memo, photo;
-    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, card().RecSeqCd, memo, photo);
-    m_print = std::make_unique<common::clsPrint>();
-    m_print->SubSetObj(common::currentPrintTarget());
-    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    m_print->SubPrNew();
-    auto cancelled = [] {
-        QCoreApplication::processEvents();
-        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
-    };
-    sheet::SubPrCard(kind, cc::basOrb::FncCutNull(memo), cc::basOrb::FncCutNull(photo), *m_print,
-                     cancelled);
-    if (cancelled()) {
-        m_print->KillDoc();
-        m_print->EndDoc();
+    if (!readStoredCard(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"), memo,
+                        photo))
         return false;
-    }
-    m_print->EndDoc();
-    return true;
+    m_print = startSheet();
+    sheet::SubPrCard(card().CardType, cc::basOrb::FncCutNull(memo), cc::basOrb::FncCutNull(photo),
+                     *m_print, &sheetCancelled);
+    return endSheet(*m_print, sheetCancelled());
 }
 
 void frmSeiri::closeEvent(QCloseEvent* event)

@@ -981,38 +981,16 @@ void frmKiroku::EvtfrmKamoku_KamokuCopy(const std::array<QString, 24>& subjects)
 
 bool frmKiroku::FncPrStart(int16_t /*pShoriNo*/)
 {
-    if (card().RecSeqCd == 0) {
-        ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
-        return false;
-    }
-    const int16_t kind = card().CardType;
-    // The sheet shows the card as stored, read apart from the card in view: the working score
-    // rows, the memo, the picture and the change state stay as they are.
-    cc::CardData& data = cc::cards().Data;
-    if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
-        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
-        return false;
-    }
+    // The stored card is read apart from the card in view: its working score rows stay too.
     QString memo, photo;
-    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, card().RecSeqCd, memo, photo);
-    m_print = std::make_unique<common::clsPrint>();
-    m_print->SubSetObj(common::currentPrintTarget());
-    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    m_print->SubPrNew();
+    if (!readStoredCard(msg::kSelectCard, memo, photo)) return false;
+    const int16_t kind = card().CardType;
+    m_print = startSheet();
     m_print->DrawStyle(0);
-    auto cancelled = [] {
-        QCoreApplication::processEvents();
-        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
-    };
+    auto cancelled = &sheetCancelled;
     const bool passwords = m_printDialog && m_printDialog->FncPassWordPrint();
     sheet::SubPrCard(kind, memo, photo, passwords, *m_print, cancelled);
-    if (cancelled()) {
-        m_print->KillDoc();
-        m_print->EndDoc();
-        return false;
-    }
-    m_print->EndDoc();
-    return true;
+    return endSheet(*m_print, cancelled());
 }
 
 // ---- closing -------------------------------------------------------------------------------

@@ -1230,43 +1230,20 @@ void frmKinko::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 
 bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
 {
-    if (state().RecSeqCd == 0) {
-        ms::FncMsgBox(msg::kPickACard, ms::vbOKOnly);
-        return false;
-    }
-    const int16_t kind = state().CardType;
-    // The sheet shows the card as stored, read apart from the card in view: its unsaved memo,
-    // picture and change state stay as they are.
-    cc::CardData& data = cc::cards().Data;
-    if (!data.ReadCard || !data.ReadCard(kind, state().RecSeqCd)) {
-        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
-        return false;
-    }
     QString memo, photo;
-    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, state().RecSeqCd, memo, photo);
+    if (!readStoredCard(msg::kPickACard, memo, photo)) return false;
+    const int16_t kind = state().CardType;
     memo = cc::basOrb::FncCutNull(memo).trimmed();
     memo.remove(QStringLiteral("\r\n"));
     memo.remove(QLatin1Char('\t'));
-    m_print = std::make_unique<common::clsPrint>();
-    m_print->SubSetObj(common::currentPrintTarget());
-    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    m_print->SubPrNew();
-    auto cancelled = [] {
-        QCoreApplication::processEvents();
-        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
-    };
+    m_print = startSheet();
+    auto cancelled = &sheetCancelled;
     // The PIN prints in the clear only when the print dialog's tick asks for it.
     auto* dialog =
         qobject_cast<cc::frmPrint*>(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
     const bool printSecret = dialog && dialog->FncPassWordPrint();
     sheet::SubPrCard(kind, printSecret, memo, cc::basOrb::FncCutNull(photo), *m_print, cancelled);
-    if (common::frmPrCancel::Instance()->ProFlgCancel() == -1) {
-        m_print->KillDoc();
-        m_print->EndDoc();
-        return false;
-    }
-    m_print->EndDoc();
-    return true;
+    return endSheet(*m_print, common::frmPrCancel::Instance()->ProFlgCancel() == -1);
 }
 
 void frmKinko::saveTab() { cc::basIniIO::SubSaveCardTab(QStringLiteral("Kinkoban"), m_tab); }
