@@ -1,9 +1,12 @@
 #include "organizer/app/SeiriWindows.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHideEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 #include <utility>
 
@@ -74,6 +77,21 @@ bool CardWindowBase::endSheet(common::clsPrint& print, bool cancelled)
     if (cancelled) print.KillDoc();
     print.EndDoc();
     return !cancelled;
+}
+
+QString CardWindowBase::controlText(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return {};
+}
+
+void CardWindowBase::setControlText(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
 }
 
 QMenuBar* CardWindowBase::buildCardMenus(const CardCommands& c)
@@ -157,6 +175,35 @@ void CardWindowBase::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_visibleMode = 0;
+}
+
+bool CardWindowBase::runCardIcon(int index)
+{
+    switch (index) {
+        case 0:
+            SubMenuNew();
+            return true;
+        case 1:
+            SubMenuSave(0);
+            return true;
+        case 2:
+            SubMenuSave(1);
+            return true;
+        case 3:
+            SubMenuDelete();
+            return true;
+        case 7:
+            SubMenuClose();
+            return true;
+        case 10:
+            SubPageMove(0);
+            return true;
+        case 11:
+            SubPageMove(1);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CardWindowBase::SubMenuNew()

@@ -67,6 +67,9 @@ public:
     void SubMenuDelete();
     void SubPageMove(int16_t direction);
     static void SubMenuClose();
+    // The tool icon of that index when it is one of the commands above (0 new, 1 save as new,
+    // 2 save over, 3 delete, 7 close, 10 back, 11 forward); false for the window's own icons.
+    bool runCardIcon(int index);
 
     // 1 while the window is shown, 0 while hidden or unloaded.
     int16_t VisibleMode() const { return m_visibleMode; }
@@ -97,6 +100,11 @@ protected:
     static bool sheetCancelled();
     // Ends the job, thrown away when cancelled; true when it was printed.
     static bool endSheet(common::clsPrint& print, bool cancelled);
+
+    // The text of a field's control (a line box, a combo box's current text or a text area),
+    // and setting it; "" and nothing for any other control or none.
+    static QString controlText(QWidget* control);
+    static void setControlText(QWidget* control, const QString& text);
 
     // The window's menu bar, hidden (the shell shows the card window's menus; the items stay
     // reachable here), with "カード", "ページ送り", the window's own menus and "オプション";

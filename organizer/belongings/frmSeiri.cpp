@@ -262,33 +262,13 @@ void frmSeiri::buildPool()
         }
         left += 56;
         connect(button, &QPushButton::clicked, this, [this, index] {
+            if (runCardIcon(index)) return;
             switch (index) {
-                case 0:
-                    SubMenuNew();
-                    break;
-                case 1:
-                    SubMenuSave(0);
-                    break;
-                case 2:
-                    SubMenuSave(1);
-                    break;
-                case 3:
-                    SubMenuDelete();
-                    break;
                 case 4:
                     SubMenuPrint();
                     break;
-                case 10:
-                    SubPageMove(0);
-                    break;
-                case 11:
-                    SubPageMove(1);
-                    break;
                 case 5:
                     SubMenuList();
-                    break;
-                case 7:
-                    SubMenuClose();
                     break;
                 default:
                     break;
@@ -341,21 +321,11 @@ void frmSeiri::markChanged()
     card().ChgFlg = 1;
 }
 
-QString frmSeiri::fieldText(const SeiriField& f) const
-{
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return {};
-}
+QString frmSeiri::fieldText(const SeiriField& f) const { return controlText(control(f.control)); }
 
 void frmSeiri::setFieldText(const SeiriField& f, const QString& text)
 {
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    setControlText(control(f.control), text);
 }
 
 QString frmSeiri::kindTitle() const

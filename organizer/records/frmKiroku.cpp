@@ -351,36 +351,16 @@ void frmKiroku::buildTools()
         left += 56;
         connect(button, &QPushButton::clicked, this, [this, index] {
             setFocus();
+            if (runCardIcon(index)) return;
             switch (index) {
-                case 0:
-                    SubMenuNew();
-                    break;
-                case 1:
-                    SubMenuSave(0);
-                    break;
-                case 2:
-                    SubMenuSave(1);
-                    break;
-                case 3:
-                    SubMenuDelete();
-                    break;
                 case 4:
                     SubMenuPrint();
-                    break;
-                case 10:
-                    SubPageMove(0);
-                    break;
-                case 11:
-                    SubPageMove(1);
                     break;
                 case 5:
                     SubMenuList();
                     break;
                 case 6:
                     common::basApiOld::SubShowHelp(this);
-                    break;
-                case 7:
-                    SubMenuClose();
                     break;
                 default:
                     break;
@@ -459,21 +439,11 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
     return CardWindowBase::eventFilter(watched, event);
 }
 
-QString frmKiroku::fieldText(const KirokuField& f) const
-{
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return {};
-}
+QString frmKiroku::fieldText(const KirokuField& f) const { return controlText(control(f.control)); }
 
 void frmKiroku::setFieldText(const KirokuField& f, const QString& text)
 {
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    setControlText(control(f.control), text);
 }
 
 int16_t frmKiroku::kindOfTab(int16_t tab) const

@@ -440,27 +440,10 @@ void frmKinko::buildToolBar()
         left += (index == 10) ? 28 : 56;
         if (index == 10 || index == 11) button->setFixedWidth(26);
         connect(button, &QPushButton::clicked, this, [this, index] {
+            if (runCardIcon(index)) return;
             switch (index) {
-                case 0:
-                    SubMenuNew();
-                    break;
-                case 1:
-                    SubMenuSave(0);
-                    break;
-                case 2:
-                    SubMenuSave(1);
-                    break;
-                case 3:
-                    SubMenuDelete();
-                    break;
                 case 4:
                     SubPrintShow();
-                    break;
-                case 10:
-                    SubPageMove(0);
-                    break;
-                case 11:
-                    SubPageMove(1);
                     break;
                 case 5:
                     SubListShow();
@@ -470,9 +453,6 @@ void frmKinko::buildToolBar()
                     break;
                 case 6:
                     common::basApiOld::SubShowHelp(this);
-                    break;
-                case 7:
-                    SubMenuClose();
                     break;
                 default:
                     break;
@@ -869,21 +849,11 @@ void frmKinko::SubFirstFocus()
         txtData[0]->setFocus();
 }
 
-QString frmKinko::fieldText(const KinkoField& f) const
-{
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return {};
-}
+QString frmKinko::fieldText(const KinkoField& f) const { return controlText(control(f.control)); }
 
 void frmKinko::setFieldText(const KinkoField& f, const QString& text)
 {
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    setControlText(control(f.control), text);
 }
 
 bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)
