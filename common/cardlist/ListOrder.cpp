@@ -12,6 +12,7 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrb2.h"
 #include "common/print/clsPrint.h"
+#include "common/text/basMoji.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -44,19 +45,25 @@ QString date(int16_t kind, const char* flag, const char* column)
                                     int16_t(v / 100 % 100), int16_t(v % 100));
 }
 
-QString cleaned(int16_t kind, const char* column)
+QString cleaned(int16_t kind, const char* column, bool trim = true)
 {
     QString s = field(kind, column);
     for (const QString& gone :
          {kCrLf, QStringLiteral("\t"), QStringLiteral("　"), QStringLiteral(" ")})
         s.remove(gone);
-    return s.trimmed();
+    return trim ? s.trimmed() : s;
 }
 
-QString amountUnit(int16_t kind, const char* column, const char* unitColumn)
+QString yen(int16_t kind, const char* column)
+{
+    return SubKingakuText(int32_t(number(kind, column)));
+}
+
+QString amountUnit(int16_t kind, const char* column, const char* unitColumn,
+                   bool negativeShown = false)
 {
     const int64_t n = number(kind, column);
-    if (n < 1) return {};
+    if (negativeShown ? n == 0 : n < 1) return {};
     cc::basOrb::SubSetTaniNames();
     const int64_t unit = number(kind, unitColumn);
     return platform::vb::Format(double(n), QStringLiteral("###,###,##0")) +
@@ -131,6 +138,128 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "PersonNm"),
                  field(k, "HPaddress")};
             break;
+        case 302:
+            v = {field(k, "TitleNm"),
+                 field(k, "Performer"),
+                 field(k, "GenreNm"),
+                 field(k, "BunruiNm1"),
+                 field(k, "BunruiNm2"),
+                 date(k, "SaleRekiFlg", "SaleDate"),
+                 date(k, "BuyRekiFlg", "BuyDate"),
+                 yen(k, "Price"),
+                 field(k, "ShopNm"),
+                 field(k, "CompanyNm"),
+                 field(k, "PersonNm"),
+                 field(k, "PlaceNm"),
+                 cleaned(k, "MusicList"),
+                 field(k, "HPaddress")};
+            break;
+        case 303:
+            v = {field(k, "TitleNm"),
+                 field(k, "Performer"),
+                 field(k, "GenreNm"),
+                 field(k, "BunruiNm1"),
+                 field(k, "BunruiNm2"),
+                 field(k, "BunruiNm3"),
+                 field(k, "DirecterNm"),
+                 field(k, "Music"),
+                 field(k, "Clothes"),
+                 field(k, "FineArts"),
+                 date(k, "SaleRekiFlg", "SaleDate"),
+                 date(k, "BuyRekiFlg", "BuyDate"),
+                 yen(k, "Price"),
+                 field(k, "ShopNm"),
+                 field(k, "PersonNm"),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        case 304:
+            v = {field(k, "SoftNm"),       field(k, "Version"),
+                 field(k, "CompanyNm"),    yen(k, "Price"),
+                 field(k, "SerNo"),        field(k, "UserId"),
+                 field(k, "ShopNm"),       date(k, "BuyRekiFlg", "BuyDate"),
+                 field(k, "PersonNm"),     field(k, "PlaceNm"),
+                 field(k, "BunruiNm"),     field(k, "ComZip"),
+                 cleaned(k, "ComAddress"), field(k, "ComTel"),
+                 field(k, "ComFax"),       field(k, "ComEmail"),
+                 field(k, "SupportTime"),  field(k, "HPaddress")};
+            break;
+        case 305:
+        case 306: {
+            const FieldReader read = [k](const QString& column) {
+                const auto& f = cc::cards().Data.Field;
+                return f ? f(k, column) : QVariant();
+            };
+            v = {field(k, "BunruiNm"),
+                 FncSeasons(read),
+                 field(k, "PersonNm"),
+                 yen(k, "Price"),
+                 field(k, k == 305 ? "IruiSize" : "KomonoSize"),
+                 cleaned(k, "Form"),
+                 field(k, "MakerNm"),
+                 date(k, "BuyRekiFlg", "BuyDate"),
+                 field(k, "ShopNm"),
+                 field(k, "PlaceNm"),
+                 common::basMoji::FncCutByte(cleaned(k, "WearHistory", false), 80),
+                 field(k, "HPaddress")};
+            break;
+        }
+        case 307:
+        case 308:
+        case 309:
+        case 310:
+        case 407:
+        case 408:
+        case 409:
+        case 410:
+        case 508:
+        case 509:
+        case 510:
+        case 511:
+            v = {field(k, "Title1"),    field(k, "Title2"),    field(k, "Title3"),
+                 field(k, "BunruiNm1"), field(k, "BunruiNm2"), field(k, "BunruiNm3"),
+                 field(k, "BunruiNm4"), field(k, "BunruiNm5"), date(k, "RekiFlg", "LongDate")};
+            break;
+        case 402:
+        case 403:
+            v = {field(k, "TitleNm"),
+                 field(k, "BunruiNm1"),
+                 field(k, "BunruiNm2"),
+                 field(k, "BunruiNm3"),
+                 yen(k, "Price"),
+                 cleaned(k, "Place"),
+                 field(k, "Tel"),
+                 k == 402 ? date(k, "RejyaRekiFlg", "RejyaDate")
+                          : date(k, "GurumeRekiFlg", "GurumeDate"),
+                 field(k, "PersonNm"),
+                 cleaned(k, "Sankasya"),
+                 field(k, "Holiday"),
+                 field(k, "HPaddress")};
+            break;
+        case 404:
+            v = {field(k, "PersonNm"), date(k, "TestRekiFlg", "TestDate"),
+                 field(k, "SchoolNm"), field(k, "BunruiNm"),
+                 field(k, "GakkiNm"),  field(k, "HPaddress")};
+            break;
+        case 405: {
+            QString password = field(k, "HPPassWord");
+            if (!job.printSecrets && !password.isEmpty()) password = kMaskedSecret();
+            v = {field(k, "SiteNm"),
+                 field(k, "HPNm"),
+                 field(k, "HPaddress"),
+                 field(k, "GenreNm"),
+                 date(k, "HPRekiFlg", "HPDate"),
+                 field(k, "NickName"),
+                 password,
+                 field(k, "UserId"),
+                 field(k, "MailAddress"),
+                 field(k, "PersonNm")};
+            break;
+        }
+        case 406:
+            v = {field(k, "TitleNm"),   field(k, "PersonNm"),  date(k, "FreeRekiFlg", "FreeDate"),
+                 field(k, "BunruiNm1"), field(k, "BunruiNm2"), field(k, "HPaddress")};
+            break;
         case 501:
             v = {field(k, "BunruiNm"),  date(k, "StartRekiFlg", "StartDate"),
                  field(k, "Span"),      amountUnit(k, "Balance", "BalanceTani"),
@@ -157,6 +286,64 @@ bool SubSetListValues(ListPrintJob& job)
                  cleaned(k, "Tokutyo"),
                  cleaned(k, "UseTime"),
                  cleaned(k, "Contact"),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        }
+        case 504:
+            v = {field(k, "BunruiNm"),
+                 field(k, "CompanyNm"),
+                 date(k, "MankiRekiFlg", "MankiDate"),
+                 amountUnit(k, "MankiCost", "MankiCostTani"),
+                 field(k, "Securities"),
+                 field(k, "PersonNm"),
+                 field(k, "BankNm"),
+                 field(k, "SitenNm"),
+                 field(k, "KouzaNo"),
+                 amountUnit(k, "HokenPay", "HokenPayTani"),
+                 amountUnit(k, "HokenCost", "HokenCostTani", true),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        case 505:
+            v = {field(k, "BunruiNm"),
+                 field(k, "Kigou"),
+                 field(k, "Bangou"),
+                 field(k, "PersonNm"),
+                 date(k, "StartRekiFlg", "StartDate"),
+                 date(k, "LimitRekiFlg", "LimitDate"),
+                 cleaned(k, "Contact"),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        case 506:
+            v = {field(k, "BunruiNm"),
+                 field(k, "Kigou"),
+                 field(k, "Bangou"),
+                 date(k, "StartRekiFlg", "StartDate"),
+                 field(k, "PersonNm"),
+                 field(k, "BankNm"),
+                 field(k, "SitenNm"),
+                 field(k, "KouzaNo"),
+                 number(k, "UkeDay") < 1 ? QString() : field(k, "UkeMonth") + day(k, "UkeDay"),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        case 507: {
+            const bool loan = number(k, "RoonFlg") == 1;
+            const int64_t count = number(k, "RoonCount");
+            v = {field(k, "ItemNm"),
+                 field(k, "MakerNm"),
+                 field(k, "ItemNo"),
+                 date(k, "BuyRekiFlg", "BuyDate"),
+                 field(k, "ShopNm"),
+                 field(k, "PersonNm"),
+                 amountUnit(k, "Price", "PriceTani"),
+                 loan ? QStringLiteral("有") : QString(),
+                 loan ? amountUnit(k, "RoonPrice", "RoonPriceTani") : QString(),
+                 loan && count >= 1 ? QString::number(count) : QString(),
+                 loan ? amountUnit(k, "BonusPrice", "BonusPriceTani") : QString(),
+                 amountUnit(k, "GoingPrice", "GoingPriceTani"),
                  field(k, "PlaceNm"),
                  field(k, "HPaddress")};
             break;

@@ -1,14 +1,18 @@
 #include "common/cardlist/ListPrintJob.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QVariant>
+#include <cstdlib>
 
 #include "common/cardlist/FixedLayouts.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
+#include "common/cards/basList.h"
 #include "common/cards/basOrbPrint.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/basMoji.h"
 #include "platform/vb/Vb.h"
 
 namespace common::cardlist {
@@ -64,8 +68,15 @@ bool SubSetKindCaptions(ListPrintJob& job)
 {
     const FixedLayout* l = FncFixedLayout(job.kind);
     if (!l) return false;
-    job.KindTitle = QString::fromUtf8(l->title);
+    job.KindTitle = l->listTitle ? cc::basMenu::FncKindName(job.kind) : QString::fromUtf8(l->title);
     job.ColCaption.fill(QString());
+    if (l->listCaptions) {
+        QStringList captions;
+        int16_t count = 0;
+        cc::basCard::SubGetColumnCaptions(job.kind, captions, count);
+        for (int i = 0; i < captions.size() && size_t(i) + 1 < job.ColCaption.size(); ++i)
+            job.ColCaption[size_t(i) + 1] = captions[i];
+    }
     for (size_t i = 0; i < l->captions.size() && i + 1 < job.ColCaption.size(); ++i)
         job.ColCaption[i + 1] = QString::fromUtf8(l->captions[i]);
     return true;
@@ -90,7 +101,7 @@ void SubSetFixedValues(ListPrintJob& job)
         const auto& field = cc::cards().Data.Field;
         return field ? field(kind, column) : QVariant();
     };
-    job.CellValue.assign(l->captions.size() + 1, QString());
+    job.CellValue.assign(FncSlotCount(*l) + 1, QString());
     l->values(read, job.CellValue, job.printSecrets);
     job.CardUrl = read(QStringLiteral("HPaddress")).toString();
 }
@@ -130,8 +141,11 @@ void drawHeaderBand(ListPrintJob& job, const FixedLayout& l)
     for (const HeaderCell& c : l.header) {
         const QString caption =
             c.slot == 0 ? QString::fromUtf8(c.text) : job.ColCaption[size_t(c.slot)];
-        p.SubPrStrInrectCenter(job.PrLeft + c.x1, job.PrTop + c.y1, job.PrLeft + c.x2,
-                               job.PrTop + c.y2, caption);
+        if (c.left)
+            p.SubPrStrInrectLeft(job.PrLeft + c.x1, job.PrTop + c.y1, job.PrTop + c.y2, caption);
+        else
+            p.SubPrStrInrectCenter(job.PrLeft + c.x1, job.PrTop + c.y1, job.PrLeft + c.x2,
+                                   job.PrTop + c.y2, caption);
     }
 }
 
@@ -172,12 +186,17 @@ void drawRow(ListPrintJob& job, const FixedLayout& l, int memoAnswer)
     drawSeparators(job, top, bottom);
     p.FontSize(8);
     for (const RowCell& c : l.row) {
+        if (c.whenSlot != 0) {
+            const bool held = !platform::vb::Trim(job.cell(size_t(std::abs(c.whenSlot)))).isEmpty();
+            if (held != (c.whenSlot > 0)) continue;
+        }
         const QString value = job.cell(size_t(c.slot));
         if (value.isEmpty()) continue;
         switch (c.place) {
             case Place::Left:
-                p.SubPrStrInrectLeft(job.PrLeft + c.x1, job.PrTop + top + c.y1,
-                                     job.PrTop + top + c.y2, value);
+                p.SubPrStrInrectLeft(
+                    job.PrLeft + c.x1, job.PrTop + top + c.y1, job.PrTop + top + c.y2,
+                    c.bytes > 0 ? common::basMoji::FncCutByte(value, c.bytes) : value);
                 break;
             case Place::Right:
                 p.SubPrStrInrectRight(job.PrLeft + c.x2, job.PrTop + top + c.y1,
@@ -185,8 +204,8 @@ void drawRow(ListPrintJob& job, const FixedLayout& l, int memoAnswer)
                 break;
             case Place::Wrap: {
                 QString rest = value;
-                cc::basOrbPrint::SubPrStrWrap(job.PrLeft + c.x1, job.PrTop + top, 0, 3, c.wrapBytes,
-                                              1, rest, p);
+                cc::basOrbPrint::SubPrStrWrap(job.PrLeft + c.x1, job.PrTop + top, 0, c.wrapDy,
+                                              c.bytes, 1, rest, p);
                 break;
             }
         }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -396,6 +397,523 @@ TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
     EXPECT_TRUE(seen);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// Each kind's ruled row: one card with its fields, and where each value must stand in the row
+// band under the header (x from the row's left edge, the middle of the line from the row top).
+struct PlacedValue
+{
+    const char* text;
+    float xMm;  // start of a left-aligned value, end of a right-aligned one; below 0 not checked
+    bool right;
+    float middleMm;
+};
+
+struct PlacedCaption
+{
+    const char* text;
+    float xMm;  // centre, or start when left-aligned
+    bool left;
+    float middleMm;  // from the top of the header band
+};
+
+struct KindRow
+{
+    int16_t kind;
+    const char* title;
+    QVariantMap card;
+    std::vector<PlacedValue> placed;
+    std::vector<PlacedCaption> captions = {};
+    std::vector<const char*> absent = {};  // no printed word contains these
+    std::function<void()> setUp = {};
+};
+
+std::vector<KindRow> kindRows()
+{
+    auto s = [](const char* v) { return QVariant(QString::fromUtf8(v)); };
+    return {
+        {302,
+         "音 楽",
+         {{QStringLiteral("TitleNm"), s("題名甲")},
+          {QStringLiteral("Performer"), s("歌手乙")},
+          {QStringLiteral("GenreNm"), s("ジャズ")},
+          {QStringLiteral("CompanyNm"), s("会社丙")},
+          {QStringLiteral("ShopNm"), s("店丁")},
+          {QStringLiteral("BunruiNm1"), s("分甲")},
+          {QStringLiteral("BunruiNm2"), s("分乙")},
+          {QStringLiteral("Price"), 2500},
+          {QStringLiteral("PersonNm"), s("父")},
+          {QStringLiteral("PlaceNm"), s("棚")},
+          {QStringLiteral("MusicList"), s("曲一\r\n曲二")}},
+         {{"題名甲", 0, false, 2.5},
+          {"歌手乙", 0, false, 7.5},
+          {"ジャズ", 30, false, 7.5},
+          {"会社丙", 60, false, 2.5},
+          {"店丁", 60, false, 7.5},
+          {"分甲", 90, false, 2.5},
+          {"分乙", 90, false, 7.5},
+          {"2,500円", 145, true, 7.5},
+          {"父", 145, false, 2.5},
+          {"棚", 145, false, 7.5},
+          {"曲一", 175, false, 3},
+          {"曲二", -1, false, 3}}},
+        {303,
+         "映 像",
+         {{QStringLiteral("TitleNm"), s("映画甲")},
+          {QStringLiteral("GenreNm"), s("喜劇")},
+          {QStringLiteral("Performer"), s("俳優乙")},
+          {QStringLiteral("DirecterNm"), s("監督丙")},
+          {QStringLiteral("BunruiNm1"), s("分甲")},
+          {QStringLiteral("BunruiNm2"), s("分乙")},
+          {QStringLiteral("BunruiNm3"), s("分丙")},
+          {QStringLiteral("Price"), 4800},
+          {QStringLiteral("ShopNm"), s("店丁")},
+          {QStringLiteral("PersonNm"), s("母")},
+          {QStringLiteral("PlaceNm"), s("箱")},
+          {QStringLiteral("Music"), s("作曲戊")},
+          {QStringLiteral("Clothes"), s("衣装己")},
+          {QStringLiteral("FineArts"), s("美術庚")}},
+         {{"映画甲", 0, false, 2.5},
+          {"喜劇", 0, false, 7.5},
+          {"俳優乙", 60, false, 2.5},
+          {"監督丙", 60, false, 7.5},
+          {"分甲", 90, false, 1.5},
+          {"分乙", 90, false, 4.5},
+          {"分丙", 90, false, 8},
+          {"4,800円", 170, true, 5},
+          {"店丁", 170, false, 5},
+          {"母", 200, false, 2.5},
+          {"箱", 200, false, 7.5},
+          {"作曲戊", 230, false, 1.5},
+          {"衣装己", 230, false, 4.5},
+          {"美術庚", 230, false, 7.5}}},
+        {304,
+         "購入ソフト",
+         {{QStringLiteral("SoftNm"), s("表計算")},
+          {QStringLiteral("SerNo"), s("SN-1")},
+          {QStringLiteral("PersonNm"), s("兄")},
+          {QStringLiteral("PlaceNm"), s("机")},
+          {QStringLiteral("Version"), s("v2")},
+          {QStringLiteral("Price"), 9800},
+          {QStringLiteral("CompanyNm"), s("発売甲")},
+          {QStringLiteral("ShopNm"), s("店乙")},
+          {QStringLiteral("UserId"), s("U-7")},
+          {QStringLiteral("BunruiNm"), s("事務")},
+          {QStringLiteral("ComTel"), s("03-1")},
+          {QStringLiteral("ComFax"), s("03-2")},
+          {QStringLiteral("ComZip"), s("100-0001")},
+          {QStringLiteral("ComAddress"), s("\t東京都\r\n港区 ")},
+          {QStringLiteral("ComEmail"),
+           QVariant(QString(77, QLatin1Char('m')) + QStringLiteral("全角"))},
+          {QStringLiteral("SupportTime"), s("平日")}},
+         {{"表計算", 0, false, 1.5},
+          {"SN-1", 0, false, 4.5},
+          {"兄", 0, false, 7.5},
+          {"机", 30, false, 7.5},
+          {"v2", 60, false, 1.5},
+          {"9,800円", 85, true, 4.5},
+          {"発売甲", 85, false, 1.5},
+          {"店乙", 85, false, 4.5},
+          {"U-7", 85, false, 7.5},
+          {"事務", 115, false, 1.5},
+          {"03-1", 115, false, 4.5},
+          {"03-2", 115, false, 7.5},
+          {"100-0001", 145, false, 1.5},
+          {"東京都港区", 145, false, 4.5},
+          // Cut at 78 bytes: the double-byte character over the limit is left out.
+          {"mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", 145,
+           false, 7.5},
+          {"平日", 173, false, 1.5}},
+         // The list window's captions, each after one half-width blank (1.4 mm at 8 pt).
+         {{"所有者", 15, false, 7.5},
+          {"保管場所", 45, false, 7.5},
+          {"〒", 147.4f, true, 1.5},
+          {"ｻﾎﾟｰﾄ時間", 175.4f, true, 1.5},
+          {"E-mail", 147.4f, true, 7.5}}},
+        {305,
+         "衣 類",
+         {{QStringLiteral("BunruiNm"), s("上着")},
+          {QStringLiteral("MakerNm"), s("銘柄甲")},
+          {QStringLiteral("SpringFlg"), 1},
+          {QStringLiteral("AutumnFlg"), 1},
+          {QStringLiteral("PersonNm"), s("父")},
+          {QStringLiteral("PlaceNm"), s("箪笥")},
+          {QStringLiteral("IruiSize"), s("Ｌ")},
+          {QStringLiteral("ShopNm"), s("店乙")},
+          {QStringLiteral("Price"), 1234567},
+          {QStringLiteral("Form"), s("綿")},
+          {QStringLiteral("WearHistory"), QVariant(QString(50, QLatin1Char('w')))},
+          {QStringLiteral("HPaddress"), s("http://clothes.example")}},
+         {{"上着", 0, false, 2.5},
+          {"銘柄甲", 0, false, 7.5},
+          {"春", 31, false, 5},
+          {"秋", -1, false, 5},
+          {"父", 51, false, 2.5},
+          {"箪笥", 51, false, 7.5},
+          {"Ｌ", 81, false, 2.5},
+          {"店乙", 81, false, 7.5},
+          {"1,234,567円", 137, true, 7.5},
+          {"綿", 137, false, 2},
+          // 40 bytes a line, the second line 4 mm lower.
+          {"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", 198, false, 2},
+          {"wwwwwwwwww", 198, false, 6}},
+         {{"購入店", 96.5, false, 7}, {"着用履歴", 229, false, 4.5}},
+         {"夏", "冬", "http://clothes.example"}},
+        {403,
+         "グルメ",
+         {{QStringLiteral("TitleNm"), s("食堂甲")},
+          {QStringLiteral("Tel"), s("03-9")},
+          {QStringLiteral("BunruiNm1"), s("分甲")},
+          {QStringLiteral("BunruiNm2"), s("分乙")},
+          {QStringLiteral("BunruiNm3"), s("分丙")},
+          {QStringLiteral("PersonNm"), s("姉")},
+          {QStringLiteral("Holiday"), s("月曜")},
+          {QStringLiteral("Price"), 3000},
+          {QStringLiteral("Sankasya"), s("友人")},
+          {QStringLiteral("Place"), s("横浜")},
+          {QStringLiteral("HPaddress"), s("http://food.example")}},
+         {{"食堂甲", 0, false, 2.5},
+          {"03-9", 0, false, 7.5},
+          {"分甲", 60, false, 1.5},
+          {"分乙", 60, false, 4.5},
+          {"分丙", 60, false, 7.5},
+          {"姉", 90, false, 2.5},
+          {"月曜", 90, false, 7.5},
+          {"3,000円", 145, true, 7.5},
+          {"友人", 145, false, 3},
+          {"横浜", 202.25f, false, 3}},
+         {{"ＴＥＬ", 30, false, 7}},
+         // The address prints on the memo band only, and no memo was asked for.
+         {"http://food.example"}},
+        {405,
+         "ホームページ",
+         {{QStringLiteral("SiteNm"), s("サイト甲")},
+          {QStringLiteral("HPNm"), s("頁乙")},
+          {QStringLiteral("GenreNm"), s("趣味")},
+          {QStringLiteral("PersonNm"), s("妹")},
+          {QStringLiteral("HPaddress"), QVariant(QString(120, QLatin1Char('u')))},
+          {QStringLiteral("HPPassWord"), s("pw99")},
+          {QStringLiteral("UserId"), s("id-5")},
+          {QStringLiteral("NickName"), s("ニック")},
+          {QStringLiteral("MailAddress"), s("a@b.jp")}},
+         {{"サイト甲", 0, false, 1.5},
+          {"頁乙", 0, false, 4.5},
+          {"趣味", 0, false, 7.5},
+          {"妹", 30, false, 7.5},
+          // 46 bytes a line: two lines, the last 28 not printed.
+          {"uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu", 60, false, 3},
+          {"****", 130, false, 1.5},
+          {"id-5", 130, false, 4.5},
+          {"ニック", 130, false, 7.5},
+          {"a@b.jp", 190, false, 3}},
+         {{"ﾊﾟｽﾜｰﾄﾞ", 145.7f, false, 1.5}, {"ﾒｰﾙｱﾄﾞﾚｽ", 225.7f, false, 4.5}},
+         {"pw99", "uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu"}},
+        {504,
+         "保 険",
+         {{QStringLiteral("BunruiNm"), s("終身")},
+          {QStringLiteral("PersonNm"), s("夫")},
+          {QStringLiteral("Securities"), s("S-1")},
+          {QStringLiteral("BankNm"), s("銀行甲")},
+          {QStringLiteral("SitenNm"), s("本店")},
+          {QStringLiteral("KouzaNo"), s("1234567")},
+          {QStringLiteral("HokenPayRhythm"), s("月払い")},
+          {QStringLiteral("HokenPay"), 12345},
+          {QStringLiteral("HokenPayTani"), 0},
+          {QStringLiteral("CompanyNm"), s("生命乙")},
+          {QStringLiteral("HokenCost"), 1000},
+          {QStringLiteral("HokenCostTani"), 2},
+          {QStringLiteral("MankiCost"), 300},
+          {QStringLiteral("MankiCostTani"), 2},
+          {QStringLiteral("PlaceNm"), s("金庫")}},
+         {{"終身", 0, false, 5},
+          {"夫", 31, false, 2.5},
+          {"S-1", 31, false, 7.5},
+          {"銀行甲", 62, false, 2.5},
+          {"本店", 62, false, 7.5},
+          {"1234567", 93, false, 5},
+          {"月払い", 124, false, 2.5},
+          {"12,345円", 158, true, 7.5},
+          {"生命乙", 158, false, 2.5},
+          {"1,000万円", 192, true, 7.5},
+          {"300万円", 228, true, 7.5},
+          {"金庫", 228, false, 5},
+          {">>・・・ziv", -1, false, -20.2f}},
+         {{"保険料", 141, false, 4.5}}},
+        {505,
+         "健康保険証",
+         {{QStringLiteral("BunruiNm"), s("社保")},
+          {QStringLiteral("Kigou"), s("K1")},
+          {QStringLiteral("Bangou"), s("B2")},
+          {QStringLiteral("PersonNm"), s("子")},
+          {QStringLiteral("Contact"), QVariant(QString(60, QLatin1Char('c')))},
+          {QStringLiteral("PlaceNm"), s("棚")}},
+         {{"社保", 0, false, 5},
+          {"K1", 61, false, 2.5},
+          {"B2", 61, false, 7.5},
+          {"子", 95, false, 5},
+          // 45 bytes a line.
+          {"ccccccccccccccccccccccccccccccccccccccccccccc", 154, false, 3},
+          {"ccccccccccccccc", 154, false, 7},
+          {"棚", 225, false, 5}}},
+        {506,
+         "年 金",
+         {{QStringLiteral("BunruiNm"), s("厚生")},
+          {QStringLiteral("PersonNm"), s("祖父")},
+          {QStringLiteral("Kigou"), s("記1")},
+          {QStringLiteral("Bangou"), s("番2")},
+          {QStringLiteral("BankNm"), s("銀行")},
+          {QStringLiteral("SitenNm"), s("駅前")},
+          {QStringLiteral("KouzaNo"), s("7654321")},
+          {QStringLiteral("UkeMonth"), s("毎月")},
+          {QStringLiteral("UkeDay"), 15},
+          {QStringLiteral("PlaceNm"), s("箱")}},
+         {{"厚生", 0, false, 5},
+          {"祖父", 60, false, 5},
+          {"記1", 95, false, 2.5},
+          {"番2", 95, false, 7.5},
+          {"銀行", 130, false, 2.5},
+          {"駅前", 130, false, 7.5},
+          {"7654321", 165, false, 5},
+          {"毎月15日", 200, false, 7.5},
+          {"箱", 225, false, 5}}},
+        // Valuables: a loan with a bonus takes both halves of its column.
+        {507,
+         "物 品",
+         {{QStringLiteral("ItemNm"), s("時計")},
+          {QStringLiteral("Price"), -5000},
+          {QStringLiteral("GoingPrice"), 0},
+          {QStringLiteral("RoonFlg"), 1},
+          {QStringLiteral("RoonPrice"), 10000},
+          {QStringLiteral("RoonCount"), 24},
+          {QStringLiteral("BonusPrice"), 50000},
+          {QStringLiteral("PersonNm"), s("父")}},
+         {{"時計", 0, false, 5},
+          {"-5,000円", 155, true, 2.5},
+          {"10,000円", 155, false, 2.5},
+          {"24回払", -1, false, 2.5},
+          {"ﾎﾞｰﾅｽ時50,000円", 155, false, 7.5},
+          {"父", 197, false, 5}}},
+        // Without a loan: "無" in the middle of the row.
+        {507,
+         "物 品",
+         {{QStringLiteral("ItemNm"), s("指輪")}, {QStringLiteral("RoonFlg"), 0}},
+         {{"指輪", 0, false, 5}, {"無", 155, false, 5}}},
+        // A loan without a bonus stands alone in the middle of the row.
+        {507,
+         "物 品",
+         {{QStringLiteral("ItemNm"), s("車")},
+          {QStringLiteral("RoonFlg"), 1},
+          {QStringLiteral("RoonPrice"), 10000},
+          {QStringLiteral("RoonCount"), 24}},
+         {{"車", 0, false, 5}, {"10,000円", 155, false, 5}}},
+        // A loan amount below 1 prints nothing above the bonus.
+        {507,
+         "物 品",
+         {{QStringLiteral("ItemNm"), s("船")},
+          {QStringLiteral("RoonFlg"), 1},
+          {QStringLiteral("RoonPrice"), -5000},
+          {QStringLiteral("BonusPrice"), 50000}},
+         {{"船", 0, false, 5}, {"ﾎﾞｰﾅｽ時50,000円", 155, false, 7.5}},
+         {},
+         {"回払", "-5,000"}},
+        {508,
+         "ワイン",
+         {{QStringLiteral("Title1"), s("銘柄Ａ")},
+          {QStringLiteral("Title2"), s("産地Ｂ")},
+          {QStringLiteral("Title3"), s("品種Ｃ")},
+          {QStringLiteral("BunruiNm1"), s("赤")},
+          {QStringLiteral("BunruiNm2"), s("辛口")},
+          {QStringLiteral("BunruiNm3"), s("瓶")},
+          {QStringLiteral("BunruiNm4"), s("棚１")},
+          {QStringLiteral("BunruiNm5"), s("箱２")}},
+         {{"銘柄Ａ", 0, false, 5},
+          {"産地Ｂ", 60, false, 5},
+          {"品種Ｃ", 120, false, 5},
+          {"赤", 180, false, 1.5},
+          {"辛口", 180, false, 4.5},
+          {"瓶", 180, false, 7.5},
+          {"棚１", 220, false, 1.5},
+          {"箱２", 220, false, 4.5}},
+         // The value of item 3 stands under its caption, the date's caption at the foot of c5.
+         {{"項目３", 200, false, 1.5}, {"項目６", 150, false, 4.5}, {"項目５", 240, false, 7.5}},
+         {"ziv"},
+         [] {
+             auto& c = cc::cards();
+             c.TuikaTitleNm[1] = QStringLiteral("ワイン");
+             const QString digits = QStringLiteral("０１２３４５６７８９");
+             for (int k = 1; k <= 9; ++k)
+                 c.TuikaKoumokuNm[1][size_t(k)] = QStringLiteral("項目") + digits[k];
+         }},
+    };
+}
+
+TEST_F(ListPrint, EveryKindPrintsItsValuesInTheirCells)
+{
+    for (const KindRow& k : kindRows()) {
+        SCOPED_TRACE(k.kind);
+        ASSERT_TRUE(FncFixedLayout(k.kind));
+        if (k.setUp) k.setUp();
+        cardsByCode = {{1, k.card}};
+        rows->codes = {1};
+        auto dialog = open(k.kind);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(k.title) + QStringLiteral("の印刷"));
+        answers = {ms::vbOK, ms::vbNo};
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        ASSERT_EQ(text.pages.size(), 1u);
+        // The first value starts 1 mm right of the row's left edge.
+        const pdftext::Word* first = text.find(QString::fromUtf8(k.placed.front().text));
+        ASSERT_TRUE(first);
+        const double left = first->xMin / kPointsPerMm - 1;
+        for (const PlacedValue& v : k.placed) {
+            const pdftext::Word* w = text.find(QString::fromUtf8(v.text));
+            ASSERT_TRUE(w) << v.text;
+            const double x = (v.right ? w->xMax : w->xMin) / kPointsPerMm - left;
+            if (v.xMm >= 0) EXPECT_NEAR(x, v.right ? v.xMm - 1 : v.xMm + 1, 1.0) << v.text;
+            EXPECT_NEAR(middleMm(w), 20 + 10 + v.middleMm, 1.0) << v.text;
+        }
+        for (const PlacedCaption& c : k.captions) {
+            const pdftext::Word* w = text.find(QString::fromUtf8(c.text));
+            ASSERT_TRUE(w) << c.text;
+            const double x = c.left ? w->xMin / kPointsPerMm - left
+                                    : (w->xMin + w->xMax) / 2 / kPointsPerMm - left;
+            EXPECT_NEAR(x, c.xMm, 1.0) << c.text;
+            EXPECT_NEAR(middleMm(w), 20 + c.middleMm, 1.0) << c.text;
+        }
+        for (const char* gone : k.absent)
+            for (const pdftext::Word& w : text.words)
+                EXPECT_FALSE(w.text.contains(QString::fromUtf8(gone)))
+                    << gone << " in " << w.text.toStdString();
+    }
+}
+
+TEST_F(ListPrint, WebPasswordsPrintOnlyWhenTicked)
+{
+    cardsByCode[1] = QVariantMap{{QStringLiteral("SiteNm"), QStringLiteral("サイト")},
+                                 {QStringLiteral("HPPassWord"), QStringLiteral("pw99")}};
+    rows->codes = {1};
+    auto dialog = open(405);
+    auto* tick = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
+    ASSERT_TRUE(tick->isVisible());
+    ASSERT_FALSE(tick->isChecked());
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    pdftext::Document text = readBack();
+    EXPECT_TRUE(text.find(QStringLiteral("****")));
+    EXPECT_FALSE(text.find(QStringLiteral("pw99")));
+
+    tick->setChecked(true);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    text = readBack();
+    EXPECT_TRUE(text.find(QStringLiteral("pw99")));
+    EXPECT_FALSE(text.find(QStringLiteral("****")));
+}
+
+// The list order of each kind: every item in its own column, in item order when the kind has
+// no stored layout (columns of 250 / N mm).
+TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
+{
+    struct Item
+    {
+        const char* text;
+        int item;
+    };
+    struct Case
+    {
+        int16_t kind;
+        int items;
+        QVariantMap card;
+        std::vector<Item> shown;          // item 1 first
+        std::vector<const char*> absent;  // words not printed
+        int printedW = -1;                // how many of the card's "w" reach the paper
+    };
+    auto s = [](const char* v) { return QVariant(QString::fromUtf8(v)); };
+    const Case cases[] = {
+        {302,
+         14,
+         {{QStringLiteral("TitleNm"), s("題名甲")},
+          {QStringLiteral("Price"), 2500},
+          {QStringLiteral("MusicList"), s("曲一\r\n曲 二")}},
+         {{"題名甲", 1}, {"2,500円", 8}, {"曲一曲二", 13}},
+         {}},
+        {305,
+         12,
+         {{QStringLiteral("BunruiNm"), s("上着")},
+          {QStringLiteral("SpringFlg"), 1},
+          {QStringLiteral("IruiSize"), s("Ｌ")},
+          {QStringLiteral("WearHistory"), QVariant(QString(90, QLatin1Char('w')))}},
+         {{"上着", 1}, {"春", 2}, {"Ｌ", 5}},
+         {},
+         80},
+        {405,
+         10,
+         {{QStringLiteral("SiteNm"), s("サイト甲")}, {QStringLiteral("HPPassWord"), s("pw99")}},
+         {{"サイト甲", 1}, {"****", 7}},
+         {"pw99"}},
+        {504,
+         13,
+         {{QStringLiteral("BunruiNm"), s("終身")},
+          {QStringLiteral("MankiCost"), 300},
+          {QStringLiteral("MankiCostTani"), 2},
+          {QStringLiteral("HokenCost"), -300},
+          {QStringLiteral("HokenCostTani"), 2}},
+         {{"終身", 1}, {"300万円", 4}, {"-300万円", 11}},
+         {}},
+        // Without a loan the loan items stay empty whatever the card holds.
+        {507,
+         14,
+         {{QStringLiteral("ItemNm"), s("時計")},
+          {QStringLiteral("RoonFlg"), 0},
+          {QStringLiteral("RoonPrice"), 10000},
+          {QStringLiteral("GoingPrice"), 5000}},
+         {{"時計", 1}, {"5,000円", 12}},
+         {"有", "10,000円"}},
+        {507,
+         14,
+         {{QStringLiteral("ItemNm"), s("車")},
+          {QStringLiteral("RoonFlg"), 1},
+          {QStringLiteral("RoonPrice"), 10000},
+          {QStringLiteral("RoonCount"), 24},
+          {QStringLiteral("BonusPrice"), 50000}},
+         {{"車", 1}, {"有", 8}, {"10,000円", 9}, {"24", 10}, {"50,000円", 11}},
+         {}},
+        {508,
+         9,
+         {{QStringLiteral("Title1"), s("銘柄Ａ")}, {QStringLiteral("BunruiNm5"), s("箱２")}},
+         {{"銘柄Ａ", 1}, {"箱２", 8}},
+         {}},
+    };
+    cc::cards().DataPath = folder;  // no "OrbList.ini" here
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("一覧");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        cardsByCode = {{1, c.card}};
+        rows->codes = {1};
+        auto dialog = open(c.kind);
+        click(dialog.get(), "opt2_1");
+        dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+            ->setCurrentText(QStringLiteral("8"));
+        answers = {ms::vbOK};
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        const pdftext::Word* first = text.find(QString::fromUtf8(c.shown.front().text));
+        ASSERT_TRUE(first);
+        for (const Item& i : c.shown) {
+            const pdftext::Word* w = text.find(QString::fromUtf8(i.text));
+            ASSERT_TRUE(w) << i.text;
+            EXPECT_NEAR((w->xMin - first->xMin) / kPointsPerMm, 250.0 / c.items * (i.item - 1), 1.0)
+                << i.text;
+            EXPECT_NEAR(middleMm(w), middleMm(first), 0.5) << i.text;
+        }
+        for (const char* gone : c.absent) EXPECT_FALSE(text.find(QString::fromUtf8(gone))) << gone;
+        if (c.printedW >= 0) {
+            int printed = 0;
+            for (const pdftext::Word& w : text.words)
+                if (w.text.count(QLatin1Char('w')) == w.text.size()) printed += int(w.text.size());
+            EXPECT_EQ(printed, c.printedW);
+        }
+    }
 }
 
 }  // namespace
