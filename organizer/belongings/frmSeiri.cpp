@@ -262,33 +262,13 @@ void frmSeiri::buildPool()
         }
         left += 56;
         connect(button, &QPushButton::clicked, this, [this, index] {
+            if (runCardIcon(index)) return;
             switch (index) {
-                case 0:
-                    SubMenuNew();
-                    break;
-                case 1:
-                    SubMenuSave(0);
-                    break;
-                case 2:
-                    SubMenuSave(1);
-                    break;
-                case 3:
-                    SubMenuDelete();
-                    break;
                 case 4:
                     SubMenuPrint();
                     break;
-                case 10:
-                    SubMenuPage(0);
-                    break;
-                case 11:
-                    SubMenuPage(1);
-                    break;
                 case 5:
                     SubMenuList();
-                    break;
-                case 7:
-                    SubMenuClose();
                     break;
                 default:
                     break;
@@ -316,27 +296,10 @@ void frmSeiri::buildPool()
 
 void frmSeiri::buildMenus()
 {
-    m_menu = new QMenuBar(this);
-    m_menu->setObjectName(QStringLiteral("menuBar"));
-    m_menu->setGeometry(0, 0, width(), 0);
-    m_menu->hide();  // the shell shows the card window's menus; the items stay reachable here
-    QMenu* data = m_menu->addMenu(QStringLiteral("カード"));
-    data->setObjectName(QStringLiteral("mnuData"));
-    data->addAction(QStringLiteral("新規"), this, &frmSeiri::SubMenuNew);
-    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
-    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
-    data->addAction(QStringLiteral("削除"), this, &frmSeiri::SubMenuDelete);
-    data->addSeparator();
-    data->addAction(QStringLiteral("印刷"), this, &frmSeiri::SubMenuPrint);
-    data->addSeparator();
-    data->addAction(QStringLiteral("閉じる"), this, &frmSeiri::SubMenuClose);
-    QMenu* page = m_menu->addMenu(QStringLiteral("ページ送り"));
-    page->setObjectName(QStringLiteral("mnuPage"));
-    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubMenuPage(0); });
-    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubMenuPage(1); });
-    QMenu* option = m_menu->addMenu(QStringLiteral("オプション"));
-    option->setObjectName(QStringLiteral("mnuOption"));
-    option->addAction(QStringLiteral("一覧表表示"), this, &frmSeiri::SubMenuList);
+    CardCommands commands;
+    commands.print = [this] { SubMenuPrint(); };
+    commands.list = [this] { SubMenuList(); };
+    m_menu = buildCardMenus(commands);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"));
@@ -358,21 +321,11 @@ void frmSeiri::markChanged()
     card().ChgFlg = 1;
 }
 
-QString frmSeiri::fieldText(const SeiriField& f) const
-{
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return {};
-}
+QString frmSeiri::fieldText(const SeiriField& f) const { return controlText(control(f.control)); }
 
 void frmSeiri::setFieldText(const SeiriField& f, const QString& text)
 {
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    setControlText(control(f.control), text);
 }
 
 QString frmSeiri::kindTitle() const
@@ -505,58 +458,17 @@ void frmSeiri::PROSelelct(int16_t tab)
 bool frmSeiri::CardNotify(int16_t shori, QString& /*no*/)
 {
     const int16_t kind = card().CardType;
-    const bool mine = kind >= 301 && kind <= 310;
-    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card().RecSeqCd);
-    switch (shori) {
-        case 1:
-            if (mine) SubCardCls();
-            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            return true;
-        case 2:
-            if (mine) SubCardDisp();
-            cc::basCard::SubSetHukidasi(card().MemoText, this);
-            // A card without a picture shows none, without an error.
-            if (card().PhotoNm.trimmed().isEmpty())
-                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            else
-                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, card().PhotoNm);
-            return true;
-        case 3: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncInsert(kind);
-                if (ok)
-                    card().RecSeqCd = int32_t(records::FncNumber(kind, QStringLiteral("RecSeqCd")));
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 4: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncUpdate(kind, condition);
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 5: {
-            bool ok = true;
-            if (mine) ok = records::FncDelete(kind, condition);
-            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, card().RecSeqCd);
-        }
-        case 6:
-            if (mine) SubCardChk();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool frmSeiri::FncMemoPhotoSave()
-{
-    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(card().CardType);
-    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, card().RecSeqCd);
+    CardSteps steps;
+    steps.mine = kind >= 301 && kind <= 310;
+    steps.clear = [this] { SubCardCls(); };
+    steps.show = [this] { SubCardDisp(); };
+    steps.read = [this] { SubCardGet(); };
+    steps.check = [this] { SubCardChk(); };
+    steps.insert = &records::FncInsert;
+    steps.update = &records::FncUpdate;
+    steps.remove = &records::FncDelete;
+    steps.number = &records::FncNumber;
+    return runCardStep(shori, ImgPhoto, steps);
 }
 
 void frmSeiri::SubCardCls()
@@ -694,6 +606,11 @@ void frmSeiri::SubCardChk()
     card().CheckAnswer = QStringLiteral("f");
 }
 
+int64_t frmSeiri::recordNumber(int16_t kind, const QString& column) const
+{
+    return records::FncNumber(kind, column);
+}
+
 void frmSeiri::SubFirstFocus()
 {
     const int16_t kind = card().CardType;
@@ -703,34 +620,6 @@ void frmSeiri::SubFirstFocus()
     if (QWidget* w = control(name)) w->setFocus();
 }
 
-void frmSeiri::SubMenuNew()
-{
-    cc::basCard::FncCardClose();
-    SubFirstFocus();
-}
-
-void frmSeiri::SubMenuSave(int16_t mode)
-{
-    if (mode == 0 || card().StoredFlg == 0)
-        cc::basCard::SubCardAddSave();
-    else
-        cc::basCard::SubCardUpdSave();
-    SubFirstFocus();
-}
-
-void frmSeiri::SubMenuDelete()
-{
-    cc::basCard::SubCardDeleteMenu();
-    SubFirstFocus();
-}
-
-void frmSeiri::SubMenuPage(int16_t direction)
-{
-    if (cc::basCard::FncCardPageMove(direction))
-        card().RecSeqCd = int32_t(records::FncNumber(card().CardType, QStringLiteral("RecSeqCd")));
-    SubFirstFocus();
-}
-
 void frmSeiri::SubMenuPrint()
 {
     if (card().RecSeqCd == 0) {
@@ -738,131 +627,41 @@ void frmSeiri::SubMenuPrint()
                       ms::vbOKOnly);
         return;
     }
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
-    auto* dialog = qobject_cast<cc::frmPrint*>(w);
-    if (!dialog) {
-        delete w;
-        return;
-    }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ProTitle(QStringLiteral("表示中の") + kindTitle() +
-                     QStringLiteral("カードを印刷します"));
-    dialog->ProPrintMukiFlg(1);
+    auto* dialog = makePrintDialog(kindTitle());
+    if (!dialog) return;
     dialog->SubSetForm(this);
     dialog->show();
 }
 
 void frmSeiri::SubMenuList()
 {
-    if (QWidget* list = cc::cardForms().Forms.Item(QStringLiteral("frmList"))) {
-        list->showNormal();
-        list->raise();
-    }
+    showListWindow(cc::cardForms().Forms.Item(QStringLiteral("frmList")));
 }
 
-void frmSeiri::SubMenuClose()
-{
-    if (QWidget* main = cc::cardForms().MainForm) main->close();
-}
-
-void frmSeiri::SubMenuMemo()
-{
-    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
-    if (dialog) dialog->show();
-}
+void frmSeiri::SubMenuMemo() { openCardMemo(); }
 
 void frmSeiri::SubPictureImport()
 {
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPhoto"), this);
-    auto* photo = qobject_cast<cc::frmPhoto*>(w);
-    if (!photo) {
-        delete w;
-        return;
-    }
-    EvtPhoto = photo;
-    photo->setAttribute(Qt::WA_DeleteOnClose);
-    photo->ProDispMode(0);
-    photo->ProDispTYpe(QStringLiteral("0"));
-    photo->ProPhotoNm(card().PhotoNm);
-    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmSeiri::EvtPhoto_PhotoUnload);
-    const QString ini = cc::basOrb::FncIniPath(1);
-    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
-                                          photo->height() * 15, photo->width() * 15, ini);
-    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
-        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    EvtPhoto = openPictureDialog(card().PhotoNm, [this](bool changed, const QString& path) {
+        EvtPhoto_PhotoUnload(changed, path);
     });
-    photo->setWindowModality(Qt::ApplicationModal);
-    photo->show();
 }
 
 void frmSeiri::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 {
-    if (!changed) return;
-    if (path.trimmed() != card().PhotoNm) {
-        const QString digits = QStringLiteral("000") + QString::number(card().ChgFlg);
-        card().ChgFlg = int16_t((QStringLiteral("1") + digits.right(2)).toInt());
-    }
-    card().PhotoNm = path;
-    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+    takePicture(ImgPhoto, changed, path);
 }
 
 bool frmSeiri::FncPrStart(int16_t /*pShoriNo*/)
 {
-    if (card().RecSeqCd == 0) {
-        ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
-                      ms::vbOKOnly);
-        return false;
-    }
-    const int16_t kind = card().CardType;
-    // The sheet shows the card as stored, read apart from the card in view: its unsaved memo,
-    // picture and change state stay as they are.
-    cc::CardData& data = cc::cards().Data;
-    if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
-        ms::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"), ms::vbOKOnly);
-        return false;
-    }
     QString memo, photo;
-    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, card().RecSeqCd, memo, photo);
-    m_print = std::make_unique<common::clsPrint>();
-    m_print->SubSetObj(common::currentPrintTarget());
-    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    m_print->SubPrNew();
-    auto cancelled = [] {
-        QCoreApplication::processEvents();
-        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
-    };
-    sheet::SubPrCard(kind, cc::basOrb::FncCutNull(memo), cc::basOrb::FncCutNull(photo), *m_print,
-                     cancelled);
-    if (cancelled()) {
-        m_print->KillDoc();
-        m_print->EndDoc();
+    if (!readStoredCard(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"), memo,
+                        photo))
         return false;
-    }
-    m_print->EndDoc();
-    return true;
-}
-
-void frmSeiri::SUBFrmUnLoad()
-{
-    if (ms::FncGetModalFlg() == 1) return;
-    if (cc::basCard::FncCardClose() == 9) {
-        show();
-        return;
-    }
-    close();
-}
-
-void frmSeiri::showEvent(QShowEvent* event)
-{
-    CardWindowBase::showEvent(event);
-    m_visibleMode = 1;
-}
-
-void frmSeiri::hideEvent(QHideEvent* event)
-{
-    CardWindowBase::hideEvent(event);
-    m_visibleMode = 0;
+    m_print = startSheet();
+    sheet::SubPrCard(card().CardType, cc::basOrb::FncCutNull(memo), cc::basOrb::FncCutNull(photo),
+                     *m_print, &sheetCancelled);
+    return endSheet(*m_print, sheetCancelled());
 }
 
 void frmSeiri::closeEvent(QCloseEvent* event)
@@ -885,7 +684,7 @@ void frmSeiri::unload()
     cc::cardForms().Forms.Remove(objectName());
     if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
     m_unloaded = true;
-    m_visibleMode = 0;
+    setVisibleMode(0);
     Q_EMIT ULoadForm();
 }
 

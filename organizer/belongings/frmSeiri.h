@@ -44,20 +44,11 @@ public:
     QString Keyget() const override { return m_unloaded ? QString() : objectName(); }
     bool CardNotify(int16_t shori, QString& no) override;
     void PROSelelct(int16_t tab) override;
-    void SUBFrmUnLoad() override;
     bool FncPrStart(int16_t pShoriNo) override;
 
-    int16_t VisibleMode() const { return m_visibleMode; }
-    void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
-
     // The commands of the tool icons and the menus.
-    void SubMenuNew();
-    void SubMenuSave(int16_t mode);
-    void SubMenuDelete();
-    void SubMenuPage(int16_t direction);
     void SubMenuPrint();
     void SubMenuList();
-    void SubMenuClose();
     void SubMenuMemo();
     void SubPictureImport();
     // "<<編集>>" of choice combo index: the pick-list editor of its list.
@@ -67,8 +58,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -77,12 +66,12 @@ private:
     void buildMenus();
     void SubLayout(int16_t kind, bool show);
     void SubFillLists();
-    void SubFirstFocus();
+    void SubFirstFocus() override;
+    int64_t recordNumber(int16_t kind, const QString& column) const override;
     void SubCardCls();
     void SubCardDisp();
     void SubCardGet();
     void SubCardChk();
-    bool FncMemoPhotoSave();
     void markChanged();
     QString fieldText(const SeiriField& f) const;
     void setFieldText(const SeiriField& f, const QString& text);
@@ -101,7 +90,6 @@ private:
     QPointer<common::cards::frmSyurui> EvtFrmSyurui;
     std::unique_ptr<common::clsPrint> m_print;
     int16_t m_tab = -1;
-    int16_t m_visibleMode = 0;
     int16_t m_filling = 0;
     bool m_unloaded = false;
 };

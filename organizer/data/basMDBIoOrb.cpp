@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/cards/CardsState.h"
+#include "common/cards/basMDBOrbCom.h"
 #include "organizer/data/SeiriState.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
@@ -152,6 +153,18 @@ bool FncDBClose(int16_t kind, bool keepShared)
 }
 
 void SubCloseSettings() { close(seiri().SetDb); }
+
+bool FncCardMemoPhotoSave(int16_t kind, int32_t recSeqCd)
+{
+    common::clsDBIO* db = FncGetDBIO(kind);
+    return db && common::cards::basMDBOrbCom::FncMemoPhotoSave(*db, recSeqCd);
+}
+
+bool FncCardMemoPhotoDelete(int16_t kind, int32_t recSeqCd)
+{
+    common::clsDBIO* db = FncGetDBIO(kind);
+    return db && common::cards::basMDBOrbCom::FncMemoPhotoDelete(*db, recSeqCd);
+}
 
 common::clsDBIO* FncGetDBIO(int16_t kind)
 {

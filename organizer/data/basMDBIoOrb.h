@@ -46,6 +46,12 @@ common::clsDBIO* FncGetDBIO(int16_t kind);
 common::clsDBIO* FncComDb();
 common::clsDBIO* FncSettingsDb();
 
+// The memo and picture of the card in view stored with (or, for a deleted card, removed from)
+// the card recSeqCd in the kind's database. False when that database is not open or the write
+// failed.
+bool FncCardMemoPhotoSave(int16_t kind, int32_t recSeqCd);
+bool FncCardMemoPhotoDelete(int16_t kind, int32_t recSeqCd);
+
 // Whether the kind's database file is held open, by a connection of this program (a card
 // window) or by another program. Jobs that replace a kind's file refuse while it is.
 bool FncIsHeldOpen(int16_t kind);

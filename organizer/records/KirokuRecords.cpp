@@ -1,6 +1,7 @@
 #include "organizer/records/KirokuRecords.h"
 
 #include "common/cards/basMDBIoOrb.h"
+#include "organizer/data/CardFieldAccess.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBFree.h"
 #include "organizer/data/basMDBGolf.h"
@@ -15,46 +16,40 @@ namespace organizer::records::rows {
 
 namespace {
 
-template <class F>
-void withRecord(int16_t kind, F&& f)
+// Which record and which column table each kind of this window keeps.
+struct Kinds
 {
-    SeiriState& s = seiri();
-    switch (kind) {
-        case 401:
-            f(s.GolfRec, basMDBGolf::GolfColumns());
-            return;
-        case 402:
-            f(s.RejyaRec, basMDBRejya::RejyaColumns());
-            return;
-        case 403:
-            f(s.GurumeRec, basMDBGurume::GurumeColumns());
-            return;
-        case 404:
-            f(s.SeisekiRec, basMDBSeiseki::SeisekiColumns());
-            return;
-        case 405:
-            f(s.HomePageRec, basMDBHomePage::HomePageColumns());
-            return;
-        case 406:
-            f(s.FreeRec, basMDBFree::FreeColumns());
-            return;
-        default:
-            if (kind >= 407 && kind <= 410) f(s.TuikaRec, basMDBTuika::TuikaColumns());
-            return;
-    }
-}
-
-template <class G>
-void withColumn(int16_t kind, const QString& column, G&& g)
-{
-    withRecord(kind, [&](auto& rec, const auto& cols) {
-        for (const auto& c : cols) {
-            if (c.name.compare(column, Qt::CaseInsensitive) != 0) continue;
-            g(rec, c);
-            return;
+    template <class F>
+    static void withRecord(int16_t kind, F&& f)
+    {
+        SeiriState& s = seiri();
+        switch (kind) {
+            case 401:
+                f(s.GolfRec, basMDBGolf::GolfColumns());
+                return;
+            case 402:
+                f(s.RejyaRec, basMDBRejya::RejyaColumns());
+                return;
+            case 403:
+                f(s.GurumeRec, basMDBGurume::GurumeColumns());
+                return;
+            case 404:
+                f(s.SeisekiRec, basMDBSeiseki::SeisekiColumns());
+                return;
+            case 405:
+                f(s.HomePageRec, basMDBHomePage::HomePageColumns());
+                return;
+            case 406:
+                f(s.FreeRec, basMDBFree::FreeColumns());
+                return;
+            default:
+                if (kind >= 407 && kind <= 410) f(s.TuikaRec, basMDBTuika::TuikaColumns());
+                return;
         }
-    });
-}
+    }
+};
+
+using Fields = organizer::cardcolumns::FieldAccess<Kinds>;
 
 QString subCondition(int32_t code, int n)
 {
@@ -63,61 +58,28 @@ QString subCondition(int32_t code, int n)
 
 }  // namespace
 
-QString FncText(int16_t kind, const QString& column)
-{
-    QString out;
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.t) out = rec.*(c.t);
-    });
-    return out;
-}
+QString FncText(int16_t kind, const QString& column) { return Fields::text(kind, column); }
 
 void SubSetText(int16_t kind, const QString& column, const QString& value)
 {
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.t) rec.*(c.t) = value;
-    });
+    Fields::setText(kind, column, value);
 }
 
-int64_t FncNumber(int16_t kind, const QString& column)
-{
-    int64_t out = 0;
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.l) out = rec.*(c.l);
-        if (c.i) out = rec.*(c.i);
-        if (c.b) out = rec.*(c.b);
-    });
-    return out;
-}
+int64_t FncNumber(int16_t kind, const QString& column) { return Fields::number(kind, column); }
 
 void SubSetNumber(int16_t kind, const QString& column, int64_t value)
 {
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.l) rec.*(c.l) = int32_t(value);
-        if (c.i) rec.*(c.i) = int16_t(value);
-        if (c.b) rec.*(c.b) = uint8_t(value);
-    });
+    Fields::setNumber(kind, column, value);
 }
 
 void SubGetDate(int16_t kind, const QString& column, int16_t& year, int16_t& month, int16_t& day)
 {
-    year = month = day = 0;
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (!c.year) return;
-        year = rec.*(c.year);
-        month = rec.*(c.month);
-        day = rec.*(c.day);
-    });
+    Fields::getDate(kind, column, year, month, day);
 }
 
 void SubSetDate(int16_t kind, const QString& column, int16_t year, int16_t month, int16_t day)
 {
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (!c.year) return;
-        rec.*(c.year) = year;
-        rec.*(c.month) = month;
-        rec.*(c.day) = day;
-    });
+    Fields::setDate(kind, column, year, month, day);
 }
 
 bool FncInsert(int16_t kind)

@@ -351,36 +351,16 @@ void frmKiroku::buildTools()
         left += 56;
         connect(button, &QPushButton::clicked, this, [this, index] {
             setFocus();
+            if (runCardIcon(index)) return;
             switch (index) {
-                case 0:
-                    SubMenuNew();
-                    break;
-                case 1:
-                    SubMenuSave(0);
-                    break;
-                case 2:
-                    SubMenuSave(1);
-                    break;
-                case 3:
-                    SubMenuDelete();
-                    break;
                 case 4:
                     SubMenuPrint();
-                    break;
-                case 10:
-                    SubPageMove(0);
-                    break;
-                case 11:
-                    SubPageMove(1);
                     break;
                 case 5:
                     SubMenuList();
                     break;
                 case 6:
                     common::basApiOld::SubShowHelp(this);
-                    break;
-                case 7:
-                    SubMenuClose();
                     break;
                 default:
                     break;
@@ -418,27 +398,10 @@ void frmKiroku::buildTools()
 
 void frmKiroku::buildMenus()
 {
-    m_menu = new QMenuBar(this);
-    m_menu->setObjectName(QStringLiteral("menuBar"));
-    m_menu->setGeometry(0, 0, width(), 0);
-    m_menu->hide();  // the shell shows the card window's menus; the items stay reachable here
-    QMenu* data = m_menu->addMenu(QStringLiteral("カード"));
-    data->setObjectName(QStringLiteral("mnuData"));
-    data->addAction(QStringLiteral("新規"), this, &frmKiroku::SubMenuNew);
-    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
-    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
-    data->addAction(QStringLiteral("削除"), this, &frmKiroku::SubMenuDelete);
-    data->addSeparator();
-    data->addAction(QStringLiteral("印刷"), this, &frmKiroku::SubMenuPrint);
-    data->addSeparator();
-    data->addAction(QStringLiteral("閉じる"), this, &frmKiroku::SubMenuClose);
-    QMenu* page = m_menu->addMenu(QStringLiteral("ページ送り"));
-    page->setObjectName(QStringLiteral("mnuPage"));
-    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubPageMove(0); });
-    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubPageMove(1); });
-    QMenu* option = m_menu->addMenu(QStringLiteral("オプション"));
-    option->setObjectName(QStringLiteral("mnuOption"));
-    option->addAction(QStringLiteral("一覧表表示"), this, &frmKiroku::SubMenuList);
+    CardCommands commands;
+    commands.print = [this] { SubMenuPrint(); };
+    commands.list = [this] { SubMenuList(); };
+    m_menu = buildCardMenus(commands);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"), this,
@@ -476,21 +439,11 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
     return CardWindowBase::eventFilter(watched, event);
 }
 
-QString frmKiroku::fieldText(const KirokuField& f) const
-{
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return {};
-}
+QString frmKiroku::fieldText(const KirokuField& f) const { return controlText(control(f.control)); }
 
 void frmKiroku::setFieldText(const KirokuField& f, const QString& text)
 {
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    setControlText(control(f.control), text);
 }
 
 int16_t frmKiroku::kindOfTab(int16_t tab) const
@@ -681,68 +634,27 @@ void frmKiroku::PROSelelct(int16_t tab)
 bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
 {
     const int16_t kind = card().CardType;
-    const bool mine = kind >= 401 && kind <= 410;
-    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card().RecSeqCd);
-    switch (shori) {
-        case 1:
-            if (mine) SubCardCls();
-            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            return true;
-        case 2:
-            if (mine) SubCardDisp();
-            cc::basCard::SubSetHukidasi(card().MemoText, this);
-            if (card().PhotoNm.trimmed().isEmpty())
-                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            else
-                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, card().PhotoNm);
-            return true;
-        case 3: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = rows::FncInsert(kind);
-                if (ok)
-                    card().RecSeqCd = int32_t(rows::FncNumber(kind, QStringLiteral("RecSeqCd")));
-                if (ok && kind == 401) {
-                    SubGolfScoreCopy(2);
-                    ok = rows::FncGolfScoreWrite(card().RecSeqCd, false);
-                }
-                if (ok && kind == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, false);
-            }
-            return ok && FncMemoPhotoSave();
+    CardSteps steps;
+    steps.mine = kind >= 401 && kind <= 410;
+    steps.clear = [this] { SubCardCls(); };
+    steps.show = [this] { SubCardDisp(); };
+    steps.read = [this] { SubCardGet(); };
+    steps.check = [this] { SubCardChk(); };
+    steps.insert = &rows::FncInsert;
+    steps.update = &rows::FncUpdate;
+    steps.remove = &rows::FncDelete;
+    steps.number = &rows::FncNumber;
+    // The golf card's score lines and the school card's marks go with the card.
+    steps.storeMore = [this](int16_t k, bool asNew) {
+        if (k == 401) {
+            SubGolfScoreCopy(2);
+            return rows::FncGolfScoreWrite(card().RecSeqCd, !asNew);
         }
-        case 4: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = rows::FncUpdate(kind, condition);
-                if (ok && kind == 401) {
-                    SubGolfScoreCopy(2);
-                    ok = rows::FncGolfScoreWrite(card().RecSeqCd, true);
-                }
-                if (ok && kind == 404) ok = rows::FncSeisekiHyoWrite(card().RecSeqCd, true);
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 5: {
-            bool ok = true;
-            if (mine)
-                ok = rows::FncDelete(kind, condition) && rows::FncDetailDelete(kind, condition);
-            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, card().RecSeqCd);
-        }
-        case 6:
-            if (mine) SubCardChk();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool frmKiroku::FncMemoPhotoSave()
-{
-    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(card().CardType);
-    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, card().RecSeqCd);
+        if (k == 404) return rows::FncSeisekiHyoWrite(card().RecSeqCd, !asNew);
+        return true;
+    };
+    steps.removeMore = &rows::FncDetailDelete;
+    return runCardStep(shori, ImgPhoto, steps);
 }
 
 void frmKiroku::SubGolfScoreCopy(int16_t mode)
@@ -935,6 +847,11 @@ void frmKiroku::SubCardChk()
     card().CheckAnswer = QStringLiteral("f");
 }
 
+int64_t frmKiroku::recordNumber(int16_t kind, const QString& column) const
+{
+    return rows::FncNumber(kind, column);
+}
+
 void frmKiroku::SubFirstFocus()
 {
     const int16_t kind = card().CardType;
@@ -946,34 +863,6 @@ void frmKiroku::SubFirstFocus()
 
 // ---- commands ------------------------------------------------------------------------------
 
-void frmKiroku::SubMenuNew()
-{
-    cc::basCard::FncCardClose();
-    SubFirstFocus();
-}
-
-void frmKiroku::SubMenuSave(int16_t mode)
-{
-    if (mode == 0 || card().StoredFlg == 0)
-        cc::basCard::SubCardAddSave();
-    else
-        cc::basCard::SubCardUpdSave();
-    SubFirstFocus();
-}
-
-void frmKiroku::SubMenuDelete()
-{
-    cc::basCard::SubCardDeleteMenu();
-    SubFirstFocus();
-}
-
-void frmKiroku::SubPageMove(int16_t direction)
-{
-    if (cc::basCard::FncCardPageMove(direction))
-        card().RecSeqCd = int32_t(rows::FncNumber(card().CardType, QStringLiteral("RecSeqCd")));
-    SubFirstFocus();
-}
-
 void frmKiroku::SubMenuPrint()
 {
     if (!common::basPrint3::FncPrinterCheck(false)) return;
@@ -981,16 +870,8 @@ void frmKiroku::SubMenuPrint()
         ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
         return;
     }
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrint"), this);
-    auto* dialog = qobject_cast<cc::frmPrint*>(w);
-    if (!dialog) {
-        delete w;
-        return;
-    }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ProTitle(QStringLiteral("表示中の") + tabTitle() +
-                     QStringLiteral("カードを印刷します"));
-    dialog->ProPrintMukiFlg(1);
+    auto* dialog = makePrintDialog(tabTitle());
+    if (!dialog) return;
     dialog->ProPassWordPrint(card().CardType == 405);
     dialog->SubSetForm(this);
     m_printDialog = dialog;
@@ -999,55 +880,21 @@ void frmKiroku::SubMenuPrint()
 
 void frmKiroku::SubMenuList()
 {
-    if (QWidget* list = cc::cardForms().Forms.Item(QStringLiteral("frmList"))) {
-        list->showNormal();
-        list->raise();
-    }
+    showListWindow(cc::cardForms().Forms.Item(QStringLiteral("frmList")));
 }
 
-void frmKiroku::SubMenuClose()
-{
-    if (QWidget* main = cc::cardForms().MainForm) main->close();
-}
-
-void frmKiroku::SubMenuMemo()
-{
-    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
-    if (dialog) dialog->show();
-}
+void frmKiroku::SubMenuMemo() { openCardMemo(); }
 
 void frmKiroku::SubPictureImport()
 {
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPhoto"), this);
-    auto* photo = qobject_cast<cc::frmPhoto*>(w);
-    if (!photo) {
-        delete w;
-        return;
-    }
-    EvtPhoto = photo;
-    photo->setAttribute(Qt::WA_DeleteOnClose);
-    photo->ProDispMode(0);
-    photo->ProDispTYpe(QStringLiteral("0"));
-    photo->ProPhotoNm(card().PhotoNm);
-    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmKiroku::EvtPhoto_PhotoUnload);
-    const QString ini = cc::basOrb::FncIniPath(1);
-    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
-                                          photo->height() * 15, photo->width() * 15, ini);
-    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
-        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    EvtPhoto = openPictureDialog(card().PhotoNm, [this](bool changed, const QString& path) {
+        EvtPhoto_PhotoUnload(changed, path);
     });
-    photo->setWindowModality(Qt::ApplicationModal);
-    photo->show();
 }
 
 void frmKiroku::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 {
-    if (!changed) return;
-    if (path.trimmed() != card().PhotoNm)
-        card().ChgFlg = cc::CardState::withPhotoDigit(card().ChgFlg);
-    card().PhotoNm = path;
-    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+    takePicture(ImgPhoto, changed, path);
 }
 
 void frmKiroku::SubGolfScoreShow()
@@ -1104,63 +951,19 @@ void frmKiroku::EvtfrmKamoku_KamokuCopy(const std::array<QString, 24>& subjects)
 
 bool frmKiroku::FncPrStart(int16_t /*pShoriNo*/)
 {
-    if (card().RecSeqCd == 0) {
-        ms::FncMsgBox(msg::kSelectCard, ms::vbOKOnly);
-        return false;
-    }
-    const int16_t kind = card().CardType;
-    // The sheet shows the card as stored, read apart from the card in view: the working score
-    // rows, the memo, the picture and the change state stay as they are.
-    cc::CardData& data = cc::cards().Data;
-    if (!data.ReadCard || !data.ReadCard(kind, card().RecSeqCd)) {
-        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
-        return false;
-    }
+    // The stored card is read apart from the card in view: its working score rows stay too.
     QString memo, photo;
-    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, card().RecSeqCd, memo, photo);
-    m_print = std::make_unique<common::clsPrint>();
-    m_print->SubSetObj(common::currentPrintTarget());
-    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    m_print->SubPrNew();
+    if (!readStoredCard(msg::kSelectCard, memo, photo)) return false;
+    const int16_t kind = card().CardType;
+    m_print = startSheet();
     m_print->DrawStyle(0);
-    auto cancelled = [] {
-        QCoreApplication::processEvents();
-        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
-    };
+    auto cancelled = &sheetCancelled;
     const bool passwords = m_printDialog && m_printDialog->FncPassWordPrint();
     sheet::SubPrCard(kind, memo, photo, passwords, *m_print, cancelled);
-    if (cancelled()) {
-        m_print->KillDoc();
-        m_print->EndDoc();
-        return false;
-    }
-    m_print->EndDoc();
-    return true;
+    return endSheet(*m_print, cancelled());
 }
 
 // ---- closing -------------------------------------------------------------------------------
-
-void frmKiroku::SUBFrmUnLoad()
-{
-    if (ms::FncGetModalFlg() == 1) return;
-    if (cc::basCard::FncCardClose() == 9) {
-        show();
-        return;
-    }
-    close();
-}
-
-void frmKiroku::showEvent(QShowEvent* event)
-{
-    CardWindowBase::showEvent(event);
-    m_visibleMode = 1;
-}
-
-void frmKiroku::hideEvent(QHideEvent* event)
-{
-    CardWindowBase::hideEvent(event);
-    m_visibleMode = 0;
-}
 
 void frmKiroku::closeEvent(QCloseEvent* event)
 {
@@ -1190,7 +993,7 @@ void frmKiroku::unload()
     cc::cardForms().Forms.Remove(objectName());
     if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
     m_unloaded = true;
-    m_visibleMode = 0;
+    setVisibleMode(0);
     OldRekiNm.clear();
     Q_EMIT ULoadForm();
 }

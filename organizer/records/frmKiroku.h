@@ -55,19 +55,11 @@ public:
     QString Keyget() const override { return m_unloaded ? QString() : objectName(); }
     bool CardNotify(int16_t shori, QString& no) override;
     void PROSelelct(int16_t tab) override;
-    void SUBFrmUnLoad() override;
     bool FncPrStart(int16_t pShoriNo) override;
 
-    int16_t VisibleMode() const { return m_visibleMode; }
-
     // The commands of the tool icons and the menus.
-    void SubMenuNew();
-    void SubMenuSave(int16_t mode);
-    void SubMenuDelete();
-    void SubPageMove(int16_t direction);
     void SubMenuPrint();
     void SubMenuList();
-    void SubMenuClose();
     void SubMenuMemo();
     void SubPictureImport();
     void SubGolfScoreShow();
@@ -87,8 +79,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -99,12 +89,12 @@ private:
     void SubCardLayout(int16_t kind, bool show);
     void SubKindComboSet();
     void SubSetSeisekiGrid();
-    void SubFirstFocus();
+    void SubFirstFocus() override;
+    int64_t recordNumber(int16_t kind, const QString& column) const override;
     void SubCardCls();
     void SubCardDisp();
     void SubCardGet();
     void SubCardChk();
-    bool FncMemoPhotoSave();
     void markChanged();
     void updateGolfTotal();
     int16_t kindOfTab(int16_t tab) const;
@@ -134,7 +124,6 @@ private:
     QPointer<common::cards::frmPrint> m_printDialog;
     std::unique_ptr<common::clsPrint> m_print;
     int16_t m_tab = -1;
-    int16_t m_visibleMode = 0;
     int16_t m_filling = 0;
     bool m_unloaded = false;
 };

@@ -1,5 +1,6 @@
 #include "organizer/safekeeper/KinkoRecords.h"
 
+#include "organizer/data/CardFieldAccess.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBKinkoban.h"
 #include "organizer/data/basMDBTuika.h"
@@ -10,108 +11,68 @@ namespace {
 
 namespace k = organizer::basMDBKinkoban;
 
-template <class F>
-void withRecord(int16_t kind, F&& f)
+// Which record and which column table each kind of this window keeps.
+struct Kinds
 {
-    SeiriState& s = seiri();
-    switch (kind) {
-        case 501:
-            f(s.YokinRec, k::YokinColumns());
-            return;
-        case 502:
-            f(s.CardRec, k::CardColumns());
-            return;
-        case 503:
-            f(s.KabukenRec, k::KabukenColumns());
-            return;
-        case 504:
-            f(s.HokenRec, k::HokenColumns());
-            return;
-        case 505:
-            f(s.KenhoRec, k::KenhoColumns());
-            return;
-        case 506:
-            f(s.NenkinRec, k::NenkinColumns());
-            return;
-        case 507:
-            f(s.BuppinRec, k::BuppinColumns());
-            return;
-        default:
-            if (kind >= 508 && kind <= 511) f(s.TuikaRec, basMDBTuika::TuikaColumns());
-            return;
-    }
-}
-
-// Calls g(record, column) for the named column of the kind's record.
-template <class G>
-void withColumn(int16_t kind, const QString& column, G&& g)
-{
-    withRecord(kind, [&](auto& rec, const auto& cols) {
-        for (const auto& c : cols) {
-            if (c.name.compare(column, Qt::CaseInsensitive) != 0) continue;
-            g(rec, c);
-            return;
+    template <class F>
+    static void withRecord(int16_t kind, F&& f)
+    {
+        SeiriState& s = seiri();
+        switch (kind) {
+            case 501:
+                f(s.YokinRec, k::YokinColumns());
+                return;
+            case 502:
+                f(s.CardRec, k::CardColumns());
+                return;
+            case 503:
+                f(s.KabukenRec, k::KabukenColumns());
+                return;
+            case 504:
+                f(s.HokenRec, k::HokenColumns());
+                return;
+            case 505:
+                f(s.KenhoRec, k::KenhoColumns());
+                return;
+            case 506:
+                f(s.NenkinRec, k::NenkinColumns());
+                return;
+            case 507:
+                f(s.BuppinRec, k::BuppinColumns());
+                return;
+            default:
+                if (kind >= 508 && kind <= 511) f(s.TuikaRec, basMDBTuika::TuikaColumns());
+                return;
         }
-    });
-}
+    }
+};
+
+using Fields = organizer::cardcolumns::FieldAccess<Kinds>;
 
 }  // namespace
 
-QString FncText(int16_t kind, const QString& column)
-{
-    QString out;
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.t) out = rec.*(c.t);
-    });
-    return out;
-}
+QString FncText(int16_t kind, const QString& column) { return Fields::text(kind, column); }
 
 void SubSetText(int16_t kind, const QString& column, const QString& value)
 {
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.t) rec.*(c.t) = value;
-    });
+    Fields::setText(kind, column, value);
 }
 
-int64_t FncNumber(int16_t kind, const QString& column)
-{
-    int64_t out = 0;
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.l) out = rec.*(c.l);
-        if (c.i) out = rec.*(c.i);
-        if (c.b) out = rec.*(c.b);
-    });
-    return out;
-}
+int64_t FncNumber(int16_t kind, const QString& column) { return Fields::number(kind, column); }
 
 void SubSetNumber(int16_t kind, const QString& column, int64_t value)
 {
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (c.l) rec.*(c.l) = int32_t(value);
-        if (c.i) rec.*(c.i) = int16_t(value);
-        if (c.b) rec.*(c.b) = uint8_t(value);
-    });
+    Fields::setNumber(kind, column, value);
 }
 
 void SubGetDate(int16_t kind, const QString& column, int16_t& year, int16_t& month, int16_t& day)
 {
-    year = month = day = 0;
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (!c.year) return;
-        year = rec.*(c.year);
-        month = rec.*(c.month);
-        day = rec.*(c.day);
-    });
+    Fields::getDate(kind, column, year, month, day);
 }
 
 void SubSetDate(int16_t kind, const QString& column, int16_t year, int16_t month, int16_t day)
 {
-    withColumn(kind, column, [&](auto& rec, const auto& c) {
-        if (!c.year) return;
-        rec.*(c.year) = year;
-        rec.*(c.month) = month;
-        rec.*(c.day) = day;
-    });
+    Fields::setDate(kind, column, year, month, day);
 }
 
 bool FncInsert(int16_t kind)

@@ -440,27 +440,10 @@ void frmKinko::buildToolBar()
         left += (index == 10) ? 28 : 56;
         if (index == 10 || index == 11) button->setFixedWidth(26);
         connect(button, &QPushButton::clicked, this, [this, index] {
+            if (runCardIcon(index)) return;
             switch (index) {
-                case 0:
-                    SubMenuNew();
-                    break;
-                case 1:
-                    SubMenuSave(0);
-                    break;
-                case 2:
-                    SubMenuSave(1);
-                    break;
-                case 3:
-                    SubMenuDelete();
-                    break;
                 case 4:
                     SubPrintShow();
-                    break;
-                case 10:
-                    SubPageMove(0);
-                    break;
-                case 11:
-                    SubPageMove(1);
                     break;
                 case 5:
                     SubListShow();
@@ -470,9 +453,6 @@ void frmKinko::buildToolBar()
                     break;
                 case 6:
                     common::basApiOld::SubShowHelp(this);
-                    break;
-                case 7:
-                    SubMenuClose();
                     break;
                 default:
                     break;
@@ -491,30 +471,15 @@ void frmKinko::buildToolBar()
 
 void frmKinko::buildMenus()
 {
-    m_menu = new QMenuBar(this);
-    m_menu->setObjectName(QStringLiteral("menuBar"));
-    m_menu->setGeometry(0, 0, width(), 0);
-    m_menu->hide();  // the shell shows the card window's menus; the items stay reachable here
-    QMenu* data = m_menu->addMenu(QStringLiteral("カード"));
-    data->setObjectName(QStringLiteral("mnuData"));
-    data->addAction(QStringLiteral("新規"), this, &frmKinko::SubMenuNew);
-    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
-    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
-    data->addAction(QStringLiteral("削除"), this, &frmKinko::SubMenuDelete);
-    data->addSeparator();
-    data->addAction(QStringLiteral("印刷"), this, &frmKinko::SubPrintShow);
-    data->addSeparator();
-    data->addAction(QStringLiteral("閉じる"), this, &frmKinko::SubMenuClose);
-    QMenu* page = m_menu->addMenu(QStringLiteral("ページ送り"));
-    page->setObjectName(QStringLiteral("mnuPage"));
-    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubPageMove(0); });
-    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubPageMove(1); });
-    QMenu* tool = m_menu->addMenu(QStringLiteral("設定"));
-    tool->setObjectName(QStringLiteral("mnuTool"));
-    tool->addAction(QStringLiteral("パスワード設定"), this, &frmKinko::SubPassWordSet);
-    QMenu* option = m_menu->addMenu(QStringLiteral("オプション"));
-    option->setObjectName(QStringLiteral("mnuOption"));
-    option->addAction(QStringLiteral("一覧表表示"), this, &frmKinko::SubListShow);
+    CardCommands commands;
+    commands.print = [this] { SubPrintShow(); };
+    commands.list = [this] { SubListShow(); };
+    commands.ownMenus = [this](QMenuBar* bar) {
+        QMenu* tool = bar->addMenu(QStringLiteral("設定"));
+        tool->setObjectName(QStringLiteral("mnuTool"));
+        tool->addAction(QStringLiteral("パスワード設定"), this, &frmKinko::SubPassWordSet);
+    };
+    m_menu = buildCardMenus(commands);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"), this,
@@ -869,6 +834,11 @@ void frmKinko::SubKindLayout(int16_t kind, bool show, bool refresh)
     btnGazou->setProperty("TabIndex", next);
 }
 
+int64_t frmKinko::recordNumber(int16_t kind, const QString& column) const
+{
+    return records::FncNumber(kind, column);
+}
+
 void frmKinko::SubFirstFocus()
 {
     const int16_t kind = state().CardType;
@@ -879,78 +849,27 @@ void frmKinko::SubFirstFocus()
         txtData[0]->setFocus();
 }
 
-QString frmKinko::fieldText(const KinkoField& f) const
-{
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return {};
-}
+QString frmKinko::fieldText(const KinkoField& f) const { return controlText(control(f.control)); }
 
 void frmKinko::setFieldText(const KinkoField& f, const QString& text)
 {
-    QWidget* w = control(f.control);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    setControlText(control(f.control), text);
 }
 
 bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)
 {
     const int16_t kind = state().CardType;
-    const bool mine = kind >= 501 && kind <= 511;
-    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(state().RecSeqCd);
-    switch (shori) {
-        case 1:
-            if (mine) SubCardCls();
-            cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            return true;
-        case 2:
-            if (mine) SubCardDsp();
-            cc::basCard::SubSetHukidasi(state().MemoText, this);
-            if (state().PhotoNm.trimmed().isEmpty())
-                cc::basLeadControl::SubLeadPicClear(ImgPhoto);
-            else
-                cc::basLeadControl::SubLeadPicLoad(ImgPhoto, state().PhotoNm);
-            return true;
-        case 3: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncInsert(kind);
-                if (ok)
-                    state().RecSeqCd =
-                        int32_t(records::FncNumber(kind, QStringLiteral("RecSeqCd")));
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 4: {
-            bool ok = true;
-            if (mine) {
-                SubCardGet();
-                ok = records::FncUpdate(kind, condition);
-            }
-            return ok && FncMemoPhotoSave();
-        }
-        case 5: {
-            bool ok = true;
-            if (mine) ok = records::FncDelete(kind, condition);
-            common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-            return ok && db && cc::basMDBOrbCom::FncMemoPhotoDelete(*db, state().RecSeqCd);
-        }
-        case 6:
-            if (mine) SubCardChk();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool frmKinko::FncMemoPhotoSave()
-{
-    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(state().CardType);
-    return db && cc::basMDBOrbCom::FncMemoPhotoSave(*db, state().RecSeqCd);
+    CardSteps steps;
+    steps.mine = kind >= 501 && kind <= 511;
+    steps.clear = [this] { SubCardCls(); };
+    steps.show = [this] { SubCardDsp(); };
+    steps.read = [this] { SubCardGet(); };
+    steps.check = [this] { SubCardChk(); };
+    steps.insert = &records::FncInsert;
+    steps.update = &records::FncUpdate;
+    steps.remove = &records::FncDelete;
+    steps.number = &records::FncNumber;
+    return runCardStep(shori, ImgPhoto, steps);
 }
 
 void frmKinko::SubCardCls()
@@ -1219,35 +1138,6 @@ void frmKinko::SubFamilyEdit()
     ms::SubSetModalFlg(0);
 }
 
-void frmKinko::SubMenuNew()
-{
-    cc::basCard::FncCardClose();
-    SubFirstFocus();
-}
-
-void frmKinko::SubMenuSave(int16_t mode)
-{
-    if (mode == 0 || state().StoredFlg == 0)
-        cc::basCard::SubCardAddSave();
-    else
-        cc::basCard::SubCardUpdSave();
-    SubFirstFocus();
-}
-
-void frmKinko::SubMenuDelete()
-{
-    cc::basCard::SubCardDeleteMenu();
-    SubFirstFocus();
-}
-
-void frmKinko::SubPageMove(int16_t direction)
-{
-    if (cc::basCard::FncCardPageMove(direction))
-        state().RecSeqCd =
-            int32_t(records::FncNumber(state().CardType, QStringLiteral("RecSeqCd")));
-    SubFirstFocus();
-}
-
 void frmKinko::SubPrintShow()
 {
     if (!common::basPrint3::FncPrinterCheck(false)) return;
@@ -1255,37 +1145,17 @@ void frmKinko::SubPrintShow()
         ms::FncMsgBox(msg::kPickACard, ms::vbOKOnly);
         return;
     }
-    auto* dialog = common::WindowRegistry::CreateAs<cc::frmPrint>(QStringLiteral("frmPrint"), this);
+    auto* dialog = makePrintDialog(tabTitle());
     if (!dialog) return;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ProTitle(QStringLiteral("表示中の") + tabTitle() +
-                     QStringLiteral("カードを印刷します"));
-    dialog->ProPrintMukiFlg(1);
     // A payment card's PIN prints only when the user ticks it.
     dialog->ProPassWordPrint(state().CardType == 502);
     dialog->SubSetForm(this);
     dialog->show();
 }
 
-void frmKinko::SubListShow()
-{
-    if (QWidget* list = cc::cardForms().ListForm.data()) {
-        list->showNormal();
-        list->raise();
-    }
-}
+void frmKinko::SubListShow() { showListWindow(cc::cardForms().ListForm.data()); }
 
-void frmKinko::SubMenuClose()
-{
-    if (QWidget* main = cc::cardForms().MainForm) main->close();
-}
-
-void frmKinko::SubMemoShow()
-{
-    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
-    if (dialog) dialog->show();
-}
+void frmKinko::SubMemoShow() { openCardMemo(); }
 
 void frmKinko::SubPassWordSet()
 {
@@ -1318,96 +1188,32 @@ void frmKinko::EvtPassWord_ULoadForm(uint8_t result, const QString& password, ui
 
 void frmKinko::SubPictureImport()
 {
-    auto* photo = common::WindowRegistry::CreateAs<cc::frmPhoto>(QStringLiteral("frmPhoto"), this);
-    if (!photo) return;
-    EvtPhoto = photo;
-    photo->setAttribute(Qt::WA_DeleteOnClose);
-    photo->ProDispMode(0);
-    photo->ProDispTYpe(QStringLiteral("0"));
-    photo->ProPhotoNm(state().PhotoNm);
-    connect(photo, &cc::frmPhoto::PhotoUnload, this, &frmKinko::EvtPhoto_PhotoUnload);
-    const QString ini = cc::basOrb::FncIniPath(1);
-    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
-                                          photo->height() * 15, photo->width() * 15, ini);
-    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
-        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    EvtPhoto = openPictureDialog(state().PhotoNm, [this](bool changed, const QString& path) {
+        EvtPhoto_PhotoUnload(changed, path);
     });
-    photo->setWindowModality(Qt::ApplicationModal);
-    photo->show();
 }
 
 void frmKinko::EvtPhoto_PhotoUnload(bool changed, const QString& path)
 {
-    if (!changed) return;
-    if (path.trimmed() != state().PhotoNm) {
-        const QString digits = QStringLiteral("000") + QString::number(state().ChgFlg);
-        state().ChgFlg = int16_t((QStringLiteral("1") + digits.right(2)).toInt());
-    }
-    state().PhotoNm = path;
-    cc::basLeadControl::SubLeadPicLoad(ImgPhoto, path);
+    takePicture(ImgPhoto, changed, path);
 }
 
 bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
 {
-    if (state().RecSeqCd == 0) {
-        ms::FncMsgBox(msg::kPickACard, ms::vbOKOnly);
-        return false;
-    }
-    const int16_t kind = state().CardType;
-    // The sheet shows the card as stored, read apart from the card in view: its unsaved memo,
-    // picture and change state stay as they are.
-    cc::CardData& data = cc::cards().Data;
-    if (!data.ReadCard || !data.ReadCard(kind, state().RecSeqCd)) {
-        ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
-        return false;
-    }
     QString memo, photo;
-    if (data.ReadMemoPhoto) data.ReadMemoPhoto(kind, state().RecSeqCd, memo, photo);
+    if (!readStoredCard(msg::kPickACard, memo, photo)) return false;
+    const int16_t kind = state().CardType;
     memo = cc::basOrb::FncCutNull(memo).trimmed();
     memo.remove(QStringLiteral("\r\n"));
     memo.remove(QLatin1Char('\t'));
-    m_print = std::make_unique<common::clsPrint>();
-    m_print->SubSetObj(common::currentPrintTarget());
-    m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    m_print->SubPrNew();
-    auto cancelled = [] {
-        QCoreApplication::processEvents();
-        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
-    };
+    m_print = startSheet();
+    auto cancelled = &sheetCancelled;
     // The PIN prints in the clear only when the print dialog's tick asks for it.
     auto* dialog =
         qobject_cast<cc::frmPrint*>(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
     const bool printSecret = dialog && dialog->FncPassWordPrint();
     sheet::SubPrCard(kind, printSecret, memo, cc::basOrb::FncCutNull(photo), *m_print, cancelled);
-    if (common::frmPrCancel::Instance()->ProFlgCancel() == -1) {
-        m_print->KillDoc();
-        m_print->EndDoc();
-        return false;
-    }
-    m_print->EndDoc();
-    return true;
-}
-
-void frmKinko::SUBFrmUnLoad()
-{
-    if (ms::FncGetModalFlg() == 1) return;
-    if (cc::basCard::FncCardClose() == 9) {
-        show();
-        return;
-    }
-    close();
-}
-
-void frmKinko::showEvent(QShowEvent* event)
-{
-    CardWindowBase::showEvent(event);
-    m_visibleMode = 1;
-}
-
-void frmKinko::hideEvent(QHideEvent* event)
-{
-    CardWindowBase::hideEvent(event);
-    m_visibleMode = 0;
+    return endSheet(*m_print, common::frmPrCancel::Instance()->ProFlgCancel() == -1);
 }
 
 void frmKinko::saveTab() { cc::basIniIO::SubSaveCardTab(QStringLiteral("Kinkoban"), m_tab); }
@@ -1436,7 +1242,7 @@ void frmKinko::unload()
     cc::cardForms().Forms.Remove(objectName());
     if (cc::cardForms().CardForm == this) cc::cardForms().CardForm = nullptr;
     m_unloaded = true;
-    m_visibleMode = 0;
+    setVisibleMode(0);
     Q_EMIT ULoadForm();
 }
 

@@ -52,21 +52,13 @@ public:
     bool CardNotify(int16_t shori, QString& no) override;
     // The kind of card tab n (0-10); 99 rebuilds the card-tab table and refreshes captions only.
     void PROSelelct(int16_t tab) override;
-    void SUBFrmUnLoad() override;
     bool FncPrStart(int16_t pShoriNo) override;
 
-    int16_t VisibleMode() const { return m_visibleMode; }
-    void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
     int16_t currentTab() const { return m_tab; }
 
     // The commands of the tool icons and the menus.
-    void SubMenuNew();
-    void SubMenuSave(int16_t mode);
-    void SubMenuDelete();
-    void SubPageMove(int16_t direction);
     void SubPrintShow();
     void SubListShow();
-    void SubMenuClose();
     void SubMemoShow();
     void SubPassWordSet();
     void SubPictureImport();
@@ -80,8 +72,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,7 +90,8 @@ private:
     // refresh: the kind is shown again in place (PROSelelct 99), its loan option kept.
     void SubKindLayout(int16_t kind, bool show, bool refresh = false);
     void setLoanEnabled(bool loan);
-    void SubFirstFocus();
+    void SubFirstFocus() override;
+    int64_t recordNumber(int16_t kind, const QString& column) const override;
     void SubCardCls();
     void SubCardDsp();
     void SubCardGet();
@@ -109,7 +100,6 @@ private:
     void SubFamilyEdit();
     void SubUnitPicked(int k);
     void SubEraClicked(int row);
-    bool FncMemoPhotoSave();
     void markChanged();
     void numberCheck(QLineEdit* box);
     QString fieldText(const KinkoField& f) const;
@@ -161,7 +151,6 @@ private:
     QPointer<common::cards::frmPassword> EvtPassWord;
     QPointer<common::cards::frmSyurui> EvtFrmSyurui;
     std::unique_ptr<common::clsPrint> m_print;
-    int16_t m_visibleMode = 0;
     int16_t m_filling = 0;
     bool m_unloaded = false;
 };

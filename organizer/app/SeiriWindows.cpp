@@ -1,0 +1,308 @@
+#include "organizer/app/SeiriWindows.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <utility>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basLeadControl.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/frmPhoto.h"
+#include "common/cards/frmPrint.h"
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "organizer/data/basMDBIoOrb.h"
+
+namespace organizer {
+
+namespace cc = common::cards;
+
+void CardWindowBase::SUBFrmUnLoad()
+{
+    if (common::basModalShow::FncGetModalFlg() == 1) return;
+    if (cc::basCard::FncCardClose() == 9) {
+        show();
+        return;
+    }
+    close();
+}
+
+bool CardWindowBase::readStoredCard(const QString& noCard, QString& memo, QString& photo)
+{
+    const cc::CardState& card = cc::cardState();
+    if (card.RecSeqCd == 0) {
+        common::basModalShow::FncMsgBox(noCard, common::basModalShow::vbOKOnly);
+        return false;
+    }
+    cc::CardData& data = cc::cards().Data;
+    if (!data.ReadCard || !data.ReadCard(card.CardType, card.RecSeqCd)) {
+        common::basModalShow::FncMsgBox(QStringLiteral("レコードの取得に失敗しました"),
+                                        common::basModalShow::vbOKOnly);
+        return false;
+    }
+    if (data.ReadMemoPhoto) data.ReadMemoPhoto(card.CardType, card.RecSeqCd, memo, photo);
+    return true;
+}
+
+std::unique_ptr<common::clsPrint> CardWindowBase::startSheet()
+{
+    auto print = std::make_unique<common::clsPrint>();
+    print->SubSetObj(common::currentPrintTarget());
+    print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    print->SubPrNew();
+    return print;
+}
+
+bool CardWindowBase::sheetCancelled()
+{
+    QCoreApplication::processEvents();
+    return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+}
+
+bool CardWindowBase::endSheet(common::clsPrint& print, bool cancelled)
+{
+    if (cancelled) print.KillDoc();
+    print.EndDoc();
+    return !cancelled;
+}
+
+QString CardWindowBase::controlText(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return {};
+}
+
+void CardWindowBase::setControlText(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+}
+
+QMenuBar* CardWindowBase::buildCardMenus(const CardCommands& c)
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setGeometry(0, 0, width(), 0);
+    bar->hide();
+    QMenu* data = bar->addMenu(QStringLiteral("カード"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    data->addAction(QStringLiteral("新規"), this, &CardWindowBase::SubMenuNew);
+    data->addAction(QStringLiteral("追加保存"), this, [this] { SubMenuSave(0); });
+    data->addAction(QStringLiteral("上書保存"), this, [this] { SubMenuSave(1); });
+    data->addAction(QStringLiteral("削除"), this, &CardWindowBase::SubMenuDelete);
+    data->addSeparator();
+    data->addAction(QStringLiteral("印刷"), this, c.print);
+    data->addSeparator();
+    data->addAction(QStringLiteral("閉じる"), this, &CardWindowBase::SubMenuClose);
+    QMenu* page = bar->addMenu(QStringLiteral("ページ送り"));
+    page->setObjectName(QStringLiteral("mnuPage"));
+    page->addAction(QStringLiteral("前データ表示"), this, [this] { SubPageMove(0); });
+    page->addAction(QStringLiteral("次データ表示"), this, [this] { SubPageMove(1); });
+    if (c.ownMenus) c.ownMenus(bar);
+    QMenu* option = bar->addMenu(QStringLiteral("オプション"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    option->addAction(QStringLiteral("一覧表表示"), this, c.list);
+    return bar;
+}
+
+bool CardWindowBase::runCardStep(int16_t shori, cc::LeadImage* image, const CardSteps& steps)
+{
+    const cc::CardState& card = cc::cardState();
+    const int16_t kind = card.CardType;
+    const QString condition = QStringLiteral("RecSeqCd=") + QString::number(card.RecSeqCd);
+    switch (shori) {
+        case 1:
+            if (steps.mine) steps.clear();
+            cc::basLeadControl::SubLeadPicClear(image);
+            return true;
+        case 2:
+            if (steps.mine) steps.show();
+            showMemoAndPicture(image);
+            return true;
+        case 3:
+        case 4: {
+            bool ok = true;
+            if (steps.mine) {
+                steps.read();
+                const bool asNew = shori == 3;
+                ok = asNew ? steps.insert(kind) : steps.update(kind, condition);
+                if (ok && asNew)
+                    cc::cardState().RecSeqCd =
+                        int32_t(steps.number(kind, QStringLiteral("RecSeqCd")));
+                if (ok && steps.storeMore) ok = steps.storeMore(kind, asNew);
+            }
+            return ok && basMDBIoOrb::FncCardMemoPhotoSave(kind, cc::cardState().RecSeqCd);
+        }
+        case 5: {
+            bool ok = true;
+            if (steps.mine) {
+                ok = steps.remove(kind, condition);
+                if (ok && steps.removeMore) ok = steps.removeMore(kind, condition);
+            }
+            return ok && basMDBIoOrb::FncCardMemoPhotoDelete(kind, card.RecSeqCd);
+        }
+        case 6:
+            if (steps.mine) steps.check();
+            return true;
+        default:
+            return true;
+    }
+}
+
+void CardWindowBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_visibleMode = 1;
+}
+
+void CardWindowBase::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_visibleMode = 0;
+}
+
+bool CardWindowBase::runCardIcon(int index)
+{
+    switch (index) {
+        case 0:
+            SubMenuNew();
+            return true;
+        case 1:
+            SubMenuSave(0);
+            return true;
+        case 2:
+            SubMenuSave(1);
+            return true;
+        case 3:
+            SubMenuDelete();
+            return true;
+        case 7:
+            SubMenuClose();
+            return true;
+        case 10:
+            SubPageMove(0);
+            return true;
+        case 11:
+            SubPageMove(1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CardWindowBase::SubMenuNew()
+{
+    cc::basCard::FncCardClose();
+    SubFirstFocus();
+}
+
+void CardWindowBase::SubMenuSave(int16_t mode)
+{
+    if (mode == 0 || cc::cardState().StoredFlg == 0)
+        cc::basCard::SubCardAddSave();
+    else
+        cc::basCard::SubCardUpdSave();
+    SubFirstFocus();
+}
+
+void CardWindowBase::SubMenuDelete()
+{
+    cc::basCard::SubCardDeleteMenu();
+    SubFirstFocus();
+}
+
+void CardWindowBase::SubPageMove(int16_t direction)
+{
+    if (cc::basCard::FncCardPageMove(direction)) {
+        cc::CardState& card = cc::cardState();
+        card.RecSeqCd = int32_t(recordNumber(card.CardType, QStringLiteral("RecSeqCd")));
+    }
+    SubFirstFocus();
+}
+
+cc::frmPrint* CardWindowBase::makePrintDialog(const QString& kindTitle)
+{
+    auto* dialog = common::WindowRegistry::CreateAs<cc::frmPrint>(QStringLiteral("frmPrint"), this);
+    if (!dialog) return nullptr;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->ProTitle(QStringLiteral("表示中の") + kindTitle + QStringLiteral("カードを印刷します"));
+    dialog->ProPrintMukiFlg(1);
+    return dialog;
+}
+
+void CardWindowBase::showListWindow(QWidget* list)
+{
+    if (!list) return;
+    list->showNormal();
+    list->raise();
+}
+
+void CardWindowBase::SubMenuClose()
+{
+    if (QWidget* main = cc::cardForms().MainForm) main->close();
+}
+
+void CardWindowBase::openCardMemo()
+{
+    if (cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"))) return;
+    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCardMemo"), this);
+    if (dialog) dialog->show();
+}
+
+cc::frmPhoto* CardWindowBase::openPictureDialog(const QString& photoNm,
+                                                std::function<void(bool, const QString&)> onUnload)
+{
+    auto* photo = common::WindowRegistry::CreateAs<cc::frmPhoto>(QStringLiteral("frmPhoto"), this);
+    if (!photo) return nullptr;
+    photo->setAttribute(Qt::WA_DeleteOnClose);
+    photo->ProDispMode(0);
+    photo->ProDispTYpe(QStringLiteral("0"));
+    photo->ProPhotoNm(photoNm);
+    connect(photo, &cc::frmPhoto::PhotoUnload, this, std::move(onUnload));
+    const QString ini = cc::basOrb::FncIniPath(1);
+    common::basUniChgAnsi::SubLoadFormPos(photo, QStringLiteral("DozuzarozPhoto"), 1400, 0,
+                                          photo->height() * 15, photo->width() * 15, ini);
+    connect(photo, &cc::frmPhoto::ULoadForm, this, [photo, ini] {
+        common::basUniChgAnsi::SubSaveFormPos(photo, QStringLiteral("DozuzarozPhoto"), ini);
+    });
+    photo->setWindowModality(Qt::ApplicationModal);
+    photo->show();
+    return photo;
+}
+
+void CardWindowBase::takePicture(cc::LeadImage* image, bool changed, const QString& path)
+{
+    if (!changed) return;
+    cc::CardState& card = cc::cardState();
+    if (path.trimmed() != card.PhotoNm) card.ChgFlg = cc::CardState::withPhotoDigit(card.ChgFlg);
+    card.PhotoNm = path;
+    cc::basLeadControl::SubLeadPicLoad(image, path);
+}
+
+void CardWindowBase::showMemoAndPicture(cc::LeadImage* image)
+{
+    const cc::CardState& card = cc::cardState();
+    cc::basCard::SubSetHukidasi(card.MemoText, this);
+    if (card.PhotoNm.trimmed().isEmpty())
+        cc::basLeadControl::SubLeadPicClear(image);
+    else
+        cc::basLeadControl::SubLeadPicLoad(image, card.PhotoNm);
+}
+
+}  // namespace organizer
