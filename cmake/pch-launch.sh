@@ -6,8 +6,9 @@
 # the header (CCACHE_PCH_EXTSUM). The header's own bytes hold the checkout's path and checksums
 # over it, so they differ in every clone; the sum is taken over what the header is made of
 # instead: the header preprocessed with its macro definitions, and the command, both with the
-# checkout's folder taken out. Every unit that uses the header then hits the cache in any clone,
-# and any real change of the header or its options still changes the sum.
+# build folder (where the compiler runs) and the checkout's folder taken out. Every unit that
+# uses the header then hits the cache in any clone and any build folder, and any real change of
+# the header or its options still changes the sum.
 set -u
 src=$1
 shift
@@ -46,5 +47,6 @@ shift "$n"
 {
   printf '%s\n' "$@"
   "$@" -E -P -dD -o - || exit 1
-} | perl -0777 -pe 'BEGIN { $dir = shift } s/\Q$dir\E/\@SRC\@/g' "$src" |
+} | perl -0777 -pe 'BEGIN { ($build, $dir) = (shift, shift) }
+        s/\Q$build\E/\@BUILD\@/g; s/\Q$dir\E/\@SRC\@/g' "$PWD" "$src" |
   sha256sum >"$out.sum.tmp" && mv -f "$out.sum.tmp" "$out.sum"
