@@ -91,7 +91,8 @@ bool makeLedger(const QString& root)
 void BM_PostedCheckTenYears(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (homeledger::salary::KyuyoMaster::postedInAnyYear(2)) {
+        if (homeledger::salary::KyuyoMaster::postedInAnyYear(2) ==
+            homeledger::salary::KyuyoMaster::Posted::Yes) {
             state.SkipWithError("an unposted definition found posted");
             break;
         }

@@ -141,7 +141,7 @@ bool KyuyoMaster::deleteDefinition(int16_t kyuyoCd, const QString& name)
     return tx.commit();
 }
 
-bool KyuyoMaster::postedInAnyYear(int16_t kyuyoCd)
+KyuyoMaster::Posted KyuyoMaster::postedInAnyYear(int16_t kyuyoCd)
 {
     QStringList years;
     int16_t count = 0;
@@ -150,16 +150,16 @@ bool KyuyoMaster::postedInAnyYear(int16_t kyuyoCd)
     for (const QString& year : years) {
         const QString file = basFileIO::FncKakeiDataFileName(year.toInt());
         if (kakei().DbKakeiData && file.compare(openFile, Qt::CaseInsensitive) == 0) {
-            if (postedIn(*kakei().DbKakeiData, kyuyoCd)) return true;
+            if (postedIn(*kakei().DbKakeiData, kyuyoCd)) return Posted::Yes;
             continue;
         }
         common::clsDBIO other;
-        if (!other.DbOpen(kakei().KakeiFolder, file)) continue;
+        if (!other.DbOpen(kakei().KakeiFolder, file)) return Posted::Unreadable;
         const bool posted = postedIn(other, kyuyoCd);
         other.DbClose();
-        if (posted) return true;
+        if (posted) return Posted::Yes;
     }
-    return false;
+    return Posted::No;
 }
 
 std::vector<KyuyoListRow> KyuyoMaster::listRows(uint8_t type, int16_t kyuyoCd)

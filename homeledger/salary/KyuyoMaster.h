@@ -67,11 +67,12 @@ public:
     // Deletes the definition's rows of 給与明細, 給与明細種類 and 給与明細費目 and its two income
     // items of 費目, all in one transaction; false (nothing deleted) on a failure.
     static bool deleteDefinition(int16_t kyuyoCd, const QString& name);
-    // True when a year of the ledger holds a cash-book row posted from the definition. The
-    // years other than the open one are read through read-only connections of their own; the
-    // open year's connection and the data year never change. A year that does not open counts
-    // as holding none.
-    static bool postedInAnyYear(int16_t kyuyoCd);
+    // Whether a year of the ledger holds a cash-book row posted from the definition. The years
+    // other than the open one are read through read-only connections of their own; the open
+    // year's connection and the data year never change. A year that does not open gives
+    // Unreadable: its rows cannot be ruled out, so nothing may be deleted.
+    enum class Posted { No, Yes, Unreadable };
+    static Posted postedInAnyYear(int16_t kyuyoCd);
     // The pay dates of a type of a definition in the open year, in date order, with the totals
     // of the items their kind has now.
     static std::vector<KyuyoListRow> listRows(uint8_t type, int16_t kyuyoCd);

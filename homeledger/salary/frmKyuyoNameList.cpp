@@ -173,7 +173,13 @@ void frmKyuyoNameList::deleteDefinition()
     const int row = grdKyuyoNm->Row();
     const int16_t code = m_codes[size_t(row - 1)];
     const QString name = grdKyuyoNm->TextMatrix(row, 1);
-    if (salary::KyuyoMaster::postedInAnyYear(code)) {
+    const auto posted = salary::KyuyoMaster::postedInAnyYear(code);
+    if (posted == salary::KyuyoMaster::Posted::Unreadable) {
+        homeledger::FncMsgBox(
+            QStringLiteral("年度のデータファイルを読めないため、給与明細を削除できません。"));
+        return;
+    }
+    if (posted == salary::KyuyoMaster::Posted::Yes) {
         homeledger::FncMsgBox(
             QStringLiteral("この給与明細は出納帳へ転記されているので削除することはできません"));
         return;

@@ -483,6 +483,17 @@ TEST_F(KyuyoDefinitions, ADefinitionPostedInAnotherYearIsKeptAndAnUnpostedOneGoe
     ASSERT_TRUE(kakei().DbKakeiData);
     EXPECT_GE(count(data(), "出納帳"), 0);  // the open year is still open
 
+    // A year file that cannot be read may hold posted rows: the definition stays.
+    QFile::remove(kakei().KakeiFolder + "kakei04.mdb");
+    {
+        QFile broken(kakei().KakeiFolder + "kakei04.mdb");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a database");
+    }
+    click(list, "cmdEdit_2");
+    EXPECT_EQ(prompts.last(), "年度のデータファイルを読めないため、給与明細を削除できません。");
+    EXPECT_EQ(count(set(), "給与明細"), 1);
+
     QFile::remove(kakei().KakeiFolder + "kakei04.mdb");
     answer = common::basModalShow::vbCancel;
     click(list, "cmdEdit_2");
