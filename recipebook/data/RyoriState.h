@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace recipebook {
+class MenuTableLink;
+}
+
 namespace common {
 class clsDBIO;
 }
@@ -152,6 +156,9 @@ struct RyoriState
     common::clsDBIO* Bas000Ryori2 = nullptr;
     // The day ages are taken on; invalid means the system date (tests set a day).
     QDate NutritionToday;
+
+    // The open menu table, while there is one (it sets and clears this itself).
+    MenuTableLink* MenuTable = nullptr;
 
     // The day of a start with command "7" (0 when none was given).
     int16_t StartYear = 0, StartMonth = 0, StartDay = 0;
