@@ -1,0 +1,135 @@
+// The read window as a person uses it, offscreen, with a replayed card.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/felica/FelicaMessages.h"
+#include "homeledger/felica/frmFelica.h"
+#include "homeledger/felica/tests/FelicaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace homeledger {
+namespace {
+
+using common::basModalShow::MsgBoxRequest;
+using felicatest::emoney;
+using felicatest::FelicaTest;
+using felicatest::rail;
+using platform::flexgrid::FlexGrid;
+
+class FelicaWindow : public FelicaTest
+{
+protected:
+    void SetUp() override
+    {
+        FelicaTest::SetUp();
+        makeFelica();
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(1);
+        });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        FelicaTest::TearDown();
+    }
+    // Opens the window, waits for its first read to end, and returns it.
+    std::unique_ptr<frmFelica> openAndRead()
+    {
+        auto w = std::make_unique<frmFelica>();
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        auto* post = w->findChild<QAbstractButton*>("cmdEdit_0");
+        // The read starts 10 ms after the window shows and keeps the buttons off meanwhile.
+        QTest::qWait(30);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return post->isEnabled(); }, 15000));
+        return w;
+    }
+    QStringList prompts;
+};
+
+TEST_F(FelicaWindow, WithoutAnAccountItAsksForTheSettingFirst)
+{
+    useDump(railDump({rail(2005, 3, 1, 1000, 1, 0, 0)}));
+    auto w = openAndRead();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.isEmpty(); }, 2000));
+    EXPECT_EQ(prompts, QStringList{felicamsg::noAccount()});
+    EXPECT_TRUE(w->isVisible()) << "the window stays open and empty";
+    EXPECT_EQ(w->findChild<FlexGrid*>("grdData")->Rows(), 1);
+}
+
+TEST_F(FelicaWindow, AnUnknownEmoneyCardTellsItsNumber)
+{
+    addAccount(2, QStringLiteral("エディ"), 3, QStringLiteral("0123456789ABCDEF"), 0);
+    useDump(emoneyDump(QStringLiteral("00000000000000AA"), {emoney(0x20, 5, 1900, 200, 3000)}));
+    auto w = openAndRead();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(
+        prompts[0],
+        QStringLiteral("このカード（おサイフケータイ）の番号は「00000000000000AA」です。\r\n\r\n"
+                       "[フェリカ設定]にこの番号のフェリカは登録されていません。\r\n"
+                       "[フェリカ設定]を確認してください。"));
+    EXPECT_EQ(w->findChild<FlexGrid*>("grdData")->Rows(), 1);
+}
+
+TEST_F(FelicaWindow, NoCardAnswersWithinTheTimeOutAndPostsNothing)
+{
+    addAccount(1, QStringLiteral("スイカ"), 1, QString(),
+               basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kTransport));
+    // A reader whose card never answers in time.
+    useDump("delay 20000\nsystem 0003 0102030405060708\n");
+    kakei().Felica.ReadTimeoutMs = 300;
+    QElapsedTimer clock;
+    clock.start();
+    auto w = openAndRead();
+    EXPECT_LT(clock.elapsed(), 5000) << "two reads (e-money, railway), each given up in time";
+    EXPECT_EQ(w->findChild<FlexGrid*>("grdData")->Rows(), 1);
+    EXPECT_TRUE(prompts.isEmpty());
+    QTest::mouseClick(w->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 0);
+    EXPECT_TRUE(played.isEmpty());
+}
+
+TEST_F(FelicaWindow, AFailedPostingSaysSoAndKeepsTheWindow)
+{
+    addAccount(1, QStringLiteral("スイカ"), 1, QString(),
+               basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kTransport));
+    useDump(railDump({rail(2005, 3, 2, 1840, 11), rail(2005, 3, 1, 2000, 10, 0, 0)}));
+    auto w = openAndRead();
+    auto* grid = w->findChild<FlexGrid*>("grdData");
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2005/03/01"));
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("交通費(SUICA/ICOCA)"));
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCardNm")->currentText(), QStringLiteral("スイカ"));
+    ASSERT_EQ(played.size(), 1);
+    QFile wav(played[0]);
+    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(wav.read(12).startsWith("RIFF"));
+
+    bool tenki = false;
+    QObject::connect(w.get(), &frmFelica::TenkiClick, [&] { tenki = true; });
+    kakei().Felica.PostFault = 2;
+    QTest::mouseClick(w->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
+    EXPECT_EQ(prompts, QStringList{felicamsg::postFailed()});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(tenki);
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 0);
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM フェリカ残高"), 0);
+    QTest::mouseClick(w->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
+    EXPECT_TRUE(tenki);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 2);
+}
+
+}  // namespace
+}  // namespace homeledger
