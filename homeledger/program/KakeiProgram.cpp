@@ -27,6 +27,7 @@
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/salary/SalaryWindows.h"
+#include "homeledger/felica/FelicaProgram.h"
 #include "homeledger/setup/frmDatInit.h"
 #include "homeledger/setup/frmNendoChange.h"
 #include "homeledger/setup/frmNendoSime.h"
@@ -145,6 +146,8 @@ void SubRegisterProgramWindows()
     SubRegisterMastersWindows();
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
+    // The FeliCa read window, its data check and the upkeep of its items and tables.
+    felica::SubRegisterFelica();
     // The cash book's use-by list and its settings.
     WindowRegistry::Register(frmPullDateChk::kFormName,
                              [](QWidget* parent) { return new frmPullDateChk(parent); });

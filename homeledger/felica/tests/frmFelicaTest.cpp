@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/app/basMain.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/felica/FelicaProgram.h"
+#include "homeledger/testsupport/CashYear.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/felica/FelicaMessages.h"
 #include "homeledger/felica/frmFelica.h"
@@ -129,6 +135,112 @@ TEST_F(FelicaWindow, AFailedPostingSaysSoAndKeepsTheWindow)
     EXPECT_TRUE(tenki);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 2);
+}
+
+}  // namespace
+}  // namespace homeledger
+
+namespace homeledger {
+namespace {
+
+class FelicaCashBook : public FelicaTest
+{
+protected:
+    void SetUp() override
+    {
+        FelicaTest::SetUp();
+        cashtest::SetCalendarYear2005();
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(1);
+        });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        SubSetFelicaJobs(nullptr, nullptr);
+        basMain::SubSetFelicaDataCheck(nullptr);
+        FelicaTest::TearDown();
+    }
+    static bool gridHas(FlexGrid* g, const QString& text)
+    {
+        for (int r = 0; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c)
+                if (g->TextMatrix(r, c).contains(text)) return true;
+        return false;
+    }
+    QStringList prompts;
+};
+
+// A new user: the FeliCa function is turned on, the ledger opens (items and tables are made),
+// a card account is set up, and the card is read from the cash book's button and posted.
+TEST_F(FelicaCashBook, TheButtonReadsTheCardAndTheBookShowsThePostedRows)
+{
+    felica::SubRegisterFelica();
+    SubFelicaLedgerJob();
+    const int32_t transport = basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kTransport);
+    ASSERT_GT(transport, 0) << "opening the ledger made the FeliCa items";
+    addAccount(1, QStringLiteral("スイカ"), 1, QString(), transport);
+    useDump(railDump({rail(2005, 4, 12, 2840, 12, 0, 0), rail(2005, 4, 11, 1840, 11),
+                      rail(2005, 4, 10, 2000, 10, 0, 0)}));
+
+    frmSuitouG book;
+    book.resize(1000, 600);
+    book.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&book));
+    auto* button = book.findChild<QAbstractButton*>("cmdFelica");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+
+    bool posted = false;
+    QTimer::singleShot(0, [&] {
+        // The read window is up: wait for its list, then post.
+        QWidget* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                dialog = QApplication::activeModalWidget();
+                return dialog && dialog->findChild<FlexGrid*>("grdData")->Rows() == 4;
+            },
+            15000));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Felica読込み"));
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
+        posted = true;
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(posted);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=3"), 3);
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM フェリカ残高"), 3);
+    // The charges move cash onto the card, so the cash book shows them.
+    EXPECT_TRUE(gridHas(book.grid(), QStringLiteral("SUICA/ICOCA ﾁｬｰｼﾞ")));
+}
+
+TEST_F(FelicaCashBook, WithoutTheTemplateTheCheckSaysSo)
+{
+    felica::SubRegisterFelica();
+    EXPECT_TRUE(basMain::FncFelicaDataCheck());
+    EXPECT_TRUE(prompts.isEmpty());
+    QFile::remove(m_root + KakeiTemplates::kFolder + "Felica.mdb");
+    EXPECT_FALSE(basMain::FncFelicaDataCheck());
+    EXPECT_EQ(prompts, QStringList{felicamsg::noTemplate()});
+    EXPECT_TRUE(prompts[0].startsWith(
+        QStringLiteral("フェリカ機能を使用するために必要なデータが見つかりません。")));
+}
+
+TEST_F(FelicaCashBook, ANewDataYearGetsItsBalanceTable)
+{
+    felica::SubRegisterFelica();
+    auto exists = [&] {
+        return count(kakei().DbKakeiData.get(),
+                     "SELECT COUNT(*) FROM sqlite_master WHERE name='フェリカ残高'") == 1;
+    };
+    EXPECT_FALSE(exists());
+    kakei().FelicaFlg = 0;
+    SubFelicaYearJob();
+    EXPECT_FALSE(exists()) << "nothing while the option is off";
+    kakei().FelicaFlg = 1;
+    SubFelicaYearJob();
+    EXPECT_TRUE(exists());
 }
 
 }  // namespace
