@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSaveFile>
+#include <QSignalBlocker>
 
 #include "common/db/clsDBIO.h"
 #include "common/text/KeyAsciiFilter.h"

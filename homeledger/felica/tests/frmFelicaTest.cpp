@@ -12,15 +12,17 @@
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/basMain.h"
 #include "homeledger/cashbook/frmSuitouG.h"
-#include "homeledger/felica/FelicaProgram.h"
-#include "homeledger/testsupport/CashYear.h"
-#include "common/ui/basModalShow.h"
+#include "homeledger/data/kakeibo.h"
 #include "homeledger/felica/FelicaMessages.h"
+#include "homeledger/felica/FelicaProgram.h"
 #include "homeledger/felica/frmFelica.h"
 #include "homeledger/felica/tests/FelicaFixture.h"
+#include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/testsupport/CashYear.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace homeledger {
@@ -213,6 +215,40 @@ TEST_F(FelicaCashBook, TheButtonReadsTheCardAndTheBookShowsThePostedRows)
     EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM フェリカ残高"), 3);
     // The charges move cash onto the card, so the cash book shows them.
     EXPECT_TRUE(gridHas(book.grid(), QStringLiteral("SUICA/ICOCA ﾁｬｰｼﾞ")));
+}
+
+TEST_F(FelicaCashBook, ThePassbookButtonOpensTheReadWindowModally)
+{
+    felica::SubRegisterFelica();
+    SubFelicaLedgerJob();
+    addAccount(1, QStringLiteral("スイカ"), 1, QString(),
+               basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kTransport));
+    int16_t accounts = 0;
+    kakeibo::SubGetKouzaList(kakei().KouzaTbl, accounts, 0);
+    useDump(railDump({rail(2005, 4, 11, 1840, 11), rail(2005, 4, 10, 2000, 10, 0, 0)}));
+    frmSuitouK passbook;
+    passbook.resize(1200, 600);
+    passbook.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&passbook));
+    QString title;
+    int listed = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                dialog = QApplication::activeModalWidget();
+                return dialog && dialog->findChild<FlexGrid*>("grdData")->Rows() == 3;
+            },
+            15000));
+        title = dialog->windowTitle();
+        listed = dialog->findChild<FlexGrid*>("grdData")->Rows() - 1;
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("cmdEdit_1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(passbook.findChild<QAbstractButton*>("cmdFelica"), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Felica読込み"));
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 0)
+        << "cancelling posts nothing";
 }
 
 TEST_F(FelicaCashBook, WithoutTheTemplateTheCheckSaysSo)

@@ -12,11 +12,11 @@
 #include <QTimer>
 
 #include "common/ui/WindowRegistry.h"
-#include "homeledger/app/basMain.h"
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/basKikan.h"
+#include "homeledger/app/basMain.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
