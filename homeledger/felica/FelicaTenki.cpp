@@ -18,6 +18,8 @@ namespace {
 
 QString num(int64_t v) { return QString::number(v); }
 
+constexpr int32_t kMaxTenkiCd = 32767;
+
 void dropRecords()
 {
     kakei().Felica.FelicaRecTbl.clear();
@@ -194,6 +196,10 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
         g.Index = int32_t(st.FelicaSuitouTbl.size() - 1);
         if (r.Date < kakei().NendoFrDate || r.Date > kakei().NendoToDate) {
             g.Mark = QStringLiteral("<他年度>");
+        } else if (r.HistoryNo < 0 || r.HistoryNo > kMaxTenkiCd) {
+            // The cash book keeps the number in a 16-bit column: a number beyond it could
+            // never be recognised as posted, so the entry would be posted again on every read.
+            g.Mark = QStringLiteral("<対象外>");
         } else if (kakei().DbKakeiData &&
                    kakei().DbKakeiData->GetRcCount(
                        basIOSuitou::kTable, "KouzaCd=" + num(a.BankCd) +

@@ -25,7 +25,9 @@ struct FelicaKouzaRec
 // One listed entry, in the order the window shows them (oldest history number first).
 struct FelicaGridRow
 {
-    QString Mark;  // "済", "<他年度>" or "" (to be posted)
+    // "済", "<他年度>", "<対象外>" (a history number beyond what the cash book keeps) or ""
+    // (to be posted).
+    QString Mark;
     QString Date;  // "YYYY/MM/DD"
     QString Item;
     QString Amount;

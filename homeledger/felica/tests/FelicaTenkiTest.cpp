@@ -191,13 +191,15 @@ TEST_F(FelicaPosting, AnUnknownEmoneyCardIsNotListed)
     EXPECT_EQ(kakei().Felica.FelicaRecCount, 0);
 }
 
-TEST_F(FelicaPosting, EntriesOfAnotherYearAreMarkedAndSkipped)
+TEST_F(FelicaPosting, EntriesOfAnotherYearOrBeyondTheNumberRangeAreMarkedAndSkipped)
 {
-    useDump(railDump({rail(2006, 1, 5, 1840, 21), rail(2005, 12, 30, 2000, 20, 0, 0)}));
+    useDump(railDump({rail(2005, 1, 6, 1700, 40000), rail(2006, 1, 5, 1840, 21),
+                      rail(2005, 12, 30, 2000, 20, 0, 0)}));
     const std::vector<FelicaGridRow> list = readCard();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 3u);
     EXPECT_TRUE(list[0].Mark.isEmpty());
     EXPECT_EQ(list[1].Mark, QStringLiteral("<他年度>"));
+    EXPECT_EQ(list[2].Mark, QStringLiteral("<対象外>"));
     ASSERT_TRUE(tenki.FncFelicaTenki(account, list));
     EXPECT_EQ(rows("出納帳"), 1);
 }
