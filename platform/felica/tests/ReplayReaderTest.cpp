@@ -95,5 +95,19 @@ TEST_F(ReplayTest, ASlowCardEndsInTheTimeOut)
     EXPECT_EQ(FncReadCardAsync(railway(quick), 3000).status, ReadStatus::Ok);
 }
 
+// With no setting the libnfc reader is tried, then the PC/SC one. On a machine without a
+// reader (as the build machines are) both are asked and the read ends without one.
+TEST_F(ReplayTest, WithoutASettingBothLibrariesAreAsked)
+{
+    ReadRequest r;
+    r.systemCode = 0x0003;
+    r.services = {{0x090F, 20}};
+    const ReadResult result = FncReadCardAsync(r, 10000);
+    if (result.status != ReadStatus::NoReader)
+        GTEST_SKIP() << "a reader is attached: " << result.reader.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("libnfc"))) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("pcsc"))) << result.message.toStdString();
+}
+
 }  // namespace
 }  // namespace platform::felica
