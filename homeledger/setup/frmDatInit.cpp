@@ -309,7 +309,13 @@ void frmDatInit::onDataInit()
     const bool ok = runInit(all, chosen, names, &why);
     fillYears();
     // Fresh databases lack the FeliCa tables and, after a full reset, the FeliCa items.
-    if (ok) SubFelicaLedgerJob();
+    if (ok && kakei().FelicaFlg != 0) {
+        basFileIO::FncOpenKakeiset();
+        basFileIO::FncOpenKakeiData();
+        SubFelicaLedgerJob();
+        basFileIO::SubCloseKakeiData();
+        basFileIO::SubCloseKakeiset();
+    }
     reopenForOpener(all || chosen.toInt() == kakei().KakeiDataYear(), all ? 1 : 0);
     FncMsgBox(ok ? QStringLiteral("データの初期化が終了しました。")
                  : kFailed + (why.isEmpty() ? QString() : "\r\n\r\n" + why));
