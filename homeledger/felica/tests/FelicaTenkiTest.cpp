@@ -1,10 +1,17 @@
 // Reading a card against the ledger's FeliCa accounts and posting its entries.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVariant>
+#include <memory>
 
+#include "common/ui/basModalShow.h"
 #include "homeledger/felica/FelicaTenki.h"
 #include "homeledger/felica/tests/FelicaFixture.h"
+#include "homeledger/masters/frmKouzaSet.h"
 #include "platform/jet/Jet.h"
 
 namespace homeledger {
@@ -202,6 +209,40 @@ TEST_F(FelicaPosting, EntriesOfAnotherYearOrBeyondTheNumberRangeAreMarkedAndSkip
     EXPECT_EQ(list[2].Mark, QStringLiteral("<対象外>"));
     ASSERT_TRUE(tenki.FncFelicaTenki(account, list));
     EXPECT_EQ(rows("出納帳"), 1);
+}
+
+// The account editor proposes the FeliCa items as the default item of a new card, and the read
+// window finds the account it stores.
+TEST_F(FelicaPosting, TheAccountEditorProposesTheFelicaItems)
+{
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 口座");
+    kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
+    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest&) {
+        return int16_t(common::basModalShow::vbYes);
+    });
+    auto editor = std::make_unique<frmKouzaSet>();
+    editor->setHensyu(1);
+    editor->setCardType(1);
+    editor->show();
+    auto* kind = editor->findChild<QComboBox*>("cboSyurui");
+    ASSERT_NE(kind, nullptr);
+    const int edy = kind->findData(3);
+    kind->setCurrentIndex(edy);
+    Q_EMIT kind->activated(edy);
+    EXPECT_EQ(editor->findChild<QLabel*>("lblHikokuCd")->text().toInt(),
+              basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kEdy));
+    editor->findChild<QLineEdit*>("Txt_0")->setText(QStringLiteral("エディ"));
+    editor->findChild<QLineEdit*>("Txt_1")->setText(kEdyNo);
+    editor->findChild<QPushButton*>("btn_3")->click();
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+
+    tenki.SubSetKouzaTbl();
+    ASSERT_EQ(tenki.FelicaKouzaTbl.size(), 1u);
+    EXPECT_EQ(tenki.FelicaKouzaTbl[0].Kind, 3);
+    EXPECT_EQ(tenki.FelicaKouzaTbl[0].CardNo, kEdyNo);
+    EXPECT_EQ(tenki.FelicaKouzaTbl[0].HmkSeqCd,
+              basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kEdy));
+    EXPECT_EQ(tenki.FelicaKouzaTbl[0].HmkNm, QStringLiteral("Edyで支払い"));
 }
 
 }  // namespace
