@@ -6,8 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "common/cards/frmPhoto.h"
 #include "recipebook/collections/KondtsyuStore.h"
 #include "recipebook/nutrition/basSeibun.h"
+#include "recipebook/nutrition/frmKOSeibun.h"
+#include "recipebook/search/SearchNeighbours.h"
+#include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
+#include "recipebook/search/frmP006.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
 
 class QComboBox;
@@ -21,20 +28,9 @@ class QToolButton;
 namespace common {
 class clsDBIO;
 }
-namespace common::cards {
-class frmPhoto;
-}
 namespace platform::flexgrid {
 class FlexGrid;
 }
-
-namespace recipebook {
-class frmP001;
-class frmP002;
-class frmP003;
-class frmKOSeibun;
-class PrintDialogWindow;
-}  // namespace recipebook
 
 namespace recipebook::collections {
 

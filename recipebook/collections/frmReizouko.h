@@ -6,6 +6,7 @@
 
 #include "recipebook/collections/FridgeList.h"
 #include "recipebook/search/SearchNeighbours.h"
+#include "recipebook/search/frmP006.h"
 
 class QLabel;
 class QPushButton;
