@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "recipebook/collections/CollectionPictures.h"
+
 namespace recipebook::advice {
 namespace {
 
@@ -51,6 +53,20 @@ const std::array<AdvicePage, 6>& advicePages()
                 "季節の花を一輪、床の間か座卓の端に添えてみましょう。"})},
     }};
     return pages;
+}
+
+bool writeAdvicePictures(const QString& folder)
+{
+    int seed = 10;
+    for (const AdvicePage& p : advicePages()) {
+        const QSize photo = p.portrait ? QSize(300, 400) : QSize(580, 386);
+        if (!collections::pictures::dishPhoto(seed++, photo).save(folder + p.photo, "JPG"))
+            return false;
+        if (!collections::pictures::dishPhoto(seed++, QSize(320, 152))
+                 .save(folder + p.subPicture, "JPG"))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace recipebook::advice

@@ -17,4 +17,8 @@ struct AdvicePage
 
 const std::array<AdvicePage, 6>& advicePages();
 
+// Draws every page's photo and second picture into the folder; false when one cannot be
+// written.
+bool writeAdvicePictures(const QString& folder);
+
 }  // namespace recipebook::advice

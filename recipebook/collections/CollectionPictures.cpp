@@ -90,4 +90,50 @@ QPixmap printBackground()
     return pm;
 }
 
+QImage dishPhoto(int seed, QSize size)
+{
+    static const QColor cloths[] = {QColor(238, 226, 205), QColor(214, 232, 222),
+                                    QColor(236, 214, 214), QColor(220, 226, 240),
+                                    QColor(244, 236, 206), QColor(226, 218, 236)};
+    static const QColor foods[] = {
+        QColor(250, 250, 245), QColor(226, 120, 70), QColor(120, 170, 80),  QColor(200, 150, 90),
+        QColor(240, 200, 80),  QColor(180, 90, 60),  QColor(230, 230, 200), QColor(90, 140, 60)};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(cloths[seed % 6]);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    // Wood grain of the table along the bottom edge.
+    p.setPen(QPen(cloths[seed % 6].darker(112), 1));
+    for (int i = 1; i < 8; ++i) p.drawLine(QPointF(0, h * i / 8), QPointF(w, h * i / 8 + 4));
+    // A main plate, a bowl of rice or bread, a soup bowl and a small dish.
+    const QPointF centres[] = {
+        {w * 0.38, h * 0.52}, {w * 0.78, h * 0.30}, {w * 0.78, h * 0.74}, {w * 0.14, h * 0.24}};
+    const double radii[] = {h * 0.30, h * 0.17, h * 0.17, h * 0.12};
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(QColor(170, 170, 170), 1));
+        p.setBrush(i == 2 ? QColor(120, 60, 40) : Qt::white);
+        p.drawEllipse(centres[i], radii[i], radii[i]);
+        p.setPen(Qt::NoPen);
+        p.setBrush(foods[size_t((seed * 3 + i) % 8)]);
+        p.drawEllipse(centres[i], radii[i] * 0.68, radii[i] * 0.6);
+    }
+    // Chopsticks.
+    p.setPen(QPen(QColor(110, 70, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(w * 0.06, h * 0.92), QPointF(w * 0.58, h * 0.90));
+    p.drawLine(QPointF(w * 0.06, h * 0.96), QPointF(w * 0.58, h * 0.95));
+    return image;
+}
+
+bool writeCollectionPhotos(const QString& folder)
+{
+    const char* const names[] = {"kondt0101.png", "kondt0102.png", "kondt0201.png", "kondt0202.png",
+                                 "kondt0301.png", "kondt0401.png", "kondt0501.png"};
+    int seed = 0;
+    for (const char* name : names)
+        if (!dishPhoto(seed++, QSize(280, 200)).save(folder + QString::fromLatin1(name)))
+            return false;
+    return true;
+}
+
 }  // namespace recipebook::collections::pictures

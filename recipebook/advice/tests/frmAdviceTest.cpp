@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "common/cards/frmPhoto.h"
+#include "recipebook/advice/AdviceTexts.h"
 #include "recipebook/advice/frmAdvice.h"
 #include "recipebook/testsupport/RyoriFixture.h"
 
@@ -74,6 +76,15 @@ TEST_F(Advice, TheMissingPhotoStillOpensTheViewerWithItsPath)
     ASSERT_NE(w->photoViewer(), nullptr);
     EXPECT_TRUE(w->photoViewer()->isVisible());
     w->photoViewer()->close();
+}
+
+TEST_F(Advice, ThePagesShowTheirDrawnPictures)
+{
+    ASSERT_TRUE(QDir().mkpath(frmAdvice::pictureFolder()));
+    ASSERT_TRUE(advice::writeAdvicePictures(frmAdvice::pictureFolder()));
+    click("imgPage_5");
+    EXPECT_FALSE(label("img_0")->pixmap().isNull());
+    EXPECT_FALSE(label("imgSub_0")->pixmap().isNull());
 }
 
 TEST_F(Advice, TheTextCannotBeEntered)
