@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,6 +323,85 @@ TEST_F(CollectionWindow, RowsAreCopiedPastedInsertedAndDeleted)
     EXPECT_EQ(cell(3, 2), QString());
     EXPECT_EQ(w->rows()[3].KoZaiType, 0);
     EXPECT_TRUE(w->changed());
+}
+
+TEST_F(CollectionWindow, AFoodIsPickedWeighedAndMeasured)
+{
+    open();
+    QTest::mouseClick(find<QToolButton>("imgMenu_5"), Qt::LeftButton);
+    clickCell(1, 2);
+    ASSERT_NE(w->searchWindow(), nullptr);
+    EXPECT_TRUE(w->searchWindow()->isVisible());
+    // The search reports a food: its name shows, the number pad and the unit list open.
+    w->SubPlaceItem(1, 1, 0, QStringLiteral("13003"), 0);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("普通牛乳"));
+    ASSERT_NE(w->numberPad(), nullptr);
+    ASSERT_NE(w->unitList(), nullptr);
+    EXPECT_TRUE(w->changed());
+    for (const char* key : {"2", "0", "0", "入力"})
+        w->numberPad()->SubKeyInput(QString::fromUtf8(key));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("200"));
+    EXPECT_FLOAT_EQ(w->rows()[1].KoBunryou, 200);
+    // The unit list offers grams first; choosing it moves on to the next row's search.
+    auto* units = w->unitList()->findChild<platform::flexgrid::FlexGrid*>("grdList");
+    ASSERT_NE(units, nullptr);
+    int grams = -1;
+    for (int r = 0; r < units->Rows(); ++r)
+        if (w->unitList()->rowNumber(r) == 30) grams = r;
+    ASSERT_GE(grams, 0);
+    QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
+                      units->visualRect(units->model()->index(grams, 0)).center());
+    EXPECT_EQ(w->rows()[1].KoZaiTaniCd, 30);
+    EXPECT_EQ(cell(1, 4), QStringLiteral("g"));
+    // A recipe goes in as one serving and the search stays open for the next row.
+    w->SubPlaceItem(2, 6, 1, QString(), 0);
+    EXPECT_EQ(cell(2, 2), QStringLiteral("鶏むね肉の香味焼き"));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("1"));
+    EXPECT_EQ(cell(2, 4), QStringLiteral("人分"));
+    // Too much of a recipe is refused.
+    clickCell(2, 3);
+    w->SubTakeNumber(QStringLiteral("1000"), 1000, 0);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("1000未満の数値を入力してください。"));
+    EXPECT_FLOAT_EQ(w->rows()[2].KoBunryou, 1);
+}
+
+TEST_F(CollectionWindow, PreparedKindsOfferNoEditing)
+{
+    addCollection(1, 1, QStringLiteral("秋の和定食"), {1, 2}, 3);
+    open();
+    clickCell(1, 2);
+    EXPECT_EQ(w->searchWindow(), nullptr);
+    // Switching the meal marks the window changed, so printing asks for a save first.
+    find<QComboBox>("cboToki")->setCurrentIndex(0);
+    click("cmdEdit_4");
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("表示中の献立表を登録してから印刷してください"));
+}
+
+TEST_F(CollectionWindow, EatingOutRowsAreNamedFromTheirOwnFile)
+{
+    exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(1,7,'かけうどん',320)");
+    open(1);
+    w->SubGetKondtData(0, 3, 1, 7, QString(), 0, 0, 1, 0);
+    w->SubDispFromKondt();
+    EXPECT_EQ(cell(1, 2), QStringLiteral("かけうどん"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("人分"));
+}
+
+TEST_F(CollectionWindow, AnOwnPhotoIsTakenWithItsFullPath)
+{
+    open();
+    QTest::mouseClick(find<QToolButton>("imgMenu_5"), Qt::LeftButton);
+    click("btnPic_1");
+    auto* dialog = w->findChild<common::cards::frmPhoto*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const QString path = m_root + QStringLiteral("写真.png");
+    QImage(40, 30, QImage::Format_RGB32).save(path);
+    emit dialog->PhotoUnload(true, path);
+    EXPECT_EQ(w->photoName(), path);
+    EXPECT_FALSE(find<QLabel>("imgPhoto")->pixmap().isNull());
+    EXPECT_TRUE(w->changed());
+    dialog->close();
 }
 
 }  // namespace
