@@ -133,6 +133,16 @@ TEST_F(Store, MealSuffixes)
         EXPECT_EQ(KondtsyuStore::FncTokiSuffix(uint8_t(c.meal)), QString::fromUtf8(c.text));
 }
 
+TEST_F(Store, AFailedNumberQueryStopsTheSave)
+{
+    exec(ryoriFolder(), "Kondt.mdb", "DROP TABLE K_おすすめ献立");
+    KondtsyuStore store(&db);
+    const auto r = store.save(1, 6, 0, 1, QStringLiteral("番号なし"), {}, foodRows({1}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.operation, 9);
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoGroupCd = 2")), 0);
+}
+
 TEST_F(Store, AFailingInsertLeavesTheTablesAsTheyWere)
 {
     addCollection(6, 1, QStringLiteral("元の献立"), {1, 2});

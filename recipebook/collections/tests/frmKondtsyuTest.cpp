@@ -377,6 +377,35 @@ TEST_F(CollectionWindow, PreparedKindsOfferNoEditing)
     EXPECT_EQ(shownMessages.last(), QStringLiteral("表示中の献立表を登録してから印刷してください"));
 }
 
+TEST_F(CollectionWindow, LeavingChangedOwnRowsAsksFirst)
+{
+    addCollection(1, 1, QStringLiteral("秋の和定食"), {1, 2}, 3);
+    open(1);
+    handOver();
+    type(QStringLiteral("作りかけ"));
+    answer = mb::vbNo;
+    QTest::mouseClick(find<QToolButton>("imgMenu_0"), Qt::LeftButton);
+    EXPECT_TRUE(
+        shownMessages.last().contains(QStringLiteral("次の内容を表示してよろしいですか？")));
+    EXPECT_EQ(w->kindIndex(), 5);
+    EXPECT_EQ(find<QLineEdit>("txtTitle")->text(), QStringLiteral("作りかけ"));
+    EXPECT_TRUE(w->changed());
+    answer = mb::vbYes;
+    QTest::mouseClick(find<QToolButton>("imgMenu_0"), Qt::LeftButton);
+    EXPECT_EQ(w->kindIndex(), 0);
+    EXPECT_EQ(find<QLineEdit>("txtTitle")->text(), QStringLiteral("秋の和定食"));
+    // Clearing a prepared collection asks nothing and goes back to the own kind.
+    const int asked = shownMessages.size();
+    click("cmdEdit_2");
+    EXPECT_EQ(shownMessages.size(), asked);
+    EXPECT_EQ(w->kindIndex(), 5);
+    EXPECT_TRUE(enabled(0));
+    EXPECT_FALSE(enabled(1));
+    EXPECT_EQ(cell(1, 2), QString());
+    click("cmdEiyou");
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("詳細表示する内容がありません。"));
+}
+
 TEST_F(CollectionWindow, EatingOutRowsAreNamedFromTheirOwnFile)
 {
     exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(1,7,'かけうどん',320)");
