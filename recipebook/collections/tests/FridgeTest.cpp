@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "recipebook/cards/frmP009.h"
 #include "recipebook/collections/FridgeList.h"
 #include "recipebook/collections/frmReizouko.h"
+#include "recipebook/search/frmP001.h"
 
 namespace recipebook::collectiontest {
 namespace {
@@ -151,6 +153,37 @@ TEST_F(Fridge, APickedRowGoesToTheSearchAndTheIngredientWindow)
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->count(), 3);
     w->SubFrmUnload();
+}
+
+TEST_F(Fridge, TheSearchsFridgeModeOpensTheCheckAndTakesItsFoods)
+{
+    publishFourDays();
+    common::WindowRegistry::Scoped ingredients("frmP009",
+                                               [](QWidget* p) { return new cards::frmP009(p); });
+    common::WindowRegistry::Scoped fridge(
+        "frmReizouko", [](QWidget* p) { return new collections::frmReizouko(p); });
+    auto search = std::make_unique<frmP001>();
+    search->ProDispChk(1);
+    search->ProKenOpt(9);
+    search->ProDispMode(1);
+    search->show();
+    auto* check = qobject_cast<collections::frmReizouko*>(search->fridgeCheck());
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_FALSE(search->isVisible());
+    auto* grid = check->findChild<platform::flexgrid::FlexGrid*>("grdList_0");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 0)).center());
+    auto* list = search->findChild<QListWidget*>("lstZairyou");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("普通牛乳"));
+    // "キャンセル" of the ingredient window closes the check; the search shows again.
+    QTest::mouseClick(check->ingredientWindow()->findChild<QPushButton*>("cmdEdit_0"),
+                      Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(search->fridgeCheck(), nullptr);
+    search->FrmUnload();
 }
 
 }  // namespace
