@@ -1,10 +1,13 @@
 #include "recipebook/collections/FridgeList.h"
 
 #include <QDate>
+#include <QSet>
+#include <QStringList>
 
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
@@ -42,9 +45,13 @@ std::vector<FridgeItem> FncReadFridgeList(const QString& pullDateFile, const QSt
     // Only the days of the calendar are read: the numbers between two dates that are no day
     // (20050132 …) would only cost time.
     if (!first.isValid() || !last.isValid() || first > last) return out;
+    // The file is read once for the days it has, so a long period costs no more than a short.
+    const QStringList names = platform::ini::sectionNames(pullDateFile);
+    const QSet<QString> days(names.begin(), names.end());
     for (QDate d = first; d <= last; d = d.addDays(1)) {
         const int32_t ymd = d.year() * 10000 + d.month() * 100 + d.day();
         const QString section = QString::number(ymd);
+        if (!days.contains(section)) continue;
         for (int n = 1;; ++n) {
             const QString name = FncGetIniStr(section, QStringLiteral("Name") + QString::number(n),
                                               QStringLiteral("END"), 20, pullDateFile);

@@ -94,6 +94,18 @@ TEST_F(Fridge, TheListWalksTheDaysOfThePeriod)
     EXPECT_EQ(items[2].alt2.code, QStringLiteral("04033"));
 }
 
+TEST_F(Fridge, AYearEndPeriodListsItsDaysOnly)
+{
+    publish(
+        QStringLiteral("[期間]\n開始=20041230\n終了=20050102\n"
+                       "[20041231]\nName1=卵\n[20041232]\nName1=牛乳\n"
+                       "[20050102]\nName1=豆腐\n[20050103]\nName1=牛乳\n"));
+    const auto items = read();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].date, 20041231);
+    EXPECT_EQ(items[1].date, 20050102);
+}
+
 TEST_F(Fridge, PeriodsThatAreNoPairOfDatesListNothing)
 {
     const char* periods[] = {"",  // no file content
