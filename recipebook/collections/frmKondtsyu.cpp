@@ -105,9 +105,9 @@ void frmKondtsyu::buildControls()
         b->setIcon(pictures::kindTab(p, 0, b->size()));
         b->setAutoRaise(true);
         connect(b, &QToolButton::pressed, this, [this, p] {
-            if (p != m_kindIndex)
-                showKindLooks(-1), imgMenu[size_t(p)]->setIcon(
-                                       pictures::kindTab(p, 1, imgMenu[size_t(p)]->size()));
+            if (p == m_kindIndex) return;
+            showKindLooks(-1);
+            imgMenu[size_t(p)]->setIcon(pictures::kindTab(p, 1, imgMenu[size_t(p)]->size()));
         });
         connect(b, &QToolButton::clicked, this, [this, p] { SubSelectKind(p); });
         imgMenu[size_t(p)] = b;
@@ -158,8 +158,6 @@ void frmKondtsyu::buildControls()
     cboToki->setObjectName(QStringLiteral("cboToki"));
     cboToki->setGeometry(tw(5280, 1350, 1500, 330));
     for (const char* m : kMeals) cboToki->addItem(QString::fromUtf8(m));
-    connect(cboToki, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) { m_changed = true; });
     connect(cboToki, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int) { m_changed = true; });
     auto* lblNi = new QLabel(QStringLiteral("の献立に"), this);
@@ -300,11 +298,8 @@ void frmKondtsyu::SubFormLoad()
     m_loading = false;
 }
 
-void frmKondtsyu::ProDateD(int16_t day)
-{
-    m_day = day;
-    if (m_loaded) return;  // the date label keeps the day of the first opening
-}
+// The date label is written when the window loads, so a reopening keeps the first day.
+void frmKondtsyu::ProDateD(int16_t day) { m_day = day; }
 
 void frmKondtsyu::changeEvent(QEvent* event)
 {

@@ -143,6 +143,19 @@ TEST_F(Store, AFailedNumberQueryStopsTheSave)
     EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoGroupCd = 2")), 0);
 }
 
+TEST_F(Store, AFailingDeleteLeavesTheCollection)
+{
+    addCollection(6, 1, QStringLiteral("残る献立"), {1, 2});
+    exec(ryoriFolder(), "Kondt.mdb", "DROP TABLE K_献立画像");
+    KondtsyuStore store(&db);
+    const auto r = store.remove(6, 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.table, QStringLiteral("K_献立画像"));
+    EXPECT_EQ(r.operation, 3);
+    EXPECT_EQ(store.load(1, 6).rows.size(), 3u);
+    EXPECT_EQ(count(QStringLiteral("K_おすすめ献立"), QString()), 1);
+}
+
 TEST_F(Store, AFailingInsertLeavesTheTablesAsTheyWere)
 {
     addCollection(6, 1, QStringLiteral("元の献立"), {1, 2});
