@@ -406,6 +406,24 @@ TEST_F(CollectionWindow, LeavingChangedOwnRowsAsksFirst)
     EXPECT_EQ(shownMessages.last(), QStringLiteral("詳細表示する内容がありません。"));
 }
 
+TEST_F(CollectionWindow, NutrientsAreSummedForOnePerson)
+{
+    // Milk: 61 kcal in 100 g.
+    for (int row = 1; row <= 5; ++row)
+        exec(ryoriFolder(), "Shoku.mdb",
+             QStringLiteral("INSERT INTO S_栄養成分値 VALUES(1,'13003',0,%1,%2,0,0,0,0,0,0,0,0)")
+                 .arg(row)
+                 .arg(row == 1 ? QStringLiteral("0,61") : QStringLiteral("0,0")));
+    open(1);
+    w->SubGetKondtData(0, 1, 1, 0, "13003", 0, 0, 200, 30);
+    w->SubGetKondtData(1, 1, 1, 0, "12004", 0, 0, 50, 30);
+    w->SubDispFromKondt();
+    click("cmdEiyou");
+    ASSERT_NE(w->seibunWindow(), nullptr);
+    EXPECT_TRUE(w->seibunWindow()->isVisible());
+    EXPECT_NEAR(ryori().SeibunSumTbl[1], 122, 0.01);
+}
+
 TEST_F(CollectionWindow, EatingOutRowsAreNamedFromTheirOwnFile)
 {
     exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(1,7,'かけうどん',320)");
