@@ -13,10 +13,12 @@
 #include <memory>
 
 #include "CollectionFixture.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/collections/frmKondtsyu.h"
 #include "recipebook/data/MenuTableLink.h"
+#include "recipebook/shell/frmSyokai.h"
 
 namespace recipebook::collectiontest {
 namespace {
@@ -136,6 +138,14 @@ TEST_F(CollectionWindow, OpeningPlainlyShowsTheFirstKindsFirstCollection)
     EXPECT_FALSE(enabled(0));
     EXPECT_TRUE(enabled(2));
     EXPECT_EQ(find<QLabel>("lblDate")->text(), QStringLiteral("12月17日の"));
+    // The author of the kind introduces herself.
+    common::WindowRegistry::Scoped authors("frmSyokai",
+                                           [](QWidget* p) { return new frmSyokai(p); });
+    click("cmdSyoukai");
+    auto* author = w->findChild<frmSyokai*>();
+    ASSERT_NE(author, nullptr);
+    EXPECT_TRUE(author->isVisible());
+    EXPECT_EQ(author->authorIndex(), 0);
 }
 
 TEST_F(CollectionWindow, HandedOverRowsAreSavedAsANewCollection)
