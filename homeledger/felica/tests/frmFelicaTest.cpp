@@ -205,6 +205,14 @@ TEST_F(FelicaCashBook, TheButtonReadsTheCardAndTheBookShowsThePostedRows)
             },
             15000));
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Felica読込み"));
+        // The second row's insert is refused: nothing is posted and the list stays.
+        kakei().Felica.PostFault = 2;
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
+        EXPECT_EQ(prompts, QStringList{felicamsg::postFailed()});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 0);
+        EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM フェリカ残高"), 0);
+        prompts.clear();
         QTest::mouseClick(dialog->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
         posted = true;
     });
