@@ -253,6 +253,7 @@ bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& ro
     std::vector<Kept> kept;
     for (const FelicaGridRow& g : rows) {
         if (!g.Mark.isEmpty()) continue;
+        if (g.Index < 0 || g.Index >= int32_t(st.FelicaSuitouTbl.size())) return false;
         SuitouRecord row = st.FelicaSuitouTbl[size_t(g.Index)];
         const int32_t balance = st.FelicaSuitouZandaka[size_t(g.Index)];
         row.CreditCd = 0;

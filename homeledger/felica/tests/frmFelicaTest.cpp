@@ -90,6 +90,20 @@ TEST_F(FelicaWindow, AnUnknownEmoneyCardTellsItsNumber)
     EXPECT_EQ(w->findChild<FlexGrid*>("grdData")->Rows(), 1);
 }
 
+TEST_F(FelicaWindow, EntriesMissingBeforeTheFirstOneAreTold)
+{
+    addAccount(2, QStringLiteral("エディ"), 3, QStringLiteral("0123456789ABCDEF"),
+               basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kEdy));
+    useDump(emoneyDump(QStringLiteral("0123456789ABCDEF"), {emoney(0x20, 5, 1900, 200, 3000)}));
+    auto w = openAndRead();
+    EXPECT_EQ(prompts, QStringList{felicamsg::deletedBefore()});
+    auto* grid = w->findChild<FlexGrid*>("grdData");
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("Edyで支払い"));
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("3000"));
+    EXPECT_EQ(grid->TextMatrix(1, 6), QStringLiteral("5"));
+}
+
 TEST_F(FelicaWindow, NoCardAnswersWithinTheTimeOutAndPostsNothing)
 {
     addAccount(1, QStringLiteral("スイカ"), 1, QString(),
