@@ -173,6 +173,11 @@ void addSearchLists(QStringList& items)
     for (int i = 0; i < 5; ++i)
         items << item(2, QStringLiteral("季節区分"), i + 1, QString::fromUtf8(seasons[i]),
                       QStringLiteral("YES"));
+    // Food collections: the delivered composition tables, and the family's own foods.
+    items << item(1, QStringLiteral("食品集"), 1, QStringLiteral("食品成分表"),
+                  QStringLiteral("NO"));
+    items << item(1, QStringLiteral("食品集"), 3, QStringLiteral("わが家の食品"),
+                  QStringLiteral("YES"));
     items << item(1, QStringLiteral("検索区分"), 1, QStringLiteral("食品群"),
                   QStringLiteral("YES"));
     // Key type 1 of the foods' keyword flags is the row numbered 2.

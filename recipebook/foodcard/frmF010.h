@@ -15,11 +15,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTableWidget;
 class QToolButton;
 
 namespace common {
 class clsDBIO;
+}
+
+namespace platform::flexgrid {
+class FlexGrid;
 }
 
 namespace recipebook {
@@ -109,8 +112,20 @@ private:
     QPointer<frmP002> sNumpadGram;
     QPointer<frmP003> mKeijyofrm;
     QPointer<frmP003> mGunbetu;
+    QPointer<frmP003> mTanifrm;
     void openShapes();
-    frmP002* openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou);
+    frmP002* openPad(QPointer<frmP002>& pad, bool eiyou, int32_t defaultTop, int32_t defaultLeft);
+    void openUnits();
+    void onTaniClick(const QString& name, int16_t code);
+    void onEiyouClick(bool hideFirst);
+    void onKanzanClick();
+    void onNameCommitted(QObject* target, const QString& committed, const QString& reading);
+    // Hides every sub-window (pads, pickers, the search); each keeps its place.
+    void SubSubFormHide();
+    // Closes the pads and pickers (their places are stored); the search stays.
+    void SubSubFormUnload();
+    void placeSub(RyoriChildWindow* w, const QString& key, int32_t defaultTop, int32_t defaultLeft);
+    void showHiddenData();
 
     QComboBox* cboShokuhin = nullptr;
     QLineEdit* txtShCd1 = nullptr;
@@ -127,8 +142,11 @@ private:
     QLineEdit* txtForm = nullptr;
     QLineEdit* txtShBnm = nullptr;
     QLineEdit* txtWaste = nullptr;
-    QTableWidget* grdEiyou = nullptr;
-    QTableWidget* grdKanzan = nullptr;
+    platform::flexgrid::FlexGrid* grdEiyou = nullptr;
+    platform::flexgrid::FlexGrid* grdKanzan = nullptr;
+    // Never shown: the group shares and animal ratios of the loaded food, kept for the save.
+    platform::flexgrid::FlexGrid* grdBunrui = nullptr;
+    platform::flexgrid::FlexGrid* grdAnimal = nullptr;
     std::array<QToolButton*, 12> imgToolIcon{};
 };
 

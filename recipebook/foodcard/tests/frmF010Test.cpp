@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -17,12 +17,20 @@
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
 
 namespace recipebook::foodtest {
 namespace {
+
+using platform::flexgrid::FlexGrid;
+
+// Value indices of the nutrient grid's rows: the waste rate, then nutrient number + 1.
+constexpr int kWasteRow = 1;
+constexpr int kKcal = 2;
+constexpr int kKj = 3;
 
 class FoodCardWindowTest : public FoodCardTest
 {
@@ -70,23 +78,59 @@ protected:
     {
         find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(icon).toLatin1())->click();
     }
-    // Types a value into the nutrient grid row of the nutrient's name.
-    void nutrient(const QString& rowName, const QString& text)
+    FlexGrid* eiyou() { return find<FlexGrid>("grdEiyou"); }
+    FlexGrid* kanzan() { return find<FlexGrid>("grdKanzan"); }
+    // The nutrient grid's row of a value index (its row data).
+    int rowOf(int valueIndex)
     {
-        auto* g = find<QTableWidget>("grdEiyou");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == rowName) {
-                g->item(r, 1)->setText(text);
-                return;
-            }
-        ADD_FAILURE() << rowName.toStdString();
+        for (int r = 0; r < eiyou()->Rows(); ++r)
+            if (eiyou()->RowData(r).toInt() == valueIndex) return r;
+        return -1;
     }
-    QString cell(const QString& rowName)
+    static void clickCell(FlexGrid* g, int row, int col)
     {
-        auto* g = find<QTableWidget>("grdEiyou");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == rowName) return g->item(r, 1)->text();
-        return QStringLiteral("<no row>");
+        g->ShowCell(row, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, col)).center());
+    }
+    frmP002* pad(const char* name) { return card->findChild<frmP002*>(QString::fromLatin1(name)); }
+    // Keys a number on a pad and presses 入力.
+    static void padKeys(frmP002* p, const QString& digits)
+    {
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->isVisible());
+        for (QChar c : digits) p->SubKeyInput(QString(c));
+        p->SubKeyInput(QStringLiteral("入力"));
+    }
+    // Clicks the value cell of the value index and keys the number on the nutrient pad.
+    void nutrient(int valueIndex, const QString& text)
+    {
+        const int r = rowOf(valueIndex);
+        ASSERT_GE(r, 0) << valueIndex;
+        clickCell(eiyou(), r, 2);
+        padKeys(pad("sNumpadEiyou"), text);
+    }
+    QString cell(int valueIndex) { return eiyou()->TextMatrix(rowOf(valueIndex), 2); }
+    // Clicks a conversion row's unit cell and picks the unit on the unit list.
+    void pickUnit(int row, const QString& unit)
+    {
+        clickCell(kanzan(), row, 0);
+        auto* units = card->findChild<frmP003*>(QStringLiteral("mTanifrm"));
+        ASSERT_NE(units, nullptr);
+        auto* list = units->findChild<FlexGrid*>(QStringLiteral("grdList"));
+        bool found = false;
+        for (int r = 0; r < list->Rows() && !found; ++r)
+            if (list->TextMatrix(r, 0) == unit) {
+                clickCell(list, r, 0);
+                found = true;
+            }
+        ASSERT_TRUE(found) << unit.toStdString();
+    }
+    // ... and keys its grams on the gram pad that opens.
+    void conversion(int row, const QString& unit, const QString& grams)
+    {
+        pickUnit(row, unit);
+        padKeys(pad("sNumpadGram"), grams);
     }
     QPointer<QWidget> card;
 };
@@ -97,17 +141,18 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
     type("txtShCd2", QStringLiteral("12"));
     type("txtShNm_0", QStringLiteral("母のジャム"));
     type("txtShYomi_0", QStringLiteral("ははのじゃむ"));
-    nutrient(QStringLiteral("エネルギー"), QStringLiteral("100"));
-    EXPECT_EQ(cell(QStringLiteral("エネルギー")), QStringLiteral("100"));
-    auto* unit = find<QComboBox>("cboTani_0");
-    ASSERT_GT(unit->count(), 1);
-    unit->setCurrentIndex(1);
-    find<QTableWidget>("grdKanzan")->item(0, 1)->setText(QStringLiteral("15"));
+    nutrient(kKcal, QStringLiteral("100"));
+    EXPECT_EQ(cell(kKcal), QStringLiteral("100"));
+    conversion(1, QStringLiteral("大さじ"), QStringLiteral("15"));
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QStringLiteral("大さじ"));
+    EXPECT_EQ(kanzan()->TextMatrix(1, 1), QStringLiteral("15"));
     tool(2);
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07012'"),
               QStringLiteral("母のジャム"));
     EXPECT_EQ(value("Shoku.mdb", "ShKanzanGram", "S_換算値", "ShKubun=3 AND ShCd='07012'"),
               QStringLiteral("15"));
+    EXPECT_EQ(value("Shoku.mdb", "ShTaniCd", "S_換算値", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("180"));
     // Saved again as new: the code exists, nothing more is written.
     shownMessages.clear();
     tool(2);
@@ -137,30 +182,90 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
                               Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
     EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("母のいちごジャム"));
     EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
-    EXPECT_EQ(find<QComboBox>("cboTani_0")->currentIndex(), 1);
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QStringLiteral("大さじ"));
+    EXPECT_EQ(kanzan()->RowData(1).toInt(), 180);
 }
 
 TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)
 {
-    auto* g = find<QTableWidget>("grdEiyou");
-    int kcal = -1;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, 0)->text() == QStringLiteral("エネルギー")) kcal = r;
+    const int kcal = rowOf(kKcal);
     ASSERT_GE(kcal, 0);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                      g->visualRect(g->model()->index(kcal, 1)).center());
-    QWidget* pad = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("frmP002") && w->isVisible()) pad = w;
-    ASSERT_NE(pad, nullptr);
-    QTest::keyClicks(pad->findChild<QLabel*>("lblNumber"), QStringLiteral("100\r"));
-    EXPECT_EQ(g->item(kcal, 1)->text(), QStringLiteral("100"));
-    QString kj;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, 2)->text() == QStringLiteral("kJ")) kj = g->item(r, 1)->text();
-    EXPECT_EQ(kj, QStringLiteral("418"));
-    EXPECT_EQ(g->currentRow(), kcal + 1);
+    nutrient(kKcal, QStringLiteral("100"));
+    EXPECT_EQ(cell(kKcal), QStringLiteral("100"));
+    EXPECT_EQ(cell(kKj), QStringLiteral("418"));
+    EXPECT_EQ(eiyou()->Row(), kcal + 1);
+    // The waste rate is a whole number of at most 100, shown in the box too.
+    nutrient(kWasteRow, QStringLiteral("150"));
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("100"));
+    EXPECT_EQ(find("txtWaste")->text(), QStringLiteral("100"));
     EXPECT_TRUE(qobject_cast<recipebook::frmF010*>(card.data())->modified());
+}
+
+TEST_F(FoodCardWindowTest, ConversionUnitsArePickedOnceAndTheRowButtonEmptiesARow)
+{
+    conversion(1, QStringLiteral("大さじ"), QStringLiteral("15"));
+    shownMessages.clear();
+    // The same unit on a second row is refused.
+    pickUnit(2, QStringLiteral("大さじ"));
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("既に同じ単位が入力されています。")});
+    EXPECT_EQ(kanzan()->RowData(2).toInt(), 0);
+    // Changing a unit that is set asks first; No keeps it.
+    shownMessages.clear();
+    answers = {7};
+    pickUnit(1, QStringLiteral("小さじ"));
+    EXPECT_TRUE(shownMessages.value(0).startsWith(QStringLiteral("換算単位を変更すると")));
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QStringLiteral("大さじ"));
+    // The row button empties the current row and keeps it.
+    const int rows = kanzan()->Rows();
+    kanzan()->setRow(1);
+    find<QToolButton>("imgRowEdit_0")->click();
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QString());
+    EXPECT_EQ(kanzan()->TextMatrix(1, 1), QString());
+    EXPECT_EQ(kanzan()->RowData(1).toInt(), 0);
+    EXPECT_EQ(kanzan()->Rows(), rows);
+}
+
+TEST_F(FoodCardWindowTest, SubWindowsComeBackWhereTheyWereClosed)
+{
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    frmP002* p = pad("sNumpadEiyou");
+    ASSERT_NE(p, nullptr);
+    p->move(card->x() + 123, card->y() + 45);
+    p->close();
+    // Loading a food unloads the pads; the next click makes a new one at the stored place.
+    addFood(3, "07012", 0, "梅");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    frmP002* again = pad("sNumpadEiyou");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, p);
+    EXPECT_EQ(again->pos() - card->pos(), QPoint(123, 45));
+}
+
+TEST_F(FoodCardWindowTest, TheReadingComesFromTheInputMethod)
+{
+    QLineEdit* name = find("txtShNm_0");
+    name->setFocus();
+    QInputMethodEvent composing(QStringLiteral("うめぼし"), {});
+    QCoreApplication::sendEvent(name, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("梅干し"));
+    QCoreApplication::sendEvent(name, &commit);
+    EXPECT_EQ(name->text(), QStringLiteral("梅干し"));
+    EXPECT_EQ(find("txtShYomi_0")->text(), QStringLiteral("うめぼし"));
+}
+
+TEST_F(FoodCardWindowTest, TheInstalledCollectionsAreTheTablesAndTheFamilysFoods)
+{
+    auto* box = find<QComboBox>("cboShokuhin");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemData(0).toInt(), 1);
+    EXPECT_EQ(box->itemData(1).toInt(), 3);
+    // A new card takes the family's collection, where save as new is on.
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_TRUE(find<QToolButton>("imgToolIcon_2")->isEnabled());
 }
 
 TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
