@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -23,7 +22,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <cmath>
 
 #include "common/cards/frmPhoto.h"
@@ -31,7 +29,6 @@
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
 #include "common/text/basApi.h"
-#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -53,6 +50,7 @@
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
 #include "recipebook/shell/bas002E.h"
+#include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
 #include "recipebook/shell/frmMain.h"
@@ -1416,17 +1414,7 @@ void frmC010::SubCloseMainWhenAlone()
     main->SubFrmUnload(1);
 }
 
-void frmC010::SubShowHelp()
-{
-    // The card's own help page beside the suite's help file; the suite's help otherwise.
-    const QString page =
-        QFileInfo(ryori().HelpFilePath).absolutePath() + QStringLiteral("/help/ryoricard.html");
-    if (!ryori().HelpFilePath.isEmpty() && QFileInfo::exists(page)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-        return;
-    }
-    common::basApiOld::SubShowHelp(this);
-}
+void frmC010::SubShowHelp() { basApi::SubShowHelpPage(this, QStringLiteral("ryoricard.html")); }
 
 void frmC010::SubShowPrint()
 {

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +33,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
 
@@ -109,6 +112,43 @@ void frmF010::buildWindow()
     tool->addStretch();
     root->addLayout(tool);
 
+    // The menus run the tool icons' commands.
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    root->setMenuBar(bar);
+    const auto menu = [this, bar](const char* name, const QString& title,
+                                  std::initializer_list<std::pair<const char*, int>> items,
+                                  QList<QAction*>& actions) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        int i = 0;
+        for (const auto& [text, icon] : items) {
+            QAction* a = nullptr;
+            if (icon < 0) {
+                a = m->addSeparator();
+            } else {
+                a = m->addAction(QString::fromUtf8(text));
+                const int n = icon;
+                connect(a, &QAction::triggered, this, [this, n] { SubToolClick(n); });
+            }
+            a->setObjectName(QStringLiteral("%1Item_%2").arg(QString::fromLatin1(name)).arg(i++));
+            actions << a;
+        }
+    };
+    menu("mnuData", QStringLiteral("食品データ"),
+         {{"検索", 0},
+          {"-", -1},
+          {"新規", 1},
+          {"追加保存", 2},
+          {"上書保存", 3},
+          {"削除", 4},
+          {"-", -1},
+          {"終了", 7}},
+         mnuDataItem);
+    menu("mnuPage", QStringLiteral("ページ送り"), {{"前データ表示", 10}, {"次データ表示", 9}},
+         mnuPageItem);
+    menu("mnuHelp", QStringLiteral("ヘルプ"), {{"ヘルプ", 6}}, mnuHelpItem);
+
     auto* codeRow = new QHBoxLayout;
     const auto edit = [this](const char* name, int maxLen) {
         auto* e = new QLineEdit(this);
@@ -121,6 +161,12 @@ void frmF010::buildWindow()
     txtShCd3 = edit("txtShCd3", 2);
     lblGun = new QLabel(this);
     lblGun->setObjectName(QStringLiteral("lblGun"));
+    // The typed code is called up by Enter in a code field (the button itself stays hidden).
+    auto* cmdDisp = new QToolButton(this);
+    cmdDisp->setObjectName(QStringLiteral("cmdDisp"));
+    cmdDisp->setText(QStringLiteral("呼出"));
+    cmdDisp->hide();
+    connect(cmdDisp, &QToolButton::clicked, this, &frmF010::SubCallUp);
     auto* autoNo = new QToolButton(this);
     autoNo->setObjectName(QStringLiteral("cmdAutoNumber"));
     autoNo->setText(QStringLiteral("自動ナンバー"));
@@ -265,6 +311,8 @@ void frmF010::buildWindow()
             // A leading zero cannot be typed: group 5 is typed 5 and stands as 05 in the code.
             if (!t.isEmpty() && t.toInt() == 0) e->clear();
         });
+    for (QLineEdit* e : {txtShCd1, txtShCd2, txtShCd3})
+        connect(e, &QLineEdit::returnPressed, cmdDisp, &QToolButton::click);
     connect(txtShCd1, &QLineEdit::editingFinished, this, [this] {
         lblGun->setText(foodcard::FncGroupName(RyoriDataFolder(), txtShCd1->text().toInt()));
     });
@@ -453,7 +501,10 @@ void frmF010::SubCmdState(int saveNew, int overwrite, int del)
 {
     const std::array<std::pair<int, int>, 3> s{{{2, saveNew}, {3, overwrite}, {4, del}}};
     for (const auto& [icon, on] : s)
-        if (on == 0 || on == 1) imgToolIcon[size_t(icon)]->setEnabled(on == 1);
+        if (on == 0 || on == 1) {
+            imgToolIcon[size_t(icon)]->setEnabled(on == 1);
+            mnuDataItem[icon + 1]->setEnabled(on == 1);
+        }
 }
 
 void frmF010::selectCollection(int index)
@@ -506,7 +557,7 @@ void frmF010::SubClearCard()
     m_Loading = was;
 }
 
-bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo)
+bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo, bool* missing)
 {
     foodcard::FoodCardStore store(*m_Shoku);
     bool failed = false;
@@ -519,6 +570,10 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
         m_Modified = false;
         // A partly read food is not shown, so that no overwrite can store its missing values
         // as zeros.
+        if (missing && !failed) {
+            *missing = true;
+            return false;
+        }
         FncMsgBox(failed ? kLoadFailed : kNoFood, mb::vbOKOnly);
         return false;
     }
@@ -731,6 +786,20 @@ void frmF010::SubAutoNumber(int group)
     txtShCd3->clear();
     emit txtShCd1->editingFinished();
     if (mGunbetu) mGunbetu->hide();
+}
+
+void frmF010::SubCallUp()
+{
+    // The typed code is looked for in the selected collection, then in the collections 10 and
+    // 20 above it.
+    const foodcard::FoodKey key = cardKey();
+    if (key.cd.trimmed().isEmpty()) return;
+    for (int add : {0, 10, 20}) {
+        bool missing = false;
+        if (FncDispShokuhin(uint8_t(key.kubun + add), key.cd, key.keijyo, &missing)) return;
+        if (!missing) return;  // a failed read was reported
+    }
+    FncMsgBox(kNoFood, mb::vbOKOnly);
 }
 
 void frmF010::SubNextCode(int dir)
@@ -1083,6 +1152,9 @@ void frmF010::SubToolClick(int icon)
             if (sKensaku && sKensaku->isVisible() && sKensaku->NextCode(icon == 9 ? 1 : -1)) return;
             if (!askUnsaved()) return;
             SubNextCode(icon == 9 ? 1 : -1);
+            break;
+        case 6:
+            basApi::SubShowHelpPage(this, QStringLiteral("foodcard.html"));
             break;
         case 7:
         case 11:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -10,6 +11,7 @@
 #include "recipebook/foodcard/FoodCardStore.h"
 #include "recipebook/shell/RyoriChildWindow.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -68,7 +70,11 @@ protected:
 private:
     void buildWindow();
     void SubSetup();
-    bool FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo);
+    // Shows the stored food; false when it is missing (told, unless missing is given and set)
+    // or could not be read (always told).
+    bool FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo,
+                         bool* missing = nullptr);
+    void SubCallUp();
     void SubClearCard();
     void SubCmdState(int saveNew, int overwrite, int del);
     void selectCollection(int index);
@@ -148,6 +154,9 @@ private:
     platform::flexgrid::FlexGrid* grdBunrui = nullptr;
     platform::flexgrid::FlexGrid* grdAnimal = nullptr;
     std::array<QToolButton*, 12> imgToolIcon{};
+    QList<QAction*> mnuDataItem;
+    QList<QAction*> mnuPageItem;
+    QList<QAction*> mnuHelpItem;
 };
 
 }  // namespace recipebook

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -266,6 +267,47 @@ TEST_F(FoodCardWindowTest, TheInstalledCollectionsAreTheTablesAndTheFamilysFoods
     // A new card takes the family's collection, where save as new is on.
     EXPECT_EQ(box->currentIndex(), 1);
     EXPECT_TRUE(find<QToolButton>("imgToolIcon_2")->isEnabled());
+}
+
+TEST_F(FoodCardWindowTest, ATypedCodeIsCalledUpFromTheCollectionsAboveToo)
+{
+    addFood(13, "07012", 0, "梅肉");
+    type("txtShCd1", QStringLiteral("7"));
+    type("txtShCd2", QStringLiteral("12"));
+    QTest::keyClick(find("txtShCd2"), Qt::Key_Return);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅肉"));
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+    // A code stored nowhere leaves an empty card.
+    type("txtShCd2", QStringLiteral("13"));
+    QTest::keyClick(find("txtShCd2"), Qt::Key_Return);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("該当食品がありません"));
+    EXPECT_EQ(find("txtShNm_0")->text(), QString());
+}
+
+TEST_F(FoodCardWindowTest, TheMenusRunTheCommandsAndFollowTheirAvailability)
+{
+    auto* save = card->findChild<QAction*>(QStringLiteral("mnuDataItem_3"));
+    auto* overwrite = card->findChild<QAction*>(QStringLiteral("mnuDataItem_4"));
+    auto* del = card->findChild<QAction*>(QStringLiteral("mnuDataItem_5"));
+    ASSERT_TRUE(save && overwrite && del);
+    EXPECT_EQ(save->text(), QStringLiteral("追加保存"));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(overwrite->isEnabled());
+    EXPECT_FALSE(del->isEnabled());
+    type("txtShCd1", QStringLiteral("7"));
+    type("txtShCd2", QStringLiteral("20"));
+    type("txtShNm_0", QStringLiteral("柚子みそ"));
+    save->trigger();
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07020'"),
+              QStringLiteral("柚子みそ"));
+    EXPECT_TRUE(overwrite->isEnabled());
+    EXPECT_TRUE(del->isEnabled());
+    // Paging by the menu: the previous food in code order.
+    addFood(3, "07010", 0, "柚子");
+    card->findChild<QAction*>(QStringLiteral("mnuPageItem_0"))->trigger();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    EXPECT_EQ(card->findChild<QAction*>(QStringLiteral("mnuHelpItem_0"))->text(),
+              QStringLiteral("ヘルプ"));
 }
 
 TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
