@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -30,6 +32,7 @@
 #include "common/text/ImeReadingTracker.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -91,6 +94,7 @@ frmC010::frmC010(QWidget* parent) : RyoriTabWindow(parent)
     setObjectName(QStringLiteral("frmC010"));
     setWindowTitle(msg::kCaption);
     buildControls();
+    buildMenus();
 }
 
 frmC010::~frmC010()
@@ -327,6 +331,7 @@ void frmC010::buildControls()
         const int w = tab == 0 ? 10000 : 10000 - 3975 - 200;
         place(picRy, 120, 3750, w, 2025);
         place(grdRY, 30, 30, w - 60, 1965);
+        SubFormLayout();
     });
 
     auto* picCmdBase3 = new QWidget(this);
@@ -339,13 +344,14 @@ void frmC010::buildControls()
     connect(shokuCard, &QToolButton::clicked, this, [this] {
         const int32_t r = grdRY->Row();
         if (size_t(r) >= m_ZaiRows.size() || !m_ZaiRows[size_t(r)].holdsFood()) return;
-        // The food card for reference shows the row's food; a stand-in says so while no card
-        // is registered.
+        // The food card for reference shows the row's food, at the size of this card.
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmF010"), this);
-        if (!w) w = new frmStandIn(QStringLiteral("frmF010"), QStringLiteral("食品カード"), this);
+        if (!w) return;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowFlag(Qt::Window);
         w->setProperty("ProSansyo", 1);
+        w->resize(size());
+        m_RefFood = w;
         const RyZaiRec& food = m_ZaiRows[size_t(r)];
         QMetaObject::invokeMethod(w, "SubSetShCd", Q_ARG(int, food.RyZaiKubun),
                                   Q_ARG(QString, food.RyZaiCd), Q_ARG(int, food.RyZaiKeijyoCd));
@@ -435,6 +441,97 @@ void frmC010::showEvent(QShowEvent* event)
 {
     RyoriTabWindow::showEvent(event);
     ensureLoaded();
+    SubFormLayout();
+}
+
+void frmC010::buildMenus()
+{
+    // The card's controls stand in picBody below the menu bar, at the places they are given in.
+    picBody = new QWidget(this);
+    picBody->setObjectName(QStringLiteral("picBody"));
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == picBody || w->isWindow()) continue;
+        const bool hidden = w->isHidden();
+        w->setParent(picBody);
+        w->setHidden(hidden);
+    }
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    const auto menu = [this, bar](const char* name, const QString& title,
+                                  std::initializer_list<std::pair<const char*, int>> items,
+                                  QList<QAction*>& actions) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        int i = 0;
+        for (const auto& [text, index] : items) {
+            QAction* a = index < 0 ? m->addSeparator() : m->addAction(QString::fromUtf8(text));
+            if (index >= 0) {
+                const int16_t n = int16_t(index);
+                connect(a, &QAction::triggered, this, [this, n] { SubToolCommand(n); });
+            }
+            a->setObjectName(QStringLiteral("%1Item_%2").arg(QString::fromLatin1(name)).arg(i++));
+            actions << a;
+        }
+    };
+    menu("mnuData", QStringLiteral("料理カード"),
+         {{"検索", 0},
+          {"-", -1},
+          {"新規", 1},
+          {"追加保存", 2},
+          {"上書保存", 3},
+          {"削除", 4},
+          {"-", -1},
+          {"印刷", 5},
+          {"-", -1},
+          {"終了", 7}},
+         mnuDataItem);
+    menu("mnuPage", QStringLiteral("ページ送り"), {{"前データ表示", 10}, {"次データ表示", 9}},
+         mnuPageItem);
+    menu("mnuHelp", QStringLiteral("ヘルプ"), {{"ヘルプ", 6}}, mnuHelpItem);
+    mnuBar = bar;
+    // Captions and pictures follow a large-font screen.
+    common::basFrmDisp::SubImageScale(this, 0);
+}
+
+void frmC010::resizeEvent(QResizeEvent* event)
+{
+    RyoriTabWindow::resizeEvent(event);
+    SubFormLayout();
+}
+
+void frmC010::SubFormLayout()
+{
+    if (!mnuBar || !picBody) return;
+    const int barH = mnuBar->sizeHint().height();
+    mnuBar->setGeometry(0, 0, width(), barH);
+    picBody->setGeometry(0, barH, width(), std::max(0, height() - barH));
+    if (!isVisible() || isMinimized()) return;
+    // The tool strip spans the card; the tabs and the grid take the room below the card's head.
+    const int W = picBody->width() * kTwipsPerPixel;
+    const int H = picBody->height() * kTwipsPerPixel;
+    if (QWidget* strip = picBody->findChild<QWidget*>(QStringLiteral("picTool")))
+        place(strip, 0, 0, std::max(12495, W), 960);
+    const int tabW = W - 30 - 80;
+    const int tabH = H - 2880 - 100;
+    if (tabW <= 0 || tabH <= 0) return;
+    place(tabRY, 30, 2880, tabW, tabH);
+    const int tab = tabRY->currentIndex();
+    const int gridW = tab == 0 ? tabW - 200 : tabW - 3975 - 200;
+    const int gridH = tabH - 915;
+    if (gridW > 0 && gridH > 0) {
+        place(picRy, 120, 3750, gridW, gridH);
+        place(grdRY, 30, 30, std::max(1, gridW - 60), std::max(1, gridH - 60));
+    }
+    QWidget* side = tab == 1   ? static_cast<QWidget*>(txtRyHouhou)
+                    : tab == 2 ? static_cast<QWidget*>(txtRyMemo)
+                    : tab == 3 ? tabRY->widget(3)->findChild<QWidget*>(QStringLiteral("pic"))
+                               : nullptr;
+    if (side) {
+        const int sideW = side->width() * kTwipsPerPixel;
+        place(side, tabW - sideW - 50, side->y() * kTwipsPerPixel, sideW, tabH - 480);
+    }
+    if (m_RefFood) m_RefFood->resize(size());
 }
 
 void frmC010::openDatabases()
@@ -631,6 +728,7 @@ void frmC010::SubSetCmdMode(int16_t mode)
     for (int i = 0; i < 3; ++i) {
         imgToolIcon[size_t(i + 2)]->setVisible(avail[i]);
         imgToolIconF[size_t(i + 2)]->setVisible(!avail[i]);
+        mnuDataItem[i + 3]->setEnabled(avail[i]);
     }
 }
 
@@ -1760,12 +1858,20 @@ void frmC010::SubRowEdit(int16_t operation)
     const int32_t bottom = std::max(grdRY->Row(), grdRY->RowSel());
     if (top < 1) return;
     switch (operation) {
-        case 0:
+        case 0: {
             m_ZaiCopyRows.assign(1, RyZaiRec{});
-            for (int32_t r = top; r <= bottom; ++r)
+            QStringList lines;
+            for (int32_t r = top; r <= bottom; ++r) {
                 m_ZaiCopyRows.push_back(size_t(r) < m_ZaiRows.size() ? m_ZaiRows[size_t(r)]
                                                                      : RyZaiRec{});
+                QStringList cells;
+                for (int c = 1; c <= 8; ++c) cells << grdRY->TextMatrix(r, c);
+                lines << cells.join(u'\t');
+            }
+            // The cells' texts go with the records: a pasted row shows what was copied.
+            m_ZaiCopyText = lines.join(u'\r');
             break;
+        }
         case 1:
             for (size_t i = 1; i < m_ZaiCopyRows.size(); ++i) {
                 const int32_t r = top + int32_t(i) - 1;
@@ -1782,7 +1888,15 @@ void frmC010::SubRowEdit(int16_t operation)
                 grdRY->setTextMatrix(r, 7, s.RyKanetuFlg == 1 ? QStringLiteral("○") : QString());
                 grdRY->setTextMatrix(r, 8, s.RyComment2);
             }
-            if (m_ZaiCopyRows.size() > 1) markChanged();
+            if (m_ZaiCopyRows.size() > 1) {
+                const QStringList lines = m_ZaiCopyText.split(u'\r');
+                for (int i = 0; i < lines.size(); ++i) {
+                    const QStringList cells = lines[i].split(u'\t');
+                    for (int c = 1; c <= 8 && c - 1 < cells.size(); ++c)
+                        grdRY->setTextMatrix(top + i, c, cells[c - 1]);
+                }
+                markChanged();
+            }
             recompute();
             break;
         case 2:
