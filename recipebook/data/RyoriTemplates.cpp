@@ -511,6 +511,28 @@ void addPieces(QStringList& rows, int kubun, int cd, int sub, const QString& tex
     }
 }
 
+}  // namespace
+
+QList<SuppliedPicture> suppliedPictures()
+{
+    QList<SuppliedPicture> list;
+    QStringList authors;
+    for (const SuppliedRecipe& r : kSupplied) {
+        list << SuppliedPicture{r.kubun, r.cd, 0, 0,
+                                QStringLiteral("ry%1%2.png")
+                                    .arg(r.kubun, 2, 10, QLatin1Char('0'))
+                                    .arg(r.cd, 2, 10, QLatin1Char('0'))};
+        const QString author = QString::fromUtf8(r.author);
+        if (author.isEmpty()) continue;
+        if (!authors.contains(author)) authors << author;
+        const int n = int(authors.indexOf(author)) + 1;
+        list << SuppliedPicture{r.kubun, r.cd, 99, n, QStringLiteral("cook%1.png").arg(n)};
+    }
+    return list;
+}
+
+namespace {
+
 void addSuppliedRows(common::TemplateDatabase& db)
 {
     QStringList master, zai, houhou, memo;
@@ -544,6 +566,10 @@ void addSuppliedRows(common::TemplateDatabase& db)
     db.addRows(QStringLiteral("R_料理材料"), zai);
     db.addRows(QStringLiteral("R_料理作り方"), houhou);
     db.addRows(QStringLiteral("R_料理メモ"), memo);
+    QStringList photos;
+    for (const SuppliedPicture& p : suppliedPictures())
+        photos << QStringLiteral("%1,%2,%3,%4").arg(p.kubun).arg(p.cd).arg(p.sub).arg(q(p.file));
+    db.addRows(QStringLiteral("R_料理画像"), photos);
 }
 
 void addOthers(common::TemplateCatalog& catalog)
