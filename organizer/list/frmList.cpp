@@ -656,6 +656,19 @@ void frmList::SubClearSearchKeys()
     for (QLabel* l : lblSearchKey) l->clear();
 }
 
+QStringList frmList::FncSearchKeys() const
+{
+    const auto& states = cc::cards().ListState;
+    if (m_subTab < 0 || size_t(m_subTab) >= states.size() || states[size_t(m_subTab)] != 2)
+        return {};
+    const list::ListSearchJoken& j = m_joken[size_t(m_subTab)];
+    QStringList keys;
+    for (int i = 1; i <= j.JokenCnt && i <= 5; ++i)
+        if (!j.Joken[size_t(i)].DispText.isEmpty()) keys << j.Joken[size_t(i)].DispText;
+    keys << j.MojiText;
+    return keys;
+}
+
 void frmList::SubMainShow()
 {
     if (frmMain* main = mainWindow()) {

@@ -388,11 +388,15 @@ TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
               QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。"));
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
+    // The sheets let events run while they are drawn: the preview is closed once it is up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
         auto* preview = qobject_cast<frmPreViewMain*>(QApplication::activeModalWidget());
-        seen = preview != nullptr;
-        if (preview) preview->close();
+        if (!preview) return;
+        seen = true;
+        preview->close();
     });
+    closer.start(10);
     click(dialog.get(), "cmdPR_3");
     EXPECT_TRUE(seen);
     EXPECT_TRUE(asked.empty());
