@@ -29,6 +29,7 @@
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basFormResize.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
 #include "platform/printer/Printer.h"
 
@@ -161,7 +162,15 @@ frmPrintList::frmPrintList(QWidget* parent)
     connect(opt2[1], &QRadioButton::clicked, this, [this] { opt2Clicked(1); });
     connect(cmdPR[0], &QPushButton::clicked, this, [this] { SubPrintJob(0); });
     connect(cmdPR[3], &QPushButton::clicked, this, [this] { SubPrintJob(3); });
-    connect(cmdPR[1], &QPushButton::clicked, this, [this] { basSetPrn::SubShowPrtSetup(this); });
+    VSPrinter1 = new platform::printer::PreviewControl(this);
+    VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
+    VSPrinter1->hide();
+    connect(cmdPR[1], &QPushButton::clicked, this, [this] {
+        if (basSetPrn::FncIsWinNT())
+            basSetPrn::SubGetPrtSetting(*VSPrinter1);
+        else
+            basSetPrn::SubShowPrtSetup(this);
+    });
     connect(cmdPR[2], &QPushButton::clicked, this, &QDialog::close);
 
     m_modal = std::make_unique<ms::ModalFlagGuard>();
@@ -249,16 +258,19 @@ void frmPrintList::SubPrintJob(int index)
             return;
         }
     }
-    // The paper the layout needs.
+    // The paper the layout needs: A4 in the layout's orientation, whatever the set-up kept; the
+    // set-up's printer and colour mode apply.
     const bool landscape = fixed ? isLandscapeKind(m_kind) : true;
     if (preview) {
         m_preview = new frmPreViewMain(this);
         common::PrnOrientation = landscape ? 1 : 0;
+        common::PrnPaperSize = platform::printer::kPaperA4;
         basPrint2::SubSetPrinter(basPrint2::kTargetPreview, m_preview);
         m_preview->SubStartDoc();
     } else {
         if (!basPrint3::FncPrintKill(false)) return;
         common::PrnOrientation = landscape ? 1 : 0;
+        common::PrnPaperSize = platform::printer::kPaperA4;
         basPrint2::SubSetPrinter(basPrint2::kTargetPrinter);
     }
     hide();

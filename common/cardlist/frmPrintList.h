@@ -19,6 +19,10 @@ namespace common {
 class frmPreViewMain;
 }
 
+namespace platform::printer {
+class PreviewControl;
+}
+
 namespace common::cardlist {
 
 class ListPrintProvider;
@@ -67,6 +71,7 @@ private:
     QLabel* lblPRType[2] = {};
     QCheckBox* chkPassWord = nullptr;
     QPushButton* cmdPR[4] = {};
+    platform::printer::PreviewControl* VSPrinter1 = nullptr;  // its printer dialog
     void setCaption();
 
     std::shared_ptr<ListRows> m_rows;

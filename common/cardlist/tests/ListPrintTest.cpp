@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -404,6 +406,27 @@ TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
     EXPECT_TRUE(seen);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ListPrint, ThePrinterSetUpKeepsTheChosenPaperAndColour)
+{
+    addBooks(1);
+    auto dialog = open(301);
+    platform::printer::setPrintDialogRunner([](QPrinter& printer, QWidget*) {
+        printer.setPageSize(QPageSize(QPageSize::JisB5));
+        printer.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    click(dialog.get(), "cmdPR_1");
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_EQ(common::PrnPaperSize, platform::printer::kPaperB5);
+    EXPECT_EQ(common::PrnColorMode, 1);
+    // The job still prints on the A4 its layout needs.
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_NEAR(text.pages[0].width / kPointsPerMm, 297, 1.0);
 }
 
 // Each kind's ruled row: one card with its fields, and where each value must stand in the row
