@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdint>
 
+class QWidget;
+
 // The start routine's shared steps, which every application of the card services runs before
 // its own dispatcher: the folders and their names, the help file and the list names.
 namespace common::cards::basStart {
@@ -22,5 +24,9 @@ void SubSetListName();
 // a "/" added), the three folders created when missing (failures let the start go on) and the
 // list names.
 void SubStartPaths(const QString& helpName);
+// Help with the desktop's viewer: the application's HTML help "help/<name>.html" beside its
+// help file when it is shipped, else the help file itself, else the suite's help; nothing when
+// none of them exists.
+void SubShowHelp(QWidget* form);
 
 }  // namespace common::cards::basStart

@@ -5,9 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <deque>
 
 #include "common/cards/CardForms.h"
@@ -225,5 +229,38 @@ TEST_F(ListPrinting, AFilteredListPrintsItsKeysAndTheListOrderKeepsItsChoices)
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_2"))->click();
 }
 
+// Stands in for the desktop's viewer.
+class HelpViewer : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ListPrinting, TheHelpIconOpensTheOrganizersHtmlHelp)
+{
+    cls->MainShow(QStringLiteral("1"));
+    auto* list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    const QString install = platform::testing::makeTempFolder(QStringLiteral("orbhelp"));
+    cc::cards().HelpFile = install + QStringLiteral("organizer.hlp");
+    QDir().mkpath(install + QStringLiteral("help"));
+    QFile page(install + QStringLiteral("help/organizer.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    HelpViewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    list->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon4"))->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(viewer.opened.size(), 1);
+    EXPECT_EQ(viewer.opened.first(), QUrl::fromLocalFile(page.fileName()));
+}
+
 }  // namespace
 }  // namespace organizer
+
+#include "ListPrintTest.moc"
