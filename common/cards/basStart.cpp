@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "common/cards/CardsState.h"
+#include "common/cards/basLeadControl.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basRegist.h"
@@ -93,6 +94,11 @@ void SubShowHelp(QWidget* form)
         }
     }
     common::basApiOld::SubShowHelp(form);
+}
+
+void SubLeadFitRect(LeadImage* control, int width, int height)
+{
+    if (control) control->showAt(width, height);
 }
 
 }  // namespace common::cards::basStart

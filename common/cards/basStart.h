@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace common::cards {
+class LeadImage;
+}
+
 // The start routine's shared steps, which every application of the card services runs before
 // its own dispatcher: the folders and their names, the help file and the list names.
 namespace common::cards::basStart {
@@ -28,5 +32,7 @@ void SubStartPaths(const QString& helpName);
 // help file when it is shipped, else the help file itself, else the suite's help; nothing when
 // none of them exists.
 void SubShowHelp(QWidget* form);
+// Shows the control's whole picture in the rectangle (0, 0, width, height) in pixels.
+void SubLeadFitRect(LeadImage* control, int width, int height);
 
 }  // namespace common::cards::basStart
