@@ -1023,6 +1023,7 @@ TEST_F(CardFormatPrint, OneRoundGivesTheAxisThirtyToAHundredByTens)
                                  {QStringLiteral("ScorePutt"), 30},
                                  {QStringLiteral("CompeNm"), QStringLiteral("月例")}};
     rows->codes = {1};
+    cc::cards().GraphColor = 5;  // what the screen graph drew last
     auto dialog = open(401);
     answers = {ms::vbOK};
     click(dialog.get(), "cmdPR_0");
@@ -1032,6 +1033,18 @@ TEST_F(CardFormatPrint, OneRoundGivesTheAxisThirtyToAHundredByTens)
     // The totals in the score table and the list block.
     EXPECT_TRUE(text.find(QStringLiteral("95"), 1));
     EXPECT_TRUE(text.find(QStringLiteral("95"), 0));
+    // One circle a series in the screen graph's colours, whatever the screen drew last; the
+    // legend's circles in black.
+    std::map<QRgb, int> circles;
+    const auto& document = platform::printer::systemPrinter().lastDocument();
+    ASSERT_EQ(document.pages.size(), 2u);
+    for (const auto& item : document.pages[1].items)
+        if (item.kind == platform::printer::PageItem::Kind::Ellipse)
+            ++circles[item.pen.color.rgb()];
+    EXPECT_EQ(circles[qRgb(0, 0, 255)], 1);  // OUT
+    EXPECT_EQ(circles[qRgb(255, 0, 0)], 1);  // IN
+    EXPECT_EQ(circles[qRgb(0, 128, 0)], 1);  // TOTAL
+    EXPECT_EQ(circles[qRgb(0, 0, 0)], 6);    // the legend's samples
 }
 
 TEST(ListPrintValues, GradeNumbers)
@@ -1091,11 +1104,13 @@ TEST_F(CardFormatPrint, FreeRecordsPrintThreeCardsAPage)
             {QStringLiteral("FreeMemo"), QStringLiteral("前の行\r\n次の行%1").arg(i)},
             {QStringLiteral("HPaddress"), QStringLiteral("https://example.jp/%1").arg(i)}};
         rows->codes.push_back(i);
+        if (i == 3) rows->codes.push_back(99);  // deleted after the list was filled
     }
     auto dialog = open(406);
-    answers = {ms::vbOK};
+    answers = {ms::vbOK, ms::vbOK};
     click(dialog.get(), "cmdPR_0");
-    EXPECT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked.size(), 2u);  // no memo question; the card that could not be read
+    EXPECT_EQ(asked[1], QStringLiteral("印刷できなかったカードがあります（1件）。"));
     const pdftext::Document text = readBack();
     ASSERT_EQ(text.pages.size(), 3u);
     const int pageOf[] = {0, 0, 0, 0, 1, 1, 1, 2};
