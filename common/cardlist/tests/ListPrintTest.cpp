@@ -1005,6 +1005,21 @@ TEST_F(CardFormatPrint, GolfListsElevenRoundsAPageAndScorePagesOfTenOnOneScale)
         EXPECT_TRUE(text.find(QStringLiteral("%1ページ").arg(page - 2), page)) << page;
         EXPECT_TRUE(text.find(QStringLiteral("ＴＯＴＡＬ"), page)) << page;
     }
+    // List blocks 20 mm apart from 31 mm below the top edge at 10; the competition on the
+    // block's fourth line.
+    for (int i : {1, 2, 11}) {
+        const pdftext::Word* w = text.find(QStringLiteral("杯%1").arg(i), 0);
+        ASSERT_TRUE(w) << i;
+        EXPECT_NEAR(middleMm(w), 10 + 31 + 20 * (i - 1) + 17.5, 0.8) << i;
+        EXPECT_NEAR(leftMm(w), 5 + 20 + 1, 0.8) << i;
+    }
+    // Score columns 15 mm wide from 25 mm right of the left edge at 5.
+    for (int n : {1, 10}) {
+        const pdftext::Word* w = text.find(QStringLiteral("5月%1日").arg(n), 3);
+        ASSERT_TRUE(w) << n;
+        EXPECT_NEAR((w->xMin + w->xMax) / 2 / kPointsPerMm, 5 + 25 + 15 * (n - 1) + 7.5, 0.8);
+        EXPECT_NEAR(middleMm(w), 10 + 150 + 32.5, 0.8);
+    }
     // The score table: the third page holds rounds 21-23 as columns 1-3 only.
     EXPECT_TRUE(text.find(QStringLiteral("5月21日"), 5));
     EXPECT_FALSE(text.find(QStringLiteral("5月20日"), 5));
