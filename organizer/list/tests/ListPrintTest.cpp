@@ -145,7 +145,11 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
     EXPECT_FALSE(text.find(skipped));
     EXPECT_TRUE(text.find(QStringLiteral("1,200円")));
 
-    // A preview, closed by the user: the dialog comes back with its choices.
+    // The list order at 8 pt, previewed and closed by the user: the dialog comes back with its
+    // choices.
+    dialog->findChild<QAbstractButton*>(QStringLiteral("opt2_1"))->click();
+    dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+        ->setCurrentText(QStringLiteral("8"));
     bool previewed = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&previewed, dialog] {
@@ -155,11 +159,15 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
         preview->close();
     });
     closer.start(20);
-    answers = {ms::vbNo};
+    asked.clear();
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
     EXPECT_TRUE(previewed);
+    EXPECT_TRUE(asked.empty());  // a preview of the list order asks nothing
     ASSERT_EQ(printDialog(), dialog);
     EXPECT_TRUE(dialog->findChild<QAbstractButton*>(QStringLiteral("opt_0"))->isChecked());
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>(QStringLiteral("opt2_1"))->isChecked());
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))->currentText(),
+              QStringLiteral("8"));
 
     // Closing the dialog gives the list window back.
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_2"))->click();
