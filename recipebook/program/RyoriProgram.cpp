@@ -21,6 +21,7 @@
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
+#include "recipebook/shopping/frmKAIMONO.h"
 
 namespace recipebook {
 
@@ -33,6 +34,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSub1(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyokai"),
                              [](QWidget* parent) { return new frmSyokai(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKAIMONO"),
+                             [](QWidget* parent) { return new shopping::frmKAIMONO(parent); });
     WindowRegistry::Register(QStringLiteral("frmC010"),
                              [](QWidget* parent) { return new cards::frmC010(parent); });
     WindowRegistry::Register(QStringLiteral("frmF010"),

@@ -79,6 +79,9 @@ frmKAIMONO::~frmKAIMONO()
     if (m_goods) delete m_goods.data();
 }
 
+frmKikanSet* frmKAIMONO::periodDialog() const { return m_kikan.data(); }
+frmP003* frmKAIMONO::goodsDialog() const { return m_goods.data(); }
+
 void frmKAIMONO::buildControls()
 {
     auto* picTool = new QWidget(this);

@@ -59,8 +59,8 @@ public:
     int32_t endDate() const { return m_end; }
     int16_t dispType() const { return m_dispType; }
     KaimonoBook& book() { return m_book; }
-    frmKikanSet* periodDialog() const { return m_kikan.data(); }
-    frmP003* goodsDialog() const { return m_goods.data(); }
+    frmKikanSet* periodDialog() const;
+    frmP003* goodsDialog() const;
     PrintDialogWindow* printDialog() const { return m_print.data(); }
 
 protected:
