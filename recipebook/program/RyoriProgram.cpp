@@ -9,6 +9,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/foodcard/frmS003.h"
+#include "recipebook/menuprint/frmKikanset2.h"
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
@@ -36,6 +37,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSyokai(parent); });
     WindowRegistry::Register(QStringLiteral("frmKAIMONO"),
                              [](QWidget* parent) { return new shopping::frmKAIMONO(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKikanset2"),
+                             [](QWidget* parent) { return new menuprint::frmKikanset2(parent); });
     WindowRegistry::Register(QStringLiteral("frmC010"),
                              [](QWidget* parent) { return new cards::frmC010(parent); });
     WindowRegistry::Register(QStringLiteral("frmF010"),

@@ -17,6 +17,7 @@
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
@@ -45,6 +46,10 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_FALSE(common::WindowRegistry::IsRegistered(QStringLiteral("frmK010")));
     std::unique_ptr<QWidget> shopping(common::WindowRegistry::Create("frmKAIMONO"));
     EXPECT_NE(dynamic_cast<shopping::frmKAIMONO*>(shopping.get()), nullptr);
+    // The menu table opens its print dialog by name and sees it through its interface.
+    std::unique_ptr<QWidget> menuPrint(common::WindowRegistry::Create("frmKikanset2"));
+    EXPECT_NE(dynamic_cast<PeriodPrintDialog*>(menuPrint.get()), nullptr);
+    menuPrint.reset();
     std::unique_ptr<QWidget> food(common::WindowRegistry::Create("frmF010"));
     EXPECT_NE(dynamic_cast<frmF010*>(food.get()), nullptr);
     std::unique_ptr<QWidget> card(common::WindowRegistry::Create("frmC010"));
