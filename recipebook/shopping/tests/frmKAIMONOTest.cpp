@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -17,7 +18,9 @@
 #include "platform/testing/TestSupport.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP003.h"
+#include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmCal.h"
+#include "recipebook/shell/frmMain.h"
 #include "recipebook/shopping/frmKAIMONO.h"
 #include "recipebook/shopping/frmKikanSet.h"
 
@@ -182,6 +185,31 @@ TEST_F(ShoppingWindow, ANewPeriodTicksEveryRowAgainAndKeepsTheOtherPurchases)
     choosePeriod(w);
     EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("◎"));
     EXPECT_EQ(w.findChild<FlexGrid*>("grdKAIMONO2")->TextMatrix(0, 0), QStringLiteral("電池"));
+}
+
+TEST_F(ShoppingWindow, TheFourthTabOpensTheListAndItsCloseIconEndsTheRecipeBook)
+{
+    clsRyori cls;
+    QSignalSpy ended(&cls, &clsRyori::RyoriEnd);
+    cls.MainShow(QString());
+    frmMain* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    QTest::mouseClick(main->findChild<QToolButton*>("ImgMainTabIcon_3"), Qt::LeftButton);
+    ASSERT_EQ(main->NowTab(), 3);
+    auto* w = dynamic_cast<frmKAIMONO*>(main->tabWindow(3));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("料理（買い物リスト）"));
+    ASSERT_NE(w->periodDialog(), nullptr);
+    // With the print dialog open the frame neither switches tabs nor closes.
+    choosePeriod(*w);
+    click(w, "imgToolIcon_0");
+    ASSERT_NE(w->printDialog(), nullptr);
+    QTest::mouseClick(main->findChild<QToolButton*>("ImgMainTabIcon_2"), Qt::LeftButton);
+    EXPECT_EQ(main->NowTab(), 3);
+    click(w->printDialog(), "cmdPR_2");
+    // The close icon with no other window left ends the recipe book.
+    click(w, "imgToolIcon_3");
+    EXPECT_EQ(ended.size(), 1);
 }
 
 }  // namespace
