@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
@@ -188,6 +189,25 @@ void frmKAIMONO::showEvent(QShowEvent* event)
     m_book.clear();
     if (m_kikan) delete m_kikan.data();
     openPeriod();
+}
+
+void frmKAIMONO::resizeEvent(QResizeEvent* event)
+{
+    RyoriTabWindow::resizeEvent(event);
+    // Both grids follow the width; the list grid takes the extra height, the other purchases
+    // keep theirs below it.
+    const int margin = 180 / 15;
+    if (auto* tool = findChild<QWidget*>(QStringLiteral("picTool")))
+        tool->setGeometry(0, 0, width(), tool->height());
+    const int w = width() - 2 * margin;
+    const int listTop = 1950 / 15;
+    const int listHeight = height() - listTop - 1200 / 15 - lblxx->height();
+    if (w > 0) {
+        grdKAIMONO->setGeometry(margin, listTop, w, std::max(listHeight, 3030 / 15));
+        const int top2 = grdKAIMONO->geometry().bottom() + 1 + lblxx->height();
+        lblxx->move(margin, top2 - lblxx->height());
+        grdKAIMONO2->setGeometry(margin, top2, w, std::max(height() - top2 - 100 / 15, 1185 / 15));
+    }
 }
 
 void frmKAIMONO::openPeriod()

@@ -8,6 +8,7 @@
 #include "common/db/clsDBIO.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/search/frmP003.h"
+#include "recipebook/shell/basMsg.h"
 #include "recipebook/shopping/frmKAIMONO.h"
 
 namespace recipebook::shoppingtest {
@@ -94,6 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"StoredName", 1001, "洗剤", "洗剤", "同じ名前があります", 0},
                       AddCase{"Quote", 0, "", "O'Neil's", "", 1001}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoodsList, AnAddThatCannotNumberTheGoodIsReportedAndStoresNothing)
+{
+    frmKAIMONO w;
+    frmP003* picker = openGoods(w);
+    ASSERT_NE(picker, nullptr);
+    // The goods table is gone: the highest number cannot be read.
+    exec(ryoriFolder(), "Kondt.mdb", QStringLiteral("DROP TABLE K_日用品"));
+    shownMessages.clear();
+    type(picker, QStringLiteral("洗剤"), 0);
+    EXPECT_EQ(shownMessages, QStringList{basMsg::FncDbErrText(QStringLiteral("買い物リスト"),
+                                                              QStringLiteral("K_日用品"), 0)});
+    EXPECT_EQ(picker->rowCount(), 0);
+}
 
 TEST_F(GoodsList, RenameAndDeleteWorkOnTheChosenGood)
 {
