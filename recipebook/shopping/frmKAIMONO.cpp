@@ -4,10 +4,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
@@ -76,6 +81,7 @@ frmKAIMONO::frmKAIMONO(QWidget* parent) : RyoriTabWindow(parent)
 
 frmKAIMONO::~frmKAIMONO()
 {
+    removeMenus();
     if (m_kikan) delete m_kikan.data();
     if (m_goods) delete m_goods.data();
 }
@@ -186,9 +192,53 @@ void frmKAIMONO::showEvent(QShowEvent* event)
     m_opened = true;
     if (QWidget* main = ryori().MainForm)
         main->setWindowTitle(QStringLiteral("料理（") + msg::kCaption + QStringLiteral("）"));
+    mergeMenus();
     m_book.clear();
     if (m_kikan) delete m_kikan.data();
     openPeriod();
+}
+
+void frmKAIMONO::mergeMenus()
+{
+    auto* main = qobject_cast<QMainWindow*>(ryori().MainForm.data());
+    if (!main) return;
+    const struct
+    {
+        const char* name;
+        const char* title;
+        std::vector<std::pair<const char*, int>> items;  // caption and tool icon, -1 a separator
+    } menus[3] = {{"mnuData", "買物リスト", {{"印刷", 0}, {"-", -1}, {"終了", 3}}},
+                  {"mnuTool", "設定", {{"期間設定", 1}}},
+                  {"mnuHelp", "ヘルプ", {{"ヘルプ", 2}}}};
+    for (size_t m = 0; m < 3; ++m) {
+        QMenu* menu = main->menuBar()->addMenu(QString::fromUtf8(menus[m].title));
+        menu->setObjectName(QString::fromUtf8(menus[m].name));
+        int index = 0;
+        for (const auto& item : menus[m].items) {
+            const QString itemName =
+                QString::fromUtf8(menus[m].name) + QStringLiteral("Item_%1").arg(index++);
+            if (item.second < 0) {
+                menu->addSeparator()->setObjectName(itemName);
+                continue;
+            }
+            QAction* a = menu->addAction(QString::fromUtf8(item.first));
+            a->setObjectName(itemName);
+            const int tool = item.second;
+            connect(a, &QAction::triggered, this, [this, tool] { SubToolClick(tool); });
+        }
+        m_menus[m] = menu;
+    }
+}
+
+void frmKAIMONO::removeMenus()
+{
+    for (QPointer<QMenu>& menu : m_menus) {
+        if (!menu) continue;
+        if (auto* main = qobject_cast<QMainWindow*>(ryori().MainForm.data()))
+            main->menuBar()->removeAction(menu->menuAction());
+        menu->deleteLater();
+        menu = nullptr;
+    }
 }
 
 void frmKAIMONO::resizeEvent(QResizeEvent* event)
@@ -560,6 +610,7 @@ void frmKAIMONO::closeEvent(QCloseEvent* event)
     m_shoku.reset();
     m_ryori.reset();
     m_kondt.reset();
+    removeMenus();
     if (m_kikan) m_kikan->FrmUnload();
     if (m_print) m_print->SubFrmUnload();
     if (m_goods) m_goods->SubFrmUnload();

@@ -10,6 +10,7 @@
 #include "recipebook/shopping/KaimonoBook.h"
 
 class QLabel;
+class QMenu;
 class QRadioButton;
 class QToolButton;
 
@@ -70,6 +71,8 @@ protected:
 
 private:
     void buildControls();
+    void mergeMenus();
+    void removeMenus();
     void openDatabases();
     void openPeriod();
     void onGridClick();
@@ -91,6 +94,8 @@ private:
     QPointer<frmKikanSet> m_kikan;
     QPointer<PrintDialogWindow> m_print;
     QPointer<frmP003> m_goods;
+    // The menus this window puts into the main window's menu bar while it is open.
+    std::array<QPointer<QMenu>, 3> m_menus{};
 
     std::array<QToolButton*, 4> imgToolIcon{};
     QLabel* lblKikan = nullptr;

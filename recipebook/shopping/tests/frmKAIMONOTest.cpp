@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -200,6 +202,16 @@ TEST_F(ShoppingWindow, TheFourthTabOpensTheListAndItsCloseIconEndsTheRecipeBook)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("料理（買い物リスト）"));
     ASSERT_NE(w->periodDialog(), nullptr);
+    // Its menus join the frame's menu bar; "期間設定" brings the period dialog forward.
+    auto* data = main->findChild<QMenu*>("mnuData");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->title(), QStringLiteral("買物リスト"));
+    QAction* period = main->findChild<QAction*>("mnuToolItem_0");
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->text(), QStringLiteral("期間設定"));
+    shopping::frmKikanSet* dialog = w->periodDialog();
+    period->trigger();
+    EXPECT_EQ(w->periodDialog(), dialog);
     // With the print dialog open the frame neither switches tabs nor closes.
     choosePeriod(*w);
     click(w, "imgToolIcon_0");
@@ -208,8 +220,11 @@ TEST_F(ShoppingWindow, TheFourthTabOpensTheListAndItsCloseIconEndsTheRecipeBook)
     EXPECT_EQ(main->NowTab(), 3);
     click(w->printDialog(), "cmdPR_2");
     // The close icon with no other window left ends the recipe book.
+    QPointer<QMenu> menu(data);
     click(w, "imgToolIcon_3");
     EXPECT_EQ(ended.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull());
 }
 
 }  // namespace
