@@ -161,6 +161,27 @@ TEST_F(ShoppingWindow, ANewUserPicksAPeriodUnticksTwoRowsAddsAGoodAndPrints)
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
 }
 
+TEST_F(ShoppingWindow, ThePrintDialogResetsTheListsCancelFlagThroughItsInterface)
+{
+    frmKAIMONO w;
+    w.show();
+    choosePeriod(w);
+    const QString pdf = pdfFor(QStringLiteral("kaimonoReset"));
+    // A cancel left from an earlier run: the dialog sets the flag back before it prints.
+    w.SubSetPrKACancelFlag(1);
+    click(&w, "imgToolIcon_0");
+    ASSERT_NE(w.printDialog(), nullptr);
+    click(w.printDialog(), "cmdPR_0");
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(QStringLiteral("鶏肉")), nullptr);
+    // With the flag set while the list prints, nothing reaches the printer.
+    const QString cancelled = pdfFor(QStringLiteral("kaimonoCancelled"));
+    w.SubSetPrKACancelFlag(1);
+    w.SubPrintKaimono();
+    EXPECT_FALSE(QFile::exists(cancelled));
+}
+
 TEST_F(ShoppingWindow, PrintingBeforeAPeriodIsChosenAsksForOne)
 {
     pdfFor(QStringLiteral("kaimonoNoPeriod"));
