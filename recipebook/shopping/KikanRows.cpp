@@ -87,6 +87,10 @@ KikanRows::KikanRows(QWidget* dialog, const std::array<int, 2>& rowTop,
         QFont f(QStringLiteral("ＭＳ ゴシック"), 9);
         f.setBold(true);
         days->setFont(f);
+        // The narrow list keeps its day readable with a slim arrow.
+        days->setStyleSheet(
+            QStringLiteral("QComboBox { padding-left: 2px; } "
+                           "QComboBox::drop-down { width: 12px; }"));
         days->installEventFilter(this);
         placeTw(days, 3840, top - 20, 750, 300);
         cboDate[size_t(r)] = days;
