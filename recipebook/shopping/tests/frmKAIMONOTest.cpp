@@ -182,6 +182,20 @@ TEST_F(ShoppingWindow, ThePrintDialogResetsTheListsCancelFlagThroughItsInterface
     EXPECT_FALSE(QFile::exists(cancelled));
 }
 
+TEST_F(ShoppingWindow, WithoutTheRecipeDatabaseTheWindowSaysSoAndListsTheFoods)
+{
+    ASSERT_TRUE(QFile::remove(ryoriFolder() + QStringLiteral("Ryori.mdb")));
+    frmKAIMONO w;
+    EXPECT_EQ(
+        shownMessages,
+        QStringList{QStringLiteral("買い物リスト画面でRyori.mdbファイルの処理に失敗しました")});
+    w.show();
+    choosePeriod(w);
+    auto* grid = w.findChild<FlexGrid*>("grdKAIMONO");
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("キャベツ"));
+}
+
 TEST_F(ShoppingWindow, PrintingBeforeAPeriodIsChosenAsksForOne)
 {
     pdfFor(QStringLiteral("kaimonoNoPeriod"));
