@@ -1170,6 +1170,20 @@ TEST_F(CardFormatPrint, SearchKeysStandAboveTheTableAndTheGolfList)
     click(dialog.get(), "cmdPR_0");
     text = readBack();
     EXPECT_FALSE(text.find(QStringLiteral("検索キー")));
+
+    // The golf list prints the keys by their place, 30 mm apart, under its heading.
+    cardsByCode[1][QStringLiteral("ScoreOut")] = 45;
+    auto golf = open(401);
+    golf->SubSetSearchKeys({QStringLiteral("文庫"), QStringLiteral("父")});
+    answers = {ms::vbOK};
+    click(golf.get(), "cmdPR_0");
+    text = readBack();
+    for (const Placed& p : {Placed{"文庫", 0}, Placed{"父", 30}}) {
+        const pdftext::Word* w = text.find(QString::fromUtf8(p.key), 0);
+        ASSERT_TRUE(w) << p.key;
+        EXPECT_NEAR(leftMm(w), 5 + 5 + p.x + 1, 1.0) << p.key;
+        EXPECT_NEAR(middleMm(w), 10 + 11.5, 1.0) << p.key;
+    }
 }
 
 // The social book's side, as a small program would give it: gifts from its records, address
