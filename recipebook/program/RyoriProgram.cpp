@@ -21,6 +21,7 @@
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
+#include "recipebook/takeover/basRyoriConv.h"
 
 namespace recipebook {
 
@@ -80,6 +81,7 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmKOSeibun(parent); });
     // Command "18": the answer to the daily log's diet navigator.
     Start::SubSetDNaviMain(&nutrition::basDNavi::SubDNaviMain);
+    takeover::SubRegisterTakeover();
 }
 
 }  // namespace recipebook
