@@ -391,8 +391,7 @@ void TakeoverJob::SubRyoriConvert(QString& folder)
                                   : 0;
                 insertRow(
                     db, QStringLiteral("R_料理材料"),
-                    QStringLiteral(
-                        "%1 , %2 , %3 , %4 , %5 , %6 , %7 , %8 , %9 , %10 , %11 , %12 , %13")
+                    QStringLiteral("%1 , %2 , %3 , %4 , %5 , %6 , %7 , %8 , %9 , %10")
                         .arg(recipeKey(r))
                         .arg(num(text(r, 8, 2)))
                         .arg(k)

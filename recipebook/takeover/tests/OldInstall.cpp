@@ -52,22 +52,22 @@ OldInstall smallInstall()
     OldInstall d;
     d.foods = {{"1", "0100100", "00", "こめ", 356, 0, 0, 0},
                {"1", "1200300", "00", "にんじん", 37, 1, 5, 1500},
-               {"3", "0400100", "00", "わが家のみそ", 190, 120, 0, 0},
-               {"3", "0800500", "00", "自家製ベーコン", 400, 25, 0, 0}};
+               {"8", "0400100", "00", "わが家のみそ", 190, 120, 0, 0},
+               {"8", "0800500", "00", "自家製ベーコン", 400, 25, 0, 0}};
     d.recipes = {{"000001",
                   "にんじんごはん",
-                  {{"1", "120030000"}, {"3", "040010000"}},
+                  {{"1", "120030000"}, {"8", "040010000"}},
                   {QStringLiteral("米を洗う"), QStringLiteral("にんじんを切る")}},
                  {"000002",
                   "ベーコン炒め",
-                  {{"3", "080050000"}, {"1", "010010000"}},
+                  {{"8", "080050000"}, {"1", "010010000"}},
                   {QStringLiteral("炒める")}}};
     for (int day = 1; day <= 7; ++day) {
         const QString date = QStringLiteral("200403%1").arg(day, 2, 10, QChar(u'0'));
         d.menus.push_back({date, "001", "1", "1", "010010000", 1});
-        d.menus.push_back({date, "002", "2", "3", "040010000", 0.5f});
-        d.menus.push_back({date, "003", "3", "9", "03000001 ", 1});
-        d.menus.push_back({date, "004", "3", "3", "080050000", 2});
+        d.menus.push_back({date, "002", "2", "8", "040010000", 0.5f});
+        d.menus.push_back({date, "003", "3", "3", "03000001 ", 1});
+        d.menus.push_back({date, "004", "3", "8", "080050000", 2});
     }
     d.persons = {{3, "父", 300, 400}, {12, "母", 270, 360}};
     d.goods = {QStringLiteral("洗剤"), QStringLiteral("ラップ")};
@@ -79,7 +79,7 @@ OldInstall largeInstall(int foods, int recipes, int days)
     OldInstall d;
     for (int i = 0; i < foods; ++i)
         d.foods.push_back(
-            {i % 3 ? "1" : "3",
+            {i % 3 ? "1" : "8",
              QStringLiteral("%1%2").arg(1 + i % 18, 2, 10, QChar(u'0')).arg(i, 5, 10, QChar(u'0')),
              "00", QStringLiteral("食品%1").arg(i), int16_t(i % 500), int16_t(i % 30), 0, 0});
     auto item = [&](int i) {
