@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "platform/jet/Jet.h"
+#include "platform/testing/TestSupport.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/takeover/basRyoriConv.h"
 #include "recipebook/takeover/tests/OldInstall.h"
@@ -55,43 +57,139 @@ TEST_F(Driver, FourthVersionComesOverWhole)
     EXPECT_EQ(count("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人"), 2);
 
     // Every ingredient and every food row of the menus names a food of the new food file.
-    platform::jet::Error err;
-    auto shoku = platform::jet::Database::open(ryoriFolder() + "Shoku.mdb", true, &err);
-    ASSERT_TRUE(shoku);
-    auto foodExists = [&](int kind, const QString& code, int shape) {
-        auto rs = shoku->openRecordset(QStringLiteral("SELECT COUNT(*) FROM S_食品マスタ WHERE "
-                                                      "ShKubun=%1 AND ShCd='%2' AND ShKeijyoCd=%3")
-                                           .arg(kind)
-                                           .arg(code)
-                                           .arg(shape),
-                                       &err);
-        return rs && !rs->eof() && rs->value(0).toInt() == 1;
-    };
-    auto ryoriDb = platform::jet::Database::open(ryoriFolder() + "Ryori.mdb", true, &err);
-    auto rows = ryoriDb->openRecordset(
-        "SELECT RyZaiKubun, RyZaiCd, RyZaiKeijyoCd FROM R_料理材料 WHERE RyKubun=101", &err);
-    int seen = 0;
-    for (; rows && !rows->eof(); rows->moveNext(), ++seen)
-        EXPECT_TRUE(
-            foodExists(rows->value(0).toInt(), rows->value(1).toString(), rows->value(2).toInt()))
-            << rows->value(1).toString().toStdString();
-    EXPECT_EQ(seen, 4);
-    auto kondt = platform::jet::Database::open(ryoriFolder() + "Kondt.mdb", true, &err);
-    auto menu = kondt->openRecordset(
-        "SELECT KoZaiKubun, KoZaiShCd, KoZaiCdSub FROM K_献立材料 WHERE KoGroupCd=1 AND "
-        "KoZaiType=1",
-        &err);
-    seen = 0;
-    for (; menu && !menu->eof(); menu->moveNext(), ++seen)
-        EXPECT_TRUE(
-            foodExists(menu->value(0).toInt(), menu->value(1).toString(), menu->value(2).toInt()))
-            << menu->value(1).toString().toStdString();
-    EXPECT_EQ(seen, 21);
+    const FoodRefs refs = foodReferences(ryoriFolder());
+    EXPECT_EQ(refs.ingredients, 4);
+    EXPECT_EQ(refs.menuFoods, 21);
+    EXPECT_EQ(refs.missing, 0) << refs.missingCodes.join(" | ").toStdString();
     // The log names the older system foods that came over as the family's own.
     QFile log(m_root + "cvtryori.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("にんじん"))) << text.toStdString();
+}
+
+// Each guard leaves the recipe folder byte for byte as it was and answers false.
+TEST_F(Driver, GuardsLeaveTheRecipeFolderAsItWas)
+{
+    writeVersion4(m_old, smallInstall());
+    const QString empty = platform::testing::makeTempFolder("empty-old");
+    struct Case
+    {
+        const char* name;
+        QString folder;
+        int kind;
+        std::function<void()> before;
+        takeover::FaultHook fault;
+        bool savedStays;
+    };
+    const Case cases[] = {
+        {"empty folder", QString(), 4, {}, {}, false},
+        {"relative folder", QStringLiteral("old/install"), 4, {}, {}, false},
+        {"kind 7", m_old, 7, {}, {}, false},
+        {"no older files", empty, 4, {}, {}, false},
+        {"recipes writer fails",
+         m_old,
+         4,
+         {},
+         [](const QString& step) { return step == QStringLiteral("recipes"); },
+         false},
+        {"template missing",
+         m_old,
+         4,
+         [this] { QFile::rename(m_root + "Def/Ryodef/KJNKo.mdb", m_root + "KJNKo.keep"); },
+         {},
+         false},
+        {"stale SvRyori6", m_old, 4, [this] { QDir().mkpath(m_root + "SvRyori6"); }, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before) c.before();
+        const auto before = snapshot();
+        shownMessages.clear();
+        EXPECT_FALSE(convert(c.folder, c.kind, c.fault));
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(shownMessages.size(), 1) << shownMessages.join(" | ").toStdString();
+        EXPECT_FALSE(QDir(m_root + "NwRyori6").exists());
+        EXPECT_EQ(QDir(m_root + "SvRyori6").exists(), c.savedStays);
+        QDir(m_root + "SvRyori6").removeRecursively();
+        QFile::rename(m_root + "KJNKo.keep", m_root + "Def/Ryodef/KJNKo.mdb");
+    }
+    EXPECT_TRUE(shownMessages.value(0).startsWith(QStringLiteral("前回のデータの引継ぎ")));
+}
+
+TEST_F(Driver, FailureMessageNamesTheStep)
+{
+    writeVersion4(m_old, smallInstall());
+    EXPECT_FALSE(
+        convert(m_old, 4, [](const QString& s) { return s == QStringLiteral("recipes"); }));
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].startsWith(QStringLiteral("データの引継ぎに失敗しました。(")))
+        << shownMessages[0].toStdString();
+    // A damaged older file stops the run the same way.
+    QFile bad(m_old + "kondt.dat");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(700, 'x'));
+    bad.close();
+    shownMessages.clear();
+    const auto before = snapshot();
+    EXPECT_FALSE(convert(m_old, 4));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].contains(QStringLiteral("Kondt.dat")))
+        << shownMessages[0].toStdString();
+}
+
+// A saved folder goes back when the recipe folder is missing, or when the marker of a swap
+// that broke off is there; then the run goes on.
+TEST_F(Driver, LeftoverSavedFolderGoesBack)
+{
+    writeVersion4(m_old, smallInstall());
+    for (bool marker : {false, true}) {
+        SCOPED_TRACE(marker);
+        QDir().rename(m_root + "ryori", m_root + "SvRyori6");
+        if (marker) {
+            QDir().mkpath(ryoriFolder());
+            QFile(m_root + "SvRyori6.run").open(QIODevice::WriteOnly);
+        }
+        ASSERT_TRUE(convert(m_old, 4)) << shownMessages.join(" | ").toStdString();
+        EXPECT_FALSE(QDir(m_root + "SvRyori6").exists());
+        EXPECT_FALSE(QFile::exists(m_root + "SvRyori6.run"));
+        EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理マスタ WHERE RyKubun=101"), 2);
+    }
+}
+
+// Command "19": the part the item names is replaced, or none; the rest stays byte for byte.
+TEST_F(Driver, RestoreReplacesOnlyTheNamedPart)
+{
+    writeVersion4(m_old, smallInstall());
+    struct Case
+    {
+        const char* item;
+        QStringList replaced;
+    };
+    const Case cases[] = {{"kon20040301.lzh", {"Kondt.mdb"}},
+                          {"KOS.lzh", {}},
+                          {"ki_backup", {"KJNKo.mdb"}},
+                          {"xyz", {}},
+                          {"Sh", {"Convinf.dat", "Shoku.mdb", "変換.mdb"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const auto before = snapshot();
+        ASSERT_TRUE(restore(m_old, 4, c.item)) << shownMessages.join(" | ").toStdString();
+        const auto after = snapshot();
+        QStringList changed;
+        for (const auto& entry : after) {
+            const QString name = entry.first;
+            const QByteArray bytes = entry.second;
+            auto it = std::find_if(before.begin(), before.end(),
+                                   [&](const auto& b) { return b.first == name; });
+            if (it == before.end() || it->second != bytes) changed << name;
+        }
+        EXPECT_EQ(changed, c.replaced);
+        EXPECT_FALSE(QDir(m_root + "NwRyori6").exists());
+    }
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_献立材料 WHERE KoGroupCd=1"), 28);
+    EXPECT_EQ(count("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人"), 2);
 }
 
 }  // namespace

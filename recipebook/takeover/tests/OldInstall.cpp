@@ -251,6 +251,42 @@ void writeVersion4(const QString& folder, const OldInstall& d)
     writeOld(folder + "rd03/ryokey.dat", layouts::ryokey(), keywords);
 }
 
+FoodRefs foodReferences(const QString& folder)
+{
+    FoodRefs refs;
+    platform::jet::Error err;
+    auto shoku = platform::jet::Database::open(folder + "Shoku.mdb", true, &err);
+    if (!shoku) return refs;
+    auto check = [&](const QString& file, const QString& sql, int& counter) {
+        auto db = platform::jet::Database::open(folder + file, true, &err);
+        auto rs = db ? db->openRecordset(sql, &err) : nullptr;
+        for (; rs && !rs->eof(); rs->moveNext()) {
+            ++counter;
+            auto found = shoku->openRecordset(
+                QStringLiteral("SELECT COUNT(*) FROM S_食品マスタ WHERE ShKubun=%1 AND ShCd='%2' "
+                               "AND ShKeijyoCd=%3")
+                    .arg(rs->value(0).toInt())
+                    .arg(rs->value(1).toString())
+                    .arg(rs->value(2).toInt()),
+                &err);
+            if (!found || found->eof() || found->value(0).toInt() != 1) {
+                ++refs.missing;
+                refs.missingCodes << rs->value(0).toString() + u' ' + rs->value(1).toString();
+            }
+        }
+    };
+    check(QStringLiteral("Ryori.mdb"),
+          QStringLiteral(
+              "SELECT RyZaiKubun, RyZaiCd, RyZaiKeijyoCd FROM R_料理材料 WHERE RyKubun=101"),
+          refs.ingredients);
+    check(
+        QStringLiteral("Kondt.mdb"),
+        QStringLiteral("SELECT KoZaiKubun, KoZaiShCd, KoZaiCdSub FROM K_献立材料 WHERE KoGroupCd=1 "
+                       "AND KoZaiType=1"),
+        refs.menuFoods);
+    return refs;
+}
+
 void TakeoverTest::SetUp()
 {
     RyoriTest::SetUp();

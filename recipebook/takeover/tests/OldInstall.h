@@ -65,6 +65,15 @@ void writeOld(const QString& path, const platform::oldrecords::FileLayout& layou
               const std::vector<std::vector<uint8_t>>& records);
 std::vector<uint8_t> foodRecord(const OldFood& food);
 
+// Counts the ingredient rows of kind 101 recipes and the food rows of the menus (group 1) in
+// the recipe folder, and those of them that name no food of its "Shoku.mdb".
+struct FoodRefs
+{
+    int ingredients = 0, menuFoods = 0, missing = 0;
+    QStringList missingCodes;
+};
+FoodRefs foodReferences(const QString& ryoriFolder);
+
 // The recipe installation, its take-over templates, and a family registry of two members
 // linked to the older persons 3 and 12.
 class TakeoverTest : public ryoritest::RyoriTest
