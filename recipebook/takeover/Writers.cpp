@@ -587,7 +587,7 @@ bool TakeoverJob::FncKondt6Convert(QString& folder)
             if (text(r, 14, 3) != QStringLiteral("000")) {
                 const long long d = num(text(r, 6, 8));
                 if (d != prevDate) snack = -1;
-                const int m = int(num(text(r, 19, 1)));
+                const int m = int(num(text(r, 19, 1, true)));
                 seq = m != prevMeal ? 0 : seq + 1;
                 prevMeal = m;
                 prevDate = d;
@@ -649,7 +649,7 @@ bool TakeoverJob::FncKosusume6Convert(QString& folder)
         }
         while (Btr.BtrStat == 0) {
             const auto& r = kos.Rec;
-            QString meal = text(r, 19, 1);
+            QString meal = text(r, 19, 1, true);
             if (meal.isEmpty()) meal = QStringLiteral("3");
             const long long code = num(text(r, 0, 6));
             if (text(r, 14, 3) == QStringLiteral("000")) {

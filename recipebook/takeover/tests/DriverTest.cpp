@@ -68,6 +68,30 @@ TEST_F(Driver, FourthVersionComesOverWhole)
     EXPECT_TRUE(text.contains(QStringLiteral("にんじん"))) << text.toStdString();
 }
 
+// A third-version folder is copied first, with its recipe files lying directly in it, then
+// taken over as a fourth-version one; "DT5.ORB" is not copied.
+TEST_F(Driver, ThirdVersionFolderWithRecipesInIt)
+{
+    writeVersion4(m_old, smallInstall());
+    for (const QString& name : QDir(m_old + "rd03").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::rename(m_old + "rd03/" + name, m_old + name));
+    ASSERT_TRUE(QDir(m_old + "rd03").removeRecursively());
+    QFile(m_old + "dt5.orb").open(QIODevice::WriteOnly);
+    TakeoverJob job;
+    QString folder = m_old;
+    job.SubSetFolders(m_root, QStringLiteral("ryori/"), QStringLiteral("com/"));
+    job.RunMode = 0;
+    job.FlgShoku = job.FlgRyori = 1;
+    ASSERT_TRUE(QDir().mkpath(job.WorkRoot));
+    ASSERT_TRUE(job.FncVer3Prepare(folder));
+    EXPECT_TRUE(QFile::exists(job.V3Folder + "rd03/ryorim.dat"));
+    EXPECT_FALSE(QFile::exists(job.V3Folder + "dt5.orb"));
+    QDir(m_root + "NwRyori6").removeRecursively();
+    ASSERT_TRUE(convert(m_old, 3)) << shownMessages.join(" | ").toStdString();
+    EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理マスタ WHERE RyKubun=101"), 2);
+    EXPECT_EQ(foodReferences(ryoriFolder()).missing, 0);
+}
+
 // Each guard leaves the recipe folder byte for byte as it was and answers false.
 TEST_F(Driver, GuardsLeaveTheRecipeFolderAsItWas)
 {

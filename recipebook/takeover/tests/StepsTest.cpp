@@ -79,6 +79,10 @@ TEST(OldFood, ConversionToTheFifthVersionLayout)
 class Steps : public TakeoverTest
 {
 protected:
+    static void copyFileForTest(const QString& from, const QString& to)
+    {
+        ASSERT_TRUE(QFile::copy(from, to));
+    }
     void SetUp() override
     {
         TakeoverTest::SetUp();
@@ -250,6 +254,112 @@ TEST_F(Steps, SnackMealsFollowTheDaysMeal4Rows)
             "Kondt.mdb",
             "SELECT KoKubun, KoSeqNo FROM K_献立材料 WHERE KoGroupCd=1 ORDER BY KoKubun, KoSeqNo"),
         (QStringList{"1,0", "4,0", "4,1", "4,2", "4,3"}));
+}
+
+// Conversion tables put in the templates later work as they say: an older system food listed
+// in "Convinf2.dat" with a record of type "2" comes over under its new key, with its own
+// names and the values of the fifth-version food of that key.
+TEST_F(Steps, ConversionRecordsCarryOlderSystemFoods)
+{
+    std::vector<uint8_t> listed(16, 0);
+    fields::putText(listed, 0, 1, "0");
+    fields::putText(listed, 1, 1, "1");
+    fields::putText(listed, 2, 7, "0100100");
+    fields::putText(listed, 9, 2, "00");
+    writeOld(job.CnvFolder + "Convinf2.dat", layouts::convinf2(), {listed});
+    std::vector<uint8_t> conv(32, 0);
+    fields::putText(conv, 0, 1, "2");
+    fields::putText(conv, 1, 1, "1");
+    fields::putText(conv, 2, 7, "0100100");
+    fields::putText(conv, 9, 2, "00");
+    fields::putText(conv, 11, 1, "1");
+    fields::putText(conv, 12, 7, "01088");
+    fields::putText(conv, 19, 2, "00");
+    writeOld(job.CnvFolder + "Convinf.dat", layouts::convinf(), {conv});
+    std::vector<uint8_t> fifth(380, 0);
+    layouts::FoodRec f = layouts::clearFood();
+    f.kind = "1";
+    f.code = "01088  ";
+    f.name1 = QStringLiteral("めし");
+    f.snm = QStringLiteral("ごはん");
+    f.ints[0] = 156;
+    layouts::encodeFood5(f, fifth, true);
+    writeOld(job.CnvFolder + "Shokum5.org", layouts::shokum5(), {fifth});
+    writeOld(m_old + "shokum.dat", layouts::shokum(),
+             {foodRecord({"1", "0100100", "00", "こめ", 356})});
+    ASSERT_TRUE(job.FncShokuConvert(m_old));
+    platform::oldrecords::OldRecordFile shokum5;
+    ASSERT_EQ(shokum5.open(job.V5Folder + "shokum5.dat", "lumo"), platform::oldrecords::Ok);
+    ASSERT_EQ(shokum5.records().size(), 1u);
+    const layouts::FoodRec got = layouts::decodeFood5(shokum5.records()[0]);
+    EXPECT_EQ(got.code, QStringLiteral("01088  "));
+    EXPECT_EQ(got.name1, QStringLiteral("こめ"));
+    EXPECT_EQ(got.snm, QStringLiteral("ごはん"));
+    EXPECT_EQ(got.ints[0], 156);
+    EXPECT_TRUE(job.LogLines.isEmpty()) << job.LogLines.join(" ").toStdString();
+}
+
+// A fifth-version system food the delivered tables lack comes over as the family's own; one
+// they hold is left to them.
+TEST_F(Steps, FifthVersionSystemFoodsTheTablesLack)
+{
+    job.Kind = 5;
+    exec(m_root + "Def/Ryodef/", "Shoku.mdb",
+         "INSERT INTO S_食品マスタ "
+         "VALUES(1,'01088',0,'めし','','','','','','',2020,20201225,0,0,0,0,0)");
+    std::vector<std::vector<uint8_t>> foods;
+    for (const char* code : {"01088", "99999"}) {
+        layouts::FoodRec f = layouts::clearFood();
+        f.kind = "1";
+        f.code = layouts::code7(code);
+        f.name1 = QStringLiteral("食品%1").arg(code);
+        f.update = "20030101";
+        std::vector<uint8_t> r(380, 0);
+        layouts::encodeFood5(f, r, true);
+        foods.push_back(r);
+    }
+    writeOld(job.V5Folder + "Shokum5.dat", layouts::shokum5(), foods);
+    writeOld(job.V5Folder + "Code5.dat", layouts::code5(), {});
+    QString folder = job.V5Folder;
+    job.SubShoku6Convert(folder);
+    EXPECT_EQ(
+        v6Rows("Shoku.mdb", "SELECT ShKubun, ShCd, ShNm1 FROM S_食品マスタ ORDER BY ShKubun"),
+        (QStringList{QStringLiteral("1,01088,めし"), QStringLiteral("101,9900100,食品99999")}));
+    EXPECT_EQ(v6Rows("変換.mdb", "SELECT * FROM ユーザー変換"),
+              QStringList{"1,99999,0,101,9900100,0"});
+    EXPECT_TRUE(job.LogLines.join(" ").contains(QStringLiteral("食品99999")));
+}
+
+// The recommended menus of the template stay unless the source has some.
+TEST_F(Steps, RecommendedMenusReplacedOnlyWhenTheSourceHasSome)
+{
+    job.FlgKondt = 1;
+    copyFileForTest(m_root + "Def/Ryodef/Kondt.mdb", job.V6Folder + "Kondt.mdb");
+    exec(job.V6Folder, "Kondt.mdb", "INSERT INTO K_おすすめ献立 VALUES(2,1,6,0,0,5,0,'旬の献立')");
+    writeOld(job.V5Folder + "Kosusume5.dat", layouts::kosusume5(), {});
+    QString folder = job.V5Folder;
+    EXPECT_TRUE(job.FncKosusume6Convert(folder));
+    EXPECT_EQ(v6("Kondt.mdb", "SELECT COUNT(*) FROM K_おすすめ献立").toInt(), 1);
+    std::vector<uint8_t> title(76, 0), row(76, 0);
+    for (auto* r : {&title, &row}) {
+        fields::putText(*r, 0, 6, "000009");
+        fields::putText(*r, 6, 8, "00000000");
+        fields::putText(*r, 70, 1, "9");
+    }
+    fields::putText(title, 14, 3, "000");
+    fields::putText(title, 40, 30, QStringLiteral("秋の献立"));
+    fields::putText(row, 14, 3, "001");
+    fields::putText(row, 19, 1, "2");
+    fields::putText(row, 20, 1, "1");
+    fields::putText(row, 21, 9, "010010000");
+    writeOld(job.V5Folder + "Kosusume5.dat", layouts::kosusume5(), {title, row});
+    EXPECT_TRUE(job.FncKosusume6Convert(folder));
+    EXPECT_EQ(v6Rows("Kondt.mdb", "SELECT KoKubun, KoDate, KoTitle FROM K_おすすめ献立"),
+              QStringList{QStringLiteral("3,9,秋の献立")});
+    EXPECT_EQ(
+        v6Rows("Kondt.mdb",
+               "SELECT KoKubun, KoBunruiCd1, KoSeqNo, KoZaiShCd FROM K_献立材料 WHERE KoGroupCd=2"),
+        QStringList{QStringLiteral("2,6,1,0100100")});
 }
 
 }  // namespace
