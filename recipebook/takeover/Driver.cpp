@@ -255,6 +255,8 @@ bool TakeoverJob::runSteps(QString& folder)
                                         msg::kUtilTitle);
         return false;
     };
+    // The recipe folder must lie in an absolute data root: nothing is made anywhere else.
+    if (!QDir::isAbsolutePath(DataRoot) || DataRoot == QStringLiteral("/")) return notFound();
     if (!guardSource(folder, Kind)) return notFound();
     if (!takeBackLeftover()) {
         writeLog(QStringLiteral("中止しました。"));

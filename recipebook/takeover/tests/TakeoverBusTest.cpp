@@ -54,5 +54,24 @@ TEST_F(TakeoverBus, FourthVersionInstallationThroughConvertStart)
     EXPECT_FALSE(QDir(m_root + "SvRyori6").exists());
 }
 
+TEST_F(TakeoverBus, BackUpShowRestoresOnePart)
+{
+    writeVersion4(m_old, smallInstall());
+    const auto before = snapshot();
+    const CallResult r = proxy->call("BackUpShow", {QString(m_old + ",4,ki20040301.lzh")},
+                                     ClassProxy::Wait::ForUser);
+    ASSERT_TRUE(r.ok) << r.errorMessage.toStdString();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, QStringLiteral("ConvertEnd"));
+    EXPECT_EQ(events[0].second.value(0), QVariant(true));
+    EXPECT_EQ(scalar("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人").toInt(), 2);
+    const auto after = snapshot();
+    for (const auto& entry : before)
+        if (!entry.first.startsWith(QStringLiteral("KJNKo")) &&
+            !entry.first.endsWith(QStringLiteral(".pre")))
+            EXPECT_TRUE(std::find(after.begin(), after.end(), entry) != after.end())
+                << entry.first.toStdString();
+}
+
 }  // namespace
 }  // namespace recipebook::takeovertest
