@@ -616,8 +616,10 @@ void addOthers(common::TemplateCatalog& catalog)
                         "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
                         "KoPhotoNo SHORT, KoPhoto TEXT(255))"),
          {}});
+    // The household goods the shopping list offers (numbers from 1001 for the user's own).
     kondt.addTable({QStringLiteral("K_日用品"),
-                    QStringLiteral("CREATE TABLE K_日用品 (KItemNo SHORT, KItemNm TEXT(40))"),
+                    QStringLiteral("CREATE TABLE K_日用品 (KItemNo SHORT, KItemNm TEXT(20), "
+                                   "CONSTRAINT pk PRIMARY KEY (KItemNo))"),
                     {}});
     // The food-code conversion table of the take-over of older data: the system replacements
     // come with the installation (none are known), the user conversions are written by a run.
