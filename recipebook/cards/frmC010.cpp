@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDate>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -38,6 +40,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/CardMessages.h"
+#include "recipebook/cards/CardPictures.h"
 #include "recipebook/cards/CardSettings.h"
 #include "recipebook/cards/RyoriPrint.h"
 #include "recipebook/cards/frmC015.h"
@@ -132,18 +135,36 @@ void frmC010::buildControls()
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
         b->setText(QString::fromUtf8(kToolCaptions[i]));
         place(b, kToolLeft[i], 120, 840, 720);
-        connect(b, &QToolButton::clicked, this, [this, i] { SubToolCommand(int16_t(i)); });
+        // The command pictures are drawn for the card; the caption stands under them.
+        b->setIcon(QPixmap::fromImage(pictures::toolIcon(i, QSize(32, 28))));
+        b->setIconSize(QSize(32, 28));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        if (i != 8)
+            connect(b, &QToolButton::clicked, this, [this, i] { SubToolCommand(int16_t(i)); });
         imgToolIcon[size_t(i)] = b;
     }
-    // The page button at rest has no command; its two halves are the next and previous icons.
-    imgToolIcon[8]->hide();
-    place(imgToolIcon[10], 5430, 120, 420, 720);
-    place(imgToolIcon[9], 5850, 120, 420, 720);
+    // The page button: at rest (8) it has no command; pointing at its left half shows the
+    // previous icon (10), at its right half the next icon (9), each over the whole button.
+    for (int i : {8, 9, 10}) {
+        imgToolIcon[size_t(i)]->setMouseTracking(true);
+        imgToolIcon[size_t(i)]->installEventFilter(this);
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 11}) {
+        imgToolIcon[size_t(i)]->setMouseTracking(true);
+        imgToolIcon[size_t(i)]->installEventFilter(this);
+    }
+    imgToolIcon[9]->hide();
+    imgToolIcon[10]->hide();
     imgToolIcon[11]->hide();
     for (int i = 2; i <= 4; ++i) {
         auto* f = new QToolButton(picTool);
         f->setObjectName(QStringLiteral("imgToolIconF_%1").arg(i));
         f->setText(QString::fromUtf8(kToolCaptions[i]));
+        f->setIcon(imgToolIcon[size_t(i)]->icon());
+        f->setIconSize(QSize(32, 28));
+        f->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        f->setAutoRaise(true);
         f->setEnabled(false);
         place(f, kToolLeft[i], 120, 840, 720);
         f->hide();
@@ -416,6 +437,18 @@ void frmC010::onNameCommitted(QObject* target, const QString& committed, const Q
 
 bool frmC010::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (int i = 0; i < 12; ++i) {
+            if (watched != imgToolIcon[size_t(i)]) continue;
+            if (i == 8 || i == 9 || i == 10) {
+                const double x = static_cast<QSinglePointEvent*>(event)->position().x();
+                SubPageHalf(x <= imgToolIcon[size_t(i)]->width() / 2.0 ? 10 : 9);
+            } else {
+                SubPageHalf(8);
+            }
+            break;
+        }
+    }
     // The servings and the budget take digits only; every key press in the servings marks
     // the card changed.
     if (watched == txtRyNum && event->type() == QEvent::FocusOut) recompute();
@@ -426,6 +459,13 @@ bool frmC010::eventFilter(QObject* watched, QEvent* event)
         if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0) >= u'0' && t.at(0) <= u'9')) return true;
     }
     return RyoriTabWindow::eventFilter(watched, event);
+}
+
+void frmC010::SubPageHalf(int icon)
+{
+    if (icon == 8 && m_ToolIconIdx != 8) return;
+    m_ToolIconIdx = icon == 8 ? -1 : 8;
+    for (int i : {8, 9, 10}) imgToolIcon[size_t(i)]->setVisible(i == icon);
 }
 
 void frmC010::setSpecial(int16_t flag)

@@ -103,6 +103,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Shows the page button at rest (8) or with its previous (10) or next (9) half pointed at.
+    void SubPageHalf(int icon);
     // Fits the tool strip, the tabs, the grid and the tab's side panel to the window's size.
     void SubFormLayout();
     void ensureLoaded();
@@ -234,7 +236,9 @@ private:
     QLabel* picSeibun = nullptr;
     QPushButton* cmdDetail = nullptr;
     QPointer<QWidget> m_EvtDetail;
-    QPointer<QWidget> m_RefFood;  // the food card opened for reference
+    QPointer<QWidget> m_RefFood;
+    int m_ToolIconIdx =
+        -1;  // 8 while a half of the page button shows  // the food card opened for reference
     QWidget* picBody = nullptr;
     QMenuBar* mnuBar = nullptr;
     QList<QAction*> mnuDataItem;

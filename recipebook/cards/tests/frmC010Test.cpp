@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -57,8 +58,23 @@ protected:
         return c;
     }
     FlexGrid* grid() { return find<FlexGrid>("grdRY"); }
+    // Moves the mouse over a tool icon, at x from its left edge (the middle when -1).
+    void pointAt(int index, int x = -1)
+    {
+        auto* b =
+            find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(index).toUtf8().constData());
+        const QPointF at(x < 0 ? b->width() / 2 : x, b->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, at, b->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+    }
     void tool(int index)
     {
+        // The next and previous commands are the halves of the page button, shown by pointing.
+        if (index == 9 || index == 10) {
+            auto* page = find<QToolButton>("imgToolIcon_8");
+            if (page->isVisible()) pointAt(8, index == 10 ? 2 : page->width() - 2);
+        }
         QTest::mouseClick(
             find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(index).toUtf8().constData()),
             Qt::LeftButton);
@@ -283,6 +299,33 @@ TEST_F(CardWindow, TheMenusRunTheCommandsAndFollowTheirAvailability)
     EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("サラダ"));
     EXPECT_TRUE(item("mnuDataItem_4")->isEnabled());
     EXPECT_TRUE(item("mnuDataItem_5")->isEnabled());
+}
+
+TEST_F(CardWindow, ThePageButtonShowsTheHalfPointedAtAndPagesByIt)
+{
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
+    addCard(102, 1, 0, QStringLiteral("スープ"), QStringLiteral("すーぷ"), 2);
+    open();
+    tool(1);
+    const auto shown = [this](int i) {
+        return find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(i).toUtf8().constData())
+            ->isVisible();
+    };
+    EXPECT_TRUE(shown(8));
+    EXPECT_FALSE(shown(9) || shown(10));
+    pointAt(8, 2);
+    EXPECT_TRUE(shown(10));
+    EXPECT_FALSE(shown(8) || shown(9));
+    pointAt(10, find<QToolButton>("imgToolIcon_10")->width() - 2);
+    EXPECT_TRUE(shown(9));
+    EXPECT_FALSE(shown(10));
+    QTest::mouseClick(find<QToolButton>("imgToolIcon_9"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("サラダ"));
+    // Pointing at another command puts the page button back to rest.
+    pointAt(0);
+    EXPECT_TRUE(shown(8));
+    EXPECT_FALSE(shown(9) || shown(10));
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_0")->icon().isNull());
 }
 
 TEST_F(CardWindow, ResizingFitsTheTabsAndTheGrid)
