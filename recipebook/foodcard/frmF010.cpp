@@ -1003,13 +1003,30 @@ void frmF010::onNameCommitted(QObject* target, const QString& committed, const Q
 
 void frmF010::showHiddenData()
 {
-    for (int r = 1; r < grdBunrui->Rows(); ++r)
+    for (int r = 1; r < grdBunrui->Rows(); ++r) {
+        grdBunrui->setRowData(r, 0);
         for (int c = 0; c < 4; ++c) grdBunrui->setTextMatrix(r, c, QString());
+    }
     if (int(m_Bunrui.size()) + 1 >= grdBunrui->Rows()) grdBunrui->setRows(int(m_Bunrui.size()) + 2);
     for (size_t i = 0; i < m_Bunrui.size(); ++i) {
         const int r = int(i) + 1;
-        grdBunrui->setTextMatrix(r, 0, QString::number(m_Bunrui[i].cd1));
-        grdBunrui->setTextMatrix(r, 1, QString::number(m_Bunrui[i].cd2));
+        // Names from the group tree of the recipe book; the row data is the pair's place in
+        // the tree (groups and their sub-groups in display order), 0 when it is not there.
+        const auto& tree = ryori().ShokuGunTbl;
+        int pos = 0;
+        int found = 0;
+        for (size_t g = 1; g < tree.size() && found == 0; ++g)
+            for (size_t k = 1; k < tree[g].Sub.size(); ++k) {
+                ++pos;
+                if (tree[g].ShGunBunruiCd1 != m_Bunrui[i].cd1 ||
+                    tree[g].Sub[k].ShGunBunruiCd2 != m_Bunrui[i].cd2)
+                    continue;
+                found = pos;
+                grdBunrui->setTextMatrix(r, 0, tree[g].ShGunNm);
+                grdBunrui->setTextMatrix(r, 1, tree[g].Sub[k].ShGunNm);
+                break;
+            }
+        grdBunrui->setRowData(r, found);
         grdBunrui->setTextMatrix(r, 2,
                                  nutrition::basSeibun::FncPlainNumber(double(m_Bunrui[i].rate)));
         grdBunrui->setTextMatrix(

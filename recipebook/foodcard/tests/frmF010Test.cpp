@@ -310,6 +310,27 @@ TEST_F(FoodCardWindowTest, TheMenusRunTheCommandsAndFollowTheirAvailability)
               QStringLiteral("ヘルプ"));
 }
 
+TEST_F(FoodCardWindowTest, TheHiddenGridsCarryTheGroupSharesThroughAnOverwrite)
+{
+    addFood(3, "07012", 0, "梅");
+    shoku(QStringLiteral("INSERT INTO S_食品分類 VALUES(3,'07012',0,1,3,1,2,50,1.5)"));
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    auto* shares = find<FlexGrid>("grdBunrui");
+    EXPECT_FALSE(shares->isVisible());
+    EXPECT_EQ(shares->TextMatrix(1, 0), QStringLiteral("第1群 魚・肉・卵・大豆"));
+    EXPECT_EQ(shares->TextMatrix(1, 1), QStringLiteral("肉類"));
+    EXPECT_EQ(shares->TextMatrix(1, 2), QStringLiteral("50"));
+    EXPECT_EQ(shares->RowData(1).toInt(), 2);
+    EXPECT_FALSE(find<FlexGrid>("grdAnimal")->isVisible());
+    type("txtShBnm", QStringLiteral("自家製"));
+    tool(3);
+    EXPECT_EQ(value("Shoku.mdb", "ShRate", "S_食品分類", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("50"));
+    EXPECT_EQ(value("Shoku.mdb", "ShGunBunruiCd2", "S_食品分類", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("2"));
+}
+
 TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
 {
     addFood(3, "07012", 0, "梅");
