@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -121,6 +122,42 @@ QImage toolIcon(int index, QSize size)
             arrow(p, QPointF(w * 0.94, h * 0.5), w * 0.16, false, index == 9 ? accent : rest);
             break;
         }
+        default:
+            break;
+    }
+    return image;
+}
+
+QImage toolBase(int part, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    const double w = size.width(), h = size.height();
+    // A warm strip, lighter at the top, with a darker line along the bottom.
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, QColor(255, 228, 196));
+    g.setColorAt(1, QColor(240, 190, 140));
+    p.fillRect(QRectF(0, 0, w, h), g);
+    p.setPen(QColor(200, 140, 90));
+    p.drawLine(QPointF(0, h - 1), QPointF(w, h - 1));
+    switch (part) {
+        case 0:  // left end: a rounded edge
+        case 4:
+            p.setPen(QColor(210, 150, 100));
+            p.drawLine(QPointF(part == 0 ? 0 : w - 1, 0), QPointF(part == 0 ? 0 : w - 1, h));
+            break;
+        case 1:  // a slot: a faint recess behind the command
+            p.setPen(QColor(255, 244, 230));
+            p.drawLine(QPointF(2, 6), QPointF(2, h - 6));
+            p.setPen(QColor(226, 176, 130));
+            p.drawLine(QPointF(w - 2, 6), QPointF(w - 2, h - 6));
+            break;
+        case 2:  // separator: a groove
+            p.setPen(QColor(200, 140, 90));
+            p.drawLine(QPointF(w / 2 - 1, 8), QPointF(w / 2 - 1, h - 8));
+            p.setPen(QColor(255, 244, 230));
+            p.drawLine(QPointF(w / 2, 8), QPointF(w / 2, h - 8));
+            break;
         default:
             break;
     }

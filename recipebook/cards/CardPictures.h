@@ -14,6 +14,10 @@ namespace recipebook::cards::pictures {
 // button at rest, 9 its right half pointed at (next), 10 its left half (previous)).
 QImage toolIcon(int index, QSize size);
 
+// The pieces the tool bar is painted from: 0 left end, 1 command slot, 2 separator, 3 fill,
+// 4 right end.
+QImage toolBase(int part, QSize size);
+
 // An author at the stove in a chef's hat and apron; the author number picks the colours.
 QImage authorPortrait(int author, QSize size);
 

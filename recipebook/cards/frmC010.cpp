@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -130,6 +131,22 @@ void frmC010::buildControls()
     auto* picTool = new QWidget(this);
     picTool->setObjectName(QStringLiteral("picTool"));
     place(picTool, 0, 0, 12495, 960);
+    picTool->setAutoFillBackground(true);
+    {
+        QPalette tp = picTool->palette();
+        tp.setColor(QPalette::Window, QColor(251, 205, 160));
+        picTool->setPalette(tp);
+    }
+    // The pieces the strip is painted from on every resize.
+    const int baseWidths[5] = {34, 56, 13, 58, 3};
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = new QLabel(picTool);
+        piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
+        piece->setPixmap(QPixmap::fromImage(pictures::toolBase(i, QSize(baseWidths[i], tw(960)))));
+        piece->setGeometry(0, 0, baseWidths[i], tw(960));
+        piece->hide();
+        imgToolBase[size_t(i)] = piece;
+    }
     for (int i = 0; i < 12; ++i) {
         auto* b = new QToolButton(picTool);
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
@@ -550,8 +567,11 @@ void frmC010::SubFormLayout()
     // The tool strip spans the card; the tabs and the grid take the room below the card's head.
     const int W = picBody->width() * kTwipsPerPixel;
     const int H = picBody->height() * kTwipsPerPixel;
-    if (QWidget* strip = picBody->findChild<QWidget*>(QStringLiteral("picTool")))
+    if (QWidget* strip = picBody->findChild<QWidget*>(QStringLiteral("picTool"))) {
         place(strip, 0, 0, std::max(12495, W), 960);
+        common::basFrmDisp::SubDrawToolBar(strip, imgToolBase[0], imgToolBase[1], imgToolBase[2],
+                                           imgToolBase[3], imgToolBase[4], 9);
+    }
     const int tabW = W - 30 - 80;
     const int tabH = H - 2880 - 100;
     if (tabW <= 0 || tabH <= 0) return;

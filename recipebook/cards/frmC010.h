@@ -237,6 +237,7 @@ private:
     QPushButton* cmdDetail = nullptr;
     QPointer<QWidget> m_EvtDetail;
     QPointer<QWidget> m_RefFood;
+    std::array<QLabel*, 5> imgToolBase{};
     int m_ToolIconIdx =
         -1;  // 8 while a half of the page button shows  // the food card opened for reference
     QWidget* picBody = nullptr;

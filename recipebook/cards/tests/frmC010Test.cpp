@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "CardFixture.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/CardMessages.h"
@@ -326,6 +327,8 @@ TEST_F(CardWindow, ThePageButtonShowsTheHalfPointedAtAndPagesByIt)
     EXPECT_TRUE(shown(8));
     EXPECT_FALSE(shown(9) || shown(10));
     EXPECT_FALSE(find<QToolButton>("imgToolIcon_0")->icon().isNull());
+    // The strip behind the commands is painted from its drawn pieces.
+    EXPECT_FALSE(common::SkinCanvas::layer(find<QWidget>("picTool")).isNull());
 }
 
 TEST_F(CardWindow, ResizingFitsTheTabsAndTheGrid)
