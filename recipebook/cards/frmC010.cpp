@@ -17,8 +17,8 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
