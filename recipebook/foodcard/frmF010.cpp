@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -313,6 +314,13 @@ void frmF010::buildWindow()
         });
     for (QLineEdit* e : {txtShCd1, txtShCd2, txtShCd3})
         connect(e, &QLineEdit::returnPressed, cmdDisp, &QToolButton::click);
+    for (size_t i = 0; i < 2; ++i) {
+        // An emptied name takes its reading with it; a reading is typed as full-width hiragana.
+        connect(txtShNm[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
+            if (t.isEmpty()) txtShYomi[i]->clear();
+        });
+        txtShYomi[i]->installEventFilter(this);
+    }
     connect(txtShCd1, &QLineEdit::editingFinished, this, [this] {
         lblGun->setText(foodcard::FncGroupName(RyoriDataFolder(), txtShCd1->text().toInt()));
     });
@@ -1039,6 +1047,16 @@ void frmF010::showHiddenData()
 
 bool frmF010::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == txtShYomi[0] || watched == txtShYomi[1]) && event->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(event)->text();
+        if (!t.isEmpty() && t.at(0).isPrint()) {
+            const QString kana = platform::text::toHiragana(platform::text::toWide(t));
+            if (!kana.isEmpty() && kana != t) {
+                static_cast<QLineEdit*>(watched)->insert(kana);
+                return true;
+            }
+        }
+    }
     if (watched == txtForm && event->type() == QEvent::MouseButtonRelease) {
         SubSubFormHide();
         openShapes();

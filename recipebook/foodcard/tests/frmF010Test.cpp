@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -256,6 +257,29 @@ TEST_F(FoodCardWindowTest, TheReadingComesFromTheInputMethod)
     QCoreApplication::sendEvent(name, &commit);
     EXPECT_EQ(name->text(), QStringLiteral("梅干し"));
     EXPECT_EQ(find("txtShYomi_0")->text(), QStringLiteral("うめぼし"));
+    // Emptying the name empties its reading.
+    name->clear();
+    EXPECT_EQ(find("txtShYomi_0")->text(), QString());
+}
+
+TEST_F(FoodCardWindowTest, AReadingIsTypedAsFullWidthHiragana)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"ｱ", "あ"}, {"a", "ａ"}, {"ウ", "う"}, {"7", "７"}};
+    for (const Case& c : cases) {
+        QLineEdit* yomi = find("txtShYomi_1");
+        yomi->clear();
+        yomi->setFocus();
+        // A key press carrying the character, as the keyboard delivers it.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                      QString::fromUtf8(c.typed));
+        QApplication::sendEvent(yomi, &key);
+        EXPECT_EQ(yomi->text(), QString::fromUtf8(c.shown)) << c.typed;
+    }
 }
 
 TEST_F(FoodCardWindowTest, TheInstalledCollectionsAreTheTablesAndTheFamilysFoods)
