@@ -542,10 +542,12 @@ void addSuppliedRows(common::TemplateDatabase& db)
 void addOthers(common::TemplateCatalog& catalog)
 {
     catalog.database(kFolder, QStringLiteral("Shoku2.mdb"))
-        .addTable({QStringLiteral("S_外食マスタ"),
-                   QStringLiteral("CREATE TABLE S_外食マスタ (SKubun BYTE, SNo LONG, "
-                                  "Sname TEXT(60), SSeibun1 SINGLE)"),
-                   {}});
+        .addTable(
+            {QStringLiteral("S_外食マスタ"),
+             QStringLiteral("CREATE TABLE S_外食マスタ (SKubun BYTE, SNo LONG, "
+                            "Sname TEXT(60), SSeibun1 SINGLE, SSeibun2 SINGLE, SSeibun3 SINGLE, "
+                            "SSeibun4 SINGLE, SSeibun5 SINGLE)"),
+             {}});
     auto& ryoriDb = catalog.database(kFolder, QStringLiteral("Ryori.mdb"));
     ryoriDb.addTable({QStringLiteral("R_料理マスタ"),
                       QStringLiteral("CREATE TABLE R_料理マスタ (RyKubun BYTE, RyCd LONG, "
@@ -597,9 +599,18 @@ void addOthers(common::TemplateCatalog& catalog)
          {}});
     kondt.addTable(
         {QStringLiteral("K_献立個人"),
-         QStringLiteral("CREATE TABLE K_献立個人 (KoGroupCd SHORT, KoKubun BYTE, "
-                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoDate LONG, KoSeqNo SHORT, "
-                        "KoDispType BYTE, KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"),
+         QStringLiteral(
+             "CREATE TABLE K_献立個人 (KoGroupCd SHORT, KoKubun BYTE, "
+             "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, KoSeqNo SHORT, "
+             "KoDispType BYTE, KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"),
+         {}});
+    // Who eats which meal: a member's row (KoBunruiCd1 1) or the outsiders' count (0), for a
+    // day or for every day (KoDate 0).
+    kondt.addTable(
+        {QStringLiteral("K_献立食数"),
+         QStringLiteral("CREATE TABLE K_献立食数 (KoGroupCd SHORT, KoKubun BYTE, "
+                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
+                        "KoShokuNum SHORT)"),
          {}});
     catalog.database(kFolder, QStringLiteral("KJNEi.mdb"))
         .addTable({QStringLiteral("J_栄養基準"),
