@@ -353,7 +353,7 @@ void KondtDay::SubCalcGaisyokuRow(common::clsDBIO* shoku2, int person, int16_t r
     static constexpr int kTargets[] = {1, 4, 5, 6, 8};
     SeibunArray& values = nutrients(6, r);
     for (int i = 0; i < 5; ++i) {
-        const float v = shoku2->GetData(h, QStringLiteral("SSeibun%1").arg(i + 1), 0).toFloat();
+        const float v = shoku2->GetData(h, QStringLiteral("SSeibun(%1)").arg(i + 1), 0).toFloat();
         values[size_t(kTargets[i])] = float(portions * double(v));
     }
     shoku2->RcClose(h);

@@ -85,6 +85,8 @@ public:
     // over its stored rows.
     bool FncLoadDayRows(common::clsDBIO& kondt);
     bool loadFailed() const { return m_loadFailed; }
+    // The day cannot be read at all (no menu database): nothing is ever written for it.
+    void SetUnreadable() { m_loadFailed = true; }
 
     // Writes the day when it was modified: in one transaction the day's menu-table rows are
     // deleted from both tables and every non-empty row is inserted at its present position.

@@ -25,7 +25,7 @@ TEST_F(CodeTables, TheTemplatesLoadIntoEveryTable)
     for (int n = 1; n <= 46; ++n) EXPECT_EQ(s.SeibunTbl[size_t(n)].StIndexCd, n);
     EXPECT_EQ(s.SeibunTbl[1].StNm, QStringLiteral("エネルギー"));
     EXPECT_EQ(s.SeibunDispSh.size(), 16u);  // element 0 unused, 15 standards
-    EXPECT_EQ(s.SeibunDispMe, (std::vector<int16_t>{0, 1}));
+    EXPECT_EQ(s.SeibunDispMe, (std::vector<int16_t>{0, 1, 4, 5, 6, 8}));
     ASSERT_EQ(s.KondtSyuTbl.size(), 7u);
     EXPECT_EQ(s.KondtSyuTbl.back().StDispNo, 101);
     EXPECT_EQ(s.KondtSyuTbl.back().StNm, QStringLiteral("Lumoraの料理集"));
