@@ -14,6 +14,7 @@
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/frmF010.h"
+#include "recipebook/menutable/frmMK01.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
 #include "recipebook/program/RyoriProgram.h"
@@ -40,9 +41,13 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_NE(dynamic_cast<frmCal*>(cal.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSub1*>(sub.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSyokai*>(author.get()), nullptr);
-    // The tab windows of later areas are not registered yet: the main window shows stand-ins.
-    for (const char* tab : {"frmK010", "frmKAIMONO"})
-        EXPECT_FALSE(common::WindowRegistry::IsRegistered(QString::fromLatin1(tab))) << tab;
+    // The shopping list's tab is not registered yet: the main window shows a stand-in.
+    EXPECT_FALSE(common::WindowRegistry::IsRegistered(QStringLiteral("frmKAIMONO")));
+    // The menu table and its dialogs are.
+    for (const char* form : {"frmK010", "frmS002", "frmS004", "frmMK01"})
+        EXPECT_TRUE(common::WindowRegistry::IsRegistered(QString::fromLatin1(form))) << form;
+    std::unique_ptr<QWidget> detail(common::WindowRegistry::Create("frmMK01"));
+    EXPECT_NE(dynamic_cast<menutable::frmMK01*>(detail.get()), nullptr);
     std::unique_ptr<QWidget> food(common::WindowRegistry::Create("frmF010"));
     EXPECT_NE(dynamic_cast<frmF010*>(food.get()), nullptr);
     std::unique_ptr<QWidget> card(common::WindowRegistry::Create("frmC010"));
