@@ -30,9 +30,10 @@ void readDish(common::clsDBIO& db, int16_t h, GaisyokuDish& d)
 std::vector<GaisyokuDish> GaisyokuStore::FncList(uint8_t kubun)
 {
     std::vector<GaisyokuDish> list;
-    const int16_t h = m_db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kGaisyokuTable,
-                                  QStringLiteral("WHERE SKubun = ") + QString::number(kubun) +
-                                      QStringLiteral(" ORDER BY SName ASC"));
+    const int16_t h =
+        m_db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kGaisyokuTable,
+                    QStringLiteral("WHERE SKubun = ") + QString::number(kubun) +
+                        QStringLiteral(" ORDER BY SName ASC"));
     if (h <= 0) return list;
     do {
         GaisyokuDish d;
@@ -45,9 +46,10 @@ std::vector<GaisyokuDish> GaisyokuStore::FncList(uint8_t kubun)
 
 bool GaisyokuStore::FncRead(uint8_t kubun, int32_t no, GaisyokuDish& dish)
 {
-    const int16_t h = m_db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kGaisyokuTable,
-                                  QStringLiteral("WHERE SKubun = ") + QString::number(kubun) +
-                                      QStringLiteral(" AND SNo = ") + QString::number(no));
+    const int16_t h =
+        m_db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kGaisyokuTable,
+                    QStringLiteral("WHERE SKubun = ") + QString::number(kubun) +
+                        QStringLiteral(" AND SNo = ") + QString::number(no));
     if (h <= 0) return false;
     readDish(m_db, h, dish);
     m_db.RcClose(h);
@@ -56,7 +58,8 @@ bool GaisyokuStore::FncRead(uint8_t kubun, int32_t no, GaisyokuDish& dish)
 
 int32_t GaisyokuStore::FncNameCount(const QString& name)
 {
-    return m_db.GetRcCount(kGaisyokuTable, QStringLiteral("SName = ") + common::FncSqlText(name.trimmed()));
+    return m_db.GetRcCount(kGaisyokuTable,
+                           QStringLiteral("SName = ") + common::FncSqlText(name.trimmed()));
 }
 
 int32_t GaisyokuStore::FncNextNo()

@@ -13,11 +13,11 @@ const QString kShokuNumTable = QStringLiteral("K_献立食数");
 
 int ServingsStore::readMarks(int32_t code, int32_t date, std::array<bool, 6>& eats)
 {
-    const int16_t h =
-        m_db.RcOpen(QStringLiteral("SELECT KoShokuNum, KoKubun"), QStringLiteral("FROM ") + kShokuNumTable,
-                    QStringLiteral("WHERE KoGroupCd = 1 AND KoBunruiCd1 = 1 AND KoBunruiCd2 = ") +
-                        QString::number(code) + QStringLiteral(" AND KoDate = ") +
-                        QString::number(date) + QStringLiteral(" ORDER BY KoKubun ASC"));
+    const int16_t h = m_db.RcOpen(
+        QStringLiteral("SELECT KoShokuNum, KoKubun"), QStringLiteral("FROM ") + kShokuNumTable,
+        QStringLiteral("WHERE KoGroupCd = 1 AND KoBunruiCd1 = 1 AND KoBunruiCd2 = ") +
+            QString::number(code) + QStringLiteral(" AND KoDate = ") + QString::number(date) +
+            QStringLiteral(" ORDER BY KoKubun ASC"));
     if (h <= 0) return 0;
     eats.fill(false);
     int rows = 0;
@@ -47,13 +47,14 @@ void ServingsStore::FncNinLoad(int32_t date, int mode, ServingsSet& set)
         eats[1] = eats[2] = eats[3] = true;
     }
     const bool dayOthers =
-        m_db.GetRcCount(kShokuNumTable, QStringLiteral("KoGroupCd = 1 AND KoBunruiCd1 = 0 AND KoDate = ") +
-                                    QString::number(date)) > 0;
+        m_db.GetRcCount(kShokuNumTable,
+                        QStringLiteral("KoGroupCd = 1 AND KoBunruiCd1 = 0 AND KoDate = ") +
+                            QString::number(date)) > 0;
     const int32_t from = dayOthers || set.dayNumbers ? date : 0;
-    const int16_t h =
-        m_db.RcOpen(QStringLiteral("SELECT KoShokuNum, KoKubun"), QStringLiteral("FROM ") + kShokuNumTable,
-                    QStringLiteral("WHERE KoGroupCd = 1 AND KoBunruiCd1 = 0 AND KoDate = ") +
-                        QString::number(from) + QStringLiteral(" ORDER BY KoKubun ASC"));
+    const int16_t h = m_db.RcOpen(
+        QStringLiteral("SELECT KoShokuNum, KoKubun"), QStringLiteral("FROM ") + kShokuNumTable,
+        QStringLiteral("WHERE KoGroupCd = 1 AND KoBunruiCd1 = 0 AND KoDate = ") +
+            QString::number(from) + QStringLiteral(" ORDER BY KoKubun ASC"));
     if (h <= 0) return;
     do {
         const int num = m_db.GetData(h, QStringLiteral("KoShokuNum"), 0).toInt();

@@ -146,7 +146,8 @@ TEST_F(CodeTables, ItemNames)
         "INSERT INTO R_料理マスタ VALUES(1,5,0,'肉じゃが','にくじゃが','   ',4,0,0,0,0,0,0,0,0,0)");
     exec(ryoriFolder(), "Ryori.mdb",
          "INSERT INTO R_料理マスタ VALUES(1,6,1,'カレー','かれー','甘口',4,0,0,0,0,0,0,0,0,0)");
-    exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(2,3,'ハンバーグ定食',850,0,0,0,0)");
+    exec(ryoriFolder(), "Shoku2.mdb",
+         "INSERT INTO S_外食マスタ VALUES(2,3,'ハンバーグ定食',850,0,0,0,0)");
     common::clsDBIO shoku, ryoriDb, shoku2;
     ASSERT_TRUE(shoku.DbOpen(ryoriFolder(), "Shoku.mdb"));
     ASSERT_TRUE(ryoriDb.DbOpen(ryoriFolder(), "Ryori.mdb"));
