@@ -1,5 +1,6 @@
 #include "recipebook/menutable/KondtDay.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -196,6 +197,37 @@ bool KondtDay::FncLoadDayRows(common::clsDBIO& kondt)
     SubInitRows();
     bool ok = true;
     const QString day = num(dayKey());
+    // Every member's own amounts of the day in one read, looked up by meal, member and stored
+    // position: the first stored row of each counts, as a lookup row by row would find it.
+    struct Amount
+    {
+        uint8_t dispType;
+        float quantity;
+        int16_t unit;
+        uint8_t eaten;
+    };
+    QHash<QString, Amount> amounts;
+    auto key = [](int meal, int32_t member, int seq) {
+        return QStringLiteral("%1/%2/%3").arg(meal).arg(member).arg(seq);
+    };
+    const int16_t a =
+        kondt.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kKojin,
+                     QStringLiteral("WHERE KoGroupCd=1 AND KoBunruiCd1 = 1 AND KoDate=") + day);
+    if (a < 0) ok = false;
+    if (a > 0) {
+        do {
+            const QString k = key(kondt.GetData(a, QStringLiteral("KoKubun"), 0).toInt(),
+                                  kondt.GetData(a, QStringLiteral("KoBunruiCd2"), 0).toInt(),
+                                  kondt.GetData(a, QStringLiteral("KoSeqNo"), 0).toInt());
+            if (amounts.contains(k)) continue;
+            amounts.insert(
+                k, Amount{uint8_t(kondt.GetData(a, QStringLiteral("KoDispType"), 0).toInt()),
+                          kondt.GetData(a, QStringLiteral("KoBunryou"), 0).toFloat(),
+                          int16_t(kondt.GetData(a, QStringLiteral("KoZaiTaniCd"), 0).toInt()),
+                          uint8_t(kondt.GetData(a, QStringLiteral("KoEiFlg"), 0).toInt())});
+        } while (kondt.RCNext(a));
+        kondt.RcClose(a);
+    }
     const int16_t h =
         kondt.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kZai,
                      QStringLiteral("WHERE KoGroupCd=1 AND KoBunruiCd1 = 0 AND KoDate=") + day +
@@ -216,21 +248,12 @@ bool KondtDay::FncLoadDayRows(common::clsDBIO& kondt)
             row(0, meal, pos) = family;
             for (int i = 1; i <= memberCount(); ++i) {
                 MenuRow copy = family;
-                const int16_t g =
-                    kondt.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kKojin,
-                                 QStringLiteral("WHERE KoGroupCd=1 AND Kokubun = ") + num(meal) +
-                                     QStringLiteral(" AND KoBunruiCd1 = 1 AND KoBunruiCd2 = ") +
-                                     num(memberCode(i)) + QStringLiteral(" AND KoDate =") + day +
-                                     QStringLiteral(" AND KoSeqNo =") + num(family.KoSeqNo));
-                if (g < 0) ok = false;
-                if (g > 0) {
-                    copy.KoDispType =
-                        uint8_t(kondt.GetData(g, QStringLiteral("KoDispType"), 0).toInt());
-                    copy.KoBunryou = kondt.GetData(g, QStringLiteral("KoBunryou"), 0).toFloat();
-                    copy.KoZaiTaniCd =
-                        int16_t(kondt.GetData(g, QStringLiteral("KoZaiTaniCd"), 0).toInt());
-                    copy.KoEiFlg = uint8_t(kondt.GetData(g, QStringLiteral("KoEiFlg"), 0).toInt());
-                    kondt.RcClose(g);
+                const auto found = amounts.constFind(key(meal, memberCode(i), family.KoSeqNo));
+                if (found != amounts.constEnd()) {
+                    copy.KoDispType = found->dispType;
+                    copy.KoBunryou = found->quantity;
+                    copy.KoZaiTaniCd = found->unit;
+                    copy.KoEiFlg = found->eaten;
                 } else {
                     if (copy.KoZaiType != 1) {
                         copy.KoBunryou = 1;
