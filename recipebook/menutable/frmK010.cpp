@@ -997,8 +997,10 @@ void frmK010::SubEnsureGridRows(int16_t index, int16_t row, int16_t force)
     FlexGrid* check = index == 5 ? checkGrid(5) : planGrid(index);
     if (!check) return;
     if (check->Rows() > row + 1 && force != 1) return;
-    if (index != 5) planGrid(index)->setRows(row + 2);
-    checkGrid(index)->setRows(row + 2);
+    // A grid never has fewer than the 11 rows a cleared grid shows.
+    const int rows = std::max(row + 2, 11);
+    if (index != 5) planGrid(index)->setRows(rows);
+    checkGrid(index)->setRows(rows);
 }
 
 void frmK010::SubDispKondt(int32_t kazokuCd)
