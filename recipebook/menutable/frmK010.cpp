@@ -29,9 +29,11 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
+#include "recipebook/cards/frmC010.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basKazoku.h"
+#include "recipebook/foodcard/frmF010.h"
 #include "recipebook/menutable/MenuMessages.h"
 #include "recipebook/menutable/MenuReads.h"
 #include "recipebook/menutable/frmK014.h"
@@ -274,6 +276,11 @@ frmK010::frmK010(QWidget* parent) : RyoriTabWindow(parent)
 
 frmK010::~frmK010()
 {
+    // The windows this one owns go first, while the members their handlers touch still exist.
+    m_unloading = true;
+    const auto owned = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : owned)
+        if (child->isWindow()) delete child;
     if (ryori().MenuTable == this) ryori().MenuTable = nullptr;
     if (ryori().Bas000Owner == this) nutrition::bas000::SubClearDbRefs();
 }
@@ -2037,30 +2044,30 @@ void frmK010::SubOpenReference()
     if (m_CurGrid < 0 || m_CurGrid > 4) return;
     FlexGrid* plan = planGrid(m_CurGrid);
     const int r = std::max(0, plan->Row());
-    bool food = false, recipe = false;
+    bool hasFood = false, hasRecipe = false;
     int firstFood = -1, firstRecipe = -1;
     for (int i = 0; i < plan->Rows() && i <= m_day.lastRow(0); ++i) {
         if (!plan->IsSelected(i)) continue;
         const uint8_t t = m_day.row(0, m_CurMeal, i).KoZaiType;
-        if (t == 1 && !food) {
-            food = true;
+        if (t == 1 && !hasFood) {
+            hasFood = true;
             firstFood = i;
         }
-        if (t == 2 && !recipe) {
-            recipe = true;
+        if (t == 2 && !hasRecipe) {
+            hasRecipe = true;
             firstRecipe = i;
         }
     }
     RefChoice = 0;
-    if (food && recipe) {
+    if (hasFood && hasRecipe) {
         frmK014 dialog(this);
         dialog.ProDispTYpe(2);
         connect(&dialog, &frmK014::CmdClick, this, [this](uint8_t choice) { RefChoice = choice; });
         dialog.exec();
         RefRow = int16_t(RefChoice == 1 ? firstFood : RefChoice == 2 ? firstRecipe : -1);
-    } else if (food || recipe) {
-        RefChoice = food ? 1 : 2;
-        RefRow = int16_t(food ? firstFood : firstRecipe);
+    } else if (hasFood || hasRecipe) {
+        RefChoice = hasFood ? 1 : 2;
+        RefRow = int16_t(hasFood ? firstFood : firstRecipe);
     } else {
         frmK014 dialog(this);
         dialog.ProDispTYpe(1);
@@ -2072,9 +2079,41 @@ void frmK010::SubOpenReference()
     }
     if (RefChoice == 0) return;
     const bool isFood = RefChoice == 1;
-    QWidget* card =
-        openByName(isFood ? QStringLiteral("frmF010") : QStringLiteral("frmC010"),
-                   isFood ? QStringLiteral("食品カード") : QStringLiteral("料理カード"));
+    QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
+    QWidget* card = nullptr;
+    const MenuRow shown =
+        RefRow >= 0 && RefRow <= m_day.lastRow(0) ? m_day.row(0, m_CurMeal, RefRow) : MenuRow{};
+    if (isFood) {
+        auto* food = new frmF010(owner);
+        food->setProSansyo(1);
+        connect(food, &frmF010::CmdClick, this,
+                [this](int cmd, int kubun, const QString& code, int shape, const QString& name) {
+                    EvtShokuCard_CmdClick(int16_t(cmd), uint8_t(kubun), code, int16_t(shape), name);
+                });
+        connect(food, &frmF010::NextPage, this, [this] { pageCard(false, 1); });
+        connect(food, &frmF010::PrePage, this, [this] { pageCard(false, -1); });
+        if (shown.KoZaiType == 1)
+            food->SubSetShCd(shown.KoZaiKubun, shown.KoZaiShCd, shown.KoZaiCdSub);
+        card = food;
+    } else {
+        auto* recipe = new cards::frmC010(owner);
+        recipe->ProSansyo(1);
+        connect(recipe, &cards::frmC010::SubRetRYData, this,
+                [this](int16_t& cmd, uint8_t& kubun, int32_t& cd, int16_t& sub, QString& name) {
+                    EvtRycard_SubRetRYData(cmd, kubun, cd, sub, name);
+                });
+        connect(recipe, &cards::frmC010::NextPage, this, [this] { pageCard(true, 1); });
+        connect(recipe, &cards::frmC010::PrePage, this, [this] { pageCard(true, -1); });
+        if (shown.KoZaiType == 2) {
+            recipe->SubNaiyouRyCd(shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub);
+            recipe->ProDispRyNum(shown.KoBunryou);
+        }
+        recipe->SubGetKoKijunData(ryori().KijunSeibunLTbl, ryori().KijunSeibunUTbl);
+        card = recipe;
+    }
+    card->setObjectName(isFood ? QStringLiteral("frmF010") : QStringLiteral("frmC010"));
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    card->setWindowFlag(Qt::Window);
     QPointer<QWidget>& ref = isFood ? EvtShokuCard : EvtRycard;
     ref = card;
     connect(card, &QObject::destroyed, this, [this, isFood] {
@@ -2085,9 +2124,114 @@ void frmK010::SubOpenReference()
             main->SubSansyoMode(isFood ? 2 : 1, 0);
         FormActivate();
     });
+    card->resize(size());
     card->show();
     if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data()))
         main->SubSansyoMode(isFood ? 2 : 1, 1);
+}
+
+void frmK010::refreshConnection(bool recipe)
+{
+    std::unique_ptr<common::clsDBIO>& db = recipe ? DbRyori : DbShoku;
+    const QString file = recipe ? QStringLiteral("Ryori.mdb") : QStringLiteral("Shoku.mdb");
+    if (db) db->DbClose();
+    db = std::make_unique<common::clsDBIO>();
+    if (!db->DbOpen(RyoriDataFolder(), file)) {
+        db.reset();
+        basMsg::SubFileErrMsg(msg::kCaption, file);
+    }
+    nutrition::bas000::SubSetDbRefs(this, DbShoku.get(), DbRyori.get(), DbRyori.get());
+}
+
+void frmK010::EvtRycard_SubRetRYData(int16_t cmd, uint8_t kubun, int32_t cd, int16_t sub,
+                                     const QString& name)
+{
+    if (CurPerson > 0) refreshConnection(true);
+    if (cmd == 2 || m_CurGrid < 0 || m_CurGrid > 4) return;
+    FlexGrid* plan = planGrid(m_CurGrid);
+    const int r = plan->Row();
+    if (cmd == 7) {
+        if (cd == 0) return;
+        const MenuRow empty;
+        const MenuRow& R =
+            r >= 0 && r <= m_day.lastRow(CurPerson) ? m_day.row(CurPerson, m_CurMeal, r) : empty;
+        const bool differs = R.KoZaiKubun != kubun || R.KoZaiRyCd != cd || R.KoZaiCdSub != sub;
+        if ((R.KoZaiKubun != 0 && differs) || (R.KoZaiKubun == 0 && kubun != 0))
+            SubPutPickedItem(2, kubun, cd, QString(), sub);
+        return;
+    }
+    for (int16_t i = 0; i <= m_day.lastRow(CurPerson); ++i) {
+        MenuRow& row = m_day.row(CurPerson, m_CurMeal, i);
+        if (row.KoZaiKubun != kubun || row.KoZaiRyCd != cd || row.KoZaiCdSub != sub) continue;
+        if (cmd == 4) {
+            KondtDay::SubClearRow(row);
+            clearGridRow(plan, i);
+            plan->setTextMatrix(i, 1, QStringLiteral("該当料理がありません"));
+        } else {
+            plan->setTextMatrix(i, 1, name);
+            row.NutrientsSet = 0;
+        }
+    }
+    SubDispTotal();
+}
+
+void frmK010::EvtShokuCard_CmdClick(int16_t cmd, uint8_t kubun, const QString& code, int16_t shape,
+                                    const QString& name)
+{
+    refreshConnection(false);
+    if (cmd == 2 || m_CurGrid < 0 || m_CurGrid > 4) return;
+    const QString trimmed = code.trimmed();
+    FlexGrid* plan = planGrid(m_CurGrid);
+    const int r = plan->Row();
+    if (cmd == 7) {
+        if (trimmed.isEmpty()) return;
+        const MenuRow empty;
+        const MenuRow& R =
+            r >= 0 && r <= m_day.lastRow(CurPerson) ? m_day.row(CurPerson, m_CurMeal, r) : empty;
+        const bool differs =
+            R.KoZaiCdSub != shape || R.KoZaiShCd.trimmed() != trimmed || R.KoZaiKubun != kubun;
+        if ((R.KoZaiKubun != 0 && differs) || (R.KoZaiKubun == 0 && kubun != 0))
+            SubPutPickedItem(1, kubun, 0, trimmed, shape);
+        return;
+    }
+    for (int16_t i = 0; i <= m_day.lastRow(CurPerson); ++i) {
+        MenuRow& row = m_day.row(CurPerson, m_CurMeal, i);
+        if (row.KoZaiCdSub != shape || row.KoZaiShCd.trimmed() != trimmed ||
+            row.KoZaiKubun != kubun)
+            continue;
+        if (cmd == 4) {
+            if (CurPerson > 0) m_day.SubClearRowNutrients(m_CurMeal, i);
+            plan->setTextMatrix(i, 1, QStringLiteral("該当食品がありません"));
+        } else {
+            plan->setTextMatrix(i, 1, name);
+            row.NutrientsSet = 0;
+            if (CurPerson > 0) calcRow(CurPerson, m_CurMeal, i);
+        }
+    }
+    SubDispTotal();
+}
+
+void frmK010::pageCard(bool recipe, int step)
+{
+    if (m_CurGrid < 0 || m_CurGrid > 4 || RefRow < 0) return;
+    FlexGrid* plan = planGrid(m_CurGrid);
+    if (step < 0 && RefRow == 0) return;
+    const uint8_t kind = recipe ? 2 : 1;
+    for (int i = RefRow + step; i >= 0 && i < plan->Rows(); i += step) {
+        if (i > m_day.lastRow(0) || !plan->IsSelected(i)) continue;
+        const MenuRow& row = m_day.row(0, m_CurMeal, i);
+        if (row.KoZaiType != kind) continue;
+        RefRow = int16_t(i);
+        if (recipe) {
+            if (auto* card = qobject_cast<cards::frmC010*>(EvtRycard.data())) {
+                card->SubNaiyouRyCd(row.KoZaiKubun, row.KoZaiRyCd, row.KoZaiCdSub);
+                card->ProDispRyNum(row.KoBunryou);
+            }
+        } else if (auto* card = qobject_cast<frmF010*>(EvtShokuCard.data())) {
+            card->SubSetShCd(row.KoZaiKubun, row.KoZaiShCd, row.KoZaiCdSub);
+        }
+        return;
+    }
 }
 
 bool frmK010::FncSansyoUnload(int16_t& flag)

@@ -171,6 +171,13 @@ private:
     void SubShowNumpad();
     void SubShowTaniList();
     void SubOpenReference();
+    void refreshConnection(bool recipe);
+    void EvtRycard_SubRetRYData(int16_t cmd, uint8_t kubun, int32_t cd, int16_t sub,
+                                const QString& name);
+    void EvtShokuCard_CmdClick(int16_t cmd, uint8_t kubun, const QString& code, int16_t shape,
+                               const QString& name);
+    // The card shows the next (1) or previous (-1) selected row of its kind.
+    void pageCard(bool recipe, int step);
     void SubOpenCollections(bool withSelection);
 
     // Row operations.

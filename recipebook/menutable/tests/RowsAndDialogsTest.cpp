@@ -10,6 +10,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "recipebook/cards/frmC010.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/menutable/GaisyokuStore.h"
 #include "recipebook/menutable/MenuMessages.h"
@@ -189,6 +190,40 @@ TEST_F(Rows, TheServingsDialogsReturnSavesTheDayBeforeShowingItAgain)
     EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoDate=20050314")), 1);
     EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
     EXPECT_FALSE(w->day().Modified);
+}
+
+TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 1, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    pickRecipeAt(0, 2, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 2, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 7);
+    Q_EMIT card->NextPage();
+    EXPECT_EQ(card->CardCd(), 8);
+    Q_EMIT card->PrePage();
+    EXPECT_EQ(card->CardCd(), 7);
+    // The recipe deleted in the card leaves its rows of the meal empty.
+    int16_t cmd = 4;
+    uint8_t kubun = 1;
+    int32_t cd = 7;
+    int16_t sub = 0;
+    QString name;
+    Q_EMIT card->SubRetRYData(cmd, kubun, cd, sub, name);
+    EXPECT_EQ(breakfast->TextMatrix(0, 1), QStringLiteral("該当料理がありません"));
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
+    card->close();
 }
 
 class ServingsDialog : public MenuWindowTest
