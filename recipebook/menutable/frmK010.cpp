@@ -413,6 +413,8 @@ void frmK010::buildControls()
     QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelpItem_0"));
     connect(help, &QAction::triggered, this, [this] { SubToolCommand(4); });
+    // Opening the menu opens the help at once, without closing the tool windows.
+    connect(mnuHelp, &QMenu::aboutToShow, this, [this] { common::basApiOld::SubShowHelp(this); });
     mnuEdit = new QMenu(QStringLiteral("行操作"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     for (int i = 0; i < 4; ++i) {
@@ -1841,6 +1843,14 @@ void frmK010::SubToolCommand(int16_t index)
             if (!FncSaveKondt()) return;
             QWidget* w = openByName(QStringLiteral("frmKikanset2"), QStringLiteral("印刷"));
             EvtKikanSet = w;
+            // The print window takes its title and paper note as properties.
+            w->setProperty("ProTitleCap",
+                           QStringLiteral("献立表を印刷する期間をｶﾚﾝﾀﾞｰから選択してください"));
+            w->setProperty(
+                "ProPRCap",
+                QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+            if (QWidget* main = ryori().MainForm)
+                basFrPos::MoveForm(w, basFrPos::FormTop(main), basFrPos::FormLeft(main) + 1440);
             connect(w, &QObject::destroyed, this, [this] { EvtKikanSet = nullptr; });
             w->show();
             break;
