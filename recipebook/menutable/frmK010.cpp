@@ -47,6 +47,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/MenuCollectionWindow.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
@@ -1936,15 +1937,44 @@ void frmK010::SubToolCommand(int16_t index)
 
 void frmK010::SubOpenCollections(bool withSelection)
 {
-    Q_UNUSED(withSelection);
     SubCloseSubForms(0);
-    QWidget* w = openByName(QStringLiteral("frmKondtsyu"), QStringLiteral("献立集"));
-    EvtKondtSyu = w;
-    connect(w, &QObject::destroyed, this, [this] {
+    QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
+    auto* collections = common::WindowRegistry::CreateAs<MenuCollectionWindow>(
+        QStringLiteral("frmKondtsyu"), owner);
+    if (!collections) {
+        // Until the menu collections are there, their place says so.
+        QWidget* w = openByName(QStringLiteral("frmKondtsyu"), QStringLiteral("献立集"));
+        EvtKondtSyu = w;
+        connect(w, &QObject::destroyed, this, [this] { EvtKondtSyu = nullptr; });
+        w->show();
+        return;
+    }
+    collections->setObjectName(QStringLiteral("frmKondtsyu"));
+    collections->setAttribute(Qt::WA_DeleteOnClose);
+    collections->setWindowFlag(Qt::Window);
+    EvtKondtSyu = collections;
+    connect(collections, &RyoriChildWindow::ULoadForm, this, [this] {
         EvtKondtSyu = nullptr;
         if (!m_unloading) FormActivate();
     });
-    w->show();
+    collections->ProDispTYpe(withSelection ? 1 : 0);
+    collections->ProDispKonTab(uint8_t(CurTab));
+    collections->ProDateY(m_day.year());
+    collections->ProDateM(m_day.month());
+    collections->ProDateD(m_day.day());
+    collections->show();
+    if (!withSelection || m_CurGrid < 0 || m_CurGrid > 4) return;
+    FlexGrid* plan = planGrid(m_CurGrid);
+    int16_t seq = 0;
+    for (int i = 0; i < plan->Rows(); ++i) {
+        if (i > m_day.lastRow(0) || !plan->IsSelected(i)) continue;
+        const MenuRow& r = m_day.row(0, m_CurMeal, i);
+        // A recipe goes over as one serving: the collections keep one person's amounts.
+        const float quantity = r.KoZaiRyCd > 0 && r.KoBunryou > 1 ? 1.f : r.KoBunryou;
+        collections->SubGetKondtData(seq++, r.KoZaiType, r.KoZaiKubun, r.KoZaiRyCd, r.KoZaiShCd,
+                                     r.KoZaiCdSub, r.KoDispType, quantity, r.KoZaiTaniCd);
+    }
+    collections->SubDispFromKondt();
 }
 
 void frmK010::reloadAfterSettings(bool rereadFamily)

@@ -8,9 +8,11 @@
 #include <QToolButton>
 
 #include "common/db/clsDBIO.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/frmC010.h"
+#include "recipebook/collections/frmKondtsyu.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/menutable/GaisyokuStore.h"
 #include "recipebook/menutable/MenuMessages.h"
@@ -20,6 +22,7 @@
 #include "recipebook/menutable/tests/MenuWindowFixture.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/MenuCollectionWindow.h"
 #include "recipebook/shell/frmCal.h"
 
 namespace recipebook::menutable::test {
@@ -226,6 +229,61 @@ TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
     card->close();
 }
 
+// The menu collections as the menu table sees them: what it was handed.
+class RecordingCollections : public MenuCollectionWindow
+{
+public:
+    using MenuCollectionWindow::MenuCollectionWindow;
+    void ProDispTYpe(uint8_t type) override { dispType = type; }
+    void ProDispKonTab(uint8_t) override {}
+    void ProDateY(int16_t) override {}
+    void ProDateM(int16_t) override {}
+    void ProDateD(int16_t d) override { day = d; }
+    void SubGetKondtData(int16_t seq, uint8_t itemType, uint8_t, int32_t recipeCode,
+                         const QString& foodCode, int16_t, uint8_t, float quantity,
+                         int16_t) override
+    {
+        rows << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(seq)
+                    .arg(itemType)
+                    .arg(recipeCode)
+                    .arg(foodCode)
+                    .arg(double(quantity));
+    }
+    void SubDispFromKondt() override { shown = true; }
+    void SubFrmUnload() override { close(); }
+    static inline QStringList rows;
+    static inline int dispType = -1;
+    static inline int day = 0;
+    static inline bool shown = false;
+};
+
+TEST_F(Rows, TheSelectedRowsGoToTheMenuCollectionsWithOneServingOfARecipe)
+{
+    common::WindowRegistry::Scoped fake(QStringLiteral("frmKondtsyu"), [](QWidget* parent) {
+        return new RecordingCollections(parent);
+    });
+    RecordingCollections::rows.clear();
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 1, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    pad({"8", "0"});
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 1, 0);
+    ctrlClickCell(breakfast, 3, 0);  // an empty row beyond the day's rows is not handed over
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    EXPECT_EQ(RecordingCollections::dispType, 1);
+    EXPECT_EQ(RecordingCollections::day, 14);
+    EXPECT_EQ(RecordingCollections::rows,
+              (QStringList{QStringLiteral("0:2:7::1"), QStringLiteral("1:1:0:99001:80")}));
+    EXPECT_TRUE(RecordingCollections::shown);
+}
+
 class ServingsDialog : public MenuWindowTest
 {
 protected:
@@ -424,6 +482,40 @@ TEST_F(DetailWindow, ShowsStandardIntakeAndRatioOfTheLastComputation)
     EXPECT_EQ(grid->TextMatrix(protein, 4), QStringLiteral("0"));
     // The food view's last nutrient is left out.
     EXPECT_EQ(grid->Rows(), int(s.SeibunDispSh.size()) - 1);
+}
+
+}  // namespace
+}  // namespace recipebook::menutable::test
+
+namespace recipebook::menutable::test {
+namespace {
+
+class WithCollections : public Rows
+{
+};
+
+TEST_F(WithCollections, RowsGoToTheCollectionsAndComeBackIntoAnotherMeal)
+{
+    common::WindowRegistry::Scoped real(QStringLiteral("frmKondtsyu"), [](QWidget* parent) {
+        return new collections::frmKondtsyu(parent);
+    });
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    auto* list =
+        qobject_cast<collections::frmKondtsyu*>(w->subWindow(QStringLiteral("frmKondtsyu")));
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdKONDT"));
+    ASSERT_NE(grid, nullptr);
+    clickCell(grid, 1, 2);
+    list->findChild<QComboBox*>(QStringLiteral("cboToki"))->setCurrentIndex(2);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdKCopy")), Qt::LeftButton);
+    EXPECT_EQ(w->day().row(0, 3, 0).KoZaiRyCd, 7);
+    EXPECT_FLOAT_EQ(w->day().row(0, 3, 0).KoBunryou, 3);
+    EXPECT_FLOAT_EQ(w->day().row(1, 3, 0).KoBunryou, 1);
+    EXPECT_EQ(w->planGrid(2)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+    EXPECT_EQ(w->planGrid(2)->TextMatrix(0, 2), QStringLiteral("3"));
 }
 
 }  // namespace
