@@ -13,6 +13,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/collections/frmKondtsyu.h"
+#include "recipebook/collections/frmReizouko.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/menutable/GaisyokuStore.h"
 #include "recipebook/menutable/MenuMessages.h"
@@ -516,6 +517,25 @@ TEST_F(WithCollections, RowsGoToTheCollectionsAndComeBackIntoAnotherMeal)
     EXPECT_FLOAT_EQ(w->day().row(1, 3, 0).KoBunryou, 1);
     EXPECT_EQ(w->planGrid(2)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
     EXPECT_EQ(w->planGrid(2)->TextMatrix(0, 2), QStringLiteral("3"));
+}
+
+}  // namespace
+}  // namespace recipebook::menutable::test
+
+namespace recipebook::menutable::test {
+namespace {
+
+TEST_F(WithCollections, TheFridgeCheckOpensThroughTheHiddenSearch)
+{
+    common::WindowRegistry::Scoped fridge(QStringLiteral("frmReizouko"), [](QWidget* parent) {
+        return new collections::frmReizouko(parent);
+    });
+    open();
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_1")), Qt::LeftButton);
+    ASSERT_NE(w->searchWindow(), nullptr);
+    EXPECT_FALSE(w->searchWindow()->isVisible());
+    ASSERT_NE(w->searchWindow()->fridgeCheck(), nullptr);
+    EXPECT_TRUE(w->searchWindow()->fridgeCheck()->isVisible());
 }
 
 }  // namespace

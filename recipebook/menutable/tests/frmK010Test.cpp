@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
@@ -230,6 +231,26 @@ TEST_F(MenuWindow, AFailedSaveKeepsTheRowsAndTheWindowOpen)
     // Moving to another day fails the same way and stays.
     click(QStringLiteral("btnDay_1"));
     EXPECT_EQ(w->day().dayKey(), 20050314);
+}
+
+TEST_F(MenuWindow, ADayThatCannotBeReadIsReportedAndNeverWrittenOver)
+{
+    exec(
+        ryoriFolder(), QStringLiteral("Kondt.mdb"),
+        QStringLiteral("INSERT INTO K_献立材料 VALUES(1,1,0,0,0,20050314,0,0,2,1,7,'',0,0,4,0,1)"));
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"), QStringLiteral("DROP TABLE K_献立個人"));
+    open();
+    EXPECT_EQ(shownMessages.value(0), msg::kLoadFailed);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+    exec(
+        ryoriFolder(), QStringLiteral("Kondt.mdb"),
+        QStringLiteral("CREATE TABLE K_献立個人 (KoGroupCd SHORT, KoKubun BYTE, KoBunruiCd1 SHORT, "
+                       "KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, KoSeqNo SHORT, "
+                       "KoDispType BYTE, KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"));
+    clickCell(w->planGrid(0), 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgRowEdit_3")), Qt::LeftButton);
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoDate=20050314")), 1);
 }
 
 TEST_F(MenuWindow, UntickingAnEatenDishLowersTheDaysTotal)
