@@ -4,6 +4,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "recipebook/menutable/KondtDay.h"
+#include "recipebook/menutable/ServingsStore.h"
 #include "recipebook/nutrition/tests/NutritionFixture.h"
 
 namespace recipebook::menutable {
@@ -268,6 +269,35 @@ INSTANTIATE_TEST_SUITE_P(Portions, EatingOut,
                                            PortionCase{"ThreeAndAHalf", 3.5f, 3200},
                                            PortionCase{"One", 1.f, 800}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace recipebook::menutable
+
+namespace recipebook::menutable {
+namespace {
+
+TEST_F(DayStore, BothServingSetsAreWrittenInOneTransaction)
+{
+    kexec("INSERT INTO K_献立食数 VALUES(1,1,1,11,0,0,1)");
+    ServingsStore store(kondt);
+    ServingsSet set;
+    set.members = {11, 12};
+    store.FncNinLoad(20050314, 0, set);
+    EXPECT_FALSE(set.dayNumbers);
+    set.others[1] = 12;
+    QString error;
+    ASSERT_TRUE(store.FncNinSave({0, 20050314}, set, error, QStringLiteral("献立人数")));
+    EXPECT_EQ(count("K_献立食数", "KoDate=0"), 15);
+    EXPECT_EQ(count("K_献立食数", "KoDate=20050314"), 15);
+    // A table that refuses the rows: the standard set deleted first comes back whole.
+    kexec("SELECT * INTO K_献立食数_rows FROM K_献立食数");
+    kexec("DROP TABLE K_献立食数");
+    kexec("CREATE TABLE K_献立食数 (KoGroupCd SHORT, KoDate LONG, KoShokuNum SHORT)");
+    kexec("INSERT INTO K_献立食数 VALUES(1,0,1)");
+    EXPECT_FALSE(store.FncNinSave({0, 20050314}, set, error, QStringLiteral("献立人数")));
+    EXPECT_TRUE(error.endsWith(QStringLiteral("献立人数 K_献立食数 INSERT エラー")));
+    EXPECT_EQ(count("K_献立食数", "KoDate=0"), 1);
+}
 
 }  // namespace
 }  // namespace recipebook::menutable
