@@ -1151,9 +1151,9 @@ void frmK010::storeKijunChoice()
 
 void frmK010::lblKonTab_Click(int16_t tab)
 {
-    if (tab + TabTop == CurPerson && !(tab == 0 && CurPerson == 0 && TabTop != 0)) return;
-    if (tab == 0 && CurPerson == 0) return;
-    if (tab > 0 && tab + TabTop > int(m_familyCodes.size())) return;
+    const int target = tab == 0 ? 0 : tab + TabTop;
+    if (target == CurPerson) return;
+    if (target > int(m_familyCodes.size())) return;
     storeKijunChoice();
     SubResetOtherGrids(0, CurPerson == 0 ? 1 : 2);
     SubCloseSubForms(0);
