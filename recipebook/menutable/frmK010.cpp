@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -48,6 +49,7 @@
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
+#include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
@@ -273,12 +275,38 @@ frmK010::frmK010(QWidget* parent) : RyoriTabWindow(parent)
     });
     SubInitView();
     ryori().MenuTable = this;
+    mergeMenus();
+}
+
+void frmK010::mergeMenus()
+{
+    // Inside the recipe book's frame the menus join the frame's menu bar, as every tab's do.
+    auto* main = qobject_cast<QMainWindow*>(ryori().MainForm.data());
+    if (!main) return;
+    for (QMenu* menu : m_menus)
+        if (menu) main->menuBar()->addMenu(menu);
+    m_menuBar->hide();
+}
+
+void frmK010::removeMenus()
+{
+    auto* main = qobject_cast<QMainWindow*>(ryori().MainForm.data());
+    for (QPointer<QMenu>& menu : m_menus) {
+        if (!menu) continue;
+        if (main) main->menuBar()->removeAction(menu->menuAction());
+        // Gone from the frame at once, even while one of its own items runs.
+        menu->setObjectName(QString());
+        for (QAction* a : menu->actions()) a->setObjectName(QString());
+        menu->deleteLater();
+        menu = nullptr;
+    }
 }
 
 frmK010::~frmK010()
 {
     // The windows this one owns go first, while the members their handlers touch still exist.
     m_unloading = true;
+    removeMenus();
     const auto owned = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : owned)
         if (child->isWindow()) delete child;
@@ -356,6 +384,7 @@ void frmK010::closeEvent(QCloseEvent* event)
         nutrition::bas000::SubClearDbRefs();
     }
     if (ryori().MenuTable == this) ryori().MenuTable = nullptr;
+    removeMenus();
     m_unloaded = true;
     RyoriTabWindow::closeEvent(event);
 }
@@ -411,6 +440,7 @@ void frmK010::buildControls()
     }
     auto* mnuHelp = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    m_menus = {mnuData, mnuTool, mnuHelp};
     QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelpItem_0"));
     connect(help, &QAction::triggered, this, [this] { SubToolCommand(4); });
@@ -1827,6 +1857,10 @@ void frmK010::SubCloseSubForms(uint8_t mode)
         w->FrmUnload();
         EvtCalender = nullptr;
     }
+    if (auto* print = qobject_cast<PeriodPrintDialog*>(EvtKikanSet.data())) {
+        EvtKikanSet = nullptr;
+        print->FrmUnload();
+    }
     closeNamed(EvtKikanSet);
     closeNamed(EvtTblAdvice);
     if (mode == 0) closeNamed(EvtSettei);
@@ -1842,17 +1876,25 @@ void frmK010::SubToolCommand(int16_t index)
     switch (index) {
         case 0: {
             if (!FncSaveKondt()) return;
-            QWidget* w = openByName(QStringLiteral("frmKikanset2"), QStringLiteral("印刷"));
+            QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
+            QWidget* w = nullptr;
+            if (auto* dialog = common::WindowRegistry::CreateAs<PeriodPrintDialog>(
+                    QStringLiteral("frmKikanset2"), owner)) {
+                dialog->setObjectName(QStringLiteral("frmKikanset2"));
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->setWindowFlag(Qt::Window);
+                dialog->ProTitleCap(
+                    QStringLiteral("献立表を印刷する期間をｶﾚﾝﾀﾞｰから選択してください"));
+                dialog->ProPRCap(
+                    QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+                w = dialog;
+            } else {
+                w = openByName(QStringLiteral("frmKikanset2"), QStringLiteral("印刷"));
+            }
             EvtKikanSet = w;
-            // The print window takes its title and paper note as properties.
-            w->setProperty("ProTitleCap",
-                           QStringLiteral("献立表を印刷する期間をｶﾚﾝﾀﾞｰから選択してください"));
-            w->setProperty(
-                "ProPRCap",
-                QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+            connect(w, &QObject::destroyed, this, [this] { EvtKikanSet = nullptr; });
             if (QWidget* main = ryori().MainForm)
                 basFrPos::MoveForm(w, basFrPos::FormTop(main), basFrPos::FormLeft(main) + 1440);
-            connect(w, &QObject::destroyed, this, [this] { EvtKikanSet = nullptr; });
             w->show();
             break;
         }

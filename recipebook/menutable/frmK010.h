@@ -15,7 +15,7 @@
 
 class QComboBox;
 class QLabel;
-class QMenu;
+#include <QMenu>
 class QMenuBar;
 class QPushButton;
 class QToolButton;
@@ -123,6 +123,8 @@ private:
     using FlexGrid = platform::flexgrid::FlexGrid;
 
     void buildControls();
+    void mergeMenus();
+    void removeMenus();
     QWidget* buildPlanPage();
     QWidget* buildCheckPage();
     void setUpGrid(FlexGrid* grid, bool plan);
@@ -216,6 +218,7 @@ private:
     // Controls.
     QMenuBar* m_menuBar = nullptr;
     QMenu* mnuEdit = nullptr;
+    std::array<QPointer<QMenu>, 3> m_menus{};
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QPushButton*, 2> btnYear{}, btnMonth{}, btnDay{};
     QPushButton* btnJUMP = nullptr;

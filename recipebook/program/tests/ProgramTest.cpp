@@ -20,9 +20,11 @@
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
+#include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
+#include "recipebook/shopping/frmKAIMONO.h"
 #include "recipebook/testsupport/RyoriFixture.h"
 
 using namespace recipebook;
@@ -43,13 +45,17 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_NE(dynamic_cast<frmCal*>(cal.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSub1*>(sub.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSyokai*>(author.get()), nullptr);
-    // The shopping list's tab is not registered yet: the main window shows a stand-in.
-    EXPECT_FALSE(common::WindowRegistry::IsRegistered(QStringLiteral("frmKAIMONO")));
-    // The menu table and its dialogs are.
+    // The menu table and its dialogs are registered.
     for (const char* form : {"frmK010", "frmS002", "frmS004", "frmMK01"})
         EXPECT_TRUE(common::WindowRegistry::IsRegistered(QString::fromLatin1(form))) << form;
     std::unique_ptr<QWidget> detail(common::WindowRegistry::Create("frmMK01"));
     EXPECT_NE(dynamic_cast<menutable::frmMK01*>(detail.get()), nullptr);
+    std::unique_ptr<QWidget> shopping(common::WindowRegistry::Create("frmKAIMONO"));
+    EXPECT_NE(dynamic_cast<shopping::frmKAIMONO*>(shopping.get()), nullptr);
+    // The menu table opens its print dialog by name and sees it through its interface.
+    std::unique_ptr<QWidget> menuPrint(common::WindowRegistry::Create("frmKikanset2"));
+    EXPECT_NE(dynamic_cast<PeriodPrintDialog*>(menuPrint.get()), nullptr);
+    menuPrint.reset();
     std::unique_ptr<QWidget> food(common::WindowRegistry::Create("frmF010"));
     EXPECT_NE(dynamic_cast<frmF010*>(food.get()), nullptr);
     std::unique_ptr<QWidget> card(common::WindowRegistry::Create("frmC010"));
