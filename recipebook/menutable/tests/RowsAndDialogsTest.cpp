@@ -15,6 +15,7 @@
 #include "recipebook/collections/frmKondtsyu.h"
 #include "recipebook/collections/frmReizouko.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/menuprint/frmKikanset2.h"
 #include "recipebook/menutable/GaisyokuStore.h"
 #include "recipebook/menutable/MenuMessages.h"
 #include "recipebook/menutable/frmMK01.h"
@@ -24,6 +25,7 @@
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP006.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
+#include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/frmCal.h"
 
 namespace recipebook::menutable::test {
@@ -536,6 +538,36 @@ TEST_F(WithCollections, TheFridgeCheckOpensThroughTheHiddenSearch)
     EXPECT_FALSE(w->searchWindow()->isVisible());
     ASSERT_NE(w->searchWindow()->fridgeCheck(), nullptr);
     EXPECT_TRUE(w->searchWindow()->fridgeCheck()->isVisible());
+}
+
+}  // namespace
+}  // namespace recipebook::menutable::test
+
+namespace recipebook::menutable::test {
+namespace {
+
+TEST_F(WithCollections, PrintingSavesTheDayAndOpensThePeriodDialog)
+{
+    common::WindowRegistry::Scoped print(QStringLiteral("frmKikanset2"), [](QWidget* parent) {
+        return new menuprint::frmKikanset2(parent);
+    });
+    open();
+    pickRecipeAt(0, 0, 7);
+    readOnly(QStringLiteral("K_献立個人"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_0")), Qt::LeftButton);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKikanset2")), nullptr);  // the failed save stops it
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"), QStringLiteral("DROP VIEW K_献立個人"));
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"),
+         QStringLiteral("SELECT * INTO K_献立個人 FROM K_献立個人_rows"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_0")), Qt::LeftButton);
+    auto* dialog = qobject_cast<PeriodPrintDialog*>(w->subWindow(QStringLiteral("frmKikanset2")));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblTitle_0"))->text(),
+              QStringLiteral("献立表を印刷する期間をｶﾚﾝﾀﾞｰから選択してください"));
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoDate=20050314")), 1);
+    // A day move closes it.
+    click(QStringLiteral("btnDay_1"));
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKikanset2")), nullptr);
 }
 
 }  // namespace
