@@ -293,12 +293,15 @@ void frmS002::SubFrmUnload() { close(); }
 
 void frmS002::closeEvent(QCloseEvent* event)
 {
-    if (m_changed && mb::FncMsgBox(msg::kUnsavedClose, mb::vbYesNo | mb::vbQuestion) != mb::vbYes) {
+    const bool stay =
+        m_changed && mb::FncMsgBox(msg::kUnsavedClose, mb::vbYesNo | mb::vbQuestion) != mb::vbYes;
+    // The place is kept whatever the answer.
+    if (QWidget* main = ryori().MainForm)
+        basFrPos::SubSaveFormPos(main, this, QStringLiteral("MAIN"));
+    if (stay) {
         event->ignore();
         return;
     }
-    if (QWidget* main = ryori().MainForm)
-        basFrPos::SubSaveFormPos(main, this, QStringLiteral("MAIN"));
     ComFamily->FamilyEnd();
     if (m_db) m_db->DbClose();
     m_store.reset();

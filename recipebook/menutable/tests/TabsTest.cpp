@@ -61,6 +61,17 @@ TEST_F(Tabs, TheChosenStandardSetIsRememberedPerMember)
     EXPECT_EQ(label("lblGuide"), QStringLiteral("献立の予定をたてます。"));
 }
 
+TEST_F(Tabs, AColumnWidenedInATitleWidensItOnEveryGridOfThePage)
+{
+    open();
+    auto* title = find<FlexGrid>(QStringLiteral("grdTitle2_1"));
+    title->setColWidth(1, 3000);
+    Q_EMIT title->AfterUserResize(-1, 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w->checkGrid(i)->ColWidth(1), 3000) << i;
+    EXPECT_EQ(find<FlexGrid>(QStringLiteral("grdTitle2_0"))->ColWidth(1), 3000);
+    EXPECT_EQ(w->planGrid(0)->ColWidth(1), 2700);
+}
+
 TEST_F(Tabs, FourMembersPageThreeTabsAtATime)
 {
     addMember(4, QStringLiteral("とても長い名前のおばあちゃん"), 19400404, 2, 4);
