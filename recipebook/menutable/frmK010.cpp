@@ -1527,7 +1527,6 @@ void frmK010::SubPutPickedItem(uint8_t kind, uint8_t kubun, int32_t recipeCd, co
     plan->setTextMatrix(r, 3, msg::kServingsUnit);
     shown.KoBunryou = float(servings);
     shown.KoZaiTaniCd = 0;
-    if (CurPerson == 0) shown.KoBunryou = float(servings);
     checkGrid(m_CurGrid)->setTextMatrix(r, 2, QStringLiteral("1"));
     checkGrid(m_CurGrid)->setTextMatrix(r, 3, msg::kServingsUnit);
     for (int p = 1; p <= m_day.memberCount(); ++p) {
@@ -1864,7 +1863,14 @@ void frmK010::SubCloseSubForms(uint8_t mode)
     closeNamed(EvtKikanSet);
     closeNamed(EvtTblAdvice);
     if (mode == 0) closeNamed(EvtSettei);
-    if (mode != 1) closeNamed(EvtGaisyokuList);
+    if (mode != 1) {
+        // The eating-out list refuses its own close while it edits; its owner's close works.
+        if (auto* list = qobject_cast<frmS004*>(EvtGaisyokuList.data())) {
+            EvtGaisyokuList = nullptr;
+            list->SubFrmUnload();
+        }
+        closeNamed(EvtGaisyokuList);
+    }
     update();
 }
 

@@ -137,6 +137,21 @@ TEST_F(Rows, InsertingAnEatingOutRowMovesTheAmountsWithTheRows)
     EXPECT_GE(out->Rows(), 11);
 }
 
+TEST_F(Rows, AnotherMealsClickClosesTheEatingOutListEvenWhileItEdits)
+{
+    open();
+    tab(1);
+    clickCell(w->checkGrid(5), 0, 1);
+    auto* list = qobject_cast<frmS004*>(w->subWindow(QStringLiteral("frmS004")));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
+    ASSERT_TRUE(list->editing());
+    clickCell(w->checkGrid(5), 1, 1);  // the eating-out grid keeps it
+    EXPECT_NE(w->subWindow(QStringLiteral("frmS004")), nullptr);
+    clickCell(w->checkGrid(0), 0, 2);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmS004")), nullptr);
+}
+
 TEST_F(Rows, DeletingAPlannedRowEmptiesItForEveryMember)
 {
     open();
