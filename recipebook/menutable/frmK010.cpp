@@ -28,6 +28,7 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "dailylog/data/basMDBFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/frmC010.h"
@@ -567,6 +568,17 @@ void frmK010::buildControls()
         }
         l->installEventFilter(this);
         lblKonTab[size_t(t)] = l;
+        if (t > 0) {
+            // The member's seal sits at the tab's left; the caption keeps clear of it.
+            auto* icon = new QLabel(l);
+            icon->setObjectName(QStringLiteral("imgFamily_%1").arg(t));
+            icon->setGeometry(px(60), px(80), px(315), px(315));
+            icon->setFrameShape(QFrame::Box);
+            icon->setScaledContents(true);
+            icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+            l->setContentsMargins(px(420), 0, 0, 0);
+            imgFamily[size_t(t)] = icon;
+        }
         tabRow->addWidget(l);
     }
     for (int i = 0; i < 2; ++i) {
@@ -1151,6 +1163,9 @@ void frmK010::SubSetFamilyTabs(int16_t first, bool reset)
             l->setText(name);
             l->setAlignment(Qt::AlignCenter);
         }
+        const QString seal = dailylog::basMDBFamily::FncSealPicturePath(
+            ryori().DataRoot + ryori().ComFolder, family.gKazoku[size_t(i)].IconCd);
+        imgFamily[size_t(t)]->setPixmap(seal.isEmpty() ? QPixmap() : QPixmap(seal));
         l->show();
     }
     for (auto* b : cmdPage) b->setVisible(count > 3);

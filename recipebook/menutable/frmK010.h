@@ -226,6 +226,7 @@ private:
     std::array<QLabel*, 4> lblDate{};
     std::array<QLabel*, 6> lblNIN{};
     std::array<QLabel*, 4> lblKonTab{};
+    std::array<QLabel*, 4> imgFamily{};  // 1-3
     std::array<QPushButton*, 2> cmdPage{};
     QLabel* lblGuide = nullptr;
     QWidget* picCmdBase3 = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,6 +72,24 @@ TEST_F(Tabs, AColumnWidenedInATitleWidensItOnEveryGridOfThePage)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w->checkGrid(i)->ColWidth(1), 3000) << i;
     EXPECT_EQ(find<FlexGrid>(QStringLiteral("grdTitle2_0"))->ColWidth(1), 3000);
     EXPECT_EQ(w->planGrid(0)->ColWidth(1), 2700);
+}
+
+TEST_F(Tabs, AMembersSealShowsOnItsTab)
+{
+    const QString com = m_root + QStringLiteral("com/");
+    exec(com, QStringLiteral("Family.mdb"),
+         QStringLiteral("CREATE TABLE 家族シール (SealCd SHORT, SealNm TEXT(40))"));
+    exec(com, QStringLiteral("Family.mdb"),
+         QStringLiteral("INSERT INTO 家族シール VALUES(5,'kuma.png')"));
+    exec(com, QStringLiteral("Family.mdb"),
+         QStringLiteral("UPDATE 家族メンバー SET IconCd = 5 WHERE KazokuCd = 2"));
+    ASSERT_TRUE(QDir().mkpath(com + QStringLiteral("FamBmp")));
+    QImage seal(32, 32, QImage::Format_RGB32);
+    seal.fill(Qt::red);
+    ASSERT_TRUE(seal.save(com + QStringLiteral("FamBmp/kuma.png")));
+    open();
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("imgFamily_1"))->pixmap().isNull());
+    EXPECT_FALSE(find<QLabel>(QStringLiteral("imgFamily_2"))->pixmap().isNull());
 }
 
 TEST_F(Tabs, FourMembersPageThreeTabsAtATime)
