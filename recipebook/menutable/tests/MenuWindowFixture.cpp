@@ -21,7 +21,7 @@ void MenuWindowTest::SetUp()
                         "'ためしまい','','','','',0,0,0,0,0,0,0)"));
     exec(ryoriFolder(), QStringLiteral("Shoku.mdb"),
          QStringLiteral("INSERT INTO S_換算値 VALUES(1,'99001',0,1,2,150)"));
-    addRecipe(1, 7, QStringLiteral("肉じゃが"), 4);
+    addRecipe(1, 7, QStringLiteral("肉じゃが"), 4, QStringLiteral("にくじゃが"));
 }
 
 void MenuWindowTest::TearDown()
@@ -76,14 +76,15 @@ void MenuWindowTest::pickUnit(const QString& text)
     ADD_FAILURE() << "no unit " << text.toStdString();
 }
 
-void MenuWindowTest::addRecipe(int kubun, int cd, const QString& name, int servings)
+void MenuWindowTest::addRecipe(int kubun, int cd, const QString& name, int servings,
+                               const QString& yomi)
 {
     exec(ryoriFolder(), QStringLiteral("Ryori.mdb"),
-         QStringLiteral("INSERT INTO R_料理マスタ VALUES(%1,%2,0,'%3','','',%4,0,0,1,1,1,0,800,0,"
+         QStringLiteral("INSERT INTO R_料理マスタ VALUES(%1,%2,0,'%3','%4','',%5,0,0,1,1,1,0,800,0,"
                         "20240101)")
              .arg(kubun)
              .arg(cd)
-             .arg(name)
+             .arg(name, yomi)
              .arg(servings));
 }
 

@@ -41,7 +41,8 @@ protected:
     void pad(const QStringList& keys);
     // Picks a line of the unit list by its text.
     void pickUnit(const QString& text);
-    void addRecipe(int kubun, int cd, const QString& name, int servings);
+    void addRecipe(int kubun, int cd, const QString& name, int servings,
+                   const QString& yomi = QString());
     void addDish(int kubun, int no, const QString& name, float kcal);
 
     std::unique_ptr<frmK010> w;

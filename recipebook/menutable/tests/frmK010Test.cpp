@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -320,8 +321,26 @@ TEST_F(MenuWindow, ANewUserPlansADayAndFindsItAgain)
     open();
     // Breakfast: a food through the search, its amount on the pad, its unit from the list.
     clickCell(w->planGrid(0), 0, 1);
-    ASSERT_NE(w->searchWindow(), nullptr);
-    pickFood(QStringLiteral("99001"));
+    frmP001* search = w->searchWindow();
+    ASSERT_NE(search, nullptr);
+    search->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    auto* kana = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    ASSERT_NE(kana, nullptr);
+    bool pressed = false;
+    for (int r = 0; r < kana->Rows() && !pressed; ++r)
+        for (int c = 0; c < kana->Cols() && !pressed; ++c)
+            if (kana->TextMatrix(r, c) == QStringLiteral("た")) {
+                clickCell(kana, r, c);
+                pressed = true;
+            }
+    ASSERT_TRUE(pressed);
+    auto* foods = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_NE(foods, nullptr);
+    int line = -1;
+    for (int r = 0; r < foods->Rows(); ++r)
+        if (foods->TextMatrix(r, 0) == QStringLiteral("ためしまい")) line = r;
+    ASSERT_GE(line, 0);
+    clickCell(foods, line, 0);
     ASSERT_NE(w->numberPad(), nullptr);
     pad({"1", "5", "0"});
     ASSERT_NE(w->unitList(), nullptr);
