@@ -1141,14 +1141,26 @@ void frmK010::SubSetFamilyTabs(int16_t first, bool reset)
 {
     basKazoku::FncFamilyRead();
     const auto& family = common::cards::cardsData();
-    const int count =
+    const int read =
         std::max<int>(0, std::min<int>(family.gKazokuCount, int(family.gKazoku.size())));
-    m_familyCodes.clear();
-    m_familyNames.clear();
-    for (int i = 0; i < count; ++i) {
-        m_familyCodes.push_back(family.gKazoku[size_t(i)].KazokuCd);
-        m_familyNames.push_back(family.gKazoku[size_t(i)].KazokuNm.trimmed());
+    std::vector<int32_t> codes;
+    std::vector<QString> names;
+    std::vector<int16_t> seals;
+    for (int i = 0; i < read; ++i) {
+        codes.push_back(family.gKazoku[size_t(i)].KazokuCd);
+        names.push_back(family.gKazoku[size_t(i)].KazokuNm.trimmed());
+        seals.push_back(family.gKazoku[size_t(i)].IconCd);
     }
+    // The tabs always stand for the members the day in memory was laid out for: a family
+    // that changed meanwhile takes its place only when the day is laid out again.
+    if (reset || codes == m_familyCodes) {
+        m_familyCodes = codes;
+        m_familyNames = names;
+        m_familySeals = seals;
+    }
+    const int count = int(m_familyCodes.size());
+    if (first > std::max(0, count - 3)) first = int16_t(std::max(0, count - 3));
+    TabTop = first;
     for (int t = 1; t <= 3; ++t) lblKonTab[size_t(t)]->hide();
     for (int t = 1; t <= 3; ++t) {
         const int i = first + t - 1;
@@ -1164,14 +1176,14 @@ void frmK010::SubSetFamilyTabs(int16_t first, bool reset)
             l->setAlignment(Qt::AlignCenter);
         }
         const QString seal = dailylog::basMDBFamily::FncSealPicturePath(
-            ryori().DataRoot + ryori().ComFolder, family.gKazoku[size_t(i)].IconCd);
+            ryori().DataRoot + ryori().ComFolder, m_familySeals[size_t(i)]);
         imgFamily[size_t(t)]->setPixmap(seal.isEmpty() ? QPixmap() : QPixmap(seal));
         l->show();
     }
     for (auto* b : cmdPage) b->setVisible(count > 3);
     if (reset) {
-        const std::vector<int32_t> codes = m_familyCodes;
-        m_day.SetMembers(codes);
+        const std::vector<int32_t> members = m_familyCodes;
+        m_day.SetMembers(members);
     }
 }
 
@@ -1955,14 +1967,14 @@ void frmK010::SubToolCommand(int16_t index)
                         [](const QString& title, const QString& text) {
                             mb::FncMsgBox(text, mb::vbOKOnly, title);
                         });
-                    reloadAfterSettings(false);
+                    reloadAfterSettings();
                 });
                 connect(settings, &frmSub1::SetKijunUnload, this, [this] {
                     nutrition::bas000::SubKijunAutoEntry(
                         [](const QString& title, const QString& text) {
                             mb::FncMsgBox(text, mb::vbOKOnly, title);
                         });
-                    reloadAfterSettings(true);
+                    reloadAfterSettings();
                 });
             }
             w->show();
@@ -2040,16 +2052,30 @@ void frmK010::SubOpenCollections(bool withSelection)
     collections->SubDispFromKondt();
 }
 
-void frmK010::reloadAfterSettings(bool rereadFamily)
+void frmK010::reloadAfterSettings()
 {
     // The day is saved before it is read again, so what the user planned is not dropped; a
     // failed save keeps the edits on screen and shows the day as it was.
     if (!FncSaveKondt()) return;
-    if (rereadFamily) {
-        SubSetFamilyTabs(TabTop, true);
-        if (CurPerson > int(m_familyCodes.size())) CurPerson = 0;
+    // The day is read again below, so the family as it is now lays it out; a member shown
+    // before stays shown while still in the family.
+    const int32_t shown = CurPerson > 0 ? m_day.memberCode(CurPerson) : 0;
+    SubSetFamilyTabs(TabTop, true);
+    const auto it = std::find(m_familyCodes.begin(), m_familyCodes.end(), shown);
+    CurPerson = shown != 0 && it != m_familyCodes.end() ? int16_t(it - m_familyCodes.begin() + 1)
+                                                        : int16_t(0);
+    if (CurPerson > TabTop + 3 || (CurPerson > 0 && CurPerson <= TabTop)) CurPerson = 0;
+    if (CurPerson > 0) {
+        CurTab = int16_t(CurPerson - TabTop);
+        SubSelectTab(CurTab);
     } else {
-        SubSetFamilyTabs(TabTop, false);
+        auto* pages = qobject_cast<QStackedWidget*>(picKondt[0]->parentWidget());
+        pages->setCurrentIndex(0);
+        CurTab = 0;
+        SubSelectTab(0);
+        lblGuide->setText(QStringLiteral("献立の予定をたてます。"));
+        picCmdBase3->show();
+        picCmdBase->show();
     }
     if (CurPerson > 0) SubSetKijunCombo();
     FncSetDate(m_day.year(), m_day.month(), m_day.day());
@@ -2082,7 +2108,7 @@ void frmK010::SubSettingsMenu(int16_t index)
             EvtSetNin = w;
             connect(w, &RyoriChildWindow::ULoadForm, this, [this] {
                 EvtSetNin = nullptr;
-                if (!m_unloading) reloadAfterSettings(false);
+                if (!m_unloading) reloadAfterSettings();
             });
             w->show();
             break;
@@ -2093,7 +2119,7 @@ void frmK010::SubSettingsMenu(int16_t index)
             EvtSetKijun = w;
             connect(w, &QObject::destroyed, this, [this] {
                 EvtSetKijun = nullptr;
-                if (!m_unloading) reloadAfterSettings(true);
+                if (!m_unloading) reloadAfterSettings();
             });
             w->show();
             break;

@@ -146,7 +146,7 @@ private:
     QString itemName(const MenuRow& row) const;
     bool moveTo(const QDate& date);
     bool saveBeforeLeaving();
-    void reloadAfterSettings(bool rereadFamily);
+    void reloadAfterSettings();
 
     // Tabs and grids.
     void SubSetFamilyTabs(int16_t first, bool reset);
@@ -209,6 +209,7 @@ private:
     bool m_shown = false;
     std::vector<int32_t> m_familyCodes;
     std::vector<QString> m_familyNames;
+    std::vector<int16_t> m_familySeals;
 
     // Copy buffer of the row operations; lives as long as the window.
     std::vector<MenuRow> CopyRows;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -130,6 +131,31 @@ TEST_F(Tabs, ANewMemberFromTheFamilyEditorJoinsTheServings)
     ASSERT_EQ(members->Rows(), 5);
     EXPECT_EQ(members->TextMatrix(4, 0), QStringLiteral("祖父"));
     EXPECT_EQ(members->TextMatrix(4, 1), QStringLiteral("◎"));
+}
+
+TEST_F(Tabs, AMemberAddedInTheServingsDialogGetsATabWhenItCloses)
+{
+    platform::familyctl::ComFamily::SetEditor([this](QWidget*, const QString&, int16_t) {
+        exec(m_root + QStringLiteral("com/"), QStringLiteral("Family.mdb"),
+             QStringLiteral("INSERT INTO 家族メンバー VALUES(9, '祖父', 1, 19400101, 1, 0, 9, 0, "
+                            "'', 0, '', 0, '', 0, '')"));
+        return true;
+    });
+    open();
+    tab(2);
+    w->findChild<QAction*>(QStringLiteral("mnuToolItem_1"))->trigger();
+    auto* dialog = qobject_cast<frmS002*>(w->subWindow(QStringLiteral("frmS002")));
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")), Qt::LeftButton);
+    platform::familyctl::ComFamily::SetEditor(nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_4")), Qt::LeftButton);
+    EXPECT_EQ(w->day().memberCount(), 4);
+    EXPECT_EQ(w->currentPersonTab(), 2);  // the mother is still shown
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdPage_1"))->isVisible());
+    click(QStringLiteral("cmdPage_1"));
+    tab(3);
+    EXPECT_EQ(w->currentPersonTab(), 4);
+    EXPECT_EQ(label("lblNIN_1"), QStringLiteral("4人分"));
 }
 
 TEST_F(Tabs, TheRecipeBookOpensOnTheMenuTable)
