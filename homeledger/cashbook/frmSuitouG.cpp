@@ -621,7 +621,7 @@ void frmSuitouG::buildToolMenu()
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
     });
-    toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
+    toolItem(3, QStringLiteral("自動記入設定(&J)"), [this] { SubJidouShow(); });
     toolItem(4, QStringLiteral("備考設定(&B)"), [this] { SubBikouSetShow(); });
     // The unit editor, shown modally in edit mode; the cash book follows its news.
     toolItem(5, QStringLiteral("単位設定(&T)"), [this] {
@@ -641,11 +641,11 @@ void frmSuitouG::buildToolMenu()
         loadEntryLists();
     });
     tool->addSeparator();
-    toolItem(7, QStringLiteral("電卓設定(&C)"), nullptr);
+    toolItem(7, QStringLiteral("電卓設定(&C)"), [this] { SubNumpadSetShow(); });
     toolItem(8, QStringLiteral("保存モード設定(&S)"),
              [this] { FncShowModalWindow(QStringLiteral("frmHozonMode"), this); });
     tool->addSeparator();
-    toolItem(10, QStringLiteral("項目並替設定(&N)"), nullptr);
+    toolItem(10, QStringLiteral("項目並替設定(&N)"), [this] { SubListSetShow(); });
     toolItem(11, QStringLiteral("消費期限設定(&P)"), [this] {
         if (SuitoHozon() != 1) FncShowModalWindow(QStringLiteral("frmPullDateChkSet"), this);
     });

@@ -38,6 +38,9 @@ inline const QString kJidouSaveFailed =
     QStringLiteral("自動記入を保存できませんでした。入力した内容は画面に残っています。");
 inline const QString kJidouTooMany =
     QStringLiteral("自動記入はこれ以上登録できません。不要な自動記入を削除してください。");
+inline const QString kJidouPrintTitle = QStringLiteral("自動記入一覧を印刷します。");
+inline const QString kJidouNoPrintData =
+    QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした。");
 inline QString jidouDeleteAsk(const QString& name, int startMonth)
 {
     return QStringLiteral("「") + name + QStringLiteral("」の自動記入データを出納帳の") +

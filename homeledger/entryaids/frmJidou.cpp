@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <utility>
 
+#include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -20,6 +22,8 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/EntryAidsMessages.h"
 #include "homeledger/entryaids/JidouBook.h"
+#include "homeledger/entryaids/JidouListPrint.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -121,14 +125,7 @@ frmJidou::frmJidou(QWidget* parent)
     grid->addWidget(btnPrint, 12, 0);
     grid->addWidget(btn[3], 13, 2);
 
-    // Accounts: cash first, every account but FeliCa cards, then the editor's entry.
-    cboKouza->addItem(QStringLiteral("現金払い") + QString(12, QLatin1Char(' ')), 0);
-    for (const KouzaListRec& k : kakei().KouzaTbl) {
-        if (k.BankType == 2) continue;
-        cboKouza->addItem((k.CancelFlg ? QStringLiteral("解約済：") : QString()) + k.BankNm,
-                          int(k.BankCd));
-    }
-    cboKouza->addItem(QStringLiteral("<<編集>>"), 0);
+    SubKouzaListSet();
     kakeibo::SubSetTaniCombo(cmbTani);
 
     connect(List1, &QListWidget::itemClicked, this, &frmJidou::onSelect);
@@ -139,6 +136,7 @@ frmJidou::frmJidou(QWidget* parent)
     });
     connect(btn[2], &QPushButton::clicked, this, &frmJidou::onRegister);
     connect(btn[3], &QPushButton::clicked, this, &QWidget::close);
+    connect(btnPrint, &QPushButton::clicked, this, &frmJidou::onPrint);
     connect(lblKouza, &QPushButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKouzaHurikae"), this);
         if (!w) return;
@@ -158,21 +156,32 @@ frmJidou::frmJidou(QWidget* parent)
                 last = index;
                 return;
             }
-            c->setCurrentIndex(last < c->count() - 1 ? last : (units ? -1 : 0));
+            if (!units) c->setCurrentIndex(last < c->count() - 1 ? last : 0);
             QWidget* w = common::WindowRegistry::Create(
                 units ? QStringLiteral("frmTaniSet") : QStringLiteral("frmKouzaSet"), this);
-            if (!w) return;
-            w->setProperty("hensyu", 1);
-            if (auto* d = qobject_cast<QDialog*>(w)) {
-                d->exec();
-                delete d;
-            } else {
-                delete w;
+            if (!w) {
+                c->setCurrentIndex(last < c->count() - 1 ? last : (units ? -1 : 0));
+                return;
             }
+            // The editor's news reach this window while it is open.
             if (units) {
-                const QString keep = cmbTani->currentText();
-                kakeibo::SubSetTaniCombo(cmbTani);
-                cmbTani->setCurrentIndex(keep.trimmed().isEmpty() ? -1 : cmbTani->findText(keep));
+                cTani().Add(this);
+            } else {
+                cKouza().Remove(kFormName);
+                cKouza().Add(this);
+                w->setProperty("ProKouzaFlag", QStringLiteral("0"));
+                w->setProperty("ProEditType", -1);
+            }
+            w->setProperty("hensyu", 1);
+            if (units) w->move(platform::ui::twipsToPixelsX(9000), y());
+            QPointer<QWidget> guard(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+            delete guard.data();
+            if (units) cTani().Remove(kFormName);
+            if (c->currentIndex() == c->count() - 1) {
+                const int back = units ? (last >= 0 && last < c->count() - 1 ? last : -1) : 0;
+                c->setCurrentIndex(back);
+                last = back;
             }
         });
     }
@@ -185,7 +194,127 @@ frmJidou::frmJidou(QWidget* parent)
     DlgForms().Add(this);
 }
 
-frmJidou::~frmJidou() { CHimoku().Remove(kFormName); }
+frmJidou::~frmJidou()
+{
+    CHimoku().Remove(kFormName);
+    cTani().Remove(kFormName);
+    cKouza().Remove(kFormName);
+}
+
+// Accounts: cash first, every account but FeliCa cards, then the editor's entry.
+void frmJidou::SubKouzaListSet()
+{
+    cboKouza->clear();
+    cboKouza->addItem(QStringLiteral("現金払い") + QString(12, QLatin1Char(' ')), 0);
+    for (const KouzaListRec& k : kakei().KouzaTbl) {
+        if (k.BankType == 2) continue;
+        cboKouza->addItem((k.CancelFlg ? QStringLiteral("解約済：") : QString()) + k.BankNm,
+                          int(k.BankCd));
+    }
+    cboKouza->addItem(QStringLiteral("<<編集>>"), 0);
+}
+
+void frmJidou::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)
+{
+    Q_UNUSED(sMessage);
+    Q_UNUSED(Code);
+    Q_UNUSED(Opt);
+    switch (syorino) {
+        case 1:
+        case 2:
+        case 3:
+        case 7:
+        case 10:
+            m_kouzaChanged = true;
+            break;
+        case 4: {
+            if (m_kouzaChanged) {
+                // The account chosen before is chosen again when it is still listed.
+                const int chosen = cboKouza->currentIndex();
+                const bool cash = chosen == 0;
+                const int bank = chosen > 0 && chosen < cboKouza->count() - 1
+                                     ? cboKouza->currentData().toInt()
+                                     : -1;
+                SubKouzaListSet();
+                int again = cash ? 0 : -1;
+                if (bank > 0) {
+                    const int i = cboKouza->findData(bank);
+                    again = i > 0 && i < cboKouza->count() - 1 ? i : -1;
+                }
+                cboKouza->setCurrentIndex(again);
+                m_lastKouza = again < 0 ? 0 : again;
+            }
+            m_kouzaChanged = false;
+            // Leaving the list while it is being told is left to the list itself.
+            QMetaObject::invokeMethod(
+                this, [this] { cKouza().Remove(kFormName); }, Qt::QueuedConnection);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frmJidou::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    const int editRow = cmbTani->count() - 1;
+    switch (syorino) {
+        case 0:
+            cmbTani->setCurrentIndex(cmbTani->findData(int(Code)) > 0 ? cmbTani->findData(int(Code))
+                                                                      : -1);
+            break;
+        case 1: {
+            const int i = cmbTani->findData(int(Code));
+            if (i > 0 && i < editRow) cmbTani->removeItem(i);
+            break;
+        }
+        case 2: {
+            // The old editor's row becomes the new unit; a new editor's row follows it.
+            for (int i = 1; i < cmbTani->count(); ++i) {
+                if (cmbTani->itemData(i).toInt() != 0) continue;
+                cmbTani->setItemText(i, sMessage);
+                cmbTani->setItemData(i, int(Code));
+                break;
+            }
+            cmbTani->addItem(QStringLiteral("<<編集>>"), 0);
+            break;
+        }
+        case 3: {
+            const int i = cmbTani->findData(int(Code));
+            if (i > 0 && i < editRow) cmbTani->setItemText(i, sMessage.trimmed());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frmJidou::onPrint()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    if (!mfrmPrSelect) {
+        mfrmPrSelect = common::WindowRegistry::Create(QStringLiteral("frmPRSELECT"), this);
+        if (!mfrmPrSelect) return;
+        mfrmPrSelect->setAttribute(Qt::WA_DeleteOnClose);
+        // The dialog's end gives the window back.
+        connect(mfrmPrSelect, &QObject::destroyed, this, [this] { setEnabled(true); });
+    }
+    mfrmPrSelect->setProperty("TitleCap", entrymsg::kJidouPrintTitle);
+    mfrmPrSelect->setProperty("ProPrintMukiFlg", 0);
+    mfrmPrSelect->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+    mfrmPrSelect->show();
+    setEnabled(false);
+    // A disabled owner would take its dialog's input too.
+    mfrmPrSelect->setEnabled(true);
+}
+
+int frmJidou::PRStart(int option)
+{
+    Q_UNUSED(option);
+    const bool printed = JidouListPrint::FncJidouListPrint();
+    if (!printed && mfrmPrSelect) mfrmPrSelect->setProperty("ProPreViewCancelFlg", 1);
+    return printed ? 0 : 1;
+}
 
 void frmJidou::SubFillList()
 {
@@ -436,6 +565,8 @@ void frmJidou::closeEvent(QCloseEvent* event)
     }
     m_closing = true;
     CHimoku().Remove(kFormName);
+    cTani().Remove(kFormName);
+    if (mfrmPrSelect) mfrmPrSelect->close();
     DlgForms().AllClose(kFormName);
     DlgForms().Remove(kFormName);
     Q_EMIT ULoadForm(m_changed ? 1 : 0);
