@@ -244,6 +244,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
                 case 5:
                     SubSuitouEnd();
                     break;
+                case 6:
+                    SubAssistShow();
+                    break;
                 default:
                     break;
             }

@@ -47,6 +47,7 @@ namespace homeledger {
 class SuitouEntryDialog;
 class BunkatuWindow;
 class frmBikouSet;
+class frmSuitouAssist;
 class SuitouTotals;
 
 // The cash book: one accounting month or one day of the open ledger's data year in a grid
@@ -230,6 +231,14 @@ public:
     // The main window waits, disabled, for a modeless window it owns; that window stays
     // enabled.
     void SubOwnerWait(QWidget* window);
+    // The quick-input list (tool icon 6): the application's one "frmSuitouAssist", modeless
+    // beside the cash book, which stays usable. It takes the selected rows and hands entries
+    // back into the current row.
+    void SubAssistShow();
+    void EvtFrmSuitouAssist_GetSelectData();
+    void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
+                                      int32_t pPrice, const QString& pMemo);
+    frmSuitouAssist* suitouAssist() const;
     QObject* jidouForm() const { return m_jidouForm; }
     void setJidouForm(QObject* form);
     QObject* bikouSetForm() const { return m_bikouSetForm; }
@@ -429,6 +438,7 @@ private:
     QPointer<BunkatuWindow> EvtFrmBunkatu;
     QPointer<QWidget> m_numpad;
     QPointer<QObject> m_jidouForm;
+    QPointer<frmSuitouAssist> EvtFrmSuitouAssist;
     QPointer<QObject> m_bikouSetForm;
     QPointer<common::frmCal> EvtFrmCalPullDate;
     QPointer<common::frmCal> EvtFrmCalSuitou;

@@ -19,6 +19,10 @@ inline const QString kBikouSaveFailed =
 // The calculator's tax rate box left empty.
 inline const QString kRateMissing = QStringLiteral("税率を入力してください。");
 
+// The quick-input list could not be written; the list on screen stays as it was.
+inline const QString kAssistSaveFailed =
+    QStringLiteral("クイック入力を保存できませんでした。入力した内容は画面に残っています。");
+
 // Automatic entries.
 inline const QString kJidouCancelledAccount = QStringLiteral(
     "口座名に解約された口座が指定されています。解約していない口座名を入力してください。");

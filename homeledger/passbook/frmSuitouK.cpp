@@ -226,6 +226,10 @@ void frmSuitouK::buildControls()
     cmdPrint->setObjectName(QStringLiteral("imgToolIcon_2"));
     connect(cmdPrint, &QPushButton::clicked, this, &frmSuitouK::SubPrintSelect);
     edits->addWidget(cmdPrint);
+    cmdAssist = new QPushButton(QStringLiteral("クイック入力"), this);
+    cmdAssist->setObjectName(QStringLiteral("imgToolIcon_4"));
+    connect(cmdAssist, &QPushButton::clicked, this, &frmSuitouK::SubAssistShow);
+    edits->addWidget(cmdAssist);
     cmdEnd = new QPushButton(QStringLiteral("終了"), this);
     cmdEnd->setObjectName(QStringLiteral("imgToolIcon_5"));
     connect(cmdEnd, &QPushButton::clicked, this, &frmSuitouK::SubKouzaEnd);

@@ -26,6 +26,9 @@ class QMenuBar;
 class QRadioButton;
 class QPushButton;
 
+namespace homeledger {
+class frmSuitouAssist;
+}
 namespace platform::flexgrid {
 class FlexGrid;
 }
@@ -166,6 +169,16 @@ public:
                                         const QString& name2, int16_t code1, int16_t code2);
     SuitouEntryDialog* suitouDialog() const { return EvtFrmSuitouDialog; }
 
+    // --- Quick input -------------------------------------------------------------------------
+    // The quick-input list (tool icon 4): the application's one "frmSuitouAssist", modeless
+    // beside the passbook. It takes the selected rows (not card payments nor salary rows) and
+    // hands entries back into the current row.
+    void SubAssistShow();
+    void EvtFrmSuitouAssist_GetSelectData();
+    void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
+                                      int32_t pPrice, const QString& pMemo);
+    frmSuitouAssist* suitouAssist() const;
+
     // --- Calendars and FeliCa ------------------------------------------------------------------
     // The month calendar (the "月指定" button): a picked date shows its accounting month.
     void SubMiniCalendarShow();
@@ -280,6 +293,8 @@ private:
     int mNumpadCol = 0;
     QRadioButton* optInputMode[2] = {};
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
+    QPointer<frmSuitouAssist> EvtFrmSuitouAssist;
+    QPushButton* cmdAssist = nullptr;
     QMenu* mnuEdit = nullptr;
     SuitouTotals* grdSyukei = nullptr;
     QCheckBox* chkSuitouSyukei = nullptr;
