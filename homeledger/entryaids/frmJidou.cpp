@@ -139,10 +139,21 @@ frmJidou::frmJidou(QWidget* parent)
     connect(btnPrint, &QPushButton::clicked, this, &frmJidou::onPrint);
     connect(lblKouza, &QPushButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKouzaHurikae"), this);
-        if (!w) return;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
-        w->show();
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog) {
+            delete w;
+            return;
+        }
+        // Both sides are offered, preselected with the accounts chosen so far; the answer
+        // comes back through Kouza2Notify.
+        QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 0), Q_ARG(int, int(m_hmkSeqCd)),
+                                  Q_ARG(int, int(m_bank1)), Q_ARG(int, int(m_bank2)));
+        QMetaObject::invokeMethod(dialog, "SetForm", Q_ARG(QObject*, this));
+        connect(dialog, SIGNAL(Kouza2Notify(QString, QString, int, int)), this,
+                SLOT(Kouza2Notify(QString, QString, int, int)));
+        const QPointer<QDialog> guard(dialog);
+        dialog->exec();
+        delete guard.data();
     });
     for (QComboBox* c : {cmbDay, cmbTani, cboKouza})
         connect(c, qOverload<int>(&QComboBox::activated), this, &frmJidou::setDirty);

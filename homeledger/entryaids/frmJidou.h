@@ -39,8 +39,7 @@ public:
                        int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t& pPackCode,
                        int16_t& pPullDays) override;
     // The transfer's accounts: source and destination; both -1 means cancelled.
-    Q_INVOKABLE void Kouza2Notify(const QString& fromName, const QString& toName, int fromCd,
-                                  int toCd);
+    Q_SLOT void Kouza2Notify(const QString& fromName, const QString& toName, int fromCd, int toCd);
     // The account editor's news: 1, 2, 3, 7 and 10 mark the accounts changed; 4 (the editor
     // closed) rebuilds the account list when they did.
     void KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt) override;

@@ -179,6 +179,8 @@ void SubRegisterProgramWindows()
             if (auto* tree = qobject_cast<frmHimoku*>(form)) tree->PackNotify(name, code, syori);
             if (auto* cash = qobject_cast<frmSuitouG*>(form)) cash->PackNotify(name, code, syori);
             if (auto* bank = qobject_cast<frmSuitouK*>(form)) bank->PackNotify(name, code, syori);
+            if (auto* card = qobject_cast<frmSuitouDialog*>(form))
+                card->PackNotify(name, code, syori);
         });
     // The main window's fourth tab, the totals and budgets.
     WindowRegistry::Register(QStringLiteral("frmSyukei"),

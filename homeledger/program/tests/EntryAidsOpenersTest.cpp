@@ -344,5 +344,71 @@ TEST_F(AidsOpeners, UnitAndAccountNewsReachTheLists)
     EXPECT_EQ(accounts->currentIndex(), 0);  // cash stays chosen
 }
 
+// A transfer's accounts come from the transfer window; both legs are registered.
+TEST_F(AidsOpeners, ATransferTakesItsAccountsFromTheTransferWindow)
+{
+    auto* set = kakei().DbKakeiset.get();
+    exec(set, "DELETE FROM 口座");
+    exec(set, "INSERT INTO 口座 VALUES(1,0,'普通預金','','','',0,'',0,1)");
+    exec(set, "INSERT INTO 口座 VALUES(2,0,'貯蓄預金','','','',0,'',0,2)");
+    kakei().KouzaTbl = {KouzaListRec{0, "普通預金", 1, 0, 0, ""},
+                        KouzaListRec{0, "貯蓄預金", 2, 0, 0, ""}};
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(2, 5, 5);
+    auto* label = w->findChild<QPushButton*>("lblKouza");
+    ASSERT_TRUE(label->isVisibleTo(w));
+    QTimer::singleShot(0, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != QLatin1String("frmKouzaHurikae")) return;
+        for (auto [name, bank] : {std::pair{"cmb_0", 1}, std::pair{"cmb_1", 2}}) {
+            auto* c = d->findChild<QComboBox*>(name);
+            c->setCurrentIndex(c->findData(bank));
+        }
+        d->findChild<QPushButton*>("btn_0")->click();
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("普通預金\r貯蓄預金"));
+    choose(w, "cmb_0", 25);
+    QTest::keyClicks(w->findChild<QLineEdit*>("txtKingaku"), "30000");
+    click(w, "btn_2");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_EQ(scalar(kakei().DbKakeiset.get(),
+                     "SELECT BankCd FROM 自動記入 WHERE HmkSeqCd=5 AND KouzaHurikaeCd=2")
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar(kakei().DbKakeiset.get(),
+                     "SELECT BankCd FROM 自動記入 WHERE HmkSeqCd=6 AND KouzaHurikaeCd=1")
+                  .toInt(),
+              2);
+    delete w.data();
+}
+
+// 費目一覧印刷 of the card prints the item list through the shared print dialog.
+TEST_F(AidsOpeners, TheCardPrintsTheItemListThroughThePrintDialog)
+{
+    QPointer<QWidget> card = common::WindowRegistry::Create("frmSuitouDialog");
+    ASSERT_FALSE(card.isNull());
+    card->show();
+    const QString pdf = platform::testing::artifactFolder() + "card-items-dialog.pdf";
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    click(card, "btnPrint");
+    QPointer<QWidget> dialog = card->findChild<QWidget*>("frmPRSELECT");
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(card->isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(itemName()), nullptr);
+    if (dialog) dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(card->isEnabled());
+    delete card.data();
+}
+
 }  // namespace
 }  // namespace homeledger
