@@ -58,6 +58,7 @@
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouToolIcons.h"
 #include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -224,6 +225,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(order));
         b->setText(toolTips[size_t(order)]);
         b->setToolTip(toolTips[size_t(order)]);
+        b->setIcon(suitou::FncToolIcon(order));
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         imgToolIcon[size_t(order)] = b;
         tools->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, order] {

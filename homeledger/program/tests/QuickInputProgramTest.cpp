@@ -90,6 +90,7 @@ TEST_F(QuickInputProgram, SelectedRowsAreRegisteredAndEnteredBack)
     b.SMemo = QStringLiteral("it's");
     put(b);
     auto book = open();
+    EXPECT_FALSE(book->findChild<QToolButton*>("imgToolIcon_6")->icon().isNull());
     ASSERT_FALSE(openAssist(book.get()).isNull());
     FlexGrid* cash = book->grid();
     cash->setIsSelected(1, true);
