@@ -32,6 +32,7 @@
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidsMessages.h"
 #include "homeledger/entryaids/SuitouCard.h"
 #include "homeledger/entryaids/SuitouDialogOwner.h"
 #include "homeledger/entryaids/basSuitouInput.h"
@@ -161,7 +162,11 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     cboBikou = named(new QComboBox(this), "cboBikou");
     cboBikou->setEditable(true);
     cboBikou->setInsertPolicy(QComboBox::NoInsert);
-    right->addWidget(cboBikou, row++, 1, 1, 2);
+    right->addWidget(cboBikou, row, 1);
+    imgBikou = named(new QPushButton(QStringLiteral("登録"), this), "imgBikou");
+    imgBikou->setAutoDefault(false);
+    imgBikou->setEnabled(false);
+    right->addWidget(imgBikou, row++, 2);
     label("消費期限");
     auto* pull = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -244,6 +249,8 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     connect(cboCredit, &QComboBox::activated, this, &frmSuitouDialog::onCreditActivated);
     connect(cboPack, &QComboBox::activated, this, &frmSuitouDialog::onPackActivated);
     connect(cboBikou, &QComboBox::activated, this, &frmSuitouDialog::onBikouActivated);
+    connect(cboBikou, &QComboBox::editTextChanged, this, &frmSuitouDialog::SubBikouButtonSet);
+    connect(imgBikou, &QPushButton::clicked, this, &frmSuitouDialog::onBikouRegister);
 
     common::basUniChgAnsi::SubLoadFormPos(this, kCardSection, 3000, 4000, 0, 0,
                                           kakei().SuitouIniPath);
@@ -1205,7 +1212,26 @@ void frmSuitouDialog::CreditNotify(QString& sMessage, int16_t& Code, int16_t& sy
 
 void frmSuitouDialog::onPackActivated(int index)
 {
-    if (index != cboPack->count() - 1) return;
+    if (index != cboPack->count() - 1) {
+        // A kind counts at least one pack; no kind, none.
+        const int code = index > 0 ? cboPack->itemData(index).toInt() : 0;
+        if (code != 0) {
+            mSuitouRec.PackCd = int16_t(code);
+            mSuitouRec.DispPackNm = cboPack->itemText(index);
+            bool ok = true;
+            const QString t = txtPackNum->text().trimmed();
+            if ((t.isEmpty() ? 0 : SuitouCard::FncNumber(t, ok)) == 0) {
+                mSuitouRec.PackBunryo = 1;
+                txtPackNum->setText(QStringLiteral("1"));
+            }
+        } else {
+            mSuitouRec.PackCd = 0;
+            mSuitouRec.DispPackNm.clear();
+            mSuitouRec.PackBunryo = 0;
+            txtPackNum->clear();
+        }
+        return;
+    }
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPackSet"), this);
     if (!w) {
         cboPack->setCurrentIndex(-1);
@@ -1278,6 +1304,40 @@ void frmSuitouDialog::EvtFrmBikouSet_ULoadForm(int pRetMode, int pBikouCd, const
     }
     cboBikou->setEditText(mSuitouRec.SMemo);
     setEnabled(true);
+}
+
+// --- Remark phrases ----------------------------------------------------------------------------
+
+void frmSuitouDialog::SubBikouButtonSet()
+{
+    const QString t = cboBikou->currentText().trimmed();
+    bool known = t == kEdit;
+    for (const ListItemRec& e : mBikouList) known = known || e.Name == t;
+    imgBikou->setEnabled(!t.isEmpty() && !known);
+}
+
+void frmSuitouDialog::onBikouRegister()
+{
+    const QString t = cboBikou->currentText().trimmed();
+    if (t.isEmpty()) {
+        imgBikou->setEnabled(false);
+        return;
+    }
+    const int16_t code = basSuitouInput::FncBikouAdd(t);
+    if (code <= 0) {
+        homeledger::FncMsgBox(entrymsg::kBikouSaveFailed);
+        return;
+    }
+    // The phrase takes the editor's place at the end of the list; the editor's entry follows.
+    const QSignalBlocker block(cboBikou);
+    cboBikou->setItemText(cboBikou->count() - 1, t);
+    cboBikou->setItemData(cboBikou->count() - 1, int(code));
+    cboBikou->addItem(kEdit, -1);
+    cboBikou->setCurrentIndex(cboBikou->count() - 2);
+    cboBikou->setEditText(t);
+    mBikouList.push_back(ListItemRec{code, t});
+    mBikouEditFlg = 1;
+    imgBikou->setEnabled(false);
 }
 
 }  // namespace homeledger

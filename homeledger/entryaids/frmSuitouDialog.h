@@ -124,6 +124,9 @@ private:
     bool FncCardPayment() const;
     QString FncCardPaymentMessage() const;
     void SubRefillKouza();
+    // The remark register button is active while the typed remark is no phrase yet.
+    void SubBikouButtonSet();
+    void onBikouRegister();
     int32_t workDate() const;
     QComboBox* visibleKouza() const;
 
@@ -157,6 +160,7 @@ private:
     QPushButton* imgSotozei = nullptr;
     QPushButton* imgDentaku = nullptr;
     QPushButton* imgKigen = nullptr;
+    QPushButton* imgBikou = nullptr;
     std::array<QComboBox*, 3> cboKouza{};
     QComboBox* cboCredit = nullptr;
     QComboBox* cboBikou = nullptr;

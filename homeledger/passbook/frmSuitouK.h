@@ -57,6 +57,8 @@ class frmSuitouK : public KakeiTabWindow,
     Q_OBJECT
     // The account the search filters on (0 for all accounts).
     Q_PROPERTY(int ProKouzaCd READ kouzaCd)
+    // The phrase editor a card dialog opened: the passbook hears its news too.
+    Q_PROPERTY(QObject* bikouSetForm READ bikouSetForm WRITE setBikouSetForm)
 public:
     explicit frmSuitouK(QWidget* parent = nullptr);
     ~frmSuitouK() override;
@@ -178,6 +180,8 @@ public:
     void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
                                       int32_t pPrice, const QString& pMemo);
     frmSuitouAssist* suitouAssist() const;
+    QObject* bikouSetForm() const { return m_bikouSetForm; }
+    void setBikouSetForm(QObject* form);
 
     // --- Calendars and FeliCa ------------------------------------------------------------------
     // The month calendar (the "月指定" button): a picked date shows its accounting month.
@@ -294,6 +298,7 @@ private:
     QRadioButton* optInputMode[2] = {};
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QPointer<frmSuitouAssist> EvtFrmSuitouAssist;
+    QPointer<QObject> m_bikouSetForm;
     QPushButton* cmdAssist = nullptr;
     QMenu* mnuEdit = nullptr;
     SuitouTotals* grdSyukei = nullptr;

@@ -9,6 +9,8 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmSuitouAssist.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -110,6 +112,15 @@ void frmSuitouK::EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqC
     }
     SubMoveFreeRow();
     grdSuitou->setCol(0);
+}
+
+void frmSuitouK::setBikouSetForm(QObject* form)
+{
+    if (m_bikouSetForm) disconnect(m_bikouSetForm, nullptr, this, nullptr);
+    m_bikouSetForm = form;
+    // Every stored phrase reaches the shared remark list at once.
+    if (auto* editor = qobject_cast<frmBikouSet*>(form))
+        connect(editor, &frmBikouSet::BikouEdit, this, [] { basSuitouInput::SubLoadBikouList(); });
 }
 
 }  // namespace homeledger

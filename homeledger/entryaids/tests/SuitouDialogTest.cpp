@@ -670,5 +670,47 @@ TEST_F(Card, TheTreeFollowsTheItemEditor)
     delete editor.data();
 }
 
+// A typed remark that is no phrase yet can be registered from the card.
+TEST_F(Card, ATypedRemarkIsRegisteredAsAPhrase)
+{
+    auto d = open(SuitouRecord{});
+    auto* combo = d->findChild<QComboBox*>("cboBikou");
+    auto* button = d->findChild<QPushButton*>("imgBikou");
+    combo->setEditText(QStringLiteral("  "));
+    EXPECT_FALSE(button->isEnabled());
+    combo->setEditText(QStringLiteral(" 特売日 "));
+    ASSERT_TRUE(button->isEnabled());
+    click(d.get(), "imgBikou");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(combo->itemText(combo->count() - 2), QStringLiteral("特売日"));
+    EXPECT_EQ(combo->itemText(combo->count() - 1), "<<編集>>");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='特売日'"), 1);
+    // Now a phrase: the button stays inactive for it.
+    combo->setEditText(QStringLiteral("特売日 "));
+    EXPECT_FALSE(button->isEnabled());
+    QSignalSpy unloads(d.get(), &SuitouEntryDialog::UloadForm);
+    d->close();
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 1);
+}
+
+// Choosing a packaging kind counts one pack; choosing none clears the count.
+TEST_F(Card, APackagingKindCountsOnePack)
+{
+    auto d = open(SuitouRecord{});
+    pickItem(d.get(), 1, "食費");
+    auto* packs = d->findChild<QComboBox*>("cboPack");
+    const int bag = packs->findText("袋");
+    packs->setCurrentIndex(bag);
+    Q_EMIT packs->activated(bag);
+    EXPECT_EQ(text(d.get(), "txtPackNum"), "1");
+    type(d.get(), "txtPackNum", "3");
+    Q_EMIT packs->activated(bag);
+    EXPECT_EQ(text(d.get(), "txtPackNum"), "3");
+    packs->setCurrentIndex(0);
+    Q_EMIT packs->activated(0);
+    EXPECT_TRUE(text(d.get(), "txtPackNum").isEmpty());
+}
+
 }  // namespace
 }  // namespace homeledger

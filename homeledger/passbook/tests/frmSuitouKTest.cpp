@@ -767,6 +767,23 @@ TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
     EXPECT_EQ(w->suitouAssist(), nullptr);
 }
 
+// A phrase editor handed to the passbook (as the card dialog does) keeps the shared remark list
+// current with every stored phrase.
+TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
+{
+    auto w = open();
+    auto* editor = new frmBikouSet(w.get());
+    w->setProperty("bikouSetForm", QVariant::fromValue<QObject*>(editor));
+    EXPECT_EQ(w->property("bikouSetForm").value<QObject*>(), editor);
+    editor->show();
+    editor->findChild<QLineEdit*>("txtBikou")->setText(QStringLiteral("家賃振込"));
+    editor->findChild<QPushButton*>("insert")->click();
+    bool listed = false;
+    for (const ListItemRec& e : kakei().BikouList) listed = listed || e.Name == "家賃振込";
+    EXPECT_TRUE(listed);
+    editor->close();
+}
+
 }  // namespace
 }  // namespace homeledger
 
