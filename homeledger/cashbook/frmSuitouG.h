@@ -228,6 +228,8 @@ public:
     // given this window.
     void SubNumpadSetShow();
     void SubListSetShow();
+    // The calculator settings were stored: the number pad switch shows the stored use.
+    Q_INVOKABLE void ChkCalcValue();
     // The main window waits, disabled, for a modeless window it owns; that window stays
     // enabled.
     void SubOwnerWait(QWidget* window);

@@ -9,6 +9,7 @@
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basNew4.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/KakeiState.h"
@@ -72,6 +73,12 @@ void frmSuitouG::SubNumpadSetShow()
 {
     if (SuitoHozon() == 1) return;
     showModal(QStringLiteral("frmNumpadSet"), this, this);
+}
+
+void frmSuitouG::ChkCalcValue()
+{
+    DentakuFlg = basNew4::FncGetDentakuUse().trimmed() == QLatin1String("0") ? 0 : 1;
+    SubDentakuShow();
 }
 
 void frmSuitouG::SubListSetShow()

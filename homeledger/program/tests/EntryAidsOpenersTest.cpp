@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -408,6 +409,27 @@ TEST_F(AidsOpeners, TheCardPrintsTheItemListThroughThePrintDialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(card->isEnabled());
     delete card.data();
+}
+
+// The calculator settings' check box switches the cash book's number pad when stored.
+TEST_F(AidsOpeners, TheCalculatorSettingsSwitchTheCashBooksNumberPad)
+{
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    book->show();
+    auto* cash = static_cast<frmSuitouG*>(book.get());
+    for (bool use : {true, false}) {
+        QTimer::singleShot(0, [use] {
+            QPointer<QWidget> d = shown("frmNumpadSet");
+            if (!d) return;
+            auto* check = d->findChild<QCheckBox*>("chkCalc");
+            if (check->isChecked() != use) check->click();
+            d->findChild<QLineEdit*>("txt")->setText("8");
+            click(d, "btn_0");
+        });
+        book->findChild<QAction*>("mnuToolItem_7")->trigger();
+        EXPECT_EQ(cash->DentakuFlg, use ? 1 : 0);
+        EXPECT_EQ(book->findChild<QWidget*>("imgEditT_0")->isVisibleTo(book.get()), use);
+    }
 }
 
 }  // namespace
