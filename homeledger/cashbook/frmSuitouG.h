@@ -241,6 +241,8 @@ public:
     void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
                                       int32_t pPrice, const QString& pMemo);
     frmSuitouAssist* suitouAssist() const;
+    // Gives the focus to the quick-input list when it is open and visible.
+    void SubAssistFocus();
     QObject* jidouForm() const { return m_jidouForm; }
     void setJidouForm(QObject* form);
     QObject* bikouSetForm() const { return m_bikouSetForm; }

@@ -136,6 +136,14 @@ void frmSuitouG::SubAssistShow()
     EvtFrmSuitouAssist->raise();
 }
 
+void frmSuitouG::SubAssistFocus()
+{
+    if (EvtFrmSuitouAssist && EvtFrmSuitouAssist->isVisible()) {
+        EvtFrmSuitouAssist->raise();
+        EvtFrmSuitouAssist->activateWindow();
+    }
+}
+
 void frmSuitouG::EvtFrmSuitouAssist_GetSelectData()
 {
     if (!EvtFrmSuitouAssist) return;

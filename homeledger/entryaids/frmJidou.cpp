@@ -18,6 +18,7 @@
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/EntryAidsMessages.h"
@@ -580,6 +581,7 @@ void frmJidou::closeEvent(QCloseEvent* event)
     if (mfrmPrSelect) mfrmPrSelect->close();
     DlgForms().AllClose(kFormName);
     DlgForms().Remove(kFormName);
+    basKakei::SubMainForeground();
     Q_EMIT ULoadForm(m_changed ? 1 : 0);
     QDialog::closeEvent(event);
 }
