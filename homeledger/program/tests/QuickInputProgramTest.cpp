@@ -160,6 +160,14 @@ TEST_F(QuickInputProgram, AmountAndRemarkAreEditedInPlace)
     QCoreApplication::sendEvent(editor, &commit);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(stored("Price", 1), "100");  // only when the window closes
+    // The ledger's amount cell takes nine digits; so does the list.
+    clickCell(1, 4);
+    editor = cashtest::editor(grid());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1234567890");
+    EXPECT_EQ(editor->text(), "123456789");
+    QTest::keyClick(editor, Qt::Key_Escape);
     w->close();
     EXPECT_EQ(stored("Price", 1), "1234");
     EXPECT_EQ(stored("SMemo", 1), QStringLiteral("牛乳"));
@@ -218,6 +226,23 @@ TEST_F(QuickInputProgram, AFailedRegistrationIsReportedAndAddsNothing)
     QTest::mouseClick(w->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
     EXPECT_EQ(prompts, QStringList{entrymsg::kAssistSaveFailed});
     EXPECT_EQ(grid()->Rows(), 1);
+}
+
+// Counts and edits that cannot be written are reported and stay on screen.
+TEST_F(QuickInputProgram, AFailedSaveOnClosingKeepsTheWindowAndItsCounts)
+{
+    exec(kakei().DbKakeiset.get(), "INSERT INTO よく入力する項目 VALUES(1,1,3,100,'x',0)");
+    auto book = open();
+    ASSERT_FALSE(openAssist(book.get()).isNull());
+    clickCell(1, 1);
+    EXPECT_EQ(grid()->TextMatrix(1, 2), "1");
+    exec(kakei().DbKakeiset.get(), "DROP TABLE よく入力する項目");
+    w->close();
+    EXPECT_EQ(prompts.last(), entrymsg::kAssistSaveFailed);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(grid()->TextMatrix(1, 2), "1");
+    EXPECT_EQ(book->suitouAssist(), w.data());
 }
 
 }  // namespace
