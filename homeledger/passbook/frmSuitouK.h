@@ -180,6 +180,8 @@ public:
     void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
                                       int32_t pPrice, const QString& pMemo);
     frmSuitouAssist* suitouAssist() const;
+    // Rows picked in the selection column give the focus to the open quick-input list.
+    void SubAssistFocus(int button, int shift, double x, double y);
     QObject* bikouSetForm() const { return m_bikouSetForm; }
     void setBikouSetForm(QObject* form);
 

@@ -46,8 +46,22 @@ void frmSuitouK::SubAssistShow()
         connect(EvtFrmSuitouAssist, &frmSuitouAssist::ULoadForm, this,
                 [this] { EvtFrmSuitouAssist = nullptr; });
     }
+    connect(grdSuitou, &platform::flexgrid::FlexGrid::MouseUp, this, &frmSuitouK::SubAssistFocus,
+            Qt::UniqueConnection);
     EvtFrmSuitouAssist->show();
     EvtFrmSuitouAssist->raise();
+}
+
+void frmSuitouK::SubAssistFocus(int button, int shift, double x, double y)
+{
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    if (button != 1 || grdSuitou->MouseCol() != 0) return;
+    if (EvtFrmSuitouAssist && EvtFrmSuitouAssist->isVisible()) {
+        EvtFrmSuitouAssist->raise();
+        EvtFrmSuitouAssist->activateWindow();
+    }
 }
 
 void frmSuitouK::EvtFrmSuitouAssist_GetSelectData()
