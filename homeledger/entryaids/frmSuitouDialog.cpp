@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -217,6 +218,7 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     top->addLayout(left);
     top->addLayout(right);
 
+    for (QLineEdit* box : {txtKingaku, txtRyo, txtPackNum}) box->installEventFilter(this);
     common::basApi::SubLimitText(txtKingaku, 9);
     common::basApi::SubLimitText(txtRyo, 6);
     common::basApi::SubLimitText(txtPackNum, 6);
@@ -563,6 +565,27 @@ void frmSuitouDialog::SubPullDateClear()
 
 bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == txtKingaku || watched == txtRyo || watched == txtPackNum) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+            // A card payment's amount is entered in the card statement, never here.
+            if (box == txtKingaku && FncCardPayment() &&
+                !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+                homeledger::FncMsgBox(FncCardPaymentMessage());
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            bool ok = true;
+            const int32_t v = SuitouCard::FncNumber(box->text(), ok);
+            if (ok && v > 0) box->setText(QString::number(v));
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        } else if (event->type() == QEvent::FocusOut) {
+            SubNumberLeave(box);
+        }
+        return SuitouEntryDialog::eventFilter(watched, event);
+    }
     const bool box = watched == txtPullDate[0] || watched == txtPullDate[1];
     const bool arrow = watched == scrPullDate[0] || watched == scrPullDate[1];
     if ((box || arrow) && event->type() == QEvent::KeyPress) {
@@ -1338,6 +1361,25 @@ void frmSuitouDialog::onBikouRegister()
     mBikouList.push_back(ListItemRec{code, t});
     mBikouEditFlg = 1;
     imgBikou->setEnabled(false);
+}
+
+// --- Number fields -----------------------------------------------------------------------------
+
+// Leaving a number field stores its number and shows it with separators (0 as an empty
+// field). A text that is no number stays as typed; entering the row then asks for it again.
+void frmSuitouDialog::SubNumberLeave(QLineEdit* box)
+{
+    const QString t = box->text().trimmed();
+    bool ok = true;
+    const int32_t v = t.isEmpty() ? 0 : SuitouCard::FncNumber(t, ok);
+    if (!ok) return;
+    if (box == txtKingaku)
+        mSuitouRec.Price = v;
+    else if (box == txtRyo)
+        mSuitouRec.HmkBunryo = v;
+    else
+        mSuitouRec.PackBunryo = v;
+    box->setText(v == 0 ? QString() : basSuitouInput::FncKingakuFormat(QString::number(v), 0));
 }
 
 }  // namespace homeledger

@@ -124,6 +124,7 @@ private:
     bool FncCardPayment() const;
     QString FncCardPaymentMessage() const;
     void SubRefillKouza();
+    void SubNumberLeave(QLineEdit* box);
     // The remark register button is active while the typed remark is no phrase yet.
     void SubBikouButtonSet();
     void onBikouRegister();

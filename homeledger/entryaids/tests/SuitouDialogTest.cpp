@@ -712,5 +712,36 @@ TEST_F(Card, APackagingKindCountsOnePack)
     EXPECT_TRUE(text(d.get(), "txtPackNum").isEmpty());
 }
 
+// Leaving a number field shows its number with separators; entering it shows plain digits.
+TEST_F(Card, NumberFieldsShowSeparatorsOutsideAndDigitsInside)
+{
+    auto d = open(SuitouRecord{});
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    pickItem(d.get(), 1, "食費");
+    auto* amount = d->findChild<QLineEdit*>("txtKingaku");
+    auto* quantity = d->findChild<QLineEdit*>("txtRyo");
+    amount->setFocus();
+    QTest::keyClicks(amount, "1,050");
+    QTest::keyClick(amount, Qt::Key_Return);  // swallowed: the card stays
+    EXPECT_TRUE(entered.empty());
+    quantity->setFocus();
+    EXPECT_EQ(amount->text(), "1,050");
+    QTest::keyClicks(quantity, "1,500");
+    amount->setFocus();
+    EXPECT_EQ(quantity->text(), "1,500");
+    EXPECT_EQ(amount->text(), "1050");
+    quantity->setFocus();
+    EXPECT_EQ(quantity->text(), "1500");
+    quantity->clear();
+    QTest::keyClicks(quantity, "0");
+    amount->setFocus();
+    EXPECT_TRUE(quantity->text().isEmpty());
+    click(d.get(), "cmdEdit_0");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.Price, 1050);
+    EXPECT_EQ(entered[0].second.HmkBunryo, 0);
+}
+
 }  // namespace
 }  // namespace homeledger
