@@ -122,6 +122,10 @@ frmSuitouAssist* frmSuitouG::suitouAssist() const { return EvtFrmSuitouAssist; }
 
 void frmSuitouG::SubAssistShow()
 {
+    // The item list picker of the edit strip gives way to the quick-input list.
+    if (QWidget* items =
+            findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
+        items->hide();
     if (!EvtFrmSuitouAssist) {
         EvtFrmSuitouAssist = FncAssistInstance(ownerOf(this));
         if (!EvtFrmSuitouAssist) return;

@@ -245,5 +245,17 @@ TEST_F(QuickInputProgram, AFailedSaveOnClosingKeepsTheWindowAndItsCounts)
     EXPECT_EQ(book->suitouAssist(), w.data());
 }
 
+// The item list picker of the edit strip gives way to the quick-input list.
+TEST_F(QuickInputProgram, TheItemPickerGivesWay)
+{
+    auto book = open();
+    book->findChild<QToolButton*>("imgEditT_5")->click();
+    QWidget* items = book->findChild<QWidget*>("frmHimoku", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->isVisible());
+    ASSERT_FALSE(openAssist(book.get()).isNull());
+    EXPECT_FALSE(items->isVisible());
+}
+
 }  // namespace
 }  // namespace homeledger
