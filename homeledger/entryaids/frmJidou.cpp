@@ -408,13 +408,16 @@ void frmJidou::onPickItem()
         homeledger::FncMsgBox(entrymsg::kJidouTransferRewrite);
         return;
     }
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+    QWidget* w = m_picker ? m_picker.data()
+                          : common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
     if (!w) return;
+    m_picker = w;
     CHimoku().Remove(kFormName);
     CHimoku().Add(this);
     w->setProperty("hensyu", 0);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    w->raise();
 }
 
 void frmJidou::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,
@@ -566,6 +569,15 @@ bool frmJidou::askToRegister()
     if (answer == vbCancel) return false;
     if (answer == vbYes) return onRegister();
     return true;
+}
+
+void frmJidou::changeEvent(QEvent* event)
+{
+    // Coming back to this window puts the item picker away.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_picker &&
+        m_picker->isVisible())
+        m_picker->hide();
+    QDialog::changeEvent(event);
 }
 
 void frmJidou::closeEvent(QCloseEvent* event)

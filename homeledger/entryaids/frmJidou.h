@@ -52,6 +52,7 @@ Q_SIGNALS:
     void ULoadForm(int changed);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -96,6 +97,7 @@ private:
     bool m_closing = false;
     bool m_kouzaChanged = false;
     QPointer<QWidget> mfrmPrSelect;
+    QPointer<QWidget> m_picker;
 };
 
 }  // namespace homeledger

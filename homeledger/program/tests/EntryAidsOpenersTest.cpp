@@ -432,5 +432,25 @@ TEST_F(AidsOpeners, TheCalculatorSettingsSwitchTheCashBooksNumberPad)
     }
 }
 
+// The item picker opened from the automatic entries goes away when the user comes back.
+TEST_F(AidsOpeners, ComingBackToTheAutomaticEntriesPutsThePickerAway)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    click(w, "lblHimoku2");
+    QPointer<QWidget> picker = w->findChild<QWidget*>("frmHimoku");
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
+    picker->activateWindow();
+    QTRY_VERIFY(picker->isActiveWindow());
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    EXPECT_FALSE(picker->isVisible());
+    // Asked again, the same picker comes back.
+    click(w, "lblHimoku2");
+    EXPECT_TRUE(picker->isVisible());
+    delete w.data();
+}
+
 }  // namespace
 }  // namespace homeledger
