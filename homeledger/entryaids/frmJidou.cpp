@@ -197,8 +197,10 @@ frmJidou::frmJidou(QWidget* parent)
             }
         });
     }
-    for (QLineEdit* e : {txtKingaku, txtRyo, txtBikou})
+    for (QLineEdit* e : {txtKingaku, txtRyo, txtBikou}) {
         connect(e, &QLineEdit::textEdited, this, &frmJidou::setDirty);
+        e->installEventFilter(this);
+    }
 
     SubFillList();
     cboJidouType->setCurrentIndex(0);
@@ -569,6 +571,17 @@ bool frmJidou::askToRegister()
     if (answer == vbCancel) return false;
     if (answer == vbYes) return onRegister();
     return true;
+}
+
+// The remark is typed in Japanese, the numbers in half-width digits.
+bool frmJidou::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* box = static_cast<QWidget*>(watched);
+        const bool remark = box == txtBikou;
+        common::basApi::SubImeMode(box, remark && event->type() == QEvent::FocusIn ? -1 : 0);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmJidou::changeEvent(QEvent* event)

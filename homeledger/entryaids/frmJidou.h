@@ -52,6 +52,7 @@ Q_SIGNALS:
     void ULoadForm(int changed);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

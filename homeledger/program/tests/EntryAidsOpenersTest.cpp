@@ -452,5 +452,24 @@ TEST_F(AidsOpeners, ComingBackToTheAutomaticEntriesPutsThePickerAway)
     delete w.data();
 }
 
+// The remark takes Japanese input; the amount and the quantity half-width digits.
+TEST_F(AidsOpeners, TheInputMethodOpensForTheRemarkOnly)
+{
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmJidou"));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto latin = [&w](const char* name) {
+        return (w->findChild<QLineEdit*>(name)->inputMethodHints() & Qt::ImhPreferLatin) != 0;
+    };
+    w->findChild<QLineEdit*>("txtBikou")->setFocus();
+    EXPECT_FALSE(latin("txtBikou"));
+    w->findChild<QLineEdit*>("txtKingaku")->setFocus();
+    EXPECT_TRUE(latin("txtBikou"));
+    EXPECT_TRUE(latin("txtKingaku"));
+    w->findChild<QLineEdit*>("txtRyo")->setFocus();
+    EXPECT_TRUE(latin("txtRyo"));
+}
+
 }  // namespace
 }  // namespace homeledger
