@@ -219,6 +219,7 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     top->addLayout(right);
 
     for (QLineEdit* box : {txtKingaku, txtRyo, txtPackNum}) box->installEventFilter(this);
+    cboBikou->installEventFilter(this);
     common::basApi::SubLimitText(txtKingaku, 9);
     common::basApi::SubLimitText(txtRyo, 6);
     common::basApi::SubLimitText(txtPackNum, 6);
@@ -565,6 +566,9 @@ void frmSuitouDialog::SubPullDateClear()
 
 bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // The remark is typed in Japanese.
+    if (watched == cboBikou && event->type() == QEvent::FocusIn)
+        common::basApi::SubImeMode(cboBikou, -1);
     if (watched == txtKingaku || watched == txtRyo || watched == txtPackNum) {
         auto* box = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress) {
@@ -577,6 +581,7 @@ bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusIn) {
+            common::basApi::SubImeMode(box, 0);
             bool ok = true;
             const int32_t v = SuitouCard::FncNumber(box->text(), ok);
             if (ok && v > 0) box->setText(QString::number(v));

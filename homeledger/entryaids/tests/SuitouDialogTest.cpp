@@ -737,6 +737,11 @@ TEST_F(Card, NumberFieldsShowSeparatorsOutsideAndDigitsInside)
     QTest::keyClicks(quantity, "0");
     amount->setFocus();
     EXPECT_TRUE(quantity->text().isEmpty());
+    // Digits are typed half-width, the remark in Japanese.
+    EXPECT_TRUE(amount->inputMethodHints() & Qt::ImhPreferLatin);
+    auto* remark = d->findChild<QComboBox*>("cboBikou");
+    remark->setFocus();
+    EXPECT_FALSE(remark->lineEdit()->inputMethodHints() & Qt::ImhPreferLatin);
     click(d.get(), "cmdEdit_0");
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].second.Price, 1050);
