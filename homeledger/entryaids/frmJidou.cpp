@@ -202,6 +202,7 @@ frmJidou::frmJidou(QWidget* parent)
         e->installEventFilter(this);
     }
 
+    kakeibo::SubFormCenter(this, 1);
     SubFillList();
     cboJidouType->setCurrentIndex(0);
     SubJidouClear();
