@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
@@ -16,6 +17,8 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/frmPassword.h"
 #include "common/holiday/Holidays.h"
+#include "common/print/basPrint3.h"
+#include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -24,6 +27,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiDialogs.h"
+#include "dailylog/diary/frmPrintNikki.h"
 
 namespace dailylog::diary {
 namespace {
@@ -36,6 +40,25 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+// A row of small diamonds between two thin rules, 740 x 12 pixels (185 x 3 mm on paper).
+QPixmap separatorPicture()
+{
+    QPixmap pm(740, 12);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+    p.drawLine(0, 2, 739, 2);
+    p.drawLine(0, 9, 739, 9);
+    p.setBrush(QColor(0x70, 0x70, 0x70));
+    for (int x = 10; x < 740; x += 20) {
+        const QPointF diamond[4] = {
+            {double(x), 3.5}, {x + 2.5, 5.5}, {double(x), 7.5}, {x - 2.5, 5.5}};
+        p.drawPolygon(diamond, 4);
+    }
+    return pm;
 }
 
 }  // namespace
@@ -215,6 +238,11 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     ImgPhoto->setFixedSize(100, 75);
     ImgPhoto->setStyleSheet(QStringLiteral("background-color: #D7F8FF;"));
     side->addWidget(ImgPhoto);
+    // The rule that parts the two days of a printed sheet; kept hidden for the print.
+    imgLin = new QLabel(this);
+    imgLin->setObjectName(QStringLiteral("imgLin"));
+    imgLin->setPixmap(separatorPicture());
+    imgLin->hide();
     QPushButton* photo = button(this, "cmdPhoto", QStringLiteral("画像取込"));
     side->addWidget(photo);
     side->addStretch();
@@ -442,11 +470,28 @@ void frmNikki::SubSearch()
 
 void frmNikki::SubPrint()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (!saveOrSay()) return;
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrintNikki"), window());
-    if (!w) return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    auto* dlg = qobject_cast<frmPrintNikki*>(
+        common::WindowRegistry::Create(QStringLiteral("frmPrintNikki"), window()));
+    if (!dlg) return;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &frmPrintNikki::PrintStart, this, &frmNikki::EvtPrintNikki_PrintStart);
+    dlg->show();
+}
+
+void frmNikki::EvtPrintNikki_PrintStart(int32_t& pStartDate, int32_t& pEndDate, uint8_t& pPageFlg,
+                                        uint8_t& pRetPrintFlg, bool& pRetPrnSuccess)
+{
+    m_print.diaryName = cboNikki->currentText();
+    const QFont f = txtNikki->font();
+    m_print.font = {f.family(), f.pointSizeF() > 0 ? f.pointSizeF() : 12, f.bold(), f.italic()};
+    m_print.separator = imgLin;
+    m_print.cancelled = [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    };
+    m_print.EvtPrintNikki_PrintStart(pStartDate, pEndDate, pPageFlg, pRetPrintFlg, pRetPrnSuccess);
 }
 
 void frmNikki::SubSetting()

@@ -8,6 +8,7 @@
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/diary/NikkiBook.h"
+#include "dailylog/diary/NikkiPrint.h"
 
 class QComboBox;
 class QLabel;
@@ -82,6 +83,11 @@ public:
     // The picture slots after the picture window changed them.
     void SubPhotosChanged(const QList<QString>& photos);
     int16_t currentPhotoSlot() const { return m_photoSlot; }
+    // The print dialog's request: draws the period's pages on the current print target.
+    void EvtPrintNikki_PrintStart(int32_t& pStartDate, int32_t& pEndDate, uint8_t& pPageFlg,
+                                  uint8_t& pRetPrintFlg, bool& pRetPrnSuccess);
+    // The last print run (for those who check what it drew).
+    const NikkiPrintRun& printRun() const { return m_print; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -113,6 +119,8 @@ private:
     NikkiCalendar* picCalendar = nullptr;
     QLabel* ImgPhoto = nullptr;
     QLabel* imgFamily = nullptr;
+    QLabel* imgLin = nullptr;
+    NikkiPrintRun m_print;
     QTimer* timPhoto = nullptr;
     int16_t m_page = 1;
     int16_t m_photoSlot = 0;
