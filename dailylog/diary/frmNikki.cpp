@@ -82,6 +82,12 @@ void NikkiTextEdit::paintEvent(QPaintEvent* event)
     QPlainTextEdit::paintEvent(event);
 }
 
+void NikkiTextEdit::focusInEvent(QFocusEvent* event)
+{
+    common::basApi::SubImeMode(this, -1);
+    QPlainTextEdit::focusInEvent(event);
+}
+
 // ---- month calendar --------------------------------------------------------------------------
 
 NikkiCalendar::NikkiCalendar(QWidget* parent) : QWidget(parent)

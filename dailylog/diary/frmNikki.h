@@ -31,6 +31,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Writing a page is Japanese: the input method comes on with the focus.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // The month calendar: the shown month in six weeks, Sunday first, holidays and Sundays red,
