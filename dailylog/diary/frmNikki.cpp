@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +22,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -173,17 +176,17 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     QPushButton* print = button(this, "imgToolIcon1", QStringLiteral("印刷"));
     QPushButton* setting = button(this, "imgToolIcon2", QStringLiteral("日記の設定"));
     QPushButton* end = button(this, "imgToolIcon4", QStringLiteral("終了"));
-    QPushButton* password = button(this, "mnuPassword", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定"));
-    QPushButton* fontBtn = button(this, "mnuFont", QStringLiteral("色・ﾌｫﾝﾄ設定"));
-    for (QPushButton* b : {search, print, setting, password, fontBtn, end}) tools->addWidget(b);
+    QPushButton* help = button(this, "imgToolIcon3", QStringLiteral("ヘルプ"));
+    for (QPushButton* b : {search, print, setting, help, end}) tools->addWidget(b);
     tools->addStretch();
     root->addLayout(tools);
     connect(search, &QPushButton::clicked, this, &frmNikki::SubSearch);
     connect(print, &QPushButton::clicked, this, &frmNikki::SubPrint);
     connect(setting, &QPushButton::clicked, this, &frmNikki::SubSetting);
-    connect(password, &QPushButton::clicked, this, &frmNikki::SubPassword);
-    connect(fontBtn, &QPushButton::clicked, this, &frmNikki::SubFont);
+    connect(help, &QPushButton::clicked, this, [this] { common::basApiOld::SubShowHelp(this); });
     connect(end, &QPushButton::clicked, this, &frmNikki::SubEnd);
+    buildMenus();
+    root->setMenuBar(m_menuBar);
 
     auto* head = new QHBoxLayout;
     imgFamily = new QLabel(this);
@@ -271,6 +274,45 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
 }
 
 frmNikki::~frmNikki() = default;
+
+void frmNikki::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    auto add = [](QMenu* menu, const char* name, const QString& text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu* data = m_menuBar->addMenu(QStringLiteral("日記"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    connect(add(data, "mnuDataItem_0", QStringLiteral("日記の検索")), &QAction::triggered, this,
+            &frmNikki::SubSearch);
+    data->addSeparator();
+    connect(add(data, "mnuDataItem_2", QStringLiteral("印刷")), &QAction::triggered, this,
+            &frmNikki::SubPrint);
+    data->addSeparator();
+    connect(add(data, "mnuDataItem_4", QStringLiteral("終了")), &QAction::triggered, this,
+            &frmNikki::SubEnd);
+    QMenu* tool = m_menuBar->addMenu(QStringLiteral("設定"));
+    tool->setObjectName(QStringLiteral("mnuTool"));
+    connect(add(tool, "mnuToolItem_0", QStringLiteral("日記の設定")), &QAction::triggered, this,
+            &frmNikki::SubSetting);
+    tool->addSeparator();
+    connect(add(tool, "mnuToolItem_2", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定")), &QAction::triggered, this,
+            &frmNikki::SubPassword);
+    connect(add(tool, "mnuToolItem_3", QStringLiteral("色・ﾌｫﾝﾄ設定")), &QAction::triggered, this,
+            &frmNikki::SubFont);
+    connect(add(tool, "mnuToolItem_4", QStringLiteral("起動時設定")), &QAction::triggered, this,
+            [this] {
+                common::basModalShow::ModalFlagGuard busy;
+                frmNikkiSetKidou kidou(this);
+                kidou.exec();
+            });
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(add(help, "mnuHelpItem_0", QStringLiteral("ヘルプ")), &QAction::triggered, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
+}
 
 int frmNikki::DrawDate() const { return m_book.date().isValid() ? FncDayNumber(m_book.date()) : 0; }
 

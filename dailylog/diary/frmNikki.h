@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QTimer;
 
@@ -96,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
     void fillCombo();
     void onComboChosen(int index);
     void openChosen(int index);
@@ -115,6 +117,7 @@ private:
     void SubEnd();
 
     NikkiBook m_book;
+    QMenuBar* m_menuBar = nullptr;
     QComboBox* cboNikki = nullptr;
     std::array<QLabel*, 4> lblDate{};
     NikkiTextEdit* txtNikki = nullptr;

@@ -2,6 +2,7 @@
 // and the picker beside them, one or two days a sheet, paper (a PDF), the preview and the
 // cancel.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -437,4 +438,29 @@ TEST_F(DiaryPrintDialog, ACancelThrowsThePrintAwayWithoutAMessage)
     EXPECT_FALSE(previewShown);
     EXPECT_FALSE(shownMessages.contains(kNoData));
     EXPECT_EQ(nikka().NikkiYear, 2004);
+}
+
+TEST_F(DiaryPrintDialog, TheMenuPrintSavesThePageAndOpensTheDialog)
+{
+    win = qobject_cast<diary::frmNikki*>(common::WindowRegistry::Create("frmNikki"));
+    ASSERT_NE(win, nullptr);
+    win->show();
+    ASSERT_TRUE(win->setDrawDate(diary::FncDayNumber(QDate(2004, 12, 20))));
+    auto* text = win->findChild<QPlainTextEdit*>("txtNikki");
+    text->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("印刷前の文"));
+    QApplication::sendEvent(text, &typed);
+    QStringList menus;
+    for (QAction* a : win->findChildren<QAction*>())
+        if (!a->objectName().isEmpty()) menus << a->objectName() + "=" + a->text();
+    for (const char* item :
+         {"mnuDataItem_0=日記の検索", "mnuDataItem_2=印刷", "mnuDataItem_4=終了",
+          "mnuToolItem_0=日記の設定", "mnuToolItem_2=ﾊﾟｽﾜｰﾄﾞ設定", "mnuToolItem_3=色・ﾌｫﾝﾄ設定",
+          "mnuToolItem_4=起動時設定", "mnuHelpItem_0=ヘルプ"})
+        EXPECT_TRUE(menus.contains(QString::fromUtf8(item))) << item;
+    win->findChild<QAction*>("mnuDataItem_2")->trigger();
+    dialog = qobject_cast<diary::frmPrintNikki*>(shownWindow("frmPrintNikki"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(basNikkaNikki::FncGetNikki(2004, 12, 20), QStringLiteral("印刷前の文"));
 }
