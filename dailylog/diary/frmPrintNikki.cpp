@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -22,6 +24,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFormResize.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/app/frmCal.h"
 #include "dailylog/diary/NikkiBook.h"
 #include "platform/printer/Printer.h"
@@ -31,6 +34,8 @@ namespace {
 
 const QString kBadPeriod = QStringLiteral("期間指定が正しくありません！");
 const QString kNoData = QStringLiteral("指定された期間に日記のデータが見つかりませんでした。");
+
+const QColor kBack(110, 233, 223);
 
 QString ymdText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 QDate fromText(const QString& t) { return QDate::fromString(t, QStringLiteral("yyyyMMdd")); }
@@ -53,17 +58,26 @@ frmPrintNikki::frmPrintNikki(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     for (int r = 0; r < 2; ++r) {
-        imgInput[size_t(r)] = new QFrame(this);
-        QFrame* strip = imgInput[size_t(r)];
+        imgInput[size_t(r)] = new QLabel(this);
+        QLabel* strip = imgInput[size_t(r)];
         strip->setObjectName(QStringLiteral("imgInput_%1").arg(r));
         strip->installEventFilter(this);
         auto* row = new QHBoxLayout(strip);
+        // Room at the left end for the dot of the active row.
+        row->setContentsMargins(20, 3, 8, 3);
         row->addWidget(
             new QLabel(r == 0 ? QStringLiteral("開始日") : QStringLiteral("終了日"), strip));
         auto label = [&](int index) {
             lblDate[size_t(index)] = new QLabel(strip);
             lblDate[size_t(index)]->setObjectName(QStringLiteral("lblDate_%1").arg(index));
             lblDate[size_t(index)]->setFont(bold);
+            lblDate[size_t(index)]->setAlignment(Qt::AlignCenter);
+            const int kind = index % 4;
+            const QString widest = kind == 0   ? QStringLiteral("0000年")
+                                   : kind == 1 ? QStringLiteral("00月")
+                                               : QStringLiteral("日");
+            lblDate[size_t(index)]->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widest) +
+                                                    6);
             return lblDate[size_t(index)];
         };
         auto steps = [&](std::array<QPushButton*, 4>& set, const char* name, int kind,
@@ -91,6 +105,8 @@ frmPrintNikki::frmPrintNikki(QWidget* parent)
                 [this, r](int index) { cboDate_Click(r, index); });
         steps(btnDay, "btnDay", 2, cboDate[size_t(cbo)]);
         row->addWidget(label(r * 4 + 3));
+        strip->setScaledContents(true);
+        strip->setMinimumSize(row->sizeHint().expandedTo(QSize(349, 32)));
         root->addWidget(strip);
     }
 
@@ -195,11 +211,7 @@ void frmPrintNikki::SubChgEdit(int mode)
     m_work = fromText(m_kikan[mode - 1]);
     for (int r = 0; r < 2; ++r) {
         const bool on = r + 1 == mode;
-        imgInput[size_t(r)]->setStyleSheet(
-            on ? QStringLiteral("QFrame#imgInput_%1 { background: rgb(255, 255, 192); "
-                                "border-left: 4px solid red; }")
-                     .arg(r)
-               : QStringLiteral("QFrame#imgInput_%1 { background: rgb(224, 224, 224); }").arg(r));
+        imgInput[size_t(r)]->setPixmap(basOrb::FncRowStripPicture(on, kBack));
         for (int dir = 0; dir < 2; ++dir) {
             btnYear[size_t(r * 2 + dir)]->setEnabled(on);
             btnMonth[size_t(r * 2 + dir)]->setEnabled(on);

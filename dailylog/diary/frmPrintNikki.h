@@ -10,7 +10,6 @@
 #include "common/ui/basModalShow.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -73,7 +72,7 @@ private:
     void cmdPR_Click(int index);
     void enableOthers(bool enable);
 
-    std::array<QFrame*, 2> imgInput{};
+    std::array<QLabel*, 2> imgInput{};
     std::array<QPushButton*, 4> btnYear{};
     std::array<QPushButton*, 4> btnMonth{};
     std::array<QPushButton*, 4> btnDay{};

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFrame>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -129,7 +128,7 @@ protected:
     }
     void setPeriod(const QDate& from, const QDate& to)
     {
-        QTest::mouseClick(control<QFrame>("imgInput_0"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("imgInput_0"), Qt::LeftButton);
         pick(from);
         pick(to);
     }
@@ -199,10 +198,10 @@ TEST_F(DiaryPrintDialog, BothRowsStartOnTodayAndOnlyTheEditedRowSteps)
                           Case{QDate(2004, 12, 31), "btnDay_1", "2005年1月1日(土)"},
                           Case{QDate(2004, 3, 1), "btnDay_0", "2004年2月29日(日)"}}) {
         // The picked start passes editing to the end row; a click on the start row takes it back.
-        QTest::mouseClick(control<QFrame>("imgInput_0"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("imgInput_0"), Qt::LeftButton);
         pick(c.from);
         EXPECT_EQ(dialog->editMode(), 2);
-        QTest::mouseClick(control<QFrame>("imgInput_0"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("imgInput_0"), Qt::LeftButton);
         click(QString::fromLatin1(c.button));
         EXPECT_EQ(row(0), QString::fromUtf8(c.shown)) << c.button;
     }
