@@ -6,16 +6,20 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/calendar/basCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
@@ -25,6 +29,8 @@
 namespace dailylog {
 
 namespace {
+
+const QString kPlace = QStringLiteral("CalMemo");
 
 int32_t ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 
@@ -154,6 +160,11 @@ frmCalMemo::frmCalMemo(QWidget* parent) : QDialog(parent)
         }
     });
     connect(Chk, &QCheckBox::clicked, this, &frmCalMemo::chkClicked);
+    // Memos are Japanese text; leaving a memo shows it from its start again.
+    for (QPlainTextEdit* memo : {txtMemo, txtMemo2}) {
+        basApi2::SubImeOnFocus(memo, -1);
+        basApi2::SubCaretHomeOnBlur(memo);
+    }
     NikkaDialogs().Add(this);
     m_day = QDate::currentDate();
 }
@@ -327,6 +338,18 @@ void frmCalMemo::changeEvent(QEvent* event)
         close();
 }
 
+void frmCalMemo::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        adjustSize();
+        common::basUniChgAnsi::SubLoadFormPos(this, kPlace, 1500, 2500, 0, 0,
+                                              basIniIO::FncIniPath(1));
+    }
+    QDialog::showEvent(event);
+}
+
 void frmCalMemo::closeEvent(QCloseEvent* event)
 {
     if (m_closed) {
@@ -334,6 +357,7 @@ void frmCalMemo::closeEvent(QCloseEvent* event)
         return;
     }
     m_closed = true;
+    if (m_placed) common::basUniChgAnsi::SubSaveFormPos(this, kPlace, basIniIO::FncIniPath(1));
     hide();
     saveAll();
     basIniIO::SubSaveYearAgo(Chk->isChecked() ? 1 : 0);

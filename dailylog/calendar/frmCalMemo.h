@@ -37,6 +37,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SubReadMemo();
@@ -70,6 +71,7 @@ private:
     int m_page = 1;
     bool m_closed = false;
     bool m_wasActive = false;
+    bool m_placed = false;
 };
 
 }  // namespace dailylog

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/text/basApi.h"
 #include "dailylog/calendar/basCalMemo.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/ui/Twips.h"
 
 namespace dailylog {
 namespace {
@@ -114,6 +119,35 @@ TEST_F(CalMemoTest, MovesStopAt1900AndTheYearEarlierMemoOfLeapDay)
     find<QPlainTextEdit>(w, "txtMemo2")->setPlainText(QStringLiteral("去年の誕生日"));
     w->close();
     EXPECT_EQ(slotRows(20230228), (QList<QVariantList>{{1, 0, 0, QStringLiteral("去年の誕生日")}}));
+}
+
+TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn)
+{
+    auto* w = open(QDate(2024, 5, 10));
+    QApplication::setActiveWindow(w);
+    static_cast<QWidget*>(w)->move(140, 90);
+    auto* memo = find<QPlainTextEdit>(w, "txtMemo");
+    memo->setInputMethodHints(Qt::ImhPreferLatin);
+    memo->setFocus();
+    EXPECT_FALSE(memo->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("運動会の準備"));
+    QApplication::sendEvent(memo, &typed);
+    EXPECT_EQ(memo->textCursor().position(), 6);
+    find<QCheckBox>(w, "ChkYotei")->setFocus();
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    const QPoint place = w->pos();
+    w->close();
+    EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("CalMemo"), QStringLiteral("Left"), 0,
+                                           basIniIO::FncIniPath(1)),
+              platform::ui::pixelsToTwipsX(place.x()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Opened again: where it was left, with the memo kept.
+    auto* again = open(QDate(2024, 5, 10));
+    EXPECT_EQ(again->pos(), place);
+    EXPECT_EQ(find<QPlainTextEdit>(again, "txtMemo")->toPlainText(),
+              QStringLiteral("運動会の準備"));
+    again->close();
 }
 
 }  // namespace
