@@ -99,6 +99,7 @@ frmCalSearch::frmCalSearch(QWidget* parent) : QDialog(parent)
     m_month = {today.month(), today.month()};
     SubDispKikan(0);
     SubDispKikan(1);
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }

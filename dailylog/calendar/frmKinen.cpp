@@ -99,6 +99,7 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(close);
     l->addLayout(bottom);
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
     SubSetGrid(1);

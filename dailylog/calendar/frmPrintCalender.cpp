@@ -149,6 +149,7 @@ frmPrintCalender::frmPrintCalender(QWidget* parent) : QDialog(parent)
         });
     }
     l->addLayout(buttons);
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }
