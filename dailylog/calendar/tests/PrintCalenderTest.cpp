@@ -6,11 +6,13 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -179,6 +181,10 @@ TEST_F(PrintCalenderTest, WhileOpenTheDialogAloneTakesInputAndItsPreviewAndCance
     cal->SubShowMonth(2024, 6);
     QPointer<QWidget> dlg = openDialog();
     ASSERT_TRUE(dlg);
+    const QPoint middle = dlg->frameGeometry().center();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(middle.x(), screen.center().x(), 2);
+    EXPECT_NEAR(middle.y(), screen.center().y(), 2);
     dlg->show();
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
     EXPECT_FALSE(cal->isEnabled());
