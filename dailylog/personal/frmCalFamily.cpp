@@ -22,6 +22,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -31,6 +32,7 @@
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -82,7 +84,7 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelpItem_0"));
-    help->setEnabled(false);
+    connect(help, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     const std::array<QAction*, 4> actions{print, list, topics, end};
     const int toolOf[] = {0, 1, 2, 4};
     for (size_t i = 0; i < actions.size(); ++i) {
@@ -91,18 +93,9 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
                 [this, tool] { imgToolIcon[size_t(tool)]->click(); });
     }
 
-    auto* tools = new QHBoxLayout;
-    const char* const tips[] = {"印刷", "予定一覧表示", "rorovのお知らせ表示", "ヘルプ", "終了"};
-    for (int i = 0; i < 5; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        b->setText(QString::fromUtf8(tips[i]));
-        b->setToolTip(QString::fromUtf8(tips[i]));
-        imgToolIcon[size_t(i)] = b;
-        tools->addWidget(b);
-    }
-    tools->addStretch();
-    root->addLayout(tools);
+    auto* strip = new CalToolStrip(this);
+    imgToolIcon = strip->icons();
+    root->addWidget(strip);
     connect(imgToolIcon[0], &QToolButton::clicked, this, &frmCalFamily::SubPrintShow);
     connect(imgToolIcon[1], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmYotei")); });
@@ -113,7 +106,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
         w->setProperty("SyokiDate", QDate(1899, 12, 30).daysTo(QDate(m_year, m_month, 1)));
         w->show();
     });
-    imgToolIcon[3]->setEnabled(false);
+    connect(imgToolIcon[3], &QToolButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
     connect(imgToolIcon[4], &QToolButton::clicked, this, [this] {
         if (QWidget* main = window(); main && main != this) main->close();
         close();
@@ -171,6 +165,9 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     body->addWidget(grdYotei, 1);
     body->addWidget(scrVer);
     root->addLayout(body, 1);
+
+    SubAttachDayRules(grdCal, 1, 3, false);
+    SubAttachDayRules(grdYotei, 2, 3, false);
 
     imgCmdInput = new QPushButton(QStringLiteral("入力"), grdYotei->viewport());
     imgCmdInput->setObjectName(QStringLiteral("imgCmdInput_0"));
