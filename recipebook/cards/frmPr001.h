@@ -51,8 +51,9 @@ public:
     void ProCd(int32_t v) { m_cd = v; }
     void ProCdSub(int16_t v) { m_cdSub = v; }
     void SubFrmUnload() override;
-    // The owner's own cancel flag (print modes 32 and 41 name a member of the caller).
-    void SetCancelReceiver(std::function<void(int16_t)> receiver)
+    // The owner's own cancel flag (print modes 32 and 41 name a member of the caller, 31 the
+    // collection print's flag).
+    void SetCancelReceiver(std::function<void(int16_t)> receiver) override
     {
         m_receiver = std::move(receiver);
     }

@@ -160,6 +160,9 @@ struct RyoriState
     // The open menu table, while there is one (it sets and clears this itself).
     MenuTableLink* MenuTable = nullptr;
 
+    // The menu-collection print's cancel flag (1 = cancelled), set by the print dialog.
+    int16_t PrKondtsyuCancel = 0;
+
     // The day of a start with command "7" (0 when none was given).
     int16_t StartYear = 0, StartMonth = 0, StartDay = 0;
 };

@@ -195,14 +195,16 @@ void addSet(common::TemplateCatalog& catalog)
 {
     auto& db = catalog.database(kFolder, QStringLiteral("Set.mdb"));
     QStringList items;
-    // Menu collections: the six supplied by the authors, and the user's own above 100.
-    const char* supplied[] = {"朝霧真理子の季節の和食",       "朝霧真理子のおもてなし献立",
-                              "柚木健太郎の家族の洋食",       "柚木健太郎の週末ごはん",
-                              "白石さくらの野菜たっぷり献立", "白石さくらの作りおき献立"};
-    for (int i = 0; i < 6; ++i)
-        items << item(4, QStringLiteral("献立集名"), i + 1, QString::fromUtf8(supplied[i]),
-                      QStringLiteral("YES"));
-    items << item(4, QStringLiteral("献立集名"), 101, QStringLiteral("Lumoraの料理集"),
+    // Menu-collection kinds: five prepared kinds shown on the first five pictures (the three
+    // authors' first, so that their introduction can be opened), and the family's own kind
+    // on the sixth. Code 6 is also where the menus an older version kept are taken over.
+    const char* prepared[] = {"朝霧真理子の季節の和食", "柚木健太郎の家族の洋食",
+                              "白石さくらの野菜たっぷり献立", "行事とおもてなしの献立",
+                              "お弁当の献立"};
+    for (int i = 0; i < 5; ++i)
+        items << item(4, QStringLiteral("献立集名"), i + 1, QString::fromUtf8(prepared[i]),
+                      QStringLiteral("NO"));
+    items << item(4, QStringLiteral("献立集名"), 6, QStringLiteral("わが家の献立集"),
                   QStringLiteral("YES"));
     // Eating-out kinds.
     const char* eatingOut[] = {"和食", "洋食", "中華", "ファストフード", "その他"};
@@ -601,6 +603,19 @@ void addOthers(common::TemplateCatalog& catalog)
                         "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoDate LONG, KoSeqNo SHORT, "
                         "KoDispType BYTE, KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"),
          {}});
+    // Menu collections: one header row each, and at most one photo row.
+    kondt.addTable(
+        {QStringLiteral("K_おすすめ献立"),
+         QStringLiteral("CREATE TABLE K_おすすめ献立 (KoGroupCd SHORT, KoKubun BYTE, "
+                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
+                        "KoSeqNo SHORT, KoTitle TEXT(30))"),
+         {}});
+    kondt.addTable(
+        {QStringLiteral("K_献立画像"),
+         QStringLiteral("CREATE TABLE K_献立画像 (KoGroupCd SHORT, KoKubun BYTE, "
+                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
+                        "KoPhotoNo SHORT, KoPhoto TEXT(255))"),
+         {}});
     catalog.database(kFolder, QStringLiteral("KJNEi.mdb"))
         .addTable({QStringLiteral("J_栄養基準"),
                    QStringLiteral("CREATE TABLE J_栄養基準 (KjAge1 SHORT, KjAge2 SHORT, "
@@ -642,9 +657,116 @@ void addRecipeTemplates(common::TemplateCatalog& catalog)
     addOthers(catalog);
 }
 
+namespace {
+
+// One item of a prepared menu collection: a food (type 1, code and grams) or a supplied
+// recipe (type 2, kind and number, one serving).
+struct CollectionItem
+{
+    int type;
+    int kubun;
+    int ryCd;
+    const char* shCd;
+    float quantity;
+};
+
+struct Collection
+{
+    int kind;
+    int number;
+    int meal;
+    const char* title;
+    const char* photo;
+    std::vector<CollectionItem> items;
+};
+
+// The prepared collections of the five prepared kinds: one-person menus of the supplied
+// recipes and the foods of the 2020 tables.
+void addSuppliedCollections(common::TemplateDatabase& db)
+{
+    const std::vector<Collection> collections = {
+        {1,
+         1,
+         3,
+         "秋の和定食",
+         "kondt0101.png",
+         {{1, 1, 0, "01088", 150}, {2, 6, 1, "", 1}, {2, 6, 2, "", 1}, {2, 1, 2, "", 1}}},
+        {1,
+         2,
+         1,
+         "焼き魚の朝ごはん",
+         "kondt0102.png",
+         {{1, 1, 0, "01088", 120},
+          {1, 1, 0, "10134", 60},
+          {2, 6, 2, "", 1},
+          {1, 1, 0, "04046", 40}}},
+        {2,
+         1,
+         3,
+         "いわしのトマト煮の夕食",
+         "kondt0201.png",
+         {{2, 6, 3, "", 1}, {1, 1, 0, "01026", 60}, {1, 1, 0, "06182", 50}}},
+        {2,
+         2,
+         2,
+         "キャベツと卵のランチ",
+         "kondt0202.png",
+         {{2, 6, 4, "", 1}, {1, 1, 0, "01026", 90}, {1, 1, 0, "13003", 200}}},
+        {3,
+         1,
+         1,
+         "野菜たっぷり朝ごはん",
+         "kondt0301.png",
+         {{2, 6, 5, "", 1},
+          {1, 1, 0, "13003", 200},
+          {1, 1, 0, "13025", 100},
+          {1, 1, 0, "06065", 30}}},
+        {4,
+         1,
+         3,
+         "おもてなしの和食膳",
+         "kondt0401.png",
+         {{1, 1, 0, "01088", 150}, {2, 6, 1, "", 1}, {2, 1, 2, "", 1}, {1, 1, 0, "06183", 30}}},
+        {5,
+         1,
+         5,
+         "鶏むね肉のお弁当",
+         "kondt0501.png",
+         {{1, 1, 0, "01088", 180},
+          {2, 6, 1, "", 1},
+          {1, 1, 0, "12004", 50},
+          {1, 1, 0, "06212", 20}}},
+    };
+    QStringList heads, rows, photos;
+    for (const Collection& c : collections) {
+        const QString key = QStringLiteral("2,%1,%2,0,0,%3").arg(c.meal).arg(c.kind).arg(c.number);
+        heads << key + QStringLiteral(",0,%1").arg(q(QString::fromUtf8(c.title)));
+        photos << key + QStringLiteral(",0,%1").arg(q(QString::fromUtf8(c.photo)));
+        int seq = 0;
+        for (const CollectionItem& i : c.items) {
+            const bool food = i.type == 1;
+            rows << key + QStringLiteral(",%1,0,%2,%3,%4,%5,%6,0,%7,%8,0")
+                              .arg(++seq)
+                              .arg(i.type)
+                              .arg(i.kubun)
+                              .arg(food ? 0 : i.ryCd)
+                              .arg(q(QString::fromUtf8(i.shCd)))
+                              .arg(food ? 0 : 0)
+                              .arg(double(i.quantity))
+                              .arg(food ? 30 : 0);
+        }
+    }
+    db.addRows(QStringLiteral("K_おすすめ献立"), heads);
+    db.addRows(QStringLiteral("K_献立材料"), rows);
+    db.addRows(QStringLiteral("K_献立画像"), photos);
+}
+
+}  // namespace
+
 void addSuppliedRecipes(common::TemplateCatalog& catalog)
 {
     addSuppliedRows(catalog.database(kFolder, QStringLiteral("Ryori.mdb")));
+    addSuppliedCollections(catalog.database(kFolder, QStringLiteral("Kondt.mdb")));
 }
 
 bool buildRecipeTemplates(const QString& root, QString* error)

@@ -3,9 +3,12 @@
 #include <QPointer>
 
 #include "common/ui/WindowRegistry.h"
+#include "recipebook/advice/frmAdvice.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/cards/frmP009.h"
 #include "recipebook/cards/frmPr001.h"
+#include "recipebook/collections/frmKondtsyu.h"
+#include "recipebook/collections/frmReizouko.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/foodcard/frmS003.h"
@@ -47,6 +50,12 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new cards::frmP009(parent); });
     WindowRegistry::Register(QStringLiteral("frmPr001"),
                              [](QWidget* parent) { return new cards::frmPr001(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKondtsyu"),
+                             [](QWidget* parent) { return new collections::frmKondtsyu(parent); });
+    WindowRegistry::Register(QStringLiteral("frmReizouko"),
+                             [](QWidget* parent) { return new collections::frmReizouko(parent); });
+    WindowRegistry::Register(QStringLiteral("frmAdvice"),
+                             [](QWidget* parent) { return new advice::frmAdvice(parent); });
     // The day window prints through the print dialog in its own mode.
     frmKOSeibun::SetPrintDialogFactory([](frmKOSeibun& served, const QString& title,
                                           const QString& note) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "recipebook/shell/RyoriChildWindow.h"
 
@@ -78,9 +79,12 @@ public:
     using RyoriChildWindow::RyoriChildWindow;
     virtual void ProTitleCap(const QString& text) = 0;
     virtual void ProPRCap(const QString& text) = 0;
-    // 21 the list of recipe names, 22 the list of foods.
+    // 21 the list of recipe names, 22 the list of foods, 31 a menu collection.
     virtual void ProPrMode(uint8_t mode) = 0;
     virtual void SubFrmUnload() = 0;
+    // The owner's own cancel flag: 0 before each run, 1 on a confirmed cancel. Dialogs that
+    // keep no owner's flag ignore it.
+    virtual void SetCancelReceiver(std::function<void(int16_t)> receiver) { Q_UNUSED(receiver); }
     // The recipe names, two columns of fifty to an A4 page; true also when cancelled.
     virtual bool basPrRyM(const QString& text, const QStringList& names) = 0;
     // The food list: the start with the last index, then one call per food until one

@@ -26,9 +26,10 @@ TEST_F(CodeTables, TheTemplatesLoadIntoEveryTable)
     EXPECT_EQ(s.SeibunTbl[1].StNm, QStringLiteral("エネルギー"));
     EXPECT_EQ(s.SeibunDispSh.size(), 16u);  // element 0 unused, 15 standards
     EXPECT_EQ(s.SeibunDispMe, (std::vector<int16_t>{0, 1}));
-    ASSERT_EQ(s.KondtSyuTbl.size(), 7u);
-    EXPECT_EQ(s.KondtSyuTbl.back().StDispNo, 101);
-    EXPECT_EQ(s.KondtSyuTbl.back().StNm, QStringLiteral("Lumoraの料理集"));
+    ASSERT_EQ(s.KondtSyuTbl.size(), 6u);
+    EXPECT_EQ(s.KondtSyuTbl.front().UseFlg, 0);
+    EXPECT_EQ(s.KondtSyuTbl.back().StDispNo, 6);
+    EXPECT_EQ(s.KondtSyuTbl.back().StNm, QStringLiteral("わが家の献立集"));
     EXPECT_EQ(s.KondtSyuTbl.back().UseFlg, 1);
     EXPECT_EQ(s.TyoriTimeTbl.size(), 5u);
     EXPECT_EQ(s.GaisyokuTbl.size(), 5u);
@@ -47,7 +48,7 @@ TEST_F(CodeTables, TheTemplatesLoadIntoEveryTable)
 TEST_F(CodeTables, OddRowsLoadAsTheirDefaults)
 {
     exec(ryoriFolder(), "Set.mdb",
-         "UPDATE 項目設定 SET StMemo = 'MAYBE' WHERE StKubun = 4 AND StDispNo = 101");
+         "UPDATE 項目設定 SET StMemo = 'MAYBE' WHERE StKubun = 4 AND StDispNo = 6");
     exec(ryoriFolder(), "Set.mdb", "UPDATE 項目設定 SET StNm = '' WHERE StTitleNm = '画像パス'");
     exec(ryoriFolder(), "Shoku.mdb",
          "DELETE FROM S_食品分類設定 WHERE ShGunBunruiCd1 = 3 AND ShGunBunruiCd2 <> 0");

@@ -17,6 +17,8 @@
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/SearchNeighbours.h"
+#include "recipebook/shell/MenuCollectionWindow.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
@@ -51,6 +53,19 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_NE(dynamic_cast<cards::frmC010*>(card.get()), nullptr);
     EXPECT_NE(dynamic_cast<cards::frmPr001*>(print.get()), nullptr);
     EXPECT_NE(dynamic_cast<cards::frmP009*>(ingredients.get()), nullptr);
+}
+
+TEST_F(Program, TheMenuWindowsOpenByFormName)
+{
+    SubRegisterProgramWindows();
+    loadTables();
+    std::unique_ptr<QWidget> collections(common::WindowRegistry::Create("frmKondtsyu"));
+    std::unique_ptr<QWidget> fridge(common::WindowRegistry::Create("frmReizouko"));
+    std::unique_ptr<QWidget> advice(common::WindowRegistry::Create("frmAdvice"));
+    EXPECT_NE(dynamic_cast<MenuCollectionWindow*>(collections.get()), nullptr);
+    EXPECT_NE(dynamic_cast<FridgeCheckWindow*>(fridge.get()), nullptr);
+    EXPECT_NE(dynamic_cast<RyoriChildWindow*>(advice.get()), nullptr);
+    EXPECT_EQ(advice->windowTitle(), QStringLiteral("楽しくテーブルセッティング"));
 }
 
 TEST_F(Program, TheDayWindowPrintsThroughThePrintDialog)
