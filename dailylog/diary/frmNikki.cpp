@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
@@ -26,6 +27,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
@@ -171,20 +173,24 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     setWindowTitle(QStringLiteral("日記"));
     auto* root = new QVBoxLayout(this);
 
-    auto* tools = new QHBoxLayout;
-    QPushButton* search = button(this, "imgToolIcon0", QStringLiteral("日記の検索"));
-    QPushButton* print = button(this, "imgToolIcon1", QStringLiteral("印刷"));
-    QPushButton* setting = button(this, "imgToolIcon2", QStringLiteral("日記の設定"));
-    QPushButton* end = button(this, "imgToolIcon4", QStringLiteral("終了"));
-    QPushButton* help = button(this, "imgToolIcon3", QStringLiteral("ヘルプ"));
-    for (QPushButton* b : {search, print, setting, help, end}) tools->addWidget(b);
-    tools->addStretch();
-    root->addLayout(tools);
-    connect(search, &QPushButton::clicked, this, &frmNikki::SubSearch);
-    connect(print, &QPushButton::clicked, this, &frmNikki::SubPrint);
-    connect(setting, &QPushButton::clicked, this, &frmNikki::SubSetting);
-    connect(help, &QPushButton::clicked, this, [this] { common::basApiOld::SubShowHelp(this); });
-    connect(end, &QPushButton::clicked, this, &frmNikki::SubEnd);
+    auto* strip = new NikkaToolStrip(
+        {{ToolPicture::Search, QStringLiteral("日記の検索"), QStringLiteral("imgToolIcon0")},
+         {ToolPicture::Print, QStringLiteral("印刷"), QStringLiteral("imgToolIcon1")},
+         {ToolPicture::Settings, QStringLiteral("日記の設定"), QStringLiteral("imgToolIcon2")},
+         {ToolPicture::Help, QStringLiteral("ヘルプ"), QStringLiteral("imgToolIcon3")},
+         {ToolPicture::End, QStringLiteral("終了"), QStringLiteral("imgToolIcon4")}},
+        this);
+    root->addWidget(strip);
+    QToolButton* search = strip->icons()[0];
+    QToolButton* print = strip->icons()[1];
+    QToolButton* setting = strip->icons()[2];
+    QToolButton* help = strip->icons()[3];
+    QToolButton* end = strip->icons()[4];
+    connect(search, &QToolButton::clicked, this, &frmNikki::SubSearch);
+    connect(print, &QToolButton::clicked, this, &frmNikki::SubPrint);
+    connect(setting, &QToolButton::clicked, this, &frmNikki::SubSetting);
+    connect(help, &QToolButton::clicked, this, [this] { common::basApiOld::SubShowHelp(this); });
+    connect(end, &QToolButton::clicked, this, &frmNikki::SubEnd);
     buildMenus();
     root->setMenuBar(m_menuBar);
 

@@ -93,8 +93,7 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
                 [this, tool] { imgToolIcon[size_t(tool)]->click(); });
     }
 
-    auto* strip = new CalToolStrip(this);
-    imgToolIcon = strip->icons();
+    auto* strip = FncCalToolStrip(this, imgToolIcon);
     root->addWidget(strip);
     connect(imgToolIcon[0], &QToolButton::clicked, this, &frmCalFamily::SubPrintShow);
     connect(imgToolIcon[1], &QToolButton::clicked, this,

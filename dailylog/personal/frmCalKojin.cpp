@@ -83,8 +83,7 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
                 [this, tool] { imgToolIcon[size_t(tool)]->click(); });
     }
 
-    auto* strip = new CalToolStrip(this);
-    imgToolIcon = strip->icons();
+    auto* strip = FncCalToolStrip(this, imgToolIcon);
     for (int i = 0; i < 5; ++i)
         connect(imgToolIcon[size_t(i)], &QToolButton::clicked, this, [this, i] { toolClicked(i); });
     root->addWidget(strip);

@@ -80,7 +80,7 @@ protected:
         EXPECT_NE(win, nullptr);
         win->show();
         EXPECT_TRUE(win->setDrawDate(diary::FncDayNumber(shown)));
-        QTest::mouseClick(win->findChild<QPushButton*>("imgToolIcon1"), Qt::LeftButton);
+        QTest::mouseClick(win->findChild<QAbstractButton*>("imgToolIcon1"), Qt::LeftButton);
         dialog = qobject_cast<diary::frmPrintNikki*>(shownWindow("frmPrintNikki"));
         EXPECT_NE(dialog, nullptr);
         return dialog;
@@ -458,6 +458,12 @@ TEST_F(DiaryPrintDialog, TheMenuPrintSavesThePageAndOpensTheDialog)
           "mnuToolItem_0=日記の設定", "mnuToolItem_2=ﾊﾟｽﾜｰﾄﾞ設定", "mnuToolItem_3=色・ﾌｫﾝﾄ設定",
           "mnuToolItem_4=起動時設定", "mnuHelpItem_0=ヘルプ"})
         EXPECT_TRUE(menus.contains(QString::fromUtf8(item))) << item;
+    // The tool strip carries a drawn picture for each of its five tools.
+    for (int i = 0; i < 5; ++i) {
+        auto* tool = win->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon%1").arg(i));
+        ASSERT_NE(tool, nullptr) << i;
+        EXPECT_FALSE(tool->icon().isNull()) << i;
+    }
     win->findChild<QAction*>("mnuDataItem_2")->trigger();
     dialog = qobject_cast<diary::frmPrintNikki*>(shownWindow("frmPrintNikki"));
     ASSERT_NE(dialog, nullptr);
