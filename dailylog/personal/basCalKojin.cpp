@@ -55,15 +55,15 @@ QStringList FncMonthYotei(int year, int month)
     common::clsDBIO* db = nikka().DbNikki.get();
     if (!db) return out;
     const int16_t h =
-        db->RcOpen(QStringLiteral("SELECT YoteiDate, YoteiCd, Yotei"), QStringLiteral("FROM 予定"),
+        db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 予定"),
                    QStringLiteral("WHERE YoteiDate BETWEEN %1 AND %2 ORDER BY YoteiDate, YoteiCd")
                        .arg(ymd(year, month, 1))
                        .arg(ymd(year, month, days)));
     if (h <= 0) return out;
+    const YoteiRecord& r = nikka().YoteiRec;
     do {
-        const int day = db->GetData(h, QStringLiteral("YoteiDate"), 0).toInt() % 100;
-        const QString text = db->GetData(h, QStringLiteral("Yotei"), QString()).toString();
-        if (!text.isEmpty() && day >= 1 && day <= days) out[day - 1] = text;
+        basMDBNikki::SubReadYoteiRow(*db, h);
+        if (!r.Yotei.isEmpty() && r.Day >= 1 && r.Day <= days) out[r.Day - 1] = r.Yotei;
     } while (db->RCNext(h));
     db->RcClose(h);
     return out;
