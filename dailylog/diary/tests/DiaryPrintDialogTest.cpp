@@ -319,6 +319,41 @@ TEST_F(DiaryPrintDialog, TwoDaysASheetCutTheTextAtFortyCharactersAndShareThePage
     EXPECT_NE(doc.find(QStringLiteral("2004年12月22日(水)"), 1), nullptr);
 }
 
+TEST_F(DiaryPrintDialog, ALongPageGoesOnToAPageOfItsOwnWithoutRulesOrPictures)
+{
+    ASSERT_NE(openPrint(), nullptr);
+    QString text;
+    for (int i = 0; i < 60; ++i) text += QStringLiteral("%1行目の文。\r\n").arg(i + 1);
+    save(QDate(2004, 12, 20), text, {picture("p.png", Qt::red)});
+    setPeriod(QDate(2004, 12, 20), QDate(2004, 12, 20));
+    const QString pdf = pdfNamed(QStringLiteral("diary-longpage"));
+    click("cmdPR_0");
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_GE(doc.pages.size(), 2u);
+    const auto& lines = win->printRun().drawnLines();
+    ASSERT_EQ(lines.size(), 60);
+    // Page 1 from 80 mm at one pitch a line; page 2 from 10 mm plus three pitches.
+    const double pitch = lines[1].y - lines[0].y;
+    EXPECT_GT(pitch, 3);
+    EXPECT_DOUBLE_EQ(lines[0].y, 80);
+    int firstOnTwo = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].page == 2) {
+            firstOnTwo = i;
+            break;
+        }
+    ASSERT_GT(firstOnTwo, 0);
+    EXPECT_DOUBLE_EQ(lines[firstOnTwo].y, 10 + 3 * pitch);
+    EXPECT_LE(lines[firstOnTwo - 1].y + pitch, 275 + pitch);
+    // The continuation carries the title and its page number again.
+    EXPECT_NE(doc.find(QStringLiteral("2004年12月20日(月)"), 1), nullptr);
+    const QString next = QString::number(firstOnTwo + 1) + QStringLiteral("行目の文。");
+    const pdftext::Word* word = doc.find(next, 1);
+    ASSERT_NE(word, nullptr) << next.toStdString();
+    EXPECT_NEAR(word->yMin / kPt, 10 + 3 * pitch, pitch);
+}
+
 TEST_F(DiaryPrintDialog, FivePicturesOfADayArePaintedAtTheirSize)
 {
     ASSERT_NE(openPrint(), nullptr);
