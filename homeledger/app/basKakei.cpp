@@ -112,6 +112,7 @@ void SubOpenKakeibo(int16_t& kakeiCd)
     basNarab::SubInitColumnDefs();
     basNarab::SubReadColumnOrder(1);
     basNarab::SubReadColumnOrder(2);
+    SubFelicaLedgerJob();
 }
 
 void SubMainForeground()
@@ -147,6 +148,7 @@ int16_t FncNendoChange(int16_t year)
         kakeibo::SubSetKikanFrYear(kakei().NendoYear);
         kakeibo::SubSetKikanFrMonth(kakei().WorkMonth);
         kakeibo::SubSetKikanFrDay(kakei().WorkDay);
+        SubFelicaYearJob();
     } else {
         // The next start must open the year that is open now, not the one that failed.
         kakei().KakeiDataYear() = previous;
@@ -205,6 +207,29 @@ std::function<void()>& endJob()
 }  // namespace
 
 void SubSetEndJob(std::function<void()> job) { endJob() = std::move(job); }
+
+namespace {
+std::pair<std::function<void()>, std::function<void()>>& felicaJobs()
+{
+    static std::pair<std::function<void()>, std::function<void()>> jobs;
+    return jobs;
+}
+}  // namespace
+
+void SubSetFelicaJobs(std::function<void()> ledgerOpened, std::function<void()> yearOpened)
+{
+    felicaJobs() = {std::move(ledgerOpened), std::move(yearOpened)};
+}
+
+void SubFelicaLedgerJob()
+{
+    if (kakei().FelicaFlg != 0 && felicaJobs().first) felicaJobs().first();
+}
+
+void SubFelicaYearJob()
+{
+    if (kakei().FelicaFlg != 0 && felicaJobs().second) felicaJobs().second();
+}
 
 bool SubMainEnd(frmMain* mainForm)
 {

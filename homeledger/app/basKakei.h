@@ -44,5 +44,11 @@ bool SubMainEnd(frmMain* mainForm);
 // The job of the end sequence that the program puts in (the use-by hand-over file); none
 // without one.
 void SubSetEndJob(std::function<void()> job);
+// The FeliCa function's upkeep, put in by the program: the items and tables of a ledger that
+// was opened or initialised, and the balance table of a data year that was opened or carried
+// over to. Each runs only while the FeliCa option is on; nothing runs without them.
+void SubSetFelicaJobs(std::function<void()> ledgerOpened, std::function<void()> yearOpened);
+void SubFelicaLedgerJob();
+void SubFelicaYearJob();
 
 }  // namespace homeledger

@@ -98,6 +98,8 @@ void SubSetConvertJob(ConvertJob job) { g_convert = std::move(job); }
 
 void SubSetFelicaDataCheck(std::function<bool()> check) { g_felicaCheck = std::move(check); }
 
+bool FncFelicaDataCheck() { return g_felicaCheck && g_felicaCheck(); }
+
 void SubSplitCommand(QStringList& fields, const QString& command, int16_t& count)
 {
     fields.clear();

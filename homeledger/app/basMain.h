@@ -33,5 +33,7 @@ using ConvertJob = std::function<bool(const QString& folder, int16_t version, in
 void SubSetConvertJob(ConvertJob job);
 // The FeliCa data check (the FeliCa function's templates are present); false without one.
 void SubSetFelicaDataCheck(std::function<bool()> check);
+// Runs the FeliCa data check (it tells the user when the data are missing); false without one.
+bool FncFelicaDataCheck();
 
 }  // namespace homeledger::basMain

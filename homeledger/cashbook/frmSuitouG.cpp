@@ -310,6 +310,11 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
         if (SuitoHozon() == 1) return;
         SubSuitouRedraw();
     });
+    cmdFelica = new QPushButton(QStringLiteral("Felica読込み"), this);
+    cmdFelica->setObjectName(QStringLiteral("cmdFelica"));
+    cmdFelica->setVisible(kakei().FelicaFlg != 0);
+    bar->addWidget(cmdFelica);
+    connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouG::cmdFelica_Click);
     bar->addStretch(1);
     buildInputModeSwitch(bar);
     top->addLayout(bar);
@@ -870,6 +875,14 @@ void frmSuitouG::SubSuitouRedraw(uint8_t mode)
 }
 
 void frmSuitouG::SubGetPackRedraw() { loadEntryLists(); }
+
+// The period is saved first; the read window then posts into the year's cash book, and the
+// rows are drawn again in date order when it closes.
+void frmSuitouG::cmdFelica_Click()
+{
+    if (SuitoHozon() == 1) return;
+    if (FncShowModalWindow(QStringLiteral("frmFelica"), this)) SubSuitouRedraw();
+}
 
 int16_t frmSuitouG::SuitoHozon()
 {

@@ -367,6 +367,9 @@ private:
     QPushButton* cmdDay[2] = {};
     QPushButton* cmdNow = nullptr;
     QPushButton* cmdSuitouRedraw = nullptr;
+    // The FeliCa reading (shown while the FeliCa option is on).
+    QPushButton* cmdFelica = nullptr;
+    void cmdFelica_Click();
     QPushButton* cmdZei = nullptr;
     class QFrame* shaWaku = nullptr;  // the frame around the current cell in direct input
     QLabel* lblYoubi = nullptr;

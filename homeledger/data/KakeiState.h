@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/db/clsDBIO.h"
+#include "homeledger/data/FelicaRecord.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOBikou.h"
 #include "homeledger/data/basIOBunkatu.h"
@@ -175,6 +176,8 @@ struct KakeiState
     uint8_t FelicaFlg = 0;
     // The (HmkType, HmkSeqCd) of the seven FeliCa items; (0, 0) while none is linked.
     std::array<std::pair<uint8_t, int32_t>, 7> FelicaHmkSeqCd{};
+    // The card reading's records and the read window's posting rows.
+    FelicaState Felica;
     // Tests only: the n-th statement from now that the item tree writes to 費目 fails as a
     // refused statement would (0 none).
     int16_t HimokuWriteFault = 0;

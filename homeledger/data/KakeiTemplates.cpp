@@ -21,6 +21,7 @@ constexpr Entry kEntries[] = {
     {"kakeiset.mdb", ":/homeledger/templates/kakeiset.sql"},
     {"himokdef.mdb", ":/homeledger/templates/himokdef.sql"},
     {"kakeidat.mdb", ":/homeledger/templates/kakeidat.sql"},
+    {"Felica.mdb", ":/homeledger/templates/Felica.sql"},
 };
 
 }  // namespace

@@ -13,10 +13,11 @@ namespace homeledger::KakeiTemplates {
 
 inline const QString kFolder = QStringLiteral("def/kakdef/");
 
-// Adds "Kakeibo.mdb", "kakeiset.mdb", "himokdef.mdb" and "kakeidat.mdb" to the catalog.
+// Adds "Kakeibo.mdb", "kakeiset.mdb", "himokdef.mdb", "kakeidat.mdb" and "Felica.mdb" (the
+// FeliCa tables an older ledger lacks) to the catalog.
 void addLedgerTemplates(common::TemplateCatalog& catalog);
 
-// Builds the four templates under root + "def/kakdef/" (root ends with "/"). false with a
+// Builds the five templates under root + "def/kakdef/" (root ends with "/"). false with a
 // Japanese message in error on any failure.
 bool buildLedgerTemplates(const QString& root, QString* error);
 

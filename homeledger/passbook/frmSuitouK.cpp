@@ -532,9 +532,8 @@ void frmSuitouK::SubMiniCalendarShow()
 void frmSuitouK::cmdFelica_Click()
 {
     if (SuitoHozon() == 1) return;
-    if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmFelica"))) return;
-    FncOpenCalledWindow(QStringLiteral("frmFelica"), 0, this);
-    SubKouzaRedraw();
+    // Modal: the month is drawn again once the read window has posted and closed.
+    if (FncShowModalWindow(QStringLiteral("frmFelica"), this)) SubKouzaRedraw();
 }
 
 bool frmSuitouK::event(QEvent* e)

@@ -19,6 +19,7 @@
 #include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/entryaids/frmTaniSet.h"
+#include "homeledger/felica/FelicaProgram.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/graphs/frmPRSELECT3.h"
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
@@ -145,6 +146,8 @@ void SubRegisterProgramWindows()
     SubRegisterMastersWindows();
     // The take-over of older ledgers that ConvertStart and BackUpShow run.
     basDbCnvKakeibo::SubRegisterConvertJob();
+    // The FeliCa read window, its data check and the upkeep of its items and tables.
+    felica::SubRegisterFelica();
     // The cash book's use-by list and its settings.
     WindowRegistry::Register(frmPullDateChk::kFormName,
                              [](QWidget* parent) { return new frmPullDateChk(parent); });

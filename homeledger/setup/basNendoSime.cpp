@@ -370,6 +370,8 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
         }
         if (!tx.commit()) return restore(QStringLiteral("次年度のデータに書き込めません"));
     }
+    // The next year's database came from its template: it gets the FeliCa balance table.
+    SubFelicaYearJob();
     basFileIO::SubCloseKakeiData();
     if (existed) QFile::remove(backup);
     kakei().KakeiDataYear() = oldYear;

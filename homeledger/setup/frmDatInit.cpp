@@ -17,6 +17,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOHimoku.h"
@@ -307,6 +308,14 @@ void frmDatInit::onDataInit()
     QString why;
     const bool ok = runInit(all, chosen, names, &why);
     fillYears();
+    // Fresh databases lack the FeliCa tables and, after a full reset, the FeliCa items.
+    if (ok && kakei().FelicaFlg != 0) {
+        basFileIO::FncOpenKakeiset();
+        basFileIO::FncOpenKakeiData();
+        SubFelicaLedgerJob();
+        basFileIO::SubCloseKakeiData();
+        basFileIO::SubCloseKakeiset();
+    }
     reopenForOpener(all || chosen.toInt() == kakei().KakeiDataYear(), all ? 1 : 0);
     FncMsgBox(ok ? QStringLiteral("データの初期化が終了しました。")
                  : kFailed + (why.isEmpty() ? QString() : "\r\n\r\n" + why));

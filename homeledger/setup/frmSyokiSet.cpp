@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 
 #include "common/db/clsDBIO.h"
 #include "common/text/KeyAsciiFilter.h"
@@ -22,6 +23,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/basKakei.h"
+#include "homeledger/app/basMain.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
 #include "homeledger/data/KakeiState.h"
@@ -439,6 +441,8 @@ void frmSyokiSet::onOk()
     syori = 4;
     cKakeiboMei().Notify(QString(), message, code, syori);
     if (auto* opener = dynamic_cast<SetupOpener*>(m_opener.data())) opener->ChangeNendo();
+    // The open ledger gets its FeliCa items and tables as soon as the function is turned on.
+    if (m_kakeiCd == kakei().KakeiCd && kakei().DbKakeiset) SubFelicaLedgerJob();
     unload(true);
 }
 
@@ -564,8 +568,12 @@ void frmSyokiSet::onKikanSet()
 
 void frmSyokiSet::onFelica(bool on)
 {
-    // The FeliCa reader's template data belong to the card subsystem; the option itself is
-    // kept here.
+    // Turned on only when the FeliCa data are installed (the check tells the user otherwise).
+    if (on && !basMain::FncFelicaDataCheck()) {
+        const QSignalBlocker block(chkFelica);
+        chkFelica->setChecked(false);
+        on = false;
+    }
     kakei().FelicaFlg = on ? 1 : 0;
 }
 

@@ -25,6 +25,7 @@
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
@@ -302,7 +303,8 @@ void frmSeiri::buildMenus()
     m_menu = buildCardMenus(commands);
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(QStringLiteral("ヘルプ"));
+    help->addAction(QStringLiteral("ヘルプ"), this,
+                    [this] { common::cards::basStart::SubShowHelp(this); });
     QAction* advice = help->addAction(QStringLiteral("ワンポイントアドバイス"), this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmAdvice"), this);
         if (!w) return;

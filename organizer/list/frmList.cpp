@@ -22,9 +22,11 @@
 #include "common/cards/basMenu.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmPassword.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/frmMain.h"
 #include "organizer/data/SeiriState.h"
@@ -77,6 +79,7 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
     setMinimumSize(kMinWidth / kTw, kMinHeight / kTw);
     buildControls();
     buildMenus();
+    common::basFrmDisp::SubScaleListImages(this);
     timAdvice.setObjectName(QStringLiteral("timAdvice"));
     timAdvice.setSingleShot(true);
     timAdvice.setInterval(1000);
@@ -291,6 +294,7 @@ void frmList::buildMenus()
     mnuHelpItem[0] = add(help, QStringLiteral("mnuHelpItem"), 0, QStringLiteral("ヘルプ"));
     mnuHelpItem[1] =
         add(help, QStringLiteral("mnuHelpItem"), 1, QStringLiteral("ワンポイントアドバイス"));
+    connect(mnuHelpItem[0], &QAction::triggered, this, [this] { cc::basStart::SubShowHelp(this); });
     connect(mnuHelpItem[1], &QAction::triggered, this, [] {
         QWidget* advice = common::WindowRegistry::Create(QStringLiteral("frmAdvice"), nullptr);
         if (!advice) return;
@@ -498,6 +502,10 @@ void frmList::markSubTab(int16_t tab, bool selected)
 {
     if (tab < 0 || tab > 6) return;
     lblSubTabNm[size_t(tab)]->setChecked(selected);
+    // The chosen tab stands a little higher than the others.
+    QPushButton* b = lblSubTabNm[size_t(tab)];
+    const float top = common::basFrmDisp::FncTabIconTop(selected ? 1 : 0, 1125);
+    b->setGeometry(tw(1500 + 1440 * tab, int(top), 1440, 630));
 }
 
 void frmList::SubMainTabClick(int16_t index)
@@ -620,6 +628,9 @@ void frmList::onToolIcon(int index)
         case 3:
             SubMainShow();
             break;
+        case 4:
+            cc::basStart::SubShowHelp(this);
+            break;
         case 5:
             SubListClose();
             break;
@@ -654,6 +665,19 @@ void frmList::SearchNotify()
 void frmList::SubClearSearchKeys()
 {
     for (QLabel* l : lblSearchKey) l->clear();
+}
+
+QStringList frmList::FncSearchKeys() const
+{
+    const auto& states = cc::cards().ListState;
+    if (m_subTab < 0 || size_t(m_subTab) >= states.size() || states[size_t(m_subTab)] != 2)
+        return {};
+    const list::ListSearchJoken& j = m_joken[size_t(m_subTab)];
+    QStringList keys;
+    for (int i = 1; i <= j.JokenCnt && i <= 5; ++i)
+        if (!j.Joken[size_t(i)].DispText.isEmpty()) keys << j.Joken[size_t(i)].DispText;
+    keys << j.MojiText;
+    return keys;
 }
 
 void frmList::SubMainShow()

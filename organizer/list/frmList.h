@@ -42,6 +42,7 @@ public:
     platform::flexgrid::FlexGrid* listGrid() override { return grid; }
     void SetHighLight(int16_t mode) override { m_highLight = mode; }
     void SubClearSearchKeys() override;
+    QStringList FncSearchKeys() const override;
 
     // Shell.
     void PROSlelctTab(int16_t tab) override;

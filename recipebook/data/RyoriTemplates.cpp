@@ -616,6 +616,11 @@ void addOthers(common::TemplateCatalog& catalog)
                         "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
                         "KoPhotoNo SHORT, KoPhoto TEXT(255))"),
          {}});
+    // The household goods the shopping list offers (numbers from 1001 for the user's own).
+    kondt.addTable({QStringLiteral("K_日用品"),
+                    QStringLiteral("CREATE TABLE K_日用品 (KItemNo SHORT, KItemNm TEXT(20), "
+                                   "CONSTRAINT pk PRIMARY KEY (KItemNo))"),
+                    {}});
     catalog.database(kFolder, QStringLiteral("KJNEi.mdb"))
         .addTable({QStringLiteral("J_栄養基準"),
                    QStringLiteral("CREATE TABLE J_栄養基準 (KjAge1 SHORT, KjAge2 SHORT, "

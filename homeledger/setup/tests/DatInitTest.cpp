@@ -9,6 +9,7 @@
 
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
@@ -179,6 +180,27 @@ TEST_F(DatInitTest, EverythingWithAnItemSet)
     EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20050401);
     EXPECT_EQ(kakei().CashStartZan, 0);
     EXPECT_EQ(opener.redraws, std::vector<int>{1});
+}
+
+TEST_F(DatInitTest, TheFelicaUpkeepRunsOnTheFreshDatabases)
+{
+    int runs = 0;
+    bool open = false;
+    SubSetFelicaJobs(
+        [&] {
+            ++runs;
+            open = kakei().DbKakeiset && kakei().DbKakeiData;
+        },
+        nullptr);
+    kakei().FelicaFlg = 1;
+    click("Opt_1");
+    click("cmdDataInit");
+    kakei().FelicaFlg = 0;
+    SubSetFelicaJobs(nullptr, nullptr);
+    EXPECT_EQ(shownMessages.back(), "データの初期化が終了しました。");
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(kakei().DbKakeiset) << "closed again, as the reset leaves them";
 }
 
 TEST_F(DatInitTest, ReadOnlyFileRefusesBeforeAnythingIsDeleted)

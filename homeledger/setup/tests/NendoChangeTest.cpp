@@ -6,6 +6,7 @@
 
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
@@ -67,6 +68,23 @@ TEST_F(NendoChangeTest, ListsTheYearsAndSwitches)
     EXPECT_EQ(platform::ini::getInt(folder + "nendo.ini", "年度", "年度", 0), 2006);
     EXPECT_EQ(opener.calls, 1);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(NendoChangeTest, TheOpenedYearGetsTheFelicaUpkeep)
+{
+    std::vector<int> years;
+    SubSetFelicaJobs(nullptr, [&] { years.push_back(kakei().KakeiDataYear()); });
+    kakei().FelicaFlg = 1;
+    FncNendoChange(2006);
+    FncNendoChange(2085);  // a copy of the template: it opens
+    QFile bad(folder + "kakei99.mdb");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("broken");
+    bad.close();
+    FncNendoChange(1999);  // does not open: nothing to keep up
+    kakei().FelicaFlg = 0;
+    SubSetFelicaJobs(nullptr, nullptr);
+    EXPECT_EQ(years, (std::vector<int>{2006, 2085}));
 }
 
 TEST_F(NendoChangeTest, AYearThatDoesNotOpenKeepsTheOpenOne)

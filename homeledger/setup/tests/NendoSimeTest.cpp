@@ -5,6 +5,7 @@
 
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOBunkatu.h"
@@ -108,6 +109,20 @@ TEST_F(NendoSimeTest, CarriesInstalmentsDueFromTheStart)
     EXPECT_FALSE(QFile::exists(folder + "BAKkakei06.mdb"));
     basFileIO::SubCloseKakeiData();
     EXPECT_EQ(bytesOf(folder + "kakei05.mdb"), oldBytes);
+}
+
+TEST_F(NendoSimeTest, TheNextYearGetsTheFelicaUpkeep)
+{
+    int16_t yearSeen = 0;
+    SubSetFelicaJobs(nullptr, [&] { yearSeen = kakei().KakeiDataYear(); });
+    kakei().FelicaFlg = 1;
+    QString why;
+    const bool ok = basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why);
+    kakei().FelicaFlg = 0;
+    SubSetFelicaJobs(nullptr, nullptr);
+    ASSERT_TRUE(ok) << why.toStdString();
+    EXPECT_EQ(yearSeen, 2006) << "run while the new year's database is the open one";
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
 }
 
 TEST_F(NendoSimeTest, BankDaysDecideWhatIsCarried)

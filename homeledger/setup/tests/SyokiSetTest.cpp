@@ -16,6 +16,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/basKikan.h"
+#include "homeledger/app/basMain.h"
 #include "homeledger/app/cKakeiboMei.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmSuitouKikanSet.h"
@@ -340,7 +341,9 @@ TEST_F(SyokiSetTest, CloseBoxSelectsNothingAndWritesNothing)
 {
     Listener listener;
     cKakeiboMei().Add(&listener);
+    basMain::SubSetFelicaDataCheck([] { return true; });
     child<QCheckBox>("chkFelica")->setChecked(true);
+    basMain::SubSetFelicaDataCheck(nullptr);
     dlg->close();
     EXPECT_EQ(listener.log, QStringList({"4:0:"}));
     EXPECT_EQ(kakei().FelicaFlg, 1);
@@ -351,13 +354,31 @@ TEST_F(SyokiSetTest, CloseBoxSelectsNothingAndWritesNothing)
 
 TEST_F(SyokiSetTest, CancelKeepsTheFelicaChoice)
 {
+    basMain::SubSetFelicaDataCheck([] { return true; });
     child<QCheckBox>("chkFelica")->setChecked(true);
+    basMain::SubSetFelicaDataCheck(nullptr);
     EXPECT_EQ(kakei().FelicaFlg, 1);
     click("Btn_1");
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(platform::ini::getInt(kakeiIni(), "ｵﾌﾟｼｮﾝ", "Felica", -1), 1);
     EXPECT_EQ(scalarIn(folder + "kakei04.mdb", "SELECT StartDate FROM 開始情報").toInt(), 20040101);
     kakei().FelicaFlg = 0;
+}
+
+TEST_F(SyokiSetTest, FelicaStaysOffWhenItsDataAreMissing)
+{
+    int checks = 0;
+    basMain::SubSetFelicaDataCheck([&] {
+        ++checks;
+        return false;
+    });
+    child<QCheckBox>("chkFelica")->setChecked(true);
+    basMain::SubSetFelicaDataCheck(nullptr);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(child<QCheckBox>("chkFelica")->isChecked());
+    EXPECT_EQ(kakei().FelicaFlg, 0);
+    click("Btn_1");
+    EXPECT_EQ(platform::ini::getInt(kakeiIni(), "ｵﾌﾟｼｮﾝ", "Felica", -1), 0);
 }
 
 TEST_F(SyokiSetTest, MonthBoundariesComeFromTheirDialog)

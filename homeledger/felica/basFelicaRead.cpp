@@ -1,0 +1,133 @@
+#include "homeledger/felica/basFelicaRead.h"
+
+#include <QLoggingCategory>
+
+#include "common/text/basApi.h"
+#include "homeledger/data/KakeiState.h"
+#include "platform/felica/FelicaReadJob.h"
+#include "platform/vb/Vb.h"
+
+Q_LOGGING_CATEGORY(lcFelicaRead, "suite.homeledger.felica")
+
+namespace homeledger::basFelicaRead {
+
+namespace {
+
+using platform::felica::Block;
+
+int32_t be16(const Block& b, int at) { return (int32_t(b[size_t(at)]) << 8) | b[size_t(at + 1)]; }
+
+int32_t be32(const Block& b, int at)
+{
+    const uint32_t v = (uint32_t(b[size_t(at)]) << 24) | (uint32_t(b[size_t(at + 1)]) << 16) |
+                       (uint32_t(b[size_t(at + 2)]) << 8) | uint32_t(b[size_t(at + 3)]);
+    return int32_t(v);
+}
+
+bool zero2(const Block& b, int at) { return b[size_t(at)] == 0 && b[size_t(at + 1)] == 0; }
+
+int32_t ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
+
+}  // namespace
+
+std::vector<FelicaRec> FncFelicaDecode(uint8_t kind, const std::vector<Block>& blocks)
+{
+    std::vector<FelicaRec> recs(blocks.size());
+    if (kind == kRailway) {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const Block& b = blocks[i];
+            const int32_t w = be16(b, 4);
+            recs[i].Date =
+                ymd(platform::vb::DateSerial(2000 + (w >> 9), (w >> 5) & 0x0F, w & 0x1F));
+            recs[i].Balance = int32_t(b[10]) + 256 * int32_t(b[11]);
+            recs[i].HistoryNo = be16(b, 13);
+        }
+        for (size_t n = blocks.size(); n-- > 0;) {
+            FelicaRec& r = recs[n];
+            if (n + 1 == blocks.size()) {
+                r.Kind = 2;
+                r.Amount = 0;
+                continue;
+            }
+            const Block& b = blocks[n];
+            const int32_t d = recs[n + 1].Balance - r.Balance;
+            if (zero2(b, 2) && zero2(b, 8) && d < 0) {
+                r.Kind = 1;
+                r.Amount = -d;
+            } else if (zero2(b, 2) && !zero2(b, 8)) {
+                r.Kind = 5;
+                r.Amount = d;
+            } else {
+                r.Kind = 2;
+                r.Amount = d;
+            }
+        }
+        return recs;
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        FelicaRec& r = recs[i];
+        r.HistoryNo = (int32_t(b[1]) << 16) | be16(b, 2);
+        r.Date = ymd(QDate(2000, 1, 1).addDays(be16(b, 4) / 2));
+        switch (b[0]) {
+            case 0x02:
+                r.Kind = 1;
+                break;
+            case 0x04:
+                r.Kind = 3;
+                break;
+            case 0x08:
+                r.Kind = 4;
+                break;
+            case 0x20:
+                r.Kind = 2;
+                break;
+            default:
+                r.Kind = b[0];
+                break;
+        }
+        r.Amount = be32(b, 8);
+        r.Balance = be32(b, 12);
+    }
+    return recs;
+}
+
+QString FncCardNo(const Block& block)
+{
+    QString text;
+    for (int i = 2; i <= 9; ++i)
+        text += QStringLiteral("%1").arg(block[size_t(i)], 2, 16, QChar(u'0')).toUpper();
+    return text;
+}
+
+void SubFelicaRead(uint8_t kind)
+{
+    FelicaState& st = kakei().Felica;
+    platform::felica::ReadRequest request;
+    request.readerSetting =
+        common::basApi::FncGetIniStr("ｵﾌﾟｼｮﾝ", "FelicaReader", "", 1024, kakei().KakeiIniPath);
+    if (kind == kRailway) {
+        request.systemCode = 0x0003;
+        request.services = {{0x090F, 20}};
+    } else {
+        request.systemCode = 0xFE00;
+        request.services = {{0x110B, 1}, {0x170F, 6}};
+    }
+    const platform::felica::ReadResult r =
+        platform::felica::FncReadCardAsync(request, st.ReadTimeoutMs);
+    if (r.status != platform::felica::ReadStatus::Ok) {
+        // Nothing of this read is decoded in place of an earlier one.
+        st.FelicaRecTbl.clear();
+        st.FelicaRecCount = 0;
+        qCInfo(lcFelicaRead) << "FeliCa read ended without records:" << int(r.status) << r.message;
+        return;
+    }
+    if (kind != kRailway) {
+        if (r.blocks[0].empty()) return;
+        st.FelicaCardNo = FncCardNo(r.blocks[0][0]);
+    }
+    st.FelicaRecTbl = FncFelicaDecode(kind, r.blocks.back());
+    st.FelicaRecCount = int32_t(st.FelicaRecTbl.size());
+}
+
+}  // namespace homeledger::basFelicaRead

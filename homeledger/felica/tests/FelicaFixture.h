@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <vector>
+
+#include "common/text/basApi.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/KakeiTemplates.h"
+#include "homeledger/felica/FelicaSound.h"
+#include "homeledger/felica/basFelicaKakei.h"
+#include "homeledger/felica/tests/FelicaBlocks.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+
+namespace homeledger::felicatest {
+
+// A ledger of data year 2005 with the FeliCa option on, the template "Felica.mdb" in the data
+// root, the reader set to replay a dump the test writes, and no sound.
+class FelicaTest : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        const QString folder = m_root + KakeiTemplates::kFolder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(templateRoot() + KakeiTemplates::kFolder + "Felica.mdb",
+                                folder + "Felica.mdb"));
+        kakei().KakeiIniPath = m_root + "kakeibo/kakei.ini";
+        kakei().FelicaFlg = 1;
+        kakei().NendoYear = 2005;
+        kakei().NendoFrDate = 20050101;
+        kakei().NendoToDate = 20051231;
+        FelicaSound::SubSetPlayer([this](const QString& file) { played << file; });
+        useDump(QByteArray());
+    }
+    void TearDown() override
+    {
+        FelicaSound::SubSetPlayer(nullptr);
+        LedgerTest::TearDown();
+    }
+
+    // The card the reader will find next: a dump text (empty: a reader with no card).
+    void useDump(const QByteArray& text)
+    {
+        const QString path = m_root + "card.txt";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaReader", "replay:" + path,
+                                    kakei().KakeiIniPath);
+    }
+    static QByteArray railDump(const std::vector<Block>& blocks)
+    {
+        QByteArray t = "system 0003 0102030405060708\nservice 090F\n";
+        for (const Block& b : blocks) t += hex(b).toLatin1() + "\n";
+        return t;
+    }
+    static QByteArray emoneyDump(const QString& cardNo, const std::vector<Block>& blocks)
+    {
+        QByteArray t = "system FE00 1112131415161718\nservice 110B\n0000" + cardNo.toLatin1() +
+                       "000000000000\nservice 170F\n";
+        for (const Block& b : blocks) t += hex(b).toLatin1() + "\n";
+        return t;
+    }
+
+    // The FeliCa tables and items, as opening the ledger makes them.
+    void makeFelica()
+    {
+        ASSERT_EQ(basFelicaKakei::FncFelicaTableMake(1), QVariant(true));
+        ASSERT_EQ(basFelicaKakei::FncFelicaTableMake(2), QVariant(true));
+        ASSERT_EQ(basFelicaKakei::FncFelicaHimokuMake(), QVariant(true));
+    }
+    void addAccount(int code, const QString& name, int kind, const QString& cardNo, int32_t item)
+    {
+        exec(kakei().DbKakeiset.get(),
+             QStringLiteral("INSERT INTO 口座 VALUES(%1,2,'%2','%3','%4','%5',0,'',0,%1)")
+                 .arg(code)
+                 .arg(name)
+                 .arg(kind)
+                 .arg(item)
+                 .arg(cardNo));
+    }
+    int count(common::clsDBIO* db, const QString& sql) { return scalar(db, sql).toInt(); }
+
+    QStringList played;
+};
+
+}  // namespace homeledger::felicatest

@@ -1,0 +1,97 @@
+#include "platform/felica/NfcReader.h"
+
+#include <nfc/nfc.h>
+
+#include <QByteArray>
+
+#include "platform/felica/FelicaFrames.h"
+
+namespace platform::felica {
+
+namespace {
+// How long the card may take to answer one command, in milliseconds.
+constexpr int kCommandTimeoutMs = 500;
+}  // namespace
+
+NfcReader::~NfcReader() { close(); }
+
+bool NfcReader::open(QString* error)
+{
+    close();
+    nfc_init(&m_context);
+    if (!m_context) {
+        if (error) *error = QStringLiteral("libnfc: the library cannot start");
+        return false;
+    }
+    m_device = nfc_open(m_context, nullptr);
+    if (!m_device) {
+        if (error) *error = QStringLiteral("libnfc: no reader found");
+        close();
+        return false;
+    }
+    if (nfc_initiator_init(m_device) < 0) {
+        if (error)
+            *error = QStringLiteral("libnfc: ") + QString::fromLocal8Bit(nfc_strerror(m_device));
+        close();
+        return false;
+    }
+    return true;
+}
+
+void NfcReader::close()
+{
+    if (m_device) {
+        nfc_idle(m_device);
+        nfc_close(m_device);
+        m_device = nullptr;
+    }
+    if (m_context) {
+        nfc_exit(m_context);
+        m_context = nullptr;
+    }
+}
+
+bool NfcReader::poll(uint16_t systemCode, Idm& idm)
+{
+    if (!m_device) return false;
+    // libnfc sends the Polling payload itself (without the length byte) and hands back the
+    // card's IDm.
+    const QByteArray frame = frames::polling(systemCode);
+    const QByteArray payload = frame.mid(1);
+    nfc_modulation modulation{};
+    modulation.nmt = NMT_FELICA;
+    modulation.nbr = NBR_212;
+    nfc_target target{};
+    const int found = nfc_initiator_select_passive_target(
+        m_device, modulation, reinterpret_cast<const uint8_t*>(payload.constData()),
+        size_t(payload.size()), &target);
+    if (found <= 0) return false;
+    for (int i = 0; i < 8; ++i) idm[size_t(i)] = target.nti.nfi.abtId[i];
+    return true;
+}
+
+bool NfcReader::readBlocks(const Idm& idm, uint16_t serviceCode, int count,
+                           std::vector<Block>& blocks)
+{
+    blocks.clear();
+    if (!m_device || count <= 0) return false;
+    std::vector<Block> all;
+    for (int first = 0; first < count; first += frames::kBlocksPerRead) {
+        const int n = std::min(frames::kBlocksPerRead, count - first);
+        const QByteArray command = frames::readWithoutEncryption(idm, serviceCode, first, n);
+        uint8_t answer[264] = {};
+        const int got = nfc_initiator_transceive_bytes(
+            m_device, reinterpret_cast<const uint8_t*>(command.constData()), size_t(command.size()),
+            answer, sizeof(answer), kCommandTimeoutMs);
+        if (got <= 0) return false;
+        std::vector<Block> part;
+        if (!frames::readAnswer(QByteArray(reinterpret_cast<const char*>(answer), got), idm, n,
+                                part))
+            return false;
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    blocks = std::move(all);
+    return true;
+}
+
+}  // namespace platform::felica
