@@ -27,6 +27,7 @@
 #include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/app/frmCal.h"
 #include "dailylog/diary/NikkiBook.h"
+#include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
 
 namespace dailylog::diary {
@@ -308,6 +309,9 @@ void frmPrintNikki::cmdPR_Click(int index)
     int32_t end = FncDayNumber(fromText(m_kikan[1]));
     uint8_t pageFlg = optDays[0]->isChecked() ? 1 : 2;
     const bool preview = index == 3;
+    // The pages are laid out for A4 portrait: the target gets that paper.
+    common::PrnPaperSize = int16_t(platform::printer::kPaperA4);
+    common::PrnOrientation = 0;
     if (preview) {
         EvtPrPreview = new common::frmPreViewMain(this);
         common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPreview, EvtPrPreview);

@@ -30,6 +30,7 @@
 #include "dailylog/diary/frmPrintNikki.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
 #include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
@@ -246,6 +247,8 @@ TEST_F(DiaryPrintDialog, TwoPicksSetThePeriodAndAnEndBeforeTheStartIsRefused)
 
 TEST_F(DiaryPrintDialog, APeriodOverNewYearPrintsBothYearsADayASheetAndTheShownYearStays)
 {
+    // Whatever paper the printer had, the diary prints on A4 portrait.
+    platform::printer::systemPrinter().setPaperSize(platform::printer::kPaperB5);
     ASSERT_NE(openPrint(), nullptr);
     save(QDate(2004, 12, 25), QStringLiteral("聖夜のページ"));
     save(QDate(2004, 12, 26), QString(), {picture("only.png", Qt::red)});  // no text: not printed
@@ -260,6 +263,7 @@ TEST_F(DiaryPrintDialog, APeriodOverNewYearPrintsBothYearsADayASheetAndTheShownY
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     ASSERT_EQ(doc.pages.size(), 2u);
     EXPECT_NEAR(doc.pages[0].width / kPt, 210, 1);
+    EXPECT_NEAR(doc.pages[0].height / kPt, 297, 1);
     EXPECT_NE(doc.find(QStringLiteral("2004年12月25日(土)"), 0), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("聖夜のページ"), 0), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("2005年1月1日(土)"), 1), nullptr);
