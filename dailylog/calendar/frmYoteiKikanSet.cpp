@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,14 +50,19 @@ frmYoteiKikanSet::frmYoteiKikanSet(frmYotei* list, QWidget* parent) : QDialog(pa
         auto* row = new QHBoxLayout(strip[r]);
         // Room at the left end for the dot of the active row.
         row->setContentsMargins(20, 3, 8, 3);
-        row->addWidget(
-            new QLabel(r == 0 ? QStringLiteral("開始日") : QStringLiteral("終了日"), strip[r]));
+        auto* caption =
+            new QLabel(r == 0 ? QStringLiteral("開始日") : QStringLiteral("終了日"), strip[r]);
+        caption->setMinimumWidth(caption->sizeHint().width());
+        row->addWidget(caption);
         QFont bold = font();
         bold.setBold(true);
-        auto label = [&](const QString& name) {
+        // Each label keeps room for its widest text, so that the row never squeezes it.
+        auto label = [&](const QString& name, const QString& widest) {
             auto* lbl = new QLabel(strip[r]);
             lbl->setObjectName(name);
             lbl->setFont(bold);
+            lbl->setAlignment(Qt::AlignCenter);
+            lbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widest) + 6);
             return lbl;
         };
         auto button = [&](int index, const char* text) {
@@ -66,11 +72,13 @@ frmYoteiKikanSet::frmYoteiKikanSet(frmYotei* list, QWidget* parent) : QDialog(pa
             buttons[r][index] = b;
             return b;
         };
-        lblYear[r] = label(QStringLiteral("lblYear_%1").arg(r));
-        lblMonth[r] = label(QStringLiteral("lblMonth_%1").arg(r));
-        lblWeek[r] = label(QStringLiteral("lblWeek_%1").arg(r));
+        lblYear[r] = label(QStringLiteral("lblYear_%1").arg(r), QStringLiteral("0000年"));
+        lblMonth[r] = label(QStringLiteral("lblMonth_%1").arg(r), QStringLiteral("00月"));
+        lblWeek[r] = label(QStringLiteral("lblWeek_%1").arg(r), QStringLiteral("日"));
         cboDate[r] = new QComboBox(strip[r]);
         cboDate[r]->setObjectName(QStringLiteral("cboDate_%1").arg(r));
+        cboDate[r]->setMinimumContentsLength(3);
+        cboDate[r]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         const char* const names[] = {"btnYear", "btnMonth", "btnDay"};
         QWidget* shown[] = {lblYear[r], lblMonth[r], cboDate[r]};
         for (int k = 0; k < 3; ++k) {

@@ -292,6 +292,7 @@ TEST_F(YoteiTest, ThePeriodDialogMarksItsActiveRowAndKeepsOtherWindowsWaiting)
     QTest::mouseClick(set->findChild<QPushButton*>("btnDay_1"), Qt::LeftButton);
     EXPECT_EQ(set->rowDate(1), QDate::currentDate());  // the start row's buttons wait
 
+    set->grab().save(platform::testing::artifactFolder() + "yotei-period.png");
     QTest::mouseClick(set->findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
     w->close();
     EXPECT_TRUE(other.isEnabled());
