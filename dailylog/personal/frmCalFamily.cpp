@@ -5,17 +5,20 @@
 #include <QDate>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/cards/frmPassword.h"
 #include "common/print/PrintState.h"
@@ -54,6 +57,39 @@ QPixmap framedIcon(const QString& path)
     p.drawRect(0, 0, box.width() - 1, box.height() - 1);
     return box;
 }
+// The floating input button: a pencil and "入力" on a raised orange plate, or the plate sunk
+// one pixel while it is pressed.
+QPixmap FncInputPicture(const QSize& size, bool pressed)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = QRectF(0.5, 0.5, size.width() - 1.5, size.height() - 1.5)
+                             .translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    p.setPen(QPen(pressed ? QColor(140, 70, 0) : QColor(190, 100, 10), 1));
+    p.setBrush(pressed ? QColor(240, 150, 50) : QColor(255, 190, 90));
+    p.drawRoundedRect(plate, 3, 3);
+    if (!pressed) {
+        p.setPen(QColor(255, 235, 200));
+        p.drawLine(plate.topLeft() + QPointF(3, 1), plate.topRight() + QPointF(-3, 1));
+    }
+    // The pencil.
+    const double h = plate.height();
+    const QPointF tip(plate.left() + 4, plate.bottom() - 3);
+    p.setPen(QPen(QColor(60, 40, 20), 1));
+    p.setBrush(QColor(250, 220, 80));
+    p.drawPolygon(QPolygonF({tip, tip + QPointF(h * 0.55, -h * 0.55),
+                             tip + QPointF(h * 0.75, -h * 0.38), tip + QPointF(h * 0.2, h * 0.1)}));
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPixelSize(std::max(8, int(h) - 5));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(60, 30, 0));
+    p.drawText(plate.adjusted(h * 0.8, 0, 0, 0), Qt::AlignCenter, QStringLiteral("入力"));
+    return pm;
+}
+
 }  // namespace
 
 frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
@@ -168,9 +204,20 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     SubAttachDayRules(grdCal, 1, 3, false);
     SubAttachDayRules(grdYotei, 2, 3, false);
 
-    imgCmdInput = new QPushButton(QStringLiteral("入力"), grdYotei->viewport());
+    imgCmdInput = new QPushButton(grdYotei->viewport());
     imgCmdInput->setObjectName(QStringLiteral("imgCmdInput_0"));
     imgCmdInput->setFixedSize(930 / kTwips, 255 / kTwips);
+    imgCmdInput->setToolTip(QStringLiteral("入力"));
+    imgCmdInput->setAccessibleName(QStringLiteral("入力"));
+    // The button is its picture: raised while up, sunk while pressed.
+    imgCmdInput->setFlat(true);
+    imgCmdInput->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+    imgCmdInput->setIconSize(imgCmdInput->size());
+    imgCmdInput->setIcon(QIcon(FncInputPicture(imgCmdInput->size(), false)));
+    connect(imgCmdInput, &QPushButton::pressed, this,
+            [this] { imgCmdInput->setIcon(QIcon(FncInputPicture(imgCmdInput->size(), true))); });
+    connect(imgCmdInput, &QPushButton::released, this,
+            [this] { imgCmdInput->setIcon(QIcon(FncInputPicture(imgCmdInput->size(), false))); });
     imgCmdInput->hide();
     connect(imgCmdInput, &QPushButton::clicked, this, &frmCalFamily::openMember);
 

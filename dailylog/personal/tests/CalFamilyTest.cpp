@@ -225,6 +225,14 @@ TEST_F(CalFamilyTest, AWrongPasswordKeepsTheViewAndTheRightOneOpensTheMember)
     pointAtMember(2);
     auto* input = find<QPushButton>("imgCmdInput_0");
     ASSERT_TRUE(input->isVisible());
+    // The button is a drawn plate; pressing it sinks the plate.
+    const QImage up = input->icon().pixmap(input->iconSize()).toImage();
+    EXPECT_FALSE(up.isNull());
+    EXPECT_EQ(input->toolTip(), QStringLiteral("入力"));
+    emit input->pressed();
+    EXPECT_NE(input->icon().pixmap(input->iconSize()).toImage(), up);
+    emit input->released();
+    EXPECT_EQ(input->icon().pixmap(input->iconSize()).toImage(), up);
     answerPassword("zz99", true);
     input->click();
     EXPECT_TRUE(win->isVisible());
