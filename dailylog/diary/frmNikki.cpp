@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -24,7 +26,10 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaToolStrip.h"
@@ -181,6 +186,18 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
          {ToolPicture::End, QStringLiteral("終了"), QStringLiteral("imgToolIcon4")}},
         this);
     root->addWidget(strip);
+    picTool = strip;
+    // The background below the strip is tiled from the skin's six pieces.
+    const common::DefaultSkin::Piece tiles[6] = {
+        common::DefaultSkin::Piece::BackTop,    common::DefaultSkin::Piece::BackTopRight,
+        common::DefaultSkin::Piece::BackBody,   common::DefaultSkin::Piece::BackRight,
+        common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight};
+    for (int i = 0; i < 6; ++i) {
+        imgMainTabBase[size_t(i)] = new QLabel(this);
+        imgMainTabBase[size_t(i)]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        imgMainTabBase[size_t(i)]->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        imgMainTabBase[size_t(i)]->hide();
+    }
     QToolButton* search = strip->icons()[0];
     QToolButton* print = strip->icons()[1];
     QToolButton* setting = strip->icons()[2];
@@ -203,9 +220,17 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     cboNikki = new QComboBox(this);
     cboNikki->setObjectName(QStringLiteral("cboNikki"));
     head->addWidget(cboNikki);
+    const char* const widest[4] = {"0000年", "00月", "00日", "(日)"};
     for (size_t i = 0; i < lblDate.size(); ++i) {
         lblDate[i] = new QLabel(this);
         lblDate[i]->setObjectName(QStringLiteral("lblDate%1").arg(i));
+        // Room for the widest text, so that the date is never squeezed by the buttons.
+        QFont bold = lblDate[i]->font();
+        bold.setBold(true);
+        lblDate[i]->setFont(bold);
+        lblDate[i]->setAlignment(Qt::AlignCenter);
+        lblDate[i]->setMinimumWidth(
+            QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(widest[i])) + 4);
         head->addWidget(lblDate[i]);
     }
     const std::array<std::pair<const char*, QString>, 7> moves = {{
@@ -280,6 +305,32 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
 }
 
 frmNikki::~frmNikki() = default;
+
+void frmNikki::resizeEvent(QResizeEvent* event)
+{
+    NikkaTabWindow::resizeEvent(event);
+    if (isVisible()) tileBackground();
+}
+
+void frmNikki::tileBackground()
+{
+    if (!picTool) return;
+    const int top = picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
+                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
+                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
+                                          69, 70, 1);
+    update();
+}
+
+void frmNikki::paintEvent(QPaintEvent* event)
+{
+    NikkaTabWindow::paintEvent(event);
+    const QPixmap layer = common::SkinCanvas::layer(this);
+    if (layer.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, layer);
+}
 
 void frmNikki::buildMenus()
 {
@@ -426,6 +477,7 @@ void frmNikki::fillCombo()
 void frmNikki::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
+    tileBackground();
     NikkaWindows().Add(this);
     if (m_page >= 0 && m_page <= 5)
         common::cards::cardState().CardType = nikka().TabTable[size_t(m_page)].KindCd;

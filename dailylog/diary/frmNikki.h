@@ -95,9 +95,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenus();
+    void tileBackground();
     void fillCombo();
     void onComboChosen(int index);
     void openChosen(int index);
@@ -125,6 +128,8 @@ private:
     QLabel* ImgPhoto = nullptr;
     QLabel* imgFamily = nullptr;
     QLabel* imgLin = nullptr;
+    std::array<QLabel*, 6> imgMainTabBase{};
+    QWidget* picTool = nullptr;
     NikkiPrintRun m_print;
     QTimer* timPhoto = nullptr;
     int16_t m_page = 1;

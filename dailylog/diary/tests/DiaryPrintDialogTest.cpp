@@ -21,6 +21,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
+#include "common/ui/DefaultSkin.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/frmCal.h"
@@ -497,6 +498,14 @@ TEST_F(DiaryPrintDialog, TheMenuPrintSavesThePageAndOpensTheDialog)
           "mnuToolItem_0=日記の設定", "mnuToolItem_2=ﾊﾟｽﾜｰﾄﾞ設定", "mnuToolItem_3=色・ﾌｫﾝﾄ設定",
           "mnuToolItem_4=起動時設定", "mnuHelpItem_0=ヘルプ"})
         EXPECT_TRUE(menus.contains(QString::fromUtf8(item))) << item;
+    // Below the strip the window's background is tiled from the skin.
+    const QImage shot = win->grab().toImage();
+    shot.save(platform::testing::artifactFolder() + "diary-page.png");
+    const QWidget* strip = win->findChild<QWidget*>("picTool");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(
+        shot.pixelColor(2, strip->geometry().bottom() + 4),
+        common::DefaultSkin::piece(common::DefaultSkin::Piece::BackTop).toImage().pixelColor(2, 3));
     // The tool strip carries a drawn picture for each of its five tools.
     for (int i = 0; i < 5; ++i) {
         auto* tool = win->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon%1").arg(i));
