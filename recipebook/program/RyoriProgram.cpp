@@ -26,6 +26,7 @@
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
 #include "recipebook/shopping/frmKAIMONO.h"
+#include "recipebook/takeover/basRyoriConv.h"
 
 namespace recipebook {
 
@@ -95,6 +96,7 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmKOSeibun(parent); });
     // Command "18": the answer to the daily log's diet navigator.
     Start::SubSetDNaviMain(&nutrition::basDNavi::SubDNaviMain);
+    takeover::SubRegisterTakeover();
 }
 
 }  // namespace recipebook
