@@ -644,6 +644,16 @@ void addOthers(common::TemplateCatalog& catalog)
                     QStringLiteral("CREATE TABLE K_日用品 (KItemNo SHORT, KItemNm TEXT(20), "
                                    "CONSTRAINT pk PRIMARY KEY (KItemNo))"),
                     {}});
+    // The food-code conversion table of the take-over of older data: the system replacements
+    // come with the installation (none are known), the user conversions are written by a run.
+    auto& conv = catalog.database(kFolder + QStringLiteral("Cnv/"), QStringLiteral("変換.mdb"));
+    for (const char* table : {"システム置換", "ユーザー変換"})
+        conv.addTable({QString::fromUtf8(table),
+                       QStringLiteral("CREATE TABLE %1 (ShKubun1 BYTE, ShCd1 TEXT(10), "
+                                      "ShKeijyoCd1 SHORT, ShKubun2 BYTE, ShCd2 TEXT(10), "
+                                      "ShKeijyoCd2 SHORT)")
+                           .arg(QString::fromUtf8(table)),
+                       {}});
     catalog.database(kFolder, QStringLiteral("KJNEi.mdb"))
         .addTable({QStringLiteral("J_栄養基準"),
                    QStringLiteral("CREATE TABLE J_栄養基準 (KjAge1 SHORT, KjAge2 SHORT, "
@@ -676,6 +686,13 @@ QStringList databaseNames()
     return {QStringLiteral("Set.mdb"),   QStringLiteral("Shoku.mdb"), QStringLiteral("Shoku2.mdb"),
             QStringLiteral("Ryori.mdb"), QStringLiteral("Kondt.mdb"), QStringLiteral("KJNEi.mdb"),
             QStringLiteral("KJNKo.mdb")};
+}
+
+QStringList shapeNames()
+{
+    QStringList names;
+    for (const char* s : kShapes) names << QString::fromUtf8(s);
+    return names;
 }
 
 void addRecipeTemplates(common::TemplateCatalog& catalog)

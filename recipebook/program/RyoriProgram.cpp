@@ -30,6 +30,7 @@
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
 #include "recipebook/shopping/frmKAIMONO.h"
+#include "recipebook/takeover/basRyoriConv.h"
 
 namespace recipebook {
 
@@ -107,6 +108,7 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new menutable::frmMK01(parent); });
     // Command "18": the answer to the daily log's diet navigator.
     Start::SubSetDNaviMain(&nutrition::basDNavi::SubDNaviMain);
+    takeover::SubRegisterTakeover();
 }
 
 }  // namespace recipebook
