@@ -41,7 +41,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/CardMessages.h"
-#include "recipebook/cards/CardPictures.h"
 #include "recipebook/cards/CardSettings.h"
 #include "recipebook/cards/RyoriPrint.h"
 #include "recipebook/cards/frmC015.h"
@@ -56,6 +55,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/RyoriToolPictures.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
@@ -142,7 +142,8 @@ void frmC010::buildControls()
     for (int i = 0; i < 5; ++i) {
         auto* piece = new QLabel(picTool);
         piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
-        piece->setPixmap(QPixmap::fromImage(pictures::toolBase(i, QSize(baseWidths[i], tw(960)))));
+        piece->setPixmap(
+            QPixmap::fromImage(toolpictures::toolBase(i, QSize(baseWidths[i], tw(960)))));
         piece->setGeometry(0, 0, baseWidths[i], tw(960));
         piece->hide();
         imgToolBase[size_t(i)] = piece;
@@ -153,7 +154,7 @@ void frmC010::buildControls()
         b->setText(QString::fromUtf8(kToolCaptions[i]));
         place(b, kToolLeft[i], 120, 840, 720);
         // The command pictures are drawn for the card; the caption stands under them.
-        b->setIcon(QPixmap::fromImage(pictures::toolIcon(i, QSize(32, 28))));
+        b->setIcon(QPixmap::fromImage(toolpictures::toolIcon(i, QSize(32, 28))));
         b->setIconSize(QSize(32, 28));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +37,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/RyoriToolPictures.h"
 #include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
@@ -91,13 +95,14 @@ void frmF010::buildWindow()
 {
     auto* root = new QVBoxLayout(this);
     auto* tool = new QHBoxLayout;
-    const std::array<std::pair<int, const char*>, 10> icons{{{0, "検索"},
+    const std::array<std::pair<int, const char*>, 11> icons{{{0, "検索"},
                                                              {1, "新規"},
                                                              {2, "追加保存"},
                                                              {3, "上書保存"},
                                                              {4, "削除"},
-                                                             {10, "前データ表示"},
-                                                             {9, "次データ表示"},
+                                                             {8, "ページ"},
+                                                             {10, "前データ"},
+                                                             {9, "次データ"},
                                                              {6, "ヘルプ"},
                                                              {7, "終了"},
                                                              {11, "終了"}}};
@@ -105,11 +110,23 @@ void frmF010::buildWindow()
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(n));
         b->setText(QString::fromUtf8(text));
+        b->setIcon(QPixmap::fromImage(toolpictures::toolIcon(n, QSize(32, 28))));
+        b->setIconSize(QSize(32, 28));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setFixedWidth(56);
+        // Every icon tells the page button where the pointer is.
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
         const int icon = n;
-        connect(b, &QToolButton::clicked, this, [this, icon] { SubToolClick(icon); });
+        if (n != 8) connect(b, &QToolButton::clicked, this, [this, icon] { SubToolClick(icon); });
         imgToolIcon[size_t(n)] = b;
         tool->addWidget(b);
     }
+    // The page button at rest (8) has no command; pointing at its left half shows the previous
+    // icon (10), at its right half the next icon (9), in its place.
+    imgToolIcon[9]->hide();
+    imgToolIcon[10]->hide();
     tool->addStretch();
     root->addLayout(tool);
 
@@ -1045,8 +1062,27 @@ void frmF010::showHiddenData()
             r, 1, nutrition::basSeibun::FncPlainNumber(double(m_Ratios[size_t(r - 1)])));
 }
 
+void frmF010::SubPageHalf(int icon)
+{
+    if (icon == 8 && !m_PageHalf) return;
+    m_PageHalf = icon != 8;
+    for (int i : {8, 9, 10}) imgToolIcon[size_t(i)]->setVisible(i == icon);
+}
+
 bool frmF010::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
+            if (watched != imgToolIcon[size_t(i)]) continue;
+            if (i >= 8 && i <= 10) {
+                const double x = static_cast<QSinglePointEvent*>(event)->position().x();
+                SubPageHalf(x <= imgToolIcon[size_t(i)]->width() / 2.0 ? 10 : 9);
+            } else {
+                SubPageHalf(8);
+            }
+            break;
+        }
+    }
     if ((watched == txtShYomi[0] || watched == txtShYomi[1]) && event->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(event)->text();
         if (!t.isEmpty() && t.at(0).isPrint()) {

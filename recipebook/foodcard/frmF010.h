@@ -132,6 +132,9 @@ private:
     void SubSubFormUnload();
     void placeSub(RyoriChildWindow* w, const QString& key, int32_t defaultTop, int32_t defaultLeft);
     void showHiddenData();
+    // Shows the page button at rest (8) or with its previous (10) or next (9) half pointed at.
+    void SubPageHalf(int icon);
+    bool m_PageHalf = false;
 
     QComboBox* cboShokuhin = nullptr;
     QLineEdit* txtShCd1 = nullptr;

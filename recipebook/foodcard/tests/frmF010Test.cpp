@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -353,6 +354,40 @@ TEST_F(FoodCardWindowTest, TheHiddenGridsCarryTheGroupSharesThroughAnOverwrite)
               QStringLiteral("50"));
     EXPECT_EQ(value("Shoku.mdb", "ShGunBunruiCd2", "S_食品分類", "ShKubun=3 AND ShCd='07012'"),
               QStringLiteral("2"));
+}
+
+TEST_F(FoodCardWindowTest, ThePageButtonsHalvesPageByCode)
+{
+    addFood(3, "07010", 0, "柚子");
+    addFood(3, "07020", 0, "柚子みそ");
+    const auto button = [this](int i) {
+        return find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(i).toLatin1());
+    };
+    const auto point = [&](int i, double x) {
+        QToolButton* b = button(i);
+        const QPointF at(x, b->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, b->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+    };
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_FALSE(button(9)->isVisible() || button(10)->isVisible());
+    EXPECT_FALSE(button(8)->icon().isNull());
+    point(8, button(8)->width() - 2);
+    ASSERT_TRUE(button(9)->isVisible());
+    EXPECT_FALSE(button(8)->isVisible());
+    button(9)->click();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    button(9)->click();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+    point(9, 2);
+    ASSERT_TRUE(button(10)->isVisible());
+    button(10)->click();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    // Pointing at another command puts the page button back to rest.
+    point(0, 5);
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_FALSE(button(9)->isVisible() || button(10)->isVisible());
 }
 
 TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
