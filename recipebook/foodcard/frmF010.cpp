@@ -177,6 +177,10 @@ void frmF010::buildWindow()
     txtShCd1 = edit("txtShCd1", 2);
     txtShCd2 = edit("txtShCd2", 3);
     txtShCd3 = edit("txtShCd3", 2);
+    // The code boxes are as wide as the code parts they hold.
+    txtShCd1->setFixedWidth(525 / kTwips + 8);
+    txtShCd2->setFixedWidth(585 / kTwips + 8);
+    txtShCd3->setFixedWidth(465 / kTwips + 8);
     lblGun = new QLabel(this);
     lblGun->setObjectName(QStringLiteral("lblGun"));
     // The typed code is called up by Enter in a code field (the button itself stays hidden).
@@ -265,7 +269,7 @@ void frmF010::buildWindow()
     grdEiyou->setFixedCols(2);
     grdEiyou->setEditable(fg::flexEDNone);
     grdEiyou->setColWidth(0, 1800);
-    grdEiyou->setColWidth(1, 460);
+    grdEiyou->setColWidth(1, 600);  // room for "kcal"
     grdEiyou->setColWidth(kVal, 1400);
     grdEiyou->setColAlignment(0, fg::flexAlignLeftCenter);
     grdEiyou->setColAlignment(1, fg::flexAlignCenterCenter);
