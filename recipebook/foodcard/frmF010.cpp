@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -25,6 +27,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -94,7 +97,23 @@ frmF010::~frmF010() = default;
 void frmF010::buildWindow()
 {
     auto* root = new QVBoxLayout(this);
-    auto* tool = new QHBoxLayout;
+    // The tool strip, painted from its drawn pieces whenever the card is resized.
+    picTool = new QWidget(this);
+    picTool->setObjectName(QStringLiteral("picTool"));
+    picTool->setFixedHeight(960 / kTwips);
+    const int baseWidths[5] = {34, 56, 13, 58, 3};
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = new QLabel(picTool);
+        piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
+        piece->setPixmap(
+            QPixmap::fromImage(toolpictures::toolBase(i, QSize(baseWidths[i], 960 / kTwips))));
+        piece->setGeometry(0, 0, baseWidths[i], 960 / kTwips);
+        piece->hide();
+        imgToolBase[size_t(i)] = piece;
+    }
+    auto* tool = new QHBoxLayout(picTool);
+    tool->setContentsMargins(34, 4, 4, 4);
+    tool->setSpacing(0);
     const std::array<std::pair<int, const char*>, 11> icons{{{0, "検索"},
                                                              {1, "新規"},
                                                              {2, "追加保存"},
@@ -107,7 +126,7 @@ void frmF010::buildWindow()
                                                              {7, "終了"},
                                                              {11, "終了"}}};
     for (const auto& [n, text] : icons) {
-        auto* b = new QToolButton(this);
+        auto* b = new QToolButton(picTool);
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(n));
         b->setText(QString::fromUtf8(text));
         b->setIcon(QPixmap::fromImage(toolpictures::toolIcon(n, QSize(32, 28))));
@@ -128,7 +147,7 @@ void frmF010::buildWindow()
     imgToolIcon[9]->hide();
     imgToolIcon[10]->hide();
     tool->addStretch();
-    root->addLayout(tool);
+    root->addWidget(picTool);
 
     // The menus run the tool icons' commands.
     auto* bar = new QMenuBar(this);
@@ -1064,6 +1083,21 @@ void frmF010::showHiddenData()
     for (int r = 1; r < 4; ++r)
         grdAnimal->setTextMatrix(
             r, 1, nutrition::basSeibun::FncPlainNumber(double(m_Ratios[size_t(r - 1)])));
+}
+
+void frmF010::resizeEvent(QResizeEvent* event)
+{
+    RyoriTabWindow::resizeEvent(event);
+    if (!isVisible()) return;
+    common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase[0], imgToolBase[1], imgToolBase[2],
+                                       imgToolBase[3], imgToolBase[4], 8);
+}
+
+void frmF010::showEvent(QShowEvent* event)
+{
+    RyoriTabWindow::showEvent(event);
+    common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase[0], imgToolBase[1], imgToolBase[2],
+                                       imgToolBase[3], imgToolBase[4], 8);
 }
 
 void frmF010::SubPageHalf(int icon)

@@ -66,6 +66,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
@@ -156,6 +158,8 @@ private:
     // Never shown: the group shares and animal ratios of the loaded food, kept for the save.
     platform::flexgrid::FlexGrid* grdBunrui = nullptr;
     platform::flexgrid::FlexGrid* grdAnimal = nullptr;
+    QWidget* picTool = nullptr;
+    std::array<QLabel*, 5> imgToolBase{};
     std::array<QToolButton*, 12> imgToolIcon{};
     QList<QAction*> mnuDataItem;
     QList<QAction*> mnuPageItem;

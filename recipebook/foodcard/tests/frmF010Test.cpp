@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "FoodCardFixture.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/frmC010.h"
@@ -373,6 +374,8 @@ TEST_F(FoodCardWindowTest, ThePageButtonsHalvesPageByCode)
     EXPECT_TRUE(button(8)->isVisible());
     EXPECT_FALSE(button(9)->isVisible() || button(10)->isVisible());
     EXPECT_FALSE(button(8)->icon().isNull());
+    // The strip behind the commands is painted from its drawn pieces.
+    EXPECT_FALSE(common::SkinCanvas::layer(find<QWidget>("picTool")).isNull());
     point(8, button(8)->width() - 2);
     ASSERT_TRUE(button(9)->isVisible());
     EXPECT_FALSE(button(8)->isVisible());
