@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -643,8 +644,8 @@ void frmK010::buildControls()
     lblGuide->setFont(bold);
     base->addWidget(lblGuide);
     auto* pages = new QStackedWidget(picSubTabBase);
-    picKondt[0] = buildPlanPage();
-    picKondt[1] = buildCheckPage();
+    picKondt[0] = buildMealPage(true);
+    picKondt[1] = buildMealPage(false);
     pages->addWidget(picKondt[0]);
     pages->addWidget(picKondt[1]);
     base->addWidget(pages, 1);
@@ -672,10 +673,14 @@ void frmK010::setUpGrid(FlexGrid* grid, bool plan)
     }
 }
 
-QWidget* frmK010::buildPlanPage()
+// The plan page (five meals, what is to be made) and the check page (six meals with eating out,
+// what was eaten) are laid out alike: two columns, each under its own title grid, holding one
+// labelled grid a meal. They differ in their columns, their names and what a click does.
+QWidget* frmK010::buildMealPage(bool plan)
 {
+    const int number = plan ? 1 : 2;
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("picKondt_0"));
+    page->setObjectName(QStringLiteral("picKondt_%1").arg(plan ? 0 : 1));
     page->setAutoFillBackground(true);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, kPageColour);
@@ -683,139 +688,105 @@ QWidget* frmK010::buildPlanPage()
     auto* columns = new QHBoxLayout(page);
     columns->setContentsMargins(px(10), 0, px(10), 0);
     columns->setSpacing(px(120));
-    const char* titles[4] = {"選択", "材料名", "作る量", "単位"};
-    const int stretch[5] = {40, 40, 28, 24, 24};
+    const char* const titlesPlan[4] = {"選択", "材料名", "作る量", "単位"};
+    const char* const titlesCheck[6] = {"選択", "材料名", "食べた量", "単位", "ｶﾛﾘｰ", "ﾁｪｯｸ"};
+    const int stretchPlan[5] = {40, 40, 28, 24, 24};
+    const int stretchCheck[6] = {16, 16, 25, 16, 16, 21};
+    const char* const* titles = plan ? titlesPlan : titlesCheck;
+    const int* stretch = plan ? stretchPlan : stretchCheck;
+    const char* const* mealNames = plan ? kMealNames1 : kMealNames2;
+    const int cols = plan ? 4 : 6, meals = plan ? 5 : 6, firstOnRight = plan ? 2 : 4;
+    auto& titleGrids = plan ? grdTitle1 : grdTitle2;
+    FlexGrid** mealGrids = plan ? grdKondate1.data() : grdKondate2.data();
+    const QString toolTip =
+        plan ? QStringLiteral("献立表をクリックして材料を入力してください。")
+             : QStringLiteral("食べた料理のチェック欄をクリックして栄養計算してください。");
     for (int side = 0; side < 2; ++side) {
         auto* col = new QVBoxLayout;
         col->setSpacing(0);
         auto* title = new FlexGrid(page);
-        title->setObjectName(QStringLiteral("grdTitle1_%1").arg(side));
-        setUpGrid(title, true);
+        title->setObjectName(QStringLiteral("grdTitle%1_%2").arg(number).arg(side));
+        setUpGrid(title, plan);
         title->setRows(1);
         title->setFixedRows(1);
-        for (int c = 0; c < 4; ++c) title->setTextMatrix(0, c, QString::fromUtf8(titles[c]));
+        for (int c = 0; c < cols; ++c) title->setTextMatrix(0, c, QString::fromUtf8(titles[c]));
         title->setFixedHeight(px(300));
         title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(title, &FlexGrid::AfterUserResize, this, [this, title](int row, int c) {
-            if (row < 0) onTitleResized(true, title, c);
+        connect(title, &FlexGrid::AfterUserResize, this, [this, plan, title](int row, int c) {
+            if (row < 0) onTitleResized(plan, title, c);
         });
-        grdTitle1[size_t(side)] = title;
+        titleGrids[size_t(side)] = title;
         col->addWidget(title);
-        const int from = side == 0 ? 0 : 2, to = side == 0 ? 2 : 5;
+        const int from = side == 0 ? 0 : firstOnRight, to = side == 0 ? firstOnRight : meals;
         for (int i = from; i < to; ++i) {
-            auto* lbl = new QLabel(QString::fromUtf8(kMealNames1[i]), page);
-            lbl->setObjectName(QStringLiteral("lblToki1_%1").arg(i));
+            auto* lbl = new QLabel(QString::fromUtf8(mealNames[i]), page);
+            lbl->setObjectName(QStringLiteral("lblToki%1_%2").arg(number).arg(i));
             QFont b = lbl->font();
             b.setBold(true);
             lbl->setFont(b);
             col->addWidget(lbl);
             auto* g = new FlexGrid(page);
-            g->setObjectName(QStringLiteral("grdKondate1_%1").arg(i));
-            setUpGrid(g, true);
+            g->setObjectName(QStringLiteral("grdKondate%1_%2").arg(number).arg(i));
+            setUpGrid(g, plan);
             g->setRows(11);
             g->setSelectionMode(platform::flexgrid::flexSelectionListBox);
-            g->setToolTip(QStringLiteral("献立表をクリックして材料を入力してください。"));
+            g->setToolTip(toolTip);
             connect(g, &FlexGrid::MouseDown, this,
-                    [this, i](int button, int, double, double) { onPlanMouseDown(i, button); });
-            connect(g, &FlexGrid::MouseUp, this, [this, i, g](int, int, double, double) {
+                    [this, plan, i](int button, int, double, double) {
+                        if (plan)
+                            onPlanMouseDown(i, button);
+                        else
+                            onCheckMouseDown(i, button);
+                    });
+            connect(g, &FlexGrid::MouseUp, this, [this, plan, i, g](int, int, double, double) {
                 m_CurGrid = int16_t(i);
                 SubMarkSelected(g);
+                // The eating-out grid alone carries the command strip.
+                if (!plan) picCmdBase->setVisible(i == 5);
             });
-            connect(g, &FlexGrid::Click, this, [this, i] { onPlanClick(i); });
-            grdKondate1[size_t(i)] = g;
+            connect(g, &FlexGrid::Click, this, [this, plan, i] {
+                if (plan)
+                    onPlanClick(i);
+                else
+                    onCheckClick(i);
+            });
+            mealGrids[i] = g;
             col->addWidget(g, stretch[i]);
         }
+        if (side == 1 && !plan) col->addLayout(buildKijunPanel(page));
         columns->addLayout(col, 1);
     }
     return page;
 }
 
-QWidget* frmK010::buildCheckPage()
+QLayout* frmK010::buildKijunPanel(QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("picKondt_1"));
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, kPageColour);
-    page->setPalette(pal);
-    auto* columns = new QHBoxLayout(page);
-    columns->setContentsMargins(px(10), 0, px(10), 0);
-    columns->setSpacing(px(120));
-    const char* titles[6] = {"選択", "材料名", "食べた量", "単位", "ｶﾛﾘｰ", "ﾁｪｯｸ"};
-    const int stretch[6] = {16, 16, 25, 16, 16, 21};
-    for (int side = 0; side < 2; ++side) {
-        auto* col = new QVBoxLayout;
-        col->setSpacing(0);
-        auto* title = new FlexGrid(page);
-        title->setObjectName(QStringLiteral("grdTitle2_%1").arg(side));
-        setUpGrid(title, false);
-        title->setRows(1);
-        title->setFixedRows(1);
-        for (int c = 0; c < 6; ++c) title->setTextMatrix(0, c, QString::fromUtf8(titles[c]));
-        title->setFixedHeight(px(300));
-        title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(title, &FlexGrid::AfterUserResize, this, [this, title](int row, int c) {
-            if (row < 0) onTitleResized(false, title, c);
-        });
-        grdTitle2[size_t(side)] = title;
-        col->addWidget(title);
-        const int from = side == 0 ? 0 : 4, to = side == 0 ? 4 : 6;
-        for (int i = from; i < to; ++i) {
-            auto* lbl = new QLabel(QString::fromUtf8(kMealNames2[i]), page);
-            lbl->setObjectName(QStringLiteral("lblToki2_%1").arg(i));
-            QFont b = lbl->font();
-            b.setBold(true);
-            lbl->setFont(b);
-            col->addWidget(lbl);
-            auto* g = new FlexGrid(page);
-            g->setObjectName(QStringLiteral("grdKondate2_%1").arg(i));
-            setUpGrid(g, false);
-            g->setRows(11);
-            g->setSelectionMode(platform::flexgrid::flexSelectionListBox);
-            g->setToolTip(
-                QStringLiteral("食べた料理のチェック欄をクリックして栄養計算してください。"));
-            connect(g, &FlexGrid::MouseDown, this,
-                    [this, i](int button, int, double, double) { onCheckMouseDown(i, button); });
-            connect(g, &FlexGrid::MouseUp, this, [this, i, g](int, int, double, double) {
-                m_CurGrid = int16_t(i);
-                SubMarkSelected(g);
-                picCmdBase->setVisible(i == 5);
-            });
-            connect(g, &FlexGrid::Click, this, [this, i] { onCheckClick(i); });
-            grdKondate2[size_t(i)] = g;
-            col->addWidget(g, stretch[i]);
-        }
-        if (side == 1) {
-            auto* bottom = new QHBoxLayout;
-            auto* left = new QVBoxLayout;
-            cboKijun = new QComboBox(page);
-            cboKijun->setObjectName(QStringLiteral("cboKijun_0"));
-            cboKijun->setFixedWidth(px(2055));
-            connect(cboKijun, qOverload<int>(&QComboBox::activated), this,
-                    [this](int) { cboKijun_Click(); });
-            cmdSyosai = new QPushButton(QStringLiteral("詳細"), page);
-            cmdSyosai->setObjectName(QStringLiteral("cmdSyosai_0"));
-            cmdSyosai->setFixedSize(px(975), px(345));
-            connect(cmdSyosai, &QPushButton::clicked, this, &frmK010::cmdSyosai_Click);
-            lblTotal = new QLabel(QStringLiteral("合計：０Kcal"), page);
-            lblTotal->setObjectName(QStringLiteral("lblTotal"));
-            lblTotal->setAlignment(Qt::AlignCenter);
-            QFont t = lblTotal->font();
-            t.setBold(true);
-            t.setPointSizeF(9.75);
-            lblTotal->setFont(t);
-            left->addWidget(cboKijun);
-            left->addWidget(cmdSyosai, 0, Qt::AlignHCenter);
-            left->addWidget(lblTotal);
-            left->addStretch(1);
-            bottom->addLayout(left);
-            picChart = new BalanceChart(page);
-            bottom->addWidget(picChart);
-            col->addLayout(bottom);
-        }
-        columns->addLayout(col, 1);
-    }
-    return page;
+    auto* bottom = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    cboKijun = new QComboBox(page);
+    cboKijun->setObjectName(QStringLiteral("cboKijun_0"));
+    cboKijun->setFixedWidth(px(2055));
+    connect(cboKijun, qOverload<int>(&QComboBox::activated), this,
+            [this](int) { cboKijun_Click(); });
+    cmdSyosai = new QPushButton(QStringLiteral("詳細"), page);
+    cmdSyosai->setObjectName(QStringLiteral("cmdSyosai_0"));
+    cmdSyosai->setFixedSize(px(975), px(345));
+    connect(cmdSyosai, &QPushButton::clicked, this, &frmK010::cmdSyosai_Click);
+    lblTotal = new QLabel(QStringLiteral("合計：０Kcal"), page);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal->setAlignment(Qt::AlignCenter);
+    QFont t = lblTotal->font();
+    t.setBold(true);
+    t.setPointSizeF(9.75);
+    lblTotal->setFont(t);
+    left->addWidget(cboKijun);
+    left->addWidget(cmdSyosai, 0, Qt::AlignHCenter);
+    left->addWidget(lblTotal);
+    left->addStretch(1);
+    bottom->addLayout(left);
+    picChart = new BalanceChart(page);
+    bottom->addWidget(picChart);
+    return bottom;
 }
 
 void frmK010::onTitleResized(bool plan, FlexGrid* title, int col)
@@ -1099,20 +1070,15 @@ void frmK010::SubDispKondt(int32_t kazokuCd)
             g->setRedraw(true);
             SubClearSelection(g);
         }
-        m_CurGrid = -1;
-        SubResetOtherGrids(0, 2);
-        m_CurGrid = 0;
-        m_CurMeal = 1;
-        checkGrid(0)->Select(0, 0);
-        SubMarkSelected(checkGrid(0));
-    } else {
-        m_CurGrid = -1;
-        SubResetOtherGrids(0, 1);
-        m_CurGrid = 0;
-        m_CurMeal = 1;
-        planGrid(0)->Select(0, 0);
-        SubMarkSelected(planGrid(0));
     }
+    // The shown page starts on its first meal.
+    m_CurGrid = -1;
+    SubResetOtherGrids(0, person > 0 ? 2 : 1);
+    m_CurGrid = 0;
+    m_CurMeal = 1;
+    FlexGrid* first = person > 0 ? checkGrid(0) : planGrid(0);
+    first->Select(0, 0);
+    SubMarkSelected(first);
     QApplication::restoreOverrideCursor();
 }
 
@@ -1342,26 +1308,33 @@ void frmK010::onCheckMouseDown(int index, int button)
     if (button == 2 && index == 5) mnuEdit->popup(QCursor::pos());
 }
 
+// A click on either page makes its grid and meal current; a click that lands on no cell takes
+// the first item cell. Gives the cell as (column, row).
+QPoint frmK010::takeClick(FlexGrid* grid, int index)
+{
+    m_CurGrid = int16_t(index);
+    m_CurMeal = uint8_t(index + 1);
+    if (grid->Row() < 0 || grid->Col() < 0) grid->Select(1, 1);
+    return QPoint(grid->Col(), grid->Row());
+}
+
+void frmK010::markOnly(FlexGrid* grid, int row)
+{
+    SubClearSelection(grid);
+    grid->setIsSelected(row, true);
+    SubMarkSelected(grid);
+}
+
 void frmK010::onPlanClick(int index)
 {
     FlexGrid* g = planGrid(index);
-    m_CurGrid = int16_t(index);
-    m_CurMeal = uint8_t(index + 1);
-    int r = g->Row(), c = g->Col();
-    if (r < 0 || c < 0) {
-        g->Select(1, 1);
-        r = g->Row();
-        c = g->Col();
-    }
+    const QPoint cell = takeClick(g, index);
+    const int r = cell.y(), c = cell.x();
     if (c >= 2) {
         if (r > m_day.lastRow(CurPerson) || m_day.row(CurPerson, m_CurMeal, r).KoZaiType == 0)
             return;
     }
-    if (c != 0) {
-        SubClearSelection(g);
-        g->setIsSelected(r, true);
-        SubMarkSelected(g);
-    }
+    if (c != 0) markOnly(g, r);
     SubCloseSubForms(2);
     if (c == 1) {
         SubShowSearch();
@@ -1375,23 +1348,14 @@ void frmK010::onPlanClick(int index)
 void frmK010::onCheckClick(int index)
 {
     FlexGrid* g = checkGrid(index);
-    m_CurGrid = int16_t(index);
-    m_CurMeal = uint8_t(index + 1);
-    int r = g->Row(), c = g->Col();
-    if (r < 0 || c < 0) {
-        g->Select(1, 1);
-        r = g->Row();
-        c = g->Col();
-    }
+    const QPoint cell = takeClick(g, index);
+    const int r = cell.y(), c = cell.x();
+    // Unlike the plan page, the check page closes the sub-windows before it looks at the row.
     SubCloseSubForms(index == 5 ? 1 : 2);
     if (c >= 2 &&
         (r > m_day.lastRow(CurPerson) || m_day.row(CurPerson, m_CurMeal, r).KoZaiType == 0))
         return;
-    if (c != 0) {
-        SubClearSelection(g);
-        g->setIsSelected(r, true);
-        SubMarkSelected(g);
-    }
+    if (c != 0) markOnly(g, r);
     picCmdBase->setVisible(index == 5);
     switch (c) {
         case 1:
@@ -1962,20 +1926,15 @@ void frmK010::SubToolCommand(int16_t index)
             connect(w, &QObject::destroyed, this, [this] { EvtSettei = nullptr; });
             // What the basic settings changed (servings, standards) shows on the same day.
             if (auto* settings = qobject_cast<frmSub1*>(w)) {
-                connect(settings, &frmSub1::SetNinUnload, this, [this] {
+                const auto afterSettings = [this] {
                     nutrition::bas000::SubKijunAutoEntry(
                         [](const QString& title, const QString& text) {
                             mb::FncMsgBox(text, mb::vbOKOnly, title);
                         });
                     reloadAfterSettings();
-                });
-                connect(settings, &frmSub1::SetKijunUnload, this, [this] {
-                    nutrition::bas000::SubKijunAutoEntry(
-                        [](const QString& title, const QString& text) {
-                            mb::FncMsgBox(text, mb::vbOKOnly, title);
-                        });
-                    reloadAfterSettings();
-                });
+                };
+                connect(settings, &frmSub1::SetNinUnload, this, afterSettings);
+                connect(settings, &frmSub1::SetKijunUnload, this, afterSettings);
             }
             w->show();
             break;

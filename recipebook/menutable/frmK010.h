@@ -15,8 +15,10 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 #include <QMenu>
 class QMenuBar;
+class QPoint;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -125,8 +127,8 @@ private:
     void buildControls();
     void mergeMenus();
     void removeMenus();
-    QWidget* buildPlanPage();
-    QWidget* buildCheckPage();
+    QWidget* buildMealPage(bool plan);
+    QLayout* buildKijunPanel(QWidget* page);
     void setUpGrid(FlexGrid* grid, bool plan);
     void openDatabases();
     void FormActivate();
@@ -158,6 +160,8 @@ private:
     void onCheckMouseDown(int index, int button);
     void onPlanClick(int index);
     void onCheckClick(int index);
+    QPoint takeClick(FlexGrid* grid, int index);
+    void markOnly(FlexGrid* grid, int row);
     void onTitleResized(bool plan, FlexGrid* title, int col);
     void SubShowGridRow(int16_t row);
     FlexGrid* viewGrid() const;
