@@ -10,14 +10,13 @@
 #include <QRadioButton>
 
 #include "common/print/PrintState.h"
-#include "common/print/basPrint2.h"
-#include "common/print/basPrint3.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
 #include "recipebook/cards/RyoriPrint.h"
 #include "recipebook/foodcard/basPrSh.h"
+#include "recipebook/search/PrintDialogParts.h"
 #include "recipebook/search/frmP005.h"
 
 namespace recipebook::cards {
@@ -141,23 +140,7 @@ void frmPr001::buildControls()
     }
     optType[0]->setChecked(true);
     picSelect->hide();
-    const struct
-    {
-        int index;
-        const char* caption;
-        int left, width;
-    } buttons[4] = {{0, "印刷開始", 150, 1080},
-                    {3, "印刷ﾌﾟﾚﾋﾞｭｰ", 1350, 1320},
-                    {1, "ﾌﾟﾘﾝﾀの設定", 2790, 1410},
-                    {2, "閉じる", 4320, 930}};
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QStringLiteral("cmdPR_%1").arg(b.index));
-        placeTw(button, b.left, 3510, b.width, 370);
-        const int index = b.index;
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdPRClick(index); });
-        cmdPR[size_t(b.index)] = button;
-    }
+    cmdPR = addPrintButtons(this, 3510, [this](int index) { cmdPRClick(index); });
     m_imgPRNT = new QLabel(this);
     m_imgPRNT->setObjectName(QStringLiteral("imgPRNT"));
     m_imgPRNT->setPixmap(drawPicture(0));
@@ -218,24 +201,8 @@ void frmPr001::SubFrmUnload()
 
 void frmPr001::cmdPRClick(int index)
 {
-    switch (index) {
-        case 0:
-            run(false);
-            break;
-        case 1: {
-            common::clsPrint pr;
-            pr.SubSetPrint(this);
-            break;
-        }
-        case 2:
-            SubFrmUnload();
-            break;
-        case 3:
-            run(true);
-            break;
-        default:
-            break;
-    }
+    doPrintButton(
+        this, index, [this](bool preview) { run(preview); }, [this] { SubFrmUnload(); });
 }
 
 void frmPr001::run(bool preview)
@@ -244,26 +211,15 @@ void frmPr001::run(bool preview)
     // The recipe layouts are A4 portrait: the target gets that paper.
     common::PrnPaperSize = int16_t(platform::printer::kPaperA4);
     common::PrnOrientation = 0;
-    if (preview) {
-        m_preview = new common::frmPreViewMain(this);
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPreview, m_preview);
-        m_preview->SubStartDoc();
-    } else {
-        if (!common::basPrint3::FncPrintKill(false)) return;
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPrinter);
-    }
+    if (!preparePrintTarget(this, preview, m_preview)) return;
     m_busy = true;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    auto* box = new frmP005(this);
-    m_msgWin = box;
-    box->ProPrType(preview ? 1 : 0);
-    box->setWindowTitle(preview ? QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中") : QStringLiteral("印刷中"));
-    connect(box, &frmP005::CmdCancelClick, this, [this] {
-        m_cancel = 1;
-        SubSetCancelFlag(1);
+    m_msgWin = showPrintProgress(this, preview, [this](frmP005* box) {
+        connect(box, &frmP005::CmdCancelClick, this, [this] {
+            m_cancel = 1;
+            SubSetCancelFlag(1);
+        });
     });
-    box->show();
-    QCoreApplication::processEvents();
     m_cancel = 0;
     SubSetCancelFlag(0);
     Q_EMIT GoPrint();
@@ -278,8 +234,7 @@ void frmPr001::run(bool preview)
         return;
     }
     if (m_cancel == 1) {
-        delete m_preview.data();
-        common::PrnTarget = nullptr;
+        dropPreview(m_preview);
         setEnabled(true);
         show();
         return;
@@ -287,16 +242,14 @@ void frmPr001::run(bool preview)
     if (m_preview) {
         // "印刷実行" of the preview prints the same document on the printer.
         connect(m_preview, &common::frmPreViewMain::PrExecute, this, [this] {
-            if (!common::basPrint3::FncPrintKill(false)) return;
-            common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPrinter);
+            if (!preparePrintTarget(this, false, m_preview)) return;
             m_cancel = 0;
             SubSetCancelFlag(0);
             Q_EMIT GoPrint();
         });
         m_preview->SubEndDoc();
         m_preview->exec();
-        delete m_preview.data();
-        common::PrnTarget = nullptr;
+        dropPreview(m_preview);
     }
     setEnabled(true);
     show();

@@ -8,8 +8,6 @@
 #include <QPushButton>
 
 #include "common/print/PrintState.h"
-#include "common/print/basPrint2.h"
-#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basModalShow.h"
@@ -17,6 +15,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/menuprint/KondtPrint.h"
 #include "recipebook/menuprint/MenuPrintMessages.h"
+#include "recipebook/search/PrintDialogParts.h"
 #include "recipebook/search/frmP005.h"
 #include "recipebook/shell/basMsg.h"
 #include "recipebook/shell/frmCal.h"
@@ -77,23 +76,7 @@ frmKikanset2::frmKikanset2(QWidget* owner) : PeriodPrintDialog(owner)
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setAlignment(Qt::AlignCenter);
     placeK2(lblInfo, 30, 3780, 5340, 240);
-    const struct
-    {
-        int index;
-        const char* caption;
-        int left, width;
-    } buttons[4] = {{0, "印刷開始", 150, 1080},
-                    {3, "印刷ﾌﾟﾚﾋﾞｭｰ", 1350, 1320},
-                    {1, "ﾌﾟﾘﾝﾀの設定", 2790, 1410},
-                    {2, "閉じる", 4320, 930}};
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QStringLiteral("cmdPR_%1").arg(b.index));
-        placeK2(button, b.left, 4500, b.width, 370);
-        const int index = b.index;
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdPRClick(index); });
-        cmdPR[size_t(b.index)] = button;
-    }
+    cmdPR = addPrintButtons(this, 4500, [this](int index) { cmdPRClick(index); });
     const QDate today = QDate::currentDate();
     m_rows->SubStart(today.year() * 10000 + today.month() * 100 + today.day());
 }
@@ -154,24 +137,8 @@ bool frmKikanset2::FncChkKikan()
 
 void frmKikanset2::cmdPRClick(int index)
 {
-    switch (index) {
-        case 0:
-            run(false);
-            break;
-        case 1: {
-            common::clsPrint pr;
-            pr.SubSetPrint(this);
-            break;
-        }
-        case 2:
-            SubFrmUnload();
-            break;
-        case 3:
-            run(true);
-            break;
-        default:
-            break;
-    }
+    doPrintButton(
+        this, index, [this](bool preview) { run(preview); }, [this] { SubFrmUnload(); });
 }
 
 void frmKikanset2::run(bool preview)
@@ -181,28 +148,17 @@ void frmKikanset2::run(bool preview)
     // The layout is made for A4 laid landscape: the target gets that paper.
     common::PrnPaperSize = int16_t(platform::printer::kPaperA4);
     common::PrnOrientation = 1;
-    if (preview) {
-        m_preview = new common::frmPreViewMain(this);
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPreview, m_preview);
-        m_preview->SubStartDoc();
-    } else {
-        if (!common::basPrint3::FncPrintKill(false)) {
-            setEnabled(true);
-            return;
-        }
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPrinter);
+    if (!preparePrintTarget(this, preview, m_preview)) {
+        setEnabled(true);
+        return;
     }
     m_busy = true;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    auto* box = new frmP005(this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_msgWin = box;
-    box->ProPrType(preview ? 1 : 0);
-    box->setWindowTitle(preview ? msg::kPreviewing : msg::kPrinting);
-    box->move(pos());
-    connect(box, &frmP005::CmdCancelClick, this, [this] { m_cancel = 1; });
-    box->show();
-    QCoreApplication::processEvents();
+    m_msgWin = showPrintProgress(this, preview, [this](frmP005* box) {
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->move(pos());
+        connect(box, &frmP005::CmdCancelClick, this, [this] { m_cancel = 1; });
+    });
     m_cancel = 0;
 
     common::clsPrint pr;
@@ -231,8 +187,7 @@ void frmKikanset2::run(bool preview)
                 // A cancel that came after the last day.
                 pr.KillDoc();
                 if (preview) {
-                    delete m_preview.data();
-                    common::PrnTarget = nullptr;
+                    dropPreview(m_preview);
                 } else {
                     closeSelf = true;
                 }
@@ -240,8 +195,7 @@ void frmKikanset2::run(bool preview)
                 m_preview->SubEndDoc();
                 m_busy = false;
                 m_preview->exec();
-                delete m_preview.data();
-                common::PrnTarget = nullptr;
+                dropPreview(m_preview);
             } else {
                 pr.EndDoc();
                 closeSelf = true;
@@ -252,8 +206,7 @@ void frmKikanset2::run(bool preview)
         case KondtPrint::Result::FileError:
         case KondtPrint::Result::Cancelled:
             if (preview) {
-                delete m_preview.data();
-                common::PrnTarget = nullptr;
+                dropPreview(m_preview);
             } else if (result != KondtPrint::Result::Cancelled) {
                 pr.KillDoc();
             }

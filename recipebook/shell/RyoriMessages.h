@@ -34,6 +34,7 @@ inline const QString kNumpadDenominatorTail = QStringLiteral(" までの値を�
 
 // The printing progress box.
 inline const QString kPrintingCaption = QStringLiteral("印刷中");
+inline const QString kPreviewingCaption = QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中");
 inline const QString kPrintingMessage = QStringLiteral("ただいま印刷中・・・");
 inline const QString kPrintingCancel = QStringLiteral("印刷中止");
 inline const QString kPreviewMessage = QStringLiteral("ただいま印刷ﾌﾟﾚﾋﾞｭｰ中・・・");
