@@ -55,7 +55,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
-#include "recipebook/shell/RyoriToolPictures.h"
+#include "recipebook/shell/RyoriCardTools.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
@@ -138,26 +138,12 @@ void frmC010::buildControls()
         picTool->setPalette(tp);
     }
     // The pieces the strip is painted from on every resize.
-    const int baseWidths[5] = {34, 56, 13, 58, 3};
-    for (int i = 0; i < 5; ++i) {
-        auto* piece = new QLabel(picTool);
-        piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
-        piece->setPixmap(
-            QPixmap::fromImage(toolpictures::toolBase(i, QSize(baseWidths[i], tw(960)))));
-        piece->setGeometry(0, 0, baseWidths[i], tw(960));
-        piece->hide();
-        imgToolBase[size_t(i)] = piece;
-    }
+    imgToolBase = cardtools::addToolBase(picTool);
     for (int i = 0; i < 12; ++i) {
-        auto* b = new QToolButton(picTool);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        b->setText(QString::fromUtf8(kToolCaptions[i]));
-        place(b, kToolLeft[i], 120, 840, 720);
         // The command pictures are drawn for the card; the caption stands under them.
-        b->setIcon(QPixmap::fromImage(toolpictures::toolIcon(i, QSize(32, 28))));
-        b->setIconSize(QSize(32, 28));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
+        auto* b = cardtools::addToolButton(picTool, QStringLiteral("imgToolIcon_%1").arg(i), i,
+                                           QString::fromUtf8(kToolCaptions[i]));
+        place(b, kToolLeft[i], 120, 840, 720);
         if (i != 8)
             connect(b, &QToolButton::clicked, this, [this, i] { SubToolCommand(int16_t(i)); });
         imgToolIcon[size_t(i)] = b;
@@ -458,12 +444,7 @@ bool frmC010::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (int i = 0; i < 12; ++i) {
             if (watched != imgToolIcon[size_t(i)]) continue;
-            if (i == 8 || i == 9 || i == 10) {
-                const double x = static_cast<QSinglePointEvent*>(event)->position().x();
-                SubPageHalf(x <= imgToolIcon[size_t(i)]->width() / 2.0 ? 10 : 9);
-            } else {
-                SubPageHalf(8);
-            }
+            SubPageHalf(cardtools::pageHalfAt(i, imgToolIcon[size_t(i)], event));
             break;
         }
     }
@@ -516,21 +497,11 @@ void frmC010::buildMenus()
     }
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("mnuBar"));
-    const auto menu = [this, bar](const char* name, const QString& title,
-                                  std::initializer_list<std::pair<const char*, int>> items,
-                                  QList<QAction*>& actions) {
-        QMenu* m = bar->addMenu(title);
-        m->setObjectName(QString::fromLatin1(name));
-        int i = 0;
-        for (const auto& [text, index] : items) {
-            QAction* a = index < 0 ? m->addSeparator() : m->addAction(QString::fromUtf8(text));
-            if (index >= 0) {
-                const int16_t n = int16_t(index);
-                connect(a, &QAction::triggered, this, [this, n] { SubToolCommand(n); });
-            }
-            a->setObjectName(QStringLiteral("%1Item_%2").arg(QString::fromLatin1(name)).arg(i++));
-            actions << a;
-        }
+    const auto command = [this](int n) { SubToolCommand(int16_t(n)); };
+    const auto menu = [bar, &command](const char* name, const QString& title,
+                                      std::initializer_list<cardtools::MenuItem> items,
+                                      QList<QAction*>& actions) {
+        cardtools::addMenu(bar, name, title, items, actions, command);
     };
     menu("mnuData", QStringLiteral("料理カード"),
          {{"検索", 0},

@@ -40,7 +40,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
-#include "recipebook/shell/RyoriToolPictures.h"
+#include "recipebook/shell/RyoriCardTools.h"
 #include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
@@ -101,16 +101,7 @@ void frmF010::buildWindow()
     picTool = new QWidget(this);
     picTool->setObjectName(QStringLiteral("picTool"));
     picTool->setFixedHeight(960 / kTwips);
-    const int baseWidths[5] = {34, 56, 13, 58, 3};
-    for (int i = 0; i < 5; ++i) {
-        auto* piece = new QLabel(picTool);
-        piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
-        piece->setPixmap(
-            QPixmap::fromImage(toolpictures::toolBase(i, QSize(baseWidths[i], 960 / kTwips))));
-        piece->setGeometry(0, 0, baseWidths[i], 960 / kTwips);
-        piece->hide();
-        imgToolBase[size_t(i)] = piece;
-    }
+    imgToolBase = cardtools::addToolBase(picTool);
     auto* tool = new QHBoxLayout(picTool);
     tool->setContentsMargins(34, 4, 4, 4);
     tool->setSpacing(0);
@@ -126,13 +117,8 @@ void frmF010::buildWindow()
                                                              {7, "終了"},
                                                              {11, "終了"}}};
     for (const auto& [n, text] : icons) {
-        auto* b = new QToolButton(picTool);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(n));
-        b->setText(QString::fromUtf8(text));
-        b->setIcon(QPixmap::fromImage(toolpictures::toolIcon(n, QSize(32, 28))));
-        b->setIconSize(QSize(32, 28));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
+        auto* b = cardtools::addToolButton(picTool, QStringLiteral("imgToolIcon_%1").arg(n), n,
+                                           QString::fromUtf8(text));
         b->setFixedWidth(56);
         // Every icon tells the page button where the pointer is.
         b->setMouseTracking(true);
@@ -153,24 +139,11 @@ void frmF010::buildWindow()
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("mnuBar"));
     root->setMenuBar(bar);
-    const auto menu = [this, bar](const char* name, const QString& title,
-                                  std::initializer_list<std::pair<const char*, int>> items,
-                                  QList<QAction*>& actions) {
-        QMenu* m = bar->addMenu(title);
-        m->setObjectName(QString::fromLatin1(name));
-        int i = 0;
-        for (const auto& [text, icon] : items) {
-            QAction* a = nullptr;
-            if (icon < 0) {
-                a = m->addSeparator();
-            } else {
-                a = m->addAction(QString::fromUtf8(text));
-                const int n = icon;
-                connect(a, &QAction::triggered, this, [this, n] { SubToolClick(n); });
-            }
-            a->setObjectName(QStringLiteral("%1Item_%2").arg(QString::fromLatin1(name)).arg(i++));
-            actions << a;
-        }
+    const auto command = [this](int n) { SubToolClick(n); };
+    const auto menu = [bar, &command](const char* name, const QString& title,
+                                      std::initializer_list<cardtools::MenuItem> items,
+                                      QList<QAction*>& actions) {
+        cardtools::addMenu(bar, name, title, items, actions, command);
     };
     menu("mnuData", QStringLiteral("食品データ"),
          {{"検索", 0},
@@ -1112,12 +1085,7 @@ bool frmF010::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
             if (watched != imgToolIcon[size_t(i)]) continue;
-            if (i >= 8 && i <= 10) {
-                const double x = static_cast<QSinglePointEvent*>(event)->position().x();
-                SubPageHalf(x <= imgToolIcon[size_t(i)]->width() / 2.0 ? 10 : 9);
-            } else {
-                SubPageHalf(8);
-            }
+            SubPageHalf(cardtools::pageHalfAt(i, imgToolIcon[size_t(i)], event));
             break;
         }
     }
