@@ -331,30 +331,20 @@ void frmKAIMONO::SubSetGridKaimono(int16_t dispType)
     g->setRedraw(true);
 }
 
-void frmKAIMONO::SubDispDateOrder()
-{
-    const std::vector<QStringList> rows = m_book.dateOrderRows();
-    if (rows.empty()) return;
-    FlexGrid* g = grdKAIMONO;
-    g->setRedraw(false);
-    g->setRows(int(rows.size()) + 1);
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < 7; ++c) g->setTextMatrix(int(i) + 1, c, rows[i][c]);
-    g->setCell(fg::flexcpBackColor, 1, 1, g->Rows() - 1, 4, kInfoCells);
-    g->setRow(1);
-    g->setRedraw(true);
-}
+void frmKAIMONO::SubDispDateOrder() { SubDispRows(m_book.dateOrderRows(), 7, 4); }
 
-void frmKAIMONO::SubDispKindOrder()
+void frmKAIMONO::SubDispKindOrder() { SubDispRows(m_book.kindOrderRows(), 5, 2); }
+
+// Both orders fill the list alike; the columns up to `lastInfoCol` only inform and are tinted.
+void frmKAIMONO::SubDispRows(const std::vector<QStringList>& rows, int cols, int lastInfoCol)
 {
-    const std::vector<QStringList> rows = m_book.kindOrderRows();
     if (rows.empty()) return;
     FlexGrid* g = grdKAIMONO;
     g->setRedraw(false);
     g->setRows(int(rows.size()) + 1);
     for (size_t i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < 5; ++c) g->setTextMatrix(int(i) + 1, c, rows[i][c]);
-    g->setCell(fg::flexcpBackColor, 1, 1, g->Rows() - 1, 2, kInfoCells);
+        for (int c = 0; c < cols; ++c) g->setTextMatrix(int(i) + 1, c, rows[i][c]);
+    g->setCell(fg::flexcpBackColor, 1, 1, g->Rows() - 1, lastInfoCol, kInfoCells);
     g->setRow(1);
     g->setRedraw(true);
 }
@@ -488,8 +478,6 @@ void frmKAIMONO::SubPrintKaimono()
 
 void frmKAIMONO::onGoodsClick()
 {
-    QList<GoodsStore::Goods> goods;
-    if (m_kondt) goods = GoodsStore::FncReadGoods(*m_kondt);
     if (!m_goods) {
         auto* picker = new frmP003(ryori().MainForm ? ryori().MainForm.data() : this);
         picker->setAttribute(Qt::WA_DeleteOnClose);
@@ -509,13 +497,7 @@ void frmKAIMONO::onGoodsClick()
     m_goods->ProFrmX(20);
     m_goods->ProLimitNo(0);
     m_goods->SetCaption(msg::kGoodsCaption);
-    QList<QString> texts{QString()};
-    QList<int32_t> numbers{0};
-    for (const auto& g : goods) {
-        texts << g.name;
-        numbers << g.number;
-    }
-    m_goods->SubSetListData(int16_t(goods.size()), texts, numbers);
+    refreshGoods();
     basFrPos::SubLoadFormPos(this, m_goods, QStringLiteral("Item"), 0, 0);
     m_goods->show();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/shell/RyoriChildWindow.h"
@@ -50,6 +52,7 @@ public:
     void SubSetGridKaimono(int16_t dispType);
     void SubDispDateOrder();
     void SubDispKindOrder();
+    void SubDispRows(const std::vector<QStringList>& rows, int cols, int lastInfoCol);
     void SubPrintKaimono();
     void SubToolClick(int index);
     void SubGoStart(int32_t startDate, int32_t endDate);
