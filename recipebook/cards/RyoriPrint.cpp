@@ -32,20 +32,6 @@ bool yieldAndCheck(const CancelCheck& cancelled)
     return cancelled && cancelled();
 }
 
-void startPage(common::clsPrint& pr)
-{
-    pr.SubSetObj(common::currentPrintTarget());
-    try {
-        pr.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    } catch (const platform::printer::TargetError&) {
-        // A target that refuses the paper still draws at the layout's own scale.
-    }
-    pr.DrawStyle(0);
-    pr.DrawWidth(1);
-    pr.ScaleMode(6);
-    pr.FontName(kGothic);
-}
-
 QString setName(common::clsDBIO& set, const QString& title, int no, bool& ok)
 {
     ok = false;
@@ -96,7 +82,7 @@ struct CardPrint
 
     void start()
     {
-        startPage(pr);
+        startA4Page(pr);
         const QString folder = RyoriDataFolder();
         ryoriOpen = ryoriDb.DbOpen(folder, QStringLiteral("Ryori.mdb"));
         if (!ryoriOpen)
@@ -341,6 +327,20 @@ void setPositions(CardPrint& c, int type)
 
 }  // namespace
 
+void startA4Page(common::clsPrint& pr)
+{
+    pr.SubSetObj(common::currentPrintTarget());
+    try {
+        pr.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    } catch (const platform::printer::TargetError&) {
+        // A target that refuses the paper still draws at the layout's own scale.
+    }
+    pr.DrawStyle(0);
+    pr.DrawWidth(1);
+    pr.ScaleMode(6);
+    pr.FontName(kGothic);
+}
+
 namespace basPrRyori {
 
 QString FncPriceText(int32_t price)
@@ -485,7 +485,7 @@ bool FncPrRyoriList(const QString& text, const QStringList& names, const CancelC
 {
     Q_UNUSED(text);
     common::clsPrint pr;
-    startPage(pr);
+    startA4Page(pr);
     const QDate d = QDate::currentDate();
     const QString date =
         common::basMoji::FncDateFormat(d.year() * 10000 + d.month() * 100 + d.day(), 1);

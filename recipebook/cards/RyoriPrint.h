@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace common {
+class clsPrint;
+}
+
 // The recipe book's printed pages of recipes: one recipe as a card in layout type 1 or 2,
 // the list of recipe names and the list of foods. Each draws on the current print target
 // (common::currentPrintTarget) in millimetres on A4 portrait and knows no window. The caller
@@ -16,6 +20,10 @@ class QWidget;
 namespace recipebook::cards {
 
 using CancelCheck = std::function<bool()>;
+
+// How the recipe book's A4 prints set up `pr`: on the current target, A4 in millimetres, thin
+// solid lines, the gothic face.
+void startA4Page(common::clsPrint& pr);
 
 namespace basPrRyori {
 

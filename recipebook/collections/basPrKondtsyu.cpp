@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/text/basMoji.h"
 #include "common/text/basSuji.h"
+#include "recipebook/cards/RyoriPrint.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/basSeibun.h"
 
@@ -35,17 +35,8 @@ bool SubPrintKondtsyu(const QString& kindName, const QString& title, const QStri
                       const QWidget* ornament, const QWidget* background)
 {
     common::clsPrint pr;
-    pr.SubSetObj(common::currentPrintTarget());
-    try {
-        pr.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    } catch (const platform::printer::TargetError&) {
-        // A target that refuses the paper still draws at the layout's own scale.
-    }
-    pr.DrawStyle(0);
-    pr.DrawWidth(1);
-    pr.ScaleMode(6);
+    cards::startA4Page(pr);
     pr.SubPrNew();
-    pr.FontName(QStringLiteral("ＭＳ ゴシック"));
     if (cancelled()) return discard(pr);
 
     // Heading.
