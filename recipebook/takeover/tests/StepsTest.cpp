@@ -299,6 +299,104 @@ TEST_F(Steps, ConversionRecordsCarryOlderSystemFoods)
     EXPECT_TRUE(job.LogLines.isEmpty()) << job.LogLines.join(" ").toStdString();
 }
 
+// The menu rows' foods take their new keys from the conversion records, each row once: a row
+// a record has translated is not found again by a later record that names its new key.
+TEST_F(Steps, MenuRowsTakeTheirNewFoodKeysOnce)
+{
+    auto conversion = [](const char* type, const char* oldKey, const char* newKey) {
+        std::vector<uint8_t> c(32, 0);
+        fields::putText(c, 0, 1, type);
+        fields::putText(c, 1, 10, oldKey);
+        fields::putText(c, 11, 10, newKey);
+        return c;
+    };
+    writeOld(job.WorkRoot + "Convinf.dat", layouts::convinf(),
+             {conversion("3",
+                         "10100100"
+                         "00",
+                         "20200200"
+                         "00"),
+              conversion("2",
+                         "20200200"
+                         "00",
+                         "10300300"
+                         "00")});
+    auto row = [](const char* id, const char* food) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 17, id);
+        fields::putText(r, 20, 10, food);
+        return r;
+    };
+    const struct
+    {
+        const char* id;
+        const char* before;
+        const char* after;
+    } rows[] = {{"20030401010000001", "1010010000", "2020020000"},
+                {"20030401010000002", "2020020000", "1030030000"},
+                {"20030401020000001", "1999999900", "1999999900"}};
+    std::vector<std::vector<uint8_t>> old;
+    for (const auto& r : rows) old.push_back(row(r.id, r.before));
+    writeOld(m_old + "kondt.dat", layouts::kondt5(), old);
+    writeOld(m_old + "Knin.dat", layouts::knin(), {});
+    QString folder = m_old;
+    ASSERT_TRUE(job.FncKondtConvert(folder));
+    platform::oldrecords::OldRecordFile kondt5;
+    ASSERT_EQ(kondt5.open(job.V5Folder + "kondt5.dat", "lumo"), platform::oldrecords::Ok);
+    ASSERT_EQ(kondt5.records().size(), std::size(rows));
+    for (const auto& r : rows) {
+        ASSERT_EQ(kondt5.getEqual(1, fields::keyBuffer(QString::fromLatin1(r.id))),
+                  platform::oldrecords::Ok)
+            << r.id;
+        EXPECT_EQ(fields::getText(kondt5.record(), 20, 10), QString::fromLatin1(r.after)) << r.id;
+    }
+}
+
+// The recipes' ingredient rows, listed or not (flag 1 or 0), take their new food keys the same
+// way.
+TEST_F(Steps, IngredientRowsTakeTheirNewFoodKeysOnce)
+{
+    auto conversion = [](const char* type, const char* oldKey, const char* newKey) {
+        std::vector<uint8_t> c(32, 0);
+        fields::putText(c, 0, 1, type);
+        fields::putText(c, 1, 10, oldKey);
+        fields::putText(c, 11, 10, newKey);
+        return c;
+    };
+    writeOld(
+        job.WorkRoot + "Convinf.dat", layouts::convinf(),
+        {conversion("3", "1010010000", "2020020000"), conversion("2", "2020020000", "1030030000")});
+    const struct
+    {
+        const char* id;
+        const char* flag;
+        const char* before;
+        const char* after;
+    } rows[] = {{"0300000101", "0", "1010010000", "2020020000"},
+                {"0300000102", "1", "1010010000", "2020020000"},
+                {"0300000103", "1", "2020020000", "1030030000"},
+                {"0300000104", "0", "1999999900", "1999999900"}};
+    std::vector<std::vector<uint8_t>> old;
+    for (const auto& r : rows) {
+        std::vector<uint8_t> rec(128, 0);
+        fields::putText(rec, 0, 10, r.id);
+        fields::putText(rec, 20, 10, r.before);
+        fields::putText(rec, 84, 1, r.flag);
+        old.push_back(rec);
+    }
+    ASSERT_TRUE(QDir().mkpath(job.WorkRoot + "rd03/"));
+    writeOld(job.WorkRoot + "rd03/Rzai5.dat", layouts::rzai(), old);
+    job.SubRzaiCodeConv();
+    platform::oldrecords::OldRecordFile rzai;
+    ASSERT_EQ(rzai.open(job.WorkRoot + "rd03/Rzai5.dat", "lumo"), platform::oldrecords::Ok);
+    for (const auto& r : rows) {
+        ASSERT_EQ(rzai.getEqual(1, fields::keyBuffer(QString::fromLatin1(r.id))),
+                  platform::oldrecords::Ok)
+            << r.id;
+        EXPECT_EQ(fields::getText(rzai.record(), 20, 10), QString::fromLatin1(r.after)) << r.id;
+    }
+}
+
 // A fifth-version system food the delivered tables lack comes over as the family's own; one
 // they hold is left to them.
 TEST_F(Steps, FifthVersionSystemFoodsTheTablesLack)
