@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "common/ui/basModalShow.h"
 #include "platform/oldrecords/RecordFields.h"
@@ -44,6 +47,64 @@ QString newKind(const std::vector<uint8_t>& c) { return text(c, 11, 1); }
 QString newCodeShape(const std::vector<uint8_t>& c)
 {
     return layouts::code7(text(c, 12, 7)) + shape2(text(c, 19, 2));
+}
+
+// The conversion records of the new kinds 3, 2 and 0 in turn, each passed to `each`.
+void forEachConversion(BtrShared& btr, OldFileHandle& convinf,
+                       const std::function<void(const std::vector<uint8_t>&)>& each)
+{
+    for (const char* type : {"3", "2", "0"}) {
+        convinf.Key = QString::fromLatin1(type) + QString(10, u' ');
+        btr.BtrKeyNo = 1;
+        convinf.getGreaterOrEqual();
+        while (btr.BtrStat == 0 && text(convinf.Rec, 0, 1) == QLatin1String(type)) {
+            const std::vector<uint8_t> conv = convinf.Rec;
+            each(conv);
+            convinf.Key = text(conv, 0, 11);
+            btr.BtrKeyNo = 1;
+            convinf.getNext();
+        }
+    }
+}
+
+// Gives every row of `file` found by key `keyNo` equal to `key` the new kind (as its marker)
+// and code of the conversion record. A row's own key is its first `idLength` characters; the
+// row found again means none is left.
+void translateRows(BtrShared& btr, OldFileHandle& file, int16_t keyNo, const QString& key,
+                   int idLength, const std::vector<uint8_t>& conv)
+{
+    QString last;
+    for (;;) {
+        file.Key = key;
+        btr.BtrKeyNo = keyNo;
+        file.getEqual();
+        if (btr.BtrStat != 0 || text(file.Rec, 0, idLength) == last) break;
+        last = text(file.Rec, 0, idLength);
+        fields::putText(file.Rec, 20, 1, marker(newKind(conv)));
+        fields::putText(file.Rec, 21, 9, newCodeShape(conv));
+        file.update();
+    }
+}
+
+// Once every record is translated, the markers a, b and c become the kinds 1, 2 and 3. The
+// rows are found by key `keyNo` from `prefix` and the marker.
+void settleMarkers(BtrShared& btr, OldFileHandle& file, int16_t keyNo, const QString& prefix,
+                   int idLength)
+{
+    for (const char* m : {"a", "b", "c"}) {
+        QString last;
+        for (;;) {
+            file.Key = prefix + QString::fromLatin1(m) + QString(9, u' ');
+            btr.BtrKeyNo = keyNo;
+            file.getGreaterOrEqual(true);
+            if (btr.BtrStat != 0 || text(file.Rec, 0, idLength) == last ||
+                text(file.Rec, 20, 1) != QLatin1String(m))
+                break;
+            last = text(file.Rec, 0, idLength);
+            fields::putText(file.Rec, 20, 1, QString(QChar(u'1' + (m[0] - 'a'))));
+            file.update();
+        }
+    }
 }
 
 }  // namespace
@@ -473,44 +534,10 @@ bool TakeoverJob::FncKondtConvert(QString& folder)
     OldFileHandle convinf(Btr, QStringLiteral("Convinf.dat"), 32);
     convinf.open(WorkRoot);
     kondt5.open(WorkRoot);
-    auto rowId = [](const std::vector<uint8_t>& r) { return text(r, 0, 17); };
-    for (const char* type : {"3", "2", "0"}) {
-        convinf.Key = QString::fromLatin1(type) + QString(10, u' ');
-        Btr.BtrKeyNo = 1;
-        convinf.getGreaterOrEqual();
-        while (Btr.BtrStat == 0 && text(convinf.Rec, 0, 1) == QLatin1String(type)) {
-            const std::vector<uint8_t> conv = convinf.Rec;
-            const QString k = oldKey(conv);
-            QString last;
-            for (;;) {
-                kondt5.Key = k;
-                Btr.BtrKeyNo = 4;
-                kondt5.getEqual();
-                if (Btr.BtrStat != 0 || rowId(kondt5.Rec) == last) break;
-                last = rowId(kondt5.Rec);
-                fields::putText(kondt5.Rec, 20, 1, marker(newKind(conv)));
-                fields::putText(kondt5.Rec, 21, 9, newCodeShape(conv));
-                kondt5.update();
-            }
-            convinf.Key = text(conv, 0, 11);
-            Btr.BtrKeyNo = 1;
-            convinf.getNext();
-        }
-    }
-    for (const char* m : {"a", "b", "c"}) {
-        QString last;
-        for (;;) {
-            kondt5.Key = QString::fromLatin1(m) + QString(9, u' ');
-            Btr.BtrKeyNo = 4;
-            kondt5.getGreaterOrEqual(true);
-            if (Btr.BtrStat != 0 || rowId(kondt5.Rec) == last ||
-                text(kondt5.Rec, 20, 1) != QLatin1String(m))
-                break;
-            last = rowId(kondt5.Rec);
-            fields::putText(kondt5.Rec, 20, 1, QString(QChar(u'1' + (m[0] - 'a'))));
-            kondt5.update();
-        }
-    }
+    forEachConversion(Btr, convinf, [&](const std::vector<uint8_t>& conv) {
+        translateRows(Btr, kondt5, 4, oldKey(conv), 17, conv);
+    });
+    settleMarkers(Btr, kondt5, 4, QString(), 17);
     convinf.close();
     kondt5.close();
 
@@ -649,47 +676,11 @@ void TakeoverJob::SubRzaiCodeConv()
     OldFileHandle rzai(Btr, QStringLiteral("Rzai5.dat"), 128);
     convinf.open(WorkRoot);
     rzai.open(WorkRoot + QStringLiteral("rd03/"));
-    auto rowId = [](const std::vector<uint8_t>& r) { return text(r, 0, 10); };
-    for (const char* type : {"3", "2", "0"}) {
-        convinf.Key = QString::fromLatin1(type) + QString(10, u' ');
-        Btr.BtrKeyNo = 1;
-        convinf.getGreaterOrEqual();
-        while (Btr.BtrStat == 0 && text(convinf.Rec, 0, 1) == QLatin1String(type)) {
-            const std::vector<uint8_t> conv = convinf.Rec;
-            for (const char* flag : {"0", "1"}) {
-                QString last;
-                for (;;) {
-                    rzai.Key = QString::fromLatin1(flag) + oldKey(conv);
-                    Btr.BtrKeyNo = 2;
-                    rzai.getEqual();
-                    if (Btr.BtrStat != 0 || rowId(rzai.Rec) == last) break;
-                    last = rowId(rzai.Rec);
-                    fields::putText(rzai.Rec, 20, 1, marker(newKind(conv)));
-                    fields::putText(rzai.Rec, 21, 9, newCodeShape(conv));
-                    rzai.update();
-                }
-            }
-            convinf.Key = text(conv, 0, 11);
-            Btr.BtrKeyNo = 1;
-            convinf.getNext();
-        }
-    }
-    for (const char* flag : {"0", "1"}) {
-        for (const char* m : {"a", "b", "c"}) {
-            QString last;
-            for (;;) {
-                rzai.Key = QString::fromLatin1(flag) + QString::fromLatin1(m) + QString(9, u' ');
-                Btr.BtrKeyNo = 2;
-                rzai.getGreaterOrEqual(true);
-                if (Btr.BtrStat != 0 || rowId(rzai.Rec) == last ||
-                    text(rzai.Rec, 20, 1) != QLatin1String(m))
-                    break;
-                last = rowId(rzai.Rec);
-                fields::putText(rzai.Rec, 20, 1, QString(QChar(u'1' + (m[0] - 'a'))));
-                rzai.update();
-            }
-        }
-    }
+    forEachConversion(Btr, convinf, [&](const std::vector<uint8_t>& conv) {
+        for (const char* flag : {"0", "1"})
+            translateRows(Btr, rzai, 2, QString::fromLatin1(flag) + oldKey(conv), 10, conv);
+    });
+    for (const char* flag : {"0", "1"}) settleMarkers(Btr, rzai, 2, QString::fromLatin1(flag), 10);
     rzai.close();
     convinf.close();
 }
