@@ -244,6 +244,16 @@ void draw(Pen& d, Kind kind)
             p.drawPolygon(QPolygonF({QPointF(4, 25), QPointF(13, 13), QPointF(20, 21),
                                      QPointF(23, 18), QPointF(28, 25)}));
             break;
+        case Kind::Password:  // a key
+            d.line(QColor(140, 100, 0), 1.5);
+            d.fill(QColor(240, 200, 60));
+            p.drawEllipse(QRectF(3, 9, 13, 13));
+            p.drawRect(QRectF(15, 14, 14, 4));
+            p.drawRect(QRectF(23, 18, 3, 5));
+            p.drawRect(QRectF(18, 18, 3, 4));
+            d.fill(Qt::white);
+            p.drawEllipse(QRectF(6.5, 13, 5, 5));
+            break;
         case Kind::RowDelete:  // a row struck out
             d.line(kInk, 1.5);
             d.fill(Qt::white);
@@ -348,6 +358,8 @@ Kind cardToolKind(int index)
             return Kind::Back;
         case 11:
             return Kind::Forward;
+        case 12:
+            return Kind::Password;
         default:
             return Kind::New;
     }

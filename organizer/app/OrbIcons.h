@@ -33,6 +33,7 @@ enum class Kind {
     Memo,
     Score,
     Picture,
+    Password,
     RowDelete,
     Belongings,
     Records,
@@ -48,7 +49,8 @@ QIcon icon(Kind kind, int size = 32);
 // flat (a push button).
 void dress(QAbstractButton* button, Kind kind, int iconPx = 32);
 // The picture of a card window's tool icon by its index (0 new, 1 save as new, 2 save over,
-// 3 delete, 4 print, 5 list, 6 help, 7 close, 10 back, 11 forward); New for any other index.
+// 3 delete, 4 print, 5 list, 6 help, 7 close, 10 back, 11 forward, 12 password); New for any other
+// index.
 Kind cardToolKind(int index);
 
 // The sort mark of the column the list is sorted by: a small triangle pointing up for ascending,
