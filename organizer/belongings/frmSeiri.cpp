@@ -233,6 +233,7 @@ void frmSeiri::buildPool()
             box->setValidator(new QRegularExpressionValidator(digits, box));
             emptyUnlessNumber(box);
             box->installEventFilter(this);
+            box->setAttribute(Qt::WA_InputMethodEnabled, false);
         }
         m_eraBefore[size_t(r)] = era->currentText();
         const size_t row = size_t(r);
@@ -405,7 +406,11 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();
         if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
-        w->setAttribute(Qt::WA_InputMethodEnabled, !f.imeOff && f.input != Input::Tel);
+        // Numbers, telephone numbers, addresses of pages, versions and postal codes are typed
+        // without the input method; names and notes with it.
+        const bool noIme =
+            f.imeOff || f.input == Input::Tel || f.input == Input::Amount || f.input == Input::Url;
+        w->setAttribute(Qt::WA_InputMethodEnabled, !noIme);
         order.push_back(w);
         if (f.input == Input::Date) {
             const size_t r = size_t(f.dateRow);

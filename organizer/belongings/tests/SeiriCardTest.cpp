@@ -750,6 +750,29 @@ TEST_F(Belongings, MultiLineBoxesStopAtTheirLayoutsByteLimit)
     }
 }
 
+TEST_F(Belongings, NamesTakeTheInputMethodAndNumbersDoNot)
+{
+    struct Case
+    {
+        int16_t tab;
+        const char* control;
+        bool ime;
+    };
+    const Case cases[] = {
+        {0, "txtData_0", true},  {0, "cboData_0", true},     {0, "cboPersonNm", true},
+        {0, "cboPlaceNm", true}, {0, "txtKingaku_0", false}, {0, "txtNen_0", false},
+        {0, "txtTuki_0", false}, {0, "txtHi_0", false},      {0, "txtURL", false},
+        {3, "txtData_0", true},  {3, "txtData_2", false},    {3, "txtData_4", false},
+        {3, "txtTel_0", false},  {3, "txtDataB_0", true},    {4, "txtDataB_1", true},
+    };
+    for (const Case& c : cases) {
+        win->PROSelelct(c.tab);
+        QWidget* w = get<QWidget>(QString::fromLatin1(c.control));
+        ASSERT_TRUE(w->isVisibleTo(win)) << c.tab << c.control;
+        EXPECT_EQ(w->testAttribute(Qt::WA_InputMethodEnabled), c.ime) << c.tab << c.control;
+    }
+}
+
 }  // namespace
 }  // namespace organizer
 
