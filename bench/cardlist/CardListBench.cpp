@@ -1,5 +1,6 @@
 // What printing a list of 1,000 book cards to a PDF file costs: the ruled table of the kind and
-// the table in the list's own columns, the cards read through the card services' data hooks.
+// the table in the list's own columns, the cards read through the card services' data hooks;
+// and 100 golf rounds as list and score pages with graphs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QVariantMap>
 #include <vector>
 
+#include "common/cardlist/CardFormats.h"
 #include "common/cardlist/ListOrder.h"
 #include "common/cardlist/ListPrintJob.h"
 #include "common/cards/CardsState.h"
@@ -92,6 +94,35 @@ void BM_ListOrder1000Books(benchmark::State& state)
     for (auto _ : state) printJob([&rows](ListPrintJob& job) { SubPrListOrder(job, rows, 0, 9); });
 }
 BENCHMARK(BM_ListOrder1000Books)->Unit(benchmark::kMillisecond);
+
+// A season of golf: 100 rounds as list pages and score pages with their graphs.
+void BM_GolfSheets100Rounds(benchmark::State& state)
+{
+    Books books;
+    cc::cardState().CardType = 401;
+    auto& data = cc::cards().Data;
+    QVariantMap round;
+    data.ReadCard = [&round](int16_t, int32_t code) {
+        round = QVariantMap{{QStringLiteral("CompeNm"), QStringLiteral("月例%1").arg(code)},
+                            {QStringLiteral("CourseNm"), QStringLiteral("丘陵カントリー倶楽部")},
+                            {QStringLiteral("PlayDate"), 20240101 + code % 28},
+                            {QStringLiteral("ScoreOut"), 40 + code % 9},
+                            {QStringLiteral("ScoreIn"), 42 + code % 7},
+                            {QStringLiteral("ScorePutt"), 30 + code % 5},
+                            {QStringLiteral("Player"), QStringLiteral("佐藤\r\n鈴木\r\n高橋")}};
+        return true;
+    };
+    data.Field = [&round](int16_t, const QString& column) { return round.value(column); };
+    AllRows rows(100);
+    for (auto _ : state)
+        printJob([&rows](ListPrintJob& job) {
+            job.kind = 401;
+            SubSetKindCaptions(job);
+            SubSetFixedColumns(job);
+            SubPrGolfSheets(job, rows, 0);
+        });
+}
+BENCHMARK(BM_GolfSheets100Rounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

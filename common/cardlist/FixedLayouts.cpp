@@ -683,6 +683,29 @@ std::vector<FixedLayout> builtIn()
                  {10, 228, 260, 0, 10}};
         out.push_back(l);
     }
+    // The gift lists of the social book: the frame is shared, the social book gives the title,
+    // the captions and the values.
+    for (int16_t kind : {int16_t(102), int16_t(103)}) {
+        FixedLayout l;
+        l.kind = kind;
+        l.colX = {0, 29, 83.5f, 107.5f, 127.5f, 156.5f, 185.5f, 240, 260};
+        l.header = {{1, 0, 29, 0, 10},         {2, 29, 83.5f, 0, 9},      {3, 83.5f, 107.5f, 0, 9},
+                    {4, 107.5f, 127.5f, 0, 9}, {5, 127.5f, 156.5f, 0, 9}, {6, 156.5f, 185.5f, 0, 9},
+                    {7, 185.5f, 240, 0, 9},    {8, 240, 260, 0, 9}};
+        RowCell name{2, 29, 83.5f, 0, 10};
+        name.smallOver = 38;
+        RowCell returned{7, 185.5f, 240, 0, 10};
+        returned.smallOver = 38;
+        l.row = {{1, 0, 29, 0, 10},
+                 name,
+                 {3, 83.5f, 107.5f, 0, 10},
+                 {4, 107.5f, 127.4f, 0, 10, Place::Right},
+                 {5, 127.5f, 156.5f, 0, 10},
+                 {6, 156.5f, 185.5f, 0, 10},
+                 returned,
+                 {8, 240, 259.9f, 0, 10, Place::Right}};
+        out.push_back(l);
+    }
     return out;
 }
 

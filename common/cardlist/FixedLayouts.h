@@ -31,6 +31,8 @@ struct RowCell
     float wrapDy = 3;  // Wrap: the first line's centre below the row top
     // Drawn only when that slot, trimmed, holds text (above 0) or is empty (below 0).
     int whenSlot = 0;
+    // Left: printed at 7.4 pt when longer than this many bytes (then 8 pt again).
+    int smallOver = 0;
 };
 
 // Reads a field of the card just read.
@@ -49,7 +51,8 @@ struct FixedLayout
     bool listCaptions = false;
     // The title is the kind's display name (an added list's is the name its user gave it).
     bool listTitle = false;
-    // Fills slots 1..captions.size(); printSecrets false masks PINs and passwords.
+    // Fills slots 1..captions.size(); printSecrets false masks PINs and passwords. Empty for
+    // the kinds whose program fills captions and values itself (the gift lists).
     std::function<void(const FieldReader&, std::vector<QString>& values, bool printSecrets)> values;
     std::vector<HeaderCell> header;
     std::vector<RowCell> row;

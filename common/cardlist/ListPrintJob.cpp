@@ -64,10 +64,52 @@ void SubPrPageHead(ListPrintJob& job, const QString& suffix)
 
 bool FncHasFixedLayout(int16_t kind) { return FncFixedLayout(kind) != nullptr; }
 
-bool SubSetKindCaptions(ListPrintJob& job)
+namespace {
+
+// The kinds that print as cards or sheets of their own: title and columns.
+struct CardKind
 {
+    int16_t kind;
+    const char* title;
+    std::vector<float> colX;
+};
+
+const CardKind* cardKind(int16_t kind)
+{
+    static const CardKind kinds[] = {
+        {401, "ゴルフ", {0, 10, 20, 50, 80, 110, 145, 180}},
+        {404, "成績", {0, 0, 30, 39, 51, 63}},
+        {406, "フリー", {0, 55, 90, 180}},
+        {101, "", {0, 115, 210, 260}},
+    };
+    for (const CardKind& k : kinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+void SubSetSearchKeys(ListPrintJob& job, const QStringList& keys)
+{
+    job.SearchKey.fill(QString());
+    size_t n = 0;
+    for (const QString& key : keys) {
+        if (n >= job.SearchKey.size()) break;
+        if (!key.isEmpty()) job.SearchKey[n++] = key;
+    }
+}
+
+bool SubSetKindCaptions(ListPrintJob& job, ListPrintProvider* provider)
+{
+    if (provider && provider->SubSetKindCaptions(job)) return true;
     const FixedLayout* l = FncFixedLayout(job.kind);
-    if (!l) return false;
+    if (!l) {
+        const CardKind* k = cardKind(job.kind);
+        if (!k || !*k->title) return false;
+        job.KindTitle = QString::fromUtf8(k->title);
+        return true;
+    }
+    if (!l->values) return false;  // a kind whose program fills it (the gift lists)
     job.KindTitle = l->listTitle ? cc::basMenu::FncKindName(job.kind) : QString::fromUtf8(l->title);
     job.ColCaption.fill(QString());
     if (l->listCaptions) {
@@ -86,16 +128,23 @@ void SubSetFixedColumns(ListPrintJob& job)
 {
     job.ColX.fill(0);
     const FixedLayout* l = FncFixedLayout(job.kind);
-    if (!l) return;
+    if (!l) {
+        if (const CardKind* k = cardKind(job.kind)) {
+            job.ColCount = int16_t(k->colX.size() - 1);
+            for (size_t i = 0; i < k->colX.size(); ++i) job.ColX[i] = k->colX[i];
+        }
+        return;
+    }
     job.ColCount = int16_t(l->colX.size() - 1);
     for (size_t i = 0; i < l->colX.size() && i < job.ColX.size(); ++i) job.ColX[i] = l->colX[i];
 }
 
-void SubSetFixedValues(ListPrintJob& job)
+void SubSetFixedValues(ListPrintJob& job, ListPrintProvider* provider)
 {
     job.CellValue.clear();
+    if (provider && provider->SubSetFixedValues(job)) return;
     const FixedLayout* l = FncFixedLayout(job.kind);
-    if (!l) return;
+    if (!l || !l->values) return;
     const int16_t kind = job.kind;
     FieldReader read = [kind](const QString& column) {
         const auto& field = cc::cards().Data.Field;
@@ -194,9 +243,12 @@ void drawRow(ListPrintJob& job, const FixedLayout& l, int memoAnswer)
         if (value.isEmpty()) continue;
         switch (c.place) {
             case Place::Left:
+                if (c.smallOver > 0 && common::basMoji::FncLenB(value) > c.smallOver)
+                    p.FontSize(7.4f);
                 p.SubPrStrInrectLeft(
                     job.PrLeft + c.x1, job.PrTop + top + c.y1, job.PrTop + top + c.y2,
                     c.bytes > 0 ? common::basMoji::FncCutByte(value, c.bytes) : value);
+                p.FontSize(8);
                 break;
             case Place::Right:
                 p.SubPrStrInrectRight(job.PrLeft + c.x2, job.PrTop + top + c.y1,
@@ -215,7 +267,8 @@ void drawRow(ListPrintJob& job, const FixedLayout& l, int memoAnswer)
 
 }  // namespace
 
-void SubPrFixedList(ListPrintJob& job, const ListRows& rows, int selCount, int memoAnswer)
+void SubPrFixedList(ListPrintJob& job, const ListRows& rows, int selCount, int memoAnswer,
+                    ListPrintProvider* provider)
 {
     const FixedLayout* l = FncFixedLayout(job.kind);
     if (!l) return;
@@ -230,7 +283,7 @@ void SubPrFixedList(ListPrintJob& job, const ListRows& rows, int selCount, int m
             ++job.skipped;
             continue;
         }
-        SubSetFixedValues(job);
+        SubSetFixedValues(job, provider);
         if (job.RowSlot == 0) {
             job.RowSlot = 1;
         } else if (job.RowSlot + rowBands > 16) {
@@ -242,6 +295,20 @@ void SubPrFixedList(ListPrintJob& job, const ListRows& rows, int selCount, int m
         }
         drawRow(job, *l, memoAnswer);
         ++job.printedRows;
+    }
+}
+
+void SubPrCardPageHead(ListPrintJob& job)
+{
+    clsPrint& p = *job.print;
+    p.FontName(QStringLiteral("ＭＳ ゴシック"));
+    SubPrPageHead(job, QString());
+    if (!job.searched) return;
+    p.FontSize(9.75f);
+    for (int i = 0; i < 3; ++i) {
+        const QString& key = job.SearchKey[size_t(i)];
+        if (!key.isEmpty())
+            p.SubPrStrInrectLeft(job.PrLeft + 20.0f * float(i), job.PrTop - 10, job.PrTop, key);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/cardlist/CardFormats.h"
 #include "common/cardlist/FixedLayouts.h"
 #include "common/cardlist/ListOrder.h"
 #include "common/cardlist/ListPrintJob.h"
@@ -28,6 +29,7 @@
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basFormResize.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
 #include "platform/printer/Printer.h"
 
@@ -160,7 +162,15 @@ frmPrintList::frmPrintList(QWidget* parent)
     connect(opt2[1], &QRadioButton::clicked, this, [this] { opt2Clicked(1); });
     connect(cmdPR[0], &QPushButton::clicked, this, [this] { SubPrintJob(0); });
     connect(cmdPR[3], &QPushButton::clicked, this, [this] { SubPrintJob(3); });
-    connect(cmdPR[1], &QPushButton::clicked, this, [this] { basSetPrn::SubShowPrtSetup(this); });
+    VSPrinter1 = new platform::printer::PreviewControl(this);
+    VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
+    VSPrinter1->hide();
+    connect(cmdPR[1], &QPushButton::clicked, this, [this] {
+        if (basSetPrn::FncIsWinNT())
+            basSetPrn::SubGetPrtSetting(*VSPrinter1);
+        else
+            basSetPrn::SubShowPrtSetup(this);
+    });
     connect(cmdPR[2], &QPushButton::clicked, this, &QDialog::close);
 
     m_modal = std::make_unique<ms::ModalFlagGuard>();
@@ -170,11 +180,7 @@ frmPrintList::frmPrintList(QWidget* parent)
     common::PrnColorMode = int16_t(printer.ColorMode());
     ProPrintMukiFlg(isLandscapeKind(m_kind) ? 1 : 0);
     ProTitle(QStringLiteral("一覧表を印刷します"));
-    ListPrintJob captions0;
-    captions0.kind = m_kind;
-    SubSetKindCaptions(captions0);
-    setWindowTitle(captions0.KindTitle.isEmpty() ? QStringLiteral("印刷")
-                                                 : captions0.KindTitle + QStringLiteral("の印刷"));
+    setCaption();
     basFormResize::SubFormCenter(this, 0);
     cc::cardForms().Dialogs.Add(this);
 }
@@ -186,6 +192,23 @@ void frmPrintList::ProPrintMukiFlg(uint8_t orientation)
     m_orientation = orientation;
     if (orientation == 0) lblPRType[0]->setText(kPortrait);
     if (orientation == 1) lblPRType[0]->setText(kLandscape);
+}
+
+void frmPrintList::setCaption()
+{
+    ListPrintJob captions;
+    captions.kind = m_kind;
+    SubSetKindCaptions(captions, m_provider.get());
+    setWindowTitle(captions.KindTitle.isEmpty() ? QStringLiteral("印刷")
+                                                : captions.KindTitle + QStringLiteral("の印刷"));
+}
+
+void frmPrintList::SubSetSearchKeys(const QStringList& keys) { m_searchKeys = keys; }
+
+void frmPrintList::SubSetProvider(std::shared_ptr<ListPrintProvider> provider)
+{
+    m_provider = std::move(provider);
+    setCaption();
 }
 
 void frmPrintList::ProTitle(const QString& title) { lblTitle->setText(title); }
@@ -235,16 +258,19 @@ void frmPrintList::SubPrintJob(int index)
             return;
         }
     }
-    // The paper the layout needs.
+    // The paper the layout needs: A4 in the layout's orientation, whatever the set-up kept; the
+    // set-up's printer and colour mode apply.
     const bool landscape = fixed ? isLandscapeKind(m_kind) : true;
     if (preview) {
         m_preview = new frmPreViewMain(this);
         common::PrnOrientation = landscape ? 1 : 0;
+        common::PrnPaperSize = platform::printer::kPaperA4;
         basPrint2::SubSetPrinter(basPrint2::kTargetPreview, m_preview);
         m_preview->SubStartDoc();
     } else {
         if (!basPrint3::FncPrintKill(false)) return;
         common::PrnOrientation = landscape ? 1 : 0;
+        common::PrnPaperSize = platform::printer::kPaperA4;
         basPrint2::SubSetPrinter(basPrint2::kTargetPrinter);
     }
     hide();
@@ -311,14 +337,41 @@ void frmPrintList::SubPrintJob(int index)
 void frmPrintList::drawPages(ListPrintJob& job, int selCount, int memoAnswer)
 {
     job.PrCancelFlg = 0;
+    job.GraphScaled = 0;
+    job.PrCardCnt = 0;
+    job.CardPersonNm.clear();
     fixedMargins(job);
-    SubSetKindCaptions(job);
+    SubSetKindCaptions(job, m_provider.get());
+    QStringList keys;
+    if (m_searchKeys) {
+        keys = *m_searchKeys;
+    } else if (cc::CardListWindow* list = cc::listWindow()) {
+        keys = list->FncSearchKeys();
+    }
+    common::cardlist::SubSetSearchKeys(job, keys);
+    job.searched = !keys.isEmpty();
     SubSetFixedColumns(job);
     if (opt2[1]->isChecked()) {
         SubPrListOrder(job, *m_rows, selCount, cboFontSize->currentText().toFloat());
         return;
     }
-    if (FncHasFixedLayout(job.kind)) SubPrFixedList(job, *m_rows, selCount, memoAnswer);
+    switch (job.kind) {
+        case 401:
+            SubPrGolfSheets(job, *m_rows, selCount);
+            return;
+        case 404:
+            SubPrSeisekiCards(job, *m_rows, selCount);
+            return;
+        case 406:
+            SubPrFreeCards(job, *m_rows, selCount);
+            return;
+        case 101:
+            if (m_provider) SubPrAddressList(job, *m_rows, selCount, *m_provider);
+            return;
+        default:
+            if (FncHasFixedLayout(job.kind))
+                SubPrFixedList(job, *m_rows, selCount, memoAnswer, m_provider.get());
+    }
 }
 
 void frmPrintList::closeEvent(QCloseEvent* event)

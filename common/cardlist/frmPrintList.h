@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "common/ui/basModalShow.h"
 
@@ -17,8 +19,13 @@ namespace common {
 class frmPreViewMain;
 }
 
+namespace platform::printer {
+class PreviewControl;
+}
+
 namespace common::cardlist {
 
+class ListPrintProvider;
 class ListRows;
 struct ListPrintJob;
 
@@ -38,6 +45,10 @@ public:
     void ProTitle(const QString& title);
     // The rows of the list in view; by default the list window's grid.
     void SubSetRows(std::shared_ptr<ListRows> rows);
+    // The search keys of the list in view; by default those the list window reports.
+    void SubSetSearchKeys(const QStringList& keys);
+    // The kinds a program prints itself (the social book's address book and gift lists).
+    void SubSetProvider(std::shared_ptr<ListPrintProvider> provider);
 
     // The buttons' work: 0 print, 3 preview.
     void SubPrintJob(int index);
@@ -60,7 +71,12 @@ private:
     QLabel* lblPRType[2] = {};
     QCheckBox* chkPassWord = nullptr;
     QPushButton* cmdPR[4] = {};
+    platform::printer::PreviewControl* VSPrinter1 = nullptr;  // its printer dialog
+    void setCaption();
+
     std::shared_ptr<ListRows> m_rows;
+    std::shared_ptr<ListPrintProvider> m_provider;
+    std::optional<QStringList> m_searchKeys;
     int16_t m_kind = 0;
     int16_t m_subTab = 0;
     uint8_t m_orientation = 0;

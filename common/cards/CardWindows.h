@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace platform::flexgrid {
@@ -42,6 +43,9 @@ public:
     virtual void SetHighLight(int16_t mode) = 0;
     // Empties the captions of the search-condition labels (lblSearchKey).
     virtual void SubClearSearchKeys() = 0;
+    // While the list is narrowed by a search: the shown texts of its conditions in order, then
+    // the free-text key. Empty while every card is listed.
+    virtual QStringList FncSearchKeys() const { return {}; }
 };
 
 // A window that hears of changes to a person (the address book's and the diaries' windows).

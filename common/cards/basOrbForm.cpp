@@ -7,6 +7,7 @@
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardMessages.h"
+#include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basFixed.h"
 #include "common/cards/basOrb.h"
@@ -142,7 +143,22 @@ void SubSetKubunCombo(clsDBIO* db, uint8_t category, QComboBox* combo, uint8_t w
             db->RcClose(handle);
         }
     }
-    if (withEdit == 1) combo->addItem(QStringLiteral("<<編集>>"));
+    if (withEdit == 1) {
+        combo->addItem(QStringLiteral("<<編集>>"));
+        // The social book's own entries: the occasions of its address book, and for the gifts
+        // the family as givers and takers with a pick from the address book.
+        const int16_t kind = cardState().CardType;
+        if (kind == 101 && category == 5) {
+            combo->insertItem(1, QStringLiteral("誕生日"));
+            combo->insertItem(2, QStringLiteral("法事"));
+        } else if ((kind == 102 || kind == 103) && (category == 2 || category == 3)) {
+            const CardsData& data = cardsData();
+            int at = 1;
+            for (int i = 0; i < data.gKazokuCount && size_t(i) < data.gKazoku.size(); ++i)
+                combo->insertItem(at++, data.gKazoku[size_t(i)].KazokuNm);
+            combo->addItem(QStringLiteral("<<住所録の名前>>"));
+        }
+    }
     combo->setCurrentIndex(-1);
     if (keepText == 1 && combo->isEditable()) combo->setEditText(kept);
 }

@@ -47,7 +47,9 @@ int16_t FncSelectedCount(const platform::flexgrid::FlexGrid& grid, int first, in
 
 // Fills a combo with the pick list of a category (table 選択入力項目 of the connection), with a
 // blank first item and "<<編集>>" last when withEdit is 1, keeping its text when keepText is 1;
-// no item selected.
+// no item selected. With withEdit 1 the social book's kinds add their own entries: the address
+// book (101) "誕生日" and "法事" at 1 and 2 of category 5; the gifts (102, 103) the family's
+// names from 1 and "<<住所録の名前>>" last in categories 2 and 3.
 void SubSetKubunCombo(clsDBIO* db, uint8_t category, QComboBox* combo, uint8_t withEdit,
                       uint8_t keepText);
 // A blank item, the family members in registry order and, with withEdit 1, "<<編集>>".

@@ -1,9 +1,14 @@
 #include "common/cards/basStart.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 #include "common/cards/CardsState.h"
+#include "common/cards/basLeadControl.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
 #include "common/text/basRegist.h"
 #include "common/text/basUniChgAnsi.h"
 #include "platform/paths/Paths.h"
@@ -72,6 +77,28 @@ void SubStartPaths(const QString& helpName)
     makeFolder(orbFolder());
     makeFolder(comFolder());
     SubSetListName();
+}
+
+void SubShowHelp(QWidget* form)
+{
+    const QString helpFile = cards().HelpFile;
+    if (!helpFile.isEmpty()) {
+        const QFileInfo info(helpFile);
+        const QString page =
+            platform::paths::resolve(info.absolutePath() + QStringLiteral("/help/") +
+                                     info.completeBaseName() + QStringLiteral(".html"));
+        for (const QString& file : {page, platform::paths::resolve(helpFile)}) {
+            if (!platform::paths::fileExists(file)) continue;
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+            return;
+        }
+    }
+    common::basApiOld::SubShowHelp(form);
+}
+
+void SubLeadFitRect(LeadImage* control, int width, int height)
+{
+    if (control) control->showAt(width, height);
 }
 
 }  // namespace common::cards::basStart

@@ -4,6 +4,12 @@
 #include <QStringList>
 #include <cstdint>
 
+class QWidget;
+
+namespace common::cards {
+class LeadImage;
+}
+
 // The start routine's shared steps, which every application of the card services runs before
 // its own dispatcher: the folders and their names, the help file and the list names.
 namespace common::cards::basStart {
@@ -22,5 +28,11 @@ void SubSetListName();
 // a "/" added), the three folders created when missing (failures let the start go on) and the
 // list names.
 void SubStartPaths(const QString& helpName);
+// Help with the desktop's viewer: the application's HTML help "help/<name>.html" beside its
+// help file when it is shipped, else the help file itself, else the suite's help; nothing when
+// none of them exists.
+void SubShowHelp(QWidget* form);
+// Shows the control's whole picture in the rectangle (0, 0, width, height) in pixels.
+void SubLeadFitRect(LeadImage* control, int width, int height);
 
 }  // namespace common::cards::basStart

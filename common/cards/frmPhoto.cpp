@@ -13,6 +13,7 @@
 #include "common/cards/CardForms.h"
 #include "common/cards/CardMessages.h"
 #include "common/cards/basLeadControl.h"
+#include "common/cards/basStart.h"
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "platform/scanner/Scanner.h"
@@ -171,7 +172,7 @@ void frmPhoto::onZoom(int index)
         const double percent = cmb->itemData(index).toDouble();
         const int w = int(platform::vb::Round(LEAD1->image().width() * percent / 100.0));
         const int h = int(platform::vb::Round(LEAD1->image().height() * percent / 100.0));
-        LEAD1->showAt(w, h);
+        basStart::SubLeadFitRect(LEAD1, w, h);
     }
     LEAD1->setUpdatesEnabled(true);
     LEAD1->repaint();

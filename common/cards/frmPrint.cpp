@@ -17,6 +17,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFormResize.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PreviewControl.h"
 #include "platform/printer/Printer.h"
 
 namespace common::cards {
@@ -60,7 +61,17 @@ frmPrint::frmPrint(QWidget* parent)
 
     connect(cmdPR[0], &QPushButton::clicked, this, &frmPrint::SubPrint);
     connect(cmdPR[3], &QPushButton::clicked, this, &frmPrint::SubPreview);
-    connect(cmdPR[2], &QPushButton::clicked, this, [this] { basSetPrn::SubShowPrtSetup(this); });
+    // The printer set-up: the hidden print control's dialog keeps the chosen orientation, paper
+    // and colour mode for the jobs of this program.
+    VSPrinter1 = new platform::printer::PreviewControl(this);
+    VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
+    VSPrinter1->hide();
+    connect(cmdPR[2], &QPushButton::clicked, this, [this] {
+        if (basSetPrn::FncIsWinNT())
+            basSetPrn::SubGetPrtSetting(*VSPrinter1);
+        else
+            basSetPrn::SubShowPrtSetup(this);
+    });
     connect(cmdPR[1], &QPushButton::clicked, this, &QDialog::close);
 
     m_modal = std::make_unique<common::basModalShow::ModalFlagGuard>();

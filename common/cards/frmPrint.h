@@ -11,6 +11,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace platform::printer {
+class PreviewControl;
+}
+
 namespace common {
 class frmPreViewMain;
 }
@@ -65,6 +69,7 @@ private:
     QLabel* lblPRType0 = nullptr;
     QLabel* lblPRType1 = nullptr;
     QPushButton* cmdPR[4] = {};
+    platform::printer::PreviewControl* VSPrinter1 = nullptr;
     QCheckBox* chkPassWord = nullptr;
     PrintOwner* m_owner = nullptr;
     uint8_t m_orientation = 0;

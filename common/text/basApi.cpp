@@ -246,4 +246,16 @@ void SubLimitText(QWidget* control, int32_t maxBytes)
     }
 }
 
+void SubSetWindowStyle(QWidget* form, uint8_t noSizing, uint8_t noMaximise, uint8_t noMinimise)
+{
+    if (!form) return;
+    const bool shown = form->isVisible();
+    Qt::WindowFlags flags = form->windowFlags() | Qt::CustomizeWindowHint;
+    if (noMaximise == 1) flags &= ~Qt::WindowMaximizeButtonHint;
+    if (noMinimise == 1) flags &= ~Qt::WindowMinimizeButtonHint;
+    form->setWindowFlags(flags);
+    if (noSizing == 1) form->setFixedSize(form->size());
+    if (shown) form->show();  // changing the flags hides a shown window
+}
+
 }  // namespace common::basApi

@@ -56,4 +56,8 @@ QString FncGetImeReading(QWidget* widget);
 // box 2). Other widgets are left alone. Texts set by the program are not limited.
 void SubLimitText(QWidget* control, int32_t maxBytes);
 
+// Takes the sizing frame (noSizing 1), the maximise box (noMaximise 1) and the minimise box
+// (noMinimise 1) off the window; a shown window stays shown.
+void SubSetWindowStyle(QWidget* form, uint8_t noSizing, uint8_t noMaximise, uint8_t noMinimise);
+
 }  // namespace common::basApi

@@ -109,4 +109,14 @@ int32_t FncVScrollWidth()
     return platform::ui::pixelsToTwipsX(pixels);
 }
 
+QString FncReplace(const QString& text, const QString& search, const QString& replacement)
+{
+    if (search.isEmpty()) return text;
+    QString out = text;
+    if (replacement.contains(search)) return out.replace(search, replacement);
+    for (qsizetype at = out.indexOf(search); at >= 0; at = out.indexOf(search))
+        out.replace(at, search.size(), replacement);
+    return out;
+}
+
 }  // namespace common::basMoji

@@ -54,4 +54,9 @@ QString FncDateFormat(int32_t ymd, int16_t kind);
 // Width of a vertical scroll bar in twips.
 int32_t FncVScrollWidth();
 
+// Every occurrence of search replaced, searching again from the start after each replacement
+// (so a replacement that makes a new occurrence is replaced too). A replacement holding the
+// search text is replaced in one pass instead of looping for ever.
+QString FncReplace(const QString& text, const QString& search, const QString& replacement);
+
 }  // namespace common::basMoji

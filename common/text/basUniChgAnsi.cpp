@@ -371,4 +371,13 @@ QByteArray FncOwnerField(const QString& text)
     return name + QByteArray(2, '\0');
 }
 
+int16_t SubStrToBuf(const QString& text, QByteArray& field, int length)
+{
+    if (field.size() < length) field.resize(length);
+    SubUniToAnsi(field, text, length);
+    return 0;
+}
+
+QString FncBufToText(const QByteArray& field) { return FncBufToStr(field); }
+
 }  // namespace common::basUniChgAnsi

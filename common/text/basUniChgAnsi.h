@@ -107,4 +107,10 @@ QByteArray FncOwnerField(const QString& text);
 // key, four ASCII letters, "lumo" when it is not set.
 QString suiteOwnerName();
 
+// The card windows' byte fields: the text's CP932 bytes in the first `length` bytes of the
+// field (grown to it), blank-padded and cut when longer. Always 0.
+int16_t SubStrToBuf(const QString& text, QByteArray& field, int length);
+// The field's CP932 bytes as a trimmed text.
+QString FncBufToText(const QByteArray& field);
+
 }  // namespace common::basUniChgAnsi

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -355,6 +356,85 @@ void SubDrawMainTabBase(QWidget* column, int16_t topOffset, QLabel* tile, QLabel
                                  piece.height() * TwipsPerPixelY());
     }
     if (bottom) MoveControl(bottom, 0, H - 11 * TwipsPerPixelY());
+}
+
+float FncTabIconTop(int16_t state, float top)
+{
+    if (state == 0) return top;
+    if (state == 1) return top - 2.0f * float(TwipsPerPixelY());
+    return 0;
+}
+
+void SubScaleListImages(QWidget* form)
+{
+    if (!form || TwipsPerPixelX() >= 15) return;
+    const double factor = 15.0 / TwipsPerPixelX();
+    for (QLabel* image : form->findChildren<QLabel*>()) {
+        const QString name = image->objectName().toLower();
+        if (image->pixmap().isNull() && !name.startsWith(QLatin1String("img"))) continue;
+        if (name == QLatin1String("imgtopic") || name == QLatin1String("imgtoolleft1") ||
+            name == QLatin1String("imgtoolleft2"))
+            image->resize(int(std::lround(image->width() * factor)),
+                          int(std::lround(image->height() * factor)));
+        image->setScaledContents(true);
+    }
+    const double tx = TwipsPerPixelX();
+    for (PictureBox* box : form->findChildren<PictureBox*>()) {
+        if (box->Picture().isNull()) continue;
+        const double w = ControlWidth(box);
+        const double h = ControlHeight(box);
+        SkinCanvas::paintPicture(box, box->Picture(), 0, 0, w, h,
+                                 QRectF(0, 0, w * tx / 15, h * tx / 15));
+    }
+}
+
+void SubDrawSubTabBase(QWidget* target, int16_t topOffset, QLabel* left, QLabel* inner,
+                       QLabel* right, QLabel* bottomLeft, QLabel* bottom, QLabel* bottomRight,
+                       int16_t tileSize)
+{
+    if (!target) return;
+    const ScreenMetrics m = Metrics();
+    double width = ControlWidth(target);
+    double height = ControlHeight(target) - topOffset;
+    if (hasBorder(target)) {
+        width = FormWidth(target) - m.frameWidth;
+        height = FormHeight(target) - topOffset - m.frameHeight - m.captionHeight;
+    }
+    const double tw = rnd(tileSize * m.twipsPerPixelX);
+    const double th = rnd(tileSize * m.twipsPerPixelY);
+    if (tw <= 0 || th <= 0) return;
+    const int n = static_cast<int>(std::floor(std::max(0.0, width) / tw));
+    const int rows = static_cast<int>(std::floor(std::max(0.0, height) / th));
+    SkinCanvas::clear(target);
+    for (int i = 0; i <= rows; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            const QLabel* piece = nullptr;
+            double x = j * tw;
+            double y = i * th;
+            const bool lastRow = i == rows;
+            if (j == 0 && !lastRow) {
+                piece = left;
+                x = 0;
+            } else if (j == n && !lastRow) {
+                piece = right;
+                x = width - tw;
+            } else if (!lastRow) {
+                piece = inner;
+            } else if (j == 0) {
+                piece = bottomLeft;
+                x = 0;
+                y = height - th;
+            } else if (j == n) {
+                piece = bottomRight;
+                x = width - tw;
+                y = height - th;
+            } else {
+                piece = bottom;
+                y = height - th;
+            }
+            SkinCanvas::paintPicture(target, pictureOf(piece), x, y + topOffset, tw, th);
+        }
+    }
 }
 
 }  // namespace common::basFrmDisp

@@ -73,4 +73,18 @@ int32_t ControlWidth(const QWidget* control);
 int32_t ControlHeight(const QWidget* control);
 void MoveControl(QWidget* control, double left, double top, double width = -1, double height = -1);
 
+// The list window's sub tabs. The top of a sub-tab icon in twips: a selected tab (state 1)
+// stands 2 pixels higher, an unselected one (0) where it is; any other state gives 0.
+float FncTabIconTop(int16_t state, float top);
+// With large fonts only (fewer than 15 twips a pixel): the images "imgTopic", "imgToolLeft1"
+// and "imgToolLeft2" grow by the pixel factor, every image stretches its picture to its size
+// and every picture box paints its picture again over its whole area.
+void SubScaleListImages(QWidget* form);
+// Tiles the area under topOffset (twips) with six pictures: the left column, the top row and
+// the inside, the right column, and the bottom-left, bottom and bottom-right cells; the right
+// column and the bottom row lie flush with the area's edges. tileSize in pixels.
+void SubDrawSubTabBase(QWidget* target, int16_t topOffset, QLabel* left, QLabel* inner,
+                       QLabel* right, QLabel* bottomLeft, QLabel* bottom, QLabel* bottomRight,
+                       int16_t tileSize);
+
 }  // namespace common::basFrmDisp

@@ -58,6 +58,7 @@
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouToolIcons.h"
 #include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -224,6 +225,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(order));
         b->setText(toolTips[size_t(order)]);
         b->setToolTip(toolTips[size_t(order)]);
+        b->setIcon(suitou::FncToolIcon(order));
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         imgToolIcon[size_t(order)] = b;
         tools->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, order] {
@@ -243,6 +247,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
                     break;
                 case 5:
                     SubSuitouEnd();
+                    break;
+                case 6:
+                    SubAssistShow();
                     break;
                 default:
                     break;
@@ -626,7 +633,7 @@ void frmSuitouG::buildToolMenu()
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
     });
-    toolItem(3, QStringLiteral("自動記入設定(&J)"), nullptr);
+    toolItem(3, QStringLiteral("自動記入設定(&J)"), [this] { SubJidouShow(); });
     toolItem(4, QStringLiteral("備考設定(&B)"), [this] { SubBikouSetShow(); });
     // The unit editor, shown modally in edit mode; the cash book follows its news.
     toolItem(5, QStringLiteral("単位設定(&T)"), [this] {
@@ -646,11 +653,11 @@ void frmSuitouG::buildToolMenu()
         loadEntryLists();
     });
     tool->addSeparator();
-    toolItem(7, QStringLiteral("電卓設定(&C)"), nullptr);
+    toolItem(7, QStringLiteral("電卓設定(&C)"), [this] { SubNumpadSetShow(); });
     toolItem(8, QStringLiteral("保存モード設定(&S)"),
              [this] { FncShowModalWindow(QStringLiteral("frmHozonMode"), this); });
     tool->addSeparator();
-    toolItem(10, QStringLiteral("項目並替設定(&N)"), nullptr);
+    toolItem(10, QStringLiteral("項目並替設定(&N)"), [this] { SubListSetShow(); });
     toolItem(11, QStringLiteral("消費期限設定(&P)"), [this] {
         if (SuitoHozon() != 1) FncShowModalWindow(QStringLiteral("frmPullDateChkSet"), this);
     });

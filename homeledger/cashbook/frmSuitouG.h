@@ -47,6 +47,7 @@ namespace homeledger {
 class SuitouEntryDialog;
 class BunkatuWindow;
 class frmBikouSet;
+class frmSuitouAssist;
 class SuitouTotals;
 
 // The cash book: one accounting month or one day of the open ledger's data year in a grid
@@ -65,6 +66,10 @@ class frmSuitouG : public KakeiTabWindow,
                    public SuitouSearchOwner
 {
     Q_OBJECT
+    // The automatic-entry and phrase windows the settings hub opened: the cash book hears
+    // their news as if it had opened them itself.
+    Q_PROPERTY(QObject* jidouForm READ jidouForm WRITE setJidouForm)
+    Q_PROPERTY(QObject* bikouSetForm READ bikouSetForm WRITE setBikouSetForm)
 public:
     explicit frmSuitouG(QWidget* parent = nullptr);
     ~frmSuitouG() override;
@@ -216,6 +221,32 @@ public:
     // The remark phrase editor ("frmBikouSet", 備考設定(&B)), after saving: modeless over the
     // disabled main window until it closes.
     void SubBikouSetShow();
+    // The automatic entries ("frmJidou", 自動記入設定(&J)), after saving: modeless over the
+    // disabled main window; the rows are read again when an entry was stored.
+    void SubJidouShow();
+    // 電卓設定(&C) and 項目並替設定(&N): the calculator settings and the column order, modal,
+    // given this window.
+    void SubNumpadSetShow();
+    void SubListSetShow();
+    // The calculator settings were stored: the number pad switch shows the stored use.
+    Q_INVOKABLE void ChkCalcValue();
+    // The main window waits, disabled, for a modeless window it owns; that window stays
+    // enabled.
+    void SubOwnerWait(QWidget* window);
+    // The quick-input list (tool icon 6): the application's one "frmSuitouAssist", modeless
+    // beside the cash book, which stays usable. It takes the selected rows and hands entries
+    // back into the current row.
+    void SubAssistShow();
+    void EvtFrmSuitouAssist_GetSelectData();
+    void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
+                                      int32_t pPrice, const QString& pMemo);
+    frmSuitouAssist* suitouAssist() const;
+    // Gives the focus to the quick-input list when it is open and visible.
+    void SubAssistFocus();
+    QObject* jidouForm() const { return m_jidouForm; }
+    void setJidouForm(QObject* form);
+    QObject* bikouSetForm() const { return m_bikouSetForm; }
+    void setBikouSetForm(QObject* form);
     // The settings hub (form "frmSuitouSet"), after saving: modeless over the disabled main
     // window until it closes.
     void SubSuitouSetShow();
@@ -413,6 +444,9 @@ private:
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QPointer<BunkatuWindow> EvtFrmBunkatu;
     QPointer<QWidget> m_numpad;
+    QPointer<QObject> m_jidouForm;
+    QPointer<frmSuitouAssist> EvtFrmSuitouAssist;
+    QPointer<QObject> m_bikouSetForm;
     QPointer<common::frmCal> EvtFrmCalPullDate;
     QPointer<common::frmCal> EvtFrmCalSuitou;
     bool m_unloaded = false;

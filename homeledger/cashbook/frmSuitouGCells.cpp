@@ -547,6 +547,8 @@ void frmSuitouG::onGridMouseUp(int button, int shift, double x, double y)
     Q_UNUSED(shift);
     Q_UNUSED(x);
     Q_UNUSED(y);
+    // Rows picked in the selection column are for the quick-input list, which takes the focus.
+    if (button == 1 && grdSuitou->MouseCol() == 0) SubAssistFocus();
     if (button == 2 || InputMode != 0) return;
     if (FncKindOf(grdSuitou->MouseCol()) != SuitouCol::PullDate) return;
     if (PullCalFlg == 0) {

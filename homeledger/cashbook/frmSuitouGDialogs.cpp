@@ -398,7 +398,7 @@ void frmSuitouG::SubBikouSetShow()
         if (MainForm()) MainForm()->setEnabled(true);
     });
     editor->show();
-    if (MainForm()) MainForm()->setEnabled(false);
+    SubOwnerWait(editor);
 }
 
 void frmSuitouG::SubSuitouSetShow()
@@ -417,7 +417,7 @@ void frmSuitouG::SubSuitouSetShow()
     connect(hub, &frmSuitouSet::SyokiSet, this, [this] { basHimoku::SubLoadHimokuTbl(); });
     ProSetteiDispFlag = -1;
     hub->show();
-    if (MainForm()) MainForm()->setEnabled(false);
+    SubOwnerWait(hub);
 }
 
 }  // namespace homeledger

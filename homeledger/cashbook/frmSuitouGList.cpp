@@ -82,24 +82,8 @@ bool suitoug::registerItemDialog(QWidget* parent, const QString& name)
 
 QString suitoug::registerUnitDialog(QWidget* parent, const QString& text)
 {
-    // The unit editor is opened by its form name in edit mode with the typed text in its entry
-    // box; the unit counts as registered once the editor has stored it.
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmTaniSet"), parent);
-    auto* dlg = qobject_cast<QDialog*>(w);
-    if (!dlg) {
-        delete w;
-        return {};
-    }
-    dlg->setProperty("hensyu", 1);
-    if (auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("Text1"))) box->setText(text);
-    if (auto* mode = dlg->findChild<QPushButton*>(QStringLiteral("btn1"))) mode->setEnabled(false);
-    dlg->exec();
-    delete dlg;
-    const QString name = FncCutByte(text.trimmed(), 10);
-    basSuitouInput::SubLoadTaniList();
-    for (const ListItemRec& e : kakei().TaniList)
-        if (e.Name == name) return name;
-    return {};
+    // The unit counts as registered once the editor has stored it.
+    return suitou::FncTaniRegister(parent, text);
 }
 
 void frmSuitouG::loadEntryLists()

@@ -19,6 +19,10 @@ inline const QString kBikouSaveFailed =
 // The calculator's tax rate box left empty.
 inline const QString kRateMissing = QStringLiteral("税率を入力してください。");
 
+// The quick-input list could not be written; the list on screen stays as it was.
+inline const QString kAssistSaveFailed =
+    QStringLiteral("クイック入力を保存できませんでした。入力した内容は画面に残っています。");
+
 // Automatic entries.
 inline const QString kJidouCancelledAccount = QStringLiteral(
     "口座名に解約された口座が指定されています。解約していない口座名を入力してください。");
@@ -38,6 +42,9 @@ inline const QString kJidouSaveFailed =
     QStringLiteral("自動記入を保存できませんでした。入力した内容は画面に残っています。");
 inline const QString kJidouTooMany =
     QStringLiteral("自動記入はこれ以上登録できません。不要な自動記入を削除してください。");
+inline const QString kJidouPrintTitle = QStringLiteral("自動記入一覧を印刷します。");
+inline const QString kJidouNoPrintData =
+    QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした。");
 inline QString jidouDeleteAsk(const QString& name, int startMonth)
 {
     return QStringLiteral("「") + name + QStringLiteral("」の自動記入データを出納帳の") +

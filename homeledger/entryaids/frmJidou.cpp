@@ -6,20 +6,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <utility>
 
+#include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/EntryAidsMessages.h"
 #include "homeledger/entryaids/JidouBook.h"
+#include "homeledger/entryaids/JidouListPrint.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -121,14 +126,7 @@ frmJidou::frmJidou(QWidget* parent)
     grid->addWidget(btnPrint, 12, 0);
     grid->addWidget(btn[3], 13, 2);
 
-    // Accounts: cash first, every account but FeliCa cards, then the editor's entry.
-    cboKouza->addItem(QStringLiteral("現金払い") + QString(12, QLatin1Char(' ')), 0);
-    for (const KouzaListRec& k : kakei().KouzaTbl) {
-        if (k.BankType == 2) continue;
-        cboKouza->addItem((k.CancelFlg ? QStringLiteral("解約済：") : QString()) + k.BankNm,
-                          int(k.BankCd));
-    }
-    cboKouza->addItem(QStringLiteral("<<編集>>"), 0);
+    SubKouzaListSet();
     kakeibo::SubSetTaniCombo(cmbTani);
 
     connect(List1, &QListWidget::itemClicked, this, &frmJidou::onSelect);
@@ -139,12 +137,24 @@ frmJidou::frmJidou(QWidget* parent)
     });
     connect(btn[2], &QPushButton::clicked, this, &frmJidou::onRegister);
     connect(btn[3], &QPushButton::clicked, this, &QWidget::close);
+    connect(btnPrint, &QPushButton::clicked, this, &frmJidou::onPrint);
     connect(lblKouza, &QPushButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKouzaHurikae"), this);
-        if (!w) return;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
-        w->show();
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog) {
+            delete w;
+            return;
+        }
+        // Both sides are offered, preselected with the accounts chosen so far; the answer
+        // comes back through Kouza2Notify.
+        QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 0), Q_ARG(int, int(m_hmkSeqCd)),
+                                  Q_ARG(int, int(m_bank1)), Q_ARG(int, int(m_bank2)));
+        QMetaObject::invokeMethod(dialog, "SetForm", Q_ARG(QObject*, this));
+        connect(dialog, SIGNAL(Kouza2Notify(QString, QString, int, int)), this,
+                SLOT(Kouza2Notify(QString, QString, int, int)));
+        const QPointer<QDialog> guard(dialog);
+        dialog->exec();
+        delete guard.data();
     });
     for (QComboBox* c : {cmbDay, cmbTani, cboKouza})
         connect(c, qOverload<int>(&QComboBox::activated), this, &frmJidou::setDirty);
@@ -158,34 +168,168 @@ frmJidou::frmJidou(QWidget* parent)
                 last = index;
                 return;
             }
-            c->setCurrentIndex(last < c->count() - 1 ? last : (units ? -1 : 0));
+            if (!units) c->setCurrentIndex(last < c->count() - 1 ? last : 0);
             QWidget* w = common::WindowRegistry::Create(
                 units ? QStringLiteral("frmTaniSet") : QStringLiteral("frmKouzaSet"), this);
-            if (!w) return;
-            w->setProperty("hensyu", 1);
-            if (auto* d = qobject_cast<QDialog*>(w)) {
-                d->exec();
-                delete d;
-            } else {
-                delete w;
+            if (!w) {
+                c->setCurrentIndex(last < c->count() - 1 ? last : (units ? -1 : 0));
+                return;
             }
+            // The editor's news reach this window while it is open.
             if (units) {
-                const QString keep = cmbTani->currentText();
-                kakeibo::SubSetTaniCombo(cmbTani);
-                cmbTani->setCurrentIndex(keep.trimmed().isEmpty() ? -1 : cmbTani->findText(keep));
+                cTani().Add(this);
+            } else {
+                cKouza().Remove(kFormName);
+                cKouza().Add(this);
+                w->setProperty("ProKouzaFlag", QStringLiteral("0"));
+                w->setProperty("ProEditType", -1);
+            }
+            w->setProperty("hensyu", 1);
+            if (units) w->move(platform::ui::twipsToPixelsX(9000), y());
+            QPointer<QWidget> guard(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+            delete guard.data();
+            if (units) cTani().Remove(kFormName);
+            if (c->currentIndex() == c->count() - 1) {
+                const int back = units ? (last >= 0 && last < c->count() - 1 ? last : -1) : 0;
+                c->setCurrentIndex(back);
+                last = back;
             }
         });
     }
-    for (QLineEdit* e : {txtKingaku, txtRyo, txtBikou})
+    for (QLineEdit* e : {txtKingaku, txtRyo, txtBikou}) {
         connect(e, &QLineEdit::textEdited, this, &frmJidou::setDirty);
+        e->installEventFilter(this);
+    }
 
+    kakeibo::SubFormCenter(this, 1);
     SubFillList();
     cboJidouType->setCurrentIndex(0);
     SubJidouClear();
     DlgForms().Add(this);
 }
 
-frmJidou::~frmJidou() { CHimoku().Remove(kFormName); }
+frmJidou::~frmJidou()
+{
+    CHimoku().Remove(kFormName);
+    cTani().Remove(kFormName);
+    cKouza().Remove(kFormName);
+}
+
+// Accounts: cash first, every account but FeliCa cards, then the editor's entry.
+void frmJidou::SubKouzaListSet()
+{
+    cboKouza->clear();
+    cboKouza->addItem(QStringLiteral("現金払い") + QString(12, QLatin1Char(' ')), 0);
+    for (const KouzaListRec& k : kakei().KouzaTbl) {
+        if (k.BankType == 2) continue;
+        cboKouza->addItem((k.CancelFlg ? QStringLiteral("解約済：") : QString()) + k.BankNm,
+                          int(k.BankCd));
+    }
+    cboKouza->addItem(QStringLiteral("<<編集>>"), 0);
+}
+
+void frmJidou::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)
+{
+    Q_UNUSED(sMessage);
+    Q_UNUSED(Code);
+    Q_UNUSED(Opt);
+    switch (syorino) {
+        case 1:
+        case 2:
+        case 3:
+        case 7:
+        case 10:
+            m_kouzaChanged = true;
+            break;
+        case 4: {
+            if (m_kouzaChanged) {
+                // The account chosen before is chosen again when it is still listed.
+                const int chosen = cboKouza->currentIndex();
+                const bool cash = chosen == 0;
+                const int bank = chosen > 0 && chosen < cboKouza->count() - 1
+                                     ? cboKouza->currentData().toInt()
+                                     : -1;
+                SubKouzaListSet();
+                int again = cash ? 0 : -1;
+                if (bank > 0) {
+                    const int i = cboKouza->findData(bank);
+                    again = i > 0 && i < cboKouza->count() - 1 ? i : -1;
+                }
+                cboKouza->setCurrentIndex(again);
+                m_lastKouza = again < 0 ? 0 : again;
+            }
+            m_kouzaChanged = false;
+            // Leaving the list while it is being told is left to the list itself.
+            QMetaObject::invokeMethod(
+                this, [this] { cKouza().Remove(kFormName); }, Qt::QueuedConnection);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frmJidou::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    const int editRow = cmbTani->count() - 1;
+    switch (syorino) {
+        case 0:
+            cmbTani->setCurrentIndex(cmbTani->findData(int(Code)) > 0 ? cmbTani->findData(int(Code))
+                                                                      : -1);
+            break;
+        case 1: {
+            const int i = cmbTani->findData(int(Code));
+            if (i > 0 && i < editRow) cmbTani->removeItem(i);
+            break;
+        }
+        case 2: {
+            // The old editor's row becomes the new unit; a new editor's row follows it.
+            for (int i = 1; i < cmbTani->count(); ++i) {
+                if (cmbTani->itemData(i).toInt() != 0) continue;
+                cmbTani->setItemText(i, sMessage);
+                cmbTani->setItemData(i, int(Code));
+                break;
+            }
+            cmbTani->addItem(QStringLiteral("<<編集>>"), 0);
+            break;
+        }
+        case 3: {
+            const int i = cmbTani->findData(int(Code));
+            if (i > 0 && i < editRow) cmbTani->setItemText(i, sMessage.trimmed());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frmJidou::onPrint()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
+    if (!mfrmPrSelect) {
+        mfrmPrSelect = common::WindowRegistry::Create(QStringLiteral("frmPRSELECT"), this);
+        if (!mfrmPrSelect) return;
+        mfrmPrSelect->setAttribute(Qt::WA_DeleteOnClose);
+        // The dialog's end gives the window back.
+        connect(mfrmPrSelect, &QObject::destroyed, this, [this] { setEnabled(true); });
+    }
+    mfrmPrSelect->setProperty("TitleCap", entrymsg::kJidouPrintTitle);
+    mfrmPrSelect->setProperty("ProPrintMukiFlg", 0);
+    mfrmPrSelect->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+    mfrmPrSelect->show();
+    setEnabled(false);
+    // A disabled owner would take its dialog's input too.
+    mfrmPrSelect->setEnabled(true);
+}
+
+int frmJidou::PRStart(int option)
+{
+    Q_UNUSED(option);
+    const bool printed = JidouListPrint::FncJidouListPrint();
+    if (!printed && mfrmPrSelect) mfrmPrSelect->setProperty("ProPreViewCancelFlg", 1);
+    return printed ? 0 : 1;
+}
 
 void frmJidou::SubFillList()
 {
@@ -267,13 +411,16 @@ void frmJidou::onPickItem()
         homeledger::FncMsgBox(entrymsg::kJidouTransferRewrite);
         return;
     }
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+    QWidget* w = m_picker ? m_picker.data()
+                          : common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
     if (!w) return;
+    m_picker = w;
     CHimoku().Remove(kFormName);
     CHimoku().Add(this);
     w->setProperty("hensyu", 0);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    w->raise();
 }
 
 void frmJidou::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,
@@ -427,6 +574,26 @@ bool frmJidou::askToRegister()
     return true;
 }
 
+// The remark is typed in Japanese, the numbers in half-width digits.
+bool frmJidou::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* box = static_cast<QWidget*>(watched);
+        const bool remark = box == txtBikou;
+        common::basApi::SubImeMode(box, remark && event->type() == QEvent::FocusIn ? -1 : 0);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmJidou::changeEvent(QEvent* event)
+{
+    // Coming back to this window puts the item picker away.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_picker &&
+        m_picker->isVisible())
+        m_picker->hide();
+    QDialog::changeEvent(event);
+}
+
 void frmJidou::closeEvent(QCloseEvent* event)
 {
     if (!m_closing && !askToRegister()) {
@@ -436,8 +603,11 @@ void frmJidou::closeEvent(QCloseEvent* event)
     }
     m_closing = true;
     CHimoku().Remove(kFormName);
+    cTani().Remove(kFormName);
+    if (mfrmPrSelect) mfrmPrSelect->close();
     DlgForms().AllClose(kFormName);
     DlgForms().Remove(kFormName);
+    basKakei::SubMainForeground();
     Q_EMIT ULoadForm(m_changed ? 1 : 0);
     QDialog::closeEvent(event);
 }

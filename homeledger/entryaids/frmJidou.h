@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 
 #include "homeledger/app/CHimoku.h"
+#include "homeledger/app/cKouza.h"
+#include "homeledger/app/cTani.h"
 #include "homeledger/data/basIOJidou.h"
 
 class QComboBox;
@@ -19,7 +22,10 @@ namespace homeledger {
 // deleting it takes its posted rows out again. Items come from the item picker through
 // CHimoku (TekiyouNotify), a transfer's accounts through Kouza2Notify. Closing raises
 // ULoadForm(1) when anything was stored, else ULoadForm(0); the window deletes itself.
-class frmJidou : public QDialog, public HimokuSubscriber
+class frmJidou : public QDialog,
+                 public HimokuSubscriber,
+                 public KouzaSubscriber,
+                 public TaniSubscriber
 {
     Q_OBJECT
 public:
@@ -33,17 +39,27 @@ public:
                        int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t& pPackCode,
                        int16_t& pPullDays) override;
     // The transfer's accounts: source and destination; both -1 means cancelled.
-    Q_INVOKABLE void Kouza2Notify(const QString& fromName, const QString& toName, int fromCd,
-                                  int toCd);
+    Q_SLOT void Kouza2Notify(const QString& fromName, const QString& toName, int fromCd, int toCd);
+    // The account editor's news: 1, 2, 3, 7 and 10 mark the accounts changed; 4 (the editor
+    // closed) rebuilds the account list when they did.
+    void KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt) override;
+    // The unit editor's news: 0 chosen, 1 removed, 2 added, 3 renamed.
+    void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    // Draws the entry list for the print dialog; 0 printed, 1 nothing drawn.
+    Q_INVOKABLE int PRStart(int option);
 
 Q_SIGNALS:
     void ULoadForm(int changed);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void SubFillList();
+    void SubKouzaListSet();
+    void onPrint();
     void SubJidouClear();
     bool FncJidouCheck();
     JidouRecord SubJidouGetForm() const;
@@ -80,6 +96,9 @@ private:
     bool m_dirty = false;
     bool m_changed = false;
     bool m_closing = false;
+    bool m_kouzaChanged = false;
+    QPointer<QWidget> mfrmPrSelect;
+    QPointer<QWidget> m_picker;
 };
 
 }  // namespace homeledger

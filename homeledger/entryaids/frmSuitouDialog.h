@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/ui/BaseNotify.h"
+#include "homeledger/app/CCREDIT.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/entryaids/SuitouEntryDialog.h"
@@ -18,6 +22,10 @@ class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace common {
+class frmCal;
+}
+
 namespace homeledger {
 
 class SuitouDialogOwner;
@@ -27,7 +35,12 @@ class SuitouDialogOwner;
 // its kind, shows the dialog and calls SubDispSuitou; the entered row comes back through the
 // store when SuitouInput is raised. One instance serves both ledger windows and is hidden, not
 // unloaded, after each row.
-class frmSuitouDialog : public SuitouEntryDialog, public TaniSubscriber
+class frmSuitouDialog : public SuitouEntryDialog,
+                        public TaniSubscriber,
+                        public KouzaSubscriber,
+                        public CreditSubscriber,
+                        public HimokuSubscriber,
+                        public common::CalcSubscriber
 {
     Q_OBJECT
 public:
@@ -53,6 +66,28 @@ public:
 
     QString Keyget() const override { return kFormName; }
     void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    // The account and card editors opened from "<<編集>>": 1-3 (and 7, 10 for accounts) the
+    // lists changed, 4 the editor closed.
+    void KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt) override;
+    void CreditNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
+    // The packaging editor's news, as for units.
+    void PackNotify(const QString& pMessage, int16_t pPackCode, int16_t pShoriNo);
+    // The item editor opened by "費目編集": changes are noted; its closing rebuilds the tree.
+    void TekiyouNotify(int16_t& pSyori, QString& pMessage, int16_t& pTekiyouFlg, int32_t& pCode0,
+                       int32_t& pCode1, int32_t& pCode2, QString& pTani, int16_t& pPackCode,
+                       int16_t& pPullDays) override;
+    // The calculator's answer into the amount.
+    void CalcNotify(QString& sMessage) override;
+    // Draws the item list for the print dialog; 0 printed, 1 nothing drawn.
+    Q_INVOKABLE int PRStart(int option);
+    // The use-by date picked in the calendar: a date, below 0 cleared, 0 nothing.
+    void EvtFrmCalPullDate_CalenderClick(int32_t date);
+
+public Q_SLOTS:
+    // The remark editor closed: 1 when its phrases changed.
+    void EvtFrmBikouSet_ULoadForm(int pRetMode, int pBikouCd, const QString& pBikouNm);
+    // The transfer window's answer: the paying and the receiving account (both -1: cancelled).
+    void Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int pCode1, int pCode2);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +112,22 @@ private:
     void onDateStep(int step);
     void onHensyu();
     void onTaniActivated(int index);
+    void onKouzaActivated(int which, int index);
+    void onCreditActivated(int index);
+    void onPackActivated(int index);
+    void onBikouActivated(int index);
+    void onDentaku();
+    void onKigen();
+    void onPrint();
+    // A window the dialog waits for, disabled, owned by the dialog; the window stays usable.
+    void SubWaitFor(QWidget* window);
+    bool FncCardPayment() const;
+    QString FncCardPaymentMessage() const;
+    void SubRefillKouza();
+    void SubNumberLeave(QLineEdit* box);
+    // The remark register button is active while the typed remark is no phrase yet.
+    void SubBikouButtonSet();
+    void onBikouRegister();
     int32_t workDate() const;
     QComboBox* visibleKouza() const;
 
@@ -87,6 +138,13 @@ private:
     int16_t mFurikaeKouzaCode1 = 0, mFurikaeKouzaCode2 = 0;
     QString mFurikaeKouzaName1, mFurikaeKouzaName2;
     uint8_t mTaniEditFlg = 0;
+    uint8_t mBikouEditFlg = 0, mKouzaEditFlg = 0, mCreditEditFlg = 0, mPackEditFlg = 0;
+    int16_t mHimokuChgFlg = 0;
+    QPointer<QWidget> EvtFrmBikouSet;
+    QPointer<QWidget> EvtFrmHimoku;
+    QPointer<common::frmCal> EvtFrmCalPullDate;
+    QPointer<QWidget> mfrmPrSelect;
+    QPointer<QWidget> m_numpad;
     std::vector<ListItemRec> mKouzaList0, mKouzaList1, mCreditList, mTaniList, mPackList,
         mBikouList;
 
@@ -102,6 +160,8 @@ private:
     QLineEdit* txtKingaku = nullptr;
     QPushButton* imgSotozei = nullptr;
     QPushButton* imgDentaku = nullptr;
+    QPushButton* imgKigen = nullptr;
+    QPushButton* imgBikou = nullptr;
     std::array<QComboBox*, 3> cboKouza{};
     QComboBox* cboCredit = nullptr;
     QComboBox* cboBikou = nullptr;

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -164,8 +165,11 @@ bool frmSuitouSearch::SubCallStart(int16_t kakeiCd, QWidget* caller)
     }
     if (owner) setKouzaCd(owner->property("ProKouzaCd").toInt());
     SetForm(owner);
+    DlgForms().AllHide(kFormName);
     DlgForms().Add(this);
     show();
+    // The search stands alone while it is up: the other windows wait, its owners excepted.
+    common::basUniChgAnsi::SubFormEnable(kFormName, false);
     return true;
 }
 
@@ -309,6 +313,7 @@ void frmSuitouSearch::closeEvent(QCloseEvent* event)
     DlgForms().Remove(kFormName);
     if (m_owner) m_owner->setEnabled(true);
     m_owner = nullptr;
+    common::basUniChgAnsi::SubFormEnable(kFormName, true);
     QDialog::closeEvent(event);
 }
 

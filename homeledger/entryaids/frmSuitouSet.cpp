@@ -11,10 +11,16 @@
 #include <map>
 
 #include "common/text/basApi.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/app/CCREDIT.h"
+#include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNew4.h"
+#include "homeledger/app/cKouza.h"
+#include "homeledger/app/cTani.h"
+#include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
 
 namespace homeledger {
@@ -114,6 +120,11 @@ void frmSuitouSet::onButton(int index)
     if (index == 0)
         if (auto* mode = w->findChild<QWidget*>(QStringLiteral("Btn_0"))) mode->setEnabled(false);
     if (m_owner) w->setProperty("SetForm", QVariant::fromValue<QObject*>(m_owner.data()));
+    SubSubscribeOwner(index);
+    // The cash book hears the automatic-entry and phrase windows' news itself as well.
+    if (m_owner && (index == 3 || index == 4))
+        m_owner->setProperty(index == 3 ? "jidouForm" : "bikouSetForm",
+                             QVariant::fromValue<QObject*>(w));
     auto* dialog = qobject_cast<QDialog*>(w);
     const bool modal = index >= 5 && index != 10 && index != 15;
     if (modal && dialog) {
@@ -122,15 +133,37 @@ void frmSuitouSet::onButton(int index)
         return;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (index != 10) setEnabled(false);
+    w->show();
+    if (index != 10) {
+        setEnabled(false);
+        // The window the hub owns takes input while its owner waits.
+        w->setEnabled(true);
+    }
     connect(w, &QObject::destroyed, this, [this, index] {
         setEnabled(true);
+        // The card editor enables every window when it closes; the main window stays
+        // disabled while the hub is open.
+        if (index == 2 && MainForm()) MainForm()->setEnabled(false);
         if (index == 10) {
             SubFelicaLayout();
             Q_EMIT SyokiSet();
         }
     });
-    w->show();
+}
+
+// The owner follows the news of the master window a button opens.
+void frmSuitouSet::SubSubscribeOwner(int index)
+{
+    QObject* owner = m_owner.data();
+    if (!owner) return;
+    auto* items = dynamic_cast<HimokuSubscriber*>(owner);
+    auto* accounts = dynamic_cast<KouzaSubscriber*>(owner);
+    auto* cards = dynamic_cast<CreditSubscriber*>(owner);
+    auto* units = dynamic_cast<TaniSubscriber*>(owner);
+    if (index == 0 && items) CHimoku().Add(items);
+    if ((index == 1 || index == 2 || index == 3 || index == 15) && accounts) cKouza().Add(accounts);
+    if (index == 2 && cards) CCREDIT().Add(cards);
+    if (index == 5 && units) cTani().Add(units);
 }
 
 void frmSuitouSet::SubUnload()
@@ -140,6 +173,9 @@ void frmSuitouSet::SubUnload()
     if (m_owner) m_owner->setProperty("ProSetteiDispFlag", 0);
     DlgForms().AllClose(kFormName);
     DlgForms().Remove(kFormName);
+    common::basUniChgAnsi::SubFormEnable(kFormName, true);
+    if (m_owner && m_owner->objectName() == QStringLiteral("frmSuitouG"))
+        CHimoku().Remove(QStringLiteral("frmSuitouG"));
     m_owner = nullptr;
     Q_EMIT ULoadForm();
 }

@@ -31,6 +31,7 @@ protected:
 private:
     void onButton(int index);
     void SubFelicaLayout();
+    void SubSubscribeOwner(int index);
     void SubUnload();
 
     QPointer<QWidget> m_owner;

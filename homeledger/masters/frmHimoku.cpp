@@ -1403,7 +1403,7 @@ void frmHimoku::SubHimokuDirectAdd(const QString& pHimokuNm)
     for (QPushButton* b : cmdEditNew) b->setEnabled(false);
 }
 
-void frmHimoku::SubSetTreTekiyou(QTreeWidget* pTreTekiyou, int16_t pOptIdx)
+void frmHimoku::SubSetTreTekiyou(QTreeWidget* pTreTekiyou, int pOptIdx)
 {
     if (!mLoaded) loadWindow();
     if (pOptIdx < 0 || pOptIdx > 2) return;

@@ -58,7 +58,7 @@ public:
     // Opens ready to register a typed name that is not an item yet.
     Q_INVOKABLE void SubHimokuDirectAdd(const QString& pHimokuNm);
     // Shows the type and takes over the caller's open nodes and selection by node index.
-    void SubSetTreTekiyou(QTreeWidget* pTreTekiyou, int16_t pOptIdx);
+    Q_INVOKABLE void SubSetTreTekiyou(QTreeWidget* pTreTekiyou, int pOptIdx);
 
     void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
     void PackNotify(const QString& pMessage, int16_t pPackCode, int16_t pShoriNo);

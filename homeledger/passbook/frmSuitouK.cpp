@@ -42,6 +42,7 @@
 #include "homeledger/suitou/SuitouColumns.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouToolIcons.h"
 #include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -226,6 +227,11 @@ void frmSuitouK::buildControls()
     cmdPrint->setObjectName(QStringLiteral("imgToolIcon_2"));
     connect(cmdPrint, &QPushButton::clicked, this, &frmSuitouK::SubPrintSelect);
     edits->addWidget(cmdPrint);
+    cmdAssist = new QPushButton(QStringLiteral("クイック入力"), this);
+    cmdAssist->setObjectName(QStringLiteral("imgToolIcon_4"));
+    cmdAssist->setIcon(suitou::FncToolIcon(6));
+    connect(cmdAssist, &QPushButton::clicked, this, &frmSuitouK::SubAssistShow);
+    edits->addWidget(cmdAssist);
     cmdEnd = new QPushButton(QStringLiteral("終了"), this);
     cmdEnd->setObjectName(QStringLiteral("imgToolIcon_5"));
     connect(cmdEnd, &QPushButton::clicked, this, &frmSuitouK::SubKouzaEnd);

@@ -26,6 +26,9 @@ class QMenuBar;
 class QRadioButton;
 class QPushButton;
 
+namespace homeledger {
+class frmSuitouAssist;
+}
 namespace platform::flexgrid {
 class FlexGrid;
 }
@@ -54,6 +57,8 @@ class frmSuitouK : public KakeiTabWindow,
     Q_OBJECT
     // The account the search filters on (0 for all accounts).
     Q_PROPERTY(int ProKouzaCd READ kouzaCd)
+    // The phrase editor a card dialog opened: the passbook hears its news too.
+    Q_PROPERTY(QObject* bikouSetForm READ bikouSetForm WRITE setBikouSetForm)
 public:
     explicit frmSuitouK(QWidget* parent = nullptr);
     ~frmSuitouK() override;
@@ -165,6 +170,20 @@ public:
     void EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString& name1,
                                         const QString& name2, int16_t code1, int16_t code2);
     SuitouEntryDialog* suitouDialog() const { return EvtFrmSuitouDialog; }
+
+    // --- Quick input -------------------------------------------------------------------------
+    // The quick-input list (tool icon 4): the application's one "frmSuitouAssist", modeless
+    // beside the passbook. It takes the selected rows (not card payments nor salary rows) and
+    // hands entries back into the current row.
+    void SubAssistShow();
+    void EvtFrmSuitouAssist_GetSelectData();
+    void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
+                                      int32_t pPrice, const QString& pMemo);
+    frmSuitouAssist* suitouAssist() const;
+    // Rows picked in the selection column give the focus to the open quick-input list.
+    void SubAssistFocus(int button, int shift, double x, double y);
+    QObject* bikouSetForm() const { return m_bikouSetForm; }
+    void setBikouSetForm(QObject* form);
 
     // --- Calendars and FeliCa ------------------------------------------------------------------
     // The month calendar (the "月指定" button): a picked date shows its accounting month.
@@ -280,6 +299,9 @@ private:
     int mNumpadCol = 0;
     QRadioButton* optInputMode[2] = {};
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
+    QPointer<frmSuitouAssist> EvtFrmSuitouAssist;
+    QPointer<QObject> m_bikouSetForm;
+    QPushButton* cmdAssist = nullptr;
     QMenu* mnuEdit = nullptr;
     SuitouTotals* grdSyukei = nullptr;
     QCheckBox* chkSuitouSyukei = nullptr;

@@ -442,9 +442,14 @@ void frmSuitouK::SubListAddText()
     if (i == 0 || text.isEmpty()) return;
     const SuitouCol kind = FncKindOf(grdSuitou->Col());
     if (kind == SuitouCol::Tani) {
-        if (SuitouLists::FncUnitAdd(text) == SuitouLists::AddResult::Failed)
-            basModalShow::FncMsgBox(QStringLiteral("単位を登録できませんでした。"),
-                                    basModalShow::vbOKOnly);
+        // The unit editor registers it (and reports its own failures), as in the cash book.
+        const QString name = suitou::FncTaniRegister(window(), text);
+        if (name.isEmpty()) return;
+        m_listBusy = -1;
+        cboInput->setEditText(name);
+        m_listBusy = 0;
+        SubListEnterText(i, name, 2);
+        return;
     } else if (kind == SuitouCol::Bikou) {
         if (SuitouLists::FncBikouAdd(text) < 1)
             basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"),

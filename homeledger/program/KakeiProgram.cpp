@@ -15,6 +15,7 @@
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmNumpadSet.h"
 #include "homeledger/entryaids/frmPullDateChk.h"
+#include "homeledger/entryaids/frmSuitouAssist.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
@@ -133,6 +134,9 @@ void SubRegisterProgramWindows()
     // The search of the cash book and the passbook.
     WindowRegistry::Register(frmSuitouSearch::kFormName,
                              [](QWidget* parent) { return new frmSuitouSearch(parent); });
+    // The quick-input list of the cash book's and the passbook's tool bars.
+    WindowRegistry::Register(frmSuitouAssist::kFormName,
+                             [](QWidget* parent) { return new frmSuitouAssist(parent); });
     // The card-style entry dialog of the cash book's card input mode.
     WindowRegistry::Register(frmSuitouDialog::kFormName,
                              [](QWidget* parent) { return new frmSuitouDialog(parent); });
@@ -178,6 +182,8 @@ void SubRegisterProgramWindows()
             if (auto* tree = qobject_cast<frmHimoku*>(form)) tree->PackNotify(name, code, syori);
             if (auto* cash = qobject_cast<frmSuitouG*>(form)) cash->PackNotify(name, code, syori);
             if (auto* bank = qobject_cast<frmSuitouK*>(form)) bank->PackNotify(name, code, syori);
+            if (auto* card = qobject_cast<frmSuitouDialog*>(form))
+                card->PackNotify(name, code, syori);
         });
     // The main window's fourth tab, the totals and budgets.
     WindowRegistry::Register(QStringLiteral("frmSyukei"),

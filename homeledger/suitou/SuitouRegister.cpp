@@ -2,10 +2,14 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVariant>
 
+#include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/entryaids/basSuitouInput.h"
 
 namespace homeledger::suitou {
 
@@ -61,6 +65,27 @@ bool FncPackRegister(QWidget* book, const QString& name, QObject* second)
         mode->setEnabled(false);
     dialog->exec();
     return true;
+}
+
+QString FncTaniRegister(QWidget* parent, const QString& text)
+{
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmTaniSet"), parent);
+    auto* dlg = qobject_cast<QDialog*>(w);
+    if (!dlg) {
+        delete w;
+        return {};
+    }
+    dlg->setProperty("hensyu", 1);
+    if (auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("Text1"))) box->setText(text);
+    if (auto* mode = dlg->findChild<QPushButton*>(QStringLiteral("btn1"))) mode->setEnabled(false);
+    const QPointer<QDialog> guard(dlg);
+    dlg->exec();
+    delete guard.data();
+    const QString name = common::basMoji::FncCutByte(text.trimmed(), 10);
+    basSuitouInput::SubLoadTaniList();
+    for (const ListItemRec& e : kakei().TaniList)
+        if (e.Name == name) return name;
+    return {};
 }
 
 }  // namespace homeledger::suitou

@@ -24,4 +24,8 @@ bool FncKouzaRegister(QWidget* parent, const QString& name, int asset);
 // packaging editor is registered.
 bool FncPackRegister(QWidget* book, const QString& name, QObject* second = nullptr);
 
+// The unit editor, modal and in edit mode with the typed text in its entry box. Returns the
+// unit's name (cut to the unit column's 10 bytes) once the editor has stored it, else empty.
+QString FncTaniRegister(QWidget* parent, const QString& text);
+
 }  // namespace homeledger::suitou

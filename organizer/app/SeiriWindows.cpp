@@ -21,12 +21,12 @@
 #include "common/cards/basCard.h"
 #include "common/cards/basLeadControl.h"
 #include "common/cards/basOrb.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
-#include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
@@ -309,7 +309,7 @@ bool CardWindowBase::runCardIcon(int index)
             SubMenuDelete();
             return true;
         case 6:
-            common::basApiOld::SubShowHelp(this);
+            cc::basStart::SubShowHelp(this);
             return true;
         case 7:
             SubMenuClose();

@@ -26,13 +26,13 @@
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
-#include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basLoadPic.h"
@@ -338,7 +338,7 @@ void frmSeiri::buildMenus()
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"), this,
-                    [this] { common::basApiOld::SubShowHelp(this); });
+                    [this] { common::cards::basStart::SubShowHelp(this); });
     QAction* advice = help->addAction(QStringLiteral("ワンポイントアドバイス"), this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmAdvice"), this);
         if (!w) return;

@@ -113,8 +113,28 @@ bool FncReadCard(int16_t kind, int32_t code)
     return true;
 }
 
+QVariant FncSeisekiLineField(const QString& name)
+{
+    const int at = name.indexOf(QLatin1Char('#'));
+    if (at < 0) return {};
+    const int line = name.mid(at + 1).toInt();
+    if (line < 1 || line > 23) return {};
+    const SeisekiHyoRowRecord& r = seiri().SeisekiHyoRow[size_t(line)];
+    const QString column = name.left(at);
+    auto is = [&column](const char* c) {
+        return column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0;
+    };
+    if (is("SubjectNm")) return r.SubjectNm;
+    if (is("Score")) return int(r.Score);
+    if (is("AverageScore")) return double(r.AverageScore);
+    if (is("ClassCurve")) return double(r.ClassCurve);
+    if (is("Ranking")) return r.Ranking;
+    return {};
+}
+
 QVariant FncCardField(int16_t kind, const QString& column)
 {
+    if (kind == 404 && column.contains(QLatin1Char('#'))) return FncSeisekiLineField(column);
     QVariant out;
     withKind(kind, [&](auto& rec, const auto& cols) {
         for (const auto& c : cols) {

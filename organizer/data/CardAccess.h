@@ -20,6 +20,10 @@ bool FncReadCard(int16_t kind, int32_t code);
 // kind the organizer does not have.
 QVariant FncCardField(int16_t kind, const QString& column);
 
+// A field of a grades card's line by "column#line" (line 1-23: SubjectNm, Score,
+// AverageScore, ClassCurve, Ranking); invalid for anything else.
+QVariant FncSeisekiLineField(const QString& name);
+
 // The memo and picture path of a card of the open kind; empty texts when it has none. The free
 // kind keeps its text in the card itself, so its memo is always empty.
 void SubReadMemoPhoto(int16_t kind, int32_t code, QString& memo, QString& photo);

@@ -22,10 +22,11 @@
 #include "common/cards/basMenu.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmPassword.h"
-#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbIcons.h"
 #include "organizer/app/frmMain.h"
@@ -87,6 +88,7 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
     setMinimumSize(kMinWidth / kTw, kMinHeight / kTw);
     buildControls();
     buildMenus();
+    common::basFrmDisp::SubScaleListImages(this);
     timAdvice.setObjectName(QStringLiteral("timAdvice"));
     timAdvice.setSingleShot(true);
     timAdvice.setInterval(1000);
@@ -522,6 +524,10 @@ void frmList::markSubTab(int16_t tab, bool selected)
 {
     if (tab < 0 || tab > 6) return;
     lblSubTabNm[size_t(tab)]->setChecked(selected);
+    // The chosen tab stands a little higher than the others.
+    QPushButton* b = lblSubTabNm[size_t(tab)];
+    const float top = common::basFrmDisp::FncTabIconTop(selected ? 1 : 0, 1125);
+    b->setGeometry(tw(1500 + 1440 * tab, int(top), 1440, 630));
 }
 
 void frmList::SubMainTabClick(int16_t index)
@@ -686,6 +692,19 @@ void frmList::SubClearSearchKeys()
     for (QLabel* l : lblSearchKey) l->clear();
 }
 
+QStringList frmList::FncSearchKeys() const
+{
+    const auto& states = cc::cards().ListState;
+    if (m_subTab < 0 || size_t(m_subTab) >= states.size() || states[size_t(m_subTab)] != 2)
+        return {};
+    const list::ListSearchJoken& j = m_joken[size_t(m_subTab)];
+    QStringList keys;
+    for (int i = 1; i <= j.JokenCnt && i <= 5; ++i)
+        if (!j.Joken[size_t(i)].DispText.isEmpty()) keys << j.Joken[size_t(i)].DispText;
+    keys << j.MojiText;
+    return keys;
+}
+
 void frmList::SubMainShow()
 {
     if (frmMain* main = mainWindow()) {
@@ -696,7 +715,7 @@ void frmList::SubMainShow()
 
 void frmList::SubListClose() { close(); }
 
-void frmList::SubListHelp() { common::basApiOld::SubShowHelp(this); }
+void frmList::SubListHelp() { cc::basStart::SubShowHelp(this); }
 
 void frmList::SetHighLight(int16_t mode)
 {

@@ -44,6 +44,7 @@ public:
     void SetHighLight(int16_t mode) override;
     int16_t HighLight() const { return m_highLight; }
     void SubClearSearchKeys() override;
+    QStringList FncSearchKeys() const override;
 
     // Shell.
     void PROSlelctTab(int16_t tab) override;

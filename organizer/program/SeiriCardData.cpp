@@ -6,6 +6,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "common/db/clsDBIO.h"
+#include "organizer/data/CardAccess.h"
 #include "organizer/data/CardColumns.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
@@ -71,6 +72,7 @@ QVariant field(int16_t kind, const QString& name)
         case 403:
             return fieldOf(s.GurumeRec, basMDBGurume::GurumeColumns(), name);
         case 404:
+            if (name.contains(QLatin1Char('#'))) return CardAccess::FncSeisekiLineField(name);
             return fieldOf(s.SeisekiRec, basMDBSeiseki::SeisekiColumns(), name);
         case 405:
             return fieldOf(s.HomePageRec, basMDBHomePage::HomePageColumns(), name);

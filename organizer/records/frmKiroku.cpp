@@ -25,6 +25,7 @@
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
@@ -32,7 +33,6 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
-#include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/text/basUniChgAnsi.h"
@@ -361,7 +361,7 @@ void frmKiroku::buildTools()
                     SubMenuList();
                     break;
                 case 6:
-                    common::basApiOld::SubShowHelp(this);
+                    common::cards::basStart::SubShowHelp(this);
                     break;
                 default:
                     break;
@@ -406,7 +406,7 @@ void frmKiroku::buildMenus()
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"), this,
-                    [this] { common::basApiOld::SubShowHelp(this); });
+                    [this] { common::cards::basStart::SubShowHelp(this); });
 }
 
 QWidget* frmKiroku::control(const QString& name) const { return findChild<QWidget*>(name); }

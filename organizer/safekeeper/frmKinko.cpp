@@ -26,6 +26,7 @@
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
@@ -34,7 +35,6 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
-#include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basLoadPic.h"
@@ -453,7 +453,7 @@ void frmKinko::buildToolBar()
                     SubPassWordSet();
                     break;
                 case 6:
-                    common::basApiOld::SubShowHelp(this);
+                    common::cards::basStart::SubShowHelp(this);
                     break;
                 default:
                     break;
@@ -484,7 +484,7 @@ void frmKinko::buildMenus()
     QMenu* help = m_menu->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"), this,
-                    [this] { common::basApiOld::SubShowHelp(this); });
+                    [this] { common::cards::basStart::SubShowHelp(this); });
 }
 
 bool frmKinko::eventFilter(QObject* watched, QEvent* event)

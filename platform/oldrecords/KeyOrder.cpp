@@ -192,4 +192,42 @@ size_t KeyIndex::lowerBound(const uint8_t* value, bool after) const
     return size_t(it - m_order.begin());
 }
 
+// The rank a record takes by its key image: after every smaller key, and after equal keys of
+// records that stand before it in the file.
+size_t KeyIndex::placeOf(uint32_t record) const
+{
+    const uint8_t* image = imageOf(record);
+    auto it = std::partition_point(m_order.begin(), m_order.end(), [&](uint32_t r) {
+        const int c = compare(imageOf(r), image);
+        return c < 0 || (c == 0 && r < record);
+    });
+    return size_t(it - m_order.begin());
+}
+
+void KeyIndex::renumber(size_t from)
+{
+    for (size_t r = from; r < m_order.size(); ++r) m_rank[m_order[r]] = uint32_t(r);
+}
+
+void KeyIndex::append(std::span<const uint8_t> record)
+{
+    const uint32_t number = uint32_t(m_rank.size());
+    m_images.resize(m_images.size() + m_width);
+    keyImage(*m_key, record, m_images.data() + size_t(number) * m_width);
+    m_rank.push_back(0);
+    const size_t place = placeOf(number);
+    m_order.insert(m_order.begin() + std::ptrdiff_t(place), number);
+    renumber(place);
+}
+
+void KeyIndex::replace(uint32_t record, std::span<const uint8_t> bytes)
+{
+    const size_t old = m_rank[record];
+    m_order.erase(m_order.begin() + std::ptrdiff_t(old));
+    keyImage(*m_key, bytes, m_images.data() + size_t(record) * m_width);
+    const size_t place = placeOf(record);
+    m_order.insert(m_order.begin() + std::ptrdiff_t(place), record);
+    renumber(std::min(old, place));
+}
+
 }  // namespace platform::oldrecords

@@ -40,7 +40,15 @@ public:
     size_t lowerBound(const uint8_t* value, bool after) const;
     int compare(const uint8_t* a, const uint8_t* b) const;
 
+    // Keeps the index in step with its records without sorting them again: a record added
+    // after the last one, or the new bytes of a record. Equal keys stay in record order.
+    void append(std::span<const uint8_t> record);
+    void replace(uint32_t record, std::span<const uint8_t> bytes);
+
 private:
+    size_t placeOf(uint32_t record) const;
+    void renumber(size_t from);
+
     const FileLayout* m_layout;
     const KeyDefinition* m_key;
     size_t m_width = 0;

@@ -268,7 +268,8 @@ Status OldRecordFile::insert(std::span<const uint8_t> record, int key)
             return DuplicateKey;
     }
     m_image.records.emplace_back(record.begin(), record.end());
-    for (auto& i : m_indexes) i.reset();
+    for (auto& i : m_indexes)
+        if (i) i->append(m_image.records.back());
     m_dirty = true;
     m_positionKey = key >= 0 && size_t(key) < l.keys.size() ? key : -1;
     m_positionRecord = uint32_t(m_image.records.size() - 1);
@@ -292,7 +293,8 @@ Status OldRecordFile::update(std::span<const uint8_t> record, int key)
             if (idx.recordAt(rank) != m_positionRecord) return DuplicateKey;
     }
     m_image.records[m_positionRecord].assign(record.begin(), record.end());
-    for (auto& i : m_indexes) i.reset();
+    for (auto& i : m_indexes)
+        if (i) i->replace(m_positionRecord, m_image.records[m_positionRecord]);
     m_dirty = true;
     if (key >= 0 && size_t(key) < l.keys.size()) m_positionKey = key;
     return Ok;

@@ -201,6 +201,15 @@ void frmPr001::SubSetCancelFlag(int16_t value)
     if (m_receiver) m_receiver(value);
 }
 
+void frmPr001::SubSetPr001(PrintCancelOwner* owner)
+{
+    if (m_mode != 41 || !owner) return;
+    QPointer<QObject> alive(dynamic_cast<QObject*>(owner));
+    m_receiver = [owner, alive](int16_t flag) {
+        if (alive) owner->SubSetPrKACancelFlag(flag);
+    };
+}
+
 void frmPr001::SubFrmUnload()
 {
     m_closingFromCode = true;

@@ -51,6 +51,8 @@ public:
     void ProCd(int32_t v) { m_cd = v; }
     void ProCdSub(int16_t v) { m_cdSub = v; }
     void SubFrmUnload() override;
+    // Print mode 41: the owner's cancel flag is set through its interface.
+    void SubSetPr001(PrintCancelOwner* owner) override;
     // The owner's own cancel flag (print modes 32 and 41 name a member of the caller, 31 the
     // collection print's flag).
     void SetCancelReceiver(std::function<void(int16_t)> receiver) override

@@ -616,6 +616,21 @@ void addOthers(common::TemplateCatalog& catalog)
                         "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
                         "KoPhotoNo SHORT, KoPhoto TEXT(255))"),
          {}});
+    // The household goods the shopping list offers (numbers from 1001 for the user's own).
+    kondt.addTable({QStringLiteral("K_日用品"),
+                    QStringLiteral("CREATE TABLE K_日用品 (KItemNo SHORT, KItemNm TEXT(20), "
+                                   "CONSTRAINT pk PRIMARY KEY (KItemNo))"),
+                    {}});
+    // The food-code conversion table of the take-over of older data: the system replacements
+    // come with the installation (none are known), the user conversions are written by a run.
+    auto& conv = catalog.database(kFolder + QStringLiteral("Cnv/"), QStringLiteral("変換.mdb"));
+    for (const char* table : {"システム置換", "ユーザー変換"})
+        conv.addTable({QString::fromUtf8(table),
+                       QStringLiteral("CREATE TABLE %1 (ShKubun1 BYTE, ShCd1 TEXT(10), "
+                                      "ShKeijyoCd1 SHORT, ShKubun2 BYTE, ShCd2 TEXT(10), "
+                                      "ShKeijyoCd2 SHORT)")
+                           .arg(QString::fromUtf8(table)),
+                       {}});
     catalog.database(kFolder, QStringLiteral("KJNEi.mdb"))
         .addTable({QStringLiteral("J_栄養基準"),
                    QStringLiteral("CREATE TABLE J_栄養基準 (KjAge1 SHORT, KjAge2 SHORT, "
@@ -648,6 +663,13 @@ QStringList databaseNames()
     return {QStringLiteral("Set.mdb"),   QStringLiteral("Shoku.mdb"), QStringLiteral("Shoku2.mdb"),
             QStringLiteral("Ryori.mdb"), QStringLiteral("Kondt.mdb"), QStringLiteral("KJNEi.mdb"),
             QStringLiteral("KJNKo.mdb")};
+}
+
+QStringList shapeNames()
+{
+    QStringList names;
+    for (const char* s : kShapes) names << QString::fromUtf8(s);
+    return names;
 }
 
 void addRecipeTemplates(common::TemplateCatalog& catalog)

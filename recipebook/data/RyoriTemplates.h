@@ -20,6 +20,9 @@ QStringList databaseNames();
 
 void addRecipeTemplates(common::TemplateCatalog& catalog);
 
+// The names of the shape codes 1, 2, … of "S_形状" (code 0, the plain food, has none).
+QStringList shapeNames();
+
 // Builds every template under root + "Def/Ryodef/" (root ends with "/"). false with a
 // Japanese message in error on any failure.
 // The recipes that come with the program (collections 1 and 6), added to the delivered

@@ -12,6 +12,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/foodcard/frmS003.h"
+#include "recipebook/menuprint/frmKikanset2.h"
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
@@ -24,6 +25,8 @@
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
+#include "recipebook/shopping/frmKAIMONO.h"
+#include "recipebook/takeover/basRyoriConv.h"
 
 namespace recipebook {
 
@@ -36,6 +39,10 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmSub1(parent); });
     WindowRegistry::Register(QStringLiteral("frmSyokai"),
                              [](QWidget* parent) { return new frmSyokai(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKAIMONO"),
+                             [](QWidget* parent) { return new shopping::frmKAIMONO(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKikanset2"),
+                             [](QWidget* parent) { return new menuprint::frmKikanset2(parent); });
     WindowRegistry::Register(QStringLiteral("frmC010"),
                              [](QWidget* parent) { return new cards::frmC010(parent); });
     WindowRegistry::Register(QStringLiteral("frmF010"),
@@ -89,6 +96,7 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmKOSeibun(parent); });
     // Command "18": the answer to the daily log's diet navigator.
     Start::SubSetDNaviMain(&nutrition::basDNavi::SubDNaviMain);
+    takeover::SubRegisterTakeover();
 }
 
 }  // namespace recipebook

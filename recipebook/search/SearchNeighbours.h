@@ -68,6 +68,15 @@ Q_SIGNALS:
                         const QString& code2, int16_t keijyo2);
 };
 
+// A window whose print routine watches a cancel flag of its own (print mode 41, the shopping
+// list): the print dialog sets it to 0 before GoPrint and to 1 on a confirmed cancel.
+class PrintCancelOwner
+{
+public:
+    virtual ~PrintCancelOwner() = default;
+    virtual void SubSetPrKACancelFlag(int16_t flag) = 0;
+};
+
 // "frmPr001": the recipe book's print dialog. GoPrint is raised once the dialog has prepared
 // the printer or the preview and shown its progress box; the receiver then prints with the
 // list prints below, which draw on what the dialog prepared.
@@ -82,6 +91,8 @@ public:
     // 21 the list of recipe names, 22 the list of foods, 31 a menu collection.
     virtual void ProPrMode(uint8_t mode) = 0;
     virtual void SubFrmUnload() = 0;
+    // The owner of the print, for the modes whose routine keeps its own cancel flag.
+    virtual void SubSetPr001(PrintCancelOwner* owner) { Q_UNUSED(owner); }
     // The owner's own cancel flag: 0 before each run, 1 on a confirmed cancel. Dialogs that
     // keep no owner's flag ignore it.
     virtual void SetCancelReceiver(std::function<void(int16_t)> receiver) { Q_UNUSED(receiver); }

@@ -1,10 +1,12 @@
 #include "recipebook/shell/Start.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QWidget>
 
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
@@ -70,6 +72,15 @@ void SubSetPath()
 }
 
 frmMain* mainWindow() { return qobject_cast<frmMain*>(ryori().MainForm.data()); }
+
+// Any window of the recipe book that is up (the main window, or one another program opened
+// through the class) may hold the recipe databases open.
+bool anyWindowShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
+}
 
 void loadTables()
 {
@@ -218,7 +229,7 @@ bool FncRyoriStart(const QString& command)
     }
     if (code == QStringLiteral("14") || code == QStringLiteral("19")) {
         // Replacing the recipe data under an open window would pull the files from under it.
-        if (windowOpen) {
+        if (windowOpen || anyWindowShown()) {
             common::basModalShow::FncMsgBox(msg::kJobWhileOpen, common::basModalShow::vbOKOnly);
             return false;
         }

@@ -44,6 +44,11 @@ bool clsRyori::FncEndCheck(qint16 pNo)
 void clsRyori::MainShow(const QString& pCommand)
 {
     if (m_starting) return;
+    // The recipe folder is being replaced: no window opens on it meanwhile.
+    if (m_converting) {
+        emit RyoriEnd(false, QString());
+        return;
+    }
     // A second start while the window is up only brings it forward: the start routine would
     // repair and compact the files the window holds open.
     if (mfrmRyori && mfrmRyori->isLoaded()) {
@@ -66,15 +71,27 @@ void clsRyori::MainShow(const QString& pCommand)
     }
 }
 
+// One take-over or restore at a time: a call that comes in while one runs (its message boxes
+// keep the event loop turning) is answered false at once and changes nothing.
 void clsRyori::BackUpShow(const QString& pCommand)
 {
-    const bool ok = Start::FncRyoriStart(QStringLiteral("19,") + pCommand);
+    bool ok = false;
+    if (!m_converting) {
+        m_converting = true;
+        ok = Start::FncRyoriStart(QStringLiteral("19,") + pCommand);
+        m_converting = false;
+    }
     emit ConvertEnd(ok, QString());
 }
 
 void clsRyori::ConvertStart(const QString& pCommand)
 {
-    const bool ok = Start::FncRyoriStart(QStringLiteral("14,") + pCommand);
+    bool ok = false;
+    if (!m_converting) {
+        m_converting = true;
+        ok = Start::FncRyoriStart(QStringLiteral("14,") + pCommand);
+        m_converting = false;
+    }
     emit ConvertEnd(ok, QString());
 }
 

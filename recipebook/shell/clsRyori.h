@@ -45,6 +45,8 @@ private:
 
     QPointer<frmMain> mfrmRyori;
     bool m_starting = false;
+    // A take-over or restore is running: its message boxes let further calls in.
+    bool m_converting = false;
 };
 
 }  // namespace recipebook

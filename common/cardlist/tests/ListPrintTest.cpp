@@ -6,7 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include <map>
 #include <set>
 
+#include "common/cardlist/CardFormats.h"
 #include "common/cardlist/FixedLayouts.h"
 #include "common/cardlist/ListOrder.h"
 #include "common/cardlist/ListPrintJob.h"
@@ -27,6 +31,7 @@
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -388,15 +393,40 @@ TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"))->text(),
               QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。"));
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
+    // The sheets let events run while they are drawn: the preview is closed once it is up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
         auto* preview = qobject_cast<frmPreViewMain*>(QApplication::activeModalWidget());
-        seen = preview != nullptr;
-        if (preview) preview->close();
+        if (!preview) return;
+        seen = true;
+        preview->close();
     });
+    closer.start(10);
     click(dialog.get(), "cmdPR_3");
     EXPECT_TRUE(seen);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ListPrint, ThePrinterSetUpKeepsTheChosenPaperAndColour)
+{
+    addBooks(1);
+    auto dialog = open(301);
+    platform::printer::setPrintDialogRunner([](QPrinter& printer, QWidget*) {
+        printer.setPageSize(QPageSize(QPageSize::JisB5));
+        printer.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    click(dialog.get(), "cmdPR_1");
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_EQ(common::PrnPaperSize, platform::printer::kPaperB5);
+    EXPECT_EQ(common::PrnColorMode, 1);
+    // The job still prints on the A4 its layout needs.
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_NEAR(text.pages[0].width / kPointsPerMm, 297, 1.0);
 }
 
 // Each kind's ruled row: one card with its fields, and where each value must stand in the row
@@ -914,6 +944,397 @@ TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
             EXPECT_EQ(printed, c.printedW);
         }
     }
+}
+
+}  // namespace
+}  // namespace common::cardlist
+
+namespace common::cardlist {
+namespace {
+
+// Words of a page whose text is a whole number, left of x (in mm).
+std::set<int> numbersLeftOf(const pdftext::Document& d, int page, double xMm)
+{
+    std::set<int> out;
+    for (const pdftext::Word& w : d.words) {
+        bool ok = false;
+        const int v = w.text.toInt(&ok);
+        if (ok && w.page == page && w.xMax / kPointsPerMm < xMm) out.insert(v);
+    }
+    return out;
+}
+
+double leftMm(const pdftext::Word* w) { return w->xMin / kPointsPerMm; }
+double heightOf(const pdftext::Word* w) { return w->yMax - w->yMin; }
+
+class CardFormatPrint : public ListPrint
+{
+protected:
+    void addRounds(int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            cardsByCode[i] = QVariantMap{{QStringLiteral("CompeNm"), QStringLiteral("杯%1").arg(i)},
+                                         {QStringLiteral("PlayDate"), 20240500 + i},
+                                         {QStringLiteral("ScoreOut"), 40 + i % 7},
+                                         {QStringLiteral("ScoreIn"), 42 + i % 5},
+                                         {QStringLiteral("ScorePutt"), 30 + i % 4},
+                                         {QStringLiteral("Price"), i == 1 ? 12345 : 0}};
+            rows->codes.push_back(i);
+        }
+    }
+};
+
+TEST_F(CardFormatPrint, GolfListsElevenRoundsAPageAndScorePagesOfTenOnOneScale)
+{
+    addRounds(23);
+    auto dialog = open(401);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    EXPECT_EQ(asked.size(), 1u);  // no memo question for golf
+    const pdftext::Document text = readBack();
+    // Three list pages (11, 11, 1 rounds) and three score pages (10, 10, 3), all portrait.
+    ASSERT_EQ(text.pages.size(), 6u);
+    for (const pdftext::PageSize& p : text.pages) EXPECT_LT(p.width, p.height);
+    EXPECT_TRUE(text.find(QStringLiteral("杯11"), 0));
+    EXPECT_TRUE(text.find(QStringLiteral("杯12"), 1));
+    EXPECT_TRUE(text.find(QStringLiteral("杯23"), 2));
+    EXPECT_TRUE(text.find(QStringLiteral("12,345円"), 0));
+    for (int page : {0, 1, 2})
+        EXPECT_TRUE(text.find(QStringLiteral("%1ページ").arg(page + 1), page)) << page;
+    for (int page : {3, 4, 5}) {
+        EXPECT_TRUE(text.find(QStringLiteral("%1ページ").arg(page - 2), page)) << page;
+        EXPECT_TRUE(text.find(QStringLiteral("ＴＯＴＡＬ"), page)) << page;
+    }
+    // List blocks 20 mm apart from 31 mm below the top edge at 10; the competition on the
+    // block's fourth line.
+    for (int i : {1, 2, 11}) {
+        const pdftext::Word* w = text.find(QStringLiteral("杯%1").arg(i), 0);
+        ASSERT_TRUE(w) << i;
+        EXPECT_NEAR(middleMm(w), 10 + 31 + 20 * (i - 1) + 17.5, 0.8) << i;
+        EXPECT_NEAR(leftMm(w), 5 + 20 + 1, 0.8) << i;
+    }
+    // Score columns 15 mm wide from 25 mm right of the left edge at 5.
+    for (int n : {1, 10}) {
+        const pdftext::Word* w = text.find(QStringLiteral("5月%1日").arg(n), 3);
+        ASSERT_TRUE(w) << n;
+        EXPECT_NEAR((w->xMin + w->xMax) / 2 / kPointsPerMm, 5 + 25 + 15 * (n - 1) + 7.5, 0.8);
+        EXPECT_NEAR(middleMm(w), 10 + 150 + 32.5, 0.8);
+    }
+    // The score table: the third page holds rounds 21-23 as columns 1-3 only.
+    EXPECT_TRUE(text.find(QStringLiteral("5月21日"), 5));
+    EXPECT_FALSE(text.find(QStringLiteral("5月20日"), 5));
+    EXPECT_TRUE(text.find(QStringLiteral("5月20日"), 4));
+    // Every graph shares one value scale: the same labels left of the axis on every page.
+    const std::set<int> scale = numbersLeftOf(text, 3, 12.5);
+    EXPECT_GE(scale.size(), 3u);
+    EXPECT_EQ(numbersLeftOf(text, 4, 12.5), scale);
+    EXPECT_EQ(numbersLeftOf(text, 5, 12.5), scale);
+}
+
+TEST_F(CardFormatPrint, OneRoundGivesTheAxisThirtyToAHundredByTens)
+{
+    cardsByCode[1] = QVariantMap{{QStringLiteral("ScoreOut"), 50},
+                                 {QStringLiteral("ScoreIn"), 45},
+                                 {QStringLiteral("ScorePutt"), 30},
+                                 {QStringLiteral("CompeNm"), QStringLiteral("月例")}};
+    rows->codes = {1};
+    cc::cards().GraphColor = 5;  // what the screen graph drew last
+    auto dialog = open(401);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 2u);
+    EXPECT_EQ(numbersLeftOf(text, 1, 12.5), (std::set<int>{30, 40, 50, 60, 70, 80, 90, 100}));
+    // The totals in the score table and the list block.
+    EXPECT_TRUE(text.find(QStringLiteral("95"), 1));
+    EXPECT_TRUE(text.find(QStringLiteral("95"), 0));
+    // One circle a series in the screen graph's colours, whatever the screen drew last; the
+    // legend's circles in black.
+    std::map<QRgb, int> circles;
+    const auto& document = platform::printer::systemPrinter().lastDocument();
+    ASSERT_EQ(document.pages.size(), 2u);
+    for (const auto& item : document.pages[1].items)
+        if (item.kind == platform::printer::PageItem::Kind::Ellipse)
+            ++circles[item.pen.color.rgb()];
+    EXPECT_EQ(circles[qRgb(0, 0, 255)], 1);  // OUT
+    EXPECT_EQ(circles[qRgb(255, 0, 0)], 1);  // IN
+    EXPECT_EQ(circles[qRgb(0, 128, 0)], 1);  // TOTAL
+    EXPECT_EQ(circles[qRgb(0, 0, 0)], 6);    // the legend's samples
+}
+
+TEST(ListPrintValues, GradeNumbers)
+{
+    struct Case
+    {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{72, "72.0"}, Case{72.5f, "72.5"}, Case{100, "100.0"},
+                          Case{12345, "12345"}, Case{48.25f, "48.25"}})
+        EXPECT_EQ(FncSeisekiNumber(c.value), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST_F(CardFormatPrint, GradesPrintFourCardsAPage)
+{
+    for (int i = 1; i <= 5; ++i) {
+        QVariantMap card{{QStringLiteral("PersonNm"), QStringLiteral(" 子%1 ").arg(i)},
+                         {QStringLiteral("SchoolNm"), QStringLiteral("第%1小").arg(i)}};
+        for (int s = 1; s <= 13; ++s) {
+            card[QStringLiteral("SubjectNm#%1").arg(s)] = QStringLiteral("科%1").arg(s);
+            card[QStringLiteral("Score#%1").arg(s)] = s == 2 ? 0 : 80;
+        }
+        card[QStringLiteral("AverageScore#1")] = 72.0;
+        card[QStringLiteral("ClassCurve#1")] = 12345.0;
+        card[QStringLiteral("AverageScore#3")] = 72.5;
+        cardsByCode[i] = card;
+        rows->codes.push_back(i);
+    }
+    auto dialog = open(404);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    EXPECT_EQ(asked.size(), 1u);
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 2u);
+    EXPECT_LT(text.pages[0].width, text.pages[0].height);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(text.find(QStringLiteral("［子%1］").arg(i), 0)) << i;
+    EXPECT_TRUE(text.find(QStringLiteral("［子5］"), 1));
+    EXPECT_TRUE(text.find(QStringLiteral("72.0"), 0));
+    EXPECT_TRUE(text.find(QStringLiteral("72.5"), 0));
+    EXPECT_TRUE(text.find(QStringLiteral("12345"), 0));
+    EXPECT_TRUE(text.find(QStringLiteral(">>・・・記録"), 0));
+    // The 13th subject heads the right table (x 92 from the left edge at 10).
+    const pdftext::Word* right = text.find(QStringLiteral("科13"), 1);
+    ASSERT_TRUE(right);
+    EXPECT_NEAR(leftMm(right), 10 + 92 + 1, 1.0);
+    const pdftext::Word* first = text.find(QStringLiteral("科12"), 1);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(middleMm(right), 15 + 15 + 10 + 1.875, 1.0);
+}
+
+TEST_F(CardFormatPrint, FreeRecordsPrintThreeCardsAPage)
+{
+    for (int i = 1; i <= 7; ++i) {
+        cardsByCode[i] = QVariantMap{
+            {QStringLiteral("TitleNm"), QStringLiteral("記録%1").arg(i)},
+            {QStringLiteral("FreeMemo"), QStringLiteral("前の行\r\n次の行%1").arg(i)},
+            {QStringLiteral("HPaddress"), QStringLiteral("https://example.jp/%1").arg(i)}};
+        rows->codes.push_back(i);
+        if (i == 3) rows->codes.push_back(99);  // deleted after the list was filled
+    }
+    auto dialog = open(406);
+    answers = {ms::vbOK, ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 2u);  // no memo question; the card that could not be read
+    EXPECT_EQ(asked[1], QStringLiteral("印刷できなかったカードがあります（1件）。"));
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 3u);
+    const int pageOf[] = {0, 0, 0, 0, 1, 1, 1, 2};
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_TRUE(text.find(QStringLiteral("記録%1").arg(i), pageOf[i])) << i;
+        // The memo's lines run together.
+        EXPECT_TRUE(text.find(QStringLiteral("前の行次の行%1").arg(i), pageOf[i])) << i;
+    }
+    // The second card of a page stands 75 mm below the first.
+    const double y1 = middleMm(text.find(QStringLiteral("記録4"), 1));
+    const double y2 = middleMm(text.find(QStringLiteral("記録5"), 1));
+    EXPECT_NEAR(y2 - y1, 75, 0.5);
+    EXPECT_NEAR(y1, 15 + 24 + 3.5, 1.0);
+}
+
+TEST_F(CardFormatPrint, SearchKeysStandAboveTheTableAndTheGolfList)
+{
+    addBooks(1);
+    auto dialog = open(301);
+    dialog->SubSetSearchKeys(
+        {QStringLiteral("文庫"), QString(), QStringLiteral("父"), QStringLiteral("旅")});
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    pdftext::Document text = readBack();
+    const pdftext::Word* label = text.find(QStringLiteral("検索キー"));
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(middleMm(label), 15, 1.0);
+    struct Placed
+    {
+        const char* key;
+        double x;
+    };
+    for (const Placed& p : {Placed{"文庫", 30}, Placed{"父", 70}, Placed{"旅", 110}}) {
+        const pdftext::Word* w = text.find(QString::fromUtf8(p.key));
+        ASSERT_TRUE(w) << p.key;
+        EXPECT_NEAR(leftMm(w), 15 + p.x + 1, 1.0) << p.key;
+    }
+
+    // Without keys nothing is printed above the table.
+    dialog->SubSetSearchKeys({});
+    answers = {ms::vbOK, ms::vbNo};
+    click(dialog.get(), "cmdPR_0");
+    text = readBack();
+    EXPECT_FALSE(text.find(QStringLiteral("検索キー")));
+
+    // The golf list prints the keys by their place, 30 mm apart, under its heading.
+    cardsByCode[1][QStringLiteral("ScoreOut")] = 45;
+    auto golf = open(401);
+    golf->SubSetSearchKeys({QStringLiteral("文庫"), QStringLiteral("父")});
+    answers = {ms::vbOK};
+    click(golf.get(), "cmdPR_0");
+    text = readBack();
+    for (const Placed& p : {Placed{"文庫", 0}, Placed{"父", 30}}) {
+        const pdftext::Word* w = text.find(QString::fromUtf8(p.key), 0);
+        ASSERT_TRUE(w) << p.key;
+        EXPECT_NEAR(leftMm(w), 5 + 5 + p.x + 1, 1.0) << p.key;
+        EXPECT_NEAR(middleMm(w), 10 + 11.5, 1.0) << p.key;
+    }
+}
+
+// The social book's side, as a small program would give it: gifts from its records, address
+// entries with a home part and, for some, a work part.
+class TestSocialBook : public SocialBookListPrint
+{
+public:
+    bool SubSetKindCaptions(ListPrintJob& job) override
+    {
+        if (job.kind == 101) {
+            job.KindTitle = QStringLiteral("住所録");
+            return true;
+        }
+        return SocialBookListPrint::SubSetKindCaptions(job);
+    }
+    void SubSetAddressPart(ListPrintJob& job, int part) override
+    {
+        const auto& f = cc::cards().Data.Field;
+        auto v = [&](const char* c) { return f(101, QString::fromLatin1(c)).toString(); };
+        if (part == 0) {
+            job.CellValue[1] = v("Name");
+            job.CellValue[2] = QStringLiteral("【生年月日】") + v("Birth");
+            job.CellValue[3] = v("Tel");
+            job.CellValue[7] =
+                QStringLiteral("〒") + v("Zip") + QStringLiteral("　") + v("Address");
+            job.AddrNextPart = v("Office").isEmpty() ? 0 : 1;
+            job.AddrPartKind = 0;
+        } else {
+            job.CellValue[1] = v("Office");
+            job.CellValue[4] = v("OfficeTel");
+            job.CellValue[8] = v("OfficeAddress");
+            job.AddrNextPart = 0;
+            job.AddrPartKind = 1;
+        }
+    }
+};
+
+// Whether the row of pixels at y (mm) of the first page is dotted: dark runs broken by gaps.
+struct RuleLook
+{
+    int dark = 0;
+    int runs = 0;
+};
+
+RuleLook ruleAt(const QString& pdf, double yMm, double x1Mm, double x2Mm)
+{
+    const QString base = pdf + QStringLiteral(".page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+             QStringLiteral("-singlefile"), pdf, base});
+    p.waitForFinished(60000);
+    QImage image(base + QStringLiteral(".pgm"));
+    RuleLook best;
+    const double px = 150 / 25.4;
+    for (int dy = -3; dy <= 3; ++dy) {
+        const int y = int(yMm * px) + dy;
+        RuleLook look;
+        bool inRun = false;
+        for (int x = int(x1Mm * px); x < int(x2Mm * px) && y >= 0 && y < image.height(); ++x) {
+            const bool dark = qGray(image.pixel(x, y)) < 160;
+            if (dark) ++look.dark;
+            if (dark && !inRun) ++look.runs;
+            inRun = dark;
+        }
+        if (look.dark > best.dark) best = look;
+    }
+    return best;
+}
+
+TEST_F(CardFormatPrint, AddressRowsOfTheSocialBook)
+{
+    cardsByCode[1] = QVariantMap{{QStringLiteral("Name"), QStringLiteral("山田太郎")},
+                                 {QStringLiteral("Tel"), QStringLiteral("03-1111-2222")},
+                                 {QStringLiteral("Zip"), QStringLiteral("100-0001")},
+                                 {QStringLiteral("Address"), QStringLiteral("東京都千代田区")},
+                                 {QStringLiteral("Office"), QStringLiteral("山田商事")},
+                                 {QStringLiteral("OfficeTel"), QStringLiteral("03-3333-4444")}};
+    cardsByCode[2] = QVariantMap{{QStringLiteral("Name"), QStringLiteral("佐藤花子")}};
+    rows->codes = {1, 2};
+    cc::cardState().CardType = 101;
+    auto dialog = std::make_unique<frmPrintList>();
+    dialog->SubSetRows(rows);
+    dialog->SubSetProvider(std::make_shared<TestSocialBook>());
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("住所録の印刷"));
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);
+    // Lines of 5 mm from 15: the home part 1-4, the work part 5-7, the next entry from 8.
+    struct Line
+    {
+        const char* word;
+        int line;
+    };
+    for (const Line& l : {Line{"山田太郎", 1}, Line{"【自宅】", 2}, Line{"03-1111-2222", 3},
+                          Line{"FAX", 4}, Line{"【勤務先】", 5}, Line{"山田商事", 5},
+                          Line{"03-3333-4444", 6}, Line{"佐藤花子", 8}}) {
+        const pdftext::Word* w = text.find(QString::fromUtf8(l.word));
+        ASSERT_TRUE(w) << l.word;
+        EXPECT_NEAR(middleMm(w), 15 + 5 * (l.line - 1) + 2.5, 0.8) << l.word;
+    }
+    // The address from line 2 at 10 mm right of the second column.
+    const pdftext::Word* zip = text.find(QStringLiteral("〒100-0001"));
+    ASSERT_TRUE(zip);
+    EXPECT_NEAR(leftMm(zip), 15 + 1 + 115 + 10 + 1, 1.0);
+    EXPECT_NEAR(middleMm(zip), 15 + 5 + 2.5, 0.8);
+    EXPECT_TRUE(text.find(QStringLiteral("東京都千代田区")));
+    // A dotted rule between the parts of one entry, a solid one after the work part.
+    const RuleLook between = ruleAt(pdf, 35, 20, 270);
+    const RuleLook after = ruleAt(pdf, 50, 20, 270);
+    EXPECT_GT(between.runs, 50);
+    EXPECT_LE(after.runs, 2);
+    EXPECT_GT(after.dark, 1000);
+}
+
+TEST_F(CardFormatPrint, GiftListsOfTheSocialBook)
+{
+    const QString wide38 = QString(19, QChar(0x54C1));  // 38 bytes
+    cardsByCode[1] = QVariantMap{{QStringLiteral("SinaNm"), wide38},
+                                 {QStringLiteral("OkaesiNm"), wide38 + QStringLiteral("x")},
+                                 {QStringLiteral("SPrice"), 1234567},
+                                 {QStringLiteral("OPrice"), 0},
+                                 {QStringLiteral("FromPersonNm"), QStringLiteral("伯母")}};
+    rows->codes = {1};
+    cc::cardState().CardType = 103;
+    auto dialog = std::make_unique<frmPrintList>();
+    dialog->SubSetRows(rows);
+    dialog->SubSetProvider(std::make_shared<TestSocialBook>());
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("いただき物の印刷"));
+    answers = {ms::vbOK, ms::vbYes};
+    click(dialog.get(), "cmdPR_0");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], QStringLiteral("メモの印刷をしますか？"));
+    const pdftext::Document text = readBack();
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);
+    EXPECT_TRUE(text.find(QStringLiteral("誰から")));
+    EXPECT_TRUE(text.find(QStringLiteral("伯母")));
+    EXPECT_FALSE(text.find(QStringLiteral(">>・・・ziv")));
+    const pdftext::Word* price = text.find(QStringLiteral("1,234,567円"));
+    ASSERT_TRUE(price);
+    EXPECT_NEAR(price->xMax / kPointsPerMm, 15 + 126.4, 0.8);
+    // 38 bytes print at 8 pt, 39 at 7.4 pt.
+    const pdftext::Word* at8 = text.find(wide38);
+    const pdftext::Word* at74 = text.find(wide38 + QStringLiteral("x"));
+    ASSERT_TRUE(at8 && at74);
+    EXPECT_NEAR(heightOf(at74) / heightOf(at8), 7.4 / 8, 0.03);
 }
 
 }  // namespace

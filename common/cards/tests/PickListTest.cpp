@@ -13,6 +13,7 @@
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/basOrbForm.h"
 #include "common/cards/frmSyurui.h"
 #include "common/ui/basModalShow.h"
 #include "platform/testing/TestSupport.h"
@@ -123,6 +124,57 @@ TEST_F(PickList, DeletingTheFirstEditedNameReportsNoneAndQuotesWork)
     ASSERT_EQ(closed.count(), 1);
     EXPECT_EQ(closed.at(0).at(2).toString(), QString());
     EXPECT_EQ(db.GetRcCount(QStringLiteral("選択入力項目"), QString()), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KubunCombo, TheSocialBookAddsItsOwnEntries)
+{
+    resetCards();
+    resetCardsData();
+    CardsData& data = cardsData();
+    data.gKazoku.resize(2);
+    data.gKazoku[0].KazokuNm = QStringLiteral("父");
+    data.gKazoku[1].KazokuNm = QStringLiteral("母");
+    data.gKazokuCount = 2;
+    struct Case
+    {
+        int16_t kind;
+        uint8_t category;
+        uint8_t withEdit;
+        QStringList items;
+    };
+    const QString edit = QStringLiteral("<<編集>>");
+    const Case cases[] = {
+        {101, 5, 1, {QString(), QStringLiteral("誕生日"), QStringLiteral("法事"), edit}},
+        {101, 4, 1, {QString(), edit}},
+        {102,
+         2,
+         1,
+         {QString(), QStringLiteral("父"), QStringLiteral("母"), edit,
+          QStringLiteral("<<住所録の名前>>")}},
+        {103,
+         3,
+         1,
+         {QString(), QStringLiteral("父"), QStringLiteral("母"), edit,
+          QStringLiteral("<<住所録の名前>>")}},
+        {103, 1, 1, {QString(), edit}},
+        {301, 5, 1, {QString(), edit}},
+        {101, 5, 0, {}},
+    };
+    for (const Case& c : cases) {
+        cardState().CardType = c.kind;
+        QComboBox combo;
+        basOrb::SubSetKubunCombo(nullptr, c.category, &combo, c.withEdit, 0);
+        QStringList items;
+        for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
+        EXPECT_EQ(items, c.items) << c.kind << " " << int(c.category);
+        EXPECT_EQ(combo.currentIndex(), -1);
+    }
+    resetCardsData();
+    resetCards();
 }
 
 }  // namespace

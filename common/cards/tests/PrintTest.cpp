@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -142,6 +144,25 @@ TEST_F(CardSheet, APreviewWithoutPagesClosesAndTheDialogComesBack)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("frmPreViewMain")), nullptr);
     EXPECT_EQ(common::PrnTarget, nullptr);
+}
+
+TEST_F(CardSheet, ThePrinterSetUpKeepsTheChosenPaperAndColour)
+{
+    EmptyOwner owner;
+    frmPrint dialog;
+    dialog.SubSetForm(&owner);
+    dialog.show();
+    EXPECT_EQ(common::PrnColorMode, 2);
+    platform::printer::setPrintDialogRunner([](QPrinter& printer, QWidget*) {
+        printer.setPageSize(QPageSize(QPageSize::JisB5));
+        printer.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_EQ(common::PrnPaperSize, platform::printer::kPaperB5);
+    EXPECT_EQ(common::PrnColorMode, 1);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // The size of the one picture of the last printed page, in millimetres.

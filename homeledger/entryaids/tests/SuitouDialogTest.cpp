@@ -2,22 +2,37 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
+#include <tuple>
 
+#include "common/print/PrintState.h"
+#include "common/ui/BaseNotify.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
+#include "homeledger/app/CCREDIT.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/entryaids/SuitouCard.h"
 #include "homeledger/entryaids/SuitouDialogOwner.h"
 #include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
 
 namespace homeledger {
 namespace {
@@ -409,6 +424,328 @@ TEST_F(Card, ACardPaymentFromAnotherAccountIsRefusedByName)
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_EQ(text(d.get(), "cboDate_0"), "2005年 4月27日");
     EXPECT_EQ(text(d.get(), "cboKouza_1"), "定期預金");
+}
+
+// 費目一覧印刷 prints the ledger's items as the item window does.
+TEST_F(Card, TheItemListPrintsAsPdf)
+{
+    auto d = open(SuitouRecord{});
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "card-item-list.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(d->PRStart(0), 0);
+    common::PrnTarget = nullptr;
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(QStringLiteral("食費")), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("パン")), nullptr);
+}
+
+// The calculator opens beside the card; its answer becomes the amount, never for a card
+// payment and never beyond 32 bits.
+TEST_F(Card, TheCalculatorsAnswerGoesIntoTheAmount)
+{
+    QPointer<QWidget> pad;
+    common::WindowRegistry::Scoped numpad("frmNumpad", [&pad](QWidget* parent) {
+        pad = new QWidget(parent, Qt::Window);
+        return pad.data();
+    });
+    auto d = open(SuitouRecord{});
+    pickItem(d.get(), 1, "食費");
+    type(d.get(), "txtKingaku", "1,200");
+    click(d.get(), "imgDentaku");
+    ASSERT_FALSE(pad.isNull());
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_EQ(pad->property("atai").toString(), "1200");
+    EXPECT_EQ(pad->property("TextLen").toInt(), 10);
+    EXPECT_EQ(pad->property("ProDispFlag").toInt(), 1);
+    QString answer = QStringLiteral("23,160");
+    common::BaseNotify().Notify(QStringLiteral("Numpad_frm"), answer);
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "23,160");
+    answer = QStringLiteral("4,294,967,296");
+    common::BaseNotify().Notify(QStringLiteral("Numpad_frm"), answer);
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "23,160");
+    EXPECT_EQ(prompts, QStringList{"金額を正しく入力してください。"});
+    click(d.get(), "cmdEdit_0");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.Price, 23160);
+}
+
+TEST_F(Card, ACardPaymentTakesNoCalculatorAnswer)
+{
+    StandInPassbook owner;
+    auto d = open(SuitouRecord{}, 1, 0, &owner);
+    pickItem(d.get(), 2, "Ａカード支払");
+    ASSERT_EQ(text(d.get(), "lblTekiyou"), "Ａカード支払");
+    click(d.get(), "imgDentaku");
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith("クレジットカード支払いの金額は[クレジット支払い明細]"));
+    EXPECT_TRUE(
+        prompts[0].endsWith("[口座・通帳]で「Ａカード支払」の支出欄をクリックしてください。"));
+}
+
+// The calendar button sets the use-by date by hand; its クリア clears it.
+TEST_F(Card, TheCalendarSetsAndClearsTheUseByDate)
+{
+    auto d = open(SuitouRecord{});
+    pickItem(d.get(), 1, "パン");
+    click(d.get(), "imgKigen");
+    QPointer<common::frmCal> cal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<common::frmCal*>(w); c && c->isVisible()) cal = c;
+    ASSERT_FALSE(cal.isNull());
+    Q_EMIT cal->CalenderClick(20050501);
+    EXPECT_EQ(text(d.get(), "txtPullDate_0"), "2005年 5月");
+    EXPECT_EQ(text(d.get(), "txtPullDate_1"), " 1日");
+    // A date set by hand stays when the entry date moves.
+    click(d.get(), "cmdDate_1");
+    EXPECT_EQ(text(d.get(), "txtPullDate_1"), " 1日");
+    Q_EMIT cal->CalenderClick(-1);
+    click(d.get(), "cmdEdit_0");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.PullDate, -1);
+    if (cal) cal->close();
+}
+
+// "<<編集>>" opens each list's editor over the disabled card; the editor's closing news give
+// the card back and the changed lists are reported when the card unloads.
+struct EditorCase
+{
+    const char* combo;
+    const char* form;
+    int16_t suitouType;
+};
+
+class CardEditors : public Card, public ::testing::WithParamInterface<EditorCase>
+{
+};
+
+TEST_P(CardEditors, OpenFromTheirEditEntries)
+{
+    const EditorCase c = GetParam();
+    QPointer<QWidget> editor;
+    common::WindowRegistry::Scoped registered(c.form, [&editor](QWidget* parent) {
+        editor = new QWidget(parent, Qt::Window);
+        editor->setObjectName("editor");
+        return editor.data();
+    });
+    StandInPassbook owner;
+    auto d = open(SuitouRecord{}, c.suitouType, 0, c.suitouType == 1 ? &owner : nullptr);
+    if (QString(c.combo) == "cboKouza_0") pickItem(d.get(), 2, "口座預入れ");
+    auto* combo = d->findChild<QComboBox*>(c.combo);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->itemText(combo->count() - 1), "<<編集>>");
+    combo->setCurrentIndex(combo->count() - 1);
+    Q_EMIT combo->activated(combo->count() - 1);
+    ASSERT_FALSE(editor.isNull()) << c.form;
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_TRUE(editor->isEnabled());
+    QSignalSpy unloads(d.get(), &SuitouEntryDialog::UloadForm);
+    QString message;
+    int16_t code = 9, changed = 2, closed = 4, opt = 0;
+    const QString form = c.form;
+    if (form == "frmKouzaSet") {
+        EXPECT_EQ(editor->property("hensyu").toInt(), 1);
+        EXPECT_EQ(editor->property("ProKouzaFlag").toString(), "0");
+        cKouza().Notify(form, message, code, changed, opt);
+        cKouza().Notify(form, message, code, closed, opt);
+    } else if (form == "frmCreditSet") {
+        CCREDIT().Notify(form, message, code, changed);
+        CCREDIT().Notify(form, message, code, closed);
+        EXPECT_EQ(combo->currentText(), "現金");
+    } else if (form == "frmPackSet") {
+        EXPECT_EQ(editor->property("SetForm").value<QObject*>(), d.get());
+        d->PackNotify(QString(), 0, 2);
+        d->PackNotify(QString(), 0, 4);
+    }
+    EXPECT_TRUE(d->isEnabled());
+    d->close();
+    ASSERT_EQ(unloads.size(), 1);
+    const int flag = form == "frmKouzaSet" ? 1 : form == "frmCreditSet" ? 2 : 3;
+    EXPECT_EQ(unloads[0][flag].toInt(), 1) << c.form;
+    delete editor.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CardEditors,
+                         ::testing::Values(EditorCase{"cboKouza_0", "frmKouzaSet", 0},
+                                           EditorCase{"cboCredit", "frmCreditSet", 0},
+                                           EditorCase{"cboPack", "frmPackSet", 0}),
+                         [](const auto& info) { return std::string(info.param.form); });
+
+// The phrase editor opens from the remark list; the phrases added there come back into the list
+// and the ledger window is handed the editor.
+TEST_F(Card, ThePhraseEditorOpensFromTheRemarkList)
+{
+    common::WindowRegistry::Scoped phrases(frmBikouSet::kFormName,
+                                           [](QWidget* parent) { return new frmBikouSet(parent); });
+    QWidget owner;
+    auto d = open(SuitouRecord{}, 0, 0, &owner);
+    auto* combo = d->findChild<QComboBox*>("cboBikou");
+    combo->setCurrentIndex(combo->count() - 1);
+    Q_EMIT combo->activated(combo->count() - 1);
+    QPointer<QWidget> editor = d->findChild<QWidget*>(frmBikouSet::kFormName);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(owner.property("bikouSetForm").value<QObject*>(), editor.data());
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_TRUE(editor->isEnabled());
+    auto* box = editor->findChild<QLineEdit*>("txtBikou");
+    box->setText(QStringLiteral("特売"));
+    click(editor, "insert");
+    click(editor, "btn2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_EQ(combo->itemText(combo->count() - 2), QStringLiteral("特売"));
+    EXPECT_EQ(combo->itemText(combo->count() - 1), "<<編集>>");
+}
+
+// The passbook's transfer takes its accounts from the transfer window.
+TEST_F(Card, TheTransferWindowsAnswerSetsBothAccounts)
+{
+    StandInPassbook owner;
+    auto d = open(SuitouRecord{}, 1, 0, &owner);
+    pickItem(d.get(), 2, "口座振替え(出金）");
+    ASSERT_EQ(text(d.get(), "lblTekiyou"), "口座振替え(出金）");
+    d->Kouza2Notify(QStringLiteral("銀行"), QStringLiteral("定期預金"), 1, 2);
+    auto* both = d->findChild<QComboBox*>("cboKouza_2");
+    EXPECT_FALSE(both->isHidden());
+    EXPECT_EQ(both->currentData().toInt(), 1);
+    // A cancelled window keeps the accounts chosen before.
+    d->Kouza2Notify(QString(), QString(), -1, -1);
+    EXPECT_EQ(both->currentData().toInt(), 1);
+    std::vector<std::tuple<QString, QString, int, int>> sent;
+    QObject::connect(d.get(), &SuitouEntryDialog::SuitouInput,
+                     [&sent](int16_t, const QString& n1, const QString& n2, int16_t c1,
+                             int16_t c2) { sent.emplace_back(n1, n2, c1, c2); });
+    type(d.get(), "txtKingaku", "5000");
+    click(d.get(), "cmdEdit_0");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::make_tuple(QStringLiteral("銀行"), QStringLiteral("定期預金"), 1, 2));
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.KouzaCd, 1);
+}
+
+// 費目編集: while the item editor is open the card waits; the editor's closing news rebuild the
+// tree on the editor's last type with its open nodes.
+TEST_F(Card, TheTreeFollowsTheItemEditor)
+{
+    QPointer<QWidget> editor;
+    common::WindowRegistry::Scoped items("frmHimoku", [&editor](QWidget* parent) {
+        editor = new QWidget(parent, Qt::Window);
+        auto* tree = new QTreeWidget(editor);
+        tree->setObjectName("treTekiyou");
+        auto* root = new QTreeWidgetItem(tree, QStringList{"費目"});
+        root->setData(0, Qt::UserRole, "a");
+        auto* food = new QTreeWidgetItem(root, QStringList{"食費"});
+        food->setData(0, Qt::UserRole, "a120");
+        root->setExpanded(true);
+        food->setExpanded(true);
+        tree->setCurrentItem(food);
+        return editor.data();
+    });
+    auto d = open(SuitouRecord{});
+    click(d.get(), "OptHimokuType_2");
+    click(d.get(), "btnHensyu");
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(editor->property("hensyu").toInt(), 1);
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_TRUE(editor->isEnabled());
+    // An item added in the editor, then the editor closes on the expenses.
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(1,22,20,22,1,'牛乳','ぎゅうにゅう','',0,0,0,2,0)");
+    int16_t added = 2, closed = 4, type = 1, pack = 0, days = 0;
+    QString name, unit;
+    int32_t c0 = 22, c1 = 20, c2 = 22;
+    CHimoku().Notify("frmHimoku", added, name, type, c0, c1, c2, unit, pack, days);
+    CHimoku().Notify("frmHimoku", closed, name, type, c0, c1, c2, unit, pack, days);
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_TRUE(d->findChild<QRadioButton*>("OptHimokuType_1")->isChecked());
+    auto* tree = d->findChild<QTreeWidget*>("treTekiyou");
+    const auto milk = tree->findItems("牛乳", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(milk.size(), 1);
+    EXPECT_TRUE(milk[0]->parent()->isExpanded());
+    EXPECT_EQ(tree->currentItem()->text(0), "食費");
+    delete editor.data();
+}
+
+// A typed remark that is no phrase yet can be registered from the card.
+TEST_F(Card, ATypedRemarkIsRegisteredAsAPhrase)
+{
+    auto d = open(SuitouRecord{});
+    auto* combo = d->findChild<QComboBox*>("cboBikou");
+    auto* button = d->findChild<QPushButton*>("imgBikou");
+    combo->setEditText(QStringLiteral("  "));
+    EXPECT_FALSE(button->isEnabled());
+    combo->setEditText(QStringLiteral(" 特売日 "));
+    ASSERT_TRUE(button->isEnabled());
+    click(d.get(), "imgBikou");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(combo->itemText(combo->count() - 2), QStringLiteral("特売日"));
+    EXPECT_EQ(combo->itemText(combo->count() - 1), "<<編集>>");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='特売日'"), 1);
+    // Now a phrase: the button stays inactive for it.
+    combo->setEditText(QStringLiteral("特売日 "));
+    EXPECT_FALSE(button->isEnabled());
+    QSignalSpy unloads(d.get(), &SuitouEntryDialog::UloadForm);
+    d->close();
+    ASSERT_EQ(unloads.size(), 1);
+    EXPECT_EQ(unloads[0][0].toInt(), 1);
+}
+
+// Choosing a packaging kind counts one pack; choosing none clears the count.
+TEST_F(Card, APackagingKindCountsOnePack)
+{
+    auto d = open(SuitouRecord{});
+    pickItem(d.get(), 1, "食費");
+    auto* packs = d->findChild<QComboBox*>("cboPack");
+    const int bag = packs->findText("袋");
+    packs->setCurrentIndex(bag);
+    Q_EMIT packs->activated(bag);
+    EXPECT_EQ(text(d.get(), "txtPackNum"), "1");
+    type(d.get(), "txtPackNum", "3");
+    Q_EMIT packs->activated(bag);
+    EXPECT_EQ(text(d.get(), "txtPackNum"), "3");
+    packs->setCurrentIndex(0);
+    Q_EMIT packs->activated(0);
+    EXPECT_TRUE(text(d.get(), "txtPackNum").isEmpty());
+}
+
+// Leaving a number field shows its number with separators; entering it shows plain digits.
+TEST_F(Card, NumberFieldsShowSeparatorsOutsideAndDigitsInside)
+{
+    auto d = open(SuitouRecord{});
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    pickItem(d.get(), 1, "食費");
+    auto* amount = d->findChild<QLineEdit*>("txtKingaku");
+    auto* quantity = d->findChild<QLineEdit*>("txtRyo");
+    amount->setFocus();
+    QTest::keyClicks(amount, "1,050");
+    QTest::keyClick(amount, Qt::Key_Return);  // swallowed: the card stays
+    EXPECT_TRUE(entered.empty());
+    quantity->setFocus();
+    EXPECT_EQ(amount->text(), "1,050");
+    QTest::keyClicks(quantity, "1,500");
+    amount->setFocus();
+    EXPECT_EQ(quantity->text(), "1,500");
+    EXPECT_EQ(amount->text(), "1050");
+    quantity->setFocus();
+    EXPECT_EQ(quantity->text(), "1500");
+    quantity->clear();
+    QTest::keyClicks(quantity, "0");
+    amount->setFocus();
+    EXPECT_TRUE(quantity->text().isEmpty());
+    // Digits are typed half-width, the remark in Japanese.
+    EXPECT_TRUE(amount->inputMethodHints() & Qt::ImhPreferLatin);
+    auto* remark = d->findChild<QComboBox*>("cboBikou");
+    remark->setFocus();
+    EXPECT_FALSE(remark->lineEdit()->inputMethodHints() & Qt::ImhPreferLatin);
+    click(d.get(), "cmdEdit_0");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.Price, 1050);
+    EXPECT_EQ(entered[0].second.HmkBunryo, 0);
 }
 
 }  // namespace

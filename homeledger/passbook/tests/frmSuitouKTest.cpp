@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -25,6 +26,8 @@
 #include "homeledger/ecobook/frmPackSet.h"
 #include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
+#include "homeledger/entryaids/frmSuitouAssist.h"
+#include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
@@ -629,7 +632,20 @@ TEST_F(Window, UnitsAndRemarksComeFromTheListEditor)
     QCoreApplication::sendEvent(list->lineEdit(), &commit);
     const int add = list->findText("<<追加>>");
     ASSERT_GE(add, 0);
+    // The unit editor opens on the typed text, as from the cash book; the unit is entered once
+    // it was stored there.
+    common::WindowRegistry::Scoped units(frmTaniSet::kFormName,
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != frmTaniSet::kFormName) return;
+        offered = d->findChild<QLineEdit*>("Text1")->text();
+        d->findChild<QPushButton*>("cmdInsert")->click();
+        d->close();
+    });
     emit list->activated(add);
+    EXPECT_EQ(offered, "束");
     EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "束");
     EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='束'"), 1);
     w->close();
@@ -708,6 +724,64 @@ TEST_F(Window, TheLedgerSwitchAsksFirstAndCancelKeepsTheOpenLedger)
     EXPECT_EQ(cell(*w, 1, SuitouCol::In), "100");
     answer = vb::vbYes;
     w->close();
+}
+
+// The quick-input list takes the passbook's selected rows but card payments and hands an entry
+// back into the first free row.
+TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
+{
+    exec(kakei().DbKakeiset.get(), "DELETE FROM よく入力する項目");
+    const int32_t expense = scalar(kakei().DbKakeiset.get(),
+                                   "SELECT MIN(HmkSeqCd) FROM 費目 WHERE HmkType=1 AND HmkLevel=1")
+                                .toInt();
+    put(2, 11, 20050405, 5000, 1);
+    put(1, expense, 20050406, 800, 1);
+    common::WindowRegistry::Scoped quick(
+        frmSuitouAssist::kFormName, [](QWidget* parent) { return new frmSuitouAssist(parent); });
+    auto w = open();
+    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    QPointer<frmSuitouAssist> assist = w->suitouAssist();
+    ASSERT_FALSE(assist.isNull());
+    EXPECT_TRUE(assist->isVisible());
+    w->grid()->setIsSelected(1, true);
+    w->grid()->setIsSelected(2, true);
+    assist->findChild<QPushButton*>("cmdEdit_1")->click();
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("よく入力する項目", ""), 1);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount(
+                  "よく入力する項目", QStringLiteral("Price=800 AND HmkSeqCd=%1").arg(expense)),
+              1);
+    // The card payment row is current; the entry goes into the first free row instead.
+    w->grid()->Select(1, 0);
+    auto* list = assist->findChild<FlexGrid*>("grdAssist");
+    ASSERT_EQ(list->Rows(), 2);
+    const QRect item = list->visualRect(list->model()->index(1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(w->book().Suitou[1].HmkSeqCd, 11);
+    int entered = 0;
+    for (size_t i = 1; i < w->book().Suitou.size(); ++i)
+        if (w->book().Suitou[i].HmkSeqCd == expense && w->book().Suitou[i].Price == 800) ++entered;
+    EXPECT_EQ(entered, 2);
+    assist->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(assist.isNull());
+    EXPECT_EQ(w->suitouAssist(), nullptr);
+}
+
+// A phrase editor handed to the passbook (as the card dialog does) keeps the shared remark list
+// current with every stored phrase.
+TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
+{
+    auto w = open();
+    auto* editor = new frmBikouSet(w.get());
+    w->setProperty("bikouSetForm", QVariant::fromValue<QObject*>(editor));
+    EXPECT_EQ(w->property("bikouSetForm").value<QObject*>(), editor);
+    editor->show();
+    editor->findChild<QLineEdit*>("txtBikou")->setText(QStringLiteral("家賃振込"));
+    editor->findChild<QPushButton*>("insert")->click();
+    bool listed = false;
+    for (const ListItemRec& e : kakei().BikouList) listed = listed || e.Name == "家賃振込";
+    EXPECT_TRUE(listed);
+    editor->close();
 }
 
 }  // namespace

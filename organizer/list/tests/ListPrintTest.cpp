@@ -4,9 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <deque>
 
 #include "common/cards/CardForms.h"
@@ -21,6 +26,7 @@
 #include "organizer/data/basMDBBook.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/list/ListWindows.h"
+#include "organizer/list/basListRead.h"
 #include "organizer/list/frmList.h"
 #include "organizer/program/SeiriProgram.h"
 #include "organizer/testsupport/OrbDataFixture.h"
@@ -139,7 +145,11 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
     EXPECT_FALSE(text.find(skipped));
     EXPECT_TRUE(text.find(QStringLiteral("1,200円")));
 
-    // A preview, closed by the user: the dialog comes back with its choices.
+    // The list order at 8 pt, previewed and closed by the user: the dialog comes back with its
+    // choices.
+    dialog->findChild<QAbstractButton*>(QStringLiteral("opt2_1"))->click();
+    dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+        ->setCurrentText(QStringLiteral("8"));
     bool previewed = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&previewed, dialog] {
@@ -149,11 +159,15 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
         preview->close();
     });
     closer.start(20);
-    answers = {ms::vbNo};
+    asked.clear();
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
     EXPECT_TRUE(previewed);
+    EXPECT_TRUE(asked.empty());  // a preview of the list order asks nothing
     ASSERT_EQ(printDialog(), dialog);
     EXPECT_TRUE(dialog->findChild<QAbstractButton*>(QStringLiteral("opt_0"))->isChecked());
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>(QStringLiteral("opt2_1"))->isChecked());
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))->currentText(),
+              QStringLiteral("8"));
 
     // Closing the dialog gives the list window back.
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_2"))->click();
@@ -161,5 +175,100 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
     EXPECT_TRUE(list->isEnabled());
 }
 
+TEST_F(ListPrinting, AFilteredListPrintsItsKeysAndTheListOrderKeepsItsChoices)
+{
+    for (const char* name : {"一の本", "二の本", "三の本", "四の本"})
+        addBook(QString::fromUtf8(name), 800);
+    cls->MainShow(QStringLiteral("1"));
+    auto* list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon0")),
+                      Qt::LeftButton);
+    ASSERT_EQ(cc::cardState().CardType, 301);
+    // The list narrowed as the search window leaves it: one condition and a text.
+    list::ListSearchJoken& joken = list->ListJoken(list->ActSubTabIdx());
+    joken.JokenCnt = 1;
+    joken.Joken[1].FieldNm = QStringLiteral("BookNm");
+    joken.Joken[1].Value = QStringLiteral("二の本");
+    joken.Joken[1].DispText = QStringLiteral("二の本");
+    cc::cards().ListState[size_t(list->ActSubTabIdx())] = 2;
+    int16_t reload = 1;
+    QString none;
+    list->ListNotify(reload, none);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_EQ(grid->Rows(), 2);
+
+    list->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon1"))->click();
+    QWidget* dialog = printDialog();
+    ASSERT_TRUE(dialog);
+    answers = {ms::vbOK, ms::vbNo};
+    dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_0"))->click();
+    const pdftext::Document text = pdftext::read(pdf);
+    ASSERT_TRUE(text.ok) << text.error.toStdString();
+    const pdftext::Word* label = text.find(QStringLiteral("検索キー"));
+    ASSERT_TRUE(label);
+    int found = 0;
+    for (const pdftext::Word& w : text.words)
+        if (w.text == QStringLiteral("二の本")) ++found;
+    EXPECT_EQ(found, 2);  // the key above the table and the row
+    EXPECT_FALSE(text.find(QStringLiteral("一の本")));
+
+    // The list order at 8 pt, previewed and closed: the dialog comes back with its choices.
+    dialog->findChild<QAbstractButton*>(QStringLiteral("opt2_1"))->click();
+    auto* size = dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
+    ASSERT_TRUE(size->isEnabled());
+    size->setCurrentText(QStringLiteral("8"));
+    bool previewed = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&previewed, dialog] {
+        auto* preview = dialog->findChild<common::frmPreViewMain*>();
+        if (!preview || !preview->isVisible()) return;
+        previewed = true;
+        preview->close();
+    });
+    closer.start(20);
+    asked.clear();
+    dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(asked.empty());
+    ASSERT_EQ(printDialog(), dialog);
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>(QStringLiteral("opt2_1"))->isChecked());
+    EXPECT_EQ(size->currentText(), QStringLiteral("8"));
+    dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_2"))->click();
+}
+
+// Stands in for the desktop's viewer.
+class HelpViewer : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ListPrinting, TheHelpIconOpensTheOrganizersHtmlHelp)
+{
+    cls->MainShow(QStringLiteral("1"));
+    auto* list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    const QString install = platform::testing::makeTempFolder(QStringLiteral("orbhelp"));
+    cc::cards().HelpFile = install + QStringLiteral("organizer.hlp");
+    QDir().mkpath(install + QStringLiteral("help"));
+    QFile page(install + QStringLiteral("help/organizer.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    HelpViewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    list->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon4"))->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(viewer.opened.size(), 1);
+    EXPECT_EQ(viewer.opened.first(), QUrl::fromLocalFile(page.fileName()));
+}
+
 }  // namespace
 }  // namespace organizer
+
+#include "ListPrintTest.moc"

@@ -19,9 +19,11 @@
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
+#include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shell/frmSub1.h"
 #include "recipebook/shell/frmSyokai.h"
+#include "recipebook/shopping/frmKAIMONO.h"
 #include "recipebook/testsupport/RyoriFixture.h"
 
 using namespace recipebook;
@@ -42,9 +44,14 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_NE(dynamic_cast<frmCal*>(cal.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSub1*>(sub.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSyokai*>(author.get()), nullptr);
-    // The tab windows of later areas are not registered yet: the main window shows stand-ins.
-    for (const char* tab : {"frmK010", "frmKAIMONO"})
-        EXPECT_FALSE(common::WindowRegistry::IsRegistered(QString::fromLatin1(tab))) << tab;
+    // The menu table's area is not registered yet: the main window shows a stand-in.
+    EXPECT_FALSE(common::WindowRegistry::IsRegistered(QStringLiteral("frmK010")));
+    std::unique_ptr<QWidget> shopping(common::WindowRegistry::Create("frmKAIMONO"));
+    EXPECT_NE(dynamic_cast<shopping::frmKAIMONO*>(shopping.get()), nullptr);
+    // The menu table opens its print dialog by name and sees it through its interface.
+    std::unique_ptr<QWidget> menuPrint(common::WindowRegistry::Create("frmKikanset2"));
+    EXPECT_NE(dynamic_cast<PeriodPrintDialog*>(menuPrint.get()), nullptr);
+    menuPrint.reset();
     std::unique_ptr<QWidget> food(common::WindowRegistry::Create("frmF010"));
     EXPECT_NE(dynamic_cast<frmF010*>(food.get()), nullptr);
     std::unique_ptr<QWidget> card(common::WindowRegistry::Create("frmC010"));

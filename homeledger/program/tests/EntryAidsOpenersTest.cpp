@@ -1,0 +1,475 @@
+// The automatic entries, the calculator settings and the column order as the cash book and
+// its settings window open them, and the printed list of automatic entries.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "common/print/PrintState.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/cKouza.h"
+#include "homeledger/app/cTani.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidsMessages.h"
+#include "homeledger/entryaids/frmJidou.h"
+#include "homeledger/entryaids/frmSuitouSet.h"
+#include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/CashYear.h"
+#include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace homeledger {
+namespace {
+
+QPointer<QWidget> shown(const char* form)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(form) && w->isVisible()) return w;
+    return nullptr;
+}
+
+void click(QWidget* w, const char* name)
+{
+    auto* b = w->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void choose(QWidget* w, const char* combo, int data)
+{
+    auto* c = w->findChild<QComboBox*>(combo);
+    c->setCurrentIndex(c->findData(data));
+    Q_EMIT c->activated(c->currentIndex());
+}
+
+void pickItem(uint8_t type, int32_t code, int32_t level1)
+{
+    int16_t syori = 0, flag = type, pack = 0, days = 0;
+    QString name = kakeibo::FncGetHimokuNm(type, code);
+    QString unit;
+    int32_t c0 = code, c1 = level1, c2 = 0;
+    CHimoku().Notify(QStringLiteral("frmHimoku"), syori, name, flag, c0, c1, c2, unit, pack, days);
+}
+
+class AidsOpeners : public ledgertest::LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        cashtest::SetCalendarYear2005();
+        kakei().SuitouIniPath = m_root + "/suitou.ini";
+        SubRegisterProgramWindows();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
+        exec(kakei().DbKakeiset.get(), "DELETE FROM 自動記入");
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        expense = scalar(kakei().DbKakeiset.get(),
+                         "SELECT MIN(HmkSeqCd) FROM 費目 WHERE HmkType=1 AND HmkLevel=1")
+                      .toInt();
+    }
+    void TearDown() override
+    {
+        common::PrnTarget = nullptr;
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    void entry(int n, int32_t price, int16_t bank = 0)
+    {
+        exec(kakei().DbKakeiset.get(),
+             QStringLiteral("INSERT INTO 自動記入 VALUES(%1,0,%2,4,0,1,%3,%4,0,2,'kg',%5,0,'')")
+                 .arg(n)
+                 .arg(n % 28 + 1)
+                 .arg(expense)
+                 .arg(bank)
+                 .arg(price));
+    }
+    QString itemName() const { return kakeibo::FncGetHimokuNm(1, expense).trimmed(); }
+    QStringList prompts;
+    int32_t expense = 0;
+};
+
+TEST_F(AidsOpeners, TheEntryListPrintsFortySevenAPage)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 口座 (BankCd, BankNm, BankType) VALUES(41,"
+         "'みなと銀行',0)");
+    for (int n = 1; n <= 48; ++n) entry(n, n == 2 ? 0 : n * 1000, n == 3 ? 41 : 0);
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "jidou-list.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    int printed = -1;
+    QMetaObject::invokeMethod(w, "PRStart", Q_RETURN_ARG(int, printed), Q_ARG(int, 0));
+    EXPECT_EQ(printed, 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_NE(doc.find("自動記入一覧", 0), nullptr);
+    EXPECT_NE(doc.find("自動記入一覧", 1), nullptr);
+    EXPECT_NE(doc.find("47,000円", 0), nullptr);
+    EXPECT_EQ(doc.find("48,000円", 0), nullptr);
+    ASSERT_NE(doc.find("48,000円", 1), nullptr);
+    const pdftext::Word* page = doc.find("Page", 1);
+    ASSERT_NE(page, nullptr);
+    // The page number follows "Page :" on its line.
+    QString after;
+    for (const pdftext::Word& word : doc.words)
+        if (word.page == 1 && std::abs(word.yMin - page->yMin) < 1 && word.xMin > page->xMax)
+            after += word.text;
+    EXPECT_EQ(after, QStringLiteral(":2"));
+    // A zero amount prints the yen sign alone; the account column names the account.
+    EXPECT_NE(doc.find("円", 0), nullptr);
+    EXPECT_NE(doc.find("みなと銀行", 0), nullptr);
+    EXPECT_NE(doc.find("kg", 0), nullptr);
+    delete w.data();
+}
+
+TEST_F(AidsOpeners, PrintingWithoutEntriesSaysSoAndPrintsNothing)
+{
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmJidou"));
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "jidou-list-empty.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    int printed = -1;
+    QMetaObject::invokeMethod(w.get(), "PRStart", Q_RETURN_ARG(int, printed), Q_ARG(int, 0));
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(prompts, QStringList{entrymsg::kJidouNoPrintData});
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(AidsOpeners, ThePrintButtonPrintsThroughTheSharedDialog)
+{
+    entry(1, 0);
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    const QString pdf = platform::testing::artifactFolder() + "jidou-list-dialog.pdf";
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    click(w, "btnPrint");
+    QPointer<QWidget> dialog = shown("frmPRSELECT");
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find("自動記入一覧"), nullptr);
+    EXPECT_NE(doc.find("円"), nullptr);
+    if (dialog) dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->isEnabled());
+    delete w.data();
+}
+
+// 自動記入設定(&J): modeless over the disabled main window; an entry registered there shows
+// in the cash book when the window closes.
+TEST_F(AidsOpeners, TheCashBooksMenuOpensTheAutomaticEntries)
+{
+    frmMain main;
+    MainForm() = &main;
+    main.show();
+    main.BtnMenuClick(0);
+    QWidget* book = main.tabWindow(0);
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->objectName(), QStringLiteral("frmSuitouG"));
+    auto* item = book->findChild<QAction*>("mnuToolItem_3");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("自動記入設定(&J)"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QPointer<QWidget> w = shown("frmJidou");
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    click(w, "lblHimoku2");
+    pickItem(1, expense, 1);
+    choose(w, "cmb_0", 20);
+    QTest::keyClicks(w->findChild<QLineEdit*>("txtKingaku"), "4321");
+    click(w, "btn_2");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(main.isEnabled());
+    auto* cash = static_cast<frmSuitouG*>(book);
+    bool found = false;
+    for (int16_t i = 1; i <= cash->book().SuitouCnt; ++i) {
+        const SuitouRecord& r = cash->book().SuitouTbl[size_t(i)];
+        if (r.Price == 4321 && r.SuitouDate == 20050420) found = true;
+    }
+    EXPECT_TRUE(found);
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    MainForm() = nullptr;
+}
+
+// 電卓設定(&C) and 項目並替設定(&N) open their windows modally, given the cash book.
+TEST_F(AidsOpeners, TheCashBooksMenuOpensCalculatorSettingsAndColumnOrder)
+{
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    book->show();
+    for (auto [action, form, caption] :
+         {std::tuple{"mnuToolItem_7", "frmNumpadSet", "電卓設定(&C)"},
+          std::tuple{"mnuToolItem_10", "frmListSet", "項目並替設定(&N)"}}) {
+        auto* item = book->findChild<QAction*>(action);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(caption));
+        ASSERT_TRUE(item->isEnabled());
+        QObject* given = nullptr;
+        bool modal = false;
+        QTimer::singleShot(0, [&given, &modal, f = form] {
+            QPointer<QWidget> d = shown(f);
+            if (!d) return;
+            modal = QApplication::activeModalWidget() == d;
+            given = d->property("SetForm").value<QObject*>();
+            d->close();
+        });
+        item->trigger();
+        EXPECT_TRUE(modal) << form;
+        EXPECT_EQ(given, book.get()) << form;
+    }
+}
+
+// The settings window's 自動記入 hands the window to the cash book, which reads its rows
+// again when an entry was stored.
+TEST_F(AidsOpeners, TheSettingsWindowHandsTheAutomaticEntriesToTheCashBook)
+{
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    book->show();
+    QPointer<QWidget> hub = common::WindowRegistry::Create("frmSuitouSet", book.get());
+    ASSERT_FALSE(hub.isNull());
+    static_cast<frmSuitouSet*>(hub.data())->SetForm(book.get());
+    hub->show();
+    click(hub, "btn_3");
+    QPointer<QWidget> w = hub->findChild<QWidget*>("frmJidou");
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(book->property("jidouForm").value<QObject*>(), w.data());
+    EXPECT_FALSE(hub->isEnabled());
+    click(w, "lblHimoku2");
+    pickItem(1, expense, 1);
+    choose(w, "cmb_0", 20);
+    QTest::keyClicks(w->findChild<QLineEdit*>("txtKingaku"), "777");
+    click(w, "btn_2");
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hub->isEnabled());
+    bool found = false;
+    SuitouBook& rows = static_cast<frmSuitouG*>(book.get())->book();
+    for (int16_t i = 1; i <= rows.SuitouCnt; ++i)
+        if (rows.SuitouTbl[size_t(i)].Price == 777) found = true;
+    EXPECT_TRUE(found);
+    // The phrase editor is handed over the same way.
+    click(hub, "btn_4");
+    QPointer<QWidget> phrases = hub->findChild<QWidget*>("frmBikouSet");
+    ASSERT_FALSE(phrases.isNull());
+    EXPECT_EQ(book->property("bikouSetForm").value<QObject*>(), phrases.data());
+    phrases->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    hub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The unit and account editors' news reach the open window's lists.
+TEST_F(AidsOpeners, UnitAndAccountNewsReachTheLists)
+{
+    std::unique_ptr<frmJidou> w(new frmJidou);
+    auto* units = w->findChild<QComboBox*>("cmbTani");
+    const int before = units->count();
+    QString name = QStringLiteral("ダース");
+    int16_t code = 77, syori = 2;
+    w->TaniNotify(name, code, syori);
+    ASSERT_EQ(units->count(), before + 1);
+    EXPECT_EQ(units->itemText(before - 1), name);
+    EXPECT_EQ(units->itemData(before - 1).toInt(), 77);
+    EXPECT_EQ(units->itemText(before), QStringLiteral("<<編集>>"));
+    syori = 0;
+    w->TaniNotify(name, code, syori);
+    EXPECT_EQ(units->currentText(), name);
+    name = QStringLiteral(" 打 ");
+    syori = 3;
+    w->TaniNotify(name, code, syori);
+    EXPECT_EQ(units->itemText(before - 1), QStringLiteral("打"));
+    syori = 1;
+    w->TaniNotify(name, code, syori);
+    EXPECT_EQ(units->count(), before);
+
+    auto* accounts = w->findChild<QComboBox*>("cboKouza");
+    const int listed = accounts->count();
+    KouzaListRec bank;
+    bank.BankCd = 9;
+    bank.BankNm = QStringLiteral("やまびこ銀行");
+    kakei().KouzaTbl.push_back(bank);
+    QString message;
+    int16_t kcode = 9, opt = 0;
+    syori = 2;
+    w->KouzaNotify(message, kcode, syori, opt);
+    EXPECT_EQ(accounts->count(), listed);  // nothing until the editor closes
+    syori = 4;
+    w->KouzaNotify(message, kcode, syori, opt);
+    EXPECT_EQ(accounts->count(), listed + 1);
+    EXPECT_NE(accounts->findData(9), -1);
+    EXPECT_EQ(accounts->currentIndex(), 0);  // cash stays chosen
+}
+
+// A transfer's accounts come from the transfer window; both legs are registered.
+TEST_F(AidsOpeners, ATransferTakesItsAccountsFromTheTransferWindow)
+{
+    auto* set = kakei().DbKakeiset.get();
+    exec(set, "DELETE FROM 口座");
+    exec(set, "INSERT INTO 口座 VALUES(1,0,'普通預金','','','',0,'',0,1)");
+    exec(set, "INSERT INTO 口座 VALUES(2,0,'貯蓄預金','','','',0,'',0,2)");
+    kakei().KouzaTbl = {KouzaListRec{0, "普通預金", 1, 0, 0, ""},
+                        KouzaListRec{0, "貯蓄預金", 2, 0, 0, ""}};
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(2, 5, 5);
+    auto* label = w->findChild<QPushButton*>("lblKouza");
+    ASSERT_TRUE(label->isVisibleTo(w));
+    QTimer::singleShot(0, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != QLatin1String("frmKouzaHurikae")) return;
+        for (auto [name, bank] : {std::pair{"cmb_0", 1}, std::pair{"cmb_1", 2}}) {
+            auto* c = d->findChild<QComboBox*>(name);
+            c->setCurrentIndex(c->findData(bank));
+        }
+        d->findChild<QPushButton*>("btn_0")->click();
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("普通預金\r貯蓄預金"));
+    choose(w, "cmb_0", 25);
+    QTest::keyClicks(w->findChild<QLineEdit*>("txtKingaku"), "30000");
+    click(w, "btn_2");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_EQ(scalar(kakei().DbKakeiset.get(),
+                     "SELECT BankCd FROM 自動記入 WHERE HmkSeqCd=5 AND KouzaHurikaeCd=2")
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar(kakei().DbKakeiset.get(),
+                     "SELECT BankCd FROM 自動記入 WHERE HmkSeqCd=6 AND KouzaHurikaeCd=1")
+                  .toInt(),
+              2);
+    delete w.data();
+}
+
+// 費目一覧印刷 of the card prints the item list through the shared print dialog.
+TEST_F(AidsOpeners, TheCardPrintsTheItemListThroughThePrintDialog)
+{
+    QPointer<QWidget> card = common::WindowRegistry::Create("frmSuitouDialog");
+    ASSERT_FALSE(card.isNull());
+    card->show();
+    const QString pdf = platform::testing::artifactFolder() + "card-items-dialog.pdf";
+    QFile::remove(pdf);
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    click(card, "btnPrint");
+    QPointer<QWidget> dialog = card->findChild<QWidget*>("frmPRSELECT");
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(card->isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_NE(doc.find(itemName()), nullptr);
+    if (dialog) dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(card->isEnabled());
+    delete card.data();
+}
+
+// The calculator settings' check box switches the cash book's number pad when stored.
+TEST_F(AidsOpeners, TheCalculatorSettingsSwitchTheCashBooksNumberPad)
+{
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    book->show();
+    auto* cash = static_cast<frmSuitouG*>(book.get());
+    for (bool use : {true, false}) {
+        QTimer::singleShot(0, [use] {
+            QPointer<QWidget> d = shown("frmNumpadSet");
+            if (!d) return;
+            auto* check = d->findChild<QCheckBox*>("chkCalc");
+            if (check->isChecked() != use) check->click();
+            d->findChild<QLineEdit*>("txt")->setText("8");
+            click(d, "btn_0");
+        });
+        book->findChild<QAction*>("mnuToolItem_7")->trigger();
+        EXPECT_EQ(cash->DentakuFlg, use ? 1 : 0);
+        EXPECT_EQ(book->findChild<QWidget*>("imgEditT_0")->isVisibleTo(book.get()), use);
+    }
+}
+
+// The item picker opened from the automatic entries goes away when the user comes back.
+TEST_F(AidsOpeners, ComingBackToTheAutomaticEntriesPutsThePickerAway)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    click(w, "lblHimoku2");
+    QPointer<QWidget> picker = w->findChild<QWidget*>("frmHimoku");
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
+    picker->activateWindow();
+    QTRY_VERIFY(picker->isActiveWindow());
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    EXPECT_FALSE(picker->isVisible());
+    // Asked again, the same picker comes back.
+    click(w, "lblHimoku2");
+    EXPECT_TRUE(picker->isVisible());
+    delete w.data();
+}
+
+// The remark takes Japanese input; the amount and the quantity half-width digits.
+TEST_F(AidsOpeners, TheInputMethodOpensForTheRemarkOnly)
+{
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmJidou"));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto latin = [&w](const char* name) {
+        return (w->findChild<QLineEdit*>(name)->inputMethodHints() & Qt::ImhPreferLatin) != 0;
+    };
+    w->findChild<QLineEdit*>("txtBikou")->setFocus();
+    EXPECT_FALSE(latin("txtBikou"));
+    w->findChild<QLineEdit*>("txtKingaku")->setFocus();
+    EXPECT_TRUE(latin("txtBikou"));
+    EXPECT_TRUE(latin("txtKingaku"));
+    w->findChild<QLineEdit*>("txtRyo")->setFocus();
+    EXPECT_TRUE(latin("txtRyo"));
+}
+
+}  // namespace
+}  // namespace homeledger

@@ -1,0 +1,220 @@
+// The driver as the start routine runs it: a fourth-version installation taken over whole,
+// the guards that leave the recipe folder as it was, and the restore of one part.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "platform/jet/Jet.h"
+#include "platform/testing/TestSupport.h"
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/takeover/basRyoriConv.h"
+#include "recipebook/takeover/tests/OldInstall.h"
+
+namespace recipebook::takeovertest {
+namespace {
+
+using takeover::TakeoverJob;
+
+class Driver : public TakeoverTest
+{
+protected:
+    bool convert(const QString& folder, int kind, takeover::FaultHook fault = {})
+    {
+        TakeoverJob job(std::move(fault));
+        QString f = folder;
+        return job.FncDataConvert(f, uint8_t(kind), 1, 1, 1, 1, 0);
+    }
+    bool restore(const QString& folder, int kind, const QString& item)
+    {
+        TakeoverJob job;
+        QString f = folder, i = item;
+        return job.FncBackupConvert(f, uint8_t(kind), i);
+    }
+    int count(const QString& file, const QString& sql) { return scalar(file, sql).toInt(); }
+};
+
+TEST_F(Driver, FourthVersionComesOverWhole)
+{
+    writeVersion4(m_old, smallInstall());
+    ASSERT_TRUE(convert(m_old, 4)) << shownMessages.join(" | ").toStdString();
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(" | ").toStdString();
+    for (const char* f :
+         {"Shoku.mdb", "Ryori.mdb", "Kondt.mdb", "KJNKo.mdb", "KJNEi.mdb", "Set.mdb", "Shoku2.mdb"})
+        EXPECT_TRUE(QFile::exists(ryoriFolder() + f)) << f;
+    EXPECT_FALSE(QFile::exists(ryoriFolder() + "変換.mdb"));
+    EXPECT_FALSE(QDir(m_root + "SvRyori6").exists());
+    EXPECT_FALSE(QDir(m_root + "NwRyori6").exists());
+
+    // Four older foods, none of which a table carries over: all the family's own, kind 101.
+    EXPECT_EQ(count("Shoku.mdb", "SELECT COUNT(*) FROM S_食品マスタ WHERE ShKubun=101"), 4);
+    // Two recipes of kind 101 with their ingredients.
+    EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理マスタ WHERE RyKubun=101"), 2);
+    EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理材料 WHERE RyKubun=101"), 4);
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_献立材料 WHERE KoGroupCd=1"), 28);
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_日用品"), 2);
+    EXPECT_EQ(count("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人"), 2);
+
+    // Every ingredient and every food row of the menus names a food of the new food file.
+    const FoodRefs refs = foodReferences(ryoriFolder());
+    EXPECT_EQ(refs.ingredients, 4);
+    EXPECT_EQ(refs.menuFoods, 21);
+    EXPECT_EQ(refs.missing, 0) << refs.missingCodes.join(" | ").toStdString();
+    // The log names the older system foods that came over as the family's own.
+    QFile log(m_root + "cvtryori.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("にんじん"))) << text.toStdString();
+}
+
+// A third-version folder is copied first, with its recipe files lying directly in it, then
+// taken over as a fourth-version one; "DT5.ORB" is not copied.
+TEST_F(Driver, ThirdVersionFolderWithRecipesInIt)
+{
+    writeVersion4(m_old, smallInstall());
+    for (const QString& name : QDir(m_old + "rd03").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::rename(m_old + "rd03/" + name, m_old + name));
+    ASSERT_TRUE(QDir(m_old + "rd03").removeRecursively());
+    QFile(m_old + "dt5.orb").open(QIODevice::WriteOnly);
+    TakeoverJob job;
+    QString folder = m_old;
+    job.SubSetFolders(m_root, QStringLiteral("ryori/"), QStringLiteral("com/"));
+    job.RunMode = 0;
+    job.FlgShoku = job.FlgRyori = 1;
+    ASSERT_TRUE(QDir().mkpath(job.WorkRoot));
+    ASSERT_TRUE(job.FncVer3Prepare(folder));
+    EXPECT_TRUE(QFile::exists(job.V3Folder + "rd03/ryorim.dat"));
+    EXPECT_FALSE(QFile::exists(job.V3Folder + "dt5.orb"));
+    QDir(m_root + "NwRyori6").removeRecursively();
+    ASSERT_TRUE(convert(m_old, 3)) << shownMessages.join(" | ").toStdString();
+    EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理マスタ WHERE RyKubun=101"), 2);
+    EXPECT_EQ(foodReferences(ryoriFolder()).missing, 0);
+}
+
+// Each guard leaves the recipe folder byte for byte as it was and answers false.
+TEST_F(Driver, GuardsLeaveTheRecipeFolderAsItWas)
+{
+    writeVersion4(m_old, smallInstall());
+    const QString empty = platform::testing::makeTempFolder("empty-old");
+    struct Case
+    {
+        const char* name;
+        QString folder;
+        int kind;
+        std::function<void()> before;
+        takeover::FaultHook fault;
+        bool savedStays;
+    };
+    const Case cases[] = {
+        {"empty folder", QString(), 4, {}, {}, false},
+        {"relative folder", QStringLiteral("old/install"), 4, {}, {}, false},
+        {"kind 7", m_old, 7, {}, {}, false},
+        {"no older files", empty, 4, {}, {}, false},
+        {"recipes writer fails",
+         m_old,
+         4,
+         {},
+         [](const QString& step) { return step == QStringLiteral("recipes"); },
+         false},
+        {"template missing",
+         m_old,
+         4,
+         [this] { QFile::rename(m_root + "Def/Ryodef/KJNKo.mdb", m_root + "KJNKo.keep"); },
+         {},
+         false},
+        {"stale SvRyori6", m_old, 4, [this] { QDir().mkpath(m_root + "SvRyori6"); }, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before) c.before();
+        const auto before = snapshot();
+        shownMessages.clear();
+        EXPECT_FALSE(convert(c.folder, c.kind, c.fault));
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(shownMessages.size(), 1) << shownMessages.join(" | ").toStdString();
+        EXPECT_FALSE(QDir(m_root + "NwRyori6").exists());
+        EXPECT_EQ(QDir(m_root + "SvRyori6").exists(), c.savedStays);
+        QDir(m_root + "SvRyori6").removeRecursively();
+        QFile::rename(m_root + "KJNKo.keep", m_root + "Def/Ryodef/KJNKo.mdb");
+    }
+    EXPECT_TRUE(shownMessages.value(0).startsWith(QStringLiteral("前回のデータの引継ぎ")));
+}
+
+TEST_F(Driver, FailureMessageNamesTheStep)
+{
+    writeVersion4(m_old, smallInstall());
+    EXPECT_FALSE(
+        convert(m_old, 4, [](const QString& s) { return s == QStringLiteral("recipes"); }));
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].startsWith(QStringLiteral("データの引継ぎに失敗しました。(")))
+        << shownMessages[0].toStdString();
+    // A damaged older file stops the run the same way.
+    QFile bad(m_old + "kondt.dat");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(700, 'x'));
+    bad.close();
+    shownMessages.clear();
+    const auto before = snapshot();
+    EXPECT_FALSE(convert(m_old, 4));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_TRUE(shownMessages[0].contains(QStringLiteral("Kondt.dat")))
+        << shownMessages[0].toStdString();
+}
+
+// A saved folder goes back when the recipe folder is missing, or when the marker of a swap
+// that broke off is there; then the run goes on.
+TEST_F(Driver, LeftoverSavedFolderGoesBack)
+{
+    writeVersion4(m_old, smallInstall());
+    for (bool marker : {false, true}) {
+        SCOPED_TRACE(marker);
+        QDir().rename(m_root + "ryori", m_root + "SvRyori6");
+        if (marker) {
+            QDir().mkpath(ryoriFolder());
+            QFile(m_root + "SvRyori6.run").open(QIODevice::WriteOnly);
+        }
+        ASSERT_TRUE(convert(m_old, 4)) << shownMessages.join(" | ").toStdString();
+        EXPECT_FALSE(QDir(m_root + "SvRyori6").exists());
+        EXPECT_FALSE(QFile::exists(m_root + "SvRyori6.run"));
+        EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理マスタ WHERE RyKubun=101"), 2);
+    }
+}
+
+// Command "19": the part the item names is replaced, or none; the rest stays byte for byte.
+TEST_F(Driver, RestoreReplacesOnlyTheNamedPart)
+{
+    writeVersion4(m_old, smallInstall());
+    struct Case
+    {
+        const char* item;
+        QStringList replaced;
+    };
+    const Case cases[] = {{"kon20040301.lzh", {"Kondt.mdb"}},
+                          {"KOS.lzh", {}},
+                          {"ki_backup", {"KJNKo.mdb"}},
+                          {"xyz", {}},
+                          {"Sh", {"Convinf.dat", "Shoku.mdb", "変換.mdb"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const auto before = snapshot();
+        ASSERT_TRUE(restore(m_old, 4, c.item)) << shownMessages.join(" | ").toStdString();
+        const auto after = snapshot();
+        QStringList changed;
+        for (const auto& entry : after) {
+            const QString name = entry.first;
+            const QByteArray bytes = entry.second;
+            auto it = std::find_if(before.begin(), before.end(),
+                                   [&](const auto& b) { return b.first == name; });
+            if (it == before.end() || it->second != bytes) changed << name;
+        }
+        EXPECT_EQ(changed, c.replaced);
+        EXPECT_FALSE(QDir(m_root + "NwRyori6").exists());
+    }
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_献立材料 WHERE KoGroupCd=1"), 28);
+    EXPECT_EQ(count("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人"), 2);
+}
+
+}  // namespace
+}  // namespace recipebook::takeovertest

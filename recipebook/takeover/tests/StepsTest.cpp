@@ -1,0 +1,366 @@
+// The steps of the take-over one by one, on small files made by the test.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/jet/Jet.h"
+#include "platform/oldrecords/OldRecordFile.h"
+#include "platform/oldrecords/RecordFields.h"
+#include "platform/text/Cp932.h"
+#include "recipebook/takeover/OldLayouts.h"
+#include "recipebook/takeover/basBtrConv.h"
+#include "recipebook/takeover/basRyoriConv.h"
+#include "recipebook/takeover/tests/OldInstall.h"
+
+namespace recipebook::takeovertest {
+namespace {
+
+namespace fields = platform::oldrecords::fields;
+namespace layouts = takeover::layouts;
+using takeover::TakeoverJob;
+
+TEST(MergeSeibun, SodiumFromSaltOnlyWhenMissing)
+{
+    struct Case
+    {
+        int32_t sodium;      // long 0 → place 9
+        int16_t saltTenths;  // integer 26 → place 47
+        float expected9;
+    };
+    const Case cases[] = {{0, 10, 394.f}, {0, 0, 0.f}, {250, 10, 250.f}, {0, 25, 984.f}};
+    for (const Case& c : cases) {
+        takeover::basBtrConv::SeibunArray values{};
+        values[27] = 7.f;
+        std::array<int16_t, 45> ints{};
+        std::array<int32_t, 10> longs{};
+        std::array<float, 10> singles{};
+        ints[26] = c.saltTenths;
+        ints[5] = 12;
+        ints[6] = 3;
+        longs[0] = c.sodium;
+        takeover::basBtrConv::SubMergeSeibun(values, ints, longs, singles);
+        EXPECT_FLOAT_EQ(values[9], c.expected9) << c.sodium << " " << c.saltTenths;
+        EXPECT_FLOAT_EQ(values[47], c.saltTenths * 0.1f);
+        EXPECT_FLOAT_EQ(values[7], 1.5f);
+        EXPECT_FLOAT_EQ(values[27], 7.f);  // not written
+    }
+}
+
+TEST(GroupCd, OlderGroupsMapToTheFifthVersion)
+{
+    const std::pair<const char*, const char*> cases[] = {{"0400100", "15"}, {"0100100", "01"},
+                                                         {"1200300", "06"}, {"1500100", "09"},
+                                                         {"1800000", "18"}, {"9900000", "99"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(takeover::basBtrConv::FncGroupCdConv(c.first), QString::fromLatin1(c.second))
+            << c.first;
+}
+
+TEST(OldFood, ConversionToTheFifthVersionLayout)
+{
+    std::vector<uint8_t> r = foodRecord({"1", "0100100", "00", "こめ", 356, 0, 3, 125});
+    fields::putI16(r, 144 + 2 * 14, 2500);
+    fields::putI16(r, 144 + 2 * 20, 120);
+    fields::putText(r, 357, 1, QString());
+    const layouts::FoodRec f = layouts::convOldFood(r);
+    EXPECT_FLOAT_EQ(f.gram[0], 12.5f);
+    EXPECT_FLOAT_EQ(f.singles[5], 2.5f);
+    EXPECT_EQ(f.ints[14], 0);
+    EXPECT_EQ(f.ints[20], 3);
+    EXPECT_EQ(f.srch, QStringLiteral("1"));
+    EXPECT_EQ(f.ints[0], 356);
+    // A code shorter than seven bytes decodes padded with blanks in the fifth-version layout.
+    std::vector<uint8_t> rec(380, 0);
+    fields::putText(rec, 1, 7, QStringLiteral("  12345"));
+    EXPECT_EQ(layouts::decodeFood5(rec).code, QStringLiteral("12345  "));
+}
+
+class Steps : public TakeoverTest
+{
+protected:
+    static void copyFileForTest(const QString& from, const QString& to)
+    {
+        ASSERT_TRUE(QFile::copy(from, to));
+    }
+    void SetUp() override
+    {
+        TakeoverTest::SetUp();
+        job.SubSetFolders(m_root, QStringLiteral("ryori/"), QStringLiteral("com/"));
+        for (const QString& f : {job.WorkRoot, job.V5Folder, job.V6Folder})
+            ASSERT_TRUE(QDir().mkpath(f));
+        job.Kind = 4;
+    }
+    QVariant v6(const QString& file, const QString& sql)
+    {
+        platform::jet::Error err;
+        auto db = platform::jet::Database::open(job.V6Folder + file, true, &err);
+        if (!db) return QVariant();
+        auto rs = db->openRecordset(sql, &err);
+        if (!rs || rs->eof()) return QVariant();
+        return rs->value(0);
+    }
+    QStringList v6Rows(const QString& file, const QString& sql)
+    {
+        platform::jet::Error err;
+        auto db = platform::jet::Database::open(job.V6Folder + file, true, &err);
+        QStringList out;
+        auto rs = db->openRecordset(sql, &err);
+        for (; rs && !rs->eof(); rs->moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs->fieldCount(); ++i) row << rs->value(i).toString();
+            out << row.join(u',');
+        }
+        return out;
+    }
+    TakeoverJob job;
+};
+
+TEST_F(Steps, UserFoodOfGroup04GetsKind8AndGroup15)
+{
+    writeOld(m_old + "shokum.dat", layouts::shokum(),
+             {foodRecord({"8", "0400100", "00", "わが家のみそ"}),
+              foodRecord({"1", "1200300", "01", "にんじん"})});
+    ASSERT_TRUE(job.FncShokuConvert(m_old));
+    platform::oldrecords::OldRecordFile convinf;
+    ASSERT_EQ(convinf.open(job.WorkRoot + "Convinf.dat", "lumo"), platform::oldrecords::Ok);
+    ASSERT_EQ(convinf.records().size(), 2u);
+    const auto key = fields::keyBuffer(QStringLiteral("38040010000"));
+    ASSERT_EQ(convinf.getEqual(1, key), platform::oldrecords::Ok);
+    EXPECT_EQ(fields::getText(convinf.record(), 11, 10), QStringLiteral("8150010000"));
+    platform::oldrecords::OldRecordFile shokum5;
+    ASSERT_EQ(shokum5.open(job.V5Folder + "shokum5.dat", "lumo"), platform::oldrecords::Ok);
+    ASSERT_EQ(shokum5.records().size(), 2u);
+    ASSERT_EQ(shokum5.getEqual(0, fields::keyBuffer("8150010000")), platform::oldrecords::Ok);
+    EXPECT_EQ(fields::getText(shokum5.record(), 10, 30), QStringLiteral("わが家のみそ"));
+    // The older system food no list carries over came over as the family's own, group 06.
+    EXPECT_EQ(shokum5.getEqual(0, fields::keyBuffer("8060030001")), platform::oldrecords::Ok);
+    EXPECT_TRUE(job.LogLines.join(" ").contains(QStringLiteral("にんじん")));
+}
+
+TEST_F(Steps, Kind8FoodsGetNewCodesAndConversionRows)
+{
+    job.FlgShoku = 1;
+    std::vector<std::vector<uint8_t>> foods;
+    for (const char* code : {"0800001", "0800002", "1200003"}) {
+        auto r = foodRecord({"8", code, "00", QStringLiteral("食品%1").arg(code)});
+        layouts::FoodRec f = layouts::decodeFood5(r);  // fifth-version layout from here on
+        f = layouts::convOldFood(r);
+        std::vector<uint8_t> rec(380, 0);
+        layouts::encodeFood5(f, rec, true);
+        foods.push_back(rec);
+    }
+    writeOld(job.V5Folder + "Shokum5.dat", layouts::shokum5(), foods);
+    writeOld(job.V5Folder + "Code5.dat", layouts::code5(), {});
+    QString f = job.V5Folder;
+    job.SubShoku6Convert(f);
+    EXPECT_EQ(
+        v6Rows(
+            "Shoku.mdb",
+            "SELECT ShKubun, ShCd, ShKeijyoCd FROM S_食品マスタ WHERE ShKubun=101 ORDER BY ShCd"),
+        (QStringList{"101,0800100,0", "101,0800200,0", "101,1200300,0"}));
+    EXPECT_EQ(v6Rows("変換.mdb", "SELECT * FROM ユーザー変換 ORDER BY ShCd2"),
+              (QStringList{"8,0800001,0,101,0800100,0", "8,0800002,0,101,0800200,0",
+                           "8,1200003,0,101,1200300,0"}));
+    EXPECT_EQ(v6("Shoku.mdb", "SELECT COUNT(*) FROM S_栄養成分値 WHERE ShKubun=101").toInt(), 15);
+}
+
+TEST_F(Steps, StandardsOfTheFourthVersionInFifthVersionUnits)
+{
+    OldInstall d;
+    d.persons = {{3, "父", 300, 400}, {4, "母", 301, 420}};
+    writeOld(m_old + "kijun.dat", layouts::kijun(), {});
+    writeVersion4(m_old, d);
+    ASSERT_TRUE(job.FncKijun5Update(m_old));
+    platform::oldrecords::OldRecordFile kijun;
+    ASSERT_EQ(kijun.open(job.V5Folder + "kijun5.dat", "lumo"), platform::oldrecords::Ok);
+    ASSERT_EQ(kijun.records().size(), 2u);
+    EXPECT_EQ(fields::getI16(kijun.records()[0], 39 + 36), 100);  // 99.9
+    EXPECT_EQ(fields::getI16(kijun.records()[0], 39 + 40), 10);
+    EXPECT_EQ(fields::getI16(kijun.records()[1], 39 + 36), 100);  // 100.233
+    EXPECT_EQ(fields::getI16(kijun.records()[1], 39 + 40), 10);   // 10.5 to even
+    EXPECT_EQ(fields::getI16(kijun.records()[0], 39), 2000);      // the others unchanged
+}
+
+TEST_F(Steps, MethodLinesAreCutAt400BytesAndNumberedInTurn)
+{
+    job.FlgRyori = 1;
+    const QString rd = job.V5Folder + "rd03/";
+    ASSERT_TRUE(QDir().mkpath(rd));
+    auto head = [](size_t length, const char* line) {
+        std::vector<uint8_t> r(length, 0);
+        fields::putText(r, 0, 2, "03");
+        fields::putText(r, 2, 6, "000007");
+        fields::putText(r, 8, 2, line);
+        return r;
+    };
+    auto m = head(192, "00");
+    fields::putText(m, 16, 60, QString(40, QChar(u'あ')));  // 80 bytes, cut to 56
+    writeOld(rd + "Ryorim5.dat", layouts::ryorim(), {m});
+    writeOld(rd + "Rzai5.dat", layouts::rzai(), {});
+    writeOld(rd + "Ryokey5.dat", layouts::ryokey(), {});
+    writeOld(rd + "Rmemo5.dat", layouts::lines(), {});
+    writeOld(rd + "Rphoto5.dat", layouts::lines(), {});
+    auto line = [&](const char* n, const QString& t) {
+        std::vector<uint8_t> r(1010, 0);
+        auto h = head(10, n);
+        std::copy(h.begin(), h.end(), r.begin());
+        const QByteArray b = platform::text::toCp932(t);
+        std::copy(b.begin(), b.end(), r.begin() + 10);
+        r.resize(10 + size_t(b.size()));
+        return r;
+    };
+    writeOld(rd + "Rhouhou5.dat", layouts::lines(),
+             {line("01", QString(300, QChar(u'い'))), line("02", QStringLiteral("盛り付ける")),
+              line("03", QString())});
+    QString f = job.V5Folder;
+    job.SubRyoriConvert(f);
+    const QStringList rows =
+        v6Rows("Ryori.mdb",
+               "SELECT RyHouHouNo, RyHouHou FROM R_料理作り方 WHERE RyCd=7 ORDER BY RyHouHouNo");
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(platform::text::cp932Length(rows[0].section(u',', 1)), 400);
+    EXPECT_EQ(platform::text::cp932Length(rows[1].section(u',', 1)), 200);
+    EXPECT_EQ(rows[2], QStringLiteral("3,盛り付ける"));
+    EXPECT_EQ(rows[3], QStringLiteral("4, "));
+    EXPECT_EQ(rows[0].section(u',', 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(rows[1].section(u',', 0, 0), QStringLiteral("2"));
+    EXPECT_EQ(platform::text::cp932Length(
+                  v6("Ryori.mdb", "SELECT RyNm FROM R_料理マスタ WHERE RyCd=7").toString()),
+              56);
+}
+
+TEST_F(Steps, SnackMealsFollowTheDaysMeal4Rows)
+{
+    job.FlgKondt = 1;
+    std::vector<std::vector<uint8_t>> rows;
+    int n = 0;
+    for (const char* meal : {"1", "4", "4", "6", "7"}) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 6, "000001");
+        fields::putText(r, 6, 8, "20040301");
+        fields::putText(r, 14, 3, QStringLiteral("%1").arg(++n, 3, 10, QChar(u'0')));
+        fields::putText(r, 19, 1, meal);
+        fields::putText(r, 20, 1, "1");
+        fields::putText(r, 21, 9, "010010000");
+        fields::putF32(r, 30, 1.f);
+        rows.push_back(r);
+    }
+    writeOld(job.V5Folder + "kondt5.dat", layouts::kondt5(), rows);
+    QString f = job.V5Folder;
+    ASSERT_TRUE(job.FncKondt6Convert(f));
+    EXPECT_EQ(
+        v6Rows(
+            "Kondt.mdb",
+            "SELECT KoKubun, KoSeqNo FROM K_献立材料 WHERE KoGroupCd=1 ORDER BY KoKubun, KoSeqNo"),
+        (QStringList{"1,0", "4,0", "4,1", "4,2", "4,3"}));
+}
+
+// Conversion tables put in the templates later work as they say: an older system food listed
+// in "Convinf2.dat" with a record of type "2" comes over under its new key, with its own
+// names and the values of the fifth-version food of that key.
+TEST_F(Steps, ConversionRecordsCarryOlderSystemFoods)
+{
+    std::vector<uint8_t> listed(16, 0);
+    fields::putText(listed, 0, 1, "0");
+    fields::putText(listed, 1, 1, "1");
+    fields::putText(listed, 2, 7, "0100100");
+    fields::putText(listed, 9, 2, "00");
+    writeOld(job.CnvFolder + "Convinf2.dat", layouts::convinf2(), {listed});
+    std::vector<uint8_t> conv(32, 0);
+    fields::putText(conv, 0, 1, "2");
+    fields::putText(conv, 1, 1, "1");
+    fields::putText(conv, 2, 7, "0100100");
+    fields::putText(conv, 9, 2, "00");
+    fields::putText(conv, 11, 1, "1");
+    fields::putText(conv, 12, 7, "01088");
+    fields::putText(conv, 19, 2, "00");
+    writeOld(job.CnvFolder + "Convinf.dat", layouts::convinf(), {conv});
+    std::vector<uint8_t> fifth(380, 0);
+    layouts::FoodRec f = layouts::clearFood();
+    f.kind = "1";
+    f.code = "01088  ";
+    f.name1 = QStringLiteral("めし");
+    f.snm = QStringLiteral("ごはん");
+    f.ints[0] = 156;
+    layouts::encodeFood5(f, fifth, true);
+    writeOld(job.CnvFolder + "Shokum5.org", layouts::shokum5(), {fifth});
+    writeOld(m_old + "shokum.dat", layouts::shokum(),
+             {foodRecord({"1", "0100100", "00", "こめ", 356})});
+    ASSERT_TRUE(job.FncShokuConvert(m_old));
+    platform::oldrecords::OldRecordFile shokum5;
+    ASSERT_EQ(shokum5.open(job.V5Folder + "shokum5.dat", "lumo"), platform::oldrecords::Ok);
+    ASSERT_EQ(shokum5.records().size(), 1u);
+    const layouts::FoodRec got = layouts::decodeFood5(shokum5.records()[0]);
+    EXPECT_EQ(got.code, QStringLiteral("01088  "));
+    EXPECT_EQ(got.name1, QStringLiteral("こめ"));
+    EXPECT_EQ(got.snm, QStringLiteral("ごはん"));
+    EXPECT_EQ(got.ints[0], 156);
+    EXPECT_TRUE(job.LogLines.isEmpty()) << job.LogLines.join(" ").toStdString();
+}
+
+// A fifth-version system food the delivered tables lack comes over as the family's own; one
+// they hold is left to them.
+TEST_F(Steps, FifthVersionSystemFoodsTheTablesLack)
+{
+    job.Kind = 5;
+    exec(m_root + "Def/Ryodef/", "Shoku.mdb",
+         "INSERT INTO S_食品マスタ "
+         "VALUES(1,'01088',0,'めし','','','','','','',2020,20201225,0,0,0,0,0)");
+    std::vector<std::vector<uint8_t>> foods;
+    for (const char* code : {"01088", "99999"}) {
+        layouts::FoodRec f = layouts::clearFood();
+        f.kind = "1";
+        f.code = layouts::code7(code);
+        f.name1 = QStringLiteral("食品%1").arg(code);
+        f.update = "20030101";
+        std::vector<uint8_t> r(380, 0);
+        layouts::encodeFood5(f, r, true);
+        foods.push_back(r);
+    }
+    writeOld(job.V5Folder + "Shokum5.dat", layouts::shokum5(), foods);
+    writeOld(job.V5Folder + "Code5.dat", layouts::code5(), {});
+    QString folder = job.V5Folder;
+    job.SubShoku6Convert(folder);
+    EXPECT_EQ(
+        v6Rows("Shoku.mdb", "SELECT ShKubun, ShCd, ShNm1 FROM S_食品マスタ ORDER BY ShKubun"),
+        (QStringList{QStringLiteral("1,01088,めし"), QStringLiteral("101,9900100,食品99999")}));
+    EXPECT_EQ(v6Rows("変換.mdb", "SELECT * FROM ユーザー変換"),
+              QStringList{"1,99999,0,101,9900100,0"});
+    EXPECT_TRUE(job.LogLines.join(" ").contains(QStringLiteral("食品99999")));
+}
+
+// The recommended menus of the template stay unless the source has some.
+TEST_F(Steps, RecommendedMenusReplacedOnlyWhenTheSourceHasSome)
+{
+    job.FlgKondt = 1;
+    copyFileForTest(m_root + "Def/Ryodef/Kondt.mdb", job.V6Folder + "Kondt.mdb");
+    exec(job.V6Folder, "Kondt.mdb", "INSERT INTO K_おすすめ献立 VALUES(2,1,6,0,0,5,0,'旬の献立')");
+    writeOld(job.V5Folder + "Kosusume5.dat", layouts::kosusume5(), {});
+    QString folder = job.V5Folder;
+    EXPECT_TRUE(job.FncKosusume6Convert(folder));
+    EXPECT_EQ(v6("Kondt.mdb", "SELECT COUNT(*) FROM K_おすすめ献立").toInt(), 1);
+    std::vector<uint8_t> title(76, 0), row(76, 0);
+    for (auto* r : {&title, &row}) {
+        fields::putText(*r, 0, 6, "000009");
+        fields::putText(*r, 6, 8, "00000000");
+        fields::putText(*r, 70, 1, "9");
+    }
+    fields::putText(title, 14, 3, "000");
+    fields::putText(title, 40, 30, QStringLiteral("秋の献立"));
+    fields::putText(row, 14, 3, "001");
+    fields::putText(row, 19, 1, "2");
+    fields::putText(row, 20, 1, "1");
+    fields::putText(row, 21, 9, "010010000");
+    writeOld(job.V5Folder + "Kosusume5.dat", layouts::kosusume5(), {title, row});
+    EXPECT_TRUE(job.FncKosusume6Convert(folder));
+    EXPECT_EQ(v6Rows("Kondt.mdb", "SELECT KoKubun, KoDate, KoTitle FROM K_おすすめ献立"),
+              QStringList{QStringLiteral("3,9,秋の献立")});
+    EXPECT_EQ(
+        v6Rows("Kondt.mdb",
+               "SELECT KoKubun, KoBunruiCd1, KoSeqNo, KoZaiShCd FROM K_献立材料 WHERE KoGroupCd=2"),
+        QStringList{QStringLiteral("2,6,1,0100100")});
+}
+
+}  // namespace
+}  // namespace recipebook::takeovertest
