@@ -470,6 +470,18 @@ TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
     type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
     type(QStringLiteral("txtTuki_0"), QStringLiteral("6"));
     type(QStringLiteral("txtHi_0"), QStringLiteral("30"));
+    // A storage place the family has not listed yet, added through its editor.
+    auto* place = get<QComboBox>(QStringLiteral("cboPlaceNm"));
+    Q_EMIT place->activated(place->count() - 1);
+    QWidget* places = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) places = w;
+    ASSERT_TRUE(places);
+    places->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("書斎の棚"));
+    QTest::mouseClick(places->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    QTest::mouseClick(places->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(place->currentText(), QStringLiteral("書斎の棚"));
     click(QStringLiteral("imgSubToolIcon_0"));
     QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"));
     ASSERT_TRUE(memo);
@@ -497,6 +509,9 @@ TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
     cc::basCard::SubCardDisp(1);
     EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("また開く本"));
     EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("太郎"));
+    EXPECT_EQ(text(QStringLiteral("cboPlaceNm")), QStringLiteral("書斎の棚"));
+    EXPECT_GE(get<QComboBox>(QStringLiteral("cboPlaceNm"))->findText(QStringLiteral("書斎の棚")),
+              1);
     EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
     EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("30"));
     EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("棚の奥"));
