@@ -78,8 +78,28 @@ QLabel* skinPiece(QWidget* owner, common::DefaultSkin::Piece piece)
 
 void CardWindowBase::dressCardWindow()
 {
+    // The page turn takes one slot: back and forward are its two halves, and the icons after
+    // it close up.
+    auto* back = findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_10"));
+    auto* forward = findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_11"));
+    bool halves = false;
+    if (back && forward && forward->x() > back->x()) {
+        const int step = forward->x() - back->x();
+        const QRect slot = back->geometry();
+        for (QAbstractButton* icon : findChildren<QAbstractButton*>()) {
+            const QString name = icon->objectName();
+            if (icon == back || icon == forward || !name.startsWith(QStringLiteral("imgToolIcon")))
+                continue;
+            if (icon->x() > forward->x() - step / 2) icon->move(icon->x() - step, icon->y());
+        }
+        back->setGeometry(slot.x(), slot.y(), slot.width() / 2, slot.height());
+        forward->setGeometry(slot.x() + slot.width() / 2, slot.y(), slot.width() - slot.width() / 2,
+                             slot.height());
+        halves = true;
+    }
+
     // Tool icons, left to right, with their greyed twins.
-    int slots = 0;
+    int slots = halves ? -1 : 0;
     int left = -1;
     int top = 0;
     int right = 0;
@@ -91,7 +111,7 @@ void CardWindowBase::dressCardWindow()
         top = icon->y();
         right = std::max(right, icon->geometry().right());
         const OrbIcons::Kind kind = OrbIcons::cardToolKind(index);
-        OrbIcons::dress(icon, kind);
+        OrbIcons::dress(icon, kind, halves && (index == 10 || index == 11) ? 22 : 32);
         if (auto* twin =
                 findChild<QAbstractButton*>(QStringLiteral("imgToolIconF_%1").arg(index))) {
             OrbIcons::dress(twin, kind);

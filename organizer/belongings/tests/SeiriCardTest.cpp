@@ -589,6 +589,16 @@ TEST_F(Belongings, TheToolBarIconsStripAndBalloonAreDrawn)
                       .toImage());
     }
     EXPECT_FALSE(get<QPushButton>(QStringLiteral("imgSubToolIcon_0"))->icon().isNull());
+    // Back and forward are the two halves of one slot, between print and the list.
+    const QRect print = get<QPushButton>(QStringLiteral("imgToolIcon_4"))->geometry();
+    const QRect back = get<QPushButton>(QStringLiteral("imgToolIcon_10"))->geometry();
+    const QRect forward = get<QPushButton>(QStringLiteral("imgToolIcon_11"))->geometry();
+    const QRect list = get<QPushButton>(QStringLiteral("imgToolIcon_5"))->geometry();
+    const int step = list.x() - back.x();
+    EXPECT_EQ(back.x() - print.x(), step);
+    EXPECT_EQ(forward.x(), back.x() + back.width());
+    EXPECT_EQ(back.width() + forward.width(), print.width());
+    EXPECT_EQ(get<QPushButton>(QStringLiteral("imgToolIcon_7"))->x() - list.x(), 2 * step);
     // The strip behind the icons is painted from the skin.
     const QImage strip =
         common::SkinCanvas::layer(get<QWidget>(QStringLiteral("picTool"))).toImage();
@@ -609,10 +619,10 @@ TEST_F(Belongings, TheToolBarIconsStripAndBalloonAreDrawn)
     const QString folder = m_root + QStringLiteral("Def/Picture/Card/");
     QDir().mkpath(folder);
     ASSERT_TRUE(OrbIcons::cardPage().save(folder + QStringLiteral("CardSeir.bmp"), "BMP"));
-    auto* back = get<QLabel>(QStringLiteral("imgPageBack"));
-    common::basLoadPic::SubLoadPic(back, QStringLiteral("Def/Picture/Card/"),
+    auto* page = get<QLabel>(QStringLiteral("imgPageBack"));
+    common::basLoadPic::SubLoadPic(page, QStringLiteral("Def/Picture/Card/"),
                                    QStringLiteral("CardSeir.bmp"));
-    EXPECT_FALSE(back->pixmap().isNull());
+    EXPECT_FALSE(page->pixmap().isNull());
 }
 
 TEST_F(Belongings, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
