@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -10,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/basFrmDisp.h"
 
 namespace organizer::OrbIcons {
 
@@ -442,6 +446,28 @@ QPixmap kindIcon(int16_t kind, const QString& title, int size)
     }
     p.end();
     return pixmap;
+}
+
+void paintToolStrip(QWidget* strip, int slots)
+{
+    if (!strip) return;
+    namespace sk = common::DefaultSkin;
+    const sk::Piece kinds[5] = {sk::Piece::ToolLeft, sk::Piece::ToolSlot, sk::Piece::ToolSeparator,
+                                sk::Piece::ToolFill, sk::Piece::ToolRight};
+    QLabel* pieces[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("imgToolBase_%1").arg(i);
+        pieces[i] = strip->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+        if (pieces[i]) continue;
+        pieces[i] = new QLabel(strip);
+        pieces[i]->setObjectName(name);
+        pieces[i]->setPixmap(sk::piece(kinds[i]));
+        pieces[i]->resize(pieces[i]->pixmap().size());
+        pieces[i]->hide();
+    }
+    common::basFrmDisp::SubDrawToolBar(strip, pieces[0], pieces[1], pieces[2], pieces[3], pieces[4],
+                                       int16_t(slots));
+    strip->update();
 }
 
 QPixmap balloon(int width, int height)

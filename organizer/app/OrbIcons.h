@@ -59,6 +59,9 @@ QPixmap sortMark(bool ascending);
 // The icon of a kind tab: a drawing for each belongings kind, otherwise a badge in the box's
 // colour with the first character of the kind's name.
 QPixmap kindIcon(int16_t kind, const QString& title, int size = 24);
+// Paints the tool-bar strip (a picture box) from the suite's skin: its left end, one slot per
+// icon, the fill to its right end. The skin pieces are kept as hidden children of the strip.
+void paintToolStrip(QWidget* strip, int slots);
 // The memo balloon behind the memo's first lines.
 QPixmap balloon(int width, int height);
 // The background of a card page: a light sheet with a ruled frame.

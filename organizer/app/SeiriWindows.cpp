@@ -28,10 +28,8 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
-#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbIcons.h"
 #include "organizer/data/basMDBIoOrb.h"
@@ -64,15 +62,6 @@ protected:
 private:
     std::function<void(QEvent::Type)> m_onEvent;
 };
-
-QLabel* skinPiece(QWidget* owner, common::DefaultSkin::Piece piece)
-{
-    auto* label = new QLabel(owner);
-    label->setPixmap(common::DefaultSkin::piece(piece));
-    label->resize(label->pixmap().size());
-    label->hide();
-    return label;
-}
 
 }  // namespace
 
@@ -130,16 +119,7 @@ void CardWindowBase::dressCardWindow()
         strip->setGeometry(std::max(0, left - 34), std::max(0, top - 4),
                            std::max({right + 40, width(), 800}), 48 + 8);
         strip->lower();
-        namespace sk = common::DefaultSkin;
-        QLabel* pieces[5] = {
-            skinPiece(strip, sk::Piece::ToolLeft), skinPiece(strip, sk::Piece::ToolSlot),
-            skinPiece(strip, sk::Piece::ToolSeparator), skinPiece(strip, sk::Piece::ToolFill),
-            skinPiece(strip, sk::Piece::ToolRight)};
-        const auto paint = [strip, pieces, slots](QEvent::Type) {
-            common::basFrmDisp::SubDrawToolBar(strip, pieces[0], pieces[1], pieces[2], pieces[3],
-                                               pieces[4], int16_t(slots));
-            strip->update();
-        };
+        const auto paint = [strip, slots](QEvent::Type) { OrbIcons::paintToolStrip(strip, slots); };
         paint(QEvent::Resize);
         strip->installEventFilter(new Follower(strip, paint));
     }

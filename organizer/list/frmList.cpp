@@ -25,6 +25,7 @@
 #include "common/cards/basStart.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmPassword.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -139,12 +140,10 @@ void frmList::buildControls()
         ImgMainTabIcon[size_t(i)] = b;
     }
 
-    picTool = new QWidget(this);
+    picTool = new common::PictureBox(this);
     picTool->setObjectName(QStringLiteral("picTool"));
-    picTool->setAutoFillBackground(true);
     QPalette white = picTool->palette();
     white.setColor(QPalette::Window, Qt::white);
-    picTool->setPalette(white);
     const char* const tips[11] = {"検索", "印刷", "設定", "カード表示", "ヘルプ", "終了",
                                   "",     "",     "",     "グラフ表示", "設定"};
     for (int i = 0; i < 11; ++i) {
@@ -370,8 +369,8 @@ void frmList::layoutGrid()
     menuBar->setGeometry(0, 0, width(), menuH);
     picMainTab->setGeometry(0, menuH, 1440 / kTw, height() - menuH);
     picTool->setGeometry(1440 / kTw, menuH, width() - 1440 / kTw, 960 / kTw);
-    for (int k = 0; k < 7; ++k)
-        lblSubTabNm[size_t(k)]->move((1500 + 1440 * k) / kTw, menuH + 1125 / kTw);
+    OrbIcons::paintToolStrip(picTool, m_toolSlotCount);
+    for (int16_t k = 0; k < 7; ++k) placeSubTab(k);
     const int kekkaH = 390 / kTw;
     const int gridLeft = 1575 / kTw;
     grid2->setGeometry(gridLeft, menuH + 2340 / kTw, 0, 300 / kTw);
@@ -524,10 +523,16 @@ void frmList::markSubTab(int16_t tab, bool selected)
 {
     if (tab < 0 || tab > 6) return;
     lblSubTabNm[size_t(tab)]->setChecked(selected);
-    // The chosen tab stands a little higher than the others.
+    placeSubTab(tab);
+}
+
+// The chosen tab stands a little higher than the others, below the menu bar.
+void frmList::placeSubTab(int16_t tab)
+{
     QPushButton* b = lblSubTabNm[size_t(tab)];
-    const float top = common::basFrmDisp::FncTabIconTop(selected ? 1 : 0, 1125);
-    b->setGeometry(tw(1500 + 1440 * tab, int(top), 1440, 630));
+    const float top = common::basFrmDisp::FncTabIconTop(b->isChecked() ? 1 : 0, 1125);
+    const QRect place = tw(1500 + 1440 * tab, int(top), 1440, 630);
+    b->setGeometry(place.translated(0, menuBar->sizeHint().height()));
 }
 
 void frmList::SubMainTabClick(int16_t index)
@@ -635,6 +640,7 @@ void frmList::SubToolIconPlace()
         ++n;
     }
     m_toolSlotCount = n;
+    OrbIcons::paintToolStrip(picTool, m_toolSlotCount);
 }
 
 void frmList::onToolIcon(int index)

@@ -88,6 +88,7 @@ private:
     bool FncKinkoPassCheck();
     void SubSubTabDisp();
     void markSubTab(int16_t tab, bool selected);
+    void placeSubTab(int16_t tab);
     void SubToolIconPlace();
     void SubSearchStateDisp(int mode);
     void SubUrlButtonPlace();

@@ -25,6 +25,7 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmSyurui.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/clsSeiri.h"
@@ -822,6 +823,14 @@ TEST_F(ListWindow, TheToolBarBoxesAndKindTabsShowDrawnPictures)
         EXPECT_FALSE(box->icon().isNull()) << i;
         EXPECT_FALSE(box->text().isEmpty()) << i;  // the box name stays under its picture
     }
+    // The chosen tab stands a little higher than the others, under the tool bar.
+    auto* chosen = list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm0"));
+    auto* other = list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm1"));
+    EXPECT_LT(chosen->y(), other->y());
+    EXPECT_GE(chosen->y(),
+              list->findChild<QWidget*>(QStringLiteral("picTool"))->geometry().bottom());
+    list->resize(list->width() + 40, list->height());
+    EXPECT_LT(chosen->y(), other->y());  // also after the window was resized
     // Each belongings kind has its own tab picture.
     QList<QImage> tabs;
     for (int k = 0; k < 6; ++k) {
@@ -836,6 +845,11 @@ TEST_F(ListWindow, TheToolBarBoxesAndKindTabsShowDrawnPictures)
                                   .pixmap(18, 18)
                                   .toImage();
     EXPECT_FALSE(deleteIcon.isNull());
+    // The strip behind the icons is painted from the skin.
+    const QImage strip =
+        common::SkinCanvas::layer(list->findChild<QWidget*>(QStringLiteral("picTool"))).toImage();
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_GT(strip.pixelColor(40, 20).alpha(), 0);
     list->grab().save(platform::testing::artifactFolder() + "orglist-pictures.png");
 }
 
