@@ -167,3 +167,104 @@ QImage FncGetSealPicture(const QString& comFolder, int16_t sealCd)
 }
 
 }  // namespace dailylog::basMDBFamily
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "common/text/basApi.h"
+
+namespace dailylog::basApi2 {
+namespace {
+
+// Watches one box for the focus: on getting it the input method is set, on losing it the
+// caret may go home.
+class FocusWatch : public QObject
+{
+public:
+    FocusWatch(QWidget* box, int16_t open, bool ime, bool home)
+        : QObject(box), m_open(open), m_ime(ime), m_home(home)
+    {
+    }
+    void set(int16_t open, bool ime, bool home)
+    {
+        if (ime) {
+            m_open = open;
+            m_ime = true;
+        }
+        m_home = m_home || home;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn && m_ime) common::basApi::SubImeMode(box, m_open);
+        if (event->type() == QEvent::FocusOut && m_home) {
+            if (auto* line = qobject_cast<QLineEdit*>(box)) line->setCursorPosition(0);
+            if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+                QTextCursor c = text->textCursor();
+                c.movePosition(QTextCursor::Start);
+                text->setTextCursor(c);
+            }
+        }
+        return false;
+    }
+
+private:
+    int16_t m_open = 0;
+    bool m_ime = false;
+    bool m_home = false;
+};
+
+void watch(QWidget* box, int16_t open, bool ime, bool home)
+{
+    if (!box) return;
+    for (QObject* child : box->children())
+        if (auto* w = dynamic_cast<FocusWatch*>(child)) {
+            w->set(open, ime, home);
+            return;
+        }
+    box->installEventFilter(new FocusWatch(box, open, ime, home));
+}
+
+}  // namespace
+
+void SubImeOnFocus(QWidget* box, int16_t open) { watch(box, open, true, false); }
+
+void SubCaretHomeOnBlur(QWidget* box) { watch(box, 0, false, true); }
+
+}  // namespace dailylog::basApi2
+
+#include <QColor>
+
+namespace dailylog::basOrb {
+
+QPixmap FncRowStripPicture(bool active, const QColor& back)
+{
+    QPixmap pm(349, 32);
+    pm.fill(active ? QColor(255, 255, 192) : back);
+    QPainter p(&pm);
+    // The sunken edge: dark along the top and left, light along the bottom and right.
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, 0, 348, 0);
+    p.drawLine(0, 0, 0, 31);
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(1, 1, 347, 1);
+    p.drawLine(1, 1, 1, 30);
+    p.setPen(Qt::white);
+    p.drawLine(0, 31, 348, 31);
+    p.drawLine(348, 0, 348, 31);
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(1, 30, 347, 30);
+    p.drawLine(347, 1, 347, 30);
+    if (active) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(160, 0, 0));
+        p.setBrush(QColor(230, 0, 0));
+        p.drawEllipse(QPointF(9.5, 16), 4, 4);
+    }
+    return pm;
+}
+
+}  // namespace dailylog::basOrb

@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <cstdint>
 
+class QColor;
 class QComboBox;
 class QImage;
 class QLineEdit;
+class QPixmap;
 class QWidget;
 
 // Small helpers that the daily log's views share.
@@ -34,6 +36,13 @@ void SubDrawTabBar(int16_t start, int16_t count, QWidget* window, const QStringL
 }  // namespace dailylog::basOrb
 
 namespace dailylog::basOrb {
+// The strip behind a date row of the period dialogs, 349 x 32 dots with a sunken edge: the
+// active row light yellow with a red dot at its left end, the other row in the dialog's back
+// colour without the dot.
+QPixmap FncRowStripPicture(bool active, const QColor& back);
+}  // namespace dailylog::basOrb
+
+namespace dailylog::basOrb {
 // The health view's check-up records: StoredFlg and ChgFlg as given.
 void SetKenkouSelection(int16_t stored, int16_t changed);
 // No record: ChgFlg, StoredFlg, RecSeqCd 0 and no picture.
@@ -44,6 +53,14 @@ namespace dailylog::basMoji {
 // The box takes digits only.
 void SubSetNumberOnly(QLineEdit* box);
 }  // namespace dailylog::basMoji
+
+namespace dailylog::basApi2 {
+// Each time the box gets the focus its input method is switched on (open non-zero, Japanese
+// text) or off (0, digits and letters), as the daily log's entry boxes do.
+void SubImeOnFocus(QWidget* box, int16_t open);
+// On losing the focus the box's caret goes back to the start of its text.
+void SubCaretHomeOnBlur(QWidget* box);
+}  // namespace dailylog::basApi2
 
 namespace dailylog::basMDBFamily {
 // The picture of a family seal (common folder + "FamBmp/" + the name 家族シール keeps for the

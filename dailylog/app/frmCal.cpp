@@ -99,6 +99,8 @@ private:
     frmCal* m_owner;
 };
 
+QDate frmCal::Today() { return today(); }
+
 void frmCal::SetToday(const QDate& d)
 {
     if (d.isValid())

@@ -33,6 +33,8 @@ public:
     void ProDispMonth(const QString& ym);
     // Today's date; tests inject a fixed day. Empty: the system date.
     static void SetToday(const QDate& today);
+    // The day the daily log's date windows take as today.
+    static QDate Today();
 
     int shownYear() const { return m_year; }
     int shownMonth() const { return m_month; }

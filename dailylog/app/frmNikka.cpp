@@ -15,11 +15,14 @@
 #include "common/cards/frmPassword.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
+#include "dailylog/app/NikkaTabPictures.h"
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
@@ -70,34 +73,48 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    picMainTab = new QWidget(central);
+    auto* column = new common::PictureBox(central);
+    column->setBackColor(QColor(152, 215, 254));
+    picMainTab = column;
     picMainTab->setObjectName(QStringLiteral("picMainTab"));
     picMainTab->setFixedWidth(px(1440));
-    picMainTab->setAutoFillBackground(true);
-    picMainTab->setPalette(QPalette(QColor(152, 215, 254)));
     picMainTab->installEventFilter(this);
+    const double tx = common::basFrmDisp::TwipsPerPixelX();
+    const double ty = common::basFrmDisp::TwipsPerPixelY();
     imgTopic = new QLabel(picMainTab);
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
     imgTopic->setGeometry(0, 0, px(1260), px(960));
+    imgTopic->setPixmap(NikkaTabPictures::FncTopicPicture(tx, ty));
+    // The column's background below the tabs: the skin's filler and its bottom piece.
+    const common::DefaultSkin::Piece pieces[2] = {common::DefaultSkin::Piece::TabTile,
+                                                  common::DefaultSkin::Piece::TabBottom};
     for (int i = 0; i < 2; ++i) {
         imgMainTab2[size_t(i)] = new QLabel(picMainTab);
         imgMainTab2[size_t(i)]->setObjectName(QStringLiteral("imgMainTab2_%1").arg(i));
-        imgMainTab2[size_t(i)]->hide();
+        const QPixmap piece = common::DefaultSkin::piece(pieces[i]);
+        imgMainTab2[size_t(i)]->setPixmap(piece);
+        imgMainTab2[size_t(i)]->resize(piece.size());
+        imgMainTab2[size_t(i)]->setVisible(i == 1);
     }
     SubSetTabTable();
     for (int i = 0; i < 6; ++i) {
         auto* pic = new QLabel(picMainTab);
         pic->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
         pic->setGeometry(0, px(960), px(1440), px(5715));
+        pic->setPixmap(NikkaTabPictures::FncColumnPicture(i, tx, ty));
         pic->hide();
         pic->installEventFilter(this);
         imgMainTab1[size_t(i)] = pic;
     }
     for (int i = 0; i < 6; ++i) {
-        auto* icon = new QLabel(nikka().TabTable[size_t(i)].TabNm, picMainTab);
+        const QString name = nikka().TabTable[size_t(i)].TabNm;
+        auto* icon = new QLabel(picMainTab);
         icon->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
         icon->setAlignment(Qt::AlignCenter);
         icon->setGeometry(px(360), px(kIconTops[i]), px(840), px(750));
+        icon->setPixmap(NikkaTabPictures::FncTabIcon(i, name, tx, ty));
+        icon->setToolTip(name);
+        icon->setAccessibleName(name);
         icon->installEventFilter(this);
         ImgMainTabIcon[size_t(i)] = icon;
     }
@@ -427,6 +444,12 @@ void frmNikka::resizeEvent(QResizeEvent* event)
 
 bool frmNikka::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == picMainTab && event->type() == QEvent::Resize) {
+        common::basFrmDisp::SubDrawMainTabBase(
+            picMainTab, int16_t(common::basFrmDisp::ControlHeight(imgMainTab1[0])), imgMainTab2[0],
+            imgMainTab2[1]);
+        picMainTab->update();
+    }
     if (watched == m_kojinWindow &&
         (event->type() == QEvent::Close || event->type() == QEvent::Hide))
         m_kojin = -1;

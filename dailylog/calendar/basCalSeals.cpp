@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "common/text/basApi.h"
+
 namespace dailylog::basCalSeals {
 
 namespace {
@@ -138,7 +140,17 @@ bool FncDrawStandardSeals(const QString& folder)
     bool ok = true;
     for (int n = 1; n <= 36; ++n) ok = sticker(n).save(folder + sealName(n), "BMP") && ok;
     for (int n = 1; n <= 6; ++n) ok = weather(n).save(folder + tenkiName(n), "BMP") && ok;
-    return ok;
+    // The folder's settings file names the standard pictures and their counts; the take-over
+    // copies it with the pictures and gives it the older weather count.
+    const QString ini = folder + QStringLiteral("OrbCal.ini");
+    const QString section = QStringLiteral("ｶﾚﾝﾀﾞｰ");
+    for (int n = 1; n <= 36; ++n)
+        common::basApi::SubWriteIni(section, QStringLiteral("ｼｰﾙ%1").arg(n), sealName(n), ini);
+    common::basApi::SubWriteIni(section, QStringLiteral("ｼｰﾙ数"), QStringLiteral("36"), ini);
+    for (int n = 1; n <= 6; ++n)
+        common::basApi::SubWriteIni(section, QStringLiteral("天気%1").arg(n), tenkiName(n), ini);
+    common::basApi::SubWriteIni(section, QStringLiteral("天気数"), QStringLiteral("6"), ini);
+    return ok && QFile::exists(ini);
 }
 
 void SubCopyMissingSeals(const QString& templateFolder, const QString& sealFolder)

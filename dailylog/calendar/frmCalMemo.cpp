@@ -6,16 +6,23 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/calendar/basCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
@@ -25,6 +32,27 @@
 namespace dailylog {
 
 namespace {
+
+const QString kPlace = QStringLiteral("CalMemo");
+
+int twipsX(double t) { return int(t / common::basFrmDisp::TwipsPerPixelX()); }
+int twipsY(double t) { return int(t / common::basFrmDisp::TwipsPerPixelY()); }
+
+// The first page's tab: a small memo pad, 19 x 19.
+QPixmap FncMemoPicture()
+{
+    QPixmap pm(19, 19);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(60, 60, 90));
+    p.setBrush(QColor(255, 250, 210));
+    p.drawRect(3, 2, 12, 15);
+    p.setPen(QColor(220, 70, 70));
+    p.drawLine(3, 4, 15, 4);
+    p.setPen(QColor(140, 140, 160));
+    for (int y = 8; y <= 14; y += 3) p.drawLine(5, y, 13, y);
+    return pm;
+}
 
 int32_t ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 
@@ -66,14 +94,20 @@ frmCalMemo::frmCalMemo(QWidget* parent) : QDialog(parent)
     lists->addWidget(lstKinenbi, 1, 1);
     left->addLayout(lists);
     auto* tabs = new QHBoxLayout;
+    tabs->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        picTab[size_t(i)] = new QPushButton(QStringLiteral("     ﾍﾟｰｼﾞ"), this);
-        picTab[size_t(i)]->setObjectName(QStringLiteral("picTab_%1").arg(i));
-        picTab[size_t(i)]->setCheckable(true);
-        picTab[size_t(i)]->setAutoDefault(false);
-        connect(picTab[size_t(i)], &QPushButton::clicked, this, [this, i] { tabClicked(i); });
-        tabs->addWidget(picTab[size_t(i)]);
+        QLabel* tab = new QLabel(this);
+        tab->setObjectName(QStringLiteral("picTab_%1").arg(i));
+        tab->setFixedSize(twipsX(1000), twipsY(420) + 1);
+        QPalette pal = tab->palette();
+        pal.setColor(QPalette::Window, palette().color(QPalette::Window));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        tab->setPalette(pal);
+        tab->installEventFilter(this);
+        picTab[size_t(i)] = tab;
+        tabs->addWidget(tab);
     }
+    tabs->addStretch();
     left->addLayout(tabs);
     ChkYotei = new QCheckBox(QStringLiteral("予定一覧に表示"), this);
     ChkYotei->setObjectName(QStringLiteral("ChkYotei"));
@@ -154,6 +188,11 @@ frmCalMemo::frmCalMemo(QWidget* parent) : QDialog(parent)
         }
     });
     connect(Chk, &QCheckBox::clicked, this, &frmCalMemo::chkClicked);
+    // Memos are Japanese text; leaving a memo shows it from its start again.
+    for (QPlainTextEdit* memo : {txtMemo, txtMemo2}) {
+        basApi2::SubImeOnFocus(memo, -1);
+        basApi2::SubCaretHomeOnBlur(memo);
+    }
     NikkaDialogs().Add(this);
     m_day = QDate::currentDate();
 }
@@ -182,7 +221,8 @@ void frmCalMemo::DrawDate(const QDate& date)
 void frmCalMemo::showDay()
 {
     lblHi->setText(dayText(m_day));
-    for (int i = 0; i < 4; ++i) picTab[size_t(i)]->setChecked(i == m_page - 1);
+    basOrb::SubDrawTabBar(0, 4, this, QStringList(4, QStringLiteral("     ﾍﾟｰｼﾞ")), 420,
+                          int16_t(m_page - 1));
     lblAdvice->setVisible(m_page == 1);
     SubDispKoyomi();
     SubReadMemo();
@@ -205,14 +245,62 @@ void frmCalMemo::SubDispKoyomi()
 void frmCalMemo::SubDrawTabSeal()
 {
     const auto& s = nikka();
-    for (int page = 2; page <= 4; ++page) {
-        QPushButton* tab = picTab[size_t(page - 1)];
-        tab->setIcon(QIcon());
-        const int16_t code = basCalMemo::FncPageSealNo(m_day, page);
-        if (code == 0) continue;
-        const QPixmap pic(basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code));
-        if (!pic.isNull()) tab->setIcon(QIcon(pic));
+    for (int page = 1; page <= 4; ++page) {
+        QLabel* tab = picTab[size_t(page - 1)];
+        QPixmap pix = tab->pixmap();
+        if (pix.isNull()) continue;
+        QPixmap picture;
+        if (page == 1) {
+            picture = FncMemoPicture();
+        } else {
+            const int16_t code = basCalMemo::FncPageSealNo(m_day, page);
+            const QString path =
+                code == 0 ? QString()
+                          : basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code);
+            if (!path.trimmed().isEmpty() && basOrb2::FncFileOpenChk(path) == 0)
+                picture = QPixmap(path);
+        }
+        QPainter p(&pix);
+        const QRect frame(twipsX(80), twipsY(80), twipsX(300), twipsY(300));
+        p.fillRect(frame.adjusted(0, 0, 1, 1), tab->palette().color(QPalette::Window));
+        if (!picture.isNull()) {
+            p.drawPixmap(QRect(twipsX(90), twipsY(90), 19, 19), picture);
+            p.setPen(Qt::black);
+            p.drawRect(frame);
+        }
+        p.end();
+        tab->setPixmap(pix);
     }
+}
+
+void frmCalMemo::SubSelectTab(int index)
+{
+    const QColor back = palette().color(QPalette::Window);
+    for (int i = 0; i < 4; ++i) {
+        QLabel* tab = picTab[size_t(i)];
+        QPixmap pix = tab->pixmap();
+        if (pix.isNull()) continue;
+        QPainter p(&pix);
+        const bool on = i == index;
+        p.setPen(on ? back : QColor(Qt::black));
+        p.drawLine(0, twipsY(400), twipsX(1000), twipsY(400));
+        p.setPen(on ? back : QColor(Qt::white));
+        p.drawLine(0, twipsY(420), twipsX(1000), twipsY(420));
+        p.end();
+        tab->setPixmap(pix);
+    }
+}
+
+bool frmCalMemo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        for (int i = 0; i < 4; ++i)
+            if (watched == picTab[size_t(i)]) {
+                tabClicked(i);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmCalMemo::SubReadMemo()
@@ -266,7 +354,7 @@ void frmCalMemo::tabClicked(int index)
     lblAdvice->setVisible(index == 0);
     saveAll();
     m_page = index + 1;
-    for (int i = 0; i < 4; ++i) picTab[size_t(i)]->setChecked(i == index);
+    SubSelectTab(index);
     txtMemo->setFocus();
     SubReadMemo();
     if (Chk->isChecked()) SubReadBefMemo();
@@ -327,6 +415,18 @@ void frmCalMemo::changeEvent(QEvent* event)
         close();
 }
 
+void frmCalMemo::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        adjustSize();
+        common::basUniChgAnsi::SubLoadFormPos(this, kPlace, 1500, 2500, 0, 0,
+                                              basIniIO::FncIniPath(1));
+    }
+    QDialog::showEvent(event);
+}
+
 void frmCalMemo::closeEvent(QCloseEvent* event)
 {
     if (m_closed) {
@@ -334,6 +434,7 @@ void frmCalMemo::closeEvent(QCloseEvent* event)
         return;
     }
     m_closed = true;
+    if (m_placed) common::basUniChgAnsi::SubSaveFormPos(this, kPlace, basIniIO::FncIniPath(1));
     hide();
     saveAll();
     basIniIO::SubSaveYearAgo(Chk->isChecked() ? 1 : 0);

@@ -37,6 +37,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SubReadMemo();
@@ -45,6 +47,8 @@ private:
     bool SubWriteBefMemo();
     void SubDispKoyomi();
     void SubDrawTabSeal();
+    // The tab edges: the page's tab joins the page, the others are closed at their foot.
+    void SubSelectTab(int index);
     void showDay();
     void tabClicked(int index);
     void move(bool forward, int unit);
@@ -54,7 +58,7 @@ private:
     QLabel* lblHi = nullptr;
     QListWidget* lstKoyomi = nullptr;
     QListWidget* lstKinenbi = nullptr;
-    std::array<QPushButton*, 4> picTab{};
+    std::array<QLabel*, 4> picTab{};
     QCheckBox* ChkYotei = nullptr;
     QPlainTextEdit* txtMemo = nullptr;
     QLabel* lblAdvice = nullptr;
@@ -70,6 +74,7 @@ private:
     int m_page = 1;
     bool m_closed = false;
     bool m_wasActive = false;
+    bool m_placed = false;
 };
 
 }  // namespace dailylog

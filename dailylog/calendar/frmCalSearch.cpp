@@ -16,6 +16,7 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/calendar/basCalSearch.h"
 
 namespace dailylog {
@@ -65,6 +66,7 @@ frmCalSearch::frmCalSearch(QWidget* parent) : QDialog(parent)
     txtMoji = new QLineEdit(cond);
     txtMoji->setObjectName(QStringLiteral("txtMoji"));
     txtMoji->setAttribute(Qt::WA_InputMethodEnabled, true);
+    basApi2::SubImeOnFocus(txtMoji, -1);
     g->addWidget(txtMoji, 3, 1, 1, 5);
     cmdEdit[1] = new QPushButton(QStringLiteral("検索開始"), cond);
     cmdEdit[1]->setObjectName(QStringLiteral("cmdEdit_1"));
@@ -97,6 +99,7 @@ frmCalSearch::frmCalSearch(QWidget* parent) : QDialog(parent)
     m_month = {today.month(), today.month()};
     SubDispKikan(0);
     SubDispKikan(1);
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }

@@ -41,6 +41,7 @@ frmCalSet::frmCalSet(QWidget* parent) : QDialog(parent)
                 w->show();
         });
     }
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }
@@ -128,6 +129,7 @@ frmCalBmpDel::frmCalBmpDel(QWidget* parent)
         row->addWidget(b);
     }
     l->addLayout(row);
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }

@@ -7,20 +7,25 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/cards/basOrbForm.h"
 #include "common/text/basSuji.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -94,6 +99,7 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(close);
     l->addLayout(bottom);
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
     SubSetGrid(1);
@@ -251,6 +257,9 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
         txtDayCount[i] = numberBox(fr, QStringLiteral("txtDayCount_%1").arg(i), 0);
         for (QLineEdit* e : {txtTuki[i], txtHi[i], txtMonth[i], txtDayCount[i]})
             e->setAlignment(Qt::AlignRight);
+        // Dates and years are typed in digits: the input method goes off with the focus.
+        for (QLineEdit* e : {txtTuki[i], txtHi[i], txtMonth[i], txtStartYear[i]})
+            basApi2::SubImeOnFocus(e, 0);
         cboWeek[i] = new QComboBox(fr);
         cboWeek[i]->setObjectName(QStringLiteral("cboWeek_%1").arg(i));
         for (const char* w : {"", "日", "月", "火", "水", "木", "金", "土"})
@@ -323,6 +332,28 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
 }
 
 frmKinen2::~frmKinen2() { NikkaDialogs().Remove(objectName()); }
+
+namespace {
+
+// The almanac day and the anniversary dialogs share one place, taken from the settings file
+// each time one opens; the border is fixed.
+void placeEntryDialog(QDialog* dlg, bool& placed)
+{
+    if (placed) return;
+    placed = true;
+    dlg->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    dlg->adjustSize();
+    common::basUniChgAnsi::SubLoadFormPos(dlg, QStringLiteral("CalReki2"), 1770, 2520, 0, 0,
+                                          basIniIO::FncIniPath(1));
+}
+
+}  // namespace
+
+void frmKinen2::showEvent(QShowEvent* event)
+{
+    placeEntryDialog(this, m_placed);
+    QDialog::showEvent(event);
+}
 
 void frmKinen2::setDayMode(int i, bool byDay)
 {
@@ -527,6 +558,7 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {txtYear, txtMonth, txtDay}) {
         connect(e, &QLineEdit::textChanged, this, [e] { common::basSuji::SubNumTextCheck(e); });
         e->setInputMethodHints(Qt::ImhDigitsOnly);
+        basApi2::SubImeOnFocus(e, 0);
     }
     txtMonth->setAlignment(Qt::AlignRight);
     txtDay->setAlignment(Qt::AlignRight);
@@ -581,6 +613,12 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
 }
 
 frmKinen3::~frmKinen3() { NikkaDialogs().Remove(objectName()); }
+
+void frmKinen3::showEvent(QShowEvent* event)
+{
+    placeEntryDialog(this, m_placed);
+    QDialog::showEvent(event);
+}
 
 void frmKinen3::setProCaRecSeqCd(int32_t key)
 {

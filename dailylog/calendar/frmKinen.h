@@ -54,6 +54,9 @@ public:
     // 1 when a button closed the dialog, 0 after its close box.
     int16_t ChangeFlag() const { return mChange; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void SubFormClear();
     void setDayMode(int i, bool byDay);
@@ -77,6 +80,7 @@ private:
     QComboBox* cboWeek[2]{};
     QPlainTextEdit* txtMemo = nullptr;
     QPushButton* cmdDelete = nullptr;
+    bool m_placed = false;
 };
 
 class frmKinen3 : public QDialog
@@ -91,6 +95,9 @@ public:
     // 1 when a button closed the dialog, 0 after its close box.
     int16_t ChangeFlag() const { return mChange; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool FncInputCheck();
     void save();
@@ -104,6 +111,7 @@ private:
     QLineEdit* txtDay = nullptr;
     QPlainTextEdit* txtMemo = nullptr;
     QPushButton* cmdDelete = nullptr;
+    bool m_placed = false;
 };
 
 }  // namespace dailylog

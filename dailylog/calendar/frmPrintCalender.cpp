@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -21,6 +24,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -145,14 +149,42 @@ frmPrintCalender::frmPrintCalender(QWidget* parent) : QDialog(parent)
         });
     }
     l->addLayout(buttons);
+    adjustSize();
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }
 
-frmPrintCalender::~frmPrintCalender()
+frmPrintCalender::~frmPrintCalender() { Form_Unload(); }
+
+void frmPrintCalender::showEvent(QShowEvent* event)
 {
+    // The application waits for the dialog from its first showing to its closing.
+    if (!m_modal && !m_unloaded) m_modal.emplace();
+    QDialog::showEvent(event);
+    common::basUniChgAnsi::SubFormEnable(objectName(), false);
+}
+
+void frmPrintCalender::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        common::basUniChgAnsi::SubFormEnable(objectName(), false);
+}
+
+void frmPrintCalender::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+void frmPrintCalender::Form_Unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
     mPrLeft = mPrTop = 0;
     NikkaDialogs().Remove(objectName());
+    common::basUniChgAnsi::SubFormEnable(objectName(), true);
+    m_modal.reset();
 }
 
 void frmPrintCalender::SubPrintRun(int index)

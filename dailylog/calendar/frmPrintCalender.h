@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "common/ui/basModalShow.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -37,7 +40,13 @@ public:
     // The buttons' work: 0 printer, 3 preview.
     void SubPrintRun(int index);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void Form_Unload();
     bool SubPrCalender(float p, float q, float r);
     // The month's days, one line each of anniversaries, almanac day and memo pieces.
     bool SubPrMemoList(int P, int B, float H, float R);
@@ -54,6 +63,8 @@ private:
     QCheckBox* Chk0[2]{};
     QCheckBox* Chk[6]{};
     QRadioButton* Opt[2]{};
+    std::optional<common::basModalShow::ModalFlagGuard> m_modal;
+    bool m_unloaded = false;
 };
 
 }  // namespace dailylog

@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/print/PrintState.h"
@@ -16,8 +19,11 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basStart.h"
+#include "dailylog/app/frmNikka.h"
 #include "dailylog/calendar/frmYoteiKikanSet.h"
 #include "dailylog/data/basIniIO.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -40,6 +46,21 @@ QString listDayText(const QDate& d)
 }
 
 }  // namespace
+
+QPixmap frmYotei::FncOkPicture()
+{
+    // "OK" in blue letters, 22 x 12 dots, on a clear ground.
+    QPixmap pm(22, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 224), 2));
+    p.drawEllipse(QRectF(2, 1.5, 7, 9));
+    p.drawLine(QPointF(13, 1), QPointF(13, 11));
+    p.drawLine(QPointF(19.5, 1), QPointF(14, 6.5));
+    p.drawLine(QPointF(15.5, 5), QPointF(20, 11));
+    return pm;
+}
 
 frmYotei::frmYotei(QWidget* parent) : QDialog(parent)
 {
@@ -111,6 +132,31 @@ frmYotei::frmYotei(QWidget* parent) : QDialog(parent)
     SubSetKikan(stored);
     mLoading = false;
     NikkaDialogs().Add(this);
+}
+
+void frmYotei::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        adjustSize();
+        // In the middle of the main window.
+        if (QWidget* main = basStart::MainForm().data()) {
+            const QRect m = main->frameGeometry();
+            move(m.left() + (m.width() - frameGeometry().width()) / 2,
+                 m.top() + (m.height() - frameGeometry().height()) / 2);
+        }
+    }
+    QDialog::showEvent(event);
+    common::basUniChgAnsi::SubFormEnable(objectName(), false);
+}
+
+void frmYotei::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // While it is in front the other windows wait for it, as a modal window's would; the
+    // period dialog and its picker stay usable because they are its own.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        common::basUniChgAnsi::SubFormEnable(objectName(), false);
 }
 
 frmYotei::~frmYotei() { NikkaDialogs().Remove(objectName()); }
@@ -185,8 +231,8 @@ void frmYotei::gridClicked()
     if (row < 1 || row > m_rows.size() || grdYotei->Col() != 2) return;
     const bool on = !m_confirmed[row - 1];
     m_confirmed[row - 1] = on;
-    grdYotei->setTextMatrix(row, 2, on ? QStringLiteral("OK") : QString());
-    grdYotei->setCellForeColor(row, 2, QColor(Qt::blue));
+    grdYotei->setCell(platform::flexgrid::flexcpPicture, row, 2, row, 2,
+                      on ? QVariant(FncOkPicture()) : QVariant());
 }
 
 void frmYotei::cmdPrintClick()
@@ -335,6 +381,7 @@ void frmYotei::closeEvent(QCloseEvent* event)
     for (const auto& k : keys)
         common::basApi::SubWriteIni(QStringLiteral("Calender"), QString::fromLatin1(k.key),
                                     QStringLiteral(" %1").arg(k.value), ini);
+    common::basUniChgAnsi::SubFormEnable(objectName(), true);
     event->accept();
 }
 

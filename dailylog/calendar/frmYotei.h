@@ -15,6 +15,7 @@ class clsPrint;
 
 class QComboBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 
 namespace platform::flexgrid {
@@ -42,8 +43,13 @@ public:
     // page. False when nothing was listed or the user cancelled.
     bool FncPrStart(int16_t pShoriNo) override;
 
+    // The tick of a confirmed row.
+    static QPixmap FncOkPicture();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SubFillList();
@@ -68,6 +74,7 @@ private:
     QList<bool> m_confirmed;
     QDate m_today;
     bool m_closed = false;
+    bool m_placed = false;
 };
 
 }  // namespace dailylog

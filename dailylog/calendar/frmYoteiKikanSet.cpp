@@ -1,24 +1,33 @@
 #include "dailylog/calendar/frmYoteiKikanSet.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basNikkaHelpers.h"
+#include "dailylog/app/basStart.h"
 #include "dailylog/app/frmCal.h"
+#include "dailylog/app/frmNikka.h"
 #include "dailylog/calendar/frmYotei.h"
 
 namespace dailylog {
 
 namespace {
+
+const QColor kBack(110, 233, 223);
 
 int32_t dayNumber(const QDate& d) { return int32_t(QDate(1899, 12, 30).daysTo(d)); }
 
@@ -39,14 +48,21 @@ frmYoteiKikanSet::frmYoteiKikanSet(frmYotei* list, QWidget* parent) : QDialog(pa
         strip[r] = new QLabel(this);
         strip[r]->setObjectName(QStringLiteral("imgInput_%1").arg(r));
         auto* row = new QHBoxLayout(strip[r]);
-        row->addWidget(
-            new QLabel(r == 0 ? QStringLiteral("開始日") : QStringLiteral("終了日"), strip[r]));
+        // Room at the left end for the dot of the active row.
+        row->setContentsMargins(20, 3, 8, 3);
+        auto* caption =
+            new QLabel(r == 0 ? QStringLiteral("開始日") : QStringLiteral("終了日"), strip[r]);
+        caption->setMinimumWidth(caption->sizeHint().width());
+        row->addWidget(caption);
         QFont bold = font();
         bold.setBold(true);
-        auto label = [&](const QString& name) {
+        // Each label keeps room for its widest text, so that the row never squeezes it.
+        auto label = [&](const QString& name, const QString& widest) {
             auto* lbl = new QLabel(strip[r]);
             lbl->setObjectName(name);
             lbl->setFont(bold);
+            lbl->setAlignment(Qt::AlignCenter);
+            lbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widest) + 6);
             return lbl;
         };
         auto button = [&](int index, const char* text) {
@@ -56,11 +72,13 @@ frmYoteiKikanSet::frmYoteiKikanSet(frmYotei* list, QWidget* parent) : QDialog(pa
             buttons[r][index] = b;
             return b;
         };
-        lblYear[r] = label(QStringLiteral("lblYear_%1").arg(r));
-        lblMonth[r] = label(QStringLiteral("lblMonth_%1").arg(r));
-        lblWeek[r] = label(QStringLiteral("lblWeek_%1").arg(r));
+        lblYear[r] = label(QStringLiteral("lblYear_%1").arg(r), QStringLiteral("0000年"));
+        lblMonth[r] = label(QStringLiteral("lblMonth_%1").arg(r), QStringLiteral("00月"));
+        lblWeek[r] = label(QStringLiteral("lblWeek_%1").arg(r), QStringLiteral("日"));
         cboDate[r] = new QComboBox(strip[r]);
         cboDate[r]->setObjectName(QStringLiteral("cboDate_%1").arg(r));
+        cboDate[r]->setMinimumContentsLength(3);
+        cboDate[r]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         const char* const names[] = {"btnYear", "btnMonth", "btnDay"};
         QWidget* shown[] = {lblYear[r], lblMonth[r], cboDate[r]};
         for (int k = 0; k < 3; ++k) {
@@ -76,6 +94,8 @@ frmYoteiKikanSet::frmYoteiKikanSet(frmYotei* list, QWidget* parent) : QDialog(pa
             }
         }
         row->addWidget(lblWeek[r]);
+        strip[r]->setScaledContents(true);
+        strip[r]->setMinimumSize(row->sizeHint().expandedTo(QSize(349, 32)));
         connect(cboDate[r], &QComboBox::activated, this, [this, r](int index) {
             activate(r + 1);
             const int day = cboDate[r]->itemData(index).toInt();
@@ -137,11 +157,7 @@ void frmYoteiKikanSet::SubSetActiveRow()
 {
     for (int r = 0; r < 2; ++r) {
         const bool on = r + 1 == mActive;
-        strip[r]->setStyleSheet(
-            on ? QStringLiteral("QLabel#imgInput_%1 { background: rgb(255, 255, "
-                                "192); border-left: 4px solid red; }")
-                     .arg(r)
-               : QString());
+        strip[r]->setPixmap(basOrb::FncRowStripPicture(on, kBack));
         for (auto* b : buttons[r]) b->setEnabled(on);
     }
     if (isVisible()) buttons[mActive - 1][0]->setFocus();
@@ -207,11 +223,39 @@ void frmYoteiKikanSet::finish(bool accepted)
 
 void frmYoteiKikanSet::showEvent(QShowEvent* event)
 {
+    if (!m_placed) {
+        m_placed = true;
+        adjustSize();
+        // The dialog and the picker beside it stand together in the middle of the main window.
+        if (QWidget* main = basStart::MainForm().data()) {
+            const QRect m = main->frameGeometry();
+            const int pickerWidth = EvtCalender ? EvtCalender->frameGeometry().width() : 205;
+            move(m.left() + (m.width() - (frameGeometry().width() + pickerWidth)) / 2,
+                 m.top() + (m.height() - frameGeometry().height()) / 2);
+        }
+    }
     QDialog::showEvent(event);
     if (EvtCalender && !EvtCalender->isVisible()) {
-        EvtCalender->move(frameGeometry().topRight());
+        EvtCalender->move(frameGeometry().topRight() + QPoint(1, 0));
         EvtCalender->show();
     }
+    enableOthers(false);
+}
+
+void frmYoteiKikanSet::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        enableOthers(false);
+}
+
+void frmYoteiKikanSet::enableOthers(bool enable)
+{
+    common::basUniChgAnsi::SubFormEnable(objectName(), enable);
+    if (enable)
+        setEnabled(true);
+    else if (EvtCalender)
+        EvtCalender->setEnabled(true);
 }
 
 bool frmYoteiKikanSet::eventFilter(QObject* watched, QEvent* event)
@@ -230,6 +274,7 @@ void frmYoteiKikanSet::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    enableOthers(true);
     QDialog::closeEvent(event);
 }
 

@@ -35,6 +35,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -43,12 +44,14 @@ private:
     void SubDispRowDate(int row);
     void step(int row, int kind, int direction);
     void finish(bool accepted);
+    void enableOthers(bool enable);
 
     frmYotei* m_list = nullptr;
     int mActive = 1;
     QDate mDate[2];
     bool mSetting = false;
     bool m_finished = false;
+    bool m_placed = false;
     QLabel* strip[2]{};
     QLabel* lblYear[2]{};
     QLabel* lblMonth[2]{};

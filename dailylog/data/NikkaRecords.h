@@ -78,6 +78,16 @@ struct NikkiPhotoRecord
     QString PhotoName;
 };
 
+// One schedule entry of the diary's owner (table 予定 of the diary's yearly file).
+struct YoteiRecord
+{
+    int16_t Year = 0;
+    int16_t Month = 0;
+    int16_t Day = 0;
+    int16_t YoteiCd = 0;
+    QString Yotei;
+};
+
 struct EcoDayRecord
 {
     int32_t EcoDate = 0;

@@ -76,6 +76,7 @@ struct NikkaState
     NikkiSetRecord NikkiSetRec;
     NikkiPageRecord NikkiPageRec;
     NikkiPhotoRecord NikkiPhotoRec;
+    YoteiRecord YoteiRec;
     EcoDayRecord EcoDayRec;
     EcoMonthRecord EcoMonthRec;
     std::array<std::array<int32_t, 8>, 6> EcoMemoGrid{};  // [row 1-5][column 1-7]

@@ -84,6 +84,36 @@ bool FncUpdateNikki(const QString& condition)
         condition);
 }
 
+bool FncUpdateYotei(const QString& condition)
+{
+    auto& s = nikka();
+    if (!s.DbNikki || condition.trimmed().isEmpty()) return false;
+    const auto& r = s.YoteiRec;
+    return s.DbNikki->FncUpdateBound(
+        QStringLiteral("予定"),
+        {{QStringLiteral("YoteiDate"), FncPackDate(r.Year, r.Month, r.Day)},
+         {QStringLiteral("YoteiCd"), r.YoteiCd},
+         {QStringLiteral("Yotei"), r.Yotei}},
+        condition);
+}
+
+bool FncInsertYotei()
+{
+    auto& s = nikka();
+    if (!s.DbNikki) return false;
+    const auto& r = s.YoteiRec;
+    return s.DbNikki->FncInsertBound(QStringLiteral("予定"), {},
+                                     {FncPackDate(r.Year, r.Month, r.Day), r.YoteiCd, r.Yotei});
+}
+
+void SubReadYoteiRow(common::clsDBIO& db, int16_t handle)
+{
+    auto& r = nikka().YoteiRec;
+    r.YoteiCd = int16_t(db.GetData(handle, QStringLiteral("YoteiCd"), 0).toInt());
+    r.Yotei = db.GetData(handle, QStringLiteral("Yotei"), QString()).toString();
+    splitDate(r, db.GetData(handle, QStringLiteral("YoteiDate"), 0).toInt());
+}
+
 void SubGetNikkiData(common::clsDBIO& db, int16_t handle)
 {
     auto& r = nikka().NikkiPageRec;

@@ -4,10 +4,10 @@
 
 #include "common/db/clsDBIO.h"
 
-// The diary settings 日記設定 of "SetNikki.mdb" (kinds 204/205) and one diary year's pages 日記
-// and pictures 日記画像 (the open-diary connection, kinds 204/206), from the rows of the state.
-// Dates in conditions are whole yyyymmdd numbers, so pages of years a century apart, which
-// share one file, never meet.
+// The diary settings 日記設定 of "SetNikki.mdb" (kinds 204/205) and one diary year's pages 日記,
+// pictures 日記画像 and schedule entries 予定 (the open-diary connection, kinds 204/206), from the
+// rows of the state. Dates in conditions are whole yyyymmdd numbers, so pages of years a century
+// apart, which share one file, never meet.
 namespace dailylog::basMDBNikki {
 
 // Turns a non-empty password that is not yet a hash into its hash before it is written.
@@ -22,6 +22,12 @@ bool FncDeleteNikkiPhoto(const QString& condition);
 // UPDATE 日記 SET the date and text of the page row WHERE condition; an empty condition
 // fails and changes nothing.
 bool FncUpdateNikki(const QString& condition);
+// UPDATE 予定 SET the date, code and text of the schedule row WHERE condition; an empty
+// condition fails and changes nothing.
+bool FncUpdateYotei(const QString& condition);
+bool FncInsertYotei();
+// The current row of a query on 予定 into the schedule row.
+void SubReadYoteiRow(common::clsDBIO& db, int16_t handle);
 // The current row of a "SELECT *" on 日記 / 日記画像 into the page or picture row.
 void SubGetNikkiData(common::clsDBIO& db, int16_t handle);
 void SubGetNikkiPhotoData(common::clsDBIO& db, int16_t handle);

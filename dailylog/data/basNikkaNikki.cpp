@@ -215,6 +215,22 @@ QString FncGetNikki(int year, int month, int day)
     return s.NikkiPageRec.Nikki;
 }
 
+QString FncGetYotei(int year, int month, int day)
+{
+    NikkaState& s = nikka();
+    s.YoteiRec.Yotei.clear();
+    common::clsDBIO* db = s.DbNikki.get();
+    if (!db) return QString();
+    const int16_t h = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 予定"),
+                                 QStringLiteral("WHERE YoteiDate=") +
+                                     QString::number(basMDBNikki::FncPackDate(year, month, day)));
+    if (h > 0) {
+        basMDBNikki::SubReadYoteiRow(*db, h);
+        db->RcClose(h);
+    }
+    return s.YoteiRec.Yotei;
+}
+
 QList<QString> FncGetNikkiPhotos(int year, int month, int day)
 {
     QList<QString> slots(5);

@@ -50,6 +50,9 @@ void FncChgNikkiYear(int year);
 
 // The page text of the date in the open diary ("" when none); fills NikkiPageRec.
 QString FncGetNikki(int year, int month, int day);
+// The schedule text of the date in the open diary (the first entry found, "" when none);
+// fills YoteiRec.
+QString FncGetYotei(int year, int month, int day);
 // The picture files of the date's page by slot (index 0 = slot 1; "" empty).
 QList<QString> FncGetNikkiPhotos(int year, int month, int day);
 // Saves a page: its text row and picture rows (slots 1-5, empty ones left out) replace the

@@ -3,27 +3,41 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/frmPassword.h"
 #include "common/holiday/Holidays.h"
+#include "common/print/basPrint3.h"
+#include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiDialogs.h"
+#include "dailylog/diary/frmPrintNikki.h"
 
 namespace dailylog::diary {
 namespace {
@@ -36,6 +50,25 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+// A row of small diamonds between two thin rules, 740 x 12 pixels (185 x 3 mm on paper).
+QPixmap separatorPicture()
+{
+    QPixmap pm(740, 12);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+    p.drawLine(0, 2, 739, 2);
+    p.drawLine(0, 9, 739, 9);
+    p.setBrush(QColor(0x70, 0x70, 0x70));
+    for (int x = 10; x < 740; x += 20) {
+        const QPointF diamond[4] = {
+            {double(x), 3.5}, {x + 2.5, 5.5}, {double(x), 7.5}, {x - 2.5, 5.5}};
+        p.drawPolygon(diamond, 4);
+    }
+    return pm;
 }
 
 }  // namespace
@@ -57,6 +90,12 @@ void NikkiTextEdit::paintEvent(QPaintEvent* event)
             p.drawLine(0, lineY(i), viewport()->width(), lineY(i));
     }
     QPlainTextEdit::paintEvent(event);
+}
+
+void NikkiTextEdit::focusInEvent(QFocusEvent* event)
+{
+    common::basApi::SubImeMode(this, -1);
+    QPlainTextEdit::focusInEvent(event);
 }
 
 // ---- month calendar --------------------------------------------------------------------------
@@ -139,22 +178,38 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     setWindowTitle(QStringLiteral("日記"));
     auto* root = new QVBoxLayout(this);
 
-    auto* tools = new QHBoxLayout;
-    QPushButton* search = button(this, "imgToolIcon0", QStringLiteral("日記の検索"));
-    QPushButton* print = button(this, "imgToolIcon1", QStringLiteral("印刷"));
-    QPushButton* setting = button(this, "imgToolIcon2", QStringLiteral("日記の設定"));
-    QPushButton* end = button(this, "imgToolIcon4", QStringLiteral("終了"));
-    QPushButton* password = button(this, "mnuPassword", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定"));
-    QPushButton* fontBtn = button(this, "mnuFont", QStringLiteral("色・ﾌｫﾝﾄ設定"));
-    for (QPushButton* b : {search, print, setting, password, fontBtn, end}) tools->addWidget(b);
-    tools->addStretch();
-    root->addLayout(tools);
-    connect(search, &QPushButton::clicked, this, &frmNikki::SubSearch);
-    connect(print, &QPushButton::clicked, this, &frmNikki::SubPrint);
-    connect(setting, &QPushButton::clicked, this, &frmNikki::SubSetting);
-    connect(password, &QPushButton::clicked, this, &frmNikki::SubPassword);
-    connect(fontBtn, &QPushButton::clicked, this, &frmNikki::SubFont);
-    connect(end, &QPushButton::clicked, this, &frmNikki::SubEnd);
+    auto* strip = new NikkaToolStrip(
+        {{ToolPicture::Search, QStringLiteral("日記の検索"), QStringLiteral("imgToolIcon0")},
+         {ToolPicture::Print, QStringLiteral("印刷"), QStringLiteral("imgToolIcon1")},
+         {ToolPicture::Settings, QStringLiteral("日記の設定"), QStringLiteral("imgToolIcon2")},
+         {ToolPicture::Help, QStringLiteral("ヘルプ"), QStringLiteral("imgToolIcon3")},
+         {ToolPicture::End, QStringLiteral("終了"), QStringLiteral("imgToolIcon4")}},
+        this);
+    root->addWidget(strip);
+    picTool = strip;
+    // The background below the strip is tiled from the skin's six pieces.
+    const common::DefaultSkin::Piece tiles[6] = {
+        common::DefaultSkin::Piece::BackTop,    common::DefaultSkin::Piece::BackTopRight,
+        common::DefaultSkin::Piece::BackBody,   common::DefaultSkin::Piece::BackRight,
+        common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight};
+    for (int i = 0; i < 6; ++i) {
+        imgMainTabBase[size_t(i)] = new QLabel(this);
+        imgMainTabBase[size_t(i)]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        imgMainTabBase[size_t(i)]->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        imgMainTabBase[size_t(i)]->hide();
+    }
+    QToolButton* search = strip->icons()[0];
+    QToolButton* print = strip->icons()[1];
+    QToolButton* setting = strip->icons()[2];
+    QToolButton* help = strip->icons()[3];
+    QToolButton* end = strip->icons()[4];
+    connect(search, &QToolButton::clicked, this, &frmNikki::SubSearch);
+    connect(print, &QToolButton::clicked, this, &frmNikki::SubPrint);
+    connect(setting, &QToolButton::clicked, this, &frmNikki::SubSetting);
+    connect(help, &QToolButton::clicked, this, [this] { common::basApiOld::SubShowHelp(this); });
+    connect(end, &QToolButton::clicked, this, &frmNikki::SubEnd);
+    buildMenus();
+    root->setMenuBar(m_menuBar);
 
     auto* head = new QHBoxLayout;
     imgFamily = new QLabel(this);
@@ -165,9 +220,17 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     cboNikki = new QComboBox(this);
     cboNikki->setObjectName(QStringLiteral("cboNikki"));
     head->addWidget(cboNikki);
+    const char* const widest[4] = {"0000年", "00月", "00日", "(日)"};
     for (size_t i = 0; i < lblDate.size(); ++i) {
         lblDate[i] = new QLabel(this);
         lblDate[i]->setObjectName(QStringLiteral("lblDate%1").arg(i));
+        // Room for the widest text, so that the date is never squeezed by the buttons.
+        QFont bold = lblDate[i]->font();
+        bold.setBold(true);
+        lblDate[i]->setFont(bold);
+        lblDate[i]->setAlignment(Qt::AlignCenter);
+        lblDate[i]->setMinimumWidth(
+            QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(widest[i])) + 4);
         head->addWidget(lblDate[i]);
     }
     const std::array<std::pair<const char*, QString>, 7> moves = {{
@@ -215,6 +278,11 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     ImgPhoto->setFixedSize(100, 75);
     ImgPhoto->setStyleSheet(QStringLiteral("background-color: #D7F8FF;"));
     side->addWidget(ImgPhoto);
+    // The rule that parts the two days of a printed sheet; kept hidden for the print.
+    imgLin = new QLabel(this);
+    imgLin->setObjectName(QStringLiteral("imgLin"));
+    imgLin->setPixmap(separatorPicture());
+    imgLin->hide();
     QPushButton* photo = button(this, "cmdPhoto", QStringLiteral("画像取込"));
     side->addWidget(photo);
     side->addStretch();
@@ -237,6 +305,71 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
 }
 
 frmNikki::~frmNikki() = default;
+
+void frmNikki::resizeEvent(QResizeEvent* event)
+{
+    NikkaTabWindow::resizeEvent(event);
+    if (isVisible()) tileBackground();
+}
+
+void frmNikki::tileBackground()
+{
+    if (!picTool) return;
+    const int top = picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
+                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
+                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
+                                          69, 70, 1);
+    update();
+}
+
+void frmNikki::paintEvent(QPaintEvent* event)
+{
+    NikkaTabWindow::paintEvent(event);
+    const QPixmap layer = common::SkinCanvas::layer(this);
+    if (layer.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, layer);
+}
+
+void frmNikki::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    auto add = [](QMenu* menu, const char* name, const QString& text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu* data = m_menuBar->addMenu(QStringLiteral("日記"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    connect(add(data, "mnuDataItem_0", QStringLiteral("日記の検索")), &QAction::triggered, this,
+            &frmNikki::SubSearch);
+    data->addSeparator();
+    connect(add(data, "mnuDataItem_2", QStringLiteral("印刷")), &QAction::triggered, this,
+            &frmNikki::SubPrint);
+    data->addSeparator();
+    connect(add(data, "mnuDataItem_4", QStringLiteral("終了")), &QAction::triggered, this,
+            &frmNikki::SubEnd);
+    QMenu* tool = m_menuBar->addMenu(QStringLiteral("設定"));
+    tool->setObjectName(QStringLiteral("mnuTool"));
+    connect(add(tool, "mnuToolItem_0", QStringLiteral("日記の設定")), &QAction::triggered, this,
+            &frmNikki::SubSetting);
+    tool->addSeparator();
+    connect(add(tool, "mnuToolItem_2", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定")), &QAction::triggered, this,
+            &frmNikki::SubPassword);
+    connect(add(tool, "mnuToolItem_3", QStringLiteral("色・ﾌｫﾝﾄ設定")), &QAction::triggered, this,
+            &frmNikki::SubFont);
+    connect(add(tool, "mnuToolItem_4", QStringLiteral("起動時設定")), &QAction::triggered, this,
+            [this] {
+                common::basModalShow::ModalFlagGuard busy;
+                frmNikkiSetKidou kidou(this);
+                kidou.exec();
+            });
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(add(help, "mnuHelpItem_0", QStringLiteral("ヘルプ")), &QAction::triggered, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
+}
 
 int frmNikki::DrawDate() const { return m_book.date().isValid() ? FncDayNumber(m_book.date()) : 0; }
 
@@ -344,6 +477,7 @@ void frmNikki::fillCombo()
 void frmNikki::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
+    tileBackground();
     NikkaWindows().Add(this);
     if (m_page >= 0 && m_page <= 5)
         common::cards::cardState().CardType = nikka().TabTable[size_t(m_page)].KindCd;
@@ -442,11 +576,28 @@ void frmNikki::SubSearch()
 
 void frmNikki::SubPrint()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (!saveOrSay()) return;
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmPrintNikki"), window());
-    if (!w) return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    auto* dlg = qobject_cast<frmPrintNikki*>(
+        common::WindowRegistry::Create(QStringLiteral("frmPrintNikki"), window()));
+    if (!dlg) return;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &frmPrintNikki::PrintStart, this, &frmNikki::EvtPrintNikki_PrintStart);
+    dlg->show();
+}
+
+void frmNikki::EvtPrintNikki_PrintStart(int32_t& pStartDate, int32_t& pEndDate, uint8_t& pPageFlg,
+                                        uint8_t& pRetPrintFlg, bool& pRetPrnSuccess)
+{
+    m_print.diaryName = cboNikki->currentText();
+    const QFont f = txtNikki->font();
+    m_print.font = {f.family(), f.pointSizeF() > 0 ? f.pointSizeF() : 12, f.bold(), f.italic()};
+    m_print.separator = imgLin;
+    m_print.cancelled = [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    };
+    m_print.EvtPrintNikki_PrintStart(pStartDate, pEndDate, pPageFlg, pRetPrintFlg, pRetPrnSuccess);
 }
 
 void frmNikki::SubSetting()

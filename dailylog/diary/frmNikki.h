@@ -8,9 +8,11 @@
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/diary/NikkiBook.h"
+#include "dailylog/diary/NikkiPrint.h"
 
 class QComboBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QTimer;
 
@@ -30,6 +32,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Writing a page is Japanese: the input method comes on with the focus.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // The month calendar: the shown month in six weeks, Sunday first, holidays and Sundays red,
@@ -82,12 +86,21 @@ public:
     // The picture slots after the picture window changed them.
     void SubPhotosChanged(const QList<QString>& photos);
     int16_t currentPhotoSlot() const { return m_photoSlot; }
+    // The print dialog's request: draws the period's pages on the current print target.
+    void EvtPrintNikki_PrintStart(int32_t& pStartDate, int32_t& pEndDate, uint8_t& pPageFlg,
+                                  uint8_t& pRetPrintFlg, bool& pRetPrnSuccess);
+    // The last print run (for those who check what it drew).
+    const NikkiPrintRun& printRun() const { return m_print; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void buildMenus();
+    void tileBackground();
     void fillCombo();
     void onComboChosen(int index);
     void openChosen(int index);
@@ -107,12 +120,17 @@ private:
     void SubEnd();
 
     NikkiBook m_book;
+    QMenuBar* m_menuBar = nullptr;
     QComboBox* cboNikki = nullptr;
     std::array<QLabel*, 4> lblDate{};
     NikkiTextEdit* txtNikki = nullptr;
     NikkiCalendar* picCalendar = nullptr;
     QLabel* ImgPhoto = nullptr;
     QLabel* imgFamily = nullptr;
+    QLabel* imgLin = nullptr;
+    std::array<QLabel*, 6> imgMainTabBase{};
+    QWidget* picTool = nullptr;
+    NikkiPrintRun m_print;
     QTimer* timPhoto = nullptr;
     int16_t m_page = 1;
     int16_t m_photoSlot = 0;

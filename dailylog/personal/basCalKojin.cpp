@@ -7,6 +7,7 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basMDBNikki.h"
 #include "dailylog/data/basNikkaNikki.h"
 
 namespace dailylog::personal {
@@ -54,15 +55,15 @@ QStringList FncMonthYotei(int year, int month)
     common::clsDBIO* db = nikka().DbNikki.get();
     if (!db) return out;
     const int16_t h =
-        db->RcOpen(QStringLiteral("SELECT YoteiDate, YoteiCd, Yotei"), QStringLiteral("FROM 予定"),
+        db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 予定"),
                    QStringLiteral("WHERE YoteiDate BETWEEN %1 AND %2 ORDER BY YoteiDate, YoteiCd")
                        .arg(ymd(year, month, 1))
                        .arg(ymd(year, month, days)));
     if (h <= 0) return out;
+    const YoteiRecord& r = nikka().YoteiRec;
     do {
-        const int day = db->GetData(h, QStringLiteral("YoteiDate"), 0).toInt() % 100;
-        const QString text = db->GetData(h, QStringLiteral("Yotei"), QString()).toString();
-        if (!text.isEmpty() && day >= 1 && day <= days) out[day - 1] = text;
+        basMDBNikki::SubReadYoteiRow(*db, h);
+        if (!r.Yotei.isEmpty() && r.Day >= 1 && r.Day <= days) out[r.Day - 1] = r.Yotei;
     } while (db->RCNext(h));
     db->RcClose(h);
     return out;
@@ -91,14 +92,7 @@ QMap<int, QString> FncMonthNikki(int year, int month)
 
 QString FncGetYotei(int year, int month, int day)
 {
-    common::clsDBIO* db = nikka().DbNikki.get();
-    if (!db) return QString();
-    const int16_t h = db->RcOpen(QStringLiteral("SELECT Yotei"), QStringLiteral("FROM 予定"),
-                                 QStringLiteral("WHERE YoteiDate=%1").arg(ymd(year, month, day)));
-    if (h <= 0) return QString();
-    const QString text = db->GetData(h, QStringLiteral("Yotei"), QString()).toString();
-    db->RcClose(h);
-    return text;
+    return basNikkaNikki::FncGetYotei(year, month, day);
 }
 
 bool FncSaveYotei(int year, int month, int day, const QString& text)
@@ -106,14 +100,16 @@ bool FncSaveYotei(int year, int month, int day, const QString& text)
     common::clsDBIO* db = nikka().DbNikki.get();
     if (!db) return false;
     ensureYoteiTable(*db);
-    const int32_t date = ymd(year, month, day);
-    const QString cond = QStringLiteral("YoteiDate=%1 AND YoteiCd=1").arg(date);
+    const QString cond = QStringLiteral("YoteiDate=%1 AND YoteiCd=1").arg(ymd(year, month, day));
+    YoteiRecord& r = nikka().YoteiRec;
+    r.Year = int16_t(year);
+    r.Month = int16_t(month);
+    r.Day = int16_t(day);
+    r.YoteiCd = 1;
+    r.Yotei = text;
     if (basMDBIoOrb::FncRecExist(*db, QStringLiteral("予定"), cond))
-        return db->FncUpdateBound(QStringLiteral("予定"), {{QStringLiteral("Yotei"), text}}, cond);
-    return db->FncInsertBound(
-        QStringLiteral("予定"),
-        {QStringLiteral("YoteiDate"), QStringLiteral("YoteiCd"), QStringLiteral("Yotei")},
-        {date, 1, text});
+        return basMDBNikki::FncUpdateYotei(cond);
+    return basMDBNikki::FncInsertYotei();
 }
 
 bool FncSaveNikki(int year, int month, int day, const QString& text)

@@ -5,23 +5,27 @@
 #include <QDate>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/cards/frmPassword.h"
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -31,6 +35,7 @@
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -52,6 +57,39 @@ QPixmap framedIcon(const QString& path)
     p.drawRect(0, 0, box.width() - 1, box.height() - 1);
     return box;
 }
+// The floating input button: a pencil and "入力" on a raised orange plate, or the plate sunk
+// one pixel while it is pressed.
+QPixmap FncInputPicture(const QSize& size, bool pressed)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = QRectF(0.5, 0.5, size.width() - 1.5, size.height() - 1.5)
+                             .translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    p.setPen(QPen(pressed ? QColor(140, 70, 0) : QColor(190, 100, 10), 1));
+    p.setBrush(pressed ? QColor(240, 150, 50) : QColor(255, 190, 90));
+    p.drawRoundedRect(plate, 3, 3);
+    if (!pressed) {
+        p.setPen(QColor(255, 235, 200));
+        p.drawLine(plate.topLeft() + QPointF(3, 1), plate.topRight() + QPointF(-3, 1));
+    }
+    // The pencil.
+    const double h = plate.height();
+    const QPointF tip(plate.left() + 4, plate.bottom() - 3);
+    p.setPen(QPen(QColor(60, 40, 20), 1));
+    p.setBrush(QColor(250, 220, 80));
+    p.drawPolygon(QPolygonF({tip, tip + QPointF(h * 0.55, -h * 0.55),
+                             tip + QPointF(h * 0.75, -h * 0.38), tip + QPointF(h * 0.2, h * 0.1)}));
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPixelSize(std::max(8, int(h) - 5));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(60, 30, 0));
+    p.drawText(plate.adjusted(h * 0.8, 0, 0, 0), Qt::AlignCenter, QStringLiteral("入力"));
+    return pm;
+}
+
 }  // namespace
 
 frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
@@ -82,7 +120,7 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelpItem_0"));
-    help->setEnabled(false);
+    connect(help, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     const std::array<QAction*, 4> actions{print, list, topics, end};
     const int toolOf[] = {0, 1, 2, 4};
     for (size_t i = 0; i < actions.size(); ++i) {
@@ -91,18 +129,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
                 [this, tool] { imgToolIcon[size_t(tool)]->click(); });
     }
 
-    auto* tools = new QHBoxLayout;
-    const char* const tips[] = {"印刷", "予定一覧表示", "rorovのお知らせ表示", "ヘルプ", "終了"};
-    for (int i = 0; i < 5; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        b->setText(QString::fromUtf8(tips[i]));
-        b->setToolTip(QString::fromUtf8(tips[i]));
-        imgToolIcon[size_t(i)] = b;
-        tools->addWidget(b);
-    }
-    tools->addStretch();
-    root->addLayout(tools);
+    auto* strip = FncCalToolStrip(this, imgToolIcon);
+    root->addWidget(strip);
     connect(imgToolIcon[0], &QToolButton::clicked, this, &frmCalFamily::SubPrintShow);
     connect(imgToolIcon[1], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmYotei")); });
@@ -113,7 +141,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
         w->setProperty("SyokiDate", QDate(1899, 12, 30).daysTo(QDate(m_year, m_month, 1)));
         w->show();
     });
-    imgToolIcon[3]->setEnabled(false);
+    connect(imgToolIcon[3], &QToolButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
     connect(imgToolIcon[4], &QToolButton::clicked, this, [this] {
         if (QWidget* main = window(); main && main != this) main->close();
         close();
@@ -172,9 +201,23 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     body->addWidget(scrVer);
     root->addLayout(body, 1);
 
-    imgCmdInput = new QPushButton(QStringLiteral("入力"), grdYotei->viewport());
+    SubAttachDayRules(grdCal, 1, 3, false);
+    SubAttachDayRules(grdYotei, 2, 3, false);
+
+    imgCmdInput = new QPushButton(grdYotei->viewport());
     imgCmdInput->setObjectName(QStringLiteral("imgCmdInput_0"));
     imgCmdInput->setFixedSize(930 / kTwips, 255 / kTwips);
+    imgCmdInput->setToolTip(QStringLiteral("入力"));
+    imgCmdInput->setAccessibleName(QStringLiteral("入力"));
+    // The button is its picture: raised while up, sunk while pressed.
+    imgCmdInput->setFlat(true);
+    imgCmdInput->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+    imgCmdInput->setIconSize(imgCmdInput->size());
+    imgCmdInput->setIcon(QIcon(FncInputPicture(imgCmdInput->size(), false)));
+    connect(imgCmdInput, &QPushButton::pressed, this,
+            [this] { imgCmdInput->setIcon(QIcon(FncInputPicture(imgCmdInput->size(), true))); });
+    connect(imgCmdInput, &QPushButton::released, this,
+            [this] { imgCmdInput->setIcon(QIcon(FncInputPicture(imgCmdInput->size(), false))); });
     imgCmdInput->hide();
     connect(imgCmdInput, &QPushButton::clicked, this, &frmCalFamily::openMember);
 

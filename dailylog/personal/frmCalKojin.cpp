@@ -20,14 +20,17 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/app/frmNikka.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKinen.h"
+#include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "dailylog/personal/basCalKojin.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -71,7 +74,7 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelpItem_0"));
-    help->setEnabled(false);
+    connect(help, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     const std::array<QAction*, 4> actions{print, list, topics, end};
     const int toolOf[] = {0, 1, 2, 4};
     for (size_t i = 0; i < actions.size(); ++i) {
@@ -80,20 +83,10 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
                 [this, tool] { imgToolIcon[size_t(tool)]->click(); });
     }
 
-    auto* tools = new QHBoxLayout;
-    const char* const tips[] = {"印刷", "予定一覧表示", "rorovのお知らせ表示", "ヘルプ", "終了"};
-    for (int i = 0; i < 5; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        b->setText(QString::fromUtf8(tips[i]));
-        b->setToolTip(QString::fromUtf8(tips[i]));
-        imgToolIcon[size_t(i)] = b;
-        tools->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, i] { toolClicked(i); });
-    }
-    imgToolIcon[3]->setEnabled(false);
-    tools->addStretch();
-    root->addLayout(tools);
+    auto* strip = FncCalToolStrip(this, imgToolIcon);
+    for (int i = 0; i < 5; ++i)
+        connect(imgToolIcon[size_t(i)], &QToolButton::clicked, this, [this, i] { toolClicked(i); });
+    root->addWidget(strip);
 
     auto* nav = new QHBoxLayout;
     const char* const arrows[] = {"＜", "＜", "＞", "＞"};
@@ -149,6 +142,8 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
     grdYotei->setObjectName(QStringLiteral("grdYotei"));
     grdYotei->setFixedWidth(4245 / kKojinTwips);
     grdYotei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Under the editor that opens over a day.
+    SubAttachDayRules(grdYotei, 1, 3, true);
     grdNikki = new FlexGrid(this);
     grdNikki->setObjectName(QStringLiteral("grdNikki"));
     body->addWidget(grdYotei);
@@ -166,6 +161,9 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
         e->setFixedHeight(kDayTwips / kKojinTwips);
         e->hide();
     }
+    // Schedules and diary pages are written in Japanese: the input method comes on with the
+    // editor's focus.
+    for (QPlainTextEdit* e : {txtYotei, txtNikki}) basApi2::SubImeOnFocus(e, -1);
     common::basApi::SubLimitText(txtYotei, 120);
     common::basApi::SubLimitText(txtNikki, 7000);
     connect(txtYotei, &QPlainTextEdit::textChanged, this, [this] {
@@ -472,6 +470,9 @@ void frmCalKojin::toolClicked(int index)
                 w->setProperty("SyokiDate", QDate(1899, 12, 30).daysTo(QDate(m_year, m_month, 1)));
                 w->show();
             }
+            return;
+        case 3:
+            common::basApiOld::SubShowHelp(this);
             return;
         case 4:
             if (QWidget* main = window(); main && main != this) main->close();

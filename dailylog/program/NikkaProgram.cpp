@@ -15,6 +15,7 @@
 #include "dailylog/calendar/frmYoteiKikanSet.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
+#include "dailylog/diary/frmPrintNikki.h"
 #include "dailylog/eco/frmEcoCheck.h"
 #include "dailylog/eco/frmEcoGraph.h"
 #include "dailylog/eco/frmMemoCmb.h"
@@ -106,6 +107,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmNikki"), [](QWidget* parent) -> QWidget* {
         return new diary::frmNikki(parent);
     });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmPrintNikki"),
+        [](QWidget* parent) -> QWidget* { return new diary::frmPrintNikki(parent); });
     common::WindowRegistry::Register(
         QStringLiteral("frmNikkiSelect"),
         [](QWidget* parent) -> QWidget* { return new diary::frmNikkiSelect(parent); });

@@ -4,8 +4,8 @@
 // them.
 namespace dailylog {
 
-// Registers a window for each of the six tabs and the diary selection window; tabs whose view
-// is not part of the program yet get the stand-in tab window.
+// Registers the view of each of the six tabs, the diary selection window and the dialogs that
+// the views open by name.
 void SubRegisterProgramWindows();
 
 }  // namespace dailylog

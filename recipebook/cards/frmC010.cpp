@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDate>
-#include <QDesktopServices>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -14,16 +14,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <cmath>
 
 #include "common/cards/frmPhoto.h"
@@ -31,8 +34,8 @@
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
 #include "common/text/basApi.h"
-#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -52,7 +55,9 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/RyoriToolPictures.h"
 #include "recipebook/shell/bas002E.h"
+#include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
 #include "recipebook/shell/frmMain.h"
@@ -93,6 +98,7 @@ frmC010::frmC010(QWidget* parent) : RyoriTabWindow(parent)
     setObjectName(QStringLiteral("frmC010"));
     setWindowTitle(msg::kCaption);
     buildControls();
+    buildMenus();
 }
 
 frmC010::~frmC010()
@@ -125,23 +131,58 @@ void frmC010::buildControls()
     auto* picTool = new QWidget(this);
     picTool->setObjectName(QStringLiteral("picTool"));
     place(picTool, 0, 0, 12495, 960);
+    picTool->setAutoFillBackground(true);
+    {
+        QPalette tp = picTool->palette();
+        tp.setColor(QPalette::Window, QColor(251, 205, 160));
+        picTool->setPalette(tp);
+    }
+    // The pieces the strip is painted from on every resize.
+    const int baseWidths[5] = {34, 56, 13, 58, 3};
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = new QLabel(picTool);
+        piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
+        piece->setPixmap(
+            QPixmap::fromImage(toolpictures::toolBase(i, QSize(baseWidths[i], tw(960)))));
+        piece->setGeometry(0, 0, baseWidths[i], tw(960));
+        piece->hide();
+        imgToolBase[size_t(i)] = piece;
+    }
     for (int i = 0; i < 12; ++i) {
         auto* b = new QToolButton(picTool);
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
         b->setText(QString::fromUtf8(kToolCaptions[i]));
         place(b, kToolLeft[i], 120, 840, 720);
-        connect(b, &QToolButton::clicked, this, [this, i] { SubToolCommand(int16_t(i)); });
+        // The command pictures are drawn for the card; the caption stands under them.
+        b->setIcon(QPixmap::fromImage(toolpictures::toolIcon(i, QSize(32, 28))));
+        b->setIconSize(QSize(32, 28));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        if (i != 8)
+            connect(b, &QToolButton::clicked, this, [this, i] { SubToolCommand(int16_t(i)); });
         imgToolIcon[size_t(i)] = b;
     }
-    // The page button at rest has no command; its two halves are the next and previous icons.
-    imgToolIcon[8]->hide();
-    place(imgToolIcon[10], 5430, 120, 420, 720);
-    place(imgToolIcon[9], 5850, 120, 420, 720);
+    // The page button: at rest (8) it has no command; pointing at its left half shows the
+    // previous icon (10), at its right half the next icon (9), each over the whole button.
+    for (int i : {8, 9, 10}) {
+        imgToolIcon[size_t(i)]->setMouseTracking(true);
+        imgToolIcon[size_t(i)]->installEventFilter(this);
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 11}) {
+        imgToolIcon[size_t(i)]->setMouseTracking(true);
+        imgToolIcon[size_t(i)]->installEventFilter(this);
+    }
+    imgToolIcon[9]->hide();
+    imgToolIcon[10]->hide();
     imgToolIcon[11]->hide();
     for (int i = 2; i <= 4; ++i) {
         auto* f = new QToolButton(picTool);
         f->setObjectName(QStringLiteral("imgToolIconF_%1").arg(i));
         f->setText(QString::fromUtf8(kToolCaptions[i]));
+        f->setIcon(imgToolIcon[size_t(i)]->icon());
+        f->setIconSize(QSize(32, 28));
+        f->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        f->setAutoRaise(true);
         f->setEnabled(false);
         place(f, kToolLeft[i], 120, 840, 720);
         f->hide();
@@ -329,6 +370,7 @@ void frmC010::buildControls()
         const int w = tab == 0 ? 10000 : 10000 - 3975 - 200;
         place(picRy, 120, 3750, w, 2025);
         place(grdRY, 30, 30, w - 60, 1965);
+        SubFormLayout();
     });
 
     auto* picCmdBase3 = new QWidget(this);
@@ -341,13 +383,14 @@ void frmC010::buildControls()
     connect(shokuCard, &QToolButton::clicked, this, [this] {
         const int32_t r = grdRY->Row();
         if (size_t(r) >= m_ZaiRows.size() || !m_ZaiRows[size_t(r)].holdsFood()) return;
-        // The food card for reference shows the row's food; a stand-in says so while no card
-        // is registered.
+        // The food card for reference shows the row's food, at the size of this card.
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmF010"), this);
-        if (!w) w = new frmStandIn(QStringLiteral("frmF010"), QStringLiteral("食品カード"), this);
+        if (!w) return;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowFlag(Qt::Window);
         w->setProperty("ProSansyo", 1);
+        w->resize(size());
+        m_RefFood = w;
         const RyZaiRec& food = m_ZaiRows[size_t(r)];
         QMetaObject::invokeMethod(w, "SubSetShCd", Q_ARG(int, food.RyZaiKubun),
                                   Q_ARG(QString, food.RyZaiCd), Q_ARG(int, food.RyZaiKeijyoCd));
@@ -412,6 +455,18 @@ void frmC010::onNameCommitted(QObject* target, const QString& committed, const Q
 
 bool frmC010::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (int i = 0; i < 12; ++i) {
+            if (watched != imgToolIcon[size_t(i)]) continue;
+            if (i == 8 || i == 9 || i == 10) {
+                const double x = static_cast<QSinglePointEvent*>(event)->position().x();
+                SubPageHalf(x <= imgToolIcon[size_t(i)]->width() / 2.0 ? 10 : 9);
+            } else {
+                SubPageHalf(8);
+            }
+            break;
+        }
+    }
     // The servings and the budget take digits only; every key press in the servings marks
     // the card changed.
     if (watched == txtRyNum && event->type() == QEvent::FocusOut) recompute();
@@ -422,6 +477,13 @@ bool frmC010::eventFilter(QObject* watched, QEvent* event)
         if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0) >= u'0' && t.at(0) <= u'9')) return true;
     }
     return RyoriTabWindow::eventFilter(watched, event);
+}
+
+void frmC010::SubPageHalf(int icon)
+{
+    if (icon == 8 && m_ToolIconIdx != 8) return;
+    m_ToolIconIdx = icon == 8 ? -1 : 8;
+    for (int i : {8, 9, 10}) imgToolIcon[size_t(i)]->setVisible(i == icon);
 }
 
 void frmC010::setSpecial(int16_t flag)
@@ -437,6 +499,100 @@ void frmC010::showEvent(QShowEvent* event)
 {
     RyoriTabWindow::showEvent(event);
     ensureLoaded();
+    SubFormLayout();
+}
+
+void frmC010::buildMenus()
+{
+    // The card's controls stand in picBody below the menu bar, at the places they are given in.
+    picBody = new QWidget(this);
+    picBody->setObjectName(QStringLiteral("picBody"));
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == picBody || w->isWindow()) continue;
+        const bool hidden = w->isHidden();
+        w->setParent(picBody);
+        w->setHidden(hidden);
+    }
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    const auto menu = [this, bar](const char* name, const QString& title,
+                                  std::initializer_list<std::pair<const char*, int>> items,
+                                  QList<QAction*>& actions) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        int i = 0;
+        for (const auto& [text, index] : items) {
+            QAction* a = index < 0 ? m->addSeparator() : m->addAction(QString::fromUtf8(text));
+            if (index >= 0) {
+                const int16_t n = int16_t(index);
+                connect(a, &QAction::triggered, this, [this, n] { SubToolCommand(n); });
+            }
+            a->setObjectName(QStringLiteral("%1Item_%2").arg(QString::fromLatin1(name)).arg(i++));
+            actions << a;
+        }
+    };
+    menu("mnuData", QStringLiteral("料理カード"),
+         {{"検索", 0},
+          {"-", -1},
+          {"新規", 1},
+          {"追加保存", 2},
+          {"上書保存", 3},
+          {"削除", 4},
+          {"-", -1},
+          {"印刷", 5},
+          {"-", -1},
+          {"終了", 7}},
+         mnuDataItem);
+    menu("mnuPage", QStringLiteral("ページ送り"), {{"前データ表示", 10}, {"次データ表示", 9}},
+         mnuPageItem);
+    menu("mnuHelp", QStringLiteral("ヘルプ"), {{"ヘルプ", 6}}, mnuHelpItem);
+    mnuBar = bar;
+    // Captions and pictures follow a large-font screen.
+    common::basFrmDisp::SubImageScale(this, 0);
+}
+
+void frmC010::resizeEvent(QResizeEvent* event)
+{
+    RyoriTabWindow::resizeEvent(event);
+    SubFormLayout();
+}
+
+void frmC010::SubFormLayout()
+{
+    if (!mnuBar || !picBody) return;
+    const int barH = mnuBar->sizeHint().height();
+    mnuBar->setGeometry(0, 0, width(), barH);
+    picBody->setGeometry(0, barH, width(), std::max(0, height() - barH));
+    if (!isVisible() || isMinimized()) return;
+    // The tool strip spans the card; the tabs and the grid take the room below the card's head.
+    const int W = picBody->width() * kTwipsPerPixel;
+    const int H = picBody->height() * kTwipsPerPixel;
+    if (QWidget* strip = picBody->findChild<QWidget*>(QStringLiteral("picTool"))) {
+        place(strip, 0, 0, std::max(12495, W), 960);
+        common::basFrmDisp::SubDrawToolBar(strip, imgToolBase[0], imgToolBase[1], imgToolBase[2],
+                                           imgToolBase[3], imgToolBase[4], 9);
+    }
+    const int tabW = W - 30 - 80;
+    const int tabH = H - 2880 - 100;
+    if (tabW <= 0 || tabH <= 0) return;
+    place(tabRY, 30, 2880, tabW, tabH);
+    const int tab = tabRY->currentIndex();
+    const int gridW = tab == 0 ? tabW - 200 : tabW - 3975 - 200;
+    const int gridH = tabH - 915;
+    if (gridW > 0 && gridH > 0) {
+        place(picRy, 120, 3750, gridW, gridH);
+        place(grdRY, 30, 30, std::max(1, gridW - 60), std::max(1, gridH - 60));
+    }
+    QWidget* side = tab == 1   ? static_cast<QWidget*>(txtRyHouhou)
+                    : tab == 2 ? static_cast<QWidget*>(txtRyMemo)
+                    : tab == 3 ? tabRY->widget(3)->findChild<QWidget*>(QStringLiteral("pic"))
+                               : nullptr;
+    if (side) {
+        const int sideW = side->width() * kTwipsPerPixel;
+        place(side, tabW - sideW - 50, side->y() * kTwipsPerPixel, sideW, tabH - 480);
+    }
+    if (m_RefFood) m_RefFood->resize(size());
 }
 
 void frmC010::openDatabases()
@@ -633,6 +789,7 @@ void frmC010::SubSetCmdMode(int16_t mode)
     for (int i = 0; i < 3; ++i) {
         imgToolIcon[size_t(i + 2)]->setVisible(avail[i]);
         imgToolIconF[size_t(i + 2)]->setVisible(!avail[i]);
+        mnuDataItem[i + 3]->setEnabled(avail[i]);
     }
 }
 
@@ -1416,17 +1573,7 @@ void frmC010::SubCloseMainWhenAlone()
     main->SubFrmUnload(1);
 }
 
-void frmC010::SubShowHelp()
-{
-    // The card's own help page beside the suite's help file; the suite's help otherwise.
-    const QString page =
-        QFileInfo(ryori().HelpFilePath).absolutePath() + QStringLiteral("/help/ryoricard.html");
-    if (!ryori().HelpFilePath.isEmpty() && QFileInfo::exists(page)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-        return;
-    }
-    common::basApiOld::SubShowHelp(this);
-}
+void frmC010::SubShowHelp() { basApi::SubShowHelpPage(this, QStringLiteral("ryoricard.html")); }
 
 void frmC010::SubShowPrint()
 {
@@ -1772,12 +1919,20 @@ void frmC010::SubRowEdit(int16_t operation)
     const int32_t bottom = std::max(grdRY->Row(), grdRY->RowSel());
     if (top < 1) return;
     switch (operation) {
-        case 0:
+        case 0: {
             m_ZaiCopyRows.assign(1, RyZaiRec{});
-            for (int32_t r = top; r <= bottom; ++r)
+            QStringList lines;
+            for (int32_t r = top; r <= bottom; ++r) {
                 m_ZaiCopyRows.push_back(size_t(r) < m_ZaiRows.size() ? m_ZaiRows[size_t(r)]
                                                                      : RyZaiRec{});
+                QStringList cells;
+                for (int c = 1; c <= 8; ++c) cells << grdRY->TextMatrix(r, c);
+                lines << cells.join(u'\t');
+            }
+            // The cells' texts go with the records: a pasted row shows what was copied.
+            m_ZaiCopyText = lines.join(u'\r');
             break;
+        }
         case 1:
             for (size_t i = 1; i < m_ZaiCopyRows.size(); ++i) {
                 const int32_t r = top + int32_t(i) - 1;
@@ -1794,7 +1949,15 @@ void frmC010::SubRowEdit(int16_t operation)
                 grdRY->setTextMatrix(r, 7, s.RyKanetuFlg == 1 ? QStringLiteral("○") : QString());
                 grdRY->setTextMatrix(r, 8, s.RyComment2);
             }
-            if (m_ZaiCopyRows.size() > 1) markChanged();
+            if (m_ZaiCopyRows.size() > 1) {
+                const QStringList lines = m_ZaiCopyText.split(u'\r');
+                for (int i = 0; i < lines.size(); ++i) {
+                    const QStringList cells = lines[i].split(u'\t');
+                    for (int c = 1; c <= 8 && c - 1 < cells.size(); ++c)
+                        grdRY->setTextMatrix(top + i, c, cells[c - 1]);
+                }
+                markChanged();
+            }
             recompute();
             break;
         case 2:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -17,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QAction;
+class QMenuBar;
 class QTabWidget;
 class QToolButton;
 
@@ -93,11 +96,17 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void buildMenus();
+    // Shows the page button at rest (8) or with its previous (10) or next (9) half pointed at.
+    void SubPageHalf(int icon);
+    // Fits the tool strip, the tabs, the grid and the tab's side panel to the window's size.
+    void SubFormLayout();
     void ensureLoaded();
     void openDatabases();
     void SubSetFormItems();
@@ -177,6 +186,7 @@ private:
     QString m_BmpPath = QStringLiteral("rycook/");
     ZaiRowList m_ZaiRows{RyZaiRec{}};
     ZaiRowList m_ZaiCopyRows;
+    QString m_ZaiCopyText;  // cells of columns 1-8: TAB between cells, CR between rows
     std::vector<QString> m_KubunEdit;
     int m_DefKubunIdx = 0;
     int m_InfoKubunIdx = 0;
@@ -226,6 +236,15 @@ private:
     QLabel* picSeibun = nullptr;
     QPushButton* cmdDetail = nullptr;
     QPointer<QWidget> m_EvtDetail;
+    QPointer<QWidget> m_RefFood;
+    std::array<QLabel*, 5> imgToolBase{};
+    int m_ToolIconIdx =
+        -1;  // 8 while a half of the page button shows  // the food card opened for reference
+    QWidget* picBody = nullptr;
+    QMenuBar* mnuBar = nullptr;
+    QList<QAction*> mnuDataItem;
+    QList<QAction*> mnuPageItem;
+    QList<QAction*> mnuHelpItem;
 };
 
 }  // namespace recipebook::cards

@@ -173,6 +173,11 @@ void addSearchLists(QStringList& items)
     for (int i = 0; i < 5; ++i)
         items << item(2, QStringLiteral("季節区分"), i + 1, QString::fromUtf8(seasons[i]),
                       QStringLiteral("YES"));
+    // Food collections: the delivered composition tables, and the family's own foods.
+    items << item(1, QStringLiteral("食品集"), 1, QStringLiteral("食品成分表"),
+                  QStringLiteral("NO"));
+    items << item(1, QStringLiteral("食品集"), 3, QStringLiteral("わが家の食品"),
+                  QStringLiteral("YES"));
     items << item(1, QStringLiteral("検索区分"), 1, QStringLiteral("食品群"),
                   QStringLiteral("YES"));
     // Key type 1 of the foods' keyword flags is the row numbered 2.
@@ -242,7 +247,9 @@ void addSet(common::TemplateCatalog& catalog)
     int n = 0;
     for (const Nutrient& nu : kNutrients) {
         ++n;
-        const int me = n == 1 ? 1 : 0;
+        // The eating-out list keeps five values a serving: energy, protein, fat,
+        // carbohydrate and sodium, in this order.
+        const int me = n == 1 ? 1 : n == 4 ? 2 : n == 5 ? 3 : n == 6 ? 4 : n == 8 ? 5 : 0;
         nutrients << QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
                          .arg(n)
                          .arg(q(QString::fromUtf8(nu.name)), q(QString::fromUtf8(nu.mark)),
@@ -506,6 +513,28 @@ void addPieces(QStringList& rows, int kubun, int cd, int sub, const QString& tex
     }
 }
 
+}  // namespace
+
+QList<SuppliedPicture> suppliedPictures()
+{
+    QList<SuppliedPicture> list;
+    QStringList authors;
+    for (const SuppliedRecipe& r : kSupplied) {
+        list << SuppliedPicture{r.kubun, r.cd, 0, 0,
+                                QStringLiteral("ry%1%2.png")
+                                    .arg(r.kubun, 2, 10, QLatin1Char('0'))
+                                    .arg(r.cd, 2, 10, QLatin1Char('0'))};
+        const QString author = QString::fromUtf8(r.author);
+        if (author.isEmpty()) continue;
+        if (!authors.contains(author)) authors << author;
+        const int n = int(authors.indexOf(author)) + 1;
+        list << SuppliedPicture{r.kubun, r.cd, 99, n, QStringLiteral("cook%1.png").arg(n)};
+    }
+    return list;
+}
+
+namespace {
+
 void addSuppliedRows(common::TemplateDatabase& db)
 {
     QStringList master, zai, houhou, memo;
@@ -539,15 +568,31 @@ void addSuppliedRows(common::TemplateDatabase& db)
     db.addRows(QStringLiteral("R_料理材料"), zai);
     db.addRows(QStringLiteral("R_料理作り方"), houhou);
     db.addRows(QStringLiteral("R_料理メモ"), memo);
+    QStringList photos;
+    for (const SuppliedPicture& p : suppliedPictures())
+        photos << QStringLiteral("%1,%2,%3,%4").arg(p.kubun).arg(p.cd).arg(p.sub).arg(q(p.file));
+    db.addRows(QStringLiteral("R_料理画像"), photos);
 }
 
 void addOthers(common::TemplateCatalog& catalog)
 {
     catalog.database(kFolder, QStringLiteral("Shoku2.mdb"))
-        .addTable({QStringLiteral("S_外食マスタ"),
-                   QStringLiteral("CREATE TABLE S_外食マスタ (SKubun BYTE, SNo LONG, "
-                                  "Sname TEXT(60), SSeibun1 SINGLE)"),
-                   {}});
+        .addTable(
+            {QStringLiteral("S_外食マスタ"),
+             QStringLiteral(
+                 "CREATE TABLE S_外食マスタ (SKubun BYTE, SNo LONG, "
+                 "Sname TEXT(60), [SSeibun(1)] SINGLE, [SSeibun(2)] SINGLE, [SSeibun(3)] SINGLE, "
+                 "[SSeibun(4)] SINGLE, [SSeibun(5)] SINGLE)"),
+             // A few dishes to start from: kind, number, name, then energy (kcal), protein,
+             // fat, carbohydrate (g) and sodium (mg) of one serving.
+             {QStringLiteral("1,11,'天ぷらそば',550,20,18,75,2400"),
+              QStringLiteral("1,12,'焼き魚定食',650,32,18,88,2600"),
+              QStringLiteral("2,13,'ハンバーグセット',850,30,45,80,2200"),
+              QStringLiteral("2,14,'ミートソーススパゲティ',700,24,22,98,2000"),
+              QStringLiteral("3,15,'ラーメン',500,20,15,70,2800"),
+              QStringLiteral("3,16,'チャーハン',700,18,25,95,2100"),
+              QStringLiteral("4,17,'ハンバーガー',480,20,22,48,1200"),
+              QStringLiteral("5,18,'カレーライス',750,20,25,110,1900")}});
     auto& ryoriDb = catalog.database(kFolder, QStringLiteral("Ryori.mdb"));
     ryoriDb.addTable({QStringLiteral("R_料理マスタ"),
                       QStringLiteral("CREATE TABLE R_料理マスタ (RyKubun BYTE, RyCd LONG, "
@@ -599,9 +644,18 @@ void addOthers(common::TemplateCatalog& catalog)
          {}});
     kondt.addTable(
         {QStringLiteral("K_献立個人"),
-         QStringLiteral("CREATE TABLE K_献立個人 (KoGroupCd SHORT, KoKubun BYTE, "
-                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoDate LONG, KoSeqNo SHORT, "
-                        "KoDispType BYTE, KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"),
+         QStringLiteral(
+             "CREATE TABLE K_献立個人 (KoGroupCd SHORT, KoKubun BYTE, "
+             "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, KoSeqNo SHORT, "
+             "KoDispType BYTE, KoBunryou SINGLE, KoZaiTaniCd SHORT, KoEiFlg BYTE)"),
+         {}});
+    // Who eats which meal: a member's row (KoBunruiCd1 1) or the outsiders' count (0), for a
+    // day or for every day (KoDate 0).
+    kondt.addTable(
+        {QStringLiteral("K_献立食数"),
+         QStringLiteral("CREATE TABLE K_献立食数 (KoGroupCd SHORT, KoKubun BYTE, "
+                        "KoBunruiCd1 SHORT, KoBunruiCd2 LONG, KoBunruiCd3 SHORT, KoDate LONG, "
+                        "KoShokuNum SHORT)"),
          {}});
     // Menu collections: one header row each, and at most one photo row.
     kondt.addTable(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,18 @@ QStringList shapeNames();
 // templates only: their foods are those of the delivered food tables.
 void addSuppliedRecipes(common::TemplateCatalog& catalog);
 bool buildRecipeTemplates(const QString& root, QString* error);
+
+// The pictures of the supplied recipes as "R_料理画像" names them: each card's photo (sub 0,
+// in the recipe picture folder) and each author's introduction picture (sub 99, in the
+// introduction picture folder; one picture per author, author 1 upwards).
+struct SuppliedPicture
+{
+    int kubun = 0;
+    int cd = 0;
+    int sub = 0;
+    int author = 0;  // introduction pictures: 1, 2, 3 ...
+    QString file;
+};
+QList<SuppliedPicture> suppliedPictures();
 
 }  // namespace recipebook::RyoriTemplates

@@ -3,23 +3,34 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
 
 #include "common/db/clsDBIO.h"
+#include "common/text/ImeReadingTracker.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/FoodValues.h"
@@ -29,6 +40,9 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/RyoriToolPictures.h"
+#include "recipebook/shell/basApiShell.h"
+#include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
 
 namespace recipebook {
@@ -53,12 +67,14 @@ const QString kUseCheckFailed =
     QStringLiteral("料理または献立のデータを確認できませんでした。削除できません。");
 const QString kNoCodes = QStringLiteral("使用できる新しいコードがないので、追加できません");
 
-QTableWidgetItem* item(const QString& text, bool editable)
-{
-    auto* it = new QTableWidgetItem(text);
-    if (!editable) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-    return it;
-}
+using platform::flexgrid::FlexGrid;
+namespace fg = platform::flexgrid;
+
+constexpr int kVal = 2;         // value column of the nutrient grid
+constexpr int kTwips = 15;      // twips per pixel
+constexpr int kKanzanRows = 6;  // caption row and five conversion rows when the card opens
+
+int32_t tw(int pixels) { return pixels * kTwips; }
 
 int ketaOf(int nutrient)
 {
@@ -81,28 +97,94 @@ frmF010::~frmF010() = default;
 void frmF010::buildWindow()
 {
     auto* root = new QVBoxLayout(this);
-    auto* tool = new QHBoxLayout;
-    const std::array<std::pair<int, const char*>, 10> icons{{{0, "検索"},
+    // The tool strip, painted from its drawn pieces whenever the card is resized.
+    picTool = new QWidget(this);
+    picTool->setObjectName(QStringLiteral("picTool"));
+    picTool->setFixedHeight(960 / kTwips);
+    const int baseWidths[5] = {34, 56, 13, 58, 3};
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = new QLabel(picTool);
+        piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
+        piece->setPixmap(
+            QPixmap::fromImage(toolpictures::toolBase(i, QSize(baseWidths[i], 960 / kTwips))));
+        piece->setGeometry(0, 0, baseWidths[i], 960 / kTwips);
+        piece->hide();
+        imgToolBase[size_t(i)] = piece;
+    }
+    auto* tool = new QHBoxLayout(picTool);
+    tool->setContentsMargins(34, 4, 4, 4);
+    tool->setSpacing(0);
+    const std::array<std::pair<int, const char*>, 11> icons{{{0, "検索"},
                                                              {1, "新規"},
                                                              {2, "追加保存"},
                                                              {3, "上書保存"},
                                                              {4, "削除"},
-                                                             {10, "前データ表示"},
-                                                             {9, "次データ表示"},
+                                                             {8, "ページ"},
+                                                             {10, "前データ"},
+                                                             {9, "次データ"},
                                                              {6, "ヘルプ"},
                                                              {7, "終了"},
                                                              {11, "終了"}}};
     for (const auto& [n, text] : icons) {
-        auto* b = new QToolButton(this);
+        auto* b = new QToolButton(picTool);
         b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(n));
         b->setText(QString::fromUtf8(text));
+        b->setIcon(QPixmap::fromImage(toolpictures::toolIcon(n, QSize(32, 28))));
+        b->setIconSize(QSize(32, 28));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setFixedWidth(56);
+        // Every icon tells the page button where the pointer is.
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
         const int icon = n;
-        connect(b, &QToolButton::clicked, this, [this, icon] { SubToolClick(icon); });
+        if (n != 8) connect(b, &QToolButton::clicked, this, [this, icon] { SubToolClick(icon); });
         imgToolIcon[size_t(n)] = b;
         tool->addWidget(b);
     }
+    // The page button at rest (8) has no command; pointing at its left half shows the previous
+    // icon (10), at its right half the next icon (9), in its place.
+    imgToolIcon[9]->hide();
+    imgToolIcon[10]->hide();
     tool->addStretch();
-    root->addLayout(tool);
+    root->addWidget(picTool);
+
+    // The menus run the tool icons' commands.
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    root->setMenuBar(bar);
+    const auto menu = [this, bar](const char* name, const QString& title,
+                                  std::initializer_list<std::pair<const char*, int>> items,
+                                  QList<QAction*>& actions) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        int i = 0;
+        for (const auto& [text, icon] : items) {
+            QAction* a = nullptr;
+            if (icon < 0) {
+                a = m->addSeparator();
+            } else {
+                a = m->addAction(QString::fromUtf8(text));
+                const int n = icon;
+                connect(a, &QAction::triggered, this, [this, n] { SubToolClick(n); });
+            }
+            a->setObjectName(QStringLiteral("%1Item_%2").arg(QString::fromLatin1(name)).arg(i++));
+            actions << a;
+        }
+    };
+    menu("mnuData", QStringLiteral("食品データ"),
+         {{"検索", 0},
+          {"-", -1},
+          {"新規", 1},
+          {"追加保存", 2},
+          {"上書保存", 3},
+          {"削除", 4},
+          {"-", -1},
+          {"終了", 7}},
+         mnuDataItem);
+    menu("mnuPage", QStringLiteral("ページ送り"), {{"前データ表示", 10}, {"次データ表示", 9}},
+         mnuPageItem);
+    menu("mnuHelp", QStringLiteral("ヘルプ"), {{"ヘルプ", 6}}, mnuHelpItem);
 
     auto* codeRow = new QHBoxLayout;
     const auto edit = [this](const char* name, int maxLen) {
@@ -114,8 +196,18 @@ void frmF010::buildWindow()
     txtShCd1 = edit("txtShCd1", 2);
     txtShCd2 = edit("txtShCd2", 3);
     txtShCd3 = edit("txtShCd3", 2);
+    // The code boxes are as wide as the code parts they hold.
+    txtShCd1->setFixedWidth(525 / kTwips + 8);
+    txtShCd2->setFixedWidth(585 / kTwips + 8);
+    txtShCd3->setFixedWidth(465 / kTwips + 8);
     lblGun = new QLabel(this);
     lblGun->setObjectName(QStringLiteral("lblGun"));
+    // The typed code is called up by Enter in a code field (the button itself stays hidden).
+    auto* cmdDisp = new QToolButton(this);
+    cmdDisp->setObjectName(QStringLiteral("cmdDisp"));
+    cmdDisp->setText(QStringLiteral("呼出"));
+    cmdDisp->hide();
+    connect(cmdDisp, &QToolButton::clicked, this, &frmF010::SubCallUp);
     auto* autoNo = new QToolButton(this);
     autoNo->setObjectName(QStringLiteral("cmdAutoNumber"));
     autoNo->setText(QStringLiteral("自動ナンバー"));
@@ -188,10 +280,19 @@ void frmF010::buildWindow()
     auto* fra0 = new QGroupBox(QStringLiteral("成分値"), this);
     auto* l0 = new QVBoxLayout(fra0);
     l0->addWidget(new QLabel(QStringLiteral("100gあたりの成分値"), fra0));
-    grdEiyou = new QTableWidget(0, 3, fra0);
+    // Numbers are entered on the number pads only: the grids never open a cell editor.
+    grdEiyou = new FlexGrid(fra0);
     grdEiyou->setObjectName(QStringLiteral("grdEiyou"));
-    grdEiyou->setHorizontalHeaderLabels(
-        {QStringLiteral("成分"), QStringLiteral("値"), QStringLiteral("単位")});
+    grdEiyou->setCols(3);
+    grdEiyou->setFixedRows(0);
+    grdEiyou->setFixedCols(2);
+    grdEiyou->setEditable(fg::flexEDNone);
+    grdEiyou->setColWidth(0, 1800);
+    grdEiyou->setColWidth(1, 600);  // room for "kcal"
+    grdEiyou->setColWidth(kVal, 1400);
+    grdEiyou->setColAlignment(0, fg::flexAlignLeftCenter);
+    grdEiyou->setColAlignment(1, fg::flexAlignCenterCenter);
+    grdEiyou->setColAlignment(kVal, fg::flexAlignRightCenter);
     l0->addWidget(grdEiyou);
     body->addWidget(fra0, 2);
 
@@ -202,12 +303,44 @@ void frmF010::buildWindow()
     rowDel->setText(QStringLiteral("削除"));
     rowDel->setToolTip(QStringLiteral("削除"));
     l1->addWidget(rowDel);
-    grdKanzan = new QTableWidget(8, 2, fra1);
+    grdKanzan = new FlexGrid(fra1);
     grdKanzan->setObjectName(QStringLiteral("grdKanzan"));
-    grdKanzan->setHorizontalHeaderLabels({QStringLiteral("単位"), QStringLiteral("グラム")});
+    grdKanzan->setCols(2);
+    grdKanzan->setRows(kKanzanRows);
+    grdKanzan->setFixedRows(1);
+    grdKanzan->setFixedCols(0);
+    grdKanzan->setEditable(fg::flexEDNone);
+    grdKanzan->setTextMatrix(0, 0, QStringLiteral("単位"));
+    grdKanzan->setTextMatrix(0, 1, QStringLiteral("グラム"));
+    for (int c = 0; c < 2; ++c) {
+        grdKanzan->setColWidth(c, 1000);
+        grdKanzan->setColAlignment(c, fg::flexAlignCenterCenter);
+    }
     l1->addWidget(grdKanzan);
     body->addWidget(fra1, 1);
     root->addLayout(body);
+
+    grdBunrui = new FlexGrid(this);
+    grdBunrui->setObjectName(QStringLiteral("grdBunrui"));
+    grdBunrui->setCols(4);
+    grdBunrui->setRows(10);
+    grdBunrui->setFixedRows(1);
+    grdBunrui->setFixedCols(0);
+    const std::array<const char*, 4> bunruiCaptions{"分類1", "分類2", "％", "換算比"};
+    for (int c = 0; c < 4; ++c)
+        grdBunrui->setTextMatrix(0, c, QString::fromUtf8(bunruiCaptions[size_t(c)]));
+    grdBunrui->hide();
+    grdAnimal = new FlexGrid(this);
+    grdAnimal->setObjectName(QStringLiteral("grdAnimal"));
+    grdAnimal->setCols(2);
+    grdAnimal->setRows(4);
+    grdAnimal->setFixedRows(1);
+    grdAnimal->setFixedCols(1);
+    const std::array<const char*, 4> animalCaptions{"", "動物性蛋白", "動物性脂質", "緑黄色野菜"};
+    for (int r = 0; r < 4; ++r)
+        grdAnimal->setTextMatrix(r, 0, QString::fromUtf8(animalCaptions[size_t(r)]));
+    grdAnimal->setTextMatrix(0, 1, QStringLiteral("％"));
+    grdAnimal->hide();
 
     // Every edit a save stores marks the card changed.
     for (QLineEdit* e : {txtShCd3, txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1], txtShSnm,
@@ -219,6 +352,15 @@ void frmF010::buildWindow()
             // A leading zero cannot be typed: group 5 is typed 5 and stands as 05 in the code.
             if (!t.isEmpty() && t.toInt() == 0) e->clear();
         });
+    for (QLineEdit* e : {txtShCd1, txtShCd2, txtShCd3})
+        connect(e, &QLineEdit::returnPressed, cmdDisp, &QToolButton::click);
+    for (size_t i = 0; i < 2; ++i) {
+        // An emptied name takes its reading with it; a reading is typed as full-width hiragana.
+        connect(txtShNm[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
+            if (t.isEmpty()) txtShYomi[i]->clear();
+        });
+        txtShYomi[i]->installEventFilter(this);
+    }
     connect(txtShCd1, &QLineEdit::editingFinished, this, [this] {
         lblGun->setText(foodcard::FncGroupName(RyoriDataFolder(), txtShCd1->text().toInt()));
     });
@@ -235,25 +377,21 @@ void frmF010::buildWindow()
         const int r = rowOf(1);
         if (r >= 0) setCell(r, t);
     });
-    connect(grdEiyou, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (m_Loading || it->column() != 1) return;
-        setModified();
-        SubCalcEiyou(it->row());
+    // Values and grams are entered on the number pads, row after row; units on the unit list.
+    connect(grdEiyou, &FlexGrid::Click, this, [this] { onEiyouClick(true); });
+    connect(grdEiyou, &FlexGrid::RowColChange, this, [this] {
+        if (!m_Loading && grdEiyou->isVisible()) onEiyouClick(false);
     });
-    connect(grdKanzan, &QTableWidget::itemChanged, this, [this] { setModified(); });
-    // Values and grams are entered on the number pads, row after row.
-    connect(grdEiyou, &QTableWidget::cellClicked, this, [this](int, int col) {
-        if (col == 1) openPad(sNumpadEiyou, grdEiyou, true);
-    });
-    connect(grdKanzan, &QTableWidget::cellClicked, this, [this](int, int col) {
-        if (col == 1) openPad(sNumpadGram, grdKanzan, false);
-    });
+    connect(grdKanzan, &FlexGrid::Click, this, &frmF010::onKanzanClick);
+    connect(common::ImeReadingTracker::instance(), &common::ImeReadingTracker::compositionCommitted,
+            this, &frmF010::onNameCommitted);
     txtForm->installEventFilter(this);
     connect(rowDel, &QToolButton::clicked, this, [this] {
-        const int r = grdKanzan->currentRow();
-        if (r < 0) return;
-        if (auto* c = qobject_cast<QComboBox*>(grdKanzan->cellWidget(r, 0))) c->setCurrentIndex(0);
-        if (auto* it = grdKanzan->item(r, 1)) it->setText(QString());
+        const int r = grdKanzan->Row();
+        if (r < 1 || r >= grdKanzan->Rows()) return;
+        grdKanzan->setRowData(r, 0);
+        grdKanzan->setTextMatrix(r, 0, QString());
+        grdKanzan->setTextMatrix(r, 1, QString());
     });
     connect(autoNo, &QToolButton::clicked, this, [this] {
         // The group of the new code is picked from the list of food groups.
@@ -297,15 +435,6 @@ void frmF010::SubSetup()
         m_Editable.push_back(c.editable ? 1 : 0);
         if (c.editable) m_DefaultUser = cboShokuhin->count() - 1;
     }
-    if (cboShokuhin->count() == 0) {
-        // An installation without collection rows still tells the delivered foods from the
-        // family's own.
-        cboShokuhin->addItem(QStringLiteral("食品成分表"), 1);
-        m_Editable.push_back(0);
-        cboShokuhin->addItem(QStringLiteral("ユーザー食品"), 3);
-        m_Editable.push_back(1);
-        m_DefaultUser = 1;
-    }
 
     // Nutrient grid: the waste rate, then the nutrients the card shows.
     m_RowIndex.clear();
@@ -313,31 +442,18 @@ void frmF010::SubSetup()
     const auto& disp = ryori().SeibunDispSh;
     for (size_t i = 1; i < disp.size(); ++i)
         if (disp[i] > 0) m_RowIndex.push_back(disp[i] + 1);
-    grdEiyou->setRowCount(int(m_RowIndex.size()));
+    grdEiyou->setRows(int(m_RowIndex.size()));
     for (int r = 0; r < int(m_RowIndex.size()); ++r) {
         const int n = m_RowIndex[size_t(r)] - 1;
-        QString name = QStringLiteral("廃棄率");
-        QString unit = QStringLiteral("％");
+        QString mark = QStringLiteral("廃棄率");
+        QString unit = QStringLiteral("%");
         if (n > 0 && size_t(n) < ryori().SeibunTbl.size()) {
-            name = ryori().SeibunTbl[size_t(n)].StNm;
+            mark = ryori().SeibunTbl[size_t(n)].StMark;
             unit = ryori().SeibunTbl[size_t(n)].StTaniNm;
         }
-        grdEiyou->setItem(r, 0, item(name, false));
-        grdEiyou->setItem(r, 1, item(QString(), true));
-        grdEiyou->setItem(r, 2, item(unit, false));
-    }
-    // Conversion grid: the units a family may give grams for.
-    const auto& tani = ryori().TaniTbl;
-    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
-        auto* c = new QComboBox(grdKanzan);
-        c->setObjectName(QStringLiteral("cboTani_%1").arg(r));
-        c->addItem(QString(), 0);
-        for (size_t i = 0; i + 1 < tani.size(); ++i)
-            if (tani[i].ShTaniUseFlg == 1 && tani[i].ShTaniCd > 40)
-                c->addItem(tani[i].ShTaniNm, int(tani[i].ShTaniCd));
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { setModified(); });
-        grdKanzan->setCellWidget(r, 0, c);
-        grdKanzan->setItem(r, 1, item(QString(), true));
+        grdEiyou->setTextMatrix(r, 0, mark);
+        grdEiyou->setTextMatrix(r, 1, unit);
+        grdEiyou->setRowData(r, m_RowIndex[size_t(r)]);
     }
     SubClearCard();
     m_Loading = false;
@@ -363,14 +479,14 @@ void frmF010::setCell(int row, const QString& text)
 {
     const bool was = m_Loading;
     m_Loading = true;
-    grdEiyou->item(row, 1)->setText(text);
+    grdEiyou->setTextMatrix(row, kVal, text);
     m_Loading = was;
 }
 
 void frmF010::SubCalcEiyou(int row)
 {
-    if (row < 0 || row >= grdEiyou->rowCount()) return;
-    const QString t = grdEiyou->item(row, 1)->text().trimmed();
+    if (row < 0 || row >= grdEiyou->Rows()) return;
+    const QString t = grdEiyou->TextMatrix(row, kVal).trimmed();
     if (t == QStringLiteral("Tr") || t == QStringLiteral("－") || t == QStringLiteral("(0)"))
         return;
     const int vi = m_RowIndex[size_t(row)];
@@ -385,12 +501,12 @@ void frmF010::SubCalcEiyou(int row)
     setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
     const auto valueAt = [this](int vindex) {
         const int r = rowOf(vindex);
-        return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->item(r, 1)->text()));
+        return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->TextMatrix(r, kVal)));
     };
     const auto derive = [&](int target, double v, bool onlyWhenZero) {
         const int r = rowOf(target + 1);
         if (r < 0) return;  // a value without its row is skipped
-        const QString cur = grdEiyou->item(r, 1)->text().trimmed();
+        const QString cur = grdEiyou->TextMatrix(r, kVal).trimmed();
         bool isNum = false;
         const double curV = cur.toDouble(&isNum);
         if (onlyWhenZero && isNum && curV != 0) return;
@@ -433,7 +549,10 @@ void frmF010::SubCmdState(int saveNew, int overwrite, int del)
 {
     const std::array<std::pair<int, int>, 3> s{{{2, saveNew}, {3, overwrite}, {4, del}}};
     for (const auto& [icon, on] : s)
-        if (on == 0 || on == 1) imgToolIcon[size_t(icon)]->setEnabled(on == 1);
+        if (on == 0 || on == 1) {
+            imgToolIcon[size_t(icon)]->setEnabled(on == 1);
+            mnuDataItem[icon + 1]->setEnabled(on == 1);
+        }
 }
 
 void frmF010::selectCollection(int index)
@@ -467,10 +586,12 @@ void frmF010::SubClearCard()
     chkReferlist->setChecked(false);
     chkUse->setChecked(false);
     optSname[0]->setChecked(true);
-    for (int r = 0; r < grdEiyou->rowCount(); ++r) grdEiyou->item(r, 1)->setText(QString());
-    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
-        qobject_cast<QComboBox*>(grdKanzan->cellWidget(r, 0))->setCurrentIndex(0);
-        grdKanzan->item(r, 1)->setText(QString());
+    for (int r = 0; r < grdEiyou->Rows(); ++r) grdEiyou->setTextMatrix(r, kVal, QString());
+    // The conversion grid keeps the rows it has grown to.
+    for (int r = 1; r < grdKanzan->Rows(); ++r) {
+        grdKanzan->setRowData(r, 0);
+        grdKanzan->setTextMatrix(r, 0, QString());
+        grdKanzan->setTextMatrix(r, 1, QString());
     }
     m_KeyFlg = {};
     m_Ratios = {};
@@ -484,11 +605,12 @@ void frmF010::SubClearCard()
     m_Loading = was;
 }
 
-bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo)
+bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo, bool* missing)
 {
     foodcard::FoodCardStore store(*m_Shoku);
     bool failed = false;
     const auto d = store.FncLoad({kubun, code, keijyo}, &failed);
+    SubSubFormUnload();
     m_Loading = true;
     SubClearCard();
     if (!d || failed) {
@@ -496,6 +618,10 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
         m_Modified = false;
         // A partly read food is not shown, so that no overwrite can store its missing values
         // as zeros.
+        if (missing && !failed) {
+            *missing = true;
+            return false;
+        }
         FncMsgBox(failed ? kLoadFailed : kNoFood, mb::vbOKOnly);
         return false;
     }
@@ -518,27 +644,29 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     txtForm->setText(keijyo != 0 ? nutrition::bas000::FncGetKeijyoNm(keijyo, 0) : QString());
     chkReferlist->setChecked(d->dispFlg == 1);
     chkUse->setChecked(d->useFlg == 1);
-    for (int r = 0; r < grdEiyou->rowCount(); ++r) {
+    for (int r = 0; r < grdEiyou->Rows(); ++r) {
         const int vi = m_RowIndex[size_t(r)];
-        grdEiyou->item(r, 1)->setText(
-            fv::FncFormat(d->values[size_t(vi)], vi == 1 ? 0 : ketaOf(vi - 1)));
+        grdEiyou->setTextMatrix(r, kVal,
+                                fv::FncFormat(d->values[size_t(vi)], vi == 1 ? 0 : ketaOf(vi - 1)));
     }
     txtWaste->setText(fv::FncFormat(d->values[1], 0));
-    for (size_t i = 0; i < d->kanzan.size() && int(i) < grdKanzan->rowCount(); ++i) {
-        auto* c = qobject_cast<QComboBox*>(grdKanzan->cellWidget(int(i), 0));
-        const int ci = c->findData(int(d->kanzan[i].taniCd));
-        if (ci < 0) {
-            // A unit the list does not offer stays on the food.
-            for (const auto& t : ryori().TaniTbl)
-                if (t.ShTaniCd == d->kanzan[i].taniCd) c->addItem(t.ShTaniNm, int(t.ShTaniCd));
-        }
-        c->setCurrentIndex(c->findData(int(d->kanzan[i].taniCd)));
-        grdKanzan->item(int(i), 1)->setText(
-            nutrition::basSeibun::FncPlainNumber(double(d->kanzan[i].gram)));
+    // Five or more conversions grow the grid to one empty row after the last; it never shrinks.
+    if (int(d->kanzan.size()) + 1 >= grdKanzan->Rows())
+        grdKanzan->setRows(int(d->kanzan.size()) + 2);
+    for (size_t i = 0; i < d->kanzan.size(); ++i) {
+        const int r = int(i) + 1;
+        QString unitName;
+        for (const auto& t : ryori().TaniTbl)
+            if (t.ShTaniCd == d->kanzan[i].taniCd) unitName = t.ShTaniNm;
+        grdKanzan->setRowData(r, int(d->kanzan[i].taniCd));
+        grdKanzan->setTextMatrix(r, 0, unitName);
+        grdKanzan->setTextMatrix(r, 1,
+                                 nutrition::basSeibun::FncPlainNumber(double(d->kanzan[i].gram)));
     }
     m_KeyFlg = d->keyFlg;
     m_Ratios = d->ratios;
     m_Bunrui = d->bunrui;
+    showHiddenData();
     m_Keijyo = keijyo;
     m_Year = d->year;
     m_ShownKubun = kubun;
@@ -566,15 +694,15 @@ foodcard::FoodData frmF010::collect() const
     d.bnm = txtShBnm->text();
     d.dispFlg = chkReferlist->isChecked() ? 1 : 0;
     d.useFlg = chkUse->isChecked() ? 1 : 0;
-    for (int r = 0; r < grdEiyou->rowCount(); ++r) {
+    for (int r = 0; r < grdEiyou->Rows(); ++r) {
         const size_t vi = size_t(m_RowIndex[size_t(r)]);
-        d.values[vi] = fv::FncParse(grdEiyou->item(r, 1)->text());
+        d.values[vi] = fv::FncParse(grdEiyou->TextMatrix(r, kVal));
         d.shown[vi] = true;
     }
-    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
-        const int cd = qobject_cast<QComboBox*>(grdKanzan->cellWidget(r, 0))->currentData().toInt();
+    for (int r = 1; r < grdKanzan->Rows(); ++r) {
+        const int cd = grdKanzan->RowData(r).toInt();
         if (cd == 0) continue;
-        d.kanzan.push_back({int16_t(cd), grdKanzan->item(r, 1)->text().toFloat()});
+        d.kanzan.push_back({int16_t(cd), grdKanzan->TextMatrix(r, 1).toFloat()});
     }
     d.bunrui = m_Bunrui;
     d.keyFlg = m_KeyFlg;
@@ -586,13 +714,13 @@ bool frmF010::FncInputCheck() const
 {
     if (txtShCd1->text().toInt() < 1 || txtShCd2->text().toInt() < 1) return false;
     if (txtShNm[optSname[1]->isChecked() ? 1 : 0]->text().trimmed().isEmpty()) return false;
-    for (int r = 0; r < grdEiyou->rowCount(); ++r) {
+    for (int r = 0; r < grdEiyou->Rows(); ++r) {
         bool ok = false;
-        fv::FncParse(grdEiyou->item(r, 1)->text(), &ok);
+        fv::FncParse(grdEiyou->TextMatrix(r, kVal), &ok);
         if (!ok) return false;
     }
-    for (int r = 0; r < grdKanzan->rowCount(); ++r) {
-        const QString g = grdKanzan->item(r, 1)->text().trimmed();
+    for (int r = 1; r < grdKanzan->Rows(); ++r) {
+        const QString g = grdKanzan->TextMatrix(r, 1).trimmed();
         bool ok = true;
         if (!g.isEmpty()) g.toFloat(&ok);
         if (!ok) return false;
@@ -708,6 +836,20 @@ void frmF010::SubAutoNumber(int group)
     if (mGunbetu) mGunbetu->hide();
 }
 
+void frmF010::SubCallUp()
+{
+    // The typed code is looked for in the selected collection, then in the collections 10 and
+    // 20 above it.
+    const foodcard::FoodKey key = cardKey();
+    if (key.cd.trimmed().isEmpty()) return;
+    for (int add : {0, 10, 20}) {
+        bool missing = false;
+        if (FncDispShokuhin(uint8_t(key.kubun + add), key.cd, key.keijyo, &missing)) return;
+        if (!missing) return;  // a failed read was reported
+    }
+    FncMsgBox(kNoFood, mb::vbOKOnly);
+}
+
 void frmF010::SubNextCode(int dir)
 {
     foodcard::FoodCardStore store(*m_Shoku);
@@ -731,6 +873,7 @@ void frmF010::openSearch()
         if (!sKensaku) return;
         sKensaku->setWindowFlag(Qt::Window);
         sKensaku->ProKenOpt(1);
+        placeSub(sKensaku, QStringLiteral("Kensaku"), 0, tw(width() / 2));
         connect(sKensaku, &frmP001::SListClick, this,
                 [this](uint8_t& kubun, QString& code, int16_t& keijyo) {
                     if (!askUnsaved()) return;
@@ -741,39 +884,257 @@ void frmF010::openSearch()
     sKensaku->raise();
 }
 
-frmP002* frmF010::openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou)
+void frmF010::placeSub(RyoriChildWindow* w, const QString& key, int32_t defaultTop,
+                       int32_t defaultLeft)
+{
+    // The place is stored when the window closes, as its offset from the card; the next
+    // opening makes a new window there.
+    connect(w, &RyoriChildWindow::ULoadForm, this, [this, w, key] {
+        basFrPos::SubSaveFormPos(this, w, key);
+        w->deleteLater();
+    });
+    basFrPos::SubLoadFormPos(this, w, key, defaultTop, defaultLeft);
+}
+
+frmP002* frmF010::openPad(QPointer<frmP002>& pad, bool eiyou, int32_t defaultTop,
+                          int32_t defaultLeft)
 {
     if (!pad) {
         pad =
             qobject_cast<frmP002*>(common::WindowRegistry::Create(QStringLiteral("frmP002"), this));
         if (!pad) return nullptr;
+        pad->setObjectName(eiyou ? QStringLiteral("sNumpadEiyou") : QStringLiteral("sNumpadGram"));
         pad->setWindowFlag(Qt::Window);
         pad->ProOpt(1);
         connect(pad, &frmP002::CmdClick, this,
-                [this, grid, eiyou](int16_t& kind, QString& text, float&, int16_t&) {
+                [this, eiyou](int16_t& kind, QString& text, float&, int16_t&) {
                     if (kind != 1) return;
-                    const int r = grid->currentRow();
-                    if (r < 0) return;
-                    setModified();
                     if (!eiyou) {
-                        grid->item(r, 1)->setText(text.trimmed());
+                        const int r = grdKanzan->Row();
+                        if (r < 1) return;
+                        setModified();
+                        grdKanzan->setTextMatrix(r, 1, text.trimmed());
+                        if (sNumpadGram) sNumpadGram->hide();
                         return;
                     }
+                    const int r = grdEiyou->Row();
+                    if (r < 0) return;
+                    setModified();
                     setCell(r, m_RowIndex[size_t(r)] == 1
                                    ? QString::number(qRound(text.trimmed().toDouble()))
                                    : text.trimmed());
                     SubCalcEiyou(r);
-                    if (r < grid->rowCount() - 1) grid->setCurrentCell(r + 1, 1);
+                    if (r < grdEiyou->Rows() - 1) grdEiyou->setRow(r + 1);
                 });
+        placeSub(pad, eiyou ? QStringLiteral("NumPadE") : QStringLiteral("NumPadG"), defaultTop,
+                 defaultLeft);
     }
     pad->show();
     pad->raise();
     return pad;
 }
 
+void frmF010::onEiyouClick(bool hideFirst)
+{
+    if (hideFirst) SubSubFormHide();
+    if (grdEiyou->Col() != kVal || grdEiyou->Row() < 0) return;
+    const QPoint g = grdEiyou->mapTo(this, QPoint(0, 0));
+    const int32_t left = hideFirst && window() != this
+                             ? basFrPos::FormLeft(window()) - basFrPos::FormLeft(this) +
+                                   tw(window()->width()) - tw(300)
+                             : tw(g.x() + grdEiyou->width());
+    openPad(sNumpadEiyou, true, tw(g.y()), left);
+}
+
+void frmF010::onKanzanClick()
+{
+    setModified();
+    SubSubFormHide();
+    const int r = grdKanzan->MouseRow();
+    if (r < 1 || grdKanzan->Row() < 1) return;
+    const QPoint g = grdKanzan->mapTo(this, QPoint(0, 0));
+    if (grdKanzan->Col() != 0) {
+        if (mTanifrm) mTanifrm->hide();
+        openPad(sNumpadGram, false, tw(g.y()), tw(g.x() + grdKanzan->width()));
+        return;
+    }
+    openUnits();
+}
+
+void frmF010::openUnits()
+{
+    if (!mTanifrm) {
+        mTanifrm =
+            qobject_cast<frmP003*>(common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
+        if (!mTanifrm) return;
+        mTanifrm->setObjectName(QStringLiteral("mTanifrm"));
+        mTanifrm->setWindowFlag(Qt::Window);
+        mTanifrm->ProOpt(0);
+        mTanifrm->ProFrmX(20);
+        mTanifrm->SetCaption(QStringLiteral("単位"));
+        // The units a family may give grams for: codes above 40 in use, the highest left out.
+        QList<QString> texts{QString(), QString()};
+        QList<int32_t> numbers{0, 0};
+        const auto& tani = ryori().TaniTbl;
+        for (size_t i = 0; i + 1 < tani.size(); ++i)
+            if (tani[i].ShTaniUseFlg == 1 && tani[i].ShTaniCd > 40) {
+                texts << tani[i].ShTaniNm;
+                numbers << tani[i].ShTaniCd;
+            }
+        mTanifrm->SubSetListData(int16_t(texts.size() - 1), texts, numbers);
+        connect(mTanifrm, &frmP003::ListClick, this, &frmF010::onTaniClick);
+        const QPoint g = grdKanzan->mapTo(this, QPoint(0, 0));
+        placeSub(mTanifrm, QStringLiteral("Tani"), tw(g.y()), tw(g.x() + grdKanzan->width()));
+    }
+    mTanifrm->ShowPicker();
+    mTanifrm->raise();
+}
+
+void frmF010::onTaniClick(const QString& name, int16_t code)
+{
+    const int r = grdKanzan->Row();
+    if (r < 1 || r >= grdKanzan->Rows()) return;
+    for (int i = 1; i < grdKanzan->Rows(); ++i)
+        if (code != 0 && grdKanzan->RowData(i).toInt() == code) {
+            FncMsgBox(QStringLiteral("既に同じ単位が入力されています。"), mb::vbOKOnly);
+            return;
+        }
+    if (grdKanzan->RowData(r).toInt() != 0 &&
+        FncMsgBox(QStringLiteral("換算単位を変更するとすでに献立、料理で使用されている場合は不具合"
+                                 "が起きます。\r変更していいですか。"),
+                  mb::vbYesNo) != mb::vbYes) {
+        if (mTanifrm) mTanifrm->hide();
+        return;
+    }
+    setModified();
+    grdKanzan->setTextMatrix(r, 0, code == 0 ? QString() : name);
+    grdKanzan->setRowData(r, int(code));
+    if (mTanifrm) mTanifrm->hide();
+    const QPoint g = grdKanzan->mapTo(this, QPoint(0, 0));
+    openPad(sNumpadGram, false, tw(g.y()), tw(g.x() + grdKanzan->width()));
+}
+
+void frmF010::SubSubFormHide()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{sNumpadEiyou, sNumpadGram, mKeijyofrm,
+                                                      mTanifrm, mGunbetu, sKensaku})
+        if (w && w->isVisible()) w->hide();
+}
+
+void frmF010::SubSubFormUnload()
+{
+    const auto unload = [](auto& ref) {
+        if (!ref) return;
+        QWidget* w = ref;
+        ref = nullptr;
+        w->close();
+        w->deleteLater();
+    };
+    unload(sNumpadEiyou);
+    unload(sNumpadGram);
+    unload(mKeijyofrm);
+    unload(mTanifrm);
+    unload(mGunbetu);
+}
+
+void frmF010::onNameCommitted(QObject* target, const QString& committed, const QString& reading)
+{
+    Q_UNUSED(committed);
+    // The reading the input method saw is added to the name's reading box; typing it by hand
+    // always works too.
+    for (size_t i = 0; i < 2; ++i) {
+        if (target != txtShNm[i] || reading.isEmpty()) continue;
+        const QString kana = platform::text::toHiragana(platform::text::toWide(reading));
+        txtShYomi[i]->setText(platform::text::cutCp932(txtShYomi[i]->text() + kana, 10));
+    }
+}
+
+void frmF010::showHiddenData()
+{
+    for (int r = 1; r < grdBunrui->Rows(); ++r) {
+        grdBunrui->setRowData(r, 0);
+        for (int c = 0; c < 4; ++c) grdBunrui->setTextMatrix(r, c, QString());
+    }
+    if (int(m_Bunrui.size()) + 1 >= grdBunrui->Rows()) grdBunrui->setRows(int(m_Bunrui.size()) + 2);
+    for (size_t i = 0; i < m_Bunrui.size(); ++i) {
+        const int r = int(i) + 1;
+        // Names from the group tree of the recipe book; the row data is the pair's place in
+        // the tree (groups and their sub-groups in display order), 0 when it is not there.
+        const auto& tree = ryori().ShokuGunTbl;
+        int pos = 0;
+        int found = 0;
+        for (size_t g = 1; g < tree.size() && found == 0; ++g)
+            for (size_t k = 1; k < tree[g].Sub.size(); ++k) {
+                ++pos;
+                if (tree[g].ShGunBunruiCd1 != m_Bunrui[i].cd1 ||
+                    tree[g].Sub[k].ShGunBunruiCd2 != m_Bunrui[i].cd2)
+                    continue;
+                found = pos;
+                grdBunrui->setTextMatrix(r, 0, tree[g].ShGunNm);
+                grdBunrui->setTextMatrix(r, 1, tree[g].Sub[k].ShGunNm);
+                break;
+            }
+        grdBunrui->setRowData(r, found);
+        grdBunrui->setTextMatrix(r, 2,
+                                 nutrition::basSeibun::FncPlainNumber(double(m_Bunrui[i].rate)));
+        grdBunrui->setTextMatrix(
+            r, 3, nutrition::basSeibun::FncPlainNumber(double(m_Bunrui[i].kanzanRate)));
+    }
+    for (int r = 1; r < 4; ++r)
+        grdAnimal->setTextMatrix(
+            r, 1, nutrition::basSeibun::FncPlainNumber(double(m_Ratios[size_t(r - 1)])));
+}
+
+void frmF010::resizeEvent(QResizeEvent* event)
+{
+    RyoriTabWindow::resizeEvent(event);
+    if (!isVisible()) return;
+    common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase[0], imgToolBase[1], imgToolBase[2],
+                                       imgToolBase[3], imgToolBase[4], 8);
+}
+
+void frmF010::showEvent(QShowEvent* event)
+{
+    RyoriTabWindow::showEvent(event);
+    common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase[0], imgToolBase[1], imgToolBase[2],
+                                       imgToolBase[3], imgToolBase[4], 8);
+}
+
+void frmF010::SubPageHalf(int icon)
+{
+    if (icon == 8 && !m_PageHalf) return;
+    m_PageHalf = icon != 8;
+    for (int i : {8, 9, 10}) imgToolIcon[size_t(i)]->setVisible(i == icon);
+}
+
 bool frmF010::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtForm && event->type() == QEvent::MouseButtonRelease) openShapes();
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
+            if (watched != imgToolIcon[size_t(i)]) continue;
+            if (i >= 8 && i <= 10) {
+                const double x = static_cast<QSinglePointEvent*>(event)->position().x();
+                SubPageHalf(x <= imgToolIcon[size_t(i)]->width() / 2.0 ? 10 : 9);
+            } else {
+                SubPageHalf(8);
+            }
+            break;
+        }
+    }
+    if ((watched == txtShYomi[0] || watched == txtShYomi[1]) && event->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(event)->text();
+        if (!t.isEmpty() && t.at(0).isPrint()) {
+            const QString kana = platform::text::toHiragana(platform::text::toWide(t));
+            if (!kana.isEmpty() && kana != t) {
+                static_cast<QLineEdit*>(watched)->insert(kana);
+                return true;
+            }
+        }
+    }
+    if (watched == txtForm && event->type() == QEvent::MouseButtonRelease) {
+        SubSubFormHide();
+        openShapes();
+    }
     return RyoriTabWindow::eventFilter(watched, event);
 }
 
@@ -797,6 +1158,8 @@ void frmF010::openShapes()
         mKeijyofrm->ProFrmX(20);
         mKeijyofrm->ProLimitNo(1000);
         mKeijyofrm->SetCaption(QStringLiteral("形状・規格"));
+        const QPoint f = txtForm->mapTo(this, QPoint(0, 0));
+        placeSub(mKeijyofrm, QStringLiteral("Keijyo"), tw(f.y()), tw(f.x() + txtForm->width()));
         connect(mKeijyofrm, &frmP003::ListClick, this, [this](const QString& name, int16_t number) {
             txtForm->setText(number == 0 ? QString() : name);
             m_Keijyo = number;
@@ -899,6 +1262,9 @@ void frmF010::SubToolClick(int icon)
             if (!askUnsaved()) return;
             SubNextCode(icon == 9 ? 1 : -1);
             break;
+        case 6:
+            basApi::SubShowHelpPage(this, QStringLiteral("foodcard.html"));
+            break;
         case 7:
         case 11:
             close();
@@ -931,6 +1297,7 @@ void frmF010::closeEvent(QCloseEvent* event)
         return;
     }
     m_Modified = false;
+    SubSubFormUnload();
     if (sKensaku) sKensaku->close();
     emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo, QString());
     RyoriTabWindow::closeEvent(event);

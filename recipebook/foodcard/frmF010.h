@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -10,16 +11,20 @@
 #include "recipebook/foodcard/FoodCardStore.h"
 #include "recipebook/shell/RyoriChildWindow.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTableWidget;
 class QToolButton;
 
 namespace common {
 class clsDBIO;
+}
+
+namespace platform::flexgrid {
+class FlexGrid;
 }
 
 namespace recipebook {
@@ -61,11 +66,17 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
     void SubSetup();
-    bool FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo);
+    // Shows the stored food; false when it is missing (told, unless missing is given and set)
+    // or could not be read (always told).
+    bool FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo,
+                         bool* missing = nullptr);
+    void SubCallUp();
     void SubClearCard();
     void SubCmdState(int saveNew, int overwrite, int del);
     void selectCollection(int index);
@@ -109,8 +120,23 @@ private:
     QPointer<frmP002> sNumpadGram;
     QPointer<frmP003> mKeijyofrm;
     QPointer<frmP003> mGunbetu;
+    QPointer<frmP003> mTanifrm;
     void openShapes();
-    frmP002* openPad(QPointer<frmP002>& pad, QTableWidget* grid, bool eiyou);
+    frmP002* openPad(QPointer<frmP002>& pad, bool eiyou, int32_t defaultTop, int32_t defaultLeft);
+    void openUnits();
+    void onTaniClick(const QString& name, int16_t code);
+    void onEiyouClick(bool hideFirst);
+    void onKanzanClick();
+    void onNameCommitted(QObject* target, const QString& committed, const QString& reading);
+    // Hides every sub-window (pads, pickers, the search); each keeps its place.
+    void SubSubFormHide();
+    // Closes the pads and pickers (their places are stored); the search stays.
+    void SubSubFormUnload();
+    void placeSub(RyoriChildWindow* w, const QString& key, int32_t defaultTop, int32_t defaultLeft);
+    void showHiddenData();
+    // Shows the page button at rest (8) or with its previous (10) or next (9) half pointed at.
+    void SubPageHalf(int icon);
+    bool m_PageHalf = false;
 
     QComboBox* cboShokuhin = nullptr;
     QLineEdit* txtShCd1 = nullptr;
@@ -127,9 +153,17 @@ private:
     QLineEdit* txtForm = nullptr;
     QLineEdit* txtShBnm = nullptr;
     QLineEdit* txtWaste = nullptr;
-    QTableWidget* grdEiyou = nullptr;
-    QTableWidget* grdKanzan = nullptr;
+    platform::flexgrid::FlexGrid* grdEiyou = nullptr;
+    platform::flexgrid::FlexGrid* grdKanzan = nullptr;
+    // Never shown: the group shares and animal ratios of the loaded food, kept for the save.
+    platform::flexgrid::FlexGrid* grdBunrui = nullptr;
+    platform::flexgrid::FlexGrid* grdAnimal = nullptr;
+    QWidget* picTool = nullptr;
+    std::array<QLabel*, 5> imgToolBase{};
     std::array<QToolButton*, 12> imgToolIcon{};
+    QList<QAction*> mnuDataItem;
+    QList<QAction*> mnuPageItem;
+    QList<QAction*> mnuHelpItem;
 };
 
 }  // namespace recipebook

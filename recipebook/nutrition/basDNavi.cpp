@@ -161,7 +161,7 @@ bool FncDayKcal(int32_t code, int32_t date, float& total, common::clsDBIO& kondt
             QStringLiteral("WHERE Skubun = %1 AND SNo = %2").arg(r.KoZaiKubun).arg(r.KoZaiRyCd));
         if (g > 0) {
             // The energy of one portion (the dish's first value).
-            kcal = shoku2.GetData(g, QStringLiteral("SSeibun1"), 0).toFloat();
+            kcal = shoku2.GetData(g, QStringLiteral("SSeibun(1)"), 0).toFloat();
             shoku2.RcClose(g);
         }
         total += kcal * float(platform::vb::Round(double(r.KoBunryou), 0));

@@ -13,6 +13,10 @@
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/foodcard/frmS003.h"
 #include "recipebook/menuprint/frmKikanset2.h"
+#include "recipebook/menutable/frmK010.h"
+#include "recipebook/menutable/frmMK01.h"
+#include "recipebook/menutable/frmS002.h"
+#include "recipebook/menutable/frmS004.h"
 #include "recipebook/nutrition/basDNavi.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
@@ -94,6 +98,14 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmS010(parent); });
     WindowRegistry::Register(QStringLiteral("frmKOSeibun"),
                              [](QWidget* parent) { return new frmKOSeibun(parent); });
+    WindowRegistry::Register(QStringLiteral("frmK010"),
+                             [](QWidget* parent) { return new menutable::frmK010(parent); });
+    WindowRegistry::Register(QStringLiteral("frmS002"),
+                             [](QWidget* parent) { return new menutable::frmS002(parent); });
+    WindowRegistry::Register(QStringLiteral("frmS004"),
+                             [](QWidget* parent) { return new menutable::frmS004(parent); });
+    WindowRegistry::Register(QStringLiteral("frmMK01"),
+                             [](QWidget* parent) { return new menutable::frmMK01(parent); });
     // Command "18": the answer to the daily log's diet navigator.
     Start::SubSetDNaviMain(&nutrition::basDNavi::SubDNaviMain);
     takeover::SubRegisterTakeover();

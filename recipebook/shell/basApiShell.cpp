@@ -1,8 +1,13 @@
 #include "recipebook/shell/basApiShell.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
+#include "common/text/basApiOld.h"
 #include "common/ui/basModalShow.h"
+#include "recipebook/data/RyoriState.h"
 #include "recipebook/shell/RyoriMessages.h"
 
 namespace recipebook::basApi {
@@ -23,6 +28,17 @@ bool FncShellWait(const QString& program, const QStringList& arguments, bool hid
     }
     process.waitForFinished(-1);
     return true;
+}
+
+void SubShowHelpPage(QWidget* form, const QString& page)
+{
+    const QString file =
+        QFileInfo(ryori().HelpFilePath).absolutePath() + QStringLiteral("/help/") + page;
+    if (!ryori().HelpFilePath.isEmpty() && QFileInfo::exists(file)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        return;
+    }
+    common::basApiOld::SubShowHelp(form);
 }
 
 }  // namespace recipebook::basApi

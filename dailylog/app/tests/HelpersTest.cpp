@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTest>
+#include <QWidget>
 
+#include "common/ui/basFrmDisp.h"
 #include "dailylog/app/basNikkaHelpers.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
@@ -111,6 +115,85 @@ TEST(NumberOnly, LettersAreRefused)
     basMoji::SubSetNumberOnly(&box);
     QTest::keyClicks(&box, QStringLiteral("1a2"));
     EXPECT_EQ(box.text(), QStringLiteral("12"));
+}
+
+// Four page tabs as the day memo window has them, 60 x 28 pixels at 15 twips a pixel.
+class TabBar : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        common::basFrmDisp::ScreenMetrics m;
+        m.twipsPerPixelX = 15;
+        m.twipsPerPixelY = 15;
+        common::basFrmDisp::SetMetrics(m);
+        for (int i = 0; i < 4; ++i) {
+            auto* tab = new QLabel(&window);
+            tab->setObjectName(QStringLiteral("picTab_%1").arg(i));
+            tab->setGeometry(i * 60, 0, 60, 28);
+            QPalette pal = tab->palette();
+            pal.setColor(QPalette::Window, QColor(200, 230, 255));
+            pal.setColor(QPalette::WindowText, Qt::black);
+            tab->setPalette(pal);
+        }
+    }
+    void TearDown() override { common::basFrmDisp::ResetMetrics(); }
+    QImage tab(int i) const
+    {
+        return window.findChild<QLabel*>(QStringLiteral("picTab_%1").arg(i))->pixmap().toImage();
+    }
+    // Whether the tab is closed by the dark line 20 twips above its bottom (420 twips).
+    bool closed(int i) const
+    {
+        const QImage img = tab(i);
+        for (int y = 25; y < img.height(); ++y)
+            if (img.pixelColor(30, y) == QColor(Qt::black)) return true;
+        return false;
+    }
+    QWidget window;
+};
+
+TEST_F(TabBar, TheSelectedTabStaysOpenAndTheOthersAreClosed)
+{
+    const QStringList captions(4, QString());
+    basOrb::SubDrawTabBar(0, 4, &window, captions, 420, 0);
+    EXPECT_FALSE(closed(0));
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(closed(i)) << i;
+    // Every tab: the dark top edge 20 twips down, the white one under it, the grey inner
+    // right edge 20 twips in, the dark outer left edge.
+    for (int i = 0; i < 4; ++i) {
+        const QImage img = tab(i);
+        EXPECT_EQ(img.pixelColor(30, 1), QColor(Qt::black)) << i;
+        EXPECT_EQ(img.pixelColor(30, 2), QColor(Qt::white)) << i;
+        EXPECT_EQ(img.pixelColor(0, 12), QColor(Qt::black)) << i;
+        bool grey = false;
+        for (int x = 57; x <= 59; ++x)
+            grey = grey || img.pixelColor(x, 14) == QColor(128, 128, 128);
+        EXPECT_TRUE(grey) << i;
+    }
+}
+
+TEST_F(TabBar, ASelectionOutsideTheRowClosesEveryTabAndNoCountDrawsNothing)
+{
+    basOrb::SubDrawTabBar(0, 0, &window, {}, 420, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(tab(i).isNull()) << i;
+    basOrb::SubDrawTabBar(0, 4, &window, QStringList(4, QString()), 420, 9);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(closed(i)) << i;
+    // Drawn again with the second tab selected: the first closes, the second opens.
+    basOrb::SubDrawTabBar(1, 3, &window, QStringList(3, QString()), 420, 1);
+    EXPECT_FALSE(closed(1));
+    EXPECT_TRUE(closed(2));
+}
+
+TEST_F(TabBar, TheCaptionIsWrittenInsideTheTab)
+{
+    basOrb::SubDrawTabBar(0, 1, &window, {QStringLiteral("■■")}, 420, 0);
+    const QImage img = tab(0);
+    int dark = 0;
+    for (int y = 9; y < 24; ++y)
+        for (int x = 3; x < 40; ++x)
+            if (img.pixelColor(x, y).lightness() < 100) ++dark;
+    EXPECT_GT(dark, 20);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -8,12 +10,14 @@
 #include "common/cards/CardsState.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaTabPictures.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/testing/TestSupport.h"
 
 namespace dailylog {
 namespace {
@@ -148,6 +152,40 @@ TEST_F(MainWindowTest, TabSwitchClosesTheDialogsAndShowsOneWindow)
     EXPECT_EQ(common::cards::cardState().CardType, 207);
     clickTab(main, 2);  // the current tab: nothing
     EXPECT_EQ(NikkaWindows().COUNT(), 1);
+}
+
+TEST_F(MainWindowTest, TheTabColumnShowsItsPicturesWithTheCurrentTabInFront)
+{
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    auto label = [main](const QString& name) { return main->findChild<QLabel*>(name); };
+    for (int i = 0; i < 6; ++i) {
+        QLabel* icon = label(QStringLiteral("ImgMainTabIcon_%1").arg(i));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->pixmap().isNull()) << i;
+        EXPECT_FALSE(label(QStringLiteral("imgMainTab1_%1").arg(i))->pixmap().isNull()) << i;
+    }
+    EXPECT_EQ(label("ImgMainTabIcon_2")->toolTip(), QStringLiteral("ｴｺﾁｪｯｸ"));
+    EXPECT_FALSE(label("imgTopic")->pixmap().isNull());
+    // The calendar's tab is in front: its picture shows and joins the working area.
+    EXPECT_TRUE(label("imgMainTab1_0")->isVisible());
+    const QImage front = label("imgMainTab1_0")->pixmap().toImage();
+    const int frontY = (NikkaTabPictures::FncTabTop(0) + 450) / 15;
+    const int backY = (NikkaTabPictures::FncTabTop(3) + 450) / 15;
+    EXPECT_EQ(front.pixelColor(front.width() - 2, frontY), QColor(159, 208, 255));
+    EXPECT_NE(front.pixelColor(20, backY), front.pixelColor(20, frontY));
+    clickTab(main, 3);
+    EXPECT_FALSE(label("imgMainTab1_0")->isVisible());
+    EXPECT_TRUE(label("imgMainTab1_3")->isVisible());
+    // The front tab's icon sits two pixels left of the others.
+    EXPECT_EQ(label("ImgMainTabIcon_3")->x() + 2, label("ImgMainTabIcon_0")->x());
+    // The bottom piece stands at the foot of the column.
+    QWidget* column = main->findChild<QWidget*>("picMainTab");
+    QLabel* bottom = label("imgMainTab2_1");
+    EXPECT_TRUE(bottom->isVisible());
+    EXPECT_EQ(bottom->y() + 11, column->height());
+    main->grab().save(platform::testing::artifactFolder() + "nikka-tabcolumn.png");
 }
 
 TEST_F(MainWindowTest, EndCheckRefusesWhileAMessageBoxIsUpAndEndsOtherwise)

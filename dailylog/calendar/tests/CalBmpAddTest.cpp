@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/text/basApi.h"
 #include "dailylog/calendar/basCalBmpAdd.h"
 #include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/calendar/frmCalBmpAdd.h"
@@ -100,6 +101,15 @@ TEST_F(CalBmpAddTest, StandardPicturesAreDrawnAndFillTheSealFolder)
     const QImage seal(templ + "SEAL36.BMP");
     EXPECT_EQ(seal.size(), QSize(19, 19));
     EXPECT_TRUE(basCalBmpAdd::FncCheckBmp(templ + "TENKI06.BMP").isEmpty());
+    // The folder's settings file names the standard pictures and counts them.
+    const QString ini = templ + "OrbCal.ini";
+    const QString section = QStringLiteral("ｶﾚﾝﾀﾞｰ");
+    EXPECT_EQ(common::basApi::FncGetIniInt(section, QStringLiteral("ｼｰﾙ数"), 0, ini), 36);
+    EXPECT_EQ(common::basApi::FncGetIniInt(section, QStringLiteral("天気数"), 0, ini), 6);
+    EXPECT_EQ(common::basApi::FncGetIniStr(section, QStringLiteral("ｼｰﾙ36"), QString(), 256, ini),
+              QStringLiteral("SEAL36.BMP"));
+    EXPECT_EQ(common::basApi::FncGetIniStr(section, QStringLiteral("天気1"), QString(), 256, ini),
+              QStringLiteral("TENKI01.BMP"));
     basCalSeals::SubCopyMissingSeals(templ, basMDBCalender::FncSealFolder());
     basMDBCalender::SubLoadPalettes();
     EXPECT_EQ(nikka().SealListCount[0], 36);

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include "common/text/basApi.h"
 #include "dailylog/calendar/basCalMemo.h"
 #include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace dailylog {
 namespace {
@@ -84,7 +94,7 @@ TEST_F(CalMemoTest, PagesSaveOnSwitchingAndTheDayShowsItsAlmanac)
     EXPECT_EQ(find<QListWidget>(w, "lstKoyomi")->item(0)->text(), QStringLiteral("文化の日"));
     EXPECT_TRUE(find<QCheckBox>(w, "ChkYotei")->isChecked());
     find<QPlainTextEdit>(w, "txtMemo")->setPlainText(QStringLiteral(" 歯医者 "));
-    find<QPushButton>(w, "picTab_2")->click();
+    QTest::mouseClick(find<QLabel>(w, "picTab_2"), Qt::LeftButton);
     find<QPlainTextEdit>(w, "txtMemo")->setPlainText(QStringLiteral("it's 3"));
     find<QCheckBox>(w, "ChkYotei")->setChecked(false);
     find<QPushButton>(w, "btnTugi_2")->click();  // next day, same page
@@ -114,6 +124,68 @@ TEST_F(CalMemoTest, MovesStopAt1900AndTheYearEarlierMemoOfLeapDay)
     find<QPlainTextEdit>(w, "txtMemo2")->setPlainText(QStringLiteral("去年の誕生日"));
     w->close();
     EXPECT_EQ(slotRows(20230228), (QList<QVariantList>{{1, 0, 0, QStringLiteral("去年の誕生日")}}));
+}
+
+TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn)
+{
+    auto* w = open(QDate(2024, 5, 10));
+    QApplication::setActiveWindow(w);
+    static_cast<QWidget*>(w)->move(140, 90);
+    auto* memo = find<QPlainTextEdit>(w, "txtMemo");
+    memo->setInputMethodHints(Qt::ImhPreferLatin);
+    memo->setFocus();
+    EXPECT_FALSE(memo->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("運動会の準備"));
+    QApplication::sendEvent(memo, &typed);
+    EXPECT_EQ(memo->textCursor().position(), 6);
+    find<QCheckBox>(w, "ChkYotei")->setFocus();
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    const QPoint place = w->pos();
+    w->close();
+    EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("CalMemo"), QStringLiteral("Left"), 0,
+                                           basIniIO::FncIniPath(1)),
+              platform::ui::pixelsToTwipsX(place.x()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Opened again: where it was left, with the memo kept.
+    auto* again = open(QDate(2024, 5, 10));
+    EXPECT_EQ(again->pos(), place);
+    EXPECT_EQ(find<QPlainTextEdit>(again, "txtMemo")->toPlainText(),
+              QStringLiteral("運動会の準備"));
+    again->close();
+}
+
+TEST_F(CalMemoTest, TheTabsShowTheirPageStickerAndTheChosenPageJoinsTheTabRow)
+{
+    // A red sticker in slot 3 of the day; the palette knows it.
+    QDir().mkpath(dataFolder() + "CalBmp");
+    QImage red(19, 19, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dataFolder() + "CalBmp/SEAL05.BMP", "BMP"));
+    basMDBCalender::SubLoadPalettes();
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20240510, 3, 5, 0, 'ピアノ')");
+    auto* w = open(QDate(2024, 5, 10));
+    auto tab = [w](int i) {
+        return find<QLabel>(w, QStringLiteral("picTab_%1").arg(i).toLatin1())->pixmap().toImage();
+    };
+    const int y400 = int(400 / 15.0);
+    const int inside = int(150 / 15.0);
+    // Page 3's tab carries the sticker; page 2's tab without a sticker carries none.
+    EXPECT_EQ(tab(2).pixelColor(inside, inside), QColor(Qt::red));
+    EXPECT_NE(tab(1).pixelColor(inside, inside), QColor(Qt::red));
+    EXPECT_FALSE(tab(0).isNull());
+    // Page 1 is open: its tab joins the page, the others are closed.
+    const QColor back = w->palette().color(QPalette::Window);
+    EXPECT_NE(tab(0).pixelColor(40, y400), QColor(Qt::black));
+    EXPECT_EQ(tab(2).pixelColor(40, y400), QColor(Qt::black));
+    QTest::mouseClick(find<QLabel>(w, "picTab_2"), Qt::LeftButton);
+    EXPECT_EQ(w->page(), 3);
+    EXPECT_EQ(find<QPlainTextEdit>(w, "txtMemo")->toPlainText(), QStringLiteral("ピアノ"));
+    EXPECT_EQ(tab(2).pixelColor(40, y400), back);
+    EXPECT_EQ(tab(0).pixelColor(40, y400), QColor(Qt::black));
+    w->grab().save(platform::testing::artifactFolder() + "calmemo-tabs.png");
+    w->close();
 }
 
 }  // namespace

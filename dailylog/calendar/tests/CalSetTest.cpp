@@ -4,18 +4,23 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/db/clsDBIO.h"
+#include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/calendar/frmCalSet.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
+#include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -93,6 +98,22 @@ TEST_F(CalSetTest, DeletingAPictureAsksAndKeepsTheDaysRows)
                   .toInt(),
               1);
     cal.close();
+}
+
+TEST_F(CalSetTest, TheSmallDialogsOpenInTheMiddleOfTheScreen)
+{
+    SubRegisterProgramWindows();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const char* name : {"frmCalSet", "frmCalBmpDel", "frmKinen1", "frmCalSearch"}) {
+        QWidget* w = common::WindowRegistry::Create(QString::fromLatin1(name), nullptr);
+        // The sticker question is opened by the calendar itself, not by its name.
+        if (!w && QLatin1String(name) == QLatin1String("frmCalBmpDel")) w = new frmCalBmpDel;
+        ASSERT_NE(w, nullptr) << name;
+        const QPoint middle = w->frameGeometry().center();
+        EXPECT_NEAR(middle.x(), screen.center().x(), 2) << name;
+        EXPECT_NEAR(middle.y(), screen.center().y(), 2) << name;
+        delete w;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,14 +13,17 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/calendar/frmKinen.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 namespace dailylog {
 namespace {
@@ -383,6 +387,43 @@ TEST_F(KinenTest, TheWeekNumberKeepsOneToSix)
         EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.typed;
     }
     delete entry;
+}
+
+TEST_F(KinenTest, TheEntryDialogsStandWhereTheSettingsSayAndDatesAreTypedWithoutTheInputMethod)
+{
+    const QString ini = basIniIO::FncIniPath(1);
+    // A stored place is used; one beyond the screen falls back to the default.
+    common::basApi::SubWriteIni(QStringLiteral("CalReki2"), QStringLiteral("Top"),
+                                QStringLiteral("1500"), ini);
+    common::basApi::SubWriteIni(QStringLiteral("CalReki2"), QStringLiteral("Left"),
+                                QStringLiteral("900000"), ini);
+    for (const char* name : {"frmKinen2", "frmKinen3"}) {
+        QDialog* dlg = qobject_cast<QDialog*>(
+            common::WindowRegistry::Create(QString::fromLatin1(name), nullptr));
+        ASSERT_NE(dlg, nullptr) << name;
+        dlg->show();
+        EXPECT_EQ(dlg->y(), platform::ui::twipsToPixelsY(1500)) << name;
+        EXPECT_EQ(dlg->x(), platform::ui::twipsToPixelsX(2520)) << name;
+        EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize()) << name;
+        QApplication::setActiveWindow(dlg);
+        const bool almanac = QLatin1String(name) == QLatin1String("frmKinen2");
+        const QStringList digits =
+            almanac ? QStringList{"txtTuki_0", "txtHi_0", "txtMonth_1", "txtStartYear_1"}
+                    : QStringList{"txtYear", "txtMonth", "txtDay"};
+        auto* nm = dlg->findChild<QLineEdit*>("txtNm");
+        for (const QString& box : digits) {
+            auto* e = dlg->findChild<QLineEdit*>(box);
+            ASSERT_NE(e, nullptr) << box.toStdString();
+            nm->setFocus();
+            e->setEnabled(true);
+            e->setFocus();
+            EXPECT_TRUE(e->inputMethodHints().testFlag(Qt::ImhPreferLatin)) << box.toStdString();
+        }
+        nm->setFocus();
+        EXPECT_FALSE(nm->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+        dlg->close();
+        delete dlg;
+    }
 }
 
 }  // namespace

@@ -1,23 +1,31 @@
 // The printed month, read back from a real PDF.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
+#include "common/print/frmPreViewMain.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PreviewControl.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -158,6 +166,69 @@ TEST_F(PrintCalenderTest, NothingChosenPrintsNothing)
     dlg->findChild<QPushButton*>("cmdPR_0")->click();
     EXPECT_EQ(shownMessages, QStringList{QStringLiteral("印刷するものを選択してください")});
     dlg->close();
+}
+
+TEST_F(PrintCalenderTest, WhileOpenTheDialogAloneTakesInputAndItsPreviewAndCancelWork)
+{
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages.append(r.prompt);
+        return int16_t(r.buttons % 16 == common::basModalShow::vbYesNo
+                           ? common::basModalShow::vbYes
+                           : common::basModalShow::vbOK);
+    });
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20240603, 1, 0, 0, 'preview')");
+    cal->SubShowMonth(2024, 6);
+    QPointer<QWidget> dlg = openDialog();
+    ASSERT_TRUE(dlg);
+    const QPoint middle = dlg->frameGeometry().center();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(middle.x(), screen.center().x(), 2);
+    EXPECT_NEAR(middle.y(), screen.center().y(), 2);
+    dlg->show();
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
+    EXPECT_FALSE(cal->isEnabled());
+    EXPECT_TRUE(dlg->isEnabled());
+
+    // The preview of the month page and the memo list.
+    int pages = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&pages] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<common::frmPreViewMain*>(top); p && p->isVisible()) {
+                pages = p->vsPrn()->PageCount();
+                p->grab().save(platform::testing::artifactFolder() +
+                               QStringLiteral("calprint-preview.png"));
+                p->close();
+            }
+    });
+    watch.start(10);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("cmdPR_3"), Qt::LeftButton);
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(dlg->isVisible());
+
+    // A cancel pressed as soon as the progress window is up: no preview, no file.
+    auto pressCancel = [] {
+        QTimer::singleShot(0, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("frmPrCancel") && top->isVisible())
+                    QTest::mouseClick(top->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        });
+    };
+    pages = -1;
+    pressCancel();
+    QTest::mouseClick(dlg->findChild<QPushButton*>("cmdPR_3"), Qt::LeftButton);
+    EXPECT_EQ(pages, -1);
+    pressCancel();
+    QTest::mouseClick(dlg->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    watch.stop();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("印刷をキャンセルします。よろしいですか？"));
+    EXPECT_TRUE(dlg->isVisible());
+
+    QTest::mouseClick(dlg->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    EXPECT_TRUE(cal->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 }
 
 }  // namespace

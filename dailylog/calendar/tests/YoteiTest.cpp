@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "common/cards/frmPrint.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
+#include "common/print/frmPreViewMain.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/frmCal.h"
 #include "dailylog/calendar/basYotei.h"
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/calendar/frmYoteiKikanSet.h"
@@ -19,6 +27,7 @@
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PreviewControl.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -103,7 +112,20 @@ TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
     EXPECT_EQ(grid->TextMatrix(2, 0), QString());
     grid->Select(1, 2);
     emit grid->Click();
-    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("OK"));
+    const QPixmap tick = grid->Cell(platform::flexgrid::flexcpPicture, 1, 2).value<QPixmap>();
+    ASSERT_FALSE(tick.isNull());
+    EXPECT_EQ(tick.size(), QSize(22, 12));
+    // The letters are blue.
+    const QImage ok = tick.toImage();
+    int blue = 0;
+    for (int y = 0; y < ok.height(); ++y)
+        for (int x = 0; x < ok.width(); ++x)
+            if (ok.pixelColor(x, y).alpha() > 128 && ok.pixelColor(x, y).blue() > 150) ++blue;
+    EXPECT_GT(blue, 20);
+    // A second click takes the tick away again.
+    emit grid->Click();
+    EXPECT_TRUE(grid->Cell(platform::flexgrid::flexcpPicture, 1, 2).value<QPixmap>().isNull());
+    emit grid->Click();
     w->findChild<QPushButton*>("cmdClose")->click();
     const QDate to = today.addDays(2);
     EXPECT_EQ(FncReadYotei(today, to).size(), 1);
@@ -226,6 +248,122 @@ TEST_F(YoteiTest, ThePrintedListPutsTwoBlocksOf31RowsOnAPage)
     }
     const auto* head = doc.find(QStringLiteral("今年１年間はこんな予定があります"), 1);
     EXPECT_TRUE(head);
+    w->close();
+}
+
+TEST_F(YoteiTest, ThePeriodDialogMarksItsActiveRowAndKeepsOtherWindowsWaiting)
+{
+    SubRegisterProgramWindows();
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.show();
+    auto* w = qobject_cast<frmYotei*>(
+        common::WindowRegistry::Create(QStringLiteral("frmYotei"), nullptr));
+    ASSERT_TRUE(w);
+    w->show();
+    EXPECT_FALSE(other.isEnabled());
+    auto* cbo = w->findChild<QComboBox*>("cboKikan");
+    cbo->setCurrentIndex(6);
+    emit cbo->activated(6);
+    auto* set = w->findChild<frmYoteiKikanSet*>();
+    ASSERT_TRUE(set);
+    ASSERT_TRUE(set->picker());
+    EXPECT_TRUE(set->isEnabled());
+    EXPECT_TRUE(set->picker()->isEnabled());
+    EXPECT_EQ(set->picker()->x(), set->frameGeometry().right() + 1);
+    EXPECT_FALSE(other.isEnabled());
+
+    // The active row's strip is light yellow with a red dot; the other has the back colour.
+    auto strip = [set](int r) {
+        return set->findChild<QLabel*>(QStringLiteral("imgInput_%1").arg(r))->pixmap().toImage();
+    };
+    EXPECT_EQ(strip(0).size(), QSize(349, 32));
+    EXPECT_EQ(strip(0).pixelColor(100, 16), QColor(255, 255, 192));
+    EXPECT_EQ(strip(0).pixelColor(9, 16).red(), 230);
+    EXPECT_EQ(strip(1).pixelColor(100, 16), QColor(110, 233, 223));
+    EXPECT_EQ(strip(1).pixelColor(9, 16), QColor(110, 233, 223));
+    // A person's click on the end row's strip, then on its buttons.
+    QTest::mouseClick(set->findChild<QWidget*>("imgInput_1"), Qt::LeftButton);
+    EXPECT_EQ(set->activeRow(), 2);
+    EXPECT_EQ(strip(1).pixelColor(100, 16), QColor(255, 255, 192));
+    const QDate end = set->rowDate(2);
+    QTest::mouseClick(set->findChild<QPushButton*>("btnDay_3"), Qt::LeftButton);
+    EXPECT_EQ(set->rowDate(2), end.addDays(1));
+    QTest::mouseClick(set->findChild<QPushButton*>("btnDay_1"), Qt::LeftButton);
+    EXPECT_EQ(set->rowDate(1), QDate::currentDate());  // the start row's buttons wait
+
+    set->grab().save(platform::testing::artifactFolder() + "yotei-period.png");
+    QTest::mouseClick(set->findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    w->close();
+    EXPECT_TRUE(other.isEnabled());
+}
+
+TEST_F(YoteiTest, AListPreviewShowsItsPagesAndACancelledPrintLeavesNoFile)
+{
+    SubRegisterProgramWindows();
+    const QDate jan1(QDate::currentDate().year(), 1, 1);
+    const QString db = dataFolder() + "Calender.mdb";
+    for (int i = 0; i < 40; ++i) {
+        const QDate d = jan1.addDays(i);
+        exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 1, 0, 1, 'yotei%2')")
+                     .arg(d.year() * 10000 + d.month() * 100 + d.day())
+                     .arg(i + 1));
+    }
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages.append(r.prompt);
+        return int16_t(r.buttons % 16 == common::basModalShow::vbYesNo
+                           ? common::basModalShow::vbYes
+                           : common::basModalShow::vbOK);
+    });
+    auto* w = qobject_cast<frmYotei*>(
+        common::WindowRegistry::Create(QStringLiteral("frmYotei"), nullptr));
+    ASSERT_TRUE(w);
+    w->show();
+    w->SubSetKikan(5);
+    ASSERT_EQ(w->rowCount(), 40);
+    auto& printer = platform::printer::systemPrinter();
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    w->findChild<QPushButton*>("cmdPrint")->click();
+    auto* dialog = w->findChild<common::cards::frmPrint*>();
+    ASSERT_TRUE(dialog);
+
+    int pages = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&pages] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<common::frmPreViewMain*>(top); p && p->isVisible()) {
+                pages = p->vsPrn()->PageCount();
+                p->close();
+            }
+    });
+    watch.start(10);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_3")), Qt::LeftButton);
+    EXPECT_EQ(pages, 1);
+
+    // The person presses the progress window's cancel as soon as it is up.
+    pages = -1;
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmPrCancel") && top->isVisible())
+                QTest::mouseClick(top->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_3")), Qt::LeftButton);
+    watch.stop();
+    EXPECT_EQ(pages, -1);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("印刷をキャンセルします。よろしいですか？"));
+
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("yotei")) + QStringLiteral("cut.pdf");
+    printer.setOutputPdf(pdf);
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmPrCancel") && top->isVisible())
+                QTest::mouseClick(top->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
     w->close();
 }
 

@@ -3,6 +3,7 @@
 #include "common/db/PasswordHash.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basMDBNikki.h"
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiBook.h"
 #include "dailylog/testsupport/NikkaFixture.h"
@@ -184,4 +185,30 @@ TEST_F(DiaryData, NextDayFromNewYearsEveSavesIntoTheOldYearFirst)
     EXPECT_EQ(nikka().NikkiYear, 2005);
     ASSERT_TRUE(book.setDate(QDate(2004, 12, 31)));
     EXPECT_EQ(book.text(), QStringLiteral("大晦日"));
+}
+
+TEST_F(DiaryData, ScheduleEntriesAreWrittenAndReadThroughTheScheduleRow)
+{
+    nn::SubMakeNikkiList(1);
+    nn::FncOpenNikki(1, 1, 1, diary::FncDayNumber(QDate(2005, 3, 1)));
+    YoteiRecord& r = nikka().YoteiRec;
+    r = YoteiRecord{2005, 3, 1, 1, QStringLiteral("歯医者 'A'")};
+    ASSERT_TRUE(basMDBNikki::FncInsertYotei());
+    r = YoteiRecord{2005, 3, 2, 1, QStringLiteral("会議")};
+    ASSERT_TRUE(basMDBNikki::FncInsertYotei());
+    EXPECT_EQ(nn::FncGetYotei(2005, 3, 1), QStringLiteral("歯医者 'A'"));
+    EXPECT_EQ(r.Day, 1);
+    EXPECT_EQ(r.YoteiCd, 1);
+
+    r = YoteiRecord{2005, 3, 1, 1, QStringLiteral("歯医者は延期")};
+    EXPECT_FALSE(basMDBNikki::FncUpdateYotei(QString()));
+    EXPECT_TRUE(basMDBNikki::FncUpdateYotei(QStringLiteral("YoteiDate=20050301")));
+    EXPECT_EQ(nn::FncGetYotei(2005, 3, 1), QStringLiteral("歯医者は延期"));
+    EXPECT_EQ(nn::FncGetYotei(2005, 3, 2), QStringLiteral("会議"));
+    // No entry: the text is empty and the date of the row stays.
+    EXPECT_EQ(nn::FncGetYotei(2005, 3, 9), QString());
+    EXPECT_EQ(r.Day, 2);
+    // The same day a century earlier lives in the same file and stays apart.
+    nn::FncChgNikkiYear(1905);
+    EXPECT_EQ(nn::FncGetYotei(1905, 3, 1), QString());
 }

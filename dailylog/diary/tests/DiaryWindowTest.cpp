@@ -218,3 +218,15 @@ TEST_F(DiaryWindow, ACalendarClickMovesToTheDayAndACellOutsideTheMonthDoesNot)
     QTest::mouseClick(cal, Qt::LeftButton, {}, cal->cellRect(5, 1).center());
     EXPECT_EQ(shownDate(), QStringLiteral("2004年5月31日"));
 }
+
+TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
+{
+    open();
+    auto* text = find<QPlainTextEdit>("txtNikki");
+    text->setInputMethodHints(Qt::ImhPreferLatin);
+    find<QComboBox>("cboNikki")->setFocus();
+    QApplication::setActiveWindow(win);
+    text->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(text->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+}

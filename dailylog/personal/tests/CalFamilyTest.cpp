@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVariant>
 
 #include "common/ui/WindowRegistry.h"
@@ -17,11 +22,13 @@
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "dailylog/personal/frmCalFamily.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 
 namespace dailylog {
 namespace {
@@ -218,6 +225,14 @@ TEST_F(CalFamilyTest, AWrongPasswordKeepsTheViewAndTheRightOneOpensTheMember)
     pointAtMember(2);
     auto* input = find<QPushButton>("imgCmdInput_0");
     ASSERT_TRUE(input->isVisible());
+    // The button is a drawn plate; pressing it sinks the plate.
+    const QImage up = input->icon().pixmap(input->iconSize()).toImage();
+    EXPECT_FALSE(up.isNull());
+    EXPECT_EQ(input->toolTip(), QStringLiteral("入力"));
+    emit input->pressed();
+    EXPECT_NE(input->icon().pixmap(input->iconSize()).toImage(), up);
+    emit input->released();
+    EXPECT_EQ(input->icon().pixmap(input->iconSize()).toImage(), up);
     answerPassword("zz99", true);
     input->click();
     EXPECT_TRUE(win->isVisible());
@@ -246,6 +261,112 @@ TEST_F(CalFamilyTest, AStickerWithoutItsPictureShowsNothingAndStaysStored)
                      "SELECT SealNo FROM カレンダー WHERE CalDate=20240110 AND CalCd=2")
                   .toInt(),
               999);
+}
+
+TEST_F(CalFamilyTest, TheToolStripIsDrawnHelpIsOfferedAndTheDayRulesFollowTheDays)
+{
+    open(2024, 1);
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = win->findChild<QToolButton*>(QStringLiteral("imgToolIcon_%1").arg(i));
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_FALSE(icon->icon().isNull()) << i;
+        EXPECT_TRUE(icon->isEnabled()) << i;
+    }
+    EXPECT_EQ(win->findChild<QToolButton*>("imgToolIcon_3")->toolTip(), QStringLiteral("ヘルプ"));
+    auto* help = win->findChild<QAction*>("mnuHelpItem_0");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isEnabled());
+    // Without a help file the help opens nothing and the view stays as it was.
+    QTest::mouseClick(find<QToolButton>("imgToolIcon_3"), Qt::LeftButton);
+    help->trigger();
+    EXPECT_TRUE(win->isVisible());
+    find<QWidget>("picTool")->grab().save(platform::testing::artifactFolder() +
+                                          "calfamily-toolstrip.png");
+
+    auto* cal = find<FlexGrid>("grdCal");
+    auto* grid = find<FlexGrid>("grdYotei");
+    auto* scroll = find<QScrollBar>("scrVer");
+    for (int top : {0, 5}) {
+        scroll->setValue(top);
+        QCoreApplication::processEvents();
+        for (FlexGrid* g : {cal, grid}) {
+            const QList<int> rules = personal::FncDayRuleLines(g);
+            // And they are drawn there.
+            const QImage shot = g->viewport()->grab().toImage();
+            QList<int> drawn;
+            for (int y = 0; y < shot.height(); ++y)
+                if (shot.pixelColor(5, y) == QColor(0, 0, 128)) drawn << y;
+            EXPECT_EQ(drawn, rules) << g->objectName().toStdString() << " " << top;
+            ASSERT_GE(rules.size(), 3) << g->objectName().toStdString();
+            // The first rule lies under the headings, the others a day (three rows) apart.
+            int headings = 0;
+            for (int r = 0; r < g->FixedRows(); ++r) headings += g->rowHeight(r);
+            EXPECT_EQ(rules[0], headings) << top;
+            const int day = 3 * g->rowHeight(g->FixedRows());
+            for (int i = 1; i < rules.size(); ++i) EXPECT_EQ(rules[i] - rules[i - 1], day);
+        }
+        // The day at the top of both grids is day top + 1.
+        EXPECT_EQ(grid->TopRow(), 3 * top + 2);
+        EXPECT_EQ(cal->TopRow(), 3 * top + 1);
+    }
+    win->grab().save(platform::testing::artifactFolder() + "calfamily-rules.png");
+}
+
+TEST_F(CalFamilyTest, AMemberColumnDraggedNarrowOrWideStaysBetweenItsLimits)
+{
+    putYotei(1, 20240110, QStringLiteral("長い予定の文章をここに書いておきます。三行に折り返す"));
+    open(2024, 1);
+    auto* grid = find<FlexGrid>("grdYotei");
+    QWidget* port = grid->viewport();
+    // The person drags the right edge of member 1's heading.
+    auto drag = [&](int dx) {
+        const int edge = grid->columnViewportPosition(1) + grid->columnWidth(1);
+        QTest::mousePress(port, Qt::LeftButton, {}, QPoint(edge, 8));
+        QMouseEvent move(QEvent::MouseMove, QPointF(edge + dx, 8),
+                         port->mapToGlobal(QPointF(edge + dx, 8)), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(edge + dx, 8));
+    };
+    drag(-grid->columnWidth(1) + 5);
+    EXPECT_EQ(grid->ColWidth(1), 1000);
+    const QString narrow = grid->TextMatrix(3 * 10 - 1, 1);
+    drag(3000);
+    EXPECT_EQ(grid->ColWidth(1), port->width() * 15);
+    // Wider, the first display line holds more of the text.
+    EXPECT_GT(grid->TextMatrix(3 * 10 - 1, 1).size(), narrow.size());
+}
+
+TEST_F(CalFamilyTest, SevenMembersShowSixAtOnceAndTheSeventhByScrolling)
+{
+    QList<KazokuMember> family;
+    for (int i = 1; i <= 7; ++i) family.append({i, QStringLiteral("人%1").arg(i)});
+    setFamily(family);
+    basNikkaNikki::SubMakeNikkiList(1);
+    putYotei(7, 20240115, QStringLiteral("七人目"));
+    open(2024, 1);
+    auto* grid = find<FlexGrid>("grdYotei");
+    ASSERT_EQ(grid->Cols(), 8);
+    EXPECT_EQ(grid->TextMatrix(3 * 15 - 1, 7), QStringLiteral("七人目"));
+    const int width = grid->viewport()->width();
+    // Six columns fill the grid; the seventh lies beyond it.
+    EXPECT_LE(grid->columnViewportPosition(6) + grid->columnWidth(6), width);
+    EXPECT_GT(grid->columnViewportPosition(7) + grid->columnWidth(7), width);
+    QCoreApplication::processEvents();
+    auto* across = grid->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    pointAtMember(2);
+    ASSERT_TRUE(find<QPushButton>("imgCmdInput_0")->isVisible());
+    across->setValue(across->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_LE(grid->columnViewportPosition(7) + grid->columnWidth(7), width);
+    EXPECT_FALSE(find<QPushButton>("imgCmdInput_0")->isVisible());
+    pointAtMember(7);
+    EXPECT_TRUE(find<QPushButton>("imgCmdInput_0")->isVisible());
+    // The days still scroll together with the calendar column.
+    find<QScrollBar>("scrVer")->setValue(10);
+    EXPECT_EQ(grid->TopRow(), 32);
+    EXPECT_EQ(find<FlexGrid>("grdCal")->TopRow(), 31);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBFamily.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
+#include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/basCalKojin.h"
 #include "dailylog/personal/frmCalKojin.h"
 #include "dailylog/program/NikkaProgram.h"
@@ -200,6 +202,35 @@ TEST_F(CalKojinTest, AMenuCommandSavesTheOpenEditorFirst)
     EXPECT_FALSE(in<QPlainTextEdit>(kojin, "txtYotei")->isVisible());
     EXPECT_EQ(in<FlexGrid>(kojin, "grdYotei")->TextMatrix(3 * 9 - 2, 1), QStringLiteral("運動会"));
     if (QWidget* w = shown("frmYotei")) delete w;
+}
+
+TEST_F(CalKojinTest, TheEditorsWriteJapaneseAndTheDaysAreRuledAndHelpIsOffered)
+{
+    QWidget* kojin = openKojin(2024, 3);
+    QApplication::setActiveWindow(kojin);
+    auto* grid = in<FlexGrid>(kojin, "grdYotei");
+    clickCell(grid, 3 * 2 - 2, 1);
+    auto* editor = in<QPlainTextEdit>(kojin, "txtYotei");
+    ASSERT_TRUE(editor->isVisible());
+    editor->setInputMethodHints(Qt::ImhPreferLatin);
+    in<FlexGrid>(kojin, "grdNikki")->setFocus();
+    editor->setFocus();
+    EXPECT_FALSE(editor->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+    clickCell(in<FlexGrid>(kojin, "grdNikki"), 2, 0);
+    auto* diary = in<QPlainTextEdit>(kojin, "txtNikki");
+    ASSERT_TRUE(diary->isVisible());
+    diary->setInputMethodHints(Qt::ImhPreferLatin);
+    grid->setFocus();
+    diary->setFocus();
+    EXPECT_FALSE(diary->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+
+    // A rule at the top of each day, a day (three rows) apart.
+    const QList<int> rules = personal::FncDayRuleLines(grid);
+    ASSERT_GE(rules.size(), 3);
+    for (int i = 1; i + 1 < rules.size(); ++i)
+        EXPECT_EQ(rules[i] - rules[i - 1], 3 * grid->rowHeight(1));
+    EXPECT_TRUE(in<QToolButton>(kojin, "imgToolIcon_3")->isEnabled());
+    EXPECT_TRUE(kojin->findChild<QAction*>("mnuHelpItem_0")->isEnabled());
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "common/cards/frmPrint.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
+#include "common/print/frmPreViewMain.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
@@ -133,6 +137,58 @@ TEST_F(CalPrintTest, APersonalMonthOfTwentyEightDaysEndsItsThirdBlockEarly)
     EXPECT_TRUE(doc.find(QStringLiteral("節分の豆まき")));
     EXPECT_NEAR(lowestLine(0, 273.10), 143.5, 0.2);  // the right border of block 3
     EXPECT_NEAR(lowestLine(0, 13.0), 174.5, 0.2);    // blocks 1 and 2 reach Y11
+}
+
+TEST_F(CalPrintTest, ACancelledPrintOrPreviewOfTheFamilyMonthLeavesNothing)
+{
+    setFamily({{1, QStringLiteral("太郎")}, {2, QStringLiteral("花子")}});
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages.append(r.prompt);
+        return int16_t(r.buttons % 16 == common::basModalShow::vbYesNo
+                           ? common::basModalShow::vbYes
+                           : common::basModalShow::vbOK);
+    });
+    QWidget* view = open("frmCalFamily", 2023, 2);
+    const QString pdf = platform::testing::makeTempFolder(QStringLiteral("calcancel")) +
+                        QStringLiteral("month.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(view->findChild<QWidget*>("imgToolIcon_0"), Qt::LeftButton);
+    auto* dialog = view->findChild<common::cards::frmPrint*>("frmPrint");
+    ASSERT_NE(dialog, nullptr);
+    // The person presses the progress window's cancel as soon as it is up.
+    auto pressCancel = [] {
+        QTimer::singleShot(0, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("frmPrCancel") && top->isVisible())
+                    QTest::mouseClick(top->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        });
+    };
+    bool previewShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&previewShown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<common::frmPreViewMain*>(top); p && p->isVisible()) {
+                previewShown = true;
+                p->close();
+            }
+    });
+    watch.start(10);
+    pressCancel();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    pressCancel();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_3")), Qt::LeftButton);
+    watch.stop();
+    EXPECT_FALSE(previewShown);
+    EXPECT_EQ(shownMessages.count(QStringLiteral("印刷をキャンセルします。よろしいですか？")), 2);
+    // Not cancelled, the same dialog prints.
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
 }
 
 }  // namespace

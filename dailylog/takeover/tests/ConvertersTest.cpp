@@ -165,20 +165,37 @@ TEST_F(ConvertersTest, UserStickersKeepTheirNumbersAndGetDisplayNumbersFrom1001)
 
 TEST_F(ConvertersTest, CalendarMemosOfOldVersionsAreSchedules)
 {
-    writeKindFile(m_old, "cal",
-                  {OldRecord(320)
-                       .text(0, 4, "2004")
-                       .text(4, 2, "02")
-                       .text(6, 2, "29")
-                       .text(8, 1, "2")
-                       .int16(9, 12)
-                       .text(11, 300, QStringLiteral("歯医者"))
-                       .text(311, 1, "0")});
-    ASSERT_TRUE(takeOver("100000", 2));
-    const auto r = rows(dataFolder() + "Calender.mdb",
-                        "SELECT CalDate, CalCd, SealNo, PlanFlg, CalMemo FROM カレンダー");
-    ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r[0], (QVariantList{20040229, 2, 12, 1, QStringLiteral("歯医者")}));
+    auto memo = [](const char* day, int slot, const QString& text, const char* flag) {
+        return OldRecord(320)
+            .text(0, 4, "2004")
+            .text(4, 2, "02")
+            .text(6, 2, day)
+            .text(8, 1, QString::number(slot))
+            .int16(9, 12)
+            .text(11, 300, text)
+            .text(311, 1, flag);
+    };
+    // Versions 1 and 2 knew no schedule flag: every memo is a schedule. From version 3 on a
+    // memo with text keeps its flag and an empty one becomes a schedule.
+    struct Case
+    {
+        int16_t version;
+        int written;  // PlanFlg of the memo with text
+        int empty;    // PlanFlg of the empty memo
+    };
+    for (const Case& c : {Case{1, 1, 1}, Case{2, 1, 1}, Case{3, 0, 1}, Case{5, 0, 1}}) {
+        writeKindFile(
+            m_old, "cal",
+            {memo("29", 2, QStringLiteral("歯医者"), "0"), memo("28", 1, QString(), "0")});
+        ASSERT_TRUE(takeOver("100000", c.version)) << c.version;
+        const auto r = rows(dataFolder() + "Calender.mdb",
+                            "SELECT CalDate, CalCd, SealNo, PlanFlg, CalMemo FROM カレンダー "
+                            "ORDER BY CalDate");
+        ASSERT_EQ(r.size(), 2) << c.version;
+        EXPECT_EQ(r[0], (QVariantList{20040228, 1, 12, c.empty, QString()})) << c.version;
+        EXPECT_EQ(r[1], (QVariantList{20040229, 2, 12, c.written, QStringLiteral("歯医者")}))
+            << c.version;
+    }
 }
 
 OldRecord diaryOwner(const QString& code, const QString& name, const QString& inUse = "0")

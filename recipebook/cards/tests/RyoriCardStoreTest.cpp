@@ -242,8 +242,13 @@ TEST_F(CardStore, PagingFollowsReadingsThenCodesAndWraps)
 }  // namespace
 }  // namespace recipebook::cardtest
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
+
 #include "common/db/TemplateCatalog.h"
 #include "platform/testing/TestSupport.h"
+#include "recipebook/cards/CardPictures.h"
 #include "recipebook/data/RyoriTemplates.h"
 
 namespace recipebook::cardtest {
@@ -272,7 +277,40 @@ TEST(SuppliedRecipes, SixCardsOfTheThreeCooksWithTheirIntroductions)
     EXPECT_FALSE(card.info.isEmpty());
     EXPECT_TRUE(card.rows[1].holdsFood());
     EXPECT_TRUE(card.houhou.contains(QStringLiteral("\r\n")));
+    // Each card has its photo and each author's cards the author's introduction picture.
+    EXPECT_EQ(card.photo, QStringLiteral("ry0601.png"));
+    EXPECT_EQ(card.infoPhoto, QStringLiteral("cook1.png"));
+    EXPECT_EQ(store.FncLoad(6, 6, 0).infoPhoto, QStringLiteral("cook3.png"));
+    EXPECT_EQ(store.FncLoad(1, 1, 0).photo, QStringLiteral("ry0101.png"));
     db.DbClose();
+}
+
+TEST(SuppliedRecipes, ThePicturesAreDrawnUnderTheNamesTheCardsStore)
+{
+    const QString root = platform::testing::makeTempFolder("cardpictures");
+    int photos = 0;
+    ASSERT_TRUE(cards::pictures::writeCardPictures(root + QStringLiteral("ryjpg"),
+                                                   root + QStringLiteral("rycook/"),
+                                                   [&photos](int seed, QSize size) {
+                                                       ++photos;
+                                                       QImage i(size, QImage::Format_RGB32);
+                                                       i.fill(QColor(seed, 100, 100));
+                                                       return i;
+                                                   }));
+    int cards = 0;
+    for (const RyoriTemplates::SuppliedPicture& p : RyoriTemplates::suppliedPictures()) {
+        const QString file =
+            root + (p.sub == 99 ? QStringLiteral("rycook/") : QStringLiteral("ryjpg/")) + p.file;
+        QImage image;
+        EXPECT_TRUE(image.load(file)) << file.toStdString();
+        if (p.sub == 0) ++cards;
+    }
+    EXPECT_EQ(photos, cards);
+    EXPECT_EQ(QDir(root + QStringLiteral("rycook")).entryList(QDir::Files).size(), 3);
+    // The three authors are told apart by their colours.
+    const QImage a = cards::pictures::authorPortrait(1, QSize(240, 184));
+    const QImage b = cards::pictures::authorPortrait(2, QSize(240, 184));
+    EXPECT_NE(a, b);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <memory>
 
 #include "CardFixture.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/CardMessages.h"
@@ -55,8 +59,23 @@ protected:
         return c;
     }
     FlexGrid* grid() { return find<FlexGrid>("grdRY"); }
+    // Moves the mouse over a tool icon, at x from its left edge (the middle when -1).
+    void pointAt(int index, int x = -1)
+    {
+        auto* b =
+            find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(index).toUtf8().constData());
+        const QPointF at(x < 0 ? b->width() / 2 : x, b->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, at, b->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+    }
     void tool(int index)
     {
+        // The next and previous commands are the halves of the page button, shown by pointing.
+        if (index == 9 || index == 10) {
+            auto* page = find<QToolButton>("imgToolIcon_8");
+            if (page->isVisible()) pointAt(8, index == 10 ? 2 : page->width() - 2);
+        }
         QTest::mouseClick(
             find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(index).toUtf8().constData()),
             Qt::LeftButton);
@@ -237,6 +256,99 @@ TEST_F(CardWindow, TheQuantityPadChecksAndKeepsFractions)
     EXPECT_EQ(w->ZaiRows()[1].RyDispType, 2);
     EXPECT_EQ(grid()->TextMatrix(1, 4), QStringLiteral("2/4"));
     EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+TEST_F(CardWindow, RowsCopiedFromOneCardArePastedIntoTheNextWithTheirTexts)
+{
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
+    addRow(101, 1, 0, 1, "06061", 400, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    QStringList copied;
+    for (int c = 1; c <= 8; ++c) copied << grid()->TextMatrix(1, c);
+    ASSERT_EQ(copied.value(2), QStringLiteral("キャベツ"));
+    grid()->Select(1, 3, 1, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_0"), Qt::LeftButton);
+    tool(1);
+    ASSERT_EQ(grid()->TextMatrix(1, 3), QString());
+    grid()->Select(2, 3, 2, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_1"), Qt::LeftButton);
+    QStringList pasted;
+    for (int c = 1; c <= 8; ++c) pasted << grid()->TextMatrix(2, c);
+    EXPECT_EQ(pasted, copied);
+    EXPECT_EQ(w->ZaiRows()[2].RyZaiCd, QStringLiteral("06061"));
+    EXPECT_EQ(w->RyChgFlg(), -1);
+}
+
+TEST_F(CardWindow, TheMenusRunTheCommandsAndFollowTheirAvailability)
+{
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
+    open();
+    QStringList titles;
+    for (const char* name : {"mnuData", "mnuPage", "mnuHelp"}) titles << find<QMenu>(name)->title();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("料理カード"), QStringLiteral("ページ送り"),
+                                   QStringLiteral("ヘルプ")}));
+    auto item = [this](const char* name) { return find<QAction>(name); };
+    EXPECT_EQ(item("mnuDataItem_7")->text(), QStringLiteral("印刷"));
+    // New card in the family's collection: add only.
+    item("mnuDataItem_2")->trigger();
+    EXPECT_TRUE(item("mnuDataItem_3")->isEnabled());
+    EXPECT_FALSE(item("mnuDataItem_4")->isEnabled());
+    EXPECT_FALSE(item("mnuDataItem_5")->isEnabled());
+    // The page menu shows the next card, whose overwrite and delete are then offered.
+    item("mnuPageItem_1")->trigger();
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("サラダ"));
+    EXPECT_TRUE(item("mnuDataItem_4")->isEnabled());
+    EXPECT_TRUE(item("mnuDataItem_5")->isEnabled());
+}
+
+TEST_F(CardWindow, ThePageButtonShowsTheHalfPointedAtAndPagesByIt)
+{
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
+    addCard(102, 1, 0, QStringLiteral("スープ"), QStringLiteral("すーぷ"), 2);
+    open();
+    tool(1);
+    const auto shown = [this](int i) {
+        return find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(i).toUtf8().constData())
+            ->isVisible();
+    };
+    EXPECT_TRUE(shown(8));
+    EXPECT_FALSE(shown(9) || shown(10));
+    pointAt(8, 2);
+    EXPECT_TRUE(shown(10));
+    EXPECT_FALSE(shown(8) || shown(9));
+    pointAt(10, find<QToolButton>("imgToolIcon_10")->width() - 2);
+    EXPECT_TRUE(shown(9));
+    EXPECT_FALSE(shown(10));
+    QTest::mouseClick(find<QToolButton>("imgToolIcon_9"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("サラダ"));
+    // Pointing at another command puts the page button back to rest.
+    pointAt(0);
+    EXPECT_TRUE(shown(8));
+    EXPECT_FALSE(shown(9) || shown(10));
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_0")->icon().isNull());
+    // The strip behind the commands is painted from its drawn pieces.
+    EXPECT_FALSE(common::SkinCanvas::layer(find<QWidget>("picTool")).isNull());
+}
+
+TEST_F(CardWindow, ResizingFitsTheTabsAndTheGrid)
+{
+    open();
+    w->resize(1000, 700);
+    QApplication::processEvents();
+    auto* tabs = find<QTabWidget>("tabRY");
+    auto* body = find<QWidget>("picBody");
+    // Widths and heights in twips, 15 a pixel, as the card lays them out.
+    EXPECT_EQ(tabs->width(), (body->width() * 15 - 110) / 15);
+    EXPECT_EQ(tabs->height(), (body->height() * 15 - 2980) / 15);
+    EXPECT_EQ(grid()->width(), (body->width() * 15 - 110 - 260) / 15);
+    find<QTabWidget>("tabRY")->setCurrentIndex(1);
+    auto* method = find<QPlainTextEdit>("txtRyHouhou");
+    EXPECT_EQ(method->height(), (body->height() * 15 - 2980 - 480) / 15);
+    const int before = tabs->width();
+    w->resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->width(), before + 200);
 }
 
 TEST_F(CardWindow, DeletingThreeRowsLeavesTwoFewer)

@@ -436,7 +436,8 @@ TEST_F(CollectionWindow, NutrientsAreSummedForOnePerson)
 
 TEST_F(CollectionWindow, EatingOutRowsAreNamedFromTheirOwnFile)
 {
-    exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(1,7,'かけうどん',320)");
+    exec(ryoriFolder(), "Shoku2.mdb",
+         "INSERT INTO S_外食マスタ VALUES(1,7,'かけうどん',320,0,0,0,0)");
     open(1);
     w->SubGetKondtData(0, 3, 1, 7, QString(), 0, 0, 1, 0);
     w->SubDispFromKondt();

@@ -25,7 +25,7 @@ TEST_F(CodeTables, TheTemplatesLoadIntoEveryTable)
     for (int n = 1; n <= 46; ++n) EXPECT_EQ(s.SeibunTbl[size_t(n)].StIndexCd, n);
     EXPECT_EQ(s.SeibunTbl[1].StNm, QStringLiteral("エネルギー"));
     EXPECT_EQ(s.SeibunDispSh.size(), 16u);  // element 0 unused, 15 standards
-    EXPECT_EQ(s.SeibunDispMe, (std::vector<int16_t>{0, 1}));
+    EXPECT_EQ(s.SeibunDispMe, (std::vector<int16_t>{0, 1, 4, 5, 6, 8}));
     ASSERT_EQ(s.KondtSyuTbl.size(), 6u);
     EXPECT_EQ(s.KondtSyuTbl.front().UseFlg, 0);
     EXPECT_EQ(s.KondtSyuTbl.back().StDispNo, 6);
@@ -147,7 +147,8 @@ TEST_F(CodeTables, ItemNames)
         "INSERT INTO R_料理マスタ VALUES(1,5,0,'肉じゃが','にくじゃが','   ',4,0,0,0,0,0,0,0,0,0)");
     exec(ryoriFolder(), "Ryori.mdb",
          "INSERT INTO R_料理マスタ VALUES(1,6,1,'カレー','かれー','甘口',4,0,0,0,0,0,0,0,0,0)");
-    exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(2,3,'ハンバーグ定食',850)");
+    exec(ryoriFolder(), "Shoku2.mdb",
+         "INSERT INTO S_外食マスタ VALUES(2,3,'ハンバーグ定食',850,0,0,0,0)");
     common::clsDBIO shoku, ryoriDb, shoku2;
     ASSERT_TRUE(shoku.DbOpen(ryoriFolder(), "Shoku.mdb"));
     ASSERT_TRUE(ryoriDb.DbOpen(ryoriFolder(), "Ryori.mdb"));

@@ -11,10 +11,6 @@ void FoodCardTest::SetUp()
     RyoriTest::SetUp();
     loadTables();
     exec(ryoriFolder(), "Set.mdb",
-         QStringLiteral("INSERT INTO 項目設定 VALUES(1,'食品集',1,'成分表','NO')"));
-    exec(ryoriFolder(), "Set.mdb",
-         QStringLiteral("INSERT INTO 項目設定 VALUES(1,'食品集',3,'わが家の食品','YES')"));
-    exec(ryoriFolder(), "Set.mdb",
          QStringLiteral("INSERT INTO 項目設定 VALUES(1,'食品群',7,'果実類','YES')"));
     common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
         shownMessages << r.prompt;

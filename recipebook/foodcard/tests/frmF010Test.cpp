@@ -1,28 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QString>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
 #include "FoodCardFixture.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
 
 namespace recipebook::foodtest {
 namespace {
+
+using platform::flexgrid::FlexGrid;
+
+// Value indices of the nutrient grid's rows: the waste rate, then nutrient number + 1.
+constexpr int kWasteRow = 1;
+constexpr int kKcal = 2;
+constexpr int kKj = 3;
 
 class FoodCardWindowTest : public FoodCardTest
 {
@@ -70,23 +82,59 @@ protected:
     {
         find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(icon).toLatin1())->click();
     }
-    // Types a value into the nutrient grid row of the nutrient's name.
-    void nutrient(const QString& rowName, const QString& text)
+    FlexGrid* eiyou() { return find<FlexGrid>("grdEiyou"); }
+    FlexGrid* kanzan() { return find<FlexGrid>("grdKanzan"); }
+    // The nutrient grid's row of a value index (its row data).
+    int rowOf(int valueIndex)
     {
-        auto* g = find<QTableWidget>("grdEiyou");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == rowName) {
-                g->item(r, 1)->setText(text);
-                return;
-            }
-        ADD_FAILURE() << rowName.toStdString();
+        for (int r = 0; r < eiyou()->Rows(); ++r)
+            if (eiyou()->RowData(r).toInt() == valueIndex) return r;
+        return -1;
     }
-    QString cell(const QString& rowName)
+    static void clickCell(FlexGrid* g, int row, int col)
     {
-        auto* g = find<QTableWidget>("grdEiyou");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == rowName) return g->item(r, 1)->text();
-        return QStringLiteral("<no row>");
+        g->ShowCell(row, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, col)).center());
+    }
+    frmP002* pad(const char* name) { return card->findChild<frmP002*>(QString::fromLatin1(name)); }
+    // Keys a number on a pad and presses 入力.
+    static void padKeys(frmP002* p, const QString& digits)
+    {
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->isVisible());
+        for (QChar c : digits) p->SubKeyInput(QString(c));
+        p->SubKeyInput(QStringLiteral("入力"));
+    }
+    // Clicks the value cell of the value index and keys the number on the nutrient pad.
+    void nutrient(int valueIndex, const QString& text)
+    {
+        const int r = rowOf(valueIndex);
+        ASSERT_GE(r, 0) << valueIndex;
+        clickCell(eiyou(), r, 2);
+        padKeys(pad("sNumpadEiyou"), text);
+    }
+    QString cell(int valueIndex) { return eiyou()->TextMatrix(rowOf(valueIndex), 2); }
+    // Clicks a conversion row's unit cell and picks the unit on the unit list.
+    void pickUnit(int row, const QString& unit)
+    {
+        clickCell(kanzan(), row, 0);
+        auto* units = card->findChild<frmP003*>(QStringLiteral("mTanifrm"));
+        ASSERT_NE(units, nullptr);
+        auto* list = units->findChild<FlexGrid*>(QStringLiteral("grdList"));
+        bool found = false;
+        for (int r = 0; r < list->Rows() && !found; ++r)
+            if (list->TextMatrix(r, 0) == unit) {
+                clickCell(list, r, 0);
+                found = true;
+            }
+        ASSERT_TRUE(found) << unit.toStdString();
+    }
+    // ... and keys its grams on the gram pad that opens.
+    void conversion(int row, const QString& unit, const QString& grams)
+    {
+        pickUnit(row, unit);
+        padKeys(pad("sNumpadGram"), grams);
     }
     QPointer<QWidget> card;
 };
@@ -97,17 +145,18 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
     type("txtShCd2", QStringLiteral("12"));
     type("txtShNm_0", QStringLiteral("母のジャム"));
     type("txtShYomi_0", QStringLiteral("ははのじゃむ"));
-    nutrient(QStringLiteral("エネルギー"), QStringLiteral("100"));
-    EXPECT_EQ(cell(QStringLiteral("エネルギー")), QStringLiteral("100"));
-    auto* unit = find<QComboBox>("cboTani_0");
-    ASSERT_GT(unit->count(), 1);
-    unit->setCurrentIndex(1);
-    find<QTableWidget>("grdKanzan")->item(0, 1)->setText(QStringLiteral("15"));
+    nutrient(kKcal, QStringLiteral("100"));
+    EXPECT_EQ(cell(kKcal), QStringLiteral("100"));
+    conversion(1, QStringLiteral("大さじ"), QStringLiteral("15"));
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QStringLiteral("大さじ"));
+    EXPECT_EQ(kanzan()->TextMatrix(1, 1), QStringLiteral("15"));
     tool(2);
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07012'"),
               QStringLiteral("母のジャム"));
     EXPECT_EQ(value("Shoku.mdb", "ShKanzanGram", "S_換算値", "ShKubun=3 AND ShCd='07012'"),
               QStringLiteral("15"));
+    EXPECT_EQ(value("Shoku.mdb", "ShTaniCd", "S_換算値", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("180"));
     // Saved again as new: the code exists, nothing more is written.
     shownMessages.clear();
     tool(2);
@@ -137,30 +186,211 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
                               Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
     EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("母のいちごジャム"));
     EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
-    EXPECT_EQ(find<QComboBox>("cboTani_0")->currentIndex(), 1);
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QStringLiteral("大さじ"));
+    EXPECT_EQ(kanzan()->RowData(1).toInt(), 180);
 }
 
 TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)
 {
-    auto* g = find<QTableWidget>("grdEiyou");
-    int kcal = -1;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, 0)->text() == QStringLiteral("エネルギー")) kcal = r;
+    const int kcal = rowOf(kKcal);
     ASSERT_GE(kcal, 0);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                      g->visualRect(g->model()->index(kcal, 1)).center());
-    QWidget* pad = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("frmP002") && w->isVisible()) pad = w;
-    ASSERT_NE(pad, nullptr);
-    QTest::keyClicks(pad->findChild<QLabel*>("lblNumber"), QStringLiteral("100\r"));
-    EXPECT_EQ(g->item(kcal, 1)->text(), QStringLiteral("100"));
-    QString kj;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, 2)->text() == QStringLiteral("kJ")) kj = g->item(r, 1)->text();
-    EXPECT_EQ(kj, QStringLiteral("418"));
-    EXPECT_EQ(g->currentRow(), kcal + 1);
+    nutrient(kKcal, QStringLiteral("100"));
+    EXPECT_EQ(cell(kKcal), QStringLiteral("100"));
+    EXPECT_EQ(cell(kKj), QStringLiteral("418"));
+    EXPECT_EQ(eiyou()->Row(), kcal + 1);
+    // The waste rate is a whole number of at most 100, shown in the box too.
+    nutrient(kWasteRow, QStringLiteral("150"));
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("100"));
+    EXPECT_EQ(find("txtWaste")->text(), QStringLiteral("100"));
     EXPECT_TRUE(qobject_cast<recipebook::frmF010*>(card.data())->modified());
+}
+
+TEST_F(FoodCardWindowTest, ConversionUnitsArePickedOnceAndTheRowButtonEmptiesARow)
+{
+    conversion(1, QStringLiteral("大さじ"), QStringLiteral("15"));
+    shownMessages.clear();
+    // The same unit on a second row is refused.
+    pickUnit(2, QStringLiteral("大さじ"));
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("既に同じ単位が入力されています。")});
+    EXPECT_EQ(kanzan()->RowData(2).toInt(), 0);
+    // Changing a unit that is set asks first; No keeps it.
+    shownMessages.clear();
+    answers = {7};
+    pickUnit(1, QStringLiteral("小さじ"));
+    EXPECT_TRUE(shownMessages.value(0).startsWith(QStringLiteral("換算単位を変更すると")));
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QStringLiteral("大さじ"));
+    // The row button empties the current row and keeps it.
+    const int rows = kanzan()->Rows();
+    kanzan()->setRow(1);
+    find<QToolButton>("imgRowEdit_0")->click();
+    EXPECT_EQ(kanzan()->TextMatrix(1, 0), QString());
+    EXPECT_EQ(kanzan()->TextMatrix(1, 1), QString());
+    EXPECT_EQ(kanzan()->RowData(1).toInt(), 0);
+    EXPECT_EQ(kanzan()->Rows(), rows);
+}
+
+TEST_F(FoodCardWindowTest, SubWindowsComeBackWhereTheyWereClosed)
+{
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    frmP002* p = pad("sNumpadEiyou");
+    ASSERT_NE(p, nullptr);
+    p->move(card->x() + 123, card->y() + 45);
+    p->close();
+    // Loading a food unloads the pads; the next click makes a new one at the stored place.
+    addFood(3, "07012", 0, "梅");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    frmP002* again = pad("sNumpadEiyou");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, p);
+    EXPECT_EQ(again->pos() - card->pos(), QPoint(123, 45));
+}
+
+TEST_F(FoodCardWindowTest, TheReadingComesFromTheInputMethod)
+{
+    QLineEdit* name = find("txtShNm_0");
+    name->setFocus();
+    QInputMethodEvent composing(QStringLiteral("うめぼし"), {});
+    QCoreApplication::sendEvent(name, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("梅干し"));
+    QCoreApplication::sendEvent(name, &commit);
+    EXPECT_EQ(name->text(), QStringLiteral("梅干し"));
+    EXPECT_EQ(find("txtShYomi_0")->text(), QStringLiteral("うめぼし"));
+    // Emptying the name empties its reading.
+    name->clear();
+    EXPECT_EQ(find("txtShYomi_0")->text(), QString());
+}
+
+TEST_F(FoodCardWindowTest, AReadingIsTypedAsFullWidthHiragana)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"ｱ", "あ"}, {"a", "ａ"}, {"ウ", "う"}, {"7", "７"}};
+    for (const Case& c : cases) {
+        QLineEdit* yomi = find("txtShYomi_1");
+        yomi->clear();
+        yomi->setFocus();
+        // A key press carrying the character, as the keyboard delivers it.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                      QString::fromUtf8(c.typed));
+        QApplication::sendEvent(yomi, &key);
+        EXPECT_EQ(yomi->text(), QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
+TEST_F(FoodCardWindowTest, TheInstalledCollectionsAreTheTablesAndTheFamilysFoods)
+{
+    auto* box = find<QComboBox>("cboShokuhin");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemData(0).toInt(), 1);
+    EXPECT_EQ(box->itemData(1).toInt(), 3);
+    // A new card takes the family's collection, where save as new is on.
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_TRUE(find<QToolButton>("imgToolIcon_2")->isEnabled());
+}
+
+TEST_F(FoodCardWindowTest, ATypedCodeIsCalledUpFromTheCollectionsAboveToo)
+{
+    addFood(13, "07012", 0, "梅肉");
+    type("txtShCd1", QStringLiteral("7"));
+    type("txtShCd2", QStringLiteral("12"));
+    QTest::keyClick(find("txtShCd2"), Qt::Key_Return);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅肉"));
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+    // A code stored nowhere leaves an empty card.
+    type("txtShCd2", QStringLiteral("13"));
+    QTest::keyClick(find("txtShCd2"), Qt::Key_Return);
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("該当食品がありません"));
+    EXPECT_EQ(find("txtShNm_0")->text(), QString());
+}
+
+TEST_F(FoodCardWindowTest, TheMenusRunTheCommandsAndFollowTheirAvailability)
+{
+    auto* save = card->findChild<QAction*>(QStringLiteral("mnuDataItem_3"));
+    auto* overwrite = card->findChild<QAction*>(QStringLiteral("mnuDataItem_4"));
+    auto* del = card->findChild<QAction*>(QStringLiteral("mnuDataItem_5"));
+    ASSERT_TRUE(save && overwrite && del);
+    EXPECT_EQ(save->text(), QStringLiteral("追加保存"));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(overwrite->isEnabled());
+    EXPECT_FALSE(del->isEnabled());
+    type("txtShCd1", QStringLiteral("7"));
+    type("txtShCd2", QStringLiteral("20"));
+    type("txtShNm_0", QStringLiteral("柚子みそ"));
+    save->trigger();
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07020'"),
+              QStringLiteral("柚子みそ"));
+    EXPECT_TRUE(overwrite->isEnabled());
+    EXPECT_TRUE(del->isEnabled());
+    // Paging by the menu: the previous food in code order.
+    addFood(3, "07010", 0, "柚子");
+    card->findChild<QAction*>(QStringLiteral("mnuPageItem_0"))->trigger();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    EXPECT_EQ(card->findChild<QAction*>(QStringLiteral("mnuHelpItem_0"))->text(),
+              QStringLiteral("ヘルプ"));
+}
+
+TEST_F(FoodCardWindowTest, TheHiddenGridsCarryTheGroupSharesThroughAnOverwrite)
+{
+    addFood(3, "07012", 0, "梅");
+    shoku(QStringLiteral("INSERT INTO S_食品分類 VALUES(3,'07012',0,1,3,1,2,50,1.5)"));
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    auto* shares = find<FlexGrid>("grdBunrui");
+    EXPECT_FALSE(shares->isVisible());
+    EXPECT_EQ(shares->TextMatrix(1, 0), QStringLiteral("第1群 魚・肉・卵・大豆"));
+    EXPECT_EQ(shares->TextMatrix(1, 1), QStringLiteral("肉類"));
+    EXPECT_EQ(shares->TextMatrix(1, 2), QStringLiteral("50"));
+    EXPECT_EQ(shares->RowData(1).toInt(), 2);
+    EXPECT_FALSE(find<FlexGrid>("grdAnimal")->isVisible());
+    type("txtShBnm", QStringLiteral("自家製"));
+    tool(3);
+    EXPECT_EQ(value("Shoku.mdb", "ShRate", "S_食品分類", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("50"));
+    EXPECT_EQ(value("Shoku.mdb", "ShGunBunruiCd2", "S_食品分類", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("2"));
+}
+
+TEST_F(FoodCardWindowTest, ThePageButtonsHalvesPageByCode)
+{
+    addFood(3, "07010", 0, "柚子");
+    addFood(3, "07020", 0, "柚子みそ");
+    const auto button = [this](int i) {
+        return find<QToolButton>(QStringLiteral("imgToolIcon_%1").arg(i).toLatin1());
+    };
+    const auto point = [&](int i, double x) {
+        QToolButton* b = button(i);
+        const QPointF at(x, b->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, b->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+    };
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_FALSE(button(9)->isVisible() || button(10)->isVisible());
+    EXPECT_FALSE(button(8)->icon().isNull());
+    // The strip behind the commands is painted from its drawn pieces.
+    EXPECT_FALSE(common::SkinCanvas::layer(find<QWidget>("picTool")).isNull());
+    point(8, button(8)->width() - 2);
+    ASSERT_TRUE(button(9)->isVisible());
+    EXPECT_FALSE(button(8)->isVisible());
+    button(9)->click();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    button(9)->click();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+    point(9, 2);
+    ASSERT_TRUE(button(10)->isVisible());
+    button(10)->click();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    // Pointing at another command puts the page button back to rest.
+    point(0, 5);
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_FALSE(button(9)->isVisible() || button(10)->isVisible());
 }
 
 TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)

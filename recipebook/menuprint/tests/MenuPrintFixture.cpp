@@ -37,7 +37,9 @@ void MenuPrintTest::addMenuFood(int date, int meal, int seq, const QString& cd)
 void MenuPrintTest::addMenuEatingOut(int date, int meal, int seq, int number, const QString& name)
 {
     exec(ryoriFolder(), "Shoku2.mdb",
-         QStringLiteral("INSERT INTO S_外食マスタ VALUES(1,%1,'%2',0)").arg(number).arg(name));
+         QStringLiteral("INSERT INTO S_外食マスタ VALUES(1,%1,'%2',0,0,0,0,0)")
+             .arg(number)
+             .arg(name));
     exec(ryoriFolder(), "Kondt.mdb",
          QStringLiteral("INSERT INTO K_献立材料 VALUES(1,%1,0,0,0,%2,%3,0,3,1,%4,'',0,0,1,0,1)")
              .arg(meal)

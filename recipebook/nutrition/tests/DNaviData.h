@@ -30,7 +30,8 @@ protected:
         kondt("1,4,0,0,0,20100602,1,1,1,9,0,'T1',0,0,300,30,1");
         // 3rd: the member eats out 2.5 portions of an 850 kcal dish (counts 2).
         kondt("1,6,1,1,0,20100603,1,1,3,2,3,'',0,0,2.5,0,1");
-        exec(ryoriFolder(), "Shoku2.mdb", "INSERT INTO S_外食マスタ VALUES(2,3,'定食',850)");
+        exec(ryoriFolder(), "Shoku2.mdb",
+             "INSERT INTO S_外食マスタ VALUES(2,3,'定食',850,0,0,0,0)");
     }
     void ask(const QString& text)
     {

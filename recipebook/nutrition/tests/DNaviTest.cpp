@@ -35,7 +35,8 @@ TEST_F(DietNavigator, DatesWithCountedRowsAreNumberedWithoutGaps)
 TEST_F(DietNavigator, APersonRowDecidesAndRecipesCountOneServing)
 {
     // The member's own row makes the snack count, at the member's quantity.
-    exec(ryoriFolder(), "Kondt.mdb", "INSERT INTO K_献立個人 VALUES(1,4,1,1,20100602,1,0,50,30,1)");
+    exec(ryoriFolder(), "Kondt.mdb",
+         "INSERT INTO K_献立個人 VALUES(1,4,1,1,0,20100602,1,0,50,30,1)");
     ask(threeDays());
     basDNavi::SubDNaviMain();
     EXPECT_TRUE(answer().contains(QStringLiteral("KDate2=20100602\nKcal2=50")))

@@ -14,6 +14,7 @@
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/frmF010.h"
+#include "recipebook/menutable/frmMK01.h"
 #include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/nutrition/frmS010.h"
 #include "recipebook/program/RyoriProgram.h"
@@ -44,8 +45,11 @@ TEST_F(Program, TheSmallWindowsOpenByFormName)
     EXPECT_NE(dynamic_cast<frmCal*>(cal.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSub1*>(sub.get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSyokai*>(author.get()), nullptr);
-    // The menu table's area is not registered yet: the main window shows a stand-in.
-    EXPECT_FALSE(common::WindowRegistry::IsRegistered(QStringLiteral("frmK010")));
+    // The menu table and its dialogs are registered.
+    for (const char* form : {"frmK010", "frmS002", "frmS004", "frmMK01"})
+        EXPECT_TRUE(common::WindowRegistry::IsRegistered(QString::fromLatin1(form))) << form;
+    std::unique_ptr<QWidget> detail(common::WindowRegistry::Create("frmMK01"));
+    EXPECT_NE(dynamic_cast<menutable::frmMK01*>(detail.get()), nullptr);
     std::unique_ptr<QWidget> shopping(common::WindowRegistry::Create("frmKAIMONO"));
     EXPECT_NE(dynamic_cast<shopping::frmKAIMONO*>(shopping.get()), nullptr);
     // The menu table opens its print dialog by name and sees it through its interface.

@@ -1,0 +1,214 @@
+#include "dailylog/app/NikkaTabPictures.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace dailylog::NikkaTabPictures {
+namespace {
+
+// The icons stand at these tops of the window's tab column; the column picture begins 960
+// twips down, under the title.
+const int kIconTops[6] = {1140, 2100, 3060, 3960, 4920, 5820};
+
+const QColor kColumn(152, 215, 254);
+const QColor kFront(159, 208, 255);  // the working area's colour: the front tab joins it
+const QColor kBack(118, 178, 236);
+const QColor kEdge(40, 90, 160);
+
+QPixmap canvas(double w, double h, double tx, double ty)
+{
+    QPixmap pm(int(w / tx + 0.5), int(h / ty + 0.5));
+    pm.fill(Qt::transparent);
+    return pm;
+}
+
+}  // namespace
+
+int FncTabTop(int index) { return kIconTops[index] - 960 - 60; }
+
+QPixmap FncColumnPicture(int selected, double tx, double ty)
+{
+    QPixmap pm = canvas(1440, 5715, tx, ty);
+    pm.fill(kColumn);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = pm.width();
+    auto tabPath = [&](int i, double left, double right) {
+        const double top = FncTabTop(i) / ty;
+        const double bottom = (FncTabTop(i) + 900) / ty;
+        QPainterPath path;
+        path.moveTo(right, top);
+        path.lineTo(left + 6, top);
+        path.quadTo(left, top, left, top + 6);
+        path.lineTo(left, bottom - 6);
+        path.quadTo(left, bottom, left + 6, bottom);
+        path.lineTo(right, bottom);
+        return path;
+    };
+    // The tabs behind first, then the one in front over them.
+    for (int i = 0; i < 6; ++i) {
+        if (i == selected) continue;
+        QPainterPath path = tabPath(i, 8, w - 5);
+        QLinearGradient g(0, FncTabTop(i) / ty, 0, (FncTabTop(i) + 900) / ty);
+        g.setColorAt(0, kBack.lighter(115));
+        g.setColorAt(1, kBack);
+        p.setBrush(g);
+        p.setPen(QPen(kEdge, 1));
+        p.drawPath(path);
+    }
+    // The strip along the right edge that the front tab breaks through.
+    p.fillRect(QRectF(w - 5, 0, 5, pm.height()), kFront);
+    p.setPen(QPen(kEdge, 1));
+    p.drawLine(QPointF(w - 5.5, 0), QPointF(w - 5.5, pm.height()));
+    if (selected >= 0 && selected < 6) {
+        QPainterPath path = tabPath(selected, 3, w + 1);
+        p.setBrush(kFront);
+        p.setPen(QPen(kEdge, 1.5));
+        p.drawPath(path);
+        // No edge where the tab meets the working area.
+        p.fillRect(QRectF(w - 6, FncTabTop(selected) / ty + 1, 6, 900 / ty - 2), kFront);
+    }
+    return pm;
+}
+
+QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
+{
+    QPixmap pm = canvas(840, 750, tx, ty);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = pm.width();
+    const double h = pm.height();
+    const double s = std::min(w, h * 0.68);  // the picture's square above the name
+    const QRectF box((w - s) / 2 + 4, 2, s - 8, s - 6);
+    const QPen ink(QColor(50, 60, 90), 1.5);
+    p.setPen(ink);
+    switch (index) {
+        case 0: {  // a calendar leaf with its rings and a red day
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(box.adjusted(0, 3, 0, 0), 2, 2);
+            p.fillRect(QRectF(box.left() + 1, box.top() + 4, box.width() - 2, 5),
+                       QColor(220, 60, 60));
+            for (double x : {box.left() + box.width() * 0.3, box.left() + box.width() * 0.7})
+                p.drawLine(QPointF(x, box.top()), QPointF(x, box.top() + 6));
+            p.setPen(QPen(QColor(120, 120, 140), 1));
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 4; ++c)
+                    p.drawPoint(QPointF(box.left() + 4 + c * (box.width() - 8) / 3,
+                                        box.top() + 13 + r * (box.height() - 16) / 3));
+            break;
+        }
+        case 1: {  // an open book
+            const QPointF mid(box.center().x(), box.top() + 3);
+            p.setBrush(QColor(255, 250, 235));
+            p.drawPolygon(
+                QPolygonF({mid, QPointF(box.left(), box.top()),
+                           QPointF(box.left(), box.bottom() - 3), QPointF(mid.x(), box.bottom())}));
+            p.drawPolygon(QPolygonF({mid, QPointF(box.right(), box.top()),
+                                     QPointF(box.right(), box.bottom() - 3),
+                                     QPointF(mid.x(), box.bottom())}));
+            p.setPen(QPen(QColor(150, 150, 170), 1));
+            for (int k = 1; k <= 3; ++k) {
+                const double y = box.top() + k * box.height() / 4.5;
+                p.drawLine(QPointF(box.left() + 3, y), QPointF(mid.x() - 3, y + 2));
+                p.drawLine(QPointF(mid.x() + 3, y + 2), QPointF(box.right() - 3, y));
+            }
+            break;
+        }
+        case 2: {  // a leaf
+            QPainterPath leaf;
+            leaf.moveTo(box.left() + 2, box.bottom() - 2);
+            leaf.cubicTo(box.left(), box.top() + 4, box.right() - 6, box.top(), box.right(),
+                         box.top());
+            leaf.cubicTo(box.right(), box.bottom() - 8, box.left() + 10, box.bottom(),
+                         box.left() + 2, box.bottom() - 2);
+            p.setBrush(QColor(90, 180, 90));
+            p.setPen(QPen(QColor(30, 110, 40), 1.5));
+            p.drawPath(leaf);
+            p.drawLine(QPointF(box.left() + 2, box.bottom() - 2),
+                       QPointF(box.right() - 4, box.top() + 4));
+            break;
+        }
+        case 3: {  // a heart
+            QPainterPath heart;
+            const double cx = box.center().x();
+            heart.moveTo(cx, box.bottom() - 1);
+            heart.cubicTo(box.left() - 2, box.center().y(), box.left() + 2, box.top() - 2, cx,
+                          box.top() + box.height() * 0.3);
+            heart.cubicTo(box.right() - 2, box.top() - 2, box.right() + 2, box.center().y(), cx,
+                          box.bottom() - 1);
+            p.setBrush(QColor(235, 80, 110));
+            p.setPen(QPen(QColor(160, 30, 60), 1.5));
+            p.drawPath(heart);
+            break;
+        }
+        case 4: {  // three waves
+            const QColor colours[3] = {QColor(220, 60, 60), QColor(40, 150, 60),
+                                       QColor(50, 90, 210)};
+            p.setBrush(Qt::NoBrush);
+            for (int k = 0; k < 3; ++k) {
+                QPainterPath wave;
+                const double base = box.center().y();
+                const double amp = box.height() * 0.35;
+                wave.moveTo(box.left(), base);
+                for (int x = 0; x <= int(box.width()); ++x)
+                    wave.lineTo(box.left() + x,
+                                base - amp * std::sin((x / box.width() * 2 + k * 0.33) * 3.14159));
+                p.setPen(QPen(colours[k], 1.6));
+                p.drawPath(wave);
+            }
+            break;
+        }
+        default: {  // a fortune slip in its box
+            p.setBrush(QColor(200, 60, 50));
+            p.drawRoundedRect(QRectF(box.left() + 2, box.top() + box.height() * 0.35,
+                                     box.width() - 4, box.height() * 0.65),
+                              2, 2);
+            p.setBrush(QColor(255, 250, 230));
+            p.drawRect(QRectF(box.center().x() - 3, box.top(), 6, box.height() * 0.55));
+            break;
+        }
+    }
+    p.setPen(QColor(20, 30, 60));
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPixelSize(std::max(9, int(h - s - 1)));
+    f.setBold(true);
+    // A long name gets smaller letters so that it fits under the picture.
+    while (f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(name) > w - 2)
+        f.setPixelSize(f.pixelSize() - 1);
+    p.setFont(f);
+    p.drawText(QRectF(0, s - 2, w, h - s + 2), Qt::AlignHCenter | Qt::AlignVCenter, name);
+    return pm;
+}
+
+QPixmap FncTopicPicture(double tx, double ty)
+{
+    QPixmap pm = canvas(1260, 960, tx, ty);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, pm.height());
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(1, kColumn);
+    p.fillRect(pm.rect(), g);
+    // A morning sun over a line of hills: the day's routine.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 190, 60));
+    p.drawEllipse(QPointF(pm.width() * 0.68, pm.height() * 0.42), pm.height() * 0.22,
+                  pm.height() * 0.22);
+    QPainterPath hills;
+    hills.moveTo(0, pm.height());
+    hills.lineTo(0, pm.height() * 0.72);
+    hills.quadTo(pm.width() * 0.3, pm.height() * 0.45, pm.width() * 0.55, pm.height() * 0.7);
+    hills.quadTo(pm.width() * 0.8, pm.height() * 0.55, pm.width(), pm.height() * 0.68);
+    hills.lineTo(pm.width(), pm.height());
+    p.setBrush(QColor(110, 185, 120));
+    p.drawPath(hills);
+    return pm;
+}
+
+}  // namespace dailylog::NikkaTabPictures

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The pictures of the daily log's tab column, drawn here: the column with one tab brought to
+// the front, the six tab icons with their names, and the small title picture at the top.
+namespace dailylog::NikkaTabPictures {
+
+// Top of tab i (0-5) in the column picture, in twips from the picture's top; every tab is
+// 900 twips high.
+int FncTabTop(int index);
+// The column below the title (1440 x 5715 twips) with tab `selected` in front, joined to the
+// window's working area on its right; the other tabs stand back.
+QPixmap FncColumnPicture(int selected, double twipsPerPixelX, double twipsPerPixelY);
+// The icon of tab 0-5 (calendar, diary, eco check, health, biorhythm, fortune) with its name
+// beneath, 840 x 750 twips.
+QPixmap FncTabIcon(int index, const QString& name, double twipsPerPixelX, double twipsPerPixelY);
+// The title picture at the top of the column, 1260 x 960 twips.
+QPixmap FncTopicPicture(double twipsPerPixelX, double twipsPerPixelY);
+
+}  // namespace dailylog::NikkaTabPictures

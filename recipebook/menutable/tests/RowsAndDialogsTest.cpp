@@ -1,0 +1,589 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/db/clsDBIO.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "recipebook/cards/frmC010.h"
+#include "recipebook/collections/frmKondtsyu.h"
+#include "recipebook/collections/frmReizouko.h"
+#include "recipebook/data/RyoriState.h"
+#include "recipebook/menuprint/frmKikanset2.h"
+#include "recipebook/menutable/GaisyokuStore.h"
+#include "recipebook/menutable/MenuMessages.h"
+#include "recipebook/menutable/frmMK01.h"
+#include "recipebook/menutable/frmS002.h"
+#include "recipebook/menutable/frmS004.h"
+#include "recipebook/menutable/tests/MenuWindowFixture.h"
+#include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP006.h"
+#include "recipebook/shell/MenuCollectionWindow.h"
+#include "recipebook/shell/PeriodPrintDialog.h"
+#include "recipebook/shell/frmCal.h"
+
+namespace recipebook::menutable::test {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+class Rows : public MenuWindowTest
+{
+protected:
+    void pickRecipeAt(int grid, int row, int cd)
+    {
+        clickCell(w->planGrid(grid), row, 1);
+        ASSERT_NE(w->searchWindow(), nullptr);
+        uint8_t k = 1;
+        int32_t c = cd;
+        int16_t s = 0;
+        Q_EMIT w->searchWindow()->RListClick(k, c, s);
+    }
+    static void ctrlClickCell(FlexGrid* g, int row, int col)
+    {
+        g->ShowCell(row, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          g->visualRect(g->model()->index(row, col)).center());
+    }
+    void rowIcon(int index)
+    {
+        QTest::mouseClick(find<QToolButton>(QStringLiteral("imgRowEdit_%1").arg(index)),
+                          Qt::LeftButton);
+    }
+    void eatOut(const QString& dish, int row)
+    {
+        clickCell(w->checkGrid(5), row, 1);
+        auto* list = qobject_cast<frmS004*>(w->subWindow(QStringLiteral("frmS004")));
+        ASSERT_NE(list, nullptr);
+        auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdList"));
+        for (int r = 0; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 0) == dish) {
+                clickCell(grid, r, 0);
+                return;
+            }
+        ADD_FAILURE() << dish.toStdString();
+    }
+    // The table turns into a view of its rows: reads work, writes fail.
+    void readOnly(const QString& table)
+    {
+        const QString kondt = QStringLiteral("Kondt.mdb");
+        exec(ryoriFolder(), kondt, QStringLiteral("SELECT * INTO %1_rows FROM %1").arg(table));
+        exec(ryoriFolder(), kondt, QStringLiteral("DROP TABLE %1").arg(table));
+        exec(ryoriFolder(), kondt,
+             QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %1_rows").arg(table));
+    }
+    int count(const QString& table, const QString& cond)
+    {
+        common::clsDBIO db;
+        EXPECT_TRUE(db.DbOpen(ryoriFolder(), QStringLiteral("Kondt.mdb")));
+        return db.GetRcCount(table, cond);
+    }
+};
+
+TEST_F(Rows, CopyingThreeRowsWithAnEmptyMiddlePastesTheOuterTwo)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    addRecipe(1, 9, QStringLiteral("焼き魚"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    pickRecipeAt(0, 2, 8);
+    pickRecipeAt(1, 1, 9);  // lunch already has a dish where the empty row lands
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 1, 0);
+    ctrlClickCell(breakfast, 2, 0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 1, 0);
+    ctrlClickCell(breakfast, 2, 0);
+    rowIcon(0);
+    FlexGrid* lunch = w->planGrid(1);
+    clickCell(lunch, 0, 0);
+    rowIcon(1);
+    EXPECT_EQ(w->day().row(0, 2, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->day().row(0, 2, 1).KoZaiRyCd, 9);  // the empty copied row left it alone
+    EXPECT_EQ(w->day().row(0, 2, 2).KoZaiRyCd, 8);
+    EXPECT_EQ(lunch->TextMatrix(1, 1), QStringLiteral("焼き魚"));
+    EXPECT_EQ(lunch->TextMatrix(2, 1), QStringLiteral("みそ汁"));
+    // Every member gets one serving, eaten as lunch is eaten.
+    EXPECT_FLOAT_EQ(w->day().row(2, 2, 0).KoBunryou, 1);
+    EXPECT_EQ(w->day().row(2, 2, 0).KoEiFlg, 1);
+}
+
+TEST_F(Rows, InsertingAnEatingOutRowMovesTheAmountsWithTheRows)
+{
+    addDish(1, 50, QStringLiteral("うどん"), 400);
+    addDish(1, 51, QStringLiteral("そば"), 300);
+    open();
+    tab(1);
+    eatOut(QStringLiteral("うどん"), 0);
+    eatOut(QStringLiteral("そば"), 1);
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("合計：700Kcal"));
+    FlexGrid* out = w->checkGrid(5);
+    clickCell(out, 0, 0);
+    rowIcon(2);
+    EXPECT_EQ(out->TextMatrix(0, 1), QString());
+    EXPECT_EQ(out->TextMatrix(1, 1), QStringLiteral("うどん"));
+    EXPECT_EQ(out->TextMatrix(2, 1), QStringLiteral("そば"));
+    EXPECT_EQ(w->day().row(1, 6, 2).KoZaiRyCd, 51);
+    // Unticking the moved row takes off its own energy.
+    clickCell(out, 2, 5);
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("合計：400Kcal"));
+    EXPECT_GE(out->Rows(), 11);
+}
+
+TEST_F(Rows, AnotherMealsClickClosesTheEatingOutListEvenWhileItEdits)
+{
+    open();
+    tab(1);
+    clickCell(w->checkGrid(5), 0, 1);
+    auto* list = qobject_cast<frmS004*>(w->subWindow(QStringLiteral("frmS004")));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
+    ASSERT_TRUE(list->editing());
+    clickCell(w->checkGrid(5), 1, 1);  // the eating-out grid keeps it
+    EXPECT_NE(w->subWindow(QStringLiteral("frmS004")), nullptr);
+    clickCell(w->checkGrid(0), 0, 2);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmS004")), nullptr);
+}
+
+TEST_F(Rows, DeletingAPlannedRowEmptiesItForEveryMember)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 0, 0);
+    rowIcon(3);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QString());
+    for (int p = 0; p <= 3; ++p) EXPECT_EQ(w->day().row(p, 1, 0).KoZaiType, 0) << p;
+    EXPECT_TRUE(w->day().Modified);
+}
+
+TEST_F(Rows, ThePickedCalendarDaySavesTheEditsFirst)
+{
+    open();
+    click(QStringLiteral("btnJUMP"));
+    ASSERT_NE(w->calendar(), nullptr);
+    MenuRowHandOver row;
+    row.meal = 1;
+    row.itemType = 2;
+    row.itemKind = 1;
+    row.recipeCode = 7;
+    row.quantity = 1;
+    w->acceptRow(row);
+    Q_EMIT w->calendar()->CalDate(2005, 3, 20);
+    EXPECT_EQ(w->day().dayKey(), 20050320);
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoDate=20050314")), 1);
+}
+
+TEST_F(Rows, AFailedSaveBeforeTheCalendarDayKeepsTheEdits)
+{
+    open();
+    click(QStringLiteral("btnJUMP"));
+    ASSERT_NE(w->calendar(), nullptr);
+    MenuRowHandOver row;
+    row.meal = 1;
+    row.itemType = 2;
+    row.itemKind = 1;
+    row.recipeCode = 7;
+    row.quantity = 1;
+    w->acceptRow(row);
+    readOnly(QStringLiteral("K_献立材料"));
+    Q_EMIT w->calendar()->CalDate(2005, 3, 20);
+    EXPECT_EQ(w->day().dayKey(), 20050314);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+    EXPECT_TRUE(w->day().Modified);
+    EXPECT_TRUE(shownMessages.last().endsWith(QStringLiteral("K_献立材料 DELETE エラー")));
+}
+
+TEST_F(Rows, TheServingsDialogsReturnSavesTheDayBeforeShowingItAgain)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    w->findChild<QAction*>(QStringLiteral("mnuToolItem_1"))->trigger();
+    auto* dialog = qobject_cast<frmS002*>(w->subWindow(QStringLiteral("frmS002")));
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_4")), Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoDate=20050314")), 1);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+    EXPECT_FALSE(w->day().Modified);
+}
+
+TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 1, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    pickRecipeAt(0, 2, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 2, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 7);
+    Q_EMIT card->NextPage();
+    EXPECT_EQ(card->CardCd(), 8);
+    Q_EMIT card->PrePage();
+    EXPECT_EQ(card->CardCd(), 7);
+    // The recipe deleted in the card leaves its rows of the meal empty.
+    int16_t cmd = 4;
+    uint8_t kubun = 1;
+    int32_t cd = 7;
+    int16_t sub = 0;
+    QString name;
+    Q_EMIT card->SubRetRYData(cmd, kubun, cd, sub, name);
+    EXPECT_EQ(breakfast->TextMatrix(0, 1), QStringLiteral("該当料理がありません"));
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
+    card->close();
+}
+
+// The menu collections as the menu table sees them: what it was handed.
+class RecordingCollections : public MenuCollectionWindow
+{
+public:
+    using MenuCollectionWindow::MenuCollectionWindow;
+    void ProDispTYpe(uint8_t type) override { dispType = type; }
+    void ProDispKonTab(uint8_t) override {}
+    void ProDateY(int16_t) override {}
+    void ProDateM(int16_t) override {}
+    void ProDateD(int16_t d) override { day = d; }
+    void SubGetKondtData(int16_t seq, uint8_t itemType, uint8_t, int32_t recipeCode,
+                         const QString& foodCode, int16_t, uint8_t, float quantity,
+                         int16_t) override
+    {
+        rows << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(seq)
+                    .arg(itemType)
+                    .arg(recipeCode)
+                    .arg(foodCode)
+                    .arg(double(quantity));
+    }
+    void SubDispFromKondt() override { shown = true; }
+    void SubFrmUnload() override { close(); }
+    static inline QStringList rows;
+    static inline int dispType = -1;
+    static inline int day = 0;
+    static inline bool shown = false;
+};
+
+TEST_F(Rows, TheSelectedRowsGoToTheMenuCollectionsWithOneServingOfARecipe)
+{
+    common::WindowRegistry::Scoped fake(QStringLiteral("frmKondtsyu"), [](QWidget* parent) {
+        return new RecordingCollections(parent);
+    });
+    RecordingCollections::rows.clear();
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 1, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    pad({"8", "0"});
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 1, 0);
+    ctrlClickCell(breakfast, 3, 0);  // an empty row beyond the day's rows is not handed over
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    EXPECT_EQ(RecordingCollections::dispType, 1);
+    EXPECT_EQ(RecordingCollections::day, 14);
+    EXPECT_EQ(RecordingCollections::rows,
+              (QStringList{QStringLiteral("0:2:7::1"), QStringLiteral("1:1:0:99001:80")}));
+    EXPECT_TRUE(RecordingCollections::shown);
+}
+
+class ServingsDialog : public MenuWindowTest
+{
+protected:
+    frmS002& openDialog()
+    {
+        loadTables();
+        d = std::make_unique<frmS002>();
+        d->ProDate(20050314);
+        d->show();
+        return *d;
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(
+            [](const common::basModalShow::MsgBoxRequest&) { return int16_t(6); });
+        d.reset();
+        MenuWindowTest::TearDown();
+    }
+    FlexGrid* grid(int i) { return d->findChild<FlexGrid*>(QStringLiteral("grdNin_%1").arg(i)); }
+    void button(int i)
+    {
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdEdit_%1").arg(i)),
+                          Qt::LeftButton);
+    }
+    std::unique_ptr<frmS002> d;
+};
+
+TEST_F(ServingsDialog, OthersTakeZeroToNinetyNine)
+{
+    openDialog();
+    clickCell(grid(1), 0, 2);
+    auto* editor = grid(1)->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("100"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(shownMessages.value(0), msg::kOthersRange);
+    EXPECT_EQ(grid(1)->TextMatrix(0, 2), QStringLiteral("0"));
+    EXPECT_EQ(grid(1)->TextMatrix(1, 2), QStringLiteral("3人"));
+}
+
+TEST_F(ServingsDialog, AFailedReturnToTheStandardKeepsTheGrid)
+{
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"),
+         QStringLiteral("INSERT INTO K_献立食数 VALUES(1,1,1,1,0,20050314,0)"));
+    openDialog();
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), QString());  // the day's own numbers
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"),
+         QStringLiteral("SELECT * INTO K_献立食数_rows FROM K_献立食数"));
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"), QStringLiteral("DROP TABLE K_献立食数"));
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"),
+         QStringLiteral("CREATE VIEW K_献立食数 AS SELECT * FROM K_献立食数_rows"));
+    button(3);
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_TRUE(shownMessages.last().endsWith(QStringLiteral("献立人数 K_献立食数 DELETE エラー")));
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), QString());
+}
+
+TEST_F(ServingsDialog, ClosingWithUnsavedMarksAsksFirst)
+{
+    openDialog();
+    clickCell(grid(0), 2, 4);
+    EXPECT_EQ(grid(0)->TextMatrix(2, 4), QStringLiteral("◎"));
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbNo);
+    });
+    EXPECT_FALSE(d->close());
+    EXPECT_EQ(shownMessages.last(), msg::kUnsavedClose);
+    button(1);
+    EXPECT_FALSE(d->changed());
+    EXPECT_TRUE(d->close());
+}
+
+class EatingOutList : public MenuWindowTest
+{
+protected:
+    frmS004& openList()
+    {
+        loadTables();
+        l = std::make_unique<frmS004>();
+        l->show();
+        return *l;
+    }
+    void TearDown() override
+    {
+        l.reset();
+        MenuWindowTest::TearDown();
+    }
+    template <typename T>
+    T* get(const QString& name)
+    {
+        return l->findChild<T*>(name);
+    }
+    void press(const QString& name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    std::unique_ptr<frmS004> l;
+};
+
+TEST_F(EatingOutList, DishesAreAddedReplacedAndDeleted)
+{
+    exec(ryoriFolder(), QStringLiteral("Shoku2.mdb"), QStringLiteral("DELETE FROM S_外食マスタ"));
+    openList();
+    press(QStringLiteral("cmdEdit_1"));
+    EXPECT_TRUE(l->editing());
+    EXPECT_FALSE(l->close());  // no closing while editing
+    get<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("親子丼'大盛'"));
+    auto* values = get<FlexGrid>(QStringLiteral("grdSeibun"));
+    values->setTextMatrix(0, 2, QStringLiteral("800"));
+    press(QStringLiteral("cmdSEdit_0"));
+    auto* list = get<FlexGrid>(QStringLiteral("grdList"));
+    EXPECT_EQ(list->TextMatrix(0, 0), QStringLiteral("親子丼'大盛'"));
+    EXPECT_EQ(list->TextMatrix(0, 1), QStringLiteral("800"));
+    EXPECT_EQ(list->RowData(0).toInt(), 1);
+    EXPECT_EQ(values->TextMatrix(1, 2), QStringLiteral("0"));
+    // The same name again asks; No adds nothing.
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbNo);
+    });
+    press(QStringLiteral("cmdSEdit_0"));
+    EXPECT_EQ(shownMessages.last(), msg::kSameName);
+    EXPECT_EQ(list->TextMatrix(1, 0), QString());
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    // Picked, renamed, replaced.
+    clickCell(list, 0, 0);
+    get<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("親子丼"));
+    press(QStringLiteral("cmdSEdit_1"));
+    EXPECT_EQ(list->TextMatrix(0, 0), QStringLiteral("親子丼"));
+    press(QStringLiteral("cmdSEdit_2"));
+    EXPECT_EQ(shownMessages.last(), msg::kDeleteAsk);
+    EXPECT_EQ(list->TextMatrix(0, 0), QString());
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtName"))->text(), QString());
+    press(QStringLiteral("cmdEdit_3"));
+    EXPECT_TRUE(l->close());
+}
+
+TEST_F(EatingOutList, ANameIsNeededAndANumberThatCannotBeReadRefusesTheDish)
+{
+    openList();
+    press(QStringLiteral("cmdEdit_1"));
+    press(QStringLiteral("cmdSEdit_0"));
+    EXPECT_EQ(shownMessages.value(0), msg::kNameMissing);
+    common::clsDBIO closed;
+    GaisyokuStore store(closed);
+    EXPECT_EQ(store.FncNextNo(), 0);
+}
+
+TEST_F(EatingOutList, AClickOnAnEmptyLineReportsNoDish)
+{
+    openList();
+    int32_t reported = -1;
+    QObject::connect(l.get(), &frmS004::ListClick, l.get(),
+                     [&reported](uint8_t, int32_t no, const QString&) { reported = no; });
+    auto* list = get<FlexGrid>(QStringLiteral("grdList"));
+    clickCell(list, 9, 0);
+    EXPECT_EQ(reported, 0);
+    clickCell(list, 0, 0);
+    EXPECT_EQ(reported, 11);  // 天ぷらそば, the first of 和食 by name
+}
+
+class DetailWindow : public MenuWindowTest
+{
+};
+
+TEST_F(DetailWindow, ShowsStandardIntakeAndRatioOfTheLastComputation)
+{
+    loadTables();
+    auto& s = ryori();
+    s.KijunSeibunLTbl.fill(-9);
+    s.KijunSeibunUTbl.fill(0);
+    s.SeibunSumTbl.fill(0);
+    s.KijunSeibunLTbl[1] = 2000;
+    s.KijunSeibunUTbl[1] = 2400;
+    s.SeibunSumTbl[1] = 2500;
+    s.SeibunSumTbl[4] = 60;
+    frmMK01 detail;
+    detail.setProperty("ProDispTYpe", 0);
+    detail.show();
+    auto* grid = detail.findChild<FlexGrid*>(QStringLiteral("grdSeibun_0"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->TextMatrix(0, 2), QStringLiteral("基準値"));
+    int energy = -1, protein = -1;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        if (grid->TextMatrix(r, 1) == QStringLiteral("kcal")) energy = r;
+        if (grid->TextMatrix(r, 0) == QStringLiteral("ﾀﾝﾊﾟｸ質")) protein = r;
+    }
+    ASSERT_GE(energy, 1);
+    ASSERT_GE(protein, 1);
+    EXPECT_EQ(grid->TextMatrix(energy, 2), QStringLiteral("2000"));
+    EXPECT_EQ(grid->TextMatrix(energy, 3), QStringLiteral("*2500"));
+    EXPECT_EQ(grid->TextMatrix(energy, 4), QStringLiteral("125"));
+    EXPECT_EQ(grid->TextMatrix(protein, 2), QStringLiteral("－"));
+    EXPECT_EQ(grid->TextMatrix(protein, 4), QStringLiteral("0"));
+    // The food view's last nutrient is left out.
+    EXPECT_EQ(grid->Rows(), int(s.SeibunDispSh.size()) - 1);
+}
+
+}  // namespace
+}  // namespace recipebook::menutable::test
+
+namespace recipebook::menutable::test {
+namespace {
+
+class WithCollections : public Rows
+{
+};
+
+TEST_F(WithCollections, RowsGoToTheCollectionsAndComeBackIntoAnotherMeal)
+{
+    common::WindowRegistry::Scoped real(QStringLiteral("frmKondtsyu"), [](QWidget* parent) {
+        return new collections::frmKondtsyu(parent);
+    });
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    auto* list =
+        qobject_cast<collections::frmKondtsyu*>(w->subWindow(QStringLiteral("frmKondtsyu")));
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdKONDT"));
+    ASSERT_NE(grid, nullptr);
+    clickCell(grid, 1, 2);
+    list->findChild<QComboBox*>(QStringLiteral("cboToki"))->setCurrentIndex(2);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdKCopy")), Qt::LeftButton);
+    EXPECT_EQ(w->day().row(0, 3, 0).KoZaiRyCd, 7);
+    EXPECT_FLOAT_EQ(w->day().row(0, 3, 0).KoBunryou, 3);
+    EXPECT_FLOAT_EQ(w->day().row(1, 3, 0).KoBunryou, 1);
+    EXPECT_EQ(w->planGrid(2)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+    EXPECT_EQ(w->planGrid(2)->TextMatrix(0, 2), QStringLiteral("3"));
+}
+
+}  // namespace
+}  // namespace recipebook::menutable::test
+
+namespace recipebook::menutable::test {
+namespace {
+
+TEST_F(WithCollections, TheFridgeCheckOpensThroughTheHiddenSearch)
+{
+    common::WindowRegistry::Scoped fridge(QStringLiteral("frmReizouko"), [](QWidget* parent) {
+        return new collections::frmReizouko(parent);
+    });
+    open();
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_1")), Qt::LeftButton);
+    ASSERT_NE(w->searchWindow(), nullptr);
+    EXPECT_FALSE(w->searchWindow()->isVisible());
+    ASSERT_NE(w->searchWindow()->fridgeCheck(), nullptr);
+    EXPECT_TRUE(w->searchWindow()->fridgeCheck()->isVisible());
+}
+
+}  // namespace
+}  // namespace recipebook::menutable::test
+
+namespace recipebook::menutable::test {
+namespace {
+
+TEST_F(WithCollections, PrintingSavesTheDayAndOpensThePeriodDialog)
+{
+    common::WindowRegistry::Scoped print(QStringLiteral("frmKikanset2"), [](QWidget* parent) {
+        return new menuprint::frmKikanset2(parent);
+    });
+    open();
+    pickRecipeAt(0, 0, 7);
+    readOnly(QStringLiteral("K_献立個人"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_0")), Qt::LeftButton);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKikanset2")), nullptr);  // the failed save stops it
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"), QStringLiteral("DROP VIEW K_献立個人"));
+    exec(ryoriFolder(), QStringLiteral("Kondt.mdb"),
+         QStringLiteral("SELECT * INTO K_献立個人 FROM K_献立個人_rows"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_0")), Qt::LeftButton);
+    auto* dialog = qobject_cast<PeriodPrintDialog*>(w->subWindow(QStringLiteral("frmKikanset2")));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblTitle_0"))->text(),
+              QStringLiteral("献立表を印刷する期間をｶﾚﾝﾀﾞｰから選択してください"));
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoDate=20050314")), 1);
+    // A day move closes it.
+    click(QStringLiteral("btnDay_1"));
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKikanset2")), nullptr);
+}
+
+}  // namespace
+}  // namespace recipebook::menutable::test
