@@ -498,26 +498,19 @@ void frmC010::buildMenus()
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("mnuBar"));
     const auto command = [this](int n) { SubToolCommand(int16_t(n)); };
-    const auto menu = [bar, &command](const char* name, const QString& title,
-                                      std::initializer_list<cardtools::MenuItem> items,
-                                      QList<QAction*>& actions) {
-        cardtools::addMenu(bar, name, title, items, actions, command);
-    };
-    menu("mnuData", QStringLiteral("料理カード"),
-         {{"検索", 0},
-          {"-", -1},
-          {"新規", 1},
-          {"追加保存", 2},
-          {"上書保存", 3},
-          {"削除", 4},
-          {"-", -1},
-          {"印刷", 5},
-          {"-", -1},
-          {"終了", 7}},
-         mnuDataItem);
-    menu("mnuPage", QStringLiteral("ページ送り"), {{"前データ表示", 10}, {"次データ表示", 9}},
-         mnuPageItem);
-    menu("mnuHelp", QStringLiteral("ヘルプ"), {{"ヘルプ", 6}}, mnuHelpItem);
+    cardtools::addMenu(bar, "mnuData", QStringLiteral("料理カード"),
+                       {{"検索", 0},
+                        {"-", -1},
+                        {"新規", 1},
+                        {"追加保存", 2},
+                        {"上書保存", 3},
+                        {"削除", 4},
+                        {"-", -1},
+                        {"印刷", 5},
+                        {"-", -1},
+                        {"終了", 7}},
+                       mnuDataItem, command);
+    cardtools::addPageAndHelpMenus(bar, mnuPageItem, mnuHelpItem, command);
     mnuBar = bar;
     // Captions and pictures follow a large-font screen.
     common::basFrmDisp::SubImageScale(this, 0);

@@ -140,24 +140,17 @@ void frmF010::buildWindow()
     bar->setObjectName(QStringLiteral("mnuBar"));
     root->setMenuBar(bar);
     const auto command = [this](int n) { SubToolClick(n); };
-    const auto menu = [bar, &command](const char* name, const QString& title,
-                                      std::initializer_list<cardtools::MenuItem> items,
-                                      QList<QAction*>& actions) {
-        cardtools::addMenu(bar, name, title, items, actions, command);
-    };
-    menu("mnuData", QStringLiteral("食品データ"),
-         {{"検索", 0},
-          {"-", -1},
-          {"新規", 1},
-          {"追加保存", 2},
-          {"上書保存", 3},
-          {"削除", 4},
-          {"-", -1},
-          {"終了", 7}},
-         mnuDataItem);
-    menu("mnuPage", QStringLiteral("ページ送り"), {{"前データ表示", 10}, {"次データ表示", 9}},
-         mnuPageItem);
-    menu("mnuHelp", QStringLiteral("ヘルプ"), {{"ヘルプ", 6}}, mnuHelpItem);
+    cardtools::addMenu(bar, "mnuData", QStringLiteral("食品データ"),
+                       {{"検索", 0},
+                        {"-", -1},
+                        {"新規", 1},
+                        {"追加保存", 2},
+                        {"上書保存", 3},
+                        {"削除", 4},
+                        {"-", -1},
+                        {"終了", 7}},
+                       mnuDataItem, command);
+    cardtools::addPageAndHelpMenus(bar, mnuPageItem, mnuHelpItem, command);
 
     auto* codeRow = new QHBoxLayout;
     const auto edit = [this](const char* name, int maxLen) {

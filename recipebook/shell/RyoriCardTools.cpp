@@ -77,4 +77,12 @@ void addMenu(QMenuBar* bar, const char* name, const QString& title,
     }
 }
 
+void addPageAndHelpMenus(QMenuBar* bar, QList<QAction*>& pageActions, QList<QAction*>& helpActions,
+                         const std::function<void(int)>& command)
+{
+    addMenu(bar, "mnuPage", QStringLiteral("ページ送り"),
+            {{"前データ表示", 10}, {"次データ表示", 9}}, pageActions, command);
+    addMenu(bar, "mnuHelp", QStringLiteral("ヘルプ"), {{"ヘルプ", 6}}, helpActions, command);
+}
+
 }  // namespace recipebook::cardtools

@@ -41,4 +41,9 @@ void addMenu(QMenuBar* bar, const char* name, const QString& title,
              std::initializer_list<MenuItem> items, QList<QAction*>& actions,
              const std::function<void(int)>& command);
 
+// The menus every card has after its data menu: "ページ送り" (previous 10, next 9) and
+// "ヘルプ" (6).
+void addPageAndHelpMenus(QMenuBar* bar, QList<QAction*>& pageActions, QList<QAction*>& helpActions,
+                         const std::function<void(int)>& command);
+
 }  // namespace recipebook::cardtools
