@@ -12,6 +12,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/ListLayout.h"
 #include "common/cards/basList.h"
+#include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 
 namespace common::cards {
@@ -75,6 +76,8 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtSize));
     txtSize->setToolTip(tip);
     txtSize->installEventFilter(this);
+    // A width is digits: no input method.
+    basApi::SubImeMode(txtSize, 0);
     connect(txtSize, &QLineEdit::editingFinished, this, [this] { storeWidth(); });
     auto* l1 = new QLabel(QStringLiteral("文字"), this);
     l1->setObjectName(QStringLiteral("lbl1"));

@@ -50,6 +50,8 @@ frmSyurui::frmSyurui(QWidget* parent) : QDialog(parent)
     txt = new QLineEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
     txt->setGeometry(pickTw(60, 2370, 2700, 315));
+    // The names of a pick list are typed in Japanese.
+    basApi::SubImeMode(txt, 1);
     cmdAdd = new QPushButton(QStringLiteral("追加"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setGeometry(pickTw(60, 3000, 780, 370));

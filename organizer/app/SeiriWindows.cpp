@@ -1,13 +1,18 @@
 #include "organizer/app/SeiriWindows.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHideEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "common/cards/CardForms.h"
@@ -16,19 +21,130 @@
 #include "common/cards/basCard.h"
 #include "common/cards/basLeadControl.h"
 #include "common/cards/basOrb.h"
+#include "common/cards/basStart.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "organizer/app/OrbIcons.h"
 #include "organizer/data/basMDBIoOrb.h"
 
 namespace organizer {
 
 namespace cc = common::cards;
+
+namespace {
+
+// Keeps a picture in step with a label: the strip is painted again when it is resized, the
+// balloon follows its label's showing and hiding.
+class Follower : public QObject
+{
+public:
+    Follower(QObject* parent, std::function<void(QEvent::Type)> onEvent)
+        : QObject(parent), m_onEvent(std::move(onEvent))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ShowToParent || type == QEvent::HideToParent || type == QEvent::Resize)
+            m_onEvent(type);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QEvent::Type)> m_onEvent;
+};
+
+}  // namespace
+
+void CardWindowBase::dressCardWindow()
+{
+    // The page turn takes one slot: back and forward are its two halves, and the icons after
+    // it close up.
+    auto* back = findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_10"));
+    auto* forward = findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_11"));
+    bool halves = false;
+    if (back && forward && forward->x() > back->x()) {
+        const int step = forward->x() - back->x();
+        const QRect slot = back->geometry();
+        for (QAbstractButton* icon : findChildren<QAbstractButton*>()) {
+            const QString name = icon->objectName();
+            if (icon == back || icon == forward || !name.startsWith(QStringLiteral("imgToolIcon")))
+                continue;
+            if (icon->x() > forward->x() - step / 2) icon->move(icon->x() - step, icon->y());
+        }
+        back->setGeometry(slot.x(), slot.y(), slot.width() / 2, slot.height());
+        forward->setGeometry(slot.x() + slot.width() / 2, slot.y(), slot.width() - slot.width() / 2,
+                             slot.height());
+        halves = true;
+    }
+
+    // Tool icons, left to right, with their greyed twins.
+    int slots = halves ? -1 : 0;
+    int left = -1;
+    int top = 0;
+    int right = 0;
+    for (int index = 0; index <= 12; ++index) {
+        auto* icon = findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_%1").arg(index));
+        if (!icon) continue;
+        ++slots;
+        left = left < 0 ? icon->x() : std::min(left, icon->x());
+        top = icon->y();
+        right = std::max(right, icon->geometry().right());
+        const OrbIcons::Kind kind = OrbIcons::cardToolKind(index);
+        OrbIcons::dress(icon, kind, halves && (index == 10 || index == 11) ? 22 : 32);
+        if (auto* twin =
+                findChild<QAbstractButton*>(QStringLiteral("imgToolIconF_%1").arg(index))) {
+            OrbIcons::dress(twin, kind);
+            twin->setEnabled(false);
+        }
+    }
+    if (auto* memo = findChild<QAbstractButton*>(QStringLiteral("imgSubToolIcon_0")))
+        OrbIcons::dress(memo, OrbIcons::Kind::Memo);
+    if (auto* score = findChild<QAbstractButton*>(QStringLiteral("imgSubToolIcon_1")))
+        OrbIcons::dress(score, OrbIcons::Kind::Score);
+
+    // The strip behind the icons: the skin's left end, a slot per icon, the fill to the right.
+    if (slots > 0 && !findChild<QWidget*>(QStringLiteral("picTool"))) {
+        auto* strip = new common::PictureBox(this);
+        strip->setObjectName(QStringLiteral("picTool"));
+        strip->setGeometry(std::max(0, left - 34), std::max(0, top - 4),
+                           std::max({right + 40, width(), 800}), 48 + 8);
+        strip->lower();
+        const auto paint = [strip, slots](QEvent::Type) { OrbIcons::paintToolStrip(strip, slots); };
+        paint(QEvent::Resize);
+        strip->installEventFilter(new Follower(strip, paint));
+    }
+
+    // The balloon behind the memo's first lines.
+    auto* label = findChild<QLabel*>(QStringLiteral("lblHukidasi"));
+    if (label && !findChild<QLabel*>(QStringLiteral("imgHukidasi"))) {
+        auto* balloon = new QLabel(label->parentWidget());
+        balloon->setObjectName(QStringLiteral("imgHukidasi"));
+        const QRect place = label->geometry().adjusted(-6, -4, 6, 14);
+        balloon->setGeometry(place);
+        balloon->setPixmap(OrbIcons::balloon(place.width(), place.height()));
+        balloon->stackUnder(label);
+        balloon->setVisible(label->isVisibleTo(label->parentWidget()));
+        label->installEventFilter(new Follower(label, [balloon, label](QEvent::Type type) {
+            // The caption is written after the label is shown: look once it is in place.
+            if (type == QEvent::ShowToParent)
+                QTimer::singleShot(0, balloon, [balloon, label] {
+                    balloon->setVisible(label->isVisibleTo(label->parentWidget()) &&
+                                        !label->text().trimmed().isEmpty());
+                });
+            if (type == QEvent::HideToParent) balloon->hide();
+        }));
+    }
+}
 
 void CardWindowBase::SUBFrmUnLoad()
 {
@@ -191,6 +307,9 @@ bool CardWindowBase::runCardIcon(int index)
             return true;
         case 3:
             SubMenuDelete();
+            return true;
+        case 6:
+            cc::basStart::SubShowHelp(this);
             return true;
         case 7:
             SubMenuClose();

@@ -106,6 +106,13 @@ protected:
     static QString controlText(QWidget* control);
     static void setControlText(QWidget* control, const QString& text);
 
+    // The drawn look of the card window, once its controls are built: the pictures of the tool
+    // icons "imgToolIcon_n" (greyed for their twins "imgToolIconF_n"), of the memo icon
+    // "imgSubToolIcon_0" and the score icon "imgSubToolIcon_1", the tool-bar strip "picTool"
+    // behind the icons with one slot per icon, and the balloon picture "imgHukidasi" behind
+    // "lblHukidasi", shown exactly while the balloon's text is.
+    void dressCardWindow();
+
     // The window's menu bar, hidden (the shell shows the card window's menus; the items stay
     // reachable here), with "カード", "ページ送り", the window's own menus and "オプション";
     // the window adds "ヘルプ".

@@ -79,6 +79,9 @@ void frmMain::PROSelelct(int16_t box)
     connect(window, &CardWindowBase::ULoadForm, this, [this, box] { m_cards[box] = nullptr; });
     QMdiSubWindow* sub = m_mdi->addSubWindow(window);
     sub->setObjectName(QString::fromLatin1(kCardForms[box]) + QStringLiteral("_frame"));
+    // A child bound while the main window stands open would stay hidden in a hidden frame:
+    // the frame is shown now, as a child window loaded into the main window is.
+    sub->show();
     // The frame goes with its card window.
     connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
 }

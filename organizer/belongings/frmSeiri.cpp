@@ -21,6 +21,7 @@
 #include "common/cards/basCardDate.h"
 #include "common/cards/basIniIO.h"
 #include "common/cards/basLeadControl.h"
+#include "common/cards/basMDBFamily.h"
 #include "common/cards/basMDBIoOrb.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
@@ -34,10 +35,12 @@
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/belongings/SeiriRecords.h"
 #include "organizer/belongings/SeiriSheet.h"
 #include "organizer/data/basMDBIoOrb.h"
+#include "platform/familyctl/ComFamily.h"
 
 namespace organizer::belongings {
 
@@ -105,6 +108,7 @@ frmSeiri::frmSeiri(QWidget* parent) : CardWindowBase(parent)
     resize(11900 / kTwips, 7400 / kTwips);
     buildPool();
     buildMenus();
+    dressCardWindow();
 
     cc::cards().CardNotifier = std::make_shared<cc::cCard>();
     cc::cards().CardNotifier->Add(this);
@@ -126,6 +130,12 @@ void frmSeiri::emptyUnlessNumber(QLineEdit* box)
 
 bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyRelease) {
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat()) dateKeyUp(line, key->key());
+        }
+    }
     auto* box = qobject_cast<QCheckBox*>(watched);
     if (box && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
@@ -137,6 +147,14 @@ bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
 
 void frmSeiri::buildPool()
 {
+    // The card page's background, under every control.
+    auto* back = new QLabel(this);
+    back->setObjectName(QStringLiteral("imgPageBack"));
+    back->setGeometry(0, 960 / kTwips, 11870 / kTwips, 6400 / kTwips);
+    back->setScaledContents(true);
+    common::basLoadPic::SubLoadPic(back, QStringLiteral("Def/Picture/Card/"),
+                                   QStringLiteral("CardSeir.bmp"));
+    back->lower();
     auto line = [this](const QString& name) {
         auto* box = new QLineEdit(this);
         box->setObjectName(name);
@@ -171,8 +189,19 @@ void frmSeiri::buildPool()
             if (index + 1 == box->count() && box->itemText(index) == kEdit) SubEditChoices(i);
         });
     }
-    combo(QStringLiteral("cboPersonNm"));
-    combo(QStringLiteral("cboPlaceNm"));
+    QComboBox* person = combo(QStringLiteral("cboPersonNm"));
+    connect(person, &QComboBox::activated, this, [this, person](int index) {
+        if (index + 1 == person->count() && person->itemText(index) == kEdit) SubFamilyEdit();
+    });
+    QComboBox* place = combo(QStringLiteral("cboPlaceNm"));
+    connect(place, &QComboBox::activated, this, [this, place](int index) {
+        if (index + 1 == place->count() && place->itemText(index) == kEdit) SubEditPlaces();
+    });
+    ComFamily = new platform::familyctl::ComFamily(this);
+    connect(ComFamily, &platform::familyctl::ComFamily::FamilyChange, this, [this] {
+        cc::basMDBFamily::FncFamilyRead(cc::comFolder());
+        fillOwners();
+    });
     line(QStringLiteral("txtURL"));
     QLineEdit* amount = line(QStringLiteral("txtKingaku_0"));
     amount->setAlignment(Qt::AlignRight);
@@ -203,6 +232,8 @@ void frmSeiri::buildPool()
         for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]}) {
             box->setValidator(new QRegularExpressionValidator(digits, box));
             emptyUnlessNumber(box);
+            box->installEventFilter(this);
+            box->setAttribute(Qt::WA_InputMethodEnabled, false);
         }
         m_eraBefore[size_t(r)] = era->currentText();
         const size_t row = size_t(r);
@@ -210,7 +241,10 @@ void frmSeiri::buildPool()
             cc::basOrb::SubRekiChange(m_nen[row], m_tuki[row], m_hi[row], m_reki[row],
                                       m_eraBefore[row]);
             m_eraBefore[row] = m_reki[row]->currentText();
+            // An era year has two digits, a Western year four.
+            m_nen[row]->setMaxLength(m_reki[row]->currentIndex() == 0 ? 4 : 2);
             markChanged();
+            if (m_nen[row]->isVisible() && isEnabled()) m_nen[row]->setFocus(Qt::OtherFocusReason);
         });
         connect(m_tuki[size_t(r)], &QLineEdit::textEdited, this,
                 [this, row] { cc::basOrb::SubChkMonthInput(m_tuki[row]); });
@@ -372,7 +406,11 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();
         if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
-        w->setAttribute(Qt::WA_InputMethodEnabled, !f.imeOff && f.input != Input::Tel);
+        // Numbers, telephone numbers, addresses of pages, versions and postal codes are typed
+        // without the input method; names and notes with it.
+        const bool noIme =
+            f.imeOff || f.input == Input::Tel || f.input == Input::Amount || f.input == Input::Url;
+        w->setAttribute(Qt::WA_InputMethodEnabled, !noIme);
         order.push_back(w);
         if (f.input == Input::Date) {
             const size_t r = size_t(f.dateRow);
@@ -403,12 +441,69 @@ void frmSeiri::SubFillLists()
         // Music's record companies are the list their editor manages, 7.
         cc::basOrb::SubSetKubunCombo(db, choiceList(kind, i), box, 1, 0);
     }
-    QStringList family;
-    for (const auto& m : cc::cardsData().gKazoku) family << m.KazokuNm;
-    cc::basOrb::SubSetPersonCombo(findChild<QComboBox*>(QStringLiteral("cboPersonNm")), 1, family);
+    fillOwners();
     cc::basOrb::SubSetKubunCombo(basMDBIoOrb::FncComDb(), 1,
                                  findChild<QComboBox*>(QStringLiteral("cboPlaceNm")), 1, 0);
     --m_filling;
+}
+
+void frmSeiri::fillOwners()
+{
+    QStringList family;
+    for (const auto& m : cc::cardsData().gKazoku) family << m.KazokuNm;
+    auto* person = findChild<QComboBox*>(QStringLiteral("cboPersonNm"));
+    ++m_filling;
+    cc::basOrb::SubSetPersonCombo(person, 1, family);
+    person->setCurrentIndex(-1);
+    person->setEditText(QString());
+    --m_filling;
+}
+
+void frmSeiri::SubFamilyEdit()
+{
+    auto* person = findChild<QComboBox*>(QStringLiteral("cboPersonNm"));
+    ms::SubSetModalFlg(1);
+    ComFamily->setComFolder(cc::comFolder());
+    ComFamily->FamilyEdit(this, 1);
+    person->setCurrentIndex(-1);
+    person->setEditText(QString());
+    ms::SubSetModalFlg(0);
+    markChanged();
+}
+
+void frmSeiri::SubEditPlaces()
+{
+    auto* place = findChild<QComboBox*>(QStringLiteral("cboPlaceNm"));
+    auto* editor = new cc::frmSyurui(cc::cardForms().MainForm ? cc::cardForms().MainForm.data()
+                                                              : static_cast<QWidget*>(this));
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SubDispWindow(basMDBIoOrb::FncComDb(), 1, 0, QStringLiteral("保管場所・収納場所"),
+                          place, nullptr, nullptr);
+    editor->show();
+    place->setCurrentIndex(-1);
+    place->setEditText(QString());
+    markChanged();
+}
+
+void frmSeiri::dateKeyUp(QLineEdit* box, int key)
+{
+    for (size_t r = 0; r < 2; ++r) {
+        QLineEdit* next = nullptr;
+        if (box == m_nen[r]) {
+            cc::basOrb::SubEraYearCheck(m_reki[r]->currentIndex(), box);
+            next = m_tuki[r];
+        } else if (box == m_tuki[r]) {
+            cc::basOrb::SubChkMonthInput(box);
+            next = m_hi[r];
+        } else {
+            continue;
+        }
+        // Only a digit typed to the box's full length moves on (the keypad's digits too).
+        const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+        if (digit && box->text().size() >= box->maxLength() && next->isVisible())
+            next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void frmSeiri::SubEditChoices(int index)

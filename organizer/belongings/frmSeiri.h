@@ -22,6 +22,10 @@ namespace common {
 class clsPrint;
 }
 
+namespace platform::familyctl {
+class ComFamily;
+}
+
 namespace common::cards {
 class LeadImage;
 class frmPhoto;
@@ -53,6 +57,11 @@ public:
     void SubPictureImport();
     // "<<編集>>" of choice combo index: the pick-list editor of its list.
     void SubEditChoices(int index);
+    // "<<編集>>" of the owner list: the family registration, modal; the list is filled again
+    // when the family changed.
+    void SubFamilyEdit();
+    // "<<編集>>" of the storage places: the pick-list editor of the places all cards share.
+    void SubEditPlaces();
     // The picture dialog's answer: a changed path marks the picture changed and is shown.
     void EvtPhoto_PhotoUnload(bool changed, const QString& path);
 
@@ -66,6 +75,9 @@ private:
     void buildMenus();
     void SubLayout(int16_t kind, bool show);
     void SubFillLists();
+    void fillOwners();
+    // Year and month typed to their full length move on to the next box of the date.
+    void dateKeyUp(QLineEdit* box, int key);
     void SubFirstFocus() override;
     int64_t recordNumber(int16_t kind, const QString& column) const override;
     void SubCardCls();
@@ -88,6 +100,7 @@ private:
     QMenuBar* m_menu = nullptr;
     QPointer<common::cards::frmPhoto> EvtPhoto;
     QPointer<common::cards::frmSyurui> EvtFrmSyurui;
+    platform::familyctl::ComFamily* ComFamily = nullptr;
     std::unique_ptr<common::clsPrint> m_print;
     int16_t m_tab = -1;
     int16_t m_filling = 0;

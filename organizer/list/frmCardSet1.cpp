@@ -1,9 +1,11 @@
 #include "organizer/list/frmCardSet1.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -78,6 +80,9 @@ frmCardSet1::frmCardSet1(QWidget* parent) : QDialog(parent)
         txtTitle[size_t(i)] = new QLineEdit(this);
         txtTitle[size_t(i)]->setObjectName(QStringLiteral("txtTitle%1").arg(i));
         connect(txtTitle[size_t(i)], &QLineEdit::textEdited, this, [this] { m_changed = true; });
+        // Names are typed in Japanese: the input method is on in every box.
+        common::basApi::SubImeMode(txtTitle[size_t(i)], 1);
+        txtTitle[size_t(i)]->installEventFilter(this);
     }
     txtTitle[0]->setGeometry(namesTw(1320, 2040, 2400, 315));
     const int left[] = {1, 2, 6, 5};
@@ -235,6 +240,18 @@ bool frmCardSet1::store(uint8_t mode)
     m_changed = false;
     Q_EMIT CardSettei(m_list, title, mode);
     return true;
+}
+
+// A box that gets the focus shows its whole text selected, ready to be typed over.
+bool frmCardSet1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            common::basApi::SubImeMode(box, 1);
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace organizer

@@ -32,6 +32,7 @@ Q_SIGNALS:
     void CardSettei(int16_t pKoumokuCd, const QString& pCardNm, uint8_t pFlg);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

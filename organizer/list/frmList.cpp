@@ -25,9 +25,11 @@
 #include "common/cards/basStart.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmPassword.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "organizer/app/OrbIcons.h"
 #include "organizer/app/frmMain.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBSetSeiri.h"
@@ -50,6 +52,14 @@ constexpr int kTw = 15;  // twips per pixel of the window's design
 const char* const kMenuNm[3] = {"持ち物リスト", "記録", "ziv"};
 const char* const kBoxTitle[3] = {"dez", "記録", "ziv"};
 const char* const kTabWord[3] = {"Mochimono", "Kiroku", "Kinkoban"};
+const OrbIcons::Kind kBoxPicture[3] = {OrbIcons::Kind::Belongings, OrbIcons::Kind::Records,
+                                       OrbIcons::Kind::SafeKeeper};
+// The pictures of the tool icons by index (7 and 8 are never shown).
+const OrbIcons::Kind kToolPicture[11] = {
+    OrbIcons::Kind::Search,   OrbIcons::Kind::Print,   OrbIcons::Kind::Settings,
+    OrbIcons::Kind::CardShow, OrbIcons::Kind::Help,    OrbIcons::Kind::Exit,
+    OrbIcons::Kind::New,      OrbIcons::Kind::New,     OrbIcons::Kind::New,
+    OrbIcons::Kind::Graph,    OrbIcons::Kind::Settings};
 const QString kPlaceSection = QStringLiteral("List");
 constexpr int kMinWidth = 12000;
 constexpr int kMinHeight = 7560;
@@ -118,7 +128,11 @@ void frmList::buildControls()
         b->setObjectName(QStringLiteral("ImgMainTabIcon%1").arg(i));
         b->setText(QString::fromUtf8(kMenuNm[i]));
         b->setCheckable(true);
-        b->setGeometry(tw(285, 1140 + 960 * i, 900, 750));
+        b->setGeometry(tw(60, 1140 + 960 * i, 1320, 750));
+        b->setIcon(OrbIcons::icon(kBoxPicture[i], 36));
+        b->setIconSize(QSize(36, 36));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, i] {
             ImgMainTabIcon[size_t(i)]->setChecked(m_mainTab == i);
             SubMainTabClick(int16_t(i));
@@ -126,12 +140,10 @@ void frmList::buildControls()
         ImgMainTabIcon[size_t(i)] = b;
     }
 
-    picTool = new QWidget(this);
+    picTool = new common::PictureBox(this);
     picTool->setObjectName(QStringLiteral("picTool"));
-    picTool->setAutoFillBackground(true);
     QPalette white = picTool->palette();
     white.setColor(QPalette::Window, Qt::white);
-    picTool->setPalette(white);
     const char* const tips[11] = {"検索", "印刷", "設定", "カード表示", "ヘルプ", "終了",
                                   "",     "",     "",     "グラフ表示", "設定"};
     for (int i = 0; i < 11; ++i) {
@@ -142,6 +154,7 @@ void frmList::buildControls()
         b->setToolTip(QString::fromUtf8(tips[i]));
         b->setGeometry(tw(480, 120, 840, 720));
         b->setVisible(i != 0 && i != 7 && i != 8 && i != 9 && i != 10);
+        OrbIcons::dress(b, kToolPicture[i], 40);
         connect(b, &QToolButton::clicked, this, [this, i] { onToolIcon(i); });
         imgToolIcon[size_t(i)] = b;
     }
@@ -163,11 +176,17 @@ void frmList::buildControls()
     grid2->setObjectName(QStringLiteral("grid2"));
     grid2->setRows(1);
     grid2->setCols(1);
-    grid2->setFixedRows(0);
+    // The caption row is fixed, so that its column borders can be dragged.
+    grid2->setFixedRows(1);
     grid2->setFixedCols(0);
     grid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(grid2, &fg::FlexGrid::Click, this, &frmList::onHeaderClick);
+    connect(grid2, &fg::FlexGrid::BeforeUserResize, this, [this](int row, int, bool&) {
+        if (row != -1) return;
+        for (int i = 0; i < grid->Cols() && i < 24; ++i)
+            m_savedColWidth[size_t(i)] = grid->ColWidth(i);
+    });
     connect(grid2, &fg::FlexGrid::AfterUserResize, this, [this](int row, int col) {
         if (row != -1 || col < 0) return;
         SubColWidthChange(col);
@@ -182,6 +201,7 @@ void frmList::buildControls()
     grid->setFixedRows(1);
     grid->setFixedCols(0);
     grid->setSelectionMode(fg::flexSelectionListBox);
+    grid->setHighLight(fg::flexHighlightNever);
     connect(grid, &fg::FlexGrid::Click, this, &frmList::onRowEntry);
     connect(grid, &fg::FlexGrid::KeyUp, this, [this](int& key, int) {
         if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_highLight == 1) onRowEntry();
@@ -243,6 +263,7 @@ void frmList::buildControls()
     imgRowEdit2->setObjectName(QStringLiteral("imgRowEdit20"));
     imgRowEdit2->setToolTip(QStringLiteral("削除"));
     imgRowEdit2->resize(495 / kTw, 330 / kTw);
+    OrbIcons::dress(imgRowEdit2, OrbIcons::Kind::RowDelete, 18);
     connect(imgRowEdit2, &QPushButton::clicked, this, &frmList::SubRowDelete);
 }
 
@@ -294,7 +315,7 @@ void frmList::buildMenus()
     mnuHelpItem[0] = add(help, QStringLiteral("mnuHelpItem"), 0, QStringLiteral("ヘルプ"));
     mnuHelpItem[1] =
         add(help, QStringLiteral("mnuHelpItem"), 1, QStringLiteral("ワンポイントアドバイス"));
-    connect(mnuHelpItem[0], &QAction::triggered, this, [this] { cc::basStart::SubShowHelp(this); });
+    connect(mnuHelpItem[0], &QAction::triggered, this, &frmList::SubListHelp);
     connect(mnuHelpItem[1], &QAction::triggered, this, [] {
         QWidget* advice = common::WindowRegistry::Create(QStringLiteral("frmAdvice"), nullptr);
         if (!advice) return;
@@ -348,8 +369,8 @@ void frmList::layoutGrid()
     menuBar->setGeometry(0, 0, width(), menuH);
     picMainTab->setGeometry(0, menuH, 1440 / kTw, height() - menuH);
     picTool->setGeometry(1440 / kTw, menuH, width() - 1440 / kTw, 960 / kTw);
-    for (int k = 0; k < 7; ++k)
-        lblSubTabNm[size_t(k)]->move((1500 + 1440 * k) / kTw, menuH + 1125 / kTw);
+    OrbIcons::paintToolStrip(picTool, m_toolSlotCount);
+    for (int16_t k = 0; k < 7; ++k) placeSubTab(k);
     const int kekkaH = 390 / kTw;
     const int gridLeft = 1575 / kTw;
     grid2->setGeometry(gridLeft, menuH + 2340 / kTw, 0, 300 / kTw);
@@ -502,10 +523,16 @@ void frmList::markSubTab(int16_t tab, bool selected)
 {
     if (tab < 0 || tab > 6) return;
     lblSubTabNm[size_t(tab)]->setChecked(selected);
-    // The chosen tab stands a little higher than the others.
+    placeSubTab(tab);
+}
+
+// The chosen tab stands a little higher than the others, below the menu bar.
+void frmList::placeSubTab(int16_t tab)
+{
     QPushButton* b = lblSubTabNm[size_t(tab)];
-    const float top = common::basFrmDisp::FncTabIconTop(selected ? 1 : 0, 1125);
-    b->setGeometry(tw(1500 + 1440 * tab, int(top), 1440, 630));
+    const float top = common::basFrmDisp::FncTabIconTop(b->isChecked() ? 1 : 0, 1125);
+    const QRect place = tw(1500 + 1440 * tab, int(top), 1440, 630);
+    b->setGeometry(place.translated(0, menuBar->sizeHint().height()));
 }
 
 void frmList::SubMainTabClick(int16_t index)
@@ -586,7 +613,10 @@ void frmList::SubSubTabDisp()
         QPushButton* b = lblSubTabNm[size_t(k)];
         const bool shown = k < s.gCardSetCount;
         b->setVisible(shown);
-        if (shown) b->setText(s.gCardSetTab[size_t(k)].TitleNm);
+        if (!shown) continue;
+        b->setText(s.gCardSetTab[size_t(k)].TitleNm);
+        b->setIcon(OrbIcons::kindIcon(kindOfTab(k), b->text()));
+        b->setIconSize(QSize(24, 24));
     }
 }
 
@@ -610,6 +640,7 @@ void frmList::SubToolIconPlace()
         ++n;
     }
     m_toolSlotCount = n;
+    OrbIcons::paintToolStrip(picTool, m_toolSlotCount);
 }
 
 void frmList::onToolIcon(int index)
@@ -629,7 +660,7 @@ void frmList::onToolIcon(int index)
             SubMainShow();
             break;
         case 4:
-            cc::basStart::SubShowHelp(this);
+            SubListHelp();
             break;
         case 5:
             SubListClose();
@@ -690,6 +721,14 @@ void frmList::SubMainShow()
 
 void frmList::SubListClose() { close(); }
 
+void frmList::SubListHelp() { cc::basStart::SubShowHelp(this); }
+
+void frmList::SetHighLight(int16_t mode)
+{
+    m_highLight = mode;
+    grid->setHighLight(mode == 1 ? fg::flexHighlightAlways : fg::flexHighlightNever);
+}
+
 void frmList::SubListPrint()
 {
     QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmPrintList"), nullptr);
@@ -735,7 +774,7 @@ void frmList::SubListDisp()
     // Stored values outside their range give the defaults.
     if (m_sortCol < 0) m_sortCol = 0;
     if (m_sortOrder < 0 || m_sortOrder > 2) m_sortOrder = 1;
-    m_highLight = 0;
+    SetHighLight(0);
     auto& state = cc::cards().ListState;
     if (m_subTab >= 0 && size_t(m_subTab) < state.size() && state[size_t(m_subTab)] == 0)
         state[size_t(m_subTab)] = 1;
@@ -815,7 +854,7 @@ void frmList::SubGridRead()
         if (next < 6) lblSearchKey[next]->setText(j.MojiText);
     }
     cc::cards().ListNotifier->Notify(2);
-    m_highLight = 0;
+    SetHighLight(0);
     SubGridSort(m_sortCol);
     grid->setRow(0);
     grid->setCol(0);
@@ -863,7 +902,7 @@ void frmList::ListNotify(int16_t& shori, QString& /*no*/)
 void frmList::ListSelNotify(int16_t flag, int16_t selNo, int32_t gridRow)
 {
     if (flag != 1 || selNo != 1) return;
-    m_highLight = 1;
+    SetHighLight(1);
     for (int r = 1; r < grid->Rows(); ++r) grid->setIsSelected(r, false);
     if (gridRow < 1 || gridRow >= grid->Rows()) return;
     grid->setRow(gridRow);
@@ -875,6 +914,7 @@ void frmList::restoreHeader(int16_t col)
 {
     if (col < 0 || col >= grid2->Cols()) return;
     grid2->setTextMatrix(0, col, grid->TextMatrix(0, col));
+    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, QPixmap());
 }
 
 void frmList::SubGridSort(int16_t col)
@@ -895,9 +935,8 @@ void frmList::SubGridSort(int16_t col)
     if (m_sortCol != col && m_sortCol >= 0) restoreHeader(m_sortCol);
     m_sortCol = col;
     // The mark stands in the two blanks that open the caption.
-    grid2->setTextMatrix(0, col,
-                         (m_sortOrder == 1 ? QStringLiteral("▲") : QStringLiteral("▼")) +
-                             QLatin1Char(' ') + grid->TextMatrix(0, col));
+    grid2->setTextMatrix(0, col, QStringLiteral("  ") + grid->TextMatrix(0, col));
+    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, OrbIcons::sortMark(m_sortOrder == 1));
     if (card().RecSeqCd != 0) {
         for (int16_t r = 0; r <= card().ListLastRow; ++r) {
             if (cc::basList::FncGetRowRecSeqCd(r) == card().RecSeqCd) {
@@ -937,7 +976,7 @@ void frmList::onRowEntry()
     if (grid->Rows() <= 1 || c.ListLastRow < 0) return;
     const int16_t r = int16_t(grid->Row() - 1);
     if (r < 0) return;
-    m_highLight = 1;
+    SetHighLight(1);
     const int32_t code = cc::basList::FncGetRowRecSeqCd(r);
     if (c.RecSeqCd == 0 || c.RecSeqCd != code) {
         const int16_t a = cc::basCard::FncCardSaveCheck();
@@ -991,7 +1030,7 @@ void frmList::SubRowDelete()
     }
     cc::basCard::SubCardNew();
     cc::basOrb::SubToolIconState();
-    m_highLight = 0;
+    SetHighLight(0);
     cc::cards().ListNotifier->Notify(1);
     grid->setRow(0);
     c.ListRow = -1;

@@ -40,7 +40,9 @@ public:
     void ListSelNotify(int16_t flag, int16_t selNo, int32_t gridRow) override;
     int16_t VisibleMode() const override { return m_visibleMode; }
     platform::flexgrid::FlexGrid* listGrid() override { return grid; }
-    void SetHighLight(int16_t mode) override { m_highLight = mode; }
+    // 1: selected rows look selected and Up and Down open cards; 0: neither.
+    void SetHighLight(int16_t mode) override;
+    int16_t HighLight() const { return m_highLight; }
     void SubClearSearchKeys() override;
     QStringList FncSearchKeys() const override;
 
@@ -86,6 +88,7 @@ private:
     bool FncKinkoPassCheck();
     void SubSubTabDisp();
     void markSubTab(int16_t tab, bool selected);
+    void placeSubTab(int16_t tab);
     void SubToolIconPlace();
     void SubSearchStateDisp(int mode);
     void SubUrlButtonPlace();
@@ -103,6 +106,7 @@ private:
     void SubListPrint();
     void SubMainShow();
     void SubListClose();
+    void SubListHelp();
     void SubAllDisp();
     void onToolIcon(int index);
     void showAdvice();

@@ -14,6 +14,7 @@
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrb.h"
+#include "common/text/basApi.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/list/basListRead.h"
 #include "organizer/list/frmList.h"
@@ -213,6 +214,8 @@ frmListSearch::frmListSearch(frmList* list)
     txtSearchMoji->setObjectName(QStringLiteral("txtSearchMoji"));
     txtSearchMoji->setGeometry(searchTw(1140, 840, 2355, 315));
     txtSearchMoji->setMaxLength(40);
+    // Search words are typed in Japanese.
+    common::basApi::SubImeMode(txtSearchMoji, 1);
     auto* note =
         new QLabel(QStringLiteral("条件を指定せずに<検索開始>すると全件を表示します。"), this);
     note->setObjectName(QStringLiteral("lbl0"));

@@ -114,6 +114,7 @@ frmKiroku::frmKiroku(QWidget* parent) : CardWindowBase(parent)
     buildGrid();
     buildTools();
     buildMenus();
+    dressCardWindow();
 
     cc::cards().CardNotifier = std::make_shared<cc::cCard>();
     cc::cards().CardNotifier->Add(this);

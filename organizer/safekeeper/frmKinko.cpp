@@ -145,6 +145,7 @@ frmKinko::frmKinko(QWidget* parent) : CardWindowBase(parent)
     buildPool();
     buildToolBar();
     buildMenus();
+    dressCardWindow();
 
     SubSetCardTab();
     cc::cards().CardNotifier = std::make_shared<cc::cCard>();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
@@ -406,6 +407,9 @@ public:
     bool movingCurrent = false;
     bool selecting = false;
     int resizingCol = -1;
+    int highLight = flexHighlightAlways;
+    bool highLightShown = true;
+    QPalette paletteWithHighLight;
     QPointer<QLineEdit> editor;
     int editRow = -1;
     int editCol = -1;
@@ -1132,6 +1136,70 @@ int FlexGrid::BottomRow() const
     return r < 0 ? Rows() - 1 : r;
 }
 
+int FlexGrid::LeftCol() const
+{
+    const int fixedPx = fixedExtent(horizontalHeader(), FixedCols());
+    const int c = columnAt(fixedPx + 1);
+    return c < 0 ? FixedCols() : std::max(c, FixedCols());
+}
+
+void FlexGrid::setLeftCol(int col)
+{
+    if (col < FixedCols() || col >= Cols()) return;
+    const int fixedPx = fixedExtent(horizontalHeader(), FixedCols());
+    updateGeometries();  // widths set just before count in the scroll range
+    horizontalScrollBar()->setValue(horizontalHeader()->sectionPosition(col) - fixedPx);
+}
+
+int FlexGrid::RightCol() const
+{
+    const int c = columnAt(viewport()->width() - 1);
+    return c < 0 ? Cols() - 1 : c;
+}
+
+int FlexGrid::HighLight() const { return d->highLight; }
+
+void FlexGrid::setHighLight(int mode)
+{
+    if (mode < flexHighlightNever || mode > flexHighlightWithFocus) return;
+    if (mode == d->highLight) return;
+    d->highLight = mode;
+    applyHighLight();
+}
+
+// Selected cells are painted with the highlight colours of the palette; while they should not
+// look selected, those colours are the plain ones.
+void FlexGrid::applyHighLight()
+{
+    const bool on = d->highLight == flexHighlightAlways ||
+                    (d->highLight == flexHighlightWithFocus && hasFocus());
+    if (on == d->highLightShown) return;
+    if (!on) d->paletteWithHighLight = palette();
+    QPalette p = d->paletteWithHighLight;
+    if (!on) {
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            p.setBrush(g, QPalette::Highlight, p.brush(g, QPalette::Base));
+            p.setBrush(g, QPalette::HighlightedText, p.brush(g, QPalette::Text));
+        }
+    }
+    d->highLightShown = on;
+    setPalette(p);
+    for (QTableView* v : {d->top, d->left, d->corner})
+        if (v) v->setPalette(p);
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (d->highLight == flexHighlightWithFocus) applyHighLight();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    if (d->highLight == flexHighlightWithFocus) applyHighLight();
+}
+
 void FlexGrid::ShowCell(int row, int col)
 {
     if (d->model->valid(row, col)) scrollTo(d->model->index(row, col));
@@ -1374,7 +1442,9 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
                                      ? horizontalHeader()->sectionPosition(c) + columnWidth(c)
                                      : columnViewportPosition(c) + columnWidth(c);
                 if (std::abs(p.x() - edge) <= 3) {
-                    d->resizingCol = c;
+                    bool cancel = false;
+                    Q_EMIT BeforeUserResize(-1, c, cancel);
+                    if (!cancel) d->resizingCol = c;
                     break;
                 }
             }

@@ -65,6 +65,13 @@ enum EditableSettings {
     flexEDKbdMouse = 2,  // and a double click
 };
 
+// When selected cells are painted as selected.
+enum HighLightSettings {
+    flexHighlightNever = 0,
+    flexHighlightAlways = 1,
+    flexHighlightWithFocus = 2,
+};
+
 // Properties of a range of cells for Cell() and setCell().
 enum CellPropertySettings {
     flexcpText = 0,
@@ -201,6 +208,14 @@ public:
     int TopRow() const;
     void setTopRow(int row);
     int BottomRow() const;
+    // The first and the last scrollable column in view (a partly shown column counts).
+    int LeftCol() const;
+    void setLeftCol(int col);
+    int RightCol() const;
+    // Selected cells look selected always (the default), never, or while the grid has the focus;
+    // the selection itself stays as it is.
+    int HighLight() const;
+    void setHighLight(int mode);
     void ShowCell(int row, int col);
     int MouseRow() const;
     int MouseCol() const;
@@ -248,6 +263,9 @@ Q_SIGNALS:
     void KeyDown(int& keyCode, int shift);  // set to 0 to drop the key
     void KeyPress(int& keyAscii);
     void KeyUp(int& keyCode, int shift);
+    // A drag of a border is about to start (row -1 for a column, col -1 for a row); cancel
+    // keeps the size as it is.
+    void BeforeUserResize(int row, int col, bool& cancel);
     void AfterUserResize(int row, int col);  // row -1 for a column, col -1 for a row
 
 protected:
@@ -258,6 +276,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -268,6 +288,7 @@ protected:
 
 private:
     void reapplyRowLayout();
+    void applyHighLight();
 
     friend class FlexGridDelegate;
     class Private;

@@ -41,7 +41,7 @@ struct SegmentSpec
     uint16_t length = 1;
     uint16_t flags = 0;
 };
-// The create call's file definition: 16 bytes of file specification (record length, page
+// The create call's file definition: 16 bytes describing the file (record length, page
 // size, number of keys, file flags 0), then 16 bytes per segment (string keys).
 std::vector<uint8_t> createDefinition(uint16_t recordLength, uint16_t pageSize, uint16_t keys,
                                       const std::vector<SegmentSpec>& segments);

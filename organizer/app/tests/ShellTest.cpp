@@ -64,6 +64,21 @@ TEST_F(Seiri, MainShowTwoBindsTheRecordsCardWindow)
     EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("記録(ゴルフ カード)"));
 }
 
+TEST_F(Seiri, ACardWindowBoundWhileTheMainWindowIsShownIsShownInIt)
+{
+    cls->MainShow(QStringLiteral("2"));
+    frmMain* main = cls->mainWindow();
+    ASSERT_TRUE(main);
+    // Opening a card from the list shows the main window with the bound card window in it.
+    main->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    EXPECT_TRUE(main->boundWindow(1)->isVisible());
+    // Another box chosen while the main window stands open gets its card window shown too.
+    main->PROSelelct(0);
+    ASSERT_TRUE(main->boundWindow(0));
+    EXPECT_TRUE(main->boundWindow(0)->isVisible());
+}
+
 TEST_F(Seiri, TypingAMemoInTheCardWindowUpdatesItsBalloon)
 {
     cls->MainShow(QStringLiteral("2"));

@@ -2,17 +2,21 @@
 // saving, paging, deleting, and the refusals of the required field.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -23,7 +27,10 @@
 #include "common/cards/tests/ImeTyping.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
+#include "common/ui/SkinCanvas.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
+#include "organizer/app/OrbIcons.h"
 #include "organizer/app/clsSeiri.h"
 #include "organizer/app/frmMain.h"
 #include "organizer/belongings/SeiriSheet.h"
@@ -32,9 +39,12 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/testsupport/ShellFixture.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/jet/Jet.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
 namespace organizer {
@@ -460,6 +470,18 @@ TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
     type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
     type(QStringLiteral("txtTuki_0"), QStringLiteral("6"));
     type(QStringLiteral("txtHi_0"), QStringLiteral("30"));
+    // A storage place the family has not listed yet, added through its editor.
+    auto* place = get<QComboBox>(QStringLiteral("cboPlaceNm"));
+    Q_EMIT place->activated(place->count() - 1);
+    QWidget* places = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) places = w;
+    ASSERT_TRUE(places);
+    places->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("書斎の棚"));
+    QTest::mouseClick(places->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    QTest::mouseClick(places->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(place->currentText(), QStringLiteral("書斎の棚"));
     click(QStringLiteral("imgSubToolIcon_0"));
     QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"));
     ASSERT_TRUE(memo);
@@ -487,6 +509,9 @@ TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
     cc::basCard::SubCardDisp(1);
     EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("また開く本"));
     EXPECT_EQ(text(QStringLiteral("cboPersonNm")), QStringLiteral("太郎"));
+    EXPECT_EQ(text(QStringLiteral("cboPlaceNm")), QStringLiteral("書斎の棚"));
+    EXPECT_GE(get<QComboBox>(QStringLiteral("cboPlaceNm"))->findText(QStringLiteral("書斎の棚")),
+              1);
     EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
     EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("30"));
     EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("棚の奥"));
@@ -528,5 +553,252 @@ TEST_F(Belongings, EditingAChoiceListAddsANameTheComboThenOffers)
     }
 }
 
+// Stands in for the desktop's viewer of local files.
+class FileViewer : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(Belongings, TheToolBarIconsStripAndBalloonAreDrawn)
+{
+    QList<QImage> drawn;
+    for (int index : {0, 1, 2, 3, 4, 10, 11, 5, 6, 7}) {
+        auto* icon = get<QPushButton>(QStringLiteral("imgToolIcon_%1").arg(index));
+        EXPECT_TRUE(icon->text().isEmpty()) << index;
+        EXPECT_FALSE(icon->toolTip().isEmpty()) << index;
+        const QImage picture = icon->icon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(picture.isNull()) << index;
+        EXPECT_FALSE(drawn.contains(picture)) << index << " looks like another icon";
+        drawn << picture;
+    }
+    // The greyed twins of save and delete stand in for them on a new card.
+    for (int index : {2, 3}) {
+        auto* twin = get<QPushButton>(QStringLiteral("imgToolIconF_%1").arg(index));
+        EXPECT_FALSE(twin->isEnabled());
+        EXPECT_TRUE(twin->isVisibleTo(win)) << index;
+        EXPECT_NE(twin->icon().pixmap(32, 32, QIcon::Disabled).toImage(),
+                  get<QPushButton>(QStringLiteral("imgToolIcon_%1").arg(index))
+                      ->icon()
+                      .pixmap(32, 32)
+                      .toImage());
+    }
+    EXPECT_FALSE(get<QPushButton>(QStringLiteral("imgSubToolIcon_0"))->icon().isNull());
+    // Back and forward are the two halves of one slot, between print and the list.
+    const QRect print = get<QPushButton>(QStringLiteral("imgToolIcon_4"))->geometry();
+    const QRect back = get<QPushButton>(QStringLiteral("imgToolIcon_10"))->geometry();
+    const QRect forward = get<QPushButton>(QStringLiteral("imgToolIcon_11"))->geometry();
+    const QRect list = get<QPushButton>(QStringLiteral("imgToolIcon_5"))->geometry();
+    const int step = list.x() - back.x();
+    EXPECT_EQ(back.x() - print.x(), step);
+    EXPECT_EQ(forward.x(), back.x() + back.width());
+    EXPECT_EQ(back.width() + forward.width(), print.width());
+    EXPECT_EQ(get<QPushButton>(QStringLiteral("imgToolIcon_7"))->x() - list.x(), 2 * step);
+    // The strip behind the icons is painted from the skin.
+    const QImage strip =
+        common::SkinCanvas::layer(get<QWidget>(QStringLiteral("picTool"))).toImage();
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_GT(strip.pixelColor(40, 20).alpha(), 0);
+    // The balloon stands behind the memo's first lines exactly while there are any.
+    auto* balloon = get<QLabel>(QStringLiteral("imgHukidasi"));
+    EXPECT_FALSE(balloon->isVisibleTo(win));
+    cc::cardState().MemoText = QStringLiteral("棚の奥");
+    cc::basCard::SubSetHukidasi(cc::cardState().MemoText, win);
+    QApplication::processEvents();
+    EXPECT_TRUE(balloon->isVisibleTo(win));
+    EXPECT_FALSE(balloon->pixmap().isNull());
+    cc::cardState().MemoText.clear();
+    cc::basCard::SubSetHukidasi(QString(), win);
+    EXPECT_FALSE(balloon->isVisibleTo(win));
+    // The card page's picture as the build draws it loads as the page's background.
+    const QString folder = m_root + QStringLiteral("Def/Picture/Card/");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(OrbIcons::cardPage().save(folder + QStringLiteral("CardSeir.bmp"), "BMP"));
+    auto* page = get<QLabel>(QStringLiteral("imgPageBack"));
+    common::basLoadPic::SubLoadPic(page, QStringLiteral("Def/Picture/Card/"),
+                                   QStringLiteral("CardSeir.bmp"));
+    EXPECT_FALSE(page->pixmap().isNull());
+}
+
+TEST_F(Belongings, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
+{
+    const QString install = platform::testing::makeTempFolder(QStringLiteral("install"));
+    platform::registry::setString(platform::registry::Root::LocalMachine,
+                                  platform::registry::kSuiteKey, QStringLiteral("Path"), install);
+    QFile help(install + QStringLiteral("lumora6.hlp"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    FileViewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    click(QStringLiteral("imgToolIcon_6"));
+    QAction* item = nullptr;
+    for (QMenu* menu : win->findChildren<QMenu*>())
+        if (menu->objectName() == QStringLiteral("mnuHelp")) item = menu->actions().value(0);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), QStringLiteral("ヘルプ"));
+    item->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(viewer.opened.size(), 2);
+    EXPECT_EQ(viewer.opened[1], QUrl::fromLocalFile(install + QStringLiteral("lumora6.hlp")));
+    EXPECT_EQ(cc::cardState().CardType, 301);
+}
+
+TEST_F(Belongings, TheOwnersEditorRegistersAMemberTheListThenOffers)
+{
+    {
+        platform::jet::Error error;
+        auto db = platform::jet::Database::create(cc::comFolder() + "Family.mdb", &error);
+        ASSERT_TRUE(db) << error.text.toStdString();
+        ASSERT_TRUE(db->execute(
+            "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+            "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+            "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+            "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+            &error));
+    }
+    int16_t modeSeen = -1;
+    platform::familyctl::ComFamily::SetEditor(
+        [&modeSeen](QWidget*, const QString& comFolder, int16_t mode) {
+            modeSeen = mode;
+            EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);  // the end request waits
+            QString error;
+            return platform::familyctl::FncAddMember(comFolder, QStringLiteral("花子"), &error) > 0;
+        });
+    auto* owner = get<QComboBox>(QStringLiteral("cboPersonNm"));
+    ASSERT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    cc::cardState().ChgFlg = 0;
+    owner->setCurrentIndex(owner->count() - 1);
+    Q_EMIT owner->activated(owner->count() - 1);
+    platform::familyctl::ComFamily::SetEditor({});
+    EXPECT_EQ(modeSeen, 1);
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_GE(owner->findText(QStringLiteral("花子")), 1);
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(owner->currentText(), QString());
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+}
+
+TEST_F(Belongings, AStoragePlaceAddedByItsEditorIsOfferedToEveryKind)
+{
+    auto* place = get<QComboBox>(QStringLiteral("cboPlaceNm"));
+    ASSERT_EQ(place->itemText(place->count() - 1), QStringLiteral("<<編集>>"));
+    ASSERT_EQ(place->findText(QStringLiteral("玄関の物入れ")), -1);
+    Q_EMIT place->activated(place->count() - 1);
+    QWidget* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmSyurui") && w->isVisible()) editor = w;
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("保管場所・収納場所"));
+    editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("玄関の物入れ"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(place->currentText(), QStringLiteral("玄関の物入れ"));
+    win->PROSelelct(4);  // clothes share the places
+    EXPECT_GE(
+        get<QComboBox>(QStringLiteral("cboPlaceNm"))->findText(QStringLiteral("玄関の物入れ")), 1);
+}
+
+TEST_F(Belongings, DateBoxesMoveOnWhenAPartIsTypedToItsLength)
+{
+    // The card window in view, as the card display command shows it.
+    QWidget* top = win->window();
+    top->show();
+    win->show();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    auto* year = get<QLineEdit>(QStringLiteral("txtNen_0"));
+    auto* month = get<QLineEdit>(QStringLiteral("txtTuki_0"));
+    auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
+    year->setFocus();
+    QTest::keyClicks(year, QStringLiteral("200"));
+    EXPECT_TRUE(year->hasFocus());
+    QTest::keyClicks(year, QStringLiteral("3"));
+    EXPECT_TRUE(month->hasFocus());
+    QTest::keyClicks(month, QStringLiteral("1"));
+    EXPECT_TRUE(month->hasFocus());
+    QTest::keyClicks(month, QStringLiteral("2"));
+    EXPECT_TRUE(day->hasFocus());
+    QTest::keyClicks(day, QStringLiteral("31"));
+    EXPECT_TRUE(day->hasFocus());  // the day is the last part
+    EXPECT_EQ(year->text() + QLatin1Char('/') + month->text() + QLatin1Char('/') + day->text(),
+              QStringLiteral("2003/12/31"));
+    // A month that cannot be is cut back before anything moves on; an era year takes two.
+    month->clear();
+    month->setFocus();
+    QTest::keyClicks(month, QStringLiteral("13"));
+    EXPECT_EQ(month->text(), QStringLiteral("1"));
+    EXPECT_TRUE(month->hasFocus());
+    year->clear();
+    era(0, QStringLiteral("平成"));
+    Q_EMIT get<QComboBox>(QStringLiteral("cboReki_0"))->activated(2);
+    EXPECT_TRUE(year->hasFocus());  // choosing the era leads to the year
+    EXPECT_EQ(year->maxLength(), 2);
+    QTest::keyClicks(year, QStringLiteral("15"));
+    EXPECT_EQ(year->text(), QStringLiteral("15"));
+    EXPECT_TRUE(month->hasFocus());
+    // Keys that are no digits never move on.
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_End);
+    EXPECT_TRUE(year->hasFocus());
+}
+
+TEST_F(Belongings, MultiLineBoxesStopAtTheirLayoutsByteLimit)
+{
+    struct Case
+    {
+        int16_t tab;
+        const char* box;
+        int bytes;
+    };
+    const Case cases[] = {{1, "txtDataB_0", 100}, {4, "txtDataB_1", 80}};
+    for (const Case& c : cases) {
+        win->PROSelelct(c.tab);
+        auto* box = get<QPlainTextEdit>(QString::fromLatin1(c.box));
+        box->clear();
+        const QString full(c.bytes / 2, QChar(0x3042));  // two bytes each
+        cardtest::commitText(box, full.left(full.size() - 1));
+        cardtest::commitText(box, QStringLiteral("あ"));
+        EXPECT_EQ(box->toPlainText(), full) << c.box;
+        cardtest::commitText(box, QStringLiteral("い"));  // one more is refused
+        QTest::keyClicks(box, QStringLiteral("a"));
+        EXPECT_EQ(box->toPlainText(), full) << c.box;
+        box->clear();
+        QTest::keyClicks(box, QString(c.bytes + 5, QLatin1Char('a')));
+        EXPECT_EQ(box->toPlainText().size(), c.bytes) << c.box;
+    }
+}
+
+TEST_F(Belongings, NamesTakeTheInputMethodAndNumbersDoNot)
+{
+    struct Case
+    {
+        int16_t tab;
+        const char* control;
+        bool ime;
+    };
+    const Case cases[] = {
+        {0, "txtData_0", true},  {0, "cboData_0", true},     {0, "cboPersonNm", true},
+        {0, "cboPlaceNm", true}, {0, "txtKingaku_0", false}, {0, "txtNen_0", false},
+        {0, "txtTuki_0", false}, {0, "txtHi_0", false},      {0, "txtURL", false},
+        {3, "txtData_0", true},  {3, "txtData_2", false},    {3, "txtData_4", false},
+        {3, "txtTel_0", false},  {3, "txtDataB_0", true},    {4, "txtDataB_1", true},
+    };
+    for (const Case& c : cases) {
+        win->PROSelelct(c.tab);
+        QWidget* w = get<QWidget>(QString::fromLatin1(c.control));
+        ASSERT_TRUE(w->isVisibleTo(win)) << c.tab << c.control;
+        EXPECT_EQ(w->testAttribute(Qt::WA_InputMethodEnabled), c.ime) << c.tab << c.control;
+    }
+}
+
 }  // namespace
 }  // namespace organizer
+
+#include "SeiriCardTest.moc"

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +24,8 @@
 #include "common/cards/basList.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/frmListSet.h"
+#include "common/cards/frmSyurui.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/clsSeiri.h"
@@ -30,6 +37,7 @@
 #include "organizer/data/basMDBSetSeiri.h"
 #include "organizer/list/ListWindows.h"
 #include "organizer/list/basListRead.h"
+#include "organizer/list/frmCardSet1.h"
 #include "organizer/list/frmList.h"
 #include "organizer/list/frmListSearch.h"
 #include "organizer/program/SeiriProgram.h"
@@ -222,12 +230,22 @@ TEST_F(ListWindow, ReadsTheCardsAndSortsByTheClickedHeader)
     EXPECT_EQ(list->SortCol(), 9);
     EXPECT_EQ(column(grid, 9), (QStringList{QStringLiteral("200"), QStringLiteral("1,500"),
                                             QStringLiteral("30,000")}));
-    EXPECT_TRUE(grid2->TextMatrix(0, 9).startsWith(QStringLiteral("▲")));
-    // The same header again toggles to descending.
+    // The mark is a picture in the two blanks that open the caption.
+    const auto mark = [grid2](int col) {
+        return grid2->Cell(platform::flexgrid::flexcpPicture, 0, col).value<QPixmap>().toImage();
+    };
+    EXPECT_EQ(grid2->TextMatrix(0, 9), QStringLiteral("  ") + grid->TextMatrix(0, 9));
+    const QImage up = mark(9);
+    ASSERT_FALSE(up.isNull());
+    EXPECT_TRUE(mark(0).isNull());  // the caption sorted before has none
+    EXPECT_EQ(grid2->TextMatrix(0, 0), grid->TextMatrix(0, 0));
+    // The same header again toggles to descending, and the mark turns over.
     QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(list->SortOrder(), 2);
     EXPECT_EQ(column(grid, 9), (QStringList{QStringLiteral("30,000"), QStringLiteral("1,500"),
                                             QStringLiteral("200")}));
+    EXPECT_FALSE(mark(9).isNull());
+    EXPECT_NE(mark(9), up);
     // The sort is kept for the kind's title.
     EXPECT_EQ(platform::ini::getInt(cc::basOrb::FncIniPath(1), QStringLiteral("一覧表のソート"),
                                     QStringLiteral("書籍ソート"), 0),
@@ -351,6 +369,28 @@ TEST_F(ListWindow, WidthDragsAreLimitedAndStoredInHalfCharacters)
     const int chars = int(std::nearbyint((25000 - 120) / list->HalfCharWidth()));
     EXPECT_EQ(platform::ini::getString(ini, section, QStringLiteral("項目2")),
               QStringLiteral("著者,%1:1").arg(chars));
+}
+
+TEST_F(ListWindow, DraggingACaptionBorderWidensTheColumnInBothGridsAndStoresIt)
+{
+    frmList* list = open(QStringLiteral("1"));
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    auto* grid2 = list->findChild<FlexGrid*>(QStringLiteral("grid2"));
+    const int before = grid->ColWidth(1);
+    const QRect caption = grid2->visualRect(grid2->model()->index(0, 1));
+    const QPoint edge(caption.right() + 1, caption.center().y());
+    QTest::mousePress(grid2->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(grid2->viewport(), edge + QPoint(30, 0));
+    QTest::mouseRelease(grid2->viewport(), Qt::LeftButton, {}, edge + QPoint(30, 0));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_GT(grid2->ColWidth(1), before + 20 * 15);
+    EXPECT_EQ(grid->ColWidth(1), grid2->ColWidth(1));
+    EXPECT_EQ(list->SortCol(), 0);  // a drag is no click on the caption
+    const int chars = int(std::nearbyint((grid->ColWidth(1) - 120) / list->HalfCharWidth()));
+    EXPECT_EQ(platform::ini::getString(cc::basOrb::FncIniPath(2),
+                                       QStringLiteral("書籍       (持ち物リスト)"),
+                                       QStringLiteral("項目1")),
+              grid->TextMatrix(0, 1) + QStringLiteral(",%1:1").arg(chars));
 }
 
 TEST_F(ListWindow, ColumnDialogReordersAndHidesAndTheListFollows)
@@ -749,5 +789,133 @@ TEST(ListSearch, ConditionsJoinWithQuotesDoubledAndTextMatchIgnoresBreaks)
             << c.stored;
 }
 
+// Stands in for the desktop's viewer of local files.
+class FileViewer : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ListWindow, TheToolBarBoxesAndKindTabsShowDrawnPictures)
+{
+    frmList* list = open(QStringLiteral("1"));
+    const char* const tips[6] = {"検索", "印刷", "設定", "カード表示", "ヘルプ", "終了"};
+    QList<QImage> drawn;
+    for (int i = 0; i <= 5; ++i) {
+        auto* icon = list->findChild<QToolButton*>(QStringLiteral("imgToolIcon%1").arg(i));
+        ASSERT_TRUE(icon) << i;
+        EXPECT_EQ(icon->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+        EXPECT_EQ(icon->toolTip(), QString::fromUtf8(tips[i])) << i;
+        const QImage normal = icon->icon().pixmap(40, 40).toImage();
+        const QImage greyed = icon->icon().pixmap(40, 40, QIcon::Disabled).toImage();
+        ASSERT_FALSE(normal.isNull()) << i;
+        EXPECT_NE(normal, greyed) << i;
+        EXPECT_FALSE(drawn.contains(normal)) << i << " looks like another icon";
+        drawn << normal;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* box = list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon%1").arg(i));
+        EXPECT_FALSE(box->icon().isNull()) << i;
+        EXPECT_FALSE(box->text().isEmpty()) << i;  // the box name stays under its picture
+    }
+    // The chosen tab stands a little higher than the others, under the tool bar.
+    auto* chosen = list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm0"));
+    auto* other = list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm1"));
+    EXPECT_LT(chosen->y(), other->y());
+    EXPECT_GE(chosen->y(),
+              list->findChild<QWidget*>(QStringLiteral("picTool"))->geometry().bottom());
+    list->resize(list->width() + 40, list->height());
+    EXPECT_LT(chosen->y(), other->y());  // also after the window was resized
+    // Each belongings kind has its own tab picture.
+    QList<QImage> tabs;
+    for (int k = 0; k < 6; ++k) {
+        auto* tab = list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm%1").arg(k));
+        const QImage picture = tab->icon().pixmap(24, 24).toImage();
+        ASSERT_FALSE(picture.isNull()) << k;
+        EXPECT_FALSE(tabs.contains(picture)) << k;
+        tabs << picture;
+    }
+    const QImage deleteIcon = list->findChild<QPushButton*>(QStringLiteral("imgRowEdit20"))
+                                  ->icon()
+                                  .pixmap(18, 18)
+                                  .toImage();
+    EXPECT_FALSE(deleteIcon.isNull());
+    // The strip behind the icons is painted from the skin.
+    const QImage strip =
+        common::SkinCanvas::layer(list->findChild<QWidget*>(QStringLiteral("picTool"))).toImage();
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_GT(strip.pixelColor(40, 20).alpha(), 0);
+    list->grab().save(platform::testing::artifactFolder() + "orglist-pictures.png");
+}
+
+TEST_F(ListWindow, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
+{
+    const QString install = platform::testing::makeTempFolder(QStringLiteral("install"));
+    platform::registry::setString(platform::registry::Root::LocalMachine,
+                                  platform::registry::kSuiteKey, QStringLiteral("Path"), install);
+    FileViewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    frmList* list = open(QStringLiteral("1"));
+    auto* icon = list->findChild<QToolButton*>(QStringLiteral("imgToolIcon4"));
+    QTest::mouseClick(icon, Qt::LeftButton);
+    EXPECT_TRUE(viewer.opened.isEmpty());  // no help file shipped: nothing opens
+    QFile help(install + QStringLiteral("lumora6.hlp"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    QTest::mouseClick(icon, Qt::LeftButton);
+    list->findChild<QAction*>(QStringLiteral("mnuHelpItem0"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(viewer.opened.size(), 2);
+    EXPECT_EQ(viewer.opened[0], QUrl::fromLocalFile(install + QStringLiteral("lumora6.hlp")));
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(ListWindow, SelectedRowsLookSelectedOnlyOnceARowWasEntered)
+{
+    addBook(QStringLiteral("青"), 0);
+    addBook(QStringLiteral("赤"), 0);
+    frmList* list = open(QStringLiteral("1"));
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    EXPECT_EQ(grid->HighLight(), platform::flexgrid::flexHighlightNever);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 1)).center());
+    EXPECT_EQ(list->HighLight(), 1);
+    EXPECT_EQ(grid->HighLight(), platform::flexgrid::flexHighlightAlways);
+    // Reading the rows again (another kind and back) turns it off.
+    list->SubSubTabClick(1);
+    list->SubSubTabClick(0);
+    EXPECT_EQ(grid->HighLight(), platform::flexgrid::flexHighlightNever);
+}
+
+TEST_F(ListWindow, TheDialogsSwitchTheInputMethodForWhatIsTypedInThem)
+{
+    frmList* list = open(QStringLiteral("1"));
+    const auto imeOpen = [](QWidget* box) {
+        return !box->inputMethodHints().testFlag(Qt::ImhPreferLatin);
+    };
+    list->SubSearchShow();
+    auto* search = list->findChild<frmListSearch*>();
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(imeOpen(search->findChild<QLineEdit*>(QStringLiteral("txtSearchMoji"))));
+    search->hide();
+    cc::frmListSet columns(list);
+    EXPECT_FALSE(imeOpen(columns.findChild<QLineEdit*>(QStringLiteral("txtSize"))));
+    frmCardSet1 names(list);
+    names.setProMenuFlg(1);
+    for (int i = 0; i < 10; ++i) {
+        auto* box = names.findChild<QLineEdit*>(QStringLiteral("txtTitle%1").arg(i));
+        EXPECT_TRUE(imeOpen(box)) << i;
+    }
+    cc::frmSyurui picks;
+    EXPECT_TRUE(imeOpen(picks.findChild<QLineEdit*>(QStringLiteral("txt"))));
+}
+
 }  // namespace
 }  // namespace organizer
+
+#include "ListWindowTest.moc"

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -485,6 +488,93 @@ TEST(FlexGrid, MouseOverFixedRowsAndColumnResize)
     ASSERT_EQ(resized.count(), 1);
     EXPECT_EQ(resized.at(0).at(1).toInt(), 1);
     EXPECT_GT(g->ColWidth(1), 1500 + 40 * 10);
+}
+
+TEST(FlexGrid, ABorderDragIsAnnouncedAndCanBeRefused)
+{
+    auto g = makeGrid(4, 4);
+    g->setColWidth(1, 1500);
+    bool refuse = true;
+    QList<int> announced;
+    QObject::connect(g.get(), &FlexGrid::BeforeUserResize, [&](int row, int col, bool& cancel) {
+        EXPECT_EQ(row, -1);
+        announced << col;
+        cancel = refuse;
+    });
+    QSignalSpy resized(g.get(), &FlexGrid::AfterUserResize);
+    const QRect title = g->visualRect(g->model()->index(0, 1));
+    const QPoint edge(title.right() + 1, title.center().y());
+    const auto drag = [&] {
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(g->viewport(), edge + QPoint(40, 0));
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+    };
+    drag();
+    EXPECT_EQ(announced, QList<int>{1});
+    EXPECT_EQ(g->ColWidth(1), 1500);  // refused: the width stays, no after-event
+    EXPECT_EQ(resized.count(), 0);
+    refuse = false;
+    drag();
+    EXPECT_EQ(announced, (QList<int>{1, 1}));
+    EXPECT_EQ(resized.count(), 1);
+    EXPECT_GT(g->ColWidth(1), 1500);
+}
+
+TEST(FlexGrid, TheColumnsInViewFollowTheScroll)
+{
+    auto g = makeGrid(3, 12);
+    for (int c = 0; c < 12; ++c) g->setColWidth(c, 1500);  // 100 pixels each, 500 in view
+    EXPECT_EQ(g->LeftCol(), 1);
+    const int right = g->RightCol();
+    EXPECT_GE(right, 3);
+    EXPECT_LE(right, 5);
+    g->setLeftCol(6);
+    EXPECT_EQ(g->LeftCol(), 6);
+    EXPECT_EQ(g->RightCol(), std::min(11, right + 5));
+    g->setLeftCol(0);  // a fixed column is not a place to scroll to
+    EXPECT_EQ(g->LeftCol(), 6);
+}
+
+TEST(FlexGrid, TheHighlightSwitchDecidesWhetherSelectedRowsLookSelected)
+{
+    auto g = makeGrid(4, 3);
+    g->setSelectionMode(flexSelectionListBox);
+    g->setIsSelected(2, true);
+    const QPoint cell = centreOf(*g, 2, 1) + QPoint(-20, 0);
+    const auto shown = [&] {
+        QApplication::processEvents();
+        return g->viewport()->grab().toImage().pixelColor(cell);
+    };
+    const QColor selected = shown();
+    g->setHighLight(flexHighlightNever);
+    EXPECT_EQ(g->HighLight(), flexHighlightNever);
+    const QColor plain = shown();
+    EXPECT_NE(plain, selected);
+    EXPECT_TRUE(g->IsSelected(2));  // only the look changed
+    g->setHighLight(flexHighlightAlways);
+    EXPECT_EQ(shown(), selected);
+    g->setHighLight(7);  // unknown modes change nothing
+    EXPECT_EQ(g->HighLight(), flexHighlightAlways);
+}
+
+TEST(FlexGrid, ACellPictureIsDrawnBesideItsText)
+{
+    auto g = makeGrid(2, 3);
+    g->setColWidth(1, 2000);
+    g->setTextMatrix(0, 1, "  書名");
+    QPixmap mark(9, 9);
+    mark.fill(QColor(255, 0, 0));
+    g->setCell(flexcpPicture, 0, 1, 0, 1, mark);
+    EXPECT_FALSE(g->Cell(flexcpPicture, 0, 1).value<QPixmap>().isNull());
+    QApplication::processEvents();
+    const QImage image = g->viewport()->grab().toImage();
+    const QRect r = g->visualRect(g->model()->index(0, 1));
+    bool red = false;
+    for (int x = r.left(); x < r.left() + 30 && !red; ++x)
+        red = image.pixelColor(x, r.center().y()) == QColor(255, 0, 0);
+    EXPECT_TRUE(red);
+    g->setCell(flexcpPicture, 0, 1, 0, 1, QPixmap());
+    EXPECT_TRUE(g->Cell(flexcpPicture, 0, 1).value<QPixmap>().isNull());
 }
 
 TEST(FlexGrid, TitlesStayWhileTenThousandRowsScroll)
