@@ -6,6 +6,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "homeledger/data/KakeiState.h"
 
 namespace homeledger::LedgerListPrint {
 
@@ -70,6 +71,13 @@ void SubTitle(common::clsPrint& p, const QString& title)
     p.SubPrStrInrectCenter(kLeft, kTop, kLeft + 180, kTop + 15, title);
     p.FontSize(8);
     p.SubPrStrInrectRight(kLeft + 180, kTop, kTop + 15, "Page : " + QString::number(p.PageNum()));
+}
+
+void SubLedgerName(common::clsPrint& p, float top, float bottom)
+{
+    p.FontName(QStringLiteral("ＭＳ ゴシック"));
+    p.FontSize(8);
+    p.SubPrStrInrectLeft(kLeft, top, bottom, kakei().KakeiNm.trimmed());
 }
 
 void SubGrid(common::clsPrint& p, std::span<const float> columns)

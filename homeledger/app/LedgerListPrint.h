@@ -39,6 +39,9 @@ bool FncDrawRows(common::clsPrint& p, size_t count,
 // The centred title and the page number at the top right of the title band.
 void SubTitle(common::clsPrint& p, const QString& title);
 
+// The ledger's name at the left margin in 8-point Gothic, between top and bottom.
+void SubLedgerName(common::clsPrint& p, float top, float bottom);
+
 // The list's frame: solid lines over and under the heading and at the foot, solid column lines
 // at the given offsets from the left margin, and dotted lines between the rows.
 void SubGrid(common::clsPrint& p, std::span<const float> columns);

@@ -9,7 +9,6 @@
 #include "homeledger/app/LedgerListPrint.h"
 #include "homeledger/credit/CreditBook.h"
 #include "homeledger/credit/CreditMessages.h"
-#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 
 namespace homeledger::CreditListPrint {
@@ -29,9 +28,7 @@ void pageHead(common::clsPrint& p)
         p.SubPrStrInrectCenter(L + kCols[c], T + 15, L + kCols[c + 1], T + 25,
                                QString::fromUtf8(captions[c]));
     LedgerListPrint::SubGrid(p, kCols);
-    p.FontName(QStringLiteral("ＭＳ ゴシック"));
-    p.FontSize(8);
-    p.SubPrStrInrectLeft(L, T + 3, T + 3, kakei().KakeiNm.trimmed());
+    LedgerListPrint::SubLedgerName(p, T + 3, T + 3);
 }
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "common/print/clsPrint.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/LedgerListPrint.h"
-#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/EntryAidsMessages.h"
 #include "homeledger/entryaids/JidouBook.h"
@@ -37,9 +36,7 @@ void pageHead(common::clsPrint& p)
         p.SubPrStrInrectCenter(L + kCols[c + 2], lineY(0), L + kCols[c + 3], lineY(2),
                                QString::fromUtf8(captions[c]));
     LedgerListPrint::SubGrid(p, kCols);
-    p.FontName(QStringLiteral("ＭＳ ゴシック"));
-    p.FontSize(8);
-    p.SubPrStrInrectLeft(L, T + 3, T + 3, kakei().KakeiNm.trimmed());
+    LedgerListPrint::SubLedgerName(p, T + 3, T + 3);
 }
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/LedgerListPrint.h"
-#include "homeledger/data/KakeiState.h"
 #include "homeledger/masters/KouzaMaster.h"
 #include "platform/vb/Vb.h"
 
@@ -29,7 +28,7 @@ void pageHead(common::clsPrint& p, const QString& title)
     p.FontName(QStringLiteral("ＭＳ ゴシック"));
     p.FontBold(false);
     LedgerListPrint::SubTitle(p, title);
-    p.SubPrStrInrectLeft(L, T + 1, T + 5, kakei().KakeiNm.trimmed());
+    LedgerListPrint::SubLedgerName(p, T + 1, T + 5);
 }
 }  // namespace
 
