@@ -7,6 +7,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/basPrint2.h"
 #include "common/print/basPrint3.h"
+#include "common/print/basSetPrn.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
 #include "platform/printer/Printer.h"
@@ -19,6 +20,19 @@ void SubTakePrinterSettings()
     common::PrnOrientation = int16_t(printer.Orientation() - 1);
     common::PrnPaperSize = int16_t(printer.PaperSize());
     common::PrnColorMode = int16_t(printer.ColorMode());
+}
+
+bool FncSetupOrClose(QWidget* dialog, int index)
+{
+    if (index == 1) {
+        common::basSetPrn::SubShowPrtSetup(dialog);
+        return true;
+    }
+    if (index == 2) {
+        dialog->close();
+        return true;
+    }
+    return false;
 }
 
 bool FncRun(QWidget* dialog, bool preview, const std::function<bool()>& draw)

@@ -12,6 +12,10 @@ namespace dailylog::NikkaPrintRun {
 // them.
 void SubTakePrinterSettings();
 
+// The buttons the print dialogs share beside print and preview: 1 opens the printer set-up, 2
+// closes the dialog. True when index was one of them.
+bool FncSetupOrClose(QWidget* dialog, int index);
+
 // Runs one print for the dialog: on a new preview window, or on the printer once it is free.
 // The dialog hides while draw works under the progress window and the busy cursor; a preview
 // of a drawing that answered true is shown modal, and the preview is gone afterwards. The

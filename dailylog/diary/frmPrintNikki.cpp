@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "common/print/PrintState.h"
-#include "common/print/basSetPrn.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFormResize.h"
 #include "dailylog/app/NikkaForms.h"
@@ -287,14 +286,7 @@ bool frmPrintNikki::eventFilter(QObject* watched, QEvent* event)
 
 void frmPrintNikki::cmdPR_Click(int index)
 {
-    if (index == 1) {
-        common::basSetPrn::SubShowPrtSetup(this);
-        return;
-    }
-    if (index == 2) {
-        close();
-        return;
-    }
+    if (NikkaPrintRun::FncSetupOrClose(this, index)) return;
     if (!FncChkKikan()) return;
     int32_t start = FncDayNumber(fromText(m_kikan[0]));
     int32_t end = FncDayNumber(fromText(m_kikan[1]));

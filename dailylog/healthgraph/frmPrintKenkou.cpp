@@ -9,7 +9,6 @@
 #include <QShowEvent>
 
 #include "common/cards/CardsState.h"
-#include "common/print/basSetPrn.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
@@ -140,14 +139,7 @@ bool frmPrintKenkou::FncChkKoumoku()
 
 void frmPrintKenkou::cmdPR_Click(int index)
 {
-    if (index == 1) {
-        common::basSetPrn::SubShowPrtSetup(this);
-        return;
-    }
-    if (index == 2) {
-        close();
-        return;
-    }
+    if (NikkaPrintRun::FncSetupOrClose(this, index)) return;
     const bool preview = index == 3;
     if (!FncChkKoumoku()) return;
     for (int i = 0; i < 5; ++i) m_print.items[size_t(i)] = chkPrKoumoku[size_t(i)]->isChecked();
