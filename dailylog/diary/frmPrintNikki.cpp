@@ -1,6 +1,5 @@
 #include "dailylog/diary/frmPrintNikki.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
@@ -16,19 +15,14 @@
 #include <QVBoxLayout>
 
 #include "common/print/PrintState.h"
-#include "common/print/basPrint2.h"
-#include "common/print/basPrint3.h"
-#include "common/print/basSetPrn.h"
-#include "common/print/frmPrCancel.h"
-#include "common/print/frmPreViewMain.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFormResize.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaPrintRun.h"
 #include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/app/frmCal.h"
 #include "dailylog/diary/NikkiBook.h"
 #include "platform/printer/PaperSize.h"
-#include "platform/printer/Printer.h"
 
 namespace dailylog::diary {
 namespace {
@@ -159,11 +153,7 @@ void frmPrintNikki::Form_Load()
 {
     m_loaded = true;
     m_modal.emplace();
-    // The printer's own settings are the print's until the user changes them.
-    auto& printer = platform::printer::systemPrinter();
-    common::PrnOrientation = int16_t(printer.Orientation() - 1);
-    common::PrnPaperSize = int16_t(printer.PaperSize());
-    common::PrnColorMode = int16_t(printer.ColorMode());
+    NikkaPrintRun::SubTakePrinterSettings();
     adjustSize();
     common::basFormResize::SubFormCenter(this, -1);
     NikkaDialogs().Add(this);
@@ -296,14 +286,7 @@ bool frmPrintNikki::eventFilter(QObject* watched, QEvent* event)
 
 void frmPrintNikki::cmdPR_Click(int index)
 {
-    if (index == 1) {
-        common::basSetPrn::SubShowPrtSetup(this);
-        return;
-    }
-    if (index == 2) {
-        close();
-        return;
-    }
+    if (NikkaPrintRun::FncSetupOrClose(this, index)) return;
     if (!FncChkKikan()) return;
     int32_t start = FncDayNumber(fromText(m_kikan[0]));
     int32_t end = FncDayNumber(fromText(m_kikan[1]));
@@ -312,33 +295,14 @@ void frmPrintNikki::cmdPR_Click(int index)
     // The pages are laid out for A4 portrait: the target gets that paper.
     common::PrnPaperSize = int16_t(platform::printer::kPaperA4);
     common::PrnOrientation = 0;
-    if (preview) {
-        EvtPrPreview = new common::frmPreViewMain(this);
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPreview, EvtPrPreview);
-        EvtPrPreview->SubStartDoc();
-    } else {
-        if (!common::basPrint3::FncPrintKill(false)) return;
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPrinter);
-    }
-    hide();
-    if (EvtCalender) EvtCalender->hide();
-    common::frmPrCancel* cancel = common::frmPrCancel::Instance();
-    cancel->setProDispTYpe(preview ? 1 : 0);
-    cancel->show();
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     uint8_t printFlg = 0;
-    bool success = false;
-    Q_EMIT PrintStart(start, end, pageFlg, printFlg, success);
-    QApplication::restoreOverrideCursor();
-    common::frmPrCancel::Unload();
-    if (!success && EvtPrPreview) {
-        delete EvtPrPreview.data();
-    } else if (success && preview && EvtPrPreview) {
-        EvtPrPreview->SubEndDoc();
-        EvtPrPreview->exec();
-        delete EvtPrPreview.data();
-    }
-    common::PrnTarget = nullptr;
+    const bool run = NikkaPrintRun::FncRun(this, preview, [&] {
+        if (EvtCalender) EvtCalender->hide();
+        bool success = false;
+        Q_EMIT PrintStart(start, end, pageFlg, printFlg, success);
+        return success;
+    });
+    if (!run) return;
     if (printFlg == 0) common::basModalShow::FncMsgBox(kNoData);
     setEnabled(true);
     show();

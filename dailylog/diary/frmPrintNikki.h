@@ -14,10 +14,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace common {
-class frmPreViewMain;
-}
-
 namespace dailylog {
 class frmCal;
 }
@@ -88,7 +84,6 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
     QPointer<dailylog::frmCal> EvtCalender;
-    QPointer<common::frmPreViewMain> EvtPrPreview;
     std::optional<common::basModalShow::ModalFlagGuard> m_modal;
 };
 

@@ -1,24 +1,19 @@
 #include "dailylog/healthgraph/frmPrintKenkou.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "common/cards/CardsState.h"
-#include "common/print/PrintState.h"
-#include "common/print/basPrint2.h"
-#include "common/print/basPrint3.h"
-#include "common/print/basSetPrn.h"
 #include "common/print/frmPrCancel.h"
-#include "common/print/frmPreViewMain.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaPrintRun.h"
 #include "dailylog/health/KenkouMessages.h"
-#include "platform/printer/Printer.h"
 
 namespace dailylog::healthgraph {
 
@@ -103,11 +98,7 @@ void frmPrintKenkou::Form_Load()
 {
     m_loaded = true;
     m_modal.emplace();
-    // The current printer's settings become the print's, until the user changes them.
-    auto& printer = platform::printer::systemPrinter();
-    common::PrnOrientation = int16_t(printer.Orientation() - 1);
-    common::PrnPaperSize = int16_t(printer.PaperSize());
-    common::PrnColorMode = int16_t(printer.ColorMode());
+    NikkaPrintRun::SubTakePrinterSettings();
     common::basFormResize::SubFormCenter(this, 0);
 
     m_print.kind = common::cards::cardState().CardType;
@@ -148,42 +139,12 @@ bool frmPrintKenkou::FncChkKoumoku()
 
 void frmPrintKenkou::cmdPR_Click(int index)
 {
-    if (index == 1) {
-        common::basSetPrn::SubShowPrtSetup(this);
-        return;
-    }
-    if (index == 2) {
-        close();
-        return;
-    }
+    if (NikkaPrintRun::FncSetupOrClose(this, index)) return;
     const bool preview = index == 3;
     if (!FncChkKoumoku()) return;
     for (int i = 0; i < 5; ++i) m_print.items[size_t(i)] = chkPrKoumoku[size_t(i)]->isChecked();
     if (!m_print.FncChkPrData()) return;
-    if (preview) {
-        mPrPreview = new common::frmPreViewMain(this);
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPreview, mPrPreview);
-        mPrPreview->SubStartDoc();
-    } else {
-        if (!common::basPrint3::FncPrintKill(false)) return;
-        common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPrinter);
-    }
-    hide();
-    common::frmPrCancel* cancel = common::frmPrCancel::Instance();
-    cancel->setProDispTYpe(preview ? 1 : 0);
-    cancel->show();
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool done = m_print.FncPrRun();
-    QApplication::restoreOverrideCursor();
-    common::frmPrCancel::Unload();
-    if (preview && mPrPreview) {
-        if (done) {
-            mPrPreview->SubEndDoc();
-            mPrPreview->exec();
-        }
-        delete mPrPreview.data();
-    }
-    common::PrnTarget = nullptr;
+    if (!NikkaPrintRun::FncRun(this, preview, [this] { return m_print.FncPrRun(); })) return;
     setEnabled(true);
     show();
 }

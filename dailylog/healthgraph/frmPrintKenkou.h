@@ -15,10 +15,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace common {
-class frmPreViewMain;
-}
-
 // The print dialog of one person's health records: the items to print for the day, month and
 // year records, the paper hint, the printer set-up, print or preview. The print itself is a
 // KenkouPrint; the dialog fills its request from the properties the view set (ProCd, ProNm,
@@ -61,7 +57,6 @@ private:
     std::array<QPushButton*, 4> cmdPR{};
 
     KenkouPrint m_print;
-    QPointer<common::frmPreViewMain> mPrPreview;
     QPointer<QWidget> m_form;
     std::optional<common::basModalShow::ModalFlagGuard> m_modal;
     bool m_loaded = false;

@@ -1,6 +1,8 @@
 #include "homeledger/app/KakeiCalledWindow.h"
 
 #include <QDialog>
+#include <QMetaObject>
+#include <QObject>
 #include <QPointer>
 
 #include "common/ui/WindowRegistry.h"
@@ -27,6 +29,24 @@ bool FncShowModalWindow(const QString& formName, QWidget* caller)
     // A dialog that deletes itself on close must not be deleted twice.
     QPointer<QDialog> guard(dialog);
     modal->SetForm(caller);
+    dialog->exec();
+    delete guard.data();
+    return true;
+}
+
+bool FncShowKouzaHurikae(QWidget* caller, const std::function<void(QDialog*)>& setMode)
+{
+    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKouzaHurikae"), caller);
+    auto* dialog = qobject_cast<QDialog*>(w);
+    if (!dialog) {
+        delete w;
+        return false;
+    }
+    setMode(dialog);
+    QMetaObject::invokeMethod(dialog, "SetForm", Q_ARG(QObject*, caller));
+    QObject::connect(dialog, SIGNAL(Kouza2Notify(QString, QString, int, int)), caller,
+                     SLOT(Kouza2Notify(QString, QString, int, int)));
+    const QPointer<QDialog> guard(dialog);
     dialog->exec();
     delete guard.data();
     return true;

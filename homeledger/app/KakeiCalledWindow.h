@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace homeledger {
@@ -39,5 +41,11 @@ public:
 // Shows the dialog registered under the form name modal over the caller and returns when it
 // closed. False when no such dialog is registered.
 bool FncShowModalWindow(const QString& formName, QWidget* caller);
+
+// Shows the transfer-account dialog ("frmKouzaHurikae") modal over the caller: setMode calls
+// the dialog's SetMode with the mode, item and accounts to offer, and the chosen pair comes
+// back through the caller's slot Kouza2Notify(QString, QString, int, int). False when no such
+// dialog is registered.
+bool FncShowKouzaHurikae(QWidget* caller, const std::function<void(QDialog*)>& setMode);
 
 }  // namespace homeledger

@@ -1,6 +1,5 @@
 // The cash book's openers of the entry aids: the automatic entries, the calculator settings,
 // the column order, and the windows the settings hub hands over.
-#include <QApplication>
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
@@ -109,15 +108,6 @@ void frmSuitouG::setBikouSetForm(QObject* form)
     }
 }
 
-// The application's one quick-input window: the open one, else a new one from the registry.
-frmSuitouAssist* FncAssistInstance(QWidget* owner)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* open = qobject_cast<frmSuitouAssist*>(w)) return open;
-    return qobject_cast<frmSuitouAssist*>(
-        common::WindowRegistry::Create(frmSuitouAssist::kFormName, owner));
-}
-
 frmSuitouAssist* frmSuitouG::suitouAssist() const { return EvtFrmSuitouAssist; }
 
 void frmSuitouG::SubAssistShow()
@@ -127,7 +117,7 @@ void frmSuitouG::SubAssistShow()
             findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
         items->hide();
     if (!EvtFrmSuitouAssist) {
-        EvtFrmSuitouAssist = FncAssistInstance(ownerOf(this));
+        EvtFrmSuitouAssist = frmSuitouAssist::FncInstance(ownerOf(this));
         if (!EvtFrmSuitouAssist) return;
         connect(EvtFrmSuitouAssist, &frmSuitouAssist::GetSelectData, this,
                 &frmSuitouG::EvtFrmSuitouAssist_GetSelectData);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -139,22 +141,12 @@ frmJidou::frmJidou(QWidget* parent)
     connect(btn[3], &QPushButton::clicked, this, &QWidget::close);
     connect(btnPrint, &QPushButton::clicked, this, &frmJidou::onPrint);
     connect(lblKouza, &QPushButton::clicked, this, [this] {
-        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKouzaHurikae"), this);
-        auto* dialog = qobject_cast<QDialog*>(w);
-        if (!dialog) {
-            delete w;
-            return;
-        }
         // Both sides are offered, preselected with the accounts chosen so far; the answer
         // comes back through Kouza2Notify.
-        QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 0), Q_ARG(int, int(m_hmkSeqCd)),
-                                  Q_ARG(int, int(m_bank1)), Q_ARG(int, int(m_bank2)));
-        QMetaObject::invokeMethod(dialog, "SetForm", Q_ARG(QObject*, this));
-        connect(dialog, SIGNAL(Kouza2Notify(QString, QString, int, int)), this,
-                SLOT(Kouza2Notify(QString, QString, int, int)));
-        const QPointer<QDialog> guard(dialog);
-        dialog->exec();
-        delete guard.data();
+        FncShowKouzaHurikae(this, [this](QDialog* dialog) {
+            QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 0), Q_ARG(int, int(m_hmkSeqCd)),
+                                      Q_ARG(int, int(m_bank1)), Q_ARG(int, int(m_bank2)));
+        });
     });
     for (QComboBox* c : {cmbDay, cmbTani, cboKouza})
         connect(c, qOverload<int>(&QComboBox::activated), this, &frmJidou::setDirty);

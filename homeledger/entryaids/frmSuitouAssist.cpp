@@ -18,6 +18,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basNew4.h"
@@ -62,6 +63,13 @@ QIcon deleteIcon()
     return QIcon(pixmap);
 }
 }  // namespace
+
+frmSuitouAssist* frmSuitouAssist::FncInstance(QWidget* owner)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* open = qobject_cast<frmSuitouAssist*>(w)) return open;
+    return qobject_cast<frmSuitouAssist*>(common::WindowRegistry::Create(kFormName, owner));
+}
 
 frmSuitouAssist::frmSuitouAssist(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -35,6 +35,10 @@ public:
 
     explicit frmSuitouAssist(QWidget* parent = nullptr);
 
+    // The application's one quick-input window: the open one, else a new one from the window
+    // registry owned by owner (null when none is registered).
+    static frmSuitouAssist* FncInstance(QWidget* owner);
+
     // One selected ledger row for "リストに登録", counted from 1.
     void SubDataSet(int32_t pSelectCnt, uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
                     int32_t pPrice, const QString& pMemo);

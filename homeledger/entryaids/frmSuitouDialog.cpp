@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basHimokuPrint.h"
@@ -1119,29 +1121,19 @@ void frmSuitouDialog::onKouzaActivated(int which, int index)
     // The passbook's transfer: the other account comes from the transfer window.
     if (ProSuitouType != 1 || index < 0 || !combo->isEnabled()) return;
     if (mSuitouRec.HmkType != 2 || (mSuitouRec.HmkSeqCd != 5 && mSuitouRec.HmkSeqCd != 6)) return;
-    QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKouzaHurikae"), this);
-    auto* dialog = qobject_cast<QDialog*>(w);
-    if (!dialog) {
-        delete w;
-        return;
-    }
-    const int16_t other = mSuitouRec.HmkSeqCd == 5 ? mFurikaeKouzaCode2 : mFurikaeKouzaCode1;
-    if (ProBankCode > 0) {
-        QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 1),
-                                  Q_ARG(int, int(mSuitouRec.HmkSeqCd)), Q_ARG(int, ProBankCode),
-                                  Q_ARG(int, other));
-    } else {
-        mSuitouRec.KouzaCd = int16_t(combo->itemData(index).toInt());
-        QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 0),
-                                  Q_ARG(int, int(mSuitouRec.HmkSeqCd)),
-                                  Q_ARG(int, int(mSuitouRec.KouzaCd)), Q_ARG(int, other));
-    }
-    QMetaObject::invokeMethod(dialog, "SetForm", Q_ARG(QObject*, this));
-    connect(dialog, SIGNAL(Kouza2Notify(QString, QString, int, int)), this,
-            SLOT(Kouza2Notify(QString, QString, int, int)));
-    const QPointer<QDialog> guard(dialog);
-    dialog->exec();
-    delete guard.data();
+    FncShowKouzaHurikae(this, [this, combo, index](QDialog* dialog) {
+        const int16_t other = mSuitouRec.HmkSeqCd == 5 ? mFurikaeKouzaCode2 : mFurikaeKouzaCode1;
+        if (ProBankCode > 0) {
+            QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 1),
+                                      Q_ARG(int, int(mSuitouRec.HmkSeqCd)), Q_ARG(int, ProBankCode),
+                                      Q_ARG(int, other));
+        } else {
+            mSuitouRec.KouzaCd = int16_t(combo->itemData(index).toInt());
+            QMetaObject::invokeMethod(dialog, "SetMode", Q_ARG(int, 0),
+                                      Q_ARG(int, int(mSuitouRec.HmkSeqCd)),
+                                      Q_ARG(int, int(mSuitouRec.KouzaCd)), Q_ARG(int, other));
+        }
+    });
 }
 
 void frmSuitouDialog::Kouza2Notify(const QString& sMessage1, const QString& sMessage2, int pCode1,

@@ -1,61 +1,34 @@
 #include "homeledger/masters/MastersPrint.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QString>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
-#include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
-#include "homeledger/data/KakeiState.h"
+#include "homeledger/app/LedgerListPrint.h"
 #include "homeledger/masters/KouzaMaster.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger::MastersPrint {
 
 namespace {
-constexpr float L = 10;
-constexpr float T = 10;
+constexpr float L = LedgerListPrint::kLeft;
+constexpr float T = LedgerListPrint::kTop;
 constexpr float kSolid = 0;
 constexpr float kDot = 2;
 
 bool cancelled() { return common::frmPrCancel::Instance()->ProFlgCancel() == -1; }
 
-// Starts a document on the current target, runs the drawing and ends it: a drawing that
-// answers false, or a cancel in the progress window, discards the document.
-template <class Draw>
-bool run(Draw draw)
-{
-    common::clsPrint p;
-    p.SubSetObj(common::currentPrintTarget());
-    p.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    p.DrawStyle(kSolid);
-    p.DrawWidth(1);
-    p.FontName(QStringLiteral("ＭＳ 明朝"));
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    common::frmPrCancel* progress = common::frmPrCancel::Instance();
-    bool drawn = draw(p);
-    if (!drawn) progress->setProFlgCancel(-1);
-    if (progress->ProFlgCancel() == -1) {
-        p.KillDoc();
-        drawn = false;
-    }
-    p.EndDoc();
-    progress->setProFlgCancel(0);
-    QGuiApplication::restoreOverrideCursor();
-    return drawn;
-}
-
 void pageHead(common::clsPrint& p, const QString& title)
 {
     p.FontName(QStringLiteral("ＭＳ ゴシック"));
     p.FontBold(false);
-    p.FontSize(12);
-    p.SubPrStrInrectCenter(L, T, L + 180, T + 15, title);
-    p.FontSize(8);
-    p.SubPrStrInrectRight(L + 180, T, T + 15, "Page : " + QString::number(p.PageNum()));
-    p.SubPrStrInrectLeft(L, T + 1, T + 5, kakei().KakeiNm.trimmed());
+    LedgerListPrint::SubTitle(p, title);
+    LedgerListPrint::SubLedgerName(p, T + 1, T + 5);
 }
 }  // namespace
 
@@ -73,50 +46,36 @@ bool FncKouzaListPrint()
         common::frmPrCancel::Instance()->setProFlgCancel(-1);
         return false;
     }
-    return run([&lines](common::clsPrint& p) {
+    return LedgerListPrint::FncPrintDocument([&lines](common::clsPrint& doc) {
         const float cols[7] = {0, 35, 70, 105, 140, 173, 180};
-        const auto y = [](int i) { return T + 15 + 5 * float(i); };
-        const auto head = [&] {
+        const auto head = [&cols](common::clsPrint& p) {
             pageHead(p, QStringLiteral("口座一覧"));
             p.FontName(QStringLiteral("ＭＳ 明朝"));
             p.FontSize(11);
             const char* captions[5] = {"口座名", "支店名", "名義人", "口座番号", "開始残高"};
             for (int c = 0; c < 5; ++c) {
-                p.SubPrStrInrectCenter(L + cols[c], y(0), L + cols[c + 1], y(2),
+                p.SubPrStrInrectCenter(L + cols[c], LedgerListPrint::FncLineY(0), L + cols[c + 1],
+                                       LedgerListPrint::FncLineY(2),
                                        QString::fromUtf8(captions[c]));
             }
-            p.DrawStyle(kSolid);
-            for (float at : {T + 15, T + 25, T + 260}) p.LineA(L, at, L + 180, at);
-            for (float c : cols) p.LineA(L + c, T + 15, L + c, T + 260);
-            p.DrawStyle(kDot);
-            for (int i = 2; i <= 48; ++i) p.LineA(L, y(i), L + 180, y(i));
-            p.DrawStyle(kSolid);
+            LedgerListPrint::SubGrid(p, cols);
         };
-        head();
-        int line = 2;
-        for (const KouzaMaster::PrintLine& l : lines) {
-            QCoreApplication::processEvents();
-            if (cancelled()) return false;
-            if (line > 48) {
-                p.NewPage();
-                head();
-                line = 2;
-            }
-            p.FontName(QStringLiteral("ＭＳ 明朝"));
-            p.FontSize(9);
-            const QString texts[4] = {l.row.BankNm.trimmed(), l.row.BranchNm.trimmed(),
-                                      l.row.AccountNm.trimmed(), l.row.BankNo.trimmed()};
-            for (int c = 0; c < 4; ++c)
-                p.SubPrStrInrectLeft(L + cols[c] + 1, y(line), y(line + 1), texts[c]);
-            p.SubPrStrInrectRight(L + 173 - 1, y(line), y(line + 1),
-                                  platform::vb::Format(double(l.balance), QStringLiteral("#,##0")) +
-                                      QStringLiteral("円"));
-            p.SubPrStrInrectCenter(
-                L + 173, y(line), L + 180, y(line + 1),
-                l.row.BankType == 0 ? QStringLiteral("通") : QStringLiteral("資"));
-            ++line;
-        }
-        return true;
+        return LedgerListPrint::FncDrawRows(
+            doc, lines.size(), head,
+            [&lines, &cols](common::clsPrint& p, size_t row, float top, float bottom) {
+                const KouzaMaster::PrintLine& l = lines[row];
+                const QString texts[4] = {l.row.BankNm.trimmed(), l.row.BranchNm.trimmed(),
+                                          l.row.AccountNm.trimmed(), l.row.BankNo.trimmed()};
+                for (int c = 0; c < 4; ++c)
+                    p.SubPrStrInrectLeft(L + cols[c] + 1, top, bottom, texts[c]);
+                p.SubPrStrInrectRight(
+                    L + 173 - 1, top, bottom,
+                    platform::vb::Format(double(l.balance), QStringLiteral("#,##0")) +
+                        QStringLiteral("円"));
+                p.SubPrStrInrectCenter(
+                    L + 173, top, L + 180, bottom,
+                    l.row.BankType == 0 ? QStringLiteral("通") : QStringLiteral("資"));
+            });
     });
 }
 
@@ -128,7 +87,7 @@ bool FncSisanPrint(const SisanPrintData& data)
         common::frmPrCancel::Instance()->setProFlgCancel(-1);
         return false;
     }
-    return run([&data, stocks](common::clsPrint& p) {
+    return LedgerListPrint::FncPrintDocument([&data, stocks](common::clsPrint& p) {
         const QString title = QStringLiteral("資  産  表") + "(" + QString::number(data.year) +
                               "年" + QString::number(data.month) + "月)";
         int c = 0;

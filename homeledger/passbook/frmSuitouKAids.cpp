@@ -1,9 +1,8 @@
 // The passbook's side of the quick-input list.
-#include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 #include "common/text/basMoji.h"
-#include "common/ui/WindowRegistry.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
@@ -31,13 +30,8 @@ frmSuitouAssist* frmSuitouK::suitouAssist() const { return EvtFrmSuitouAssist; }
 void frmSuitouK::SubAssistShow()
 {
     if (!EvtFrmSuitouAssist) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* open = qobject_cast<frmSuitouAssist*>(w)) EvtFrmSuitouAssist = open;
-        if (!EvtFrmSuitouAssist) {
-            QWidget* owner = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
-            EvtFrmSuitouAssist = qobject_cast<frmSuitouAssist*>(
-                common::WindowRegistry::Create(frmSuitouAssist::kFormName, owner));
-        }
+        QWidget* owner = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
+        EvtFrmSuitouAssist = frmSuitouAssist::FncInstance(owner);
         if (!EvtFrmSuitouAssist) return;
         connect(EvtFrmSuitouAssist, &frmSuitouAssist::GetSelectData, this,
                 &frmSuitouK::EvtFrmSuitouAssist_GetSelectData);

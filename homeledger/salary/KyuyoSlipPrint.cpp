@@ -1,14 +1,16 @@
 #include "homeledger/salary/KyuyoSlipPrint.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QString>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
-#include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/LedgerListPrint.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger::salary {
@@ -93,52 +95,35 @@ bool FncPrintSlip(const SlipPrintData& d)
         refuse(kMsgNoPrintData);
         return false;
     }
-    common::clsPrint p;
-    p.SubSetObj(common::currentPrintTarget());
-    p.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    p.DrawStyle(0);
-    p.DrawWidth(1);
-    p.FontName(QStringLiteral("ＭＳ 明朝"));
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    common::frmPrCancel* progress = common::frmPrCancel::Instance();
-    frame(p, d);
-    bool drawn = true;
-    int n = 1;
-    for (size_t i = 0; i < lines; ++i, ++n) {
-        QCoreApplication::processEvents();
-        if (cancelled()) {
-            drawn = false;
-            break;
+    return LedgerListPrint::FncPrintDocument([&d, lines](common::clsPrint& p) {
+        frame(p, d);
+        int n = 1;
+        for (size_t i = 0; i < lines; ++i, ++n) {
+            QCoreApplication::processEvents();
+            if (cancelled()) return false;
+            if (n > kLinesPerPage) {
+                p.NewPage();
+                frame(p, d);
+                n = 1;
+            }
+            const float top = T + 25 + 5 * float(n - 1);
+            if (i < d.sections[0].size()) {
+                name(p, L + C[0], top, d.sections[0][i].name);
+                amount(p, L + C[2], top, d.sections[0][i].amount);
+            }
+            if (i < d.sections[1].size()) {
+                name(p, L + C[2], top, d.sections[1][i].name);
+                amount(p, L + C[4], top, d.sections[1][i].amount);
+            }
+            if (i < d.sections[2].size()) {
+                p.FontSize(9);
+                p.SubPrStrInrectLeft(L + C[4] + 0.5f, top, top + 5, QStringLiteral("口座預入れ"));
+                name(p, L + C[5], top, d.sections[2][i].name);
+                amount(p, L + C[7], top, d.sections[2][i].amount);
+            }
         }
-        if (n > kLinesPerPage) {
-            p.NewPage();
-            frame(p, d);
-            n = 1;
-        }
-        const float top = T + 25 + 5 * float(n - 1);
-        if (i < d.sections[0].size()) {
-            name(p, L + C[0], top, d.sections[0][i].name);
-            amount(p, L + C[2], top, d.sections[0][i].amount);
-        }
-        if (i < d.sections[1].size()) {
-            name(p, L + C[2], top, d.sections[1][i].name);
-            amount(p, L + C[4], top, d.sections[1][i].amount);
-        }
-        if (i < d.sections[2].size()) {
-            p.FontSize(9);
-            p.SubPrStrInrectLeft(L + C[4] + 0.5f, top, top + 5, QStringLiteral("口座預入れ"));
-            name(p, L + C[5], top, d.sections[2][i].name);
-            amount(p, L + C[7], top, d.sections[2][i].amount);
-        }
-    }
-    if (!drawn || progress->ProFlgCancel() == -1) {
-        p.KillDoc();
-        drawn = false;
-    }
-    p.EndDoc();
-    progress->setProFlgCancel(0);
-    QGuiApplication::restoreOverrideCursor();
-    return drawn;
+        return true;
+    });
 }
 
 }  // namespace homeledger::salary

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// What the daily log's print dialogs share around their drawing: taking the printer's
+// settings when they open, and one run on the preview or the printer with the progress window.
+namespace dailylog::NikkaPrintRun {
+
+// The printer's own orientation, paper and colour become the print's until the user changes
+// them.
+void SubTakePrinterSettings();
+
+// The buttons the print dialogs share beside print and preview: 1 opens the printer set-up, 2
+// closes the dialog. True when index was one of them.
+bool FncSetupOrClose(QWidget* dialog, int index);
+
+// Runs one print for the dialog: on a new preview window, or on the printer once it is free.
+// The dialog hides while draw works under the progress window and the busy cursor; a preview
+// of a drawing that answered true is shown modal, and the preview is gone afterwards. The
+// print target is cleared again. False, with the dialog left as it was, when the printer
+// could not be had.
+bool FncRun(QWidget* dialog, bool preview, const std::function<bool()>& draw);
+
+}  // namespace dailylog::NikkaPrintRun
