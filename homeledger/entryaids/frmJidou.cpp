@@ -175,6 +175,8 @@ frmJidou::frmJidou(QWidget* parent)
                 cKouza().Add(this);
                 w->setProperty("ProKouzaFlag", QStringLiteral("0"));
                 w->setProperty("ProEditType", -1);
+                // Accounts are edited here, not printed.
+                if (auto* print = w->findChild<QWidget*>(QStringLiteral("btnPrint"))) print->hide();
             }
             w->setProperty("hensyu", 1);
             if (units) w->move(platform::ui::twipsToPixelsX(9000), y());

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -469,6 +470,29 @@ TEST_F(AidsOpeners, TheInputMethodOpensForTheRemarkOnly)
     EXPECT_TRUE(latin("txtKingaku"));
     w->findChild<QLineEdit*>("txtRyo")->setFocus();
     EXPECT_TRUE(latin("txtRyo"));
+}
+
+// The account editor opened from the automatic entries is for editing: its print button is
+// put away, and coming back the first row stands chosen.
+TEST_F(AidsOpeners, TheAutomaticEntriesOpenTheAccountEditorWithoutItsPrintButton)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    w->show();
+    bool seen = false, printShown = true;
+    QTimer::singleShot(0, [&seen, &printShown] {
+        QPointer<QWidget> d = shown("frmKouzaSet");
+        if (!d) return;
+        seen = true;
+        printShown = d->findChild<QWidget*>("btnPrint")->isVisible();
+        d->close();
+    });
+    auto* accounts = w->findChild<QComboBox*>("cboKouza");
+    accounts->setCurrentIndex(accounts->count() - 1);
+    Q_EMIT accounts->activated(accounts->count() - 1);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(printShown);
+    EXPECT_EQ(accounts->currentIndex(), 0);
+    delete w.data();
 }
 
 }  // namespace
