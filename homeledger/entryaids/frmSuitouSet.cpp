@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -104,6 +106,16 @@ void frmSuitouSet::onButton(int index)
         {12, "frmNendoSime"}, {13, "frmNendoChange"}, {14, "frmPullDateSet"}, {15, "frmKouzaSet"}};
     const auto it = forms.find(index);
     if (it == forms.end()) return;
+    // These editors exist once in the application: one still loaded (a hidden picker, say)
+    // goes before a new one opens.
+    static const std::map<int, QString> shared = {{0, "frmHimoku"},    {1, "frmKouzaSet"},
+                                                  {2, "frmCreditSet"}, {5, "frmTaniSet"},
+                                                  {11, "frmHimoku"},   {15, "frmKouzaSet"}};
+    if (const auto old = shared.find(index); old != shared.end())
+        if (QPointer<QWidget> loaded = DlgForms().Item(old->second)) {
+            loaded->close();
+            if (loaded && !loaded->testAttribute(Qt::WA_DeleteOnClose)) delete loaded.data();
+        }
     QWidget* w = common::WindowRegistry::Create(it->second, this);
     if (!w) return;  // a window whose area is not in this program yet
     if (index == 0 || index == 1 || index == 2 || index == 5 || index == 15)
@@ -119,7 +131,17 @@ void frmSuitouSet::onButton(int index)
         if (auto* mode = w->findChild<QWidget*>(QStringLiteral("btn1"))) mode->setEnabled(false);
     if (index == 0)
         if (auto* mode = w->findChild<QWidget*>(QStringLiteral("Btn_0"))) mode->setEnabled(false);
-    if (m_owner) w->setProperty("SetForm", QVariant::fromValue<QObject*>(m_owner.data()));
+    if (index == 0) {
+        // The item window gives the hub back when it closes; the ledger window hears the
+        // unit and packaging news of the editors opened from it.
+        w->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+        if (m_owner) {
+            QMetaObject::invokeMethod(w, "SetFormTaniRet", Q_ARG(QWidget*, m_owner.data()));
+            QMetaObject::invokeMethod(w, "SetFormPackRet", Q_ARG(QWidget*, m_owner.data()));
+        }
+    } else if (m_owner) {
+        w->setProperty("SetForm", QVariant::fromValue<QObject*>(m_owner.data()));
+    }
     SubSubscribeOwner(index);
     // The cash book hears the automatic-entry and phrase windows' news itself as well.
     if (m_owner && (index == 3 || index == 4))

@@ -52,8 +52,10 @@ public:
     void setDialogMode(int value) { mDialogMode = uint8_t(value); }
     QObject* callForm() const { return mCallForm.data(); }
     void SetForm(QObject* form);
-    void SetFormTaniRet(QWidget* form) { mTaniRetForm = form; }
-    void SetFormPackRet(QWidget* form) { mPackRetForm = form; }
+    // The windows the unit and packaging editors opened from here must tell as well; callers
+    // that know this window only by its form name hand them over by name.
+    Q_INVOKABLE void SetFormTaniRet(QWidget* form) { mTaniRetForm = form; }
+    Q_INVOKABLE void SetFormPackRet(QWidget* form) { mPackRetForm = form; }
 
     // Opens ready to register a typed name that is not an item yet.
     Q_INVOKABLE void SubHimokuDirectAdd(const QString& pHimokuNm);

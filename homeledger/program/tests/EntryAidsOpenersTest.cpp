@@ -495,5 +495,71 @@ TEST_F(AidsOpeners, TheAutomaticEntriesOpenTheAccountEditorWithoutItsPrintButton
     delete w.data();
 }
 
+// A ledger window that follows unit news, as the settings window's owner.
+class UnitOwner : public QWidget, public TaniSubscriber
+{
+public:
+    UnitOwner() { setObjectName(QStringLiteral("frmUnitOwner")); }
+    QString Keyget() const override { return objectName(); }
+    void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override
+    {
+        Q_UNUSED(Code);
+        news << QStringLiteral("%1:%2").arg(syorino).arg(sMessage);
+    }
+    QStringList news;
+};
+
+// In the item window's unit list the user chooses "<<編集>>" and adds a unit in the unit
+// editor that opens.
+void addUnitThroughItemWindow(QWidget* items, const QString& unit)
+{
+    QTimer::singleShot(0, [unit] {
+        QPointer<QWidget> d = shown("frmTaniSet");
+        if (!d) return;
+        // Typed through the input method: the composed text arrives whole.
+        d->findChild<QLineEdit*>("Text1")->insert(unit);
+        click(d, "cmdInsert");
+        click(d, "btn2");
+    });
+    auto* c = items->findChild<QComboBox*>("cboTani");
+    ASSERT_NE(c, nullptr);
+    c->setCurrentIndex(c->count() - 1);
+    Q_EMIT c->activated(c->count() - 1);
+}
+
+// "費　目" of the settings window puts away an item window still loaded and opens a fresh
+// editor over the waiting settings window; units added from it reach the ledger window.
+TEST_F(AidsOpeners, TheSettingsWindowsItemButtonOpensAFreshItemEditor)
+{
+    QPointer<QWidget> picker = common::WindowRegistry::Create("frmHimoku");
+    ASSERT_FALSE(picker.isNull());
+    picker->show();
+    ASSERT_EQ(DlgForms().Item("frmHimoku"), picker.data());
+    UnitOwner owner;
+    QPointer<QWidget> hub = common::WindowRegistry::Create("frmSuitouSet");
+    static_cast<frmSuitouSet*>(hub.data())->SetForm(&owner);
+    hub->show();
+    click(hub, "btn_0");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.isNull());
+    QPointer<QWidget> items = hub->findChild<QWidget*>("frmHimoku");
+    ASSERT_FALSE(items.isNull());
+    EXPECT_TRUE(items->isVisible());
+    EXPECT_EQ(DlgForms().Item("frmHimoku"), items.data());
+    EXPECT_EQ(items->property("hensyu").toInt(), 1);
+    EXPECT_FALSE(items->findChild<QWidget*>("Btn_0")->isEnabled());
+    EXPECT_FALSE(hub->isEnabled());
+    addUnitThroughItemWindow(items, QStringLiteral("ダース"));
+    EXPECT_TRUE(owner.news.contains(QStringLiteral("2:ダース")))
+        << owner.news.join(' ').toStdString();
+    // Closed, the item window gives the settings window back.
+    items->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(items.isNull());
+    EXPECT_TRUE(hub->isEnabled());
+    hub->close();
+    delete hub.data();
+}
+
 }  // namespace
 }  // namespace homeledger
