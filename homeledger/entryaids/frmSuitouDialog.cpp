@@ -858,6 +858,9 @@ void frmSuitouDialog::onHensyu()
     EvtFrmHimoku->setProperty("hensyu", 1);
     EvtFrmHimoku->setProperty("ProDialogMode", 1);
     EvtFrmHimoku->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
+    // The unit and packaging editors opened from the item editor tell the card too.
+    QMetaObject::invokeMethod(EvtFrmHimoku, "SetFormTaniRet", Q_ARG(QWidget*, this));
+    QMetaObject::invokeMethod(EvtFrmHimoku, "SetFormPackRet", Q_ARG(QWidget*, this));
     // The editor opens on the card's item type with the card's nodes open.
     QMetaObject::invokeMethod(EvtFrmHimoku, "SubSetTreTekiyou", Q_ARG(QTreeWidget*, treTekiyou),
                               Q_ARG(int, int(mHimokuType)));
@@ -938,12 +941,19 @@ void frmSuitouDialog::onTaniActivated(int index)
 void frmSuitouDialog::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
 {
     Q_UNUSED(Code);
+    const QString kept = cboTani->currentText();
     if (syorino >= 1 && syorino <= 3) {
         basSuitouInput::SubLoadTaniList();
         int32_t n = 0;
         basSuitouInput::SubGetTaniList(mTaniList, n);
         fillCombo(cboTani, mTaniList, true);
         mTaniEditFlg = 1;
+    }
+    // News from a unit editor the item editor opened: the card keeps its unit and keeps
+    // waiting for the item editor.
+    if (EvtFrmHimoku) {
+        cboTani->setCurrentIndex(kept.isEmpty() ? -1 : cboTani->findText(kept, Qt::MatchExactly));
+        return;
     }
     if (syorino == 2 || syorino == 3 || (syorino == 4 && !sMessage.isEmpty()))
         cboTani->setCurrentIndex(cboTani->findText(sMessage, Qt::MatchExactly));

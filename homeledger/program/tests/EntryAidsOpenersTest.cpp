@@ -561,5 +561,27 @@ TEST_F(AidsOpeners, TheSettingsWindowsItemButtonOpensAFreshItemEditor)
     delete hub.data();
 }
 
+// 費目編集 on the card: a unit added through the item editor's unit list reaches the card's
+// list at once, and the card waits until the item editor closes.
+TEST_F(AidsOpeners, UnitsAddedInTheCardsItemEditorReachTheCard)
+{
+    QPointer<QWidget> card = common::WindowRegistry::Create("frmSuitouDialog");
+    ASSERT_FALSE(card.isNull());
+    card->show();
+    click(card, "btnHensyu");
+    QPointer<QWidget> items = shown("frmHimoku");
+    ASSERT_FALSE(items.isNull());
+    addUnitThroughItemWindow(items, QStringLiteral("ダース"));
+    auto* units = card->findChild<QComboBox*>("cboTani");
+    EXPECT_GE(units->findText(QStringLiteral("ダース")), 0);
+    EXPECT_EQ(units->itemText(units->count() - 1), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(units->currentIndex(), -1);
+    EXPECT_FALSE(card->isEnabled());
+    items->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(card->isEnabled());
+    delete card.data();
+}
+
 }  // namespace
 }  // namespace homeledger
