@@ -17,6 +17,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basNew4.h"
@@ -106,6 +107,10 @@ void frmSuitouSet::onButton(int index)
         {12, "frmNendoSime"}, {13, "frmNendoChange"}, {14, "frmPullDateSet"}, {15, "frmKouzaSet"}};
     const auto it = forms.find(index);
     if (it == forms.end()) return;
+    if (index == 10) {
+        SubSyokiSetShow();
+        return;
+    }
     // These editors exist once in the application: one still loaded (a hidden picker, say)
     // goes before a new one opens.
     static const std::map<int, QString> shared = {{0, "frmHimoku"},    {1, "frmKouzaSet"},
@@ -147,29 +152,53 @@ void frmSuitouSet::onButton(int index)
     if (m_owner && (index == 3 || index == 4))
         m_owner->setProperty(index == 3 ? "jidouForm" : "bikouSetForm",
                              QVariant::fromValue<QObject*>(w));
+    // The data reset and the year dialogs tell the ledger window when its year or lists
+    // changed.
+    if (auto* yearWindow = dynamic_cast<KakeiModalWindow*>(w)) yearWindow->SetForm(m_owner.data());
     auto* dialog = qobject_cast<QDialog*>(w);
-    const bool modal = index >= 5 && index != 10 && index != 15;
+    const bool modal = index >= 5 && index != 15;
     if (modal && dialog) {
+        // A dialog that deletes itself on closing is not deleted twice.
+        QPointer<QDialog> guard(dialog);
         dialog->exec();
-        delete dialog;
+        delete guard.data();
         return;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
-    if (index != 10) {
-        setEnabled(false);
-        // The window the hub owns takes input while its owner waits.
-        w->setEnabled(true);
-    }
+    setEnabled(false);
+    // The window the hub owns takes input while its owner waits.
+    w->setEnabled(true);
     connect(w, &QObject::destroyed, this, [this, index] {
         setEnabled(true);
         // The card editor enables every window when it closes; the main window stays
         // disabled while the hub is open.
         if (index == 2 && MainForm()) MainForm()->setEnabled(false);
-        if (index == 10) {
-            SubFelicaLayout();
-            Q_EMIT SyokiSet();
-        }
+    });
+}
+
+// The initial settings of the ledger chosen in the owner's ledger list (the open ledger when
+// the owner has none or stands on "new ledger"). The hub stays usable; when they close it
+// follows the FeliCa option and tells the owner.
+void frmSuitouSet::SubSyokiSetShow()
+{
+    int16_t code = kakei().KakeiCd;
+    if (m_owner)
+        if (auto* ledgers = m_owner->findChild<QComboBox*>(QStringLiteral("cmbKSel")))
+            if (ledgers->currentIndex() >= 0 && ledgers->currentData().toInt() > 0)
+                code = int16_t(ledgers->currentData().toInt());
+    auto* window =
+        common::WindowRegistry::CreateAs<KakeiCalledWindow>(QStringLiteral("frmSyokiSet"), this);
+    if (!window) return;
+    QPointer<QWidget> w = dynamic_cast<QWidget*>(window);
+    if (!window->SubCallStart(code, m_owner.data())) {
+        delete window;
+        return;
+    }
+    if (!w) return;
+    connect(w, &QObject::destroyed, this, [this] {
+        SubFelicaLayout();
+        Q_EMIT SyokiSet();
     });
 }
 

@@ -32,6 +32,7 @@ private:
     void onButton(int index);
     void SubFelicaLayout();
     void SubSubscribeOwner(int index);
+    void SubSyokiSetShow();
     void SubUnload();
 
     QPointer<QWidget> m_owner;

@@ -5,6 +5,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/basKakei.h"
+#include "homeledger/app/frmKidouSet.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/credit/CreditWindows.h"
 #include "homeledger/ecobook/EcoWindows.h"
@@ -105,6 +106,9 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new frmNendoSime(parent); });
     WindowRegistry::Register(QStringLiteral("frmNendoChange"),
                              [](QWidget* parent) { return new frmNendoChange(parent); });
+    // The start-up choice, from the cash book's settings window.
+    WindowRegistry::Register(QStringLiteral("frmKidouSet"),
+                             [](QWidget* parent) { return new frmKidouSet(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboNavi"),
                              [](QWidget* parent) { return new frmKakeiboNavi(parent); });
     // The unit list editor, opened by the cash book's unit cells and by the item and account

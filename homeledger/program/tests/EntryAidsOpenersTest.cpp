@@ -583,5 +583,26 @@ TEST_F(AidsOpeners, UnitsAddedInTheCardsItemEditorReachTheCard)
     delete card.data();
 }
 
+// 家計簿選択 of the settings window opens the start-up choice over it.
+TEST_F(AidsOpeners, TheSettingsWindowOpensTheStartUpChoice)
+{
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    book->show();
+    QPointer<QWidget> hub = common::WindowRegistry::Create("frmSuitouSet", book.get());
+    static_cast<frmSuitouSet*>(hub.data())->SetForm(book.get());
+    hub->show();
+    bool modal = false;
+    QTimer::singleShot(0, [&modal] {
+        QPointer<QWidget> d = shown("frmKidouSet");
+        if (!d) return;
+        modal = QApplication::activeModalWidget() == d;
+        d->close();
+    });
+    click(hub, "btn_9");
+    EXPECT_TRUE(modal);
+    hub->close();
+    delete hub.data();
+}
+
 }  // namespace
 }  // namespace homeledger
