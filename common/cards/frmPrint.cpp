@@ -18,7 +18,6 @@
 #include "common/ui/basFormResize.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
-#include "platform/printer/Printer.h"
 
 namespace common::cards {
 
@@ -76,10 +75,7 @@ frmPrint::frmPrint(QWidget* parent)
 
     m_modal = std::make_unique<common::basModalShow::ModalFlagGuard>();
     // The settings of the current printer become the program's, until the user changes them.
-    auto& printer = platform::printer::systemPrinter();
-    common::PrnOrientation = int16_t(printer.Orientation() - 1);
-    common::PrnPaperSize = int16_t(printer.PaperSize());
-    common::PrnColorMode = int16_t(printer.ColorMode());
+    basSetPrn::SubTakePrinterSettings();
     basFormResize::SubFormCenter(this, 0);
     cardForms().Dialogs.Add(this);
 }
