@@ -1,5 +1,8 @@
 #include "homeledger/app/KakeiGlobals.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "common/print/frmPrCancel.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmMain.h"
@@ -33,6 +36,14 @@ common::CtrForms& DlgForms()
     static const bool registered = (common::frmPrCancel::SetDialogs(&forms), true);
     (void)registered;
     return forms;
+}
+
+void SubUnloadDialog(const QString& formName)
+{
+    QPointer<QWidget> loaded = DlgForms().Item(formName);
+    if (!loaded) return;
+    loaded->close();
+    if (loaded && !loaded->testAttribute(Qt::WA_DeleteOnClose)) delete loaded.data();
 }
 
 QString NendoIniPath() { return kakei().KakeiFolder.trimmed() + QStringLiteral("nendo.ini"); }

@@ -18,6 +18,10 @@ class frmKakeiSel;
 common::CtrForms& TabForms();
 common::CtrForms& DlgForms();
 
+// Unloads the dialog of that form name when one is loaded (shown or hidden): for editors the
+// application keeps one of, before a fresh one opens.
+void SubUnloadDialog(const QString& formName);
+
 // The main window and the ledger selection that MainShow created (null when absent).
 QPointer<frmMain>& MainForm();
 QPointer<frmKakeiSel>& KakeiSelForm();

@@ -638,6 +638,8 @@ void frmSuitouG::buildToolMenu()
     // The unit editor, shown modally in edit mode; the cash book follows its news.
     toolItem(5, QStringLiteral("単位設定(&T)"), [this] {
         if (SuitoHozon() == 1) return;
+        // One unit list at a time: one still loaded (hidden after a pick) goes first.
+        SubUnloadDialog(QStringLiteral("frmTaniSet"));
         QWidget* editor = common::WindowRegistry::Create(QStringLiteral("frmTaniSet"), window());
         auto* dialog = qobject_cast<QDialog*>(editor);
         if (!dialog) {

@@ -116,11 +116,7 @@ void frmSuitouSet::onButton(int index)
     static const std::map<int, QString> shared = {{0, "frmHimoku"},    {1, "frmKouzaSet"},
                                                   {2, "frmCreditSet"}, {5, "frmTaniSet"},
                                                   {11, "frmHimoku"},   {15, "frmKouzaSet"}};
-    if (const auto old = shared.find(index); old != shared.end())
-        if (QPointer<QWidget> loaded = DlgForms().Item(old->second)) {
-            loaded->close();
-            if (loaded && !loaded->testAttribute(Qt::WA_DeleteOnClose)) delete loaded.data();
-        }
+    if (const auto old = shared.find(index); old != shared.end()) SubUnloadDialog(old->second);
     QWidget* w = common::WindowRegistry::Create(it->second, this);
     if (!w) return;  // a window whose area is not in this program yet
     if (index == 0 || index == 1 || index == 2 || index == 5 || index == 15)

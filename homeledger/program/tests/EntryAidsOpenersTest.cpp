@@ -604,5 +604,31 @@ TEST_F(AidsOpeners, TheSettingsWindowOpensTheStartUpChoice)
     delete hub.data();
 }
 
+// 単位設定(&T) of the cash book puts away a unit list still loaded from a pick, then opens the
+// editor modally in edit mode.
+TEST_F(AidsOpeners, TheCashBooksUnitMenuPutsAwayALoadedUnitList)
+{
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    book->show();
+    QPointer<QWidget> picker = common::WindowRegistry::Create("frmTaniSet");
+    ASSERT_FALSE(picker.isNull());
+    picker->show();
+    picker->hide();
+    ASSERT_EQ(DlgForms().Item("frmTaniSet"), picker.data());
+    bool modal = false, editOnly = false;
+    QTimer::singleShot(0, [&modal, &editOnly] {
+        QPointer<QWidget> d = shown("frmTaniSet");
+        if (!d) return;
+        modal = QApplication::activeModalWidget() == d;
+        editOnly = !d->findChild<QWidget*>("btn1")->isEnabled();
+        d->close();
+    });
+    book->findChild<QAction*>("mnuToolItem_5")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.isNull());
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(editOnly);
+}
+
 }  // namespace
 }  // namespace homeledger
