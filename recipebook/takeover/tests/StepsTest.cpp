@@ -165,6 +165,38 @@ TEST_F(Steps, Kind8FoodsGetNewCodesAndConversionRows)
     EXPECT_EQ(v6("Shoku.mdb", "SELECT COUNT(*) FROM S_栄養成分値 WHERE ShKubun=101").toInt(), 15);
 }
 
+// A family's own food keeps the units it was weighed in, under their own numbers, and its name
+// as typed; the family's own shapes (codes from "80") come over, the delivered ones do not.
+TEST_F(Steps, OwnFoodsKeepTheirUnitsNamesAndShapes)
+{
+    job.FlgShoku = 1;
+    layouts::FoodRec food = layouts::convOldFood(foodRecord({"8", "0800001", "80", "母's みそ"}));
+    food.taniCd = {5, 0, 7, 0, 0};
+    food.gram = {12.5f, 0.f, 30.f, 0.f, 0.f};
+    std::vector<uint8_t> rec(380, 0);
+    layouts::encodeFood5(food, rec, true);
+    writeOld(job.V5Folder + "Shokum5.dat", layouts::shokum5(), {rec});
+    std::vector<std::vector<uint8_t>> shapes;
+    for (const char* s : {"079", "080", "085", "180"}) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 3, s);
+        fields::putText(r, 3, 20, QStringLiteral("形%1").arg(s));
+        shapes.push_back(r);
+    }
+    writeOld(job.V5Folder + "Code5.dat", layouts::code5(), shapes);
+    QString f = job.V5Folder;
+    job.SubShoku6Convert(f);
+    EXPECT_EQ(v6Rows("Shoku.mdb",
+                     "SELECT ShKubun, ShCd, ShKeijyoCd, ShKanzanNo, ShTaniCd, "
+                     "ShKanzanGram FROM S_換算値 ORDER BY ShKanzanNo"),
+              (QStringList{"101,0800100,80,1,5,12.5", "101,0800100,80,3,7,30"}));
+    EXPECT_EQ(v6("Shoku.mdb", "SELECT ShNm1 FROM S_食品マスタ WHERE ShKubun=101").toString(),
+              QStringLiteral("母's みそ"));
+    EXPECT_EQ(v6Rows("Shoku.mdb",
+                     "SELECT ShKeijyoCd, ShKeijyoNm FROM S_形状 WHERE ShKeijyoCd>=79 "
+                     "ORDER BY ShKeijyoCd"),
+              (QStringList{"80,形080", "85,形085"}));
+}
 TEST_F(Steps, StandardsOfTheFourthVersionInFifthVersionUnits)
 {
     OldInstall d;
