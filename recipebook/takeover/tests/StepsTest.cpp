@@ -214,6 +214,31 @@ TEST_F(Steps, StandardsOfTheFourthVersionInFifthVersionUnits)
     EXPECT_EQ(fields::getI16(kijun.records()[0], 39), 2000);      // the others unchanged
 }
 
+// Each member linked to an older person gets that person's standards: one person row, one
+// history row and one value row per place that has a nutrient number; a member linked to no
+// one, and an older person no member names, give nothing.
+TEST_F(Steps, MembersTakeTheStandardsOfTheirLinkedPersons)
+{
+    job.FlgKijun = 1;
+    OldInstall d;
+    d.persons = {{3, "父", 300, 400}, {7, "祖母", 280, 380}, {12, "母", 270, 360}};
+    writeVersion4(m_old, d);
+    ASSERT_TRUE(job.FncKijun5Update(m_old));
+    QString f = job.V5Folder;
+    job.FncKojinConvert(f);
+    EXPECT_EQ(v6Rows("KJNKo.mdb", "SELECT KkIdNo2, KkBDate, KkSex FROM KK_個人 ORDER BY KkIdNo2"),
+              (QStringList{"1,19700503,1", "2,19700503,1"}));
+    EXPECT_EQ(v6Rows("KJNKo.mdb", "SELECT KkIdNo2, COUNT(*) FROM KK_個人累積 GROUP BY KkIdNo2"),
+              (QStringList{"1,1", "2,1"}));
+    EXPECT_EQ(v6Rows("KJNKo.mdb", "SELECT KkIdNo2, COUNT(*) FROM KK_個人累積値 GROUP BY KkIdNo2"),
+              (QStringList{"1,18", "2,18"}));
+    // Place 18 (updated to the fifth-version unit) is nutrient 23, place 0 the energy.
+    EXPECT_EQ(v6Rows("KJNKo.mdb",
+                     "SELECT KkIdNo2, KKNo1, KKNum FROM KK_個人累積値 "
+                     "WHERE KKNo1 IN (1, 23) ORDER BY KkIdNo2, KKNo1"),
+              (QStringList{"1,1,2000", "1,23,100", "2,1,2000", "2,23,90"}));
+}
+
 TEST_F(Steps, MethodLinesAreCutAt400BytesAndNumberedInTurn)
 {
     job.FlgRyori = 1;
