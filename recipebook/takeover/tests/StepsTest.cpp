@@ -313,6 +313,36 @@ TEST_F(Steps, SnackMealsFollowTheDaysMeal4Rows)
         (QStringList{"1,0", "4,0", "4,1", "4,2", "4,3"}));
 }
 
+// Menu items by their older item type: recipes of the collections by the code's first two
+// characters (the recipe number behind them), bought dishes as foods of kind 2, and an item
+// type the older versions never had left out.
+TEST_F(Steps, MenuItemsKeepTheirRecipesAndFoods)
+{
+    job.FlgKondt = 1;
+    const std::pair<const char*, const char*> items[] = {
+        {"9", "03000007"}, {"9", "01000012"}, {"3", "120030001"}, {"5", "010010000"}};
+    std::vector<std::vector<uint8_t>> rows;
+    int n = 0;
+    for (const auto& [type, item] : items) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 6, "000001");
+        fields::putText(r, 6, 8, "20040301");
+        fields::putText(r, 14, 3, QStringLiteral("%1").arg(++n, 3, 10, QChar(u'0')));
+        fields::putText(r, 19, 1, "2");
+        fields::putText(r, 20, 1, type);
+        fields::putText(r, 21, 9, item);
+        fields::putF32(r, 30, 1.f);
+        rows.push_back(r);
+    }
+    writeOld(job.V5Folder + "kondt5.dat", layouts::kondt5(), rows);
+    QString f = job.V5Folder;
+    ASSERT_TRUE(job.FncKondt6Convert(f));
+    EXPECT_EQ(v6Rows("Kondt.mdb",
+                     "SELECT KoSeqNo, KoZaiType, KoZaiKubun, KoZaiRyCd, KoZaiShCd, "
+                     "KoZaiCdSub FROM K_献立材料 WHERE KoGroupCd=1 ORDER BY KoSeqNo"),
+              (QStringList{"0,2,101,7,0,0", "1,2,1,12,0,0", "2,1,2,0,1200300,1"}));
+}
+
 // Conversion tables put in the templates later work as they say: an older system food listed
 // in "Convinf2.dat" with a record of type "2" comes over under its new key, with its own
 // names and the values of the fifth-version food of that key.
