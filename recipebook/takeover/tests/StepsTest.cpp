@@ -8,6 +8,7 @@
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/text/Cp932.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/takeover/OldLayouts.h"
 #include "recipebook/takeover/basBtrConv.h"
 #include "recipebook/takeover/basRyoriConv.h"
@@ -197,6 +198,35 @@ TEST_F(Steps, OwnFoodsKeepTheirUnitsNamesAndShapes)
                      "ORDER BY ShKeijyoCd"),
               (QStringList{"80,形080", "85,形085"}));
 }
+// The delivered shape names replace the older ones and fill the codes the older table lacks;
+// the family's own shapes keep their names, and a code the template does not name is not made
+// up from the code before it.
+TEST_F(Steps, ShapeNamesComeFromTheTemplate)
+{
+    std::vector<std::vector<uint8_t>> codes;
+    for (const auto& [code, name] :
+         {std::pair<const char*, const char*>{"001", "旧みじん"}, {"080", "わが家切り"}}) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 3, code);
+        fields::putText(r, 3, 20, QString::fromUtf8(name));
+        codes.push_back(r);
+    }
+    writeOld(m_old + "code.dat", layouts::code5(), codes);
+    ASSERT_TRUE(job.FncCode5Update(m_old));
+    platform::oldrecords::OldRecordFile code5;
+    ASSERT_EQ(code5.open(job.V5Folder + "code5.dat", "lumo"), platform::oldrecords::Ok);
+    QStringList names;
+    for (const auto& r : code5.records())
+        names << fields::getText(r, 0, 3) + u':' + fields::getText(r, 3, 20);
+    names.sort();
+    const QStringList shapes = RyoriTemplates::shapeNames();
+    QStringList expected;
+    for (int i = 0; i < shapes.size(); ++i)
+        expected << QStringLiteral("0%1:%2").arg(i + 1, 2, 10, QChar(u'0')).arg(shapes[i]);
+    expected << QStringLiteral("080:わが家切り");
+    EXPECT_EQ(names, expected);
+}
+
 TEST_F(Steps, StandardsOfTheFourthVersionInFifthVersionUnits)
 {
     OldInstall d;
