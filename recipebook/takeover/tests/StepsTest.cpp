@@ -317,6 +317,43 @@ TEST_F(Steps, MethodLinesAreCutAt400BytesAndNumberedInTurn)
               56);
 }
 
+// A comment list of the recipe card is replaced only when the older file has comments of that
+// list; the other list stays as delivered.
+TEST_F(Steps, CommentListsAreReplacedOnlyWhereTheOlderFileHasSome)
+{
+    job.FlgRyori = 1;
+    {
+        platform::jet::Error err;
+        auto tpl = platform::jet::Database::open(job.TplFolder + "Ryori.mdb", false, &err);
+        ASSERT_TRUE(tpl);
+        ASSERT_TRUE(tpl->execute("INSERT INTO R_料理コメント VALUES (0, 1, '家族に好評')", &err));
+        ASSERT_TRUE(tpl->execute("INSERT INTO R_料理コメント VALUES (1, 1, '朝食向き')", &err));
+    }
+    const QString rd = job.V5Folder + "rd03/";
+    ASSERT_TRUE(QDir().mkpath(rd));
+    writeOld(rd + "Ryorim5.dat", layouts::ryorim(), {});
+    writeOld(rd + "Rzai5.dat", layouts::rzai(), {});
+    writeOld(rd + "Ryokey5.dat", layouts::ryokey(), {});
+    for (const char* f : {"Rhouhou5.dat", "Rmemo5.dat", "Rphoto5.dat"})
+        writeOld(rd + f, layouts::lines(), {});
+    std::vector<std::vector<uint8_t>> comments;
+    for (const auto& [number, text] :
+         {std::pair<const char*, const char*>{"0001", "お弁当向き"}, {"0002", "母's 作り置き"}}) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 1, "1");
+        fields::putText(r, 1, 4, number);
+        fields::putText(r, 5, 40, QString::fromUtf8(text));
+        comments.push_back(r);
+    }
+    writeOld(job.V5Folder + "rycom.dat", layouts::rycom(), comments);
+    QString f = job.V5Folder;
+    job.SubRyoriConvert(f);
+    EXPECT_EQ(v6Rows("Ryori.mdb",
+                     "SELECT RyKubun, RyCommentCd, RyComment FROM R_料理コメント "
+                     "ORDER BY RyKubun, RyCommentCd"),
+              (QStringList{"0,1,家族に好評", "1,1,お弁当向き", "1,2,母's 作り置き"}));
+}
+
 TEST_F(Steps, SnackMealsFollowTheDaysMeal4Rows)
 {
     job.FlgKondt = 1;
