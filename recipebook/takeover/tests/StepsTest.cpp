@@ -354,6 +354,47 @@ TEST_F(Steps, CommentListsAreReplacedOnlyWhereTheOlderFileHasSome)
               (QStringList{"0,1,家族に好評", "1,1,お弁当向き", "1,2,母's 作り置き"}));
 }
 
+// A row the database refuses is noted in the log and skipped; the rows after it still come.
+TEST_F(Steps, ARefusedRowIsLoggedAndTheStepGoesOn)
+{
+    job.FlgRyori = 1;
+    {
+        platform::jet::Error err;
+        auto tpl = platform::jet::Database::open(job.TplFolder + "Ryori.mdb", false, &err);
+        ASSERT_TRUE(tpl);
+        ASSERT_TRUE(tpl->execute("CREATE UNIQUE INDEX OneName ON R_料理マスタ (RyNm)", &err))
+            << err.text.toStdString();
+    }
+    const QString rd = job.V5Folder + "rd03/";
+    ASSERT_TRUE(QDir().mkpath(rd));
+    std::vector<std::vector<uint8_t>> recipes;
+    for (const auto& [number, name] : {std::pair<const char*, const char*>{"000007", "煮物"},
+                                       {"000008", "煮物"},
+                                       {"000009", "焼き魚"}}) {
+        std::vector<uint8_t> r(192, 0);
+        fields::putText(r, 0, 2, "03");
+        fields::putText(r, 2, 6, number);
+        fields::putText(r, 8, 2, "00");
+        fields::putText(r, 16, 60, QString::fromUtf8(name));
+        recipes.push_back(r);
+    }
+    writeOld(rd + "Ryorim5.dat", layouts::ryorim(), recipes);
+    writeOld(rd + "Rzai5.dat", layouts::rzai(), {});
+    writeOld(rd + "Ryokey5.dat", layouts::ryokey(), {});
+    for (const char* f : {"Rhouhou5.dat", "Rmemo5.dat", "Rphoto5.dat"})
+        writeOld(rd + f, layouts::lines(), {});
+    QString f = job.V5Folder;
+    job.SubRyoriConvert(f);
+    EXPECT_EQ(v6Rows("Ryori.mdb",
+                     "SELECT RyCd, RyNm FROM R_料理マスタ WHERE RyKubun=101 "
+                     "ORDER BY RyCd"),
+              (QStringList{"7,煮物", "9,焼き魚"}));
+    const QStringList skipped = job.LogLines.filter(QStringLiteral("飛ばしました"));
+    ASSERT_EQ(skipped.size(), 1) << job.LogLines.join(u' ').toStdString();
+    EXPECT_TRUE(skipped[0].contains(QStringLiteral("R_料理マスタ"))) << skipped[0].toStdString();
+    EXPECT_TRUE(skipped[0].contains(QStringLiteral("101,8,0"))) << skipped[0].toStdString();
+}
+
 TEST_F(Steps, SnackMealsFollowTheDaysMeal4Rows)
 {
     job.FlgKondt = 1;
