@@ -12,6 +12,7 @@
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/menuprint/KondtPrint.h"
 #include "recipebook/menuprint/MenuPrintMessages.h"
@@ -45,6 +46,11 @@ frmKikanset2::frmKikanset2(QWidget* owner) : PeriodPrintDialog(owner)
     pal.setColor(QPalette::Window, QColor(110, 233, 223));
     setPalette(pal);
     common::basModalShow::SubSetModalFlg(1);
+    // The settings of the current printer become the program's, until the user changes them.
+    auto& printer = platform::printer::systemPrinter();
+    common::PrnOrientation = int16_t(printer.Orientation() - 1);
+    common::PrnPaperSize = int16_t(printer.PaperSize());
+    common::PrnColorMode = int16_t(printer.ColorMode());
 
     lblTitle = new QLabel(QStringLiteral("○○を印刷します"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle_0"));
