@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
+#include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "recipebook/menuprint/frmKikanset2.h"
 #include "recipebook/program/RyoriProgram.h"
@@ -149,6 +152,36 @@ TEST_F(MenuPrintDialog, OpeningTakesThePrintersSettingsAndThePrintStaysLandscape
     EXPECT_NEAR(doc.pages[0].width, 297.0 / 25.4 * 72.0, 2.0);
     EXPECT_NEAR(doc.pages[0].height, 210.0 / 25.4 * 72.0, 2.0);
     EXPECT_EQ(common::PrnColorMode, 1);
+}
+
+TEST_F(MenuPrintDialog, ThePrinterSetUpKeepsTheChosenColourAndThePaperStaysTheLayouts)
+{
+    addDay(20041231, 1, 1);
+    const QString pdf = pdfFor(QStringLiteral("kondtSetUp"));
+    auto d = open();
+    auto& dialog = dynamic_cast<frmKikanset2&>(*d);
+    bool asked = false;
+    platform::printer::setPrintDialogRunner([&asked](QPrinter& printer, QWidget*) {
+        asked = true;
+        printer.setPageSize(QPageSize(QPageSize::JisB5));
+        printer.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    click(&dialog, "cmdPR_1");
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(common::PrnPaperSize, platform::printer::kPaperB5);
+    EXPECT_EQ(common::PrnColorMode, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    pick(dialog, 20041231);
+    pick(dialog, 20041231);
+    click(&dialog, "cmdPR_0");
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_NEAR(doc.pages[0].width, 297.0 / 25.4 * 72.0, 2.0);
+    EXPECT_EQ(platform::printer::systemPrinter().ColorMode(), 1);
+    platform::printer::systemPrinter().setColorMode(2);
 }
 
 struct RefusalCase
