@@ -301,6 +301,57 @@ TEST_F(CollectionWindow, UnsavedChangesAreAskedAboutBeforeClosing)
     EXPECT_FALSE(w->isVisible());
 }
 
+struct EntryCase
+{
+    const char* name;
+    const char* title;  // typed into the title box
+    int rows;           // handed-over rows
+    const char* shown;  // the refusal
+};
+
+class EntryChecks : public CollectionWindow, public ::testing::WithParamInterface<EntryCase>
+{
+};
+
+TEST_P(EntryChecks, ASaveWithoutTitleOrItemsIsRefusedAndWritesNothing)
+{
+    const EntryCase& p = GetParam();
+    open(1);
+    if (p.rows > 0) {
+        handOver(p.rows);
+    } else {
+        QTest::mouseClick(find<QToolButton>("imgMenu_5"), Qt::LeftButton);
+    }
+    type(QString::fromUtf8(p.title));
+    click("cmdEdit_0");
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), QString::fromUtf8(p.shown));
+    EXPECT_EQ(titles.last(), QStringLiteral("メッセージ"));
+    EXPECT_EQ(count(QStringLiteral("K_おすすめ献立"), QString()), 0);
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoGroupCd = 2")), 0);
+    EXPECT_FALSE(enabled(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, EntryChecks,
+    ::testing::Values(EntryCase{"BlanksOnly", "   ", 2, "献立タイトルを入力してください。"},
+                      EntryCase{"NoItems", "空の献立", 0, "材料を入力してください。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CollectionWindow, TheChangeQuestionNamesTheActionOnTwoLines)
+{
+    open(1);
+    handOver();
+    type(QStringLiteral("途中"));
+    answer = mb::vbNo;
+    click("cmdEdit_2");
+    EXPECT_EQ(shownMessages.last(),
+              QStringLiteral(
+                  "内容が変更されていますが、\r表示中の内容を保存せずに ｸﾘｱしてよろしいですか？"));
+    EXPECT_EQ(titles.last(), QStringLiteral("メッセージ"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("普通牛乳"));
+}
+
 TEST_F(CollectionWindow, NutrientsNeedRows)
 {
     open();
