@@ -426,6 +426,63 @@ TEST_F(CollectionWindow, AFoodIsPickedWeighedAndMeasured)
     EXPECT_FLOAT_EQ(w->rows()[2].KoBunryou, 1);
 }
 
+struct NumberCase
+{
+    const char* name;
+    int type;           // 1 food, 2 recipe
+    const char* typed;  // the pad's text
+    float value;        // the pad's value
+    int16_t fraction;   // the pad's display type
+    const char* shown;  // the refusal, empty when taken
+    const char* title;  // its caption
+    uint8_t dispType;   // the row's display type when taken
+};
+
+class PadNumbers : public CollectionWindow, public ::testing::WithParamInterface<NumberCase>
+{
+};
+
+TEST_P(PadNumbers, QuantitiesAreTakenWithinTheirLimits)
+{
+    const NumberCase& p = GetParam();
+    open();
+    QTest::mouseClick(find<QToolButton>("imgMenu_5"), Qt::LeftButton);
+    clickCell(1, 2);
+    if (p.type == 1)
+        w->SubPlaceItem(1, 1, 0, QStringLiteral("13003"), 0);
+    else
+        w->SubPlaceItem(2, 6, 1, QString(), 0);
+    clickCell(1, 3);
+    const float before = w->rows()[1].KoBunryou;
+    const QString cellBefore = cell(1, 3);
+    const qsizetype messages = shownMessages.size();
+    w->SubTakeNumber(QString::fromUtf8(p.typed), p.value, p.fraction);
+    if (*p.shown) {
+        ASSERT_EQ(shownMessages.size(), messages + 1);
+        EXPECT_EQ(shownMessages.last(), QString::fromUtf8(p.shown));
+        EXPECT_EQ(titles.last(), QString::fromUtf8(p.title));
+        EXPECT_FLOAT_EQ(w->rows()[1].KoBunryou, before);
+        EXPECT_EQ(cell(1, 3), cellBefore);
+    } else {
+        EXPECT_EQ(shownMessages.size(), messages);
+        EXPECT_FLOAT_EQ(w->rows()[1].KoBunryou, p.value);
+        EXPECT_EQ(cell(1, 3), QString::fromUtf8(p.typed));
+        EXPECT_EQ(w->rows()[1].KoDispType, p.dispType);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, PadNumbers,
+    ::testing::Values(NumberCase{"Food9999", 1, "9999", 9999, 0, "", "", 0},
+                      NumberCase{"Food10000", 1, "10000", 10000, 0,
+                                 "9999以下の値を入力してください。", "エラーメッセージ", 0},
+                      NumberCase{"Recipe999", 2, "999", 999, 0, "", "", 0},
+                      NumberCase{"Recipe999Half", 2, "999.5", 999.5f, 0,
+                                 "1000未満の数値を入力してください。", "献立集登録", 0},
+                      NumberCase{"TwoQuarters", 1, "2/4", 0.5f, 1, "", "", 2},
+                      NumberCase{"OneHalf", 1, "1/2", 0.5f, 1, "", "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CollectionWindow, PreparedKindsOfferNoEditing)
 {
     addCollection(1, 1, QStringLiteral("秋の和定食"), {1, 2}, 3);
