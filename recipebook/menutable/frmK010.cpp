@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
@@ -2186,6 +2187,8 @@ void frmK010::SubOpenReference()
     } else {
         auto* recipe = new cards::frmC010(owner);
         recipe->ProSansyo(1);
+        // The card keeps the menu's standards instead of choosing its own.
+        recipe->setProperty("Tag", QStringLiteral("frmK010"));
         connect(recipe, &cards::frmC010::SubRetRYData, this,
                 [this](int16_t& cmd, uint8_t& kubun, int32_t& cd, int16_t& sub, QString& name) {
                     EvtRycard_SubRetRYData(cmd, kubun, cd, sub, name);
@@ -2195,6 +2198,12 @@ void frmK010::SubOpenReference()
         if (shown.KoZaiType == 2) {
             recipe->SubNaiyouRyCd(shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub);
             recipe->ProDispRyNum(shown.KoBunryou);
+            // The card shows the quantities for the servings planned, not the recipe's own.
+            if (DbRyori) {
+                const std::optional<float> keisu = FncCardKeisu(
+                    *DbRyori, shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub, shown.KoBunryou);
+                if (keisu) recipe->ProKeisu(*keisu);
+            }
         }
         recipe->SubGetKoKijunData(ryori().KijunSeibunLTbl, ryori().KijunSeibunUTbl);
         card = recipe;

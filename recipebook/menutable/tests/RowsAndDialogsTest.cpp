@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -245,6 +246,43 @@ TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
     EXPECT_EQ(breakfast->TextMatrix(0, 1), QStringLiteral("該当料理がありません"));
     EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
     card->close();
+}
+
+TEST_F(Rows, TheRecipeCardShowsTheQuantitiesForTheServingsPlanned)
+{
+    // Both recipes are written for 4 servings with 200 of the food; 8 is shown as written.
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 4);
+    exec(ryoriFolder(), QStringLiteral("Ryori.mdb"),
+         QStringLiteral("UPDATE R_料理マスタ SET RySpFlg=1 WHERE RyCd=8"));
+    for (int cd : {7, 8})
+        exec(ryoriFolder(), QStringLiteral("Ryori.mdb"),
+             QStringLiteral("INSERT INTO R_料理材料 VALUES(1,%1,0,1,1,'99001',0,200,0,0,100,0,'',"
+                            "'',0)")
+                 .arg(cd));
+    struct Case
+    {
+        int grid;
+        int cd;
+        float shown;
+    };
+    open();
+    for (const Case& c : {Case{0, 7, 150.0F}, Case{1, 8, 200.0F}}) {
+        SCOPED_TRACE(c.cd);
+        pickRecipeAt(c.grid, 0, c.cd);  // 3 eaters
+        FlexGrid* g = w->planGrid(c.grid);
+        clickCell(g, 0, 0);
+        QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+        auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->CardCd(), c.cd);
+        ASSERT_GE(card->ZaiRows().size(), size_t(2));
+        EXPECT_FLOAT_EQ(card->ZaiRows()[1].RyBunryo, c.shown);
+        EXPECT_EQ(card->findChild<QLineEdit*>(QStringLiteral("txtRyNum"))->text(),
+                  QStringLiteral("3"));
+        EXPECT_EQ(card->RyChgFlg(), 0);  // only the display was scaled
+        card->close();
+        QApplication::processEvents();
+    }
 }
 
 // The menu collections as the menu table sees them: what it was handed.
