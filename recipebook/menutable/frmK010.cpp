@@ -24,6 +24,7 @@
 
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
+#include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -1874,6 +1875,8 @@ void frmK010::SubToolCommand(int16_t index)
     switch (index) {
         case 0: {
             if (!FncSaveKondt()) return;
+            // The check names the missing printer itself; the period dialog would only fail later.
+            if (!common::basPrint3::FncPrinterCheck(false)) return;
             QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
             QWidget* w = nullptr;
             if (auto* dialog = common::WindowRegistry::CreateAs<PeriodPrintDialog>(
