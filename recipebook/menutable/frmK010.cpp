@@ -1455,8 +1455,9 @@ void frmK010::SubPutPickedItem(uint8_t kind, uint8_t kubun, int32_t recipeCd, co
             old.KoZaiShCd == foodCd && old.KoZaiCdSub == sub)
             return;
         const QString word = kind == 1 ? QStringLiteral("食品") : QStringLiteral("料理");
+        // On a member's page the row's name stands in that member's grid, not in the plan.
         const QString question =
-            plan->TextMatrix(r, 1).trimmed() + msg::kReplaceHead + word + msg::kReplaceTail;
+            viewGrid()->TextMatrix(r, 1).trimmed() + msg::kReplaceHead + word + msg::kReplaceTail;
         if (mb::FncMsgBox(question, mb::vbYesNo | mb::vbQuestion, msg::kCaption) != mb::vbYes)
             return;
         if (EvtNumpad) EvtNumpad->hide();

@@ -285,6 +285,47 @@ TEST_F(Rows, TheRecipeCardShowsTheQuantitiesForTheServingsPlanned)
     }
 }
 
+TEST_F(Rows, ARecipeChosenInTheCardOnAMembersPageChangesThatMemberOnly)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    tab(2);  // 母: the card stays open
+    ASSERT_EQ(w->subWindow(QStringLiteral("frmC010")), card);
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    int16_t cmd = 7;
+    uint8_t kubun = 1;
+    int32_t cd = 8;
+    int16_t sub = 0;
+    QString name = QStringLiteral("みそ汁");
+    Q_EMIT card->SubRetRYData(cmd, kubun, cd, sub, name);
+    EXPECT_EQ(shownMessages.value(0),
+              QStringLiteral("肉じゃがをこの料理に置き換えてよろしいですか？"));
+    const MenuRow& mother = w->day().row(2, 1, 0);
+    EXPECT_EQ(mother.KoZaiRyCd, 8);
+    EXPECT_FLOAT_EQ(mother.KoBunryou, 1);
+    EXPECT_EQ(mother.KoEiFlg, 1);
+    EXPECT_EQ(w->checkGrid(0)->TextMatrix(0, 1), QStringLiteral("みそ汁"));
+    EXPECT_EQ(w->checkGrid(0)->TextMatrix(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(w->checkGrid(0)->TextMatrix(0, 3), QStringLiteral("人分"));
+    // The family's plan and the other members keep the dish planned.
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->day().row(1, 1, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->day().row(3, 1, 0).KoZaiRyCd, 7);
+    EXPECT_TRUE(w->day().Modified);
+    card->close();
+    QApplication::processEvents();
+    tab(0);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+}
+
 // The menu collections as the menu table sees them: what it was handed.
 class RecordingCollections : public MenuCollectionWindow
 {
