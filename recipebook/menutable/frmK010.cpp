@@ -2139,7 +2139,9 @@ void frmK010::SubOpenReference()
     const int r = std::max(0, plan->Row());
     bool hasFood = false, hasRecipe = false;
     int firstFood = -1, firstRecipe = -1;
-    for (int i = 0; i < plan->Rows() && i <= m_day.lastRow(0); ++i) {
+    // A cursor below the day's rows asks which kind to pick, whatever else is selected.
+    const bool withinDay = r <= m_day.lastRow(0);
+    for (int i = 0; withinDay && i < plan->Rows() && i <= m_day.lastRow(0); ++i) {
         if (!plan->IsSelected(i)) continue;
         const uint8_t t = m_day.row(0, m_CurMeal, i).KoZaiType;
         if (t == 1 && !hasFood) {

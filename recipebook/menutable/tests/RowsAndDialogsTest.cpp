@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/db/clsDBIO.h"
@@ -19,6 +20,7 @@
 #include "recipebook/menuprint/frmKikanset2.h"
 #include "recipebook/menutable/GaisyokuStore.h"
 #include "recipebook/menutable/MenuMessages.h"
+#include "recipebook/menutable/frmK014.h"
 #include "recipebook/menutable/frmMK01.h"
 #include "recipebook/menutable/frmS002.h"
 #include "recipebook/menutable/frmS004.h"
@@ -324,6 +326,31 @@ TEST_F(Rows, ARecipeChosenInTheCardOnAMembersPageChangesThatMemberOnly)
     QApplication::processEvents();
     tab(0);
     EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+}
+
+TEST_F(Rows, ACursorBelowTheDaysRowsAsksWhichCardToOpenForItsRow)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 3, 0);  // the cursor ends below the last row of the day
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<frmK014*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("料理レシピを見ながら献立を選ぶ"));
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 0);  // opened for the empty row, not for the selected dish
+    EXPECT_GE(w->day().lastRow(0), 3);
+    card->close();
+    QApplication::processEvents();
 }
 
 // The menu collections as the menu table sees them: what it was handed.
