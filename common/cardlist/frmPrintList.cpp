@@ -31,7 +31,6 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
-#include "platform/printer/Printer.h"
 
 namespace common::cardlist {
 
@@ -174,10 +173,7 @@ frmPrintList::frmPrintList(QWidget* parent)
     connect(cmdPR[2], &QPushButton::clicked, this, &QDialog::close);
 
     m_modal = std::make_unique<ms::ModalFlagGuard>();
-    auto& printer = platform::printer::systemPrinter();
-    common::PrnOrientation = int16_t(printer.Orientation() - 1);
-    common::PrnPaperSize = int16_t(printer.PaperSize());
-    common::PrnColorMode = int16_t(printer.ColorMode());
+    basSetPrn::SubTakePrinterSettings();
     ProPrintMukiFlg(isLandscapeKind(m_kind) ? 1 : 0);
     ProTitle(QStringLiteral("一覧表を印刷します"));
     setCaption();

@@ -18,7 +18,6 @@
 #include "common/ui/basFormResize.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
-#include "platform/printer/Printer.h"
 
 namespace common::cards {
 
@@ -41,7 +40,7 @@ frmPrint::frmPrint(QWidget* parent)
     lblPRType1 = new QLabel(QStringLiteral("設定の確認は[プリンタの設定]で行ってください。"), this);
     lblPRType1->setObjectName(QStringLiteral("lblPRType_1"));
     lblPRType1->setAlignment(Qt::AlignCenter);
-    const char* captions[] = {"印刷開始", "閉じる", "ﾌﾟﾘﾝﾀの設定", "印刷ﾌﾟﾚﾋﾞｭｰ"};
+    const char* captions[] = {"印刷開始", "ﾌﾟﾘﾝﾀの設定", "閉じる", "印刷ﾌﾟﾚﾋﾞｭｰ"};
     for (int i = 0; i < 4; ++i) {
         cmdPR[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
         cmdPR[i]->setObjectName(QStringLiteral("cmdPR_%1").arg(i));
@@ -56,8 +55,8 @@ frmPrint::frmPrint(QWidget* parent)
     grid->addWidget(chkPassWord, 4, 0, 1, 4);
     grid->addWidget(cmdPR[0], 3, 0);
     grid->addWidget(cmdPR[3], 3, 1);
-    grid->addWidget(cmdPR[2], 3, 2);
-    grid->addWidget(cmdPR[1], 3, 3);
+    grid->addWidget(cmdPR[1], 3, 2);
+    grid->addWidget(cmdPR[2], 3, 3);
 
     connect(cmdPR[0], &QPushButton::clicked, this, &frmPrint::SubPrint);
     connect(cmdPR[3], &QPushButton::clicked, this, &frmPrint::SubPreview);
@@ -66,20 +65,17 @@ frmPrint::frmPrint(QWidget* parent)
     VSPrinter1 = new platform::printer::PreviewControl(this);
     VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
     VSPrinter1->hide();
-    connect(cmdPR[2], &QPushButton::clicked, this, [this] {
+    connect(cmdPR[1], &QPushButton::clicked, this, [this] {
         if (basSetPrn::FncIsWinNT())
             basSetPrn::SubGetPrtSetting(*VSPrinter1);
         else
             basSetPrn::SubShowPrtSetup(this);
     });
-    connect(cmdPR[1], &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdPR[2], &QPushButton::clicked, this, &QDialog::close);
 
     m_modal = std::make_unique<common::basModalShow::ModalFlagGuard>();
     // The settings of the current printer become the program's, until the user changes them.
-    auto& printer = platform::printer::systemPrinter();
-    common::PrnOrientation = int16_t(printer.Orientation() - 1);
-    common::PrnPaperSize = int16_t(printer.PaperSize());
-    common::PrnColorMode = int16_t(printer.ColorMode());
+    basSetPrn::SubTakePrinterSettings();
     basFormResize::SubFormCenter(this, 0);
     cardForms().Dialogs.Add(this);
 }

@@ -8,6 +8,14 @@ namespace common::basSetPrn {
 
 bool FncIsWinNT() { return true; }
 
+void SubTakePrinterSettings()
+{
+    const auto& printer = platform::printer::systemPrinter();
+    PrnOrientation = int16_t(printer.Orientation() - 1);
+    PrnPaperSize = int16_t(printer.PaperSize());
+    PrnColorMode = int16_t(printer.ColorMode());
+}
+
 void SubShowPrtSetup(QWidget* parent)
 {
     try {

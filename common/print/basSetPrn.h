@@ -14,6 +14,10 @@ namespace common::basSetPrn {
 // always the case here.
 bool FncIsWinNT();
 
+// The printer's own orientation, paper and colour become the print's until the user changes
+// them (as a print dialog opens).
+void SubTakePrinterSettings();
+
 // The printer set-up dialog of the printer object; the kept settings do not change, and any
 // failure is ignored.
 void SubShowPrtSetup(QWidget* parent = nullptr);

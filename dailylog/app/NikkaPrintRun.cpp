@@ -10,17 +10,8 @@
 #include "common/print/basSetPrn.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
-#include "platform/printer/Printer.h"
 
 namespace dailylog::NikkaPrintRun {
-
-void SubTakePrinterSettings()
-{
-    auto& printer = platform::printer::systemPrinter();
-    common::PrnOrientation = int16_t(printer.Orientation() - 1);
-    common::PrnPaperSize = int16_t(printer.PaperSize());
-    common::PrnColorMode = int16_t(printer.ColorMode());
-}
 
 bool FncSetupOrClose(QWidget* dialog, int index)
 {

@@ -4,13 +4,9 @@
 
 class QWidget;
 
-// What the daily log's print dialogs share around their drawing: taking the printer's
-// settings when they open, and one run on the preview or the printer with the progress window.
+// What the daily log's print dialogs share around their drawing: the set-up and close
+// buttons, and one run on the preview or the printer with the progress window.
 namespace dailylog::NikkaPrintRun {
-
-// The printer's own orientation, paper and colour become the print's until the user changes
-// them.
-void SubTakePrinterSettings();
 
 // The buttons the print dialogs share beside print and preview: 1 opens the printer set-up, 2
 // closes the dialog. True when index was one of them.

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/cards/CardsState.h"
 #include "common/ui/WindowRegistry.h"
@@ -551,10 +552,13 @@ void frmCalender::cmdSealDelete()
     if (!m_selected) return;
     const int kind = m_selected->property("sealKind").toInt();
     const int16_t code = int16_t(m_selected->property("sealCd").toInt());
-    frmCalBmpDel dlg(window());
-    dlg.ProSelPic(m_selected->pixmap());
-    dlg.exec();
-    if (dlg.ProRetMsg() == 1) return;
+    // Without the question nothing leaves the palette.
+    std::unique_ptr<frmCalBmpDel> dlg(
+        common::WindowRegistry::CreateAs<frmCalBmpDel>(QStringLiteral("frmCalBmpDel"), window()));
+    if (!dlg) return;
+    dlg->ProSelPic(m_selected->pixmap());
+    dlg->exec();
+    if (dlg->ProRetMsg() == 1) return;
     nikka().CalSealRec.DispNo = -1;
     const QString cond =
         QStringLiteral("SealFlg=%1 AND SealCd=%2").arg(kind == 2 ? 1 : 2).arg(code);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/print/PrintState.h"
+#include "common/print/basSetPrn.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFormResize.h"
 #include "dailylog/app/NikkaForms.h"
@@ -153,7 +154,7 @@ void frmPrintNikki::Form_Load()
 {
     m_loaded = true;
     m_modal.emplace();
-    NikkaPrintRun::SubTakePrinterSettings();
+    common::basSetPrn::SubTakePrinterSettings();
     adjustSize();
     common::basFormResize::SubFormCenter(this, -1);
     NikkaDialogs().Add(this);

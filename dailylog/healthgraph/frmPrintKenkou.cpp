@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "common/cards/CardsState.h"
+#include "common/print/basSetPrn.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
@@ -98,7 +99,7 @@ void frmPrintKenkou::Form_Load()
 {
     m_loaded = true;
     m_modal.emplace();
-    NikkaPrintRun::SubTakePrinterSettings();
+    common::basSetPrn::SubTakePrinterSettings();
     common::basFormResize::SubFormCenter(this, 0);
 
     m_print.kind = common::cards::cardState().CardType;

@@ -65,6 +65,9 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmCalBmpAdd"),
         [](QWidget* parent) -> QWidget* { return new frmCalBmpAdd(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmCalBmpDel"),
+        [](QWidget* parent) -> QWidget* { return new frmCalBmpDel(parent); });
     common::WindowRegistry::Register(QStringLiteral("frmKinen1"), [](QWidget* parent) -> QWidget* {
         return new frmKinen1(parent);
     });

@@ -141,10 +141,7 @@ void PrintStartDialog::load()
     DlgForms().Add(this);
     common::basModalShow::SubSetModalFlg(1);
     // The settings of the next print are the printer's until the user sets them up here.
-    auto& printer = platform::printer::systemPrinter();
-    tryStep([&] { common::PrnOrientation = int16_t(printer.Orientation() - 1); });
-    tryStep([&] { common::PrnPaperSize = int16_t(printer.PaperSize()); });
-    tryStep([&] { common::PrnColorMode = int16_t(printer.ColorMode()); });
+    common::basSetPrn::SubTakePrinterSettings();
     onLoad();
 }
 

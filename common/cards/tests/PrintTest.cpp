@@ -114,7 +114,7 @@ TEST_F(CardSheet, PrintsFramePictureAndWrappedMemo)
     const double secondMiddle = (second->yMin + second->yMax) / 2;
     EXPECT_NEAR((secondMiddle - firstMiddle) / kPointsPerMm, 4.0, 0.3);
     EXPECT_NEAR(first->xMin - second->xMin, 0.0, 0.5);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 }
 
@@ -158,7 +158,11 @@ TEST_F(CardSheet, ThePrinterSetUpKeepsTheChosenPaperAndColour)
         printer.setColorMode(QPrinter::GrayScale);
         return true;
     });
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1"))->text(),
+              QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2"))->text(),
+              QStringLiteral("閉じる"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
     platform::printer::setPrintDialogRunner(nullptr);
     EXPECT_EQ(common::PrnPaperSize, platform::printer::kPaperB5);
     EXPECT_EQ(common::PrnColorMode, 1);

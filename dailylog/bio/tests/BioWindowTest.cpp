@@ -190,7 +190,7 @@ TEST_F(BioWindowTest, FiveChartsPrintInThreeColumnsWithinThePage)
     }
     EXPECT_EQ(columns.size(), 3);
     EXPECT_NEAR(boxes[4].top(), boxes[0].top(), 0.1);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     EXPECT_TRUE(view->close());
 }
 

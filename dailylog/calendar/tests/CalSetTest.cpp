@@ -75,6 +75,7 @@ TEST_F(CalSetTest, DisplayItemIsStoredAndTheThirdLinesFollow)
 
 TEST_F(CalSetTest, DeletingAPictureAsksAndKeepsTheDaysRows)
 {
+    SubRegisterProgramWindows();
     frmCalender cal;
     cal.show();
     exec(dataFolder() + "Calender.mdb", "INSERT INTO カレンダー VALUES (20240503, 2, 1, 1, '')");
@@ -82,11 +83,11 @@ TEST_F(CalSetTest, DeletingAPictureAsksAndKeepsTheDaysRows)
     EXPECT_EQ(cal.mDaySeal(3, 2), 1);
     cal.SubSelectPalette(cal.findChild<QLabel*>("imgSeal_0"));
     answerNextDialog("cmdEdit_1");
-    cal.cmdSealDelete();
+    cal.findChild<QPushButton*>("cmdSealEdit_2")->click();
     EXPECT_EQ(cal.mDaySeal(3, 2), 1);
     cal.SubSelectPalette(cal.findChild<QLabel*>("imgSeal_0"));
     answerNextDialog("cmdEdit_0");
-    cal.cmdSealDelete();
+    cal.findChild<QPushButton*>("cmdSealEdit_2")->click();
     EXPECT_EQ(shownMessages.last(), QStringLiteral("カレンダーを再描画します。"));
     EXPECT_EQ(cal.mDaySeal(3, 2), 0);
     EXPECT_EQ(scalar(dataFolder() + "Calender.mdb",
@@ -106,8 +107,6 @@ TEST_F(CalSetTest, TheSmallDialogsOpenInTheMiddleOfTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const char* name : {"frmCalSet", "frmCalBmpDel", "frmKinen1", "frmCalSearch"}) {
         QWidget* w = common::WindowRegistry::Create(QString::fromLatin1(name), nullptr);
-        // The sticker question is opened by the calendar itself, not by its name.
-        if (!w && QLatin1String(name) == QLatin1String("frmCalBmpDel")) w = new frmCalBmpDel;
         ASSERT_NE(w, nullptr) << name;
         const QPoint middle = w->frameGeometry().center();
         EXPECT_NEAR(middle.x(), screen.center().x(), 2) << name;

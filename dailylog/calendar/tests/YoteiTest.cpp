@@ -224,7 +224,7 @@ TEST_F(YoteiTest, ThePrintedListPutsTwoBlocksOf31RowsOnAPage)
     auto* dialog = w->findChild<common::cards::frmPrint*>();
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     common::frmPrCancel::Unload();
     const auto doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
@@ -363,7 +363,7 @@ TEST_F(YoteiTest, AListPreviewShowsItsPagesAndACancelledPrintLeavesNoFile)
     });
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     w->close();
 }
 

@@ -123,7 +123,7 @@ TEST_P(EcoTablePrint, TheTotalsRowEndsTheTableWhereTheMonthEnds)
     EXPECT_LT(middle(sum).x(), 82.0);
     EXPECT_GT(middle(sum).x(), 70.0);
     EXPECT_TRUE(text.find(QStringLiteral("バッグ")));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     EXPECT_TRUE(view->close());
 }
 
@@ -142,7 +142,7 @@ TEST_F(EcoPrintTest, ACancelDiscardsThePreview)
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_3")), Qt::LeftButton);
     EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("frmPreViewMain")), nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     EXPECT_TRUE(view->close());
 }
 
@@ -174,7 +174,7 @@ TEST_F(EcoPrintTest, TheChartLiesInsideItsFrame)
     const pdftext::Document text = pdftext::read(pdf);
     ASSERT_TRUE(text.ok);
     EXPECT_TRUE(text.find(QStringLiteral("(kg)")));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     graph->close();
     EXPECT_TRUE(view->close());
 }

@@ -78,7 +78,7 @@ protected:
         if (!dialog) return {};
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
                           Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")),
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")),
                           Qt::LeftButton);
         common::frmPrCancel::Unload();
         return pdftext::read(pdf);
@@ -187,7 +187,7 @@ TEST_F(CalPrintTest, ACancelledPrintOrPreviewOfTheFamilyMonthLeavesNothing)
     // Not cancelled, the same dialog prints.
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(pdf));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     common::frmPrCancel::Unload();
 }
 

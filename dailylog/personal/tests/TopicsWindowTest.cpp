@@ -133,7 +133,7 @@ TEST_F(TopicsWindowTest, FortyNineNoticesPrintFortyEightRowsOnTheFirstPage)
     auto* dialog = win->findChild<common::cards::frmPrint*>("frmPrint");
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     common::frmPrCancel::Unload();
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();

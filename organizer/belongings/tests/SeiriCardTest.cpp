@@ -419,7 +419,7 @@ TEST_F(Belongings, TheSheetPrintsTheStoredCardOnA4Landscape)
     EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("未保存の題"));
     EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("未保存メモ"));
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     common::frmPrCancel::Unload();
 }
 

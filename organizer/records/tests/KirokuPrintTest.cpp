@@ -40,7 +40,7 @@ protected:
                           Qt::LeftButton);
         if (landscape && !printer.lastDocument().pages.empty())
             *landscape = printer.lastDocument().pages[0].landscape;
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")),
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")),
                           Qt::LeftButton);
         common::frmPrCancel::Unload();
         return pdftext::read(pdf);

@@ -696,7 +696,7 @@ TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
     EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("9999"));
     EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("未保存メモ"));
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
     common::frmPrCancel::Unload();
 }
 
@@ -866,7 +866,7 @@ TEST_F(SafeKeeper, TheGoodsSheetMovesItsAddressBelowTheLoanRows)
         ASSERT_TRUE(first && url);
         const double rows = (url->yMin - first->yMin) / 72.0 * 25.4 / 4.0;
         EXPECT_NEAR(rows, card.second, 0.2);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_1")),
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")),
                           Qt::LeftButton);
         common::frmPrCancel::Unload();
     }
