@@ -34,6 +34,7 @@
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
 #include "common/text/basApi.h"
+#include "common/text/basSuji.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -1955,6 +1956,17 @@ void frmC010::SubNaiyouRyCd(uint8_t kubun, int32_t cd, int16_t sub)
 void frmC010::ProDispRyNum(float num)
 {
     if (num != 0) txtRyNum->setText(platform::vb::Str(num).trimmed());
+}
+
+void frmC010::ProKeisu(float keisu)
+{
+    show();
+    for (size_t i = 1; i < m_ZaiRows.size(); ++i) {
+        const RyZaiRec& r = m_ZaiRows[i];
+        if (r.RyZaiKubun == 0) continue;
+        const auto scaled = float(common::basSuji::FncRound(double(r.RyBunryo) * keisu, 3, 3));
+        SubDispBunryo(scaled, r.RyZaiTaniCd, r.RyDispType, int32_t(i));
+    }
 }
 
 void frmC010::FrmUnload(int16_t& cancel)

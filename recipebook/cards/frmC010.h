@@ -64,6 +64,9 @@ public:
     void SubNaiyouRyCd(uint8_t kubun, int32_t cd, int16_t sub);
     // Servings shown (0 leaves the box).
     void ProDispRyNum(float num);
+    // Shows the card with every food quantity multiplied by the factor (the menu's servings over
+    // the recipe's). Only the display changes: the card is not marked changed.
+    void ProKeisu(float keisu);
     void FrmUnload(int16_t& cancel) override;
 
     // The command of a tool icon (0 search ... 11 close in reference mode).

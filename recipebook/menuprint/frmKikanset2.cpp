@@ -8,10 +8,13 @@
 #include <QPushButton>
 
 #include "common/print/PrintState.h"
+#include "common/print/basSetPrn.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
+#include "platform/printer/PreviewControl.h"
+#include "platform/printer/Printer.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/menuprint/KondtPrint.h"
 #include "recipebook/menuprint/MenuPrintMessages.h"
@@ -45,6 +48,11 @@ frmKikanset2::frmKikanset2(QWidget* owner) : PeriodPrintDialog(owner)
     pal.setColor(QPalette::Window, QColor(110, 233, 223));
     setPalette(pal);
     common::basModalShow::SubSetModalFlg(1);
+    // The settings of the current printer become the program's, until the user changes them.
+    auto& printer = platform::printer::systemPrinter();
+    common::PrnOrientation = int16_t(printer.Orientation() - 1);
+    common::PrnPaperSize = int16_t(printer.PaperSize());
+    common::PrnColorMode = int16_t(printer.ColorMode());
 
     lblTitle = new QLabel(QStringLiteral("○○を印刷します"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle_0"));
@@ -77,6 +85,9 @@ frmKikanset2::frmKikanset2(QWidget* owner) : PeriodPrintDialog(owner)
     lblInfo->setAlignment(Qt::AlignCenter);
     placeK2(lblInfo, 30, 3780, 5340, 240);
     cmdPR = addPrintButtons(this, 4500, [this](int index) { cmdPRClick(index); });
+    vsPrnDialog = new platform::printer::PreviewControl(this);
+    vsPrnDialog->setObjectName(QStringLiteral("vsPrnDialog"));
+    vsPrnDialog->hide();
     const QDate today = QDate::currentDate();
     m_rows->SubStart(today.year() * 10000 + today.month() * 100 + today.day());
 }
@@ -137,6 +148,14 @@ bool frmKikanset2::FncChkKikan()
 
 void frmKikanset2::cmdPRClick(int index)
 {
+    if (index == 1) {
+        // The chosen colour mode is kept for the runs that follow; the paper is the layout's.
+        if (common::basSetPrn::FncIsWinNT())
+            common::basSetPrn::SubGetPrtSetting(*vsPrnDialog);
+        else
+            common::basSetPrn::SubShowPrtSetup(this);
+        return;
+    }
     doPrintButton(
         this, index, [this](bool preview) { run(preview); }, [this] { SubFrmUnload(); });
 }

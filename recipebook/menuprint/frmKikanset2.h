@@ -14,6 +14,10 @@ namespace common {
 class frmPreViewMain;
 }
 
+namespace platform::printer {
+class PreviewControl;
+}
+
 namespace recipebook {
 class frmCal;
 class frmP005;
@@ -74,6 +78,8 @@ private:
     QLabel* lblPRType = nullptr;
     std::array<QCheckBox*, 6> CHKTOKI{};
     std::array<QPushButton*, 4> cmdPR{};
+    // Hidden: its printer dialog keeps the chosen settings for the program's jobs.
+    platform::printer::PreviewControl* vsPrnDialog = nullptr;
 };
 
 }  // namespace recipebook::menuprint

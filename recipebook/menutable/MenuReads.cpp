@@ -24,4 +24,21 @@ std::vector<KijunSet> FncReadKijunSets(common::clsDBIO& kjnko, int32_t kazokuCd)
     return sets;
 }
 
+std::optional<float> FncCardKeisu(common::clsDBIO& ryori, uint8_t kubun, int32_t cd, int16_t sub,
+                                  float quantity)
+{
+    const int16_t h = ryori.RcOpen(
+        QStringLiteral("SELECT RyNum,RySpFlg "), QStringLiteral("FROM R_料理マスタ"),
+        QStringLiteral("WHERE RyKubun=%1 AND RyCd =%2 AND RyCdSub=%3").arg(kubun).arg(cd).arg(sub));
+    if (h <= 0) return 0.0F;
+    const float num = ryori.GetData(h, QStringLiteral("RyNum"), 0).toFloat();
+    const int flag = ryori.GetData(h, QStringLiteral("RySpFlg"), 0).toInt();
+    ryori.RcClose(h);
+    if (flag == 1) return std::nullopt;
+    if (flag != 0) return 0.0F;
+    if (quantity == 0) return 1.0F;
+    if (num == 0) return std::nullopt;  // no servings to divide by: shown as written
+    return quantity / num;
+}
+
 }  // namespace recipebook::menutable

@@ -20,9 +20,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
+#include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -1453,8 +1455,9 @@ void frmK010::SubPutPickedItem(uint8_t kind, uint8_t kubun, int32_t recipeCd, co
             old.KoZaiShCd == foodCd && old.KoZaiCdSub == sub)
             return;
         const QString word = kind == 1 ? QStringLiteral("食品") : QStringLiteral("料理");
+        // On a member's page the row's name stands in that member's grid, not in the plan.
         const QString question =
-            plan->TextMatrix(r, 1).trimmed() + msg::kReplaceHead + word + msg::kReplaceTail;
+            viewGrid()->TextMatrix(r, 1).trimmed() + msg::kReplaceHead + word + msg::kReplaceTail;
         if (mb::FncMsgBox(question, mb::vbYesNo | mb::vbQuestion, msg::kCaption) != mb::vbYes)
             return;
         if (EvtNumpad) EvtNumpad->hide();
@@ -1873,6 +1876,8 @@ void frmK010::SubToolCommand(int16_t index)
     switch (index) {
         case 0: {
             if (!FncSaveKondt()) return;
+            // The check names the missing printer itself; the period dialog would only fail later.
+            if (!common::basPrint3::FncPrinterCheck(false)) return;
             QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
             QWidget* w = nullptr;
             if (auto* dialog = common::WindowRegistry::CreateAs<PeriodPrintDialog>(
@@ -2134,7 +2139,9 @@ void frmK010::SubOpenReference()
     const int r = std::max(0, plan->Row());
     bool hasFood = false, hasRecipe = false;
     int firstFood = -1, firstRecipe = -1;
-    for (int i = 0; i < plan->Rows() && i <= m_day.lastRow(0); ++i) {
+    // A cursor below the day's rows asks which kind to pick, whatever else is selected.
+    const bool withinDay = r <= m_day.lastRow(0);
+    for (int i = 0; withinDay && i < plan->Rows() && i <= m_day.lastRow(0); ++i) {
         if (!plan->IsSelected(i)) continue;
         const uint8_t t = m_day.row(0, m_CurMeal, i).KoZaiType;
         if (t == 1 && !hasFood) {
@@ -2186,6 +2193,8 @@ void frmK010::SubOpenReference()
     } else {
         auto* recipe = new cards::frmC010(owner);
         recipe->ProSansyo(1);
+        // The card keeps the menu's standards instead of choosing its own.
+        recipe->setProperty("Tag", QStringLiteral("frmK010"));
         connect(recipe, &cards::frmC010::SubRetRYData, this,
                 [this](int16_t& cmd, uint8_t& kubun, int32_t& cd, int16_t& sub, QString& name) {
                     EvtRycard_SubRetRYData(cmd, kubun, cd, sub, name);
@@ -2195,6 +2204,12 @@ void frmK010::SubOpenReference()
         if (shown.KoZaiType == 2) {
             recipe->SubNaiyouRyCd(shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub);
             recipe->ProDispRyNum(shown.KoBunryou);
+            // The card shows the quantities for the servings planned, not the recipe's own.
+            if (DbRyori) {
+                const std::optional<float> keisu = FncCardKeisu(
+                    *DbRyori, shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub, shown.KoBunryou);
+                if (keisu) recipe->ProKeisu(*keisu);
+            }
         }
         recipe->SubGetKoKijunData(ryori().KijunSeibunLTbl, ryori().KijunSeibunUTbl);
         card = recipe;

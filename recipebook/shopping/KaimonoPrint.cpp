@@ -29,15 +29,14 @@ public:
         m_pr.LineA(kX[0], kY[3], kX[5], kY[3]);
     }
 
-    // A new page with its header once the page is full; false when a cancel was asked there.
-    bool pageCheck()
+    // A new page with its header once the page is full.
+    void pageCheck()
     {
-        if (m_n <= kLinesPerPage - 1) return true;
+        if (m_n <= kLinesPerPage - 1) return;
         m_pr.NewPage();
         m_n = 0;
         header();
         m_pr.FontSize(10);
-        return true;
     }
 
     float top() const { return kY[4] + 5.0f * float(m_n); }

@@ -574,6 +574,51 @@ void frmKAIMONO::SubPutGoods(const QString& text)
     g->ShowCell(r + 1, 0);
 }
 
+void frmKAIMONO::Ntf_Comment(QObject* sender, int16_t msgNo, const QString& text)
+{
+    Q_UNUSED(sender);
+    Q_UNUSED(msgNo);
+    FlexGrid* g = grdKAIMONO2;
+    int r = g->Row(), c = g->Col();
+    if (r < 0 || c < 0) return;
+    g->setTextMatrix(r, c, text);
+    if (g->TextMatrix(r, c).isEmpty()) return;
+    const int firstRows = std::min(g->Rows(), 10);
+    if (c == 1 && r < firstRows - 1 && g->TextMatrix(r + 1, 0).isEmpty()) {
+        ++r;
+        c = 0;
+    } else if (c == 0 && g->TextMatrix(r, 1).isEmpty()) {
+        c = 1;
+    } else {
+        // The first empty cell of the first ten rows, left before right; none: the cursor stays.
+        bool found = false;
+        for (int row = 0; row < firstRows && !found; ++row) {
+            for (int col = 0; col < 2 && !found; ++col) {
+                if (!g->TextMatrix(row, col).isEmpty()) continue;
+                r = row;
+                c = col;
+                found = true;
+            }
+        }
+    }
+    g->setRow(r);
+    g->setCol(c);
+    const int bottom = g->BottomRow();
+    if (r == bottom) {
+        g->setTopRow(g->TopRow() + 1);
+    } else if (r < bottom - 4 || r > bottom) {
+        g->setTopRow(std::max(r - 3, 0));
+    }
+}
+
+void frmKAIMONO::Ntf_KAIMONO(QObject* sender, int16_t msgNo, int32_t startDate, int32_t endDate)
+{
+    Q_UNUSED(sender);
+    Q_UNUSED(msgNo);
+    Q_UNUSED(startDate);
+    Q_UNUSED(endDate);
+}
+
 void frmKAIMONO::FrmUnload(int16_t& cancel)
 {
     if (common::basModalShow::FncGetModalFlg() == 1) {

@@ -58,6 +58,10 @@ public:
     void SubGoStart(int32_t startDate, int32_t endDate);
     // A text into the other-purchases table, as the goods list hands it over.
     void SubPutGoods(const QString& text);
+    // Notification entries: a comment goes into the current cell of the other-purchases table
+    // and the cursor moves on to the next cell to fill; a period notice changes nothing.
+    void Ntf_Comment(QObject* sender, int16_t msgNo, const QString& text);
+    void Ntf_KAIMONO(QObject* sender, int16_t msgNo, int32_t startDate, int32_t endDate);
 
     int32_t startDate() const { return m_start; }
     int32_t endDate() const { return m_end; }

@@ -9,6 +9,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/text/basMoji.h"
+#include "platform/jet/Jet.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -52,12 +53,28 @@ void TakeoverJob::openDb(common::clsDBIO& db, const QString& folder, const QStri
     if (!ok) throw TakeoverStop(QStringLiteral("%1 を開けません").arg(file));
 }
 
-// A row the database refuses is noted in the log and skipped.
+// A row the database refuses is noted in the log and skipped. The engine passes over a row
+// that would break a key without failing the statement, so the count of rows written is what
+// tells such a row apart.
 void TakeoverJob::insertRow(common::clsDBIO& db, const QString& table, const QString& values)
 {
-    if (!db.DbInsert(table, values))
+    platform::jet::Database* raw = db.FncGetDatabase();
+    platform::jet::Error error;
+    int written = 0;
+    if (!raw) {
         LogLines
             << QStringLiteral("%1 に書き込めない行を飛ばしました: %2").arg(table, db.DBErrMsg());
+        return;
+    }
+    if (!raw->execute(
+            QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES(") + values + u')',
+            &error, &written)) {
+        LogLines << QStringLiteral("%1 に書き込めない行を飛ばしました: %2").arg(table, error.text);
+        return;
+    }
+    if (written == 0)
+        LogLines << QStringLiteral("%1 に書き込めない行を飛ばしました: キーの重なる行 (%2)")
+                        .arg(table, values);
 }
 
 bool TakeoverJob::FncVer6Convert(QString& folder)

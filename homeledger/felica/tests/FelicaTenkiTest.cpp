@@ -174,6 +174,34 @@ TEST_F(FelicaPosting, MissingHistoryNumbersAreBookedAsAnAdjustment)
     EXPECT_EQ(rows("出納帳"), 5);
 }
 
+// Choosing another account keeps the card's history only where it can be that card's: a
+// railway history for any railway account, an e-money history for the account of its number.
+TEST_F(FelicaPosting, AnotherAccountKeepsTheHistoryOnlyWhenItCanBeItsCard)
+{
+    addAccount(3, QStringLiteral("パスモ"), 1, QString(), transport);
+    addAccount(4, QStringLiteral("ケータイ"), 4, QStringLiteral("FEDCBA9876543210"), transport);
+    tenki.SubSetKouzaTbl();
+    struct Case
+    {
+        const char* name;
+        bool railway;
+        int chosen;
+        bool kept;
+    };
+    const Case cases[] = {{"railway, other railway account", true, 2, true},
+                          {"railway, e-money account", true, 1, false},
+                          {"e-money, railway account", false, 0, false},
+                          {"e-money, other card's account", false, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useDump(c.railway ? railCard() : emoneyDump(kEdyNo, {emoney(0x20, 5, 1900, 200, 3000)}));
+        ASSERT_FALSE(readCard().empty());
+        useDump(QByteArray());  // the card is gone: what stays listed is what was read
+        EXPECT_EQ(tenki.FncKeepRecordsFor(c.chosen), c.kept);
+        EXPECT_EQ(kakei().Felica.FelicaRecCount > 0, c.kept);
+    }
+}
+
 TEST_F(FelicaPosting, AFailingInsertChangesNeitherTable)
 {
     useDump(railCard());

@@ -16,6 +16,7 @@
 #include "recipebook/collections/FridgeList.h"
 #include "recipebook/collections/frmReizouko.h"
 #include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP006.h"
 
 namespace recipebook::collectiontest {
 namespace {
@@ -164,6 +165,42 @@ TEST_F(Fridge, APickedRowGoesToTheSearchAndTheIngredientWindow)
     auto* names = dialog->findChild<QListWidget*>("lstZairyou");
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->count(), 3);
+    w->SubFrmUnload();
+}
+
+TEST_F(Fridge, OtherFoodsComeFromTheCompactSearchWithTheirMainKeyOnly)
+{
+    publishFourDays();
+    common::WindowRegistry::Scoped ingredients("frmP009",
+                                               [](QWidget* p) { return new cards::frmP009(p); });
+    TestHost host;
+    auto w = std::make_unique<collections::frmReizouko>();
+    w->SubSetP001(&host);
+    QSignalSpy picked(w.get(), &FridgeCheckWindow::SListClick);
+    QSignalSpy codes(w.get(), &FridgeCheckWindow::SendSearchCode);
+    w->show();
+    auto* other = w->findChild<QPushButton*>("cmdEdit");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->text(), QStringLiteral("他の材料"));
+    QTest::mouseClick(other, Qt::LeftButton);
+    auto* search = w->findChild<frmP006*>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    // Beside the check on a wide screen, level with its top.
+    EXPECT_EQ(search->pos().y(), w->frameGeometry().top());
+    EXPECT_EQ(search->pos().x(), w->frameGeometry().left() + w->frameGeometry().width());
+    // A second click shows the same search again.
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(w->findChildren<frmP006*>().size(), 1);
+    Q_EMIT search->SListClick(1, QStringLiteral("06182"), 0, QStringLiteral("トマト"));
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked[0][1].toString(), QStringLiteral("06182"));
+    EXPECT_EQ(picked[0][3].toString(), QStringLiteral("トマト"));
+    EXPECT_EQ(codes.count(), 0);
+    auto* names = w->ingredientWindow()->findChild<QListWidget*>("lstZairyou");
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(names->item(0)->text(), QStringLiteral("トマト"));
     w->SubFrmUnload();
 }
 

@@ -301,6 +301,57 @@ TEST_F(CollectionWindow, UnsavedChangesAreAskedAboutBeforeClosing)
     EXPECT_FALSE(w->isVisible());
 }
 
+struct EntryCase
+{
+    const char* name;
+    const char* title;  // typed into the title box
+    int rows;           // handed-over rows
+    const char* shown;  // the refusal
+};
+
+class EntryChecks : public CollectionWindow, public ::testing::WithParamInterface<EntryCase>
+{
+};
+
+TEST_P(EntryChecks, ASaveWithoutTitleOrItemsIsRefusedAndWritesNothing)
+{
+    const EntryCase& p = GetParam();
+    open(1);
+    if (p.rows > 0) {
+        handOver(p.rows);
+    } else {
+        QTest::mouseClick(find<QToolButton>("imgMenu_5"), Qt::LeftButton);
+    }
+    type(QString::fromUtf8(p.title));
+    click("cmdEdit_0");
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), QString::fromUtf8(p.shown));
+    EXPECT_EQ(titles.last(), QStringLiteral("メッセージ"));
+    EXPECT_EQ(count(QStringLiteral("K_おすすめ献立"), QString()), 0);
+    EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoGroupCd = 2")), 0);
+    EXPECT_FALSE(enabled(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, EntryChecks,
+    ::testing::Values(EntryCase{"BlanksOnly", "   ", 2, "献立タイトルを入力してください。"},
+                      EntryCase{"NoItems", "空の献立", 0, "材料を入力してください。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CollectionWindow, TheChangeQuestionNamesTheActionOnTwoLines)
+{
+    open(1);
+    handOver();
+    type(QStringLiteral("途中"));
+    answer = mb::vbNo;
+    click("cmdEdit_2");
+    EXPECT_EQ(shownMessages.last(),
+              QStringLiteral(
+                  "内容が変更されていますが、\r表示中の内容を保存せずに ｸﾘｱしてよろしいですか？"));
+    EXPECT_EQ(titles.last(), QStringLiteral("メッセージ"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("普通牛乳"));
+}
+
 TEST_F(CollectionWindow, NutrientsNeedRows)
 {
     open();
@@ -374,6 +425,63 @@ TEST_F(CollectionWindow, AFoodIsPickedWeighedAndMeasured)
     EXPECT_EQ(shownMessages.last(), QStringLiteral("1000未満の数値を入力してください。"));
     EXPECT_FLOAT_EQ(w->rows()[2].KoBunryou, 1);
 }
+
+struct NumberCase
+{
+    const char* name;
+    int type;           // 1 food, 2 recipe
+    const char* typed;  // the pad's text
+    float value;        // the pad's value
+    int16_t fraction;   // the pad's display type
+    const char* shown;  // the refusal, empty when taken
+    const char* title;  // its caption
+    uint8_t dispType;   // the row's display type when taken
+};
+
+class PadNumbers : public CollectionWindow, public ::testing::WithParamInterface<NumberCase>
+{
+};
+
+TEST_P(PadNumbers, QuantitiesAreTakenWithinTheirLimits)
+{
+    const NumberCase& p = GetParam();
+    open();
+    QTest::mouseClick(find<QToolButton>("imgMenu_5"), Qt::LeftButton);
+    clickCell(1, 2);
+    if (p.type == 1)
+        w->SubPlaceItem(1, 1, 0, QStringLiteral("13003"), 0);
+    else
+        w->SubPlaceItem(2, 6, 1, QString(), 0);
+    clickCell(1, 3);
+    const float before = w->rows()[1].KoBunryou;
+    const QString cellBefore = cell(1, 3);
+    const qsizetype messages = shownMessages.size();
+    w->SubTakeNumber(QString::fromUtf8(p.typed), p.value, p.fraction);
+    if (*p.shown) {
+        ASSERT_EQ(shownMessages.size(), messages + 1);
+        EXPECT_EQ(shownMessages.last(), QString::fromUtf8(p.shown));
+        EXPECT_EQ(titles.last(), QString::fromUtf8(p.title));
+        EXPECT_FLOAT_EQ(w->rows()[1].KoBunryou, before);
+        EXPECT_EQ(cell(1, 3), cellBefore);
+    } else {
+        EXPECT_EQ(shownMessages.size(), messages);
+        EXPECT_FLOAT_EQ(w->rows()[1].KoBunryou, p.value);
+        EXPECT_EQ(cell(1, 3), QString::fromUtf8(p.typed));
+        EXPECT_EQ(w->rows()[1].KoDispType, p.dispType);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, PadNumbers,
+    ::testing::Values(NumberCase{"Food9999", 1, "9999", 9999, 0, "", "", 0},
+                      NumberCase{"Food10000", 1, "10000", 10000, 0,
+                                 "9999以下の値を入力してください。", "エラーメッセージ", 0},
+                      NumberCase{"Recipe999", 2, "999", 999, 0, "", "", 0},
+                      NumberCase{"Recipe999Half", 2, "999.5", 999.5f, 0,
+                                 "1000未満の数値を入力してください。", "献立集登録", 0},
+                      NumberCase{"TwoQuarters", 1, "2/4", 0.5f, 1, "", "", 2},
+                      NumberCase{"OneHalf", 1, "1/2", 0.5f, 1, "", "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionWindow, PreparedKindsOfferNoEditing)
 {

@@ -4,16 +4,22 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "MenuPrintFixture.h"
+#include "common/print/PrintState.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
+#include "platform/printer/PrintDialogs.h"
+#include "platform/printer/Printer.h"
 #include "recipebook/menuprint/frmKikanset2.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/shell/frmCal.h"
@@ -113,6 +119,69 @@ TEST_F(MenuPrintDialog, APrintOfTheYearEndGoesToThePrinterAndClosesTheDialog)
     EXPECT_NE(findText(doc, QStringLiteral("2004年12月31日～2005年1月1日の献立表")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("食品31_1_2")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("食品1_3_1")), nullptr);
+}
+
+TEST_F(MenuPrintDialog, OpeningTakesThePrintersSettingsAndThePrintStaysLandscapeA4)
+{
+    addDay(20041231, 1, 1);
+    const QString pdf = pdfFor(QStringLiteral("kondtSettings"));
+    auto& printer = platform::printer::systemPrinter();
+    const int paper = printer.PaperSize(), orientation = printer.Orientation(),
+              colour = printer.ColorMode();
+    printer.setPaperSize(platform::printer::kPaperB5);
+    printer.setOrientation(1);
+    printer.setColorMode(1);
+    common::PrnPaperSize = -1;
+    common::PrnOrientation = 1;
+    common::PrnColorMode = 2;
+    auto d = open();
+    auto& dialog = dynamic_cast<frmKikanset2&>(*d);
+    EXPECT_EQ(common::PrnPaperSize, platform::printer::kPaperB5);
+    EXPECT_EQ(common::PrnOrientation, 0);
+    EXPECT_EQ(common::PrnColorMode, 1);
+    pick(dialog, 20041231);
+    pick(dialog, 20041231);
+    click(&dialog, "cmdPR_0");
+    printer.setPaperSize(paper);
+    printer.setOrientation(orientation);
+    printer.setColorMode(colour);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    // The table is laid out for A4 landscape, whatever the printer held before.
+    EXPECT_NEAR(doc.pages[0].width, 297.0 / 25.4 * 72.0, 2.0);
+    EXPECT_NEAR(doc.pages[0].height, 210.0 / 25.4 * 72.0, 2.0);
+    EXPECT_EQ(common::PrnColorMode, 1);
+}
+
+TEST_F(MenuPrintDialog, ThePrinterSetUpKeepsTheChosenColourAndThePaperStaysTheLayouts)
+{
+    addDay(20041231, 1, 1);
+    const QString pdf = pdfFor(QStringLiteral("kondtSetUp"));
+    auto d = open();
+    auto& dialog = dynamic_cast<frmKikanset2&>(*d);
+    bool asked = false;
+    platform::printer::setPrintDialogRunner([&asked](QPrinter& printer, QWidget*) {
+        asked = true;
+        printer.setPageSize(QPageSize(QPageSize::JisB5));
+        printer.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    click(&dialog, "cmdPR_1");
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(common::PrnPaperSize, platform::printer::kPaperB5);
+    EXPECT_EQ(common::PrnColorMode, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    pick(dialog, 20041231);
+    pick(dialog, 20041231);
+    click(&dialog, "cmdPR_0");
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_NEAR(doc.pages[0].width, 297.0 / 25.4 * 72.0, 2.0);
+    EXPECT_EQ(platform::printer::systemPrinter().ColorMode(), 1);
+    platform::printer::systemPrinter().setColorMode(2);
 }
 
 struct RefusalCase

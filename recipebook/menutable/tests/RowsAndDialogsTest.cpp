@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/db/clsDBIO.h"
@@ -18,6 +20,7 @@
 #include "recipebook/menuprint/frmKikanset2.h"
 #include "recipebook/menutable/GaisyokuStore.h"
 #include "recipebook/menutable/MenuMessages.h"
+#include "recipebook/menutable/frmK014.h"
 #include "recipebook/menutable/frmMK01.h"
 #include "recipebook/menutable/frmS002.h"
 #include "recipebook/menutable/frmS004.h"
@@ -245,6 +248,109 @@ TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
     EXPECT_EQ(breakfast->TextMatrix(0, 1), QStringLiteral("該当料理がありません"));
     EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
     card->close();
+}
+
+TEST_F(Rows, TheRecipeCardShowsTheQuantitiesForTheServingsPlanned)
+{
+    // Both recipes are written for 4 servings with 200 of the food; 8 is shown as written.
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 4);
+    exec(ryoriFolder(), QStringLiteral("Ryori.mdb"),
+         QStringLiteral("UPDATE R_料理マスタ SET RySpFlg=1 WHERE RyCd=8"));
+    for (int cd : {7, 8})
+        exec(ryoriFolder(), QStringLiteral("Ryori.mdb"),
+             QStringLiteral("INSERT INTO R_料理材料 VALUES(1,%1,0,1,1,'99001',0,200,0,0,100,0,'',"
+                            "'',0)")
+                 .arg(cd));
+    struct Case
+    {
+        int grid;
+        int cd;
+        float shown;
+    };
+    open();
+    for (const Case& c : {Case{0, 7, 150.0F}, Case{1, 8, 200.0F}}) {
+        SCOPED_TRACE(c.cd);
+        pickRecipeAt(c.grid, 0, c.cd);  // 3 eaters
+        FlexGrid* g = w->planGrid(c.grid);
+        clickCell(g, 0, 0);
+        QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+        auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->CardCd(), c.cd);
+        ASSERT_GE(card->ZaiRows().size(), size_t(2));
+        EXPECT_FLOAT_EQ(card->ZaiRows()[1].RyBunryo, c.shown);
+        EXPECT_EQ(card->findChild<QLineEdit*>(QStringLiteral("txtRyNum"))->text(),
+                  QStringLiteral("3"));
+        EXPECT_EQ(card->RyChgFlg(), 0);  // only the display was scaled
+        card->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Rows, ARecipeChosenInTheCardOnAMembersPageChangesThatMemberOnly)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    tab(2);  // 母: the card stays open
+    ASSERT_EQ(w->subWindow(QStringLiteral("frmC010")), card);
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    int16_t cmd = 7;
+    uint8_t kubun = 1;
+    int32_t cd = 8;
+    int16_t sub = 0;
+    QString name = QStringLiteral("みそ汁");
+    Q_EMIT card->SubRetRYData(cmd, kubun, cd, sub, name);
+    EXPECT_EQ(shownMessages.value(0),
+              QStringLiteral("肉じゃがをこの料理に置き換えてよろしいですか？"));
+    const MenuRow& mother = w->day().row(2, 1, 0);
+    EXPECT_EQ(mother.KoZaiRyCd, 8);
+    EXPECT_FLOAT_EQ(mother.KoBunryou, 1);
+    EXPECT_EQ(mother.KoEiFlg, 1);
+    EXPECT_EQ(w->checkGrid(0)->TextMatrix(0, 1), QStringLiteral("みそ汁"));
+    EXPECT_EQ(w->checkGrid(0)->TextMatrix(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(w->checkGrid(0)->TextMatrix(0, 3), QStringLiteral("人分"));
+    // The family's plan and the other members keep the dish planned.
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->day().row(1, 1, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->day().row(3, 1, 0).KoZaiRyCd, 7);
+    EXPECT_TRUE(w->day().Modified);
+    card->close();
+    QApplication::processEvents();
+    tab(0);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+}
+
+TEST_F(Rows, ACursorBelowTheDaysRowsAsksWhichCardToOpenForItsRow)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    ctrlClickCell(breakfast, 3, 0);  // the cursor ends below the last row of the day
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<frmK014*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("料理レシピを見ながら献立を選ぶ"));
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 0);  // opened for the empty row, not for the selected dish
+    EXPECT_GE(w->day().lastRow(0), 3);
+    card->close();
+    QApplication::processEvents();
 }
 
 // The menu collections as the menu table sees them: what it was handed.

@@ -160,5 +160,77 @@ TEST_F(GoodsList, PickedGoodsFillTheTableLeftThenRightAndItGrows)
     EXPECT_EQ(goodsCount(), 1);
 }
 
+struct CommentCase
+{
+    const char* name;
+    int row, col;          // the current cell
+    const char* filled;    // cells holding a text before, as "r,c;r,c"
+    const char* text;      // the comment
+    int wantRow, wantCol;  // the cursor afterwards
+};
+
+class CommentsIntoTheTable : public GoodsList, public ::testing::WithParamInterface<CommentCase>
+{
+};
+
+TEST_P(CommentsIntoTheTable, TheCursorMovesToTheNextCellToFill)
+{
+    const CommentCase& p = GetParam();
+    frmKAIMONO w;
+    w.show();
+    auto* table = w.findChild<FlexGrid*>("grdKAIMONO2");
+    for (const QString& cell : QString::fromLatin1(p.filled).split(u';', Qt::SkipEmptyParts)) {
+        const QStringList rc = cell.split(u',');
+        table->setTextMatrix(rc[0].toInt(), rc[1].toInt(), QStringLiteral("済"));
+    }
+    table->setRow(p.row);
+    table->setCol(p.col);
+    w.Ntf_Comment(nullptr, 0, QString::fromUtf8(p.text));
+    EXPECT_EQ(table->TextMatrix(p.row, p.col), QString::fromUtf8(p.text));
+    EXPECT_EQ(table->Row(), p.wantRow);
+    EXPECT_EQ(table->Col(), p.wantCol);
+    EXPECT_EQ(table->Rows(), 10);
+}
+
+QString allButOneFilled()
+{
+    QStringList cells;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (r != 4 || c != 1) cells << QStringLiteral("%1,%2").arg(r).arg(c);
+    return cells.join(u';');
+}
+
+const std::string kAllButOne = allButOneFilled().toStdString();
+
+INSTANTIATE_TEST_SUITE_P(
+    Shopping, CommentsIntoTheTable,
+    ::testing::Values(CommentCase{"LeftToRight", 0, 0, "", "牛乳", 0, 1},
+                      CommentCase{"RightToTheNextRow", 0, 1, "", "牛乳", 1, 0},
+                      CommentCase{"RightFilledToTheFirstEmpty", 3, 0, "3,1;0,0", "牛乳", 0, 1},
+                      CommentCase{"TheLastRowGoesBackToTheTop", 9, 1, "", "牛乳", 0, 0},
+                      CommentCase{"AnEmptyCommentClearsAndStays", 2, 0, "2,0", "", 2, 0},
+                      CommentCase{"AFullTableKeepsTheCursor", 4, 1, kAllButOne.c_str(), "牛乳", 4,
+                                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoodsList, ACommentFarBelowBringsTheTableBackToItsFirstEmptyCell)
+{
+    frmKAIMONO w;
+    w.show();
+    auto* table = w.findChild<FlexGrid*>("grdKAIMONO2");
+    table->setRows(30);
+    table->setTextMatrix(20, 1, QStringLiteral("済"));
+    table->ShowCell(20, 0);
+    table->setRow(20);
+    table->setCol(0);
+    ASSERT_GT(table->TopRow(), 0);
+    w.Ntf_Comment(nullptr, 0, QStringLiteral("卵"));
+    EXPECT_EQ(table->TextMatrix(20, 0), QStringLiteral("卵"));
+    EXPECT_EQ(table->Row(), 0);
+    EXPECT_EQ(table->Col(), 0);
+    EXPECT_EQ(table->TopRow(), 0);
+}
+
 }  // namespace
 }  // namespace recipebook::shoppingtest

@@ -140,9 +140,15 @@ TEST_F(ListPrint, ACancelLeavesNoDocument)
     data.rows.push_back(
         {QStringLiteral("◎"), QStringLiteral("卵"), QStringLiteral("2個"), QString(), QString()});
     data.dispType = 1;
-    const QString pdf = pdfFor(QStringLiteral("kaimonoCancel"));
-    EXPECT_FALSE(KaimonoPrint::SubPrintKaimono(data, [] { return true; }));
-    EXPECT_FALSE(QFile::exists(pdf));
+    // The cancel is looked at before the drawing and again after the last page.
+    for (int cancelAt : {1, 2}) {
+        const QString pdf = pdfFor(QStringLiteral("kaimonoCancel%1").arg(cancelAt));
+        int asked = 0;
+        EXPECT_FALSE(KaimonoPrint::SubPrintKaimono(data, [&] { return ++asked == cancelAt; }))
+            << cancelAt;
+        EXPECT_EQ(asked, cancelAt);
+        EXPECT_FALSE(QFile::exists(pdf)) << cancelAt;
+    }
 }
 
 }  // namespace

@@ -196,6 +196,27 @@ TEST_F(ShoppingWindow, WithoutTheRecipeDatabaseTheWindowSaysSoAndListsTheFoods)
     EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("キャベツ"));
 }
 
+TEST_F(ShoppingWindow, EnlargingGivesBothGridsTheWidthAndTheListTheHeight)
+{
+    frmKAIMONO w;
+    w.show();
+    w.resize(900, 600);
+    auto* list = w.findChild<FlexGrid*>("grdKAIMONO");
+    auto* goods = w.findChild<FlexGrid*>("grdKAIMONO2");
+    const QRect list1 = list->geometry(), goods1 = goods->geometry();
+    w.resize(1100, 800);
+    const QRect list2 = list->geometry(), goods2 = goods->geometry();
+    EXPECT_EQ(list2.left(), 180 / 15);
+    EXPECT_EQ(goods2.left(), 180 / 15);
+    EXPECT_EQ(list2.width(), 1100 - 2 * (180 / 15));
+    EXPECT_EQ(goods2.width(), list2.width());
+    EXPECT_EQ(list2.top(), list1.top());
+    EXPECT_EQ(list2.height(), list1.height() + 200);
+    EXPECT_EQ(goods2.height(), goods1.height());
+    EXPECT_EQ(goods2.top(), goods1.top() + 200);
+    EXPECT_GT(goods2.top(), list2.bottom());
+}
+
 TEST_F(ShoppingWindow, PrintingBeforeAPeriodIsChosenAsksForOne)
 {
     pdfFor(QStringLiteral("kaimonoNoPeriod"));

@@ -66,6 +66,7 @@ TEST_F(Driver, FourthVersionComesOverWhole)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("にんじん"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("飛ばしました"))) << "no row was left out";
 }
 
 // A third-version folder is copied first, with its recipe files lying directly in it, then

@@ -8,6 +8,7 @@
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/text/Cp932.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/takeover/OldLayouts.h"
 #include "recipebook/takeover/basBtrConv.h"
 #include "recipebook/takeover/basRyoriConv.h"
@@ -165,6 +166,67 @@ TEST_F(Steps, Kind8FoodsGetNewCodesAndConversionRows)
     EXPECT_EQ(v6("Shoku.mdb", "SELECT COUNT(*) FROM S_栄養成分値 WHERE ShKubun=101").toInt(), 15);
 }
 
+// A family's own food keeps the units it was weighed in, under their own numbers, and its name
+// as typed; the family's own shapes (codes from "80") come over, the delivered ones do not.
+TEST_F(Steps, OwnFoodsKeepTheirUnitsNamesAndShapes)
+{
+    job.FlgShoku = 1;
+    layouts::FoodRec food = layouts::convOldFood(foodRecord({"8", "0800001", "80", "母's みそ"}));
+    food.taniCd = {5, 0, 7, 0, 0};
+    food.gram = {12.5f, 0.f, 30.f, 0.f, 0.f};
+    std::vector<uint8_t> rec(380, 0);
+    layouts::encodeFood5(food, rec, true);
+    writeOld(job.V5Folder + "Shokum5.dat", layouts::shokum5(), {rec});
+    std::vector<std::vector<uint8_t>> shapes;
+    for (const char* s : {"079", "080", "085", "180"}) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 3, s);
+        fields::putText(r, 3, 20, QStringLiteral("形%1").arg(s));
+        shapes.push_back(r);
+    }
+    writeOld(job.V5Folder + "Code5.dat", layouts::code5(), shapes);
+    QString f = job.V5Folder;
+    job.SubShoku6Convert(f);
+    EXPECT_EQ(v6Rows("Shoku.mdb",
+                     "SELECT ShKubun, ShCd, ShKeijyoCd, ShKanzanNo, ShTaniCd, "
+                     "ShKanzanGram FROM S_換算値 ORDER BY ShKanzanNo"),
+              (QStringList{"101,0800100,80,1,5,12.5", "101,0800100,80,3,7,30"}));
+    EXPECT_EQ(v6("Shoku.mdb", "SELECT ShNm1 FROM S_食品マスタ WHERE ShKubun=101").toString(),
+              QStringLiteral("母's みそ"));
+    EXPECT_EQ(v6Rows("Shoku.mdb",
+                     "SELECT ShKeijyoCd, ShKeijyoNm FROM S_形状 WHERE ShKeijyoCd>=79 "
+                     "ORDER BY ShKeijyoCd"),
+              (QStringList{"80,形080", "85,形085"}));
+}
+// The delivered shape names replace the older ones and fill the codes the older table lacks;
+// the family's own shapes keep their names, and a code the template does not name is not made
+// up from the code before it.
+TEST_F(Steps, ShapeNamesComeFromTheTemplate)
+{
+    std::vector<std::vector<uint8_t>> codes;
+    for (const auto& [code, name] :
+         {std::pair<const char*, const char*>{"001", "旧みじん"}, {"080", "わが家切り"}}) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 3, code);
+        fields::putText(r, 3, 20, QString::fromUtf8(name));
+        codes.push_back(r);
+    }
+    writeOld(m_old + "code.dat", layouts::code5(), codes);
+    ASSERT_TRUE(job.FncCode5Update(m_old));
+    platform::oldrecords::OldRecordFile code5;
+    ASSERT_EQ(code5.open(job.V5Folder + "code5.dat", "lumo"), platform::oldrecords::Ok);
+    QStringList names;
+    for (const auto& r : code5.records())
+        names << fields::getText(r, 0, 3) + u':' + fields::getText(r, 3, 20);
+    names.sort();
+    const QStringList shapes = RyoriTemplates::shapeNames();
+    QStringList expected;
+    for (int i = 0; i < shapes.size(); ++i)
+        expected << QStringLiteral("0%1:%2").arg(i + 1, 2, 10, QChar(u'0')).arg(shapes[i]);
+    expected << QStringLiteral("080:わが家切り");
+    EXPECT_EQ(names, expected);
+}
+
 TEST_F(Steps, StandardsOfTheFourthVersionInFifthVersionUnits)
 {
     OldInstall d;
@@ -180,6 +242,31 @@ TEST_F(Steps, StandardsOfTheFourthVersionInFifthVersionUnits)
     EXPECT_EQ(fields::getI16(kijun.records()[1], 39 + 36), 100);  // 100.233
     EXPECT_EQ(fields::getI16(kijun.records()[1], 39 + 40), 10);   // 10.5 to even
     EXPECT_EQ(fields::getI16(kijun.records()[0], 39), 2000);      // the others unchanged
+}
+
+// Each member linked to an older person gets that person's standards: one person row, one
+// history row and one value row per place that has a nutrient number; a member linked to no
+// one, and an older person no member names, give nothing.
+TEST_F(Steps, MembersTakeTheStandardsOfTheirLinkedPersons)
+{
+    job.FlgKijun = 1;
+    OldInstall d;
+    d.persons = {{3, "父", 300, 400}, {7, "祖母", 280, 380}, {12, "母", 270, 360}};
+    writeVersion4(m_old, d);
+    ASSERT_TRUE(job.FncKijun5Update(m_old));
+    QString f = job.V5Folder;
+    job.FncKojinConvert(f);
+    EXPECT_EQ(v6Rows("KJNKo.mdb", "SELECT KkIdNo2, KkBDate, KkSex FROM KK_個人 ORDER BY KkIdNo2"),
+              (QStringList{"1,19700503,1", "2,19700503,1"}));
+    EXPECT_EQ(v6Rows("KJNKo.mdb", "SELECT KkIdNo2, COUNT(*) FROM KK_個人累積 GROUP BY KkIdNo2"),
+              (QStringList{"1,1", "2,1"}));
+    EXPECT_EQ(v6Rows("KJNKo.mdb", "SELECT KkIdNo2, COUNT(*) FROM KK_個人累積値 GROUP BY KkIdNo2"),
+              (QStringList{"1,18", "2,18"}));
+    // Place 18 (updated to the fifth-version unit) is nutrient 23, place 0 the energy.
+    EXPECT_EQ(v6Rows("KJNKo.mdb",
+                     "SELECT KkIdNo2, KKNo1, KKNum FROM KK_個人累積値 "
+                     "WHERE KKNo1 IN (1, 23) ORDER BY KkIdNo2, KKNo1"),
+              (QStringList{"1,1,2000", "1,23,100", "2,1,2000", "2,23,90"}));
 }
 
 TEST_F(Steps, MethodLinesAreCutAt400BytesAndNumberedInTurn)
@@ -230,6 +317,84 @@ TEST_F(Steps, MethodLinesAreCutAt400BytesAndNumberedInTurn)
               56);
 }
 
+// A comment list of the recipe card is replaced only when the older file has comments of that
+// list; the other list stays as delivered.
+TEST_F(Steps, CommentListsAreReplacedOnlyWhereTheOlderFileHasSome)
+{
+    job.FlgRyori = 1;
+    {
+        platform::jet::Error err;
+        auto tpl = platform::jet::Database::open(job.TplFolder + "Ryori.mdb", false, &err);
+        ASSERT_TRUE(tpl);
+        ASSERT_TRUE(tpl->execute("INSERT INTO R_料理コメント VALUES (0, 1, '家族に好評')", &err));
+        ASSERT_TRUE(tpl->execute("INSERT INTO R_料理コメント VALUES (1, 1, '朝食向き')", &err));
+    }
+    const QString rd = job.V5Folder + "rd03/";
+    ASSERT_TRUE(QDir().mkpath(rd));
+    writeOld(rd + "Ryorim5.dat", layouts::ryorim(), {});
+    writeOld(rd + "Rzai5.dat", layouts::rzai(), {});
+    writeOld(rd + "Ryokey5.dat", layouts::ryokey(), {});
+    for (const char* f : {"Rhouhou5.dat", "Rmemo5.dat", "Rphoto5.dat"})
+        writeOld(rd + f, layouts::lines(), {});
+    std::vector<std::vector<uint8_t>> comments;
+    for (const auto& [number, text] :
+         {std::pair<const char*, const char*>{"0001", "お弁当向き"}, {"0002", "母's 作り置き"}}) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 1, "1");
+        fields::putText(r, 1, 4, number);
+        fields::putText(r, 5, 40, QString::fromUtf8(text));
+        comments.push_back(r);
+    }
+    writeOld(job.V5Folder + "rycom.dat", layouts::rycom(), comments);
+    QString f = job.V5Folder;
+    job.SubRyoriConvert(f);
+    EXPECT_EQ(v6Rows("Ryori.mdb",
+                     "SELECT RyKubun, RyCommentCd, RyComment FROM R_料理コメント "
+                     "ORDER BY RyKubun, RyCommentCd"),
+              (QStringList{"0,1,家族に好評", "1,1,お弁当向き", "1,2,母's 作り置き"}));
+}
+
+// A row the database refuses is noted in the log and skipped; the rows after it still come.
+TEST_F(Steps, ARefusedRowIsLoggedAndTheStepGoesOn)
+{
+    job.FlgRyori = 1;
+    {
+        platform::jet::Error err;
+        auto tpl = platform::jet::Database::open(job.TplFolder + "Ryori.mdb", false, &err);
+        ASSERT_TRUE(tpl);
+        ASSERT_TRUE(tpl->execute("CREATE UNIQUE INDEX OneName ON R_料理マスタ (RyNm)", &err))
+            << err.text.toStdString();
+    }
+    const QString rd = job.V5Folder + "rd03/";
+    ASSERT_TRUE(QDir().mkpath(rd));
+    std::vector<std::vector<uint8_t>> recipes;
+    for (const auto& [number, name] : {std::pair<const char*, const char*>{"000007", "煮物"},
+                                       {"000008", "煮物"},
+                                       {"000009", "焼き魚"}}) {
+        std::vector<uint8_t> r(192, 0);
+        fields::putText(r, 0, 2, "03");
+        fields::putText(r, 2, 6, number);
+        fields::putText(r, 8, 2, "00");
+        fields::putText(r, 16, 60, QString::fromUtf8(name));
+        recipes.push_back(r);
+    }
+    writeOld(rd + "Ryorim5.dat", layouts::ryorim(), recipes);
+    writeOld(rd + "Rzai5.dat", layouts::rzai(), {});
+    writeOld(rd + "Ryokey5.dat", layouts::ryokey(), {});
+    for (const char* f : {"Rhouhou5.dat", "Rmemo5.dat", "Rphoto5.dat"})
+        writeOld(rd + f, layouts::lines(), {});
+    QString f = job.V5Folder;
+    job.SubRyoriConvert(f);
+    EXPECT_EQ(v6Rows("Ryori.mdb",
+                     "SELECT RyCd, RyNm FROM R_料理マスタ WHERE RyKubun=101 "
+                     "ORDER BY RyCd"),
+              (QStringList{"7,煮物", "9,焼き魚"}));
+    const QStringList skipped = job.LogLines.filter(QStringLiteral("飛ばしました"));
+    ASSERT_EQ(skipped.size(), 1) << job.LogLines.join(u' ').toStdString();
+    EXPECT_TRUE(skipped[0].contains(QStringLiteral("R_料理マスタ"))) << skipped[0].toStdString();
+    EXPECT_TRUE(skipped[0].contains(QStringLiteral("101,8,0"))) << skipped[0].toStdString();
+}
+
 TEST_F(Steps, SnackMealsFollowTheDaysMeal4Rows)
 {
     job.FlgKondt = 1;
@@ -254,6 +419,36 @@ TEST_F(Steps, SnackMealsFollowTheDaysMeal4Rows)
             "Kondt.mdb",
             "SELECT KoKubun, KoSeqNo FROM K_献立材料 WHERE KoGroupCd=1 ORDER BY KoKubun, KoSeqNo"),
         (QStringList{"1,0", "4,0", "4,1", "4,2", "4,3"}));
+}
+
+// Menu items by their older item type: recipes of the collections by the code's first two
+// characters (the recipe number behind them), bought dishes as foods of kind 2, and an item
+// type the older versions never had left out.
+TEST_F(Steps, MenuItemsKeepTheirRecipesAndFoods)
+{
+    job.FlgKondt = 1;
+    const std::pair<const char*, const char*> items[] = {
+        {"9", "03000007"}, {"9", "01000012"}, {"3", "120030001"}, {"5", "010010000"}};
+    std::vector<std::vector<uint8_t>> rows;
+    int n = 0;
+    for (const auto& [type, item] : items) {
+        std::vector<uint8_t> r(64, 0);
+        fields::putText(r, 0, 6, "000001");
+        fields::putText(r, 6, 8, "20040301");
+        fields::putText(r, 14, 3, QStringLiteral("%1").arg(++n, 3, 10, QChar(u'0')));
+        fields::putText(r, 19, 1, "2");
+        fields::putText(r, 20, 1, type);
+        fields::putText(r, 21, 9, item);
+        fields::putF32(r, 30, 1.f);
+        rows.push_back(r);
+    }
+    writeOld(job.V5Folder + "kondt5.dat", layouts::kondt5(), rows);
+    QString f = job.V5Folder;
+    ASSERT_TRUE(job.FncKondt6Convert(f));
+    EXPECT_EQ(v6Rows("Kondt.mdb",
+                     "SELECT KoSeqNo, KoZaiType, KoZaiKubun, KoZaiRyCd, KoZaiShCd, "
+                     "KoZaiCdSub FROM K_献立材料 WHERE KoGroupCd=1 ORDER BY KoSeqNo"),
+              (QStringList{"0,2,101,7,0,0", "1,2,1,12,0,0", "2,1,2,0,1200300,1"}));
 }
 
 // Conversion tables put in the templates later work as they say: an older system food listed
