@@ -57,6 +57,11 @@ const QString kCaption = QStringLiteral("食品カード");
 const QString kAskUnsaved = QStringLiteral(
     "内容が変更されています。\r\n「登録」または「上書き」を行わずに閉じると、変更した内容が失"
     "われます。\r\nよろしいですか？");
+// Showing another food (new, a pick in the search, paging) drops the edits the same way, so the
+// question names that instead of closing.
+const QString kAskShowOther = QStringLiteral(
+    "内容が変更されています。\r\n「登録」または「上書き」を行わずに次のデータを表示すると、変更"
+    "した内容が失われます。\r\nよろしいですか？");
 const QString kBadInput = QStringLiteral("データを正しく入力してください");
 const QString kNoFood = QStringLiteral("該当食品がありません");
 const QString kLoadFailed =
@@ -823,12 +828,14 @@ void frmF010::SubNextCode(int dir)
     if (txtShCd1->text().isEmpty()) from.cd.clear();
     const auto k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
     if (!k) return;
+    // Asked only once there is a food to show: a page with nowhere to go leaves the edits alone.
+    if (!askUnsaved()) return;
     FncDispShokuhin(k->kubun, k->cd, k->keijyo);
 }
 
 bool frmF010::askUnsaved()
 {
-    return !m_Modified || FncMsgBox(kAskUnsaved, mb::vbYesNo) == mb::vbYes;
+    return !m_Modified || FncMsgBox(kAskShowOther, mb::vbYesNo) == mb::vbYes;
 }
 
 void frmF010::openSearch()
@@ -1220,7 +1227,6 @@ void frmF010::SubToolClick(int icon)
                 return;
             }
             if (sKensaku && sKensaku->isVisible() && sKensaku->NextCode(icon == 9 ? 1 : -1)) return;
-            if (!askUnsaved()) return;
             SubNextCode(icon == 9 ? 1 : -1);
             break;
         case 6:

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <string>
 
 #include "FoodCardFixture.h"
 #include "common/ui/SkinCanvas.h"
@@ -391,6 +392,57 @@ TEST_F(FoodCardWindowTest, ThePageButtonsHalvesPageByCode)
     point(0, 5);
     EXPECT_TRUE(button(8)->isVisible());
     EXPECT_FALSE(button(9)->isVisible() || button(10)->isVisible());
+}
+
+// Commands that put another food on show ask before dropping edits, naming the next data.
+struct ShowOther
+{
+    const char* name;
+    int icon;
+    const char* shownAfterYes;
+};
+class ShowingAnotherFood : public FoodCardWindowTest,
+                           public ::testing::WithParamInterface<ShowOther>
+{
+};
+
+TEST_P(ShowingAnotherFood, AsksFirstAndNoKeepsTheEdits)
+{
+    addFood(3, "07010", 0, "柚子");
+    addFood(3, "07020", 0, "柚子みそ");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07010")), Q_ARG(int, 0));
+    type("txtShBnm", QStringLiteral("手作り"));
+    const QString question = QStringLiteral(
+        "内容が変更されています。\r\n「登録」または「上書き」を行わずに次のデータを表示すると、"
+        "変更した内容が失われます。\r\nよろしいですか？");
+    shownMessages.clear();
+    answers = {7};
+    tool(GetParam().icon);
+    EXPECT_EQ(shownMessages, QStringList{question});
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    EXPECT_EQ(find("txtShBnm")->text(), QStringLiteral("手作り"));
+
+    shownMessages.clear();
+    answers = {6};
+    tool(GetParam().icon);
+    EXPECT_EQ(shownMessages, QStringList{question});
+    EXPECT_EQ(find("txtShNm_0")->text(), QString::fromUtf8(GetParam().shownAfterYes));
+    EXPECT_TRUE(find("txtShBnm")->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ShowingAnotherFood,
+                         ::testing::Values(ShowOther{"New", 1, ""},
+                                           ShowOther{"NextByCode", 9, "柚子みそ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FoodCardWindowTest, PagingWithNowhereToGoAsksNothing)
+{
+    type("txtShNm_0", QStringLiteral("未保存の食品"));
+    shownMessages.clear();
+    tool(9);
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("未保存の食品"));
 }
 
 TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
