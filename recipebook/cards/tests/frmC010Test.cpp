@@ -540,6 +540,22 @@ TEST_F(CardWindow, AFailedAddStoresNothingKeepsTheNewCardAndClosingAsks)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(CardWindow, AddingPastTheLastCodeIsRefusedAndTheCardStaysChanged)
+{
+    addCard(101, 2147483647, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    open();
+    chooseCollection(101);
+    tool(1);
+    find<QLineEdit>("txtRyNm")->setText(QStringLiteral("カレー"));
+    find<QLineEdit>("txtRyYomi")->setText(QStringLiteral("かれー"));
+    tool(2);
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("これ以上料理カードの登録ができません。")});
+    EXPECT_EQ(w->CardCd(), 0);
+    EXPECT_EQ(w->RyChgFlg(), -1);
+    EXPECT_EQ(count(QStringLiteral("R_料理マスタ"), QStringLiteral("RyKubun=101")), 1);
+    EXPECT_EQ(find<QLineEdit>("txtRyNm")->text(), QStringLiteral("カレー"));
+}
+
 TEST_F(CardWindow, DeletingAParentWithChildrenIsRefusedAndAChildIsDeleted)
 {
     addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
