@@ -500,6 +500,36 @@ TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
     EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
 }
 
+TEST_F(FoodCardWindowTest, DeleteActsOnTheFoodLoadedNotOnTheCodeTypedSince)
+{
+    addFood(3, "07012", 0, "梅干し");
+    addFood(3, "07013", 0, "梅酒");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    type("txtShCd2", QStringLiteral("13"));
+    shownMessages.clear();
+    tool(4);
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_TRUE(shownMessages.last().startsWith(QStringLiteral("梅干しを削除します。")));
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShCd='07012'")), 0);
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShCd='07013'")), 1);
+}
+
+TEST_F(FoodCardWindowTest, AUsageCheckThatCannotReadTheMenusRefusesTheDelete)
+{
+    addFood(3, "07012", 0, "梅干し");
+    exec(ryoriFolder(), "Kondt.mdb", QStringLiteral("DROP TABLE K_献立材料"));
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    shownMessages.clear();
+    tool(4);
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral(
+                  "料理または献立のデータを確認できませんでした。削除できません。")});
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShCd='07012'")), 1);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
+}
+
 TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
 {
     addFood(1, "07012", 0, "うめ");
