@@ -530,6 +530,21 @@ TEST_F(FoodCardWindowTest, AUsageCheckThatCannotReadTheMenusRefusesTheDelete)
     EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
 }
 
+TEST_F(FoodCardWindowTest, AFoodThatCannotBeReadWholeIsReportedAndNotOfferedForOverwrite)
+{
+    addFood(3, "07012", 0, "梅干し");
+    shoku(QStringLiteral("DROP TABLE S_栄養成分値"));
+    shownMessages.clear();
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    EXPECT_EQ(
+        shownMessages,
+        QStringList{QStringLiteral("食品データを読み込めませんでした。上書き保存はできません。")});
+    EXPECT_TRUE(find("txtShNm_0")->text().isEmpty());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_4")->isEnabled());
+}
+
 TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
 {
     addFood(1, "07012", 0, "うめ");
