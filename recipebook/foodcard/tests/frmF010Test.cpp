@@ -481,6 +481,9 @@ TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
     EXPECT_EQ(shownMessages,
               QStringList{QStringLiteral("同じコードのデータがあります。保存処理を中止します。")});
     EXPECT_EQ(count(QStringLiteral("S_食品サブマスタ"), QStringLiteral("ShKubun=3")), 0);
+    // The refused save leaves the commands as they were: nothing to overwrite or delete yet.
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_4")->isEnabled());
 }
 
 TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
