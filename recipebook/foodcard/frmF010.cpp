@@ -1266,6 +1266,8 @@ void frmF010::closeEvent(QCloseEvent* event)
     m_Modified = false;
     SubSubFormUnload();
     if (sKensaku) sKensaku->close();
+    // The pads cannot be switched off here, so the stored switch always says they are used.
+    basFrPos::SubPutFormInt(this, QStringLiteral("Numpad"), 0);
     emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo, QString());
     RyoriTabWindow::closeEvent(event);
 }

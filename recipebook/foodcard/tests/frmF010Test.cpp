@@ -16,10 +16,12 @@
 #include <string>
 
 #include "FoodCardFixture.h"
+#include "common/text/basApi.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/cards/frmC010.h"
+#include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP002.h"
@@ -180,6 +182,10 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
     answers = {6};
     card->close();
     delete card;
+    // Closing stores that the number pads are in use.
+    EXPECT_EQ(common::basApi::FncGetIniStr(QStringLiteral("frmF010"), QStringLiteral("Numpad"),
+                                           QStringLiteral("none"), 32, ryori().KankyouIni),
+              QStringLiteral("0"));
 
     card = common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr);
     card->show();
