@@ -6,7 +6,6 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,11 +72,20 @@ frmNikkiSelect::frmNikkiSelect(QWidget* parent) : QDialog(parent)
 
     common::basModalShow::SubSetModalFlg(1);
     fillGrid();
-    chkKidou->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
-    connect(chkKidou, &QCheckBox::toggled, this, [](bool on) {
-        basIniIO::SubSaveDiarySelectScreen(on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (grdNikki->count() > 0)
+        chkKidou->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
+    // Without any diary the selection has to come up at the next start: the box stays on.
+    connect(chkKidou, &QCheckBox::toggled, this, [this](bool on) {
+        if (on || grdNikki->count() > 0) return;
+        if (isVisible())
+            sayDiary(QStringLiteral(
+                         "日記を１つでも作成していないと、このチェックをはずすことができません"),
+                     QString());
+        chkKidou->setChecked(true);
     });
     connect(cmdOpen, &QPushButton::clicked, this, &frmNikkiSelect::openChosen);
+    connect(grdNikki, &QListWidget::currentRowChanged, this,
+            [this](int row) { cmdOpen->setEnabled(row >= 0); });
     connect(grdNikki, &QListWidget::itemDoubleClicked, this, &frmNikkiSelect::openChosen);
     connect(add, &QPushButton::clicked, this, &frmNikkiSelect::addDiary);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -92,13 +100,20 @@ void frmNikkiSelect::fillGrid()
     const int cur = basNikkaNikki::FncNikkiIndex(nikka().CurNikkiSeqCd);
     if (grdNikki->count() > 0) grdNikki->setCurrentRow(cur >= 0 ? cur : 0);
     cmdOpen->setEnabled(grdNikki->currentRow() >= 0);
+    if (grdNikki->count() == 0) chkKidou->setChecked(true);
 }
 
 void frmNikkiSelect::openChosen()
 {
     const int row = grdNikki->currentRow();
     const auto& list = nikka().NikkiList;
-    if (row < 0 || row >= list.size()) return;
+    if (row < 0 || row >= list.size()) {
+        sayDiary(list.isEmpty() ? QStringLiteral("日記を作成してください。家族の登録をおこなうと、"
+                                                 "日記が作成されます。")
+                                : QStringLiteral("開く日記を選択してください。"),
+                 QString());
+        return;
+    }
     const int32_t seq = list[row].NikkiSeqCd;
     const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, seq);
     if (pass.PassWordFlg == 1) {
@@ -128,12 +143,12 @@ void frmNikkiSelect::openChosen()
 
 void frmNikkiSelect::addDiary()
 {
-    QStringList choices = {QStringLiteral("家族の日記"), QStringLiteral("家族以外の人の日記")};
-    bool ok = false;
-    const QString kind = QInputDialog::getItem(
-        this, QStringLiteral("日記の追加"), QStringLiteral("追加する日記"), choices, 0, false, &ok);
-    if (!ok) return;
-    if (kind == choices[0]) {
+    const int16_t answer = common::basModalShow::FncMsgBox(
+        QStringLiteral("「家族構成」に日記を記入するメンバーを追加しますか？\r\n"
+                       "「家族構成」に名前の設定をおこなうと、登録した名前を他の画面でもご利用"
+                       "いただくことができます。"),
+        common::basModalShow::vbYesNo | common::basModalShow::vbQuestion);
+    if (answer == common::basModalShow::vbYes) {
         ComFamily->FamilyEdit(this, 1);
         ComFamily->FamilyEnd();
         return;
@@ -149,6 +164,8 @@ void frmNikkiSelect::addDiary()
 
 void frmNikkiSelect::closeEvent(QCloseEvent* event)
 {
+    basIniIO::SubSaveDiarySelectScreen(chkKidou->isChecked() ? QStringLiteral("1")
+                                                             : QStringLiteral("0"));
     NikkaDialogs().Remove(objectName());
     common::basModalShow::SubSetModalFlg(0);
     if (!m_chosen)

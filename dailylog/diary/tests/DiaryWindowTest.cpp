@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "common/db/PasswordHash.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiDialogs.h"
@@ -230,3 +233,78 @@ TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
     QCoreApplication::processEvents();
     EXPECT_FALSE(text->inputMethodHints().testFlag(Qt::ImhPreferLatin));
 }
+
+namespace {
+
+// The selection dialog on its own, with the family each test gives.
+class DiarySelect : public DiaryWindow
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+    }
+    QString storedStartOption() const { return basIniIO::FncGetDiarySelectScreen(); }
+};
+
+TEST_F(DiarySelect, WithoutAnyDiaryTheStartUpBoxStaysOnAndSaysWhy)
+{
+    basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(dlg->findChild<QListWidget*>(QStringLiteral("grdNikki"))->count(), 0);
+    EXPECT_FALSE(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral(
+                  "日記を１つでも作成していないと、このチェックをはずすことができません")});
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit3")), Qt::LeftButton);
+    EXPECT_EQ(storedStartOption(), QStringLiteral("1"));
+}
+
+TEST_F(DiarySelect, WithDiariesTheBoxIsClearedAndStoredWhenTheDialogCloses)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(storedStartOption(), QStringLiteral("1"));  // nothing stored before the close
+    dlg->close();
+    EXPECT_EQ(storedStartOption(), QStringLiteral("0"));
+}
+
+TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    bool otherPersons = false;
+    whenShown(QStringLiteral("frmNikkiName"), [&otherPersons](QWidget* w) {
+        otherPersons = true;
+        w->close();
+    });
+    // The fixture's answerer says OK, which is not Yes: the other persons' dialog comes up.
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit2")), Qt::LeftButton);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0],
+              QStringLiteral("「家族構成」に日記を記入するメンバーを追加しますか？\r\n"
+                             "「家族構成」に名前の設定をおこなうと、登録した名前を他の画面でもご"
+                             "利用いただくことができます。"));
+    EXPECT_TRUE(otherPersons);
+    dlg->close();
+}
+
+}  // namespace
