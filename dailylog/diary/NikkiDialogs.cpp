@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
+#include <cstdint>
 
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
@@ -179,22 +181,26 @@ void frmNikkiSelect::closeEvent(QCloseEvent* event)
 frmNikkiSet::frmNikkiSet(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNikkiSet"));
-    setWindowTitle(QStringLiteral("日記の設定"));
+    setWindowTitle(QStringLiteral("日記設定"));
     auto* lay = new QVBoxLayout(this);
-    const std::array<std::pair<const char*, QString>, 3> items = {{
-        {"cmdSettei0", QStringLiteral("色・ﾌｫﾝﾄ設定")},
-        {"cmdSettei1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定")},
-        {"cmdSettei2", QStringLiteral("起動時設定")},
+    struct Item
+    {
+        const char* name;
+        QString text;
+        uint8_t flag;
+    };
+    const std::array<Item, 3> items = {{
+        {"btn_0", QStringLiteral("色・ﾌｫﾝﾄ設定"), 0},
+        {"btn_1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定"), 1},
+        {"btn_3", QStringLiteral("日記選択"), 2},
     }};
-    for (size_t i = 0; i < items.size(); ++i) {
-        QPushButton* b = dlgButton(this, items[i].first, items[i].second);
+    for (const Item& item : items) {
+        QPushButton* b = dlgButton(this, item.name, item.text);
         lay->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            m_choice = int(i);
-            accept();
-        });
+        const uint8_t flag = item.flag;
+        connect(b, &QPushButton::clicked, this, [this, flag] { emit ClickSettei(flag); });
     }
-    QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
+    QPushButton* close = dlgButton(this, "btn_2", QStringLiteral("閉じる"));
     lay->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -202,13 +208,13 @@ frmNikkiSet::frmNikkiSet(QWidget* parent) : QDialog(parent)
 frmNikkiSetKidou::frmNikkiSetKidou(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNikkiSetKidou"));
-    setWindowTitle(QStringLiteral("起動時設定"));
+    setWindowTitle(QStringLiteral("日記起動時の設定"));
     auto* lay = new QVBoxLayout(this);
     auto* chk = new QCheckBox(QStringLiteral("日記起動時に日記選択画面を表示する"), this);
-    chk->setObjectName(QStringLiteral("chkKidou"));
+    chk->setObjectName(QStringLiteral("ChkKidou"));
     chk->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
     lay->addWidget(chk);
-    QPushButton* ok = dlgButton(this, "cmdOK", QStringLiteral("OK"));
+    QPushButton* ok = dlgButton(this, "btn_99", QStringLiteral("OK"));
     lay->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, [this, chk] {
         basIniIO::SubSaveDiarySelectScreen(chk->isChecked() ? QStringLiteral("1")
@@ -336,7 +342,7 @@ frmNikkiSetFont::frmNikkiSetFont(int32_t nikkiSeqCd, QWidget* parent)
     auto* row = new QHBoxLayout;
     QPushButton* font = dlgButton(this, "cmdFont", QStringLiteral("フォント"));
     QPushButton* color = dlgButton(this, "cmdColor", QStringLiteral("背景色"));
-    QPushButton* ok = dlgButton(this, "cmdOK", QStringLiteral("OK"));
+    QPushButton* ok = dlgButton(this, "btn_99", QStringLiteral("OK"));
     QPushButton* cancel = dlgButton(this, "cmdCancel", QStringLiteral("キャンセル"));
     for (QPushButton* b : {font, color, ok, cancel}) row->addWidget(b);
     lay->addLayout(row);

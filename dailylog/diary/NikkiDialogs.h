@@ -53,16 +53,16 @@ private:
     bool m_chosen = false;
 };
 
-// The settings menu: font and colour (choice 0), password (1), start-up (2); -1 closed.
+// The settings menu: does no work of its own and stays open; each choice is raised as
+// ClickSettei: font and colour (0), password (1), start-up (2).
 class frmNikkiSet : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmNikkiSet(QWidget* parent = nullptr);
-    int choice() const { return m_choice; }
 
-private:
-    int m_choice = -1;
+Q_SIGNALS:
+    void ClickSettei(uint8_t pFlg);
 };
 
 // The start-up option: show the selection window when the diary starts.

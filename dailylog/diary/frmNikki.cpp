@@ -604,22 +604,24 @@ void frmNikki::SubSetting()
 {
     common::basModalShow::ModalFlagGuard busy;
     frmNikkiSet dlg(this);
-    dlg.exec();
-    switch (dlg.choice()) {
-        case 0:
-            SubFont();
-            break;
-        case 1:
-            SubPassword();
-            break;
-        case 2: {
-            frmNikkiSetKidou kidou(this);
-            kidou.exec();
-            break;
+    connect(&dlg, &frmNikkiSet::ClickSettei, this, [this](uint8_t pFlg) {
+        switch (pFlg) {
+            case 0:
+                SubFont();
+                break;
+            case 1:
+                SubPassword();
+                break;
+            case 2: {
+                frmNikkiSetKidou kidou(this);
+                kidou.exec();
+                break;
+            }
+            default:
+                break;
         }
-        default:
-            break;
-    }
+    });
+    dlg.exec();
 }
 
 void frmNikki::SubPassword()

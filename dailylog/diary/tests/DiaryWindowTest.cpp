@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -305,6 +306,46 @@ TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog
                              "利用いただくことができます。"));
     EXPECT_TRUE(otherPersons);
     dlg->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiaryWindow, TheSettingsMenuStaysOpenBehindTheStartUpWindowWhichStoresOnlyOnOk)
+{
+    open();
+    QString menuTitle, kidouTitle;
+    bool menuBehind = false;
+    QStringList storedAfter;
+    whenShown(QStringLiteral("frmNikkiSet"), [&](QWidget* menu) {
+        menuTitle = menu->windowTitle();
+        auto* choose = menu->findChild<QPushButton*>(QStringLiteral("btn_3"));
+        EXPECT_EQ(choose->text(), QStringLiteral("日記選択"));
+        // Cleared, then closed by its close box: nothing stored.
+        whenShown(QStringLiteral("frmNikkiSetKidou"), [&](QWidget* kidou) {
+            kidouTitle = kidou->windowTitle();
+            menuBehind = shown(QStringLiteral("frmNikkiSet")) != nullptr;
+            kidou->findChild<QCheckBox*>(QStringLiteral("ChkKidou"))->setChecked(false);
+            kidou->close();
+        });
+        choose->click();
+        storedAfter << basIniIO::FncGetDiarySelectScreen();
+        // Cleared, then "OK": stored as "0".
+        whenShown(QStringLiteral("frmNikkiSetKidou"), [](QWidget* kidou) {
+            kidou->findChild<QCheckBox*>(QStringLiteral("ChkKidou"))->setChecked(false);
+            kidou->findChild<QPushButton*>(QStringLiteral("btn_99"))->click();
+        });
+        choose->click();
+        storedAfter << basIniIO::FncGetDiarySelectScreen();
+        menu->findChild<QPushButton*>(QStringLiteral("btn_2"))->click();
+    });
+    win->findChild<QAction*>(QStringLiteral("mnuToolItem_0"))->trigger();
+    EXPECT_EQ(menuTitle, QStringLiteral("日記設定"));
+    EXPECT_EQ(kidouTitle, QStringLiteral("日記起動時の設定"));
+    EXPECT_TRUE(menuBehind);
+    EXPECT_EQ(storedAfter, (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
+    EXPECT_EQ(shown(QStringLiteral("frmNikkiSet")), nullptr);
 }
 
 }  // namespace
