@@ -155,8 +155,7 @@ void frmNikkiSelect::addDiary()
         ComFamily->FamilyEnd();
         return;
     }
-    frmNikkiName dlg(this);
-    dlg.ProEditType(0);
+    frmNikkiName1 dlg(this);
     dlg.exec();
     if (dlg.listChanged()) {
         m_changed = 1;
@@ -225,41 +224,32 @@ frmNikkiSetKidou::frmNikkiSetKidou(QWidget* parent) : QDialog(parent)
 
 // ---- other persons' diaries ------------------------------------------------------------------
 
-frmNikkiName::frmNikkiName(QWidget* parent) : QDialog(parent)
+frmNikkiName1::frmNikkiName1(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmNikkiName"));
-    auto* lay = new QVBoxLayout(this);
+    setObjectName(QStringLiteral("frmNikkiName1"));
+    setWindowTitle(QStringLiteral("家族以外の日記"));
+    auto* lay = new QHBoxLayout(this);
     lstNikki = new QListWidget(this);
     lstNikki->setObjectName(QStringLiteral("lstNikki"));
     lay->addWidget(lstNikki);
-    txtNikkiNm = new QLineEdit(this);
-    txtNikkiNm->setObjectName(QStringLiteral("txtNikkiNm"));
-    lay->addWidget(txtNikkiNm);
-    auto* row = new QHBoxLayout;
-    QPushButton* add = dlgButton(this, "cmdAdd", QStringLiteral("追加"));
-    QPushButton* rename = dlgButton(this, "cmdRename", QStringLiteral("名前の変更"));
-    QPushButton* del = dlgButton(this, "cmdDelete", QStringLiteral("日記削除"));
-    QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
-    for (QPushButton* b : {add, rename, del, close}) row->addWidget(b);
-    lay->addLayout(row);
-    connect(add, &QPushButton::clicked, this, &frmNikkiName::onAdd);
-    connect(rename, &QPushButton::clicked, this, &frmNikkiName::onRename);
-    connect(del, &QPushButton::clicked, this, &frmNikkiName::onDelete);
+    auto* col = new QVBoxLayout;
+    QPushButton* add = dlgButton(this, "cmdEdit0", QStringLiteral("日記追加"));
+    cmdRename = dlgButton(this, "cmdEdit1", QStringLiteral("名前変更"));
+    cmdDelete = dlgButton(this, "cmdEdit2", QStringLiteral("日記削除"));
+    QPushButton* close = dlgButton(this, "cmdEdit3", QStringLiteral("閉じる"));
+    for (QPushButton* b : {add, cmdRename, cmdDelete}) col->addWidget(b);
+    col->addStretch();
+    col->addWidget(close);
+    lay->addLayout(col);
+    connect(lstNikki, &QListWidget::currentRowChanged, this, &frmNikkiName1::onSelect);
+    connect(add, &QPushButton::clicked, this, &frmNikkiName1::onAdd);
+    connect(cmdRename, &QPushButton::clicked, this, &frmNikkiName1::onRename);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmNikkiName1::onDelete);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    ProEditType(0);
-}
-
-void frmNikkiName::ProEditType(int type)
-{
-    m_editType = type;
-    setWindowTitle(type == 1 ? QStringLiteral("新しい日記") : QStringLiteral("家族以外の人の日記"));
-    lstNikki->setVisible(type != 1);
-    findChild<QPushButton*>(QStringLiteral("cmdRename"))->setVisible(type != 1);
-    findChild<QPushButton*>(QStringLiteral("cmdDelete"))->setVisible(type != 1);
     fillList();
 }
 
-void frmNikkiName::fillList()
+void frmNikkiName1::fillList()
 {
     lstNikki->clear();
     basNikkaNikki::SubMakeNikkiList(0);
@@ -268,41 +258,42 @@ void frmNikkiName::fillList()
         auto* item = new QListWidgetItem(e.Name, lstNikki);
         item->setData(Qt::UserRole, e.NikkiSeqCd);
     }
+    lstNikki->setCurrentRow(-1);
+    onSelect();
 }
 
-void frmNikkiName::onAdd()
+void frmNikkiName1::onSelect()
 {
-    QString error;
-    const int32_t seq = basNikkaNikki::FncAddOtherNikki(txtNikkiNm->text(), &error);
-    if (seq == 0) {
-        sayDiary(error, windowTitle());
-        return;
-    }
-    m_added = seq;
+    const bool chosen = lstNikki->currentItem() != nullptr;
+    cmdRename->setEnabled(chosen);
+    cmdDelete->setEnabled(chosen);
+}
+
+void frmNikkiName1::onAdd()
+{
+    frmNikkiName2 dlg(this);
+    dlg.ProEditType(1);
+    dlg.exec();
+    if (dlg.ProEditType() == 0) return;
     m_listChanged = true;
-    txtNikkiNm->clear();
-    if (m_editType == 1) {
-        accept();
-        return;
-    }
     fillList();
 }
 
-void frmNikkiName::onRename()
+void frmNikkiName1::onRename()
 {
     QListWidgetItem* item = lstNikki->currentItem();
     if (!item) return;
-    QString error;
-    if (!basNikkaNikki::FncRenameOtherNikki(item->data(Qt::UserRole).toInt(), txtNikkiNm->text(),
-                                            &error)) {
-        sayDiary(error, windowTitle());
-        return;
-    }
+    frmNikkiName2 dlg(this);
+    dlg.ProEditType(2);
+    dlg.ProNikkiSeqCd(item->data(Qt::UserRole).toInt());
+    dlg.ProNikkiNm(item->text());
+    dlg.exec();
+    if (dlg.ProEditType() == 0) return;
     m_listChanged = true;
     fillList();
 }
 
-void frmNikkiName::onDelete()
+void frmNikkiName1::onDelete()
 {
     QListWidgetItem* item = lstNikki->currentItem();
     if (!item) return;
@@ -319,6 +310,72 @@ void frmNikkiName::onDelete()
     }
     m_listChanged = true;
     fillList();
+}
+
+frmNikkiName2::frmNikkiName2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNikkiName2"));
+    auto* lay = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("日記の名前は何にしますか？(全角１０文字まで)"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    lay->addWidget(title);
+    txtNikkiNm = new QLineEdit(this);
+    txtNikkiNm->setObjectName(QStringLiteral("txtNikkiNm"));
+    lay->addWidget(txtNikkiNm);
+    auto* row = new QHBoxLayout;
+    QPushButton* ok = dlgButton(this, "cmdEdit0", QStringLiteral("OK"));
+    QPushButton* cancel = dlgButton(this, "cmdEdit1", QStringLiteral("ｷｬﾝｾﾙ"));
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    lay->addLayout(row);
+    connect(ok, &QPushButton::clicked, this, &frmNikkiName2::onOk);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    ProEditType(1);
+}
+
+void frmNikkiName2::ProEditType(int type)
+{
+    m_editType = type;
+    setWindowTitle(type == 2 ? QStringLiteral("名前変更") : QStringLiteral("日記追加"));
+}
+
+void frmNikkiName2::ProNikkiNm(const QString& name)
+{
+    m_name = name;
+    txtNikkiNm->setText(name);
+}
+
+void frmNikkiName2::onOk()
+{
+    QString error;
+    const QString name = txtNikkiNm->text();
+    if (m_editType == 2) {
+        if (!basNikkaNikki::FncRenameOtherNikki(m_seq, name, &error)) {
+            sayDiary(error, QString());
+            return;
+        }
+    } else {
+        const int32_t seq = basNikkaNikki::FncAddOtherNikki(name, &error);
+        if (seq == 0) {
+            sayDiary(error, QString());
+            return;
+        }
+        m_seq = seq;
+    }
+    m_name = name.trimmed();
+    m_done = true;
+    close();
+}
+
+void frmNikkiName2::closeEvent(QCloseEvent* event)
+{
+    // A cancel or the close box reports nothing done.
+    if (!m_done) {
+        m_editType = 0;
+        m_seq = 0;
+        m_name.clear();
+    }
+    QDialog::closeEvent(event);
 }
 
 // ---- font and colour -------------------------------------------------------------------------

@@ -501,17 +501,17 @@ void frmNikki::onComboChosen(int index)
         return;
     }
     if (cboNikki->itemData(index).toInt() == -1) {
-        frmNikkiName dlg(this);
+        frmNikkiName2 dlg(this);
         dlg.ProEditType(1);
         dlg.exec();
-        if (dlg.addedSeqCd() == 0) {
+        if (dlg.ProEditType() == 0) {
             cboNikki->setCurrentIndex(m_book.index());
             return;
         }
         const int keep = m_book.index();
         fillCombo();
         Q_UNUSED(keep);
-        const int added = basNikkaNikki::FncNikkiIndex(dlg.addedSeqCd());
+        const int added = basNikkaNikki::FncNikkiIndex(dlg.ProNikkiSeqCd());
         cboNikki->setCurrentIndex(added);
         openChosen(added);
         return;

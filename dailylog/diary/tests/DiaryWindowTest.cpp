@@ -293,7 +293,7 @@ TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->show();
     bool otherPersons = false;
-    whenShown(QStringLiteral("frmNikkiName"), [&otherPersons](QWidget* w) {
+    whenShown(QStringLiteral("frmNikkiName1"), [&otherPersons](QWidget* w) {
         otherPersons = true;
         w->close();
     });
@@ -346,6 +346,71 @@ TEST_F(DiaryWindow, TheSettingsMenuStaysOpenBehindTheStartUpWindowWhichStoresOnl
     EXPECT_TRUE(menuBehind);
     EXPECT_EQ(storedAfter, (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
     EXPECT_EQ(shown(QStringLiteral("frmNikkiSet")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, OtherPersonsDiariesAreAddedAndRenamedThroughTheNameDialog)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    diary::frmNikkiName1 list;
+    list.show();
+    auto* rows = list.findChild<QListWidget*>(QStringLiteral("lstNikki"));
+    auto* rename = list.findChild<QPushButton*>(QStringLiteral("cmdEdit1"));
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("家族以外の日記"));
+    EXPECT_EQ(rows->count(), 0);
+    EXPECT_FALSE(rename->isEnabled());
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("cmdEdit2"))->isEnabled());
+
+    // Each step: the caption and name the dialog comes up with, what is typed, then OK (with
+    // a refused name the dialog stays and is cancelled).
+    struct Step
+    {
+        const char* button;
+        QString caption, shownName, typed, message;
+    };
+    const QList<Step> steps = {
+        {"cmdEdit0", QStringLiteral("日記追加"), QString(), QString(),
+         QStringLiteral("日記名を入力してください。")},
+        {"cmdEdit0", QStringLiteral("日記追加"), QString(), QStringLiteral("太郎"),
+         QStringLiteral("同じ名前の日記が既に登録されています。別の名前にしてください。")},
+        {"cmdEdit0", QStringLiteral("日記追加"), QString(), QStringLiteral("山田"), QString()},
+        {"cmdEdit1", QStringLiteral("名前変更"), QStringLiteral("山田"), QStringLiteral("田中"),
+         QString()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed.toStdString());
+        shownMessages.clear();
+        QString caption, shownName, label;
+        bool stayed = false;
+        whenShown(QStringLiteral("frmNikkiName2"), [&](QWidget* dlg) {
+            caption = dlg->windowTitle();
+            label = dlg->findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+            auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("txtNikkiNm"));
+            shownName = box->text();
+            box->setText(step.typed);
+            dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->click();
+            stayed = dlg->isVisible();
+            if (stayed) dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit1"))->click();
+        });
+        if (QString::fromLatin1(step.button) == QStringLiteral("cmdEdit1")) rows->setCurrentRow(0);
+        list.findChild<QPushButton*>(QString::fromLatin1(step.button))->click();
+        EXPECT_EQ(caption, step.caption);
+        EXPECT_EQ(label, QStringLiteral("日記の名前は何にしますか？(全角１０文字まで)"));
+        EXPECT_EQ(shownName, step.shownName);
+        EXPECT_EQ(stayed, !step.message.isEmpty());
+        EXPECT_EQ(shownMessages,
+                  step.message.isEmpty() ? QStringList() : QStringList{step.message});
+    }
+    ASSERT_EQ(rows->count(), 1);
+    EXPECT_EQ(rows->item(0)->text(), QStringLiteral("田中"));
+    EXPECT_TRUE(list.listChanged());
+    EXPECT_EQ(scalar(dataFolder() + "SetNikki.mdb",
+                     "SELECT NikkiNm FROM 日記設定 WHERE KazokuFlg=0 AND NikkiCd=1")
+                  .toString(),
+              QStringLiteral("田中"));
 }
 
 }  // namespace
