@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -384,24 +386,52 @@ frmNikkiSetFont::frmNikkiSetFont(int32_t nikkiSeqCd, QWidget* parent)
     : QDialog(parent), m_seq(nikkiSeqCd)
 {
     setObjectName(QStringLiteral("frmNikkiSetFont"));
-    setWindowTitle(QStringLiteral("色・ﾌｫﾝﾄ設定"));
+    setWindowTitle(QStringLiteral("色･ﾌｫﾝﾄの設定"));
     const basNikkaNikki::NikkiFont f = basNikkaNikki::SubGetNikkiFont(nikkiSeqCd);
-    m_font = QFont(f.Face);
+    const QString fallback = QStringLiteral("ＭＳ ゴシック");
+    QString face = f.Face;
+    // A face stored on another computer may be missing here: say so and fall back to the
+    // suite's page face (written only when OK is pressed).
+    if (face != fallback && !QFontDatabase::families().contains(face, Qt::CaseInsensitive)) {
+        sayDiary(QStringLiteral("前回設定されたフォント「") + face +
+                     QStringLiteral("」が見つかりません。\r\n\r\n「ＭＳ ゴシック」に変更します。"),
+                 QString());
+        face = fallback;
+    }
+    m_font = QFont(face);
     m_font.setPointSize(f.Size);
     m_font.setBold(f.Bold);
     m_font.setItalic(f.Italic);
     m_back = f.BackColor;
     auto* lay = new QVBoxLayout(this);
-    lblSample = new QLabel(QStringLiteral("日記の文字"), this);
+    auto* frame = new QGroupBox(QStringLiteral("背景色･ﾌｫﾝﾄ"), this);
+    frame->setObjectName(QStringLiteral("frmFrame1"));
+    auto* inFrame = new QVBoxLayout(frame);
+    lblSample = new QLabel(QStringLiteral("A a Ａ ａ あ ア 亜 宇"), frame);
     lblSample->setObjectName(QStringLiteral("lblSample"));
+    lblSample->setFrameShape(QFrame::Box);
     lblSample->setAutoFillBackground(true);
-    lay->addWidget(lblSample);
+    inFrame->addWidget(lblSample);
+    lblFace = new QLabel(frame);
+    lblFace->setObjectName(QStringLiteral("lblFont0"));
+    lblSize = new QLabel(frame);
+    lblSize->setObjectName(QStringLiteral("lblFont1"));
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(lblFace);
+    labels->addWidget(lblSize);
+    inFrame->addLayout(labels);
+    auto* choose = new QHBoxLayout;
+    QPushButton* color = dlgButton(frame, "cmdEdit0", QStringLiteral("背景色選択"));
+    QPushButton* font = dlgButton(frame, "cmdEdit1", QStringLiteral("ﾌｫﾝﾄ選択"));
+    choose->addWidget(color);
+    choose->addWidget(font);
+    inFrame->addLayout(choose);
+    lay->addWidget(frame);
     auto* row = new QHBoxLayout;
-    QPushButton* font = dlgButton(this, "cmdFont", QStringLiteral("フォント"));
-    QPushButton* color = dlgButton(this, "cmdColor", QStringLiteral("背景色"));
-    QPushButton* ok = dlgButton(this, "btn_99", QStringLiteral("OK"));
-    QPushButton* cancel = dlgButton(this, "cmdCancel", QStringLiteral("キャンセル"));
-    for (QPushButton* b : {font, color, ok, cancel}) row->addWidget(b);
+    QPushButton* ok = dlgButton(this, "cmdEdit2", QStringLiteral("OK"));
+    QPushButton* cancel = dlgButton(this, "cmdEdit3", QStringLiteral("ｷｬﾝｾﾙ"));
+    row->addWidget(ok);
+    row->addWidget(cancel);
     lay->addLayout(row);
     connect(font, &QPushButton::clicked, this, [this] {
         bool ok = false;
@@ -422,7 +452,12 @@ frmNikkiSetFont::frmNikkiSetFont(int32_t nikkiSeqCd, QWidget* parent)
 
 void frmNikkiSetFont::showSample()
 {
-    lblSample->setFont(m_font);
+    // The sample shows face, size and background; bold and italic are stored, not shown.
+    QFont sample(m_font.family());
+    sample.setPointSizeF(m_font.pointSizeF());
+    lblSample->setFont(sample);
+    lblFace->setText(m_font.family());
+    lblSize->setText(QString::number(m_font.pointSizeF()));
     QPalette pal = lblSample->palette();
     pal.setColor(QPalette::Window,
                  QColor(m_back & 0xFF, (m_back >> 8) & 0xFF, (m_back >> 16) & 0xFF));
@@ -433,7 +468,7 @@ void frmNikkiSetFont::onOk()
 {
     if (!basNikkaNikki::FncSaveNikkiFont(m_seq, m_font.family(), m_font.pointSizeF(), m_font.bold(),
                                          m_font.italic(), m_back)) {
-        sayDiary(QStringLiteral("色・ﾌｫﾝﾄの設定を保存できませんでした。"), windowTitle());
+        sayDiary(QStringLiteral("色・ﾌｫﾝﾄの設定を保存できませんでした。"), QString());
         return;
     }
     m_changed = true;

@@ -141,6 +141,8 @@ private:
     int32_t m_back = 0xFFFFFF;
     bool m_changed = false;
     QLabel* lblSample = nullptr;
+    QLabel* lblFace = nullptr;
+    QLabel* lblSize = nullptr;
 };
 
 // The page's five picture slots: add a picture from a file or a scanner through the card

@@ -414,3 +414,53 @@ TEST_F(DiarySelect, OtherPersonsDiariesAreAddedAndRenamedThroughTheNameDialog)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, TheFontDialogShowsTheStoredFaceOrSaysItIsMissingAndFallsBack)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    basNikkaNikki::SubMakeNikkiList(1);
+    struct Case
+    {
+        QString storedFace;
+        int storedSize;
+        QStringList messages;
+        QString shownSize;
+    };
+    const QList<Case> cases = {
+        {QString(), 0, {}, QStringLiteral("12")},
+        {QStringLiteral("NoSuchFaceHere"),
+         14,
+         {QStringLiteral("前回設定されたフォント「NoSuchFaceHere」が見つかりません。\r\n\r\n"
+                         "「ＭＳ ゴシック」に変更します。")},
+         QStringLiteral("14")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedFace.toStdString());
+        exec(dataFolder() + "SetNikki.mdb",
+             QStringLiteral("UPDATE 日記設定 SET FontNm='%1', FontSize=%2 WHERE NikkiSeqCd=1")
+                 .arg(c.storedFace)
+                 .arg(c.storedSize));
+        basMDBIoOrb::FncDBClose(204);
+        shownMessages.clear();
+        diary::frmNikkiSetFont dlg(1);
+        dlg.show();
+        EXPECT_EQ(shownMessages, c.messages);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("色･ﾌｫﾝﾄの設定"));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblSample"))->text(),
+                  QStringLiteral("A a Ａ ａ あ ア 亜 宇"));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblFont0"))->text(),
+                  QStringLiteral("ＭＳ ゴシック"));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblFont1"))->text(), c.shownSize);
+        dlg.findChild<QPushButton*>(QStringLiteral("cmdEdit2"))->click();
+        EXPECT_TRUE(dlg.changed());
+        basMDBIoOrb::FncDBClose(204);
+        EXPECT_EQ(
+            scalar(dataFolder() + "SetNikki.mdb", "SELECT FontNm FROM 日記設定 WHERE NikkiSeqCd=1")
+                .toString(),
+            QStringLiteral("ＭＳ ゴシック"));
+    }
+}
+
+}  // namespace
