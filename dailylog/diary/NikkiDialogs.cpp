@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/basStart.h"
@@ -482,28 +484,56 @@ frmNikkiPhoto::frmNikkiPhoto(const QList<QString>& photos, QWidget* parent)
 {
     m_photos.resize(5);
     setObjectName(QStringLiteral("frmNikkiPhoto"));
-    setWindowTitle(QStringLiteral("画像取込"));
+    setWindowTitle(QStringLiteral("日記の画像取り込み"));
     auto* grid = new QGridLayout(this);
+    const QStringList numbers = {QStringLiteral("１．"), QStringLiteral("２．"),
+                                 QStringLiteral("３．"), QStringLiteral("４．"),
+                                 QStringLiteral("５．")};
     for (int i = 1; i <= 5; ++i) {
+        // Slots 1-3 in the upper row, 4 and 5 below.
+        const int row = i <= 3 ? 0 : 3;
+        const int col = i <= 3 ? i - 1 : i - 4;
+        auto* no = new QLabel(numbers[i - 1], this);
+        no->setObjectName(QStringLiteral("lblNo%1").arg(i - 1));
+        grid->addWidget(no, row, col);
         auto* pic = new QLabel(this);
-        pic->setObjectName(QStringLiteral("imgPhoto%1").arg(i));
+        pic->setObjectName(QStringLiteral("ImgPhoto%1").arg(i));
         pic->setFixedSize(100, 75);
         pic->setFrameShape(QFrame::Box);
+        pic->setLineWidth(3);
+        pic->installEventFilter(this);
         m_slots.append(pic);
-        grid->addWidget(pic, 0, i - 1);
-        QPushButton* take = dlgButton(this, "", QStringLiteral("取込"));
-        take->setObjectName(QStringLiteral("cmdTake%1").arg(i));
-        grid->addWidget(take, 1, i - 1);
-        QPushButton* del = dlgButton(this, "", QStringLiteral("削除"));
-        del->setObjectName(QStringLiteral("cmdDel%1").arg(i));
-        grid->addWidget(del, 2, i - 1);
+        grid->addWidget(pic, row + 1, col);
+        QPushButton* take = dlgButton(this, "", QStringLiteral("画像取込"));
+        take->setObjectName(QStringLiteral("cmdGazou%1").arg(i));
+        grid->addWidget(take, row + 2, col);
         connect(take, &QPushButton::clicked, this, [this, i] { onTake(i); });
-        connect(del, &QPushButton::clicked, this, [this, i] { SubSetSlot(i, QString()); });
     }
     QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
-    grid->addWidget(close, 3, 4);
+    grid->addWidget(close, 5, 2);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
+    select(1);
+}
+
+bool frmNikkiPhoto::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int slot = int(m_slots.indexOf(qobject_cast<QLabel*>(watched))) + 1;
+        if (slot >= 1) select(slot);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmNikkiPhoto::select(int slot)
+{
+    m_selected = slot;
+    for (int i = 0; i < 5; ++i) {
+        QPalette pal = m_slots[i]->palette();
+        pal.setColor(QPalette::WindowText,
+                     i + 1 == slot ? QColor(0, 0, 255) : palette().color(QPalette::Window));
+        m_slots[i]->setPalette(pal);
+    }
 }
 
 void frmNikkiPhoto::SubSetSlot(int slot, const QString& file)
@@ -526,9 +556,13 @@ void frmNikkiPhoto::refresh()
 
 void frmNikkiPhoto::onTake(int slot)
 {
+    select(slot);
     common::cards::frmPhoto dlg(this);
     dlg.setObjectName(QStringLiteral("frmPhoto"));
     dlg.ProPhotoNm(m_photos[slot - 1]);
+    // The picture window comes back where the user last left it.
+    common::basUniChgAnsi::SubLoadFormPos(&dlg, QStringLiteral("NikkaPhoto"), 1400, 0, 0, 0,
+                                          basIniIO::FncIniPath(1));
     bool changed = false;
     QString path;
     connect(&dlg, &common::cards::frmPhoto::PhotoUnload, this, [&](bool c, const QString& p) {
@@ -536,6 +570,8 @@ void frmNikkiPhoto::onTake(int slot)
         path = p;
     });
     dlg.exec();
+    common::basUniChgAnsi::SubSaveFormPos(&dlg, QStringLiteral("NikkaPhoto"),
+                                          basIniIO::FncIniPath(1));
     if (changed) SubSetSlot(slot, path);
 }
 

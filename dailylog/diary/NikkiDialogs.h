@@ -145,8 +145,8 @@ private:
     QLabel* lblSize = nullptr;
 };
 
-// The page's five picture slots: add a picture from a file or a scanner through the card
-// services' picture window, or remove one.
+// The page's five picture slots: fill, replace or empty one through the card services' picture
+// window (files or scanners).
 class frmNikkiPhoto : public QDialog
 {
     Q_OBJECT
@@ -156,13 +156,20 @@ public:
     bool changed() const { return m_changed; }
     // Puts a file into the slot (1-5) as the picture window hands it over.
     void SubSetSlot(int slot, const QString& file);
+    // The slot (1-5) framed in blue; 1 after opening.
+    int selectedSlot() const { return m_selected; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
+    void select(int slot);
     void onTake(int slot);
 
     QList<QString> m_photos;
     QList<QLabel*> m_slots;
+    int m_selected = 1;
     bool m_changed = false;
 };
 

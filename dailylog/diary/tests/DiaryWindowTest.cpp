@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/cards/frmPhoto.h"
 #include "common/db/PasswordHash.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/data/NikkaState.h"
@@ -461,6 +462,58 @@ TEST_F(DiarySelect, TheFontDialogShowsTheStoredFaceOrSaysItIsMissingAndFallsBack
                 .toString(),
             QStringLiteral("ＭＳ ゴシック"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, ThePictureDialogSelectsTheSlotItImportsIntoAndAClearedSlotIsAChange)
+{
+    const QString red = picture("red.png", Qt::red);
+    const QString blue = picture("blue.png", Qt::blue);
+    diary::frmNikkiPhoto dlg({QString(), red, QString(), QString(), blue});
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("日記の画像取り込み"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblNo0"))->text(), QStringLiteral("１．"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblNo4"))->text(), QStringLiteral("５．"));
+    EXPECT_EQ(dlg.selectedSlot(), 1);
+    EXPECT_FALSE(dlg.findChild<QLabel*>(QStringLiteral("ImgPhoto2"))->pixmap().isNull());
+    EXPECT_TRUE(dlg.findChild<QLabel*>(QStringLiteral("ImgPhoto3"))->pixmap().isNull());
+
+    // Each step: the slot's button, whether the picture window clears it, then what the
+    // picture window started with and the slots afterwards.
+    struct Step
+    {
+        int slot;
+        bool clear;
+        QString startPath;
+        QList<QString> after;
+        bool changed;
+    };
+    const QList<Step> steps = {
+        {2, false, red, {QString(), red, QString(), QString(), blue}, false},
+        {5, true, blue, {QString(), red, QString(), QString(), QString()}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.slot);
+        int selectedWhileOpen = 0;
+        QString startPath;
+        whenShown(QStringLiteral("frmPhoto"), [&](QWidget* w) {
+            auto* photo = qobject_cast<common::cards::frmPhoto*>(w);
+            selectedWhileOpen = dlg.selectedSlot();
+            startPath = photo->currentPath();
+            if (step.clear) photo->SubClear();
+            photo->close();
+        });
+        dlg.findChild<QPushButton*>(QStringLiteral("cmdGazou%1").arg(step.slot))->click();
+        EXPECT_EQ(selectedWhileOpen, step.slot);
+        EXPECT_EQ(startPath, step.startPath);
+        EXPECT_EQ(dlg.photos(), step.after);
+        EXPECT_EQ(dlg.changed(), step.changed);
+    }
+    QTest::mouseClick(dlg.findChild<QLabel*>(QStringLiteral("ImgPhoto3")), Qt::LeftButton);
+    EXPECT_EQ(dlg.selectedSlot(), 3);
 }
 
 }  // namespace
