@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaToolStrip.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
@@ -545,6 +547,16 @@ void frmNikki::openChosen(int index)
     const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, m_book.nikkiSeqCd());
     setWindowTitle(QStringLiteral("日記 - ") +
                    basNikkaNikki::FncGetNikkiNm(pass.NikkiSeqCd).trimmed());
+    // The family member's seal beside the name; other persons have none.
+    imgFamily->clear();
+    const int at = basNikkaNikki::FncNikkiIndex(m_book.nikkiSeqCd());
+    if (at >= 0 && at < nikka().NikkiList.size()) {
+        const QImage seal =
+            basMDBFamily::FncGetSealPicture(nikka().ComFolder(), nikka().NikkiList[at].IconCd);
+        if (!seal.isNull())
+            imgFamily->setPixmap(QPixmap::fromImage(seal.scaled(
+                imgFamily->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
     showPage();
 }
 

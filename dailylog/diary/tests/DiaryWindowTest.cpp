@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "dailylog/diary/frmNikki.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace dailylog;
@@ -514,6 +516,45 @@ TEST_F(DiarySelect, ThePictureDialogSelectsTheSlotItImportsIntoAndAClearedSlotIs
     }
     QTest::mouseClick(dlg.findChild<QLabel*>(QStringLiteral("ImgPhoto3")), Qt::LeftButton);
     EXPECT_EQ(dlg.selectedSlot(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, TheFamilyMembersSealStandsBesideTheDiaryAndOtherPersonsHaveNone)
+{
+    KazokuMember taro;
+    taro.KazokuCd = 1;
+    taro.KazokuNm = QStringLiteral("太郎");
+    taro.IconCd = 3;
+    setFamily({taro});
+    basNikkaNikki::SubMakeNikkiList(1);
+    QString error;
+    ASSERT_NE(basNikkaNikki::FncAddOtherNikki(QStringLiteral("山田"), &error), 0);
+    const QString com = nikka().ComFolder();
+    {
+        platform::jet::Error err;
+        auto db = platform::jet::Database::create(com + "Family.mdb", &err);
+        ASSERT_TRUE(db) << err.text.toStdString();
+        ASSERT_TRUE(db->execute("CREATE TABLE 家族シール (SealCd SHORT, SealNm TEXT(50))", &err));
+        ASSERT_TRUE(db->execute("INSERT INTO 家族シール VALUES(3,'taro.png')", &err));
+    }
+    QDir().mkpath(com + "FamBmp");
+    QImage seal(19, 19, QImage::Format_RGB32);
+    seal.fill(Qt::green);
+    ASSERT_TRUE(seal.save(com + "FamBmp/taro.png"));
+
+    open();
+    auto* combo = find<QComboBox>("cboNikki");
+    auto* img = find<QLabel>("imgFamily");
+    const QList<std::pair<int, bool>> cases = {{0, true}, {1, false}, {0, true}};
+    for (const auto& c : cases) {
+        combo->setCurrentIndex(c.first);
+        emit combo->activated(c.first);
+        EXPECT_EQ(win->windowTitle(), QStringLiteral("日記 - ") + combo->itemText(c.first));
+        EXPECT_EQ(!img->pixmap().isNull(), c.second) << c.first;
+    }
 }
 
 }  // namespace
