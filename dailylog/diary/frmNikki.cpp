@@ -163,10 +163,12 @@ void NikkiCalendar::mousePressEvent(QMouseEvent* event)
         for (int c = 0; c < 7; ++c) {
             if (!cellRect(r, c).contains(event->pos())) continue;
             const int d = m_grid[size_t(r)][size_t(c)];
-            if (d == 0)
+            if (d == 0) {
                 QApplication::beep();
-            else
+                emit beeped();
+            } else {
                 emit dayClicked(d);
+            }
             return;
         }
     }

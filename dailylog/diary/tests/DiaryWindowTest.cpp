@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -220,10 +221,13 @@ TEST_F(DiaryWindow, ACalendarClickMovesToTheDayAndACellOutsideTheMonthDoesNot)
     auto* cal = win->findChild<diary::NikkiCalendar*>("picCalendar");
     ASSERT_NE(cal, nullptr);
     cal->resize(210, 175);
+    QSignalSpy beeps(cal, &diary::NikkiCalendar::beeped);
     QTest::mouseClick(cal, Qt::LeftButton, {}, cal->cellRect(0, 0).center());
     EXPECT_EQ(shownDate(), QStringLiteral("2004年5月3日"));
+    EXPECT_EQ(beeps.count(), 1);
     QTest::mouseClick(cal, Qt::LeftButton, {}, cal->cellRect(5, 1).center());
     EXPECT_EQ(shownDate(), QStringLiteral("2004年5月31日"));
+    EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
