@@ -408,6 +408,36 @@ TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(ListPrint, PrintingFromThePreviewSendsTheSameJobToThePrinter)
+{
+    addBooks(3);
+    auto dialog = open(301);
+    const int sent = platform::printer::systemPrinter().documentsSent();
+    bool pressed = false;
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&pressed] {
+        auto* preview = qobject_cast<frmPreViewMain*>(QApplication::activeModalWidget());
+        if (!preview || pressed) return;
+        auto* print = preview->findChild<QPushButton*>(QStringLiteral("cmdPR_0"));
+        ASSERT_TRUE(print);
+        EXPECT_EQ(print->text(), QStringLiteral("印刷実行"));
+        pressed = true;
+        print->click();
+    });
+    presser.start(10);
+    answers = {ms::vbNo};  // the memo question, asked once for the preview
+    click(dialog.get(), "cmdPR_3");
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(platform::printer::systemPrinter().documentsSent(), sent + 1);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(dialog->isVisible());
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(text.find(QStringLiteral("本%1").arg(i))) << i;
+}
+
 TEST_F(ListPrint, ThePrinterSetUpKeepsTheChosenPaperAndColour)
 {
     addBooks(1);
