@@ -438,6 +438,29 @@ TEST_F(ListPrint, PrintingFromThePreviewSendsTheSameJobToThePrinter)
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(text.find(QStringLiteral("本%1").arg(i))) << i;
 }
 
+TEST_F(ListPrint, CancelAtTheMemoQuestionClosesTheDialogAndPrintsNothing)
+{
+    addBooks(2);
+    for (int index : {0, 3}) {
+        auto dialog = open(301);
+        bool unloaded = false;
+        QObject::connect(dialog.get(), &frmPrintList::UnloadForm, [&unloaded] { unloaded = true; });
+        const int sent = platform::printer::systemPrinter().documentsSent();
+        asked.clear();
+        answers = index == 0 ? std::deque<int16_t>{ms::vbOK, ms::vbCancel}
+                             : std::deque<int16_t>{ms::vbCancel};
+        click(dialog.get(), index == 0 ? "cmdPR_0" : "cmdPR_3");
+        ASSERT_FALSE(asked.empty()) << index;
+        EXPECT_EQ(asked.back(), QStringLiteral("メモの印刷をしますか？")) << index;
+        EXPECT_TRUE(unloaded) << index;
+        EXPECT_FALSE(dialog->isVisible()) << index;
+        EXPECT_EQ(ms::FncGetModalFlg(), 0) << index;
+        EXPECT_EQ(platform::printer::systemPrinter().documentsSent(), sent) << index;
+        EXPECT_FALSE(dialog->findChild<frmPreViewMain*>()) << index;
+        EXPECT_FALSE(QFile::exists(pdf)) << index;
+    }
+}
+
 TEST_F(ListPrint, ThePrinterSetUpKeepsTheChosenPaperAndColour)
 {
     addBooks(1);
