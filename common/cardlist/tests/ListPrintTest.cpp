@@ -461,6 +461,32 @@ TEST_F(ListPrint, CancelAtTheMemoQuestionClosesTheDialogAndPrintsNothing)
     }
 }
 
+TEST_F(ListPrint, TheFormatChoiceShowsThePaperTheLayoutNeeds)
+{
+    const QString portrait =
+        QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。");
+    const QString landscape =
+        QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。");
+    struct Case
+    {
+        int16_t kind;
+        bool portraitFixed;
+    };
+    for (const Case& c :
+         {Case{301, false}, Case{501, false}, Case{401, true}, Case{404, true}, Case{406, true}}) {
+        auto dialog = open(c.kind);
+        auto* hint = dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"));
+        const QString fixed = c.portraitFixed ? portrait : landscape;
+        EXPECT_EQ(hint->text(), fixed) << c.kind;
+        click(dialog.get(), "opt2_1");
+        EXPECT_EQ(hint->text(), landscape) << c.kind;
+        click(dialog.get(), "opt2_0");
+        EXPECT_EQ(hint->text(), fixed) << c.kind;
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_1"))->text(),
+                  QStringLiteral("設定の確認は[プリンタの設定]で行ってください。"));
+    }
+}
+
 TEST_F(ListPrint, ThePrinterSetUpKeepsTheChosenPaperAndColour)
 {
     addBooks(1);
