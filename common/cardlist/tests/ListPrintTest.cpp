@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVariantMap>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -484,6 +485,46 @@ TEST_F(ListPrint, TheFormatChoiceShowsThePaperTheLayoutNeeds)
         EXPECT_EQ(hint->text(), fixed) << c.kind;
         EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_1"))->text(),
                   QStringLiteral("設定の確認は[プリンタの設定]で行ってください。"));
+    }
+}
+
+TEST_F(ListPrint, ThePageHeadingStandsAboveTheLayoutOfItsOrientation)
+{
+    addBooks(1);
+    struct Case
+    {
+        int16_t kind;
+        std::deque<int16_t> answers;
+        double left, right, top;  // heading band: x left-right, y top to top + 10
+        double pageTop;           // band of the page number
+    };
+    for (const Case& c :
+         {Case{301, {ms::vbOK, ms::vbNo}, 15, 275, 5, 5}, Case{404, {ms::vbOK}, 10, 190, 5, 15}}) {
+        auto dialog = open(c.kind);
+        answers = c.answers;
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        ASSERT_FALSE(text.pages.empty()) << c.kind;
+        const pdftext::Word* open = text.find(QStringLiteral("<<"), 0);
+        ASSERT_TRUE(open) << c.kind;
+        const pdftext::Word* close = nullptr;
+        for (const pdftext::Word& w : text.words)
+            if (w.page == 0 && w.text.startsWith(QStringLiteral(">>"))) close = &w;
+        ASSERT_TRUE(close) << c.kind;
+        EXPECT_NEAR((open->xMin + close->xMax) / 2 / kPointsPerMm, (c.left + c.right) / 2, 1.0)
+            << c.kind;
+        EXPECT_NEAR(middleMm(open), c.top + 5, 1.0) << c.kind;
+        const pdftext::Word* page = text.find(QStringLiteral("page:"), 0);
+        ASSERT_TRUE(page) << c.kind;
+        EXPECT_NEAR(middleMm(page), c.pageTop + 5, 1.0) << c.kind;
+        const pdftext::Word* number = nullptr;
+        for (const pdftext::Word& w : text.words)
+            if (w.page == 0 && w.text == QStringLiteral("1") && w.xMin > page->xMax &&
+                std::abs(middleMm(&w) - middleMm(page)) < 1)
+                number = &w;
+        ASSERT_TRUE(number) << c.kind;
+        EXPECT_LE(number->xMax / kPointsPerMm, c.right) << c.kind;
+        EXPECT_GE(number->xMax / kPointsPerMm, c.right - 3) << c.kind;
     }
 }
 
