@@ -27,6 +27,7 @@
 #include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/ListLayout.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
@@ -220,6 +221,45 @@ TEST_F(ListPrint, TheListOrderPrintsEveryItemAndContinuesATallRow)
     ASSERT_TRUE(title && writer);
     EXPECT_NEAR((writer->xMin - title->xMin) / kPointsPerMm, 250.0 / 13, 0.5);
     EXPECT_TRUE(text.find(QStringLiteral("ＵＲＬ"), 0));
+}
+
+TEST_F(ListPrint, TheListOrderFollowsTheColumnsTheUserArranged)
+{
+    addBooks(2);
+    cardsByCode[1][QStringLiteral("WriterNm")] = QStringLiteral("作者甲");
+    cc::cards().DataPath = folder;
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("書籍");
+    cc::cardState().CardType = 301;
+    // The author first under a caption of the user's, then the title; every other item hidden.
+    std::vector<cc::ListLayout::Item> items = cc::ListLayout::FncLoadItems();
+    ASSERT_GE(items.size(), 13u);
+    cc::ListLayout::Item author = items[1];
+    author.caption = QStringLiteral("書いた人");
+    author.width = 30;
+    cc::ListLayout::Item title = items[0];
+    title.width = 10;
+    std::vector<cc::ListLayout::Item> hidden(items.begin() + 2, items.end());
+    ASSERT_TRUE(cc::ListLayout::SubSaveItems({author, title}, hidden));
+
+    auto dialog = open(301);
+    click(dialog.get(), "opt2_1");
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    const pdftext::Word* first = text.find(QStringLiteral("書いた人"), 0);
+    const pdftext::Word* second = text.find(QStringLiteral("書名"), 0);
+    ASSERT_TRUE(first && second);
+    // The widths share the 250 mm in proportion: 30 to 10.
+    EXPECT_NEAR((second->xMin - first->xMin) / kPointsPerMm, 250.0 * 30 / 40, 0.5);
+    const pdftext::Word* writer = text.find(QStringLiteral("作者甲"), 0);
+    ASSERT_TRUE(writer);
+    EXPECT_NEAR(writer->xMin / kPointsPerMm, 12, 1.5);  // the first column, from the left edge
+    EXPECT_LT(writer->xMax, second->xMin);
+    EXPECT_TRUE(text.find(QStringLiteral("本2"), 0));
+    EXPECT_FALSE(text.find(QStringLiteral("著者"), 0));
+    EXPECT_FALSE(text.find(QStringLiteral("ＵＲＬ"), 0));
+    EXPECT_FALSE(text.find(QStringLiteral("1,000円"), 0));
 }
 
 TEST_F(ListPrint, TheDialogChecksTheRowsAndAsksAsItShould)
