@@ -400,6 +400,8 @@ TEST_F(ListPrint, DepositAmountsKeepTheirUnit)
     answers = {ms::vbOK, ms::vbNo};
     click(dialog.get(), "cmdPR_0");
     const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);  // A4 landscape
     EXPECT_TRUE(text.find(QStringLiteral("150万円")));
     EXPECT_TRUE(text.find(QStringLiteral("信金")));
     EXPECT_FALSE(text.find(QStringLiteral("0円")));
