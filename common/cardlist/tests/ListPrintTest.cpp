@@ -262,6 +262,24 @@ TEST_F(ListPrint, TheListOrderFollowsTheColumnsTheUserArranged)
     EXPECT_FALSE(text.find(QStringLiteral("1,000円"), 0));
 }
 
+TEST_F(ListPrint, TheListOrderWithEveryColumnHiddenPrintsOnePage)
+{
+    addBooks(60);
+    cc::cards().DataPath = folder;
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("書籍");
+    cc::cardState().CardType = 301;
+    ASSERT_TRUE(cc::ListLayout::SubSaveItems({}, cc::ListLayout::FncLoadItems()));
+
+    auto dialog = open(301);
+    click(dialog.get(), "opt2_1");
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_TRUE(text.find(QStringLiteral("書籍"), 0));  // the list name
+    EXPECT_FALSE(text.find(QStringLiteral("本1"), 0));
+}
+
 TEST_F(ListPrint, TheDialogChecksTheRowsAndAsksAsItShould)
 {
     auto dialog = open(301);
