@@ -895,6 +895,8 @@ std::vector<KindRow> kindRows()
           {QStringLiteral("Gakumen"), 1500},
           {QStringLiteral("KabuNum"), 1000},
           {QStringLiteral("Tanka"), 0},
+          {QStringLiteral("BuyRekiFlg"), 1},
+          {QStringLiteral("BuyDate"), 20030630},
           {QStringLiteral("BankNm"), s("銀行")},
           {QStringLiteral("KakikaeFlg"), 0},
           {QStringLiteral("PlaceNm"), s("金庫")}},
@@ -902,6 +904,9 @@ std::vector<KindRow> kindRows()
           {"母", 0, false, 7.5},
           {"1,500円/株", 85, true, 5},
           {"1000株", 110, true, 2.5},
+          // A date kept with the era flag prints in the era form.
+          {"平成15年", 110, false, 5},
+          {"6月30日", -1, false, 5},
           {"銀行", 135, false, 2.5},
           {"無", 195, false, 5},
           {"金庫", 230, false, 5}},
