@@ -1268,6 +1268,25 @@ TEST_F(CardFormatPrint, OneRoundGivesTheAxisThirtyToAHundredByTens)
     EXPECT_EQ(circles[qRgb(0, 0, 0)], 6);    // the legend's samples
 }
 
+TEST_F(CardFormatPrint, ARoundWithoutScoresBringsTheAxisDownToNought)
+{
+    cardsByCode[1] = QVariantMap{{QStringLiteral("ScoreOut"), 50},
+                                 {QStringLiteral("ScoreIn"), 45},
+                                 {QStringLiteral("ScorePutt"), 30},
+                                 {QStringLiteral("CompeNm"), QStringLiteral("月例")}};
+    cardsByCode[2] = QVariantMap{{QStringLiteral("CompeNm"), QStringLiteral("雨天")}};
+    rows->codes = {1, 2};
+    auto dialog = open(401);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 2u);
+    const std::set<int> scale = numbersLeftOf(text, 1, 12.5);
+    ASSERT_FALSE(scale.empty());
+    EXPECT_EQ(*scale.begin(), 0);
+    EXPECT_GE(*scale.rbegin(), 95);
+}
+
 TEST(ListPrintValues, GradeNumbers)
 {
     struct Case
