@@ -1366,6 +1366,53 @@ TEST_F(CardFormatPrint, FreeRecordsPrintThreeCardsAPage)
     EXPECT_NEAR(y1, 15 + 24 + 3.5, 1.0);
 }
 
+TEST_F(CardFormatPrint, AFreeRecordHoldsThirtyThreeMemoLinesAndThreeUrlLines)
+{
+    // Lines of 49 half-width characters, each a word of its own once printed.
+    QString memo;
+    for (int i = 0; i < 40; ++i)
+        memo +=
+            QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')) + QString(46, QLatin1Char('x'));
+    cardsByCode[1] = QVariantMap{{QStringLiteral("TitleNm"), QStringLiteral("長い記録")},
+                                 {QStringLiteral("FreeMemo"), memo},
+                                 {QStringLiteral("HPaddress"), QString(150, QLatin1Char('u'))}};
+    rows->codes = {1};
+    auto dialog = open(406);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    auto line = [&text](int i) {
+        return text.find(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')) +
+                         QString(46, QLatin1Char('x')));
+    };
+    const pdftext::Word* top = line(0);
+    ASSERT_TRUE(top);
+    for (int i = 0; i < 16; ++i) {
+        const pdftext::Word* w = line(i);
+        ASSERT_TRUE(w) << i;
+        EXPECT_NEAR(leftMm(w), 10 + 1, 0.5) << i;
+        EXPECT_NEAR(middleMm(w) - middleMm(top), 3.75 * i, 0.5) << i;
+    }
+    // The 17th line goes over to the second column, which takes 16 more; the rest is left out.
+    EXPECT_TRUE(line(16));
+    for (int i = 17; i < 33; ++i) {
+        const pdftext::Word* w = line(i);
+        ASSERT_TRUE(w) << i;
+        EXPECT_NEAR(leftMm(w), 10 + 91, 0.5) << i;
+    }
+    EXPECT_FALSE(line(33));
+    // The address in lines of 54 bytes, three at most.
+    const pdftext::Word* first = text.find(QString(54, QLatin1Char('u')));
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(leftMm(first), 10 + 90 + 1, 1.0);
+    int full = 0;
+    for (const pdftext::Word& w : text.words)
+        if (w.text == QString(54, QLatin1Char('u'))) ++full;
+    EXPECT_EQ(full, 2);
+    EXPECT_TRUE(text.find(QString(42, QLatin1Char('u'))));
+}
+
 TEST_F(CardFormatPrint, SearchKeysStandAboveTheTableAndTheGolfList)
 {
     addBooks(1);
