@@ -187,6 +187,23 @@ TEST_F(ListWindow, OpensOnTheBoxWithItsKindTabsAndDefaultColumns)
     }
 }
 
+TEST_F(ListWindow, TheGolfListPutsTheGraphIconAfterTheSearch)
+{
+    frmList* list = open(QStringLiteral("1"));
+    list->SubMainTabClick(1);
+    ASSERT_EQ(cc::cardState().CardType, 401);
+    // Slots from 480 twips, 850 apart: 0, 1, 9, 2, 3, 4, 5.
+    const int order[] = {0, 1, 9, 2, 3, 4, 5};
+    for (int slot = 0; slot < 7; ++slot) {
+        auto* icon =
+            list->findChild<QToolButton*>(QStringLiteral("imgToolIcon%1").arg(order[slot]));
+        ASSERT_TRUE(icon) << order[slot];
+        EXPECT_TRUE(icon->isVisible()) << order[slot];
+        EXPECT_EQ(icon->x(), (480 + 850 * slot) / 15) << order[slot];
+    }
+    EXPECT_EQ(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon5"))->x(), 5580 / 15);
+}
+
 TEST_F(ListWindow, ColumnsFollowTheStoredLayoutWithItsDefaults)
 {
     const QString ini = cc::basOrb::FncIniPath(2);
