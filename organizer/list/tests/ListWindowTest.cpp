@@ -581,6 +581,29 @@ TEST_F(ListWindow, TheKindsDialogHidesAKindAndTheTabsFollow)
               (QStringList{QStringLiteral("1|0|10"), QStringLiteral("2|1|1")}));
 }
 
+TEST_F(ListWindow, TheKindsDialogKeepsOneKindShown)
+{
+    frmList* list = open(QStringLiteral("1"));
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* shown = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
+        auto* hide = dialog->findChild<QPushButton*>(QStringLiteral("cmdDisp1"));
+        ASSERT_EQ(hide->text(), QStringLiteral("←表示しない"));
+        while (shown->count() > 1) {
+            EXPECT_TRUE(hide->isEnabled()) << shown->count();
+            shown->setCurrentRow(0);
+            QTest::mouseClick(hide, Qt::LeftButton);
+        }
+        // The last shown kind stays: "←表示しない" is disabled.
+        EXPECT_FALSE(hide->isEnabled());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel1")),
+                          Qt::LeftButton);
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem0"))->trigger();
+    EXPECT_EQ(cc::cardState().CardType, 301);
+}
+
 TEST_F(ListWindow, TheSettingsMenuOpensTheColumnDialogAndStaysOpen)
 {
     frmList* list = open(QStringLiteral("2"));
