@@ -21,6 +21,7 @@
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/basIniIO.h"
 #include "common/cards/basList.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/frmListSet.h"
@@ -202,6 +203,22 @@ TEST_F(ListWindow, TheGolfListPutsTheGraphIconAfterTheSearch)
         EXPECT_EQ(icon->x(), (480 + 850 * slot) / 15) << order[slot];
     }
     EXPECT_EQ(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon5"))->x(), 5580 / 15);
+}
+
+TEST_F(ListWindow, StoredPlacesOutsideTheirRangeGiveTheDefaults)
+{
+    cc::basIniIO::SubSaveCardTab(QStringLiteral("Dozuzaroz"), 7);
+    cc::basIniIO::SubSaveCardTab(QStringLiteral("Mochimono"), 9);
+    cc::basIniIO::SubSaveListSort(QStringLiteral("書籍"), 99, 5);
+    addBook(QStringLiteral("乙"), 200);
+    addBook(QStringLiteral("甲"), 100);
+    frmList* list = open(QStringLiteral("0"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ActMainTabIdx(), 0);
+    EXPECT_EQ(list->ActSubTabIdx(), 0);
+    EXPECT_EQ(cc::cardState().CardType, 301);
+    EXPECT_EQ(list->SortCol(), 0);
+    EXPECT_EQ(list->SortOrder(), 1);
 }
 
 TEST_F(ListWindow, ColumnsFollowTheStoredLayoutWithItsDefaults)
