@@ -320,6 +320,38 @@ TEST_F(Belongings, ChoiceBoxesTakeTheirLayoutsByteLimit)
     }
 }
 
+TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)
+{
+    // Books: the yen sign 1340 twips right of the amount, 90 lower.
+    win->PROSelelct(0);
+    auto* amount = get<QWidget>(QStringLiteral("txtKingaku_0"));
+    auto* yen = get<QLabel>(QStringLiteral("lblEn_0"));
+    ASSERT_TRUE(yen->isVisibleTo(win));
+    EXPECT_EQ(yen->text(), QStringLiteral("円"));
+    EXPECT_NEAR(yen->x() - amount->x(), 1340 / 15, 1);
+    EXPECT_NEAR(yen->y() - amount->y(), 90 / 15, 1);
+
+    // Software: "お問い合わせ先" heads the contact block, 800 twips left of the postal code and
+    // 200 above it; "住所" stands beside the postal code, not above it.
+    win->PROSelelct(3);
+    auto* zip = get<QWidget>(QStringLiteral("txtData_4"));
+    auto* heading = get<QLabel>(QStringLiteral("lblR_3"));
+    ASSERT_TRUE(heading->isVisibleTo(win));
+    EXPECT_EQ(heading->text(), QStringLiteral("お問い合わせ先"));
+    EXPECT_NEAR(zip->x() - heading->x(), 800 / 15, 1);
+    EXPECT_NEAR(zip->y() - heading->y(), 200 / 15, 1);
+    auto* address = get<QLabel>(QStringLiteral("lblR_4"));
+    EXPECT_EQ(address->text(), QStringLiteral("住所"));
+    EXPECT_NEAR(zip->x() - address->x(), 800 / 15, 1);
+    EXPECT_EQ(address->y(), zip->y());
+    EXPECT_TRUE(get<QLabel>(QStringLiteral("lblEn_0"))->isVisibleTo(win));
+
+    // Clothes: the same label captions its storage place again.
+    win->PROSelelct(4);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_3"))->text(), QStringLiteral("収納場所"));
+    EXPECT_TRUE(get<QLabel>(QStringLiteral("lblR_3"))->isVisibleTo(win));
+}
+
 TEST_F(Belongings, ANewPicturePathMarksThePictureChanged)
 {
     EXPECT_EQ(cc::cardState().ChgFlg, 0);
