@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -350,6 +351,33 @@ TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)
     win->PROSelelct(4);
     EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_3"))->text(), QStringLiteral("収納場所"));
     EXPECT_TRUE(get<QLabel>(QStringLiteral("lblR_3"))->isVisibleTo(win));
+}
+
+TEST_F(Belongings, VideoThenClothesLeavesOnlyTheClothesControlsVisible)
+{
+    win->PROSelelct(2);
+    win->PROSelelct(4);
+    static const QRegularExpression pool(QStringLiteral(
+        "^(lblL_\\d|lblR_\\d|lblEn_0|txtData_\\d|txtDataB_\\d|cboData_\\d|cboReki_\\d|txtNen_\\d|"
+        "txtTuki_\\d|txtHi_\\d|txtKingaku_\\d|txtTel_\\d|cboPersonNm|cboPlaceNm|txtURL|cmdUrl|"
+        "Frame1)$"));
+    QStringList visible;
+    for (QWidget* w : win->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (pool.match(w->objectName()).hasMatch() && w->isVisibleTo(win))
+            visible << w->objectName();
+    visible.sort();
+    // The era list and its year, month and day boxes stand for the date row.
+    QStringList expected{
+        QStringLiteral("lblEn_0"),     QStringLiteral("txtData_0"),  QStringLiteral("txtDataB_0"),
+        QStringLiteral("txtDataB_1"),  QStringLiteral("cboData_0"),  QStringLiteral("cboData_1"),
+        QStringLiteral("cboData_2"),   QStringLiteral("cboReki_0"),  QStringLiteral("txtNen_0"),
+        QStringLiteral("txtTuki_0"),   QStringLiteral("txtHi_0"),    QStringLiteral("txtKingaku_0"),
+        QStringLiteral("cboPersonNm"), QStringLiteral("cboPlaceNm"), QStringLiteral("txtURL"),
+        QStringLiteral("cmdUrl"),      QStringLiteral("Frame1")};
+    for (int i = 0; i <= 5; ++i) expected << QStringLiteral("lblL_%1").arg(i);
+    for (int i = 0; i <= 4; ++i) expected << QStringLiteral("lblR_%1").arg(i);
+    expected.sort();
+    EXPECT_EQ(visible, expected);
 }
 
 TEST_F(Belongings, ANewPicturePathMarksThePictureChanged)
