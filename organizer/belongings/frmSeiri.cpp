@@ -417,7 +417,7 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         if (label) {
             label->setText(caption);
             label->setGeometry(f.labelLeft >= 0 ? twips(f.labelLeft, f.top, 795, 195)
-                                                : twips(f.left, f.top - 260, 1995, 195));
+                                                : twips(f.left, f.top - 200, 1995, 195));
             label->show();
         }
         if (yen) {

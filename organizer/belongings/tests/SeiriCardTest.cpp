@@ -347,8 +347,13 @@ TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)
     EXPECT_EQ(address->y(), zip->y());
     EXPECT_TRUE(get<QLabel>(QStringLiteral("lblEn_0"))->isVisibleTo(win));
 
-    // Clothes: the same label captions its storage place again.
+    // Clothes: the same label captions its storage place again; labels stand 200 twips above
+    // their fields ("着用履歴" at 3230 over its box at 3430).
     win->PROSelelct(4);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_2"))->text(), QStringLiteral("着用履歴"));
+    EXPECT_NEAR(get<QWidget>(QStringLiteral("txtDataB_0"))->y() -
+                    get<QLabel>(QStringLiteral("lblR_2"))->y(),
+                200 / 15, 1);
     EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_3"))->text(), QStringLiteral("収納場所"));
     EXPECT_TRUE(get<QLabel>(QStringLiteral("lblR_3"))->isVisibleTo(win));
 }
