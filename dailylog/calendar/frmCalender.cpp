@@ -1,5 +1,6 @@
 #include "dailylog/calendar/frmCalender.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -8,6 +9,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,9 +18,11 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <array>
 #include <memory>
 
 #include "common/cards/CardsState.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
@@ -90,6 +95,7 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     buildTools();
+    buildMenus(root);
     auto* toolRow = new QHBoxLayout;
     for (auto* b : imgToolIcon) toolRow->addWidget(b);
     toolRow->addStretch();
@@ -243,10 +249,59 @@ void frmCalender::buildTools()
     });
     connect(imgToolIcon[4], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmCalSet"), true); });
-    imgToolIcon[5]->setEnabled(false);
+    connect(imgToolIcon[5], &QToolButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
     connect(imgToolIcon[6], &QToolButton::clicked, this, [this] {
         if (QWidget* main = window()) main->close();
     });
+}
+
+void frmCalender::buildMenus(QVBoxLayout* root)
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    root->setMenuBar(bar);
+    // A menu entry does what its tool icon does; the two settings entries open their windows
+    // directly.
+    auto item = [this](QMenu* menu, const QString& name, const char* text) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(name);
+        return a;
+    };
+    auto asIcon = [this](QAction* a, int icon) {
+        connect(a, &QAction::triggered, imgToolIcon[size_t(icon)], &QToolButton::click);
+    };
+    QMenu* cal = bar->addMenu(QStringLiteral("カレンダー"));
+    cal->setObjectName(QStringLiteral("mnuCal"));
+    asIcon(item(cal, QStringLiteral("mnuCalItem_0"), "カレンダー検索"), 0);
+    cal->addSeparator();
+    asIcon(item(cal, QStringLiteral("mnuCalItem_2"), "印刷"), 1);
+    cal->addSeparator();
+    asIcon(item(cal, QStringLiteral("mnuCalItem_4"), "終了"), 6);
+    QMenu* set = bar->addMenu(QStringLiteral("設定"));
+    set->setObjectName(QStringLiteral("mnuSet"));
+    const std::array<std::pair<const char*, const char*>, 2> settings = {{
+        {"暦・記念日設定", "frmKinen1"},
+        {"表示項目設定", "frmCalSet3"},
+    }};
+    for (size_t i = 0; i < settings.size(); ++i) {
+        const QString form = QString::fromLatin1(settings[i].second);
+        connect(item(set, QStringLiteral("mnuSetItem_%1").arg(i), settings[i].first),
+                &QAction::triggered, this, [form] {
+                    QWidget* w = common::WindowRegistry::Create(form, nullptr);
+                    if (auto* dlg = qobject_cast<QDialog*>(w))
+                        dlg->exec();
+                    else if (w)
+                        w->show();
+                });
+    }
+    QMenu* option = bar->addMenu(QStringLiteral("オプション"));
+    option->setObjectName(QStringLiteral("mnuOption"));
+    asIcon(item(option, QStringLiteral("mnuOptionItem_0"), "予定一覧表示"), 2);
+    asIcon(item(option, QStringLiteral("mnuOptionItem_1"), "rorovのお知らせ表示"), 3);
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    asIcon(item(help, QStringLiteral("mnuHelpItem_0"), "ヘルプ"), 5);
 }
 
 void frmCalender::openByName(const QString& form, bool modal)

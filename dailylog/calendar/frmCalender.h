@@ -13,6 +13,7 @@ class QMimeData;
 class QPushButton;
 class QToolButton;
 class QGridLayout;
+class QVBoxLayout;
 
 namespace platform::flexgrid {
 class FlexGrid;
@@ -79,6 +80,7 @@ protected:
 
 private:
     void buildTools();
+    void buildMenus(QVBoxLayout* root);
     void SubGridLayout();
     void SubDrawDays(bool ownDaysOnly);
     void drawPictures();

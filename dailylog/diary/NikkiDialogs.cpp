@@ -3,18 +3,23 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
+#include <cstdint>
 
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/basStart.h"
@@ -73,11 +78,20 @@ frmNikkiSelect::frmNikkiSelect(QWidget* parent) : QDialog(parent)
 
     common::basModalShow::SubSetModalFlg(1);
     fillGrid();
-    chkKidou->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
-    connect(chkKidou, &QCheckBox::toggled, this, [](bool on) {
-        basIniIO::SubSaveDiarySelectScreen(on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (grdNikki->count() > 0)
+        chkKidou->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
+    // Without any diary the selection has to come up at the next start: the box stays on.
+    connect(chkKidou, &QCheckBox::toggled, this, [this](bool on) {
+        if (on || grdNikki->count() > 0) return;
+        if (isVisible())
+            sayDiary(QStringLiteral(
+                         "日記を１つでも作成していないと、このチェックをはずすことができません"),
+                     QString());
+        chkKidou->setChecked(true);
     });
     connect(cmdOpen, &QPushButton::clicked, this, &frmNikkiSelect::openChosen);
+    connect(grdNikki, &QListWidget::currentRowChanged, this,
+            [this](int row) { cmdOpen->setEnabled(row >= 0); });
     connect(grdNikki, &QListWidget::itemDoubleClicked, this, &frmNikkiSelect::openChosen);
     connect(add, &QPushButton::clicked, this, &frmNikkiSelect::addDiary);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -92,13 +106,20 @@ void frmNikkiSelect::fillGrid()
     const int cur = basNikkaNikki::FncNikkiIndex(nikka().CurNikkiSeqCd);
     if (grdNikki->count() > 0) grdNikki->setCurrentRow(cur >= 0 ? cur : 0);
     cmdOpen->setEnabled(grdNikki->currentRow() >= 0);
+    if (grdNikki->count() == 0) chkKidou->setChecked(true);
 }
 
 void frmNikkiSelect::openChosen()
 {
     const int row = grdNikki->currentRow();
     const auto& list = nikka().NikkiList;
-    if (row < 0 || row >= list.size()) return;
+    if (row < 0 || row >= list.size()) {
+        sayDiary(list.isEmpty() ? QStringLiteral("日記を作成してください。家族の登録をおこなうと、"
+                                                 "日記が作成されます。")
+                                : QStringLiteral("開く日記を選択してください。"),
+                 QString());
+        return;
+    }
     const int32_t seq = list[row].NikkiSeqCd;
     const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, seq);
     if (pass.PassWordFlg == 1) {
@@ -128,18 +149,17 @@ void frmNikkiSelect::openChosen()
 
 void frmNikkiSelect::addDiary()
 {
-    QStringList choices = {QStringLiteral("家族の日記"), QStringLiteral("家族以外の人の日記")};
-    bool ok = false;
-    const QString kind = QInputDialog::getItem(
-        this, QStringLiteral("日記の追加"), QStringLiteral("追加する日記"), choices, 0, false, &ok);
-    if (!ok) return;
-    if (kind == choices[0]) {
+    const int16_t answer = common::basModalShow::FncMsgBox(
+        QStringLiteral("「家族構成」に日記を記入するメンバーを追加しますか？\r\n"
+                       "「家族構成」に名前の設定をおこなうと、登録した名前を他の画面でもご利用"
+                       "いただくことができます。"),
+        common::basModalShow::vbYesNo | common::basModalShow::vbQuestion);
+    if (answer == common::basModalShow::vbYes) {
         ComFamily->FamilyEdit(this, 1);
         ComFamily->FamilyEnd();
         return;
     }
-    frmNikkiName dlg(this);
-    dlg.ProEditType(0);
+    frmNikkiName1 dlg(this);
     dlg.exec();
     if (dlg.listChanged()) {
         m_changed = 1;
@@ -149,6 +169,8 @@ void frmNikkiSelect::addDiary()
 
 void frmNikkiSelect::closeEvent(QCloseEvent* event)
 {
+    basIniIO::SubSaveDiarySelectScreen(chkKidou->isChecked() ? QStringLiteral("1")
+                                                             : QStringLiteral("0"));
     NikkaDialogs().Remove(objectName());
     common::basModalShow::SubSetModalFlg(0);
     if (!m_chosen)
@@ -162,22 +184,26 @@ void frmNikkiSelect::closeEvent(QCloseEvent* event)
 frmNikkiSet::frmNikkiSet(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNikkiSet"));
-    setWindowTitle(QStringLiteral("日記の設定"));
+    setWindowTitle(QStringLiteral("日記設定"));
     auto* lay = new QVBoxLayout(this);
-    const std::array<std::pair<const char*, QString>, 3> items = {{
-        {"cmdSettei0", QStringLiteral("色・ﾌｫﾝﾄ設定")},
-        {"cmdSettei1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定")},
-        {"cmdSettei2", QStringLiteral("起動時設定")},
+    struct Item
+    {
+        const char* name;
+        QString text;
+        uint8_t flag;
+    };
+    const std::array<Item, 3> items = {{
+        {"btn_0", QStringLiteral("色・ﾌｫﾝﾄ設定"), 0},
+        {"btn_1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定"), 1},
+        {"btn_3", QStringLiteral("日記選択"), 2},
     }};
-    for (size_t i = 0; i < items.size(); ++i) {
-        QPushButton* b = dlgButton(this, items[i].first, items[i].second);
+    for (const Item& item : items) {
+        QPushButton* b = dlgButton(this, item.name, item.text);
         lay->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            m_choice = int(i);
-            accept();
-        });
+        const uint8_t flag = item.flag;
+        connect(b, &QPushButton::clicked, this, [this, flag] { emit ClickSettei(flag); });
     }
-    QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
+    QPushButton* close = dlgButton(this, "btn_2", QStringLiteral("閉じる"));
     lay->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -185,13 +211,13 @@ frmNikkiSet::frmNikkiSet(QWidget* parent) : QDialog(parent)
 frmNikkiSetKidou::frmNikkiSetKidou(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNikkiSetKidou"));
-    setWindowTitle(QStringLiteral("起動時設定"));
+    setWindowTitle(QStringLiteral("日記起動時の設定"));
     auto* lay = new QVBoxLayout(this);
     auto* chk = new QCheckBox(QStringLiteral("日記起動時に日記選択画面を表示する"), this);
-    chk->setObjectName(QStringLiteral("chkKidou"));
+    chk->setObjectName(QStringLiteral("ChkKidou"));
     chk->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
     lay->addWidget(chk);
-    QPushButton* ok = dlgButton(this, "cmdOK", QStringLiteral("OK"));
+    QPushButton* ok = dlgButton(this, "btn_99", QStringLiteral("OK"));
     lay->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, [this, chk] {
         basIniIO::SubSaveDiarySelectScreen(chk->isChecked() ? QStringLiteral("1")
@@ -202,41 +228,32 @@ frmNikkiSetKidou::frmNikkiSetKidou(QWidget* parent) : QDialog(parent)
 
 // ---- other persons' diaries ------------------------------------------------------------------
 
-frmNikkiName::frmNikkiName(QWidget* parent) : QDialog(parent)
+frmNikkiName1::frmNikkiName1(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmNikkiName"));
-    auto* lay = new QVBoxLayout(this);
+    setObjectName(QStringLiteral("frmNikkiName1"));
+    setWindowTitle(QStringLiteral("家族以外の日記"));
+    auto* lay = new QHBoxLayout(this);
     lstNikki = new QListWidget(this);
     lstNikki->setObjectName(QStringLiteral("lstNikki"));
     lay->addWidget(lstNikki);
-    txtNikkiNm = new QLineEdit(this);
-    txtNikkiNm->setObjectName(QStringLiteral("txtNikkiNm"));
-    lay->addWidget(txtNikkiNm);
-    auto* row = new QHBoxLayout;
-    QPushButton* add = dlgButton(this, "cmdAdd", QStringLiteral("追加"));
-    QPushButton* rename = dlgButton(this, "cmdRename", QStringLiteral("名前の変更"));
-    QPushButton* del = dlgButton(this, "cmdDelete", QStringLiteral("日記削除"));
-    QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
-    for (QPushButton* b : {add, rename, del, close}) row->addWidget(b);
-    lay->addLayout(row);
-    connect(add, &QPushButton::clicked, this, &frmNikkiName::onAdd);
-    connect(rename, &QPushButton::clicked, this, &frmNikkiName::onRename);
-    connect(del, &QPushButton::clicked, this, &frmNikkiName::onDelete);
+    auto* col = new QVBoxLayout;
+    QPushButton* add = dlgButton(this, "cmdEdit0", QStringLiteral("日記追加"));
+    cmdRename = dlgButton(this, "cmdEdit1", QStringLiteral("名前変更"));
+    cmdDelete = dlgButton(this, "cmdEdit2", QStringLiteral("日記削除"));
+    QPushButton* close = dlgButton(this, "cmdEdit3", QStringLiteral("閉じる"));
+    for (QPushButton* b : {add, cmdRename, cmdDelete}) col->addWidget(b);
+    col->addStretch();
+    col->addWidget(close);
+    lay->addLayout(col);
+    connect(lstNikki, &QListWidget::currentRowChanged, this, &frmNikkiName1::onSelect);
+    connect(add, &QPushButton::clicked, this, &frmNikkiName1::onAdd);
+    connect(cmdRename, &QPushButton::clicked, this, &frmNikkiName1::onRename);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmNikkiName1::onDelete);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    ProEditType(0);
-}
-
-void frmNikkiName::ProEditType(int type)
-{
-    m_editType = type;
-    setWindowTitle(type == 1 ? QStringLiteral("新しい日記") : QStringLiteral("家族以外の人の日記"));
-    lstNikki->setVisible(type != 1);
-    findChild<QPushButton*>(QStringLiteral("cmdRename"))->setVisible(type != 1);
-    findChild<QPushButton*>(QStringLiteral("cmdDelete"))->setVisible(type != 1);
     fillList();
 }
 
-void frmNikkiName::fillList()
+void frmNikkiName1::fillList()
 {
     lstNikki->clear();
     basNikkaNikki::SubMakeNikkiList(0);
@@ -245,41 +262,42 @@ void frmNikkiName::fillList()
         auto* item = new QListWidgetItem(e.Name, lstNikki);
         item->setData(Qt::UserRole, e.NikkiSeqCd);
     }
+    lstNikki->setCurrentRow(-1);
+    onSelect();
 }
 
-void frmNikkiName::onAdd()
+void frmNikkiName1::onSelect()
 {
-    QString error;
-    const int32_t seq = basNikkaNikki::FncAddOtherNikki(txtNikkiNm->text(), &error);
-    if (seq == 0) {
-        sayDiary(error, windowTitle());
-        return;
-    }
-    m_added = seq;
+    const bool chosen = lstNikki->currentItem() != nullptr;
+    cmdRename->setEnabled(chosen);
+    cmdDelete->setEnabled(chosen);
+}
+
+void frmNikkiName1::onAdd()
+{
+    frmNikkiName2 dlg(this);
+    dlg.ProEditType(1);
+    dlg.exec();
+    if (dlg.ProEditType() == 0) return;
     m_listChanged = true;
-    txtNikkiNm->clear();
-    if (m_editType == 1) {
-        accept();
-        return;
-    }
     fillList();
 }
 
-void frmNikkiName::onRename()
+void frmNikkiName1::onRename()
 {
     QListWidgetItem* item = lstNikki->currentItem();
     if (!item) return;
-    QString error;
-    if (!basNikkaNikki::FncRenameOtherNikki(item->data(Qt::UserRole).toInt(), txtNikkiNm->text(),
-                                            &error)) {
-        sayDiary(error, windowTitle());
-        return;
-    }
+    frmNikkiName2 dlg(this);
+    dlg.ProEditType(2);
+    dlg.ProNikkiSeqCd(item->data(Qt::UserRole).toInt());
+    dlg.ProNikkiNm(item->text());
+    dlg.exec();
+    if (dlg.ProEditType() == 0) return;
     m_listChanged = true;
     fillList();
 }
 
-void frmNikkiName::onDelete()
+void frmNikkiName1::onDelete()
 {
     QListWidgetItem* item = lstNikki->currentItem();
     if (!item) return;
@@ -298,30 +316,124 @@ void frmNikkiName::onDelete()
     fillList();
 }
 
+frmNikkiName2::frmNikkiName2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNikkiName2"));
+    auto* lay = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("日記の名前は何にしますか？(全角１０文字まで)"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    lay->addWidget(title);
+    txtNikkiNm = new QLineEdit(this);
+    txtNikkiNm->setObjectName(QStringLiteral("txtNikkiNm"));
+    lay->addWidget(txtNikkiNm);
+    auto* row = new QHBoxLayout;
+    QPushButton* ok = dlgButton(this, "cmdEdit0", QStringLiteral("OK"));
+    QPushButton* cancel = dlgButton(this, "cmdEdit1", QStringLiteral("ｷｬﾝｾﾙ"));
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    lay->addLayout(row);
+    connect(ok, &QPushButton::clicked, this, &frmNikkiName2::onOk);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    ProEditType(1);
+}
+
+void frmNikkiName2::ProEditType(int type)
+{
+    m_editType = type;
+    setWindowTitle(type == 2 ? QStringLiteral("名前変更") : QStringLiteral("日記追加"));
+}
+
+void frmNikkiName2::ProNikkiNm(const QString& name)
+{
+    m_name = name;
+    txtNikkiNm->setText(name);
+}
+
+void frmNikkiName2::onOk()
+{
+    QString error;
+    const QString name = txtNikkiNm->text();
+    if (m_editType == 2) {
+        if (!basNikkaNikki::FncRenameOtherNikki(m_seq, name, &error)) {
+            sayDiary(error, QString());
+            return;
+        }
+    } else {
+        const int32_t seq = basNikkaNikki::FncAddOtherNikki(name, &error);
+        if (seq == 0) {
+            sayDiary(error, QString());
+            return;
+        }
+        m_seq = seq;
+    }
+    m_name = name.trimmed();
+    m_done = true;
+    close();
+}
+
+void frmNikkiName2::closeEvent(QCloseEvent* event)
+{
+    // A cancel or the close box reports nothing done.
+    if (!m_done) {
+        m_editType = 0;
+        m_seq = 0;
+        m_name.clear();
+    }
+    QDialog::closeEvent(event);
+}
+
 // ---- font and colour -------------------------------------------------------------------------
 
 frmNikkiSetFont::frmNikkiSetFont(int32_t nikkiSeqCd, QWidget* parent)
     : QDialog(parent), m_seq(nikkiSeqCd)
 {
     setObjectName(QStringLiteral("frmNikkiSetFont"));
-    setWindowTitle(QStringLiteral("色・ﾌｫﾝﾄ設定"));
+    setWindowTitle(QStringLiteral("色･ﾌｫﾝﾄの設定"));
     const basNikkaNikki::NikkiFont f = basNikkaNikki::SubGetNikkiFont(nikkiSeqCd);
-    m_font = QFont(f.Face);
+    const QString fallback = QStringLiteral("ＭＳ ゴシック");
+    QString face = f.Face;
+    // A face stored on another computer may be missing here: say so and fall back to the
+    // suite's page face (written only when OK is pressed).
+    if (face != fallback && !QFontDatabase::families().contains(face, Qt::CaseInsensitive)) {
+        sayDiary(QStringLiteral("前回設定されたフォント「") + face +
+                     QStringLiteral("」が見つかりません。\r\n\r\n「ＭＳ ゴシック」に変更します。"),
+                 QString());
+        face = fallback;
+    }
+    m_font = QFont(face);
     m_font.setPointSize(f.Size);
     m_font.setBold(f.Bold);
     m_font.setItalic(f.Italic);
     m_back = f.BackColor;
     auto* lay = new QVBoxLayout(this);
-    lblSample = new QLabel(QStringLiteral("日記の文字"), this);
+    auto* frame = new QGroupBox(QStringLiteral("背景色･ﾌｫﾝﾄ"), this);
+    frame->setObjectName(QStringLiteral("frmFrame1"));
+    auto* inFrame = new QVBoxLayout(frame);
+    lblSample = new QLabel(QStringLiteral("A a Ａ ａ あ ア 亜 宇"), frame);
     lblSample->setObjectName(QStringLiteral("lblSample"));
+    lblSample->setFrameShape(QFrame::Box);
     lblSample->setAutoFillBackground(true);
-    lay->addWidget(lblSample);
+    inFrame->addWidget(lblSample);
+    lblFace = new QLabel(frame);
+    lblFace->setObjectName(QStringLiteral("lblFont0"));
+    lblSize = new QLabel(frame);
+    lblSize->setObjectName(QStringLiteral("lblFont1"));
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(lblFace);
+    labels->addWidget(lblSize);
+    inFrame->addLayout(labels);
+    auto* choose = new QHBoxLayout;
+    QPushButton* color = dlgButton(frame, "cmdEdit0", QStringLiteral("背景色選択"));
+    QPushButton* font = dlgButton(frame, "cmdEdit1", QStringLiteral("ﾌｫﾝﾄ選択"));
+    choose->addWidget(color);
+    choose->addWidget(font);
+    inFrame->addLayout(choose);
+    lay->addWidget(frame);
     auto* row = new QHBoxLayout;
-    QPushButton* font = dlgButton(this, "cmdFont", QStringLiteral("フォント"));
-    QPushButton* color = dlgButton(this, "cmdColor", QStringLiteral("背景色"));
-    QPushButton* ok = dlgButton(this, "cmdOK", QStringLiteral("OK"));
-    QPushButton* cancel = dlgButton(this, "cmdCancel", QStringLiteral("キャンセル"));
-    for (QPushButton* b : {font, color, ok, cancel}) row->addWidget(b);
+    QPushButton* ok = dlgButton(this, "cmdEdit2", QStringLiteral("OK"));
+    QPushButton* cancel = dlgButton(this, "cmdEdit3", QStringLiteral("ｷｬﾝｾﾙ"));
+    row->addWidget(ok);
+    row->addWidget(cancel);
     lay->addLayout(row);
     connect(font, &QPushButton::clicked, this, [this] {
         bool ok = false;
@@ -342,7 +454,12 @@ frmNikkiSetFont::frmNikkiSetFont(int32_t nikkiSeqCd, QWidget* parent)
 
 void frmNikkiSetFont::showSample()
 {
-    lblSample->setFont(m_font);
+    // The sample shows face, size and background; bold and italic are stored, not shown.
+    QFont sample(m_font.family());
+    sample.setPointSizeF(m_font.pointSizeF());
+    lblSample->setFont(sample);
+    lblFace->setText(m_font.family());
+    lblSize->setText(QString::number(m_font.pointSizeF()));
     QPalette pal = lblSample->palette();
     pal.setColor(QPalette::Window,
                  QColor(m_back & 0xFF, (m_back >> 8) & 0xFF, (m_back >> 16) & 0xFF));
@@ -353,7 +470,7 @@ void frmNikkiSetFont::onOk()
 {
     if (!basNikkaNikki::FncSaveNikkiFont(m_seq, m_font.family(), m_font.pointSizeF(), m_font.bold(),
                                          m_font.italic(), m_back)) {
-        sayDiary(QStringLiteral("色・ﾌｫﾝﾄの設定を保存できませんでした。"), windowTitle());
+        sayDiary(QStringLiteral("色・ﾌｫﾝﾄの設定を保存できませんでした。"), QString());
         return;
     }
     m_changed = true;
@@ -367,28 +484,56 @@ frmNikkiPhoto::frmNikkiPhoto(const QList<QString>& photos, QWidget* parent)
 {
     m_photos.resize(5);
     setObjectName(QStringLiteral("frmNikkiPhoto"));
-    setWindowTitle(QStringLiteral("画像取込"));
+    setWindowTitle(QStringLiteral("日記の画像取り込み"));
     auto* grid = new QGridLayout(this);
+    const QStringList numbers = {QStringLiteral("１．"), QStringLiteral("２．"),
+                                 QStringLiteral("３．"), QStringLiteral("４．"),
+                                 QStringLiteral("５．")};
     for (int i = 1; i <= 5; ++i) {
+        // Slots 1-3 in the upper row, 4 and 5 below.
+        const int row = i <= 3 ? 0 : 3;
+        const int col = i <= 3 ? i - 1 : i - 4;
+        auto* no = new QLabel(numbers[i - 1], this);
+        no->setObjectName(QStringLiteral("lblNo%1").arg(i - 1));
+        grid->addWidget(no, row, col);
         auto* pic = new QLabel(this);
-        pic->setObjectName(QStringLiteral("imgPhoto%1").arg(i));
+        pic->setObjectName(QStringLiteral("ImgPhoto%1").arg(i));
         pic->setFixedSize(100, 75);
         pic->setFrameShape(QFrame::Box);
+        pic->setLineWidth(3);
+        pic->installEventFilter(this);
         m_slots.append(pic);
-        grid->addWidget(pic, 0, i - 1);
-        QPushButton* take = dlgButton(this, "", QStringLiteral("取込"));
-        take->setObjectName(QStringLiteral("cmdTake%1").arg(i));
-        grid->addWidget(take, 1, i - 1);
-        QPushButton* del = dlgButton(this, "", QStringLiteral("削除"));
-        del->setObjectName(QStringLiteral("cmdDel%1").arg(i));
-        grid->addWidget(del, 2, i - 1);
+        grid->addWidget(pic, row + 1, col);
+        QPushButton* take = dlgButton(this, "", QStringLiteral("画像取込"));
+        take->setObjectName(QStringLiteral("cmdGazou%1").arg(i));
+        grid->addWidget(take, row + 2, col);
         connect(take, &QPushButton::clicked, this, [this, i] { onTake(i); });
-        connect(del, &QPushButton::clicked, this, [this, i] { SubSetSlot(i, QString()); });
     }
     QPushButton* close = dlgButton(this, "cmdClose", QStringLiteral("閉じる"));
-    grid->addWidget(close, 3, 4);
+    grid->addWidget(close, 5, 2);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
+    select(1);
+}
+
+bool frmNikkiPhoto::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int slot = int(m_slots.indexOf(qobject_cast<QLabel*>(watched))) + 1;
+        if (slot >= 1) select(slot);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmNikkiPhoto::select(int slot)
+{
+    m_selected = slot;
+    for (int i = 0; i < 5; ++i) {
+        QPalette pal = m_slots[i]->palette();
+        pal.setColor(QPalette::WindowText,
+                     i + 1 == slot ? QColor(0, 0, 255) : palette().color(QPalette::Window));
+        m_slots[i]->setPalette(pal);
+    }
 }
 
 void frmNikkiPhoto::SubSetSlot(int slot, const QString& file)
@@ -411,9 +556,13 @@ void frmNikkiPhoto::refresh()
 
 void frmNikkiPhoto::onTake(int slot)
 {
+    select(slot);
     common::cards::frmPhoto dlg(this);
     dlg.setObjectName(QStringLiteral("frmPhoto"));
     dlg.ProPhotoNm(m_photos[slot - 1]);
+    // The picture window comes back where the user last left it.
+    common::basUniChgAnsi::SubLoadFormPos(&dlg, QStringLiteral("NikkaPhoto"), 1400, 0, 0, 0,
+                                          basIniIO::FncIniPath(1));
     bool changed = false;
     QString path;
     connect(&dlg, &common::cards::frmPhoto::PhotoUnload, this, [&](bool c, const QString& p) {
@@ -421,6 +570,8 @@ void frmNikkiPhoto::onTake(int slot)
         path = p;
     });
     dlg.exec();
+    common::basUniChgAnsi::SubSaveFormPos(&dlg, QStringLiteral("NikkaPhoto"),
+                                          basIniIO::FncIniPath(1));
     if (changed) SubSetSlot(slot, path);
 }
 

@@ -19,7 +19,7 @@ class ComFamily;
 namespace dailylog::diary {
 
 // "日記の選択": one row per diary; opens the chosen diary behind its password, adds diaries
-// (family members through the family control, other persons through frmNikkiName), and keeps
+// (family members through the family control, other persons through frmNikkiName1), and keeps
 // the start-up option. Opened by the main window under its form name.
 class frmNikkiSelect : public QDialog
 {
@@ -53,16 +53,16 @@ private:
     bool m_chosen = false;
 };
 
-// The settings menu: font and colour (choice 0), password (1), start-up (2); -1 closed.
+// The settings menu: does no work of its own and stays open; each choice is raised as
+// ClickSettei: font and colour (0), password (1), start-up (2).
 class frmNikkiSet : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmNikkiSet(QWidget* parent = nullptr);
-    int choice() const { return m_choice; }
 
-private:
-    int m_choice = -1;
+Q_SIGNALS:
+    void ClickSettei(uint8_t pFlg);
 };
 
 // The start-up option: show the selection window when the diary starts.
@@ -73,29 +73,54 @@ public:
     explicit frmNikkiSetKidou(QWidget* parent = nullptr);
 };
 
-// Other persons' diaries: with ProEditType 1 asks for a new diary's name and adds it
-// (frmNikkiName2); with 0 lists the other persons' diaries to add, rename or remove
-// (frmNikkiName1).
-class frmNikkiName : public QDialog
+// "家族以外の日記": lists the other persons' diaries to add, rename or remove; names are asked
+// through frmNikkiName2.
+class frmNikkiName1 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmNikkiName(QWidget* parent = nullptr);
-    void ProEditType(int type);
-    int32_t addedSeqCd() const { return m_added; }
+    explicit frmNikkiName1(QWidget* parent = nullptr);
+    // True when a diary was added, renamed or removed while the dialog was open.
     bool listChanged() const { return m_listChanged; }
 
 private:
     void fillList();
-    bool askName(const QString& title, QString& name);
+    void onSelect();
     void onAdd();
     void onRename();
     void onDelete();
 
-    int m_editType = 0;
-    int32_t m_added = 0;
     bool m_listChanged = false;
     QListWidget* lstNikki = nullptr;
+    QPushButton* cmdRename = nullptr;
+    QPushButton* cmdDelete = nullptr;
+};
+
+// Asks for a new diary's name (ProEditType 1, "日記追加") or an existing one's new name
+// (2, "名前変更"), checks it and writes the settings row. After a cancel ProEditType is 0,
+// ProNikkiSeqCd 0 and ProNikkiNm "".
+class frmNikkiName2 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmNikkiName2(QWidget* parent = nullptr);
+    void ProEditType(int type);
+    int ProEditType() const { return m_editType; }
+    void ProNikkiSeqCd(int32_t seq) { m_seq = seq; }
+    int32_t ProNikkiSeqCd() const { return m_seq; }
+    void ProNikkiNm(const QString& name);
+    QString ProNikkiNm() const { return m_name; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onOk();
+
+    int m_editType = 1;
+    int32_t m_seq = 0;
+    QString m_name;
+    bool m_done = false;
     QLineEdit* txtNikkiNm = nullptr;
 };
 
@@ -116,10 +141,12 @@ private:
     int32_t m_back = 0xFFFFFF;
     bool m_changed = false;
     QLabel* lblSample = nullptr;
+    QLabel* lblFace = nullptr;
+    QLabel* lblSize = nullptr;
 };
 
-// The page's five picture slots: add a picture from a file or a scanner through the card
-// services' picture window, or remove one.
+// The page's five picture slots: fill, replace or empty one through the card services' picture
+// window (files or scanners).
 class frmNikkiPhoto : public QDialog
 {
     Q_OBJECT
@@ -129,13 +156,20 @@ public:
     bool changed() const { return m_changed; }
     // Puts a file into the slot (1-5) as the picture window hands it over.
     void SubSetSlot(int slot, const QString& file);
+    // The slot (1-5) framed in blue; 1 after opening.
+    int selectedSlot() const { return m_selected; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
+    void select(int slot);
     void onTake(int slot);
 
     QList<QString> m_photos;
     QList<QLabel*> m_slots;
+    int m_selected = 1;
     bool m_changed = false;
 };
 

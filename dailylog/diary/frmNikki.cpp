@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaToolStrip.h"
+#include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
@@ -161,10 +163,12 @@ void NikkiCalendar::mousePressEvent(QMouseEvent* event)
         for (int c = 0; c < 7; ++c) {
             if (!cellRect(r, c).contains(event->pos())) continue;
             const int d = m_grid[size_t(r)][size_t(c)];
-            if (d == 0)
+            if (d == 0) {
                 QApplication::beep();
-            else
+                emit beeped();
+            } else {
                 emit dayClicked(d);
+            }
             return;
         }
     }
@@ -501,17 +505,17 @@ void frmNikki::onComboChosen(int index)
         return;
     }
     if (cboNikki->itemData(index).toInt() == -1) {
-        frmNikkiName dlg(this);
+        frmNikkiName2 dlg(this);
         dlg.ProEditType(1);
         dlg.exec();
-        if (dlg.addedSeqCd() == 0) {
+        if (dlg.ProEditType() == 0) {
             cboNikki->setCurrentIndex(m_book.index());
             return;
         }
         const int keep = m_book.index();
         fillCombo();
         Q_UNUSED(keep);
-        const int added = basNikkaNikki::FncNikkiIndex(dlg.addedSeqCd());
+        const int added = basNikkaNikki::FncNikkiIndex(dlg.ProNikkiSeqCd());
         cboNikki->setCurrentIndex(added);
         openChosen(added);
         return;
@@ -545,6 +549,16 @@ void frmNikki::openChosen(int index)
     const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(1, m_book.nikkiSeqCd());
     setWindowTitle(QStringLiteral("日記 - ") +
                    basNikkaNikki::FncGetNikkiNm(pass.NikkiSeqCd).trimmed());
+    // The family member's seal beside the name; other persons have none.
+    imgFamily->clear();
+    const int at = basNikkaNikki::FncNikkiIndex(m_book.nikkiSeqCd());
+    if (at >= 0 && at < nikka().NikkiList.size()) {
+        const QImage seal =
+            basMDBFamily::FncGetSealPicture(nikka().ComFolder(), nikka().NikkiList[at].IconCd);
+        if (!seal.isNull())
+            imgFamily->setPixmap(QPixmap::fromImage(seal.scaled(
+                imgFamily->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
     showPage();
 }
 
@@ -604,22 +618,24 @@ void frmNikki::SubSetting()
 {
     common::basModalShow::ModalFlagGuard busy;
     frmNikkiSet dlg(this);
-    dlg.exec();
-    switch (dlg.choice()) {
-        case 0:
-            SubFont();
-            break;
-        case 1:
-            SubPassword();
-            break;
-        case 2: {
-            frmNikkiSetKidou kidou(this);
-            kidou.exec();
-            break;
+    connect(&dlg, &frmNikkiSet::ClickSettei, this, [this](uint8_t pFlg) {
+        switch (pFlg) {
+            case 0:
+                SubFont();
+                break;
+            case 1:
+                SubPassword();
+                break;
+            case 2: {
+                frmNikkiSetKidou kidou(this);
+                kidou.exec();
+                break;
+            }
+            default:
+                break;
         }
-        default:
-            break;
-    }
+    });
+    dlg.exec();
 }
 
 void frmNikki::SubPassword()

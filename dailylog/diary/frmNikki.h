@@ -51,6 +51,8 @@ public:
 
 Q_SIGNALS:
     void dayClicked(int day);
+    // A click fell on a cell outside the month (the beep has sounded).
+    void beeped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

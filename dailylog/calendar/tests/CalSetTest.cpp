@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -113,6 +116,39 @@ TEST_F(CalSetTest, TheSmallDialogsOpenInTheMiddleOfTheScreen)
         EXPECT_NEAR(middle.y(), screen.center().y(), 2) << name;
         delete w;
     }
+}
+
+TEST_F(CalSetTest, TheMenuBarOffersTheCommandsAndTheSettingsEntriesOpenTheirWindows)
+{
+    SubRegisterProgramWindows();
+    frmCalender cal;
+    cal.show();
+    auto* bar = cal.findChild<QMenuBar*>(QStringLiteral("mnuBar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList shown;
+    for (QAction* top : bar->actions()) {
+        QStringList entries;
+        for (QAction* a : top->menu()->actions()) entries << (a->isSeparator() ? "-" : a->text());
+        shown << top->text() + ": " + entries.join(",");
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("カレンダー: カレンダー検索,-,印刷,-,終了"),
+                                  QStringLiteral("設定: 暦・記念日設定,表示項目設定"),
+                                  QStringLiteral("オプション: 予定一覧表示,rorovのお知らせ表示"),
+                                  QStringLiteral("ヘルプ: ヘルプ")}));
+    for (const auto& entry : {std::pair<const char*, const char*>{"mnuSetItem_0", "frmKinen1"},
+                              {"mnuSetItem_1", "frmCalSet3"}}) {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                opened = m->objectName();
+                m->close();
+            }
+        });
+        cal.findChild<QAction*>(QString::fromLatin1(entry.first))->trigger();
+        EXPECT_EQ(opened, QString::fromLatin1(entry.second));
+    }
+    EXPECT_TRUE(cal.findChild<QWidget*>(QStringLiteral("imgToolIcon_5"))->isEnabled());
+    cal.close();
 }
 
 }  // namespace

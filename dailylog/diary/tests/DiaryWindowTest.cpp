@@ -1,24 +1,32 @@
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "common/cards/frmPhoto.h"
 #include "common/db/PasswordHash.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmNikki.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace dailylog;
@@ -213,10 +221,13 @@ TEST_F(DiaryWindow, ACalendarClickMovesToTheDayAndACellOutsideTheMonthDoesNot)
     auto* cal = win->findChild<diary::NikkiCalendar*>("picCalendar");
     ASSERT_NE(cal, nullptr);
     cal->resize(210, 175);
+    QSignalSpy beeps(cal, &diary::NikkiCalendar::beeped);
     QTest::mouseClick(cal, Qt::LeftButton, {}, cal->cellRect(0, 0).center());
     EXPECT_EQ(shownDate(), QStringLiteral("2004年5月3日"));
+    EXPECT_EQ(beeps.count(), 1);
     QTest::mouseClick(cal, Qt::LeftButton, {}, cal->cellRect(5, 1).center());
     EXPECT_EQ(shownDate(), QStringLiteral("2004年5月31日"));
+    EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
@@ -230,3 +241,324 @@ TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
     QCoreApplication::processEvents();
     EXPECT_FALSE(text->inputMethodHints().testFlag(Qt::ImhPreferLatin));
 }
+
+namespace {
+
+// The selection dialog on its own, with the family each test gives.
+class DiarySelect : public DiaryWindow
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        SubRegisterProgramWindows();
+    }
+    QString storedStartOption() const { return basIniIO::FncGetDiarySelectScreen(); }
+};
+
+TEST_F(DiarySelect, WithoutAnyDiaryTheStartUpBoxStaysOnAndSaysWhy)
+{
+    basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(dlg->findChild<QListWidget*>(QStringLiteral("grdNikki"))->count(), 0);
+    EXPECT_FALSE(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral(
+                  "日記を１つでも作成していないと、このチェックをはずすことができません")});
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit3")), Qt::LeftButton);
+    EXPECT_EQ(storedStartOption(), QStringLiteral("1"));
+}
+
+TEST_F(DiarySelect, WithDiariesTheBoxIsClearedAndStoredWhenTheDialogCloses)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(storedStartOption(), QStringLiteral("1"));  // nothing stored before the close
+    dlg->close();
+    EXPECT_EQ(storedStartOption(), QStringLiteral("0"));
+}
+
+TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    bool otherPersons = false;
+    whenShown(QStringLiteral("frmNikkiName1"), [&otherPersons](QWidget* w) {
+        otherPersons = true;
+        w->close();
+    });
+    // The fixture's answerer says OK, which is not Yes: the other persons' dialog comes up.
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit2")), Qt::LeftButton);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0],
+              QStringLiteral("「家族構成」に日記を記入するメンバーを追加しますか？\r\n"
+                             "「家族構成」に名前の設定をおこなうと、登録した名前を他の画面でもご"
+                             "利用いただくことができます。"));
+    EXPECT_TRUE(otherPersons);
+    dlg->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiaryWindow, TheSettingsMenuStaysOpenBehindTheStartUpWindowWhichStoresOnlyOnOk)
+{
+    open();
+    QString menuTitle, kidouTitle;
+    bool menuBehind = false;
+    QStringList storedAfter;
+    whenShown(QStringLiteral("frmNikkiSet"), [&](QWidget* menu) {
+        menuTitle = menu->windowTitle();
+        auto* choose = menu->findChild<QPushButton*>(QStringLiteral("btn_3"));
+        EXPECT_EQ(choose->text(), QStringLiteral("日記選択"));
+        // Cleared, then closed by its close box: nothing stored.
+        whenShown(QStringLiteral("frmNikkiSetKidou"), [&](QWidget* kidou) {
+            kidouTitle = kidou->windowTitle();
+            menuBehind = shown(QStringLiteral("frmNikkiSet")) != nullptr;
+            kidou->findChild<QCheckBox*>(QStringLiteral("ChkKidou"))->setChecked(false);
+            kidou->close();
+        });
+        choose->click();
+        storedAfter << basIniIO::FncGetDiarySelectScreen();
+        // Cleared, then "OK": stored as "0".
+        whenShown(QStringLiteral("frmNikkiSetKidou"), [](QWidget* kidou) {
+            kidou->findChild<QCheckBox*>(QStringLiteral("ChkKidou"))->setChecked(false);
+            kidou->findChild<QPushButton*>(QStringLiteral("btn_99"))->click();
+        });
+        choose->click();
+        storedAfter << basIniIO::FncGetDiarySelectScreen();
+        menu->findChild<QPushButton*>(QStringLiteral("btn_2"))->click();
+    });
+    win->findChild<QAction*>(QStringLiteral("mnuToolItem_0"))->trigger();
+    EXPECT_EQ(menuTitle, QStringLiteral("日記設定"));
+    EXPECT_EQ(kidouTitle, QStringLiteral("日記起動時の設定"));
+    EXPECT_TRUE(menuBehind);
+    EXPECT_EQ(storedAfter, (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
+    EXPECT_EQ(shown(QStringLiteral("frmNikkiSet")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, OtherPersonsDiariesAreAddedAndRenamedThroughTheNameDialog)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    diary::frmNikkiName1 list;
+    list.show();
+    auto* rows = list.findChild<QListWidget*>(QStringLiteral("lstNikki"));
+    auto* rename = list.findChild<QPushButton*>(QStringLiteral("cmdEdit1"));
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("家族以外の日記"));
+    EXPECT_EQ(rows->count(), 0);
+    EXPECT_FALSE(rename->isEnabled());
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("cmdEdit2"))->isEnabled());
+
+    // Each step: the caption and name the dialog comes up with, what is typed, then OK (with
+    // a refused name the dialog stays and is cancelled).
+    struct Step
+    {
+        const char* button;
+        QString caption, shownName, typed, message;
+    };
+    const QList<Step> steps = {
+        {"cmdEdit0", QStringLiteral("日記追加"), QString(), QString(),
+         QStringLiteral("日記名を入力してください。")},
+        {"cmdEdit0", QStringLiteral("日記追加"), QString(), QStringLiteral("太郎"),
+         QStringLiteral("同じ名前の日記が既に登録されています。別の名前にしてください。")},
+        {"cmdEdit0", QStringLiteral("日記追加"), QString(), QStringLiteral("山田"), QString()},
+        {"cmdEdit1", QStringLiteral("名前変更"), QStringLiteral("山田"), QStringLiteral("田中"),
+         QString()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed.toStdString());
+        shownMessages.clear();
+        QString caption, shownName, label;
+        bool stayed = false;
+        whenShown(QStringLiteral("frmNikkiName2"), [&](QWidget* dlg) {
+            caption = dlg->windowTitle();
+            label = dlg->findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+            auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("txtNikkiNm"));
+            shownName = box->text();
+            box->setText(step.typed);
+            dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->click();
+            stayed = dlg->isVisible();
+            if (stayed) dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit1"))->click();
+        });
+        if (QString::fromLatin1(step.button) == QStringLiteral("cmdEdit1")) rows->setCurrentRow(0);
+        list.findChild<QPushButton*>(QString::fromLatin1(step.button))->click();
+        EXPECT_EQ(caption, step.caption);
+        EXPECT_EQ(label, QStringLiteral("日記の名前は何にしますか？(全角１０文字まで)"));
+        EXPECT_EQ(shownName, step.shownName);
+        EXPECT_EQ(stayed, !step.message.isEmpty());
+        EXPECT_EQ(shownMessages,
+                  step.message.isEmpty() ? QStringList() : QStringList{step.message});
+    }
+    ASSERT_EQ(rows->count(), 1);
+    EXPECT_EQ(rows->item(0)->text(), QStringLiteral("田中"));
+    EXPECT_TRUE(list.listChanged());
+    EXPECT_EQ(scalar(dataFolder() + "SetNikki.mdb",
+                     "SELECT NikkiNm FROM 日記設定 WHERE KazokuFlg=0 AND NikkiCd=1")
+                  .toString(),
+              QStringLiteral("田中"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, TheFontDialogShowsTheStoredFaceOrSaysItIsMissingAndFallsBack)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    basNikkaNikki::SubMakeNikkiList(1);
+    struct Case
+    {
+        QString storedFace;
+        int storedSize;
+        QStringList messages;
+        QString shownSize;
+    };
+    const QList<Case> cases = {
+        {QString(), 0, {}, QStringLiteral("12")},
+        {QStringLiteral("NoSuchFaceHere"),
+         14,
+         {QStringLiteral("前回設定されたフォント「NoSuchFaceHere」が見つかりません。\r\n\r\n"
+                         "「ＭＳ ゴシック」に変更します。")},
+         QStringLiteral("14")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedFace.toStdString());
+        exec(dataFolder() + "SetNikki.mdb",
+             QStringLiteral("UPDATE 日記設定 SET FontNm='%1', FontSize=%2 WHERE NikkiSeqCd=1")
+                 .arg(c.storedFace)
+                 .arg(c.storedSize));
+        basMDBIoOrb::FncDBClose(204);
+        shownMessages.clear();
+        diary::frmNikkiSetFont dlg(1);
+        dlg.show();
+        EXPECT_EQ(shownMessages, c.messages);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("色･ﾌｫﾝﾄの設定"));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblSample"))->text(),
+                  QStringLiteral("A a Ａ ａ あ ア 亜 宇"));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblFont0"))->text(),
+                  QStringLiteral("ＭＳ ゴシック"));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblFont1"))->text(), c.shownSize);
+        dlg.findChild<QPushButton*>(QStringLiteral("cmdEdit2"))->click();
+        EXPECT_TRUE(dlg.changed());
+        basMDBIoOrb::FncDBClose(204);
+        EXPECT_EQ(
+            scalar(dataFolder() + "SetNikki.mdb", "SELECT FontNm FROM 日記設定 WHERE NikkiSeqCd=1")
+                .toString(),
+            QStringLiteral("ＭＳ ゴシック"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, ThePictureDialogSelectsTheSlotItImportsIntoAndAClearedSlotIsAChange)
+{
+    const QString red = picture("red.png", Qt::red);
+    const QString blue = picture("blue.png", Qt::blue);
+    diary::frmNikkiPhoto dlg({QString(), red, QString(), QString(), blue});
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("日記の画像取り込み"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblNo0"))->text(), QStringLiteral("１．"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblNo4"))->text(), QStringLiteral("５．"));
+    EXPECT_EQ(dlg.selectedSlot(), 1);
+    EXPECT_FALSE(dlg.findChild<QLabel*>(QStringLiteral("ImgPhoto2"))->pixmap().isNull());
+    EXPECT_TRUE(dlg.findChild<QLabel*>(QStringLiteral("ImgPhoto3"))->pixmap().isNull());
+
+    // Each step: the slot's button, whether the picture window clears it, then what the
+    // picture window started with and the slots afterwards.
+    struct Step
+    {
+        int slot;
+        bool clear;
+        QString startPath;
+        QList<QString> after;
+        bool changed;
+    };
+    const QList<Step> steps = {
+        {2, false, red, {QString(), red, QString(), QString(), blue}, false},
+        {5, true, blue, {QString(), red, QString(), QString(), QString()}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.slot);
+        int selectedWhileOpen = 0;
+        QString startPath;
+        whenShown(QStringLiteral("frmPhoto"), [&](QWidget* w) {
+            auto* photo = qobject_cast<common::cards::frmPhoto*>(w);
+            selectedWhileOpen = dlg.selectedSlot();
+            startPath = photo->currentPath();
+            if (step.clear) photo->SubClear();
+            photo->close();
+        });
+        dlg.findChild<QPushButton*>(QStringLiteral("cmdGazou%1").arg(step.slot))->click();
+        EXPECT_EQ(selectedWhileOpen, step.slot);
+        EXPECT_EQ(startPath, step.startPath);
+        EXPECT_EQ(dlg.photos(), step.after);
+        EXPECT_EQ(dlg.changed(), step.changed);
+    }
+    QTest::mouseClick(dlg.findChild<QLabel*>(QStringLiteral("ImgPhoto3")), Qt::LeftButton);
+    EXPECT_EQ(dlg.selectedSlot(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiarySelect, TheFamilyMembersSealStandsBesideTheDiaryAndOtherPersonsHaveNone)
+{
+    KazokuMember taro;
+    taro.KazokuCd = 1;
+    taro.KazokuNm = QStringLiteral("太郎");
+    taro.IconCd = 3;
+    setFamily({taro});
+    basNikkaNikki::SubMakeNikkiList(1);
+    QString error;
+    ASSERT_NE(basNikkaNikki::FncAddOtherNikki(QStringLiteral("山田"), &error), 0);
+    const QString com = nikka().ComFolder();
+    {
+        platform::jet::Error err;
+        auto db = platform::jet::Database::create(com + "Family.mdb", &err);
+        ASSERT_TRUE(db) << err.text.toStdString();
+        ASSERT_TRUE(db->execute("CREATE TABLE 家族シール (SealCd SHORT, SealNm TEXT(50))", &err));
+        ASSERT_TRUE(db->execute("INSERT INTO 家族シール VALUES(3,'taro.png')", &err));
+    }
+    QDir().mkpath(com + "FamBmp");
+    QImage seal(19, 19, QImage::Format_RGB32);
+    seal.fill(Qt::green);
+    ASSERT_TRUE(seal.save(com + "FamBmp/taro.png"));
+
+    open();
+    auto* combo = find<QComboBox>("cboNikki");
+    auto* img = find<QLabel>("imgFamily");
+    const QList<std::pair<int, bool>> cases = {{0, true}, {1, false}, {0, true}};
+    for (const auto& c : cases) {
+        combo->setCurrentIndex(c.first);
+        emit combo->activated(c.first);
+        EXPECT_EQ(win->windowTitle(), QStringLiteral("日記 - ") + combo->itemText(c.first));
+        EXPECT_EQ(!img->pixmap().isNull(), c.second) << c.first;
+    }
+}
+
+}  // namespace
