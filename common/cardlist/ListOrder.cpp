@@ -454,7 +454,8 @@ void SubPrListOrder(ListPrintJob& job, const ListRows& rows, int selCount, float
         }
         if (!SubSetListValues(job)) continue;
         std::vector<std::vector<QString>> cells(cols.item.size());
-        size_t h = 1;
+        // Without a shown column a row has nothing to print and takes no line.
+        size_t h = cols.item.empty() ? 0 : 1;
         for (size_t k = 0; k < cols.item.size(); ++k) {
             QString rest = job.cell(size_t(cols.item[k]));
             do {

@@ -46,6 +46,12 @@ SeiriField imeOff(SeiriField x)
     return x;
 }
 
+SeiriField beside(SeiriField x, int labelLeft)
+{
+    x.labelLeft = labelLeft;
+    return x;
+}
+
 using I = Input;
 
 SeiriLayout book()
@@ -133,14 +139,17 @@ SeiriLayout soft()
              f(12, "ﾊﾞｰｼﾞｮﾝ", "lblR_0", I::Text, "txtData_2", 5400, 580, 800, 330, 5, "Version")),
          f(13, "金額", "lblR_1", I::Amount, "txtKingaku_0", 5400, 1130, 1260, 330, 9, "Price"),
          f(14, "ﾕｰｻﾞｰID", "lblR_2", I::Text, "txtData_3", 5400, 1680, 2235, 330, 20, "UserId"),
-         imeOff(f(15, "住所", "lblR_4", I::Text, "txtData_4", 6200, 2230, 1260, 330, 9, "ComZip")),
+         beside(imeOff(f(15, "住所", "lblR_4", I::Text, "txtData_4", 6200, 2230, 1260, 330, 9,
+                         "ComZip")),
+                5400),
          f(16, "", "", I::Multi, "txtDataB_0", 5400, 2580, 2265, 870, 90, "ComAddress"),
          f(17, "TEL", "lblR_5", I::Tel, "txtTel_0", 5400, 3880, 1950, 330, 15, "ComTel"),
          f(18, "FAX", "lblR_6", I::Tel, "txtTel_1", 5400, 4430, 1950, 330, 15, "ComFax"),
          f(19, "E-MAIL", "lblR_7", I::Text, "txtData_5", 5400, 4980, 2235, 330, 50, "ComEmail"),
          f(20, "URL", "lblR_8", I::Url, "txtURL", 7640, 580, 2235, 330, 120, "HPaddress"),
          f(21, "", "", I::Open, "cmdUrl", 9875, 580, 855, 315, 0, "")},
-        22};
+        22,
+        {{QStringLiteral("lblR_3"), QStringLiteral("お問い合わせ先"), 5400, 2030}}};
 }
 
 SeiriLayout clothes(bool smallItems)

@@ -25,12 +25,22 @@ struct SeiriField
     int dateRow = -1;     // date rows: 0 or 1
     bool imeOff = false;  // version and postal code take no input method
     bool required = false;
+    int labelLeft = -1;  // a label beside its field: its Left, at the field's Top
+};
+
+// A caption of its own that heads a group of fields and belongs to none.
+struct SeiriHeading
+{
+    QString label;  // the label's name
+    QString caption;
+    int left = 0, top = 0;
 };
 
 struct SeiriLayout
 {
     std::vector<SeiriField> fields;
     int photoTab = 0;  // the tab index btnGazou_1 takes after the kind's fields
+    std::vector<SeiriHeading> headings = {};
 };
 
 // The layout of a kind 301-310 (307-310 share one, captioned by the added list's item names).

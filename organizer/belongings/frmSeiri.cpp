@@ -276,6 +276,10 @@ void frmSeiri::buildPool()
         label->setObjectName(QStringLiteral("lblR_%1").arg(i));
         label->hide();
     }
+    // The yen sign behind the amount box.
+    auto* yen = new QLabel(QStringLiteral("円"), this);
+    yen->setObjectName(QStringLiteral("lblEn_0"));
+    yen->hide();
 
     // The tool bar: commands by icon index, greyed twins of save and delete for a new card.
     const std::pair<int, const char*> icons[] = {
@@ -375,14 +379,26 @@ QString frmSeiri::kindTitle() const
 void frmSeiri::SubLayout(int16_t kind, bool show)
 {
     const SeiriLayout& layout = FncLayout(kind);
+    for (const SeiriHeading& h : layout.headings) {
+        auto* label = findChild<QLabel*>(h.label);
+        if (!label) continue;
+        if (show) {
+            label->setText(h.caption);
+            label->setGeometry(twips(h.left, h.top, 1995, 195));
+        }
+        label->setVisible(show);
+    }
     std::vector<QWidget*> order;
     for (const SeiriField& f : layout.fields) {
         QWidget* w = control(f.control);
         if (!w) continue;
         QLabel* label = f.label.isEmpty() ? nullptr : findChild<QLabel*>(f.label);
+        QLabel* yen =
+            f.input == Input::Amount ? findChild<QLabel*>(QStringLiteral("lblEn_0")) : nullptr;
         if (!show) {
             w->hide();
             if (label) label->hide();
+            if (yen) yen->hide();
             if (f.input == Input::Date) {
                 const size_t r = size_t(f.dateRow);
                 for (QWidget* box :
@@ -400,8 +416,13 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         }
         if (label) {
             label->setText(caption);
-            label->setGeometry(twips(f.left, f.top - 260, 1995, 195));
+            label->setGeometry(f.labelLeft >= 0 ? twips(f.labelLeft, f.top, 795, 195)
+                                                : twips(f.left, f.top - 200, 1995, 195));
             label->show();
+        }
+        if (yen) {
+            yen->setGeometry(twips(f.left + 1340, f.top + 90, 1605, 195));
+            yen->show();
         }
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();

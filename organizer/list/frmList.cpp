@@ -772,7 +772,7 @@ void frmList::SubListDisp()
     if (m_sortCol >= 0 && m_sortCol < cc::cards().Columns.ListColCount) restoreHeader(m_sortCol);
     cc::basIniIO::SubGetListSort(tabTitle(m_subTab), m_sortCol, m_sortOrder);
     // Stored values outside their range give the defaults.
-    if (m_sortCol < 0) m_sortCol = 0;
+    if (m_sortCol < 0 || m_sortCol >= cc::cards().Columns.ListColCount) m_sortCol = 0;
     if (m_sortOrder < 0 || m_sortOrder > 2) m_sortOrder = 1;
     SetHighLight(0);
     auto& state = cc::cards().ListState;

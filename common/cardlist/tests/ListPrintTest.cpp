@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVariantMap>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/ListLayout.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
@@ -221,6 +223,63 @@ TEST_F(ListPrint, TheListOrderPrintsEveryItemAndContinuesATallRow)
     EXPECT_TRUE(text.find(QStringLiteral("ＵＲＬ"), 0));
 }
 
+TEST_F(ListPrint, TheListOrderFollowsTheColumnsTheUserArranged)
+{
+    addBooks(2);
+    cardsByCode[1][QStringLiteral("WriterNm")] = QStringLiteral("作者甲");
+    cc::cards().DataPath = folder;
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("書籍");
+    cc::cardState().CardType = 301;
+    // The author first under a caption of the user's, then the title; every other item hidden.
+    std::vector<cc::ListLayout::Item> items = cc::ListLayout::FncLoadItems();
+    ASSERT_GE(items.size(), 13u);
+    cc::ListLayout::Item author = items[1];
+    author.caption = QStringLiteral("書いた人");
+    author.width = 30;
+    cc::ListLayout::Item title = items[0];
+    title.width = 10;
+    std::vector<cc::ListLayout::Item> hidden(items.begin() + 2, items.end());
+    ASSERT_TRUE(cc::ListLayout::SubSaveItems({author, title}, hidden));
+
+    auto dialog = open(301);
+    click(dialog.get(), "opt2_1");
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    const pdftext::Word* first = text.find(QStringLiteral("書いた人"), 0);
+    const pdftext::Word* second = text.find(QStringLiteral("書名"), 0);
+    ASSERT_TRUE(first && second);
+    // The widths share the 250 mm in proportion: 30 to 10.
+    EXPECT_NEAR((second->xMin - first->xMin) / kPointsPerMm, 250.0 * 30 / 40, 0.5);
+    const pdftext::Word* writer = text.find(QStringLiteral("作者甲"), 0);
+    ASSERT_TRUE(writer);
+    EXPECT_NEAR(writer->xMin / kPointsPerMm, 12, 1.5);  // the first column, from the left edge
+    EXPECT_LT(writer->xMax, second->xMin);
+    EXPECT_TRUE(text.find(QStringLiteral("本2"), 0));
+    EXPECT_FALSE(text.find(QStringLiteral("著者"), 0));
+    EXPECT_FALSE(text.find(QStringLiteral("ＵＲＬ"), 0));
+    EXPECT_FALSE(text.find(QStringLiteral("1,000円"), 0));
+}
+
+TEST_F(ListPrint, TheListOrderWithEveryColumnHiddenPrintsOnePage)
+{
+    addBooks(60);
+    cc::cards().DataPath = folder;
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("書籍");
+    cc::cardState().CardType = 301;
+    ASSERT_TRUE(cc::ListLayout::SubSaveItems({}, cc::ListLayout::FncLoadItems()));
+
+    auto dialog = open(301);
+    click(dialog.get(), "opt2_1");
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_TRUE(text.find(QStringLiteral("書籍"), 0));  // the list name
+    EXPECT_FALSE(text.find(QStringLiteral("本1"), 0));
+}
+
 TEST_F(ListPrint, TheDialogChecksTheRowsAndAsksAsItShould)
 {
     auto dialog = open(301);
@@ -359,6 +418,8 @@ TEST_F(ListPrint, DepositAmountsKeepTheirUnit)
     answers = {ms::vbOK, ms::vbNo};
     click(dialog.get(), "cmdPR_0");
     const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);  // A4 landscape
     EXPECT_TRUE(text.find(QStringLiteral("150万円")));
     EXPECT_TRUE(text.find(QStringLiteral("信金")));
     EXPECT_FALSE(text.find(QStringLiteral("0円")));
@@ -406,6 +467,125 @@ TEST_F(ListPrint, APreviewShowsUntilClosedAndNoMemoQuestionForPortraitKinds)
     EXPECT_TRUE(seen);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ListPrint, PrintingFromThePreviewSendsTheSameJobToThePrinter)
+{
+    addBooks(3);
+    auto dialog = open(301);
+    const int sent = platform::printer::systemPrinter().documentsSent();
+    bool pressed = false;
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&pressed] {
+        auto* preview = qobject_cast<frmPreViewMain*>(QApplication::activeModalWidget());
+        if (!preview || pressed) return;
+        auto* print = preview->findChild<QPushButton*>(QStringLiteral("cmdPR_0"));
+        ASSERT_TRUE(print);
+        EXPECT_EQ(print->text(), QStringLiteral("印刷実行"));
+        pressed = true;
+        print->click();
+    });
+    presser.start(10);
+    answers = {ms::vbNo};  // the memo question, asked once for the preview
+    click(dialog.get(), "cmdPR_3");
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(platform::printer::systemPrinter().documentsSent(), sent + 1);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(dialog->isVisible());
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(text.find(QStringLiteral("本%1").arg(i))) << i;
+}
+
+TEST_F(ListPrint, CancelAtTheMemoQuestionClosesTheDialogAndPrintsNothing)
+{
+    addBooks(2);
+    for (int index : {0, 3}) {
+        auto dialog = open(301);
+        bool unloaded = false;
+        QObject::connect(dialog.get(), &frmPrintList::UnloadForm, [&unloaded] { unloaded = true; });
+        const int sent = platform::printer::systemPrinter().documentsSent();
+        asked.clear();
+        answers = index == 0 ? std::deque<int16_t>{ms::vbOK, ms::vbCancel}
+                             : std::deque<int16_t>{ms::vbCancel};
+        click(dialog.get(), index == 0 ? "cmdPR_0" : "cmdPR_3");
+        ASSERT_FALSE(asked.empty()) << index;
+        EXPECT_EQ(asked.back(), QStringLiteral("メモの印刷をしますか？")) << index;
+        EXPECT_TRUE(unloaded) << index;
+        EXPECT_FALSE(dialog->isVisible()) << index;
+        EXPECT_EQ(ms::FncGetModalFlg(), 0) << index;
+        EXPECT_EQ(platform::printer::systemPrinter().documentsSent(), sent) << index;
+        EXPECT_FALSE(dialog->findChild<frmPreViewMain*>()) << index;
+        EXPECT_FALSE(QFile::exists(pdf)) << index;
+    }
+}
+
+TEST_F(ListPrint, TheFormatChoiceShowsThePaperTheLayoutNeeds)
+{
+    const QString portrait =
+        QStringLiteral("[用紙サイズ:Ａ４][印刷方向:縦向き]に設定してください。");
+    const QString landscape =
+        QStringLiteral("[用紙サイズ:Ａ４][印刷方向:横向き]に設定してください。");
+    struct Case
+    {
+        int16_t kind;
+        bool portraitFixed;
+    };
+    for (const Case& c :
+         {Case{301, false}, Case{501, false}, Case{401, true}, Case{404, true}, Case{406, true}}) {
+        auto dialog = open(c.kind);
+        auto* hint = dialog->findChild<QLabel*>(QStringLiteral("lblPRType_0"));
+        const QString fixed = c.portraitFixed ? portrait : landscape;
+        EXPECT_EQ(hint->text(), fixed) << c.kind;
+        click(dialog.get(), "opt2_1");
+        EXPECT_EQ(hint->text(), landscape) << c.kind;
+        click(dialog.get(), "opt2_0");
+        EXPECT_EQ(hint->text(), fixed) << c.kind;
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblPRType_1"))->text(),
+                  QStringLiteral("設定の確認は[プリンタの設定]で行ってください。"));
+    }
+}
+
+TEST_F(ListPrint, ThePageHeadingStandsAboveTheLayoutOfItsOrientation)
+{
+    addBooks(1);
+    struct Case
+    {
+        int16_t kind;
+        std::deque<int16_t> answers;
+        double left, right, top;  // heading band: x left-right, y top to top + 10
+        double pageTop;           // band of the page number
+    };
+    for (const Case& c :
+         {Case{301, {ms::vbOK, ms::vbNo}, 15, 275, 5, 5}, Case{404, {ms::vbOK}, 10, 190, 5, 15}}) {
+        auto dialog = open(c.kind);
+        answers = c.answers;
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        ASSERT_FALSE(text.pages.empty()) << c.kind;
+        const pdftext::Word* open = text.find(QStringLiteral("<<"), 0);
+        ASSERT_TRUE(open) << c.kind;
+        const pdftext::Word* close = nullptr;
+        for (const pdftext::Word& w : text.words)
+            if (w.page == 0 && w.text.startsWith(QStringLiteral(">>"))) close = &w;
+        ASSERT_TRUE(close) << c.kind;
+        EXPECT_NEAR((open->xMin + close->xMax) / 2 / kPointsPerMm, (c.left + c.right) / 2, 1.0)
+            << c.kind;
+        EXPECT_NEAR(middleMm(open), c.top + 5, 1.0) << c.kind;
+        const pdftext::Word* page = text.find(QStringLiteral("page:"), 0);
+        ASSERT_TRUE(page) << c.kind;
+        EXPECT_NEAR(middleMm(page), c.pageTop + 5, 1.0) << c.kind;
+        const pdftext::Word* number = nullptr;
+        for (const pdftext::Word& w : text.words)
+            if (w.page == 0 && w.text == QStringLiteral("1") && w.xMin > page->xMax &&
+                std::abs(middleMm(&w) - middleMm(page)) < 1)
+                number = &w;
+        ASSERT_TRUE(number) << c.kind;
+        EXPECT_LE(number->xMax / kPointsPerMm, c.right) << c.kind;
+        EXPECT_GE(number->xMax / kPointsPerMm, c.right - 3) << c.kind;
+    }
 }
 
 TEST_F(ListPrint, ThePrinterSetUpKeepsTheChosenPaperAndColour)
@@ -706,6 +886,32 @@ std::vector<KindRow> kindRows()
           {"7654321", 165, false, 5},
           {"毎月15日", 200, false, 7.5},
           {"箱", 225, false, 5}}},
+        // Stocks: the face value grouped per share, the shares as a plain number, the
+        // name-transfer flag in its narrow column.
+        {503,
+         "株 券",
+         {{QStringLiteral("CompanyNm"), s("会社甲")},
+          {QStringLiteral("PersonNm"), s("母")},
+          {QStringLiteral("Gakumen"), 1500},
+          {QStringLiteral("KabuNum"), 1000},
+          {QStringLiteral("Tanka"), 0},
+          {QStringLiteral("BuyRekiFlg"), 1},
+          {QStringLiteral("BuyDate"), 20030630},
+          {QStringLiteral("BankNm"), s("銀行")},
+          {QStringLiteral("KakikaeFlg"), 0},
+          {QStringLiteral("PlaceNm"), s("金庫")}},
+         {{"会社甲", 0, false, 2.5},
+          {"母", 0, false, 7.5},
+          {"1,500円/株", 85, true, 5},
+          {"1000株", 110, true, 2.5},
+          // A date kept with the era flag prints in the era form.
+          {"平成15年", 110, false, 5},
+          {"6月30日", -1, false, 5},
+          {"銀行", 135, false, 2.5},
+          {"無", 195, false, 5},
+          {"金庫", 230, false, 5}},
+         {{"書", 197.5, false, 2.5}, {"換", 197.5, false, 7}},
+         {"1,000株"}},
         // Valuables: a loan with a bonus takes both halves of its column.
         {507,
          "物 品",
@@ -1062,6 +1268,25 @@ TEST_F(CardFormatPrint, OneRoundGivesTheAxisThirtyToAHundredByTens)
     EXPECT_EQ(circles[qRgb(0, 0, 0)], 6);    // the legend's samples
 }
 
+TEST_F(CardFormatPrint, ARoundWithoutScoresBringsTheAxisDownToNought)
+{
+    cardsByCode[1] = QVariantMap{{QStringLiteral("ScoreOut"), 50},
+                                 {QStringLiteral("ScoreIn"), 45},
+                                 {QStringLiteral("ScorePutt"), 30},
+                                 {QStringLiteral("CompeNm"), QStringLiteral("月例")}};
+    cardsByCode[2] = QVariantMap{{QStringLiteral("CompeNm"), QStringLiteral("雨天")}};
+    rows->codes = {1, 2};
+    auto dialog = open(401);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 2u);
+    const std::set<int> scale = numbersLeftOf(text, 1, 12.5);
+    ASSERT_FALSE(scale.empty());
+    EXPECT_EQ(*scale.begin(), 0);
+    EXPECT_GE(*scale.rbegin(), 95);
+}
+
 TEST(ListPrintValues, GradeNumbers)
 {
     struct Case
@@ -1139,6 +1364,53 @@ TEST_F(CardFormatPrint, FreeRecordsPrintThreeCardsAPage)
     const double y2 = middleMm(text.find(QStringLiteral("記録5"), 1));
     EXPECT_NEAR(y2 - y1, 75, 0.5);
     EXPECT_NEAR(y1, 15 + 24 + 3.5, 1.0);
+}
+
+TEST_F(CardFormatPrint, AFreeRecordHoldsThirtyThreeMemoLinesAndThreeUrlLines)
+{
+    // Lines of 49 half-width characters, each a word of its own once printed.
+    QString memo;
+    for (int i = 0; i < 40; ++i)
+        memo +=
+            QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')) + QString(46, QLatin1Char('x'));
+    cardsByCode[1] = QVariantMap{{QStringLiteral("TitleNm"), QStringLiteral("長い記録")},
+                                 {QStringLiteral("FreeMemo"), memo},
+                                 {QStringLiteral("HPaddress"), QString(150, QLatin1Char('u'))}};
+    rows->codes = {1};
+    auto dialog = open(406);
+    answers = {ms::vbOK};
+    click(dialog.get(), "cmdPR_0");
+    const pdftext::Document text = readBack();
+    ASSERT_EQ(text.pages.size(), 1u);
+    auto line = [&text](int i) {
+        return text.find(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')) +
+                         QString(46, QLatin1Char('x')));
+    };
+    const pdftext::Word* top = line(0);
+    ASSERT_TRUE(top);
+    for (int i = 0; i < 16; ++i) {
+        const pdftext::Word* w = line(i);
+        ASSERT_TRUE(w) << i;
+        EXPECT_NEAR(leftMm(w), 10 + 1, 0.5) << i;
+        EXPECT_NEAR(middleMm(w) - middleMm(top), 3.75 * i, 0.5) << i;
+    }
+    // The 17th line goes over to the second column, which takes 16 more; the rest is left out.
+    EXPECT_TRUE(line(16));
+    for (int i = 17; i < 33; ++i) {
+        const pdftext::Word* w = line(i);
+        ASSERT_TRUE(w) << i;
+        EXPECT_NEAR(leftMm(w), 10 + 91, 0.5) << i;
+    }
+    EXPECT_FALSE(line(33));
+    // The address in lines of 54 bytes, three at most.
+    const pdftext::Word* first = text.find(QString(54, QLatin1Char('u')));
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(leftMm(first), 10 + 90 + 1, 1.0);
+    int full = 0;
+    for (const pdftext::Word& w : text.words)
+        if (w.text == QString(54, QLatin1Char('u'))) ++full;
+    EXPECT_EQ(full, 2);
+    EXPECT_TRUE(text.find(QString(42, QLatin1Char('u'))));
 }
 
 TEST_F(CardFormatPrint, SearchKeysStandAboveTheTableAndTheGolfList)

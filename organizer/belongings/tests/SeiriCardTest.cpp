@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -318,6 +319,70 @@ TEST_F(Belongings, ChoiceBoxesTakeTheirLayoutsByteLimit)
         QTest::keyClicks(box->lineEdit(), QString(50, QLatin1Char('a')));
         EXPECT_EQ(box->currentText().size(), c.bytes) << c.tab;
     }
+}
+
+TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)
+{
+    // Books: the yen sign 1340 twips right of the amount, 90 lower.
+    win->PROSelelct(0);
+    auto* amount = get<QWidget>(QStringLiteral("txtKingaku_0"));
+    auto* yen = get<QLabel>(QStringLiteral("lblEn_0"));
+    ASSERT_TRUE(yen->isVisibleTo(win));
+    EXPECT_EQ(yen->text(), QStringLiteral("円"));
+    EXPECT_NEAR(yen->x() - amount->x(), 1340 / 15, 1);
+    EXPECT_NEAR(yen->y() - amount->y(), 90 / 15, 1);
+
+    // Software: "お問い合わせ先" heads the contact block, 800 twips left of the postal code and
+    // 200 above it; "住所" stands beside the postal code, not above it.
+    win->PROSelelct(3);
+    auto* zip = get<QWidget>(QStringLiteral("txtData_4"));
+    auto* heading = get<QLabel>(QStringLiteral("lblR_3"));
+    ASSERT_TRUE(heading->isVisibleTo(win));
+    EXPECT_EQ(heading->text(), QStringLiteral("お問い合わせ先"));
+    EXPECT_NEAR(zip->x() - heading->x(), 800 / 15, 1);
+    EXPECT_NEAR(zip->y() - heading->y(), 200 / 15, 1);
+    auto* address = get<QLabel>(QStringLiteral("lblR_4"));
+    EXPECT_EQ(address->text(), QStringLiteral("住所"));
+    EXPECT_NEAR(zip->x() - address->x(), 800 / 15, 1);
+    EXPECT_EQ(address->y(), zip->y());
+    EXPECT_TRUE(get<QLabel>(QStringLiteral("lblEn_0"))->isVisibleTo(win));
+
+    // Clothes: the same label captions its storage place again; labels stand 200 twips above
+    // their fields ("着用履歴" at 3230 over its box at 3430).
+    win->PROSelelct(4);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_2"))->text(), QStringLiteral("着用履歴"));
+    EXPECT_NEAR(get<QWidget>(QStringLiteral("txtDataB_0"))->y() -
+                    get<QLabel>(QStringLiteral("lblR_2"))->y(),
+                200 / 15, 1);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_3"))->text(), QStringLiteral("収納場所"));
+    EXPECT_TRUE(get<QLabel>(QStringLiteral("lblR_3"))->isVisibleTo(win));
+}
+
+TEST_F(Belongings, VideoThenClothesLeavesOnlyTheClothesControlsVisible)
+{
+    win->PROSelelct(2);
+    win->PROSelelct(4);
+    static const QRegularExpression pool(QStringLiteral(
+        "^(lblL_\\d|lblR_\\d|lblEn_0|txtData_\\d|txtDataB_\\d|cboData_\\d|cboReki_\\d|txtNen_\\d|"
+        "txtTuki_\\d|txtHi_\\d|txtKingaku_\\d|txtTel_\\d|cboPersonNm|cboPlaceNm|txtURL|cmdUrl|"
+        "Frame1)$"));
+    QStringList visible;
+    for (QWidget* w : win->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (pool.match(w->objectName()).hasMatch() && w->isVisibleTo(win))
+            visible << w->objectName();
+    visible.sort();
+    // The era list and its year, month and day boxes stand for the date row.
+    QStringList expected{
+        QStringLiteral("lblEn_0"),     QStringLiteral("txtData_0"),  QStringLiteral("txtDataB_0"),
+        QStringLiteral("txtDataB_1"),  QStringLiteral("cboData_0"),  QStringLiteral("cboData_1"),
+        QStringLiteral("cboData_2"),   QStringLiteral("cboReki_0"),  QStringLiteral("txtNen_0"),
+        QStringLiteral("txtTuki_0"),   QStringLiteral("txtHi_0"),    QStringLiteral("txtKingaku_0"),
+        QStringLiteral("cboPersonNm"), QStringLiteral("cboPlaceNm"), QStringLiteral("txtURL"),
+        QStringLiteral("cmdUrl"),      QStringLiteral("Frame1")};
+    for (int i = 0; i <= 5; ++i) expected << QStringLiteral("lblL_%1").arg(i);
+    for (int i = 0; i <= 4; ++i) expected << QStringLiteral("lblR_%1").arg(i);
+    expected.sort();
+    EXPECT_EQ(visible, expected);
 }
 
 TEST_F(Belongings, ANewPicturePathMarksThePictureChanged)

@@ -21,6 +21,7 @@
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/basIniIO.h"
 #include "common/cards/basList.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/frmListSet.h"
@@ -185,6 +186,39 @@ TEST_F(ListWindow, OpensOnTheBoxWithItsKindTabsAndDefaultColumns)
         EXPECT_TRUE(icon->isVisible()) << i;
         EXPECT_EQ(icon->x(), (480 + 850 * i) / 15) << i;
     }
+}
+
+TEST_F(ListWindow, TheGolfListPutsTheGraphIconAfterTheSearch)
+{
+    frmList* list = open(QStringLiteral("1"));
+    list->SubMainTabClick(1);
+    ASSERT_EQ(cc::cardState().CardType, 401);
+    // Slots from 480 twips, 850 apart: 0, 1, 9, 2, 3, 4, 5.
+    const int order[] = {0, 1, 9, 2, 3, 4, 5};
+    for (int slot = 0; slot < 7; ++slot) {
+        auto* icon =
+            list->findChild<QToolButton*>(QStringLiteral("imgToolIcon%1").arg(order[slot]));
+        ASSERT_TRUE(icon) << order[slot];
+        EXPECT_TRUE(icon->isVisible()) << order[slot];
+        EXPECT_EQ(icon->x(), (480 + 850 * slot) / 15) << order[slot];
+    }
+    EXPECT_EQ(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon5"))->x(), 5580 / 15);
+}
+
+TEST_F(ListWindow, StoredPlacesOutsideTheirRangeGiveTheDefaults)
+{
+    cc::basIniIO::SubSaveCardTab(QStringLiteral("Dozuzaroz"), 7);
+    cc::basIniIO::SubSaveCardTab(QStringLiteral("Mochimono"), 9);
+    cc::basIniIO::SubSaveListSort(QStringLiteral("書籍"), 99, 5);
+    addBook(QStringLiteral("乙"), 200);
+    addBook(QStringLiteral("甲"), 100);
+    frmList* list = open(QStringLiteral("0"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ActMainTabIdx(), 0);
+    EXPECT_EQ(list->ActSubTabIdx(), 0);
+    EXPECT_EQ(cc::cardState().CardType, 301);
+    EXPECT_EQ(list->SortCol(), 0);
+    EXPECT_EQ(list->SortOrder(), 1);
 }
 
 TEST_F(ListWindow, ColumnsFollowTheStoredLayoutWithItsDefaults)
@@ -562,6 +596,29 @@ TEST_F(ListWindow, TheKindsDialogHidesAKindAndTheTabsFollow)
                    QStringLiteral("SELECT KoumokuCd, DispFlg, DispTurnNo FROM カード設定 WHERE "
                                   "MenuFlg=1 AND KoumokuCd IN (1, 2) ORDER BY KoumokuCd")),
               (QStringList{QStringLiteral("1|0|10"), QStringLiteral("2|1|1")}));
+}
+
+TEST_F(ListWindow, TheKindsDialogKeepsOneKindShown)
+{
+    frmList* list = open(QStringLiteral("1"));
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* shown = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
+        auto* hide = dialog->findChild<QPushButton*>(QStringLiteral("cmdDisp1"));
+        ASSERT_EQ(hide->text(), QStringLiteral("←表示しない"));
+        while (shown->count() > 1) {
+            EXPECT_TRUE(hide->isEnabled()) << shown->count();
+            shown->setCurrentRow(0);
+            QTest::mouseClick(hide, Qt::LeftButton);
+        }
+        // The last shown kind stays: "←表示しない" is disabled.
+        EXPECT_FALSE(hide->isEnabled());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel1")),
+                          Qt::LeftButton);
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem0"))->trigger();
+    EXPECT_EQ(cc::cardState().CardType, 301);
 }
 
 TEST_F(ListWindow, TheSettingsMenuOpensTheColumnDialogAndStaysOpen)
