@@ -4,11 +4,9 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QPainter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include "infopanel/PanelControlClass.h"
@@ -19,6 +17,7 @@
 #include "infopanel/modLumora.h"
 #include "infopanel/modMemoTakeover.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/Sound.h"
 
 namespace infopanel::modMain {
 
@@ -109,19 +108,6 @@ void releaseInstance()
 }
 
 namespace {
-
-// The start sound goes to the desktop's sound player, which plays it beside any other sound;
-// without a player or a sound device the start goes on silently.
-void playSoundDetached(const QString& file)
-{
-    if (!QFileInfo::exists(file)) return;
-    for (const char* player : {"pw-play", "paplay", "aplay"}) {
-        const QString program = QStandardPaths::findExecutable(QLatin1String(player));
-        if (program.isEmpty()) continue;
-        QProcess::startDetached(program, {file});
-        return;
-    }
-}
 
 // The window shown while the panel starts: the suite's name on the panel's colours.
 class frmSplash : public QWidget
@@ -214,7 +200,7 @@ StartResult Main(const StartOptions& o)
         if (o.playSound)
             o.playSound(sound);
         else
-            playSoundDetached(sound);
+            platform::ui::PlaySoundFile(sound);
         const int depth = o.colorDepth ? o.colorDepth() : modCommon::get_color_depth();
         if (depth < 16) {
             modCommon::write_log(place, QString::fromUtf8("色数不足"));

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <cmath>
 
 #include "homeledger/data/KakeiState.h"
+#include "platform/ui/Sound.h"
 
 namespace homeledger::FelicaSound {
 
@@ -84,14 +84,8 @@ void SubPlaySound()
         player()(file);
         return;
     }
-    // The same way the panel plays its start chime: the desktop's player, beside any other
-    // sound; without a player or a sound device nothing is heard and nothing is said.
-    for (const char* name : {"pw-play", "paplay", "aplay"}) {
-        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
-        if (program.isEmpty()) continue;
-        QProcess::startDetached(program, {file});
-        return;
-    }
+    // The same way the panel plays its start chime.
+    platform::ui::PlaySoundFile(file);
 }
 
 void SubSetPlayer(std::function<void(const QString& file)> p) { player() = std::move(p); }
