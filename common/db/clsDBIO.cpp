@@ -155,7 +155,8 @@ bool clsDBIO::DbExecute(const QString& sql)
     }
     Error e;
     QString external;
-    if (!m_db->execute(sql, &e, nullptr, &external)) {
+    m_rowsAffected = 0;
+    if (!m_db->execute(sql, &e, &m_rowsAffected, &external)) {
         qCDebug(lcDbio) << "statement failed:" << e.number << e.text;
         setError(e.number, QString(), label());
         return false;

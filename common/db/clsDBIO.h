@@ -51,6 +51,9 @@ public:
     // Runs one action query; on success writes the change marker. A statement that fails
     // changes nothing and writes no marker.
     bool DbExecute(const QString& sql);
+    // The rows the last successful action query wrote: a row that would repeat a key is
+    // skipped without an error, so a caller that must know counts them here.
+    int DbRowsAffected() const { return m_rowsAffected; }
     // Closes every busy handle and the database.
     bool DbClose();
     // "INSERT INTO " + table + " VALUES(" + values + ")"
@@ -155,6 +158,7 @@ private:
 
     std::unique_ptr<platform::jet::Database> m_db;
     std::array<int16_t, kMaxHandles + 1> m_flags{};
+    int m_rowsAffected = 0;
     std::array<std::unique_ptr<platform::jet::Recordset>, kMaxHandles + 1> m_rs;
     QString m_fileName;
     QString m_baseName;

@@ -9,7 +9,6 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/text/basMoji.h"
-#include "platform/jet/Jet.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -58,21 +57,12 @@ void TakeoverJob::openDb(common::clsDBIO& db, const QString& folder, const QStri
 // tells such a row apart.
 void TakeoverJob::insertRow(common::clsDBIO& db, const QString& table, const QString& values)
 {
-    platform::jet::Database* raw = db.FncGetDatabase();
-    platform::jet::Error error;
-    int written = 0;
-    if (!raw) {
+    if (!db.DbInsert(table, values)) {
         LogLines
             << QStringLiteral("%1 に書き込めない行を飛ばしました: %2").arg(table, db.DBErrMsg());
         return;
     }
-    if (!raw->execute(
-            QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES(") + values + u')',
-            &error, &written)) {
-        LogLines << QStringLiteral("%1 に書き込めない行を飛ばしました: %2").arg(table, error.text);
-        return;
-    }
-    if (written == 0)
+    if (db.DbRowsAffected() == 0)
         LogLines << QStringLiteral("%1 に書き込めない行を飛ばしました: キーの重なる行 (%2)")
                         .arg(table, values);
 }
