@@ -1,9 +1,7 @@
 #include "common/cards/basStart.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basLeadControl.h"
@@ -82,18 +80,14 @@ void SubStartPaths(const QString& helpName)
 void SubShowHelp(QWidget* form)
 {
     const QString helpFile = cards().HelpFile;
+    QStringList files;
     if (!helpFile.isEmpty()) {
         const QFileInfo info(helpFile);
-        const QString page =
-            platform::paths::resolve(info.absolutePath() + QStringLiteral("/help/") +
-                                     info.completeBaseName() + QStringLiteral(".html"));
-        for (const QString& file : {page, platform::paths::resolve(helpFile)}) {
-            if (!platform::paths::fileExists(file)) continue;
-            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-            return;
-        }
+        files << info.absolutePath() + QStringLiteral("/help/") + info.completeBaseName() +
+                     QStringLiteral(".html")
+              << helpFile;
     }
-    common::basApiOld::SubShowHelp(form);
+    common::basApiOld::SubShowHelpFirst(form, files);
 }
 
 void SubLeadFitRect(LeadImage* control, int width, int height)

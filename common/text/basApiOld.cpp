@@ -30,4 +30,16 @@ void SubShowHelp(QWidget* /*form*/)
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
+void SubShowHelpFirst(QWidget* form, const QStringList& files)
+{
+    for (const QString& f : files) {
+        if (f.isEmpty()) continue;
+        const QString file = platform::paths::resolve(f);
+        if (!platform::paths::fileExists(file)) continue;
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        return;
+    }
+    SubShowHelp(form);
+}
+
 }  // namespace common::basApiOld

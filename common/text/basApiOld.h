@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 // Window-menu and help helpers of the older module.
@@ -13,5 +15,9 @@ void SubRemoveSysMenu(QWidget* form, int position);
 // Opens the suite's help file "lumora6.hlp" of the install folder with the desktop's viewer
 // when the file exists; nothing otherwise. A failure to open it is ignored.
 void SubShowHelp(QWidget* form);
+
+// Opens the first of the files that exists with the desktop's viewer (an application's own
+// help pages), else the suite's help file as SubShowHelp does.
+void SubShowHelpFirst(QWidget* form, const QStringList& files);
 
 }  // namespace common::basApiOld

@@ -1,9 +1,7 @@
 #include "recipebook/shell/basApiShell.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 #include "common/text/basApiOld.h"
 #include "common/ui/basModalShow.h"
@@ -32,13 +30,10 @@ bool FncShellWait(const QString& program, const QStringList& arguments, bool hid
 
 void SubShowHelpPage(QWidget* form, const QString& page)
 {
-    const QString file =
-        QFileInfo(ryori().HelpFilePath).absolutePath() + QStringLiteral("/help/") + page;
-    if (!ryori().HelpFilePath.isEmpty() && QFileInfo::exists(file)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-        return;
-    }
-    common::basApiOld::SubShowHelp(form);
+    QStringList pages;
+    if (!ryori().HelpFilePath.isEmpty())
+        pages << QFileInfo(ryori().HelpFilePath).absolutePath() + QStringLiteral("/help/") + page;
+    common::basApiOld::SubShowHelpFirst(form, pages);
 }
 
 }  // namespace recipebook::basApi
