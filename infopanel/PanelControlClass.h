@@ -159,6 +159,12 @@ private:
     void inet_set_syncing_state();
     void inet_end_of_sync();
     void show_config_dialog();
+    // Tells the user why an icon did nothing (an empty text: it did its work) and logs it.
+    void report_failure(const QString& text);
+    // A start the menu control refused: the message names the application, and the panel
+    // leaves its strip when nothing else runs.
+    void launch_failed(uint8_t code);
+    static QString icon_caption(int bar, int icon);
     void onPartEvent(const QString& partName, const QString& event);
     void show_calendar_title();
     void hide_calendar_title();
