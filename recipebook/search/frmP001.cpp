@@ -277,6 +277,10 @@ frmP001::~frmP001()
 void frmP001::showEvent(QShowEvent* event)
 {
     ensureLoaded();
+    // A widget takes its owner's "updates disabled" when it is given a parent, and a window of
+    // its own is never given it back: the recipe card opens this window while its frame holds
+    // its drawing, and the window would then never draw its controls. It draws by itself.
+    if (!updatesEnabled()) setUpdatesEnabled(true);
     RyoriChildWindow::showEvent(event);
 }
 
