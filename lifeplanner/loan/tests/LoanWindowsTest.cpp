@@ -10,6 +10,8 @@
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/loan/LoanOwner.h"
 #include "lifeplanner/loan/frmLoan02.h"
+#include "lifeplanner/loan/frmLoan03.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 namespace lp = lifeplanner;
 namespace modal = common::basModalShow;
@@ -121,4 +123,35 @@ TEST(LoanInputWindow, GeneralLoanHidesTheSecondRateAndCancelReportsOne)
     QTest::mouseClick(window.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{1});
     EXPECT_EQ(owner.loan.Kikan, 60);
+}
+
+TEST(LoanResultWindow, ShowsTheTotalsAndTransfersTheYearlySums)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 1;
+    owner.loan.Kind = 1;
+    owner.loan.KounyuKingaku = 3000;
+    owner.loan.Atamakin = 500;
+    owner.loan.Kikan = 35;
+    owner.loan.Rate = {2.0f, 3.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan03 window(owner);
+    window.show();
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("住宅ローンシミュレーション  シミュレーション結果"));
+    auto* totals = window.findChild<platform::flexgrid::FlexGrid*>("grdLoan2");
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals->TextMatrix(1, 1), lp::FncYen(25000000));
+    EXPECT_EQ(totals->TextMatrix(1, 2), lp::FncYen(12734323));
+    EXPECT_EQ(totals->TextMatrix(3, 3), lp::FncYen(37734323));
+    EXPECT_EQ(window.findChild<QLabel*>("lbl_2")->text(),
+              QStringLiteral("■2008年～2017年(10年まで)は、年間で993,788円の返済額になります。"));
+
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    ASSERT_EQ(owner.transfers.size(), 1u);
+    EXPECT_EQ(owner.transfers[0].size(), 36u);
+    EXPECT_EQ(owner.transfers[0].front(), 575);
+    EXPECT_EQ(owner.resultButtons, std::vector<uint8_t>{1});
+    EXPECT_FALSE(window.isVisible());
 }
