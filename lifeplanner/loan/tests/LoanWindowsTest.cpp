@@ -11,6 +11,7 @@
 #include "lifeplanner/loan/LoanOwner.h"
 #include "lifeplanner/loan/frmLoan02.h"
 #include "lifeplanner/loan/frmLoan03.h"
+#include "lifeplanner/loan/frmNumpad.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace lp = lifeplanner;
@@ -154,4 +155,105 @@ TEST(LoanResultWindow, ShowsTheTotalsAndTransfersTheYearlySums)
     EXPECT_EQ(owner.transfers[0].front(), 575);
     EXPECT_EQ(owner.resultButtons, std::vector<uint8_t>{1});
     EXPECT_FALSE(window.isVisible());
+}
+
+namespace {
+
+// Presses the pad's keys by caption, as a person clicks them.
+void press(lp::frmNumpad& pad, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        QPushButton* found = nullptr;
+        for (QPushButton* b : pad.findChildren<QPushButton*>())
+            if (b->text() == key) found = b;
+        ASSERT_NE(found, nullptr) << key.toStdString();
+        found->click();
+    }
+}
+
+struct PadCase
+{
+    const char* name;
+    int32_t atai;
+    QStringList keys;
+    const char* readout;
+    const char* message;
+};
+
+class PadCases : public ::testing::TestWithParam<PadCase>
+{
+};
+
+}  // namespace
+
+TEST_P(PadCases, ReadoutAfterKeys)
+{
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.setAtai(GetParam().atai);
+    pad.show();
+    press(pad, GetParam().keys);
+    EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QString::fromUtf8(GetParam().readout));
+    const QString message = QString::fromUtf8(GetParam().message);
+    if (message.isEmpty()) {
+        EXPECT_TRUE(boxes.shown.empty());
+    } else {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PadCases,
+    ::testing::Values(
+        PadCase{"Opening", 2500, {}, "2500.", ""}, PadCase{"OpeningZero", 0, {}, "0.", ""},
+        PadCase{"SixthDigitIgnored", 2500, {"1", "2", "3", "4", "5", "6"}, "12345.", ""},
+        PadCase{"ThousandsAfter12", 0, {"1", "2", "000"}, "12000.", ""},
+        PadCase{"ThousandsCutToFiveDigits", 0, {"1", "2", "3", "000"}, "12300.", ""},
+        PadCase{"Sum", 0, {"5", "+", "3", "="}, "8.", ""},
+        PadCase{"Percent", 0, {"2", "0", "0", "X", "5", "％", "="}, "10.", ""},
+        PadCase{"DivisionByZero", 0, {"8", "÷", "0", "="}, "8.", "ゼロで割れません。"},
+        PadCase{"LeadingMinus", 0, {"-", "3", "0"}, "-30.", ""},
+        PadCase{"ClearAll", 0, {"5", "+", "C"}, "0.", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LifeNumpad, HandsBackWholeAmountsAndTheOpeningValueForALoan)
+{
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.setAtai(2500);
+    QStringList handed;
+    std::vector<int32_t> loans;
+    int unloads = 0;
+    QObject::connect(&pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
+    QObject::connect(&pad, &lp::frmNumpad::CmdLoanClick, [&](int32_t v) { loans.push_back(v); });
+    QObject::connect(&pad, &lp::frmNumpad::ULoadForm, [&] { ++unloads; });
+    pad.show();
+
+    press(pad, {"1", "2"});
+    press(pad, {"ローン設定"});
+    EXPECT_EQ(loans, std::vector<int32_t>{2500});
+
+    press(pad, {"C"});
+    QTest::keyClick(&pad, Qt::Key_Period);
+    QTest::keyClicks(&pad, "5");
+    EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QStringLiteral("0.5"));
+    press(pad, {"記入"});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              QStringLiteral("金額は小数点を除いた金額を入力してください。"));
+    EXPECT_TRUE(pad.isVisible());
+
+    press(pad, {"C", "-"});
+    QTest::keyClicks(&pad, "30");
+    press(pad, {"記入"});
+    EXPECT_EQ(handed, QStringList{QStringLiteral("-30")});
+    EXPECT_FALSE(pad.isVisible());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("life.ini"))))
+        << "the pad never writes its place";
 }
