@@ -7,12 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/loan/LoanOwner.h"
 #include "lifeplanner/loan/frmLoan02.h"
 #include "lifeplanner/loan/frmLoan03.h"
 #include "lifeplanner/loan/frmNumpad.h"
+#include "lifeplanner/loan/frmPr01.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
 
 namespace lp = lifeplanner;
 namespace modal = common::basModalShow;
@@ -256,4 +261,75 @@ TEST(LifeNumpad, HandsBackWholeAmountsAndTheOpeningValueForALoan)
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("life.ini"))))
         << "the pad never writes its place";
+}
+
+namespace {
+
+// Prints the result window of `loan` through its print dialog onto a PDF file and reads it.
+pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
+{
+    const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) + name;
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    common::PrnTarget = nullptr;
+    TestOwner owner;
+    owner.loan = loan;
+    lp::frmLoan03 window(owner);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return {};
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(dialog->findChild<QLabel*>("lblPRType")->text(),
+              QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isEnabled());
+    QFile::copy(pdf, platform::testing::artifactFolder() + name);
+    return pdftext::read(pdf);
+}
+
+}  // namespace
+
+TEST(LoanPrinting, HousingLoanPrintsTenSettingRowsOnA4Landscape)
+{
+    lp::LoanSetting loan;
+    loan.RoonKind = 1;
+    loan.KounyuKingaku = 3000;
+    loan.Atamakin = 500;
+    loan.Kikan = 35;
+    loan.Rate = {2.0f, 3.0f};
+    loan.StartYear = 2008;
+    loan.StartMonth = 4;
+    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-housing.pdf"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_GT(doc.pages[0].width, doc.pages[0].height) << "landscape";
+    EXPECT_NE(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("住宅ローンシミュレーション")), nullptr);
+    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
+    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
+    ASSERT_TRUE(first && last);
+    // Rows of 5 mm: nine label rows under 設定内容.
+    EXPECT_NEAR(last->yMin - first->yMin, 8 * 5 * 72 / 25.4, 1.5);
+}
+
+TEST(LoanPrinting, GeneralLoanPrintsNineRowsWithoutTheSecondRate)
+{
+    lp::LoanSetting loan;
+    loan.RoonKind = 2;
+    loan.KounyuKingaku = 200;
+    loan.Kikan = 60;
+    loan.Rate = {5.0f, 0.0f};
+    loan.StartYear = 2008;
+    loan.StartMonth = 4;
+    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-general.pdf"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_EQ(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("金利（％）")), nullptr);
+    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
+    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
+    ASSERT_TRUE(first && last);
+    EXPECT_NEAR(last->yMin - first->yMin, 7 * 5 * 72 / 25.4, 1.5);
 }
