@@ -270,6 +270,20 @@ TEST_F(PanelWindow, AnApplicationThatDoesNotStartIsNamedAndThePanelComesBack)
     EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
 }
 
+TEST_F(PanelWindow, AHiddenStartForASocialBookThatIsNotInstalledShowsThePanel)
+{
+    for (const char* sw : {"/ql", "/closeql"}) {
+        menu.accept = false;
+        menu.failure = MenuControl::Failure::NotInstalled;
+        start(QSize(1280, 1024), {QLatin1String(sw), QStringLiteral("/a b/x.csv")});
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("「rorov」はインストールされていません。")})
+            << sw;
+        EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode) << sw;
+        EXPECT_TRUE(panel->window()->isVisible()) << sw;
+        TearDown();
+    }
+}
+
 TEST_F(PanelWindow, ShoppingTvAndHelpOpenWhatTheInstallPutsThere)
 {
     start(QSize(1280, 1024));
