@@ -64,8 +64,6 @@ const QString kPlaceSection = QStringLiteral("List");
 constexpr int kMinWidth = 12000;
 constexpr int kMinHeight = 7560;
 // Items that hold a secret: kind, item number.
-const std::pair<int16_t, int16_t> kSecretItems[] = {{502, 4}, {405, 7}};
-
 frmMain* mainWindow() { return qobject_cast<frmMain*>(cc::cardForms().MainForm.data()); }
 cc::CardState& card() { return cc::cardState(); }
 
@@ -87,6 +85,8 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
     setObjectName(QStringLiteral("frmList"));
     setWindowTitle(QStringLiteral("一覧表"));
     setMinimumSize(kMinWidth / kTw, kMinHeight / kTw);
+    // A new list starts with its "show passwords" option off, so secrets start masked.
+    cc::cards().Columns.ShowSecrets = false;
     buildControls();
     buildMenus();
     common::basFrmDisp::SubScaleListImages(this);
@@ -304,7 +304,7 @@ void frmList::buildMenus()
     mnuOptionItem[2]->setCheckable(true);
     connect(mnuOptionItem[0], &QAction::triggered, this, &frmList::SubMainShow);
     connect(mnuOptionItem[2], &QAction::toggled, this, [this](bool on) {
-        m_showPasswords = on;
+        cc::cards().Columns.ShowSecrets = on;
         if (card().CardType == 502 || card().CardType == 405) {
             int16_t code = 1;
             QString none;
@@ -869,17 +869,6 @@ void frmList::SubAddGridRow(int32_t code)
     grid->setRows(c.ListLastRow + 2);
     cc::basList::SubSetListRow();
     cc::basList::SubSetRowRecSeqCd(c.ListLastRow, code);
-    if (m_showPasswords) return;
-    // PINs and web passwords are not shown in the clear unless the user asked for them.
-    const cc::ListColumnState& cols = cc::cards().Columns;
-    for (const auto& [kind, item] : kSecretItems) {
-        if (kind != c.CardType) continue;
-        for (int16_t j = 1; j < cols.ListColCount; ++j) {
-            if (cols.ListColIds[size_t(j)] != item) continue;
-            if (!grid->TextMatrix(c.ListLastRow + 1, j).isEmpty())
-                grid->setTextMatrix(c.ListLastRow + 1, j, QStringLiteral("****"));
-        }
-    }
 }
 
 void frmList::ListNotify(int16_t& shori, QString& /*no*/)

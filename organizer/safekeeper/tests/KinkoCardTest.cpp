@@ -2,6 +2,7 @@
 // units and dates, the loan frame, the box password, saving, paging and the card sheet.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include "organizer/safekeeper/frmKinko.h"
 #include "organizer/testsupport/OrbDataFixture.h"
 #include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
 #include "platform/printer/PaperSize.h"
@@ -561,6 +563,50 @@ TEST_F(SafeKeeper, TheSheetMasksThePinUnlessAskedAndPrintsRowsByTheirRules)
     EXPECT_EQ(urlRow(), 10);
     s.BuppinRec.RoonFlg = 1;
     EXPECT_EQ(urlRow(), 13);
+}
+
+// A PIN is never shown in the list in clear unless the user asks: not in the row a save writes,
+// not in the row an overwrite writes again, not after the list is read again.
+TEST_F(SafeKeeper, ThePinStaysMaskedInTheListAfterSaveOverwriteAndReread)
+{
+    open();
+    list->SubSubTabClick(1);
+    ASSERT_EQ(cc::cardState().CardType, 502);
+    auto* grid = list->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_TRUE(grid);
+    int pinColumn = -1;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->TextMatrix(0, c) == QStringLiteral("暗証番号")) pinColumn = c;
+    ASSERT_GT(pinColumn, 0);
+
+    type(QStringLiteral("cboData_0"), QStringLiteral("キャッシュ"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("1234"));
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
+
+    cc::basCard::SubCardDisp(1);
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("5678"));
+    click(QStringLiteral("imgToolIcon_2"));
+    for (const QString& a : asked) ADD_FAILURE() << a.toStdString();
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_1")), QStringLiteral("5678"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
+
+    list->SubSubTabClick(0);
+    list->SubSubTabClick(1);
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
+
+    // Asked for, the PIN shows, also in the row the next overwrite writes.
+    list->findChild<QAction*>(QStringLiteral("mnuOptionItem2"))->trigger();
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("5678"));
+    cc::basCard::SubCardDisp(1);
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("9012"));
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("9012"));
+    list->findChild<QAction*>(QStringLiteral("mnuOptionItem2"))->trigger();
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
 }
 
 // A new user's round: the box locked and asked for again, a deposit in 万円, goods with a loan
