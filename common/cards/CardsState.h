@@ -79,6 +79,9 @@ struct CardData
     // Closes the database of the kind; a kind without a database of its own closes only the
     // shared pick lists.
     std::function<void(int16_t kind)> CloseDb;
+    // Whether a stage folder whose swap broke off belongs to a change the application had
+    // already made final (then the start completes the swap instead of undoing it); unset: no.
+    std::function<bool(const QString& stageFolder)> StageStands;
     // The end step of the operation check: changed databases compacted and backed up, the run
     // flag set back.
     std::function<bool()> OperateEnd;

@@ -187,6 +187,7 @@ bool StagedSwap::undo()
 void StagedSwap::finish()
 {
     if (m_done) return;
+    if (m_swapped && renameFault()) renameFault()(-1);
     // Once "swap.done" is there the swap stands, even when the folder cannot be removed.
     if (m_swapped) writeDurable(m_stage + QLatin1String(kDone), QByteArray());
     m_locks.clear();
@@ -194,7 +195,8 @@ void StagedSwap::finish()
     removeTree(m_stage);
 }
 
-int StagedSwap::FncRecoverStages(const QString& folder)
+int StagedSwap::FncRecoverStages(const QString& folder,
+                                 const std::function<bool(const QString&)>& stands)
 {
     const QString data = platform::paths::withSlash(platform::paths::resolve(folder));
     const QStringList stages = QDir(data).entryList(
@@ -205,16 +207,31 @@ int StagedSwap::FncRecoverStages(const QString& folder)
         const platform::jet::ExclusiveUse owner(stage + QLatin1String(kLock));
         if (QFile::exists(stage + QLatin1String(kLock)) && !owner.acquired()) continue;
         bool ok = true;
+        bool forward = false;
         QFile journal(stage + QLatin1String(kJournal));
         if (!QFile::exists(stage + QLatin1String(kDone)) && journal.open(QIODevice::ReadOnly)) {
             const QList<QByteArray> lines = journal.readAll().split('\n');
             journal.close();
+            forward = stands && stands(stage);
             for (const QByteArray& line : lines) {
                 const QList<QByteArray> f = line.split('\t');
                 if (f.size() != 3) continue;
                 const QString live = data + QString::fromUtf8(f[1]);
                 const QString kept = stage + QStringLiteral("kept-") + QString::fromUtf8(f[1]);
                 const QString built = stage + QString::fromUtf8(f[2]);
+                auto move = [](const QString& from, const QString& to) {
+                    return ::rename(QFile::encodeName(from).constData(),
+                                    QFile::encodeName(to).constData()) == 0;
+                };
+                if (forward) {
+                    // The built file that is still in the stage goes in; the live one it
+                    // replaces is kept aside first, and dropped with the folder.
+                    if (!QFileInfo(built).isFile()) continue;
+                    if (QFileInfo(live).isFile() && !QFileInfo::exists(kept))
+                        ok = move(live, kept) && ok;
+                    ok = move(built, live) && ok;
+                    continue;
+                }
                 if (QFileInfo(kept).isFile()) {
                     ok = ::rename(QFile::encodeName(kept).constData(),
                                   QFile::encodeName(live).constData()) == 0 &&
@@ -224,7 +241,10 @@ int StagedSwap::FncRecoverStages(const QString& folder)
                 }
             }
             syncFolder(data);
-            if (ok) qCInfo(lcStagedSwap).noquote() << "an unfinished swap was put back:" << stage;
+            if (ok)
+                qCInfo(lcStagedSwap).noquote() << (forward ? "an unfinished swap was completed:"
+                                                           : "an unfinished swap was put back:")
+                                               << stage;
         }
         if (!ok) {
             qCWarning(lcStagedSwap).noquote() << "a stage folder keeps the user's files:" << stage;

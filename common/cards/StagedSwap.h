@@ -39,13 +39,17 @@ public:
 
     const QString& stageFolder() const { return m_stage; }
 
-    // At start: every stage folder (".stage-*") of the data folder. One whose swap was not
-    // complete puts its old files back; then it goes. A folder whose files cannot all be put
-    // back stays. Answers the number of stage folders dealt with.
-    static int FncRecoverStages(const QString& folder);
+    // At start: every stage folder (".stage-*") of the data folder that no running job holds.
+    // One whose swap was not complete puts its old files back, unless stands(stage folder)
+    // says the job had already made its change final elsewhere (the password row of a box
+    // re-keying): then the swap is completed. Then the folder goes; one whose files cannot all
+    // be moved stays. Answers the number of stage folders dealt with.
+    static int FncRecoverStages(const QString& folder,
+                                const std::function<bool(const QString&)>& stands = {});
 
-    // Tests: called before each rename of the swap with its number (0, 1, …); false makes
-    // that rename fail as a file-system failure would.
+    // Tests: called before each rename of the swap with its number (0, 1, …), false making
+    // that rename fail as a file-system failure would; and with -1 once a finished swap is
+    // about to be made final (its answer is not used there).
     static void SubSetRenameFault(std::function<bool(int)> fault);
 
 private:

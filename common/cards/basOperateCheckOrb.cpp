@@ -46,7 +46,7 @@ bool FncOperateCheck()
     const bool brokeOff = basRegist::FncGetOperateFlg(f.DataPath, kKey) == 1;
     if (brokeOff && otherOwnerRunning()) return true;  // the flag is the running program's
     // A job that swaps built files in and died half way puts the old ones back first.
-    StagedSwap::FncRecoverStages(folder);
+    StagedSwap::FncRecoverStages(folder, cards().Data.StageStands);
     basDBCvtCsv::FncRecoverOld(folder, brokeOff);
     for (const QString& sub : plainSubFolders(folder))
         basDBCvtCsv::FncRecoverOld(folder + sub + u'/', brokeOff);

@@ -25,6 +25,7 @@
 #include "common/cards/basStart.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmPassword.h"
+#include "common/db/OrbBox.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
@@ -513,6 +514,8 @@ bool frmList::FncKinkoPassCheck()
     dialog->ProPassWordFlg(flag);
     dialog->exec();
     if (dialog) {
+        // The box's files open with the key of the password that passed, for this run.
+        if (passed) common::OrbBox::SubUnlock(dialog->FncTypedPassword(), stored);
         dialog->disconnect(this);
         delete dialog.data();
     }

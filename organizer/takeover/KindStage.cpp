@@ -7,6 +7,7 @@
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basDBCvtCsv.h"
+#include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "platform/paths/Paths.h"
@@ -84,11 +85,16 @@ bool KindStage::begin(const QList<int16_t>& kinds)
                 platform::paths::resolve(common::cards::basDBCvtCsv::FncBaseName(live) + "old")))
             return false;
     }
+    // While the box has a password whose key this program was not given, no new box file
+    // can be keyed as the box's are: the job refuses rather than write them readable.
+    for (int16_t kind : kinds)
+        if (kind >= 501 && kind <= 511 && BoxRekey::FncBoxLockedWithoutKey()) return false;
     if (!ensureStage()) return false;
     for (int16_t kind : kinds) {
         const QString file = basMDBIoOrb::FncDBFileName(kind);
         m_part << kind;
-        if (!basMDBIoOrb::FncDBFileCheck(kind, QString(), m_stage, file)) {
+        if (!basMDBIoOrb::FncDBFileCheck(kind, QString(), m_stage, file) ||
+            !BoxRekey::FncKeyNewBoxFile(m_stage + file)) {
             finish(false);
             return false;
         }
