@@ -68,6 +68,9 @@ const QString kLoadFailed =
     QStringLiteral("食品データを読み込めませんでした。上書き保存はできません。");
 const QString kDupMaster = QStringLiteral("同じコードのデータがあります。保存処理を中止します。");
 const QString kDup = QStringLiteral("同じコードのデータがあります");
+const QString kSaveFailed =
+    QStringLiteral("食品カードを保存できませんでした。入力した内容は画面に残っています。");
+const QString kDeleteFailed = QStringLiteral("食品カードを削除できませんでした。");
 const QString kUseCheckFailed =
     QStringLiteral("料理または献立のデータを確認できませんでした。削除できません。");
 const QString kNoCodes = QStringLiteral("使用できる新しいコードがないので、追加できません");
@@ -742,6 +745,8 @@ void frmF010::SubSaveShokuhin(int mode)
     if (!store.FncSave(mode, key, d, writeMaster, &f)) {
         if (f.duplicate)
             FncMsgBox(f.masterDup ? kDupMaster : kDup, mb::vbOKOnly);
+        else if (f.commitFailed)
+            FncMsgBox(kSaveFailed, mb::vbOKOnly);
         else
             basMsg::SubDbErrMsg(kCaption, f.table, f.operation);
         return;
@@ -781,7 +786,10 @@ void frmF010::SubDelete()
     foodcard::FoodFailure f;
     if (!store.FncDelete(key, &f)) {
         // The card keeps the food, which is still stored.
-        basMsg::SubDbErrMsg(kCaption, f.table, 3);
+        if (f.commitFailed)
+            FncMsgBox(kDeleteFailed, mb::vbOKOnly);
+        else
+            basMsg::SubDbErrMsg(kCaption, f.table, 3);
         return;
     }
     emit CmdClick(4, key.kubun, key.cd, key.keijyo, QString());
