@@ -569,6 +569,8 @@ void frmF010::SubClearCard()
     }
     m_KeyFlg = {};
     m_Ratios = {};
+    m_LoadedValues = {};
+    m_HasLoadedValues = false;
     m_Bunrui.clear();
     m_Keijyo = 0;
     m_Year = 2000;
@@ -640,6 +642,8 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     m_KeyFlg = d->keyFlg;
     m_Ratios = d->ratios;
     m_Bunrui = d->bunrui;
+    m_LoadedValues = d->values;
+    m_HasLoadedValues = true;
     showHiddenData();
     m_Keijyo = keijyo;
     m_Year = d->year;
@@ -668,9 +672,14 @@ foodcard::FoodData frmF010::collect() const
     d.bnm = txtShBnm->text();
     d.dispFlg = chkReferlist->isChecked() ? 1 : 0;
     d.useFlg = chkUse->isChecked() ? 1 : 0;
+    if (m_HasLoadedValues) d.values = m_LoadedValues;
     for (int r = 0; r < grdEiyou->Rows(); ++r) {
         const size_t vi = size_t(m_RowIndex[size_t(r)]);
-        d.values[vi] = fv::FncParse(grdEiyou->TextMatrix(r, kVal));
+        const QString text = grdEiyou->TextMatrix(r, kVal);
+        const bool unchanged =
+            m_HasLoadedValues &&
+            text == fv::FncFormat(m_LoadedValues[vi], vi == 1 ? 0 : ketaOf(int(vi) - 1));
+        if (!unchanged) d.values[vi] = fv::FncParse(text);
         d.shown[vi] = true;
     }
     for (int r = 1; r < grdKanzan->Rows(); ++r) {
@@ -755,6 +764,8 @@ void frmF010::SubSaveShokuhin(int mode)
     m_Shown = true;
     m_ShownKubun = key.kubun;
     m_LoadedKey = key;
+    m_LoadedValues = d.values;
+    m_HasLoadedValues = true;
     if (m_Sansyo == 1 && mode == 0) m_Picked = true;
     QString name = d.nm1;
     if (key.keijyo != 0) name += nutrition::bas000::FncGetKeijyoNm(key.keijyo, 1);
