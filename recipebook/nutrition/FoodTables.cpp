@@ -319,6 +319,11 @@ bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QStr
             standards
                 << head + QStringLiteral("%1,%2,%3,%4,Null").arg(n).arg(sex).arg(activ).arg(value);
         };
+        // A goal of "less than" is an upper limit with no lower standard.
+        auto addUpper = [&](int n, const QString& value) {
+            if (value.isEmpty()) return;
+            standards << head + QStringLiteral("%1,%2,0,Null,%3").arg(n).arg(sex).arg(value);
+        };
         const QString moderate = cell(r, "energy_kcal_pal_moderate");
         auto orModerate = [&](const QString& v) { return v.isEmpty() ? moderate : v; };
         const QString low = orModerate(cell(r, "energy_kcal_pal_low"));
@@ -330,13 +335,15 @@ bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QStr
         for (int activ = 1; activ <= 4; ++activ) add(45, activ, cell(r, "fiber_g_min"));
         add(4, 0, cell(r, "protein_g"));
         add(10, 0, cell(r, "calcium_mg"));
-        add(13, 0, cell(r, "iron_mg"));
+        // Women of the ages that have menses plan with the iron they then need.
+        const QString ironMenses = cell(r, "iron_menstruating_mg");
+        add(13, 0, ironMenses.isEmpty() ? cell(r, "iron_mg") : ironMenses);
         add(23, 0, cell(r, "vitamin_a_ug_rae"));
         add(24, 0, cell(r, "vitamin_d_ug"));
         add(27, 0, cell(r, "vitamin_b1_mg"));
         add(28, 0, cell(r, "vitamin_b2_mg"));
         add(35, 0, cell(r, "vitamin_c_mg"));
-        add(46, 0, cell(r, "salt_g_max"));
+        addUpper(46, cell(r, "salt_g_max"));
     }
 
     const QString folder = RyoriTemplates::kFolder;

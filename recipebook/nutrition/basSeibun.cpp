@@ -532,6 +532,16 @@ QString FncKijunText(float value, int16_t nutrient)
     return value == -9.f ? QStringLiteral("－") : FncFormatSeibun(value, nutrient);
 }
 
+bool FncIsUpperGoal(int16_t nutrient) { return nutrient == 8 || nutrient == 46; }
+
+float FncShownKijun(int16_t nutrient)
+{
+    if (nutrient < 1 || nutrient > 46) return -9.f;
+    const auto& s = ryori();
+    return FncIsUpperGoal(nutrient) ? s.KijunSeibunUTbl[size_t(nutrient)]
+                                    : s.KijunSeibunLTbl[size_t(nutrient)];
+}
+
 QString FncPlainNumber(double value)
 {
     QString t = QString::number(value, 'g', 7);

@@ -122,6 +122,14 @@ QString FncFormatSeibun0(float value, int16_t nutrient);
 // "－" for a standard of -9, else FncFormatSeibun.
 QString FncKijunText(float value, int16_t nutrient);
 
+// Salt and sodium have a goal of "less than": their standard is the upper limit
+// (KijunSeibunUTbl, kind 4 of a person's set); every other nutrient's is the lower standard
+// (KijunSeibunLTbl, kind 3).
+bool FncIsUpperGoal(int16_t nutrient);
+// The standard shown for a nutrient: the upper limit of a goal of "less than", else the lower
+// standard.
+float FncShownKijun(int16_t nutrient);
+
 // Plain text of a number (shortest form, at most 7 significant digits): 12.30 gives "12.3".
 QString FncPlainNumber(double value);
 

@@ -53,7 +53,7 @@ void SubSetSeibunGrid(platform::flexgrid::FlexGrid& grid, const SeibunList& list
         const QString intake =
             (upper > 0 && float(d) > upper ? QStringLiteral("*") : QString()) + FncPlainNumber(d);
         if (mode == 0) {
-            grid.setTextMatrix(i, 2, FncKijunText(s.KijunSeibunLTbl[size_t(nu)], nu));
+            grid.setTextMatrix(i, 2, FncKijunText(FncShownKijun(nu), nu));
             grid.setTextMatrix(i, 3, intake);
             grid.setTextMatrix(i, 4, FncPlainNumber(double(ratios[size_t(nu)])));
         } else if (mode == 1) {

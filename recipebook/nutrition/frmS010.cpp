@@ -414,7 +414,7 @@ void frmS010::FncCalcKijun()
     }
     for (int r = 1; r < grdEiyou->Rows() && size_t(r) < s.SeibunDispSh.size(); ++r) {
         const int16_t n = s.SeibunDispSh[size_t(r)];
-        grdEiyou->setTextMatrix(r, 2, bs::FncKijunText(s.KijunSeibunLTbl[size_t(n)], n));
+        grdEiyou->setTextMatrix(r, 2, bs::FncKijunText(bs::FncShownKijun(n), n));
     }
     QApplication::restoreOverrideCursor();
     m_changed = true;

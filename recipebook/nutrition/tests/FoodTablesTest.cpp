@@ -74,6 +74,30 @@ TEST_F(DeliveredFoods, SaltOfTableSaltAndATraceMark)
     EXPECT_EQ(waste, 0.f);
 }
 
+// Iron for women of 10-64 is the value with menses, as meals are planned with; salt is a goal
+// of less than: an upper limit and no lower standard, so little salt is no shortfall.
+TEST_F(DeliveredFoods, IronWithMensesAndSaltAsAnUpperLimit)
+{
+    struct Case
+    {
+        uint8_t age;
+        uint8_t sex;  // 1 female, 2 male
+        float iron;
+        float saltUpper;
+    } cases[] = {
+        {35, 1, 10.5f, 6.5f}, {35, 2, 7.5f, 7.5f}, {12, 1, 12.0f, 6.5f}, {55, 1, 11.0f, 6.5f},
+        {8, 1, 7.5f, 5.0f},   {70, 1, 6.0f, 6.5f}, {16, 2, 10.0f, 7.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.age) << " sex " << int(c.sex));
+        ASSERT_TRUE(basSeibun::SubGetKijun(c.age, 0, c.sex, 3));
+        EXPECT_EQ(ryori().KijunSeibunLTbl[13], c.iron);
+        EXPECT_EQ(ryori().KijunSeibunUTbl[46], c.saltUpper);
+        EXPECT_EQ(ryori().KijunSeibunLTbl[46], -9.f);
+        EXPECT_EQ(basSeibun::FncShownKijun(46), c.saltUpper);
+    }
+}
+
 TEST_F(DeliveredFoods, AllFoodsAndStandardsAreThere)
 {
     EXPECT_EQ(shoku.GetRcCount(QStringLiteral("S_食品マスタ"), QString()), 2478);
@@ -83,7 +107,6 @@ TEST_F(DeliveredFoods, AllFoodsAndStandardsAreThere)
     // Men of 30-49, activity Ⅲ: 2700 kcal; Ⅰ and Ⅱ both the low level 2300.
     ASSERT_TRUE(basSeibun::SubGetKijun(35, 0, 2, 3));
     EXPECT_EQ(ryori().KijunSeibunLTbl[1], 2700.f);
-    EXPECT_EQ(ryori().KijunSeibunLTbl[46], 7.5f);
     EXPECT_EQ(ryori().KijunSeibunLTbl[3], -9.f);
     ASSERT_TRUE(basSeibun::SubGetKijun(35, 0, 2, 2));
     EXPECT_EQ(ryori().KijunSeibunLTbl[1], 2300.f);
