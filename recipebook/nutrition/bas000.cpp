@@ -148,8 +148,8 @@ void SubCalcKondtRow(basSeibun::SeibunArray& slot, const KondtRow& row,
 
 void SubFillSodiumSalt(basSeibun::SeibunArray& v)
 {
-    if (v[8] <= 0 && v[46] > 0) v[8] = v[46] * 1000.f / 2.54f;
-    if (v[46] <= 0 && v[8] > 0) v[46] = v[8] * 2.54f * 0.001f;
+    if (v[8] <= 0 && v[46] > 0) v[8] = float(basSeibun::FncSodiumFromSalt(double(v[46])));
+    if (v[46] <= 0 && v[8] > 0) v[46] = float(basSeibun::FncSaltFromSodium(double(v[8])));
 }
 
 bool SubKijunAutoEntry(const Notify& notify)

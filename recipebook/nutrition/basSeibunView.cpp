@@ -179,7 +179,7 @@ void SubPrintBalanceChart(int labelMode, const SeibunArray& ratios, const Seibun
         const int16_t nu = list[i + 1];
         QString label = markOf(nu);
         if (labelMode == 3 && nu >= 1 && nu <= 46)
-            label += u':' + FncPlainNumber(double(values[size_t(nu)])) + unitOf(nu);
+            label += u':' + FncFormatSeibun(values[size_t(nu)], nu) + unitOf(nu);
         const bool above = y < cy;
         switch (FncLabelSide(cx, x, 1, 2)) {
             case 0:
