@@ -296,6 +296,33 @@ TEST_F(DeliveredFoodCardTest, ADeliveredFoodSavedAsNewKeepsEveryValueAndMark)
     EXPECT_NE(delivered[3], QStringLiteral("0"));
 }
 
+// A save whose commit is refused is reported, the card keeps what was typed and still counts
+// as changed, and nothing of it is stored; the next save stores it.
+TEST_F(FoodCardWindowTest, ARefusedSaveIsReportedAndTheInputStays)
+{
+    type("txtShCd1", QStringLiteral("7"));
+    type("txtShCd2", QStringLiteral("12"));
+    type("txtShNm_0", QStringLiteral("母のジャム"));
+    nutrient(kKcal, QStringLiteral("100"));
+    {
+        ryoritest::CommitBreaker breaker(ryoriFolder(), QStringLiteral("Shoku.mdb"));
+        ASSERT_TRUE(breaker.armed());
+        shownMessages.clear();
+        tool(2);
+    }
+    EXPECT_TRUE(shownMessages.contains(
+        QStringLiteral("食品カードを保存できませんでした。入力した内容は画面に残っています。")))
+        << shownMessages.join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 0);
+    EXPECT_EQ(count(QStringLiteral("S_栄養成分値"), QStringLiteral("ShKubun=3")), 0);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("母のジャム"));
+    EXPECT_EQ(cell(kKcal), QStringLiteral("100"));
+    tool(2);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("母のジャム"));
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
+}
+
 TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)
 {
     const int kcal = rowOf(kKcal);
