@@ -2,6 +2,7 @@
 
 #include "common/db/TemplateCatalog.h"
 #include "dailylog/data/DnaviRows.h"
+#include "socialbook/data/OtukiaiTemplates.h"
 
 namespace dailylog::NikkaTemplates {
 namespace {
@@ -134,12 +135,6 @@ void addNikkaTemplates(common::TemplateCatalog& catalog)
                             "StartYearTani SHORT, DNaviWeight SHORT, DNaviUseFlg BYTE)"),
              {}});
 
-    catalog.database(kOrbdef, QStringLiteral("SetAdd.mdb"))
-        .addTable({QStringLiteral("住所録設定"),
-                   QStringLiteral("CREATE TABLE 住所録設定 (ActiveFlg BYTE, AddressCd LONG, "
-                                  "AddressNm TEXT(50))"),
-                   {}});
-
     catalog.database(kComdef, QStringLiteral("Nikki.mdb"))
         .addTable({QStringLiteral("予定"),
                    QStringLiteral("CREATE TABLE 予定 (YoteiDate LONG, YoteiCd SHORT, "
@@ -188,24 +183,15 @@ void addNikkaTemplates(common::TemplateCatalog& catalog)
         .addStatement(QStringLiteral("CREATE INDEX MonthIdx ON 月単位 (RecMonth)"));
 
     DnaviRows::addDnaviTemplate(catalog);
-
-    catalog.database(kComdef, QStringLiteral("Address.mdb"))
-        .addTable({QStringLiteral("住所録家族メイン"),
-                   QStringLiteral("CREATE TABLE 住所録家族メイン (RecSeqCd LONG, KzkSeqCd LONG, "
-                                  "PersonNm TEXT(50), Zokugara TEXT(20), Flg BYTE)"),
-                   {}})
-        .addTable({QStringLiteral("住所録家族行事"),
-                   QStringLiteral("CREATE TABLE 住所録家族行事 (RecSeqCd LONG, KzkSeqCd LONG, "
-                                  "GyoujiNm TEXT(50), HyoujiFlg TEXT(10), GyoujiRekiFlg BYTE, "
-                                  "GyoujiDate LONG, GyoujiNen SHORT, GyoujiTuki SHORT, "
-                                  "GyoujiHi SHORT)"),
-                   {}});
 }
 
 bool buildNikkaTemplates(const QString& root, QString* error)
 {
     common::TemplateCatalog catalog;
     addNikkaTemplates(catalog);
+    // The address books and their list are the social book's templates (its build makes them
+    // for the installation); the daily log reads them, so its own test roots carry them too.
+    socialbook::OtukiaiTemplates::addAddressTemplates(catalog);
     return catalog.buildAll(root, error);
 }
 

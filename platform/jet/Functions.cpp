@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/jet/Jet.h"
 #include "platform/jet/Engine_p.h"
 #include "platform/vb/Vb.h"
 
@@ -862,3 +863,9 @@ QVariant columnValue(sqlite3_stmt* stmt, int col, ColumnType type)
 }
 
 }  // namespace platform::jet::detail
+
+namespace platform::jet {
+
+QString kanaSortKey(const QString& text) { return detail::kanaKey(text, nullptr); }
+
+}  // namespace platform::jet

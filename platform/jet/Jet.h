@@ -204,4 +204,9 @@ bool rekeyInto(const QString& src, const QString& dst, const QByteArray& newKey,
 // Closes every connection that no Database holds any more (none are kept now; kept for tests).
 int openConnectionCount();
 
+// The key by which the KANA collation orders readings: hiragana and katakana (half-width too)
+// alike, small kana as their full-size kana, letters folded. Kana tabs use it so that a tab
+// holds exactly what a search by reading finds.
+QString kanaSortKey(const QString& text);
+
 }  // namespace platform::jet

@@ -1,0 +1,199 @@
+#include "socialbook/app/basStart.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "common/cards/CardsState.h"
+#include "common/cards/basMDBFamily.h"
+#include "common/cards/basOperateCheckOrb.h"
+#include "common/cards/basStart.h"
+#include "common/ui/basFrmDisp.h"
+#include "common/ui/basModalShow.h"
+#include "platform/automation/BusNames.h"
+#include "platform/paths/Paths.h"
+#include "platform/vb/Vb.h"
+#include "socialbook/app/OtukiaiMessages.h"
+#include "socialbook/app/frmList.h"
+#include "socialbook/app/frmOtukiai.h"
+#include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basAddress.h"
+#include "socialbook/data/basOtukiai.h"
+
+namespace socialbook::basStart {
+namespace {
+
+class BusyCursor
+{
+public:
+    BusyCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_set = true;
+        }
+    }
+    ~BusyCursor()
+    {
+        if (m_set) QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_set = false;
+};
+
+double valueOf(const QString& field) { return platform::vb::Val(field); }
+
+int16_t shortOf(const QString& field)
+{
+    bool ok = true;
+    const int16_t v = platform::vb::CInt(valueOf(field), &ok);
+    return ok ? v : 0;
+}
+
+int32_t longOf(const QString& field)
+{
+    bool ok = true;
+    const int32_t v = platform::vb::CLng(valueOf(field), &ok);
+    return ok ? v : 0;
+}
+
+bool windowsOpen()
+{
+    return (MainForm() && MainForm()->isLoaded()) || (ListForm() && ListForm()->isLoaded());
+}
+
+// With the address book chosen and no book at all, both windows go again.
+void emptyBookTest(bool cardFirst)
+{
+    frmOtukiai* main = MainForm();
+    frmList* list = ListForm();
+    if (!main || main->PROSelelct() != 0) return;
+    basAddress::SubAddressListLoad(1);
+    if (otukiai().AddressBookCount > 0) return;
+    if (cardFirst) {
+        if (main) main->close();
+        if (list) list->close();
+    } else {
+        if (list) list->close();
+        if (main) main->close();
+    }
+}
+
+}  // namespace
+
+DispatchHooks& hooks()
+{
+    static DispatchHooks h = [] {
+        DispatchHooks d;
+        d.familyRead = [] {
+            const auto& c = common::cards::cards();
+            common::cards::basMDBFamily::FncFamilyRead(platform::paths::withSlash(c.DataPath) +
+                                                       c.ComPath);
+        };
+        d.operateCheck = [] { return common::cards::basOperateCheckOrb::FncOperateCheck(); };
+        d.operateEnd = [] { return common::cards::basOperateCheckOrb::FncOperateEnd(); };
+        return d;
+    }();
+    return h;
+}
+
+QPointer<frmOtukiai>& MainForm()
+{
+    static QPointer<frmOtukiai> form;
+    return form;
+}
+
+QPointer<frmList>& ListForm()
+{
+    static QPointer<frmList> form;
+    return form;
+}
+
+void SetMainForm(frmOtukiai* form) { MainForm() = form; }
+void SetListForm(frmList* form) { ListForm() = form; }
+
+bool FncStart(const QString& command)
+{
+    common::cards::basStart::SubStartPaths(QStringLiteral("socialbook.hlp"));
+    common::basFrmDisp::SubSetWindowSizes();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        app->setApplicationDisplayName(msg::kAppTitle);
+    const auto& c = common::cards::cards();
+    OtukiaiState& s = otukiai();
+    s.DataRoot = platform::paths::withSlash(c.DataPath);
+    s.OrbPath = c.OrbPath;
+    s.ComPath = c.ComPath;
+    if (platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"))) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    return FncCmdDispatch(command, QStringLiteral("0"));
+}
+
+bool FncCmdDispatch(const QString& command, const QString& second)
+{
+    Q_UNUSED(second);
+    QStringList fields;
+    int16_t count = 0;
+    common::cards::basStart::SubSplitComma(command, fields, count);
+    while (fields.size() < 6) fields.append(QString());
+    const int32_t code = longOf(fields[0]);
+    const bool job = code == 14 || code == 19 || code == 20;
+    // A job replaces books and gift files; while the windows show them it would pull the data
+    // from under the open card.
+    if (job && windowsOpen()) return false;
+    BusyCursor busy;
+    DispatchHooks& h = hooks();
+    if (h.familyRead) h.familyRead();
+    if (h.operateCheck && !h.operateCheck()) return false;
+    basOtukiai::SubSetKanaRows();
+    bool result = false;
+    frmOtukiai* main = MainForm();
+    frmList* list = ListForm();
+    switch (code) {
+        case 0:
+        case 1:
+        case 2: {
+            if (!main || !list) return false;
+            main->GetTab(code == 0 ? -1 : int16_t(code - 1));
+            if (main->PROSelelct() == 0) basAddress::SubAddressListLoad(1);
+            main->ShowCard();
+            list->ShowList();
+            emptyBookTest(code != 0);
+            result = MainForm() && MainForm()->isLoaded();
+            break;
+        }
+        case 16:
+            if (!main || !list) return false;
+            main->GetTab(0);
+            main->ShowCard();
+            list->ShowList();
+            if (h.quillReturn) h.quillReturn();
+            result = true;
+            break;
+        case 17:
+            result = h.hagakiHide ? h.hagakiHide() : false;
+            break;
+        case 14:
+            if (fields[2].trimmed() == QStringLiteral("QUILL")) {
+                result = h.quillImport ? h.quillImport(fields[1]) : false;
+                break;
+            }
+            [[fallthrough]];
+        case 19:
+            result = h.takeover ? h.takeover(fields[1], shortOf(fields[2]), fields[3], fields[4],
+                                             fields[5])
+                                : false;
+            break;
+        case 20:
+            result = h.csvImport ? h.csvImport(fields[1], fields[2], longOf(fields[4]), QString())
+                                 : false;
+            break;
+        default:
+            break;
+    }
+    if (job && result && h.operateEnd) h.operateEnd();
+    return result;
+}
+
+}  // namespace socialbook::basStart

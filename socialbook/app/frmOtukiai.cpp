@@ -1,0 +1,50 @@
+#include "socialbook/app/frmOtukiai.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "socialbook/app/OtukiaiMessages.h"
+#include "socialbook/data/OtukiaiState.h"
+
+namespace socialbook {
+namespace {
+
+QString kindName(int16_t kind)
+{
+    switch (kind) {
+        case 1:
+            return QStringLiteral("いただき物");
+        case 2:
+            return QStringLiteral("おくり物");
+        default:
+            return QStringLiteral("住所録");
+    }
+}
+
+}  // namespace
+
+frmOtukiai::frmOtukiai(QWidget* parent) : OtukiaiWindow(parent)
+{
+    setObjectName(QStringLiteral("frmOtukiai"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblKind = new QLabel(this);
+    m_lblKind->setObjectName(QStringLiteral("lblSubTabNm"));
+    layout->addWidget(m_lblKind);
+    resize(640, 480);
+}
+
+void frmOtukiai::GetTab(int16_t index)
+{
+    m_kind = index >= 0 && index <= 2 ? index : 0;
+}
+
+void frmOtukiai::ShowCard()
+{
+    setWindowTitle(msg::kAppTitle + QStringLiteral("(") + kindName(m_kind) +
+                   QStringLiteral(" カード)"));
+    m_lblKind->setText(kindName(m_kind));
+    markLoaded();
+    show();
+}
+
+}  // namespace socialbook

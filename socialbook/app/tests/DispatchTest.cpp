@@ -1,0 +1,182 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+
+#include "common/ui/basModalShow.h"
+#include "socialbook/app/basStart.h"
+#include "socialbook/app/clsOtukiai.h"
+#include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basAddress.h"
+#include "socialbook/data/basMDBIoOrb.h"
+#include "socialbook/data/tests/OtukiaiFixture.h"
+
+namespace socialbook::test {
+namespace {
+
+class DispatchTest : public OtukiaiTest
+{
+protected:
+    void SetUp() override
+    {
+        OtukiaiTest::SetUp();
+        m_saved = basStart::hooks();
+        basStart::hooks().familyRead = [] {};
+        common::basModalShow::SetMsgBoxAnswerer([this](const auto& r) {
+            shown.append(r.prompt);
+            return int16_t(common::basModalShow::vbOK);
+        });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        basStart::hooks() = m_saved;
+        OtukiaiTest::TearDown();
+    }
+
+    QStringList shown;
+    basStart::DispatchHooks m_saved;
+};
+
+// A new user's first start: both windows open on book 1, closing them raises OtukiaiEnd once
+// and the run flag goes back to 0 without a message.
+TEST_F(DispatchTest, FirstStartOpensOnBookOneAndClosesCleanly)
+{
+    clsOtukiai cls;
+    QSignalSpy end(&cls, &clsOtukiai::OtukiaiEnd);
+    cls.MainShow(QString());
+    ASSERT_NE(cls.mainWindow(), nullptr);
+    ASSERT_NE(cls.listWindow(), nullptr);
+    EXPECT_TRUE(cls.mainWindow()->isVisible());
+    EXPECT_TRUE(cls.listWindow()->isVisible());
+    EXPECT_EQ(orbFlag(), 1);
+    auto* books = cls.listWindow()->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+    ASSERT_NE(books, nullptr);
+    EXPECT_EQ(books->currentText(), QStringLiteral("住所録1"));
+    EXPECT_EQ(otukiai().ActiveAddressCd, 1);
+
+    cls.mainWindow()->close();
+    EXPECT_EQ(end.count(), 0);  // the list window is still open
+    cls.listWindow()->close();
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_TRUE(end.first().at(0).toBool());
+    EXPECT_EQ(orbFlag(), 0);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(DispatchTest, KindsOneAndTwoChooseTheCardKind)
+{
+    for (const auto& [command, kind] : {std::pair{QStringLiteral("1"), 0},
+                                        std::pair{QStringLiteral("2"), 1}}) {
+        clsOtukiai cls;
+        cls.MainShow(command);
+        ASSERT_NE(cls.mainWindow(), nullptr) << command.toStdString();
+        EXPECT_EQ(cls.mainWindow()->PROSelelct(), kind);
+        EXPECT_TRUE(cls.FncEndCheck(0));
+    }
+}
+
+TEST_F(DispatchTest, UnknownCodeOpensNothingAndRaisesNoEvent)
+{
+    clsOtukiai cls;
+    QSignalSpy end(&cls, &clsOtukiai::OtukiaiEnd);
+    cls.MainShow(QStringLiteral("3"));
+    EXPECT_FALSE(cls.mainWindow()->isVisible());
+    EXPECT_FALSE(cls.listWindow()->isVisible());
+    EXPECT_EQ(end.count(), 0);
+}
+
+TEST_F(DispatchTest, NoBookClosesBothWindowsWithOneEvent)
+{
+    exec(m_root + "Def/Orbdef/SetAdd.mdb", QStringLiteral("DELETE FROM 住所録設定"));
+    clsOtukiai cls;
+    QSignalSpy end(&cls, &clsOtukiai::OtukiaiEnd);
+    cls.MainShow(QStringLiteral("0"));
+    EXPECT_EQ(end.count(), 1);
+    EXPECT_EQ(cls.mainWindow(), nullptr);
+    EXPECT_EQ(cls.listWindow(), nullptr);
+}
+
+// A job replaces the data the windows show, so it waits until they are closed.
+TEST_F(DispatchTest, JobsRefuseWhileTheWindowsAreOpen)
+{
+    int runs = 0;
+    basStart::hooks().takeover = [&runs](const QString&, int16_t, const QString&, const QString&,
+                                         const QString&) {
+        ++runs;
+        return true;
+    };
+    basStart::hooks().csvImport = [&runs](const QString&, const QString&, int32_t,
+                                          const QString&) {
+        ++runs;
+        return true;
+    };
+    clsOtukiai cls;
+    cls.MainShow(QStringLiteral("0"));
+    QSignalSpy convert(&cls, &clsOtukiai::ConvertEnd);
+    QSignalSpy backup(&cls, &clsOtukiai::BackupEnd);
+    QSignalSpy csv(&cls, &clsOtukiai::CsvConvertEnd);
+    cls.ConvertStart(QStringLiteral("/tmp/old/,4"));
+    cls.BackUpShow(QStringLiteral("/tmp/old/,4"));
+    cls.CsvConvertStart(QStringLiteral("/tmp/a.csv,ADD,,1"));
+    EXPECT_EQ(runs, 0);
+    for (QSignalSpy* spy : {&convert, &backup, &csv}) {
+        ASSERT_EQ(spy->count(), 1);
+        EXPECT_FALSE(spy->first().at(0).toBool());
+    }
+    EXPECT_TRUE(cls.FncEndCheck(0));
+}
+
+TEST_F(DispatchTest, GoodJobEndsWithTheRunFlagCleared)
+{
+    QString folder;
+    int16_t version = -1;
+    basStart::hooks().takeover = [&](const QString& f, int16_t v, const QString&, const QString&,
+                                     const QString&) {
+        folder = f;
+        version = v;
+        return true;
+    };
+    clsOtukiai cls;
+    QSignalSpy convert(&cls, &clsOtukiai::ConvertEnd);
+    cls.ConvertStart(QStringLiteral("/old/data/,4"));
+    ASSERT_EQ(convert.count(), 1);
+    EXPECT_TRUE(convert.first().at(0).toBool());
+    EXPECT_EQ(folder, QStringLiteral("/old/data/"));
+    EXPECT_EQ(version, 4);
+    EXPECT_EQ(orbFlag(), 0);
+    EXPECT_EQ(cls.mainWindow(), nullptr);
+}
+
+TEST_F(DispatchTest, QuillFieldChoosesThePostcardImport)
+{
+    QString path;
+    basStart::hooks().quillImport = [&path](const QString& p) {
+        path = p;
+        return true;
+    };
+    clsOtukiai cls;
+    QSignalSpy convert(&cls, &clsOtukiai::ConvertEnd);
+    cls.ConvertStart(QStringLiteral("/tmp/addr.dat , QUILL"));
+    EXPECT_EQ(path, QStringLiteral("/tmp/addr.dat "));
+    ASSERT_EQ(convert.count(), 1);
+    EXPECT_TRUE(convert.first().at(0).toBool());
+}
+
+TEST_F(DispatchTest, UnfilledJobsAnswerFalse)
+{
+    clsOtukiai cls;
+    QSignalSpy csv(&cls, &clsOtukiai::CsvConvertEnd);
+    cls.CsvConvertStart(QString());
+    ASSERT_EQ(csv.count(), 1);
+    EXPECT_FALSE(csv.first().at(0).toBool());
+    EXPECT_EQ(orbFlag(), 1);  // a failed job leaves the flag for the next start
+}
+
+TEST_F(DispatchTest, EndCheckWithoutWindowsIsTrue)
+{
+    clsOtukiai cls;
+    EXPECT_TRUE(cls.FncEndCheck(5));
+}
+
+}  // namespace
+}  // namespace socialbook::test

@@ -1,0 +1,131 @@
+#include <QFile>
+
+#include "socialbook/data/basAddress.h"
+#include "socialbook/data/basMDBIoOrb.h"
+#include "socialbook/data/basOtukiai.h"
+#include "socialbook/data/tests/OtukiaiFixture.h"
+
+namespace socialbook::test {
+namespace {
+
+// The fresh list of books holds book 1 "住所録1", active; its folder is made on first open.
+TEST_F(OtukiaiTest, FreshDataRootHasBookOneActive)
+{
+    EXPECT_EQ(basAddress::FncActiveAddressCd(0), 1);
+    basAddress::SubAddressListLoad(1);
+    ASSERT_EQ(otukiai().AddressBookCount, 1);
+    EXPECT_EQ(otukiai().AddressBookList[0].AddressNm, QStringLiteral("住所録1"));
+    EXPECT_EQ(otukiai().ActiveAddressCd, 1);
+    basMDBIoOrb::SubDBOpen(101);
+    ASSERT_NE(basMDBIoOrb::FncGetDBIO(101), nullptr);
+    EXPECT_TRUE(QFile::exists(dataFolder() + "Address1/Address.mdb"));
+    EXPECT_EQ(basMDBIoOrb::FncGetDBIO(101)->GetRcCount(QStringLiteral("QAll"), QString()), 0);
+    basMDBIoOrb::FncDBClose(101);
+}
+
+TEST_F(OtukiaiTest, BookZeroOpensNothing)
+{
+    otukiai().ActiveAddressCd = 0;
+    basMDBIoOrb::SubDBOpen(101);
+    EXPECT_EQ(basMDBIoOrb::FncGetDBIO(101), nullptr);
+    EXPECT_FALSE(QDir(dataFolder() + "Address0").exists());
+}
+
+TEST_F(OtukiaiTest, ActiveBookFallbackAndNextNumber)
+{
+    basMDBIoOrb::SubDBOpen(104);
+    ASSERT_NE(otukiai().SetAddConn, nullptr);
+    ASSERT_TRUE(basMDBSetAdd::FncSetAddDelete(QString()));
+    for (int cd : {1, 2, 5}) {
+        otukiai().AddressSetRow = {0, cd, QStringLiteral("帳'%1").arg(cd)};
+        ASSERT_TRUE(basMDBSetAdd::FncInsertAddressSet());
+    }
+    basMDBIoOrb::FncDBClose(104);
+    EXPECT_EQ(basAddress::FncActiveAddressCd(1), 1);
+    EXPECT_EQ(basAddress::FncActiveAddressCd(0), 0);  // the fallback marks nothing active
+    EXPECT_EQ(basAddress::FncNextAddressCd(), 6);
+    basMDBIoOrb::SubDBOpen(104);
+    ASSERT_TRUE(basMDBSetAdd::FncSetAddDelete(QStringLiteral("AddressCd=5")));
+    basMDBIoOrb::FncDBClose(104);
+    EXPECT_EQ(basAddress::FncNextAddressCd(), 3);
+    basAddress::SubAddressListLoad(1);
+    ASSERT_EQ(otukiai().AddressBookCount, 2);
+    EXPECT_EQ(otukiai().AddressBookList[0].AddressNm, QStringLiteral("帳'1"));
+}
+
+TEST_F(OtukiaiTest, ChangingBookMakesItActiveAndCreatesItsFolder)
+{
+    basAddress::SubChangeAddressBook(7);
+    EXPECT_EQ(otukiai().ActiveAddressCd, 7);
+    EXPECT_TRUE(QFile::exists(dataFolder() + "Address7/Address.mdb"));
+    basMDBIoOrb::FncDBClose(101);
+    // No row 7 exists, so no book is flagged any more; the fallback gives the smallest.
+    EXPECT_EQ(basAddress::FncActiveAddressCd(0), 0);
+    EXPECT_EQ(basAddress::FncActiveAddressCd(1), 1);
+}
+
+TEST_F(OtukiaiTest, GiftKindsShareOneConnection)
+{
+    basMDBIoOrb::SubDBOpen(102);
+    basMDBIoOrb::SubDBOpen(103);
+    EXPECT_EQ(otukiai().GiftKind, 102);
+    EXPECT_TRUE(QFile::exists(dataFolder() + "Okurimon.mdb"));
+    EXPECT_FALSE(QFile::exists(dataFolder() + "Itadakim.mdb"));
+    basMDBIoOrb::FncDBClose(102);
+    basMDBIoOrb::SubDBOpen(103);
+    EXPECT_EQ(otukiai().GiftKind, 103);
+    EXPECT_TRUE(QFile::exists(dataFolder() + "Itadakim.mdb"));
+    basMDBIoOrb::FncDBClose(103);
+}
+
+struct TabCase
+{
+    const char* name;
+    QString reading;
+    int tab;
+};
+
+class KanaTabTest : public ::testing::TestWithParam<TabCase>
+{
+};
+
+TEST_P(KanaTabTest, FirstCharacterChoosesTheTab)
+{
+    EXPECT_EQ(basOtukiai::FncKanaTab(GetParam().reading), GetParam().tab);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, KanaTabTest,
+    ::testing::Values(TabCase{"SmallA", QStringLiteral("ぁいう"), 1},
+                      TabCase{"A", QStringLiteral("あおき"), 1},
+                      TabCase{"Ko", QStringLiteral("こばやし"), 2},
+                      TabCase{"SmallTsu", QStringLiteral("っと"), 4},
+                      TabCase{"Po", QStringLiteral("ぽち"), 6},
+                      TabCase{"SmallYa", QStringLiteral("ゃま"), 8},
+                      TabCase{"Yo", QStringLiteral("よしだ"), 8},
+                      TabCase{"SmallWa", QStringLiteral("ゎ"), 10},
+                      TabCase{"N", QStringLiteral("ん"), 10},
+                      TabCase{"KatakanaYa", QStringLiteral("ヤマダ"), 8},
+                      TabCase{"HalfWidthYa", QStringLiteral("ﾔﾏﾀﾞ"), 8},
+                      TabCase{"HalfWidthVoiced", QStringLiteral("ｶﾞ"), 2},
+                      TabCase{"Kanji", QStringLiteral("山田"), 11},
+                      TabCase{"Latin", QStringLiteral("Abe"), 11},
+                      TabCase{"Digit", QStringLiteral("1ban"), 11},
+                      TabCase{"Empty", QString(), 11}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KanaRows, TableHoldsTheRowStarts)
+{
+    resetOtukiai();
+    basOtukiai::SubSetKanaRows();
+    const auto& rows = otukiai().KanaRowStart;
+    EXPECT_EQ(rows[0], 0);
+    EXPECT_EQ(rows[1], int(u'あ'));
+    EXPECT_EQ(rows[10], int(u'わ'));
+    EXPECT_EQ(rows[11], int(u'ん') + 1);
+    EXPECT_EQ(basOtukiai::FncTabFirst(4), QStringLiteral("た"));
+    EXPECT_EQ(basOtukiai::FncTabLast(10), QString(10, QChar(u'ん')));
+}
+
+}  // namespace
+}  // namespace socialbook::test

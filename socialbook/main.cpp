@@ -1,0 +1,33 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
+#include "socialbook/app/clsOtukiai.h"
+#include "socialbook/program/OtukiaiProgram.h"
+
+// Started by the bus for a client, the program serves clsOtukiai until no one needs it.
+// Started from the desktop menu ("--show"), it also opens its windows, or asks the running
+// instance to.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("socialbook"));
+    const bool show = app.arguments().contains(QStringLiteral("--show"));
+    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"))) {
+        platform::automation::ClassProxy proxy(QStringLiteral("socialbook"),
+                                               QStringLiteral("clsOtukiai"));
+        if (!proxy.create()) return 1;
+        proxy.call(QStringLiteral("MainShow"), {QStringLiteral("0")},
+                   platform::automation::ClassProxy::Wait::ForUser);
+        return 0;
+    }
+    socialbook::SubRegisterProgramWindows();
+    socialbook::clsOtukiai cls;
+    if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });
+    return platform::automation::ClassServer::run(&cls, QStringLiteral("socialbook"),
+                                                  QStringLiteral("clsOtukiai"));
+}
