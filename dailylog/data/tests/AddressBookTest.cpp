@@ -18,6 +18,7 @@ protected:
         test::NikkaTest::SetUp();
         db = dataFolder() + "SetAdd.mdb";
         ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetAdd.mdb", db));
+        exec(db, "DELETE FROM 住所録設定");  // the template's book 1 is not part of these cases
         exec(db, "INSERT INTO 住所録設定 VALUES(1,2,'友人')");
         exec(db, "INSERT INTO 住所録設定 VALUES(0,3,'仕事')");
         exec(db, "INSERT INTO 住所録設定 VALUES(1,4,'親戚')");

@@ -24,9 +24,8 @@ protected:
         nikka().AddressNo = 1;
         basMDBIoOrb::SubDBOpen(101);
         ASSERT_TRUE(nikka().DbAddress);
-        db().DbExecute(
-            QStringLiteral("CREATE TABLE 住所録メイン (RecSeqCd LONG, PersonNm TEXT(50))"));
-        ASSERT_TRUE(db().FncInsertBound(QStringLiteral("住所録メイン"), {},
+        ASSERT_TRUE(db().FncInsertBound(QStringLiteral("住所録メイン"),
+                                        {QStringLiteral("RecSeqCd"), QStringLiteral("PersonNm")},
                                         {7, QStringLiteral("山田一郎")}));
     }
     void TearDown() override
@@ -44,7 +43,7 @@ protected:
     {
         ASSERT_TRUE(db().FncInsertBound(
             QStringLiteral("住所録家族行事"), {},
-            {7, kzk, nm, QString::number(flg), 0, y * 10000 + m * 100 + d, y, m, d}));
+            {7, kzk, 1, nm, QString::number(flg), 0, y * 10000 + m * 100 + d, y, m, d}));
     }
     QStringList texts(int y, int m)
     {

@@ -66,7 +66,7 @@ protected:
                 {7, i, QStringLiteral("人%1").arg(i, 2, 10, QChar('0')), QStringLiteral("子"), 0}));
             ASSERT_TRUE(db.FncInsertBound(
                 QStringLiteral("住所録家族行事"), {},
-                {7, i, QStringLiteral("誕生日"), QStringLiteral("1"), 0,
+                {7, i, 1, QStringLiteral("誕生日"), QStringLiteral("1"), 0,
                  (1950 + i) * 10000 + month * 100 + 1 + i % 28, 1950 + i, month, 1 + i % 28}));
         }
         basMDBIoOrb::FncDBClose(101);
