@@ -515,4 +515,41 @@ TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
     EXPECT_EQ(messages(), QStringList());
 }
 
+TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    for (const char* f : {"Comdef/Address.mdb", "Orbdef/SetAdd.mdb", "Orbdef/Okurimon.mdb",
+                          "Orbdef/Itadakim.mdb"})
+        EXPECT_TRUE(QFileInfo::exists(m_data + "/Def/" + f)) << f;
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe social(m_root + "probe/socialbook.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 0));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 60))
+        << social.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(social.shown("frmOtukiai"));
+    EXPECT_EQ(social.find("cboAddress").value("text").toString(), QStringLiteral("住所録1"))
+        << social.describe().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_data + "/orb/Address1/Address.mdb"));
+
+    ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmOtukiai"}}));
+    ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmList"}}));
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    QFile log(m_data + "/backup/Operate.log");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!log.open(QIODevice::ReadOnly)) return false;
+            const bool cleared = QString::fromUtf8(log.readAll()).contains(QStringLiteral("Orb=0"));
+            log.close();
+            return cleared;
+        },
+        30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
 }  // namespace
