@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -372,6 +374,9 @@ class FlexGridDelegate : public QStyledItemDelegate
 public:
     explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -415,7 +420,36 @@ public:
     int editCol = -1;
     bool validated = false;
     Qt::MouseButton pressedButton = Qt::NoButton;
+    // Cells drawn shortened at their last paint, keyed by (row, column).
+    QSet<std::pair<int, int>> shortened;
 };
+
+void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    // The same measure the style's item painter uses: the text rectangle less its margins on
+    // both sides, against the widest line of the text.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const std::pair<int, int> cell(index.row(), index.column());
+    bool cut = false;
+    if (!opt.text.isEmpty()) {
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QFontMetrics fm(opt.font);
+        int widest = 0;
+        for (const QString& line : opt.text.split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        cut = widest > textRect.width() - 2 * margin || fm.height() > textRect.height() + 2;
+    }
+    if (cut)
+        m_grid->d->shortened.insert(cell);
+    else
+        m_grid->d->shortened.remove(cell);
+}
 
 QWidget* FlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const
@@ -1574,6 +1608,19 @@ bool FlexGrid::viewportEvent(QEvent* event)
         });
     }
     return QTableView::viewportEvent(event);
+}
+
+QList<QPoint> FlexGrid::ShortenedCells() const
+{
+    QList<QPoint> out;
+    for (const auto& [row, col] : d->shortened) {
+        if (row >= Rows() || col >= Cols() || isRowHidden(row) || isColumnHidden(col)) continue;
+        out.append(QPoint(col, row));
+    }
+    std::sort(out.begin(), out.end(), [](const QPoint& a, const QPoint& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    return out;
 }
 
 }  // namespace platform::flexgrid
