@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
@@ -330,7 +331,24 @@ void walk(QList<FitFault>& out, QWidget* parent)
             if (QWidget* inner = scroll->widget(); inner && inner->isVisible()) walk(out, inner);
         } else if (auto* stack = qobject_cast<QStackedWidget*>(a)) {
             if (QWidget* page = stack->currentWidget()) walk(out, page);
-        } else if (!isComposite(a) && !qobject_cast<QMdiArea*>(a)) {
+        } else if (auto* mdi = qobject_cast<QMdiArea*>(a)) {
+            // A window inside the frame is looked at as a window of its own, inside the frame's
+            // visible area.
+            for (QMdiSubWindow* sub : mdi->subWindowList()) {
+                if (!sub->isVisible() || !sub->widget()) continue;
+                const QRect area = mdi->viewport()->rect();
+                if (!area.adjusted(-1, -1, 1, 1).contains(sub->geometry()))
+                    add(out, FitKind::Outside, sub->widget(),
+                        QStringLiteral("window at %1,%2 %3×%4 in a frame of %5×%6")
+                            .arg(sub->x())
+                            .arg(sub->y())
+                            .arg(sub->width())
+                            .arg(sub->height())
+                            .arg(area.width())
+                            .arg(area.height()));
+                walk(out, sub->widget());
+            }
+        } else if (!isComposite(a)) {
             walk(out, a);
         }
     }
@@ -359,7 +377,12 @@ void collectViews(QWidget* parent, const QSize& window, QHash<QString, QSize>& o
                 out.insert(controlPath(w), w->size());
             continue;
         }
-        if (!isComposite(w) || qobject_cast<QScrollArea*>(w)) collectViews(w, window, out);
+        if (auto* mdi = qobject_cast<QMdiArea*>(w)) {
+            for (QMdiSubWindow* sub : mdi->subWindowList())
+                if (sub->isVisible() && sub->widget()) collectViews(sub->widget(), window, out);
+        } else if (!isComposite(w) || qobject_cast<QScrollArea*>(w)) {
+            collectViews(w, window, out);
+        }
     }
 }
 
