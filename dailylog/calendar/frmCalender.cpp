@@ -465,9 +465,11 @@ void frmCalender::SubDrawDays(bool ownDaysOnly)
             grdCal->setCell(platform::flexgrid::flexcpBackColor, row, col, row + 2, col + 4,
                             kGreyBack);
             grdCal->setTextMatrix(row, col, QString::number(n));
+            fitDayNumber(row, col, grdCal->font());
             continue;
         }
         grdCal->setTextMatrix(row, col, QString::number(n));
+        fitDayNumber(row, col, grdCal->font());
         grdCal->setCellForeColor(row, col, FncDayColor(n));
         grdCal->setCellBackColor(row, col, FncDayIsKinen(n) ? kKinenBack : QColor(Qt::white));
     }
@@ -478,8 +480,24 @@ void frmCalender::SubDrawDays(bool ownDaysOnly)
         QFont f = grdCal->font();
         f.setBold(true);
         f.setUnderline(true);
-        grdCal->setCellFont(row, col, f);
+        fitDayNumber(row, col, f);
     }
+}
+
+// A day number is drawn in the grid's font where its narrow cell holds it, otherwise in the
+// largest smaller size that does, never shortened to "…".
+void frmCalender::fitDayNumber(int row, int col, QFont font)
+{
+    const QString text = grdCal->TextMatrix(row, col);
+    QStyle* style = grdCal->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdCal) + 1;
+    const int room = grdCal->columnWidth(col) - 2 * margin - 1;
+    qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (size > 5 && QFontMetrics(font).horizontalAdvance(text) > room) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    grdCal->setCellFont(row, col, font);
 }
 
 void frmCalender::drawPictures()

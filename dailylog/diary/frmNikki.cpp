@@ -437,7 +437,10 @@ void frmNikki::showPhoto(int slot)
 {
     ImgPhoto->clear();
     if (slot < 1 || slot > 5) return;
-    const QImage img(m_book.photos()[slot - 1]);
+    // Scaled in full colour: a picture of few colours (1-bit, 4-bit, a palette) scaled in its
+    // own depth turns into noise.
+    const QImage img =
+        QImage(m_book.photos()[slot - 1]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!img.isNull())
         ImgPhoto->setPixmap(QPixmap::fromImage(
             img.scaled(ImgPhoto->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

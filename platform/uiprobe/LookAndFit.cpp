@@ -206,7 +206,10 @@ void checkButton(QList<FitFault>& out, const QAbstractButton* b)
         }
     } else {
         room = b->width() - 4;
-        if (!b->icon().isNull()) room -= b->iconSize().width() + 4;
+        const auto* tool = qobject_cast<const QToolButton*>(b);
+        const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        if (under && !b->icon().isNull()) roomHeight -= b->iconSize().height();
+        else if (!b->icon().isNull()) room -= b->iconSize().width() + 4;
         if (textWidth > room) {
             add(out, FitKind::CutText, b,
                 QStringLiteral("button \"%1\" needs %2 px for its text, has %3")

@@ -395,7 +395,8 @@ void frmC010::buildControls()
         b->setObjectName(QStringLiteral("imgRowEdit_%1").arg(i));
         b->setToolTip(QString::fromUtf8(rowTips[i]));
         b->setText(QString::fromUtf8(rowTips[i]));
-        place(b, 3930 + i * 405, 3300, 390, 390);
+        // Wide enough for its caption: the row tools have no pictures of their own.
+        place(b, 3930 + i * 795, 3300, 780, 390);
         connect(b, &QToolButton::clicked, this, [this, i] { SubRowEdit(int16_t(i)); });
         imgRowEdit[size_t(i)] = b;
     }
