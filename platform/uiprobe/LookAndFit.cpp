@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QRubberBand>
 #include <QScrollArea>
@@ -36,13 +39,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QToolButton>
 #include <QTreeView>
-#include <QFileInfo>
-#include <QTextLayout>
-#include <QRawFont>
-#include <QGlyphRun>
 #include <algorithm>
 #include <cmath>
 
@@ -132,7 +132,10 @@ void checkLabel(QList<FitFault>& out, const QLabel* label)
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                       -label->margin(), -label->margin());
     int indent = label->indent();
-    if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    if (indent < 0)
+        indent = label->frameWidth() > 0
+                     ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                     : 0;
     const int width = room.width() - indent;
     const bool rich = label->textFormat() == Qt::RichText ||
                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
@@ -164,7 +167,10 @@ void checkLabel(QList<FitFault>& out, const QLabel* label)
     const int lines = int(text.count(QLatin1Char('\n'))) + 1;
     if (need > width + 1)
         add(out, FitKind::CutText, label,
-            QStringLiteral("label \"%1\" needs %2 px, has %3").arg(text.left(40)).arg(need).arg(width));
+            QStringLiteral("label \"%1\" needs %2 px, has %3")
+                .arg(text.left(40))
+                .arg(need)
+                .arg(width));
     else if (tooLow(fm, lines, room.height()))
         add(out, FitKind::CutText, label,
             QStringLiteral("label \"%1\" needs %2 px in height, has %3")
@@ -208,8 +214,10 @@ void checkButton(QList<FitFault>& out, const QAbstractButton* b)
         room = b->width() - 4;
         const auto* tool = qobject_cast<const QToolButton*>(b);
         const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
-        if (under && !b->icon().isNull()) roomHeight -= b->iconSize().height();
-        else if (!b->icon().isNull()) room -= b->iconSize().width() + 4;
+        if (under && !b->icon().isNull())
+            roomHeight -= b->iconSize().height();
+        else if (!b->icon().isNull())
+            room -= b->iconSize().width() + 4;
         if (textWidth > room) {
             add(out, FitKind::CutText, b,
                 QStringLiteral("button \"%1\" needs %2 px for its text, has %3")
@@ -235,13 +243,19 @@ void checkTabs(QList<FitFault>& out, const QTabBar* bar)
         const QString text = shownText(bar->tabText(i));
         if (text.isEmpty()) continue;
         const QRect r = bar->tabRect(i);
-        const int need = fm.horizontalAdvance(text) + (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width() + 4);
-        const bool vertical = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast ||
-                              bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
+        const int need = fm.horizontalAdvance(text) +
+                         (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width() + 4);
+        const bool vertical =
+            bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast ||
+            bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
         const int room = (vertical ? r.height() : r.width()) - 4;
         if (need > room)
             add(out, FitKind::CutText, bar,
-                QStringLiteral("tab %1 \"%2\" needs %3 px, has %4").arg(i).arg(text).arg(need).arg(room));
+                QStringLiteral("tab %1 \"%2\" needs %3 px, has %4")
+                    .arg(i)
+                    .arg(text)
+                    .arg(need)
+                    .arg(room));
         else if (!bar->rect().contains(r))
             add(out, FitKind::CutText, bar,
                 QStringLiteral("tab %1 \"%2\" lies outside the tab bar").arg(i).arg(text));
@@ -275,7 +289,10 @@ void checkGrid(QList<FitFault>& out, const flexgrid::FlexGrid* grid)
     if (cells.isEmpty()) return;
     QStringList shown;
     for (const QPoint& c : cells.mid(0, 6))
-        shown << QStringLiteral("%1,%2 \"%3\"").arg(c.y()).arg(c.x()).arg(grid->TextMatrix(c.y(), c.x()).left(20));
+        shown << QStringLiteral("%1,%2 \"%3\"")
+                     .arg(c.y())
+                     .arg(c.x())
+                     .arg(grid->TextMatrix(c.y(), c.x()).left(20));
     add(out, FitKind::CutText, grid,
         QStringLiteral("%1 grid cells drawn shortened: %2%3")
             .arg(cells.size())
@@ -320,14 +337,18 @@ void walk(QList<FitFault>& out, QWidget* parent)
                     .arg(ra.height())
                     .arg(room.width())
                     .arg(room.height())
-                    .arg(ra.width() * ra.height() - (inside.isValid() ? inside.width() * inside.height() : 0)));
+                    .arg(ra.width() * ra.height() -
+                         (inside.isValid() ? inside.width() * inside.height() : 0)));
         }
         for (qsizetype j = i + 1; j < kids.size(); ++j) {
             QWidget* b = kids[j];
             const QRect both = ra.intersected(b->geometry());
             if (both.width() > 2 && both.height() > 2)
                 add(out, FitKind::Overlap, a,
-                    QStringLiteral("overlaps %1 by %2×%3 px").arg(controlPath(b)).arg(both.width()).arg(both.height()));
+                    QStringLiteral("overlaps %1 by %2×%3 px")
+                        .arg(controlPath(b))
+                        .arg(both.width())
+                        .arg(both.height()));
         }
         checkText(out, a);
         if (auto* scroll = qobject_cast<QScrollArea*>(a)) {
@@ -365,7 +386,8 @@ bool isView(const QWidget* w)
         return true;
     if (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w)) {
         const QString cls = QString::fromLatin1(w->metaObject()->className());
-        return !cls.startsWith(QLatin1String("QText")) && !cls.startsWith(QLatin1String("QPlainText"));
+        return !cls.startsWith(QLatin1String("QText")) &&
+               !cls.startsWith(QLatin1String("QPlainText"));
     }
     const QString cls = QString::fromLatin1(w->metaObject()->className());
     return cls.contains(QLatin1String("Cal")) || cls.contains(QLatin1String("Graph")) ||
@@ -412,13 +434,16 @@ void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpo
         QWidget* w = findByPath(window, spot.control);
         auto* label = qobject_cast<QLabel*>(w);
         if (!label || !label->isVisible()) {
-            out.append({FitKind::Picture, spot.control, QStringLiteral("no picture box shown"), {}});
+            out.append(
+                {FitKind::Picture, spot.control, QStringLiteral("no picture box shown"), {}});
             continue;
         }
         const QPixmap pix = label->pixmap();
         if (pix.isNull()) {
-            out.append({FitKind::Picture, spot.control,
-                        QStringLiteral("shows nothing for %1").arg(QFileInfo(spot.file).fileName()), {}});
+            out.append({FitKind::Picture,
+                        spot.control,
+                        QStringLiteral("shows nothing for %1").arg(QFileInfo(spot.file).fileName()),
+                        {}});
             continue;
         }
         const QImage shown = pix.toImage();
@@ -429,8 +454,10 @@ void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpo
             best = std::min(best, pictureDifference(shown, ref));
         }
         if (best > 16)
-            out.append({FitKind::Picture, spot.control,
-                        QStringLiteral("differs from %1 as Qt loads and scales it (mean difference %2 of 255)")
+            out.append({FitKind::Picture,
+                        spot.control,
+                        QStringLiteral(
+                            "differs from %1 as Qt loads and scales it (mean difference %2 of 255)")
                             .arg(QFileInfo(spot.file).fileName())
                             .arg(best, 0, 'f', 1),
                         {}});
@@ -447,7 +474,9 @@ bool exempt(const FitFault& f, const QString& program, const QString& window,
         if (e.window.compare(window, Qt::CaseInsensitive) != 0) continue;
         const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
             e.control, QRegularExpression::UnanchoredWildcardConversion));
-        if (QRegularExpression(QRegularExpression::anchoredPattern(re.pattern())).match(f.control).hasMatch())
+        if (QRegularExpression(QRegularExpression::anchoredPattern(re.pattern()))
+                .match(f.control)
+                .hasMatch())
             return true;
     }
     return false;
@@ -494,8 +523,9 @@ QList<FitExemption> readFitExemptions(const QString& path, QStringList* errors)
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
         const QStringList f = line.split(QLatin1Char('\t'));
         FitExemption e;
-        if (f.size() != 5 || !fitKindFromName(f[3].trimmed(), &e.kind) || f[4].trimmed().isEmpty() ||
-            f[0].trimmed().isEmpty() || f[1].trimmed().isEmpty() || f[2].trimmed().isEmpty()) {
+        if (f.size() != 5 || !fitKindFromName(f[3].trimmed(), &e.kind) ||
+            f[4].trimmed().isEmpty() || f[0].trimmed().isEmpty() || f[1].trimmed().isEmpty() ||
+            f[2].trimmed().isEmpty()) {
             if (errors) *errors << QStringLiteral("line %1: \"%2\"").arg(number).arg(line);
             continue;
         }
@@ -518,10 +548,12 @@ QString controlPath(const QWidget* control)
             if (const QObject* p = w->parent()) {
                 for (const QObject* sibling : p->children()) {
                     if (sibling == w) break;
-                    if (sibling->metaObject() == w->metaObject() && sibling->objectName().isEmpty()) ++index;
+                    if (sibling->metaObject() == w->metaObject() && sibling->objectName().isEmpty())
+                        ++index;
                 }
             }
-            part = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + QString::number(index);
+            part = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') +
+                   QString::number(index);
         }
         parts.prepend(part);
     }
@@ -574,9 +606,10 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
     const auto save = [&](const QString& size) {
         if (options.pngFolder.isEmpty()) return;
         QDir().mkpath(options.pngFolder);
-        window->grab().save(QDir(options.pngFolder)
-                                .filePath(QStringLiteral("%1-%2-%3.png").arg(options.program, name, size)),
-                            "PNG");
+        window->grab().save(
+            QDir(options.pngFolder)
+                .filePath(QStringLiteral("%1-%2-%3.png").arg(options.program, name, size)),
+            "PNG");
     };
 
     take(QStringLiteral("default"));
@@ -629,12 +662,14 @@ bool japaneseFontsPresent(QString* why)
     const QStringList families = QFontDatabase::families();
     QStringList missing;
     for (const char* f : {"IPAexGothic", "IPAexMincho", "IPAGothic", "IPAMincho"}) {
-        if (!families.contains(QString::fromLatin1(f), Qt::CaseInsensitive)) missing << QString::fromLatin1(f);
+        if (!families.contains(QString::fromLatin1(f), Qt::CaseInsensitive))
+            missing << QString::fromLatin1(f);
     }
     if (!missing.isEmpty()) {
         if (why)
-            *why = QStringLiteral("fonts not installed: %1 (Debian packages fonts-ipafont and "
-                                  "fonts-ipaexfont)")
+            *why = QStringLiteral(
+                       "fonts not installed: %1 (Debian packages fonts-ipafont and "
+                       "fonts-ipaexfont)")
                        .arg(missing.join(QStringLiteral(", ")));
         return false;
     }

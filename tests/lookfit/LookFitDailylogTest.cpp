@@ -67,7 +67,8 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
     run.program = QStringLiteral("dailylog");
     run.mainWindow = cls.mainWindow();
     // The six views live on the main window's tabs: each is seen there, opened by its tab.
-    const char* const tabs[6] = {"frmCalender", "frmNikki", "frmEcoCheck", "frmKenkou", "frmBio", "frmOmikuji"};
+    const char* const tabs[6] = {"frmCalender", "frmNikki", "frmEcoCheck",
+                                 "frmKenkou",   "frmBio",   "frmOmikuji"};
     for (int i = 0; i < 6; ++i) {
         dailylog::frmNikka* main = cls.mainWindow();
         run.openers.insert(QString::fromLatin1(tabs[i]), [main, i]() -> QWidget* {
@@ -80,8 +81,8 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
     }
     run.pictures.insert(QStringLiteral("frmNikki"), {{QStringLiteral("ImgPhoto"), mono}});
     const lookfit::ProgramReport report = lookfit::runProgram(run);
-    std::cout << report.text(run.program).toStdString() << "PNG folder: " << lookfit::pngFolder().toStdString()
-              << std::endl;
+    std::cout << report.text(run.program).toStdString()
+              << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
     EXPECT_EQ(report.faults(), 0);
 }
 

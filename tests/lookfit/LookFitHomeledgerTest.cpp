@@ -28,8 +28,8 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
     lookfit::ProgramRun run;
     run.program = QStringLiteral("homeledger");
     const lookfit::ProgramReport report = lookfit::runProgram(run);
-    std::cout << report.text(run.program).toStdString() << "PNG folder: " << lookfit::pngFolder().toStdString()
-              << std::endl;
+    std::cout << report.text(run.program).toStdString()
+              << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
     EXPECT_EQ(report.faults(), 0);
 }
 

@@ -25,8 +25,8 @@ TEST_F(LookFitRecipebook, EveryWindowShowsItsContentWhole)
     lookfit::ProgramRun run;
     run.program = QStringLiteral("recipebook");
     const lookfit::ProgramReport report = lookfit::runProgram(run);
-    std::cout << report.text(run.program).toStdString() << "PNG folder: " << lookfit::pngFolder().toStdString()
-              << std::endl;
+    std::cout << report.text(run.program).toStdString()
+              << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
     EXPECT_EQ(report.faults(), 0);
 }
 

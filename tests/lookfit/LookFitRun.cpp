@@ -47,13 +47,18 @@ QString ProgramReport::text(const QString& program) const
                .arg(failing)
                .arg(faults());
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
-        out += QStringLiteral("; %1 %2 (in %3 windows)").arg(it.key()).arg(it.value()).arg(windowsByKind[it.key()]);
+        out += QStringLiteral("; %1 %2 (in %3 windows)")
+                   .arg(it.key())
+                   .arg(it.value())
+                   .arg(windowsByKind[it.key()]);
     out += QLatin1Char('\n');
     if (!notOpened.isEmpty())
-        out += QStringLiteral("%1: not opened: %2\n").arg(program, notOpened.join(QStringLiteral(", ")));
+        out += QStringLiteral("%1: not opened: %2\n")
+                   .arg(program, notOpened.join(QStringLiteral(", ")));
     if (!closedDialogs.isEmpty())
-        out += QStringLiteral("%1: dialogs the windows opened on their own, closed by the check: %2\n")
-                   .arg(program, closedDialogs.join(QStringLiteral(", ")));
+        out +=
+            QStringLiteral("%1: dialogs the windows opened on their own, closed by the check: %2\n")
+                .arg(program, closedDialogs.join(QStringLiteral(", ")));
     return out;
 }
 
@@ -92,7 +97,8 @@ ProgramReport runProgram(const ProgramRun& run)
     QObject::connect(&guard, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == current) return;
-        report.closedDialogs << (modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName());
+        report.closedDialogs << (modal->objectName().isEmpty() ? modal->windowTitle()
+                                                               : modal->objectName());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else

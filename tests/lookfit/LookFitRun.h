@@ -30,7 +30,7 @@ struct ProgramRun
 struct ProgramReport
 {
     QList<platform::uiprobe::FitResult> results;
-    QStringList notOpened;  // registered names that opened no window
+    QStringList notOpened;      // registered names that opened no window
     QStringList closedDialogs;  // dialogs that a window opened on its own while shown
     int faults() const;
     // One line a fault, then the totals by kind: what the test prints.

@@ -66,8 +66,8 @@ QString describe(const FitResult& r)
 {
     QString out;
     for (const FitFault& f : r.faults)
-        out += fitKindName(f.kind) + QLatin1Char(' ') + f.control + QStringLiteral(": ") + f.detail +
-               QLatin1Char('\n');
+        out += fitKindName(f.kind) + QLatin1Char(' ') + f.control + QStringLiteral(": ") +
+               f.detail + QLatin1Char('\n');
     return out;
 }
 
@@ -83,7 +83,8 @@ TEST(LookAndFit, CarelessWindowFailsWithEachFault)
     const FitResult r = checkWindow(&w.dialog, QStringLiteral("frmSmall"), {});
     EXPECT_TRUE(has(r, FitKind::CutText, QStringLiteral("lblName"))) << describe(r).toStdString();
     EXPECT_TRUE(has(r, FitKind::Overlap, QStringLiteral("chkKeep"))) << describe(r).toStdString();
-    EXPECT_TRUE(has(r, FitKind::FixedView, QStringLiteral("lstFoods"))) << describe(r).toStdString();
+    EXPECT_TRUE(has(r, FitKind::FixedView, QStringLiteral("lstFoods")))
+        << describe(r).toStdString();
     EXPECT_EQ(r.defaultSize, QSize(320, 240));
     EXPECT_GE(r.largeSize.width(), 520);
 }
@@ -133,7 +134,8 @@ TEST(LookAndFit, GridTellsItsShortenedCells)
     const QList<FitFault> faults = inspectWindow(&window);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_EQ(faults[0].kind, FitKind::CutText);
-    EXPECT_TRUE(faults[0].detail.contains(QStringLiteral("1,0 \"31\""))) << faults[0].detail.toStdString();
+    EXPECT_TRUE(faults[0].detail.contains(QStringLiteral("1,0 \"31\"")))
+        << faults[0].detail.toStdString();
     grid->setColWidth(0, 1500);
     window.grab();
     EXPECT_TRUE(grid->ShortenedCells().isEmpty());
@@ -161,13 +163,16 @@ TEST(LookAndFit, PictureMustMatchQtsOwnLoad)
     window.show();
     const QList<PictureSpot> spots{{QStringLiteral("ImgPhoto"), file}};
 
-    photo->setPixmap(QPixmap::fromImage(QImage(file).convertToFormat(QImage::Format_ARGB32).scaled(
-        photo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    photo->setPixmap(QPixmap::fromImage(
+        QImage(file)
+            .convertToFormat(QImage::Format_ARGB32)
+            .scaled(photo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     EXPECT_TRUE(inspectWindow(&window, spots).isEmpty());
 
     QImage noise(128, 96, QImage::Format_RGB32);
     for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 128; ++x) noise.setPixel(x, y, ((x * 7 + y * 13) % 5) ? 0xff000000u : 0xffffffffu);
+        for (int x = 0; x < 128; ++x)
+            noise.setPixel(x, y, ((x * 7 + y * 13) % 5) ? 0xff000000u : 0xffffffffu);
     photo->setPixmap(QPixmap::fromImage(noise));
     const QList<FitFault> faults = inspectWindow(&window, spots);
     ASSERT_EQ(faults.size(), 1);
@@ -179,10 +184,11 @@ TEST(LookAndFit, ExemptionTableNeedsAReasonForEachEntry)
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("exempt.tsv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("# program\twindow\tcontrol\tkind\treason\n"
-            "dailylog\tfrmSmall\tchk*\tOverlap\tthe box lies on its frame on purpose\n"
-            "dailylog\tfrmSmall\tlblName\tCutText\t\n"
-            "dailylog\tfrmSmall\tlblName\tCut\tunknown kind\n");
+    f.write(
+        "# program\twindow\tcontrol\tkind\treason\n"
+        "dailylog\tfrmSmall\tchk*\tOverlap\tthe box lies on its frame on purpose\n"
+        "dailylog\tfrmSmall\tlblName\tCutText\t\n"
+        "dailylog\tfrmSmall\tlblName\tCut\tunknown kind\n");
     f.close();
     QStringList errors;
     const QList<FitExemption> table = readFitExemptions(f.fileName(), &errors);
