@@ -248,6 +248,10 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     }};
     for (const auto& m : moves) {
         QPushButton* b = button(this, m.first, m.second);
+        // As wide as the caption needs: seven buttons at the usual button width would push the
+        // page past the main window's default width.
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
         head->addWidget(b);
         const QString name = QString::fromLatin1(m.first);
         connect(b, &QPushButton::clicked, this, [this, name] {

@@ -424,27 +424,53 @@ public:
     QSet<std::pair<int, int>> shortened;
 };
 
+namespace {
+
+// Whether a text fits a cell's text rectangle in a font: the widest line, and the lines' height.
+bool fitsCell(const QString& text, const QFont& font, const QRect& room, int margin)
+{
+    const QFontMetrics fm(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    const int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
+    return widest <= room.width() - 2 * margin && height <= room.height() + 2;
+}
+
+}  // namespace
+
 void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    // The same measure the style's item painter uses: the text rectangle less its margins on
-    // both sides, against the widest line of the text.
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
     const std::pair<int, int> cell(index.row(), index.column());
     bool cut = false;
     if (!opt.text.isEmpty()) {
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        // The style's item painter takes this rectangle less a margin on each side. A text too
+        // wide for its cell (the fonts here run wider than the ones the sizes were made for) is
+        // drawn up to a quarter smaller before it is shortened with "…".
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QFontMetrics fm(opt.font);
-        int widest = 0;
-        for (const QString& line : opt.text.split(QLatin1Char('\n')))
-            widest = std::max(widest, fm.horizontalAdvance(line));
-        cut = widest > textRect.width() - 2 * margin || fm.height() > textRect.height() + 2;
+        if (!fitsCell(opt.text, opt.font, room, margin)) {
+            const qreal full = opt.font.pointSizeF() > 0 ? opt.font.pointSizeF() : 9;
+            QFont smaller = opt.font;
+            bool fitted = false;
+            for (qreal size = full - 0.5; size >= full * 0.75 && !fitted; size -= 0.5) {
+                smaller.setPointSizeF(size);
+                fitted = fitsCell(opt.text, smaller, room, margin);
+            }
+            if (fitted) {
+                opt.font = smaller;
+                opt.fontMetrics = QFontMetrics(smaller);
+            } else {
+                cut = true;
+            }
+        }
     }
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     if (cut)
         m_grid->d->shortened.insert(cell);
     else

@@ -370,7 +370,8 @@ void walk(QList<FitFault>& out, QWidget* parent)
                             .arg(sub->height())
                             .arg(area.width())
                             .arg(area.height()));
-                walk(out, sub->widget());
+                // The frame window's own view and any view opened inside it in its place.
+                walk(out, sub);
             }
         } else if (!isComposite(a)) {
             walk(out, a);
@@ -404,7 +405,7 @@ void collectViews(QWidget* parent, const QSize& window, QHash<QString, QSize>& o
         }
         if (auto* mdi = qobject_cast<QMdiArea*>(w)) {
             for (QMdiSubWindow* sub : mdi->subWindowList())
-                if (sub->isVisible() && sub->widget()) collectViews(sub->widget(), window, out);
+                if (sub->isVisible()) collectViews(sub, window, out);
         } else if (!isComposite(w) || qobject_cast<QScrollArea*>(w)) {
             collectViews(w, window, out);
         }
@@ -428,10 +429,12 @@ double pictureDifference(const QImage& shown, const QImage& reference)
     return sum / (3.0 * a.width() * std::max(1, a.height()));
 }
 
+QWidget* findShown(QWidget* window, const QString& path);
+
 void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpot>& pictures)
 {
     for (const PictureSpot& spot : pictures) {
-        QWidget* w = findByPath(window, spot.control);
+        QWidget* w = findShown(window, spot.control);
         auto* label = qobject_cast<QLabel*>(w);
         if (!label || !label->isVisible()) {
             out.append(
@@ -567,6 +570,21 @@ QWidget* findByPath(QWidget* window, const QString& path)
     }
     return nullptr;
 }
+
+namespace {
+
+// A control by its full path, or by the end of its path among the visible controls.
+QWidget* findShown(QWidget* window, const QString& path)
+{
+    if (QWidget* w = findByPath(window, path)) return w;
+    const QString tail = QLatin1Char('/') + path;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() == window && w->isVisible() && controlPath(w).endsWith(tail)) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures)
 {

@@ -43,7 +43,7 @@ struct FitFault
 // A place of a window where a known picture file is shown, for the picture comparison.
 struct PictureSpot
 {
-    QString control;  // path below the window
+    QString control;  // path below the window, or the end of the path of a visible control
     QString file;
 };
 

@@ -215,7 +215,7 @@ void frmC010::buildControls()
     auto* lbl12 = new QLabel(QStringLiteral("人分"), this);
     place(lbl12, 3480, 1830, 450, 300);
     auto* lbl7 = new QLabel(QStringLiteral("予算"), this);
-    place(lbl7, 3900, 1830, 420, 300);
+    place(lbl7, 3900, 1830, 300, 300);
     txtRyPrice = new QLineEdit(this);
     txtRyPrice->setObjectName(QStringLiteral("txtRyPrice"));
     txtRyPrice->setAlignment(Qt::AlignRight);
@@ -227,7 +227,8 @@ void frmC010::buildControls()
 
     const char* catLabels[4] = {"調理区分", "材料区分", "季節区分", "調理時間"};
     const int catLeft[4] = {60, 1620, 3210, 4110};
-    const int catWidth[4] = {1545, 1545, 825, 1545};
+    // The cooking time ends before the search-key frames that reach down beside it.
+    const int catWidth[4] = {1545, 1545, 825, 1230};
     QComboBox** boxes[4] = {&cboRyTyoriKubun, &cboRyZaiKubun, &cboRyKisetuKubun, &cboTime};
     const char* boxNames[4] = {"cboRyTyoriKubun", "cboRyZaiKubun", "cboRyKisetuKubun", "cboTime"};
     for (int i = 0; i < 4; ++i) {
@@ -240,11 +241,12 @@ void frmC010::buildControls()
     btnSpecial = new QToolButton(this);
     btnSpecial->setObjectName(QStringLiteral("btnSpecial"));
     btnSpecial->setText(QStringLiteral("特"));
-    place(btnSpecial, 6180, 2310, 405, 405);
+    // Beside the recipe's name: the search-key frames take the column below their titles.
+    place(btnSpecial, 4110, 1380, 315, 315);
     btnSpecialF = new QToolButton(this);
     btnSpecialF->setObjectName(QStringLiteral("btnSpecialF"));
     btnSpecialF->setText(QStringLiteral("－"));
-    place(btnSpecialF, 6180, 2310, 405, 405);
+    place(btnSpecialF, 4110, 1380, 315, 315);
     // The special flag is saved, so changing it marks the card changed.
     connect(btnSpecial, &QToolButton::clicked, this, [this] {
         setSpecial(0);
@@ -260,11 +262,15 @@ void frmC010::buildControls()
         auto* f = new QGroupBox(
             g == 0 ? QStringLiteral("検索区分１") : QStringLiteral("検索区分２"), this);
         f->setObjectName(QStringLiteral("FrameRyKeyNm_%1").arg(g));
-        place(f, frameLeft[g] - (g == 0 ? 0 : 0), 1050, 1350, 1200);
+        // Tall enough for eight lines of 8-point captions below the title, down to the tabs.
+        place(f, frameLeft[g], 1050, 1350, 1800);
         for (int j = 0; j < 8; ++j) {
             auto* c = new QCheckBox(f);
             c->setObjectName(QStringLiteral("chkRyKey%1_%2").arg(g + 1).arg(j));
-            place(c, 60, 150 + j * 130, 1260, 130);
+            QFont small = c->font();
+            small.setPointSize(8);
+            c->setFont(small);
+            place(c, 60, 210 + j * 195, 1260, 195);
             connect(c, &QCheckBox::clicked, this, &frmC010::markChanged);
             chkRyKey[size_t(g)][size_t(j)] = c;
         }

@@ -130,6 +130,8 @@ ProgramReport runProgram(const ProgramRun& run)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) spots = it.value();
         options.pictures = spots;
         report.results << platform::uiprobe::checkWindow(w, shownName, options);
+        for (auto it = run.closers.cbegin(); it != run.closers.cend(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0 && it.value()) it.value()();
         if (current && !main) {
             current->hide();
             delete current.data();

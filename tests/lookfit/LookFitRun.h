@@ -23,6 +23,9 @@ struct ProgramRun
     QWidget* mainWindow = nullptr;  // the parent windows get; may be null
     // Windows that need more than Create(name, main): how they are opened (null: not opened).
     QHash<QString, std::function<QWidget*()>> openers;
+    // What puts a window back as it was after its check, by window name (a view opened inside
+    // the main window is closed again).
+    QHash<QString, std::function<void()>> closers;
     // Pictures from the fixture that windows show, by window name.
     QHash<QString, QList<platform::uiprobe::PictureSpot>> pictures;
 };

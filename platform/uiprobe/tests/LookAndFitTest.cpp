@@ -122,7 +122,7 @@ TEST(LookAndFit, GridTellsItsShortenedCells)
     grid->setCols(2);
     grid->setFixedRows(0);
     grid->setFixedCols(0);
-    grid->setColWidth(0, 300);   // twips: 20 px
+    grid->setColWidth(0, 150);   // twips: 10 px
     grid->setColWidth(1, 1500);  // 100 px
     grid->setTextMatrix(1, 0, QStringLiteral("31"));
     grid->setTextMatrix(1, 1, QStringLiteral("31"));
@@ -137,6 +137,26 @@ TEST(LookAndFit, GridTellsItsShortenedCells)
     EXPECT_TRUE(faults[0].detail.contains(QStringLiteral("1,0 \"31\"")))
         << faults[0].detail.toStdString();
     grid->setColWidth(0, 1500);
+    window.grab();
+    EXPECT_TRUE(grid->ShortenedCells().isEmpty());
+}
+
+// A text a little too wide for its cell is drawn smaller, not shortened.
+TEST(LookAndFit, GridDrawsANarrowCellSmallerBeforeShortening)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* grid = new flexgrid::FlexGrid(&window);
+    grid->setGeometry(0, 0, 300, 200);
+    grid->setRows(1);
+    grid->setCols(1);
+    grid->setFixedRows(0);
+    grid->setFixedCols(0);
+    const QString text = QStringLiteral("済み/消費期限日");
+    const int need = QFontMetrics(grid->font()).horizontalAdvance(text);
+    grid->setColWidth(0, (need * 9 / 10 + 6) * 15);
+    grid->setTextMatrix(0, 0, text);
+    window.show();
     window.grab();
     EXPECT_TRUE(grid->ShortenedCells().isEmpty());
 }
