@@ -430,7 +430,10 @@ namespace {
 bool fitsCell(const QString& text, const QFont& font, const QRect& room, int margin)
 {
     const QFontMetrics fm(font);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The item painter has turned line breaks into line separators.
+    QString broken = text;
+    broken.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QStringList lines = broken.split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
     const int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
@@ -444,6 +447,9 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    // A line break written as CR LF is one break.
+    opt.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    opt.text.replace(QString(QChar(u'\r')) + QChar::LineSeparator, QString(QChar::LineSeparator));
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     const std::pair<int, int> cell(index.row(), index.column());

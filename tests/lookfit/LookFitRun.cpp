@@ -129,6 +129,14 @@ ProgramReport runProgram(const ProgramRun& run)
         for (auto it = run.pictures.cbegin(); it != run.pictures.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) spots = it.value();
         options.pictures = spots;
+        if (qEnvironmentVariable("LOOKFIT_DUMP") == name) {
+            w->show();
+            QApplication::processEvents();
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->minimumSizeHint().height() > 200)
+                    qWarning("%s minh %d vis %d", qPrintable(platform::uiprobe::controlPath(c)),
+                             c->minimumSizeHint().height(), int(c->isVisible()));
+        }
         report.results << platform::uiprobe::checkWindow(w, shownName, options);
         for (auto it = run.closers.cbegin(); it != run.closers.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0 && it.value()) it.value()();
