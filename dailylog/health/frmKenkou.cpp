@@ -876,8 +876,9 @@ void frmKenkou::enterTab(int index)
     // Only the page shown counts for the window's smallest size: a taller hidden page would keep
     // the window taller than the main window has room for.
     for (int i = 0; i < m_pages->count(); ++i)
-        m_pages->widget(i)->setSizePolicy(i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                                          i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        m_pages->widget(i)->setSizePolicy(
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     m_pages->updateGeometry();
     if (tabKenkou->currentIndex() != index) {
         const QSignalBlocker block(tabKenkou);

@@ -134,7 +134,9 @@ void checkLabel(QList<FitFault>& out, const QLabel* label)
     // The indent applies to the side the text is aligned to, none for a centred text.
     int indent = label->indent();
     if (indent < 0)
-        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        indent = label->frameWidth() > 0
+                     ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                     : 0;
     if (!(label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) indent = 0;
     const int width = room.width() - indent;
     const bool rich = label->textFormat() == Qt::RichText ||

@@ -41,11 +41,14 @@ QString ProgramReport::text(const QString& program) const
         for (const QString& k : kinds) ++windowsByKind[k];
         if (!r.faults.isEmpty()) ++failing;
     }
-    out += QStringLiteral("%1: %2 windows checked, %3 with faults, %4 faults")
+    int exempted = 0;
+    for (const auto& r : results) exempted += r.exempted;
+    out += QStringLiteral("%1: %2 windows checked, %3 with faults, %4 faults, %5 exempted")
                .arg(program)
                .arg(results.size())
                .arg(failing)
-               .arg(faults());
+               .arg(faults())
+               .arg(exempted);
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
         out += QStringLiteral("; %1 %2 (in %3 windows)")
                    .arg(it.key())
@@ -129,14 +132,6 @@ ProgramReport runProgram(const ProgramRun& run)
         for (auto it = run.pictures.cbegin(); it != run.pictures.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) spots = it.value();
         options.pictures = spots;
-        if (qEnvironmentVariable("LOOKFIT_DUMP") == name) {
-            w->show();
-            QApplication::processEvents();
-            for (QWidget* c : w->findChildren<QWidget*>())
-                if (c->minimumSizeHint().height() > 200)
-                    qWarning("%s minh %d vis %d", qPrintable(platform::uiprobe::controlPath(c)),
-                             c->minimumSizeHint().height(), int(c->isVisible()));
-        }
         report.results << platform::uiprobe::checkWindow(w, shownName, options);
         for (auto it = run.closers.cbegin(); it != run.closers.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0 && it.value()) it.value()();
