@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lifeplanner/loan/LoanCalc.h"
+#include "lifeplanner/loan/LoanTable.h"
 
 using lifeplanner::FncLoanCalculate;
 using lifeplanner::FncLoanYearly;
@@ -180,4 +181,44 @@ TEST(LoanYearly, BonusPaymentsLandInTheYearOfTheirMonth)
     ASSERT_EQ(yearly.size(), 6u);
     // April to December: nine instalments and one bonus payment.
     EXPECT_EQ(yearly[0], 35);
+}
+
+TEST(LoanTable, NotesAndRowsByKindAndMethod)
+{
+    const LoanSetting housingLoan = housing(1);
+    const lifeplanner::LoanTable h =
+        lifeplanner::FncLoanTable(housingLoan, FncLoanCalculate(housingLoan));
+    EXPECT_EQ(h.notes[0],
+              QStringLiteral("■2008年～2017年(10年まで)は、年間で993,788円の返済額になります。"));
+    EXPECT_EQ(h.notes[1],
+              QStringLiteral("■2018年～2042年(11年から)は、年間で1,111,858円の返済額になります。"));
+    EXPECT_EQ(h.settings[8][1], QStringLiteral("なし"));
+    EXPECT_EQ(h.settings[5][1], QStringLiteral("2.00"));
+    EXPECT_FALSE(h.secondRateHidden);
+    EXPECT_EQ(h.totals[3][1], QString());
+
+    LoanSetting generalLoan = general(1, 60);
+    generalLoan.BonusGankin = 20;
+    generalLoan.BonusMoney = 20;
+    generalLoan.BounsMonth = {0, 12};
+    const lifeplanner::LoanTable g =
+        lifeplanner::FncLoanTable(generalLoan, FncLoanCalculate(generalLoan));
+    EXPECT_EQ(g.notes[0], QStringLiteral("支払い回数は60回です。"));
+    EXPECT_EQ(g.notes[1], QStringLiteral("■月々の返済額は、33,968円になります。"));
+    EXPECT_EQ(g.notes[2], QStringLiteral("■ボーナス月の12月は、80,163円になります。"));
+    EXPECT_EQ(g.settings[8][1], QStringLiteral("12月"));
+    EXPECT_EQ(g.settings[3][0], QStringLiteral("期間（ヶ月）"));
+    EXPECT_TRUE(g.secondRateHidden);
+    EXPECT_EQ(g.totals[1][1], lifeplanner::FncYen(1800000));
+
+    const LoanSetting tenYears = housing(1, 10);
+    const lifeplanner::LoanTable t =
+        lifeplanner::FncLoanTable(tenYears, FncLoanCalculate(tenYears));
+    EXPECT_TRUE(t.notes[0].startsWith(QStringLiteral("■年間で")));
+    EXPECT_TRUE(t.notes[1].isEmpty());
+
+    LoanSetting twoMonths = housing(2);
+    twoMonths.BounsMonth = {12, 6};
+    EXPECT_EQ(lifeplanner::FncLoanTable(twoMonths, FncLoanCalculate(twoMonths)).settings[8][1],
+              QStringLiteral("6月と12月"));
 }
