@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/jet/Jet.h"
 #include "platform/jet/Engine_p.h"
+#include "platform/jet/Jet.h"
 #include "platform/vb/Vb.h"
 
 namespace platform::jet::detail {

@@ -10,7 +10,7 @@
 namespace socialbook {
 class frmOtukiai;
 class frmList;
-}
+}  // namespace socialbook
 
 namespace socialbook::basStart {
 

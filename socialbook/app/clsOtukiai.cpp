@@ -17,8 +17,8 @@ bool clsOtukiai::windowsLoaded() const
 void clsOtukiai::releaseWindows()
 {
     // Card window first; their unloads raise no event once the class is going.
-    for (QWidget* w : {static_cast<QWidget*>(mMainForm.data()),
-                       static_cast<QWidget*>(mListForm.data())}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(mMainForm.data()), static_cast<QWidget*>(mListForm.data())}) {
         if (!w) continue;
         w->disconnect(this);
         w->close();
@@ -60,8 +60,8 @@ void clsOtukiai::MainShow(const QString& pCommand)
     // A second start while the windows are up brings them forward: a new start would repair
     // the files the open windows hold.
     if (windowsLoaded()) {
-        for (QWidget* w : {static_cast<QWidget*>(mListForm.data()),
-                           static_cast<QWidget*>(mMainForm.data())}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(mListForm.data()), static_cast<QWidget*>(mMainForm.data())}) {
             if (!w || !w->isVisible()) continue;
             if (w->isMinimized()) w->showNormal();
             w->raise();

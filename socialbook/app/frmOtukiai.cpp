@@ -33,10 +33,7 @@ frmOtukiai::frmOtukiai(QWidget* parent) : OtukiaiWindow(parent)
     resize(640, 480);
 }
 
-void frmOtukiai::GetTab(int16_t index)
-{
-    m_kind = index >= 0 && index <= 2 ? index : 0;
-}
+void frmOtukiai::GetTab(int16_t index) { m_kind = index >= 0 && index <= 2 ? index : 0; }
 
 void frmOtukiai::ShowCard()
 {

@@ -74,31 +74,32 @@ void addGiftDatabase(common::TemplateCatalog& catalog, const QString& file, cons
 void addAddressTemplates(common::TemplateCatalog& catalog)
 {
     catalog.database(kComdef, QStringLiteral("Address.mdb"))
-        .addTable({QStringLiteral("住所録メイン"),
-                   QStringLiteral(
-                       "CREATE TABLE 住所録メイン (RecSeqCd LONG, PersonNm TEXT(50), "
-                       "Yomi1 TEXT(100), Yomi2 TEXT(100), BirthRekiFlg BYTE, BirthDate LONG, "
-                       "OfficeNm TEXT(100), UnitNm TEXT(100), PostNm TEXT(50), "
-                       "BunruiNm1 TEXT(50), BunruiNm2 TEXT(50), BunruiNm3 TEXT(50), "
-                       "JitakuFlg BYTE, Tyusyaku TEXT(100), KeitaiPrintFlg TEXT(5), "
-                       "Bunrui TEXT(20), SasidasiKotei TEXT(10))"),
-                   {}})
+        .addTable(
+            {QStringLiteral("住所録メイン"),
+             QStringLiteral("CREATE TABLE 住所録メイン (RecSeqCd LONG, PersonNm TEXT(50), "
+                            "Yomi1 TEXT(100), Yomi2 TEXT(100), BirthRekiFlg BYTE, BirthDate LONG, "
+                            "OfficeNm TEXT(100), UnitNm TEXT(100), PostNm TEXT(50), "
+                            "BunruiNm1 TEXT(50), BunruiNm2 TEXT(50), BunruiNm3 TEXT(50), "
+                            "JitakuFlg BYTE, Tyusyaku TEXT(100), KeitaiPrintFlg TEXT(5), "
+                            "Bunrui TEXT(20), SasidasiKotei TEXT(10))"),
+             {}})
         .addTable({QStringLiteral("住所録自宅"),
                    QStringLiteral("CREATE TABLE 住所録自宅 (") + addressColumns() + ")",
                    {}})
         .addTable({QStringLiteral("住所録勤務先"),
                    QStringLiteral("CREATE TABLE 住所録勤務先 (") + addressColumns() + ")",
                    {}})
-        .addTable({QStringLiteral("住所録ウェブアドレス"),
-                   QStringLiteral(
-                       "CREATE TABLE 住所録ウェブアドレス (RecSeqCd LONG, EmailNm1 TEXT(20), "
-                       "EmailNm2 TEXT(20), EmailNm3 TEXT(20), Email1 TEXT(255), "
-                       "Email2 TEXT(255), Email3 TEXT(255), EmailPrintFlg DOUBLE, "
-                       "HPaddNm1 TEXT(20), HPaddNm2 TEXT(20), HPaddNm3 TEXT(20), "
-                       "HPaddress1 TEXT(255), HPaddress2 TEXT(255), HPaddress3 TEXT(255), "
-                       "HPaddressPrintFlg DOUBLE)"),
-                   {}})
-        .addTable({QStringLiteral("住所録分類"), [] {
+        .addTable(
+            {QStringLiteral("住所録ウェブアドレス"),
+             QStringLiteral("CREATE TABLE 住所録ウェブアドレス (RecSeqCd LONG, EmailNm1 TEXT(20), "
+                            "EmailNm2 TEXT(20), EmailNm3 TEXT(20), Email1 TEXT(255), "
+                            "Email2 TEXT(255), Email3 TEXT(255), EmailPrintFlg DOUBLE, "
+                            "HPaddNm1 TEXT(20), HPaddNm2 TEXT(20), HPaddNm3 TEXT(20), "
+                            "HPaddress1 TEXT(255), HPaddress2 TEXT(255), HPaddress3 TEXT(255), "
+                            "HPaddressPrintFlg DOUBLE)"),
+             {}})
+        .addTable({QStringLiteral("住所録分類"),
+                   [] {
                        QString sql = QStringLiteral("CREATE TABLE 住所録分類 (RecSeqCd LONG");
                        for (int i = 1; i <= 32; ++i)
                            sql += QStringLiteral(", Bunrui%1 TEXT(50)").arg(i);
@@ -128,19 +129,19 @@ void addAddressTemplates(common::TemplateCatalog& catalog)
         .addTable(
             {QStringLiteral("選択入力項目"),
              QStringLiteral("CREATE TABLE 選択入力項目 (KubunCd SHORT, Name TEXT(50))"),
-             choiceRows(1, {QStringLiteral("家族"), QStringLiteral("親戚"), QStringLiteral("友人"),
-                            QStringLiteral("知人"), QStringLiteral("仕事"),
-                            QStringLiteral("近所")}) +
-                 choiceRows(4, {QStringLiteral("社長"), QStringLiteral("部長"),
-                                QStringLiteral("課長"), QStringLiteral("係長"),
-                                QStringLiteral("主任")}) +
-                 choiceRows(5, {QStringLiteral("誕生日"), QStringLiteral("入学"),
-                                QStringLiteral("卒業"), QStringLiteral("結婚記念日"),
-                                QStringLiteral("命日")}) +
-                 choiceRows(6, {QStringLiteral("本人"), QStringLiteral("配偶者"),
-                                QStringLiteral("父"), QStringLiteral("母"), QStringLiteral("子"),
-                                QStringLiteral("兄弟"), QStringLiteral("姉妹"),
-                                QStringLiteral("祖父"), QStringLiteral("祖母")})})
+             choiceRows(1,
+                        {QStringLiteral("家族"), QStringLiteral("親戚"), QStringLiteral("友人"),
+                         QStringLiteral("知人"), QStringLiteral("仕事"), QStringLiteral("近所")}) +
+                 choiceRows(4,
+                            {QStringLiteral("社長"), QStringLiteral("部長"), QStringLiteral("課長"),
+                             QStringLiteral("係長"), QStringLiteral("主任")}) +
+                 choiceRows(
+                     5, {QStringLiteral("誕生日"), QStringLiteral("入学"), QStringLiteral("卒業"),
+                         QStringLiteral("結婚記念日"), QStringLiteral("命日")}) +
+                 choiceRows(
+                     6, {QStringLiteral("本人"), QStringLiteral("配偶者"), QStringLiteral("父"),
+                         QStringLiteral("母"), QStringLiteral("子"), QStringLiteral("兄弟"),
+                         QStringLiteral("姉妹"), QStringLiteral("祖父"), QStringLiteral("祖母")})})
         .addTable({QStringLiteral("QueryYomi"),
                    QStringLiteral("CREATE TABLE QueryYomi (YomiNo LONG, YomiFrom TEXT(100), "
                                   "YomiTo TEXT(100))"),

@@ -89,7 +89,10 @@ bool FncSetAddDelete(const QString& condition)
 
 namespace basAddress {
 
-bool FncClearActiveFlg() { return update(QStringLiteral("ActiveFlg=0"), QStringLiteral("ActiveFlg=1")); }
+bool FncClearActiveFlg()
+{
+    return update(QStringLiteral("ActiveFlg=0"), QStringLiteral("ActiveFlg=1"));
+}
 
 bool FncSetActiveFlg(int32_t addressCd)
 {

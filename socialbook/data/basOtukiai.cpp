@@ -8,7 +8,8 @@ namespace {
 
 // Row starts in the collation's terms (small kana count as their full size): あ か さ た な は
 // ま や ら わ, and the row of わ ends with ん.
-constexpr char16_t kRowStart[] = {u'あ', u'か', u'さ', u'た', u'な', u'は', u'ま', u'や', u'ら', u'わ'};
+constexpr char16_t kRowStart[] = {u'あ', u'か', u'さ', u'た', u'な',
+                                  u'は', u'ま', u'や', u'ら', u'わ'};
 constexpr char16_t kLast = u'ん';
 
 }  // namespace

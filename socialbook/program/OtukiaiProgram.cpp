@@ -10,10 +10,11 @@ namespace socialbook {
 
 void SubRegisterProgramWindows()
 {
-    common::WindowRegistry::Register(QStringLiteral("frmOtukiai"),
-                                     [](QWidget* parent) -> QWidget* { return new frmOtukiai(parent); });
-    common::WindowRegistry::Register(QStringLiteral("frmList"),
-                                     [](QWidget* parent) -> QWidget* { return new frmList(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmOtukiai"), [](QWidget* parent) -> QWidget* {
+        return new frmOtukiai(parent);
+    });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmList"), [](QWidget* parent) -> QWidget* { return new frmList(parent); });
     // The organizer and the daily log share the run flag; while one runs, nothing it may hold
     // open is repaired and the flag stays set for it.
     common::cards::cardsData().OtherFlagOwnerRunning = [] {

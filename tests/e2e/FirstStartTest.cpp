@@ -518,8 +518,8 @@ TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
 TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly)
 {
     ASSERT_NO_FATAL_FAILURE(install());
-    for (const char* f : {"Comdef/Address.mdb", "Orbdef/SetAdd.mdb", "Orbdef/Okurimon.mdb",
-                          "Orbdef/Itadakim.mdb"})
+    for (const char* f :
+         {"Comdef/Address.mdb", "Orbdef/SetAdd.mdb", "Orbdef/Okurimon.mdb", "Orbdef/Itadakim.mdb"})
         EXPECT_TRUE(QFileInfo::exists(m_data + "/Def/" + f)) << f;
     const Probe panel(m_root + "probe/infopanel.sock");
     const Probe social(m_root + "probe/socialbook.sock");

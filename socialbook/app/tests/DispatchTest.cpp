@@ -65,8 +65,8 @@ TEST_F(DispatchTest, FirstStartOpensOnBookOneAndClosesCleanly)
 
 TEST_F(DispatchTest, KindsOneAndTwoChooseTheCardKind)
 {
-    for (const auto& [command, kind] : {std::pair{QStringLiteral("1"), 0},
-                                        std::pair{QStringLiteral("2"), 1}}) {
+    for (const auto& [command, kind] :
+         {std::pair{QStringLiteral("1"), 0}, std::pair{QStringLiteral("2"), 1}}) {
         clsOtukiai cls;
         cls.MainShow(command);
         ASSERT_NE(cls.mainWindow(), nullptr) << command.toStdString();
@@ -105,8 +105,7 @@ TEST_F(DispatchTest, JobsRefuseWhileTheWindowsAreOpen)
         ++runs;
         return true;
     };
-    basStart::hooks().csvImport = [&runs](const QString&, const QString&, int32_t,
-                                          const QString&) {
+    basStart::hooks().csvImport = [&runs](const QString&, const QString&, int32_t, const QString&) {
         ++runs;
         return true;
     };

@@ -96,22 +96,17 @@ TEST_P(KanaTabTest, FirstCharacterChoosesTheTab)
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, KanaTabTest,
-    ::testing::Values(TabCase{"SmallA", QStringLiteral("ぁいう"), 1},
-                      TabCase{"A", QStringLiteral("あおき"), 1},
-                      TabCase{"Ko", QStringLiteral("こばやし"), 2},
-                      TabCase{"SmallTsu", QStringLiteral("っと"), 4},
-                      TabCase{"Po", QStringLiteral("ぽち"), 6},
-                      TabCase{"SmallYa", QStringLiteral("ゃま"), 8},
-                      TabCase{"Yo", QStringLiteral("よしだ"), 8},
-                      TabCase{"SmallWa", QStringLiteral("ゎ"), 10},
-                      TabCase{"N", QStringLiteral("ん"), 10},
-                      TabCase{"KatakanaYa", QStringLiteral("ヤマダ"), 8},
-                      TabCase{"HalfWidthYa", QStringLiteral("ﾔﾏﾀﾞ"), 8},
-                      TabCase{"HalfWidthVoiced", QStringLiteral("ｶﾞ"), 2},
-                      TabCase{"Kanji", QStringLiteral("山田"), 11},
-                      TabCase{"Latin", QStringLiteral("Abe"), 11},
-                      TabCase{"Digit", QStringLiteral("1ban"), 11},
-                      TabCase{"Empty", QString(), 11}),
+    ::testing::Values(
+        TabCase{"SmallA", QStringLiteral("ぁいう"), 1}, TabCase{"A", QStringLiteral("あおき"), 1},
+        TabCase{"Ko", QStringLiteral("こばやし"), 2},
+        TabCase{"SmallTsu", QStringLiteral("っと"), 4}, TabCase{"Po", QStringLiteral("ぽち"), 6},
+        TabCase{"SmallYa", QStringLiteral("ゃま"), 8}, TabCase{"Yo", QStringLiteral("よしだ"), 8},
+        TabCase{"SmallWa", QStringLiteral("ゎ"), 10}, TabCase{"N", QStringLiteral("ん"), 10},
+        TabCase{"KatakanaYa", QStringLiteral("ヤマダ"), 8},
+        TabCase{"HalfWidthYa", QStringLiteral("ﾔﾏﾀﾞ"), 8},
+        TabCase{"HalfWidthVoiced", QStringLiteral("ｶﾞ"), 2},
+        TabCase{"Kanji", QStringLiteral("山田"), 11}, TabCase{"Latin", QStringLiteral("Abe"), 11},
+        TabCase{"Digit", QStringLiteral("1ban"), 11}, TabCase{"Empty", QString(), 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KanaRows, TableHoldsTheRowStarts)

@@ -65,7 +65,10 @@ protected:
     }
 
     QString dataFolder() const { return m_root + QStringLiteral("orb/"); }
-    int orbFlag() const { return common::basRegist::FncGetOperateFlg(m_root, QStringLiteral("Orb")); }
+    int orbFlag() const
+    {
+        return common::basRegist::FncGetOperateFlg(m_root, QStringLiteral("Orb"));
+    }
     static void exec(const QString& path, const QString& sql)
     {
         common::clsDBIO db;
