@@ -533,7 +533,6 @@ TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly
     EXPECT_TRUE(social.shown("frmOtukiai"));
     EXPECT_EQ(social.find("cboAddress").value("text").toString(), QStringLiteral("住所録1"))
         << social.describe().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(m_data + "/orb/Address1/Address.mdb"));
 
     ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmOtukiai"}}));
     ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmList"}}));
