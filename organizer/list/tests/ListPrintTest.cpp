@@ -164,6 +164,7 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
     closer.start(20);
     asked.clear();
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
+    closer.stop();  // it must not look into the dialog once that is gone
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(asked.empty());  // a preview of the list order asks nothing
     ASSERT_EQ(printDialog(), dialog);
@@ -232,6 +233,7 @@ TEST_F(ListPrinting, AFilteredListPrintsItsKeysAndTheListOrderKeepsItsChoices)
     closer.start(20);
     asked.clear();
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
+    closer.stop();
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(asked.empty());
     ASSERT_EQ(printDialog(), dialog);
