@@ -82,7 +82,14 @@ public:
     // --- Rows ------------------------------------------------------------------------------
     // A new blank record (row state 2); its index.
     int16_t SubRowAdd();
+    // The largest link number among the transfer rows (OrgFlg 0). Other rows keep other
+    // numbers in TenkiCd (a FeliCa entry's history number, an automatic entry's number), which
+    // say nothing about links.
     int16_t FncMaxTenkiCd() const;
+    // A link number for a new transfer pair that no transfer row of the period holds (deleted
+    // rows included, until the save drops them): one above the largest, or the smallest free
+    // number once the largest is 32767; 0 when all 32767 are taken.
+    int16_t FncNewTenkiCd() const;
     // The other row of transfer i (same OrgFlg and link number), 0 when none.
     int16_t FncFurikaePair(int16_t i) const;
     static bool FncIsTransfer(const SuitouRecord& r)

@@ -350,5 +350,40 @@ TEST_F(Book, EveryWithdrawalOfACardInAMonthHasItsRow)
     EXPECT_EQ(book.Zandaka[0], closing);
 }
 
+// Beside a FeliCa row of history number 32767, forty transfers get links of their own: each
+// deleted in turn takes its partner and leaves every other pair whole.
+TEST_F(Book, TransfersBesideALargeFelicaNumberKeepLinksOfTheirOwn)
+{
+    put(1, 3, 20050410, 300, 1, 3, 32767);
+    exec(kakei().DbKakeiData.get(), "UPDATE 出納帳 SET OrgFlg=3 WHERE TenkiCd=32767");
+    ASSERT_TRUE(book.SubKouzaRead(1));
+    std::vector<int16_t> legs;
+    for (int n = 0; n < 40; ++n) {
+        const int16_t i = add(2, 5, 20050411, 1000 + n, 1);
+        ASSERT_GT(book.Kouza2Notify(i, "普通預金", "貯蓄預金", 1, 2, 0), 0);
+        legs.push_back(i);
+    }
+    const auto alive = [&] {
+        int n = 0;
+        for (int i = 1; i <= book.SuitouCnt; ++i)
+            if (KouzaBook::FncIsTransfer(book.Suitou[size_t(i)]) &&
+                book.Suitou[size_t(i)].EditFlg != 3)
+                ++n;
+        return n;
+    };
+    for (size_t k = 0; k < legs.size(); ++k) {
+        SCOPED_TRACE(k);
+        std::vector<int16_t> gone;
+        ASSERT_TRUE(book.SubRowsDelete({legs[k]}, gone));
+        ASSERT_EQ(gone.size(), 2u);
+        const SuitouRecord& partner = book.Suitou[size_t(gone[1])];
+        EXPECT_EQ(partner.HmkSeqCd, 6);
+        EXPECT_EQ(partner.Price, book.Suitou[size_t(legs[k])].Price);
+        EXPECT_GT(partner.TenkiCd, 0);
+        EXPECT_EQ(alive(), int(2 * (legs.size() - k - 1)));
+    }
+    EXPECT_EQ(book.Suitou[1].EditFlg, 0) << "the FeliCa row stays";
+}
+
 }  // namespace
 }  // namespace homeledger
