@@ -250,8 +250,7 @@ bool holdsLink(const SuitouRecord& r)
 int16_t KouzaBook::FncMaxTenkiCd() const
 {
     int16_t m = 0;
-    for (int16_t i = 1; i <= SuitouCnt; ++i)
-        if (holdsLink(Suitou[size_t(i)])) m = std::max(m, Suitou[size_t(i)].TenkiCd);
+    for (int16_t i = 1; i <= SuitouCnt; ++i) m = std::max(m, Suitou[size_t(i)].TenkiCd);
     return m;
 }
 
