@@ -8,11 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/print/basPrint3.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
-#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "lifeplanner/loan/LoanOwner.h"
+#include "lifeplanner/loan/LoanPrint.h"
+#include "lifeplanner/loan/frmPr01.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
 
 namespace lifeplanner {
 namespace {
@@ -85,8 +89,6 @@ frmLoan03::frmLoan03(LoanOwner& owner, QWidget* parent)
         buttons->addWidget(cmdEdit[i]);
     }
     layout->addLayout(buttons);
-    // The print dialog belongs to the program; without it there is nothing to print with.
-    cmdEdit[0]->setEnabled(common::WindowRegistry::IsRegistered(kPrintForm));
 
     Form_Load();
     const QRect size = common::ui::twipsRect(0, 0, kResultWidthTwips, kResultHeightTwips);
@@ -122,16 +124,33 @@ void frmLoan03::cmdEdit_Click(int index)
 {
     m_lastButton = uint8_t(index);
     if (index == 0) {
-        if (QWidget* dialog = common::WindowRegistry::Create(kPrintForm, this)) {
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            setEnabled(false);
-            connect(dialog, &QObject::destroyed, this, [this] { setEnabled(true); });
-            dialog->show();
-        }
+        SubPrint();
         return;
     }
     if (index == 1) m_owner.CmdTenki(FncLoanYearly(m_owner.loanSetting(), m_result));
     close();
+}
+
+void frmLoan03::SubPrint()
+{
+    if (!common::basPrint3::FncPrinterCheck(false)) return;  // no printer: its message was shown
+    setEnabled(false);
+    auto* dialog = new frmPr01(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setTitleCap(QStringLiteral("ローンシミュレーション結果を印刷します。"));
+    dialog->setPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+    dialog->setPaper(int16_t(platform::printer::kPaperA4), 1);
+    connect(dialog, &frmPr01::CmdPrStart, this, [this, dialog] {
+        const bool drawn = LoanPrint::SubPrintLoan(m_owner.loanSetting(),
+                                                   FncLoanTable(m_owner.loanSetting(), m_result));
+        if (!drawn)
+            common::basModalShow::FncMsgBox(
+                QStringLiteral("印刷中にエラーが発生しました。プリンタの状態を確認してください。"),
+                common::basModalShow::vbExclamation);
+        dialog->setPrintDone(drawn);
+    });
+    connect(dialog, &frmPr01::ULoadForm, this, [this] { setEnabled(true); });
+    dialog->show();
 }
 
 bool frmLoan03::eventFilter(QObject* watched, QEvent* event)

@@ -18,13 +18,12 @@ class LoanOwner;
 
 // The result of one loan simulation: the settings, the totals of principal and interest and
 // up to three notes. 転記 hands the repayments by calendar year to the owner and closes;
-// 印刷 opens the planner's print dialog ("frmPr01", by form name) when the program has one.
+// 印刷 prints the result on one A4 page through the planner's print dialog.
 class frmLoan03 : public QDialog
 {
     Q_OBJECT
 public:
     static inline const QString kFormName = QStringLiteral("frmLoan03");
-    static inline const QString kPrintForm = QStringLiteral("frmPr01");
 
     explicit frmLoan03(LoanOwner& owner, QWidget* parent = nullptr);
 
@@ -39,6 +38,7 @@ private:
     void Form_Load();
     void SubFillTable(const LoanTable& table);
     void cmdEdit_Click(int index);
+    void SubPrint();
 
     LoanOwner& m_owner;
     LoanResult m_result;
