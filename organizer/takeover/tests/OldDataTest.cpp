@@ -119,9 +119,44 @@ TEST_F(Takeover, UnopenableBookFileLeavesTheBooksAsTheyWere)
     bad.close();
     ASSERT_TRUE(writeCardFile(old, "soft", 415, {}));
     EXPECT_FALSE(FncCovOldData(old, 5, "", "", ""));
-    EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)"}));
+    EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)\n"
+                                     "読み込めないファイル: book.dat"}));
     EXPECT_EQ(fileBytes(orbFolder() + "Book.mdb"), before);
     EXPECT_FALSE(QFile::exists(orbFolder() + "Soft.mdb"));  // later files not taken over
+}
+
+// A memo, picture or choice-list file that is there but damaged fails the whole take-over
+// before anything changes, and the message names it; a file that is missing is no failure.
+TEST_F(Takeover, DamagedMemoPictureOrListFileFailsNamedAndChangesNothing)
+{
+    for (const char* damaged : {"memo12", "photo12", "syurui12", "syuruiHO"}) {
+        SCOPED_TRACE(damaged);
+        QDir(old).removeRecursively();
+        QDir().mkpath(old);
+        messages.clear();
+        makeKind(301, "DELETE FROM 書籍メイン");
+        makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
+        ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "本"), book(2, "帳")}));
+        ASSERT_TRUE(writeMemoFile(old, "12", {{"12000001", "最初の本"}}));
+        ASSERT_TRUE(writeListFile(old, "12", {{"bo2", "漱石"}}));
+        ASSERT_TRUE(writeListFile(old, "HO", {{"hok", "書斎"}}));
+        ASSERT_TRUE(writeCardFile(old, "soft", 415, {}));
+        QFile bad(old + QString::fromLatin1(damaged) + ".dat");
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(QByteArray(700, 'x'));
+        bad.close();
+        QStringList before;
+        for (const QString& name : QDir(orbFolder()).entryList(QDir::Files, QDir::Name))
+            before << name + "|" + QString::fromLatin1(fileBytes(orbFolder() + name).toHex());
+        EXPECT_FALSE(FncCovOldData(old, 5, "", "", ""));
+        EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)\n"
+                                         "読み込めないファイル: " +
+                                         QString::fromLatin1(damaged) + ".dat"}));
+        QStringList after;
+        for (const QString& name : QDir(orbFolder()).entryList(QDir::Files, QDir::Name))
+            after << name + "|" + QString::fromLatin1(fileBytes(orbFolder() + name).toHex());
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST_F(Takeover, FolderThatCannotBeTheSourceTouchesNothing)
