@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
@@ -10,6 +11,7 @@
 #include "organizer/takeover/basDBCovOrb.h"
 #include "organizer/testsupport/OldDataWriter.h"
 #include "organizer/testsupport/OrbDataFixture.h"
+#include "platform/oldrecords/UnloadReader.h"
 
 using namespace organizer;
 using namespace organizer::orbtest;
@@ -95,6 +97,30 @@ TEST_F(Takeover, BooksWithMemosPicturesListsAndStoragePlaces)
               QStringList({"書斎"}));
     EXPECT_FALSE(QFile::exists(orbFolder() + "Ongaku.mdb"));
     EXPECT_FALSE(QFile::exists(orbFolder() + "Book.old"));
+}
+
+// Files the older version's record manager could no longer use, unloaded with its utility
+// (records out of key order, memos only as long as their text, no key definitions): taken
+// over as the files themselves would be.
+TEST_F(Takeover, CardsAndMemosAreTakenOverFromUnloads)
+{
+    namespace orec = platform::oldrecords;
+    const auto writeUnload = [&](const QString& name, std::vector<std::vector<uint8_t>> records) {
+        std::reverse(records.begin(), records.end());
+        const std::vector<uint8_t> bytes = orec::unloadBytes(records);
+        QFile out(old + name + ".dat");
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    };
+    writeUnload("book", {book(1, "坊っちゃん").bytes(), book(2, "O'Neil").bytes()});
+    OldRecord memo(8 + 8);
+    memo.text(0, 8, "12000002").text(8, 8, "二冊目");
+    writeUnload("memo12", {memo.bytes()});
+    ASSERT_TRUE(FncCovOldData(old, 5, "", "1", ""));
+    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, BookNm FROM 書籍メイン ORDER BY RecSeqCd"),
+              QStringList({"1|坊っちゃん", "2|O'Neil"}));
+    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, CardMemo FROM メモ"), QStringList({"2|二冊目"}));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(Takeover, ShortMemoRecordsKeepNothingOfThePreviousOne)
