@@ -452,7 +452,9 @@ void frmList::closeEvent(QCloseEvent* event)
     savePlace();
     timAdvice.stop();
     frmMain* main = mainWindow();
-    if (main && main->VisibleMode() == 1) {
+    // The list only steps aside for a main window that is on the screen; with no card window
+    // shown the list is the last window, and closing it ends the organizer.
+    if (main && main->isVisible() && main->VisibleMode() == 1) {
         m_visibleMode = 0;
         hide();
         event->ignore();
