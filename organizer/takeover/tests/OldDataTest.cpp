@@ -477,7 +477,10 @@ TEST_P(TakeoverFails, EveryOrganizerFileStaysAsItWas)
         EXPECT_EQ(common::cards::StagedSwap::FncRecoverStages(orbFolder()), 1);
     } else {
         EXPECT_FALSE(ok);
-        EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)"}));
+        // A broken older file is named on a second line.
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("ユーティリティ|データの引継ぎに失敗しました。(5)"))
+            << messages[0].toStdString();
     }
     QMap<QString, QByteArray> after = snapshot(orbFolder());
     if (c.crashAfter >= 0) {
