@@ -5,6 +5,7 @@
 #include "platform/jet/Engine_p.h"
 #include "platform/jet/Jet.h"
 #include "platform/registry/Registry.h"
+#include "platform/starttrace/StartTrace.h"
 
 namespace platform::jet {
 namespace {
@@ -39,6 +40,7 @@ void ensureKey()
     KeyCache& c = cache();
     if (c.ready) return;
     c.password = databasePassword();
+    platform::starttrace::mark("key-begin");
     const QByteArray pw = c.password.toUtf8();
     unsigned char key[32];
     PKCS5_PBKDF2_HMAC_SHA1(pw.constData(), pw.size(), kSalt, sizeof kSalt, kKdfIterations,
@@ -46,6 +48,7 @@ void ensureKey()
     c.raw = "x'" + QByteArray(reinterpret_cast<const char*>(key), sizeof key).toHex() +
             QByteArray(reinterpret_cast<const char*>(kSalt), sizeof kSalt).toHex() + "'";
     c.ready = true;
+    platform::starttrace::mark("key");
 }
 
 }  // namespace
