@@ -4,7 +4,9 @@
 // platform/starttrace) gives the phases up to its first painted window. Prints, per program,
 // the median of each phase and of the whole over the runs.
 //
-// Usage: bench_startup [--prefix INSTALLED_PREFIX] [--runs N] [program...]
+// Usage: bench_startup [--prefix INSTALLED_PREFIX] [--runs N] [--drop-key-cache] [program...]
+// --drop-key-cache removes the kept database key before every start, so each start derives it
+// (as every start did before the key was kept).
 // Without --prefix the build tree is installed into a temporary prefix first. Programs default
 // to those the panel starts that the prefix holds a bus service for.
 #include <signal.h>
@@ -58,8 +60,14 @@ int run(const QString& program, const QStringList& args, const QProcessEnvironme
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// One start: the marks of the trace in order, as (phase, ms after the click).
-using Marks = QList<QPair<QString, double>>;
+// One mark of a start: ms after the click, and the CPU ms the program had used by then.
+struct Mark
+{
+    QString phase;
+    double at;
+    double cpu;
+};
+using Marks = QList<Mark>;
 
 Marks readTrace(const QString& file, long long click)
 {
@@ -67,10 +75,10 @@ Marks readTrace(const QString& file, long long click)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return marks;
     for (const QByteArray& line : f.readAll().split('\n')) {
-        const int tab = line.indexOf('\t');
-        if (tab < 0) continue;
-        marks.append(
-            {QString::fromUtf8(line.left(tab)), (line.mid(tab + 1).toLongLong() - click) / 1e6});
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3) continue;
+        marks.append({QString::fromUtf8(fields[0]), (fields[1].toLongLong() - click) / 1e6,
+                      fields[2].toLongLong() / 1e6});
     }
     return marks;
 }
@@ -78,7 +86,7 @@ Marks readTrace(const QString& file, long long click)
 bool hasPainted(const Marks& marks)
 {
     return std::any_of(marks.begin(), marks.end(),
-                       [](const auto& m) { return m.first == QLatin1String("painted"); });
+                       [](const Mark& m) { return m.phase == QLatin1String("painted"); });
 }
 
 double median(QList<double> v)
@@ -106,10 +114,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString prefix;
     int runs = 10;
+    bool dropKeyCache = false;
     QStringList only;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--prefix" && i + 1 < args.size())
             prefix = QFileInfo(args[++i]).absoluteFilePath();
+        else if (args[i] == "--drop-key-cache")
+            dropKeyCache = true;
         else if (args[i] == "--runs" && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
         else
@@ -182,8 +193,8 @@ int main(int argc, char** argv)
     if (!bus.isConnected()) return 1;
 
     // phase → ms, per program, over the runs; a phase is the time from the mark before it.
-    QMap<QString, QMap<QString, QList<double>>> phases;
-    QMap<QString, QList<double>> totals;
+    QMap<QString, QMap<QString, QList<double>>> phases, cpuPhases;
+    QMap<QString, QList<double>> totals, cpuTotals;
     QMap<QString, QStringList> order;
     QSet<QString> seen;
     for (int r = 0; r < runs; ++r) {
@@ -192,6 +203,7 @@ int main(int argc, char** argv)
             QDBusMessage call = QDBusMessage::createMethodCall(
                 name, "/" + p.className, "jp.orvanta.Lumora6." + p.className, "MainShow");
             if (p.takesCommand) call << QString();
+            if (dropKeyCache) QFile::remove(root + "config/registry/DbKey.cache");
             const long long click = nowNs();
             bus.asyncCall(call, 120000);
             QString traceFile;
@@ -220,20 +232,23 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s: no painted window within 30 s\n",
                              qPrintable(p.deliverable));
             } else {
-                double before = 0;
+                double before = 0, cpuBefore = 0;
                 QStringList& names = order[p.deliverable];
                 QMap<QString, int> repeats;
-                for (const auto& [phase, at] : marks) {
+                for (const auto& [phase, at, cpu] : marks) {
                     // Opens of the same file name are told apart by their order.
                     QString key = phase;
                     if (const int n = repeats[phase]++; n > 0)
                         key += QStringLiteral(" #%1").arg(n + 1);
                     if (!names.contains(key)) names << key;
                     phases[p.deliverable][key] << at - before;
+                    cpuPhases[p.deliverable][key] << cpu - cpuBefore;
                     before = at;
+                    cpuBefore = cpu;
                     if (phase == QLatin1String("painted")) break;
                 }
                 totals[p.deliverable] << before;
+                cpuTotals[p.deliverable] << cpuBefore;
             }
             endProcess(pid);
             // The bus forgets the name before the next start asks for it.
@@ -243,23 +258,20 @@ int main(int argc, char** argv)
     }
 
     std::printf(
-        "Start to the first painted window, median of %d runs, ms (each phase from the "
-        "mark before it; 'exec' has the kernel's 10 ms ticks)\n",
+        "Start to the first painted window, median of %d runs, ms: wall time from the "
+        "click, and the CPU time the program used (each phase from the mark before it; "
+        "'exec' has the kernel's 10 ms ticks)\n",
         runs);
     for (const Program& p : programs) {
-        std::printf(
-            "\n%s: total %.1f ms (min %.1f, max %.1f)\n", qPrintable(p.deliverable),
-            median(totals[p.deliverable]),
-            totals[p.deliverable].isEmpty()
-                ? 0
-                : *std::min_element(totals[p.deliverable].begin(), totals[p.deliverable].end()),
-            totals[p.deliverable].isEmpty()
-                ? 0
-                : *std::max_element(totals[p.deliverable].begin(), totals[p.deliverable].end()));
+        const QList<double>& t = totals[p.deliverable];
+        std::printf("\n%s: total %.1f ms, CPU %.1f ms (wall min %.1f, max %.1f)\n",
+                    qPrintable(p.deliverable), median(t), median(cpuTotals[p.deliverable]),
+                    t.isEmpty() ? 0 : *std::min_element(t.begin(), t.end()),
+                    t.isEmpty() ? 0 : *std::max_element(t.begin(), t.end()));
         for (const QString& phase : order[p.deliverable]) {
             const QList<double>& v = phases[p.deliverable][phase];
-            std::printf("  %-28s %8.1f  (%lld runs)\n", qPrintable(phase), median(v),
-                        (long long)v.size());
+            std::printf("  %-28s wall %8.1f  CPU %8.1f  (%lld runs)\n", qPrintable(phase),
+                        median(v), median(cpuPhases[p.deliverable][phase]), (long long)v.size());
         }
     }
     daemon.terminate();

@@ -19,17 +19,27 @@ long long nowNs()
     return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
+// The CPU time the process has used, which the machine's other load hardly changes.
+long long cpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
 // Taken while the libraries are initialised, before main runs.
 const long long g_loaded = nowNs();
+const long long g_loadedCpu = cpuNs();
 
 struct Trace
 {
     int fd = -1;
 };
 
-void writeLine(int fd, const QByteArray& phase, long long ns)
+void writeLine(int fd, const QByteArray& phase, long long ns, long long cpu)
 {
-    const QByteArray line = phase + '\t' + QByteArray::number(ns) + '\n';
+    const QByteArray line =
+        phase + '\t' + QByteArray::number(ns) + '\t' + QByteArray::number(cpu) + '\n';
     [[maybe_unused]] const ssize_t n = ::write(fd, line.constData(), size_t(line.size()));
 }
 
@@ -59,8 +69,8 @@ Trace& trace()
             QByteArray(folder) + '/' + QByteArray::number(qint64(::getpid())) + ".trace";
         made.fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (made.fd >= 0) {
-            writeLine(made.fd, "exec", execNs());
-            writeLine(made.fd, "loaded", g_loaded);
+            writeLine(made.fd, "exec", execNs(), 0);
+            writeLine(made.fd, "loaded", g_loaded, g_loadedCpu);
         }
         return made;
     }();
@@ -74,13 +84,13 @@ bool enabled() { return trace().fd >= 0; }
 void mark(const char* phase)
 {
     const int fd = trace().fd;
-    if (fd >= 0) writeLine(fd, phase, nowNs());
+    if (fd >= 0) writeLine(fd, phase, nowNs(), cpuNs());
 }
 
 void mark(const char* phase, const char* detail)
 {
     const int fd = trace().fd;
-    if (fd >= 0) writeLine(fd, QByteArray(phase) + ' ' + detail, nowNs());
+    if (fd >= 0) writeLine(fd, QByteArray(phase) + ' ' + detail, nowNs(), cpuNs());
 }
 
 }  // namespace platform::starttrace

@@ -2,7 +2,8 @@
 
 // The phases of a program's start, for the start benchmark (bench/startup). Inert unless
 // $LUMORA6_START_TRACE names an existing folder: then each mark appends one line
-// "<phase>\t<nanoseconds of CLOCK_BOOTTIME>" to "<folder>/<pid>.trace", so a benchmark in
+// "<phase>\t<nanoseconds of CLOCK_BOOTTIME>\t<CPU nanoseconds of the process>" to
+// "<folder>/<pid>.trace", so a benchmark in
 // another process can place the phases against its own click. The first mark also writes
 // "exec" (the process's start as the kernel counts it, in 10 ms ticks) and "loaded" (when the
 // program's libraries were initialised, before main). A mark costs one write; nothing is ever
