@@ -175,3 +175,30 @@ TEST_F(KeyCacheTest, AChangedPasswordDerivesAgainOpensItsFilesAndReplacesTheOldC
 }
 
 }  // namespace
+
+// A file with a key of its own (the safe keeper's box password) is never kept in the cache:
+// the cache stays the suite key's, and a new start needs the own key again.
+TEST_F(KeyCacheTest, AFileOfItsOwnKeyLeavesTheCacheAsItWas)
+{
+    const QString folder = platform::testing::makeTempFolder();
+    const QString own = folder + "box.mdb";
+    const QByteArray ownKey = "x'" + QByteArray(32, '\x5a').toHex() + "'";
+    const QByteArray before = readAll(keyCachePath());
+    ownkey::setRule([folder](const QString& path) { return path.startsWith(folder); });
+    ownkey::setKey(ownKey);
+    {
+        Error e;
+        auto db = Database::create(own, &e);
+        ASSERT_TRUE(db) << e.text.toStdString();
+        ASSERT_TRUE(db->execute("CREATE TABLE t (a LONG)", &e));
+    }
+    EXPECT_TRUE(opensAsANewStart(own));
+    EXPECT_EQ(readAll(keyCachePath()), before);
+    EXPECT_FALSE(readAll(keyCachePath()).contains(QByteArray(32, '\x5a').toHex()));
+    ownkey::forgetKey();
+    Error e;
+    resetKey();
+    EXPECT_FALSE(Database::open(own, false, &e));
+    EXPECT_EQ(e.number, kErrKeyNeeded);
+    ownkey::setRule({});
+}
