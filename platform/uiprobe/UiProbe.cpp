@@ -165,11 +165,18 @@ QJsonObject answer(const QJsonObject& request)
     if (op == QLatin1String("windows")) {
         QJsonArray list;
         for (QWidget* top : frontFirstWindows()) {
-            list.append(QJsonObject{{"name", top->objectName()},
-                                    {"class", QString::fromLatin1(top->metaObject()->className())},
-                                    {"title", top->windowTitle()},
-                                    {"modal", top == QApplication::activeModalWidget()},
-                                    {"text", textOf(top)}});
+            QJsonObject entry{{"name", top->objectName()},
+                              {"class", QString::fromLatin1(top->metaObject()->className())},
+                              {"title", top->windowTitle()},
+                              {"modal", top == QApplication::activeModalWidget()},
+                              {"text", textOf(top)}};
+            // A message box's buttons, as the user reads them.
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                QJsonArray buttons;
+                for (QAbstractButton* b : box->buttons()) buttons.append(b->text());
+                entry.insert(QStringLiteral("buttons"), buttons);
+            }
+            list.append(entry);
         }
         return QJsonObject{{"ok", true}, {"windows", list}};
     }
