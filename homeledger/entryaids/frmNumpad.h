@@ -5,13 +5,15 @@
 #include <array>
 #include <cstdint>
 
-#include "homeledger/entryaids/NumpadCalc.h"
+#include "common/numpad/NumpadCalc.h"
 
 class QLabel;
 class QPushButton;
 
 // Its own namespace: the ledger windows know it only by its form name.
 namespace homeledger::aids {
+
+using common::NumpadCalc;
 
 // The calculator "電卓" of the ledger windows. The opener sets atai (the starting value),
 // TextLen (the most characters before the point) and possibly ProDispFlag (non-zero keeps the

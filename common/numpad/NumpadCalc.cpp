@@ -1,11 +1,11 @@
-#include "homeledger/entryaids/NumpadCalc.h"
+#include "common/numpad/NumpadCalc.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
-namespace homeledger {
+namespace common {
 
 namespace {
 QString narrow(const QString& key)
@@ -257,4 +257,4 @@ void NumpadCalc::SetValue(const QString& text)
     PendingOp = QStringLiteral(" ");
 }
 
-}  // namespace homeledger
+}  // namespace common

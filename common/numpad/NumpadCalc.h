@@ -7,7 +7,7 @@
 // the readout and writes it again; a whole number shows a trailing point ("1500."), "0." is
 // nothing entered. Arithmetic is in single precision, as the readout shows at most seven
 // significant digits.
-namespace homeledger {
+namespace common {
 
 class NumpadCalc
 {
@@ -57,4 +57,4 @@ public:
     static double TaxValue(Tax kind, float value, float rate);
 };
 
-}  // namespace homeledger
+}  // namespace common

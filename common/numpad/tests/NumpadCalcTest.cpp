@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "homeledger/entryaids/NumpadCalc.h"
+#include "common/numpad/NumpadCalc.h"
 
-namespace homeledger {
+namespace common {
 namespace {
 
 // Presses keys given as captions separated by blanks; a run of digits is typed one by one.
@@ -124,4 +124,4 @@ TEST(Calculator, DivisionByZeroIsReportedAndKeepsTheFirstOperand)
 }
 
 }  // namespace
-}  // namespace homeledger
+}  // namespace common

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "lifeplanner/data/LoanSetting.h"
+
+namespace lifeplanner {
+
+// What the loan input window holds when 計算 is pressed: the texts as typed, the months as
+// chosen (0 for "なし") and the repayment method (1 元利均等返済, 2 元金均等返済).
+struct LoanInputTexts
+{
+    QString year;
+    int month = 0;
+    QString purchase;
+    QString downPayment;
+    QString period;
+    QString bonusMoney;
+    int bonusMonth1 = 0;
+    int bonusMonth2 = 0;
+    QString rate1;
+    QString rate2;
+    int how = 1;
+};
+
+// Reads `texts` into `loan` (numbers are the texts' leading numeric parts, whole numbers
+// rounded half to even), then checks them in the input window's order. Returns the message of
+// the first refusal, or an empty text when the settings are accepted, in which case
+// BonusGankin is set. On a refusal the values read stay in `loan` and BonusGankin keeps its
+// former value. Besides the window's own checks, a number too large for its field is refused
+// with that field's message, and a bonus part above the borrowed amount is refused (it would
+// make every monthly payment negative).
+QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan);
+
+}  // namespace lifeplanner

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "lifeplanner/loan/LifeNumpadCalc.h"
+
+class QLabel;
+class QPushButton;
+
+namespace lifeplanner {
+
+// "電卓": the design sheet's pad for a cell's amount. 記入 hands the readout back through
+// CmdClick and closes; "ローン設定" asks for a loan simulation with the value the pad opened
+// with. The pad stores nothing; it reads its place from the planner's "life.ini".
+class frmNumpad : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline const QString kFormName = QStringLiteral("frmNumpad");
+
+    explicit frmNumpad(const QString& lifeIniFile, QWidget* parent = nullptr);
+
+    void setTextLen(int16_t length) { m_calc.TextLen = length; }
+    void setAtai(int32_t value);
+    // Kept for callers that set a range; the pad applies none.
+    void SetRenge(const QVariant& minimum, const QVariant& maximum);
+    const LifeNumpadCalc& calc() const { return m_calc; }
+
+Q_SIGNALS:
+    void ULoadForm();
+    void CmdClick(const QString& text);
+    void CmdLoanClick(int32_t value);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SubShow();
+    void onDigit(const QString& key);
+    void onOperator(const QString& key);
+    void onEnter();
+
+    QString m_iniFile;
+    LifeNumpadCalc m_calc;
+    int32_t m_atai = 0;
+    QVariant m_rangeMin;
+    QVariant m_rangeMax;
+    bool m_placed = false;
+    bool m_closed = false;
+
+    QLabel* lblReadout = nullptr;
+    QPushButton* cmdKinyu = nullptr;
+};
+
+}  // namespace lifeplanner

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/print/PrintState.h"
+#include "common/ui/basModalShow.h"
+#include "lifeplanner/loan/LoanOwner.h"
+#include "lifeplanner/loan/frmLoan02.h"
+#include "lifeplanner/loan/frmLoan03.h"
+#include "lifeplanner/loan/frmNumpad.h"
+#include "lifeplanner/loan/frmPr01.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace lp = lifeplanner;
+namespace modal = common::basModalShow;
+
+namespace {
+
+class TestOwner : public lp::LoanOwner
+{
+public:
+    lp::LoanSetting loan;
+    QTemporaryDir dir;
+    std::vector<int16_t> inputCodes;
+    std::vector<uint8_t> resultButtons;
+    std::vector<std::vector<int32_t>> transfers;
+
+    lp::LoanSetting& loanSetting() override { return loan; }
+    QString lifeIniFile() const override { return dir.filePath(QStringLiteral("life.ini")); }
+    QString stickerName() const override { return QStringLiteral("マイホーム購入"); }
+    QString stickerPicture() const override { return dir.filePath(QStringLiteral("none.bmp")); }
+    QWidget* mainWindow() const override { return nullptr; }
+    void LoanInputClosed(int16_t code) override { inputCodes.push_back(code); }
+    void LoanResultClosed(uint8_t button) override { resultButtons.push_back(button); }
+    void CmdTenki(const std::vector<int32_t>& yearly) override { transfers.push_back(yearly); }
+};
+
+struct Boxes
+{
+    std::vector<modal::MsgBoxRequest> shown;
+    Boxes()
+    {
+        modal::SetMsgBoxAnswerer([this](const modal::MsgBoxRequest& r) {
+            shown.push_back(r);
+            return int16_t(modal::vbOK);
+        });
+    }
+    ~Boxes() { modal::SetMsgBoxAnswerer({}); }
+};
+
+void typeInto(QWidget& window, const char* name, const QString& text)
+{
+    auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+TEST(LoanInputWindow, TypedHousingLoanIsCheckedStoredAndReported)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 1;
+    owner.loan.KounyuKingaku = 2500;
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    Boxes boxes;
+    lp::frmLoan02 window(owner);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("住宅ローンシミュレーション"));
+    EXPECT_EQ(window.findChild<QLabel*>("lblSeal")->text(),
+              QStringLiteral("「マイホーム購入」のローンシミュレーションをおこないます"));
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtKounyuKingaku")->text(), QStringLiteral("2500"));
+
+    typeInto(window, "txtKounyuKingaku", QStringLiteral("3000"));
+    typeInto(window, "txtAtamakin", QStringLiteral("500"));
+    EXPECT_EQ(window.findChild<QLabel*>("lblKingaku")->text(), QStringLiteral("2500"));
+    typeInto(window, "txtKikan", QStringLiteral("35"));
+    typeInto(window, "txtRate_1", QStringLiteral("2.0"));
+    typeInto(window, "txtRate_2", QStringLiteral(""));
+    typeInto(window, "txtKounyuKingaku", QStringLiteral("1234567"));  // six bytes at most
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtKounyuKingaku")->text(), QStringLiteral("123456"));
+    typeInto(window, "txtKounyuKingaku", QStringLiteral("3000"));
+
+    auto* keisan = window.findChild<QPushButton*>("cmdKeisan");
+    QTest::mouseClick(keisan, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              QStringLiteral("１１年目からの金利が設定されていません。設定を行ってください。"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("メッセージ"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(owner.inputCodes.empty());
+
+    typeInto(window, "txtRate_2", QStringLiteral("3.0"));
+    typeInto(window, "txtBonusMoney", QStringLiteral("10"));
+    window.findChild<QComboBox*>("cboBonusMonth_1")->setCurrentText(QStringLiteral("12"));
+    window.findChild<QComboBox*>("cboBonusMonth_2")->setCurrentText(QStringLiteral("6"));
+    QTest::mouseClick(keisan, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{2});
+    EXPECT_EQ(owner.loan.BonusGankin, 350);
+    EXPECT_EQ(owner.loan.Kikan, 35);
+    EXPECT_FLOAT_EQ(owner.loan.Rate[1], 3.0f);
+    EXPECT_EQ(owner.loan.BounsMonth, (std::array<int16_t, 2>{12, 6}));
+}
+
+TEST(LoanInputWindow, GeneralLoanHidesTheSecondRateAndCancelReportsOne)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.Kikan = 60;
+    lp::frmLoan02 window(owner);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ローンシミュレーション"));
+    EXPECT_EQ(window.findChild<QLabel*>("lblKikan")->text(), QStringLiteral("返済期間（月単位）"));
+    EXPECT_FALSE(window.findChild<QLineEdit*>("txtRate_2")->isVisible());
+    EXPECT_EQ(window.findChild<QComboBox*>("cboBonusMonth_1")->currentText(),
+              QStringLiteral("なし"));
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{1});
+    EXPECT_EQ(owner.loan.Kikan, 60);
+}
+
+TEST(LoanResultWindow, ShowsTheTotalsAndTransfersTheYearlySums)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 1;
+    owner.loan.Kind = 1;
+    owner.loan.KounyuKingaku = 3000;
+    owner.loan.Atamakin = 500;
+    owner.loan.Kikan = 35;
+    owner.loan.Rate = {2.0f, 3.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan03 window(owner);
+    window.show();
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("住宅ローンシミュレーション  シミュレーション結果"));
+    auto* totals = window.findChild<platform::flexgrid::FlexGrid*>("grdLoan2");
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals->TextMatrix(1, 1), lp::FncYen(25000000));
+    EXPECT_EQ(totals->TextMatrix(1, 2), lp::FncYen(12734323));
+    EXPECT_EQ(totals->TextMatrix(3, 3), lp::FncYen(37734323));
+    EXPECT_EQ(window.findChild<QLabel*>("lbl_2")->text(),
+              QStringLiteral("■2008年～2017年(10年まで)は、年間で993,788円の返済額になります。"));
+
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    ASSERT_EQ(owner.transfers.size(), 1u);
+    EXPECT_EQ(owner.transfers[0].size(), 36u);
+    EXPECT_EQ(owner.transfers[0].front(), 575);
+    EXPECT_EQ(owner.resultButtons, std::vector<uint8_t>{1});
+    EXPECT_FALSE(window.isVisible());
+}
+
+namespace {
+
+// Presses the pad's keys by caption, as a person clicks them.
+void press(lp::frmNumpad& pad, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        QPushButton* found = nullptr;
+        for (QPushButton* b : pad.findChildren<QPushButton*>())
+            if (b->text() == key) found = b;
+        ASSERT_NE(found, nullptr) << key.toStdString();
+        found->click();
+    }
+}
+
+struct PadCase
+{
+    const char* name;
+    int32_t atai;
+    QStringList keys;
+    const char* readout;
+    const char* message;
+};
+
+class PadCases : public ::testing::TestWithParam<PadCase>
+{
+};
+
+}  // namespace
+
+TEST_P(PadCases, ReadoutAfterKeys)
+{
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.setAtai(GetParam().atai);
+    pad.show();
+    press(pad, GetParam().keys);
+    EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QString::fromUtf8(GetParam().readout));
+    const QString message = QString::fromUtf8(GetParam().message);
+    if (message.isEmpty()) {
+        EXPECT_TRUE(boxes.shown.empty());
+    } else {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PadCases,
+    ::testing::Values(
+        PadCase{"Opening", 2500, {}, "2500.", ""}, PadCase{"OpeningZero", 0, {}, "0.", ""},
+        PadCase{"SixthDigitIgnored", 2500, {"1", "2", "3", "4", "5", "6"}, "12345.", ""},
+        PadCase{"ThousandsAfter12", 0, {"1", "2", "000"}, "12000.", ""},
+        PadCase{"ThousandsCutToFiveDigits", 0, {"1", "2", "3", "000"}, "12300.", ""},
+        PadCase{"Sum", 0, {"5", "+", "3", "="}, "8.", ""},
+        PadCase{"Percent", 0, {"2", "0", "0", "X", "5", "％", "="}, "10.", ""},
+        PadCase{"DivisionByZero", 0, {"8", "÷", "0", "="}, "8.", "ゼロで割れません。"},
+        PadCase{"LeadingMinus", 0, {"-", "3", "0"}, "-30.", ""},
+        PadCase{"ClearAll", 0, {"5", "+", "C"}, "0.", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LifeNumpad, HandsBackWholeAmountsAndTheOpeningValueForALoan)
+{
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.setAtai(2500);
+    QStringList handed;
+    std::vector<int32_t> loans;
+    int unloads = 0;
+    QObject::connect(&pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
+    QObject::connect(&pad, &lp::frmNumpad::CmdLoanClick, [&](int32_t v) { loans.push_back(v); });
+    QObject::connect(&pad, &lp::frmNumpad::ULoadForm, [&] { ++unloads; });
+    pad.show();
+
+    press(pad, {"1", "2"});
+    press(pad, {"ローン設定"});
+    EXPECT_EQ(loans, std::vector<int32_t>{2500});
+
+    press(pad, {"C"});
+    QTest::keyClick(&pad, Qt::Key_Period);
+    QTest::keyClicks(&pad, "5");
+    EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QStringLiteral("0.5"));
+    press(pad, {"記入"});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              QStringLiteral("金額は小数点を除いた金額を入力してください。"));
+    EXPECT_TRUE(pad.isVisible());
+
+    press(pad, {"C", "-"});
+    QTest::keyClicks(&pad, "30");
+    press(pad, {"記入"});
+    EXPECT_EQ(handed, QStringList{QStringLiteral("-30")});
+    EXPECT_FALSE(pad.isVisible());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("life.ini"))))
+        << "the pad never writes its place";
+}
+
+namespace {
+
+// Prints the result window of `loan` through its print dialog onto a PDF file and reads it.
+pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
+{
+    const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) + name;
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    common::PrnTarget = nullptr;
+    TestOwner owner;
+    owner.loan = loan;
+    lp::frmLoan03 window(owner);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return {};
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(dialog->findChild<QLabel*>("lblPRType")->text(),
+              QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isEnabled());
+    QFile::copy(pdf, platform::testing::artifactFolder() + name);
+    return pdftext::read(pdf);
+}
+
+}  // namespace
+
+TEST(LoanPrinting, HousingLoanPrintsTenSettingRowsOnA4Landscape)
+{
+    lp::LoanSetting loan;
+    loan.RoonKind = 1;
+    loan.KounyuKingaku = 3000;
+    loan.Atamakin = 500;
+    loan.Kikan = 35;
+    loan.Rate = {2.0f, 3.0f};
+    loan.StartYear = 2008;
+    loan.StartMonth = 4;
+    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-housing.pdf"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_GT(doc.pages[0].width, doc.pages[0].height) << "landscape";
+    EXPECT_NE(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("住宅ローンシミュレーション")), nullptr);
+    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
+    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
+    ASSERT_TRUE(first && last);
+    // Rows of 5 mm: nine label rows under 設定内容.
+    EXPECT_NEAR(last->yMin - first->yMin, 8 * 5 * 72 / 25.4, 1.5);
+}
+
+TEST(LoanPrinting, GeneralLoanPrintsNineRowsWithoutTheSecondRate)
+{
+    lp::LoanSetting loan;
+    loan.RoonKind = 2;
+    loan.KounyuKingaku = 200;
+    loan.Kikan = 60;
+    loan.Rate = {5.0f, 0.0f};
+    loan.StartYear = 2008;
+    loan.StartMonth = 4;
+    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-general.pdf"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_EQ(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("金利（％）")), nullptr);
+    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
+    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
+    ASSERT_TRUE(first && last);
+    EXPECT_NEAR(last->yMin - first->yMin, 7 * 5 * 72 / 25.4, 1.5);
+}
