@@ -1,9 +1,10 @@
 #include "platform/familyctl/FamilyRegistry.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <unistd.h>
 
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"

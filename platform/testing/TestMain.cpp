@@ -23,10 +23,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Programs the test's private bus starts use the same moved folders.
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        platform::automation::updateActivationEnvironment({QStringLiteral("LUMORA6_CONFIG_DIR"),
-                                                           QStringLiteral("XDG_CONFIG_HOME"),
-                                                           QStringLiteral("XDG_DATA_HOME"),
-                                                           QStringLiteral("LUMORA6_INSTALL_DIR")});
+        platform::automation::updateActivationEnvironment(
+            {QStringLiteral("LUMORA6_CONFIG_DIR"), QStringLiteral("XDG_CONFIG_HOME"),
+             QStringLiteral("XDG_DATA_HOME"), QStringLiteral("LUMORA6_INSTALL_DIR")});
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

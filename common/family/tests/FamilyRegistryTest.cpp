@@ -64,7 +64,8 @@ TEST_F(FreshDataRoot, TheFirstReadCopiesTheTemplateAndTheFirstMemberGetsCodeOne)
 
     QFile::remove(com + QStringLiteral("Family.mdb"));
     QString error;
-    EXPECT_EQ(familyctl::FncAddMember(com, QStringLiteral("太郎"), &error), 1) << error.toStdString();
+    EXPECT_EQ(familyctl::FncAddMember(com, QStringLiteral("太郎"), &error), 1)
+        << error.toStdString();
     EXPECT_EQ(familyctl::FncAddMember(com, QStringLiteral("花子"), &error), 2);
     const QList<familyctl::PickedMember> members = familyctl::FncReadMembers(com);
     ASSERT_EQ(members.size(), 2);
@@ -110,7 +111,8 @@ TEST_F(FreshDataRoot, WithoutATemplateInTheDataRootTheInstallFoldersIsTaken)
                                       platform::registry::kSuiteKey, QStringLiteral("Path"),
                                       c.registry ? install : QString());
         qputenv("LUMORA6_INSTALL_DIR", c.registry ? QByteArray() : install.toUtf8());
-        EXPECT_EQ(familyctl::FncRegistryTemplate(com), install + QStringLiteral("Def/Comdef/Family.mdb"))
+        EXPECT_EQ(familyctl::FncRegistryTemplate(com),
+                  install + QStringLiteral("Def/Comdef/Family.mdb"))
             << c.how;
         QString error;
         EXPECT_EQ(familyctl::FncAddMember(com, QStringLiteral("太郎"), &error), 1) << c.how;

@@ -25,8 +25,10 @@ QString NutritionTest::deliveredRoot()
         if (FoodTables::referenceFolder().isEmpty())
             ADD_FAILURE() << "SUITE_REFERENCE_FOODS names no folder (the tests run through CTest)";
         else if (!FoodTables::addFoodRows(catalog, FoodTables::referenceFolder(), &error) ||
-            !catalog.find(RyoriTemplates::kFolder, QStringLiteral("Shoku.mdb"))->build(r, &error) ||
-            !catalog.find(RyoriTemplates::kFolder, QStringLiteral("KJNEi.mdb"))->build(r, &error))
+                 !catalog.find(RyoriTemplates::kFolder, QStringLiteral("Shoku.mdb"))
+                      ->build(r, &error) ||
+                 !catalog.find(RyoriTemplates::kFolder, QStringLiteral("KJNEi.mdb"))
+                      ->build(r, &error))
             ADD_FAILURE() << "delivered templates: " << error.toStdString();
         else
             root = r;
