@@ -390,7 +390,7 @@ TEST_F(InstalledSuite, InstalledTemplatesHoldThe2020FoodsAndAFamilyRegistry)
     const int standards = count(ryodef, "KJNEi.mdb", QStringLiteral("J_栄養基準"));
     std::printf("installed Shoku.mdb: %d foods; KJNEi.mdb: %d standard rows\n", foods, standards);
     EXPECT_EQ(foods, 2478);
-    EXPECT_GT(standards, 24 * 10);
+    EXPECT_EQ(standards, 400);
     EXPECT_EQ(count(m_data + "/ryori/", "Shoku.mdb", QStringLiteral("S_食品マスタ")), 2478);
     EXPECT_EQ(count(m_prefix + "/share/lumora6/Def/Comdef/", "Family.mdb",
                     QStringLiteral("家族メンバー")),
@@ -424,9 +424,9 @@ TEST_F(InstalledSuite, InstalledUpdaterFindsItsConfigurationAndKey)
     EXPECT_TRUE(log.contains("Loaded conf file=liveupgrade.xconf")) << log.toStdString();
 }
 
-// From the panel to a saved cash-book row, on a fresh data root, and the row is there at the
-// next start of the suite.
-TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
+// From the panel to two saved cash-book rows, on a fresh data root, and the rows are there at
+// the next start of the suite.
+TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart)
 {
     ASSERT_NO_FATAL_FAILURE(install());
     const Probe panel(m_root + "probe/infopanel.sock");
@@ -489,21 +489,26 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
         const int item = column(ledger, QStringLiteral("費目"));
         const int out = column(ledger, QStringLiteral("支出"));
         ASSERT_TRUE(month > 0 && day > 0 && item > 0 && out > 0) << month << day << item << out;
-        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, month, QString::number(today.month())));
-        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, day, QString::number(today.day())));
-        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, out, "1234"));
-        ASSERT_TRUE(ledger.clickCell("grdSuitou", 1, item));
-        ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
-        ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
-        ASSERT_TRUE(ledger.key("cboInput", "Down"));
-        ASSERT_TRUE(ledger.key("cboInput", "Return"));
-        ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", 1, item).isEmpty(); }, 10))
-            << rowText(ledger, 1).toStdString();
-        ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", 1, out) == amount; }, 10))
-            << rowText(ledger, 1).toStdString() << "\n"
-            << ledger.describe().toStdString();
-        EXPECT_FALSE(ledger.cell("grdSuitou", 1, item).isEmpty());
-        picture(ledger, "frmMain", "ledger-3-first-row");
+        // Two rows: one typed, one more under it.
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row);
+            const QString typed = row == 1 ? QStringLiteral("1234") : QStringLiteral("567");
+            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, month, QString::number(today.month())));
+            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, day, QString::number(today.day())));
+            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, out, typed));
+            ASSERT_TRUE(ledger.clickCell("grdSuitou", row, item));
+            ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
+            ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
+            ASSERT_TRUE(ledger.key("cboInput", "Down"));
+            ASSERT_TRUE(ledger.key("cboInput", "Return"));
+            ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", row, item).isEmpty(); }, 10))
+                << rowText(ledger, row).toStdString();
+            const QString shown = row == 1 ? amount : QStringLiteral("567");
+            ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", row, out) == shown; }, 10))
+                << rowText(ledger, row).toStdString() << "\n"
+                << ledger.describe().toStdString();
+            picture(ledger, "frmMain", QStringLiteral("ledger-3-row-%1").arg(row));
+        }
 
         // Closing the ledger saves the row; the panel is then ended with its end icon.
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
@@ -527,14 +532,17 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
             << messages().join('\n').toStdString();
         const int day = column(ledger, QStringLiteral("日付"));
         const int out = column(ledger, QStringLiteral("支出"));
-        bool found = false;
         const int rows = ledger.rows("grdSuitou");
-        for (int r = 1; r < rows && !found; ++r) {
-            found = ledger.cell("grdSuitou", r, out) == amount &&
-                    ledger.cell("grdSuitou", r, day) == QString::number(today.day());
+        for (const QString& saved : {amount, QStringLiteral("567")}) {
+            bool found = false;
+            for (int r = 1; r < rows && !found; ++r) {
+                found = ledger.cell("grdSuitou", r, out) == saved &&
+                        ledger.cell("grdSuitou", r, day) == QString::number(today.day());
+            }
+            EXPECT_TRUE(found) << "a saved row is missing at the second start: "
+                               << saved.toStdString() << " " << rowText(ledger, 1).toStdString()
+                               << " / " << rowText(ledger, 2).toStdString();
         }
-        EXPECT_TRUE(found) << "the saved row is missing at the second start: "
-                           << rowText(ledger, 1).toStdString();
         picture(ledger, "frmMain", "ledger-4-reopened");
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
         ASSERT_TRUE(untilAnsweringSave(
