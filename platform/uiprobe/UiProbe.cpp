@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -76,6 +77,11 @@ QString textOf(QWidget* w)
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items.join(u'\n');
+    }
     return w->isWindow() ? w->windowTitle() : QString();
 }
 
