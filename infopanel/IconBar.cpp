@@ -471,6 +471,13 @@ QRect IconBar::iconRect(int icon) const
                  std::min(m_lngIcon_height, m_barHeight));
 }
 
+QString IconBar::captionText(Bar bar, int icon)
+{
+    const int count = bar == Top ? 7 : 10;
+    if (icon < 0 || icon >= count) return QString();
+    return QString::fromUtf8(bar == Top ? kTopCaptions[icon] : kBottomCaptions[icon]);
+}
+
 QLabel* IconBar::caption(int icon) const { return m_captions.value(icon); }
 
 int IconBar::icon_hit_test(const QPoint& pt)

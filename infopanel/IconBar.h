@@ -58,6 +58,8 @@ public:
     enum Bar { Top = 0, Bottom = 1 };
     enum Strip { StripWeather = 0, StripRain, StripInet1, StripInet2, StripLauncher, StripCount };
     IconBar(Bar bar, IconWindowState* window, QWidget* parent);
+    // The caption under an icon ("家計簿"); empty for a number beyond the bar.
+    static QString captionText(Bar bar, int icon);
 
     // Binds the bar to the skin's layout size and sizes its icon table afresh (every icon
     // empty, no strip loaded, nothing hovered). False when the table does not match the bar.

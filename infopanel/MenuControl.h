@@ -18,6 +18,11 @@ public:
     // Starts application 0-6; 99 asks every running application to end. True when started.
     virtual bool start(uint8_t code) = 0;
 
+    // Why the last start answered false: the application is not installed (nothing on the
+    // bus can start it), or it is installed and did not start.
+    enum class Failure { None, NotInstalled, CannotStart };
+    virtual Failure lastFailure() const { return Failure::CannotStart; }
+
 Q_SIGNALS:
     void CloseActiveX(uint8_t code);
     void OpenHagaki(const QString& csv);

@@ -21,6 +21,7 @@
 #include "infopanel/modCommon.h"
 #include "infopanel/modLumora.h"
 #include "infopanel/modMain.h"
+#include "infopanel/modShell.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 
@@ -459,9 +460,10 @@ bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
             return true;
         case 4:
         case 5:
-            QDesktopServices::openUrl(QUrl::fromLocalFile(
+            report_failure(modShell::open_link_file(
                 m_config.strPath +
-                (icon == 4 ? QStringLiteral("res/shopping.url") : QStringLiteral("res/tv.url"))));
+                    (icon == 4 ? QStringLiteral("res/shopping.url") : QStringLiteral("res/tv.url")),
+                icon_caption(0, icon)));
             return true;
         case 6:
             m_lngConfig_page = -1;
@@ -530,15 +532,16 @@ bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& set
 bool PanelControlClass::PANEL_call_bottom_functions(int32_t icon)
 {
     if (icon != 7 && icon != 8 && icon != 9) PANEL_set_menu_mode(0, 0, false, false);
-    if (icon >= 0 && icon <= 6)
-        modLumora::LaunchApp(uint8_t(icon), 0);
-    else if (icon == 7) {
+    if (icon >= 0 && icon <= 6) {
+        if (!modLumora::LaunchApp(uint8_t(icon), 0)) launch_failed(uint8_t(icon));
+    } else if (icon == 7) {
         frmSupport support(m_form);
         modCommon::SubPlaceFormAtCursor(&support, QCursor::pos());
         showModal(support);
     } else if (icon == 8) {
-        const QString help = m_config.strPath + QStringLiteral("lumora6.html");
-        if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+        // The suite's help is a set of HTML pages; its contents page lies in the install folder.
+        report_failure(modShell::open_document(m_config.strPath + QStringLiteral("lumora6.html"),
+                                               icon_caption(1, 8)));
     } else if (icon == 9)
         modLumora::CloseAllApps();
     return false;
@@ -559,20 +562,45 @@ void PanelControlClass::launch_plugin_owner(const QString& progId)
     } else {
         return;
     }
-    modLumora::LaunchApp(code, sub);
+    if (!modLumora::LaunchApp(code, sub)) return launch_failed(code);
     PANEL_set_menu_mode(0, 0, false, false);
+}
+
+QString PanelControlClass::icon_caption(int bar, int icon)
+{
+    return IconBar::captionText(bar == 0 ? IconBar::Top : IconBar::Bottom, icon);
+}
+
+void PanelControlClass::report_failure(const QString& text)
+{
+    if (text.isEmpty()) return;
+    log("report_failure", text.section(u'\n', 0, 0), QStringLiteral("ERROR"),
+        text.section(u'\n', 1));
+    common::basModalShow::FncMsgBox(
+        text, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
+}
+
+void PanelControlClass::launch_failed(uint8_t code)
+{
+    const QString name = icon_caption(1, code);
+    const bool missing = m_menu && m_menu->lastFailure() == MenuControl::Failure::NotInstalled;
+    report_failure(missing ? QStringLiteral("「%1」はインストールされていません。").arg(name)
+                           : QStringLiteral("「%1」を起動できませんでした。").arg(name));
+    // Nothing was started: with no other application running the panel comes back, instead of
+    // staying on its strip waiting for an end that never comes.
+    if (modLumora::execCount() <= 0 && m_lngMode == MenuMode) PANEL_set_panel_mode(0, 0, false);
 }
 
 void PanelControlClass::onPartEvent(const QString& partName, const QString& event)
 {
     if (partName == m_partCalendar.strName) {
         if (event == QStringLiteral("DblClick")) {
-            modLumora::LaunchApp(1, 1);
+            if (!modLumora::LaunchApp(1, 1)) return launch_failed(1);
             PANEL_set_menu_mode(0, 0, false, false);
         }
     } else if (partName == m_partRecipes.strName) {
         if (event == QStringLiteral("DblClick")) {
-            modLumora::LaunchApp(4, 0);
+            if (!modLumora::LaunchApp(4, 0)) return launch_failed(4);
             PANEL_set_menu_mode(0, 0, false, false);
         }
     } else if (partName == QStringLiteral("ctlPictures")) {

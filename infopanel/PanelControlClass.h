@@ -134,6 +134,9 @@ public:
     void onCloseActiveX(uint8_t code);
     void onOpenHagaki(const QString& csv);
     void onOpenHagaki2(const QString& csv);
+    // A start the menu control refused: the message names the application, and the panel
+    // leaves its strip (or comes out of hiding) when nothing else runs.
+    void launch_failed(uint8_t code);
 
     // Tests answer questions and watch started programs through these.
     std::function<void(const QString&)> showMessage;
@@ -159,6 +162,9 @@ private:
     void inet_set_syncing_state();
     void inet_end_of_sync();
     void show_config_dialog();
+    // Tells the user why an icon did nothing (an empty text: it did its work) and logs it.
+    void report_failure(const QString& text);
+    static QString icon_caption(int bar, int icon);
     void onPartEvent(const QString& partName, const QString& event);
     void show_calendar_title();
     void hide_calendar_title();

@@ -1,5 +1,9 @@
 #include "infopanel/SuiteMenuControl.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+#include "platform/automation/BusNames.h"
 #include "platform/menuctl/MenuControl.h"
 
 namespace infopanel {
@@ -21,6 +25,32 @@ void SuiteMenuControl::setSubCommand(uint8_t subCommand)
     m_control->setSubCommand(QVariant::fromValue<quint8>(subCommand));
 }
 
-bool SuiteMenuControl::start(uint8_t code) { return m_control->start(code); }
+namespace {
+// An application is installed when its program runs or the bus can start it (its service file
+// was installed with it).
+bool installed(const QString& deliverable)
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus) return false;
+    const QString name = platform::automation::busName(deliverable);
+    if (bus->isServiceRegistered(name).value()) return true;
+    return bus->activatableServiceNames().value().contains(name);
+}
+}  // namespace
+
+bool SuiteMenuControl::start(uint8_t code)
+{
+    m_failure = Failure::None;
+    for (const platform::menuctl::MenuApplication& app :
+         platform::menuctl::standardApplications()) {
+        if (app.code == code && !installed(app.deliverable)) {
+            m_failure = Failure::NotInstalled;
+            return false;
+        }
+    }
+    if (m_control->start(code)) return true;
+    m_failure = Failure::CannotStart;
+    return false;
+}
 
 }  // namespace infopanel

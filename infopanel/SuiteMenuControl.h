@@ -18,9 +18,11 @@ public:
     ~SuiteMenuControl() override;
     void setSubCommand(uint8_t subCommand) override;
     bool start(uint8_t code) override;
+    Failure lastFailure() const override { return m_failure; }
 
 private:
     platform::menuctl::MenuControl* m_control;
+    Failure m_failure = Failure::None;
 };
 
 }  // namespace infopanel

@@ -1,12 +1,13 @@
 #include "infopanel/frmSupport.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 
+#include "common/ui/basModalShow.h"
+#include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
+#include "infopanel/modShell.h"
 
 namespace infopanel {
 
@@ -41,9 +42,6 @@ frmSupport::frmSupport(QWidget* parent)
     setObjectName(QStringLiteral("frmSupport"));
     setWindowTitle(QString::fromUtf8("サポート"));
     setModal(true);
-    shellOpen = [](const QString& file, const QString&) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-    };
     for (int i = 0; i < 2; ++i) {
         picButtons[size_t(i)] = new SupportButton(i, this);
         // Moves are wanted without a button held: the hover look follows the pointer.
@@ -173,10 +171,17 @@ void frmSupport::onReleased(int n, const QPoint& pos)
     button_set_hover(n);
     draw_button(n);
     const modConfig::Paths& p = modConfig::paths();
-    if (n == 0)
-        shellOpen(p.programFolder + QStringLiteral("res/support.url"), QString());
-    else
-        shellOpen(p.installFolder + QStringLiteral("support.exe"), p.programFolder);
+    const QString failure =
+        n == 0 ? modShell::open_link_file(p.programFolder + QStringLiteral("res/support.url"),
+                                          QStringLiteral("サポートページ"))
+               : modShell::start_program(p.installFolder + QStringLiteral("support.exe"),
+                                         p.programFolder, QStringLiteral("サポートツール"));
+    if (failure.isEmpty()) return;
+    modCommon::write_log(QStringLiteral("frmSupport::picButtons_MouseUp()"),
+                         failure.section(u'\n', 0, 0), QStringLiteral("ERROR"),
+                         failure.section(u'\n', 1));
+    common::basModalShow::FncMsgBox(
+        failure, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
 }
 
 }  // namespace infopanel

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QPixmap>
 #include <array>
-#include <functional>
 
 class QPushButton;
 
@@ -46,9 +45,6 @@ public:
 
     int state() const { return m_lngSupport_state; }
     int button() const { return m_lngSupport_button; }
-
-    // The shell's "Open" of a file (the link, the support tool), with its working folder.
-    std::function<void(const QString& file, const QString& workingFolder)> shellOpen;
 
 private:
     bool button_set_normal(int n);

@@ -28,7 +28,7 @@ bool SetMenuControl(MenuControl* m)
 
 MenuControl* menuControl() { return menu(); }
 
-void LaunchApp(uint8_t code, const QVariant& sub, const QString&)
+bool LaunchApp(uint8_t code, const QVariant& sub, const QString&)
 {
     ++count();
     bool started = false;
@@ -37,6 +37,7 @@ void LaunchApp(uint8_t code, const QVariant& sub, const QString&)
         started = menu()->start(code);
     }
     if (!started) --count();
+    return started;
 }
 
 bool CloseAllApps() { return menu() && menu()->start(99); }

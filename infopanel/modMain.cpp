@@ -237,11 +237,13 @@ StartResult Main(const StartOptions& o)
         case StartMode::Ql:
             rc = result.panel->PANEL_set_menu_mode(0, 0, false, true);
             g_strQl_argument() = words.value(2);
-            modLumora::LaunchApp(0, 17, words.value(2));
+            // The panel waits hidden for the social book: when it cannot start, the user is told
+            // and the panel shows itself instead of waiting for an end that never comes.
+            if (!modLumora::LaunchApp(0, 17, words.value(2))) result.panel->launch_failed(0);
             break;
         case StartMode::CloseQl:
             rc = result.panel->PANEL_set_menu_mode(0, 0, false, false);
-            modLumora::LaunchApp(0, 16, words.value(2));
+            if (!modLumora::LaunchApp(0, 16, words.value(2))) result.panel->launch_failed(0);
             break;
         case StartMode::None:
             break;

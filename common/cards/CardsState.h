@@ -55,6 +55,10 @@ struct ListColumnState
     std::vector<int16_t> ListColIds = std::vector<int16_t>(1, 0);  // from index 1
     int16_t ListColCount = 1;                                      // shown columns + 1
     int16_t ListColPos = 1;  // grid column the cell writer fills next
+    // PINs and web passwords are written into list rows as "****" unless the user asked the
+    // list to show them; every writer of a row (reading the list, a card saved or written
+    // over) goes through the one cell writer, which applies it.
+    bool ShowSecrets = false;
 };
 
 // What the card services need of the application's data layer, set by the application when
@@ -75,6 +79,9 @@ struct CardData
     // Closes the database of the kind; a kind without a database of its own closes only the
     // shared pick lists.
     std::function<void(int16_t kind)> CloseDb;
+    // Whether a stage folder whose swap broke off belongs to a change the application had
+    // already made final (then the start completes the swap instead of undoing it); unset: no.
+    std::function<bool(const QString& stageFolder)> StageStands;
     // The end step of the operation check: changed databases compacted and backed up, the run
     // flag set back.
     std::function<bool()> OperateEnd;

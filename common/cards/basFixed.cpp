@@ -50,6 +50,11 @@ void SubSeirekiToWareki(QString& era, int16_t& year, int16_t month, int16_t day)
     year = int16_t(western - kEras[index].offset);
 }
 
+void SubStoredDateEra(QString& era, int16_t& year, int16_t month, int16_t day)
+{
+    SubSeirekiToWareki(era, year, int16_t(month == 0 ? 1 : month), int16_t(day == 0 ? 1 : day));
+}
+
 void SubWarekiToSeireki(const QString& era, int16_t& year, int16_t& month, int16_t& day)
 {
     if (year <= 0 || month == 0 || day == 0) return;

@@ -29,6 +29,10 @@ int FncNewestWesternYear();
 // back into the previous month or year, as a calendar date does); year becomes the era year
 // and era its name. Every date gets an era; one that is no calendar date counts as 明治.
 void SubSeirekiToWareki(QString& era, int16_t& year, int16_t month, int16_t day);
+// The era of a stored card date, as the card's date boxes show it: a month or day of 0 (a
+// date kept as a year alone, or a year and month) counts as the first, never as a roll-back
+// into the previous year, so every list, print and card reads one era for one stored date.
+void SubStoredDateEra(QString& era, int16_t& year, int16_t month, int16_t day);
 
 // Only when year is above 0 and month and day are not 0: adds the offset of the trimmed era
 // text (none for "西暦" and unknown texts) and normalises year, month and day as a calendar

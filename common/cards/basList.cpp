@@ -28,6 +28,7 @@ enum class Cell {
     MonthDay,
     Times,
     Total,
+    Secret,  // a PIN or a password the user keeps: masked unless asked for
 };
 
 struct Column
@@ -140,7 +141,7 @@ const Table& tableOf(int16_t kind)
         {" サイト名", "SiteNm", C::Plain},      {" ページ名", "HPNm", C::Plain},
         {" ＵＲＬ", "HPaddress", C::Plain},     {" ジャンル", "GenreNm", C::Plain},
         {" 日付", "HPDate", C::Date},           {" ﾊﾝﾄﾞﾙ名", "NickName", C::Plain},
-        {" ﾊﾟｽﾜｰﾄﾞ", "HPPassWord", C::Plain},   {" ﾕｰｻﾞｰＩＤ", "UserId", C::Plain},
+        {" ﾊﾟｽﾜｰﾄﾞ", "HPPassWord", C::Secret},  {" ﾕｰｻﾞｰＩＤ", "UserId", C::Plain},
         {" ﾒｰﾙｱﾄﾞﾚｽ", "MailAddress", C::Plain}, {" 所有者", "PersonNm", C::Plain}};
     static const Table k406 = {
         {" タイトル", "TitleNm", C::Plain}, {" 名前", "PersonNm", C::Plain},
@@ -157,7 +158,7 @@ const Table& tableOf(int16_t kind)
     static const Table k502 = {{" 種類", "BunruiNm", C::Plain},
                                {" カード名称", "CardNm", C::Plain},
                                {" ｶｰﾄﾞ番号", "CardNo", C::Plain},
-                               {" 暗証番号", "CardPassWord", C::Plain},
+                               {" 暗証番号", "CardPassWord", C::Secret},
                                {" 有効期限", "LimitDate", C::Date},
                                {" 名義人", "PersonNm", C::Plain},
                                {" 引落口座", "BankNm", C::Plain},
@@ -297,6 +298,11 @@ QString cellText(int16_t kind, const Column& c, int16_t column)
     switch (c.cell) {
         case Cell::Plain:
             return text(kind, c.field);
+        case Cell::Secret: {
+            const QString value = text(kind, c.field);
+            if (value.isEmpty() || cards().Columns.ShowSecrets) return value;
+            return QStringLiteral("****");
+        }
         case Cell::OneLine:
             return basOrb::FncCsvText(text(kind, c.field));
         case Cell::Date: {

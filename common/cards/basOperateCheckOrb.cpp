@@ -6,6 +6,7 @@
 
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/StagedSwap.h"
 #include "common/cards/basDBCvtCsv.h"
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
@@ -44,6 +45,8 @@ bool FncOperateCheck()
     const QString folder = orbFolder();
     const bool brokeOff = basRegist::FncGetOperateFlg(f.DataPath, kKey) == 1;
     if (brokeOff && otherOwnerRunning()) return true;  // the flag is the running program's
+    // A job that swaps built files in and died half way puts the old ones back first.
+    StagedSwap::FncRecoverStages(folder, cards().Data.StageStands);
     basDBCvtCsv::FncRecoverOld(folder, brokeOff);
     for (const QString& sub : plainSubFolders(folder))
         basDBCvtCsv::FncRecoverOld(folder + sub + u'/', brokeOff);

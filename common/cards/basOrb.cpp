@@ -66,7 +66,7 @@ QString FncListDateText(int16_t year, int16_t month, int16_t day)
 {
     QString era;
     int16_t eraYear = year;
-    basFixed::SubSeirekiToWareki(era, eraYear, month, day);
+    basFixed::SubStoredDateEra(era, eraYear, month, day);
     const QString initial = era.left(1);
     QString text;
     if (isDiaryKind(cardState().CardType)) {

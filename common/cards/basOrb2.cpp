@@ -16,7 +16,7 @@ QString FncDateText(uint8_t eraFlg, int16_t year, int16_t month, int16_t day)
     if (eraFlg == 1) {
         QString era;
         int16_t eraYear = year;
-        basFixed::SubSeirekiToWareki(era, eraYear, month, day);
+        basFixed::SubStoredDateEra(era, eraYear, month, day);
         if (year != 0) text = era.left(2) + right2(eraYear) + QStringLiteral("年");
     } else if (year != 0) {
         text = QString::number(year) + QStringLiteral("年");

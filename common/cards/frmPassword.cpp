@@ -142,6 +142,7 @@ void frmPassword::onOk()
         txtPass0->setFocus();
         return;
     }
+    m_typed = platform::vb::Trim(txtPass0->text());
     if (enter) {
         finish(1);
         return;

@@ -36,6 +36,9 @@ public:
     // Lays the dialog out for its mode; called by showEvent, so set the properties first.
     void SubLoad();
     uint8_t result() const { return m_result; }
+    // The password typed in the first box when it matched the stored one (enter mode, or the
+    // current password in set mode); empty otherwise. The box's key is derived from it.
+    const QString& FncTypedPassword() const { return m_typed; }
 
 Q_SIGNALS:
     void ULoadForm(uint8_t pFlg, const QString& pPassWord, uint8_t pPassWordFlg);
@@ -60,6 +63,7 @@ private:
     QPushButton* cmdCancel = nullptr;
 
     uint8_t m_editType = 0;
+    QString m_typed;
     QString m_windowTitle;
     QString m_labelTitle;
     QString m_password;

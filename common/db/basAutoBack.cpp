@@ -108,6 +108,7 @@ enum class LiveState {
     Damaged,  // not a database, the wrong key, or the check finds faults
     Missing,  // not there at all
     Unknown,  // could not be read (rights, I/O, a lock): nothing can be said
+    Locked,   // a file of its own key that this process was not given: left for a later run
 };
 
 LiveState liveState(const QString& path)
@@ -115,6 +116,7 @@ LiveState liveState(const QString& path)
     platform::jet::Error e;
     if (platform::jet::integrityCheck(path, &e)) return LiveState::Sound;
     qCWarning(lcDbio) << "integrity check:" << path << e.text;
+    if (e.number == platform::jet::kErrKeyNeeded) return LiveState::Locked;
     if (e.number == platform::jet::kErrNotADatabase) return LiveState::Damaged;
     if (e.number == platform::jet::kErrFileNotFound && !QFileInfo::exists(path))
         return LiveState::Missing;
@@ -178,6 +180,17 @@ bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& s
                 stuck.insert(marker);
                 continue;
             }
+            if (!db.isEmpty() && platform::jet::ownkey::covers(folder + dbName) &&
+                !platform::jet::ownkey::hasKey()) {
+                // A file of its own key (the safe keeper's box with a password) is compacted
+                // and backed up by a run that was given the key; its marker waits for it.
+                platform::jet::Error e;
+                if (!platform::jet::integrityCheck(folder + dbName, &e) &&
+                    e.number == platform::jet::kErrKeyNeeded) {
+                    stuck.insert(marker);
+                    continue;
+                }
+            }
             if (!basDBPack::FncDbPack(folder + dbName, platform::jet::databasePassword())) {
                 result = false;
                 continue;
@@ -222,6 +235,9 @@ bool FncRepairFolder(const QString& dataRoot, const QString& area, const QString
             case LiveState::Sound:
                 qCWarning(lcDbio) << "not compacted or backed up, but sound; left as it is:"
                                   << folder + db;
+                break;
+            case LiveState::Locked:
+                qCInfo(lcDbio) << "needs its own key; left for a run that has it:" << folder + db;
                 break;
             case LiveState::Unknown:
                 // Neither replaced nor trusted: the start stops and the next one tries again.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/db/DbMessage.h"
+#include "common/db/OrbBox.h"
 #include "platform/vb/Vb.h"
 
 namespace common::basOrb {
@@ -60,7 +61,11 @@ void splitDate(int64_t ymd, int16_t& year, int16_t& month, int16_t& day)
 
 }  // namespace
 
-void SubSetOrbFolder(const QString& folder) { module().folder = folder; }
+void SubSetOrbFolder(const QString& folder)
+{
+    module().folder = folder;
+    if (!folder.isEmpty()) OrbBox::SubSetBoxRule(folder);
+}
 
 QString FncOrbFolder() { return module().folder; }
 
@@ -181,9 +186,12 @@ int16_t FncOrbPassCheck()
     Module& m = module();
     if (m.modalFlag) m.modalFlag(1);
     // Without a dialog nobody can type the password: the register stays closed.
-    const int state = m.dialog ? m.dialog(QStringLiteral("ziv"), stored) : 1;
+    QString typed;
+    const int state = m.dialog ? m.dialog(QStringLiteral("ziv"), stored, typed) : 1;
     if (m.modalFlag) m.modalFlag(0);
-    return state != 0 ? 1 : 0;
+    if (state != 0) return 1;
+    OrbBox::SubUnlock(typed, stored);
+    return 0;
 }
 
 void SubSetPasswordDialog(PasswordDialog dialog) { module().dialog = std::move(dialog); }

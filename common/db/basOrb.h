@@ -99,7 +99,8 @@ inline QString KinkoPassWord;
 inline uint8_t KinkoPassWordFlg = 0;
 
 // The organizer's data folder (data root + the organizer's sub-folder, ending in "/"), set by
-// the application's start routine.
+// the application's start routine. It also tells the engine which of its files the box's own
+// key protects (common::OrbBox).
 void SubSetOrbFolder(const QString& folder);
 QString FncOrbFolder();
 
@@ -123,13 +124,15 @@ void SubReadPassRow(clsDBIO& db, int16_t handle);
 uint8_t FncGetOrbPass(QString& password);
 
 // 0 when the caller may go on (no password, or the user passed the password dialog), 1 when
-// the user did not pass it.
+// the user did not pass it. A password that passed unlocks the box's files for this process:
+// its key is derived from the typed text and given to the engine (never stored).
 int16_t FncOrbPassCheck();
 
 // The password dialog of the application: shown modally with the prompt name and the stored
-// password, it gives its pass state (0 passed, anything else cancelled). The modal-flag
-// setter is called with 1 before and 0 after the dialog.
-using PasswordDialog = std::function<int(const QString& promptName, const QString& stored)>;
+// password, it gives its pass state (0 passed, anything else cancelled) and, when passed, the
+// text the user typed. The modal-flag setter is called with 1 before and 0 after the dialog.
+using PasswordDialog =
+    std::function<int(const QString& promptName, const QString& stored, QString& typed)>;
 void SubSetPasswordDialog(PasswordDialog dialog);
 void SubSetModalFlagSetter(std::function<void(int)> setter);
 

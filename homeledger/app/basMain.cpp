@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "common/db/basOrb.h"
 #include "common/text/basApi.h"
 #include "common/text/basRegist.h"
 #include "common/text/basUniChgAnsi.h"
@@ -133,6 +134,9 @@ bool FncKakeiboStart(const QString& command)
     kakei().ComPath = subFolderName("comPath", "com");
     kakei().KakeiPath = subFolderName("kakeiPath", "kakeibo");
     kakei().OrbPath = subFolderName("orbPath", "orb");
+    // The safe keeper's register (the account and card editors, the assets list) reads the
+    // organizer's files from here.
+    common::basOrb::SubSetOrbFolder(kakei().DataRootPath + kakei().OrbPath);
     kakei().RyoriPath = subFolderName("ryoriPath", "ryori");
     kakei().KakeiSubDir = kakei().KakeiPath;
 

@@ -30,22 +30,28 @@ void SubRegisterMastersWindows()
     // The safe keeper's password is asked by the password dialog of the program (a window
     // registered as "frmPassword" when there is one, else the ledger's own), which checks the
     // typed text against the stored hash (or plain text of older data) and never shows it.
-    common::basOrb::SubSetPasswordDialog([](const QString& promptName, const QString& stored) {
-        QWidget* w = WindowRegistry::Create(QStringLiteral("frmPassword"));
-        auto* dialog = qobject_cast<QDialog*>(w);
-        if (!dialog) {
-            delete w;
-            frmPassword own;
-            own.ProKakeiNm(promptName);
-            own.ProKakeiPass(stored);
-            return own.exec() == QDialog::Accepted ? 0 : 1;
-        }
-        dialog->setProperty("ProKakeiNm", promptName);
-        dialog->setProperty("ProKakeiPass", stored);
-        const int result = dialog->exec() == QDialog::Accepted ? 0 : 1;
-        delete dialog;
-        return result;
-    });
+    common::basOrb::SubSetPasswordDialog(
+        [](const QString& promptName, const QString& stored, QString& typed) {
+            QWidget* w = WindowRegistry::Create(QStringLiteral("frmPassword"));
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog) {
+                delete w;
+                frmPassword own;
+                own.ProKakeiNm(promptName);
+                own.ProKakeiPass(stored);
+                const int result = own.exec() == QDialog::Accepted ? 0 : 1;
+                // The box's files open with a key derived from what was typed.
+                if (result == 0) typed = own.acceptedText();
+                return result;
+            }
+            dialog->setProperty("ProKakeiNm", promptName);
+            dialog->setProperty("ProKakeiPass", stored);
+            const int result = dialog->exec() == QDialog::Accepted ? 0 : 1;
+            if (auto* ledger = qobject_cast<frmPassword*>(dialog); ledger && result == 0)
+                typed = ledger->acceptedText();
+            delete dialog;
+            return result;
+        });
 }
 
 }  // namespace homeledger

@@ -24,8 +24,10 @@ public:
         starts.emplace_back(code, m_sub);
         return accept;
     }
+    Failure lastFailure() const override { return accept ? Failure::None : failure; }
     std::vector<std::pair<int, int>> starts;
     bool accept = true;
+    Failure failure = Failure::CannotStart;
 
 private:
     uint8_t m_sub = 0;

@@ -13,6 +13,7 @@
 #include "infopanel/frmPreview.h"
 #include "infopanel/modLumora.h"
 #include "infopanel/modMain.h"
+#include "infopanel/modShell.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
 #include "platform/printer/Printer.h"
@@ -63,6 +64,16 @@ protected:
                 return p;
             });
         }
+        // The desktop's viewer and every message box are the test's.
+        modShell::hooks().openUrl = [this](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        using namespace common::basModalShow;
+        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) -> int16_t {
+            boxes << r.prompt;
+            return vbOK;
+        });
         modMain::StartOptions o;
         o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
         o.arguments = args;
@@ -82,6 +93,30 @@ protected:
         result.panel.reset();
         modMain::releaseInstance();
         PartRegistry::unregisterAll();
+        modShell::resetHooks();
+        common::basModalShow::SetMsgBoxAnswerer({});
+        opened.clear();
+        boxes.clear();
+    }
+    // An install folder of the test, with the files the install puts there when `files`.
+    void useInstallFolder(bool files)
+    {
+        const QString install = platform::testing::makeTempFolder(QStringLiteral("install"));
+        if (files) {
+            QDir().mkpath(install + QStringLiteral("res"));
+            for (const char* link : {"shopping.url", "tv.url"})
+                ASSERT_TRUE(QFile::copy(
+                    QStringLiteral(INFOPANEL_SOURCE_DIR "/links/") + QLatin1String(link),
+                    install + QStringLiteral("res/") + QLatin1String(link)));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(INFOPANEL_SOURCE_DIR "/help/lumora6.html"),
+                                    install + QStringLiteral("lumora6.html")));
+        }
+        panel->config().strPath = install;
+    }
+    void clickIcon(int bar, int icon)
+    {
+        IconBar* b = panel->window()->picIcons(bar);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->iconRect(icon).center());
     }
     ProbePart* slotProbe(int n)
     {
@@ -103,6 +138,8 @@ protected:
     QStringList messages;
     QList<QStringList> started;
     QList<QPointer<ProbePart>> probes;
+    QList<QUrl> opened;
+    QStringList boxes;
 };
 
 }  // namespace
@@ -186,6 +223,107 @@ TEST_F(PanelWindow, MenuModeLastsWhileAnyApplicationRuns)
         EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
     }
     EXPECT_EQ(menu.starts.back(), (std::pair<int, int>{99, 0}));
+}
+
+TEST_F(PanelWindow, AnApplicationThatDoesNotStartIsNamedAndThePanelComesBack)
+{
+    start(QSize(1280, 1024));
+    struct Case
+    {
+        int icon;
+        MenuControl::Failure failure;
+        QString message;
+    };
+    const Case cases[] = {
+        {5, MenuControl::Failure::NotInstalled,
+         QStringLiteral("「ライフプラン」はインストールされていません。")},
+        {0, MenuControl::Failure::NotInstalled,
+         QStringLiteral("「rorov」はインストールされていません。")},
+        {3, MenuControl::Failure::CannotStart,
+         QStringLiteral("「家計簿」を起動できませんでした。")},
+    };
+    menu.accept = false;
+    for (const Case& c : cases) {
+        boxes.clear();
+        menu.failure = c.failure;
+        clickIcon(1, c.icon);
+        EXPECT_EQ(boxes, QStringList{c.message});
+        EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode) << c.icon;
+        EXPECT_EQ(panel->window()->height(), panel->skin().panel_lngHeight);
+        EXPECT_TRUE(logText().contains(c.message));
+    }
+    // While another application runs, the strip stays for it.
+    menu.accept = true;
+    clickIcon(1, 3);
+    menu.accept = false;
+    boxes.clear();
+    panel->PANEL_call_bottom_functions(6);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("「ユーティリティ」を起動できませんでした。")});
+    EXPECT_EQ(panel->mode(), PanelControlClass::MenuMode);
+    menu.CloseActiveX(3);
+    EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+    // A part's double-click that starts nothing leaves the panel as it was.
+    boxes.clear();
+    menu.failure = MenuControl::Failure::NotInstalled;
+    slotProbe(3)->doubleClick();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("「日課」はインストールされていません。")});
+    EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+}
+
+TEST_F(PanelWindow, AHiddenStartForASocialBookThatIsNotInstalledShowsThePanel)
+{
+    for (const char* sw : {"/ql", "/closeql"}) {
+        menu.accept = false;
+        menu.failure = MenuControl::Failure::NotInstalled;
+        start(QSize(1280, 1024), {QLatin1String(sw), QStringLiteral("/a b/x.csv")});
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("「rorov」はインストールされていません。")})
+            << sw;
+        EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode) << sw;
+        EXPECT_TRUE(panel->window()->isVisible()) << sw;
+        TearDown();
+    }
+}
+
+TEST_F(PanelWindow, ShoppingTvAndHelpOpenWhatTheInstallPutsThere)
+{
+    start(QSize(1280, 1024));
+    useInstallFolder(true);
+    clickIcon(0, 4);
+    clickIcon(0, 5);
+    clickIcon(1, 8);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://www.orvanta.jp/lumora6/shopping/")));
+    EXPECT_EQ(opened[1], QUrl(QStringLiteral("https://www.orvanta.jp/lumora6/tv/")));
+    EXPECT_EQ(opened[2],
+              QUrl::fromLocalFile(panel->config().strPath + QStringLiteral("lumora6.html")));
+    EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+}
+
+TEST_F(PanelWindow, ShoppingTvAndHelpSayWhatIsMissing)
+{
+    start(QSize(1280, 1024));
+    useInstallFolder(false);
+    const QString install = panel->config().strPath;
+    clickIcon(0, 4);
+    clickIcon(0, 5);
+    clickIcon(1, 8);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(boxes, (QStringList{
+                         QStringLiteral("「お買物情報」のリンクファイルが見つかりません。\n") +
+                             install + QStringLiteral("res/shopping.url"),
+                         QStringLiteral("「TV番組表」のリンクファイルが見つかりません。\n") +
+                             install + QStringLiteral("res/tv.url"),
+                         QStringLiteral("「ヘルプ」のファイルが見つかりません。\n") + install +
+                             QStringLiteral("lumora6.html"),
+                     }));
+    // A desktop without a viewer for the page is told too.
+    useInstallFolder(true);
+    modShell::hooks().openUrl = [](const QUrl&) { return false; };
+    boxes.clear();
+    clickIcon(0, 4);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("「お買物情報」のページを開けませんでした。\n"
+                                                "https://www.orvanta.jp/lumora6/shopping/")});
 }
 
 TEST_F(PanelWindow, QlStartKeepsTheWindowHiddenAndPassesTheArgumentToThePostcardProgram)

@@ -4,9 +4,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/ui/basModalShow.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/frmSupport.h"
+#include "infopanel/modShell.h"
 #include "infopanel/tests/PanelTestSupport.h"
+#include "platform/text/Cp932.h"
 
 using namespace infopanel;
 
@@ -18,12 +21,51 @@ protected:
     void SetUp() override
     {
         paneltest::setUpSuite();
-        window = std::make_unique<frmSupport>();
-        window->shellOpen = [this](const QString& file, const QString& folder) {
-            opened << (file + u'|' + folder);
+        // The suite's install folder of this test; the panel's own folder is the build tree's,
+        // which holds the pictures and the support link as the install does.
+        install = platform::testing::makeTempFolder(QStringLiteral("install"));
+        platform::registry::setString(platform::registry::Root::LocalMachine,
+                                      platform::registry::kSuiteKey, QStringLiteral("Path"),
+                                      install);
+        modConfig::init_panel_paths(qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER"));
+        modCommon::setLogFolder(modConfig::paths().panelFolder);
+        modShell::hooks().openUrl = [this](const QUrl& url) {
+            opened << url.toString() + u'|';
+            return true;
         };
+        modShell::hooks().startProgram = [this](const QString& program, const QStringList&,
+                                                const QString& folder) {
+            opened << (program + u'|' + folder);
+            return true;
+        };
+        using namespace common::basModalShow;
+        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) -> int16_t {
+            messages << r.prompt;
+            return vbOK;
+        });
+        window = std::make_unique<frmSupport>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        modShell::resetHooks();
+        common::basModalShow::SetMsgBoxAnswerer({});
+    }
+    void installSupportTool()
+    {
+        QFile tool(install + QStringLiteral("support.exe"));
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\nexit 0\n");
+        tool.close();
+        tool.setPermissions(tool.permissions() | QFile::ExeOwner);
+    }
+    void click(int n)
+    {
+        QTest::mousePress(button(n), Qt::LeftButton, {}, QPoint(20, 20));
+        // The bottom edge itself still counts as inside.
+        QTest::mouseRelease(button(n), Qt::LeftButton, {}, QPoint(20, 75));
     }
     QWidget* button(int n)
     {
@@ -31,8 +73,10 @@ protected:
     }
     QImage look(int n) { return button(n)->grab().toImage(); }
 
+    QString install;
     std::unique_ptr<frmSupport> window;
     QStringList opened;
+    QStringList messages;
 };
 
 }  // namespace
@@ -68,23 +112,38 @@ TEST_F(SupportWindow, PressDragOutAndReleaseStartsNothing)
 
 TEST_F(SupportWindow, PressAndReleaseInsideStartsTheActionAndLeavesTheHoverLook)
 {
+    installSupportTool();
     const modConfig::Paths& p = modConfig::paths();
     const struct
     {
         int button;
         QString expected;
-    } cases[] = {{0, p.programFolder + QStringLiteral("res/support.url|")},
+    } cases[] = {{0, QStringLiteral("https://www.orvanta.jp/lumora6/support/|")},
                  {1, p.installFolder + QStringLiteral("support.exe|") + p.programFolder}};
     for (const auto& c : cases) {
         opened.clear();
-        QTest::mousePress(button(c.button), Qt::LeftButton, {}, QPoint(20, 20));
-        // The bottom edge itself still counts as inside.
-        QTest::mouseRelease(button(c.button), Qt::LeftButton, {}, QPoint(20, 75));
+        click(c.button);
         EXPECT_EQ(opened, QStringList{c.expected});
         EXPECT_EQ(window->state(), 1);
         EXPECT_EQ(window->button(), c.button);
         EXPECT_TRUE(window->isVisible()) << "the window stays open";
     }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+TEST_F(SupportWindow, AMissingSupportToolIsNamedInAMessage)
+{
+    click(1);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("「サポートツール」はインストールされていません。\n") +
+                               install + QStringLiteral("support.exe"));
+    EXPECT_TRUE(window->isVisible());
+    // What the user was told is in the panel's log too.
+    QFile log(modConfig::paths().panelFolder + QStringLiteral("Panel.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(platform::text::decodeUtf8OrCp932(log.readAll())
+                    .contains(QStringLiteral("「サポートツール」はインストールされていません。")));
 }
 
 TEST_F(SupportWindow, MovingToTheOtherButtonReturnsTheFirstToNormal)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/CModeSelectDlg.h"
@@ -161,6 +163,58 @@ TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
     answers = {QMessageBox::Yes};
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
+}
+
+// The configuration installed with the suite, started as the desktop menu starts the program
+// (no switches): its first page shows, and 中止 confirmed with はい ends the run.
+TEST(InstalledConfiguration, FirstPageShowsAndAConfirmedCancelEndsTheRun)
+{
+    const QString temp = platform::testing::makeTempFolder(QStringLiteral("installed"));
+    qputenv("TMPDIR", temp.toUtf8());
+    QFile::copy(QStringLiteral(LIVEUPGRADE_XCONF), temp + QStringLiteral("liveupgrade.xconf"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(temp);
+    CUpdaterApp app;
+    QStringList asked;
+    app.messageBox = [&](const QString& text, const QString&, int buttons, int, int) {
+        asked << text;
+        return (buttons & QMessageBox::Yes) ? int(QMessageBox::Yes) : int(QMessageBox::Ok);
+    };
+    QString firstPage;
+    bool firstPageVisible = false;
+    bool cancelled = false;
+    // The wizard runs modally inside the start routine: the person's clicks come from a timer.
+    QTimer person;
+    person.setInterval(20);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        if (cancelled || !app.m_pWizard) return;
+        // A wizard that never shows its page is closed here, so the test fails instead of hanging.
+        if (waited.elapsed() > 10000) return app.m_pWizard->done(QDialog::Rejected);
+        auto* text = app.m_pWizard->findChild<QLabel*>(QStringLiteral("ctl1048"));
+        auto* cancel = app.m_pWizard->findChild<QPushButton*>(QStringLiteral("ctl2"));
+        if (!text || !cancel || !cancel->isVisible()) return;
+        firstPage = text->text();
+        firstPageVisible = app.m_pWizard->isVisible() && text->isVisible();
+        cancelled = true;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    person.start();
+    EXPECT_FALSE(app.InitInstance(QStringLiteral("liveupgrade"), {}));
+    person.stop();
+    QDir::setCurrent(before);
+    qunsetenv("TMPDIR");
+
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(firstPageVisible);
+    EXPECT_TRUE(
+        firstPage.startsWith(QStringLiteral("Lumora６のアップデートがあるかどうかを確認します。")))
+        << firstPage.toStdString();
+    EXPECT_EQ(asked, QStringList{
+                         QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？")});
+    EXPECT_EQ(app.m_pWizard, nullptr);
+    EXPECT_EQ(app.ExitInstance(), 0);
 }
 
 TEST(ModeSelect, OkNeedsAChoiceAndDoubleClickChooses)

@@ -17,6 +17,7 @@ namespace organizer {
 
 namespace {
 const char* const kCardForms[3] = {"frmSeiri", "frmKiroku", "frmKinko"};
+const char* const kBoxNames[3] = {"持ち物リスト", "記録", "ziv"};
 const QString kSection = QStringLiteral("Dozuzaroz");
 }  // namespace
 
@@ -77,11 +78,14 @@ void frmMain::PROSelelct(int16_t box)
     if (!window) return;
     m_cards[box] = window;
     connect(window, &CardWindowBase::ULoadForm, this, [this, box] { m_cards[box] = nullptr; });
-    QMdiSubWindow* sub = m_mdi->addSubWindow(window);
+    // The card window fills the main window without a frame of its own: the main window's
+    // caption names the kind ("dez(衣類 カード)"), and a maximised frame would add its own.
+    if (window->windowTitle().isEmpty()) window->setWindowTitle(QString::fromUtf8(kBoxNames[box]));
+    QMdiSubWindow* sub = m_mdi->addSubWindow(window, Qt::FramelessWindowHint);
     sub->setObjectName(QString::fromLatin1(kCardForms[box]) + QStringLiteral("_frame"));
     // A child bound while the main window stands open would stay hidden in a hidden frame:
     // the frame is shown now, as a child window loaded into the main window is.
-    sub->show();
+    sub->showMaximized();
     // The frame goes with its card window.
     connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
 }

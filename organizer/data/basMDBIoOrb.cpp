@@ -4,6 +4,7 @@
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basMDBOrbCom.h"
+#include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
@@ -62,7 +63,12 @@ QString dataFolder() { return common::cards::orbFolder(); }
 // cannot be made from its template.
 std::unique_ptr<common::clsDBIO> open(int16_t kind, const QString& file)
 {
+    const QString path = platform::paths::resolve(dataFolder() + file);
+    const bool existed = QFileInfo(path).isFile();
     if (!FncDBFileCheck(kind, QString(), QString(), file)) return nullptr;
+    // A box file made now while the box has a password gets the box's key at once.
+    if (!existed && !BoxRekey::FncKeyNewBoxFile(platform::paths::resolve(dataFolder() + file)))
+        return nullptr;
     auto db = std::make_unique<common::clsDBIO>();
     db->DbOpenWt(platform::paths::resolve(dataFolder()), file);
     return db;

@@ -212,9 +212,14 @@ uint8_t FncPassWordRead(QString& stored)
 
 bool SubPassWordSave(const QString& newPassword, uint8_t flag)
 {
-    SeiriState& s = seiri();
     const QString hashed = common::PasswordHash::FncHashPassword(newPassword);
     if (!newPassword.trimmed().isEmpty() && hashed.isEmpty()) return false;
+    return SubPassWordSaveStored(hashed, flag);
+}
+
+bool SubPassWordSaveStored(const QString& storedForm, uint8_t flag)
+{
+    SeiriState& s = seiri();
     SettingsOpen open;
     common::clsDBIO* db = open.db();
     if (!db) return false;
@@ -223,7 +228,7 @@ bool SubPassWordSave(const QString& newPassword, uint8_t flag)
     const QString keepPassword = s.gKinkoPassWord;
     const uint8_t keepFlag = s.gKinkoPassWordFlg;
     s.gKinkoPassWordFlg = flag;
-    s.gKinkoPassWord = hashed;
+    s.gKinkoPassWord = storedForm;
     if (!FncPassWordDelete(QString()) || !FncPassWordInsert() || !tx.commit()) {
         s.gKinkoPassWord = keepPassword;
         s.gKinkoPassWordFlg = keepFlag;

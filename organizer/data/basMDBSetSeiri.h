@@ -47,7 +47,10 @@ uint8_t FncPassWordRead(QString& stored);
 // Replaces the stored password by the hash of the new one (an empty password stores an empty
 // value) with the flag, delete and insert in one transaction: a failure keeps the previous
 // password. false on failure.
+// The box's files are re-keyed with it only through BoxRekey::FncChangeBoxPassword.
 bool SubPassWordSave(const QString& newPassword, uint8_t flag);
+// The same with the stored form already made (a hash, or empty).
+bool SubPassWordSaveStored(const QString& storedForm, uint8_t flag);
 // Whether a typed password matches the stored form (letter case counts).
 bool FncPassWordMatch(const QString& typed, const QString& stored);
 

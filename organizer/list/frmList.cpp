@@ -25,6 +25,7 @@
 #include "common/cards/basStart.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmPassword.h"
+#include "common/db/OrbBox.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
@@ -64,8 +65,6 @@ const QString kPlaceSection = QStringLiteral("List");
 constexpr int kMinWidth = 12000;
 constexpr int kMinHeight = 7560;
 // Items that hold a secret: kind, item number.
-const std::pair<int16_t, int16_t> kSecretItems[] = {{502, 4}, {405, 7}};
-
 frmMain* mainWindow() { return qobject_cast<frmMain*>(cc::cardForms().MainForm.data()); }
 cc::CardState& card() { return cc::cardState(); }
 
@@ -87,6 +86,8 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
     setObjectName(QStringLiteral("frmList"));
     setWindowTitle(QStringLiteral("一覧表"));
     setMinimumSize(kMinWidth / kTw, kMinHeight / kTw);
+    // A new list starts with its "show passwords" option off, so secrets start masked.
+    cc::cards().Columns.ShowSecrets = false;
     buildControls();
     buildMenus();
     common::basFrmDisp::SubScaleListImages(this);
@@ -304,7 +305,7 @@ void frmList::buildMenus()
     mnuOptionItem[2]->setCheckable(true);
     connect(mnuOptionItem[0], &QAction::triggered, this, &frmList::SubMainShow);
     connect(mnuOptionItem[2], &QAction::toggled, this, [this](bool on) {
-        m_showPasswords = on;
+        cc::cards().Columns.ShowSecrets = on;
         if (card().CardType == 502 || card().CardType == 405) {
             int16_t code = 1;
             QString none;
@@ -452,7 +453,9 @@ void frmList::closeEvent(QCloseEvent* event)
     savePlace();
     timAdvice.stop();
     frmMain* main = mainWindow();
-    if (main && main->VisibleMode() == 1) {
+    // The list only steps aside for a main window that is on the screen; with no card window
+    // shown the list is the last window, and closing it ends the organizer.
+    if (main && main->isVisible() && main->VisibleMode() == 1) {
         m_visibleMode = 0;
         hide();
         event->ignore();
@@ -513,6 +516,8 @@ bool frmList::FncKinkoPassCheck()
     dialog->ProPassWordFlg(flag);
     dialog->exec();
     if (dialog) {
+        // The box's files open with the key of the password that passed, for this run.
+        if (passed) common::OrbBox::SubUnlock(dialog->FncTypedPassword(), stored);
         dialog->disconnect(this);
         delete dialog.data();
     }
@@ -869,17 +874,6 @@ void frmList::SubAddGridRow(int32_t code)
     grid->setRows(c.ListLastRow + 2);
     cc::basList::SubSetListRow();
     cc::basList::SubSetRowRecSeqCd(c.ListLastRow, code);
-    if (m_showPasswords) return;
-    // PINs and web passwords are not shown in the clear unless the user asked for them.
-    const cc::ListColumnState& cols = cc::cards().Columns;
-    for (const auto& [kind, item] : kSecretItems) {
-        if (kind != c.CardType) continue;
-        for (int16_t j = 1; j < cols.ListColCount; ++j) {
-            if (cols.ListColIds[size_t(j)] != item) continue;
-            if (!grid->TextMatrix(c.ListLastRow + 1, j).isEmpty())
-                grid->setTextMatrix(c.ListLastRow + 1, j, QStringLiteral("****"));
-        }
-    }
 }
 
 void frmList::ListNotify(int16_t& shori, QString& /*no*/)

@@ -153,7 +153,6 @@ private:
     int16_t m_urlCol = 0;
     bool m_loaded = false;
     bool m_unloaded = false;
-    bool m_showPasswords = false;
     std::array<list::ListSearchJoken, 7> m_joken{};
 };
 

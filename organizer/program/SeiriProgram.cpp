@@ -2,18 +2,21 @@
 
 #include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basMDBFamily.h"
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/cards/frmCardMemo.h"
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
+#include "common/db/OrbBox.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/frmAdvice.h"
 #include "organizer/belongings/frmSeiri.h"
+#include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/program/SeiriCardData.h"
 #include "organizer/program/SeiriStandIns.h"
@@ -74,6 +77,12 @@ void SubConnectDataLayer()
         return takeover::basDBCvtCsv::FncCovCsv(folder, file);
     };
     SubConnectCardData();
+    // The safe keeper's files carry the box's own key while it has a password; a re-keying
+    // that broke off is settled by the start.
+    common::OrbBox::SubSetBoxRuleBy([] { return cc::orbFolder(); });
+    cc::cards().Data.StageStands = [](const QString& stage) {
+        return BoxRekey::FncRekeyStands(stage);
+    };
     seiri().ShowMessage = [](const QString& title, const QString& text) {
         common::basModalShow::FncMsgBox(text, common::basModalShow::vbExclamation, title);
     };

@@ -114,7 +114,7 @@ void frmListStandIn::closeEvent(QCloseEvent* event)
         return;
     }
     frmMain* main = mainWindow();
-    if (main && main->VisibleMode() == 1) {
+    if (main && main->isVisible() && main->VisibleMode() == 1) {
         hide();
         event->ignore();
         return;

@@ -39,6 +39,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
+#include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basKinkoban.h"
 #include "organizer/data/basMDBIoOrb.h"
@@ -1180,11 +1181,16 @@ void frmKinko::SubPassWordSet()
 
 void frmKinko::EvtPassWord_ULoadForm(uint8_t result, const QString& password, uint8_t flag)
 {
+    const QString current = EvtPassWord ? EvtPassWord->FncTypedPassword() : QString();
     EvtPassWord = nullptr;
     if (result != 2) return;
-    // A failed save keeps the previous lock (the save is one transaction) and says so.
-    if (!basMDBSetSeiri::SubPassWordSave(password, flag))
+    // The password and the key of the box's files change together or not at all; a failure
+    // keeps the previous lock and key and says so.
+    if (!BoxRekey::FncChangeBoxPassword(current, password, flag)) {
         ms::FncMsgBox(msg::kPasswordNotSet, ms::vbExclamation);
+        return;
+    }
+    if (flag == 1) ms::FncMsgBox(msg::kPasswordCannotBeRecovered, ms::vbInformation);
 }
 
 void frmKinko::SubPictureImport()

@@ -4,6 +4,7 @@
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basDBCvtCsv.h"
+#include "organizer/data/BoxRekey.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "platform/paths/Paths.h"
 
@@ -19,8 +20,11 @@ KindRebuild::~KindRebuild()
 bool KindRebuild::begin(const QList<int16_t>& kinds)
 {
     const QString folder = common::cards::orbFolder();
-    for (int16_t kind : kinds)
+    for (int16_t kind : kinds) {
         if (basMDBIoOrb::FncIsHeldOpen(kind) || basMDBIoOrb::FncGetDBIO(kind)) return false;
+        // New box files could not get the box's key without its password.
+        if (kind >= 501 && kind <= 511 && BoxRekey::FncBoxLockedWithoutKey()) return false;
+    }
     m_done = false;
     m_keepShared = basMDBIoOrb::FncComDb() != nullptr;
     for (int16_t kind : kinds) {

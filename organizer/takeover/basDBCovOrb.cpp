@@ -1,11 +1,13 @@
 #include "organizer/takeover/basDBCovOrb.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <functional>
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
@@ -21,7 +23,7 @@
 #include "organizer/data/basMDBRejya.h"
 #include "organizer/data/basMDBSeiseki.h"
 #include "organizer/data/basMDBSoft.h"
-#include "organizer/takeover/KindRebuild.h"
+#include "organizer/takeover/KindStage.h"
 #include "organizer/takeover/OldFields.h"
 #include "organizer/takeover/OldReaders.h"
 #include "organizer/takeover/TakeoverMessages.h"
@@ -357,10 +359,10 @@ void covPatterns(Secondary& sec)
     }
 }
 
-// One older card file into its kind(s). Missing main file: nothing touched, true (converted
-// false). A main file that does not open, a kind held open, or any failure: false, the kinds
-// as they were.
-bool covFile(const CardFile& file, const QString& folder, bool& converted)
+// One older card file into its kind(s), built in the job's stage. Missing main file: nothing
+// staged, true (converted false). A main file that does not open, a kind held open, or any
+// failure: false, nothing of this file staged.
+bool covFile(const CardFile& file, const QString& folder, KindStage& stage, bool& converted)
 {
     converted = false;
     OldFile main;
@@ -372,8 +374,7 @@ bool covFile(const CardFile& file, const QString& folder, bool& converted)
     }
     QList<int16_t> kinds;
     for (const KindPart& p : file.parts) kinds << p.kind;
-    KindRebuild rebuild;
-    if (!rebuild.begin(kinds)) return false;
+    if (!stage.begin(kinds)) return false;
     try {
         Secondary sec;
         std::function<void(int32_t)> after;
@@ -390,7 +391,7 @@ bool covFile(const CardFile& file, const QString& folder, bool& converted)
             QStringList codes;
             covCards(main, part, file.parts.size() > 1 ? i + 1 : 0, codes, after);
             if (file.number == 8 && sec.kamoku.isOpen()) covPatterns(sec);
-            common::clsDBIO* db = rebuild.db(part.kind);
+            common::clsDBIO* db = stage.db(part.kind);
             const QString kindNo = QString::fromLatin1(file.oldKindNo);
             const QString prefix = QString::fromLatin1(part.prefix);
             if (!FncCovMemo(*db, kindNo, folder, codes, prefix)) throw KindFailed{};
@@ -399,16 +400,75 @@ bool covFile(const CardFile& file, const QString& folder, bool& converted)
         }
     } catch (const KindFailed&) {
         qCWarning(lcTakeover) << "older file" << file.name << "could not be written";
-        rebuild.finish(false);
+        stage.finish(false);
         return false;
     } catch (const OldFieldError& e) {
         qCWarning(lcTakeover) << "older file" << file.name
                               << "holds a field that does not convert:" << e.what();
-        rebuild.finish(false);
+        stage.finish(false);
         return false;
     }
-    converted = rebuild.finish(true);
+    converted = stage.finish(true);
     return converted;
+}
+
+// The shared lists of "ComCard.mdb" (banks 2, branches 3, storage places 1), each only when
+// its flag is 1, into db inside the caller's transaction.
+bool covKubun(common::clsDBIO& db, const QString& folder, uint8_t bank, uint8_t branch,
+              uint8_t storage)
+{
+    const struct
+    {
+        uint8_t flag;
+        const char* file;
+        const char* group;
+        uint8_t kubun;
+    } lists[] = {{bank, "BA", "gin", 2}, {branch, "SI", "sit", 3}, {storage, "HO", "hok", 1}};
+    for (const auto& l : lists) {
+        if (l.flag != 1) continue;
+        OldFile f;
+        if (f.open(folder, QStringLiteral("syurui") + l.file, seiri().OwnerName) != 0) continue;
+        if (!FncCovSyurui(db, f, QString::fromLatin1(l.group), l.kubun)) return false;
+    }
+    return true;
+}
+
+// The end of the job: the shared lists are written into "ComCard.mdb" in a transaction that
+// stays open while the staged kinds are swapped in, and is committed only after the swap; a
+// failed swap rolls the lists back, a failed commit puts the old kinds back.
+bool commitJob(KindStage& stage, const QString& folder, uint8_t bank, uint8_t branch,
+               uint8_t storage)
+{
+    const bool lists = bank == 1 || branch == 1 || storage == 1;
+    if (!lists) {
+        if (stage.stagedCount() == 0) return true;
+        if (!stage.swapIn()) return false;
+        stage.keep();
+        return true;
+    }
+    const bool keepShared = basMDBIoOrb::FncComDb() != nullptr;
+    // A write that is rolled back still leaves the change marker; one that was not there
+    // before goes again, so a failed job leaves every file as it found it.
+    const QString marker = basMDBIoOrb::FncPreName(
+        platform::paths::resolve(common::cards::orbFolder() + basMDBIoOrb::FncDBFileName(0)));
+    const bool hadMarker = QFileInfo::exists(marker);
+    basMDBIoOrb::SubDBOpen(0);
+    common::clsDBIO* db = basMDBIoOrb::FncComDb();
+    bool ok = db != nullptr;
+    if (ok) {
+        common::TransactionGuard tx(*db);
+        ok = tx.ok() && covKubun(*db, folder, bank, branch, storage);
+        ok = ok && (stage.stagedCount() == 0 || stage.swapIn());
+        if (ok && !tx.commit()) {
+            stage.undo();
+            ok = false;
+        }
+        if (!ok) tx.rollback();
+        if (ok) stage.keep();
+    }
+    if (!keepShared) basMDBIoOrb::FncDBClose(0);
+    if (!ok && !hadMarker) QFile::remove(marker);
+    return ok;
 }
 
 void showFailure(int version)
@@ -467,21 +527,7 @@ bool FncCovKubun(const QString& folder, uint8_t bank, uint8_t branch, uint8_t st
     bool ok = true;
     {
         common::TransactionGuard tx(*db);
-        ok = tx.ok();
-        const struct
-        {
-            uint8_t flag;
-            const char* file;
-            const char* group;
-            uint8_t kubun;
-        } lists[] = {{bank, "BA", "gin", 2}, {branch, "SI", "sit", 3}, {storage, "HO", "hok", 1}};
-        for (const auto& l : lists) {
-            if (!ok || l.flag != 1) continue;
-            OldFile f;
-            if (f.open(folder, QStringLiteral("syurui") + l.file, seiri().OwnerName) != 0) continue;
-            ok = FncCovSyurui(*db, f, QString::fromLatin1(l.group), l.kubun);
-        }
-        ok = ok && tx.commit();
+        ok = tx.ok() && covKubun(*db, folder, bank, branch, storage) && tx.commit();
     }
     if (!keepShared) basMDBIoOrb::FncDBClose(0);
     return ok;
@@ -512,11 +558,14 @@ bool FncCovOldData(const QString& folderText, int16_t version, const QString& /*
         return false;
     }
 
+    // Every kind is built beside the live files first; the live files change only when the
+    // whole job succeeded, in one swap, so a failure anywhere leaves them all as they were.
+    KindStage stage;
     uint8_t bank = 0, branch = 0, storage = 0;
     for (const CardFile& f : files) {
         if (!selected(f.number)) continue;
         bool converted = false;
-        if (!covFile(f, resolved, converted)) {
+        if (!covFile(f, resolved, stage, converted)) {
             showFailure(version);
             return false;
         }
@@ -524,7 +573,7 @@ bool FncCovOldData(const QString& folderText, int16_t version, const QString& /*
         if (f.banks) bank = branch = 1;
         if (f.storage) storage = 1;
     }
-    if (!FncCovKubun(resolved, bank, branch, storage)) {
+    if (!commitJob(stage, resolved, bank, branch, storage)) {
         showFailure(version);
         return false;
     }

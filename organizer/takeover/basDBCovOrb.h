@@ -10,12 +10,14 @@
 // The take-over of the older versions' record files into the organizer's card databases, kind
 // by kind, and the shared choice lists of "ComCard.mdb". The older files are only read.
 //
-// A kind is rebuilt only when its older main file is there and opens: then its database is set
-// aside, a fresh one made from the template and filled in one transaction; any failure (a card,
-// memo, picture or list that cannot be written, a field that cannot be converted) rolls it back
-// and puts the kind's previous database back, and the job ends with its failure message. A
-// kind whose older main file is missing stays as it is. Kinds taken over before a failure stay
-// taken over.
+// The whole job is all or nothing. A kind is rebuilt only when its older main file is there
+// and opens: it is built anew from its template beside the live databases (KindStage); when
+// every selected file was converted, every rebuilt kind is swapped in at once and the shared
+// lists are committed after the swap. Any failure (a file that does not open, a card, memo,
+// picture or list that cannot be written, a field that cannot be converted, a kind held open,
+// a swap or commit that fails) leaves every database of the organizer as it was, byte for
+// byte, and its set-aside ".old" files untouched. A kind whose older main file is missing
+// stays as it is.
 namespace organizer::takeover::basDBCovOrb {
 
 // The whole take-over: folder (an absolute folder of the older data; blanks around it are

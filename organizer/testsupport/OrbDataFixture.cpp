@@ -29,6 +29,8 @@ void OrbDataTest::SetUp()
     resetSeiri();
     common::cards::resetCardsData();
     common::cards::resetCards();
+    // No box key of an earlier test stays given.
+    platform::jet::ownkey::forgetKey();
     m_root = platform::testing::makeTempFolder();
     const QString from = templateRoot() + OrbTemplates::kFolder;
     const QString to = m_root + OrbTemplates::kFolder;

@@ -271,10 +271,20 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
         return SQLITE_OK;
     };
     sqlite3* db = nullptr;
-    int rc = open(rawKey(), &db);
-    if (rc != SQLITE_OK && !create && (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)) {
-        // A file keyed elsewhere with the password itself (its own salt) still opens.
-        rc = open(passphraseKey(), &db);
+    int rc = SQLITE_NOTADB;
+    if (create) {
+        // A file of its own key gets it from the start, never the suite's.
+        rc = open(ownkey::covers(path) && ownkey::hasKey() ? keysFor(path).front() : rawKey(), &db);
+    } else {
+        // The own key of a covered file, the suite's raw key, then the password itself (a file
+        // keyed elsewhere, with its own salt).
+        for (const QByteArray& key : keysFor(path)) {
+            rc = open(key, &db);
+            if (rc == SQLITE_OK || (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT)) break;
+        }
+        if (rc != SQLITE_OK && (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) &&
+            ownkey::covers(path) && !ownkey::hasKey())
+            setError(error, kErrKeyNeeded, QStringLiteral("パスワードが必要です: ") + pathIn);
     }
     if (rc != SQLITE_OK) {
         if (useFd >= 0) ::close(useFd);
@@ -325,12 +335,12 @@ QString Connection::resolveExternal(const QString& pathGiven, QString* why)
     const QString alias = QStringLiteral("jet_ext%1").arg(m_nextAlias++);
     const QByteArray sql = "ATTACH DATABASE ? AS " + alias.toUtf8() + " KEY ?";
     const QByteArray file = path.toUtf8();
-    int rc = runBound(m_db, sql, {file, rawKey()});
-    if (rc == SQLITE_OK) rc = verifyReadable(m_db, alias.toUtf8().constData(), path);
-    if (rc != SQLITE_OK) {
-        run(m_db, ("DETACH DATABASE " + alias.toUtf8()).constData());
-        rc = runBound(m_db, sql, {file, passphraseKey()});
+    int rc = SQLITE_NOTADB;
+    for (const QByteArray& key : keysFor(path)) {
+        rc = runBound(m_db, sql, {file, key});
         if (rc == SQLITE_OK) rc = verifyReadable(m_db, alias.toUtf8().constData(), path);
+        if (rc == SQLITE_OK) break;
+        run(m_db, ("DETACH DATABASE " + alias.toUtf8()).constData());
     }
     if (rc != SQLITE_OK) {
         *why = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -800,13 +810,14 @@ int openConnectionCount() { return Connection::count(); }
 namespace {
 
 // A connection of its own, outside the shared registry, for work on a file that is closed.
-sqlite3* openPrivate(const QString& path, Error* error)
+// usedKey receives the key that opened it.
+sqlite3* openPrivate(const QString& path, Error* error, QByteArray* usedKey = nullptr)
 {
     if (!QFileInfo(path).isFile()) {
         setError(error, kErrFileNotFound, QStringLiteral("ファイルが見つかりません: ") + path);
         return nullptr;
     }
-    for (const QByteArray& key : {rawKey(), passphraseKey()}) {
+    for (const QByteArray& key : keysFor(path)) {
         sqlite3* db = nullptr;
         // CREATE lets an attached copy be made; the file itself was found above.
         int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
@@ -819,12 +830,15 @@ sqlite3* openPrivate(const QString& path, Error* error)
         }
         if (rc == SQLITE_OK) {
             registerFunctions(db);
+            if (usedKey) *usedKey = key;
             return db;
         }
         setSqliteError(error, db, rc, QStringLiteral("開けません: ") + path);
         sqlite3_close_v2(db);
-        if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) break;
+        if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) return nullptr;
     }
+    if (ownkey::covers(canonicalPath(path)) && !ownkey::hasKey())
+        setError(error, kErrKeyNeeded, QStringLiteral("パスワードが必要です: ") + path);
     return nullptr;
 }
 
@@ -897,7 +911,10 @@ ExclusiveUse::~ExclusiveUse()
     if (m_fd >= 0) ::close(m_fd);
 }
 
-bool compactInto(const QString& src, const QString& dst, Error* error)
+namespace {
+
+// Copies src into a new dst keyed with newKey; an empty newKey keeps the key src opened with.
+bool exportInto(const QString& src, const QString& dst, const QByteArray& newKey, Error* error)
 {
     if (error) error->clear();
     if (Connection::find(src)) {
@@ -908,10 +925,12 @@ bool compactInto(const QString& src, const QString& dst, Error* error)
         setError(error, kErrReadOnly, QStringLiteral("ファイルは既に存在します: ") + dst);
         return false;
     }
-    sqlite3* db = openPrivate(src, error);
+    QByteArray srcKey;
+    sqlite3* db = openPrivate(src, error, &srcKey);
     if (!db) return false;
     bool ok = false;
-    int rc = runBound(db, "ATTACH DATABASE ? AS jet_compact KEY ?", {dst.toUtf8(), rawKey()});
+    int rc = runBound(db, "ATTACH DATABASE ? AS jet_compact KEY ?",
+                      {dst.toUtf8(), newKey.isEmpty() ? srcKey : newKey});
     if (rc == SQLITE_OK) rc = run(db, "SELECT sqlcipher_export('jet_compact')");
     if (rc == SQLITE_OK) {
         // The copy is checked before anyone relies on it: whole, and the same tables with
@@ -932,6 +951,36 @@ bool compactInto(const QString& src, const QString& dst, Error* error)
         QFile::remove(dst + QStringLiteral("-journal"));
     }
     return ok;
+}
+
+}  // namespace
+
+bool compactInto(const QString& src, const QString& dst, Error* error)
+{
+    return exportInto(src, dst, QByteArray(), error);
+}
+
+bool rekeyInto(const QString& src, const QString& dst, const QByteArray& newKey, Error* error)
+{
+    return exportInto(src, dst, newKey.isEmpty() ? rawKey() : newKey, error);
+}
+
+bool ownkey::applyTo(const QString& path, Error* error)
+{
+    const QByteArray key = ownKeyText();
+    if (key.isEmpty()) {
+        setError(error, kErrKeyNeeded, QStringLiteral("鍵がありません: ") + path);
+        return false;
+    }
+    const QString work = path + QStringLiteral(".rekey");
+    QFile::remove(work);
+    if (!exportInto(path, work, key, error)) return false;
+    if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(work);
+        setError(error, kErrReadOnly, QStringLiteral("置き換えられません: ") + path);
+        return false;
+    }
+    return true;
 }
 
 bool integrityCheck(const QString& path, Error* error)

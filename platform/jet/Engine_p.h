@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace platform::jet::detail {
 
@@ -20,6 +21,11 @@ bool registerFunctions(sqlite3* db);
 // the password itself for files keyed elsewhere.
 const QByteArray& rawKey();
 QByteArray passphraseKey();
+// The keys to try for a file, in order: its own key when the file is covered and one is given,
+// then the suite's raw key and its password.
+std::vector<QByteArray> keysFor(const QString& path);
+// The own key's text (empty when none is given).
+QByteArray ownKeyText();
 
 // Dates are kept as "yyyy-mm-dd hh:mm:ss" texts; day serials count from 1899-12-30.
 QString dateText(const QDateTime& dt);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,7 @@ enum ErrorNumber : int {
     kErrSyntax = 3075,        // a statement the translator cannot read
     kErrNoCurrentRow = 3021,  // no current row
     kErrItemNotFound = 3265,  // no field of that name
+    kErrKeyNeeded = 3031,     // a file of its own key, and that key is not given in this process
 };
 
 // A forward-only result set. Its rows are read when it is opened, so an open result set holds
@@ -143,6 +145,28 @@ private:
 QString databasePassword();
 // Forgets the derived key, so the next open reads the password again (tests).
 void resetKey();
+
+// Files protected by a key of their own instead of the suite's (the organizer's safe-keeper
+// box when it has a password). The owner names them by a rule on the canonical path; the key,
+// derived by the owner from a password the user typed, lives in this process's memory only:
+// it is never written anywhere and never kept beyond forgetKey() or the process. A file the
+// rule covers is opened, attached and checked with the own key first, then with the suite's
+// (a box without a password keeps the suite's key); when neither opens it and no own key is
+// given, the failure is kErrKeyNeeded (not kErrNotADatabase), so that nobody takes the file
+// for a damaged one. A covered file made by create() while an own key is given gets it.
+namespace ownkey {
+using Rule = std::function<bool(const QString& canonicalPath)>;
+void setRule(Rule rule);
+bool covers(const QString& path);
+// keyText: SQLCipher's raw key form "x'<64 hex digits>'".
+void setKey(const QByteArray& keyText);
+void forgetKey();
+bool hasKey();
+// Gives a closed file that carries the suite's key the own key, in place: a checked copy with
+// the own key replaces it in one rename. false (the file as it was) without an own key or on
+// failure.
+bool applyTo(const QString& path, Error* error);
+}  // namespace ownkey
 // How long a statement waits for another process's lock, in milliseconds.
 constexpr int kBusyTimeoutMs = 5000;
 
@@ -170,8 +194,13 @@ private:
 // Whole-file operations for backup and compaction. The file must not be open in this process.
 // Copies the live content of src into a new file dst (which must not exist) and checks it.
 bool compactInto(const QString& src, const QString& dst, Error* error);
+// Compaction keeps the key the source opened with.
 // PRAGMA integrity_check; true when the file is whole and opens with the key.
 bool integrityCheck(const QString& path, Error* error);
+// Copies the live content of src (opened with any key it may have, see ownkey) into a new
+// file dst keyed with newKey (an own key's text; empty: the suite's key) and checks the copy
+// as compactInto() does. src is never changed; a failure leaves no dst.
+bool rekeyInto(const QString& src, const QString& dst, const QByteArray& newKey, Error* error);
 // Closes every connection that no Database holds any more (none are kept now; kept for tests).
 int openConnectionCount();
 

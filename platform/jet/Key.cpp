@@ -67,6 +67,40 @@ QString databasePassword()
 
 void resetKey() { cache() = KeyCache(); }
 
+namespace ownkey {
+namespace {
+
+struct OwnKey
+{
+    Rule rule;
+    QByteArray key;
+};
+
+OwnKey& own()
+{
+    static OwnKey k;
+    return k;
+}
+
+}  // namespace
+
+void setRule(Rule rule) { own().rule = std::move(rule); }
+
+bool covers(const QString& path) { return own().rule && own().rule(path); }
+
+void setKey(const QByteArray& keyText) { own().key = keyText; }
+
+void forgetKey()
+{
+    QByteArray& k = own().key;
+    k.fill('\0');
+    k.clear();
+}
+
+bool hasKey() { return !own().key.isEmpty(); }
+
+}  // namespace ownkey
+
 namespace detail {
 
 const QByteArray& rawKey()
@@ -79,6 +113,17 @@ QByteArray passphraseKey()
 {
     ensureKey();
     return cache().password.toUtf8();
+}
+
+QByteArray ownKeyText() { return ownkey::own().key; }
+
+std::vector<QByteArray> keysFor(const QString& path)
+{
+    std::vector<QByteArray> keys;
+    if (ownkey::hasKey() && ownkey::covers(path)) keys.push_back(ownkey::own().key);
+    keys.push_back(rawKey());
+    keys.push_back(passphraseKey());
+    return keys;
 }
 
 }  // namespace detail

@@ -261,7 +261,9 @@ frmP001::frmP001(QWidget* owner) : RyoriChildWindow(owner)
         if (m_loaded) SubListClearLocal(0);
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmP001::onTabChanged);
-    resize(common::ui::twipsRect(0, 0, kMinWidth, kMinHeight).size());
+    const QSize least = common::ui::twipsRect(0, 0, kMinWidth, kMinHeight).size();
+    setMinimumSize(least);
+    resize(least);
 }
 
 frmP001::~frmP001()
@@ -275,6 +277,10 @@ frmP001::~frmP001()
 void frmP001::showEvent(QShowEvent* event)
 {
     ensureLoaded();
+    // A widget takes its owner's "updates disabled" when it is given a parent, and a window of
+    // its own is never given it back: the recipe card opens this window while its frame holds
+    // its drawing, and the window would then never draw its controls. It draws by itself.
+    if (!updatesEnabled()) setUpdatesEnabled(true);
     RyoriChildWindow::showEvent(event);
 }
 
@@ -1016,11 +1022,10 @@ void frmP001::resizeEvent(QResizeEvent* event)
 {
     RyoriChildWindow::resizeEvent(event);
     if (isMinimized() || m_layingOut) return;
-    const QSize least = common::ui::twipsRect(0, 0, kMinWidth, kMinHeight).size();
-    if (width() < least.width() || height() < least.height()) {
-        resize(std::max(width(), least.width()), std::max(height(), least.height()));
-        return;
-    }
+    // The least size is the window's minimum size (set at construction), so the window system
+    // never gives a smaller one: every size that arrives is laid out at once, instead of being
+    // sent back as a new request that a window manager may answer with the same size again,
+    // leaving the controls where no layout put them.
     SubFormLayout();
 }
 

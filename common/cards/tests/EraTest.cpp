@@ -131,6 +131,61 @@ TEST(ListDateText, ShowsTheWesternDateWithTheEraInitial)
     EXPECT_EQ(basOrb::FncListDateText(2003, 5, 3), QStringLiteral("2003(平15)年 5月 3日"));
 }
 
+// An era year typed alone is stored as its Western year with month and day 0; the list and
+// the printed text name the era the card's date boxes show for it, never the previous year's.
+struct YearAloneCase
+{
+    const char* name;
+    const char* typedEra;
+    int typedYear;
+    int western;
+    const char* cardEra;  // what the card shows when it is read again
+    int cardYear;
+    const char* listed;
+};
+
+class YearAlone : public ::testing::TestWithParam<YearAloneCase>
+{
+};
+
+TEST_P(YearAlone, ListsAndPrintsTheEraTheCardShows)
+{
+    const YearAloneCase& c = GetParam();
+    resetCards();
+    uint8_t flag = 0;
+    int16_t y = 0, m = -1, d = -1;
+    basCard::SubGetCardDate(QString::fromUtf8(c.typedEra), int16_t(c.typedYear), 0, 0, flag, y, m,
+                            d);
+    ASSERT_EQ(y, c.western);
+    ASSERT_EQ(m, 0);
+    ASSERT_EQ(d, 0);
+
+    basOrb::DateBoxes boxes;
+    basOrb::SubSetDateBox(flag, y, m, d, boxes);
+    const QString cardEra = basFixed::GengoNames().at(boxes.eraIndex);
+    EXPECT_EQ(cardEra, QString::fromUtf8(c.cardEra));
+    EXPECT_EQ(boxes.year, QString::number(c.cardYear));
+
+    EXPECT_EQ(basOrb::FncListDateText(y, m, d), QString::fromUtf8(c.listed));
+    EXPECT_EQ(basOrb2::FncDateText(flag, y, m, d),
+              cardEra + QString::number(c.cardYear).rightJustified(2, u' ') + QStringLiteral("年"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, YearAlone,
+    ::testing::Values(YearAloneCase{"Heisei16", "平成", 16, 2004, "平成", 16, "2004.(平16)"},
+                      YearAloneCase{"Reiwa1", "令和", 1, 2019, "平成", 31, "2019.(平31)"},
+                      YearAloneCase{"Showa64", "昭和", 64, 1989, "昭和", 64, "1989.(昭64)"},
+                      YearAloneCase{"Reiwa2", "令和", 2, 2020, "令和", 2, "2020.(令2)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListDateText, AYearAndMonthKeepTheMonthsEra)
+{
+    resetCards();
+    EXPECT_EQ(basOrb::FncListDateText(2019, 5, 0), QStringLiteral("2019.05.(令1)"));
+    EXPECT_EQ(basOrb::FncListDateText(2004, 1, 0), QStringLiteral("2004.01.(平16)"));
+}
+
 TEST(DateText, PrintsEraOrWesternYearWithRightAlignedNumbers)
 {
     EXPECT_EQ(basOrb2::FncDateText(1, 1990, 4, 1), QStringLiteral("平成 2年 4月 1日"));

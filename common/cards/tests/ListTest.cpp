@@ -103,6 +103,38 @@ TEST_F(Cells, DaysSeasonsCountsAndTotals)
     EXPECT_EQ(cell(301, 7), QStringLiteral("2003.05.03(平15)"));
 }
 
+TEST_F(Cells, PinsAndWebPasswordsAreMaskedUnlessShown)
+{
+    struct Case
+    {
+        int16_t kind, item;
+        const char* column;
+    };
+    for (const Case& c : {Case{502, 4, "CardPassWord"}, Case{405, 7, "HPPassWord"}}) {
+        SCOPED_TRACE(c.kind);
+        cards().Columns.ShowSecrets = false;
+        record = {{QString::fromLatin1(c.column), QStringLiteral("s3cret")}};
+        EXPECT_EQ(cell(c.kind, c.item), QStringLiteral("****"));
+        record = {{QString::fromLatin1(c.column), QString()}};
+        EXPECT_EQ(cell(c.kind, c.item), QString());
+        cards().Columns.ShowSecrets = true;
+        record = {{QString::fromLatin1(c.column), QStringLiteral("s3cret")}};
+        EXPECT_EQ(cell(c.kind, c.item), QStringLiteral("s3cret"));
+    }
+    // A row written after a save goes through the same cell writer.
+    cards().Columns.ShowSecrets = false;
+    cardState().CardType = 405;
+    cards().Columns.ListColIds = {0, 1, 7};
+    cards().Columns.ListColCount = 3;
+    record = {{"SiteNm", QStringLiteral("店")}, {"HPPassWord", QStringLiteral("s3cret")}};
+    list->grid->setCols(3);
+    basList::SubAddListRow();
+    EXPECT_EQ(list->grid->TextMatrix(1, 2), QStringLiteral("****"));
+    cardState().ListWriteRow = 0;
+    basList::SubSetListRow();
+    EXPECT_EQ(list->grid->TextMatrix(1, 2), QStringLiteral("****"));
+}
+
 TEST_F(Cells, TheFirstRowRightAlignsAmountColumnsAndRowsCarryTheirCard)
 {
     cardState().CardType = 301;

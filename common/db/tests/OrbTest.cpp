@@ -28,10 +28,11 @@ protected:
         basOrb::SubSetOrbFolder(folder);
         setDbMessageHandler(
             [this](const QString&, const QString& text, DbMessageIcon) { messages << text; });
-        basOrb::SubSetPasswordDialog([this](const QString& prompt, const QString& stored) {
-            dialogs << prompt + u'=' + stored;
-            return answer;
-        });
+        basOrb::SubSetPasswordDialog(
+            [this](const QString& prompt, const QString& stored, QString&) {
+                dialogs << prompt + u'=' + stored;
+                return answer;
+            });
         basOrb::SubSetModalFlagSetter([this](int flag) { modal << flag; });
         makeDb(folder + "Card.mdb",
                {"CREATE TABLE カードメイン (RecSeqCd LONG, BunruiNm TEXT(20), CardNm TEXT(20), "

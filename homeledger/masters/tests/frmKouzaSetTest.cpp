@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "common/db/DbMessage.h"
+#include "common/db/OrbBox.h"
+#include "common/db/PasswordHash.h"
 #include "common/db/basOrb.h"
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
@@ -237,6 +240,68 @@ TEST_F(KouzaWindow, TheListOfFortyEightAccountsPrintsTheLastOnPageTwo)
     EXPECT_NE(doc.find("-5,000円", 0), nullptr);
 }
 
+// A deposit in the safe keeper's register, as the organizer keeps it.
+void makeDeposit(const QString& orb)
+{
+    platform::jet::Error e;
+    auto db = platform::jet::Database::create(orb + "Yokin.mdb", &e);
+    ASSERT_TRUE(db) << e.text.toStdString();
+    ASSERT_TRUE(db->execute(
+        "CREATE TABLE 預金メイン (RecSeqCd LONG, BunruiNm TEXT(20), StartRekiFlg BYTE, "
+        "StartDate LONG, Span TEXT(20), Balance LONG, BalanceTani BYTE, PersonNm TEXT(30), "
+        "BankNm TEXT(30), SitenNm TEXT(30), SitenTel TEXT(20), KouzaNo TEXT(20), "
+        "Rate TEXT(10), UseMemo MEMO, PlaceNm TEXT(30), HPaddress TEXT(100))",
+        &e))
+        << e.text.toStdString();
+    ASSERT_TRUE(
+        db->execute("INSERT INTO 預金メイン VALUES(7,'普通預金',0,20050401,'',"
+                    "123,2,'家計 花子','みどり銀行','駅前支店','',"
+                    "'1234567','','給与口座','','')",
+                    &e))
+        << e.text.toStdString();
+}
+
+// Clicks the first deposit of the pick list when it shows; typed answers the password
+// prompt when one shows first (empty: cancels it).
+struct PickListDriver
+{
+    QStringList listed;
+    bool prompted = false;
+    QString typed;
+    QTimer poll;
+    PickListDriver()
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != "frmPassword" || !top->isVisible()) continue;
+                prompted = true;
+                if (typed.isEmpty()) {
+                    top->findChild<QPushButton*>("cmdEdit_1")->click();
+                    return;
+                }
+                top->findChild<QLineEdit*>("txtPassword")->setText(typed);
+                top->findChild<QPushButton*>("cmdEdit_0")->click();
+                return;
+            }
+            QListWidget* rows = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "frmKinkobanList" && top->isVisible())
+                    rows = top->findChild<QListWidget*>("List");
+            if (!rows) return;
+            poll.stop();
+            for (int i = 0; i < rows->count(); ++i) listed << rows->item(i)->text();
+            if (rows->count() == 0) {
+                rows->window()->close();
+                return;
+            }
+            rows->setCurrentRow(0);
+            Q_EMIT rows->itemClicked(rows->item(0));
+        });
+        poll.start();
+    }
+};
+
 // "zivから呼び出す" lists the safe keeper's deposits; the one clicked fills the inputs, its
 // balance in yen from the stored unit (2: ten thousands).
 TEST_F(KouzaWindow, ADepositPickedFromTheSafeKeeperFillsTheInputs)
@@ -244,48 +309,14 @@ TEST_F(KouzaWindow, ADepositPickedFromTheSafeKeeperFillsTheInputs)
     const QString orb = m_root + "orb/";
     QDir().mkpath(orb);
     common::basOrb::SubSetOrbFolder(orb);
-    {
-        platform::jet::Error e;
-        auto db = platform::jet::Database::create(orb + "Yokin.mdb", &e);
-        ASSERT_TRUE(db) << e.text.toStdString();
-        ASSERT_TRUE(db->execute(
-            "CREATE TABLE 預金メイン (RecSeqCd LONG, BunruiNm TEXT(20), StartRekiFlg BYTE, "
-            "StartDate LONG, Span TEXT(20), Balance LONG, BalanceTani BYTE, PersonNm TEXT(30), "
-            "BankNm TEXT(30), SitenNm TEXT(30), SitenTel TEXT(20), KouzaNo TEXT(20), "
-            "Rate TEXT(10), UseMemo MEMO, PlaceNm TEXT(30), HPaddress TEXT(100))",
-            &e))
-            << e.text.toStdString();
-        ASSERT_TRUE(
-            db->execute("INSERT INTO 預金メイン VALUES(7,'普通預金',0,20050401,'',"
-                        "123,2,'家計 花子','みどり銀行','駅前支店','',"
-                        "'1234567','','給与口座','','')",
-                        &e))
-            << e.text.toStdString();
-    }
+    makeDeposit(orb);
     SubRegisterMastersWindows();
     open();
-    QStringList listed;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&poll, &listed] {
-        QListWidget* rows = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "frmKinkobanList" && top->isVisible())
-                rows = top->findChild<QListWidget*>("List");
-        if (!rows) return;
-        poll.stop();
-        for (int i = 0; i < rows->count(); ++i) listed << rows->item(i)->text();
-        if (rows->count() == 0) {
-            rows->window()->close();
-            return;
-        }
-        rows->setCurrentRow(0);
-        Q_EMIT rows->itemClicked(rows->item(0));
-    });
-    poll.start();
+    PickListDriver driver;
     press("btn_4");
-    ASSERT_EQ(listed.size(), 1);
-    EXPECT_TRUE(listed.front().contains("みどり銀行")) << listed.front().toStdString();
+    ASSERT_EQ(driver.listed.size(), 1);
+    EXPECT_TRUE(driver.listed.front().contains("みどり銀行"))
+        << driver.listed.front().toStdString();
     EXPECT_EQ(txt(0)->text(), "みどり銀行");
     EXPECT_EQ(txt(1)->text(), "駅前支店");
     EXPECT_EQ(txt(2)->text(), "家計 花子");
@@ -293,6 +324,60 @@ TEST_F(KouzaWindow, ADepositPickedFromTheSafeKeeperFillsTheInputs)
     EXPECT_EQ(txt(4)->text(), "1230000");
     EXPECT_TRUE(w->isEnabled());
     for (int k = 1; k <= 4; ++k) common::basOrb::FncOrbDbClose(int16_t(k));
+}
+
+// With a box password the register's files carry the box's own key: the ledger says the box
+// has a password, asks for it, and reads the deposit only with the key of what was typed.
+TEST_F(KouzaWindow, ALockedSafeKeeperIsReadOnlyAfterItsPassword)
+{
+    const QString orb = m_root + "orb/";
+    QDir().mkpath(orb);
+    common::basOrb::SubSetOrbFolder(orb);
+    makeDeposit(orb);
+    const QString stored = common::PasswordHash::FncHashPassword("ab12");
+    {
+        platform::jet::Error e;
+        auto db = platform::jet::Database::create(orb + "ZozUravi.dir", &e);
+        ASSERT_TRUE(db) << e.text.toStdString();
+        ASSERT_TRUE(
+            db->execute("CREATE TABLE パスワード (KinkoPassWord TEXT(100), "
+                        "KinkoPassWordFlg BYTE)",
+                        &e));
+        ASSERT_TRUE(db->execute("INSERT INTO パスワード VALUES('" + stored + "', 1)", &e));
+    }
+    platform::jet::ownkey::setKey(common::OrbBox::FncDeriveKey("ab12", stored));
+    platform::jet::Error e;
+    ASSERT_TRUE(platform::jet::ownkey::applyTo(orb + "Yokin.mdb", &e)) << e.text.toStdString();
+    platform::jet::ownkey::forgetKey();
+    ASSERT_FALSE(platform::jet::Database::open(orb + "Yokin.mdb", true, &e));
+    EXPECT_EQ(e.number, platform::jet::kErrKeyNeeded);
+
+    QStringList said;
+    common::setDbMessageHandler(
+        [&said](const QString&, const QString& text, common::DbMessageIcon) { said << text; });
+    SubRegisterMastersWindows();
+    open();
+    {
+        // Cancelled: no list, nothing filled.
+        PickListDriver driver;
+        press("btn_4");
+        EXPECT_TRUE(driver.prompted);
+        EXPECT_TRUE(driver.listed.isEmpty());
+        EXPECT_TRUE(txt(0)->text().isEmpty());
+    }
+    {
+        PickListDriver driver;
+        driver.typed = "ab12";
+        press("btn_4");
+        EXPECT_TRUE(driver.prompted);
+        ASSERT_EQ(driver.listed.size(), 1);
+    }
+    EXPECT_EQ(said.count("zivにパスワードが設定されています。"), 2);
+    EXPECT_EQ(txt(0)->text(), "みどり銀行");
+    EXPECT_EQ(txt(3)->text(), "1234567");
+    common::setDbMessageHandler({});
+    for (int k = 1; k <= 4; ++k) common::basOrb::FncOrbDbClose(int16_t(k));
+    platform::jet::ownkey::forgetKey();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
         QDir().mkpath(orb);
         common::basOrb::SubSetOrbFolder(orb);
         common::basOrb::SubSetPasswordDialog(
-            [this](const QString&, const QString&) { return passed ? 0 : 1; });
+            [this](const QString&, const QString&, QString&) { return passed ? 0 : 1; });
         common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest&) {
             return int16_t(common::basModalShow::vbOK);
         });

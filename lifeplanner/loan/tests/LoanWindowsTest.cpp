@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
@@ -332,4 +334,69 @@ TEST(LoanPrinting, GeneralLoanPrintsNineRowsWithoutTheSecondRate)
     const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
     ASSERT_TRUE(first && last);
     EXPECT_NEAR(last->yMin - first->yMin, 7 * 5 * 72 / 25.4, 1.5);
+}
+
+TEST(LoanWindows, TypedLoanIsComputedAndItsYearlySumsReachTheOwner)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 1;
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    Boxes boxes;
+    lp::frmLoan02 input(owner);
+    input.show();
+    typeInto(input, "txtKounyuKingaku", QStringLiteral("3000"));
+    typeInto(input, "txtAtamakin", QStringLiteral("500"));
+    typeInto(input, "txtKikan", QStringLiteral("35"));
+    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
+    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
+    QTest::mouseClick(input.findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
+    ASSERT_EQ(owner.inputCodes, std::vector<int16_t>{2});
+
+    // The design sheet opens the result window on code 2.
+    lp::frmLoan03 result(owner);
+    result.show();
+    EXPECT_EQ(result.findChild<QLabel*>("lbl_3")->text(),
+              QStringLiteral("■2018年～2042年(11年から)は、年間で1,111,858円の返済額になります。"));
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    ASSERT_EQ(owner.transfers.size(), 1u);
+    std::vector<int32_t> expected{575};
+    expected.insert(expected.end(), 9, 99);
+    expected.push_back(108);
+    expected.insert(expected.end(), 24, 111);
+    expected.push_back(28);
+    EXPECT_EQ(owner.transfers[0], expected);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(LoanPrinting, PreviewShowsThePageAndReturnsToTheDialog)
+{
+    common::PrnTarget = nullptr;
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan03 window(owner);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    bool previewShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("common::frmPreViewMain")) {
+            previewShown = true;
+            modal->close();
+        }
+    });
+    closer.start(20);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_3"), Qt::LeftButton);
+    EXPECT_TRUE(previewShown);
+    EXPECT_TRUE(dialog->isVisible()) << "the dialog comes back after the preview";
+    EXPECT_EQ(common::PrnTarget, nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -102,8 +103,11 @@ protected:
     void TearDown() override
     {
         delete cls;
+        // Windows a test left open go first; one deleted may take others with it.
+        QList<QPointer<QWidget>> left;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget()) delete w;
+            if (!w->parentWidget()) left << w;
+        for (const QPointer<QWidget>& w : left) delete w.data();
         ms::SetMsgBoxAnswerer(nullptr);
         ms::SubSetModalFlg(0);
         cc::resetCardForms();

@@ -2,30 +2,37 @@
 // units and dates, the loan frame, the box password, saving, paging and the card sheet.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <vector>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/StagedSwap.h"
 #include "common/cards/basCard.h"
+#include "common/cards/basOperateCheckOrb.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/frmPrint.h"
+#include "common/db/OrbBox.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/clsSeiri.h"
 #include "organizer/app/frmMain.h"
+#include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
@@ -37,6 +44,7 @@
 #include "organizer/safekeeper/frmKinko.h"
 #include "organizer/testsupport/OrbDataFixture.h"
 #include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
 #include "platform/printer/PaperSize.h"
@@ -495,7 +503,10 @@ TEST_F(SafeKeeper, TheBoxPasswordIsStoredOnlyAsAHashAndChecked)
 {
     open();
     setPassword(QString(), QStringLiteral("ab12"));
-    EXPECT_TRUE(asked.empty());
+    // Setting a password says that a lost one cannot be recovered.
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("パスワードを忘れると、zivのデータは開けなくなります。パスワ"
+                                       "ードは復元できませんので、忘れないようにしてください。"));
     QString stored;
     EXPECT_EQ(basMDBSetSeiri::FncPassWordRead(stored), 1);
     EXPECT_FALSE(stored.contains(QStringLiteral("ab12")));
@@ -563,12 +574,224 @@ TEST_F(SafeKeeper, TheSheetMasksThePinUnlessAskedAndPrintsRowsByTheirRules)
     EXPECT_EQ(urlRow(), 13);
 }
 
+// A PIN is never shown in the list in clear unless the user asks: not in the row a save writes,
+// not in the row an overwrite writes again, not after the list is read again.
+TEST_F(SafeKeeper, ThePinStaysMaskedInTheListAfterSaveOverwriteAndReread)
+{
+    open();
+    list->SubSubTabClick(1);
+    ASSERT_EQ(cc::cardState().CardType, 502);
+    auto* grid = list->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_TRUE(grid);
+    int pinColumn = -1;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->TextMatrix(0, c) == QStringLiteral("暗証番号")) pinColumn = c;
+    ASSERT_GT(pinColumn, 0);
+
+    type(QStringLiteral("cboData_0"), QStringLiteral("キャッシュ"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("1234"));
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
+
+    cc::basCard::SubCardDisp(1);
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("5678"));
+    click(QStringLiteral("imgToolIcon_2"));
+    for (const QString& a : asked) ADD_FAILURE() << a.toStdString();
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_1")), QStringLiteral("5678"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
+
+    list->SubSubTabClick(0);
+    list->SubSubTabClick(1);
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
+
+    // Asked for, the PIN shows, also in the row the next overwrite writes.
+    list->findChild<QAction*>(QStringLiteral("mnuOptionItem2"))->trigger();
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("5678"));
+    cc::basCard::SubCardDisp(1);
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("9012"));
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("9012"));
+    list->findChild<QAction*>(QStringLiteral("mnuOptionItem2"))->trigger();
+    EXPECT_EQ(grid->TextMatrix(1, pinColumn), QStringLiteral("****"));
+}
+
+namespace boxkey {
+
+QString sqlcipherShell(const QString& path, const QString& script)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("sqlcipher"), {path});
+    if (!p.waitForStarted()) return QStringLiteral("(no sqlcipher)");
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAll());
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    std::error_code e;
+    std::filesystem::remove_all(to.toStdString(), e);
+    std::filesystem::copy(from.toStdString(), to.toStdString(),
+                          std::filesystem::copy_options::recursive, e);
+    return !e;
+}
+
+// The PIN of card 1 read from "Card.mdb" with the key of a password (empty: the suite's).
+QString pinWith(const QString& folder, const QString& password, const QString& stored)
+{
+    platform::jet::ownkey::forgetKey();
+    if (!password.isEmpty()) common::OrbBox::SubUnlock(password, stored);
+    platform::jet::Error e;
+    auto db = platform::jet::Database::open(folder + "Card.mdb", true, &e);
+    QString pin = QStringLiteral("(no open: %1)").arg(e.number);
+    if (db) {
+        auto rs = db->openRecordset(QStringLiteral("SELECT CardPassWord FROM カードメイン"), &e);
+        if (rs && !rs->eof()) pin = rs->value(0).toString();
+    }
+    db.reset();
+    platform::jet::ownkey::forgetKey();
+    return pin;
+}
+
+}  // namespace boxkey
+
+// With a box password the box's files carry a key derived from it: the stock sqlcipher shell
+// with the suite's key reads nothing of them, the organizer opens them only after the
+// password, and clearing the password gives them the suite's key back.
+TEST_F(SafeKeeper, TheBoxPasswordKeysItsFiles)
+{
+    open();
+    list->SubSubTabClick(1);
+    type(QStringLiteral("cboData_0"), QStringLiteral("キャッシュ"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("1234"));
+    click(QStringLiteral("imgToolIcon_1"));
+    const QString suiteKey = "PRAGMA key='" + platform::jet::databasePassword() + "';\n";
+    const QString card = orbFolder() + "Card.mdb";
+    EXPECT_TRUE(boxkey::sqlcipherShell(card, suiteKey + "SELECT CardPassWord FROM カードメイン;\n")
+                    .contains("1234"));
+
+    setPassword(QString(), QStringLiteral("ab12"));
+    asked.clear();
+    QStringList boxFiles;
+    for (const QString& name : common::OrbBox::FncBoxFileNames())
+        if (QFile::exists(orbFolder() + name)) boxFiles << name;
+    EXPECT_GE(boxFiles.size(), 2);  // the deposits shown first and the cards
+    for (const QString& name : boxFiles) {
+        const QString out = boxkey::sqlcipherShell(
+            orbFolder() + name, suiteKey + "SELECT count(*) FROM sqlite_master;\n");
+        EXPECT_TRUE(out.contains("not a database")) << name.toStdString() << out.toStdString();
+    }
+    EXPECT_FALSE(boxkey::sqlcipherShell(card, suiteKey + "SELECT CardPassWord FROM カードメイン;\n")
+                     .contains("1234"));
+    // The settings keep the suite's key (the password row is read before the password).
+    EXPECT_FALSE(boxkey::sqlcipherShell(orbFolder() + "ZozUravi.dir",
+                                        suiteKey + "SELECT KinkoPassWordFlg FROM パスワード;\n")
+                     .contains("not a database"));
+
+    // The organizer ends and starts again: nothing opens the box's files before the password.
+    ASSERT_TRUE(cls->FncEndCheck(0));
+    delete cls;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::jet::ownkey::forgetKey();
+    platform::jet::Error e;
+    EXPECT_FALSE(platform::jet::Database::open(card, true, &e));
+    EXPECT_EQ(e.number, platform::jet::kErrKeyNeeded);
+    cls = new clsSeiri();
+    answerPassword(QStringLiteral("ab12"));
+    cls->MainShow(QStringLiteral("3"));
+    list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->ActMainTabIdx(), 2);
+    bind();
+    list->SubSubTabClick(1);
+    ASSERT_EQ(cc::cardState().CardType, 502);
+    cc::basCard::SubCardDisp(1);
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_1")), QStringLiteral("1234"));
+
+    // Clearing the password gives the files the suite's key again.
+    setPassword(QStringLiteral("ab12"), QString());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(boxkey::sqlcipherShell(card, suiteKey + "SELECT CardPassWord FROM カードメイン;\n")
+                    .contains("1234"));
+}
+
+// A re-keying that dies half way: at the next start the box's files and its password row
+// agree again, on the old password or on the new one, and the PIN reads with that one.
+struct RekeyCrash
+{
+    const char* name;
+    int at;             // the step of the swap at which the machine "dies" (-1: made final)
+    const char* reads;  // the password the files open with afterwards
+};
+
+class SafeKeeperRekeyCrash : public SafeKeeper, public ::testing::WithParamInterface<RekeyCrash>
+{
+};
+
+TEST_P(SafeKeeperRekeyCrash, LeavesTheFilesOnTheOldOrTheNewKey)
+{
+    const RekeyCrash& c = GetParam();
+    open();
+    list->SubSubTabClick(1);
+    type(QStringLiteral("cboData_0"), QStringLiteral("キャッシュ"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("1234"));
+    click(QStringLiteral("imgToolIcon_1"));
+    setPassword(QString(), QStringLiteral("ab12"));
+
+    const QString crashed = m_root + "crashed/";
+    bool copied = false;
+    common::cards::StagedSwap::SubSetRenameFault([&](int step) {
+        if (step == c.at) copied = boxkey::copyTree(orbFolder(), crashed);
+        return true;
+    });
+    setPassword(QStringLiteral("ab12"), QStringLiteral("cd34"));
+    common::cards::StagedSwap::SubSetRenameFault(nullptr);
+    ASSERT_TRUE(copied);
+
+    // The disk as the crash left it, and a new start.
+    ASSERT_TRUE(cls->FncEndCheck(0));
+    delete cls;
+    cls = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Every connection goes with the process.
+    for (int16_t kind = 501; kind <= 511; ++kind) basMDBIoOrb::FncDBClose(kind);
+    basMDBIoOrb::FncDBClose(600);
+    basMDBIoOrb::FncDBClose(0);
+    ASSERT_EQ(platform::jet::openConnectionCount(), 0);
+    platform::jet::ownkey::forgetKey();
+    ASSERT_TRUE(boxkey::copyTree(crashed, orbFolder()));
+    EXPECT_TRUE(cc::basOperateCheckOrb::FncOperateCheck());
+    EXPECT_TRUE(QDir(orbFolder()).entryList({".stage-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+
+    QString stored;
+    ASSERT_EQ(basMDBSetSeiri::FncPassWordRead(stored), 1);
+    basMDBIoOrb::FncDBClose(600);
+    EXPECT_TRUE(basMDBSetSeiri::FncPassWordMatch(QString::fromLatin1(c.reads), stored));
+    EXPECT_EQ(boxkey::pinWith(orbFolder(), QString::fromLatin1(c.reads), stored),
+              QStringLiteral("1234"));
+    const QString other = QString::fromLatin1(c.reads) == "ab12" ? "cd34" : "ab12";
+    EXPECT_NE(boxkey::pinWith(orbFolder(), other, stored), QStringLiteral("1234"));
+    cls = new clsSeiri();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SafeKeeperRekeyCrash,
+                         ::testing::Values(RekeyCrash{"BeforeTheFirstMove", 0, "ab12"},
+                                           RekeyCrash{"InTheMiddleOfTheSwap", 1, "ab12"},
+                                           RekeyCrash{"AfterThePasswordWasSaved", -1, "cd34"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A new user's round: the box locked and asked for again, a deposit in 万円, goods with a loan
 // and a bonus, a card with a PIN; saved, paged, the organizer reopened: all back, and the sheet.
 TEST_F(SafeKeeper, ANewUsersRoundComesBackWhole)
 {
     open();
     setPassword(QString(), QStringLiteral("ab12"));
+    asked.clear();
     // Leave the box and come back: the password is asked.
     list->SubMainTabClick(0);
     answerPassword(QString());

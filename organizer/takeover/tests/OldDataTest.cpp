@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
+#include <filesystem>
 
 #include "common/cards/CardsData.h"
+#include "common/cards/StagedSwap.h"
 #include "common/db/clsDBIO.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
@@ -332,6 +336,130 @@ TEST_F(Takeover, RunningTwiceGivesTheSameCards)
     const QStringList first = rows("Book.mdb", "SELECT * FROM 書籍メイン ORDER BY RecSeqCd");
     ASSERT_TRUE(FncCovOldData(old, 5, "", "1", ""));
     EXPECT_EQ(rows("Book.mdb", "SELECT * FROM 書籍メイン ORDER BY RecSeqCd"), first);
+}
+
+}  // namespace
+
+namespace {
+
+// Every file under the organizer's folder (hidden ones and sub-folders too), with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size()), fileBytes(path));
+    }
+    return files;
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    std::error_code e;
+    std::filesystem::remove_all(to.toStdString(), e);
+    std::filesystem::copy(from.toStdString(), to.toStdString(),
+                          std::filesystem::copy_options::recursive, e);
+    return !e;
+}
+
+// How a job over three files (books first, music in the middle, goods last) fails.
+struct FailCase
+{
+    const char* name;
+    const char* broken;  // the older file that is no record file ("" for none)
+    int renameFault;     // the rename of the swap that fails (-1 for none)
+    int crashAfter;      // the process "dies" once this many renames were done (-1 for none)
+};
+
+class TakeoverFails : public Takeover, public ::testing::WithParamInterface<FailCase>
+{
+};
+
+TEST_P(TakeoverFails, EveryOrganizerFileStaysAsItWas)
+{
+    const FailCase& c = GetParam();
+    makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
+    makeKind(302, "INSERT INTO 音楽メイン (RecSeqCd, TitleNm) VALUES (3, '今日の曲')");
+    makeKind(507, "INSERT INTO 物品メイン (RecSeqCd, ItemNm) VALUES (5, '今日の物')");
+    // A set-aside copy of a kind the job does not touch, and a change marker.
+    ASSERT_TRUE(QFile::copy(orbFolder() + "Book.mdb", orbFolder() + "Soft.old"));
+    OldRecord goods(211);
+    goods.text(0, 6, "000004").text(6, 40, "昔の物").text(86, 1, " ");
+    ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "昔の本")}));
+    ASSERT_TRUE(writeCardFile(old, "on", 188, {}));
+    ASSERT_TRUE(writeCardFile(old, "buppin", 211, {goods}));
+    ASSERT_TRUE(writeListFile(old, "HO", {{"hok", "昔の場所"}}));
+    if (*c.broken) {
+        QFile bad(old + c.broken);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(QByteArray(700, 'x'));
+    }
+    const QMap<QString, QByteArray> before = snapshot(orbFolder());
+    ASSERT_TRUE(before.contains("Book.mdb") && before.contains("Ongaku.mdb") &&
+                before.contains("Buppin.mdb") && before.contains("ComCard.mdb"));
+
+    const QString crashed = m_root + "crashed/";
+    common::cards::StagedSwap::SubSetRenameFault([&](int step) {
+        if (step == c.crashAfter) EXPECT_TRUE(copyTree(orbFolder(), crashed));
+        return step != c.renameFault;
+    });
+    const bool ok = FncCovOldData(old, 5, "", "", "");
+    common::cards::StagedSwap::SubSetRenameFault(nullptr);
+
+    if (c.crashAfter >= 0) {
+        // The job itself went on to the end; the disk as the crash left it is put back by the
+        // next start's recovery.
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(copyTree(crashed, orbFolder()));
+        EXPECT_EQ(common::cards::StagedSwap::FncRecoverStages(orbFolder()), 1);
+    } else {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)"}));
+    }
+    QMap<QString, QByteArray> after = snapshot(orbFolder());
+    if (c.crashAfter >= 0) {
+        // The shared lists' transaction was open at the crash: it leaves the engine's journal
+        // (never committed, so the database file itself is unchanged) and the change marker
+        // that only asks the next end for a backup.
+        after.remove("ComCard.mdb-journal");
+        if (!before.contains("ComCard.pre")) after.remove("ComCard.pre");
+    }
+    EXPECT_EQ(after.keys().join(u' ').toStdString(), before.keys().join(u' ').toStdString());
+    for (auto it = before.begin(); it != before.end(); ++it)
+        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+    EXPECT_EQ(scalar("Book.mdb", "SELECT BookNm FROM 書籍メイン").toString(), "今日の本");
+    EXPECT_EQ(scalar("Ongaku.mdb", "SELECT TitleNm FROM 音楽メイン").toString(), "今日の曲");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakeoverFails,
+                         ::testing::Values(FailCase{"FirstFileBroken", "book.dat", -1, -1},
+                                           FailCase{"MiddleFileBroken", "on.dat", -1, -1},
+                                           FailCase{"LastFileBroken", "buppin.dat", -1, -1},
+                                           FailCase{"FirstRenameOfTheSwapFails", "", 0, -1},
+                                           FailCase{"RenameInTheMiddleOfTheSwapFails", "", 3, -1},
+                                           FailCase{"LastRenameOfTheSwapFails", "", 6, -1},
+                                           FailCase{"CrashBeforeTheFirstRename", "", -1, 0},
+                                           FailCase{"CrashInTheMiddleOfTheSwap", "", -1, 3},
+                                           FailCase{"CrashBeforeTheLastRename", "", -1, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Takeover, AJobThatSucceedsReplacesEveryKindAndLeavesNoStage)
+{
+    makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
+    makeKind(302, "INSERT INTO 音楽メイン (RecSeqCd, TitleNm) VALUES (3, '今日の曲')");
+    ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "昔の本")}));
+    ASSERT_TRUE(writeCardFile(old, "on", 188, {}));
+    ASSERT_TRUE(writeListFile(old, "HO", {{"hok", "昔の場所"}}));
+    ASSERT_TRUE(FncCovOldData(old, 5, "", "", ""));
+    EXPECT_EQ(rows("Book.mdb", "SELECT BookNm FROM 書籍メイン"), QStringList({"昔の本"}));
+    EXPECT_EQ(scalar("Ongaku.mdb", "SELECT COUNT(*) FROM 音楽メイン").toInt(), 0);
+    EXPECT_EQ(rows("ComCard.mdb", "SELECT Name FROM 選択入力項目 WHERE KubunCd=1"),
+              QStringList({"昔の場所"}));
+    EXPECT_TRUE(QDir(orbFolder()).entryList({".stage-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(orbFolder()).entryList({"*.old"}).isEmpty());
+    EXPECT_TRUE(QFile::exists(orbFolder() + "Book.pre"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -634,6 +635,51 @@ TEST_F(CardTest, ClosingTheCardAsTheLastWindowEndsTheProgram)
     QTest::mouseClick(card->findChild<QToolButton*>("imgToolIcon_7"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.isNull() || !main->isVisible());
+    cls.reset();
+}
+
+// The recipe search that the recipe card opens beside itself ("料理検索"), as the program opens
+// it from the frame's card tab: its controls are on the screen (the window system's copy of the
+// window, not a fresh rendering) when it opens and after it is moved.
+TEST_F(CardTest, TheRecipeSearchBesideTheCardPaintsItsControls)
+{
+    SubRegisterProgramWindows();
+    auto cls = std::make_unique<clsRyori>();
+    cls->MainShow(QString());
+    QPointer<frmMain> main = cls->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->FncMENU_SHOWFRM(1));
+    auto* card = qobject_cast<cards::frmC010*>(main->tabWindow(1));
+    ASSERT_NE(card, nullptr);
+    auto* search = card->findChild<frmP001*>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+    EXPECT_EQ(search->windowTitle(), QStringLiteral("料理検索"));
+    const QRgb back = search->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    for (int round = 0; round < 2; ++round) {
+        QTest::qWait(150);
+        const QImage screen = search->screen()
+                                  ->grabWindow(search->winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(screen.isNull());
+        for (const char* name : {"cmdEdit_0", "lstname_2", "grdButton1", "cboRyori"}) {
+            auto* control = search->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_TRUE(control && control->isVisible()) << name;
+            const QRect area(control->mapTo(search, QPoint(0, 0)), control->size());
+            int drawn = 0;
+            for (int y = area.top(); y <= area.bottom() && y < screen.height(); ++y)
+                for (int x = area.left(); x <= area.right() && x < screen.width(); ++x)
+                    if ((screen.pixel(x, y) & 0xFFFFFF) != back) ++drawn;
+            EXPECT_GT(drawn, area.width() * area.height() / 20)
+                << name << " is not on the screen (round " << round << ")";
+        }
+        if (round == 0) {
+            screen.save(platform::testing::artifactFolder() +
+                        QStringLiteral("recipe-search-of-the-card.png"));
+            search->move(search->pos() + QPoint(50, 40));
+        }
+    }
     cls.reset();
 }
 

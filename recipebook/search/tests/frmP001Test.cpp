@@ -3,8 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -16,8 +20,10 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
 #include "recipebook/cards/frmP009.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP006.h"
@@ -512,4 +518,73 @@ TEST_F(SearchWindow, ThePrintDialogGetsTheListShown)
     emit dialog->GoPrint();
     EXPECT_EQ(dialog->lastIndex, 5);
     EXPECT_EQ(dialog->codes, (QStringList{"01131", "06182"}));
+}
+
+namespace {
+
+// What the screen shows of a window: its backing store as the platform holds it, not a fresh
+// rendering of its widgets.
+QImage onScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    return screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Points of `image` inside `area` that differ from the window's background colour.
+int drawnPoints(const QImage& image, const QRect& area, QRgb background)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// The recipe search as the recipe card opens it ("料理検索", a window of its own owned by the
+// card): its controls are on the screen when it opens and again after it is moved.
+TEST_F(SearchWindow, TheRecipeSearchPaintsItsControlsWhenItOpensAndAfterAMove)
+{
+    // The windows as the program's main registers them.
+    SubRegisterProgramWindows();
+    // The card is a child window of the recipe book's frame.
+    QMainWindow frame;
+    auto* mdi = new QMdiArea(&frame);
+    frame.setCentralWidget(mdi);
+    auto* card = new QWidget;
+    mdi->addSubWindow(card)->showMaximized();
+    frame.resize(800, 600);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    auto* search =
+        qobject_cast<frmP001*>(common::WindowRegistry::Create(QStringLiteral("frmP001"), card));
+    ASSERT_TRUE(search);
+    std::unique_ptr<frmP001> owned(search);
+    search->ProDispChk(0);
+    search->ProKenOpt(2);
+    search->ProRyoNo(1);
+    search->move(40, 30);
+    search->show();
+    search->ProDispKekkaA();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+    EXPECT_EQ(search->windowTitle(), QStringLiteral("料理検索"));
+    const QRgb back = search->palette().color(QPalette::Window).rgb();
+    for (int round = 0; round < 2; ++round) {
+        QTest::qWait(100);
+        const QImage screen = onScreen(search);
+        ASSERT_FALSE(screen.isNull());
+        for (const char* name : {"cmdEdit_0", "cmdEdit_1", "lstname_2", "grdButton1", "SSTab1"}) {
+            auto* control = search->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_TRUE(control) << name;
+            ASSERT_TRUE(control->isVisible()) << name;
+            const QRect area(control->mapTo(search, QPoint(0, 0)), control->size());
+            EXPECT_GT(drawnPoints(screen, area, back), area.width() * area.height() / 20)
+                << name << " is not drawn (round " << round << ")";
+        }
+        if (round == 0) {
+            screen.save(platform::testing::artifactFolder() + QStringLiteral("recipe-search.png"));
+            search->move(search->pos() + QPoint(60, 45));
+        }
+    }
 }

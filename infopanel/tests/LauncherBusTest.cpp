@@ -1,0 +1,74 @@
+// The panel's launcher on a session bus of the test whose services are those the build
+// registers for the suite's programs: an icon of a program that registered none says so.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QTest>
+
+#include "common/ui/basModalShow.h"
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/IconBar.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelPart.h"
+#include "infopanel/SuiteMenuControl.h"
+#include "infopanel/frmPanel.h"
+#include "infopanel/modMain.h"
+#include "infopanel/tests/PanelTestSupport.h"
+#include "platform/automation/BusNames.h"
+#include "platform/ini/Profile.h"
+#include "platform/menuctl/MenuControl.h"
+
+using namespace infopanel;
+
+namespace {
+
+TEST(LauncherOnTheBus, IconsOfProgramsThatAreNotInstalledSaySo)
+{
+    paneltest::setUpSuite();
+    platform::ini::writeString(modConfig::paths().dataRoot + QStringLiteral("bootlog.ini"),
+                               QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
+                               QStringLiteral("Success"));
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    ASSERT_NE(bus, nullptr);
+    const QStringList activatable = bus->activatableServiceNames().value();
+    QStringList boxes;
+    using namespace common::basModalShow;
+    SetMsgBoxAnswerer([&](const MsgBoxRequest& r) -> int16_t {
+        boxes << r.prompt;
+        return vbOK;
+    });
+    PartRegistry::unregisterAll();
+    registerStandInParts();
+    SuiteMenuControl menu;
+    modMain::StartOptions o;
+    o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
+    o.menu = &menu;
+    modMain::StartResult result = modMain::Main(o);
+    ASSERT_TRUE(result.run);
+    PanelControlClass* panel = result.panel.get();
+    IconBar* bottom = panel->window()->picIcons(1);
+
+    int missing = 0;
+    for (const platform::menuctl::MenuApplication& app :
+         platform::menuctl::standardApplications()) {
+        if (activatable.contains(platform::automation::busName(app.deliverable))) continue;
+        ++missing;
+        boxes.clear();
+        QTest::mouseClick(bottom, Qt::LeftButton, {}, bottom->iconRect(app.code).center());
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("「%1」はインストールされていません。")
+                                         .arg(IconBar::captionText(IconBar::Bottom, app.code))})
+            << app.deliverable.toStdString();
+        EXPECT_EQ(menu.lastFailure(), MenuControl::Failure::NotInstalled);
+        EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
+        EXPECT_TRUE(panel->window()->isVisible());
+    }
+    // The suite as built today lacks the social book; its icon is one of those checked.
+    EXPECT_GT(missing, 0);
+    result.panel.reset();
+    modMain::releaseInstance();
+    PartRegistry::unregisterAll();
+    SetMsgBoxAnswerer({});
+}
+
+}  // namespace
