@@ -266,6 +266,7 @@ protected:
                       0)
                 << out.toStdString();
         }
+        RecordProperty("installed_tree", m_prefix.toStdString());
         std::printf("installed tree: %s\npictures and logs: %s\n", qPrintable(m_prefix),
                     qPrintable(e2eArtifacts()));
         ASSERT_EQ(runTool("bash", {kSource + "/scripts/prepare-data.sh", m_prefix, m_data}, &out),
@@ -389,6 +390,8 @@ TEST_F(InstalledSuite, InstalledTemplatesHoldThe2020FoodsAndAFamilyRegistry)
     const int foods = count(ryodef, "Shoku.mdb", QStringLiteral("S_食品マスタ"));
     const int standards = count(ryodef, "KJNEi.mdb", QStringLiteral("J_栄養基準"));
     std::printf("installed Shoku.mdb: %d foods; KJNEi.mdb: %d standard rows\n", foods, standards);
+    RecordProperty("installed_foods", foods);
+    RecordProperty("installed_standards", standards);
     EXPECT_EQ(foods, 2478);
     EXPECT_EQ(standards, 400);
     EXPECT_EQ(count(m_data + "/ryori/", "Shoku.mdb", QStringLiteral("S_食品マスタ")), 2478);
