@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -109,6 +110,11 @@ QString textOf(QWidget* w)
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items.join(u'\n');
+    }
     return w->isWindow() ? w->windowTitle() : QString();
 }
 
@@ -198,11 +204,18 @@ QJsonObject answer(const QJsonObject& request)
     if (op == QLatin1String("windows")) {
         QJsonArray list;
         for (QWidget* top : frontFirstWindows()) {
-            list.append(QJsonObject{{"name", top->objectName()},
-                                    {"class", QString::fromLatin1(top->metaObject()->className())},
-                                    {"title", top->windowTitle()},
-                                    {"modal", top == QApplication::activeModalWidget()},
-                                    {"text", textOf(top)}});
+            QJsonObject entry{{"name", top->objectName()},
+                              {"class", QString::fromLatin1(top->metaObject()->className())},
+                              {"title", top->windowTitle()},
+                              {"modal", top == QApplication::activeModalWidget()},
+                              {"text", textOf(top)}};
+            // A message box's buttons, as the user reads them.
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                QJsonArray buttons;
+                for (QAbstractButton* b : box->buttons()) buttons.append(b->text());
+                entry.insert(QStringLiteral("buttons"), buttons);
+            }
+            list.append(entry);
         }
         return QJsonObject{{"ok", true}, {"windows", list}};
     }
