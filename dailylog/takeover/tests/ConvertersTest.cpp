@@ -104,7 +104,7 @@ TEST_F(ConvertersTest, AnniversariesSkipNationalHolidaysAndReadYearBounds)
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][0].toInt(), 0);
     EXPECT_EQ(r[0][1].toInt(), 1995);
-    EXPECT_EQ(r[0][2].toInt(), 12);  // after the template's eleven almanac days
+    EXPECT_EQ(r[0][2].toInt(), 11);  // after the template's ten almanac days
     EXPECT_EQ(scalar(db,
                      "SELECT s.CaStartYear FROM 記念日サブ s INNER JOIN 記念日マスタ m ON "
                      "s.CaRecSeqCd=m.CaRecSeqCd WHERE m.CaNm='行事'")
