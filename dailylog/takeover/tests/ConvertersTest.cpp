@@ -151,7 +151,7 @@ TEST_F(ConvertersTest, AnniversariesAreTakenOverFromAnUnload)
     const QString db = dataFolder() + "Kinen.mdb";
     EXPECT_EQ(rows(db,
                    "SELECT m.CaNm, s.CaStartYear, s.CaEndYear FROM 記念日サブ s INNER JOIN "
-                   "記念日マスタ m ON s.CaRecSeqCd=m.CaRecSeqCd WHERE s.CaRecSeqCd > 11 "
+                   "記念日マスタ m ON s.CaRecSeqCd=m.CaRecSeqCd WHERE s.CaRecSeqCd > 10 "
                    "ORDER BY s.CaStartYear"),
               (QList<QVariantList>{{QStringLiteral("祭り"), 0, 1995},
                                    {QStringLiteral("行事"), 2001, 0}}));
