@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
@@ -189,6 +191,24 @@ TEST_F(LifeStartTest, DirnameIniOfTheDataRootNamesTheLifeFolder)
     EXPECT_EQ(life().ComPath, QStringLiteral("com/"));
     EXPECT_EQ(life().OrbPath, QStringLiteral("orb/"));
     EXPECT_TRUE(QFileInfo(m_root + QStringLiteral("plan")).isDir());
+}
+
+TEST_F(LifeStartTest, ALifeDatabaseThatDoesNotOpenIsSaid)
+{
+    ASSERT_TRUE(QDir().mkpath(m_root + QStringLiteral("life")));
+    QFile broken(m_root + QStringLiteral("life/Life.mdb"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a database");
+    broken.close();
+    clsLife cls;
+    cls.MainShow();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0],
+              QStringLiteral(
+                  "ライフプランのデータを開けませんでした。データフォルダを確かめてください。"));
+    ASSERT_NE(cls.mainWindow(), nullptr);
+    EXPECT_TRUE(cls.mainWindow()->isVisible());
+    EXPECT_TRUE(cls.FncEndCheck(0));
 }
 
 }  // namespace
