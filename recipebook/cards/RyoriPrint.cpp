@@ -436,8 +436,7 @@ bool FncPrRyoriCard2(uint8_t kubun, int32_t cd, int16_t sub,
         if (no < 1 || size_t(no) >= ryori().SeibunTbl.size()) continue;
         const auto& s = ryori().SeibunTbl[size_t(no)];
         const float top = c.PrY[2] + 4.5f * float(i);
-        const QString v = QString::number(
-            nutrition::basSeibun::FncFormatSeibun(c.totals[size_t(no)], no).toDouble(), 'g', 7);
+        const QString v = nutrition::basSeibun::FncFormatSeibun(c.totals[size_t(no)], no);
         pr.SubPrStrInrectLeft(c.PrX[6] + 28, top, top + 4.5f, s.StMark);
         pr.SubPrStrInrectRight(c.PrX[7], top, top + 4.5f,
                                v + QStringLiteral("(") + s.StTaniNm + QStringLiteral(")"));

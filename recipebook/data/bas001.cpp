@@ -67,8 +67,11 @@ QList<TaniChoice> FncTaniChoices(common::clsDBIO& db, uint8_t shKubun, const QSt
                       QStringLiteral("' ") + QStringLiteral(" and ShKeijyoCd =") +
                       QString::number(shKeijyoCd) + QStringLiteral(" ORDER BY ShKanzanNo ASC"));
     if (h > 0) {
+        // A food's own gram or kilogram conversion is offered once, not again after the fixed
+        // units.
         do {
-            codes << int16_t(db.GetData(h, QStringLiteral("ShTaniCd"), 0).toInt());
+            const auto code = int16_t(db.GetData(h, QStringLiteral("ShTaniCd"), 0).toInt());
+            if (!codes.contains(code)) codes << code;
         } while (db.RCNext(h));
         db.RcClose(h);
     }

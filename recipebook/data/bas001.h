@@ -28,7 +28,7 @@ struct TaniChoice
 };
 
 // The units offered for a food: 30, 10 and 20, then the unit of every conversion row of the
-// food in ascending ShKanzanNo (repeats included; a row without a unit code counts as 0,
+// food in ascending ShKanzanNo, each unit once (a row without a unit code counts as 0,
 // named as unit 10). A failed query leaves the three standard units.
 QList<TaniChoice> FncTaniChoices(common::clsDBIO& db, uint8_t shKubun, const QString& shCd,
                                  int16_t shKeijyoCd);

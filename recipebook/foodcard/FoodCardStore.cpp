@@ -381,7 +381,13 @@ bool FoodCardStore::FncSave(int mode, const FoodKey& key, const FoodData& d, boo
         v << double(d.ratios[0]) << double(d.ratios[1]) << double(d.ratios[2]);
         if (!m_db.FncInsertBound(kKousei, {}, v)) return stop(kKousei, 0);
     }
-    return m_db.DBCommitTrans() || true;
+    // A refused commit leaves nothing written: the transaction is rolled back here, so the
+    // next save does not carry this one's statements into its own commit.
+    if (!m_db.DBCommitTrans()) {
+        if (failure) failure->commitFailed = true;
+        return stop(kMaster, asNew ? 0 : 1);
+    }
+    return true;
 }
 
 bool FoodCardStore::FncDelete(const FoodKey& key, FoodFailure* failure, const QString& failAt)
@@ -397,7 +403,11 @@ bool FoodCardStore::FncDelete(const FoodKey& key, FoodFailure* failure, const QS
             return fail(failure, t, 3);
         }
     }
-    m_db.DBCommitTrans();
+    if (!m_db.DBCommitTrans()) {
+        m_db.DBRollbackTrans();
+        if (failure) failure->commitFailed = true;
+        return fail(failure, tables().front(), 3);
+    }
     return true;
 }
 

@@ -65,9 +65,10 @@ struct FoodData
 struct FoodFailure
 {
     QString table;
-    uint8_t operation = 0;   // 0 INSERT, 1 UPDATE, 3 DELETE
-    bool duplicate = false;  // a row of the key exists already (save as new)
-    bool masterDup = false;  // the master row itself exists (save as new)
+    uint8_t operation = 0;      // 0 INSERT, 1 UPDATE, 3 DELETE
+    bool duplicate = false;     // a row of the key exists already (save as new)
+    bool masterDup = false;     // the master row itself exists (save as new)
+    bool commitFailed = false;  // every statement ran but the commit was refused (rolled back)
 };
 
 // One entry of the collection list ("食品集" of "項目設定"): the family may change a collection

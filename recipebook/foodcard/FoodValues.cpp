@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "recipebook/nutrition/basSeibun.h"
+
 namespace recipebook::foodcard::FoodValues {
 
 double FncRound(double value, int decimals)
@@ -49,9 +51,12 @@ float FncParse(const QString& text, bool* ok)
     return good ? float(v) : 0;
 }
 
-double FncKjFromKcal(double kcal) { return kcal * double(4.184F); }
-double FncSaltFromSodium(double sodiumMg) { return sodiumMg * double(2.54F) * 0.001; }
-double FncSodiumFromSalt(double saltG) { return saltG * 1000.0 / double(2.54F); }
+double FncKjFromKcal(double kcal) { return nutrition::basSeibun::FncKjFromKcal(kcal); }
+double FncSaltFromSodium(double sodiumMg)
+{
+    return nutrition::basSeibun::FncSaltFromSodium(sodiumMg);
+}
+double FncSodiumFromSalt(double saltG) { return nutrition::basSeibun::FncSodiumFromSalt(saltG); }
 int FncWaste(int typed) { return typed > 100 ? 100 : (typed < 0 ? 0 : typed); }
 
 }  // namespace recipebook::foodcard::FoodValues

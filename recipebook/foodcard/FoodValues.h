@@ -19,7 +19,7 @@ bool FncIsMark(float value);
 
 // Nutrient numbers with a meaning of their own to the card.
 inline constexpr int kKcal = 1, kKj = 2, kSodium = 8, kSalt = 46;
-// The factors act as single-precision numbers (2.54 is 2.5399999618...), as the stored values do.
+// The nutrition module's partner values (one set of factors for the whole program).
 double FncKjFromKcal(double kcal);
 double FncSaltFromSodium(double sodiumMg);
 double FncSodiumFromSalt(double saltG);

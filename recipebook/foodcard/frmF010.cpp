@@ -68,6 +68,9 @@ const QString kLoadFailed =
     QStringLiteral("食品データを読み込めませんでした。上書き保存はできません。");
 const QString kDupMaster = QStringLiteral("同じコードのデータがあります。保存処理を中止します。");
 const QString kDup = QStringLiteral("同じコードのデータがあります");
+const QString kSaveFailed =
+    QStringLiteral("食品カードを保存できませんでした。入力した内容は画面に残っています。");
+const QString kDeleteFailed = QStringLiteral("食品カードを削除できませんでした。");
 const QString kUseCheckFailed =
     QStringLiteral("料理または献立のデータを確認できませんでした。削除できません。");
 const QString kNoCodes = QStringLiteral("使用できる新しいコードがないので、追加できません");
@@ -566,6 +569,8 @@ void frmF010::SubClearCard()
     }
     m_KeyFlg = {};
     m_Ratios = {};
+    m_LoadedValues = {};
+    m_HasLoadedValues = false;
     m_Bunrui.clear();
     m_Keijyo = 0;
     m_Year = 2000;
@@ -637,6 +642,8 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     m_KeyFlg = d->keyFlg;
     m_Ratios = d->ratios;
     m_Bunrui = d->bunrui;
+    m_LoadedValues = d->values;
+    m_HasLoadedValues = true;
     showHiddenData();
     m_Keijyo = keijyo;
     m_Year = d->year;
@@ -665,9 +672,14 @@ foodcard::FoodData frmF010::collect() const
     d.bnm = txtShBnm->text();
     d.dispFlg = chkReferlist->isChecked() ? 1 : 0;
     d.useFlg = chkUse->isChecked() ? 1 : 0;
+    if (m_HasLoadedValues) d.values = m_LoadedValues;
     for (int r = 0; r < grdEiyou->Rows(); ++r) {
         const size_t vi = size_t(m_RowIndex[size_t(r)]);
-        d.values[vi] = fv::FncParse(grdEiyou->TextMatrix(r, kVal));
+        const QString text = grdEiyou->TextMatrix(r, kVal);
+        const bool unchanged =
+            m_HasLoadedValues &&
+            text == fv::FncFormat(m_LoadedValues[vi], vi == 1 ? 0 : ketaOf(int(vi) - 1));
+        if (!unchanged) d.values[vi] = fv::FncParse(text);
         d.shown[vi] = true;
     }
     for (int r = 1; r < grdKanzan->Rows(); ++r) {
@@ -742,6 +754,8 @@ void frmF010::SubSaveShokuhin(int mode)
     if (!store.FncSave(mode, key, d, writeMaster, &f)) {
         if (f.duplicate)
             FncMsgBox(f.masterDup ? kDupMaster : kDup, mb::vbOKOnly);
+        else if (f.commitFailed)
+            FncMsgBox(kSaveFailed, mb::vbOKOnly);
         else
             basMsg::SubDbErrMsg(kCaption, f.table, f.operation);
         return;
@@ -750,6 +764,8 @@ void frmF010::SubSaveShokuhin(int mode)
     m_Shown = true;
     m_ShownKubun = key.kubun;
     m_LoadedKey = key;
+    m_LoadedValues = d.values;
+    m_HasLoadedValues = true;
     if (m_Sansyo == 1 && mode == 0) m_Picked = true;
     QString name = d.nm1;
     if (key.keijyo != 0) name += nutrition::bas000::FncGetKeijyoNm(key.keijyo, 1);
@@ -781,7 +797,10 @@ void frmF010::SubDelete()
     foodcard::FoodFailure f;
     if (!store.FncDelete(key, &f)) {
         // The card keeps the food, which is still stored.
-        basMsg::SubDbErrMsg(kCaption, f.table, 3);
+        if (f.commitFailed)
+            FncMsgBox(kDeleteFailed, mb::vbOKOnly);
+        else
+            basMsg::SubDbErrMsg(kCaption, f.table, 3);
         return;
     }
     emit CmdClick(4, key.kubun, key.cd, key.keijyo, QString());

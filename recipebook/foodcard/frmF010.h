@@ -113,6 +113,11 @@ private:
     int m_DefaultUser = -1;
     std::array<uint8_t, 10> m_KeyFlg{};
     std::array<float, 3> m_Ratios{};
+    // The stored values of the food on the card (element 0 unused) and whether there is one: a
+    // save as new copies the values the card does not show, and a shown value whose text is
+    // unchanged keeps its stored figure, so a copy differs from its food only where typed.
+    std::array<float, foodcard::kValueCount + 1> m_LoadedValues{};
+    bool m_HasLoadedValues = false;
     std::vector<foodcard::BunruiRow> m_Bunrui;
     std::vector<int> m_RowIndex;  // value index of each nutrient grid row
     QPointer<frmP001> sKensaku;

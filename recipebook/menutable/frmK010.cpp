@@ -1568,10 +1568,13 @@ void frmK010::EvtNumpad_CmdClick(const QString& text, float value, int16_t fract
     }
     row.KoDispType = uint8_t(f);
     if (row.KoZaiType == 1 && CurPerson == 0) {
+        // The family's amount is what is made: those who eat the meal share it, as they share
+        // the servings of a recipe, so each member's row holds one share.
+        const int32_t share = std::max<int32_t>(1, m_day.servings(meal));
         for (int p = 1; p <= m_day.memberCount(); ++p) {
             MenuRow& m = m_day.row(p, meal, r);
-            m.KoBunryou = value;
-            m.KoDispType = uint8_t(f);
+            m.KoBunryou = value / float(share);
+            m.KoDispType = share == 1 ? uint8_t(f) : uint8_t(0);
             m.NutrientsSet = 0;
         }
     }

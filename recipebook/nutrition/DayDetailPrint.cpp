@@ -64,7 +64,7 @@ bool SubPrintDayDetail(common::clsPrint& pr, const DayDetailPage& page,
         pr.SubPrStrInrectLeft(X0, top, bottom, rec.StMark);
         pr.SubPrStrInrectLeft(X1, top, bottom, rec.StTaniNm);
         pr.SubPrStrInrectRight(X3, top, bottom,
-                               basSeibun::FncKijunText(s.KijunSeibunLTbl[size_t(n)], n));
+                               basSeibun::FncKijunText(basSeibun::FncShownKijun(n), n));
         pr.SubPrStrInrectRight(X4, top, bottom,
                                basSeibun::FncFormatSeibun(s.SeibunSumTbl[size_t(n)], n));
         pr.SubPrStrInrectRight(X5, top, bottom,

@@ -111,6 +111,23 @@ QString readingOf(const QString& name)
     return out;
 }
 
+// The reading of every food by its number ("food-readings.csv" beside this file: food_number,
+// reading in hiragana), so that names beginning with a kanji are found by their kana key too.
+bool readReadings(const QString& path, QHash<QString, QString>& readings, QString* error)
+{
+    CsvTable table;
+    if (!readCsv(path, table, error)) return false;
+    const int cNumber = table.column("food_number");
+    const int cReading = table.column("reading");
+    if (cNumber < 0 || cReading < 0) {
+        if (error) *error = QStringLiteral("読みの表の見出しが違います: ") + path;
+        return false;
+    }
+    for (const QStringList& r : table.rows)
+        if (!r[cReading].trimmed().isEmpty()) readings.insert(r[cNumber], r[cReading].trimmed());
+    return true;
+}
+
 // Food group of the 2020 tables (first two digits of the code) to the group and sub-group of
 // grouping scheme 3 (the six basic food groups of the templates).
 std::pair<int, int> basicGroupOf(int tableGroup, bool greenYellow)
@@ -264,12 +281,18 @@ bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QStr
         return false;
     }
 
+    QHash<QString, QString> readings;
+#ifdef RECIPEBOOK_FOOD_READINGS
+    if (!readReadings(QStringLiteral(RECIPEBOOK_FOOD_READINGS), readings, error)) return false;
+#endif
+
     QStringList master, sub, values, groups, conversions, keywords;
     for (const QStringList& r : foods.rows) {
         const QString key = QStringLiteral("%1,%2,0").arg(kKubun).arg(quoted(r[cNumber]));
         const QString name = r[cName];
+        const QString reading = readings.value(r[cNumber], readingOf(name));
         master << key + QStringLiteral(",%1,'',%2,'','','','',2020,20201225,0,0,0,0,0")
-                            .arg(quoted(name), quoted(readingOf(name)));
+                            .arg(quoted(name), quoted(reading));
         sub << key + QStringLiteral(",0,1,0,0,0");
         std::array<float, 47> v{};
         for (int n = 1; n <= 46; ++n) v[size_t(n)] = storedValue(r[col[size_t(n)]]);
@@ -319,6 +342,11 @@ bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QStr
             standards
                 << head + QStringLiteral("%1,%2,%3,%4,Null").arg(n).arg(sex).arg(activ).arg(value);
         };
+        // A goal of "less than" is an upper limit with no lower standard.
+        auto addUpper = [&](int n, const QString& value) {
+            if (value.isEmpty()) return;
+            standards << head + QStringLiteral("%1,%2,0,Null,%3").arg(n).arg(sex).arg(value);
+        };
         const QString moderate = cell(r, "energy_kcal_pal_moderate");
         auto orModerate = [&](const QString& v) { return v.isEmpty() ? moderate : v; };
         const QString low = orModerate(cell(r, "energy_kcal_pal_low"));
@@ -330,13 +358,15 @@ bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QStr
         for (int activ = 1; activ <= 4; ++activ) add(45, activ, cell(r, "fiber_g_min"));
         add(4, 0, cell(r, "protein_g"));
         add(10, 0, cell(r, "calcium_mg"));
-        add(13, 0, cell(r, "iron_mg"));
+        // Women of the ages that have menses plan with the iron they then need.
+        const QString ironMenses = cell(r, "iron_menstruating_mg");
+        add(13, 0, ironMenses.isEmpty() ? cell(r, "iron_mg") : ironMenses);
         add(23, 0, cell(r, "vitamin_a_ug_rae"));
         add(24, 0, cell(r, "vitamin_d_ug"));
         add(27, 0, cell(r, "vitamin_b1_mg"));
         add(28, 0, cell(r, "vitamin_b2_mg"));
         add(35, 0, cell(r, "vitamin_c_mg"));
-        add(46, 0, cell(r, "salt_g_max"));
+        addUpper(46, cell(r, "salt_g_max"));
     }
 
     const QString folder = RyoriTemplates::kFolder;

@@ -28,8 +28,13 @@ float storedValue(const QString& cell);
 // Adds the food rows of foodsDir + "foods-2020-raw.csv" to "Shoku.mdb" (S_食品マスタ,
 // S_食品サブマスタ, S_栄養成分値, S_食品分類, S_換算値, S_食品検索) and the standards of
 // foodsDir + "intakes-2020.csv" to "KJNEi.mdb" (J_栄養基準). The tables must have been added
-// by the recipe book's templates first. false with a message when a file cannot be read or a
-// line does not have the expected columns; nothing is added then.
+// by the recipe book's templates first.
+// - Each food's reading comes from "food-readings.csv" of the recipe book's sources (made once
+//   with a reading dictionary, the common foods checked by hand), so every food has one.
+// - Iron of women 10-64 is the value with menses; salt is a goal of less than, stored as the
+//   upper limit (KjSeibunU) without a lower standard.
+// false with a message when a file cannot be read or a line does not have the expected
+// columns; nothing is added then.
 bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QString* error);
 
 // The recipe book's templates with the delivered foods and standards from the reference

@@ -5,6 +5,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
 #include "recipebook/nutrition/NutritionMessages.h"
+#include "recipebook/nutrition/basSeibun.h"
 
 namespace recipebook::nutrition {
 namespace {
@@ -100,10 +101,12 @@ KijunSetData KijunStore::FncKijunLoad(int32_t kazokuCd, int16_t idNo3,
     }
     for (size_t i = 1; i < list.size(); ++i) {
         float v = -9;
-        const int16_t r = m_db.RcOpen(
-            QStringLiteral("SELECT KkNum"), QStringLiteral("FROM KK_個人累積値"),
-            QStringLiteral("WHERE ") + datedCondition(kazokuCd, idNo3) +
-                QStringLiteral(" AND KkKubun = 3 AND KkNo1 = ") + QString::number(list[i]));
+        const int16_t r =
+            m_db.RcOpen(QStringLiteral("SELECT KkNum"), QStringLiteral("FROM KK_個人累積値"),
+                        QStringLiteral("WHERE ") + datedCondition(kazokuCd, idNo3) +
+                            QStringLiteral(" AND KkKubun = %1 AND KkNo1 = ")
+                                .arg(basSeibun::FncIsUpperGoal(list[i]) ? 4 : 3) +
+                            QString::number(list[i]));
         if (r > 0) {
             v = m_db.GetData(r, QStringLiteral("KkNum"), -9).toFloat();
             m_db.RcClose(r);
@@ -119,9 +122,10 @@ bool KijunStore::insertValues(int32_t kazokuCd, int16_t idNo3,
 {
     for (const auto& [n, v] : values) {
         if (!m_db.DbInsert(QStringLiteral("KK_個人累積値"),
-                           QStringLiteral("1,1,%1,%2,0,3,%3,0,%4,0")
+                           QStringLiteral("1,1,%1,%2,0,%3,%4,0,%5,0")
                                .arg(kazokuCd)
                                .arg(idNo3)
+                               .arg(basSeibun::FncIsUpperGoal(n) ? 4 : 3)
                                .arg(n)
                                .arg(platform::vb::SingleToString(v))))
             return failed(failure, QStringLiteral("KK_個人累積値"), 0);

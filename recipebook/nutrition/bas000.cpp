@@ -9,6 +9,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
 #include "recipebook/nutrition/NutritionMessages.h"
+#include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/shell/basMsg.h"
 
 namespace recipebook::nutrition::bas000 {
@@ -59,6 +60,7 @@ Outcome registerMember(common::clsDBIO& db, const common::cards::KazokuMember& m
         notify(msg::kAppTitle, msg::kError);
     auto& lower = ryori().KijunSeibunLTbl;
     SubFillSodiumSalt(lower);
+    SubFillSodiumSalt(ryori().KijunSeibunUTbl);
 
     auto fail = [&](const QString& table) {
         if (notify)
@@ -78,10 +80,14 @@ Outcome registerMember(common::clsDBIO& db, const common::cards::KazokuMember& m
     for (size_t i = 1; i < list.size(); ++i) {
         const int n = list[i];
         if (n < 1 || n > 46) continue;
-        if (!db.DbInsert(QStringLiteral("KK_個人累積値"),
-                         key + QStringLiteral(",0,3,%1,0,%2,0")
-                                   .arg(n)
-                                   .arg(platform::vb::SingleToString(lower[size_t(n)]))))
+        // A goal of "less than" is kept as the set's upper limit (kind 4).
+        const bool upper = basSeibun::FncIsUpperGoal(int16_t(n));
+        if (!db.DbInsert(
+                QStringLiteral("KK_個人累積値"),
+                key + QStringLiteral(",0,%1,%2,0,%3,0")
+                          .arg(upper ? 4 : 3)
+                          .arg(n)
+                          .arg(platform::vb::SingleToString(basSeibun::FncShownKijun(int16_t(n))))))
             return fail(QStringLiteral("KK_個人累積値"));
     }
     return Outcome::Registered;
@@ -142,8 +148,8 @@ void SubCalcKondtRow(basSeibun::SeibunArray& slot, const KondtRow& row,
 
 void SubFillSodiumSalt(basSeibun::SeibunArray& v)
 {
-    if (v[8] <= 0 && v[46] > 0) v[8] = v[46] * 1000.f / 2.54f;
-    if (v[46] <= 0 && v[8] > 0) v[46] = v[8] * 2.54f * 0.001f;
+    if (v[8] <= 0 && v[46] > 0) v[8] = float(basSeibun::FncSodiumFromSalt(double(v[46])));
+    if (v[46] <= 0 && v[8] > 0) v[46] = float(basSeibun::FncSaltFromSodium(double(v[8])));
 }
 
 bool SubKijunAutoEntry(const Notify& notify)

@@ -532,6 +532,21 @@ QString FncKijunText(float value, int16_t nutrient)
     return value == -9.f ? QStringLiteral("－") : FncFormatSeibun(value, nutrient);
 }
 
+double FncKjFromKcal(double kcal) { return kcal * double(4.184F); }
+double FncKcalFromKj(double kj) { return kj / double(4.184F); }
+double FncSaltFromSodium(double sodiumMg) { return sodiumMg * double(2.54F) * 0.001; }
+double FncSodiumFromSalt(double saltG) { return saltG * 1000.0 / double(2.54F); }
+
+bool FncIsUpperGoal(int16_t nutrient) { return nutrient == 8 || nutrient == 46; }
+
+float FncShownKijun(int16_t nutrient)
+{
+    if (nutrient < 1 || nutrient > 46) return -9.f;
+    const auto& s = ryori();
+    return FncIsUpperGoal(nutrient) ? s.KijunSeibunUTbl[size_t(nutrient)]
+                                    : s.KijunSeibunLTbl[size_t(nutrient)];
+}
+
 QString FncPlainNumber(double value)
 {
     QString t = QString::number(value, 'g', 7);

@@ -122,6 +122,22 @@ QString FncFormatSeibun0(float value, int16_t nutrient);
 // "－" for a standard of -9, else FncFormatSeibun.
 QString FncKijunText(float value, int16_t nutrient);
 
+// The partner values: energy in kJ and kcal, salt equivalent in g and sodium in mg. The
+// factors 4.184 and 2.54 act as single-precision numbers (2.54 is 2.5399999618...), as the
+// stored values do; every window and print derives them here.
+double FncKjFromKcal(double kcal);
+double FncKcalFromKj(double kj);
+double FncSaltFromSodium(double sodiumMg);
+double FncSodiumFromSalt(double saltG);
+
+// Salt and sodium have a goal of "less than": their standard is the upper limit
+// (KijunSeibunUTbl, kind 4 of a person's set); every other nutrient's is the lower standard
+// (KijunSeibunLTbl, kind 3).
+bool FncIsUpperGoal(int16_t nutrient);
+// The standard shown for a nutrient: the upper limit of a goal of "less than", else the lower
+// standard.
+float FncShownKijun(int16_t nutrient);
+
 // Plain text of a number (shortest form, at most 7 significant digits): 12.30 gives "12.3".
 QString FncPlainNumber(double value);
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "common/print/clsPrint.h"
@@ -53,7 +54,7 @@ void SubSetSeibunGrid(platform::flexgrid::FlexGrid& grid, const SeibunList& list
         const QString intake =
             (upper > 0 && float(d) > upper ? QStringLiteral("*") : QString()) + FncPlainNumber(d);
         if (mode == 0) {
-            grid.setTextMatrix(i, 2, FncKijunText(s.KijunSeibunLTbl[size_t(nu)], nu));
+            grid.setTextMatrix(i, 2, FncKijunText(FncShownKijun(nu), nu));
             grid.setTextMatrix(i, 3, intake);
             grid.setTextMatrix(i, 4, FncPlainNumber(double(ratios[size_t(nu)])));
         } else if (mode == 1) {
@@ -103,6 +104,15 @@ ChartGeometry FncChartGeometry(const SeibunArray& ratios, const SeibunList& list
     return g;
 }
 
+SeibunList FncChartList(const SeibunList& list)
+{
+    const bool kcal = std::find(list.begin() + (list.empty() ? 0 : 1), list.end(), 1) != list.end();
+    SeibunList out;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (i == 0 || !(kcal && list[i] == 2)) out.push_back(list[i]);
+    return out;
+}
+
 int FncLabelSide(double cx, double x, int digits, int preDigits)
 {
     const double c = common::basSuji::FncRound(cx, digits, preDigits);
@@ -111,9 +121,10 @@ int FncLabelSide(double cx, double x, int digits, int preDigits)
     return e > c ? 1 : 2;
 }
 
-void SubDrawBalanceChart(const SeibunArray& ratios, const SeibunList& list, QPainter& p,
+void SubDrawBalanceChart(const SeibunArray& ratios, const SeibunList& nutrients, QPainter& p,
                          double scaleWidth, double scaleHeight)
 {
+    const SeibunList list = FncChartList(nutrients);
     const double cx = scaleWidth / 2, cy = scaleHeight / 2;
     p.save();
     p.fillRect(QRectF(0, 0, scaleWidth, scaleHeight), Qt::white);
@@ -160,10 +171,11 @@ void SubDrawBalanceChart(const SeibunArray& ratios, const SeibunList& list, QPai
     p.restore();
 }
 
-void SubPrintBalanceChart(int labelMode, const SeibunArray& ratios, const SeibunList& list,
+void SubPrintBalanceChart(int labelMode, const SeibunArray& ratios, const SeibunList& nutrients,
                           float left, float top, float width, float height, float scale,
                           const SeibunArray& values, common::clsPrint& pr)
 {
+    const SeibunList list = FncChartList(nutrients);
     const double cx = left + width / 2.0, cy = top + height / 2.0;
     const double R = (height / 2.0) * scale;
     const float tpp = pr.TwipsPerPixelY();
@@ -179,7 +191,7 @@ void SubPrintBalanceChart(int labelMode, const SeibunArray& ratios, const Seibun
         const int16_t nu = list[i + 1];
         QString label = markOf(nu);
         if (labelMode == 3 && nu >= 1 && nu <= 46)
-            label += u':' + FncPlainNumber(double(values[size_t(nu)])) + unitOf(nu);
+            label += u':' + FncFormatSeibun(values[size_t(nu)], nu) + unitOf(nu);
         const bool above = y < cy;
         switch (FncLabelSide(cx, x, 1, 2)) {
             case 0:

@@ -40,6 +40,10 @@ struct ChartGeometry
 ChartGeometry FncChartGeometry(const SeibunArray& ratios, const SeibunList& list, double cx,
                                double cy, double R);
 
+// The spokes of a chart for a nutrient list: energy in kJ is the energy in kcal again, and
+// has no standard of its own, so a list with both draws one energy spoke (kcal).
+SeibunList FncChartList(const SeibunList& list);
+
 // Where a spoke's label goes: 0 a vertical spoke, 1 right of the centre, 2 left of it.
 int FncLabelSide(double cx, double x, int digits, int preDigits);
 

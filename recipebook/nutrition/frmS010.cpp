@@ -396,16 +396,16 @@ void frmS010::FncCalcKijun()
         for (size_t i = 1; i < s.SeibunDispSh.size(); ++i) {
             switch (s.SeibunDispSh[i]) {
                 case 1:
-                    if (v[1] >= 0 && v[2] == -9) v[2] = v[1] * 4.184f;
+                    if (v[1] >= 0 && v[2] == -9) v[2] = float(bs::FncKjFromKcal(double(v[1])));
                     break;
                 case 2:
-                    if (v[2] >= 0 && v[1] == -9) v[1] = v[2] / 4.184f;
+                    if (v[2] >= 0 && v[1] == -9) v[1] = float(bs::FncKcalFromKj(double(v[2])));
                     break;
                 case 8:
-                    if (v[46] <= 0 && v[8] > 0) v[46] = v[8] * 2.54f * 0.001f;
+                    if (v[46] <= 0 && v[8] > 0) v[46] = float(bs::FncSaltFromSodium(double(v[8])));
                     break;
                 case 46:
-                    if (v[8] <= 0 && v[46] > 0) v[8] = v[46] * 1000.f / 2.54f;
+                    if (v[8] <= 0 && v[46] > 0) v[8] = float(bs::FncSodiumFromSalt(double(v[46])));
                     break;
                 default:
                     break;
@@ -414,7 +414,7 @@ void frmS010::FncCalcKijun()
     }
     for (int r = 1; r < grdEiyou->Rows() && size_t(r) < s.SeibunDispSh.size(); ++r) {
         const int16_t n = s.SeibunDispSh[size_t(r)];
-        grdEiyou->setTextMatrix(r, 2, bs::FncKijunText(s.KijunSeibunLTbl[size_t(n)], n));
+        grdEiyou->setTextMatrix(r, 2, bs::FncKijunText(bs::FncShownKijun(n), n));
     }
     QApplication::restoreOverrideCursor();
     m_changed = true;
@@ -482,23 +482,25 @@ void frmS010::afterEdit(int row)
     switch (n) {
         case 1:
             partner = rowOfNutrient(2);
-            text = platform::vb::Format(double(float(v) * 4.184f), QStringLiteral("#######0"));
+            text = platform::vb::Format(bs::FncKjFromKcal(double(float(v))),
+                                        QStringLiteral("#######0"));
             break;
         case 2:
             partner = rowOfNutrient(1);
-            text = platform::vb::Format(double(float(v) / 4.184f), QStringLiteral("#######0"));
+            text = platform::vb::Format(bs::FncKcalFromKj(double(float(v))),
+                                        QStringLiteral("#######0"));
             break;
         case 8:
             partner = rowOfNutrient(46);
             if (partner > 0 && value(partner) > 0) partner = -1;
-            text =
-                platform::vb::Format(double(float(v) * 2.54f * 0.001f), QStringLiteral("####0.0"));
+            text = platform::vb::Format(bs::FncSaltFromSodium(double(float(v))),
+                                        QStringLiteral("####0.0"));
             break;
         case 46:
             partner = rowOfNutrient(8);
             if (partner > 0 && value(partner) > 0) partner = -1;
-            text =
-                platform::vb::Format(double(float(v) * 1000.f / 2.54f), QStringLiteral("#####0"));
+            text = platform::vb::Format(bs::FncSodiumFromSalt(double(float(v))),
+                                        QStringLiteral("#####0"));
             break;
         default:
             break;

@@ -52,6 +52,16 @@ void TakeoverJob::openDb(common::clsDBIO& db, const QString& folder, const QStri
     if (!ok) throw TakeoverStop(QStringLiteral("%1 を開けません").arg(file));
 }
 
+// A commit that fails leaves the work copy without the rows of this transaction: the
+// take-over stops and reports it rather than placing a file with rows missing.
+void TakeoverJob::commitOrStop(common::clsDBIO& db, const QString& file)
+{
+    if (m_fault) m_fault(QStringLiteral("commit ") + file);
+    if (db.DBCommitTrans()) return;
+    db.DBRollbackTrans();
+    throw TakeoverStop(QStringLiteral("%1 を保存できません").arg(file));
+}
+
 // A row the database refuses is noted in the log and skipped. The engine passes over a row
 // that would break a key without failing the statement, so the count of rows written is what
 // tells such a row apart.
@@ -144,7 +154,10 @@ void TakeoverJob::replacementPass(common::clsDBIO& conv, common::clsDBIO& target
             conv.RcOpen(QStringLiteral("SELECT * "), QStringLiteral("FROM ") + from,
                         QStringLiteral("ORDER BY ShKubun1 ASC ,ShCd1 ASC , ShKeijyoCd1 ASC"));
         if (h < 0) throw TakeoverStop(QStringLiteral("変換.mdb %1 を読めません").arg(from));
-        target.DBBeginTrans();
+        // Inside the writer's own transaction the pass is part of it: committing here would
+        // leave the writer's later rows outside any transaction.
+        const bool joined = platform::jet::Workspace::instance().inTransaction();
+        if (!joined) target.DBBeginTrans();
         bool more = h > 0;
         while (more) {
             auto v = [&](const char* f) {
@@ -165,7 +178,9 @@ void TakeoverJob::replacementPass(common::clsDBIO& conv, common::clsDBIO& target
             }
             more = conv.RCNext(h);
         }
-        target.DBCommitTrans();
+        if (!joined)
+            commitOrStop(target, table.startsWith(u'R') ? QStringLiteral("Ryori.mdb")
+                                                        : QStringLiteral("Kondt.mdb"));
         conv.RcClose(h);
     }
 }
@@ -313,7 +328,7 @@ void TakeoverJob::SubShoku6Convert(QString& folder)
         shokum5.getNext();
     }
     shokum5.close();
-    conv.DBCommitTrans();
+    commitOrStop(conv, QStringLiteral("変換.mdb"));
     conv.DbClose();
 
     // The user's shapes.
@@ -332,7 +347,7 @@ void TakeoverJob::SubShoku6Convert(QString& folder)
         code5.getNext();
     }
     code5.close();
-    db.DBCommitTrans();
+    commitOrStop(db, QStringLiteral("Shoku.mdb"));
     db.DbClose();
     if (RunMode == -1)
         m_placements.push_back({V6Folder + QStringLiteral("変換.mdb"), QStringLiteral("変換.mdb")});
@@ -356,7 +371,7 @@ void TakeoverJob::SubRyoriConvert(QString& folder)
     // 1. Masters.
     OldFileHandle ryorim(Btr, QStringLiteral("Ryorim5.dat"), 192);
     if (ryorim.open(d) == 12) {
-        db.DBCommitTrans();
+        commitOrStop(db, QStringLiteral("Ryori.mdb"));
         db.DbClose();
         return;
     }
@@ -525,7 +540,7 @@ void TakeoverJob::SubRyoriConvert(QString& folder)
             com.close();
         }
     }
-    db.DBCommitTrans();
+    commitOrStop(db, QStringLiteral("Ryori.mdb"));
     db.DbClose();
 }
 
@@ -627,7 +642,7 @@ bool TakeoverJob::FncKondt6Convert(QString& folder)
                             QStringLiteral("KoZaiShCd"), QStringLiteral("KoZaiCdSub"));
         result = true;
     }
-    db.DBCommitTrans();
+    commitOrStop(db, QStringLiteral("Kondt.mdb"));
     db.DbClose();
     if (withTable) conv.DbClose();
     return result;
@@ -690,7 +705,7 @@ bool TakeoverJob::FncKosusume6Convert(QString& folder)
         kos.close();
         result = true;
     }
-    db.DBCommitTrans();
+    commitOrStop(db, QStringLiteral("Kondt.mdb"));
     db.DbClose();
     if (withTable) conv.DbClose();
     return result;
@@ -714,7 +729,7 @@ void TakeoverJob::SubGoods6Convert(QString& folder)
             goods.getNext();
         }
         goods.close();
-        db.DBCommitTrans();
+        commitOrStop(db, QStringLiteral("Kondt.mdb"));
     }
     db.DbClose();
 }
@@ -777,7 +792,7 @@ bool TakeoverJob::FncKojinConvert(QString& folder)
         family.RcClose(h);
         kijun.close();
     }
-    db.DBCommitTrans();
+    commitOrStop(db, QStringLiteral("KJNKo.mdb"));
     db.DbClose();
     family.DbClose();
     return false;

@@ -25,7 +25,8 @@ class clsDBIO;
 namespace recipebook::takeover {
 
 // Test seam: asked with a writer's name ("foods", "recipes", "menus", "recommended",
-// "standards") before it runs; true makes the writer fail as a failing file would.
+// "standards") before it runs; true makes the writer fail as a failing file would. Also told
+// "commit " + the file's name before each commit of a writer (the answer is not used there).
 using FaultHook = std::function<bool(const QString& step)>;
 
 class TakeoverJob
@@ -103,6 +104,8 @@ private:
     QString found(const QString& path) const;
     void openDb(common::clsDBIO& db, const QString& folder, const QString& file, bool writable);
     void insertRow(common::clsDBIO& db, const QString& table, const QString& values);
+    // Commits the work of db; a refused commit rolls it back and stops the take-over.
+    void commitOrStop(common::clsDBIO& db, const QString& file);
     void checkFault(const QString& step);
 
     // Conversion-table work shared by the writers.

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 
 #include "common/db/basRegist.h"
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
+#include "platform/jet/Jet.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 #include "recipebook/data/RyoriState.h"
@@ -87,6 +90,58 @@ void RyoriTest::exec(const QString& folder, const QString& file, const QString& 
 int RyoriTest::operateFlag() const
 {
     return common::basRegist::FncGetOperateFlg(m_root, QStringLiteral("Ryori"));
+}
+
+}  // namespace recipebook::ryoritest
+
+namespace recipebook::ryoritest {
+
+class CommitBreaker::Impl
+{
+public:
+    QProcess reader;
+    QString signal;
+};
+
+CommitBreaker::CommitBreaker(const QString& folder, const QString& file) : m_impl(new Impl)
+{
+    const QString path = folder + file;
+    m_impl->signal = path + QStringLiteral(".reading");
+    QFile::remove(m_impl->signal);
+    m_impl->reader.start(QStringLiteral("sqlcipher"), {path});
+    QString key = platform::jet::databasePassword();
+    key.replace(u'\'', QStringLiteral("''"));
+    m_impl->reader.write(
+        (QStringLiteral("PRAGMA key='") + key +
+         QStringLiteral("';\nBEGIN;\nSELECT count(*) FROM sqlite_master;\n.once ") +
+         m_impl->signal + QStringLiteral("\nSELECT 'reading';\n"))
+            .toUtf8());
+    m_impl->reader.waitForBytesWritten(5000);
+    for (int i = 0; i < 1000 && !m_armed; ++i) {
+        QFile f(m_impl->signal);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("reading"))
+            m_armed = true;
+        else
+            QThread::msleep(10);
+    }
+    if (!m_armed) ADD_FAILURE() << "no reader holds " << path.toStdString();
+}
+
+void CommitBreaker::disarm()
+{
+    m_armed = false;
+    if (m_impl->reader.state() == QProcess::NotRunning) return;
+    m_impl->reader.write("COMMIT;\n.quit\n");
+    m_impl->reader.waitForBytesWritten(5000);
+    m_impl->reader.closeWriteChannel();
+    if (!m_impl->reader.waitForFinished(20000)) m_impl->reader.kill();
+    QFile::remove(m_impl->signal);
+}
+
+CommitBreaker::~CommitBreaker()
+{
+    disarm();
+    delete m_impl;
 }
 
 }  // namespace recipebook::ryoritest

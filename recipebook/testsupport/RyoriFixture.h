@@ -30,4 +30,24 @@ protected:
     QStringList shownMessages;
 };
 
+// Makes every commit that writes into a database file fail, as a lock that another program
+// holds past the busy timeout does: another process reads the file in an open transaction
+// until disarm() (or the end of the object). Statements still succeed; only the commit is
+// refused, after the timeout.
+class CommitBreaker
+{
+public:
+    CommitBreaker(const QString& folder, const QString& file);
+    ~CommitBreaker();
+    CommitBreaker(const CommitBreaker&) = delete;
+    CommitBreaker& operator=(const CommitBreaker&) = delete;
+    void disarm();
+    bool armed() const { return m_armed; }
+
+private:
+    class Impl;
+    Impl* m_impl;
+    bool m_armed = false;
+};
+
 }  // namespace recipebook::ryoritest

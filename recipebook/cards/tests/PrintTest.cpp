@@ -103,6 +103,41 @@ INSTANTIATE_TEST_SUITE_P(Cards, IngredientLines,
                                            LineCase{"Type2Lines35", 2, 35, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The values of the printed card are rounded to each nutrient's decimals, as the card shows
+// them: on the balance chart of type 1 and in the value list of type 2.
+TEST_F(CardPrinting, PrintedValuesAreRoundedToTheNutrientsDecimals)
+{
+    addCard(101, 1, 0, QStringLiteral("野菜炒め"), QStringLiteral("やさいいため"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    // Per 100 g: 517.18 kcal and 0.2978 mg of vitamin B2 (nutrient 28: row 3, cell 9).
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,1,0,517.18,2163.88,0,0,0,0,0,0,0)");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,2,0,0,0,0,0,0,0,0,0,0)");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,3,0,0,0,0,0,0,0,0,0.2978,0)");
+    for (int type = 1; type <= 2; ++type) {
+        SCOPED_TRACE(type);
+        const QString pdf = pdfFor(QStringLiteral("rounded%1").arg(type));
+        FrmHolder holder;
+        ASSERT_TRUE(
+            type == 1 ? basPrRyori::FncPrRyoriCard1(101, 1, 0, holder.dialog.imgPRNT(), never())
+                      : basPrRyori::FncPrRyoriCard2(101, 1, 0, holder.dialog.imgPRNT2(), never()));
+        const pdftext::Document doc = pdftext::read(pdf);
+        ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+        QString all;
+        for (const pdftext::Word& w : doc.words) all += w.text + u' ';
+        EXPECT_FALSE(all.contains(QStringLiteral("517.18"))) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("0.2978"))) << all.toStdString();
+        if (type == 1) {
+            EXPECT_TRUE(all.contains(QStringLiteral("ｴﾈﾙｷﾞｰ:517kcal"))) << all.toStdString();
+            EXPECT_TRUE(all.contains(QStringLiteral(":0.30mg"))) << all.toStdString();
+        } else {
+            EXPECT_TRUE(all.contains(QStringLiteral("517(kcal)"))) << all.toStdString();
+        }
+    }
+}
+
 TEST_F(CardPrinting, NineteenMethodLinesPrintEighteenAndTheNote)
 {
     addCard(101, 1, 0, QStringLiteral("煮物"), QStringLiteral("にもの"));

@@ -108,6 +108,8 @@ TEST_F(CodeTables, UnitsOfferedForAFood)
     loadTables();
     exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,1,50,120)");
     exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,2,30,1)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,3,40,1000)");
+    exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'01088',0,4,50,100)");
     exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'06153',0,1,777,1)");
     exec(ryoriFolder(), "Shoku.mdb", "INSERT INTO S_換算値 VALUES(1,'06153',0,2,Null,1)");
     common::clsDBIO db;
@@ -119,7 +121,8 @@ TEST_F(CodeTables, UnitsOfferedForAFood)
     };
     EXPECT_EQ(codes(bas001::FncTaniChoices(db, 1, "99999", 0)), (QList<int32_t>{30, 10, 20}));
     const auto rice = bas001::FncTaniChoices(db, 1, "01088", 0);
-    EXPECT_EQ(codes(rice), (QList<int32_t>{30, 10, 20, 50, 30}));
+    // Each unit once: the food's own g (and a second 個) add nothing to the list.
+    EXPECT_EQ(codes(rice), (QList<int32_t>{30, 10, 20, 50, 40}));
     EXPECT_EQ(rice[3].name, QStringLiteral("個"));
     const auto onion = bas001::FncTaniChoices(db, 1, "06153", 0);
     EXPECT_EQ(onion[3].name, QStringLiteral("Error"));

@@ -132,6 +132,49 @@ TEST_F(FoodCardTest, DeleteFailingAtTheThirdTableBringsTheFirstTwoBack)
         EXPECT_EQ(count(t, QStringLiteral("ShKubun=3")), 0) << t.toStdString();
 }
 
+// A commit that fails is reported, leaves nothing of the save or the delete behind, and the
+// next save commits only itself.
+TEST_F(FoodCardTest, FailedCommitIsReportedAndLeavesNothingBehind)
+{
+    FoodCardStore store(db);
+    const FoodKey key{3, QStringLiteral("07012  "), 0};
+    const FoodKey other{3, QStringLiteral("07013  "), 0};
+    {
+        ryoritest::CommitBreaker breaker(ryoriFolder(), QStringLiteral("Shoku.mdb"));
+        ASSERT_TRUE(breaker.armed());
+        FoodFailure f;
+        EXPECT_FALSE(store.FncSave(0, key, sample(), true, &f));
+        EXPECT_FALSE(f.table.isEmpty());
+        EXPECT_FALSE(f.duplicate);
+        breaker.disarm();
+    }
+    for (const QString& t : FoodCardStore::tables())
+        EXPECT_EQ(count(t, QStringLiteral("ShKubun=3")), 0) << t.toStdString();
+    // The next save writes its own food and nothing of the failed one.
+    FoodData d = sample();
+    d.nm1 = QStringLiteral("次の食品");
+    ASSERT_TRUE(store.FncSave(0, other, d, true, nullptr));
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
+    EXPECT_EQ(count(QStringLiteral("S_栄養成分値"), QStringLiteral("ShKubun=3")), 5);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3"), QStringLiteral("次の食品"));
+
+    // A delete whose commit fails keeps the food whole.
+    {
+        ryoritest::CommitBreaker breaker(ryoriFolder(), QStringLiteral("Shoku.mdb"));
+        ASSERT_TRUE(breaker.armed());
+        FoodFailure f;
+        EXPECT_FALSE(store.FncDelete(other, &f));
+        EXPECT_FALSE(f.table.isEmpty());
+        breaker.disarm();
+    }
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
+    EXPECT_EQ(count(QStringLiteral("S_栄養成分値"), QStringLiteral("ShKubun=3")), 5);
+    EXPECT_TRUE(store.FncSave(1, other, d, true, nullptr));
+    EXPECT_TRUE(store.FncDelete(other, nullptr));
+    for (const QString& t : FoodCardStore::tables())
+        EXPECT_EQ(count(t, QStringLiteral("ShKubun=3")), 0) << t.toStdString();
+}
+
 TEST_F(FoodCardTest, UsageInRecipesAndMenus)
 {
     const FoodKey key{3, QStringLiteral("07012  "), 0};

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,15 +15,20 @@
 #include <QToolButton>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FoodCardFixture.h"
+#include "common/db/TemplateCatalog.h"
 #include "common/text/basApi.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/foodcard/frmF010.h"
+#include "recipebook/nutrition/FoodTables.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
@@ -195,6 +201,126 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
     EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
     EXPECT_EQ(kanzan()->TextMatrix(1, 0), QStringLiteral("大さじ"));
     EXPECT_EQ(kanzan()->RowData(1).toInt(), 180);
+}
+
+// The card over the delivered food tables.
+class DeliveredFoodCardTest : public FoodCardWindowTest
+{
+protected:
+    static QString deliveredShoku()
+    {
+        static QString path;
+#ifdef RECIPEBOOK_FOODS_DIR
+        if (path.isEmpty()) {
+            const QString root = platform::testing::makeTempFolder("ryori-delivered");
+            common::TemplateCatalog catalog;
+            RyoriTemplates::addRecipeTemplates(catalog);
+            QString error;
+            if (!nutrition::FoodTables::addFoodRows(catalog, QStringLiteral(RECIPEBOOK_FOODS_DIR),
+                                                    &error) ||
+                !catalog.find(RyoriTemplates::kFolder, QStringLiteral("Shoku.mdb"))
+                     ->build(root, &error))
+                ADD_FAILURE() << "delivered foods: " << error.toStdString();
+            else
+                path = root + RyoriTemplates::kFolder + QStringLiteral("Shoku.mdb");
+        }
+#endif
+        return path;
+    }
+    void SetUp() override
+    {
+        FoodCardTest::SetUp();
+        ASSERT_FALSE(deliveredShoku().isEmpty());
+        db.DbClose();
+        const QString target = ryoriFolder() + QStringLiteral("Shoku.mdb");
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(deliveredShoku(), target));
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(db.DbOpenWt(ryoriFolder(), QStringLiteral("Shoku.mdb")));
+        SubRegisterProgramWindows();
+        card = common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr);
+        ASSERT_NE(card, nullptr);
+        card->show();
+    }
+    // The 50 stored cells of a food's values, row by row.
+    std::vector<QString> cells(int kubun, const char* cd)
+    {
+        std::vector<QString> out;
+        common::clsDBIO d;
+        EXPECT_TRUE(d.DbOpen(ryoriFolder(), QStringLiteral("Shoku.mdb")));
+        for (int item = 1; item <= 5; ++item) {
+            const int16_t h =
+                d.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM S_栄養成分値"),
+                         QStringLiteral("WHERE ShKubun=%1 AND ShCd='%2' AND ShItemCd=%3")
+                             .arg(kubun)
+                             .arg(QString::fromLatin1(cd))
+                             .arg(item));
+            EXPECT_GE(h, 1) << item;
+            for (int i = 1; i <= 10; ++i)
+                out.push_back(h < 1 ? QString()
+                                    : d.GetData(h, QStringLiteral("ShSeibun(%1)").arg(i),
+                                                QStringLiteral("Null"))
+                                          .toString());
+            d.RcClose(h);
+        }
+        d.DbClose();
+        return out;
+    }
+};
+
+// A delivered food saved as the family's own keeps every stored value and mark, the ones the
+// card does not show among them, cell by cell.
+TEST_F(DeliveredFoodCardTest, ADeliveredFoodSavedAsNewKeepsEveryValueAndMark)
+{
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 1),
+                              Q_ARG(QString, QStringLiteral("01088")), Q_ARG(int, 0));
+    ASSERT_FALSE(find("txtShNm_0")->text().isEmpty());
+    find<QComboBox>("cboShokuhin")->setCurrentIndex(1);  // the family's collection
+    tool(2);
+    ASSERT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3 AND ShCd='01088'")),
+              1)
+        << shownMessages.join(u'|').toStdString();
+    const std::vector<QString> delivered = cells(1, "01088");
+    const std::vector<QString> copy = cells(3, "01088");
+    ASSERT_EQ(copy.size(), delivered.size());
+    int marks = 0;
+    // The waste rate and the 46 nutrients; the three cells after them hold nothing.
+    for (size_t i = 0; i < 47; ++i) {
+        EXPECT_EQ(copy[i].toStdString(), delivered[i].toStdString()) << "cell " << i + 1;
+        marks += delivered[i] == QStringLiteral("-1") || delivered[i] == QStringLiteral("-99");
+    }
+    EXPECT_GT(marks, 0);  // the food has "Tr" and "(0)" marks to keep
+    // Water (value 4) and potassium (value 10) are not on the card but came along.
+    EXPECT_EQ(copy[3], delivered[3]);
+    EXPECT_EQ(copy[9], delivered[9]);
+    EXPECT_NE(delivered[3], QStringLiteral("0"));
+}
+
+// A save whose commit is refused is reported, the card keeps what was typed and still counts
+// as changed, and nothing of it is stored; the next save stores it.
+TEST_F(FoodCardWindowTest, ARefusedSaveIsReportedAndTheInputStays)
+{
+    type("txtShCd1", QStringLiteral("7"));
+    type("txtShCd2", QStringLiteral("12"));
+    type("txtShNm_0", QStringLiteral("母のジャム"));
+    nutrient(kKcal, QStringLiteral("100"));
+    {
+        ryoritest::CommitBreaker breaker(ryoriFolder(), QStringLiteral("Shoku.mdb"));
+        ASSERT_TRUE(breaker.armed());
+        shownMessages.clear();
+        tool(2);
+    }
+    EXPECT_TRUE(shownMessages.contains(
+        QStringLiteral("食品カードを保存できませんでした。入力した内容は画面に残っています。")))
+        << shownMessages.join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 0);
+    EXPECT_EQ(count(QStringLiteral("S_栄養成分値"), QStringLiteral("ShKubun=3")), 0);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("母のジャム"));
+    EXPECT_EQ(cell(kKcal), QStringLiteral("100"));
+    tool(2);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07012'"),
+              QStringLiteral("母のジャム"));
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
 }
 
 TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)

@@ -12,9 +12,10 @@ using platform::flexgrid::FlexGrid;
 void MenuWindowTest::SetUp()
 {
     NutritionTest::SetUp();
-    addMember(1, QStringLiteral("父"), 19700101, 1, 1);
-    addMember(2, QStringLiteral("母"), 19720202, 2, 2);
-    addMember(3, QStringLiteral("子"), 20000303, 1, 3);
+    // Sex flags: 1 female, 2 male.
+    addMember(1, QStringLiteral("父"), 19700101, 2, 1);
+    addMember(2, QStringLiteral("母"), 19720202, 1, 2);
+    addMember(3, QStringLiteral("息子"), 20000303, 2, 3);
     // A food of our own, so that nothing depends on the delivered tables.
     exec(ryoriFolder(), QStringLiteral("Shoku.mdb"),
          QStringLiteral("INSERT INTO S_食品マスタ VALUES(1,'99001',0,'ためしまい','',"

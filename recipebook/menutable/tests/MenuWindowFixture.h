@@ -11,7 +11,7 @@
 #include "recipebook/menutable/frmK010.h"
 #include "recipebook/nutrition/tests/NutritionFixture.h"
 
-// The menu table as a person meets it: a family of three (father, mother, child), a food, a
+// The menu table as a person meets it: a family of three (father, mother, son), a food, a
 // recipe and the window opened on a fixed day.
 namespace recipebook::menutable::test {
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/cards/CardsData.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -38,6 +39,23 @@ protected:
                  .arg(idNo3));
     }
 };
+
+// Each member of the family has the sex the name says, so that the standards registered for
+// them are a man's, a woman's and a boy's.
+TEST_F(Tabs, TheFamilysMembersHaveTheSexTheirNamesSay)
+{
+    const auto& family = common::cards::cardsData().gKazoku;
+    ASSERT_EQ(family.size(), 3U);
+    const struct
+    {
+        const char* name;
+        uint8_t sex;
+    } expected[] = {{"父", 2}, {"母", 1}, {"息子", 2}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(family[i].KazokuNm, QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(family[i].SexFlg, expected[i].sex) << expected[i].name;
+    }
+}
 
 TEST_F(Tabs, TheChosenStandardSetIsRememberedPerMember)
 {
@@ -117,7 +135,7 @@ TEST_F(Tabs, ANewMemberFromTheFamilyEditorJoinsTheServings)
     loadTables();
     platform::familyctl::ComFamily::SetEditor([this](QWidget*, const QString&, int16_t) {
         exec(m_root + QStringLiteral("com/"), QStringLiteral("Family.mdb"),
-             QStringLiteral("INSERT INTO 家族メンバー VALUES(9, '祖父', 1, 19400101, 1, 0, 9, 0, "
+             QStringLiteral("INSERT INTO 家族メンバー VALUES(9, '祖父', 1, 19400101, 2, 0, 9, 0, "
                             "'', 0, '', 0, '', 0, '')"));
         return true;
     });
@@ -137,7 +155,7 @@ TEST_F(Tabs, AMemberAddedInTheServingsDialogGetsATabWhenItCloses)
 {
     platform::familyctl::ComFamily::SetEditor([this](QWidget*, const QString&, int16_t) {
         exec(m_root + QStringLiteral("com/"), QStringLiteral("Family.mdb"),
-             QStringLiteral("INSERT INTO 家族メンバー VALUES(9, '祖父', 1, 19400101, 1, 0, 9, 0, "
+             QStringLiteral("INSERT INTO 家族メンバー VALUES(9, '祖父', 1, 19400101, 2, 0, 9, 0, "
                             "'', 0, '', 0, '', 0, '')"));
         return true;
     });

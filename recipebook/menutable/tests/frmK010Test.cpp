@@ -210,9 +210,9 @@ TEST_F(MenuWindow, AFractionTypedUnreducedKeepsItsDenominator)
     const MenuRow& r = w->day().row(0, 1, 0);
     EXPECT_FLOAT_EQ(r.KoBunryou, 0.5f);
     EXPECT_EQ(r.KoDispType, 2);
-    // The whole family's food amount goes to every member as well.
-    EXPECT_FLOAT_EQ(w->day().row(2, 1, 0).KoBunryou, 0.5f);
-    EXPECT_EQ(w->day().row(2, 1, 0).KoDispType, 2);
+    // The whole family's food amount is shared by the three who eat breakfast.
+    EXPECT_FLOAT_EQ(w->day().row(2, 1, 0).KoBunryou, 0.5f / 3);
+    EXPECT_EQ(w->day().row(2, 1, 0).KoDispType, 0);
 }
 
 TEST_F(MenuWindow, AFailedSaveKeepsTheRowsAndTheWindowOpen)
@@ -313,6 +313,73 @@ TEST_F(MenuWindow, ServingsDialogCountsMarkedMembersAndOthers)
     // The menu table counts again when the dialog has closed.
     EXPECT_EQ(label("lblNIN_1"), QStringLiteral("14人分"));
     EXPECT_EQ(label("lblNIN_2"), QStringLiteral("3人分"));
+}
+
+// Foods typed on the whole family's page are the amounts made: the three who eat breakfast
+// share them as they share a recipe, and a member's own amount is that member's alone.
+TEST_F(MenuWindow, FoodsMadeForTheFamilyAreSharedAmongThoseWhoEat)
+{
+    // Energy per 100 g: onion 100, rice 600, fish 1500 kcal.
+    const struct
+    {
+        const char* code;
+        const char* name;
+        int kcal;
+        const char* typed;
+    } foods[] = {{"99101", "たまねぎ", 100, "150"},
+                 {"99102", "ごはん", 600, "200"},
+                 {"99103", "さかな", 1500, "80"}};
+    for (const auto& f : foods) {
+        exec(ryoriFolder(), QStringLiteral("Shoku.mdb"),
+             QStringLiteral("INSERT INTO S_食品マスタ VALUES(1,'%1',0,'%2','','%2','','','','',0,0,"
+                            "0,0,0,0,0)")
+                 .arg(QString::fromLatin1(f.code), QString::fromUtf8(f.name)));
+        exec(ryoriFolder(), QStringLiteral("Shoku.mdb"),
+             QStringLiteral("INSERT INTO S_栄養成分値 VALUES(1,'%1',0,1,0,%2,0,0,0,0,0,0,0,0)")
+                 .arg(QString::fromLatin1(f.code))
+                 .arg(f.kcal));
+    }
+    open();
+    ASSERT_EQ(label("lblNIN_1"), QStringLiteral("3人分"));
+    for (int i = 0; i < 3; ++i) {
+        clickCell(w->planGrid(0), i, 1);
+        pickFood(QString::fromLatin1(foods[i].code));
+        QStringList keys;
+        for (QChar c : QString::fromLatin1(foods[i].typed)) keys << QString(c);
+        pad(keys);
+        pickUnit(QStringLiteral("g"));
+        EXPECT_EQ(w->planGrid(0)->TextMatrix(i, 2), QString::fromLatin1(foods[i].typed));
+    }
+    // 150 + 1200 + 1200 kcal made: 850 for each of the three.
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        tab(p);
+        EXPECT_FLOAT_EQ(w->day().row(p, 1, 0).KoBunryou, 50.f);
+        EXPECT_EQ(w->checkGrid(0)->TextMatrix(0, 4), QStringLiteral("50"));
+        EXPECT_EQ(label("lblTotal"), QStringLiteral("合計：850Kcal"));
+    }
+    // The father's own 200 g of fish (3000 kcal instead of 400) counts for him alone.
+    tab(1);
+    clickCell(w->checkGrid(0), 2, 2);
+    pad({"2", "0", "0"});
+    EXPECT_FLOAT_EQ(w->day().row(1, 1, 2).KoBunryou, 200.f);
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("合計：3450Kcal"));
+    tab(2);
+    EXPECT_EQ(label("lblTotal"), QStringLiteral("合計：850Kcal"));
+    EXPECT_FLOAT_EQ(w->day().row(0, 1, 2).KoBunryou, 80.f);
+    // The shopping list reads the family's rows: the onion is bought once, 150 g.
+    ASSERT_TRUE(closeWindow());
+    w.reset();
+    common::clsDBIO kondt;
+    ASSERT_TRUE(kondt.DbOpen(ryoriFolder(), QStringLiteral("Kondt.mdb")));
+    const int16_t h =
+        kondt.RcOpen(QStringLiteral("SELECT KoBunryou"), QStringLiteral("FROM K_献立材料"),
+                     QStringLiteral("WHERE KoGroupCd=1 AND KoBunruiCd1 = 0 AND "
+                                    "KoZaiShCd = '99101'"));
+    ASSERT_GE(h, 1);
+    EXPECT_FLOAT_EQ(kondt.GetData(h, QStringLiteral("KoBunryou"), 0).toFloat(), 150.f);
+    EXPECT_FALSE(kondt.RCNext(h));
+    kondt.RcClose(h);
 }
 
 TEST_F(MenuWindow, ANewUserPlansADayAndFindsItAgain)

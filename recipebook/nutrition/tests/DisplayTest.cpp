@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "common/print/PrintState.h"
@@ -146,6 +147,10 @@ TEST(Chart, SpokesLabelsAndThePolygon)
     EXPECT_GT(three.ends[1].x(), 0);
     EXPECT_LT(three.ends[2].x(), 0);
     EXPECT_TRUE(basSeibun::FncChartGeometry(ratios, {}, 0, 0, 10).ends.empty());
+    // Energy in kJ beside energy in kcal is no spoke of its own; alone it stays.
+    EXPECT_EQ(basSeibun::FncChartList({0, 1, 2, 4}), (basSeibun::SeibunList{0, 1, 4}));
+    EXPECT_EQ(basSeibun::FncChartList({0, 2, 4}), (basSeibun::SeibunList{0, 2, 4}));
+    EXPECT_EQ(basSeibun::FncChartList({}), basSeibun::SeibunList{});
 }
 
 TEST(DishNames, FontSizeByShiftJisLength)
@@ -205,6 +210,13 @@ TEST_F(NutrientDisplay, TheDayPrintsOnOnePage)
     EXPECT_LT(label->xMax, 97 * mm);
     EXPECT_GT(label->yMin, 30 * mm);
     EXPECT_LT(label->yMax, 160 * mm);
+    // One energy spoke: kcal, not kcal and kJ again.
+    ASSERT_NE(std::find(s.SeibunDispSh.begin(), s.SeibunDispSh.end(), 2), s.SeibunDispSh.end());
+    int energyLabels = 0;
+    for (const pdftext::Word& w : doc.words)
+        energyLabels += w.text == s.SeibunTbl[1].StMark && w.xMax < 97 * mm && w.yMin > 30 * mm &&
+                        w.yMax < 160 * mm;
+    EXPECT_EQ(energyLabels, 1);
 }
 
 TEST_F(NutrientDisplay, TheDayWindowOfAPerson)

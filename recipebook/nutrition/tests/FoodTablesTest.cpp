@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include "common/db/clsDBIO.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/FoodTables.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/tests/NutritionFixture.h"
+#include "recipebook/search/SearchQueries.h"
 
 using namespace recipebook;
 using namespace recipebook::nutrition;
@@ -74,6 +77,84 @@ TEST_F(DeliveredFoods, SaltOfTableSaltAndATraceMark)
     EXPECT_EQ(waste, 0.f);
 }
 
+// Iron for women of 10-64 is the value with menses, as meals are planned with; salt is a goal
+// of less than: an upper limit and no lower standard, so little salt is no shortfall.
+TEST_F(DeliveredFoods, IronWithMensesAndSaltAsAnUpperLimit)
+{
+    struct Case
+    {
+        uint8_t age;
+        uint8_t sex;  // 1 female, 2 male
+        float iron;
+        float saltUpper;
+    } cases[] = {
+        {35, 1, 10.5f, 6.5f}, {35, 2, 7.5f, 7.5f}, {12, 1, 12.0f, 6.5f}, {55, 1, 11.0f, 6.5f},
+        {8, 1, 7.5f, 5.0f},   {70, 1, 6.0f, 6.5f}, {16, 2, 10.0f, 7.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.age) << " sex " << int(c.sex));
+        ASSERT_TRUE(basSeibun::SubGetKijun(c.age, 0, c.sex, 3));
+        EXPECT_EQ(ryori().KijunSeibunLTbl[13], c.iron);
+        EXPECT_EQ(ryori().KijunSeibunUTbl[46], c.saltUpper);
+        EXPECT_EQ(ryori().KijunSeibunLTbl[46], -9.f);
+        EXPECT_EQ(basSeibun::FncShownKijun(46), c.saltUpper);
+    }
+}
+
+// Every delivered food has a reading and is listed under the kana key of its first sound, the
+// foods whose names begin with a kanji among them.
+TEST_F(DeliveredFoods, EveryFoodIsListedUnderTheKanaKeyOfItsReading)
+{
+    const QStringList keys = recipebook::FncGojuonList().split(u',');
+    const QString small = QStringLiteral("ぁぃぅぇぉっゃゅょゎ");
+    const QString large = QStringLiteral("あいうえおつやゆよわ");
+    QHash<QString, QString> keyOf;
+    const int16_t h =
+        shoku.RcOpen(QStringLiteral("SELECT ShCd, ShYomi1"), QStringLiteral("FROM S_食品マスタ"),
+                     QStringLiteral("WHERE ShKubun = 1"));
+    ASSERT_GE(h, 1);
+    do {
+        const QString cd = shoku.GetData(h, QStringLiteral("ShCd"), QString()).toString();
+        const QString yomi = shoku.GetData(h, QStringLiteral("ShYomi1"), QString()).toString();
+        ASSERT_FALSE(yomi.isEmpty()) << cd.toStdString();
+        QChar first = yomi.at(0);
+        if (small.contains(first)) first = large.at(small.indexOf(first));
+        EXPECT_TRUE(keys.contains(QString(first))) << cd.toStdString() << " " << yomi.toStdString();
+        keyOf.insert(cd, QString(first));
+    } while (shoku.RCNext(h));
+    shoku.RcClose(h);
+    ASSERT_EQ(keyOf.size(), 2478);
+    // What each key lists, as the search lists it.
+    QHash<QString, QString> listedUnder;
+    for (const QString& key : keys) {
+        if (key.trimmed().isEmpty()) continue;
+        const int16_t k = shoku.RcOpen(
+            QStringLiteral("SELECT ShCd"), QStringLiteral("FROM S_食品マスタ"),
+            QStringLiteral("WHERE ShKubun = 1 AND ") + recipebook::FncYomiJoken("ShYomi1", key));
+        ASSERT_GE(k, 0) << key.toStdString();
+        if (k == 0) continue;
+        do {
+            listedUnder.insert(shoku.GetData(k, QStringLiteral("ShCd"), QString()).toString(), key);
+        } while (shoku.RCNext(k));
+        shoku.RcClose(k);
+    }
+    int missing = 0;
+    for (auto it = keyOf.cbegin(); it != keyOf.cend(); ++it)
+        if (listedUnder.value(it.key()) != it.value() && ++missing <= 10)
+            ADD_FAILURE() << it.key().toStdString() << " not under " << it.value().toStdString();
+    EXPECT_EQ(missing, 0);
+    // Common foods, checked by hand: egg, milk, salt, sugar and sake.
+    const struct
+    {
+        const char* code;
+        const char* key;
+    } common[] = {
+        {"12004", "た"}, {"13003", "ふ"}, {"17012", "し"}, {"03003", "じ"}, {"16001", "せ"}};
+    for (const auto& c : common)
+        EXPECT_EQ(listedUnder.value(QString::fromLatin1(c.code)), QString::fromUtf8(c.key))
+            << c.code;
+}
+
 TEST_F(DeliveredFoods, AllFoodsAndStandardsAreThere)
 {
     EXPECT_EQ(shoku.GetRcCount(QStringLiteral("S_食品マスタ"), QString()), 2478);
@@ -83,7 +164,6 @@ TEST_F(DeliveredFoods, AllFoodsAndStandardsAreThere)
     // Men of 30-49, activity Ⅲ: 2700 kcal; Ⅰ and Ⅱ both the low level 2300.
     ASSERT_TRUE(basSeibun::SubGetKijun(35, 0, 2, 3));
     EXPECT_EQ(ryori().KijunSeibunLTbl[1], 2700.f);
-    EXPECT_EQ(ryori().KijunSeibunLTbl[46], 7.5f);
     EXPECT_EQ(ryori().KijunSeibunLTbl[3], -9.f);
     ASSERT_TRUE(basSeibun::SubGetKijun(35, 0, 2, 2));
     EXPECT_EQ(ryori().KijunSeibunLTbl[1], 2300.f);

@@ -3,8 +3,10 @@
 #include <QFile>
 
 #include "common/db/clsDBIO.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/bas000.h"
+#include "recipebook/nutrition/basSeibunView.h"
 #include "recipebook/nutrition/tests/NutritionFixture.h"
 
 using namespace recipebook;
@@ -60,16 +62,58 @@ TEST_F(Registration, EveryMemberWithoutASetGetsOne)
     EXPECT_EQ(count("KK_個人累積", "KkIdNo2 = 1 AND KkActiv = 3"), 1);
     const int listed = int(ryori().SeibunDispSh.size()) - 1;
     EXPECT_EQ(count("KK_個人累積値", "KkIdNo2 = 1"), listed);
-    // A man of 30: 2700 kcal at level Ⅲ, salt 7.5 g and the sodium that goes with it.
+    // A man of 30: 2700 kcal at level Ⅲ, salt below 7.5 g and the sodium that goes with it,
+    // both kept as upper limits.
     EXPECT_EQ(value(1, 1), QStringLiteral("2700"));
     EXPECT_EQ(value(1, 46), QStringLiteral("7.5"));
     EXPECT_EQ(value(1, 8), QStringLiteral("2952.756"));
+    EXPECT_EQ(count("KK_個人累積値", "KkIdNo2 = 1 AND KKNo1 = 46 AND KKKubun = 4"), 1);
+    EXPECT_EQ(count("KK_個人累積値", "KkIdNo2 = 1 AND KKNo1 = 8 AND KKKubun = 4"), 1);
+    EXPECT_EQ(count("KK_個人累積値", "KkIdNo2 = 1 AND KKNo1 = 46 AND KKKubun = 3"), 0);
     EXPECT_EQ(value(1, 2), QStringLiteral("-9"));
     // An infant has no standards in the delivered table.
     EXPECT_EQ(value(3, 1), QStringLiteral("-9"));
     // A second run finds every set and writes nothing.
     ASSERT_TRUE(bas000::SubKijunAutoEntry(notify()));
     EXPECT_EQ(count("KK_個人"), 2);
+}
+
+// The registered standards of a woman and a man of 35 as the day's nutrient grid shows them:
+// her iron is the value with menses, and 9 g of salt over his upper limit of 7.5 is marked.
+TEST_F(Registration, RegisteredStandardsMarkSaltAboveTheLimit)
+{
+    addMember(1, QStringLiteral("母"), 19750301, 1, 1);
+    addMember(2, QStringLiteral("父"), 19750301, 2, 2);
+    ASSERT_TRUE(bas000::SubKijunAutoEntry(notify()));
+    EXPECT_EQ(value(1, 13), QStringLiteral("10.5"));
+    EXPECT_EQ(value(2, 13), QStringLiteral("7.5"));
+    common::clsDBIO kjnko;
+    ASSERT_TRUE(kjnko.DbOpen(ryoriFolder(), QStringLiteral("KJNKo.mdb")));
+    struct Day
+    {
+        int32_t member;
+        float salt;
+        const char* standard;
+        const char* intake;
+    } days[] = {{2, 9.f, "7.5", "*9"}, {2, 3.f, "7.5", "3"}, {1, 6.6f, "6.5", "*6.6"}};
+    for (const Day& d : days) {
+        SCOPED_TRACE(testing::Message() << d.member << " " << d.salt);
+        basSeibun::SubGetKojinKijun(kjnko, 1, d.member, 0, 0);
+        auto& s = ryori();
+        s.SeibunSumTbl.fill(0);
+        s.SeibunSumTbl[46] = d.salt;
+        platform::flexgrid::FlexGrid grid;
+        grid.setCols(5);
+        grid.setRows(1);
+        grid.setFixedRows(1);
+        basSeibun::SubSetSeibunGrid(grid, {0, 46, 13}, 0);
+        EXPECT_EQ(grid.TextMatrix(1, 2), QString::fromUtf8(d.standard));
+        EXPECT_EQ(grid.TextMatrix(1, 3), QString::fromUtf8(d.intake));
+        // Little salt is no shortfall: a goal of less than has no ratio to fall short of.
+        EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("0"));
+        EXPECT_EQ(grid.TextMatrix(2, 2),
+                  d.member == 1 ? QStringLiteral("10.5") : QStringLiteral("7.5"));
+    }
 }
 
 TEST_F(Registration, OneMemberByCode)

@@ -166,9 +166,10 @@ TEST_F(SmallWindows, UnitListFillsThePicker)
     EXPECT_EQ(picker.frmX, 20);
     EXPECT_EQ(picker.opt, 0);
     EXPECT_EQ(picker.caption, QStringLiteral("単位"));
-    EXPECT_EQ(picker.count, 5);
-    EXPECT_EQ(picker.values, (QList<int32_t>{0, 30, 10, 20, 50, 30}));
-    EXPECT_EQ(picker.texts, (QList<QString>{"", "g", "適量", "少々", "個", "g"}));
+    // The food's own g is the fixed g already: each unit is listed once.
+    EXPECT_EQ(picker.count, 4);
+    EXPECT_EQ(picker.values, (QList<int32_t>{0, 30, 10, 20, 50}));
+    EXPECT_EQ(picker.texts, (QList<QString>{"", "g", "適量", "少々", "個"}));
     EXPECT_TRUE(picker.shown);
 }
 

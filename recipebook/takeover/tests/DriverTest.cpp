@@ -2,9 +2,12 @@
 // the guards that leave the recipe folder as it was, and the restore of one part.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
+#include <memory>
 
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
@@ -162,6 +165,58 @@ TEST_F(Driver, FailureMessageNamesTheStep)
     ASSERT_EQ(shownMessages.size(), 1);
     EXPECT_TRUE(shownMessages[0].contains(QStringLiteral("Kondt.dat")))
         << shownMessages[0].toStdString();
+}
+
+// Each commit of each writer refused in turn (another program holds the file past the busy
+// timeout): the run is reported as failed, the recipe folder stays as it was, and the next run
+// writes what an undisturbed run writes.
+TEST_F(Driver, RefusedCommitOfEachWriterStopsTheRunAndLeavesNothingHalfWritten)
+{
+    writeVersion4(m_old, smallInstall());
+    const QString work = m_root + QStringLiteral("NwRyori6/TMP/V6/");
+    QStringList commits;
+    ASSERT_TRUE(convert(m_old, 4, [&](const QString& step) {
+        if (step.startsWith(QStringLiteral("commit "))) commits << step.mid(7);
+        return false;
+    }));
+    // The recipe folder as names and digests, so that a difference reads short.
+    const auto digest = [this] {
+        QStringList out;
+        for (const auto& [name, bytes] : snapshot())
+            out << name + u' ' +
+                       QString::fromLatin1(
+                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+        return out.join(u'\n').toStdString();
+    };
+    const std::string whole = digest();
+    for (const char* f : {"Shoku.mdb", "Ryori.mdb", "Kondt.mdb", "KJNKo.mdb"})
+        EXPECT_TRUE(commits.contains(QString::fromLatin1(f))) << f;
+    for (int k = 0; k < commits.size(); ++k) {
+        SCOPED_TRACE(QStringLiteral("commit %1 of %2").arg(k + 1).arg(commits[k]).toStdString());
+        shownMessages.clear();
+        std::unique_ptr<ryoritest::CommitBreaker> breaker;
+        int seen = 0;
+        EXPECT_FALSE(convert(m_old, 4, [&](const QString& step) {
+            if (step.startsWith(QStringLiteral("commit ")) && seen++ == k)
+                breaker = std::make_unique<ryoritest::CommitBreaker>(work, commits[k]);
+            return false;
+        }));
+        ASSERT_TRUE(breaker);
+        breaker.reset();
+        EXPECT_EQ(digest(), whole);
+        ASSERT_EQ(shownMessages.size(), 1) << shownMessages.join(" | ").toStdString();
+        EXPECT_TRUE(shownMessages[0].contains(QStringLiteral("を保存できません")))
+            << shownMessages[0].toStdString();
+        EXPECT_FALSE(QDir(m_root + "NwRyori6").exists());
+    }
+    // The next run commits its own work only: the same rows as the undisturbed run.
+    shownMessages.clear();
+    ASSERT_TRUE(convert(m_old, 4)) << shownMessages.join(" | ").toStdString();
+    EXPECT_EQ(count("Shoku.mdb", "SELECT COUNT(*) FROM S_食品マスタ WHERE ShKubun=101"), 4);
+    EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理材料 WHERE RyKubun=101"), 4);
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_献立材料 WHERE KoGroupCd=1"), 28);
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_日用品"), 2);
+    EXPECT_EQ(count("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人"), 2);
 }
 
 // A saved folder goes back when the recipe folder is missing, or when the marker of a swap
