@@ -1,8 +1,13 @@
 #include "liveupgrade/CInstallJournal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "liveupgrade/CUpdaterRegistry.h"
 
@@ -17,6 +22,8 @@ QString absolute(const QString& path)
 void setTimesAndRights(const QString& path, const QDateTime& modified,
                        QFileDevice::Permissions permissions)
 {
+    // The "User" rights say what the current user may do; Qt would set them as the owner's.
+    permissions &= ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     // The time is set through a handle opened for writing, so a read-only original is made
     // writable for that moment.
     QFile::setPermissions(path, permissions | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
@@ -26,17 +33,95 @@ void setTimesAndRights(const QString& path, const QDateTime& modified,
     file.close();
     QFile::setPermissions(path, permissions);
 }
+
+// Waits until what was written to the file (or the names of a folder) is on the disk.
+bool syncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+const char* const kKinds[] = {"file", "mkdir", "rmdir", "registry"};
 }  // namespace
+
+QString CInstallJournal::JournalFile() const { return m_Folder + QStringLiteral("journal"); }
 
 bool CInstallJournal::Begin(const QString& backupFolder)
 {
     if (m_Open) return true;
+    if (!Recover(backupFolder)) return false;
     m_Folder = QDir(backupFolder).absolutePath() + QLatin1Char('/');
     QDir(m_Folder).removeRecursively();
     if (!QDir().mkpath(m_Folder)) return false;
+    QFile::setPermissions(m_Folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile journal(JournalFile());
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    journal.close();
+    if (!syncPath(JournalFile()) || !syncPath(m_Folder)) return false;
     m_Entries.clear();
     m_Open = true;
     return true;
+}
+
+bool CInstallJournal::Recover(const QString& backupFolder, QStringList* touched)
+{
+    if (m_Open) return true;
+    const QString folder = QDir(backupFolder).absolutePath() + QLatin1Char('/');
+    QFile journal(folder + QStringLiteral("journal"));
+    if (!journal.exists()) {
+        // No journal: the run ended (its commit removes the journal first) or never began.
+        QDir(folder).removeRecursively();
+        return true;
+    }
+    if (!journal.open(QIODevice::ReadOnly)) return false;
+    m_Folder = folder;
+    m_Entries.clear();
+    while (!journal.atEnd()) {
+        const QByteArray line = journal.readLine().trimmed();
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o.isEmpty()) continue;  // a note cut short by the kill: its change never began
+        Entry e;
+        const QString kind = o.value(QStringLiteral("kind")).toString();
+        for (int k = 0; k < 4; ++k)
+            if (kind == QLatin1String(kKinds[k])) e.kind = Entry::Kind(k);
+        e.path = o.value(QStringLiteral("path")).toString();
+        e.existed = o.value(QStringLiteral("existed")).toBool();
+        e.backup = o.value(QStringLiteral("backup")).toString();
+        e.value = o.value(QStringLiteral("value")).toString();
+        e.link = o.value(QStringLiteral("link")).toBool();
+        e.modified =
+            QDateTime::fromMSecsSinceEpoch(qint64(o.value(QStringLiteral("modified")).toDouble()));
+        e.permissions = QFileDevice::Permissions(o.value(QStringLiteral("permissions")).toInt());
+        if (!e.path.isEmpty()) m_Entries.push_back(e);
+    }
+    journal.close();
+    m_Open = true;
+    return Rollback(touched);
+}
+
+bool CInstallJournal::Note(const Entry& entry)
+{
+    QJsonObject o{{QStringLiteral("kind"), QLatin1String(kKinds[entry.kind])},
+                  {QStringLiteral("path"), entry.path},
+                  {QStringLiteral("existed"), entry.existed},
+                  {QStringLiteral("backup"), entry.backup},
+                  {QStringLiteral("value"), entry.value},
+                  {QStringLiteral("link"), entry.link},
+                  {QStringLiteral("modified"), double(entry.modified.toMSecsSinceEpoch())},
+                  {QStringLiteral("permissions"), int(entry.permissions)}};
+    const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    const int fd =
+        ::open(QFile::encodeName(JournalFile()).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok =
+        ::write(fd, line.constData(), size_t(line.size())) == line.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (ok) m_Entries.push_back(entry);
+    return ok;
 }
 
 bool CInstallJournal::Recorded(Entry::Kind kind, const QString& path) const
@@ -68,10 +153,10 @@ bool CInstallJournal::Save(const QString& path)
         entry.modified = info.lastModified();
         entry.permissions = info.permissions();
         QFile::remove(entry.backup);
-        if (!QFile::copy(full, entry.backup)) return false;
+        // The copy is whole on the disk before the note that names it.
+        if (!QFile::copy(full, entry.backup) || !syncPath(entry.backup)) return false;
     }
-    m_Entries.push_back(entry);
-    return true;
+    return Note(entry);
 }
 
 bool CInstallJournal::MakePath(const QString& folder)
@@ -85,34 +170,34 @@ bool CInstallJournal::MakePath(const QString& folder)
         level = parent;
     }
     for (const QString& f : missing) {
-        if (!QDir().mkdir(f)) return false;
         if (m_Open) {
             Entry entry;
             entry.kind = Entry::CreatedFolder;
             entry.path = f;
-            m_Entries.push_back(entry);
+            if (!Note(entry)) return false;
         }
+        if (!QDir().mkdir(f)) return false;
     }
     return QFileInfo(folder).isDir();
 }
 
-void CInstallJournal::SaveRemovedFolder(const QString& folder)
+bool CInstallJournal::SaveRemovedFolder(const QString& folder)
 {
-    if (!m_Open) return;
+    if (!m_Open) return true;
     Entry entry;
     entry.kind = Entry::RemovedFolder;
     entry.path = absolute(folder);
-    m_Entries.push_back(entry);
+    return Note(entry);
 }
 
-void CInstallJournal::SaveRegistryValue(const QString& fullPath)
+bool CInstallJournal::SaveRegistryValue(const QString& fullPath)
 {
-    if (!m_Open || Recorded(Entry::Registry, fullPath)) return;
+    if (!m_Open || Recorded(Entry::Registry, fullPath)) return true;
     Entry entry;
     entry.kind = Entry::Registry;
     entry.path = fullPath;
     entry.existed = CUpdaterRegistry().GetStringAt(fullPath, entry.value) == 0;
-    m_Entries.push_back(entry);
+    return Note(entry);
 }
 
 bool CInstallJournal::Rollback(QStringList* touched)
@@ -123,6 +208,9 @@ bool CInstallJournal::Rollback(QStringList* touched)
         switch (e.kind) {
             case Entry::File: {
                 if (touched) *touched << e.path;
+                // A backup that is gone was put back by an earlier recovery that was cut
+                // short: what lies at the path now is the original.
+                if (e.existed && !e.link && !QFileInfo::exists(e.backup)) break;
                 const QFileInfo now(e.path);
                 if (now.isSymLink() || now.isFile())
                     ok = QFile::remove(e.path) && ok;
@@ -154,8 +242,12 @@ bool CInstallJournal::Rollback(QStringList* touched)
     }
     m_Entries.clear();
     m_Open = false;
-    // The backups stay when something could not be put back, so nothing is lost.
-    if (ok) QDir(m_Folder).removeRecursively();
+    // The backups and the journal stay when something could not be put back, so nothing is
+    // lost and the next start tries again.
+    if (ok) {
+        QFile::remove(JournalFile());
+        QDir(m_Folder).removeRecursively();
+    }
     return ok;
 }
 
@@ -163,7 +255,11 @@ void CInstallJournal::Commit()
 {
     m_Entries.clear();
     m_Open = false;
-    if (!m_Folder.isEmpty()) QDir(m_Folder).removeRecursively();
+    if (m_Folder.isEmpty()) return;
+    // The journal goes first: once it is gone, no later start puts anything back.
+    QFile::remove(JournalFile());
+    syncPath(m_Folder);
+    QDir(m_Folder).removeRecursively();
 }
 
 }  // namespace liveupgrade

@@ -8,20 +8,29 @@
 
 namespace liveupgrade {
 
-// Keeps what one update run changes, so that a failed run leaves the install folder and the
-// suite's registry values as they were. Every change is announced before it is made: the
-// journal copies a file that is about to be replaced, changed or removed into its backup
+// Keeps what one update run changes, so that a failed or killed run leaves the install folder
+// and the suite's registry values as they were. Every change is announced before it is made:
+// the journal copies a file that is about to be replaced, changed or removed into its backup
 // folder (with its times and rights), notes a path that does not exist yet, the folders it
-// creates and the registry values it overwrites. Rollback puts everything back in reverse
-// order; Commit forgets the backups.
+// creates and the registry values it overwrites. Each note is written to the journal file in
+// the backup folder, and reaches the disk, before the change it announces, so a run killed at
+// any moment leaves a journal that Recover() plays back at the next start. Rollback puts
+// everything back in reverse order; Commit forgets the backups. Putting back is repeatable: a
+// recovery that is itself killed is finished by the next one.
 //
 // What a program started by an update writes itself is not known to the journal.
 class CInstallJournal
 {
 public:
-    // Starts a journal whose backups lie in `backupFolder` (emptied first). A journal that
-    // is already open stays open: the download run and the setup run of one update share it.
+    // Starts a journal whose backups lie in `backupFolder` (emptied first; a journal a killed
+    // run left there is played back first). A journal that is already open stays open: the
+    // download run and the setup run of one update share it. False when the folder cannot be
+    // made or a journal left there cannot be played back; nothing may be changed then.
     bool Begin(const QString& backupFolder);
+    // Plays back a journal that a killed run left in `backupFolder`; true when there was none
+    // or everything was put back (the folder is then gone). The paths it put back are
+    // returned through `touched`.
+    bool Recover(const QString& backupFolder, QStringList* touched = nullptr);
     bool IsOpen() const { return m_Open; }
 
     // Call before `path` is created, replaced, appended to or removed. False when the
@@ -29,10 +38,11 @@ public:
     bool Save(const QString& path);
     // Creates the folder and every missing level above it, noting each created level.
     bool MakePath(const QString& folder);
-    // Call before an (empty) folder is removed.
-    void SaveRemovedFolder(const QString& folder);
-    // Call before a registry value ("HKEY_...\key\name") is written or deleted.
-    void SaveRegistryValue(const QString& fullPath);
+    // Call before an (empty) folder is removed. False when the note could not be written.
+    bool SaveRemovedFolder(const QString& folder);
+    // Call before a registry value ("HKEY_...\key\name") is written or deleted. False when
+    // the note could not be written.
+    bool SaveRegistryValue(const QString& fullPath);
 
     // Puts everything back; false when something could not be restored. The journal is
     // closed afterwards. The paths it touched are returned through `touched`.
@@ -54,6 +64,9 @@ private:
     };
 
     bool Recorded(Entry::Kind kind, const QString& path) const;
+    // Appends the entry to the journal file and waits for the disk, then keeps it.
+    bool Note(const Entry& entry);
+    QString JournalFile() const;
 
     bool m_Open = false;
     QString m_Folder;

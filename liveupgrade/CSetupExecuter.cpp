@@ -43,7 +43,10 @@ int CSetupExecuter::SetupItems(UpdateItems& list)
     // The setup run ends the update's journal: a failed run puts back what the download run
     // installed and what the setup items changed.
     CInstallJournal& journal = m_App->journal;
-    journal.Begin(m_App->WorkFolder() + QStringLiteral("Backup"));
+    if (!journal.Begin(m_App->JournalFolder())) {
+        m_App->log.Error(QStringLiteral("Install error:Journal=%1").arg(m_App->JournalFolder()));
+        return 9;
+    }
     int result = 1;
     m_Failed = false;
     for (auto& item : list) {
@@ -55,6 +58,7 @@ int CSetupExecuter::SetupItems(UpdateItems& list)
             result = 9;
             break;
         }
+        if (m_App->onUpdateStep) m_App->onUpdateStep(QStringLiteral("item %1").arg(item->number));
     }
     if (result == 9) {
         QStringList touched;
@@ -240,7 +244,7 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
             return 1;
         }
         if (info.isDir() && !info.isSymLink()) {
-            m_App->journal.SaveRemovedFolder(path);
+            if (!m_App->journal.SaveRemovedFolder(path)) return Fail(p, QString());
             QDir().rmdir(path);
         } else if (!m_App->journal.Save(path) || !QFile::remove(path)) {
             log.Warng(QStringLiteral("[%1] CSetupExecuter::setupItem:Remove error:%2")
@@ -352,7 +356,8 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
             return Fail(
                 p, QStringLiteral("[%1] Registry key outside the suite's keys:%2").arg(n).arg(key));
         CUpdaterRegistry reg;
-        m_App->journal.SaveRegistryValue(key);
+        if (!m_App->journal.SaveRegistryValue(key))
+            return Fail(p, QStringLiteral("[%1] Registry journal error:%2").arg(n).arg(key));
         if (type == QLatin1String("RegistryDelete")) {
             reg.DeleteValueAt(key);
             return 1;

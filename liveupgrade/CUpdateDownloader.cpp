@@ -124,7 +124,10 @@ int CUpdateDownloader::UnpackItem(CUpdateItem& item)
 bool CUpdateDownloader::InstallStaged(const QString& staging, const QString& target)
 {
     CInstallJournal& journal = m_App->journal;
-    if (!journal.Begin(m_App->WorkFolder() + QStringLiteral("Backup"))) return false;
+    if (!journal.Begin(m_App->JournalFolder())) {
+        m_App->log.Error(QStringLiteral("Install error:Journal=%1").arg(m_App->JournalFolder()));
+        return false;
+    }
     // Folders first (shallow before deep), then the files, in a fixed order.
     QStringList folders, files;
     QDirIterator it(staging, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -152,6 +155,7 @@ bool CUpdateDownloader::InstallStaged(const QString& staging, const QString& tar
         }
         if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
             QFile::remove(destination);
+        if (m_App->onUpdateStep) m_App->onUpdateStep(QStringLiteral("move ") + file);
         if (!QFile::rename(staging + file, destination)) {
             m_App->log.Error(QStringLiteral("Install error:File=%1").arg(destination));
             return false;

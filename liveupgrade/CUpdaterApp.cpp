@@ -1,6 +1,7 @@
 #include "liveupgrade/CUpdaterApp.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -58,6 +59,29 @@ QString CUpdaterApp::WorkFolder()
     m_WorkFolderPath = m_WorkFolder->isValid() ? m_WorkFolder->path() + QLatin1Char('/')
                                                : base + QStringLiteral("/");
     return m_WorkFolderPath;
+}
+
+QString CUpdaterApp::JournalFolder()
+{
+    const QString install = QDir(m_InstallFolder).absolutePath();
+    const QByteArray id =
+        QCryptographicHash::hash(install.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    QDir runs(WorkFolder());
+    runs.cdUp();
+    return runs.absolutePath() + QStringLiteral("/journal-") + QString::fromLatin1(id) +
+           QLatin1Char('/');
+}
+
+bool CUpdaterApp::RecoverInterruptedUpdate()
+{
+    if (!QFileInfo::exists(JournalFolder())) return true;
+    QStringList touched;
+    if (!journal.Recover(JournalFolder(), &touched)) {
+        log.Fatal(QStringLiteral("Install rollback incomplete:Folder=%1").arg(m_InstallFolder));
+        return false;
+    }
+    if (!touched.isEmpty()) log.Infom(QStringLiteral("Interrupted update rolled back"));
+    return true;
 }
 
 QString CUpdaterApp::ResolveUpdatePath(const QString& text)
@@ -188,6 +212,8 @@ bool CUpdaterApp::InitInstance(const QString& programPath, const QStringList& ar
 {
     log.Open();
     log.Infom(QStringLiteral("***** Start Online-Updater"));
+    // An update killed in the middle is put back before this start changes anything.
+    if (!RecoverInterruptedUpdate()) return false;
     if (programPath.endsWith(QLatin1String("UpdaterUpdater"), Qt::CaseInsensitive) ||
         programPath.endsWith(QLatin1String("UpdaterUpdater.exe"), Qt::CaseInsensitive))
         m_ConfFile = QStringLiteral("updaterupdate.xconf");

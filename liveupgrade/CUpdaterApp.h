@@ -73,6 +73,15 @@ public:
     // run opens it when it moves the staged files into place, the setup run closes it (kept
     // on success, put back on failure); a run without setup keeps its changes at the end.
     CInstallJournal journal;
+    // Where the journal keeps its backups: one folder per install folder beside the run
+    // folders, so the next start finds what a killed run left.
+    QString JournalFolder();
+    // Puts back what a killed earlier run changed, before anything else of a start; false
+    // (and logged) when something could not be put back.
+    bool RecoverInterruptedUpdate();
+    // Called at the points of an update where a kill is most harmful (before a file moves in,
+    // after each setup item); tests stop the process there.
+    std::function<void(const QString& point)> onUpdateStep;
 
     // Message boxes go through here so tests can answer them. The answer is a
     // QMessageBox::StandardButton value.

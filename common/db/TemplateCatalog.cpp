@@ -101,7 +101,10 @@ bool TemplateDatabase::build(const QString& root, QString* error) const
                 break;
             }
         }
-        if (own) ok = ok ? ws.commitTrans(&e) : (ws.rollback(&e), false);
+        if (own) {
+            if (ok) ok = ws.commitTrans(&e);
+            if (!ok) ws.rollback(&e);
+        }
     }
     if (!ok) {
         QFile::remove(work);

@@ -532,6 +532,13 @@ bool clsDBIO::DBCommitTrans()
     Error e;
     if (!Workspace::instance().commitTrans(&e)) {
         qCWarning(lcDbio) << "commit failed:" << e.number << e.text;
+        // A failed commit can only be rolled back; doing it here means no caller leaves it
+        // open for a later commit to write what this one left.
+        Error r;
+        if (Workspace::instance().rollback(&r))
+            m_transFlag = 0;
+        else
+            qCWarning(lcDbio) << "rollback after the failed commit failed:" << r.number << r.text;
         return false;
     }
     m_transFlag = 0;

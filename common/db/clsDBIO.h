@@ -129,7 +129,8 @@ public:
 
     // The workspace transaction. Begin through an instance that has begun one does nothing;
     // commit or rollback through an instance that has begun none does nothing and is true.
-    // These never change the failure record.
+    // These never change the failure record. A commit that fails rolls the transaction back
+    // before it returns false, so every file is as before it began.
     bool DBCommitTrans();
     bool DBBeginTrans();
     bool DBRollbackTrans();

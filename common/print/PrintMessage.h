@@ -19,10 +19,22 @@ void setPrintMessageBox(PrintMessageBox function);
 int printMsgBox(const QString& text, int style, const QString& title = QString(),
                 bool systemModal = false);
 
+// After a document went to a PDF file: where it is, or that it could not be written.
+inline QString printedToPdfText(const QString& file)
+{
+    return QStringLiteral("PDFファイルに印刷しました。\n") + file;
+}
+inline QString pdfNotWrittenText(const QString& file)
+{
+    return QStringLiteral("PDFファイルに印刷できませんでした。\n") + file;
+}
+
 constexpr int kMsgOk = 1;
 constexpr int kMsgYes = 6;
 constexpr int kMsgNo = 7;
 constexpr int kStyleOkOnly = 0;
 constexpr int kStyleYesNoQuestion = 36;
+constexpr int kStyleExclamation = 48;
+constexpr int kStyleInformation = 64;
 
 }  // namespace common

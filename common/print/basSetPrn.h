@@ -22,9 +22,11 @@ void SubTakePrinterSettings();
 // failure is ignored.
 void SubShowPrtSetup(QWidget* parent = nullptr);
 
-// The control's printer dialog; when the user confirms, the control's orientation, paper
-// and colour mode are kept. Otherwise, when the printer object reports no paper at all, the
-// user is told that no printer is connected. Failures of the control reach the caller.
+// The control's printer dialog, opened on the printer the jobs go to (on the PDF printer it
+// offers the file); when the user confirms, the control's orientation, paper and colour mode
+// are kept and the chosen printer or PDF file becomes the jobs' target. Otherwise, when the printer
+// object reports no paper at all, the user is told that no printer is connected. Failures of the
+// control reach the caller.
 void SubGetPrtSetting(platform::printer::PreviewTarget& control);
 
 }  // namespace common::basSetPrn

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <cmath>
 
+#include "common/print/PrintMessage.h"
 #include "platform/paths/Paths.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PictureSource.h"
@@ -647,7 +648,17 @@ void clsPrint::KillDoc()
 
 void clsPrint::EndDoc()
 {
-    if (m_objType == 0) step([&] { printer().EndDoc(); });
+    if (m_objType != 0) return;
+    // A document that goes to a PDF file tells the user where the file is, whichever program
+    // printed it; one that could not be written says so instead of passing in silence.
+    auto* device = dynamic_cast<platform::printer::Printer*>(m_target);
+    const int sent = device ? device->documentsSent() : 0;
+    const bool ok = step([&] { printer().EndDoc(); });
+    if (!device || device->lastPdfFile().isEmpty()) return;
+    if (ok && device->documentsSent() > sent)
+        printMsgBox(printedToPdfText(device->lastPdfFile()), kStyleInformation);
+    else if (!ok)
+        printMsgBox(pdfNotWrittenText(device->lastPdfFile()), kStyleExclamation);
 }
 
 void clsPrint::PrintStr(const QString& text, int option)

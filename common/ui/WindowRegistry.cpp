@@ -11,21 +11,38 @@ QHash<QString, WindowRegistry::Factory>& factories()
     return table;
 }
 
+// The names as they were registered, by key.
+QHash<QString, QString>& spellings()
+{
+    static QHash<QString, QString> table;
+    return table;
+}
+
 QString keyOf(const QString& formName) { return formName.toLower(); }
 
 }  // namespace
 
 void WindowRegistry::Register(const QString& formName, Factory factory)
 {
-    if (factory)
+    if (factory) {
         factories().insert(keyOf(formName), std::move(factory));
-    else
+        spellings().insert(keyOf(formName), formName);
+    } else {
         factories().remove(keyOf(formName));
+        spellings().remove(keyOf(formName));
+    }
 }
 
 bool WindowRegistry::IsRegistered(const QString& formName)
 {
     return factories().contains(keyOf(formName));
+}
+
+QStringList WindowRegistry::Names()
+{
+    QStringList names = spellings().values();
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 WindowRegistry::Factory WindowRegistry::find(const QString& formName)

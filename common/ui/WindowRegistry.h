@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
     // the name.
     static void Register(const QString& formName, Factory factory);
     static bool IsRegistered(const QString& formName);
+    // Every registered form name as it was registered, sorted: how a check over all windows of
+    // a program finds them.
+    static QStringList Names();
     // A new window of the form name, or null when none is registered (or the factory made
     // none).
     static QWidget* Create(const QString& formName, QWidget* parent = nullptr);

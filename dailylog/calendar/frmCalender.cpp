@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -135,13 +136,18 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
         lblDate[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
         lblDate[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
+    // The year and the month each on a row of their own, with narrow arrows: the month's seven
+    // columns take the width they need and the panel makes do with the rest.
+    for (QPushButton* arrow : cmdChgDateBtn) arrow->setMaximumWidth(36);
     nav->addWidget(cmdChgDateBtn[0]);
-    nav->addWidget(lblDate[0]);
+    nav->addWidget(lblDate[0], 1);
     nav->addWidget(cmdChgDateBtn[2]);
-    nav->addWidget(cmdChgDateBtn[1]);
-    nav->addWidget(lblDate[1]);
-    nav->addWidget(cmdChgDateBtn[3]);
     panel->addLayout(nav);
+    auto* monthNav = new QHBoxLayout;
+    monthNav->addWidget(cmdChgDateBtn[1]);
+    monthNav->addWidget(lblDate[1], 1);
+    monthNav->addWidget(cmdChgDateBtn[3]);
+    panel->addLayout(monthNav);
     auto* jumpRow = new QHBoxLayout;
     cmdDateJumpBtn = new QPushButton(QStringLiteral("JUMP"), this);
     cmdDateJumpBtn->setObjectName(QStringLiteral("cmdDateJump"));
@@ -149,6 +155,10 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     cmdTodayBtn->setObjectName(QStringLiteral("cmdToday"));
     connect(cmdDateJumpBtn, &QPushButton::clicked, this, &frmCalender::cmdDateJump);
     connect(cmdTodayBtn, &QPushButton::clicked, this, &frmCalender::cmdToday);
+    for (QPushButton* b : {cmdDateJumpBtn, cmdTodayBtn}) {
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+    }
     jumpRow->addWidget(cmdDateJumpBtn);
     jumpRow->addWidget(cmdTodayBtn);
     panel->addLayout(jumpRow);
@@ -179,6 +189,12 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     for (int i = 0; i < 3; ++i) {
         cmdSealEdit[size_t(i)] = new QPushButton(QString::fromUtf8(sealCaptions[i]), this);
         cmdSealEdit[size_t(i)]->setObjectName(QStringLiteral("cmdSealEdit_%1").arg(i));
+        // Buttons share the panel's width rather than asking for their usual minimum.
+        cmdSealEdit[size_t(i)]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        cmdSealEdit[size_t(i)]->setMinimumWidth(
+            cmdSealEdit[size_t(i)]->fontMetrics().horizontalAdvance(
+                cmdSealEdit[size_t(i)]->text()) +
+            12);
         sealRow->addWidget(cmdSealEdit[size_t(i)]);
     }
     connect(cmdSealEdit[0], &QPushButton::clicked, this, [this] {
@@ -389,6 +405,11 @@ void frmCalender::SubGridLayout()
     const int h = grdCal->rowViewportPosition(17) + grdCal->rowHeight(17) - y;
     picGomiBako->setGeometry(x + 1, y + 1, std::max(1, w - 2), std::max(1, h - 2));
     picGomiBako->raise();
+    // All seven days of a week show: the grid keeps the width of its columns.
+    int columns = 0;
+    for (int c = 0; c < kCols; ++c) columns += grdCal->columnWidth(c);
+    grdCal->setMinimumWidth(columns + grdCal->verticalScrollBar()->sizeHint().width() +
+                            2 * grdCal->frameWidth());
 }
 
 int16_t frmCalender::mDaySeal(int day, int slot) const
@@ -465,9 +486,11 @@ void frmCalender::SubDrawDays(bool ownDaysOnly)
             grdCal->setCell(platform::flexgrid::flexcpBackColor, row, col, row + 2, col + 4,
                             kGreyBack);
             grdCal->setTextMatrix(row, col, QString::number(n));
+            fitDayNumber(row, col, grdCal->font());
             continue;
         }
         grdCal->setTextMatrix(row, col, QString::number(n));
+        fitDayNumber(row, col, grdCal->font());
         grdCal->setCellForeColor(row, col, FncDayColor(n));
         grdCal->setCellBackColor(row, col, FncDayIsKinen(n) ? kKinenBack : QColor(Qt::white));
     }
@@ -478,8 +501,24 @@ void frmCalender::SubDrawDays(bool ownDaysOnly)
         QFont f = grdCal->font();
         f.setBold(true);
         f.setUnderline(true);
-        grdCal->setCellFont(row, col, f);
+        fitDayNumber(row, col, f);
     }
+}
+
+// A day number is drawn in the grid's font where its narrow cell holds it, otherwise in the
+// largest smaller size that does, never shortened to "…".
+void frmCalender::fitDayNumber(int row, int col, QFont font)
+{
+    const QString text = grdCal->TextMatrix(row, col);
+    QStyle* style = grdCal->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdCal) + 1;
+    const int room = grdCal->columnWidth(col) - 2 * margin - 1;
+    qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (size > 5 && QFontMetrics(font).horizontalAdvance(text) > room) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    grdCal->setCellFont(row, col, font);
 }
 
 void frmCalender::drawPictures()

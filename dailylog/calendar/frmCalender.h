@@ -83,6 +83,7 @@ private:
     void buildMenus(QVBoxLayout* root);
     void SubGridLayout();
     void SubDrawDays(bool ownDaysOnly);
+    void fitDayNumber(int row, int col, QFont font);
     void drawPictures();
     void cmdChgDate(int index);
     void cmdToday();

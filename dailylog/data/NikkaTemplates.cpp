@@ -18,8 +18,9 @@ QStringList standardSeals()
 }
 
 // The named almanac days the calendar knows from the start: days of the year's customs, none
-// of them a public holiday (those come from the one holiday calendar). Fixed days carry a
-// month and day, the others the week of the month and the weekday (0 Sunday).
+// of them a public holiday (those come from the one holiday calendar) and none that follows
+// the sun (節分 is computed). Fixed days carry a month and day, the others the week of the
+// month and the weekday (0 Sunday).
 struct AlmanacDay
 {
     const char* name;
@@ -29,7 +30,6 @@ struct AlmanacDay
     int weekday;
 };
 constexpr AlmanacDay kAlmanacDays[] = {
-    {"節分", 2, 3, 0, 0},
     {"バレンタインデー", 2, 14, 0, 0},
     {"ひな祭り", 3, 3, 0, 0},
     {"ホワイトデー", 3, 14, 0, 0},

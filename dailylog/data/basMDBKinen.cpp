@@ -7,6 +7,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/holiday/Holidays.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/SolarTerms.h"
 
 namespace dailylog::basMDBKinen {
 
@@ -262,6 +263,14 @@ int32_t matchAlmanac(common::clsDBIO& db, const QDate& day)
     return found;
 }
 
+const QString kSetsubun = QStringLiteral("節分");
+
+// 節分 is the day before 立春, which moves between 3 and 5 February with the sun.
+bool isSetsubun(const QDate& day)
+{
+    return day.month() == 2 && day == SolarTerms::setsubunDate(day.year());
+}
+
 // The holiday a substitute holiday stands in for: the Sunday holiday that began the run of
 // holidays before it.
 QString substituteFor(QDate day)
@@ -298,9 +307,15 @@ uint8_t FncGetKoyomi(int32_t date, QString& text)
                 text = s.KinenRec.CaNm;
                 if (s.KinenRec.CaKuyFlg == 1) kind = 4;
                 db.RcClose(h);
+                // Older almanacs carry 節分 as a fixed 3 February; it follows the sun instead.
+                if (text == kSetsubun && s.KinenRec.CaKuyFlg != 1 && !isSetsubun(day)) {
+                    text.clear();
+                    s.KinenRec.CaRecSeqCd = 0;
+                }
             }
         }
     }
+    if (text.isEmpty() && kind < 3 && isSetsubun(day)) text = kSetsubun;
 
     const QString holiday = common::holiday::holidayName(day);
     if (!holiday.isEmpty()) {

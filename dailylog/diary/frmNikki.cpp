@@ -248,6 +248,10 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     }};
     for (const auto& m : moves) {
         QPushButton* b = button(this, m.first, m.second);
+        // As wide as the caption needs: seven buttons at the usual button width would push the
+        // page past the main window's default width.
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
         head->addWidget(b);
         const QString name = QString::fromLatin1(m.first);
         connect(b, &QPushButton::clicked, this, [this, name] {
@@ -437,7 +441,10 @@ void frmNikki::showPhoto(int slot)
 {
     ImgPhoto->clear();
     if (slot < 1 || slot > 5) return;
-    const QImage img(m_book.photos()[slot - 1]);
+    // Scaled in full colour: a picture of few colours (1-bit, 4-bit, a palette) scaled in its
+    // own depth turns into noise.
+    const QImage img =
+        QImage(m_book.photos()[slot - 1]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!img.isNull())
         ImgPhoto->setPixmap(QPixmap::fromImage(
             img.scaled(ImgPhoto->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

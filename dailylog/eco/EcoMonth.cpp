@@ -38,7 +38,7 @@ double EcoMonth::FncCo2Kg(int32_t value, int code)
 {
     // The 32-bit product wraps as the stored widths do; the entry limits keep it in range.
     const int32_t product = int32_t(uint32_t(FncFactor(code)) * uint32_t(value));
-    return double(product) / 1000.0;
+    return double(product) / 1000.0 * kCo2PerCarbon;
 }
 
 int16_t EcoMonth::FncDayCount(int16_t y, int16_t m)
@@ -73,7 +73,7 @@ std::array<double, 12> EcoMonth::FncYearCo2(int16_t y)
     for (int m = 1; m <= 12; ++m) {
         if (readRow(*db, QStringLiteral("エコチェック月単位"), int32_t(y) * 100 + m,
                     &basMDBEcocheck::SubGetEcoMonth) > 0)
-            values[size_t(m - 1)] = nikka().EcoMonthRec.Co2;
+            values[size_t(m - 1)] = nikka().EcoMonthRec.Co2 * kCo2PerCarbon;
     }
     return values;
 }
@@ -156,7 +156,7 @@ bool EcoMonth::SubSaveMonth(const QStringList& memos)
         return false;
     if (co2 > 0) {
         auto& m = nikka().EcoMonthRec;
-        m = {monthKey(), meters[0], meters[1], meters[2], co2};
+        m = {monthKey(), meters[0], meters[1], meters[2], co2 / kCo2PerCarbon};
         if (!basMDBEcocheck::FncInsertEcoMonth()) return false;
     }
     if (!tx.commit()) return false;

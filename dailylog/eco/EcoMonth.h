@@ -21,19 +21,27 @@ struct EcoViewDayRec
     std::array<int16_t, 11> qty{};
 };
 
+// The factors of the eco check weigh the carbon of the CO2 (petrol 640 g of carbon a litre is
+// 2.35 kg of CO2); the month row's Co2 column has always held that carbon weight. What the
+// family sees is CO2: the weight of carbon times 44/12, the molar masses of CO2 and carbon.
+// The conversion is made where a factor or a stored total is read, so older files read as
+// new ones.
+inline constexpr double kCo2PerCarbon = 44.0 / 12.0;
+
 class EcoMonth
 {
 public:
-    // Item codes 1-9 (daily), 11-13 (electricity, water, gas): grams of CO2 per unit.
+    // Item codes 1-9 (daily), 11-13 (electricity, water, gas): grams of carbon per unit.
     static int32_t FncFactor(int code);
-    // factor × value as a 32-bit product, in kilograms.
+    // factor × value as a 32-bit product, as kilograms of CO2.
     static double FncCo2Kg(int32_t value, int code);
     // December 9999 has 31 days; every other month its own length.
     static int16_t FncDayCount(int16_t year, int16_t month);
     // The item names and units as the table and the print show them (index 0 = item 1).
     static const std::array<QString, 9>& ItemNames();
     static const std::array<QString, 9>& ItemUnits();
-    // The stored CO2 totals of months 1-12 of a year (0 for a month without a row).
+    // The stored totals of months 1-12 of a year as kilograms of CO2 (0 for a month without a
+    // row).
     static std::array<double, 12> FncYearCo2(int16_t year);
 
     // Shows the month: empties everything and sets the day count (no database).
@@ -55,7 +63,7 @@ public:
     std::array<EcoViewDayRec, 32> days{};
     std::array<int16_t, 11> sums{};
     std::array<int32_t, 3> meters{};  // electricity, water, gas
-    double co2 = 0;
+    double co2 = 0;                   // kilograms of CO2; saved as the carbon weight
 
     int32_t dayKey(int day) const { return int32_t(year) * 10000 + month * 100 + day; }
     int32_t monthKey() const { return int32_t(year) * 100 + month; }

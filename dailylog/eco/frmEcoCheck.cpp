@@ -235,13 +235,10 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
 
 frmEcoCheck::~frmEcoCheck()
 {
+    // The month is written where a failure can still be told and the window kept: on every
+    // move and on close (which the main window's close and the program's end go through). A
+    // destructor can do neither, so it writes nothing; it only lets go of the database.
     if (!m_closed && m_started) {
-        // Destroyed without a close (the program ends): the month is still written.
-        m_month.SubSaveMonth([this] {
-            QStringList memos;
-            for (int d = 1; d <= m_month.dayCount; ++d) memos << m_grid->TextMatrix(d, 1);
-            return memos;
-        }());
         basMDBIoOrb::FncDBClose(207);
         NikkaWindows().Remove(objectName());
     }

@@ -50,8 +50,9 @@ frmEcoGraph::frmEcoGraph(QWidget* parent) : QDialog(parent)
     ch2DEco = new QChartView(this);
     ch2DEco->setObjectName(QStringLiteral("ch2DEco"));
     ch2DEco->setRenderHint(QPainter::Antialiasing);
-    ch2DEco->setFixedSize(kChartWidthTwips / 15, kChartHeightTwips / 15);
-    root->addWidget(ch2DEco);
+    // At least its designed size, and it grows with the window.
+    ch2DEco->setMinimumSize(kChartWidthTwips / 15, kChartHeightTwips / 15);
+    root->addWidget(ch2DEco, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
@@ -194,7 +195,7 @@ bool frmEcoGraph::FncPrintChart()
     pr.PrintStr(QString(), 1);
     // The chart at one and a half times its size in the window, whatever the printer's
     // resolution: drawn into a picture of three times its pixels, placed in millimetres.
-    const QSize px = ch2DEco->size();
+    const QSize px(kChartWidthTwips / 15, kChartHeightTwips / 15);
     QImage image(px * 3, QImage::Format_RGB32);
     image.fill(Qt::white);
     {

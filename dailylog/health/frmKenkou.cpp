@@ -176,6 +176,8 @@ frmKenkou::frmKenkou(QWidget* parent) : NikkaTabWindow(parent)
     m_pages->addWidget(buildKirokuPage());
     m_pages->addWidget(buildSindanPage());
     root->addWidget(m_pages, 1);
+    for (int i = 1; i < m_pages->count(); ++i)
+        m_pages->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     ComFamily = new platform::familyctl::ComFamily(this);
     timDiet = new QTimer(this);
@@ -288,6 +290,10 @@ QWidget* frmKenkou::buildDayPage()
     btnMonth1[0] = button(page, QStringLiteral("btnMonth1_0"), QStringLiteral("<"));
     btnMonth1[1] = button(page, QStringLiteral("btnMonth1_1"), QStringLiteral(">"));
     lblDHi = label(page, QStringLiteral("lblDHi"));
+    // Arrows as narrow as their sign: at the usual button width the page would not fit the main
+    // window's default width.
+    for (QPushButton* arrow : {btnYear1[0], btnYear1[1], btnMonth1[0], btnMonth1[1]})
+        arrow->setMaximumWidth(32);
     nav->addWidget(btnYear1[0]);
     nav->addWidget(lblDate1[0]);
     nav->addWidget(btnYear1[1]);
@@ -330,7 +336,8 @@ QWidget* frmKenkou::buildDayPage()
     auto* advice = new QHBoxLayout;
     picDnavi = label(page, QStringLiteral("picDnavi_0"));
     picDnavi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picDnavi->setMinimumSize(175, 85);
+    // Its text takes four lines; a taller box would make the page taller than the main window.
+    picDnavi->setMinimumSize(175, 72);
     picDnavi->setStyleSheet(QStringLiteral("background-color: white;"));
     imgDiet = label(page, QStringLiteral("imgDiet"));
     imgDiet->setFixedSize(61, 63);
@@ -866,6 +873,13 @@ bool frmKenkou::leaveTab(int index)
 void frmKenkou::enterTab(int index)
 {
     m_pages->setCurrentIndex(index);
+    // Only the page shown counts for the window's smallest size: a taller hidden page would keep
+    // the window taller than the main window has room for.
+    for (int i = 0; i < m_pages->count(); ++i)
+        m_pages->widget(i)->setSizePolicy(
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_pages->updateGeometry();
     if (tabKenkou->currentIndex() != index) {
         const QSignalBlocker block(tabKenkou);
         tabKenkou->setCurrentIndex(index);

@@ -346,6 +346,7 @@ void frmKenkouGraph::SubDrawDayMonth(int index)
 {
     lblTitleX->setText(m_kind == 208 ? QStringLiteral("（日）") : QStringLiteral("（月）"));
     lblTitleX->adjustSize();
+    SubLayout();
     SubClear();
     SubSetLegend(index);
     const int m = m_measure;
@@ -395,6 +396,7 @@ void frmKenkouGraph::SubDrawYear(int index)
 {
     lblTitleX->setText(QStringLiteral("（年）"));
     lblTitleX->adjustSize();
+    SubLayout();
     SubClear();
     SubSetLegend(index);
     const int v = scrNen->maximum() < 1 ? 0 : scrNen->value();
@@ -486,11 +488,16 @@ void frmKenkouGraph::SubLayout()
     const int bar = m_kind == 210 ? scrNen->sizeHint().height() : 0;
     picGraph->setGeometry(0, top, width(), std::max(1, height() - top - bar));
     scrNen->setGeometry(0, top + picGraph->height(), width(), bar);
-    lblGraphTitle->setGeometry(0, tw(60), picGraph->width(), lblGraphTitle->sizeHint().height());
+    // Centred over the graph and only as wide as its text, clear of the legend at the left.
+    const int titleWidth = std::min(picGraph->width(), lblGraphTitle->sizeHint().width());
+    lblGraphTitle->setGeometry((picGraph->width() - titleWidth) / 2, tw(60), titleWidth,
+                               lblGraphTitle->sizeHint().height());
     // The slot-axis title stands at (107, -2) of the graph units.
     const double x = (107.0 + 15) / 130 * picGraph->width();
     const double y = (120.0 + 2) / 135 * picGraph->height();
-    lblTitleX->move(int(x), int(y));
+    // Inside the graph's box, however narrow the window.
+    lblTitleX->move(std::min(int(x), picGraph->width() - lblTitleX->width()),
+                    std::min(int(y), picGraph->height() - lblTitleX->height()));
 }
 
 void frmKenkouGraph::resizeEvent(QResizeEvent* event)

@@ -36,6 +36,7 @@
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/personal/CalDecor.h"
+#include "dailylog/personal/FillParent.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -247,6 +248,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     m_month = today.month();
     m_monthDays = FncMonthDays(m_year, m_month);
     resize(10500 / kTwips, 6800 / kTwips);
+    // Opened inside the main window, the view follows its area; alone, it keeps this size.
+    new FillParent(this);
 }
 
 frmCalFamily::~frmCalFamily()

@@ -31,6 +31,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/personal/CalDecor.h"
+#include "dailylog/personal/FillParent.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "dailylog/personal/basCalKojin.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -179,6 +180,8 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
         placeEditors();
     });
     resize(10500 / kKojinTwips, 6800 / kKojinTwips);
+    // Opened inside the main window, the view follows its area; alone, it keeps this size.
+    new FillParent(this);
 }
 
 frmCalKojin::~frmCalKojin()

@@ -1,6 +1,7 @@
 #include "dailylog/takeover/basDBCovNikka.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <cmath>
 #include <cstring>
 
@@ -51,6 +52,11 @@ int16_t openInto(Slot& s, const QString& folder, const QString& fileName, int le
     std::vector<uint8_t> nameBuf = textBuffer(path, 254);
     int32_t len = 5;
     s.position.workFolder.clear();
+    // A file the page reader refuses may be an unload of the record manager: read with the
+    // keys the converters read it by.
+    s.position.unloadLayout = [](const QString& opened) {
+        return FncOldLayout(QFileInfo(opened).completeBaseName());
+    };
     const int16_t status = orc::BTRV(orc::OpOpen, s.position, ownerBuf, len, nameBuf, 1, 0);
     s.dataLength = length;
     s.record.assign(size_t(length), 0);
@@ -79,6 +85,50 @@ int16_t closeSlot(Slot& s)
 }
 
 }  // namespace
+
+platform::oldrecords::FileLayout FncOldLayout(const QString& baseName)
+{
+    using Keys = std::vector<std::vector<std::pair<int, int>>>;
+    const auto make = [](int recordLength, const Keys& keys, bool variable = false) {
+        orc::FileLayout layout;
+        layout.format = orc::PageFormat::Pre6;
+        layout.pageSize = recordLength > 900 ? 4096 : 1024;
+        layout.recordLength = uint16_t(recordLength);
+        layout.variable = variable;
+        for (const auto& key : keys) {
+            orc::KeyDefinition def;
+            for (size_t i = 0; i < key.size(); ++i) {
+                orc::KeySegment seg;
+                seg.offset = uint16_t(key[i].first);
+                seg.length = uint16_t(key[i].second);
+                seg.type = orc::TypeString;
+                seg.flags = orc::KeyDuplicates | orc::KeyModifiable;
+                if (i + 1 < key.size()) seg.flags |= orc::KeySegmented;
+                def.segments.push_back(seg);
+            }
+            layout.keys.push_back(def);
+        }
+        return layout;
+    };
+    const QString b = baseName.toLower();
+    if (b == u"cal") return make(320, {{{0, 9}}});
+    if (b == u"kinen") return make(128, {{{0, 4}}});
+    if (b == u"nikki") return make(498, {{{1, 6}}});
+    if (b.startsWith(u"nikki")) return make(1010, {{{0, 10}}, {{0, 10}}});
+    if (b == u"ecochk") return make(64, {{{0, 4}}});
+    if (b == u"memoset") return make(80, {{{0, 2}}});
+    if (b == u"memolst") return make(32, {{{0, 2}}});
+    if (b == u"health") return make(82, {{{0, 20}}});
+    if (b == u"taion" || b == u"taijyu") return make(192, {{{0, 26}}});
+    if (b == u"ketuatu") return make(160, {{{0, 26}}});
+    if (b == u"sintyo" || b == u"taijyu2") return make(128, {{{0, 24}}});
+    if (b == u"nen") return make(33, {{{0, 20}, {21, 4}}, {{0, 21}}});
+    if (b == u"reki") return make(837, {{{0, 6}}, {{6, 20}}});
+    if (b == u"sindan") return make(229, {{{0, 6}}, {{6, 20}}});
+    // Memo files keep only the bytes a memo has: the key is the fixed part.
+    if (b.startsWith(u"memo")) return make(8, {{{0, 8}}}, true);
+    return {};
+}
 
 int16_t& BtrRecKind() { return access().kind; }
 int16_t& KeyNumber() { return access().keyNumber; }

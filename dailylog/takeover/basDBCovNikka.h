@@ -49,6 +49,11 @@ int16_t FncBtrOpen(const QString& folder, const QString& baseName, int16_t slot)
 int16_t FncBtrRead(int16_t operation, int16_t slot);
 int16_t FncBtrClose(int16_t slot);
 
+// The keys the converters read the older file base name (letter case ignored) by, with its
+// record length: the definitions an unload of the file is read with, since an unload brings
+// none. A layout without keys for a name the take-over does not read.
+platform::oldrecords::FileLayout FncOldLayout(const QString& baseName);
+
 // The memo slot: "memo" + kind + ".dat", records of 808 bytes.
 int16_t& MemoKeyNumber();
 int16_t FncMemoOpen(const QString& folder, const QString& kind);

@@ -106,52 +106,99 @@ QStringList ownedItems(int kind, const QString& folder)
     return names;
 }
 
-// Moves the fresh copy of a kind into the data folder, only after the kind succeeded. The
-// user's items are first set aside and come back when any step fails, so the data folder
-// holds either the old or the new data of the kind, never a mix or nothing.
+FileCopy& fileCopy()
+{
+    static FileCopy copy;
+    return copy;
+}
+
+bool copyFile(const QString& from, const QString& to)
+{
+    return fileCopy() ? fileCopy()(from, to) : QFile::copy(from, to);
+}
+
+// Where a fresh picture waits in the picture folder until the swap renames it into place:
+// beside its target, so that the rename stays inside one folder.
+QString pendingName(const QString& name) { return QStringLiteral(".") + name + ".takeover-new"; }
+
+// Moves the fresh copy of a kind into the data folder, only after the kind succeeded.
+// Everything that has to be copied is copied first (the fresh pictures into the picture
+// folder, under names of their own); then the user's items are set aside and the fresh ones
+// renamed into place, and only when every step worked is the set-aside data removed. On any
+// failure every file is put back where it was, so the data folder holds either the old or
+// the new data of the kind, never a mix or nothing.
 bool swapIn(int kind, const QString& stage, const QString& real, const QString& aside)
 {
-    if (!QDir().mkpath(aside)) return false;
-    Moves old;
-    for (const QString& name : ownedItems(kind, real)) {
-        if (!old.move(real + name, aside + name)) {
-            old.undo();
+    // 1. Copies: the fresh pictures go into the picture folder under pending names.
+    QStringList pictures;
+    QString pictureFolder;
+    QStringList pending;
+    bool madePictureFolder = false;
+    auto dropPending = [&] {
+        for (const QString& path : pending) QFile::remove(path);
+        pending.clear();
+        if (madePictureFolder) QDir().rmdir(pictureFolder);
+    };
+    if (itemsOf(kind).pictures) {
+        const QString from = stage + QStringLiteral("CalBmp/");
+        pictures = QDir(from).entryList(QDir::Files | QDir::Hidden);
+        pictureFolder = platform::paths::resolve(real + QStringLiteral("CalBmp/"));
+        madePictureFolder = !QFileInfo(pictureFolder).exists();
+        if (!platform::paths::makePath(pictureFolder)) {
+            madePictureFolder = false;
             return false;
         }
-    }
-    Moves fresh;
-    bool ok = true;
-    for (const QString& name : ownedItems(kind, stage)) {
-        if (!fresh.move(stage + name, real + name)) {
-            ok = false;
-            break;
+        pictureFolder = platform::paths::withSlash(pictureFolder);
+        for (const QString& name : pictures) {
+            const QString target = pictureFolder + pendingName(name);
+            if (!removePath(target) || !copyFile(from + name, target)) {
+                QFile::remove(target);
+                dropPending();
+                return false;
+            }
+            pending.append(target);
         }
     }
-    if (!ok) {
-        fresh.undo();
-        old.undo();
+
+    // 2. The swap: renames only, each undone in reverse order when a later one fails.
+    if (!QDir().mkpath(aside)) {
+        dropPending();
         return false;
     }
-    // The new files count as changed, so the next backup takes them.
+    Moves old;
+    Moves fresh;
+    auto undo = [&] {
+        fresh.undo();
+        old.undo();
+        dropPending();
+        QDir().rmdir(aside + QStringLiteral("CalBmp/"));
+        return false;
+    };
+    for (const QString& name : ownedItems(kind, real))
+        if (!old.move(real + name, aside + name)) return undo();
+    for (const QString& name : ownedItems(kind, stage))
+        if (!fresh.move(stage + name, real + name)) return undo();
+    if (!pictures.isEmpty()) {
+        // The user's own pictures of other names stay; those the fresh copy brings again
+        // are set aside with the rest.
+        const QString asidePictures = aside + QStringLiteral("CalBmp/");
+        if (!QDir().mkpath(asidePictures)) return undo();
+        for (const QString& name : pictures) {
+            const QString current = platform::paths::resolve(pictureFolder + name);
+            if (!old.move(current, asidePictures + QFileInfo(current).fileName())) return undo();
+            if (!fresh.move(pictureFolder + pendingName(name), pictureFolder + name)) return undo();
+        }
+    }
+    pending.clear();
+
+    // 3. Done: the new files count as changed, so the next backup takes them, and the data
+    // set aside goes.
     for (const QString& file : itemsOf(kind).files) {
         if (!QFileInfo::exists(real + file)) continue;
         QFile marker(basMDBIoOrb::markerOf(real + file));
         if (marker.open(QIODevice::WriteOnly)) marker.close();
     }
     QDir(aside).removeRecursively();
-    if (itemsOf(kind).pictures) {
-        // The pictures of the fresh copy join the picture folder; the user's own pictures of
-        // other names stay.
-        const QString from = stage + QStringLiteral("CalBmp/");
-        QString to = real + QStringLiteral("CalBmp/");
-        if (!platform::paths::makePath(to)) return false;
-        to = platform::paths::withSlash(platform::paths::resolve(to));
-        for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden)) {
-            const QString target = platform::paths::resolve(to + name);
-            if (!removePath(target)) return false;
-            if (!QFile::copy(from + name, to + name)) return false;
-        }
-    }
     return true;
 }
 
@@ -191,6 +238,8 @@ bool runKind(int kind, const QString& folder, const QString& flag)
 }  // namespace
 
 const QStringList& lastRunNotes() { return notes(); }
+
+void setFileCopy(FileCopy copy) { fileCopy() = std::move(copy); }
 
 void note(const QString& line)
 {

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 // The take-over of an older version's data: the driver and its six kind converters. Every
 // kind is built into a fresh copy beside the data folder and moved into place only when its
-// converter succeeded, so a failing kind leaves the user's data of that kind as it was; a kind
-// whose older files are all missing is not run and keeps its data. Messages are the caller's.
+// converter succeeded and its pictures are copied, so a failing kind leaves every file of
+// that kind as it was; a kind whose older files are all missing is not run and keeps its
+// data. Messages are the caller's.
 namespace dailylog::basDBCovOrb {
 
 // Runs the kinds selected by the mask ("111111" when empty; character i = "1" selects kind i:
@@ -31,6 +33,11 @@ bool FncCovKenkou(const QString& folder);
 QString oldPictureFolder(const QString& folder);
 // Whether the older folder holds any file that the kind (1-6) reads.
 bool kindHasOlderFiles(int kind, const QString& folder);
+
+// How the take-over copies a file into the data folder (QFile::copy); tests put in one that
+// fails. An empty function restores the plain copy.
+using FileCopy = std::function<bool(const QString& from, const QString& to)>;
+void setFileCopy(FileCopy copy);
 
 // Lines of the log of the last run (which kind was skipped, which member got what), for the
 // support log; no user data beyond names of files and kinds.

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/db/clsDBIO.h"
@@ -172,6 +174,71 @@ void SubJidouToSuitou(SuitouRecord& row)
     row.TenkiCd = int16_t(kakei().JidouRec.JidouSeqNo);
 }
 
+namespace {
+// Runs the work with the year database of the given data year as DbKakeiData and puts the
+// open one back afterwards. 1 when the work succeeded, 0 when it failed or the file did not
+// open, -1 when that year has no file (nothing runs). The workspace transaction of the caller
+// covers the other file too.
+int withYearFile(int year, const std::function<bool()>& work)
+{
+    const QString file = basFileIO::FncKakeiDataFileName(year);
+    if (!platform::paths::fileExists(kakei().KakeiFolder + file)) return -1;
+    auto other = std::make_unique<common::clsDBIO>();
+    if (!other->DbOpenWt(kakei().KakeiFolder, file)) return 0;
+    std::swap(kakei().DbKakeiData, other);
+    const bool ok = work();
+    std::swap(kakei().DbKakeiData, other);
+    other->DbClose();
+    return ok ? 1 : 0;
+}
+
+// The rows of one entry on one day in the open year database: a posting into another year's
+// file replaces them, so posting twice never doubles a row.
+bool deleteEntryDay(int32_t seqNo, int32_t ymd)
+{
+    const QString where = "OrgFlg=1 AND TenkiCd=" + QString::number(int16_t(seqNo)) +
+                          " AND SuitouDate=" + QString::number(ymd);
+    const int32_t n = kakei().DbKakeiData->GetRcCount(basIOSuitou::kTable, where);
+    if (n < 0) return false;
+    return n == 0 || kakei().DbKakeiData->DbDelete(basIOSuitou::kTable, where);
+}
+
+bool insertOccurrence(const JidouSchedule::Occurrence& o)
+{
+    SuitouRecord row;
+    SubJidouToSuitou(row);
+    row.SuitouDate = o.posted;
+    row.SyuruiFlg = o.SyuruiFlg;
+    row.SuitouSeqNo = kakeibo::FncGetMaxSeqNo(o.posted) + 1;
+    const int32_t dispNo = basIOSuitou::FncSuitouNextDispNo(o.posted);
+    if (dispNo < 0) return false;
+    row.DispNo = dispNo;
+    kakei().SuitouRec = row;
+    return basIOSuitou::FncSuitouInsert();
+}
+
+int32_t yearEnd(int32_t yearStart)
+{
+    return platform::vb::toYmd(platform::vb::fromYmd(yearStart).addYears(1).addDays(-1));
+}
+
+// Posts occurrences whose bank day lies in the neighbouring data year into that year's file,
+// when it exists; a year without a file gets them from the carry-over that makes it.
+bool postIntoYear(int year, const std::vector<JidouSchedule::Occurrence>& rows)
+{
+    if (rows.empty()) return true;
+    const JidouRecord entry = kakei().JidouRec;
+    return withYearFile(year, [&] {
+               for (const JidouSchedule::Occurrence& o : rows) {
+                   kakei().JidouRec = entry;
+                   if (!deleteEntryDay(entry.JidouSeqNo, o.posted) || !insertOccurrence(o))
+                       return false;
+               }
+               return true;
+           }) != 0;
+}
+}  // namespace
+
 bool SubJidouKinyu(int32_t fromDate)
 {
     const std::vector<JidouSchedule::Occurrence> dates =
@@ -182,19 +249,79 @@ bool SubJidouKinyu(int32_t fromDate)
     if (!kakei().DbKakeiData) return false;
     common::TransactionGuard tx(*kakei().DbKakeiData);
     if (!tx.ok()) return false;
+    // A row belongs to the year that holds its bank day: a payment due on the year's last day
+    // and moved past it counts in the next year, an income moved before the year's first day
+    // in the previous one, so each year's balances hold exactly the money of its days.
+    const int32_t last = yearEnd(fromDate);
+    std::vector<JidouSchedule::Occurrence> before, after;
+    const JidouRecord entry = kakei().JidouRec;
     for (const JidouSchedule::Occurrence& o : dates) {
-        SuitouRecord row;
-        SubJidouToSuitou(row);
-        row.SuitouDate = o.posted;
-        row.SyuruiFlg = o.SyuruiFlg;
-        row.SuitouSeqNo = kakeibo::FncGetMaxSeqNo(o.posted) + 1;
-        const int32_t dispNo = basIOSuitou::FncSuitouNextDispNo(o.posted);
-        if (dispNo < 0) return false;
-        row.DispNo = dispNo;
-        kakei().SuitouRec = row;
-        if (!basIOSuitou::FncSuitouInsert()) return false;
+        if (o.posted < fromDate) {
+            before.push_back(o);
+        } else if (o.posted > last) {
+            after.push_back(o);
+        } else {
+            kakei().JidouRec = entry;
+            if (!insertOccurrence(o)) return false;
+        }
     }
+    const int year = kakei().KakeiDataYear();
+    kakei().JidouRec = entry;
+    if (!postIntoYear(year - 1, before)) return false;
+    kakei().JidouRec = entry;
+    if (!postIntoYear(year + 1, after)) return false;
+    kakei().JidouRec = entry;
     return tx.commit();
+}
+
+bool SubJidouCarryIn(int32_t oldYearStart, int32_t newYearStart)
+{
+    if (!kakei().DbKakeiData) return false;
+    const JidouRecord entry = kakei().JidouRec;
+    for (const JidouSchedule::Occurrence& o : JidouSchedule::FncOccurrences(entry, oldYearStart)) {
+        if (o.posted < newYearStart || o.posted > yearEnd(newYearStart)) continue;
+        kakei().JidouRec = entry;
+        if (!deleteEntryDay(entry.JidouSeqNo, o.posted) || !insertOccurrence(o)) return false;
+    }
+    kakei().JidouRec = entry;
+    return true;
+}
+
+bool SubJidouCarryBack(int32_t newYearStart)
+{
+    if (!kakei().DbKakeiData) return false;
+    const JidouRecord entry = kakei().JidouRec;
+    for (const JidouSchedule::Occurrence& o : JidouSchedule::FncOccurrences(entry, newYearStart)) {
+        if (o.posted >= newYearStart) continue;
+        kakei().JidouRec = entry;
+        if (!deleteEntryDay(entry.JidouSeqNo, o.posted) || !insertOccurrence(o)) return false;
+    }
+    kakei().JidouRec = entry;
+    return true;
+}
+
+bool SubJidouSpillDelete(const JidouRecord& entry, uint8_t hmkType, int16_t bankCd,
+                         int32_t yearStart)
+{
+    JidouRecord stored = entry;
+    stored.HmkType = hmkType;
+    stored.BankCd = bankCd;
+    const int32_t last = yearEnd(yearStart);
+    std::vector<int32_t> before, after;
+    for (const JidouSchedule::Occurrence& o : JidouSchedule::FncOccurrences(stored, yearStart)) {
+        if (o.posted < yearStart) before.push_back(o.posted);
+        if (o.posted > last) after.push_back(o.posted);
+    }
+    const auto drop = [&](int year, const std::vector<int32_t>& days) {
+        if (days.empty()) return true;
+        return withYearFile(year, [&] {
+                   for (int32_t d : days)
+                       if (!deleteEntryDay(entry.JidouSeqNo, d)) return false;
+                   return true;
+               }) != 0;
+    };
+    const int year = kakei().KakeiDataYear();
+    return drop(year - 1, before) && drop(year + 1, after);
 }
 
 namespace {

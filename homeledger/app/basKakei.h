@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "homeledger/data/SuitouRecord.h"
+#include "homeledger/data/basIOJidou.h"
 
 // Opening and closing a ledger, switching its data year, posting automatic entries and the
 // end sequence of the main window.
@@ -32,9 +33,24 @@ void SubReadOption();
 // Switches the open data year; a year whose database does not open leaves the previous one
 // open. Always 0.
 int16_t FncNendoChange(int16_t year);
-// Posts the automatic entry in the table module's buffer for one year from fromDate
-// (yyyymmdd); false when an insert failed (the rows already posted stay).
+// Posts the automatic entry in the table module's buffer for the open data year, which starts
+// on fromDate (yyyymmdd), in one transaction; false when a write failed (nothing stays).
+// Each row goes into the file of the year that holds its bank day: an occurrence moved across
+// the year's end goes into the neighbouring year's file, replacing that entry's row of the
+// same day, or waits for the carry-over when that year has no file yet.
 bool SubJidouKinyu(int32_t fromDate);
+// The carry-over's part of the above: posts into the open (new) year the entry's occurrences
+// of the old year whose bank day falls into the new year, replacing the entry's rows of those
+// days. False when a write failed.
+bool SubJidouCarryIn(int32_t oldYearStart, int32_t newYearStart);
+// The other half, run on the old year before its closing balances are taken: posts into the
+// open (old) year the occurrences of the new year's schedule (the entry's StartMonth already
+// set for it) moved back before newYearStart, replacing the entry's rows of those days.
+bool SubJidouCarryBack(int32_t newYearStart);
+// Removes from the neighbouring years' files the rows that the entry, with the stored item
+// type and account, posted there for the open year (yearStart); false when a delete failed.
+bool SubJidouSpillDelete(const JidouRecord& entry, uint8_t hmkType, int16_t bankCd,
+                         int32_t yearStart);
 void SubJidouToSuitou(SuitouRecord& row);
 // The end sequence of the main window's unload: stops while a tab window is still open or
 // refuses; otherwise closes every dialog and tab window, runs the end job (while the ledger's

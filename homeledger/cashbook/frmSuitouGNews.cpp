@@ -111,6 +111,7 @@ void frmSuitouG::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTek
         case 4:
             if (m_pending[0] == 1) {
                 QApplication::setOverrideCursor(Qt::WaitCursor);
+                basKeisan::SubMakeQuerySuitou();
                 basHimoku::SubLoadHimokuTbl();
                 reloadItemNames();
                 QApplication::restoreOverrideCursor();

@@ -35,7 +35,9 @@ std::vector<int32_t> FncDivide(int32_t total, int16_t count)
     const int32_t each = total / count;
     const int32_t rest = total - each * count;
     std::vector<int32_t> out(size_t(count), each);
-    if (rest > 0) out[0] += rest;
+    // The first instalment carries the remainder whatever its sign (a refund divides into
+    // negative parts), so the parts always add up to the amount.
+    if (rest != 0) out[0] += rest;
     return out;
 }
 

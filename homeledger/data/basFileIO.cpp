@@ -1,6 +1,8 @@
 #include "homeledger/data/basFileIO.h"
 
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -37,6 +39,37 @@ void closeOf(std::unique_ptr<common::clsDBIO>& connection)
 QString FncKakeiDataFileName(int year)
 {
     return QStringLiteral("kakei") + QString::number(year).right(2) + QStringLiteral(".mdb");
+}
+
+int16_t FncYearOfDigits(const QString& twoDigits)
+{
+    if (twoDigits.size() != 2 || !twoDigits[0].isDigit() || !twoDigits[1].isDigit() ||
+        twoDigits[0].unicode() > '9' || twoDigits[1].unicode() > '9')
+        return 0;
+    const int n = twoDigits.toInt();
+    return int16_t(n >= 90 ? 1900 + n : 2000 + n);
+}
+
+int16_t FncYearOfFile(const QString& fileName)
+{
+    if (fileName.size() != 11 ||
+        !fileName.startsWith(QLatin1String("kakei"), Qt::CaseInsensitive) ||
+        !fileName.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+        return 0;
+    return FncYearOfDigits(fileName.mid(5, 2));
+}
+
+std::vector<int16_t> FncKakeiFileYears(const QString& folder)
+{
+    std::vector<int16_t> years;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const int16_t year = FncYearOfFile(name);
+        if (year != 0 && std::find(years.begin(), years.end(), year) == years.end())
+            years.push_back(year);
+    }
+    std::sort(years.begin(), years.end());
+    return years;
 }
 
 bool FncOpenKakeibo()

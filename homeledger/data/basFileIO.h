@@ -30,6 +30,14 @@ inline const QString kTemplateSubDir = QStringLiteral("def/kakdef/");
 // "kakei" + the last two characters of the year's decimal text + ".mdb" (kakei05.mdb).
 QString FncKakeiDataFileName(int year);
 
+// The data year named by the two digits of a yearly file's name: 90-99 are 1990-1999, 00-89
+// are 2000-2089; 0 when the text is not two decimal digits.
+int16_t FncYearOfDigits(const QString& twoDigits);
+// The data year of a yearly file's name ("kakei05.mdb", any letter case); 0 for another name.
+int16_t FncYearOfFile(const QString& fileName);
+// The data years that have a yearly file in the folder, ascending, each once.
+std::vector<int16_t> FncKakeiFileYears(const QString& folder);
+
 // The template file of that name in the data root's "def/kakdef/".
 QString FncTemplatePath(const QString& name);
 // Copies the template file into target. With replace an existing target is replaced; without

@@ -133,6 +133,24 @@ void SubMakeQuerySuitou()
     tx.commit();
 }
 
+void SubQuerySuitouSync()
+{
+    if (!kakei().DbKakeiData || !kakei().DbKakeiset) return;
+    using Codes = std::vector<std::tuple<int64_t, int64_t, int64_t, int64_t>>;
+    const auto read = [](common::clsDBIO* db, const QString& table, Codes& codes) {
+        forEachRow(db, "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2", "FROM " + table,
+                   " ORDER BY HmkType,HmkSeqCd,HmkCd1,HmkCd2", [&](platform::jet::Recordset& rs) {
+                       codes.emplace_back(toInteger(rs.value(0)), toInteger(rs.value(1)),
+                                          toInteger(rs.value(2)), toInteger(rs.value(3)));
+                   });
+    };
+    Codes items;
+    Codes copied;
+    read(kakei().DbKakeiset.get(), basIOHimoku::kTable, items);
+    read(kakei().DbKakeiData.get(), QStringLiteral("QuerySuitou"), copied);
+    if (items != copied) SubMakeQuerySuitou();
+}
+
 void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int32_t& total,
                   int32_t amount)
 {
@@ -155,6 +173,7 @@ void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int3
 void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTotals,
                      int32_t& outTotal, int32_t& inTotal)
 {
+    SubQuerySuitouSync();
     sized(outTotals, tblCount(kakei().HimokuOutTbl), outTotal);
     sized(inTotals, tblCount(kakei().HimokuInTbl), inTotal);
     forEachRow(kakei().DbKakeiData.get(), "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳",
@@ -200,6 +219,7 @@ void SubLoadUtiwakeTbl(int16_t index, int16_t kind)
 void SubSyukeiUtiwake(int32_t code, int16_t count, int32_t from, int32_t to, Totals& totals,
                       int32_t& total, int16_t kind)
 {
+    SubQuerySuitouSync();
     sized(totals, count, total);
     forEachRow(
         kakei().DbKakeiData.get(), "SELECT HmkCd2,price", "FROM Q_出納帳",
@@ -247,6 +267,7 @@ void SubLoadUtiwake2Tbl(int16_t index, int16_t subIndex, int16_t kind)
 void SubSyukeiUtiwake2(int32_t /*code0*/, int32_t code, int16_t count, int32_t from, int32_t to,
                        Totals& totals, int32_t& total, int16_t kind)
 {
+    SubQuerySuitouSync();
     sized(totals, count, total);
     forEachRow(
         kakei().DbKakeiData.get(), "SELECT HmkSeqCd,price", "FROM Q_出納帳",
@@ -264,6 +285,7 @@ void SubSyukeiUtiwake2(int32_t /*code0*/, int32_t code, int16_t count, int32_t f
 bool FncSyukeiItem(const HimokuTblRec& item, int32_t& sum, int32_t from, int32_t to,
                    int32_t& running)
 {
+    SubQuerySuitouSync();
     int16_t level = 2;
     int32_t code = item.HmkSeqCd;
     QString filter;

@@ -23,6 +23,12 @@ void addSaturated(int32_t& sum, int64_t amount);
 // --- Totals by item and period ------------------------------------------------------------
 // Rebuilds the work table QuerySuitou from 費目 in one transaction.
 void SubMakeQuerySuitou();
+// Rebuilds QuerySuitou only when it no longer holds the codes of 費目 row for row: an item
+// added, moved or removed by any window, or another year database opened since the last
+// rebuild. Every total read through Q_出納帳 calls it first, so no total misses the rows of an
+// item the work table does not know yet. Reports nothing; a failed rebuild leaves the table
+// as it was.
+void SubQuerySuitouSync();
 // Totals per level-0 item; the arrays are sized to HimokuOutTbl and HimokuInTbl and cleared.
 void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTotals,
                      int32_t& outTotal, int32_t& inTotal);

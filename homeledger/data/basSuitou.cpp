@@ -190,13 +190,14 @@ void SubGetCreditHikiRows(int32_t from, int32_t to, std::vector<SuitouRecord>& r
             const int32_t amount = static_cast<int32_t>(
                 std::min<int64_t>(int64_t(card.DuePrice) + card.RevoPrice, kOverflow));
 
-            if (card.Mark != 0) {
-                for (int i = 1; i <= count; ++i) {
-                    if (rows[i].SuitouDate == d && rows[i].CreditCd == card.CreditCd) {
-                        rows[i].Price = amount;
-                        break;
-                    }
-                }
+            // Each due withdrawal has its own row: a month can hold two of one card (one moved
+            // in from the month before by a bank holiday, and the month's own), so a stored
+            // row of another date never stands for this one.
+            int stored = 0;
+            for (int i = 1; i <= count && stored == 0; ++i)
+                if (rows[i].SuitouDate == d && rows[i].CreditCd == card.CreditCd) stored = i;
+            if (stored != 0) {
+                rows[stored].Price = amount;
             } else if (card.DuePrice != 0 || card.RevoPrice != 0) {
                 if (count == INT16_MAX) return;
                 SuitouRecord row;

@@ -111,8 +111,8 @@ void SubGetNendoList(const QString& prefix, QStringList& years, int16_t& count,
     dir.setSorting(QDir::Unsorted);
     const QStringList names = dir.entryList();
     for (const QString& name : names) {
-        const QString two = name.mid(prefix.size(), 2);
-        years << ((two >= QLatin1String("90") ? QStringLiteral("19") : QStringLiteral("20")) + two);
+        const int16_t year = basFileIO::FncYearOfDigits(name.mid(prefix.size(), 2));
+        if (year != 0) years << QString::number(year);
     }
     count = static_cast<int16_t>(years.size());
 }

@@ -1,12 +1,17 @@
 #include "homeledger/ecobook/EcoMasters.h"
 
+#include <QDir>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/db/clsDBIO.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basIODust2.h"
 #include "homeledger/data/basIOEco.h"
+#include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIORecycle.h"
 #include "homeledger/data/kakeibo.h"
@@ -43,6 +48,73 @@ MasterResult unique(const QString& table, const QString& condition)
     return n > 0 ? MasterResult::Duplicate : MasterResult::Ok;
 }
 
+// Visits the open ledger's master database and every year's database (the open year through
+// its own connection, the others read-only) until the visitor answers false. False when a
+// file could not be read.
+bool eachPackHolder(const std::function<bool(common::clsDBIO*, bool master)>& visit)
+{
+    if (!set() || !visit(set(), true)) return set() != nullptr;
+    for (int16_t year : basFileIO::FncKakeiFileYears(kakei().KakeiFolder)) {
+        if (year == kakei().CurDataYear && kakei().DbKakeiData) {
+            if (!visit(kakei().DbKakeiData.get(), false)) return true;
+            continue;
+        }
+        QString file = basFileIO::FncKakeiDataFileName(year);
+        for (const QString& n : QDir(kakei().KakeiFolder).entryList(QDir::Files | QDir::Hidden))
+            if (n.compare(file, Qt::CaseInsensitive) == 0) file = n;
+        common::clsDBIO db;
+        if (!db.DbOpen(kakei().KakeiFolder, file)) return false;
+        const bool more = visit(&db, false);
+        db.DbClose();
+        if (!more) return true;
+    }
+    return true;
+}
+
+// Where a packaging code is named: the items of the master database, the cash-book rows and
+// the garbage records of every year.
+const QString kPackTables[] = {QStringLiteral("出納帳"), basIODust2::kTable};
+
+// 1 when some row names the code, 0 when none does, -1 when a file could not be read.
+int packUse(int16_t code)
+{
+    int used = 0;
+    bool failed = false;
+    const bool read = eachPackHolder([&](common::clsDBIO* db, bool master) {
+        const auto count = [&](const QString& table) {
+            const int32_t n = db->GetRcCount(table, "PackCd=" + num(code));
+            if (n < 0) failed = true;
+            if (n > 0) used = 1;
+        };
+        if (master)
+            count(basIOHimoku::kTable);
+        else
+            for (const QString& t : kPackTables) count(t);
+        return used == 0 && !failed;
+    });
+    return (!read || failed) ? -1 : used;
+}
+
+// The largest packaging code named anywhere; -1 when a file could not be read.
+int32_t packHighestUse()
+{
+    int32_t highest = 0;
+    bool failed = false;
+    const bool read = eachPackHolder([&](common::clsDBIO* db, bool master) {
+        const auto take = [&](const QString& table) {
+            const int32_t n = basFileIO::FncMaxCode(db, QStringLiteral("PackCd"), table);
+            if (n < 0) failed = true;
+            highest = std::max(highest, n);
+        };
+        if (master)
+            take(basIOHimoku::kTable);
+        else
+            for (const QString& t : kPackTables) take(t);
+        return !failed;
+    });
+    return (!read || failed) ? -1 : highest;
+}
+
 }  // namespace
 
 bool EcoMasters::readPack(int16_t code, PackKind& out)
@@ -67,6 +139,13 @@ MasterResult EcoMasters::addPack(PackKind& kind)
     int16_t code = 0;
     r = nextCode("PackCd", basIOPack::kTable, QString(), code);
     if (r != MasterResult::Ok) return r;
+    // A deleted kind's code stays retired while any record still names it.
+    const int32_t used = packHighestUse();
+    if (used < 0) return MasterResult::Failed;
+    if (used >= code) {
+        if (used >= 32767) return MasterResult::CodeFull;
+        code = int16_t(used + 1);
+    }
     kakei().PackRec = PackRecord{code, kind.name, kind.unit, kind.recycle, kind.co2, 0, 0};
     if (!basIOPack::FncPackInsert() || !tx.commit()) return MasterResult::Failed;
     kind.code = code;
@@ -102,6 +181,9 @@ MasterResult EcoMasters::deletePack(int16_t code)
     const int32_t n = rows(basIOPack::kTable, "PackCd=" + num(code));
     if (n < 0) return MasterResult::Failed;
     if (n == 0) return MasterResult::Gone;
+    const int use = packUse(code);
+    if (use < 0) return MasterResult::Failed;
+    if (use > 0) return MasterResult::InUse;
     common::TransactionGuard tx(*set());
     if (!set()->DbDelete(basIOPack::kTable, "PackCd=" + num(code)) || !tx.commit())
         return MasterResult::Failed;

@@ -10,7 +10,9 @@
 // The work of the environmental book's master editors without their widgets: packaging kinds
 // (容器包装), recycling kinds (リサイクル種類) and the environmental items with the bag
 // weights and factors (環境費目). Every write is one transaction on DbKakeiset; names stay
-// unique; a new code is the largest stored code plus one and never beyond 32767.
+// unique; a new code is the largest stored code plus one and never beyond 32767. A new
+// packaging kind also never takes a code that any item, cash-book row or garbage record of any
+// year still names.
 namespace homeledger::eco {
 
 enum class MasterResult {
@@ -19,6 +21,7 @@ enum class MasterResult {
     Gone,       // the row to change or delete is no longer there
     CodeFull,   // the next code would not fit the 16-bit column
     Failed,     // a statement (or the duplicate or code query) failed; nothing was written
+    InUse,      // an item, a cash-book row or a garbage record of some year names the kind
 };
 
 struct RecycleKind
@@ -49,6 +52,8 @@ public:
     static MasterResult addPack(PackKind& kind);
     // Changes name, unit, recycling kind and CO2 factor of the kind; N2Keisu and DispNo stay.
     static MasterResult changePack(const PackKind& kind);
+    // Refused (InUse) while an item, a cash-book row or a garbage record of any year names the
+    // kind: its history would count under no kind, or under a later one.
     static MasterResult deletePack(int16_t code);
 
     // Recycling kinds, in table order.

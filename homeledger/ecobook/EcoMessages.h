@@ -13,6 +13,7 @@ inline const QString kMsgPackSaveFailed =
     QStringLiteral("容器包装の種類を保存できませんでした。入力した内容は画面に残っています。");
 inline const QString kMsgRecycleSaveFailed =
     QStringLiteral("リサイクル種類を保存できませんでした。入力した内容は画面に残っています。");
+inline const QString kMsgPackInUse = QStringLiteral("この容器包装は使用中のため削除できません。");
 inline const QString kMsgCodeFull =
     QStringLiteral("これ以上登録できません。不要な種類を削除してください。");
 inline const QString kMsgNoPrintData =

@@ -83,8 +83,10 @@ void frmKankyoSyukei::buildControls()
     for (int i = 0; i < 5; ++i) {
         Opt[size_t(i)] = new QRadioButton(QString::fromUtf8(captions[i]), fra0);
         Opt[size_t(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
+        // The right-hand column ends inside the frame.
+        const int width = std::min(2100, 4350 - places[size_t(i)].x() - 60);
         Opt[size_t(i)]->setGeometry(
-            twipsRect(places[size_t(i)].x(), places[size_t(i)].y(), 2100, 240));
+            twipsRect(places[size_t(i)].x(), places[size_t(i)].y(), width, 240));
         connect(Opt[size_t(i)], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
     }
     auto* picSubTool = new QWidget(this);

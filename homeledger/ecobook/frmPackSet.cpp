@@ -265,6 +265,7 @@ void frmPackSet::registerKind()
             homeledger::FncMsgBox(eco::kMsgCodeFull);
             return;
         case eco::MasterResult::Gone:
+        case eco::MasterResult::InUse:
             return;
         case eco::MasterResult::Ok:
             break;
@@ -295,6 +296,10 @@ void frmPackSet::deleteKind()
     const eco::MasterResult r = eco::EcoMasters::deletePack(code);
     if (r == eco::MasterResult::Failed) {
         homeledger::FncMsgBox(eco::kMsgPackSaveFailed);
+        return;
+    }
+    if (r == eco::MasterResult::InUse) {
+        homeledger::FncMsgBox(eco::kMsgPackInUse);
         return;
     }
     if (r != eco::MasterResult::Ok) return;

@@ -71,6 +71,9 @@ void frmRecycleSet::load()
     m_edit = m_hensyu != 0;
     btn1->setText(m_edit ? QStringLiteral("選択ﾓｰﾄﾞへ") : QStringLiteral("編集ﾓｰﾄﾞへ"));
     setFixedSize(twipsRect(0, 0, 2865, m_edit ? 3310 : 2775).size());
+    // The editing row below the list belongs to the editing mode only.
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, insert, update, del})
+        w->setVisible(m_edit);
     update->setEnabled(false);
     del->setEnabled(false);
     for (const eco::RecycleKind& k : eco::EcoMasters::recycleKinds()) {

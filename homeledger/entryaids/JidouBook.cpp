@@ -134,6 +134,7 @@ JidouBook::Result JidouBook::FncChange(int32_t seqNo, const JidouRecord& entry)
     kakei().JidouRec = changed;
     if (!basIOJidou::FncJidouUpdate(where)) return Result::Failed;
     if (from != 0 && !deleteRows(seqNo, from)) return Result::Failed;
+    if (!SubJidouSpillDelete(old, old.HmkType, old.BankCd, year)) return Result::Failed;
     if (!post(changed)) return Result::Failed;
     return tx.commit() ? Result::Done : Result::Failed;
 }
@@ -155,6 +156,8 @@ JidouBook::Result JidouBook::FncDelete(int32_t seqNo)
         const int32_t from =
             JidouSchedule::FncStartDate(leg, leg.HmkType, leg.BankCd, kakei().NendoFrDate);
         if (from != 0 && !deleteRows(leg.JidouSeqNo, from)) return Result::Failed;
+        if (!SubJidouSpillDelete(leg, leg.HmkType, leg.BankCd, kakei().NendoFrDate))
+            return Result::Failed;
     }
     return tx.commit() ? Result::Done : Result::Failed;
 }

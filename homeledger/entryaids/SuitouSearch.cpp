@@ -7,6 +7,7 @@
 #include "common/db/clsDBIO.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basKeisan.h"
 
 namespace homeledger::SuitouSearch {
 
@@ -52,6 +53,7 @@ std::vector<SuitouRecord> FncByItem(const Pick& pick, int32_t startYmd, bool pas
                    " AND HmkCd2=" + n(pick.cd2);
     else
         itemText = " AND HmkSeqCd=" + n(pick.seqCd);
+    basKeisan::SubQuerySuitouSync();
     const int16_t h = db->RcOpen(
         QStringLiteral("SELECT SuitouDate,HmkSeqCd,price"), QStringLiteral("FROM Q_出納帳"),
         "WHERE SuitouDate" + op + n(startYmd) + sideText + itemText + order);

@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 
 #include "common/text/basApi.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/jet/Jet.h"
 #include "platform/text/Cp932.h"
@@ -48,15 +48,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
 }
 }  // namespace
 
-int16_t FncYearOfFile(const QString& fileName)
-{
-    static const QRegularExpression re(QStringLiteral("^kakei([0-9]{2})\\.mdb$"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(fileName);
-    if (!m.hasMatch()) return 0;
-    const int two = m.captured(1).toInt();
-    return int16_t(two >= 90 ? 1900 + two : 2000 + two);
-}
+int16_t FncYearOfFile(const QString& fileName) { return basFileIO::FncYearOfFile(fileName); }
 
 void SubPullDateKikan(const QDate& today, int32_t& from, int32_t& to)
 {

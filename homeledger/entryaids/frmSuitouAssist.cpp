@@ -90,7 +90,9 @@ frmSuitouAssist::frmSuitouAssist(QWidget* parent)
             SubSortShow();
         });
     }
-    optSort[0]->setGeometry(twipsToPixelsX(1050 + 270), twipsToPixelsY(390), 110, 20);
+    // Ends where the second order begins.
+    optSort[0]->setGeometry(twipsToPixelsX(1050 + 270), twipsToPixelsY(390),
+                            twipsToPixelsX(1050 + 1800) - twipsToPixelsX(1050 + 270), 20);
     optSort[1]->setGeometry(twipsToPixelsX(1050 + 1800), twipsToPixelsY(390), 90, 20);
     imgEditT0 = new QToolButton(this);
     imgEditT0->setObjectName(QStringLiteral("imgEditT_0"));
@@ -112,7 +114,7 @@ frmSuitouAssist::frmSuitouAssist(QWidget* parent)
     grdAssist->setGeometry(twipsToPixelsX(1020), twipsToPixelsY(810), twipsToPixelsX(6075),
                            twipsToPixelsY(4275));
     lbl0->resize(twipsToPixelsX(4185), twipsToPixelsY(435));
-    cmdEdit1->resize(twipsToPixelsX(1125), twipsToPixelsY(345));
+    cmdEdit1->resize(twipsToPixelsX(1170), twipsToPixelsY(345));
     cmdClose->resize(twipsToPixelsX(1125), twipsToPixelsY(345));
     imgEditT0->resize(twipsToPixelsX(470), twipsToPixelsY(470));
 

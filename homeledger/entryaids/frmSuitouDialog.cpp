@@ -225,6 +225,8 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     common::basApi::SubLimitText(txtKingaku, 9);
     common::basApi::SubLimitText(txtRyo, 6);
     common::basApi::SubLimitText(txtPackNum, 6);
+    // The remark column holds 60 bytes: the grid and quick input stop there too.
+    common::basApi::SubLimitText(cboBikou, 60);
 
     connect(treTekiyou, &QTreeWidget::itemClicked, this, &frmSuitouDialog::onTreeClicked);
     connect(cmdCloseTree, &QPushButton::clicked, treTekiyou, &QTreeWidget::collapseAll);

@@ -1,6 +1,7 @@
 #include "homeledger/felica/FelicaTenki.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/db/clsDBIO.h"
 #include "common/text/basMoji.h"
@@ -129,9 +130,13 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
     const FelicaKouzaRec& a = FelicaKouzaTbl[size_t(index)];
     const QString kindName = basFelicaKakei::FncFelicaKindName(a.Kind);
     const std::vector<FelicaRec>& recs = st.FelicaRecTbl;
+    // A history number stands for one entry: a read that returns it twice lists and posts it
+    // once (the newest block, read first).
+    std::set<int32_t> listed;
     for (size_t i = 0; i < recs.size(); ++i) {
         const FelicaRec& r = recs[i];
         if (r.Amount == 0 && r.Balance == 0) continue;
+        if (!listed.insert(r.HistoryNo).second) continue;
         SuitouRecord p;
         QString text, amount;
         switch (r.Kind) {

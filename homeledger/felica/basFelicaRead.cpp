@@ -26,6 +26,13 @@ int32_t be32(const Block& b, int at)
 
 bool zero2(const Block& b, int at) { return b[size_t(at)] == 0 && b[size_t(at + 1)] == 0; }
 
+bool empty(const Block& b)
+{
+    for (uint8_t v : b)
+        if (v != 0) return false;
+    return true;
+}
+
 int32_t ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 
 }  // namespace
@@ -54,6 +61,13 @@ std::vector<FelicaRec> FncFelicaDecode(uint8_t kind, const std::vector<Block>& b
             if (zero2(b, 2) && zero2(b, 8) && d < 0) {
                 r.Kind = 1;
                 r.Amount = -d;
+            } else if (empty(blocks[n + 1]) && !empty(b)) {
+                // The card's first entry, and not a charge: the block after it was never
+                // written, so the difference is not what the entry moved but the balance the
+                // history does not explain. It is booked as the untracked-money adjustment,
+                // never as a fare or a purchase of a negative amount.
+                r.Kind = kUnexplained;
+                r.Amount = d;
             } else if (zero2(b, 2) && !zero2(b, 8)) {
                 r.Kind = 5;
                 r.Amount = d;

@@ -22,13 +22,14 @@ frmPRSELECT3::frmPRSELECT3(QWidget* parent)
     using common::ui::twipsRect;
     chkSyuusi = new QCheckBox(QStringLiteral("収支集計"), this);
     chkSyuusi->setObjectName(QStringLiteral("chkSyuusi"));
-    chkSyuusi->setGeometry(twipsRect(480, 600, 4005, 375));
+    // Each box ends where the next control begins.
+    chkSyuusi->setGeometry(twipsRect(480, 600, 4005, 270));
     fra = new QGroupBox(this);
     fra->setObjectName(QStringLiteral("fra"));
     fra->setGeometry(twipsRect(645, 870, 4335, 1020));
     fra->setFont(platform::ui::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     const char16_t* levels[3] = {u"費目のみ", u"費目＋内訳１", u"費目＋内訳１＋内訳２"};
-    const QRect places[3] = {twipsRect(435, 270, 2295, 195), twipsRect(2415, 270, 1695, 195),
+    const QRect places[3] = {twipsRect(435, 270, 1965, 195), twipsRect(2415, 270, 1695, 195),
                              twipsRect(435, 675, 2565, 195)};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromUtf16(levels[i]), fra);

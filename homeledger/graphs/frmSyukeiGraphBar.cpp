@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -141,6 +143,9 @@ frmSyukeiGraphBar::frmSyukeiGraphBar(QWidget* parent) : QDialog(parent)
     ch2DSyukei->setGeometry(twipsRect(0, 840, 7575, 5655));
     ch2DSyukei->setRenderHint(QPainter::Antialiasing);
     ch2DSyukei->chart()->legend()->hide();
+    // Axis numbers carry thousands separators, as the printed graph's do.
+    ch2DSyukei->chart()->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    ch2DSyukei->chart()->setLocalizeNumbers(true);
 
     grdHimokuList = new platform::flexgrid::FlexGrid(this);
     grdHimokuList->setObjectName(QStringLiteral("grdHimokuList"));
@@ -351,16 +356,21 @@ void frmSyukeiGraphBar::SubSetHimokuList(int n)
     grdHimokuList->setColAlignment(0, platform::flexgrid::flexAlignCenterCenter);
     grdHimokuList->setColWidth(1, 1650);
     const std::vector<int32_t>& amounts = m_tbl[size_t(slotOfKind())];
+    int widest = 0;
+    const QFontMetrics metrics(grdHimokuList->font());
     for (int k = 1; k <= n && k <= m_count; ++k) {
         const int32_t amount = amountOf(amounts, k);
         grdHimokuList->setTextMatrix(k - 1, 0, QString());
         grdHimokuList->setTextMatrix(k - 1, 1, itemName(k));
-        grdHimokuList->setTextMatrix(
-            k - 1, 2,
-            QStringLiteral(" ¥") +
-                platform::vb::Format(double(amount), QStringLiteral("###,###,##0")));
+        const QString text = QStringLiteral(" ¥") +
+                             platform::vb::Format(double(amount), QStringLiteral("###,###,##0"));
+        grdHimokuList->setTextMatrix(k - 1, 2, text);
+        widest = std::max(widest, metrics.horizontalAdvance(text));
         m_listTotal += float(double(amount) * factor);
     }
+    // The amount column is as wide as its longest amount, so no amount is cut short.
+    const int needed = platform::ui::pixelsToTwipsX(widest + 12);
+    if (grdHimokuList->ColWidth(2) < needed) grdHimokuList->setColWidth(2, needed);
 }
 
 QValueAxis* frmSyukeiGraphBar::valueAxis(double factor) const
@@ -368,6 +378,14 @@ QValueAxis* frmSyukeiGraphBar::valueAxis(double factor) const
     auto* axis = new QValueAxis;
     axis->setLabelsFont(font());
     axis->setLabelFormat(factor < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    // Ticks every computed step from zero (10,000 for a 65,000 maximum), not quarters of
+    // whatever range the chart picks.
+    const double step = double(m_step) * factor;
+    if (step > 0) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(step);
+    }
     return axis;
 }
 

@@ -56,14 +56,15 @@ frmSyukeiGraphLine::frmSyukeiGraphLine(QWidget* parent) : QDialog(parent)
 
     lblTani = new QLabel(QStringLiteral("単位："), this);
     lblTani->setObjectName(QStringLiteral("lblTani"));
-    lblTani->setGeometry(twipsRect(60, 660, 465, 195));
+    lblTani->setGeometry(twipsRect(60, 660, 600, 195));
     lbl = new QLabel(QStringLiteral("（円）"), this);
     lbl->setObjectName(QStringLiteral("lbl"));
-    lbl->setGeometry(twipsRect(570, 660, 885, 195));
+    lbl->setGeometry(twipsRect(675, 660, 885, 195));
     Label1 =
         new QLabel(QStringLiteral("表示する費目をチェックして描画ボタンを押してください"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(5400, 660, 5475, 255));
+    // Inside the window's right edge.
+    Label1->setGeometry(twipsRect(5400, 660, 5385, 255));
 
     ch2DSyukei = new QChartView(this);
     ch2DSyukei->setObjectName(QStringLiteral("ch2DSyukei"));

@@ -260,19 +260,8 @@ std::vector<int32_t> FncSubtreeCodes(uint8_t type, int16_t level, const Codes& c
 
 std::vector<int> FncKakeiFileYears()
 {
-    std::vector<int> years;
-    const QDir folder(kakei().KakeiFolder);
-    const QStringList names = folder.entryList(
-        {QStringLiteral("kakei??.mdb")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        const QString yy = name.mid(5, 2);
-        if (yy.size() != 2 || !yy.at(0).isDigit() || !yy.at(1).isDigit()) continue;
-        const int n = yy.toInt();
-        const int year = n >= 90 ? 1900 + n : 2000 + n;
-        if (std::find(years.begin(), years.end(), year) == years.end()) years.push_back(year);
-    }
-    std::sort(years.begin(), years.end());
-    return years;
+    const std::vector<int16_t> found = basFileIO::FncKakeiFileYears(kakei().KakeiFolder);
+    return std::vector<int>(found.begin(), found.end());
 }
 
 UseResult FncHimokuUseCheck(uint8_t type, int16_t level, const Codes& codes, QString* unreadable)

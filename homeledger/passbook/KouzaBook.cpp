@@ -240,11 +240,30 @@ int16_t KouzaBook::SubRowAdd()
     return SuitouCnt;
 }
 
+namespace {
+bool holdsLink(const SuitouRecord& r)
+{
+    return r.OrgFlg == 0 && KouzaBook::FncIsTransfer(r) && r.TenkiCd > 0;
+}
+}  // namespace
+
 int16_t KouzaBook::FncMaxTenkiCd() const
 {
     int16_t m = 0;
     for (int16_t i = 1; i <= SuitouCnt; ++i) m = std::max(m, Suitou[size_t(i)].TenkiCd);
     return m;
+}
+
+int16_t KouzaBook::FncNewTenkiCd() const
+{
+    const int16_t m = FncMaxTenkiCd();
+    if (m < INT16_MAX) return int16_t(m + 1);
+    std::vector<bool> taken(size_t(INT16_MAX) + 1, false);
+    for (int16_t i = 1; i <= SuitouCnt; ++i)
+        if (holdsLink(Suitou[size_t(i)])) taken[size_t(Suitou[size_t(i)].TenkiCd)] = true;
+    for (int32_t n = 1; n <= INT16_MAX; ++n)
+        if (!taken[size_t(n)]) return int16_t(n);
+    return 0;
 }
 
 int16_t KouzaBook::FncFurikaePair(int16_t i) const
@@ -569,7 +588,7 @@ int16_t KouzaBook::Kouza2Notify(int16_t i, const QString& fromNm, const QString&
             Suitou[size_t(p)].DispKouzaNm = otherNm.left(20);
         }
     } else {
-        Suitou[size_t(i)].TenkiCd = int16_t(FncMaxTenkiCd() + 1);
+        Suitou[size_t(i)].TenkiCd = FncNewTenkiCd();
         SuitouRecord n = Suitou[size_t(i)];
         n.HmkSeqCd = partnerItem;
         n.DispHmkNm = kakeibo::FncGetHimokuNm(2, partnerItem);

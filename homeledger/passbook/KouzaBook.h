@@ -82,7 +82,14 @@ public:
     // --- Rows ------------------------------------------------------------------------------
     // A new blank record (row state 2); its index.
     int16_t SubRowAdd();
+    // The largest TenkiCd of the rows, whatever they are (a transfer's link, a FeliCa entry's
+    // history number, an automatic entry's number); 0 when none is above 0.
     int16_t FncMaxTenkiCd() const;
+    // A link number for a new transfer pair: one above FncMaxTenkiCd, so no row of the period
+    // carries it; once that is past 32767 (a FeliCa history number of 32767 in the period),
+    // the smallest number that no transfer row of the period holds as its link (deleted rows
+    // included until the save drops them). 0 when all 32767 are taken.
+    int16_t FncNewTenkiCd() const;
     // The other row of transfer i (same OrgFlg and link number), 0 when none.
     int16_t FncFurikaePair(int16_t i) const;
     static bool FncIsTransfer(const SuitouRecord& r)

@@ -721,7 +721,7 @@ void frmSuitouK::SubRowEdit(int16_t mode)
                 c.RowZandaka = 0;
                 c.EditFlg = 2;
                 if (KouzaBook::FncIsTransfer(c) && c.TenkiCd == 0) {
-                    c.TenkiCd = int16_t(m_book.FncMaxTenkiCd() + 1);
+                    c.TenkiCd = m_book.FncNewTenkiCd();
                     for (size_t j = 0; j < rows.size(); ++j) {
                         if (j != k && oldLink[j] != 0 && oldLink[j] == oldLink[k] &&
                             rows[j].OrgFlg == c.OrgFlg)

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 
 namespace homeledger::basNendoFile {
 
-int16_t FncYearOfDigits(const QString& twoDigits)
-{
-    if (twoDigits.size() != 2 || !twoDigits[0].isDigit() || !twoDigits[1].isDigit()) return 0;
-    const int n = twoDigits.toInt();
-    return int16_t(n >= 90 ? 1900 + n : 2000 + n);
-}
+int16_t FncYearOfDigits(const QString& twoDigits) { return basFileIO::FncYearOfDigits(twoDigits); }
 
 QStringList FncYearList(const QString& folder)
 {

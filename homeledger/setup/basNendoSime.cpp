@@ -225,6 +225,10 @@ bool writeJidou(int32_t start)
                   [&] { rows.push_back(kakei().JidouRec); }))
         return false;
     for (const JidouRecord& r : rows) {
+        // The old year's occurrences moved past its end to a bank day of the new year were
+        // waiting for this file.
+        kakei().JidouRec = r;
+        if (!SubJidouCarryIn(kakei().NendoFrDate, start)) return false;
         kakei().JidouRec = r;
         kakei().JidouRec.StartMonth =
             FncNewStartMonth(r.StartMonth, r.JidouDay, r.JidouType, start);
@@ -233,6 +237,25 @@ bool writeJidou(int32_t start)
         if (!SubJidouKinyu(start)) return false;
     }
     return true;
+}
+
+bool postCarryBack(int32_t start)
+{
+    if (!kakei().DbKakeiData || !kakei().DbKakeiset) return false;
+    std::vector<JidouRecord> rows;
+    if (!readRows(kakei().DbKakeiset.get(), basIOJidou::kTable, QString(),
+                  basIOJidou::SubJidouFirst, basIOJidou::FncJidouNext,
+                  [&] { rows.push_back(kakei().JidouRec); }))
+        return false;
+    common::TransactionGuard tx(*kakei().DbKakeiData);
+    if (!tx.ok()) return false;
+    for (const JidouRecord& r : rows) {
+        kakei().JidouRec = r;
+        kakei().JidouRec.StartMonth =
+            FncNewStartMonth(r.StartMonth, r.JidouDay, r.JidouType, start);
+        if (!SubJidouCarryBack(start)) return false;
+    }
+    return tx.commit();
 }
 
 bool writeNewYear(int32_t start, int32_t cash, Mode mode, const Carried& c, int16_t newYear)
@@ -321,6 +344,10 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     const bool existed = platform::paths::fileExists(newFile);
     if (mode == Mode::Keep && !existed) mode = Mode::Replace;
 
+    // Income of the new year's schedule moved back to a bank day before its start belongs to
+    // the old year, and to its closing balances.
+    if (mode == Mode::Replace && !postCarryBack(start))
+        return fail(QStringLiteral("前年度のデータに書き込めません"));
     Carried c;
     if (!readOldYear(start, mode, c)) return fail(QStringLiteral("前年度のデータを読めません"));
     basFileIO::SubCloseKakeiData();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 
 #include "TestHttpServer.h"
 #include "UpdaterTestSupport.h"
@@ -443,6 +446,112 @@ TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
             EXPECT_TRUE(readFile(app->log.FileName()).contains("Update rolled back"));
     }
     EXPECT_EQ(readFile(install + QStringLiteral("doc/readme.txt")), readme);
+}
+
+// An update of two items killed at points where a half-done update would hurt most: while a
+// file of either item moves in, inside an Execute step (the step's program kills the
+// updater), between the items' setup and after the last item before the end. The next start
+// puts the install folder back to the old version byte for byte and leaves no backup; an
+// update that is not killed leaves the new version and no backup either.
+TEST_F(UpdaterNetwork, AnUpdateKilledAnywhereLeavesTheOldOrTheNewVersionWhole)
+{
+    const QByteArray step =
+        "#!/bin/sh\nif [ -n \"$LU6_KILL_IN_EXECUTE\" ]; then kill -9 $PPID; sleep 5; fi\nexit 0\n";
+    const QByteArray firstZip =
+        makeZip({{QStringLiteral("bin/tool.txt"), "new tool"}, {QStringLiteral("step.sh"), step}},
+                kPassword, {QStringLiteral("step.sh")});
+    const QByteArray secondZip = makeZip({{QStringLiteral("doc/readme.txt"), "new readme"},
+                                          {QStringLiteral("bin/extra.txt"), "extra"}},
+                                         kPassword);
+    server.set("/files/first.zip", firstZip);
+    server.set("/files/second.zip", secondZip);
+    const QByteArray xml =
+        listOf({itemXml(1, processXml(1, "Update", firstZip,
+                                      server.url(QStringLiteral("/files/first.zip"))) +
+                               QStringLiteral("<Process no=\"2\"><EntryType>Execute</EntryType>"
+                                              "<Parameter>step.sh</Parameter></Process>")),
+                itemXml(2, processXml(1, "Update", secondZip,
+                                      server.url(QStringLiteral("/files/second.zip"))))});
+    serveList(xml, signer.sign(xml));
+
+    const auto makeOldVersion = [&] {
+        QDir(install).removeRecursively();
+        writeFile(install + QStringLiteral("bin/tool.txt"), "old tool");
+        writeFile(install + QStringLiteral("doc/readme.txt"), "old readme");
+        QFile::setPermissions(install + QStringLiteral("doc/readme.txt"),
+                              QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        for (const char* name : {"bin/tool.txt", "doc/readme.txt"}) {
+            QFile f(install + QString::fromLatin1(name));
+            QFile::setPermissions(f.fileName(), f.permissions() | QFileDevice::WriteOwner);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Append));
+            f.setFileTime(QDateTime(QDate(2020, 4, 1), QTime(9, 0)),
+                          QFileDevice::FileModificationTime);
+        }
+        QFile::setPermissions(install + QStringLiteral("doc/readme.txt"),
+                              QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    };
+    makeOldVersion();
+    const QStringList oldVersion = snapshot(install);
+
+    struct Case
+    {
+        const char* name;
+        QString point;  // the step where the updater is killed; empty: not killed
+        bool inExecute = false;
+    };
+    const Case cases[] = {
+        {"moving the first item's file in", QStringLiteral("move bin/tool.txt")},
+        {"moving the second item's file in", QStringLiteral("move doc/readme.txt")},
+        {"moving the last file in", QStringLiteral("move step.sh")},
+        {"inside the Execute step", QString(), true},
+        {"between the items' setup", QStringLiteral("item 1")},
+        {"after the last item's setup", QStringLiteral("item 2")},
+        {"not killed", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeOldVersion();
+        const bool killed = !c.point.isEmpty() || c.inExecute;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (c.inExecute) qputenv("LU6_KILL_IN_EXECUTE", "1");
+            const QString point = c.point;
+            app->onUpdateStep = [point](const QString& at) {
+                if (at == point) ::kill(::getpid(), SIGKILL);
+            };
+            const bool ok =
+                run(2, QStringLiteral("/list")) == 1 && run(3) == 1 && run(4) == 1 && run(5) == 1;
+            app->ExitInstance();
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (killed) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the updater was not killed";
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        // The next start.
+        CUpdaterApp next;
+        next.log.Open(root);
+        next.SetInstallFolder(install);
+        next.SetWorkFolder(root + QStringLiteral("work/"));
+        EXPECT_TRUE(next.RecoverInterruptedUpdate());
+        if (killed) {
+            EXPECT_EQ(snapshot(install).join(u'\n').toStdString(),
+                      oldVersion.join(u'\n').toStdString());
+        } else {
+            EXPECT_EQ(readFile(install + QStringLiteral("bin/tool.txt")), QByteArray("new tool"));
+            EXPECT_EQ(readFile(install + QStringLiteral("doc/readme.txt")),
+                      QByteArray("new readme"));
+            EXPECT_EQ(readFile(install + QStringLiteral("bin/extra.txt")), QByteArray("extra"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(next.JournalFolder()));
+        QDirIterator left(root + QStringLiteral("work/"), {QStringLiteral("Backup")},
+                          QDir::AllEntries, QDirIterator::Subdirectories);
+        EXPECT_FALSE(left.hasNext());
+    }
 }
 
 // --- archives -------------------------------------------------------------------------------

@@ -471,13 +471,60 @@ bool commitJob(KindStage& stage, const QString& folder, uint8_t bank, uint8_t br
     return ok;
 }
 
-void showFailure(int version)
+void showFailure(int version, const QString& unreadable = QString())
 {
+    const QString text = unreadable.isEmpty() ? FncCovFailMessage(version)
+                                              : FncCovUnreadableMessage(version, unreadable);
     const auto& show = seiri().ShowMessage;
     if (show)
-        show(kUtilityTitle, FncCovFailMessage(version));
+        show(kUtilityTitle, text);
     else
-        qCWarning(lcTakeover).noquote() << FncCovFailMessage(version);
+        qCWarning(lcTakeover).noquote() << text;
+}
+
+// The older files a take-over of these card files reads: each main file and its memos,
+// pictures, choice lists and secondary rows, and the shared lists of banks, branches and
+// storage places.
+QStringList filesRead(const QList<CardFile>& files)
+{
+    QStringList names;
+    for (const CardFile& f : files) {
+        const QString kindNo = QString::fromLatin1(f.oldKindNo);
+        names << QString::fromLatin1(f.name) << QStringLiteral("memo") + kindNo
+              << QStringLiteral("photo") + kindNo;
+        for (const KindPart& p : f.parts)
+            if (!p.groups.isEmpty()) {
+                names << QStringLiteral("syurui") + kindNo;
+                break;
+            }
+        if (f.number == 5) names << QStringLiteral("golf2");
+        if (f.number == 8) names << QStringLiteral("seiseki2") << QStringLiteral("kamoku");
+    }
+    names << QStringLiteral("syuruiBA") << QStringLiteral("syuruiSI") << QStringLiteral("syuruiHO");
+    names.removeDuplicates();
+    return names;
+}
+
+// The first of the files that is there but cannot be read (its name as it stands in the
+// folder), or empty. A missing file is no failure: it only means there is nothing of it.
+QString firstUnreadable(const QString& folder, const QStringList& names)
+{
+    for (const QString& name : names) {
+        OldFile f;
+        int16_t st = f.open(folder, name, seiri().OwnerName);
+        if (st == platform::oldrecords::FileNotFound) continue;
+        if (st == 0) {
+            st = f.getFirst(0);
+            if (st == platform::oldrecords::EndOfFile) st = 0;
+        }
+        if (st != 0) {
+            qCWarning(lcTakeover) << "older file" << name << "cannot be read, status" << st;
+            return QFileInfo(platform::paths::resolve(platform::paths::withSlash(folder) + name +
+                                                      QStringLiteral(".dat")))
+                .fileName();
+        }
+    }
+    return QString();
 }
 
 }  // namespace
@@ -555,6 +602,16 @@ bool FncCovOldData(const QString& folderText, int16_t version, const QString& /*
         present = present || (selected(f.number) && mainFileThere(resolved, f.name));
     if (!present) {
         showFailure(version);
+        return false;
+    }
+
+    // Every file the take-over will read is read through first: one that is there but
+    // damaged fails the take-over, named, before anything is changed.
+    QList<CardFile> chosen;
+    for (const CardFile& f : files)
+        if (selected(f.number)) chosen << f;
+    if (const QString bad = firstUnreadable(resolved, filesRead(chosen)); !bad.isEmpty()) {
+        showFailure(version, bad);
         return false;
     }
 

@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -372,6 +374,9 @@ class FlexGridDelegate : public QStyledItemDelegate
 public:
     explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -415,7 +420,68 @@ public:
     int editCol = -1;
     bool validated = false;
     Qt::MouseButton pressedButton = Qt::NoButton;
+    // Cells drawn shortened at their last paint, keyed by (row, column).
+    QSet<std::pair<int, int>> shortened;
 };
+
+namespace {
+
+// Whether a text fits a cell's text rectangle in a font: the widest line, and the lines' height.
+bool fitsCell(const QString& text, const QFont& font, const QRect& room, int margin)
+{
+    const QFontMetrics fm(font);
+    // The item painter has turned line breaks into line separators.
+    QString broken = text;
+    broken.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QStringList lines = broken.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    const int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
+    return widest <= room.width() - 2 * margin && height <= room.height() + 2;
+}
+
+}  // namespace
+
+void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    // A line break written as CR LF is one break.
+    opt.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    opt.text.replace(QString(QChar(u'\r')) + QChar::LineSeparator, QString(QChar::LineSeparator));
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const std::pair<int, int> cell(index.row(), index.column());
+    bool cut = false;
+    if (!opt.text.isEmpty()) {
+        // The style's item painter takes this rectangle less a margin on each side. A text too
+        // wide for its cell (the fonts here run wider than the ones the sizes were made for) is
+        // drawn up to a quarter smaller before it is shortened with "…".
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        if (!fitsCell(opt.text, opt.font, room, margin)) {
+            const qreal full = opt.font.pointSizeF() > 0 ? opt.font.pointSizeF() : 9;
+            QFont smaller = opt.font;
+            bool fitted = false;
+            for (qreal size = full - 0.5; size >= full * 0.75 && !fitted; size -= 0.5) {
+                smaller.setPointSizeF(size);
+                fitted = fitsCell(opt.text, smaller, room, margin);
+            }
+            if (fitted) {
+                opt.font = smaller;
+                opt.fontMetrics = QFontMetrics(smaller);
+            } else {
+                cut = true;
+            }
+        }
+    }
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    if (cut)
+        m_grid->d->shortened.insert(cell);
+    else
+        m_grid->d->shortened.remove(cell);
+}
 
 QWidget* FlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const
@@ -1574,6 +1640,19 @@ bool FlexGrid::viewportEvent(QEvent* event)
         });
     }
     return QTableView::viewportEvent(event);
+}
+
+QList<QPoint> FlexGrid::ShortenedCells() const
+{
+    QList<QPoint> out;
+    for (const auto& [row, col] : d->shortened) {
+        if (row >= Rows() || col >= Cols() || isRowHidden(row) || isColumnHidden(col)) continue;
+        out.append(QPoint(col, row));
+    }
+    std::sort(out.begin(), out.end(), [](const QPoint& a, const QPoint& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    return out;
 }
 
 }  // namespace platform::flexgrid

@@ -224,6 +224,12 @@ public:
     void setSort(int order);
     void Sort(int col, int order);
 
+    // A text too large for its cell is drawn up to a quarter smaller; only what still does not
+    // fit is shortened. The cells whose text the last paint of each cell had to shorten (x
+    // column, y row), in row order. A cell drawn whole again leaves the list; so does every cell
+    // of a shrunk grid.
+    QList<QPoint> ShortenedCells() const;
+
     // Redraw off suspends painting and the merging pass until it is switched on again.
     bool Redraw() const;
     void setRedraw(bool redraw);

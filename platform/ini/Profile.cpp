@@ -92,6 +92,11 @@ bool writeLines(const QString& file, const Lines& l)
 // Readers take no lock: a file is only ever replaced whole, by rename. One lock per folder
 // rather than per file: a name derived from the INI file would carry ".pre" for a change
 // marker and be taken for a marker itself.
+//
+// The lock file belongs to the user who made it: 0600, or 0660 in a folder the household
+// shares (a set-group-ID folder, as the data root is made), never writable by others. The
+// wait for the lock is bounded: a holder that keeps it past kLockWaitMs makes the write fail
+// instead of freezing every writer of the folder.
 class WriteLock
 {
 public:
@@ -103,26 +108,43 @@ public:
             qCWarning(lcIni) << "cannot create folder for" << path;
             return;
         }
-        const QString lockPath =
-            platform::paths::resolve(info.absolutePath()) + QStringLiteral("/.inilock");
-        m_fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const QString folder = platform::paths::resolve(info.absolutePath());
+        const QString lockPath = folder + QStringLiteral("/.inilock");
+        struct stat folderStat
+        {
+        };
+        const bool shared = ::stat(QFile::encodeName(folder).constData(), &folderStat) == 0 &&
+                            (folderStat.st_mode & S_ISGID) != 0;
+        const mode_t mode = shared ? 0660 : 0600;
+        m_fd = ::open(QFile::encodeName(lockPath).constData(),
+                      O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
         if (m_fd < 0) {
             // A folder where no lock file can be made cannot take the new file either.
             qCWarning(lcIni) << "cannot open lock file" << lockPath << strerror(errno);
             return;
         }
-        // Lockable by every user: data folders are shared by the users of the PC. Fails
-        // harmlessly on a lock file that another user made.
-        ::fchmod(m_fd, 0666);
-        int rc;
-        do {
-            rc = ::flock(m_fd, LOCK_EX);
-        } while (rc != 0 && errno == EINTR);
-        if (rc != 0) {
-            qCWarning(lcIni) << "cannot lock" << lockPath << strerror(errno);
-            ::close(m_fd);
-            m_fd = -1;
+        // The user's own lock file gets its rights exactly (the umask may have cut them, and
+        // an older lock file was left writable by everyone); another member's stays as it is.
+        struct stat st
+        {
+        };
+        if (::fstat(m_fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0777) != mode)
+            ::fchmod(m_fd, mode);
+        for (int waited = 0;; waited += kStepMs) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                qCWarning(lcIni) << "cannot lock" << lockPath << strerror(errno);
+                break;
+            }
+            if (waited >= kLockWaitMs) {
+                qCWarning(lcIni) << "lock" << lockPath << "held by another process for"
+                                 << kLockWaitMs << "ms: write given up";
+                break;
+            }
+            ::usleep(kStepMs * 1000);
         }
+        ::close(m_fd);
+        m_fd = -1;
     }
     ~WriteLock()
     {
@@ -133,6 +155,7 @@ public:
     bool ok() const { return m_fd >= 0; }
 
 private:
+    static constexpr int kStepMs = 10;
     int m_fd = -1;
 };
 

@@ -25,14 +25,19 @@ int getInt(const QString& file, const QString& section, const QString& key, int 
 // comment); a value holds no line break. Anything else would change the file's structure
 // (inject sections or keys) or not read back as written.
 bool validSection(const QString& section);
+
+// How long a writer waits for another process's lock on the folder's INI files.
+constexpr int kLockWaitMs = 3000;
 bool validKey(const QString& key);
 bool validValue(const QString& value);
 
 // Writes the key, creating the file (and its folder) and the section. false when an entry is
 // refused (above), when the file exists but cannot be read (it is left as it is, never
 // rewritten from nothing), or when it cannot be written. Writers in every process of the
-// suite take turns through an advisory lock (the file ".inilock" in the same folder), so
-// concurrent writes of different keys all arrive.
+// suite take turns through an advisory lock (the file ".inilock" in the same folder, readable
+// and writable only by its owner, or also by the group in a set-group-ID folder), so
+// concurrent writes of different keys all arrive. A writer waits at most kLockWaitMs for the
+// lock; a lock held longer makes the write fail (false) and leaves the file as it was.
 bool writeString(const QString& file, const QString& section, const QString& key,
                  const QString& value);
 

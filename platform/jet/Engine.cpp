@@ -121,6 +121,10 @@ int takeSharedUse(const QString& path)
     return -1;
 }
 
+// Finishes the undo of a commit over several files that a process left unfinished (it was
+// killed, or could not put a file back); defined with the commit below.
+bool finishInterruptedCommit(const QString& path, Error* error);
+
 }  // namespace
 
 // One SQLite connection to one file, shared by every Database of the process on that file.
@@ -205,6 +209,9 @@ namespace {
 struct WorkspaceState
 {
     int depth = 0;
+    // A commit of the outermost level failed: the transaction may only be rolled back, so a
+    // second commit never writes the files the failed one left uncommitted on their own.
+    bool mustRollBack = false;
     std::vector<std::shared_ptr<Connection>> joined;
 };
 
@@ -243,6 +250,8 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
     if (create) {
         // A journal left by another file of the same name would be played into the new one.
         QFile::remove(path + QStringLiteral("-journal"));
+    } else if (!finishInterruptedCommit(path, error)) {
+        return nullptr;
     }
     // Before SQLite opens it, so that both look at the same file.
     const int useFd = create ? -1 : takeSharedUse(path);
@@ -355,6 +364,9 @@ QString Connection::resolveExternal(const QString& pathGiven, QString* why)
 bool Connection::join(Error* error)
 {
     WorkspaceState& s = ws();
+    // Before the first change: a commit over several files that another process left
+    // unfinished is undone first, so nothing is written on top of half of it.
+    if (m_levels == 0 && !finishInterruptedCommit(m_path, error)) return false;
     if (s.depth == 0 || m_levels == s.depth) return true;
     if (m_levels == 0) {
         const int rc = run(m_db, "BEGIN");
@@ -747,6 +759,12 @@ bool Workspace::commitTrans(Error* error)
         setError(error, kErrNotOpen, QStringLiteral("トランザクションが開始されていません"));
         return false;
     }
+    if (s.mustRollBack) {
+        setError(
+            error, kErrReadOnly,
+            QStringLiteral("コミットに失敗したトランザクションです。ロールバックしてください"));
+        return false;
+    }
     std::vector<std::shared_ptr<Connection>> ending;
     for (auto& c : s.joined)
         if (c->levels() == s.depth) ending.push_back(c);
@@ -769,6 +787,7 @@ bool Workspace::commitTrans(Error* error)
                        s.joined.end());
     };
     if (!ok) {
+        if (s.depth == 1) s.mustRollBack = true;
         dropEnded();
         return false;
     }
@@ -796,6 +815,7 @@ bool Workspace::rollback(Error* error)
     }
     if (!ok) return false;
     --s.depth;
+    if (s.depth == 0) s.mustRollBack = false;
     s.joined.erase(std::remove_if(s.joined.begin(), s.joined.end(),
                                   [](const auto& c) { return c->levels() == 0; }),
                    s.joined.end());
@@ -817,6 +837,7 @@ sqlite3* openPrivate(const QString& path, Error* error, QByteArray* usedKey = nu
         setError(error, kErrFileNotFound, QStringLiteral("ファイルが見つかりません: ") + path);
         return nullptr;
     }
+    if (!finishInterruptedCommit(path, error)) return nullptr;
     for (const QByteArray& key : keysFor(path)) {
         sqlite3* db = nullptr;
         // CREATE lets an attached copy be made; the file itself was found above.
@@ -997,15 +1018,168 @@ bool integrityCheck(const QString& path, Error* error)
 // ---- A commit over several files ----
 //
 // Each file has its own connection, so SQLite cannot commit them as one. The commit is made
-// all or nothing this way: every file but the last is copied first (its file on disk still
-// holds the committed state: changes do not spill before the commit); the connections switch
+// all or nothing this way. Every file is copied first to "<file>-undo" (its file on disk still
+// holds the committed state: changes do not spill before the commit), and "<file>-undoset"
+// beside it names the commit's list, "<first file>-commit", which names every file; the list
+// is written last and stays locked (flock) while its process commits. The connections switch
 // to exclusive locking, so a file that has committed stays locked against every other
-// process until all have; then the files commit one by one, the largest last. When one
-// fails (a reader that holds its lock past the busy timeout, a full disk, an I/O error), the
-// files committed before it are put back from their copies through SQLite's backup, still
-// under their lock, so no other process ever saw them changed; the failed file and those
-// after it stay in the transaction for the caller's rollback. What remains is a crash
-// between the first commit and the last: the files then stay committed apart.
+// process until all have; then the files commit one by one, the largest last. The removal of
+// the list is the point after which the commit stands; the copies go after it.
+//
+// When a file fails to commit (a reader that holds its lock past the busy timeout, a full
+// disk, an I/O error), the files committed before it are put back from their copies through
+// SQLite's backup, still under their lock, so no other process ever saw them changed; the
+// failed file and those after it stay in the transaction for the caller's rollback. When the
+// process dies between the first commit and the removal of the list, the list stays behind
+// unlocked: the next open of, or write to, any of its files puts every file back from its
+// copy before anything else (finishInterruptedCommit). A copy whose list is gone is stale and
+// is removed.
+namespace {
+
+const QString kUndoSuffix = QStringLiteral("-undo");
+const QString kUndoSetSuffix = QStringLiteral("-undoset");
+const QString kCommitListSuffix = QStringLiteral("-commit");
+
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool writeSynced(const QString& path, const QByteArray& bytes, int* lockedFd = nullptr)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = !lockedFd || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (ok) ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (ok) ok = ::fsync(fd) == 0;
+    if (ok && lockedFd) {
+        *lockedFd = fd;
+        return true;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Copies a database file into another one (its copy) through SQLite's backup, which takes
+// the locks of both and rolls back a hot journal of the destination first.
+int restoreFrom(const QString& copy, const QString& original, sqlite3* destination,
+                const char* schema)
+{
+    Error e;
+    sqlite3* src = nullptr;
+    for (const QByteArray& key : keysFor(original)) {
+        int rc = sqlite3_open_v2(copy.toUtf8().constData(), &src,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_key(src, key.constData(), key.size());
+        if (rc == SQLITE_OK) rc = verifyReadable(src, "main", copy);
+        if (rc == SQLITE_OK) break;
+        sqlite3_close_v2(src);
+        src = nullptr;
+        if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) return rc;
+    }
+    if (!src) return SQLITE_CANTOPEN;
+    sqlite3_backup* b = sqlite3_backup_init(destination, schema, src, "main");
+    int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(destination);
+    const int fin = b ? sqlite3_backup_finish(b) : SQLITE_OK;
+    if (rc == SQLITE_DONE) rc = fin;
+    sqlite3_close_v2(src);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void removeUndoFiles(const QString& path)
+{
+    QFile::remove(path + kUndoSuffix);
+    QFile::remove(path + kUndoSetSuffix);
+}
+
+// Opens the commit list a file's "-undoset" names and locks it. -1 when there is none (the
+// commit finished), -2 when its process still holds it.
+int lockCommitList(const QString& list)
+{
+    const QByteArray name = QFile::encodeName(list);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -2;
+        }
+        struct stat held
+        {
+        }, now{};
+        if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &now) == 0 &&
+            held.st_ino == now.st_ino && held.st_dev == now.st_dev)
+            return fd;
+        ::close(fd);  // replaced (the commit moved on) or removed meanwhile: look again
+    }
+    return -2;
+}
+
+bool finishInterruptedCommit(const QString& path, Error* error)
+{
+    const QString setFile = path + kUndoSetSuffix;
+    if (::access(QFile::encodeName(setFile).constData(), F_OK) != 0) return true;
+    QFile set(setFile);
+    const QString list =
+        set.open(QIODevice::ReadOnly) ? QString::fromUtf8(set.readAll()).trimmed() : QString();
+    set.close();
+    const int fd = list.isEmpty() ? -1 : lockCommitList(list);
+    if (fd == -1) {
+        // No list: the commit finished, and only its cleaning up was cut short.
+        removeUndoFiles(path);
+        return true;
+    }
+    // The committing process still runs: it finishes or undoes its commit itself, and
+    // SQLite's locks keep its files from everyone else until then.
+    if (fd == -2) return true;
+    QFile listFile;
+    QStringList lines;
+    if (listFile.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        lines = QString::fromUtf8(listFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    listFile.close();
+    const bool committing = !lines.isEmpty() && lines.takeFirst() == u"commit";
+    bool ok = true;
+    if (committing) {
+        qCWarning(lcJet) << "undoing a commit over" << lines.size()
+                         << "files that a process left unfinished";
+        for (const QString& file : std::as_const(lines)) {
+            sqlite3* db = nullptr;
+            int rc = sqlite3_open_v2(file.toUtf8().constData(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+            if (rc == SQLITE_OK) {
+                sqlite3_busy_timeout(db, kBusyTimeoutMs);
+                for (const QByteArray& key : keysFor(file)) {
+                    rc = sqlite3_key(db, key.constData(), key.size());
+                    if (rc == SQLITE_OK) rc = run(db, "SELECT count(*) FROM sqlite_master");
+                    if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) break;
+                }
+                if (rc == SQLITE_OK) rc = restoreFrom(file + kUndoSuffix, file, db, "main");
+            }
+            sqlite3_close_v2(db);
+            if (rc != SQLITE_OK) {
+                setError(error, rc, QStringLiteral("中断したコミットを元に戻せません: ") + file);
+                ok = false;
+                break;
+            }
+        }
+    }
+    // Before "commit" was written no file had committed: the copies are only dropped.
+    if (ok) {
+        ::unlink(QFile::encodeName(list).constData());
+        for (const QString& file : std::as_const(lines)) removeUndoFiles(file);
+        removeUndoFiles(path);
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
 bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& files, Error* error)
 {
     const auto sizeOf = [](const Connection& c) {
@@ -1023,24 +1197,46 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
         QString copy;
     };
     std::vector<Copy> copies;
+    for (auto& c : files)
+        for (const auto& f : c->writtenFiles())
+            copies.push_back({c.get(), f.first, f.second, f.second + kUndoSuffix});
+    const QString listPath = files.front()->path() + kCommitListSuffix;
+    const QByteArray listName = QFile::encodeName(listPath);
+    QByteArray names;
+    for (const Copy& c : copies) names += c.file.toUtf8() + '\n';
+    // The list is written beside under another name and renamed, so that whoever finds it
+    // finds it whole and locked; it says "prepare" while the copies are made and "commit"
+    // once they all are.
+    int listFd = -1;
+    const auto writeList = [&](const QByteArray& state) {
+        const QString temporary = listPath + QStringLiteral(".new");
+        int fd = -1;
+        if (writeSynced(temporary, state + '\n' + names, &fd) &&
+            ::rename(QFile::encodeName(temporary).constData(), listName.constData()) == 0) {
+            if (listFd >= 0) ::close(listFd);
+            listFd = fd;
+            return true;
+        }
+        if (fd >= 0) ::close(fd);
+        QFile::remove(temporary);
+        setError(error, kErrReadOnly, QStringLiteral("コミットの準備ができません: ") + listPath);
+        return false;
+    };
     const auto removeCopies = [&copies] {
-        for (const Copy& c : copies) QFile::remove(c.copy);
+        for (const Copy& c : copies) removeUndoFiles(c.file);
     };
     for (auto& c : files) run(c->db(), "PRAGMA locking_mode = EXCLUSIVE");
-    bool ok = true;
-    for (size_t i = 0; ok && i + 1 < files.size(); ++i) {
-        for (const auto& f : files[i]->writtenFiles()) {
-            const QString copy = f.second + QStringLiteral("-undo");
-            QFile::remove(copy);
-            if (!QFile::copy(f.second, copy)) {
-                setError(error, kErrReadOnly,
-                         QStringLiteral("コミットの準備ができません: ") + f.second);
-                ok = false;
-                break;
-            }
-            copies.push_back({files[i].get(), f.first, f.second, copy});
+    bool ok = writeList("prepare");
+    for (size_t i = 0; ok && i < copies.size(); ++i) {
+        const Copy& c = copies[i];
+        QFile::remove(c.copy);
+        if (!writeSynced(c.file + kUndoSetSuffix, listPath.toUtf8()) ||
+            !QFile::copy(c.file, c.copy) || !syncFile(c.copy)) {
+            setError(error, kErrReadOnly, QStringLiteral("コミットの準備ができません: ") + c.file);
+            ok = false;
         }
     }
+    if (ok) ok = writeList("commit");
     size_t committed = 0;
     while (ok && committed < files.size()) {
         if (!files[committed]->endLevel(true, error)) {
@@ -1051,31 +1247,18 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
         }
         ++committed;
     }
+    bool putBack = true;
     if (!ok && committed > 0) {
         for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
-            if (it->connection->levels() != 0) {  // not committed: its rollback is enough
-                QFile::remove(it->copy);
-                continue;
-            }
-            Error e;
-            sqlite3* src = openPrivate(it->copy, &e);
-            int rc = src ? SQLITE_OK : SQLITE_CANTOPEN;
-            if (src) {
-                const QByteArray schema = it->schema.toUtf8();
-                sqlite3_backup* b =
-                    sqlite3_backup_init(it->connection->db(), schema.constData(), src, "main");
-                rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(it->connection->db());
-                const int fin = b ? sqlite3_backup_finish(b) : SQLITE_OK;
-                if (rc == SQLITE_DONE) rc = fin;
-                sqlite3_close_v2(src);
-            }
-            if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+            if (it->connection->levels() != 0) continue;  // not committed: its rollback is enough
+            const int rc = restoreFrom(it->copy, it->file, it->connection->db(),
+                                       it->schema.toUtf8().constData());
+            if (rc != SQLITE_OK) {
                 qCCritical(lcJet) << "cannot put back" << it->file
                                   << "after a failed commit:" << rc;
                 if (error) error->text += QStringLiteral("\n元に戻せなかったファイル: ") + it->file;
-                continue;  // its copy stays beside it for a manual repair
+                putBack = false;
             }
-            QFile::remove(it->copy);
         }
     }
     for (auto& c : files) {
@@ -1083,7 +1266,15 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
         // A file out of its transaction gives its lock back at its next access.
         if (c->levels() == 0) run(c->db(), "SELECT count(*) FROM sqlite_master");
     }
-    if (ok || committed == 0) removeCopies();
+    if (putBack) {
+        // Every file is whole now, all committed or all as before: the list goes first, then
+        // the copies it would have put back.
+        if (listFd >= 0) ::unlink(listName.constData());
+        removeCopies();
+    }
+    // A file that could not be put back keeps the list and the copies: the next open of any
+    // of the files tries again.
+    if (listFd >= 0) ::close(listFd);
     return ok;
 }
 

@@ -120,9 +120,10 @@ private:
 // connection, including connections opened while it runs, until commit or rollback. A commit
 // over several files is all or nothing whenever a commit fails (a lock held past the busy
 // timeout, a full disk, an I/O error): commitTrans then returns false, every file is as it
-// was before the commit, and the transaction stays open for the rollback. Only a crash
-// between the first file's commit and the last one's can leave them apart; each file on its
-// own is always whole after a crash.
+// was before the commit, and the transaction can then only be rolled back (every further
+// commitTrans fails until rollback). A process killed in the middle of such a commit leaves
+// copies beside the files; the next open of, or write to, any of them puts every file back
+// as it was before the commit first, so the files are never left committed apart.
 class Workspace
 {
 public:

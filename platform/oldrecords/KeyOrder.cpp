@@ -26,9 +26,13 @@ bool KeyDefinition::supported() const
             case TypeLstring:
                 if (s.length < 1) return false;
                 break;
+            case TypeUnsigned:
+                // An unsigned binary number of any length: compared by value, from its last
+                // (most significant) byte down.
+                if (s.length < 1) return false;
+                break;
             case TypeInteger:
             case TypeAutoIncrement:
-            case TypeUnsigned:
             case TypeLogical:
                 if (s.length != 1 && s.length != 2 && s.length != 4 && s.length != 8) return false;
                 break;
@@ -79,6 +83,14 @@ int64_t signedValue(const uint8_t* p, size_t n)
     return int64_t(v);
 }
 
+// Two unsigned little-endian numbers of n bytes, any n.
+int compareUnsigned(const uint8_t* a, const uint8_t* b, size_t n)
+{
+    for (size_t i = n; i-- > 0;)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
 template <typename T>
 int order(T a, T b)
 {
@@ -124,6 +136,7 @@ int compareSegment(const FileLayout& layout, const KeySegment& s, const uint8_t*
         case TypeAutoIncrement:
             return order(signedValue(a, n), signedValue(b, n));
         case TypeUnsigned:
+            return compareUnsigned(a, b, n);
         case TypeLogical:
             return order(unsignedValue(a, n), unsignedValue(b, n));
         case TypeFloat:

@@ -7,9 +7,9 @@
 #include "platform/oldrecords/RecordFormat.h"
 
 // The order of records by one key, computed from the key's definition as the record manager
-// orders it: integers by value, strings byte by byte (after the alternate collating sequence
-// or letter-case folding when the key asks for it), descending segments reversed, and equal
-// keys in the records' own order.
+// orders it: integers by value (unsigned binary numbers of any length too), strings byte by byte
+// (after the alternate collating sequence or letter-case folding when the key asks for it),
+// descending segments reversed, and equal keys in the records' own order.
 namespace platform::oldrecords {
 
 // The key's bytes in a record, its segments one after another; bytes that lie beyond a short

@@ -115,7 +115,13 @@ int16_t BTRV(int16_t operation, PositionBlock& position, std::span<uint8_t> data
             const QString resolved = platform::paths::resolve(path);
             auto access = insideWorkFolder(position, resolved) ? OldRecordFile::Access::WorkCopy
                                                                : OldRecordFile::Access::ReadOnly;
-            return f.open(resolved, ownerName, access);
+            const Status status = f.open(resolved, ownerName, access);
+            if (status == Ok || status == FileNotFound ||
+                access != OldRecordFile::Access::ReadOnly || !position.unloadLayout)
+                return status;
+            const FileLayout layout = position.unloadLayout(resolved);
+            if (!layout.keys.empty() && f.openUnload(resolved, layout) == Ok) return Ok;
+            return status;
         }
         case OpClose:
             return f.close();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -29,10 +30,16 @@ enum Operation : int16_t {
 // One caller's handle on one file. workFolder names the folder of the caller's work copies:
 // a file opened or created inside it may be written; every other file opens read-only, and
 // inserts, updates and owner changes on it answer AccessDenied.
+//
+// unloadLayout gives the key definitions of a file by its path: a file (outside the work folder)
+// that the page reader refuses is then read as an unload of the record manager with them, as
+// the older versions' own utility writes one from a file it can no longer use. No function, or
+// a layout without keys, leaves the page reader's status.
 struct PositionBlock
 {
     OldRecordFile file;
     QString workFolder;
+    std::function<FileLayout(const QString& path)> unloadLayout;
 };
 
 // Open: data holds the owner name (up to a NUL), the key buffer the path (CP932, blank- or

@@ -1,5 +1,7 @@
 #include "platform/oldrecords/UnloadReader.h"
 
+#include <string>
+
 namespace platform::oldrecords {
 
 Status readUnload(std::span<const uint8_t> bytes, const FileLayout& layout, FileImage& image)
@@ -34,6 +36,20 @@ Status readUnload(std::span<const uint8_t> bytes, const FileLayout& layout, File
     }
     image = std::move(read);
     return Ok;
+}
+
+std::vector<uint8_t> unloadBytes(const std::vector<std::vector<uint8_t>>& records)
+{
+    std::vector<uint8_t> out;
+    for (const std::vector<uint8_t>& r : records) {
+        const std::string length = std::to_string(r.size()) + ',';
+        out.insert(out.end(), length.begin(), length.end());
+        out.insert(out.end(), r.begin(), r.end());
+        out.push_back('\r');
+        out.push_back('\n');
+    }
+    out.push_back(0x1A);
+    return out;
 }
 
 }  // namespace platform::oldrecords

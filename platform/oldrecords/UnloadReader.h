@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/oldrecords/RecordFormat.h"
 
@@ -14,5 +15,8 @@ namespace platform::oldrecords {
 // at least that length). A length that does not fit the bytes left, a missing separator or a
 // missing end mark gives IoError; on any status other than Ok, image is left empty.
 Status readUnload(std::span<const uint8_t> bytes, const FileLayout& layout, FileImage& image);
+
+// The records in the unload form above (for test fixtures: the suite never writes unloads).
+std::vector<uint8_t> unloadBytes(const std::vector<std::vector<uint8_t>>& records);
 
 }  // namespace platform::oldrecords

@@ -96,7 +96,14 @@ bool Printer::showSetupDialog(QWidget* parent)
     m_printer->setPageOrientation(m_canvas.landscape ? QPageLayout::Landscape
                                                      : QPageLayout::Portrait);
     m_printer->setColorMode(m_colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
-    if (!runPrintDialog(*m_printer, parent)) return false;
+    // A PDF without a chosen file goes to a new file in the documents folder; the dialog
+    // offers that name, so the user sees where the print will go and may change it.
+    if (m_device == kPdfPrinterName && m_pdfPath.isEmpty())
+        m_printer->setOutputFileName(defaultPdfPath());
+    if (!runPrintDialog(*m_printer, parent)) {
+        applyDevice();
+        return false;
+    }
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
         m_device = kPdfPrinterName;
         m_pdfPath = m_printer->outputFileName();
@@ -294,6 +301,8 @@ void Printer::EndDoc()
     if (m_device == kPdfPrinterName && m_pdfPath.isEmpty()) {
         m_printer->setOutputFileName(defaultPdfPath());
     }
+    m_lastPdf =
+        m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName() : QString();
     m_printer->setColorMode(m_colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
     m_canvas.x = m_canvas.y = 0;
     m_last = std::move(document);

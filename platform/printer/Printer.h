@@ -32,7 +32,8 @@ public:
     QString outputPdf() const;
     void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer);
     // Qt's print dialog on this printer; the choice of device, paper, orientation and colour
-    // is kept. True when the user confirmed.
+    // is kept. True when the user confirmed. On the PDF printer without a chosen file the
+    // dialog offers the file the print would go to.
     bool showSetupDialog(QWidget* parent = nullptr);
     QPrinter& qprinter();
 
@@ -41,6 +42,9 @@ public:
     // Documents sent since creation, and the last one (for checks after printing).
     int documentsSent() const { return m_sent; }
     const PageDocument& lastDocument() const { return m_last; }
+    // The PDF file the last document was sent to (or tried to be); empty when it went to a
+    // printer.
+    QString lastPdfFile() const { return m_lastPdf; }
 
     int ScaleMode() const override { return m_scaleMode; }
     void setScaleMode(int mode) override;
@@ -116,6 +120,7 @@ private:
     int m_colorMode = 2;
     int m_sent = 0;
     PageDocument m_last;
+    QString m_lastPdf;
 };
 
 // The application's one printer object (what print procedures draw on when no preview is

@@ -131,7 +131,7 @@ void frmC010::buildControls()
 
     auto* picTool = new QWidget(this);
     picTool->setObjectName(QStringLiteral("picTool"));
-    place(picTool, 0, 0, 12495, 960);
+    place(picTool, 0, 0, 10350, 960);
     picTool->setAutoFillBackground(true);
     {
         QPalette tp = picTool->palette();
@@ -144,7 +144,8 @@ void frmC010::buildControls()
         // The command pictures are drawn for the card; the caption stands under them.
         auto* b = cardtools::addToolButton(picTool, QStringLiteral("imgToolIcon_%1").arg(i), i,
                                            QString::fromUtf8(kToolCaptions[i]));
-        place(b, kToolLeft[i], 120, 840, 720);
+        // The pictures stand 780 twips apart at the closest; each button keeps to its own.
+        place(b, kToolLeft[i], 120, 780, 720);
         if (i != 8)
             connect(b, &QToolButton::clicked, this, [this, i] { SubToolCommand(int16_t(i)); });
         imgToolIcon[size_t(i)] = b;
@@ -171,7 +172,7 @@ void frmC010::buildControls()
         f->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         f->setAutoRaise(true);
         f->setEnabled(false);
-        place(f, kToolLeft[i], 120, 840, 720);
+        place(f, kToolLeft[i], 120, 780, 720);
         f->hide();
         imgToolIconF[size_t(i)] = f;
     }
@@ -213,21 +214,22 @@ void frmC010::buildControls()
     txtRyNum->setMaxLength(3);
     place(txtRyNum, 3000, 1800, 465, 315);
     auto* lbl12 = new QLabel(QStringLiteral("人分"), this);
-    place(lbl12, 3480, 1830, 450, 300);
+    place(lbl12, 3480, 1830, 390, 300);
     auto* lbl7 = new QLabel(QStringLiteral("予算"), this);
-    place(lbl7, 3900, 1830, 420, 300);
+    place(lbl7, 3870, 1830, 360, 300);
     txtRyPrice = new QLineEdit(this);
     txtRyPrice->setObjectName(QStringLiteral("txtRyPrice"));
     txtRyPrice->setAlignment(Qt::AlignRight);
     txtRyPrice->setMaxLength(4);
-    place(txtRyPrice, 4200, 1800, 720, 300);
+    place(txtRyPrice, 4230, 1800, 690, 300);
     auto* lbl13 = new QLabel(QStringLiteral("円"), this);
     place(lbl13, 4950, 1830, 300, 300);
     for (QLineEdit* e : {txtRyNum, txtRyPrice}) e->installEventFilter(this);
 
     const char* catLabels[4] = {"調理区分", "材料区分", "季節区分", "調理時間"};
     const int catLeft[4] = {60, 1620, 3210, 4110};
-    const int catWidth[4] = {1545, 1545, 825, 1545};
+    // The cooking time ends before the search-key frames that reach down beside it.
+    const int catWidth[4] = {1545, 1545, 825, 1230};
     QComboBox** boxes[4] = {&cboRyTyoriKubun, &cboRyZaiKubun, &cboRyKisetuKubun, &cboTime};
     const char* boxNames[4] = {"cboRyTyoriKubun", "cboRyZaiKubun", "cboRyKisetuKubun", "cboTime"};
     for (int i = 0; i < 4; ++i) {
@@ -240,11 +242,12 @@ void frmC010::buildControls()
     btnSpecial = new QToolButton(this);
     btnSpecial->setObjectName(QStringLiteral("btnSpecial"));
     btnSpecial->setText(QStringLiteral("特"));
-    place(btnSpecial, 6180, 2310, 405, 405);
+    // Beside the recipe's name: the search-key frames take the column below their titles.
+    place(btnSpecial, 4110, 1380, 315, 315);
     btnSpecialF = new QToolButton(this);
     btnSpecialF->setObjectName(QStringLiteral("btnSpecialF"));
     btnSpecialF->setText(QStringLiteral("－"));
-    place(btnSpecialF, 6180, 2310, 405, 405);
+    place(btnSpecialF, 4110, 1380, 315, 315);
     // The special flag is saved, so changing it marks the card changed.
     connect(btnSpecial, &QToolButton::clicked, this, [this] {
         setSpecial(0);
@@ -260,11 +263,15 @@ void frmC010::buildControls()
         auto* f = new QGroupBox(
             g == 0 ? QStringLiteral("検索区分１") : QStringLiteral("検索区分２"), this);
         f->setObjectName(QStringLiteral("FrameRyKeyNm_%1").arg(g));
-        place(f, frameLeft[g] - (g == 0 ? 0 : 0), 1050, 1350, 1200);
+        // Tall enough for eight lines of 8-point captions below the title, down to the tabs.
+        place(f, frameLeft[g], 1050, 1350, 1800);
         for (int j = 0; j < 8; ++j) {
             auto* c = new QCheckBox(f);
             c->setObjectName(QStringLiteral("chkRyKey%1_%2").arg(g + 1).arg(j));
-            place(c, 60, 150 + j * 130, 1260, 130);
+            QFont small = c->font();
+            small.setPointSize(8);
+            c->setFont(small);
+            place(c, 60, 210 + j * 195, 1260, 195);
             connect(c, &QCheckBox::clicked, this, &frmC010::markChanged);
             chkRyKey[size_t(g)][size_t(j)] = c;
         }
@@ -362,11 +369,11 @@ void frmC010::buildControls()
 
     auto* picCmdBase3 = new QWidget(this);
     picCmdBase3->setObjectName(QStringLiteral("picCmdBase3"));
-    place(picCmdBase3, 120, 3300, 2325, 495);
+    place(picCmdBase3, 120, 3300, 2400, 450);
     auto* shokuCard = new QToolButton(picCmdBase3);
     shokuCard->setObjectName(QStringLiteral("imgDatButton_0"));
     shokuCard->setText(QStringLiteral("食品カード"));
-    place(shokuCard, 30, 30, 1125, 435);
+    place(shokuCard, 30, 15, 1125, 420);
     connect(shokuCard, &QToolButton::clicked, this, [this] {
         const int32_t r = grdRY->Row();
         if (size_t(r) >= m_ZaiRows.size() || !m_ZaiRows[size_t(r)].holdsFood()) return;
@@ -386,7 +393,7 @@ void frmC010::buildControls()
     auto* kanzan = new QToolButton(picCmdBase3);
     kanzan->setObjectName(QStringLiteral("imgDatButton_1"));
     kanzan->setText(QStringLiteral("分量一括換算"));
-    place(kanzan, 1170, 30, 1125, 435);
+    place(kanzan, 1170, 15, 1200, 420);
     connect(kanzan, &QToolButton::clicked, this, &frmC010::SubShowRKanzan);
 
     const char* rowTips[4] = {"行コピー", "行貼付け", "行挿入", "行削除"};
@@ -395,7 +402,8 @@ void frmC010::buildControls()
         b->setObjectName(QStringLiteral("imgRowEdit_%1").arg(i));
         b->setToolTip(QString::fromUtf8(rowTips[i]));
         b->setText(QString::fromUtf8(rowTips[i]));
-        place(b, 3930 + i * 405, 3300, 390, 390);
+        // Wide enough for its caption: the row tools have no pictures of their own.
+        place(b, 3930 + i * 795, 3300, 780, 390);
         connect(b, &QToolButton::clicked, this, [this, i] { SubRowEdit(int16_t(i)); });
         imgRowEdit[size_t(i)] = b;
     }
@@ -534,7 +542,7 @@ void frmC010::SubFormLayout()
     const int W = picBody->width() * kTwipsPerPixel;
     const int H = picBody->height() * kTwipsPerPixel;
     if (QWidget* strip = picBody->findChild<QWidget*>(QStringLiteral("picTool"))) {
-        place(strip, 0, 0, std::max(12495, W), 960);
+        place(strip, 0, 0, W, 960);
         common::basFrmDisp::SubDrawToolBar(strip, imgToolBase[0], imgToolBase[1], imgToolBase[2],
                                            imgToolBase[3], imgToolBase[4], 9);
     }

@@ -62,7 +62,8 @@ void frmKOSeibun::buildControls()
     lblNAMAE->setObjectName(QStringLiteral("lblNAMAE"));
     lblNAMAE->setAlignment(Qt::AlignCenter);
     lblNAMAE->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 11));
-    lblNAMAE->setGeometry(twipsRect(0, 150, 8970, 285));
+    // Centred across the window, within its width.
+    lblNAMAE->setGeometry(twipsRect(0, 150, 8805, 285));
     pic0 = new QFrame(this);
     pic0->setObjectName(QStringLiteral("pic_0"));
     pic0->setGeometry(twipsRect(120, 630, 4005, 2505));

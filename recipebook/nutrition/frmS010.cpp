@@ -82,14 +82,15 @@ void frmS010::buildControls()
     cap1->setGeometry(twipsRect(120, 60, 3500, 255));
     auto* cap2 =
         new QLabel(QStringLiteral("クリックして選択すると右側に内容が表示されます。"), this);
-    cap2->setGeometry(twipsRect(120, 300, 3500, 255));
+    // Two lines: the sentence does not fit one in the fonts here.
+    cap2->setGeometry(twipsRect(120, 300, 3500, 480));
     cap2->setWordWrap(true);
     lstKojin = new QListWidget(this);
     lstKojin->setObjectName(QStringLiteral("lstKojin"));
     QFont listFont(QStringLiteral("ＭＳ ゴシック"), 12);
     listFont.setBold(true);
     lstKojin->setFont(listFont);
-    lstKojin->setGeometry(twipsRect(120, 600, 3360, 4080));
+    lstKojin->setGeometry(twipsRect(120, 840, 3360, 3840));
     connect(lstKojin, &QListWidget::itemClicked, this, [this] { onListClicked(); });
     connect(lstKojin, &QListWidget::itemDoubleClicked, this, [this] { onListDoubleClicked(); });
 
@@ -119,12 +120,15 @@ void frmS010::buildControls()
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("txtPeBdate_%1").arg(i));
         t->setMaxLength(i == 1 ? 4 : 2);
-        t->setGeometry(twipsRect(5400 + (i - 1) * 560, 520, 400, 300));
+        // Year, month and day boxes each followed by their unit, clear of the next box.
+        const int lefts[3] = {5400, 5980, 6480};
+        const int widths[3] = {400, 320, 320};
+        t->setGeometry(twipsRect(lefts[i - 1], 520, widths[i - 1], 300));
         connect(t, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (platform::vb::Val(text) != 0) setChanged();
         });
         txtPeBdate[size_t(i)] = t;
-        label(QString::fromUtf8(parts[i - 1]), 5810 + (i - 1) * 560, 540, 200);
+        label(QString::fromUtf8(parts[i - 1]), lefts[i - 1] + widths[i - 1], 540, 180);
     }
     auto* sex = new QGroupBox(QStringLiteral("性別"), this);
     sex->setGeometry(twipsRect(3640, 900, 3320, 560));

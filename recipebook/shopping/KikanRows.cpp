@@ -60,7 +60,9 @@ KikanRows::KikanRows(QWidget* dialog, const std::array<int, 2>& rowTop,
         imgInput[size_t(r)] = bg;
         auto* label = new QLabel(QString::fromUtf8(rowLabels[r]), dialog);
         label->setObjectName(labelNames[size_t(r)]);
-        placeTw(label, 450, top + 30, 705, 225);
+        // Each step button, date and list stands clear of its neighbours, with room for a
+        // bold four-digit year.
+        placeTw(label, 390, top + 30, 645, 225);
         const int b = r * 2;
         btnYear[size_t(b)] = stepButton(dialog, QStringLiteral("btnYear_%1").arg(b), "<");
         btnYear[size_t(b + 1)] = stepButton(dialog, QStringLiteral("btnYear_%1").arg(b + 1), ">");
@@ -69,18 +71,18 @@ KikanRows::KikanRows(QWidget* dialog, const std::array<int, 2>& rowTop,
         btnDay[size_t(b)] = stepButton(dialog, QStringLiteral("btnDay_%1").arg(b), "<");
         btnDay[size_t(b + 1)] = stepButton(dialog, QStringLiteral("btnDay_%1").arg(b + 1), ">");
         placeTw(btnYear[size_t(b)], 1050, top, 270, 270);
-        placeTw(btnYear[size_t(b + 1)], 2100, top, 270, 270);
-        placeTw(btnMonth[size_t(b)], 2430, top, 270, 270);
-        placeTw(btnMonth[size_t(b + 1)], 3240, top, 270, 270);
-        placeTw(btnDay[size_t(b)], 3570, top, 270, 270);
-        placeTw(btnDay[size_t(b + 1)], 4575, top, 270, 270);
+        placeTw(btnYear[size_t(b + 1)], 2250, top, 270, 270);
+        placeTw(btnMonth[size_t(b)], 2535, top, 270, 270);
+        placeTw(btnMonth[size_t(b + 1)], 3405, top, 270, 270);
+        placeTw(btnDay[size_t(b)], 3690, top, 270, 270);
+        placeTw(btnDay[size_t(b + 1)], 4605, top, 270, 270);
         const int l = r * 4;
         lblDate[size_t(l)] = dateLabel(dialog, QStringLiteral("lblDate_%1").arg(l));
         lblDate[size_t(l + 1)] = dateLabel(dialog, QStringLiteral("lblDate_%1").arg(l + 1));
         lblDate[size_t(l + 3)] = new QLabel(dialog);
         lblDate[size_t(l + 3)]->setObjectName(QStringLiteral("lblDate_%1").arg(l + 3));
-        placeTw(lblDate[size_t(l)], 1290, top, 855, 270);
-        placeTw(lblDate[size_t(l + 1)], 2625, top, 645, 270);
+        placeTw(lblDate[size_t(l)], 1335, top, 900, 270);
+        placeTw(lblDate[size_t(l + 1)], 2820, top, 570, 270);
         placeTw(lblDate[size_t(l + 3)], 4890, top + 15, 315, 255);
         auto* days = new QComboBox(dialog);
         days->setObjectName(QStringLiteral("cboDate_%1").arg(l + 2));
@@ -92,7 +94,7 @@ KikanRows::KikanRows(QWidget* dialog, const std::array<int, 2>& rowTop,
             QStringLiteral("QComboBox { padding-left: 2px; } "
                            "QComboBox::drop-down { width: 12px; }"));
         days->installEventFilter(this);
-        placeTw(days, 3840, top - 20, 750, 300);
+        placeTw(days, 3975, top - 20, 615, 300);
         cboDate[size_t(r)] = days;
         const int row = r + 1;
         connect(days, qOverload<int>(&QComboBox::activated), this, [this, row, days](int index) {

@@ -111,7 +111,8 @@ void frmKAIMONO::buildControls()
     }
     lblKikan = new QLabel(msg::kNoPeriodTitle, this);
     lblKikan->setObjectName(QStringLiteral("lblKikan"));
-    placeKa(lblKikan, 210, 1050, 8835, 345);
+    // Ends above the display options below it.
+    placeKa(lblKikan, 210, 1050, 8835, 300);
     const char* const orders[2] = {"日付け順に表示", "食品種類順に表示"};
     for (int i = 0; i < 2; ++i) {
         auto* opt = new QRadioButton(QString::fromUtf8(orders[i]), this);

@@ -1,12 +1,14 @@
 #include "recipebook/takeover/BtrLayer.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "common/ui/basModalShow.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/takeover/OldLayouts.h"
 #include "recipebook/takeover/TakeoverMessages.h"
 
 namespace recipebook::takeover {
@@ -43,6 +45,11 @@ int16_t OldFileHandle::open(const QString& folder, const QString& fileName)
     m_dataLength = 5;
     const QString path = platform::paths::withSlash(folder) + m_openName.trimmed();
     m_shared.BtrKeyBuf = fields::keyBuffer(path);
+    // A user's file that the page reader refuses may be an unload of the record manager: it
+    // is read with the keys the take-over reads that file by.
+    m_position.unloadLayout = [](const QString& opened) {
+        return layouts::forFileName(QFileInfo(opened).fileName());
+    };
     std::vector<uint8_t> owner = m_shared.BtrOwnerBuf;
     const int16_t status = call(platform::oldrecords::OpOpen, owner, 0);
     if (status == 12) return status;

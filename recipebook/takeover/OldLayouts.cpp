@@ -83,6 +83,31 @@ FileLayout rzai()
 FileLayout rzaiKey() { return make(220, {key({{0, 10}}, false), key({{0, 10}}, false)}); }
 FileLayout lines() { return make(10, {key({{0, 10}}, false), key({{0, 10}}, false)}, true); }
 FileLayout ryokey() { return make(32, {key({{0, 10}}, false), key({{0, 10}}, false)}); }
+FileLayout forFileName(const QString& fileName)
+{
+    QString n = fileName.toLower();
+    n = n.left(n.lastIndexOf(u'.') < 0 ? n.size() : n.lastIndexOf(u'.'));
+    if (n == u"shokum") return shokum();
+    if (n == u"shokum5" || n == u"wksh" || n == u"wksh5") return shokum5();
+    if (n == u"convinf") return convinf();
+    if (n == u"convinf2") return convinf2();
+    if (n == u"code" || n == u"code5") return code5();
+    if (n == u"kijun" || n == u"kijun5") return kijun();
+    if (n == u"kondt" || n == u"kondt5") return kondt5();
+    if (n == u"knin") return knin();
+    if (n == u"goods") return goods();
+    if (n == u"kosusume" || n == u"kosusume5") return kosusume5();
+    if (n == u"ryorim" || n == u"ryorim5") return ryorim();
+    if (n == u"rzaikey") return rzaiKey();
+    if (n == u"rzai" || n == u"rzai5") return rzai();
+    if (n == u"ryokey" || n == u"ryokey5") return ryokey();
+    if (n == u"rycom") return rycom();
+    if (n == u"rmemo" || n == u"rmemo5" || n == u"rhouhou" || n == u"rhouhou5" || n == u"rphoto" ||
+        n == u"rphoto5")
+        return lines();
+    return {};
+}
+
 FileLayout rycom() { return make(64, {key({{0, 1}}, true), key({{0, 5}}, false)}); }
 
 std::vector<uint8_t> rzai5Create()

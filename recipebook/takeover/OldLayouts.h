@@ -45,6 +45,11 @@ FileLayout lines();      // method and memo lines, pictures (varying length): ke
 FileLayout ryokey();     // keyword flags: keys 0 and 1
 FileLayout rycom();      // comments: key 0 kind, key 1 kind + number
 
+// The layout of an older file by its name ("Code.dat", "kijun5.dat", "Shokum5.org", letter case
+// ignored): what an unload of the file, which brings no key definitions, is read with. A
+// layout without keys for a name the take-over does not read by key.
+FileLayout forFileName(const QString& fileName);
+
 // The create call's definitions of "Rzai5.dat" and "Kondt5.dat".
 std::vector<uint8_t> rzai5Create();
 std::vector<uint8_t> kondt5Create();

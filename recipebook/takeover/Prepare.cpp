@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/basModalShow.h"
+#include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -121,6 +122,23 @@ void TakeoverJob::copyFile(const QString& source, const QString& target)
         throw TakeoverStop(QStringLiteral("%1 がありません").arg(QFileInfo(source).fileName()));
     if (QFileInfo(to).exists() && !QFile::remove(to))
         throw TakeoverStop(QStringLiteral("%1 を削除できません").arg(QFileInfo(target).fileName()));
+    // An unload that the older version's record manager wrote in place of a file it could no
+    // longer use becomes a file of the page format here: the work copies are written in it.
+    namespace orec = platform::oldrecords;
+    const orec::FileLayout layout = layouts::forFileName(QFileInfo(from).fileName());
+    if (!layout.keys.empty()) {
+        orec::OldRecordFile page;
+        if (page.open(from, QByteArray()) != orec::Ok &&
+            page.openUnload(from, layout) == orec::Ok) {
+            std::vector<orec::WriteSlot> slots;
+            for (const std::vector<uint8_t>& r : page.records()) slots.push_back({r, false});
+            if (orec::OldRecordFile::writeFile(target, layout, slots) != orec::Ok)
+                throw TakeoverStop(
+                    QStringLiteral("%1 をコピーできません").arg(QFileInfo(source).fileName()));
+            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+            return;
+        }
+    }
     if (!QFile::copy(from, QFileInfo(to).exists() ? to : target))
         throw TakeoverStop(
             QStringLiteral("%1 をコピーできません").arg(QFileInfo(source).fileName()));

@@ -128,9 +128,34 @@ QStringList homeFolders()
     return out;
 }
 
+// Whether the folder may hold the data root or lie on its way: owned by root or by the user
+// the suite is installed for, and writable by no one else. Above the data root's own folder a
+// folder everyone may write is let through only with the sticky bit (as "/tmp"), which keeps
+// others from renaming or replacing what lies in it.
+bool trustedFolder(const struct stat& st, uid_t owner, bool nearest)
+{
+    if (st.st_uid != 0 && st.st_uid != owner) return false;
+    if (!(st.st_mode & S_IWOTH)) return true;
+    return !nearest && (st.st_mode & S_ISVTX);
+}
+
 }  // namespace
 
+uid_t FolderPermissions::InstallUser()
+{
+    struct stat st;
+    const QByteArray store =
+        QFile::encodeName(platform::registry::storeFile(platform::registry::Root::LocalMachine));
+    return ::stat(store.constData(), &st) == 0 ? st.st_uid : ::getuid();
+}
+
 QString FolderPermissions::CheckDataRoot(const QString& value, const QString& installFolder)
+{
+    return CheckDataRoot(value, installFolder, InstallUser());
+}
+
+QString FolderPermissions::CheckDataRoot(const QString& value, const QString& installFolder,
+                                         uid_t owner)
 {
     const QString path = cleanAbsolute(value);
     if (!path.startsWith(QLatin1Char('/')) || path == QLatin1String("/")) return QString();
@@ -139,6 +164,20 @@ QString FolderPermissions::CheckDataRoot(const QString& value, const QString& in
     // A link anywhere on the way makes the resolved folder differ from the one named.
     const QFileInfo info(path);
     if (!info.isDir() || info.isSymLink() || info.canonicalFilePath() != path) return QString();
+    // The data root itself: the install user's (or root's), neither sticky nor writable by
+    // others, as the data preparation makes it; and no one else may change the way to it.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        (st.st_mode & (S_ISVTX | S_IWOTH)) || (st.st_uid != 0 && st.st_uid != owner))
+        return QString();
+    bool nearest = true;
+    for (QString level = QFileInfo(path).path();; level = QFileInfo(level).path()) {
+        if (::lstat(QFile::encodeName(level).constData(), &st) != 0 ||
+            !trustedFolder(st, owner, nearest))
+            return QString();
+        nearest = false;
+        if (level == QLatin1String("/")) break;
+    }
     for (const QString& home : homeFolders())
         if (isSameOrInside(home, path)) return QString();
     const QString install = cleanAbsolute(installFolder);
@@ -181,6 +220,9 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
         m_Failed = before;
         return false;
     }
+    // Only what the suite made is changed: objects of the data root's owner. Another user's
+    // file is left as it is and another user's folder is not entered.
+    const uid_t owner = rootStat.st_uid;
     Grant(rootFd, top, true);
 
     // Depth first with one open handle per level; every object is opened relative to its
@@ -221,14 +263,19 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
         const QString path = level.path + QLatin1Char('/') + QFile::decodeName(name);
         struct stat st;
         if (::fstatat(level.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISLNK(st.st_mode)) continue;
+        if (S_ISLNK(st.st_mode) || st.st_uid != owner) continue;
         if (S_ISDIR(st.st_mode)) {
             if (st.st_dev != rootStat.st_dev)
                 continue;  // another file system mounted inside the tree
             const int fd = ::openat(level.fd, name.constData(),
                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat folder;
             if (fd < 0) {
                 Failed(path);
+                continue;
+            }
+            if (::fstat(fd, &folder) != 0 || folder.st_uid != owner) {
+                ::close(fd);  // replaced by another user's folder since it was listed
                 continue;
             }
             Grant(fd, path, true);
@@ -244,7 +291,11 @@ bool FolderPermissions::GrantFolderTree(const QString& root)
                 continue;
             }
             struct stat opened;
-            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1) {
+            if (::fstat(fd, &opened) != 0) {
+                Failed(path);
+            } else if (opened.st_uid != owner) {
+                // Replaced by another user's file since it was listed: left alone.
+            } else if (!S_ISREG(opened.st_mode) || opened.st_nlink != 1) {
                 // A second name of the same file may lie outside the tree.
                 Failed(path);
             } else {

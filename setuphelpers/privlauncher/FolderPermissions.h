@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,9 +17,12 @@ namespace setuphelpers {
 // `DataPath` comes from a store every user can write, so it is taken only when it names the
 // suite's data root: an absolute folder without "." or ".." levels and without a link on the
 // way, holding the data root's "Def" folder, neither "/" nor a home folder nor above one, and
-// apart from the install folder. The walk opens every object without following links, never
-// leaves the file system of the root, and leaves alone files with more than one name (a hard
-// link may lead out of the tree).
+// apart from the install folder; owned by the user the suite is installed for (the owner of
+// the registry store) or by root, neither sticky nor writable by others, in a folder no one
+// else may write. The walk opens every object without following links, never leaves the file
+// system of the root, changes only objects of the data root's owner (another user's file stays
+// as it is, another user's folder is not entered), and leaves alone files with more than one
+// name (a hard link may lead out of the tree).
 class FolderPermissions
 {
 public:
@@ -30,6 +35,11 @@ public:
     // The data root named by `value` as a clean absolute path, or empty when it is not the
     // suite's data root (see above); `installFolder` is the registered `Path`.
     static QString CheckDataRoot(const QString& value, const QString& installFolder);
+    // As above for the install user `owner`.
+    static QString CheckDataRoot(const QString& value, const QString& installFolder, uid_t owner);
+    // The user the suite is installed for: the owner of the registry store that names the
+    // data root (the running user when there is none).
+    static uid_t InstallUser();
 
     // The household group: the suite's setting "HouseholdGroup", default "users".
     static QString HouseholdGroup();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
@@ -249,6 +254,100 @@ TEST_F(PrivLauncherTest, LinksInsideTheDataRootAreNotFollowed)
         QStringLiteral("失敗: ") + data + QStringLiteral("kakeibo/hard.txt"))));
     EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"))
                     .contains(QStringLiteral("group:users:rw-")));
+}
+
+// Folders that others may change, or that belong to someone else, are never taken as the data
+// root, even with a "Def" folder in them: folders in the shared temporary folders, another
+// user's folder, a sticky folder, one everyone may write and one inside such a folder. Nothing
+// in them changes.
+TEST_F(PrivLauncherTest, FoldersOthersMayChangeOrOwnAreRefusedAndLeftAsTheyAre)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const bool asRoot = ::geteuid() == 0;
+    std::vector<std::unique_ptr<QTemporaryDir>> shared;
+    const auto sharedFolder = [&](const QString& base) -> QString {
+        if (!QFileInfo(base).isDir()) return QString();
+        auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/lumora-priv-XXXXXX"));
+        if (!dir->isValid()) return QString();
+        ::chmod(QFile::encodeName(dir->path()).constData(), 0755);
+        shared.push_back(std::move(dir));
+        return shared.back()->path();
+    };
+    const auto folder = [&](const QString& name, mode_t mode) {
+        const QString path = root + name;
+        QDir().mkpath(path);
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return path;
+    };
+    struct Case
+    {
+        const char* name;
+        QString path;
+        bool otherOwner = false;
+    };
+    std::vector<Case> cases = {
+        {"in /var/tmp", sharedFolder(QStringLiteral("/var/tmp"))},
+        {"in /dev/shm", sharedFolder(QStringLiteral("/dev/shm"))},
+        {"another user's folder", folder(QStringLiteral("theirs"), 0755), true},
+        {"a sticky folder", folder(QStringLiteral("sticky"), 01755)},
+        {"a folder everyone may write", folder(QStringLiteral("open"), 0777)},
+        {"a folder inside one everyone may write",
+         folder(QStringLiteral("open2"), 0777) + QStringLiteral("/data")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path.isEmpty()) continue;  // no such shared folder on this machine
+        QDir().mkpath(c.path + QStringLiteral("/Def"));
+        touch(c.path + QStringLiteral("/Def/Kakeibo.mdb"));
+        ::chmod(QFile::encodeName(c.path + QStringLiteral("/Def/Kakeibo.mdb")).constData(), 0600);
+        if (c.otherOwner && asRoot) {
+            for (const QString& p : {c.path, c.path + QStringLiteral("/Def"),
+                                     c.path + QStringLiteral("/Def/Kakeibo.mdb")})
+                ASSERT_EQ(::chown(QFile::encodeName(p).constData(), nobody->pw_uid, nobody->pw_gid),
+                          0);
+        }
+        const QStringList before = state(c.path, true);
+        reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"), c.path);
+        shown.clear();
+        EXPECT_EQ(launcher.Run(false), 1);
+        if (c.otherOwner && !asRoot) {
+            // Not root: the folder cannot be given away; the check is asked for another user.
+            EXPECT_TRUE(
+                FolderPermissions::CheckDataRoot(c.path, install, ::getuid() + 1).isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last(), QStringLiteral("データフォルダが正しくありません"));
+        EXPECT_TRUE(FolderPermissions::CheckDataRoot(c.path, install).isEmpty());
+        EXPECT_EQ(state(c.path, true), before);
+    }
+    // The data root of the fixture, laid out as the data preparation does, is taken.
+    EXPECT_EQ(FolderPermissions::CheckDataRoot(data, install), data.chopped(1));
+}
+
+// Inside the data root, a household member's own private file and folder stay as they are:
+// only what the suite's owner made is opened to the group.
+TEST_F(PrivLauncherTest, AnotherUsersFilesInsideTheDataRootStayAsTheyAre)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const QString file = data + QStringLiteral("kakeibo/private.txt");
+    const QString folder = data + QStringLiteral("theirs");
+    touch(file);
+    QDir().mkpath(folder);
+    touch(folder + QStringLiteral("/diary.txt"));
+    for (const QString& p : {file, folder, folder + QStringLiteral("/diary.txt")}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), p == folder ? 0700 : 0600), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(p).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    const QStringList before = state(file, false) + state(folder, true);
+    EXPECT_EQ(launcher.Run(false), 1);
+    EXPECT_EQ(state(file, false) + state(folder, true), before);
+    EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"))
+                    .contains(QStringLiteral("group:users:rw-")));
+    EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する権限を取得しました"));
 }
 
 }  // namespace

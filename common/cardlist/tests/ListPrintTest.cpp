@@ -28,6 +28,7 @@
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/ListLayout.h"
+#include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
@@ -72,6 +73,11 @@ protected:
         common::PrnTarget = nullptr;
         ms::SubSetModalFlg(0);
         ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            // The note naming the PDF file after each print is kept apart from the questions.
+            if (r.prompt == common::printedToPdfText(pdf)) {
+                printedNotes.push_back(r.prompt);
+                return int16_t(ms::vbOK);
+            }
             asked.push_back(r.prompt);
             if (answers.empty()) return int16_t(ms::vbOK);
             const int16_t a = answers.front();
@@ -146,6 +152,7 @@ protected:
     QVariantMap current;
     int32_t cancelOn = -1;
     std::vector<QString> asked;
+    std::vector<QString> printedNotes;
     std::deque<int16_t> answers;
 };
 
@@ -1197,6 +1204,7 @@ TEST_F(CardFormatPrint, GolfListsElevenRoundsAPageAndScorePagesOfTenOnOneScale)
     answers = {ms::vbOK};
     click(dialog.get(), "cmdPR_0");
     EXPECT_EQ(asked.size(), 1u);  // no memo question for golf
+    EXPECT_EQ(printedNotes, std::vector<QString>{common::printedToPdfText(pdf)});
     const pdftext::Document text = readBack();
     // Three list pages (11, 11, 1 rounds) and three score pages (10, 10, 3), all portrait.
     ASSERT_EQ(text.pages.size(), 6u);

@@ -13,6 +13,7 @@
 #include "common/cards/basGraph.h"
 #include "common/cards/basOrbPrint.h"
 #include "common/cards/frmPrint.h"
+#include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
@@ -65,10 +66,20 @@ protected:
         printer.setPaperSize(platform::printer::kPaperA4);
         common::PrnTarget = nullptr;
         common::basModalShow::SubSetModalFlg(0);
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                shown << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
     }
-    void TearDown() override { frmPrCancel::Unload(); }
+    void TearDown() override
+    {
+        frmPrCancel::Unload();
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+    }
     QString folder;
     QString pdf;
+    QStringList shown;
 };
 
 TEST_F(CardSheet, PrintsFramePictureAndWrappedMemo)
@@ -91,6 +102,7 @@ TEST_F(CardSheet, PrintsFramePictureAndWrappedMemo)
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_0")), Qt::LeftButton);
     ASSERT_EQ(owner.drawn, 1);
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(shown, QStringList{common::printedToPdfText(pdf)});
 
     // The picture: 640 × 480 pixels are 169.3 × 127.0 mm, cut to the width of 143 mm.
     const auto& document = platform::printer::systemPrinter().lastDocument();

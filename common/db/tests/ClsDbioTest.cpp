@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <functional>
 
 #include "common/db/clsDBIO.h"
@@ -251,6 +252,44 @@ TEST(ClsDbio, TransactionOfOneInstanceCoversAnother)
         EXPECT_EQ(count(readA), commit ? 4 : 3);
         EXPECT_EQ(count(readB), commit ? 2 : 3);
     }
+}
+
+// A commit over two files that meets another process's lock fails and leaves no transaction
+// behind: both files are as before, and the next change through either instance commits
+// only itself, never what the failed commit left.
+TEST(ClsDbio, FailedCommitRollsBackAtOnce)
+{
+    CardFolder a, b;
+    clsDBIO dbA, dbB;
+    ASSERT_TRUE(dbA.DbOpenWt(a.folder, a.file));
+    ASSERT_TRUE(dbB.DbOpenWt(b.folder, b.file));
+    ASSERT_TRUE(dbA.DBBeginTrans());
+    EXPECT_TRUE(dbA.DbInsert("カード", "10, 'A', 1"));
+    EXPECT_TRUE(dbB.DbDelete("カード", "k=1"));
+    QProcess reader;  // holds a read lock on b until told to end
+    const QString signal = b.folder + "locked";
+    reader.start("sqlcipher", {b.folder + b.file});
+    reader.write(("PRAGMA key='" + platform::jet::databasePassword() +
+                  "';\nBEGIN;\nSELECT count(*) FROM sqlite_master;\n.once " + signal +
+                  "\nSELECT 'locked';\n")
+                     .toUtf8());
+    reader.waitForBytesWritten(5000);
+    for (int i = 0; i < 500 && !QFile::exists(signal); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(signal));
+    EXPECT_FALSE(dbA.DBCommitTrans());
+    reader.write("COMMIT;\n.quit\n");
+    reader.waitForBytesWritten(5000);
+    reader.closeWriteChannel();
+    ASSERT_TRUE(reader.waitForFinished(20000));
+    EXPECT_FALSE(platform::jet::Workspace::instance().inTransaction());
+    EXPECT_TRUE(dbA.DBRollbackTrans());  // nothing left to roll back
+    EXPECT_EQ(count(dbA), 3);
+    EXPECT_EQ(count(dbB), 3);
+    ASSERT_TRUE(dbA.DBBeginTrans());
+    EXPECT_TRUE(dbA.DbInsert("カード", "11, 'B', 1"));
+    EXPECT_TRUE(dbA.DBCommitTrans());
+    EXPECT_EQ(count(dbA), 4);
+    EXPECT_EQ(count(dbB), 3);
 }
 
 TEST(ClsDbio, GuardRollsBackAnEarlyReturn)

@@ -17,6 +17,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/CtrForms.h"
+#include "common/ui/basModalShow.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
 #include "platform/printer/PrintDialogs.h"
@@ -70,14 +71,23 @@ protected:
         common::PrnPaperSize = 0;
         common::PrnColorMode = 0;
         common::PrnTarget = nullptr;
+        // Messages no test answers itself (the note after a print to PDF) are kept here.
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                shown.append(r.prompt);
+                return int16_t(common::basModalShow::vbOK);
+            });
     }
     void TearDown() override
     {
         frmPrCancel::Unload();
         platform::printer::setPrintDialogRunner({});
+        common::basModalShow::SetMsgBoxAnswerer({});
+        systemPrinter().setOutputPdf(QString());
     }
 
     QString pdf;
+    QStringList shown;
 };
 
 // What a print routine of the suite does: one page per row block, polling the progress
@@ -208,6 +218,7 @@ TEST_F(PrintWindows, PrintLoopWithoutCancelPrintsEveryPage)
     EXPECT_TRUE(printReport(common::currentPrintTarget(), 4));
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(systemPrinter().lastDocument().pages.size(), 4u);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("PDFファイルに印刷しました。\n") + pdf});
     const QString kept = platform::testing::artifactFolder() + QStringLiteral("print-report.pdf");
     QFile::remove(kept);
     QFile::copy(pdf, kept);
@@ -427,6 +438,41 @@ TEST_F(PrintWindows, ConfirmedSetupKeepsOrientationPaperAndColour)
     EXPECT_EQ(common::PrnColorMode, 1);
     common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPrinter);
     EXPECT_EQ(systemPrinter().Orientation(), 2);
+}
+
+// The printer set-up opens on the PDF file the jobs go to (a new one in the documents folder
+// when none was chosen), and the file the user confirms takes the next job.
+TEST_F(PrintWindows, TheSetupOffersThePdfFileAndTheConfirmedFileTakesTheJobs)
+{
+    const QString home = platform::testing::makeTempFolder(QStringLiteral("home"));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    QStringList offered;
+    const QString chosen =
+        platform::testing::makeTempFolder(QStringLiteral("pdf")) + QStringLiteral("chosen.pdf");
+    platform::printer::setPrintDialogRunner([&](QPrinter& printer, QWidget*) {
+        offered << (printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                  : QStringLiteral("-"));
+        printer.setOutputFileName(chosen);
+        return true;
+    });
+    PreviewControl dialogControl;
+    common::basSetPrn::SubGetPrtSetting(dialogControl);
+    EXPECT_EQ(systemPrinter().outputPdf(), chosen);
+    systemPrinter().setOutputPdf(QString());
+    common::basSetPrn::SubShowPrtSetup(nullptr);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0], pdf);
+    EXPECT_TRUE(offered[1].startsWith(home + QStringLiteral("Documents/")))
+        << offered[1].toStdString();
+    EXPECT_TRUE(offered[1].endsWith(QStringLiteral(".pdf")));
+    qputenv("HOME", savedHome);
+    EXPECT_EQ(systemPrinter().outputPdf(), chosen);
+    common::basPrint2::SubSetPrinter(common::basPrint2::kTargetPrinter);
+    EXPECT_TRUE(printReport(common::currentPrintTarget(), 1));
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("PDFファイルに印刷しました。\n") + chosen});
 }
 
 TEST_F(PrintWindows, CancelledSetupKeepsTheSettings)

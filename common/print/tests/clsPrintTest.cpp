@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 
+#include "common/print/PrintMessage.h"
 #include "common/print/clsPrint.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/PreviewControl.h"
@@ -86,11 +87,17 @@ protected:
         print.SubSetObj(&printer);
         print.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
         printer.setFontSize(10);
+        common::setPrintMessageBox([this](const QString& text, int style, const QString&, bool) {
+            told.append({text, style});
+            return common::kMsgOk;
+        });
     }
+    void TearDown() override { common::setPrintMessageBox({}); }
 
     const PageDocument& doc() const { return printer.currentDocument(); }
 
     QString pdf;
+    QList<QPair<QString, int>> told;  // the messages shown, with their styles
     Printer printer;
     clsPrint print;
 };
@@ -298,14 +305,36 @@ TEST_F(PrinterFixture, KillDocThenEndDocDiscardsThePages)
     print.EndDoc();
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_EQ(printer.documentsSent(), 0);
+    EXPECT_TRUE(told.isEmpty()) << "nothing was written, so nothing is told";
 }
 
-TEST_F(PrinterFixture, EndDocSendsThePages)
+// A document sent to a PDF file tells where the file is.
+TEST_F(PrinterFixture, EndDocSendsThePagesAndNamesThePdfFile)
 {
     print.SubPrStrInrectLeft(0, 0, 10, QStringLiteral("first"));
     print.EndDoc();
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(printer.documentsSent(), 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].first, QStringLiteral("PDFファイルに印刷しました。\n") + pdf);
+    EXPECT_EQ(told[0].second, common::kStyleInformation);
+    print.EndDoc();  // nothing more to send: nothing more to tell
+    EXPECT_EQ(told.size(), 1);
+}
+
+// A PDF file that cannot be written is reported with its name, not passed over.
+TEST_F(PrinterFixture, APdfThatCannotBeWrittenIsReported)
+{
+    const QString nowhere =
+        platform::testing::makeTempFolder(QStringLiteral("pdf")) + QStringLiteral("gone/out.pdf");
+    printer.setOutputPdf(nowhere);
+    print.SubPrStrInrectLeft(0, 0, 10, QStringLiteral("first"));
+    print.EndDoc();
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(printer.documentsSent(), 0);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].first, QStringLiteral("PDFファイルに印刷できませんでした。\n") + nowhere);
+    EXPECT_EQ(told[0].second, common::kStyleExclamation);
 }
 
 TEST(clsPrintMeasure, TargetThatCannotMeasureGivesTheFailureValues)
@@ -832,6 +861,12 @@ INSTANTIATE_TEST_SUITE_P(Papers, SamePlace, ::testing::Values("B5", "A4", "B4", 
 // orientation set. The PDFs are kept in the artefacts folder: open them to see what moved.
 TEST(clsPrintPdf, PrinterAndPreviewPlaceTextsWhereTheLayoutSays)
 {
+    QStringList told;
+    common::setPrintMessageBox([&told](const QString& text, int, const QString&, bool) {
+        told << text;
+        return common::kMsgOk;
+    });
+    const std::shared_ptr<void> restore(nullptr, [](void*) { common::setPrintMessageBox({}); });
     const QString folder = platform::testing::artifactFolder();
     Printer printer;
     printer.setOutputPdf(folder + QStringLiteral("clsPrint-printer.pdf"));

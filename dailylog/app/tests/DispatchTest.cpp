@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
+#include "common/text/basApi.h"
 #include "dailylog/app/basStart.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/takeover/basDBCovOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
@@ -86,6 +89,45 @@ TEST_F(DispatchTest, FailedTakeOverShowsItsMessageAndKeepsTheRunFlag)
     EXPECT_FALSE(end.at(0).at(0).toBool());
     EXPECT_EQ(shownMessages, QStringList{QStringLiteral("データの引継ぎに失敗しました。(3)")});
     EXPECT_EQ(orbFlag(), 1);
+}
+
+// A take-over of the stickers whose picture copy fails: false, the message, and every file
+// of the data folder byte for byte as before (only the run flag beside it is written).
+TEST_F(DispatchTest, APictureCopyThatFailsEndsTheTakeOverWithEveryFileAsItWas)
+{
+    basMDBIoOrb::SubDBOpen(201);
+    basMDBIoOrb::FncDBClose(201);
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20250101, 1, 0, 1, 'user data')");
+    QDir().mkpath(dataFolder() + "CalBmp");
+    QFile mine(dataFolder() + "CalBmp/USER40.BMP");
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("the user's picture");
+    mine.close();
+    const QString old = platform::testing::makeTempFolder(QStringLiteral("old"));
+    QDir().mkpath(old + "calbmp");
+    const QString ini = old + "calbmp/OrbCal.ini";
+    common::basApi::SubWriteIni(QStringLiteral("ｶﾚﾝﾀﾞｰ"), QStringLiteral("ｼｰﾙ40"),
+                                QStringLiteral("USER40.BMP"), ini);
+    common::basApi::SubWriteIni(QStringLiteral("ｶﾚﾝﾀﾞｰ"), QStringLiteral("ｼｰﾙ数"), "40", ini);
+    QFile older(old + "calbmp/USER40.BMP");
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older picture");
+    older.close();
+    basDBCovOrb::setFileCopy([](const QString&, const QString&) { return false; });
+    const auto before = snapshot(dataFolder());
+    clsNikka cls;
+    QSignalSpy end(&cls, &clsNikka::BackupEnd);
+    cls.BackUpShow(old + QStringLiteral(",4,,010000,1"));
+    basDBCovOrb::setFileCopy(nullptr);
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_FALSE(end.at(0).at(0).toBool());
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("データの引継ぎに失敗しました。(4)")});
+    const auto after = snapshot(dataFolder());
+    EXPECT_EQ(after.keys(), before.keys());
+    EXPECT_TRUE(after == before);
+    EXPECT_FALSE(QDir(m_root + "orb-takeover").exists());
+    EXPECT_FALSE(QDir(m_root + "orb-takeover-old").exists());
 }
 
 TEST_F(DispatchTest, CsvFileOfAnotherNameShowsTheReadFailureAndChangesNothing)

@@ -102,6 +102,36 @@ TEST_F(CalenderWindowTest, MonthShowsDaysColoursAndThirdLines)
     EXPECT_EQ(g->CellBackColor(0, 0), QColor(192, 192, 192));
 }
 
+// 節分 is the day before 立春, which the sun decides: 2 February in 2025, 3 February in 2026.
+TEST_F(CalenderWindowTest, SetsubunStandsOnTheDayBeforeRisshun)
+{
+    struct Case
+    {
+        int year;
+        int day;
+    } cases[] = {{2025, 2}, {2026, 3}};
+    for (const auto& c : cases) {
+        auto w = open(c.year, 2);
+        auto* g = grid(w.get());
+        QList<QPoint> found;
+        for (int r = 0; r < g->Rows(); ++r)
+            for (int col = 0; col < g->Cols(); ++col)
+                if (g->TextMatrix(r, col) == QStringLiteral("節分")) found << QPoint(col, r);
+        ASSERT_FALSE(found.isEmpty()) << c.year;
+        int row = 0, col = 0;
+        w->SubDayGrid(c.day, row, col);
+        EXPECT_EQ(g->TextMatrix(row, col), QString::number(c.day));
+        // The name (its line may span the day's merged cells) stands in the day's own block
+        // of cells, on a line below its number, and nowhere else in the month.
+        for (const QPoint& at : found) {
+            EXPECT_GT(at.y(), row) << c.year;
+            EXPECT_LE(at.y(), row + 2) << c.year;
+            EXPECT_GE(at.x(), col) << c.year;
+            EXPECT_LE(at.x(), col + 3) << c.year;
+        }
+    }
+}
+
 TEST_F(CalenderWindowTest, NavigationStopsAt1900)
 {
     auto w = open(1900, 1);

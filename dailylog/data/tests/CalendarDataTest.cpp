@@ -75,7 +75,11 @@ TEST_F(CalendarDataTest, KindsOfDayComeFromTheHolidayCalendarAndTheAlmanac)
         {20241104, 3, "文化の日"},    // the Monday standing in for it
         {20240707, 2, "七夕"},        // an almanac day on a Sunday
         {20240512, 2, "母の日"},      // second Sunday of May
-        {20240203, 1, "節分"},        // Saturday
+        {20240203, 1, "節分"},        // Saturday; 立春 on the 4th
+        {20250202, 2, "節分"},        // Sunday; 立春 2025 on the 3rd
+        {20250203, 0, ""},            // 立春 itself
+        {20260203, 0, "節分"},        // Tuesday; 立春 2026 on the 4th
+        {20210202, 0, "節分"},        // 立春 2021 at 23:59 on the 3rd
         {20240605, 0, ""},            // ordinary Wednesday
         {20240612, 4, "家族の休み"},  // the user's day off
         {20240229, 0, ""},            // leap day
@@ -87,6 +91,22 @@ TEST_F(CalendarDataTest, KindsOfDayComeFromTheHolidayCalendarAndTheAlmanac)
         EXPECT_EQ(kind, c.kind) << c.date;
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.date;
     }
+}
+
+// Almanacs made before 節分 was computed (and older data taken over) carry it as a fixed
+// 3 February; that rule no longer places it.
+TEST_F(CalendarDataTest, AFixedSetsubunOfAnOlderAlmanacGivesWayToTheComputedDay)
+{
+    addKinen(1, 100, QStringLiteral("節分"), 0, 2, 3);
+    QString text;
+    EXPECT_EQ(basMDBKinen::FncGetKoyomi(20250203, text), 0);
+    EXPECT_EQ(text, QString());
+    EXPECT_EQ(nikka().KinenRec.CaRecSeqCd, 0);
+    EXPECT_EQ(basMDBKinen::FncGetKoyomi(20250202, text), 2);
+    EXPECT_EQ(text, QStringLiteral("節分"));
+    EXPECT_EQ(basMDBKinen::FncGetKoyomi(20260203, text), 0);
+    EXPECT_EQ(text, QStringLiteral("節分"));
+    EXPECT_EQ(nikka().KinenRec.CaRecSeqCd, 100);
 }
 
 TEST_F(CalendarDataTest, AnniversariesCountFromTheirStartYear)

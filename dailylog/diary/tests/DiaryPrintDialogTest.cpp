@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
@@ -517,3 +518,64 @@ TEST_F(DiaryPrintDialog, TheMenuPrintSavesThePageAndOpensTheDialog)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(basNikkaNikki::FncGetNikki(2004, 12, 20), QStringLiteral("印刷前の文"));
 }
+
+namespace dailylog {
+namespace {
+
+// A print to the PDF printer says where the file went, and the file is there: first as on a
+// machine without printers (no file chosen: a new file in the documents folder), then with a
+// file the user typed in the printer set-up, which offered the file the print would go to.
+TEST_F(DiaryPrintDialog, APrintToThePdfPrinterNamesTheFileWhereItLands)
+{
+    const QString home = platform::testing::makeTempFolder(QStringLiteral("home"));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    platform::printer::systemPrinter().setOutputPdf(QString());
+    ASSERT_NE(openPrint(), nullptr);
+    save(QDate(2004, 12, 20), QStringLiteral("どこへ行ったかのページ"));
+    setPeriod(QDate(2004, 12, 20), QDate(2004, 12, 20));
+    auto printedFile = [this]() -> QString {
+        const QString prefix = QStringLiteral("PDFファイルに印刷しました。\n");
+        for (const QString& m : shownMessages)
+            if (m.startsWith(prefix)) return m.mid(prefix.size());
+        return QString();
+    };
+
+    shownMessages.clear();
+    click("cmdPR_0");
+    const QString first = printedFile();
+    ASSERT_FALSE(first.isEmpty()) << shownMessages.join(u'|').toStdString();
+    EXPECT_TRUE(first.startsWith(home + QStringLiteral("Documents/"))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QStringLiteral(".pdf")));
+    ASSERT_TRUE(QFile::exists(first));
+    EXPECT_NE(pdftext::read(first).find(QStringLiteral("どこへ行ったかのページ")), nullptr);
+
+    // The dialog reappears after a print; its printer set-up offers the next file.
+    if (!dialog) openPrint();
+    ASSERT_NE(dialog, nullptr);
+    setPeriod(QDate(2004, 12, 20), QDate(2004, 12, 20));
+    const QString chosen = platform::testing::artifactFolder() + QStringLiteral("diary-chosen.pdf");
+    QFile::remove(chosen);
+    QString offered;
+    platform::printer::setPrintDialogRunner([&](QPrinter& printer, QWidget*) {
+        offered =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        printer.setOutputFileName(chosen);
+        return true;
+    });
+    click("cmdPR_1");
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_TRUE(offered.startsWith(home + QStringLiteral("Documents/"))) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(QStringLiteral(".pdf")));
+    shownMessages.clear();
+    click("cmdPR_0");
+    EXPECT_EQ(printedFile(), chosen);
+    ASSERT_TRUE(QFile::exists(chosen));
+    EXPECT_NE(pdftext::read(chosen).find(QStringLiteral("どこへ行ったかのページ")), nullptr);
+
+    platform::printer::systemPrinter().setOutputPdf(QString());
+    qputenv("HOME", savedHome);
+}
+
+}  // namespace
+}  // namespace dailylog

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{"Negative", 1, 5, 10, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EcoCo2, RefuseCansAndElectricityMake24Point82)
+// The factors weigh carbon; the window shows CO2, 44/12 of it.
+TEST(EcoCo2, RefuseCansAndElectricityMake24Point82KilogramsOfCarbonShownAsCo2)
 {
     EcoMonth m;
     m.SubSetMonth(2026, 4);
@@ -59,13 +60,32 @@ TEST(EcoCo2, RefuseCansAndElectricityMake24Point82)
     m.SubSumItem(2);
     m.meters[0] = 200;
     m.SubCalcCo2();
-    EXPECT_DOUBLE_EQ(m.co2, 24.82);
+    EXPECT_DOUBLE_EQ(m.co2, 24.82 * 44 / 12);
     EXPECT_EQ(platform::vb::Format(m.co2, QStringLiteral("#,###,##0.###")),
-              QStringLiteral("24.82"));
-    EXPECT_DOUBLE_EQ(EcoMonth::FncCo2Kg(1, 13), 0.64);
+              QStringLiteral("91.007"));
+    EXPECT_DOUBLE_EQ(EcoMonth::FncCo2Kg(1, 13), 0.64 * 44 / 12);
     EXPECT_DOUBLE_EQ(EcoMonth::FncCo2Kg(5, 10), 0);
     EXPECT_EQ(EcoMonth::FncDayCount(9999, 12), 31);
     EXPECT_EQ(EcoMonth::FncDayCount(2024, 2), 29);
+}
+
+// A month of 40 L petrol, 20 L kerosene, 30 m³ gas and 300 kWh, item by item.
+TEST(EcoCo2, FuelsAndElectricityGiveTheirCo2)
+{
+    struct Case
+    {
+        const char* item;
+        int code;
+        int32_t amount;
+        double kg;
+    } cases[] = {
+        {"petrol", 9, 40, 93.87},
+        {"kerosene", 8, 20, 50.60},
+        {"gas", 13, 30, 70.40},
+        {"electricity", 11, 300, 132.00},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(EcoMonth::FncCo2Kg(c.amount, c.code), c.kg, 0.005) << c.item;
 }
 
 struct PatternCase
@@ -141,8 +161,10 @@ TEST_F(EcoDataTest, AMonthSavedComesBackAndABlankDayLosesItsRow)
     EXPECT_EQ(
         scalar(eco(), "SELECT EcoMemo FROM エコチェック日単位 WHERE EcoDate=20260405").toString(),
         QStringLiteral("it's"));
+    // The month row keeps the carbon weight, as older files hold it.
     EXPECT_NEAR(scalar(eco(), "SELECT Co2 FROM エコチェック月単位 WHERE EcoDate=202604").toDouble(),
                 24.824, 1e-9);
+    EXPECT_NEAR(EcoMonth::FncYearCo2(2026)[3], 24.824 * 44 / 12, 1e-9);
 
     // Another window writes a day row: the loaded total follows the days, not the stored one.
     exec(eco(), "UPDATE エコチェック日単位 SET Ryo1=4 WHERE EcoDate=20260401");
@@ -152,7 +174,7 @@ TEST_F(EcoDataTest, AMonthSavedComesBackAndABlankDayLosesItsRow)
     EXPECT_EQ(again.days[0].qty[0], 4);
     EXPECT_EQ(again.sums[0], 4);
     EXPECT_EQ(again.meters[0], 200);
-    EXPECT_DOUBLE_EQ(again.co2, 0.96 + 0.1 + 0.004 + 24);
+    EXPECT_DOUBLE_EQ(again.co2, (0.96 + 0.1 + 0.004 + 24) * 44 / 12);
 
     // Nothing left: no day rows, no month row.
     again.days = {};

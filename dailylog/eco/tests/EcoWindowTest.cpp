@@ -152,7 +152,7 @@ TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
     EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("あいうえおか"));
     typeMeter(view.get(), 0, QStringLiteral("200"));
     EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblCo2_1"))->text(),
-              QStringLiteral("24.82"));
+              QStringLiteral("91.007"));
     auto* totals = find<FlexGrid>(view.get(), QStringLiteral("grdTotal"));
     EXPECT_EQ(totals->TextMatrix(0, 2), QStringLiteral("10"));
 
@@ -180,7 +180,7 @@ TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
     EXPECT_EQ(find<QLineEdit>(again.get(), QStringLiteral("TxtQuant_0"))->text(),
               QStringLiteral("200"));
     EXPECT_EQ(find<QLabel>(again.get(), QStringLiteral("lblCo2_1"))->text(),
-              QStringLiteral("24.82"));
+              QStringLiteral("91.007"));
     EXPECT_TRUE(again->close());
 }
 
@@ -204,6 +204,76 @@ TEST_F(EcoWindowTest, AFailedSaveKeepsTheMonthAndWhatWasTyped)
                        "Gus LONG, Co2 DOUBLE)")));
     EXPECT_TRUE(view->close());
     EXPECT_EQ(scalar(eco(), "SELECT Ryo1 FROM エコチェック日単位").toInt(), 7);
+}
+
+// Every way off the shown month saves it first; a save made to fail tells the user, and the
+// window stays on the month with what was typed.
+TEST_F(EcoWindowTest, EveryMoveWithAFailingSaveKeepsTheWindowTheMonthAndTheValues)
+{
+    const char* moves[] = {"BtnDay_0", "BtnDay_1",      "BtnDay_2",     "BtnDay_3",
+                           "cmdToday", "imgToolIcon_0", "imgToolIcon_1"};
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    view->SubMoveTo(2020, 6);  // not this month, so 今日 moves too
+    auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    typeCell(grid, 2, 10, QStringLiteral("40"));  // petrol
+    typeMeter(view.get(), 0, QStringLiteral("300"));
+    const QString co2 = find<QLabel>(view.get(), QStringLiteral("lblCo2_1"))->text();
+    ASSERT_TRUE(nikka().DbEcoCheck->DbExecute(QStringLiteral("DROP TABLE エコチェック月単位")));
+    for (const char* move : moves) {
+        shownMessages.clear();
+        click(view.get(), QString::fromLatin1(move));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownMessages, QStringList{msg::kSaveFailed}) << move;
+        EXPECT_TRUE(view->isVisible()) << move;
+        EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblNen"))->text(),
+                  QStringLiteral("2020年"))
+            << move;
+        EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblTuki"))->text(),
+                  QStringLiteral("6月"))
+            << move;
+        EXPECT_EQ(grid->TextMatrix(2, 10), QStringLiteral("40")) << move;
+        EXPECT_EQ(find<QLineEdit>(view.get(), QStringLiteral("TxtQuant_0"))->text(),
+                  QStringLiteral("300"))
+            << move;
+        EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblCo2_1"))->text(), co2) << move;
+        EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("frmEcoGraph")), nullptr) << move;
+    }
+    // Unloading with the program (its main window closing) is refused the same way.
+    shownMessages.clear();
+    int16_t cancel = 0;
+    view->FrmUnload(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(shownMessages, QStringList{msg::kSaveFailed});
+    EXPECT_TRUE(view->isVisible());
+    // Once the save can work again the close writes everything that was kept.
+    ASSERT_TRUE(nikka().DbEcoCheck->DbExecute(
+        QStringLiteral("CREATE TABLE エコチェック月単位 (EcoDate LONG, Denki LONG, Suido LONG, "
+                       "Gus LONG, Co2 DOUBLE)")));
+    EXPECT_TRUE(view->close());
+    EXPECT_EQ(scalar(eco(), "SELECT Ryo9 FROM エコチェック日単位 WHERE EcoDate=20200602").toInt(),
+              40);
+    EXPECT_EQ(scalar(eco(), "SELECT Denki FROM エコチェック月単位 WHERE EcoDate=202006").toInt(),
+              300);
+}
+
+// A month of 40 L petrol, 20 L kerosene, 30 m³ gas and 300 kWh shows its CO2: the carbon
+// factors times 44/12 (93.87 + 50.60 + 70.40 + 132.00 kg).
+TEST_F(EcoWindowTest, FuelsAndElectricityShowTheirCo2)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    auto* co2 = find<QLabel>(view.get(), QStringLiteral("lblCo2_1"));
+    typeCell(grid, 1, 10, QStringLiteral("40"));  // petrol
+    EXPECT_EQ(co2->text(), QStringLiteral("93.867"));
+    typeCell(grid, 2, 9, QStringLiteral("20"));  // kerosene
+    EXPECT_EQ(co2->text(), QStringLiteral("144.467"));
+    typeMeter(view.get(), 2, QStringLiteral("30"));  // gas
+    EXPECT_EQ(co2->text(), QStringLiteral("214.867"));
+    typeMeter(view.get(), 0, QStringLiteral("300"));  // electricity
+    EXPECT_EQ(co2->text(), QStringLiteral("346.867"));
+    EXPECT_TRUE(view->close());
 }
 
 TEST_F(EcoWindowTest, MonthButtonsStopAt1980AndTodayOnTheCurrentMonthDoesNothing)
@@ -304,7 +374,8 @@ TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
     basIniIO::SubSaveEcoStart();
     auto view = open();
     const int year = view->GetNen();
-    exec(eco(), QStringLiteral("INSERT INTO エコチェック月単位 VALUES (%1, 0, 0, 0, 120.5)")
+    // The month row holds the carbon weight: 33 kg of carbon are 121 kg of CO2.
+    exec(eco(), QStringLiteral("INSERT INTO エコチェック月単位 VALUES (%1, 0, 0, 0, 33)")
                     .arg(year * 100 + 3));
     QWidget other;  // another window of the program
     other.setObjectName(QStringLiteral("frmOther"));
@@ -317,7 +388,7 @@ TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
     EXPECT_TRUE(view->isEnabled());
     EXPECT_EQ(find<QLabel>(graph, QStringLiteral("lblNen"))->text(),
               QStringLiteral("%1年").arg(year));
-    EXPECT_DOUBLE_EQ(graph->values()[2], 120.5);
+    EXPECT_NEAR(graph->values()[2], 121.0, 1e-9);
     EXPECT_FLOAT_EQ(graph->axisUpper(), 130);
     EXPECT_FLOAT_EQ(graph->axisStep(), 20);
     EXPECT_DOUBLE_EQ(graph->axisMax(), 140);  // grid lines every 20 from 0

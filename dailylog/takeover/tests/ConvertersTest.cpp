@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "common/db/PasswordHash.h"
 #include "common/text/basApi.h"
@@ -9,6 +10,8 @@
 #include "dailylog/takeover/basDBCovOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "dailylog/testsupport/OldFiles.h"
+#include "platform/oldrecords/OldRecordFile.h"
+#include "platform/oldrecords/UnloadReader.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/vb/Vb.h"
 
@@ -104,7 +107,7 @@ TEST_F(ConvertersTest, AnniversariesSkipNationalHolidaysAndReadYearBounds)
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][0].toInt(), 0);
     EXPECT_EQ(r[0][1].toInt(), 1995);
-    EXPECT_EQ(r[0][2].toInt(), 12);  // after the template's eleven almanac days
+    EXPECT_EQ(r[0][2].toInt(), 11);  // after the template's ten almanac days
     EXPECT_EQ(scalar(db,
                      "SELECT s.CaStartYear FROM 記念日サブ s INNER JOIN 記念日マスタ m ON "
                      "s.CaRecSeqCd=m.CaRecSeqCd WHERE m.CaNm='行事'")
@@ -122,6 +125,36 @@ TEST_F(ConvertersTest, AnniversariesSkipNationalHolidaysAndReadYearBounds)
              "記念日マスタ m ON s.CaRecSeqCd=m.CaRecSeqCd WHERE m.CaNm='元旦'");
     ASSERT_EQ(dated.size(), 1);
     EXPECT_EQ(dated[0], (QVariantList{2, 1990, QStringLiteral("結婚")}));
+}
+
+// A file the older version's record manager could no longer use, unloaded with its utility
+// (records out of key order, no key definitions): taken over as the file itself would be.
+TEST_F(ConvertersTest, AnniversariesAreTakenOverFromAnUnload)
+{
+    writeKindFile(
+        m_old, "kinen",
+        {almanac(QStringLiteral("祭り"), "-1995"), almanac(QStringLiteral("行事"), "2001")});
+    const QString path = m_old + "kinen.dat";
+    std::vector<std::vector<uint8_t>> records;
+    {
+        platform::oldrecords::OldRecordFile page;
+        ASSERT_EQ(page.open(path, QByteArray()), platform::oldrecords::Ok);
+        records = page.records();
+    }
+    std::reverse(records.begin(), records.end());
+    const std::vector<uint8_t> unload = platform::oldrecords::unloadBytes(records);
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(reinterpret_cast<const char*>(unload.data()), qsizetype(unload.size()));
+    out.close();
+    ASSERT_TRUE(takeOver("001000"));
+    const QString db = dataFolder() + "Kinen.mdb";
+    EXPECT_EQ(rows(db,
+                   "SELECT m.CaNm, s.CaStartYear, s.CaEndYear FROM 記念日サブ s INNER JOIN "
+                   "記念日マスタ m ON s.CaRecSeqCd=m.CaRecSeqCd WHERE s.CaRecSeqCd > 11 "
+                   "ORDER BY s.CaStartYear"),
+              (QList<QVariantList>{{QStringLiteral("祭り"), 0, 1995},
+                                   {QStringLiteral("行事"), 2001, 0}}));
 }
 
 TEST_F(ConvertersTest, UserStickersKeepTheirNumbersAndGetDisplayNumbersFrom1001)

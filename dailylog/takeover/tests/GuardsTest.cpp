@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/text/basApi.h"
+#include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/takeover/basDBCovOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "dailylog/testsupport/OldFiles.h"
@@ -80,6 +82,89 @@ TEST_F(GuardsTest, FailingKindStopsTheRestAndKeepsItsOwnData)
     EXPECT_EQ(eco.readAll(), QByteArray("user data"));
     EXPECT_FALSE(QDir(m_root + "orb-takeover").exists());
 }
+
+// The sticker kind brings pictures. Whatever step of their copy fails, the take-over answers
+// false and every file of the data root is as it was: the calendar database, the pictures
+// the user has and those of the same names the older version brings.
+struct PictureFailure
+{
+    const char* name;
+    int failingCopy;  // 1-based copy into the data folder that fails; 0 none
+    bool pictureFolderIsAFile;
+};
+
+class PictureCopyFails : public GuardsTest, public ::testing::WithParamInterface<PictureFailure>
+{
+protected:
+    void TearDown() override
+    {
+        basDBCovOrb::setFileCopy(nullptr);
+        GuardsTest::TearDown();
+    }
+};
+
+TEST_P(PictureCopyFails, LeavesEveryFileAsItWas)
+{
+    const PictureFailure& c = GetParam();
+    basMDBIoOrb::SubDBOpen(201);
+    basMDBIoOrb::FncDBClose(201);
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20250101, 1, 0, 1, 'user data')");
+    if (c.pictureFolderIsAFile) {
+        QFile file(dataFolder() + "CalBmp");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("user data");
+    } else {
+        QDir().mkpath(dataFolder() + "CalBmp");
+        for (const char* name : {"MINE.BMP", "USER39.BMP"}) {
+            QFile file(dataFolder() + "CalBmp/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("user's ") + name);
+        }
+    }
+    const QString old = platform::testing::makeTempFolder(QStringLiteral("old"));
+    QDir().mkpath(old + "calbmp");
+    const QString ini = old + "calbmp/OrbCal.ini";
+    for (int n : {37, 39}) {
+        const QString name = QStringLiteral("USER%1.BMP").arg(n);
+        common::basApi::SubWriteIni(QStringLiteral("ｶﾚﾝﾀﾞｰ"), QStringLiteral("ｼｰﾙ%1").arg(n), name,
+                                    ini);
+        QFile f(old + "calbmp/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("older picture");
+    }
+    common::basApi::SubWriteIni(QStringLiteral("ｶﾚﾝﾀﾞｰ"), QStringLiteral("ｼｰﾙ数"), "39", ini);
+    int copies = 0;
+    basDBCovOrb::setFileCopy([&](const QString& from, const QString& to) {
+        if (++copies == c.failingCopy) return false;
+        return QFile::copy(from, to);
+    });
+    const auto before = snapshot(m_root);
+    EXPECT_FALSE(basDBCovOrb::FncCovOldNikka(old, 4, QString(), QStringLiteral("010000"), "1"));
+    EXPECT_EQ(snapshot(m_root), before);
+    EXPECT_FALSE(QDir(m_root + "orb-takeover").exists());
+    EXPECT_FALSE(QDir(m_root + "orb-takeover-old").exists());
+    if (c.failingCopy > 0) {
+        EXPECT_EQ(copies, c.failingCopy);
+        // With the copy working again the same take-over goes through.
+        basDBCovOrb::setFileCopy(nullptr);
+        ASSERT_TRUE(basDBCovOrb::FncCovOldNikka(old, 4, QString(), QStringLiteral("010000"), "1"));
+        QFile replaced(dataFolder() + "CalBmp/USER39.BMP");
+        ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+        EXPECT_EQ(replaced.readAll(), QByteArray("older picture"));
+        EXPECT_TRUE(QFile::exists(dataFolder() + "CalBmp/MINE.BMP"));
+        for (const QString& name :
+             QDir(dataFolder() + "CalBmp").entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(name.endsWith(".takeover-new")) << name.toStdString();
+        EXPECT_FALSE(QDir(m_root + "orb-takeover-old").exists());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureCopyFails,
+                         ::testing::Values(PictureFailure{"FirstPicture", 1, false},
+                                           PictureFailure{"SecondPicture", 2, false},
+                                           PictureFailure{"PictureFolderIsAFile", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuardsTest, DataSetAsideByABrokenRunStopsTheNextOne)
 {

@@ -19,6 +19,47 @@ TEST(CreditPlanDivide, TheRemainderGoesToTheFirstInstalment)
     EXPECT_TRUE(FncDivide(500, 0).empty());
 }
 
+struct DivideCase
+{
+    const char* name;
+    int32_t total;
+    int16_t count;
+    int32_t first, others;
+};
+
+class CreditPlanDivideSigns : public testing::TestWithParam<DivideCase>
+{
+};
+
+// Whatever the sign of the amount and the count, the parts add up to the amount: the first
+// carries the remainder, the others are equal.
+TEST_P(CreditPlanDivideSigns, PartsAddUpToTheAmount)
+{
+    const DivideCase& c = GetParam();
+    const std::vector<int32_t> parts = FncDivide(c.total, c.count);
+    ASSERT_EQ(parts.size(), size_t(c.count));
+    int64_t sum = 0;
+    for (int32_t p : parts) sum += p;
+    EXPECT_EQ(sum, c.total);
+    EXPECT_EQ(parts[0], c.first);
+    for (size_t i = 1; i < parts.size(); ++i) EXPECT_EQ(parts[i], c.others) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CreditPlan, CreditPlanDivideSigns,
+    testing::Values(DivideCase{"PositiveByThree", 10000, 3, 3334, 3333},
+                    DivideCase{"NegativeByThree", -10000, 3, -3334, -3333},
+                    DivideCase{"NegativeEven", -9000, 3, -3000, -3000},
+                    DivideCase{"NegativeSmallerThanCount", -2, 3, -2, 0},
+                    DivideCase{"NegativeByOne", -500, 1, -500, -500},
+                    DivideCase{"NegativeByMany", -1000, 120, -1000 + 119 * 8, -8},
+                    DivideCase{"ZeroByFive", 0, 5, 0, 0},
+                    DivideCase{"LargestNegative", INT32_MIN, 7, INT32_MIN / 7 + INT32_MIN % 7,
+                               INT32_MIN / 7},
+                    DivideCase{"LargestPositive", INT32_MAX, 10, INT32_MAX / 10 + INT32_MAX % 10,
+                               INT32_MAX / 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct CheckCase
 {
     const char* name;

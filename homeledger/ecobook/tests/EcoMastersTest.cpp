@@ -60,6 +60,54 @@ TEST_F(EcoMastersTest, APackagingKindGetsTheNextCodeAndAUniqueName)
     EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM 容器包装").toInt(), 4);
 }
 
+// A kind that a cash-book row or a garbage record of any year still names is not deleted; a new
+// kind never takes a code that records still name (here a kind deleted long ago by a garbage
+// record of 2004), so no history counts under the wrong kind.
+TEST_F(EcoMastersTest, AKindInUseStaysAndANewKindTakesAFreshCode)
+{
+    pack(1, "レジ袋", "枚", 0);
+    pack(2, "牛乳パック", "本", 0);
+    pack(3, "トレイ", "枚", 0);
+    purchase(20050510, 3, 1, 200, 1, 4);
+    previousYear([](common::clsDBIO& db) {
+        exec(&db, "INSERT INTO 家庭ごみ VALUES(20040510, 2, 1, 0)");
+        exec(&db, "INSERT INTO 家庭ごみ VALUES(20040511, 9, 3, 0)");
+    });
+    Listener listener;
+    frmPackSet w;
+    w.setHensyu(1);
+    w.SetForm(&listener);
+    w.show();
+    auto* list = w.findChild<QListWidget*>("List1");
+    const auto pick = [&](const QString& name) {
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.first()).center());
+    };
+    for (const char* used : {"レジ袋", "牛乳パック"}) {
+        SCOPED_TRACE(used);
+        answers.prompts.clear();
+        pick(QString::fromUtf8(used));
+        w.findChild<QPushButton*>("btn_0")->click();
+        EXPECT_EQ(answers.prompts, QStringList{eco::kMsgPackInUse});
+        EXPECT_EQ(list->findItems(QString::fromUtf8(used), Qt::MatchExactly).size(), 1);
+    }
+    EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM 容器包装 WHERE PackCd IN (1,2)").toInt(), 2);
+    EXPECT_TRUE(listener.notices.isEmpty()) << listener.notices.join('|').toStdString();
+
+    answers.prompts.clear();
+    pick("トレイ");
+    w.findChild<QPushButton*>("btn_0")->click();
+    EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+    EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM 容器包装 WHERE PackCd=3").toInt(), 0);
+
+    w.findChild<QPushButton*>("btn_1")->click();
+    w.findChild<QLineEdit*>("Text1")->insert(QStringLiteral("アルミ缶"));
+    w.findChild<QPushButton*>("btn_2")->click();
+    EXPECT_EQ(scalar(set(), "SELECT PackCd FROM 容器包装 WHERE PackNm='アルミ缶'").toInt(), 10);
+}
+
 TEST_F(EcoMastersTest, AChangeKeepsTheNitrogenFactorAndTellsAfterStoring)
 {
     exec(set(), "INSERT INTO 容器包装 VALUES(3,'缶','本','缶',0.2,0.7,9)");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -692,6 +693,34 @@ TEST_F(Card, ATypedRemarkIsRegisteredAsAPhrase)
     d->close();
     ASSERT_EQ(unloads.size(), 1);
     EXPECT_EQ(unloads[0][0].toInt(), 1);
+}
+
+// The remark stops at the column's 60 bytes while it is typed, as in the grid: 35 full-width
+// characters typed leave 30, and nothing is cut silently on the way to the row.
+TEST_F(Card, TheRemarkStopsAtSixtyBytesWhileTyping)
+{
+    auto d = open(SuitouRecord{});
+    auto* combo = d->findChild<QComboBox*>("cboBikou");
+    QLineEdit* edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    // Each character as the input method commits it.
+    const auto type = [&](const QString& text) {
+        for (const QChar c : text) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(edit, &commit);
+        }
+    };
+    type(QString(35, QChar(u'あ')));
+    EXPECT_EQ(combo->currentText(), QString(30, QChar(u'あ')));
+    QTest::keyClicks(edit, QStringLiteral("a"));
+    EXPECT_EQ(combo->currentText(), QString(30, QChar(u'あ')));
+    edit->clear();
+    QTest::keyClicks(edit, QString(59, QChar(u'a')));
+    type(QStringLiteral("あ"));
+    QTest::keyClicks(edit, QStringLiteral("b"));
+    EXPECT_EQ(combo->currentText(), QString(59, QChar(u'a')) + QStringLiteral("b"));
 }
 
 // Choosing a packaging kind counts one pack; choosing none clears the count.

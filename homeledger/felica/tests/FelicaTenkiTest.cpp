@@ -174,6 +174,43 @@ TEST_F(FelicaPosting, MissingHistoryNumbersAreBookedAsAnAdjustment)
     EXPECT_EQ(rows("出納帳"), 5);
 }
 
+// A railway card with fewer entries than blocks whose first entry is a fare: nothing tells what
+// that fare cost, so the balance it leaves is booked as the adjustment item, never as a fare
+// of a negative amount; the account then holds the card's balance.
+TEST_F(FelicaPosting, TheFirstEntryOfAShortRailwayHistoryIsAnAdjustmentNotANegativeFare)
+{
+    useDump(railDump({rail(2005, 3, 2, 200, 11), rail(2005, 3, 1, 300, 10)}));
+    const std::vector<FelicaGridRow> list = readCard();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Item, QStringLiteral("未転記ﾃﾞｰﾀ調整"));
+    ASSERT_TRUE(tenki.FncFelicaTenki(account, list));
+    const Row first = posted(10);
+    EXPECT_EQ(first.item, basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kAdjust));
+    EXPECT_EQ(first.price, -300);
+    EXPECT_EQ(posted(11).item, transport);
+    EXPECT_EQ(posted(11).price, 100);
+    EXPECT_EQ(count(kakei().DbKakeiData.get(),
+                    QStringLiteral("SELECT COUNT(*) FROM 出納帳 WHERE HmkSeqCd=%1 AND Price<0")
+                        .arg(transport)),
+              0);
+    // Expenses of 100 and -300: the account stands at the card's 200.
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT -SUM(Price) FROM 出納帳 WHERE KouzaCd=1"),
+              200);
+}
+
+// A read that returns one history number twice lists and posts it once.
+TEST_F(FelicaPosting, AHistoryNumberReadTwicePostsOnce)
+{
+    useDump(emoneyDump(kEdyNo, {emoney(0x20, 5, 1900, 200, 3000), emoney(0x20, 5, 1900, 200, 3000),
+                                emoney(0x02, 4, 1899, 3200, 3200)}));
+    const std::vector<FelicaGridRow> list = readCard();
+    ASSERT_EQ(list.size(), 2u);
+    ASSERT_TRUE(tenki.FncFelicaTenki(account, list));
+    EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳 WHERE TenkiCd=5"), 1);
+    EXPECT_EQ(
+        count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM フェリカ残高 WHERE SerialNo=5"), 1);
+}
+
 // Choosing another account keeps the card's history only where it can be that card's: a
 // railway history for any railway account, an e-money history for the account of its number.
 TEST_F(FelicaPosting, AnotherAccountKeepsTheHistoryOnlyWhenItCanBeItsCard)

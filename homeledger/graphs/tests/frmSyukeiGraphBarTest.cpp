@@ -5,6 +5,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -85,6 +89,33 @@ TEST_F(BarGraph, UnitSwitchesToTenThousandsFromAMillion)
     EXPECT_EQ(list->TextMatrix(0, 2), QStringLiteral(" ¥999,995")) << "the list stays in yen";
     EXPECT_EQ(list->TextMatrix(0, 1), QStringLiteral("費目1"));
     saveShot(above.get(), QStringLiteral("bargraph-manyen"));
+}
+
+// The value axis is marked every computed step with thousands separators, as the printed graph
+// is, and the list shows each amount whole.
+TEST_F(BarGraph, TheAxisGoesByItsStepWithSeparatorsAndTheAmountShowsWhole)
+{
+    kakei().HimokuInTbl = items(1, 0);
+    auto w = open({0, 65000}, {});
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (QGraphicsItem* item : w->chart()->scene()->items()) {
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+            shown << t->toPlainText();
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item); t && t->isVisible())
+            shown << t->text();
+    }
+    for (const char* label : {"0", "10,000", "20,000", "30,000", "40,000", "50,000", "60,000"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(label)))
+            << label << " in " << shown.join('|').toStdString();
+    for (const char* label : {"16250", "16,250", "32500", "32,500", "48750", "48,750"})
+        EXPECT_FALSE(shown.contains(QString::fromLatin1(label))) << label;
+
+    auto* list = w->findChild<FlexGrid*>("grdHimokuList");
+    const QString amount = list->TextMatrix(0, 2);
+    EXPECT_EQ(amount, QStringLiteral(" ¥65,000"));
+    EXPECT_GE(list->columnWidth(2), QFontMetrics(list->font()).horizontalAdvance(amount))
+        << "the amount is cut short";
 }
 
 TEST_F(BarGraph, PieLabelsSharesAndLeavesZeroUnlabelled)

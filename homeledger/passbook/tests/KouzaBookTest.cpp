@@ -1,5 +1,6 @@
 // The passbook's rows without a window: balances, the save, typed values, items, transfers and
 // card withdrawals.
+#include "homeledger/data/basIOBunkatu.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/passbook/KouzaBook.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
@@ -316,6 +317,72 @@ TEST_F(Book, ACardPaymentIsRefusedInAnotherAccountAndTwiceOnADate)
     book.SubCreditSet(i, 11, "Aカード支払", credit, kouza, date);
     EXPECT_EQ(book.FncCreditChk(11, "Aカード支払", 0, credit, kouza, date), -1);
     EXPECT_EQ(messages.back(), KouzaMsg::kCreditTwice);
+}
+
+// A card withdrawn on the 31st: July's withdrawal, Sunday 31 July 2005, is paid on Monday
+// 1 August, and August's own on 31 August. With the first row already saved, August still
+// shows both, so it closes at the balance September opens with.
+TEST_F(Book, EveryWithdrawalOfACardInAMonthHasItsRow)
+{
+    kakei().CreditTbl[0].HikiDay = 31;
+    kakei().BunkatuRec = BunkatuRecord{1, 3, 20050615, 1, 1, 1, 20050731, 5000, 2};
+    ASSERT_TRUE(basIOBunkatu::FncBunkatuInsert());
+    kakei().BunkatuRec = BunkatuRecord{1, 3, 20050615, 1, 1, 2, 20050831, 7000, 2};
+    ASSERT_TRUE(basIOBunkatu::FncBunkatuInsert());
+    SuitouRecord saved = row(2, 11, 20050801, 5000, ++m_seq);
+    saved.KouzaCd = 1;
+    saved.CreditCd = 1;
+    saved.SyuruiFlg = 3;
+    kakei().SuitouRec = saved;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+
+    ASSERT_TRUE(book.SubKouzaRead(5));
+    QStringList withdrawals;
+    int32_t closing = book.Zandaka[0];
+    for (int i = 1; i <= book.SuitouCnt; ++i) {
+        const SuitouRecord& r = book.Suitou[size_t(i)];
+        if (r.CreditCd == 1) withdrawals << QStringLiteral("%1:%2").arg(r.SuitouDate).arg(r.Price);
+        if (r.KouzaCd == 1) closing = r.RowZandaka;
+    }
+    EXPECT_EQ(withdrawals, (QStringList{"20050801:5000", "20050831:7000"}));
+    EXPECT_EQ(closing, 100000 - 5000 - 7000);
+    ASSERT_TRUE(book.SubKouzaRead(6));
+    EXPECT_EQ(book.Zandaka[0], closing);
+}
+
+// Beside a FeliCa row of history number 32767, forty transfers get links of their own: each
+// deleted in turn takes its partner and leaves every other pair whole.
+TEST_F(Book, TransfersBesideALargeFelicaNumberKeepLinksOfTheirOwn)
+{
+    put(1, 3, 20050410, 300, 1, 3, 32767);
+    exec(kakei().DbKakeiData.get(), "UPDATE 出納帳 SET OrgFlg=3 WHERE TenkiCd=32767");
+    ASSERT_TRUE(book.SubKouzaRead(1));
+    std::vector<int16_t> legs;
+    for (int n = 0; n < 40; ++n) {
+        const int16_t i = add(2, 5, 20050411, 1000 + n, 1);
+        ASSERT_GT(book.Kouza2Notify(i, "普通預金", "貯蓄預金", 1, 2, 0), 0);
+        legs.push_back(i);
+    }
+    const auto alive = [&] {
+        int n = 0;
+        for (int i = 1; i <= book.SuitouCnt; ++i)
+            if (KouzaBook::FncIsTransfer(book.Suitou[size_t(i)]) &&
+                book.Suitou[size_t(i)].EditFlg != 3)
+                ++n;
+        return n;
+    };
+    for (size_t k = 0; k < legs.size(); ++k) {
+        SCOPED_TRACE(k);
+        std::vector<int16_t> gone;
+        ASSERT_TRUE(book.SubRowsDelete({legs[k]}, gone));
+        ASSERT_EQ(gone.size(), 2u);
+        const SuitouRecord& partner = book.Suitou[size_t(gone[1])];
+        EXPECT_EQ(partner.HmkSeqCd, 6);
+        EXPECT_EQ(partner.Price, book.Suitou[size_t(legs[k])].Price);
+        EXPECT_GT(partner.TenkiCd, 0);
+        EXPECT_EQ(alive(), int(2 * (legs.size() - k - 1)));
+    }
+    EXPECT_EQ(book.Suitou[1].EditFlg, 0) << "the FeliCa row stays";
 }
 
 }  // namespace

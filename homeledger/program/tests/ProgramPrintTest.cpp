@@ -11,8 +11,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/print/PrintMessage.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKyuyo.h"
 #include "homeledger/masters/frmHimoku.h"
@@ -42,7 +44,18 @@ protected:
         LedgerTest::SetUp();
         kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
         SubRegisterProgramWindows();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                shown << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
     }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        LedgerTest::TearDown();
+    }
+    QStringList shown;
 };
 
 TEST_F(ProgramPrint, TheItemTreePrintsItsListThroughTheRegisteredDialog)
@@ -64,6 +77,7 @@ TEST_F(ProgramPrint, TheItemTreePrintsItsListThroughTheRegisteredDialog)
     QTest::mouseClick(hidden, Qt::LeftButton);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    EXPECT_TRUE(shown.contains(common::printedToPdfText(pdf))) << shown.join(u'|').toStdString();
 
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();

@@ -5,12 +5,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
@@ -30,6 +37,7 @@
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/AppFixture.h"
 #include "homeledger/testsupport/GridTyping.h"
+#include "homeledger/totals/frmSyukei.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/jet/Jet.h"
 
@@ -398,6 +406,79 @@ TEST_F(ProgramRun, BudgetLinkSavesAndTurnsToTheBudgetTab)
     // A second later the main window turns to the budget tab; the cash book has closed.
     QTRY_COMPARE_WITH_TIMEOUT(main->currentTab(), int16_t(3), 3000);
     EXPECT_EQ(cashBook(), nullptr);
+}
+
+// Selects a node of the item window's tree with the mouse, as a person does.
+void clickNode(QTreeWidget* tree, const QString& text)
+{
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    tree->scrollToItem(found.first());
+    const QRect r = tree->visualItemRect(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + tree->iconSize().width() + 20, r.center().y()));
+}
+
+// An item added through the cash book's item window counts in the budget totals at once, as
+// it does in the cash book's panel: before, its rows were missing from every total until the
+// ledger was opened again.
+TEST_F(ProgramRun, AnItemAddedFromTheCashBookCountsInTheBudgetTotalsAtOnce)
+{
+    cls->MainShow();
+    frmMain* main = cls->mainWindow();
+    frmSuitouG* book = cashBook();
+    ASSERT_NE(book, nullptr);
+    typeRow(*book, 1, 12, 2000);
+
+    auto* menu = book->findChild<QAction*>("mnuToolItem_0");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), "費目設定(&H)");
+    menu->trigger();
+    QWidget* items = visibleWindow("frmHimoku");
+    ASSERT_NE(items, nullptr) << prompts.join('|').toStdString();
+    auto* tree = items->findChild<QTreeWidget*>("treTekiyou");
+    ASSERT_NE(tree, nullptr);
+    clickNode(tree, "食費");
+    QTest::mouseClick(items->findChild<QPushButton*>("cmdEditNew_0"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* label = tree->viewport()->findChild<QLineEdit*>("txtLabelEdit");
+    ASSERT_NE(label, nullptr);
+    label->selectAll();
+    QInputMethodEvent preedit(QStringLiteral("やさい"), {});
+    QApplication::sendEvent(label, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("野菜"));
+    QApplication::sendEvent(label, &commit);
+    QTest::keyClick(label, Qt::Key_Return);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    items->close();
+    QApplication::processEvents();
+
+    cashtest::typeInto(*book, 2, SuitouCol::Month, "6");
+    cashtest::typeInto(*book, 2, SuitouCol::Day, "13");
+    cashtest::typeInto(*book, 2, SuitouCol::Himoku, "やさい");
+    cashtest::typeInto(*book, 2, SuitouCol::Out, "1234");
+    EXPECT_EQ(book->grid()->TextMatrix(2, book->FncColOf(SuitouCol::Himoku)), "野菜");
+    ASSERT_EQ(book->SuitoHozon(), 0) << prompts.join('|').toStdString();
+    platform::flexgrid::FlexGrid* panel = book->totals()->grid(1);
+    QString onPanel;
+    for (int r = 0; r < panel->Rows(); ++r)
+        if (panel->TextMatrix(r, 0) == "食費") onPanel = panel->TextMatrix(r, 1);
+    EXPECT_EQ(onPanel, "3,234");
+
+    main->TabClick(3);
+    auto* totals = qobject_cast<frmSyukei*>(main->tabWindow(3));
+    ASSERT_NE(totals, nullptr) << prompts.join('|').toStdString();
+    totals->findChild<QTabWidget*>("tabSyukei")->setCurrentIndex(0);
+    totals->findChild<QRadioButton*>("optKikan_1")->click();
+    totals->findChild<QComboBox*>("cmb2_0")->setCurrentIndex(2);  // June
+    totals->findChild<QToolButton*>("imgToolIcon_5")->click();
+    auto* out = totals->findChild<platform::flexgrid::FlexGrid*>("grdKikanSyukei_0");
+    ASSERT_NE(out, nullptr);
+    QString inTotals;
+    for (int r = 1; r < out->Rows(); ++r)
+        if (out->TextMatrix(r, 0) == "食費") inTotals = out->TextMatrix(r, 1);
+    EXPECT_EQ(inTotals, onPanel);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "homeledger/data/basIOJidou.h"
 #include "homeledger/data/basIORevo.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/JidouBook.h"
 #include "homeledger/setup/basNendoSime.h"
 #include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/testsupport/AppFixture.h"
@@ -229,6 +230,90 @@ TEST_F(NendoSimeTest, AutomaticEntriesArePostedInTheNewYear)
     EXPECT_EQ(scalarIn(next, "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1").toInt(), 12);
     EXPECT_EQ(scalarIn(next, "SELECT MIN(SuitouDate) FROM 出納帳").toInt(), 20060510);
     EXPECT_EQ(scalar(kakei().DbKakeiset.get(), "SELECT StartMonth FROM 自動記入").toInt(), 5);
+}
+
+// Automatic entries through an account whose bank day crosses an accounting year's end: each
+// row stands in the year that holds its date, and each year's closing balance holds exactly
+// the money of its days. A salary on the 1st (1 Apr 2006 is a Saturday: paid on Friday 31 Mar
+// 2006) and a loan of 80,000 on the 31st (31 Mar 2007 is a Saturday: paid Monday 2 Apr 2007).
+TEST_F(NendoSimeTest, AutomaticEntriesMovedAcrossTheYearsEndStandInTheYearOfTheirDate)
+{
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 口座");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(1,0,'普通','','','',0,'',0,1)");
+    exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (1, 1000000)");
+    int16_t count = 0;
+    kakeibo::SubGetKouzaList(kakei().KouzaTbl, count, 0);
+    JidouRecord salary;
+    salary.JidouType = 0;
+    salary.JidouDay = 1;
+    salary.StartMonth = 4;
+    salary.HmkType = 0;
+    salary.HmkSeqCd = 1;
+    salary.BankCd = 1;
+    salary.Price = 200000;
+    int32_t n = 0;
+    ASSERT_EQ(JidouBook::FncRegister(salary, 0, n), JidouBook::Result::Done);
+
+    QString why;
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20060401, 0, basNendoSime::Mode::Replace, &why))
+        << why.toStdString();
+    const QString y05 = folder + "kakei05.mdb", y06 = folder + "kakei06.mdb",
+                  y07 = folder + "kakei07.mdb";
+    EXPECT_EQ(scalarIn(y05,
+                       "SELECT COUNT(*) FROM 出納帳 WHERE SuitouDate=20060331 AND "
+                       "OrgFlg=1 AND Price=200000")
+                  .toInt(),
+              1);
+    // The 2005 year's twelve salaries and the April salary of 2006, each once; the 2006 year
+    // has eleven of its own.
+    EXPECT_EQ(scalarIn(y05, "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1").toInt(), 13);
+    EXPECT_EQ(scalarIn(y06, "SELECT COUNT(*) FROM 出納帳 WHERE OrgFlg=1").toInt(), 11);
+    // The 2006 year opens with the March salary in the account.
+    EXPECT_EQ(scalarIn(y06, "SELECT StartBalance FROM 残高 WHERE KouzaCd=1").toInt(),
+              1000000 + 13 * 200000);
+
+    FncNendoChange(2006);
+    ASSERT_EQ(kakei().NendoFrDate, 20060401);
+    JidouRecord loan;
+    loan.JidouType = 0;
+    loan.JidouDay = 31;
+    loan.StartMonth = 4;
+    loan.HmkType = 1;
+    loan.HmkSeqCd = 3;
+    loan.BankCd = 1;
+    loan.Price = 80000;
+    ASSERT_EQ(JidouBook::FncRegister(loan, 0, n), JidouBook::Result::Done);
+    EXPECT_EQ(scalarIn(y06, "SELECT COUNT(*) FROM 出納帳 WHERE Price=80000").toInt(), 11);
+    EXPECT_FALSE(QFile::exists(y07));
+
+    ASSERT_TRUE(basNendoSime::FncNendoSime(20070401, 0, basNendoSime::Mode::Replace, &why))
+        << why.toStdString();
+    EXPECT_EQ(scalarIn(y07,
+                       "SELECT COUNT(*) FROM 出納帳 WHERE SuitouDate=20070402 AND "
+                       "OrgFlg=1 AND Price=80000")
+                  .toInt(),
+              1);
+    // 2006: eleven salaries of its own (May to March, the April one paid in 2005) plus the
+    // 2007 year's April salary paid on Friday 30 Mar 2007; eleven loan payments.
+    const int closing06 = 1000000 + 13 * 200000 + 12 * 200000 - 11 * 80000;
+    EXPECT_EQ(scalarIn(y07, "SELECT StartBalance FROM 残高 WHERE KouzaCd=1").toInt(), closing06);
+    EXPECT_EQ(scalarIn(y06, "SELECT COUNT(*) FROM 出納帳 WHERE SuitouDate=20070330").toInt(), 1);
+    // No file holds a row outside its year.
+    struct Year
+    {
+        QString file;
+        int from, to;
+    };
+    for (const Year& y : {Year{y05, 20050401, 20060331}, Year{y06, 20060401, 20070331},
+                          Year{y07, 20070401, 20080331}}) {
+        SCOPED_TRACE(y.file.toStdString());
+        EXPECT_EQ(scalarIn(y.file, QStringLiteral("SELECT COUNT(*) FROM 出納帳 WHERE SuitouDate<%1 "
+                                                  "OR SuitouDate>%2")
+                                       .arg(y.from)
+                                       .arg(y.to))
+                      .toInt(),
+                  0);
+    }
 }
 
 TEST_F(NendoSimeTest, CarriedRevolvingBalanceIsDatedBeforeTheStart)

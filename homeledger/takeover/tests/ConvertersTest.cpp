@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "common/text/basApi.h"
 #include "homeledger/app/PasswordHash.h"
@@ -13,6 +14,8 @@
 #include "homeledger/takeover/basDbCnvKakeibo.h"
 #include "homeledger/takeover/tests/OldLedger.h"
 #include "homeledger/testsupport/AppFixture.h"
+#include "platform/oldrecords/OldRecordFile.h"
+#include "platform/oldrecords/UnloadReader.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger::takeovertest {
@@ -84,6 +87,34 @@ TEST_F(Converters, ItemTreeGetsNewCodesAndTheTableFindsThem)
     EXPECT_EQ(scalar(set(), "SELECT HmkYomi FROM 費目 WHERE HmkNm='食費'").toString(),
               QStringLiteral("しょくひ"));
     EXPECT_FALSE(QFile::exists(kakei().KakeiFolder + "himokdef.mdb"));
+}
+
+// The item file as an unload that the older version's own utility wrote (records out of key
+// order, no key definitions): the items come over as from the file itself.
+TEST_F(Converters, ItemTreeComesOverFromAnUnload)
+{
+    namespace orec = platform::oldrecords;
+    writeOld(m_old, "himoku.dat", 6,
+             {himoku(1, 0, 5, 0, 0, "食費", 1), himoku(1, 1, 5, 1, 0, "外食", 1),
+              himoku(1, 0, 9, 0, 0, "住居費", 2), himoku(0, 0, 4, 0, 0, "給与", 1)});
+    std::vector<std::vector<uint8_t>> records;
+    {
+        orec::OldRecordFile page;
+        ASSERT_EQ(page.open(m_old + "himoku.dat", QByteArray()), orec::Ok);
+        records = page.records();
+    }
+    std::reverse(records.begin(), records.end());
+    const std::vector<uint8_t> bytes = orec::unloadBytes(records);
+    QFile out(m_old + "himoku.dat");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    out.close();
+    ASSERT_TRUE(cnv->FncHimokuConvert(m_old));
+    EXPECT_EQ(rows(set(),
+                   "SELECT HmkNm, HmkSeqCd, HmkCd1, HmkCd2 FROM 費目 WHERE HmkType=1 "
+                   "ORDER BY HmkSeqCd"),
+              (QVariantList{"食費|1|1|0", "外食|2|1|2", "住居費|3|3|0"}));
+    EXPECT_EQ(scalar(set(), "SELECT HmkSeqCd FROM 費目 WHERE HmkNm='給与'").toInt(), 1);
 }
 
 TEST_F(Converters, ZeroDisplayNumbersTakeTheirPlace)

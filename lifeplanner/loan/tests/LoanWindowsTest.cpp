@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/loan/LoanOwner.h"
@@ -284,7 +285,11 @@ pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
     EXPECT_FALSE(window.isEnabled());
     EXPECT_EQ(dialog->findChild<QLabel*>("lblPRType")->text(),
               QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+    Boxes boxes;
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    // The print names the PDF file it wrote.
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    if (!boxes.shown.empty()) EXPECT_EQ(boxes.shown[0].prompt, common::printedToPdfText(pdf));
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isEnabled());

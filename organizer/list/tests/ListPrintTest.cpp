@@ -17,6 +17,7 @@
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrb.h"
+#include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/basModalShow.h"
@@ -136,8 +137,10 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
     dialog->findChild<QAbstractButton*>(QStringLiteral("opt_0"))->click();
     answers = {ms::vbOK, ms::vbNo};
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_0"))->click();
-    ASSERT_EQ(asked.size(), 2u);
+    // The two questions, then the note that names the PDF file.
+    ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0], QStringLiteral("3件印刷します。プリンターの準備はよろしいですか?"));
+    EXPECT_EQ(asked[2], common::printedToPdfText(pdf));
     const pdftext::Document text = pdftext::read(pdf);
     ASSERT_TRUE(text.ok) << text.error.toStdString();
     ASSERT_EQ(text.pages.size(), 1u);
@@ -161,6 +164,7 @@ TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)
     closer.start(20);
     asked.clear();
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
+    closer.stop();  // it must not look into the dialog once that is gone
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(asked.empty());  // a preview of the list order asks nothing
     ASSERT_EQ(printDialog(), dialog);
@@ -229,6 +233,7 @@ TEST_F(ListPrinting, AFilteredListPrintsItsKeysAndTheListOrderKeepsItsChoices)
     closer.start(20);
     asked.clear();
     dialog->findChild<QAbstractButton*>(QStringLiteral("cmdPR_3"))->click();
+    closer.stop();
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(asked.empty());
     ASSERT_EQ(printDialog(), dialog);

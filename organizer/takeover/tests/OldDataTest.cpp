@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <algorithm>
 #include <filesystem>
 
 #include "common/cards/CardsData.h"
@@ -14,6 +15,7 @@
 #include "organizer/takeover/basDBCovOrb.h"
 #include "organizer/testsupport/OldDataWriter.h"
 #include "organizer/testsupport/OrbDataFixture.h"
+#include "platform/oldrecords/UnloadReader.h"
 
 using namespace organizer;
 using namespace organizer::orbtest;
@@ -101,6 +103,30 @@ TEST_F(Takeover, BooksWithMemosPicturesListsAndStoragePlaces)
     EXPECT_FALSE(QFile::exists(orbFolder() + "Book.old"));
 }
 
+// Files the older version's record manager could no longer use, unloaded with its utility
+// (records out of key order, memos only as long as their text, no key definitions): taken
+// over as the files themselves would be.
+TEST_F(Takeover, CardsAndMemosAreTakenOverFromUnloads)
+{
+    namespace orec = platform::oldrecords;
+    const auto writeUnload = [&](const QString& name, std::vector<std::vector<uint8_t>> records) {
+        std::reverse(records.begin(), records.end());
+        const std::vector<uint8_t> bytes = orec::unloadBytes(records);
+        QFile out(old + name + ".dat");
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    };
+    writeUnload("book", {book(1, "坊っちゃん").bytes(), book(2, "O'Neil").bytes()});
+    OldRecord memo(8 + 8);
+    memo.text(0, 8, "12000002").text(8, 8, "二冊目");
+    writeUnload("memo12", {memo.bytes()});
+    ASSERT_TRUE(FncCovOldData(old, 5, "", "1", ""));
+    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, BookNm FROM 書籍メイン ORDER BY RecSeqCd"),
+              QStringList({"1|坊っちゃん", "2|O'Neil"}));
+    EXPECT_EQ(rows("Book.mdb", "SELECT RecSeqCd, CardMemo FROM メモ"), QStringList({"2|二冊目"}));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(Takeover, ShortMemoRecordsKeepNothingOfThePreviousOne)
 {
     ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "本"), book(2, "帳")}));
@@ -123,9 +149,44 @@ TEST_F(Takeover, UnopenableBookFileLeavesTheBooksAsTheyWere)
     bad.close();
     ASSERT_TRUE(writeCardFile(old, "soft", 415, {}));
     EXPECT_FALSE(FncCovOldData(old, 5, "", "", ""));
-    EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)"}));
+    EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)\n"
+                                     "読み込めないファイル: book.dat"}));
     EXPECT_EQ(fileBytes(orbFolder() + "Book.mdb"), before);
     EXPECT_FALSE(QFile::exists(orbFolder() + "Soft.mdb"));  // later files not taken over
+}
+
+// A memo, picture or choice-list file that is there but damaged fails the whole take-over
+// before anything changes, and the message names it; a file that is missing is no failure.
+TEST_F(Takeover, DamagedMemoPictureOrListFileFailsNamedAndChangesNothing)
+{
+    for (const char* damaged : {"memo12", "photo12", "syurui12", "syuruiHO"}) {
+        SCOPED_TRACE(damaged);
+        QDir(old).removeRecursively();
+        QDir().mkpath(old);
+        messages.clear();
+        makeKind(301, "DELETE FROM 書籍メイン");
+        makeKind(301, "INSERT INTO 書籍メイン (RecSeqCd, BookNm) VALUES (7, '今日の本')");
+        ASSERT_TRUE(writeCardFile(old, "book", 207, {book(1, "本"), book(2, "帳")}));
+        ASSERT_TRUE(writeMemoFile(old, "12", {{"12000001", "最初の本"}}));
+        ASSERT_TRUE(writeListFile(old, "12", {{"bo2", "漱石"}}));
+        ASSERT_TRUE(writeListFile(old, "HO", {{"hok", "書斎"}}));
+        ASSERT_TRUE(writeCardFile(old, "soft", 415, {}));
+        QFile bad(old + QString::fromLatin1(damaged) + ".dat");
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(QByteArray(700, 'x'));
+        bad.close();
+        QStringList before;
+        for (const QString& name : QDir(orbFolder()).entryList(QDir::Files, QDir::Name))
+            before << name + "|" + QString::fromLatin1(fileBytes(orbFolder() + name).toHex());
+        EXPECT_FALSE(FncCovOldData(old, 5, "", "", ""));
+        EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)\n"
+                                         "読み込めないファイル: " +
+                                         QString::fromLatin1(damaged) + ".dat"}));
+        QStringList after;
+        for (const QString& name : QDir(orbFolder()).entryList(QDir::Files, QDir::Name))
+            after << name + "|" + QString::fromLatin1(fileBytes(orbFolder() + name).toHex());
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST_F(Takeover, FolderThatCannotBeTheSourceTouchesNothing)
@@ -416,7 +477,10 @@ TEST_P(TakeoverFails, EveryOrganizerFileStaysAsItWas)
         EXPECT_EQ(common::cards::StagedSwap::FncRecoverStages(orbFolder()), 1);
     } else {
         EXPECT_FALSE(ok);
-        EXPECT_EQ(messages, QStringList({"ユーティリティ|データの引継ぎに失敗しました。(5)"}));
+        // A broken older file is named on a second line.
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("ユーティリティ|データの引継ぎに失敗しました。(5)"))
+            << messages[0].toStdString();
     }
     QMap<QString, QByteArray> after = snapshot(orbFolder());
     if (c.crashAfter >= 0) {

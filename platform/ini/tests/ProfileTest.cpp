@@ -1,11 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -292,4 +295,73 @@ TEST(Profile, UnreadableFileStaysByteForByte)
     EXPECT_EQ(bytesOf(file), content);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no stray temporary file";
     QDir(folder).removeRecursively();
+}
+
+// The lock file is the writer's own: never writable by others, also when an older one was.
+// In a folder the household shares (set-group-ID) the group may take the lock too.
+TEST(Profile, TheLockFileIsNotWritableByOthers)
+{
+    struct Case
+    {
+        const char* what;
+        mode_t folderMode;
+        int oldLockMode;  // -1: no lock file yet
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"private folder", 0700, -1, 0600},
+        {"household folder", 02770, -1, 0660},
+        {"lock file left writable by everyone", 0755, 0666, 0600},
+        {"household folder, lock file writable by everyone", 02775, 0666, 0660},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = platform::testing::makeTempFolder();
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+        const QByteArray lock = QFile::encodeName(folder + QStringLiteral(".inilock"));
+        if (c.oldLockMode >= 0) {
+            const int fd = ::open(lock.constData(), O_CREAT | O_WRONLY, 0600);
+            ASSERT_GE(fd, 0);
+            ::fchmod(fd, mode_t(c.oldLockMode));
+            ::close(fd);
+        }
+        EXPECT_TRUE(writeString(folder + QStringLiteral("Operate.log"), QStringLiteral("Operation"),
+                                QStringLiteral("Orb"), QStringLiteral("1")));
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(lock.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.expected);
+    }
+}
+
+// A writer that cannot get the lock (another writer holds it and does not let go) gives up
+// after the bound and fails; the file stays as it was. Once the lock is free, writes go
+// through again.
+TEST(Profile, AWriteBehindAHeldLockFailsWithinTheBound)
+{
+    const QString folder = platform::testing::makeTempFolder();
+    const QString file = folder + QStringLiteral("Operate.log");
+    ASSERT_TRUE(
+        writeString(file, QStringLiteral("Operation"), QStringLiteral("Orb"), QStringLiteral("0")));
+    const QByteArray before = bytesOf(file);
+    // Another open of the lock file: flock locks of two opens exclude each other even in one
+    // process, as those of two processes do.
+    const int holder =
+        ::open(QFile::encodeName(folder + QStringLiteral(".inilock")).constData(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(
+        writeString(file, QStringLiteral("Operation"), QStringLiteral("Orb"), QStringLiteral("1")));
+    EXPECT_FALSE(deleteSection(file, QStringLiteral("Operation")));
+    const qint64 waited = timer.elapsed();
+    EXPECT_GE(waited, 2 * kLockWaitMs);
+    EXPECT_LT(waited, 2 * kLockWaitMs + 5000) << "the wait is bounded";
+    EXPECT_EQ(bytesOf(file), before);
+    ::close(holder);
+    EXPECT_TRUE(
+        writeString(file, QStringLiteral("Operation"), QStringLiteral("Orb"), QStringLiteral("1")));
+    EXPECT_EQ(getInt(file, QStringLiteral("Operation"), QStringLiteral("Orb"), 0), 1);
 }

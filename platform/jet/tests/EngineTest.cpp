@@ -493,53 +493,147 @@ qint64 rowsOf(const QString& path)
 // A transaction over three files whose commit meets a lock held by another process past the
 // busy timeout, at each file in commit order: the commit reports failure, the rollback
 // succeeds, and every file is whole and unchanged. A lock given up within the timeout is
-// waited for, and all three files commit.
+// waited for, and all three files commit. A commit tried again after a failed one is refused
+// until the rollback. A writer killed while it waits for the second file (the first one has
+// committed) leaves every file as before once a file is opened again.
 TEST(Workspace, CommitOverSeveralFilesIsAllOrNothing)
 {
+    enum class Then { RollBack, RetryThenRollBack, WriterKilled };
     struct Case
     {
         const char* what;
         int lockedFile;   // index in commit order
         int holdSeconds;  // 0: until the commit has answered
         bool commits;
+        Then then = Then::RollBack;
     };
     const Case cases[] = {
         {"first file locked", 0, 0, false},
         {"second file locked", 1, 0, false},
         {"third file locked", 2, 0, false},
         {"second file locked for a moment", 1, 1, true},
+        {"commit tried again after a failure", 1, 0, false, Then::RetryThenRollBack},
+        {"third file locked, commit tried again", 2, 0, false, Then::RetryThenRollBack},
+        {"writer killed waiting for the second file", 1, 0, false, Then::WriterKilled},
+        {"writer killed waiting for the third file", 2, 0, false, Then::WriterKilled},
     };
     auto& ws = Workspace::instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString dir = platform::testing::makeTempFolder();
         const QStringList paths = makeThreeFiles(dir);
-        std::vector<std::unique_ptr<Database>> dbs;
         Error e;
-        for (const QString& p : paths) dbs.push_back(Database::open(p, false, &e));
-        ASSERT_TRUE(ws.beginTrans(&e));
-        for (auto& db : dbs)
-            ASSERT_TRUE(db->execute("INSERT INTO t VALUES(3, 'new')", &e)) << e.text.toStdString();
-        ReadLockHolder holder(paths[c.lockedFile], c.holdSeconds);
-        ASSERT_TRUE(holder.locked());
-        const bool committed = ws.commitTrans(&e);
-        EXPECT_EQ(committed, c.commits) << e.text.toStdString();
-        if (!committed) {
-            EXPECT_TRUE(ws.inTransaction());
-            EXPECT_TRUE(ws.rollback(&e)) << e.text.toStdString();
+        if (c.then == Then::WriterKilled) {
+            ReadLockHolder holder(paths[c.lockedFile]);
+            ASSERT_TRUE(holder.locked());
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                std::vector<std::unique_ptr<Database>> dbs;
+                for (const QString& p : paths) dbs.push_back(Database::open(p, false, &e));
+                if (!ws.beginTrans(&e)) ::_exit(11);
+                for (auto& db : dbs)
+                    if (!db || !db->execute("INSERT INTO t VALUES(3, 'new')", &e)) ::_exit(12);
+                ws.commitTrans(&e);
+                ::_exit(13);  // the lock outlasts the wait: never reached before the kill
+            }
+            // The commit list says "commit" once every copy is made; the files before the
+            // locked one commit at once, then the writer waits for the lock.
+            bool committing = false;
+            for (int i = 0; i < 400 && !committing; ++i) {
+                QFile list(paths[0] + "-commit");
+                committing = list.open(QIODevice::ReadOnly) && list.readAll().startsWith("commit");
+                if (!committing) QThread::msleep(10);
+            }
+            EXPECT_TRUE(committing);
+            QThread::msleep(1500);
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended before the kill";
+            EXPECT_TRUE(QFile::exists(paths[0] + "-undo"));
+            holder.release();
+        } else {
+            std::vector<std::unique_ptr<Database>> dbs;
+            for (const QString& p : paths) dbs.push_back(Database::open(p, false, &e));
+            ASSERT_TRUE(ws.beginTrans(&e));
+            for (auto& db : dbs)
+                ASSERT_TRUE(db->execute("INSERT INTO t VALUES(3, 'new')", &e))
+                    << e.text.toStdString();
+            ReadLockHolder holder(paths[c.lockedFile], c.holdSeconds);
+            ASSERT_TRUE(holder.locked());
+            const bool committed = ws.commitTrans(&e);
+            EXPECT_EQ(committed, c.commits) << e.text.toStdString();
+            if (c.then == Then::RetryThenRollBack) {
+                holder.release();  // the file that failed is free now: still refused
+                EXPECT_FALSE(ws.commitTrans(&e));
+                EXPECT_FALSE(e.text.isEmpty());
+                EXPECT_FALSE(ws.commitTrans(&e));
+            }
+            if (!committed) {
+                EXPECT_TRUE(ws.inTransaction());
+                EXPECT_TRUE(ws.rollback(&e)) << e.text.toStdString();
+            }
+            EXPECT_FALSE(ws.inTransaction());
+            holder.release();
+            dbs.clear();
         }
-        EXPECT_FALSE(ws.inTransaction());
-        holder.release();
-        dbs.clear();
         for (const QString& p : paths) {
             SCOPED_TRACE(p.toStdString());
-            EXPECT_TRUE(integrityCheck(p, &e)) << e.text.toStdString();
             EXPECT_EQ(rowsOf(p), c.commits ? 3 : 2);
+            EXPECT_TRUE(integrityCheck(p, &e)) << e.text.toStdString();
             EXPECT_FALSE(QFile::exists(p + "-undo"));
+            EXPECT_FALSE(QFile::exists(p + "-undoset"));
+            EXPECT_FALSE(QFile::exists(p + "-commit"));
         }
-        // The files are free again: another writer gets through at once.
+        // The files are free again: another writer gets through at once, and a new
+        // transaction commits.
         auto again = Database::open(paths[0], false, &e);
         EXPECT_TRUE(again->execute("INSERT INTO t VALUES(4, 'after')", &e)) << e.text.toStdString();
+        ASSERT_TRUE(ws.beginTrans(&e));
+        EXPECT_TRUE(again->execute("INSERT INTO t VALUES(5, 'after')", &e));
+        EXPECT_TRUE(ws.commitTrans(&e)) << e.text.toStdString();
+    }
+}
+
+// A writer killed between the removal of its commit list and the removal of its copies had
+// committed every file: the copies are stale and are dropped, nothing is put back. A writer
+// killed while it was still making the copies (its list says "prepare") had committed none:
+// its copies, the last one cut short, are dropped too.
+TEST(Workspace, LeftoverCopiesOfAFinishedOrUnbegunCommitAreDropped)
+{
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "still preparing");
+        const QString dir = platform::testing::makeTempFolder();
+        const QStringList paths = makeThreeFiles(dir);
+        Error e;
+        for (const QString& p : paths) {
+            ASSERT_TRUE(QFile::copy(p, p + "-undo"));
+            if (finished) {
+                auto db = Database::open(p, false, &e);
+                ASSERT_TRUE(db && db->execute("INSERT INTO t VALUES(3, 'new')", &e));
+            } else if (p == paths.last()) {
+                ASSERT_TRUE(QFile::resize(p + "-undo", QFileInfo(p).size() / 2));
+            }
+        }
+        for (const QString& p : paths) {
+            QFile set(p + "-undoset");
+            ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+            set.write((paths[0] + "-commit").toUtf8());
+        }
+        if (!finished) {
+            QFile list(paths[0] + "-commit");
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write(("prepare\n" + paths.join('\n') + "\n").toUtf8());
+        }
+        for (const QString& p : paths) {
+            SCOPED_TRACE(p.toStdString());
+            EXPECT_EQ(rowsOf(p), finished ? 3 : 2);
+            EXPECT_TRUE(integrityCheck(p, &e)) << e.text.toStdString();
+            EXPECT_FALSE(QFile::exists(p + "-undo"));
+            EXPECT_FALSE(QFile::exists(p + "-undoset"));
+        }
+        EXPECT_FALSE(QFile::exists(paths[0] + "-commit"));
     }
 }
 

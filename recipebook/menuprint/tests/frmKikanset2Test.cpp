@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "MenuPrintFixture.h"
+#include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/WindowRegistry.h"
@@ -110,7 +111,8 @@ TEST_F(MenuPrintDialog, APrintOfTheYearEndGoesToThePrinterAndClosesTheDialog)
     pick(dialog, 20041231);
     pick(dialog, 20050101);
     click(&dialog, "cmdPR_0");
-    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+    // No question, only the note that names the PDF file.
+    EXPECT_EQ(shownMessages, QStringList{common::printedToPdfText(pdf)});
     EXPECT_EQ(unloaded.size(), 1);
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();

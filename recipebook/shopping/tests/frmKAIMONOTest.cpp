@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "ShoppingFixture.h"
+#include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -158,7 +159,8 @@ TEST_F(ShoppingWindow, ANewUserPicksAPeriodUnticksTwoRowsAddsAGoodAndPrints)
     EXPECT_EQ(doc.find(QStringLiteral("卵")), nullptr);
     EXPECT_EQ(doc.find(QStringLiteral("キャベツ")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("洗剤")), nullptr);
-    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+    // No question, only the note that names the PDF file.
+    EXPECT_EQ(shownMessages, QStringList{common::printedToPdfText(pdf)});
 }
 
 TEST_F(ShoppingWindow, ThePrintDialogResetsTheListsCancelFlagThroughItsInterface)

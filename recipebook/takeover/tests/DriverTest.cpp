@@ -4,14 +4,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "platform/jet/Jet.h"
+#include "platform/oldrecords/OldRecordFile.h"
+#include "platform/oldrecords/UnloadReader.h"
 #include "platform/testing/TestSupport.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/takeover/OldLayouts.h"
 #include "recipebook/takeover/basRyoriConv.h"
 #include "recipebook/takeover/tests/OldInstall.h"
 
@@ -70,6 +75,47 @@ TEST_F(Driver, FourthVersionComesOverWhole)
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("にんじん"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("飛ばしました"))) << "no row was left out";
+}
+
+// The same installation with every older file the take-over reads by key replaced by its
+// unload (records out of key order, no key definitions), as the older version's own utility
+// writes one from a file it can no longer use: it comes over as the files themselves would.
+TEST_F(Driver, FourthVersionComesOverFromUnloads)
+{
+    namespace orec = platform::oldrecords;
+    writeVersion4(m_old, smallInstall());
+    int unloaded = 0;
+    QDirIterator it(m_old, {QStringLiteral("*.dat"), QStringLiteral("*.DAT")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (takeover::layouts::forFileName(it.fileName()).keys.empty()) continue;
+        std::vector<std::vector<uint8_t>> records;
+        {
+            orec::OldRecordFile page;
+            if (page.open(path, QByteArray()) != orec::Ok) continue;
+            records = page.records();
+        }
+        std::reverse(records.begin(), records.end());
+        const std::vector<uint8_t> bytes = orec::unloadBytes(records);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        ++unloaded;
+    }
+    ASSERT_GE(unloaded, 5);
+    ASSERT_TRUE(convert(m_old, 4)) << shownMessages.join(" | ").toStdString();
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(" | ").toStdString();
+    EXPECT_EQ(count("Shoku.mdb", "SELECT COUNT(*) FROM S_食品マスタ WHERE ShKubun=101"), 4);
+    EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理マスタ WHERE RyKubun=101"), 2);
+    EXPECT_EQ(count("Ryori.mdb", "SELECT COUNT(*) FROM R_料理材料 WHERE RyKubun=101"), 4);
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_献立材料 WHERE KoGroupCd=1"), 28);
+    EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_日用品"), 2);
+    EXPECT_EQ(count("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人"), 2);
+    const FoodRefs refs = foodReferences(ryoriFolder());
+    EXPECT_EQ(refs.ingredients, 4);
+    EXPECT_EQ(refs.menuFoods, 21);
+    EXPECT_EQ(refs.missing, 0) << refs.missingCodes.join(" | ").toStdString();
 }
 
 // A third-version folder is copied first, with its recipe files lying directly in it, then

@@ -1,0 +1,711 @@
+#include "platform/uiprobe/LookAndFit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QRubberBand>
+#include <QScrollArea>
+#include <QSet>
+#include <QSizeGrip>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextStream>
+#include <QToolButton>
+#include <QTreeView>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace platform::uiprobe {
+
+namespace {
+
+struct KindName
+{
+    FitKind kind;
+    const char* name;
+};
+constexpr KindName kKinds[] = {{FitKind::CutText, "CutText"},
+                               {FitKind::Overlap, "Overlap"},
+                               {FitKind::Outside, "Outside"},
+                               {FitKind::FixedView, "FixedView"},
+                               {FitKind::Picture, "Picture"}};
+
+// Texts as a person reads them: "&" marks a mnemonic, "&&" is one ampersand.
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// A text line clipped at top and bottom: the font's line is taller than the room by more than
+// the part below the base line that few glyphs use.
+bool tooLow(const QFontMetrics& fm, int lines, int room)
+{
+    return lines * fm.lineSpacing() - fm.leading() > room + std::max(2, fm.descent());
+}
+
+// Widgets whose children are their own parts (the line of a list box, the bars of a scrolled
+// view): checked as one control, never looked into.
+bool isComposite(const QWidget* w)
+{
+    if (qobject_cast<const QScrollArea*>(w)) return false;
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QCalendarWidget*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QMenuBar*>(w);
+}
+
+// Helpers of the window system and of layouts that are not controls a person places.
+bool isHelper(const QWidget* w)
+{
+    return w->isWindow() || qobject_cast<const QSplitterHandle*>(w) ||
+           qobject_cast<const QSizeGrip*>(w) || qobject_cast<const QRubberBand*>(w) ||
+           w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+QList<QWidget*> visibleChildren(QWidget* parent)
+{
+    QList<QWidget*> out;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || isHelper(w) || !w->isVisible()) continue;
+        if (w->width() <= 0 || w->height() <= 0) continue;
+        out << w;
+    }
+    return out;
+}
+
+void add(QList<FitFault>& out, FitKind kind, const QWidget* w, const QString& detail)
+{
+    out.append(FitFault{kind, controlPath(w), detail, QString()});
+}
+
+void checkLabel(QList<FitFault>& out, const QLabel* label)
+{
+    if (label->text().isEmpty()) return;
+    if (!label->pixmap().isNull() || label->movie()) return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    // The indent applies to the side the text is aligned to, none for a centred text.
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0
+                     ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                     : 0;
+    if (!(label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) indent = 0;
+    const int width = room.width() - indent;
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QString text = label->text();
+    if (!rich && label->hasScaledContents() == false && label->buddy()) text = shownText(text);
+    if (label->wordWrap() || rich) {
+        if (label->heightForWidth(label->width()) > label->height() + 2 && label->wordWrap()) {
+            add(out, FitKind::CutText, label,
+                QStringLiteral("label \"%1\" needs %2 px in height, has %3")
+                    .arg(text.left(40))
+                    .arg(label->heightForWidth(label->width()))
+                    .arg(label->height()));
+            return;
+        }
+        if (rich && !label->wordWrap()) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setHtml(text);
+            doc.setDocumentMargin(0);
+            const int need = int(std::ceil(doc.idealWidth()));
+            if (need > width + 1)
+                add(out, FitKind::CutText, label,
+                    QStringLiteral("label needs %1 px, has %2").arg(need).arg(width));
+        }
+        return;
+    }
+    const QFontMetrics fm = label->fontMetrics();
+    const int need = widestLine(fm, text);
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    if (need > width + 1)
+        add(out, FitKind::CutText, label,
+            QStringLiteral("label \"%1\" needs %2 px, has %3")
+                .arg(text.left(40))
+                .arg(need)
+                .arg(width));
+    else if (tooLow(fm, lines, room.height()))
+        add(out, FitKind::CutText, label,
+            QStringLiteral("label \"%1\" needs %2 px in height, has %3")
+                .arg(text.left(40))
+                .arg(lines * fm.lineSpacing())
+                .arg(room.height()));
+}
+
+void checkButton(QList<FitFault>& out, const QAbstractButton* b)
+{
+    const QString text = shownText(b->text());
+    if (text.isEmpty()) return;
+    if (auto* tool = qobject_cast<const QToolButton*>(b)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) return;
+    }
+    const QFontMetrics fm = b->fontMetrics();
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    const int textWidth = widestLine(fm, text);
+    int room = 0;
+    int roomHeight = b->height();
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        const bool check = qobject_cast<const QCheckBox*>(b) != nullptr;
+        const QRect contents = b->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+        room = contents.width();
+        if (!b->icon().isNull()) room -= b->iconSize().width() + 4;
+        if (textWidth > room + 1) {
+            add(out, FitKind::CutText, b,
+                QStringLiteral("%1 \"%2\" needs %3 px for its text, has %4")
+                    .arg(check ? QStringLiteral("check box") : QStringLiteral("option box"), text)
+                    .arg(textWidth)
+                    .arg(room));
+            return;
+        }
+    } else {
+        room = b->width() - 4;
+        const auto* tool = qobject_cast<const QToolButton*>(b);
+        const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        if (under && !b->icon().isNull())
+            roomHeight -= b->iconSize().height();
+        else if (!b->icon().isNull())
+            room -= b->iconSize().width() + 4;
+        if (textWidth > room) {
+            add(out, FitKind::CutText, b,
+                QStringLiteral("button \"%1\" needs %2 px for its text, has %3")
+                    .arg(text)
+                    .arg(textWidth)
+                    .arg(room));
+            return;
+        }
+    }
+    if (tooLow(fm, lines, roomHeight))
+        add(out, FitKind::CutText, b,
+            QStringLiteral("button \"%1\" needs %2 px in height, has %3")
+                .arg(text)
+                .arg(lines * fm.lineSpacing())
+                .arg(roomHeight));
+}
+
+void checkTabs(QList<FitFault>& out, const QTabBar* bar)
+{
+    const QFontMetrics fm = bar->fontMetrics();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i)) continue;
+        const QString text = shownText(bar->tabText(i));
+        if (text.isEmpty()) continue;
+        const QRect r = bar->tabRect(i);
+        const int need = fm.horizontalAdvance(text) +
+                         (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width() + 4);
+        const bool vertical =
+            bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast ||
+            bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
+        const int room = (vertical ? r.height() : r.width()) - 4;
+        if (need > room)
+            add(out, FitKind::CutText, bar,
+                QStringLiteral("tab %1 \"%2\" needs %3 px, has %4")
+                    .arg(i)
+                    .arg(text)
+                    .arg(need)
+                    .arg(room));
+        else if (!bar->rect().contains(r))
+            add(out, FitKind::CutText, bar,
+                QStringLiteral("tab %1 \"%2\" lies outside the tab bar").arg(i).arg(text));
+    }
+}
+
+void checkHeader(QList<FitFault>& out, const QHeaderView* header)
+{
+    if (!header->isVisible() || !header->model()) return;
+    const QFontMetrics fm = header->fontMetrics();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) <= 0) continue;
+        const QString text = header->model()->headerData(i, header->orientation()).toString();
+        if (text.isEmpty()) continue;
+        const int need = header->orientation() == Qt::Horizontal ? widestLine(fm, text) + 2 * margin
+                                                                 : fm.height();
+        if (need > header->sectionSize(i) + 1)
+            add(out, FitKind::CutText, header,
+                QStringLiteral("header %1 \"%2\" needs %3 px, has %4")
+                    .arg(i)
+                    .arg(text)
+                    .arg(need)
+                    .arg(header->sectionSize(i)));
+    }
+}
+
+void checkGrid(QList<FitFault>& out, const flexgrid::FlexGrid* grid)
+{
+    const QList<QPoint> cells = grid->ShortenedCells();
+    if (cells.isEmpty()) return;
+    QStringList shown;
+    for (const QPoint& c : cells.mid(0, 6))
+        shown << QStringLiteral("%1,%2 \"%3\"")
+                     .arg(c.y())
+                     .arg(c.x())
+                     .arg(grid->TextMatrix(c.y(), c.x()).left(20));
+    add(out, FitKind::CutText, grid,
+        QStringLiteral("%1 grid cells drawn shortened: %2%3")
+            .arg(cells.size())
+            .arg(shown.join(QStringLiteral("; ")))
+            .arg(cells.size() > 6 ? QStringLiteral(" …") : QString()));
+}
+
+// Texts of one control.
+void checkText(QList<FitFault>& out, QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) checkLabel(out, label);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) checkButton(out, button);
+    if (auto* bar = qobject_cast<QTabBar*>(w)) checkTabs(out, bar);
+    if (auto* view = qobject_cast<QTableView*>(w)) {
+        if (auto* grid = qobject_cast<flexgrid::FlexGrid*>(w)) checkGrid(out, grid);
+        checkHeader(out, view->horizontalHeader());
+    } else if (auto* tree = qobject_cast<QTreeView*>(w)) {
+        checkHeader(out, tree->header());
+    }
+}
+
+// The faults of the controls under parent, and of parent's own texts.
+void walk(QList<FitFault>& out, QWidget* parent)
+{
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+        checkTabs(out, tabs->tabBar());
+        if (QWidget* page = tabs->currentWidget()) walk(out, page);
+        return;
+    }
+    const QList<QWidget*> kids = visibleChildren(parent);
+    const QRect room = parent->rect();
+    for (qsizetype i = 0; i < kids.size(); ++i) {
+        QWidget* a = kids[i];
+        const QRect ra = a->geometry();
+        if (!room.adjusted(-1, -1, 1, 1).contains(ra)) {
+            const QRect inside = ra.intersected(room);
+            add(out, FitKind::Outside, a,
+                QStringLiteral("at %1,%2 %3×%4 in %5×%6, %7 px hidden")
+                    .arg(ra.x())
+                    .arg(ra.y())
+                    .arg(ra.width())
+                    .arg(ra.height())
+                    .arg(room.width())
+                    .arg(room.height())
+                    .arg(ra.width() * ra.height() -
+                         (inside.isValid() ? inside.width() * inside.height() : 0)));
+        }
+        for (qsizetype j = i + 1; j < kids.size(); ++j) {
+            QWidget* b = kids[j];
+            const QRect both = ra.intersected(b->geometry());
+            if (both.width() > 2 && both.height() > 2)
+                add(out, FitKind::Overlap, a,
+                    QStringLiteral("overlaps %1 by %2×%3 px")
+                        .arg(controlPath(b))
+                        .arg(both.width())
+                        .arg(both.height()));
+        }
+        checkText(out, a);
+        if (auto* scroll = qobject_cast<QScrollArea*>(a)) {
+            if (QWidget* inner = scroll->widget(); inner && inner->isVisible()) walk(out, inner);
+        } else if (auto* stack = qobject_cast<QStackedWidget*>(a)) {
+            if (QWidget* page = stack->currentWidget()) walk(out, page);
+        } else if (auto* mdi = qobject_cast<QMdiArea*>(a)) {
+            // A window inside the frame is looked at as a window of its own, inside the frame's
+            // visible area.
+            for (QMdiSubWindow* sub : mdi->subWindowList()) {
+                if (!sub->isVisible() || !sub->widget()) continue;
+                const QRect area = mdi->viewport()->rect();
+                if (!area.adjusted(-1, -1, 1, 1).contains(sub->geometry()))
+                    add(out, FitKind::Outside, sub->widget(),
+                        QStringLiteral("window at %1,%2 %3×%4 in a frame of %5×%6")
+                            .arg(sub->x())
+                            .arg(sub->y())
+                            .arg(sub->width())
+                            .arg(sub->height())
+                            .arg(area.width())
+                            .arg(area.height()));
+                // The frame window's own view and any view opened inside it in its place.
+                walk(out, sub);
+            }
+        } else if (!isComposite(a)) {
+            walk(out, a);
+        }
+    }
+}
+
+// Views a person expects to fill the window: grids, lists, calendars and graphs that take a
+// fair part of it.
+bool isView(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QCalendarWidget*>(w))
+        return true;
+    if (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w)) {
+        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        return !cls.startsWith(QLatin1String("QText")) &&
+               !cls.startsWith(QLatin1String("QPlainText"));
+    }
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    return cls.contains(QLatin1String("Cal")) || cls.contains(QLatin1String("Graph")) ||
+           cls.contains(QLatin1String("Chart"));
+}
+
+void collectViews(QWidget* parent, const QSize& window, QHash<QString, QSize>& out)
+{
+    for (QWidget* w : visibleChildren(parent)) {
+        if (isView(w)) {
+            if (w->width() * w->height() * 6 >= window.width() * window.height())
+                out.insert(controlPath(w), w->size());
+            continue;
+        }
+        if (auto* mdi = qobject_cast<QMdiArea*>(w)) {
+            for (QMdiSubWindow* sub : mdi->subWindowList())
+                if (sub->isVisible()) collectViews(sub, window, out);
+        } else if (!isComposite(w) || qobject_cast<QScrollArea*>(w)) {
+            collectViews(w, window, out);
+        }
+    }
+}
+
+double pictureDifference(const QImage& shown, const QImage& reference)
+{
+    if (shown.size() != reference.size()) return 255;
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            sum += std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x])) +
+                   std::abs(qBlue(pa[x]) - qBlue(pb[x]));
+        }
+    }
+    return sum / (3.0 * a.width() * std::max(1, a.height()));
+}
+
+QWidget* findShown(QWidget* window, const QString& path);
+
+void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpot>& pictures)
+{
+    for (const PictureSpot& spot : pictures) {
+        QWidget* w = findShown(window, spot.control);
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label || !label->isVisible()) {
+            out.append(
+                {FitKind::Picture, spot.control, QStringLiteral("no picture box shown"), {}});
+            continue;
+        }
+        const QPixmap pix = label->pixmap();
+        if (pix.isNull()) {
+            out.append({FitKind::Picture,
+                        spot.control,
+                        QStringLiteral("shows nothing for %1").arg(QFileInfo(spot.file).fileName()),
+                        {}});
+            continue;
+        }
+        const QImage shown = pix.toImage();
+        const QImage loaded = QImage(spot.file).convertToFormat(QImage::Format_ARGB32);
+        double best = 255;
+        for (Qt::AspectRatioMode mode : {Qt::IgnoreAspectRatio, Qt::KeepAspectRatio}) {
+            const QImage ref = loaded.scaled(shown.size(), mode, Qt::SmoothTransformation);
+            best = std::min(best, pictureDifference(shown, ref));
+        }
+        if (best > 16)
+            out.append({FitKind::Picture,
+                        spot.control,
+                        QStringLiteral(
+                            "differs from %1 as Qt loads and scales it (mean difference %2 of 255)")
+                            .arg(QFileInfo(spot.file).fileName())
+                            .arg(best, 0, 'f', 1),
+                        {}});
+    }
+}
+
+bool exempt(const FitFault& f, const QString& program, const QString& window,
+            const QList<FitExemption>* table)
+{
+    if (!table) return false;
+    for (const FitExemption& e : *table) {
+        if (e.kind != f.kind) continue;
+        if (e.program.compare(program, Qt::CaseInsensitive) != 0) continue;
+        if (e.window.compare(window, Qt::CaseInsensitive) != 0) continue;
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
+            e.control, QRegularExpression::UnanchoredWildcardConversion));
+        if (QRegularExpression(QRegularExpression::anchoredPattern(re.pattern()))
+                .match(f.control)
+                .hasMatch())
+            return true;
+    }
+    return false;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+QString fitKindName(FitKind kind)
+{
+    for (const KindName& k : kKinds)
+        if (k.kind == kind) return QString::fromLatin1(k.name);
+    return {};
+}
+
+bool fitKindFromName(const QString& name, FitKind* kind)
+{
+    for (const KindName& k : kKinds) {
+        if (name == QLatin1String(k.name)) {
+            *kind = k.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<FitExemption> readFitExemptions(const QString& path, QStringList* errors)
+{
+    QList<FitExemption> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (errors) *errors << QStringLiteral("%1: cannot be read").arg(path);
+        return out;
+    }
+    QTextStream in(&file);
+    int number = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++number;
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        FitExemption e;
+        if (f.size() != 5 || !fitKindFromName(f[3].trimmed(), &e.kind) ||
+            f[4].trimmed().isEmpty() || f[0].trimmed().isEmpty() || f[1].trimmed().isEmpty() ||
+            f[2].trimmed().isEmpty()) {
+            if (errors) *errors << QStringLiteral("line %1: \"%2\"").arg(number).arg(line);
+            continue;
+        }
+        e.program = f[0].trimmed();
+        e.window = f[1].trimmed();
+        e.control = f[2].trimmed();
+        e.reason = f[4].trimmed();
+        out.append(e);
+    }
+    return out;
+}
+
+QString controlPath(const QWidget* control)
+{
+    QStringList parts;
+    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        QString part = w->objectName();
+        if (part.isEmpty()) {
+            int index = 0;
+            if (const QObject* p = w->parent()) {
+                for (const QObject* sibling : p->children()) {
+                    if (sibling == w) break;
+                    if (sibling->metaObject() == w->metaObject() && sibling->objectName().isEmpty())
+                        ++index;
+                }
+            }
+            part = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') +
+                   QString::number(index);
+        }
+        parts.prepend(part);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QWidget* findByPath(QWidget* window, const QString& path)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() == window && controlPath(w) == path) return w;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// A control by its full path, or by the end of its path among the visible controls.
+QWidget* findShown(QWidget* window, const QString& path)
+{
+    if (QWidget* w = findByPath(window, path)) return w;
+    const QString tail = QLatin1Char('/') + path;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() == window && w->isVisible() && controlPath(w).endsWith(tail)) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures)
+{
+    QList<FitFault> out;
+    // Grids tell what they shortened when they paint: paint everything once, now.
+    window->grab();
+    walk(out, window);
+    checkPictures(out, window, pictures);
+    return out;
+}
+
+FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& options)
+{
+    FitResult result;
+    result.window = name;
+    window->show();
+    settle();
+    result.defaultSize = window->size();
+
+    QList<FitFault> all;
+    QSet<QString> exempted;
+    const auto take = [&](const QString& size) {
+        QList<FitFault> found = inspectWindow(window, options.pictures);
+        for (FitFault& f : found) {
+            f.size = size;
+            if (exempt(f, options.program, name, options.exemptions)) {
+                exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+                continue;
+            }
+            // Reported once: a fault seen at both sizes is a fault of the window.
+            const bool seen = std::any_of(all.begin(), all.end(), [&](const FitFault& g) {
+                return g.kind == f.kind && g.control == f.control;
+            });
+            if (!seen) all.append(f);
+        }
+    };
+    const auto save = [&](const QString& size) {
+        if (options.pngFolder.isEmpty()) return;
+        QDir().mkpath(options.pngFolder);
+        window->grab().save(
+            QDir(options.pngFolder)
+                .filePath(QStringLiteral("%1-%2-%3.png").arg(options.program, name, size)),
+            "PNG");
+    };
+
+    take(QStringLiteral("default"));
+    QHash<QString, QSize> before;
+    collectViews(window, window->size(), before);
+    save(QStringLiteral("default"));
+
+    const QSize grown(std::max(window->width() + 200, window->width() * 7 / 5),
+                      std::max(window->height() + 150, window->height() * 7 / 5));
+    window->resize(grown);
+    settle();
+    result.largeSize = window->size();
+    take(QStringLiteral("large"));
+    const int dw = result.largeSize.width() - result.defaultSize.width();
+    const int dh = result.largeSize.height() - result.defaultSize.height();
+    if (dw >= 100 || dh >= 100) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QWidget* view = findByPath(window, it.key());
+            if (!view || !view->isVisible()) continue;
+            const QSize now = view->size();
+            const bool followsWidth = dw < 100 || now.width() > it.value().width() + 2;
+            const bool followsHeight = dh < 100 || now.height() > it.value().height() + 2;
+            if (followsWidth || followsHeight) continue;
+            FitFault f{FitKind::FixedView, it.key(),
+                       QStringLiteral("stays %1×%2 px while the window grows from %3×%4 to %5×%6")
+                           .arg(now.width())
+                           .arg(now.height())
+                           .arg(result.defaultSize.width())
+                           .arg(result.defaultSize.height())
+                           .arg(result.largeSize.width())
+                           .arg(result.largeSize.height()),
+                       QStringLiteral("large")};
+            if (exempt(f, options.program, name, options.exemptions))
+                exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+            else
+                all.append(f);
+        }
+    }
+    save(QStringLiteral("large"));
+    window->resize(result.defaultSize);
+    window->hide();
+    settle();
+    result.faults = all;
+    result.exempted = int(exempted.size());
+    return result;
+}
+
+bool japaneseFontsPresent(QString* why)
+{
+    const QStringList families = QFontDatabase::families();
+    QStringList missing;
+    for (const char* f : {"IPAexGothic", "IPAexMincho", "IPAGothic", "IPAMincho"}) {
+        if (!families.contains(QString::fromLatin1(f), Qt::CaseInsensitive))
+            missing << QString::fromLatin1(f);
+    }
+    if (!missing.isEmpty()) {
+        if (why)
+            *why = QStringLiteral(
+                       "fonts not installed: %1 (Debian packages fonts-ipafont and "
+                       "fonts-ipaexfont)")
+                       .arg(missing.join(QStringLiteral(", ")));
+        return false;
+    }
+    // Japanese text in the application's font must be drawn with one of them, not a stand-in.
+    QTextLayout layout(QStringLiteral("日本語の家計簿"), QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (!family.startsWith(QLatin1String("IPA"), Qt::CaseInsensitive)) {
+            if (why) *why = QStringLiteral("Japanese text is drawn with %1").arg(family);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform::uiprobe

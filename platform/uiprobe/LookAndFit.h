@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// How a window looks to a person, measured offscreen: whether its texts show whole, whether
+// its controls lie clear of each other inside what their parents show, whether its main views
+// grow with it, and whether the pictures it shows are the pictures Qt loads. Tests that drive
+// windows by their controls' texts pass while a person may see "…" or two controls on top of
+// each other; this check looks at what is drawn.
+//
+// A window is checked at its own default size and once grown (by at least 200×150 px and 40 %),
+// and a PNG of each is saved where the caller asks. Every fault names the control by its path of
+// object names below the window ("fraFlags/chkSearch1"; an unnamed widget by its class and
+// place among its siblings, "QLabel#2"), so an exemption can name it.
+namespace platform::uiprobe {
+
+enum class FitKind {
+    CutText,    // a text drawn shortened or clipped: label, button, check or option box, tab,
+                // header section, grid cell
+    Overlap,    // two visible sibling controls on top of each other
+    Outside,    // a visible control outside its parent's visible area
+    FixedView,  // a main view (grid, list, calendar, graph) that does not grow with the window
+    Picture,    // a picture that differs from the same file loaded and scaled by Qt
+};
+
+QString fitKindName(FitKind kind);
+// The kind of its name ("CutText" …); false when the name is unknown.
+bool fitKindFromName(const QString& name, FitKind* kind);
+
+struct FitFault
+{
+    FitKind kind;
+    QString control;  // path below the window
+    QString detail;   // what was measured, for a person
+    QString size;     // "default" or "large"
+};
+
+// A place of a window where a known picture file is shown, for the picture comparison.
+struct PictureSpot
+{
+    QString control;  // path below the window, or the end of the path of a visible control
+    QString file;
+};
+
+// One intended overlap or shortening: the window, the control path (wildcards * and ?), the kind
+// and why it is meant so. A fault matching an entry is not reported.
+struct FitExemption
+{
+    QString program;
+    QString window;
+    QString control;
+    FitKind kind;
+    QString reason;
+};
+
+// Reads the exemption table: one entry a line, tab-separated "program window control kind
+// reason", '#' starts a comment line. Lines that do not parse are returned in errors (with their
+// number), and an entry without a reason is an error too.
+QList<FitExemption> readFitExemptions(const QString& path, QStringList* errors);
+
+struct FitResult
+{
+    QString window;
+    QSize defaultSize;
+    QSize largeSize;
+    QList<FitFault> faults;  // after the exemptions
+    int exempted = 0;
+};
+
+struct FitOptions
+{
+    QString program;
+    QString pngFolder;  // empty: no pictures saved
+    QList<PictureSpot> pictures;
+    const QList<FitExemption>* exemptions = nullptr;
+};
+
+// Shows window (offscreen), checks it at its default size and grown, saves
+// "<pngFolder>/<program>-<name>-default.png" and "…-large.png", and hides it again. The window
+// stays alive; the caller deletes it.
+FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& options);
+
+// The faults of a shown window at its current size, without the growth check.
+QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures = {});
+
+// The path of a control below its window, as faults and exemptions name it.
+QString controlPath(const QWidget* control);
+
+// The widget of window at a path (null when none).
+QWidget* findByPath(QWidget* window, const QString& path);
+
+// Whether the Japanese fonts the suite maps its fonts to are installed, so metrics are real;
+// otherwise why not.
+bool japaneseFontsPresent(QString* why);
+
+}  // namespace platform::uiprobe

@@ -1,0 +1,151 @@
+// Every window the daily log registers, as a person sees it (see LookFitRun.h).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <iostream>
+
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/app/clsNikka.h"
+#include "dailylog/app/frmNikka.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/diary/frmNikki.h"
+#include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/testing/TestSupport.h"
+#include "tests/lookfit/LookFitRun.h"
+
+namespace {
+
+// A family of four, a diary page of today with a 1-bit picture.
+class LookFitDailylog : public dailylog::test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        dailylog::SubRegisterProgramWindows();
+        setFamily({{1, QStringLiteral("山田太郎")},
+                   {2, QStringLiteral("山田花子")},
+                   {3, QStringLiteral("山田一郎")},
+                   {4, QStringLiteral("山田桜")}});
+        // One diary without a password, opened at once without the selection window.
+        const QString db = dataFolder() + QStringLiteral("SetNikki.mdb");
+        QFile::copy(m_root + QStringLiteral("Def/Orbdef/SetNikki.mdb"), db);
+        exec(db, QStringLiteral("INSERT INTO 日記設定 VALUES(1,1,0,1,'私の日記',0,'','',0,0,0,0)"));
+        dailylog::basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
+        dailylog::frmNikka::SetPasswordPrompt(
+            [](const QString&, const QString&, const QString&) { return int16_t(11); });
+    }
+    void TearDown() override
+    {
+        // One diary without a password, opened at once without the selection window.
+        const QString db = dataFolder() + QStringLiteral("SetNikki.mdb");
+        QFile::copy(m_root + QStringLiteral("Def/Orbdef/SetNikki.mdb"), db);
+        exec(db, QStringLiteral("INSERT INTO 日記設定 VALUES(1,1,0,1,'私の日記',0,'','',0,0,0,0)"));
+        dailylog::basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
+        dailylog::frmNikka::SetPasswordPrompt(nullptr);
+        NikkaTest::TearDown();
+    }
+    static QString monoPicture()
+    {
+        QImage mono(96, 72, QImage::Format_Mono);
+        mono.setColorCount(2);
+        mono.setColor(0, qRgb(0, 0, 0));
+        mono.setColor(1, qRgb(255, 255, 255));
+        for (int y = 0; y < mono.height(); ++y)
+            for (int x = 0; x < mono.width(); ++x) mono.setPixel(x, y, ((x / 12) + (y / 12)) % 2);
+        const QString file = platform::testing::makeTempFolder(QStringLiteral("pictures")) +
+                             QStringLiteral("mono.bmp");
+        mono.save(file, "BMP");
+        return file;
+    }
+};
+
+TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
+{
+    dailylog::clsNikka cls;
+    cls.MainShow(QStringLiteral("0"));
+    QApplication::processEvents();
+    const QString mono = monoPicture();
+
+    lookfit::ProgramRun run;
+    run.program = QStringLiteral("dailylog");
+    run.mainWindow = cls.mainWindow();
+    // The six views live on the main window's tabs: each is seen there, opened by its tab.
+    const char* const tabs[6] = {"frmCalender", "frmNikki", "frmEcoCheck",
+                                 "frmKenkou",   "frmBio",   "frmOmikuji"};
+    for (int i = 0; i < 6; ++i) {
+        dailylog::frmNikka* main = cls.mainWindow();
+        run.openers.insert(QString::fromLatin1(tabs[i]), [main, i]() -> QWidget* {
+            main->show();
+            QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("ImgMainTabIcon_%1").arg(i)),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            return main;
+        });
+    }
+    // The personal calendars open in the family calendar's place, as its button opens them.
+    dailylog::frmNikka* main = cls.mainWindow();
+    const auto calendarTab = [main] {
+        main->show();
+        QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("ImgMainTabIcon_0")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    run.openers.insert(QStringLiteral("frmCalFamily"), [main, calendarTab]() -> QWidget* {
+        calendarTab();
+        auto* personal = main->findChild<QPushButton*>(QStringLiteral("imgSubToolIconT_1"));
+        if (!personal) return nullptr;
+        personal->click();
+        QApplication::processEvents();
+        return main;
+    });
+    run.openers.insert(QStringLiteral("frmCalKojin"), [main, calendarTab]() -> QWidget* {
+        calendarTab();
+        QWidget* calendar = main->findChild<QWidget*>(QStringLiteral("frmCalender"));
+        if (!calendar) return nullptr;
+        QWidget* w =
+            common::WindowRegistry::Create(QStringLiteral("frmCalKojin"), calendar->parentWidget());
+        if (!w) return nullptr;
+        w->show();
+        calendar->hide();
+        QApplication::processEvents();
+        return main;
+    });
+    for (const char* personal : {"frmCalFamily", "frmCalKojin"}) {
+        const QString name = QString::fromLatin1(personal);
+        run.closers.insert(name, [main, name] {
+            if (QWidget* w = main->findChild<QWidget*>(name)) {
+                w->close();
+                delete w;
+            }
+            if (QWidget* calendar = main->findChild<QWidget*>(QStringLiteral("frmCalender")))
+                calendar->show();
+            QApplication::processEvents();
+        });
+    }
+    // The diary's page gets a 1-bit picture as its picture dialog gives it.
+    run.openers.insert(QStringLiteral("frmNikki"), [main, mono]() -> QWidget* {
+        main->show();
+        QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("ImgMainTabIcon_1")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        auto* diary = main->findChild<dailylog::diary::frmNikki*>(QStringLiteral("frmNikki"));
+        if (!diary) return nullptr;
+        diary->SubPhotosChanged({mono});
+        QApplication::processEvents();
+        return main;
+    });
+    run.pictures.insert(QStringLiteral("frmNikki"), {{QStringLiteral("frmNikki/ImgPhoto"), mono}});
+    const lookfit::ProgramReport report = lookfit::runProgram(run);
+    std::cout << report.text(run.program).toStdString()
+              << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
+    EXPECT_EQ(report.faults(), 0);
+}
+
+}  // namespace
