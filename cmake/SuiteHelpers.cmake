@@ -1,11 +1,15 @@
 # Helpers every folder uses, so targets are built the same way everywhere.
 
-# Adds every immediate sub-folder of DIR that has a CMakeLists.txt.
+# Adds every immediate sub-folder of DIR that has a CMakeLists.txt; a "tests" folder only when
+# the tests are built, so a build without them defines none of their programs and helpers.
 function(suite_add_subdirectories dir)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/${dir}
        ${PROJECT_SOURCE_DIR}/${dir}/*)
   list(SORT children)
   foreach(child ${children})
+    if(child STREQUAL "tests" AND NOT SUITE_BUILD_TESTS)
+      continue()
+    endif()
     if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
       add_subdirectory(${PROJECT_SOURCE_DIR}/${dir}/${child} ${PROJECT_BINARY_DIR}/${dir}/${child})
     endif()
@@ -181,8 +185,9 @@ function(suite_add_gtest name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  # Tests read the reference tables where the build unpacked them.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;SUITE_REFERENCE_FOODS=${SUITE_REFERENCE_DIR}/foods/;${ARG_ENV}")
 endfunction()
 
 # suite_add_bench(NAME SOURCES ... [LIBS ...]): a Google Benchmark program under bench/.

@@ -3,10 +3,12 @@
 #include <QFileInfo>
 
 #include "liveupgrade/CUpdaterApp.h"
+#include "platform/ui/Translations.h"
 
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
+    platform::ui::loadQtJapanese(qtApp);
     // The updater works in the suite's install folder: its configuration "liveupgrade.xconf",
     // its work files and the updates it unpacks are relative to the folder it runs in. Started
     // from anywhere else, the installed updater moves there first.

@@ -2,8 +2,13 @@
 # Records the install folder and the data root where the suite reads them (its registry store)
 # and lays out the data root: its folders and every template folder of the install's "Def/"
 # tree. Files the family already has are kept, and folders it already has are used whatever
-# their letter case. Usage: prepare-data.sh PREFIX [DATA_ROOT]
+# their letter case. Usage: prepare-data.sh [--desktop-bus] PREFIX [DATA_ROOT]
 set -euo pipefail
+desktop_bus=${SUITE_DESKTOP_BUS:-0}
+if [ "${1:-}" = --desktop-bus ]; then
+  desktop_bus=1
+  shift
+fi
 prefix=$(cd "$1" && pwd)
 data=${2:-${XDG_DATA_HOME:-$HOME/.local/share}/lumora6/data}
 config=${LUMORA6_CONFIG_DIR:-${XDG_CONFIG_HOME:-$HOME/.config}/lumora6}
@@ -75,10 +80,23 @@ if [ -d "$ryodef" ]; then
     fi
   done
 fi
-# D-Bus activation: the applications' service files go to the user's services folder.
-if [ -d "$prefix/share/dbus-1/services" ]; then
-  mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services"
-  cp -f "$prefix/share/dbus-1/services/"*.service "${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services/" 2>/dev/null || true
+# The family registry every program reads: the common folder gets a copy of its template;
+# a registry the family already has is kept.
+def="$data/$(entry_name "$data" Def)"
+comdef="$def/$(entry_name "$def" Comdef)"
+com="$data/$(entry_name "$data" com)"
+if [ -f "$comdef/Family.mdb" ] && [ ! -e "$com/$(entry_name "$com" Family.mdb)" ]; then
+  cp "$comdef/Family.mdb" "$com/Family.mdb"
+  chmod u+w "$com/Family.mdb"
+fi
+# D-Bus activation: start-suite.sh runs its private bus on the install's own services folder.
+# Only when asked (--desktop-bus, or SUITE_DESKTOP_BUS=1) are the service files copied into the
+# user's desktop bus folder, so that the desktop's session bus starts this install's programs.
+if [ "$desktop_bus" = 1 ] && [ -d "$prefix/share/dbus-1/services" ]; then
+  services="${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services"
+  mkdir -p "$services"
+  cp -f "$prefix/share/dbus-1/services/"*.service "$services/"
+  echo "D-Bus services: $services"
 fi
 echo "Install folder: $install_dir"
 echo "Data root:      $data/"

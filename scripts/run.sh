@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the programs, installs them into ./_install, prepares a data
 # root and starts the suite. The programs are built in their own folder (build-run), so the
-# test command's build folder keeps its tests. SUITE_JOBS limits the parallel build jobs.
+# test command's build folder keeps its tests; the compiler cache gives both builds the same
+# objects. SUITE_JOBS limits the parallel build jobs. SUITE_NO_START=1 stops after the data
+# root is prepared, without starting the panel (CI runs it so). SUITE_DESKTOP_BUS=1 also lets
+# the desktop's session bus start this install's programs (see prepare-data.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=${SUITE_JOBS:-$(nproc)}
+prefix=$(pwd)/_install
+echo "== run: build (build-run)"
 cmake --preset run >/dev/null
 cmake --build --preset run -j "$jobs"
+echo "== run: install ($prefix)"
 cmake --install build-run >/dev/null
-prefix=$(pwd)/_install
+echo "== run: data preparation"
 bash scripts/prepare-data.sh "$prefix"
 bash scripts/install-hooks.sh "$prefix"
+if [ "${SUITE_NO_START:-0}" = 1 ]; then
+  echo "== run: built, installed and prepared; not started (SUITE_NO_START=1)"
+  exit 0
+fi
 exec bash scripts/start-suite.sh "$prefix" "$@"

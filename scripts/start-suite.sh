@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # Starts the suite installed in PREFIX: the panel, which starts the applications through the
-# session bus. Without a session bus (a bare X server, a console login) the panel runs on a
-# private one that lives as long as the panel, so that it can still start the applications;
-# the bus finds them through the service files prepare-data.sh put in the user's data folder.
+# session bus. The desktop's session bus is used when it knows this install (prepare-data.sh
+# --desktop-bus put its service files in the user's desktop bus folder); otherwise, and without
+# a session bus at all (a bare X server, a console login), the panel runs on a private bus that
+# lives as long as the panel and finds the programs through the install's own services folder
+# (the configuration share/lumora6/dbus-session.conf of the install).
 # Usage: start-suite.sh PREFIX [program arguments]
 set -euo pipefail
 prefix=$(cd "$1" && pwd)
 shift
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec dbus-run-session -- bash "$0" "$prefix" "$@"
+# Whether the desktop bus starts this install's programs (their service files name this prefix).
+desktop_knows_install() {
+  local service="${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services/jp.orvanta.Lumora6.homeledger.service"
+  [ -f "$service" ] && grep -q "^Exec=$prefix/" "$service"
+}
+if [ -z "${LUMORA6_PRIVATE_BUS:-}" ] &&
+   { [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || ! desktop_knows_install; }; then
+  config="$prefix/share/lumora6/dbus-session.conf"
+  if [ ! -f "$config" ]; then
+    echo "The install in $prefix has no bus configuration ($config)." >&2
+    exit 1
+  fi
+  export LUMORA6_PRIVATE_BUS=1
+  exec dbus-run-session --config-file="$config" -- bash "$0" "$prefix" "$@"
 fi
 # Until the panel is installed, the household ledger opens alone.
 if [ -x "$prefix/bin/infopanel" ]; then

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "common/db/TemplateCatalog.h"
 #include "common/db/clsDBIO.h"
@@ -35,12 +36,10 @@ bool makeData(const QString& root)
     common::TemplateCatalog catalog;
     RyoriTemplates::addRecipeTemplates(catalog);
     QString error;
-#ifdef RECIPEBOOK_FOODS_DIR
-    if (!FoodTables::addFoodRows(catalog, QStringLiteral(RECIPEBOOK_FOODS_DIR), &error))
+    if (!FoodTables::addFoodRows(catalog, FoodTables::referenceFolder(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;
-#else
-    return false;
-#endif
+    }
     if (!catalog.buildAll(root, &error)) return false;
     g_folder = root + QStringLiteral("ryori/");
     QDir().mkpath(g_folder);
@@ -147,6 +146,9 @@ BENCHMARK(BM_WeekOfMenuRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The tables the build unpacked, unless the caller names others.
+    if (qEnvironmentVariableIsEmpty("SUITE_REFERENCE_FOODS"))
+        qputenv("SUITE_REFERENCE_FOODS", SUITE_REFERENCE_FOODS_DIR);
     QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid() || !makeData(dir.path() + QStringLiteral("/"))) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "common/db/TemplateCatalog.h"
 #include "common/db/clsDBIO.h"
@@ -29,7 +30,10 @@ bool makeData(const QString& root)
     common::TemplateCatalog catalog;
     recipebook::nutrition::FoodTables::addDeliveredTemplates(catalog);
     QString error;
-    if (!catalog.buildAll(root, &error)) return false;
+    if (!catalog.buildAll(root, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
     g_folder = root + "ryori/";
     QDir().mkpath(g_folder);
     for (const QString& f : recipebook::RyoriTemplates::databaseNames()) {
@@ -117,6 +121,9 @@ BENCHMARK(BM_RecipesOfAllCollectionsByKana)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tables the build unpacked, unless the caller names others.
+    if (qEnvironmentVariableIsEmpty("SUITE_REFERENCE_FOODS"))
+        qputenv("SUITE_REFERENCE_FOODS", SUITE_REFERENCE_FOODS_DIR);
     QTemporaryDir home;
     qputenv("LUMORA6_CONFIG_DIR", (home.path() + "/config").toUtf8());
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "common/cards/basMDBFamily.h"
 
+#include "platform/familyctl/FamilyRegistry.h"
 #include "platform/paths/Paths.h"
 
 namespace common::cards::basMDBFamily {
@@ -44,6 +45,7 @@ void FncFamilyRead(const QString& folder)
     CardsData& d = cardsData();
     d.gKazoku.clear();
     d.gKazokuCount = 0;
+    platform::familyctl::FncEnsureRegistry(folder);
     clsDBIO db;
     if (!db.DbOpen(platform::paths::withSlash(platform::paths::fromWindows(folder)),
                    QStringLiteral("Family.mdb"))) {

@@ -8,8 +8,9 @@
 
 // The family registry reader that every application listing people carries: the family's name
 // and its visible members, in display order, from "Family.mdb" of the common data folder into
-// cardsData().gFamilyNm, gKazoku and gKazokuCount. It only reads the registry, shows nothing
-// and never fails loudly: a registry it cannot read leaves gKazokuCount at -1.
+// cardsData().gFamilyNm, gKazoku and gKazokuCount. A missing registry is first copied from its
+// template (platform/familyctl/FamilyRegistry.h). It shows nothing and never fails loudly: a
+// registry it cannot read leaves gKazokuCount at -1.
 namespace common::cards::basMDBFamily {
 
 // folder: data root + the common folder ("com/"), with or without its trailing "/".

@@ -112,11 +112,15 @@ void frmPhoto::layoutTwips(int clientWidth, int clientHeight)
                             ui::twipsToPixelsX(std::max(0, m_area.width() - 60)),
                             ui::twipsToPixelsY(300));
     const int buttonTop = ui::twipsToPixelsY(clientHeight - kButtonHeight);
-    const int buttonWidth = ui::twipsToPixelsX(940);
+    // The five buttons share the whole width; the two scanner buttons, whose captions are the
+    // longest, take a little more of it than the other three.
+    const int scanTwips = std::max(1020, clientWidth / 5 + 60);
+    const int otherTwips = std::max(920, (clientWidth - 2 * scanTwips) / 3);
     int x = 0;
     for (QPushButton* b : {cmdFile, cmdScan, cmdSource, cmdClear, cmdClose}) {
-        b->setGeometry(x, buttonTop, buttonWidth, ui::twipsToPixelsY(kButtonHeight));
-        x += buttonWidth;
+        const int w = ui::twipsToPixelsX(b == cmdScan || b == cmdSource ? scanTwips : otherTwips);
+        b->setGeometry(x, buttonTop, w, ui::twipsToPixelsY(kButtonHeight));
+        x += w;
     }
 }
 

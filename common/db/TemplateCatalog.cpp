@@ -158,6 +158,10 @@ const TemplateDatabase* TemplateCatalog::find(const QString& folder, const QStri
 
 bool TemplateCatalog::buildAll(const QString& root, QString* error) const
 {
+    if (!m_failure.isEmpty()) {
+        if (error) *error = m_failure;
+        return false;
+    }
     for (const auto& d : m_databases)
         if (!d.build(root, error)) return false;
     return true;

@@ -85,11 +85,15 @@ public:
     const TemplateDatabase* find(const QString& folder, const QString& fileName) const;
     const QList<TemplateDatabase>& databases() const { return m_databases; }
 
-    // Builds every database under root. false at the first failure, with its message.
+    // Builds every database under root. false at the first failure, with its message; false
+    // with the message of fail() when a contributor could not add what it owes.
     bool buildAll(const QString& root, QString* error) const;
+    // Marks the catalog as incomplete: buildAll then builds nothing and answers the message.
+    void fail(const QString& error) { m_failure = error; }
 
 private:
     QList<TemplateDatabase> m_databases;
+    QString m_failure;
 };
 
 // Splits a script into statements on ";" outside quotes, dropping "--" comment lines and

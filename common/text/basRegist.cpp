@@ -41,6 +41,10 @@ QString FncGetPath()
 {
     const QString value = FncSuiteRegGet(QStringLiteral("Path"));
     if (!value.isEmpty()) return withTrailingSlash(value);
+    // The install step's helpers and the tests name the install folder in the environment, so
+    // that nothing falls back to whatever happens to be installed at the build's prefix.
+    const QString named = qEnvironmentVariable("LUMORA6_INSTALL_DIR");
+    if (!named.isEmpty()) return withTrailingSlash(named);
     return withTrailingSlash(QString::fromUtf8(SUITE_INSTALL_PREFIX));
 }
 

@@ -17,8 +17,9 @@ bool FncRegGetString(platform::registry::Root root, const QString& subKey, const
 // A value of the suite's key under HKEY_LOCAL_MACHINE; "" when missing.
 QString FncSuiteRegGet(const QString& valueName);
 
-// The install folder, ending with "/". When `Path` is missing or empty: the folder the suite
-// was installed into (the build's install prefix), never the file-system root.
+// The install folder, ending with "/". When `Path` is missing or empty: $LUMORA6_INSTALL_DIR
+// when set, else the folder the suite was installed into (the build's install prefix), never
+// the file-system root.
 QString FncGetPath();
 
 // The data root, ending with "/". When `DataPath` is missing or empty: "lumora6/" under

@@ -1,6 +1,7 @@
 #include "dailylog/data/basMDBFamily.h"
 
 #include "common/db/clsDBIO.h"
+#include "platform/familyctl/FamilyRegistry.h"
 #include "platform/paths/Paths.h"
 
 namespace dailylog::basMDBFamily {
@@ -29,6 +30,7 @@ QString FncSealPicturePath(const QString& comFolder, int16_t sealCd)
 {
     if (sealCd == 0) return QString();
     const QString folder = platform::paths::withSlash(comFolder);
+    platform::familyctl::FncEnsureRegistry(folder);
     common::clsDBIO db;
     if (!db.DbOpen(folder, QStringLiteral("Family.mdb"))) return QString();
     QString name;

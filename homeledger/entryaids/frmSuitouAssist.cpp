@@ -255,6 +255,9 @@ void frmSuitouAssist::SubSortSet(uint8_t order)
     m_sort = order;
     grdAssist->setColWidth(cCount, order == 0 ? 500 : 0);
     grdAssist->setColWidth(cYomi, order == 0 ? 0 : 500);
+    // The column not sorted on is hidden outright, so no sliver of its heading is drawn.
+    grdAssist->setColHidden(cCount, order != 0);
+    grdAssist->setColHidden(cYomi, order == 0);
     SubListSort();
     grdAssist->setRedraw(true);
 }

@@ -396,7 +396,12 @@ void frmSuitouK::SubColumnsSet()
     for (const SuitouColumn& c : m_cols) {
         if (c.KoumokuCol < 1 || c.KoumokuCol > 13) continue;
         grdSuitou->setTextMatrix(0, c.KoumokuCol, c.KoumokuNm);
-        grdSuitou->setColWidth(c.KoumokuCol, c.KoumokuWidth * std::max(unit, 90));
+        // A narrow column still shows its whole heading.
+        const int headTwips = (QFontMetrics(grdSuitou->font()).horizontalAdvance(c.KoumokuNm) + 8) *
+                              int(platform::ui::twipsPerPixelX());
+        grdSuitou->setColWidth(
+            c.KoumokuCol,
+            c.KoumokuWidth == 0 ? 0 : std::max(c.KoumokuWidth * std::max(unit, 90), headTwips));
         const bool right = c.Kind == SuitouCol::In || c.Kind == SuitouCol::Out ||
                            c.Kind == SuitouCol::Zandaka || c.Kind == SuitouCol::Bunryo ||
                            c.Kind == SuitouCol::PackBunryo || c.Kind == SuitouCol::Month ||

@@ -57,6 +57,7 @@ frmKyuyoList::frmKyuyoList(QWidget* parent) : QDialog(parent)
 
     const char* headings[] = {"月",       "日",           "種類",       "収入合計",
                               "支出合計", "口座預入合計", "差引き残高", "転記"};
+    // The day column is kept but never shown: a sliver of it would only draw a cut heading.
     const int widths1[] = {1620, 7, 540, 1350, 1350, 1350, 1350, 540};
     grdList1->setCols(8);
     grdList1->setFixedCols(0);
@@ -66,6 +67,7 @@ frmKyuyoList::frmKyuyoList(QWidget* parent) : QDialog(parent)
         grdList1->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
         grdList1->setColWidth(c, widths1[c]);
     }
+    grdList1->setColHidden(1, true);
     grdList1->setColAlignment(0, 4);  // centred
     const int widths2[] = {1620, 540, 1350, 1350, 1350, 1350, 810};
     grdList2->setCols(7);

@@ -6,8 +6,8 @@
 # - writes jp.orvanta.Lumora6.<name>.service into the build tree's service folder, which the
 #   tests' private bus reads (SUITE_DBUS_SERVICE_DIR);
 # - unless NO_INSTALL, installs one naming the installed program into
-#   <prefix>/share/dbus-1/services; the install step copies it into the user's
-#   ~/.local/share/dbus-1/services.
+#   <prefix>/share/dbus-1/services, the folder start-suite.sh's private bus reads;
+#   prepare-data.sh copies them into the user's desktop bus folder only when asked.
 # The installed program is looked for in DESTINATION (default: the install's bin folder).
 function(automation_add_dbus_service)
   cmake_parse_arguments(ARG "NO_INSTALL" "TARGET;DELIVERABLE;DESTINATION" "ARGS" ${ARGN})

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "platform/familyctl/FamilyRegistry.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 
@@ -96,6 +97,7 @@ bool memberList(QWidget* parent, const QString& comFolder, PickedMember& member)
 QList<PickedMember> FncReadMembers(const QString& comFolder)
 {
     QList<PickedMember> out;
+    FncEnsureRegistry(comFolder);
     const QString path =
         paths::withSlash(paths::fromWindows(comFolder)) + QStringLiteral("Family.mdb");
     jet::Error err;
@@ -144,6 +146,7 @@ int32_t FncAddMember(const QString& comFolder, const QString& name, QString* err
         if (error) *error = QStringLiteral("名前を入力してください。");
         return 0;
     }
+    FncEnsureRegistry(comFolder);
     const QString path =
         paths::withSlash(paths::fromWindows(comFolder)) + QStringLiteral("Family.mdb");
     jet::Error err;

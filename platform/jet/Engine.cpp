@@ -20,6 +20,7 @@
 #include "platform/jet/Jet.h"
 #include "platform/jet/JetSql.h"
 #include "platform/paths/Paths.h"
+#include "platform/starttrace/StartTrace.h"
 #include "platform/vb/Vb.h"
 
 Q_LOGGING_CATEGORY(lcJet, "suite.platform.db")
@@ -314,6 +315,8 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
     c->m_useFd = create ? takeSharedUse(path) : useFd;
     c->m_path = canonicalPath(path);
     registry().insert(c->m_path, c);
+    if (platform::starttrace::enabled())
+        platform::starttrace::mark("open", QFileInfo(path).fileName().toUtf8().constData());
     return c;
 }
 

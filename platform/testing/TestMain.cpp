@@ -15,12 +15,17 @@ int main(int argc, char** argv)
     qputenv("LUMORA6_CONFIG_DIR", (home + QStringLiteral("config")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("xdg-config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("xdg-data")).toUtf8());
+    // Nor what the run command installed at the build's install prefix: a missing install
+    // folder setting names an empty folder of the test's own.
+    const QString install = home + QStringLiteral("install/");
+    QDir().mkpath(install);
+    qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
     QApplication app(argc, argv);
     // Programs the test's private bus starts use the same moved folders.
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        platform::automation::updateActivationEnvironment({QStringLiteral("LUMORA6_CONFIG_DIR"),
-                                                           QStringLiteral("XDG_CONFIG_HOME"),
-                                                           QStringLiteral("XDG_DATA_HOME")});
+        platform::automation::updateActivationEnvironment(
+            {QStringLiteral("LUMORA6_CONFIG_DIR"), QStringLiteral("XDG_CONFIG_HOME"),
+             QStringLiteral("XDG_DATA_HOME"), QStringLiteral("LUMORA6_INSTALL_DIR")});
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -23,9 +24,42 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/starttrace/StartTrace.h"
+
 namespace platform::uiprobe {
 
 namespace {
+
+// Marks the start trace when the first window is shown and when its first paint is done, then
+// leaves.
+class FirstPaintWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        if (event->type() == QEvent::Show && widget->isWindow() && !m_shown) {
+            m_shown = true;
+            platform::starttrace::mark("shown");
+        } else if (event->type() == QEvent::Paint && m_shown && widget->window()->isVisible()) {
+            platform::starttrace::mark("paint");
+            qApp->removeEventFilter(this);
+            // After the paint and the flush that follows it in the same pass.
+            QTimer::singleShot(0, this, [this] {
+                platform::starttrace::mark("painted");
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_shown = false;
+};
 
 // The front window first (a modal dialog or message box), then the newest visible windows.
 QList<QWidget*> frontFirstWindows()
@@ -76,6 +110,11 @@ QString textOf(QWidget* w)
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items.join(u'\n');
+    }
     return w->isWindow() ? w->windowTitle() : QString();
 }
 
@@ -165,11 +204,18 @@ QJsonObject answer(const QJsonObject& request)
     if (op == QLatin1String("windows")) {
         QJsonArray list;
         for (QWidget* top : frontFirstWindows()) {
-            list.append(QJsonObject{{"name", top->objectName()},
-                                    {"class", QString::fromLatin1(top->metaObject()->className())},
-                                    {"title", top->windowTitle()},
-                                    {"modal", top == QApplication::activeModalWidget()},
-                                    {"text", textOf(top)}});
+            QJsonObject entry{{"name", top->objectName()},
+                              {"class", QString::fromLatin1(top->metaObject()->className())},
+                              {"title", top->windowTitle()},
+                              {"modal", top == QApplication::activeModalWidget()},
+                              {"text", textOf(top)}};
+            // A message box's buttons, as the user reads them.
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                QJsonArray buttons;
+                for (QAbstractButton* b : box->buttons()) buttons.append(b->text());
+                entry.insert(QStringLiteral("buttons"), buttons);
+            }
+            list.append(entry);
         }
         return QJsonObject{{"ok", true}, {"windows", list}};
     }
@@ -268,6 +314,10 @@ QJsonObject answer(const QJsonObject& request)
 
 bool startIfAsked(const QString& program)
 {
+    if (platform::starttrace::enabled()) {
+        platform::starttrace::mark("qt");
+        qApp->installEventFilter(new FirstPaintWatch(qApp));
+    }
     const QString folder = qEnvironmentVariable("LUMORA6_UI_PROBE");
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir(folder).exists()) return false;
     const QString path = QDir(folder).filePath(program + QStringLiteral(".sock"));

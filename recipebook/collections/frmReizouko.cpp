@@ -33,7 +33,8 @@ frmReizouko::frmReizouko(QWidget* parent) : FridgeCheckWindow(parent)
     setFixedSize(px(7050), px(4890));
     imgBack = new QLabel(this);
     imgBack->setObjectName(QStringLiteral("imgBack"));
-    imgBack->setGeometry(0, 0, px(7065), px(4935));
+    // The backdrop covers the window exactly, no more.
+    imgBack->setGeometry(0, 0, px(7050), px(4890));
     imgBack->setPixmap(pictures::fridgeBackground(imgBack->size()));
     grdList = new platform::flexgrid::FlexGrid(this);
     grdList->setObjectName(QStringLiteral("grdList_0"));
@@ -71,7 +72,9 @@ void frmReizouko::SubFormLoad()
     grdList->setFixedRows(1);
     grdList->setFixedCols(0);
     grdList->setRows(12);
-    grdList->setColWidth(0, 1800);
+    // The food column gives up a little room so the whole date heading shows.
+    grdList->setColWidth(0, 1620);
+    grdList->setColWidth(1, 1500);
     grdList->setColAlignment(0, 4);
     grdList->setTextMatrix(0, 0, QStringLiteral("食品"));
     grdList->setTextMatrix(0, 1, QStringLiteral("消費・賞味期限"));

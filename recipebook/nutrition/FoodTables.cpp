@@ -382,16 +382,27 @@ bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QStr
     return true;
 }
 
+QString referenceFolder()
+{
+    const QString folder = qEnvironmentVariable("SUITE_REFERENCE_FOODS");
+    if (folder.isEmpty() || folder.endsWith(u'/')) return folder;
+    return folder + u'/';
+}
+
 void addDeliveredTemplates(common::TemplateCatalog& catalog)
 {
     RyoriTemplates::addRecipeTemplates(catalog);
+    const QString folder = referenceFolder();
+    if (folder.isEmpty()) {
+        catalog.fail(QStringLiteral("SUITE_REFERENCE_FOODS names no folder of reference tables"));
+        return;
+    }
     QString error;
-#ifdef RECIPEBOOK_FOODS_DIR
-    if (!addFoodRows(catalog, QStringLiteral(RECIPEBOOK_FOODS_DIR), &error))
-        qWarning("%s", qPrintable(error));
-    else
-        RyoriTemplates::addSuppliedRecipes(catalog);
-#endif
+    if (!addFoodRows(catalog, folder, &error)) {
+        catalog.fail(error);
+        return;
+    }
+    RyoriTemplates::addSuppliedRecipes(catalog);
 }
 
 }  // namespace recipebook::nutrition::FoodTables

@@ -37,8 +37,13 @@ float storedValue(const QString& cell);
 // columns; nothing is added then.
 bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QString* error);
 
-// The recipe book's templates with the delivered foods and standards from the reference
-// folder given at build time (the build's catalog program).
+// The folder of the unpacked reference tables, ending with "/": $SUITE_REFERENCE_FOODS, which
+// the build gives its catalog program and the tests (empty when not set).
+QString referenceFolder();
+
+// The recipe book's templates with the delivered foods and standards of referenceFolder()
+// (the build's catalog program). Without readable tables the catalog fails: templates
+// without foods are never built.
 void addDeliveredTemplates(common::TemplateCatalog& catalog);
 
 }  // namespace recipebook::nutrition::FoodTables

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/ui/Translations.h"
 #include "setuphelpers/privlauncher/FolderPermissions.h"
 
 int main(int argc, char** argv)
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
+    platform::ui::loadQtJapanese(*app);
     return setuphelpers::FolderPermissions().Run(silent);
 }

@@ -1,6 +1,8 @@
-// The suite as a new user gets it. The build tree is installed into a temporary prefix, a fresh
-// data root and registry store are prepared by the run command's own script, and the installed
-// programs are started by the run command's start script, offscreen, on a private session bus.
+// The suite as a new user gets it. The installed tree is the one the run command made when
+// SUITE_E2E_PREFIX names it (CI does so); otherwise the build tree is installed into a temporary
+// prefix. A fresh data root and registry store are prepared by the run command's own script,
+// and the installed programs are started by the run command's start script, offscreen, on a
+// private session bus.
 // The test then works their windows as a person does, through the window probe the programs
 // carry (inert unless LUMORA6_UI_PROBE is set), and reads every message box they showed from
 // the log their one message-box function keeps when LUMORA6_MSGBOX_LOG is set.
@@ -18,12 +20,14 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <functional>
 #include <memory>
 
+#include "common/db/clsDBIO.h"
 #include "platform/testing/TestSupport.h"
 
 namespace {
@@ -34,6 +38,31 @@ const QString kBinary = QStringLiteral(SUITE_BINARY_DIR);
 // What the programs are expected to ask on the way; anything else they show is a failure.
 const QString kFelicaQuestionStart = QStringLiteral("フェリカ対応機能が追加されました。");
 const QString kSaveQuestion = QStringLiteral("出納帳が変更されています。変更内容を保存しますか？");
+
+// The pictures of every step and the logs of the runs, kept after the test as CI artifacts.
+QString e2eArtifacts()
+{
+    const QString folder = platform::testing::artifactFolder() + QStringLiteral("e2e/");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Saves a picture of the named window of one program's probe into the artifacts.
+template <class P>
+void picture(const P& probe, const QString& window, const QString& step)
+{
+    const QString file = e2eArtifacts() + step + QStringLiteral(".png");
+    QFile::remove(file);
+    EXPECT_TRUE(probe.ok({{"op", "grab"}, {"name", window}, {"file", file}})) << step.toStdString();
+    EXPECT_GT(QImage(file).width(), 100) << step.toStdString();
+}
+
+// A button's text without its mnemonic: "はい(&Y)" reads "はい".
+QString plainButton(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    return text;
+}
 
 bool waitFor(const std::function<bool()>& done, int seconds)
 {
@@ -102,6 +131,19 @@ public:
     bool clickCell(const QString& name, int row, int col) const
     {
         return ok({{"op", "clickCell"}, {"name", name}, {"row", row}, {"col", col}});
+    }
+    // The buttons of the message box in front, as the user reads them.
+    QStringList messageButtons() const
+    {
+        for (const QJsonValue& w : windows()) {
+            const QJsonObject o = w.toObject();
+            if (o.value("class").toString() != QLatin1String("QMessageBox")) continue;
+            QStringList out;
+            for (const QJsonValue& b : o.value("buttons").toArray())
+                out << plainButton(b.toString());
+            return out;
+        }
+        return {};
     }
     // The text of the message box in front, or a null text when none is up.
     QString messageBox() const
@@ -187,7 +229,9 @@ protected:
     void TearDown() override
     {
         // The logs stay with the test's pictures, to read after a failed run.
-        const QString artifacts = platform::testing::artifactFolder();
+        const QString artifacts = e2eArtifacts() +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  QStringLiteral("-");
         for (const QString& name : {QStringLiteral("suite.log"), QStringLiteral("messages.log")}) {
             QFile::remove(artifacts + "e2e-" + name);
             QFile::copy(m_root + name, artifacts + "e2e-" + name);
@@ -211,10 +255,20 @@ protected:
     void install()
     {
         QString out;
-        ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
-                          {"--install", kBinary, "--prefix", m_prefix}, &out),
-                  0)
-            << out.toStdString();
+        const QString given = qEnvironmentVariable("SUITE_E2E_PREFIX");
+        if (!given.isEmpty()) {
+            ASSERT_TRUE(QFileInfo(given + "/bin").isDir())
+                << "SUITE_E2E_PREFIX names no installed tree: " << given.toStdString();
+            m_prefix = QDir(given).absolutePath();
+        } else {
+            ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
+                              {"--install", kBinary, "--prefix", m_prefix}, &out),
+                      0)
+                << out.toStdString();
+        }
+        RecordProperty("installed_tree", m_prefix.toStdString());
+        std::printf("installed tree: %s\npictures and logs: %s\n", qPrintable(m_prefix),
+                    qPrintable(e2eArtifacts()));
         ASSERT_EQ(runTool("bash", {kSource + "/scripts/prepare-data.sh", m_prefix, m_data}, &out),
                   0)
             << out.toStdString();
@@ -316,6 +370,38 @@ TEST_F(InstalledSuite, InstallKeepsOneTemplateTreeWithTheLedgerAndPanelTemplates
     EXPECT_EQ(kept.readAll(), QByteArray("family"));
 }
 
+// What the recipe book and every program reading the family need on a fresh data root: the
+// 2020 food tables in the installed "Shoku.mdb", the intake standards in "KJNEi.mdb", and the
+// family registry in the template tree and, after data preparation, in the common folder.
+TEST_F(InstalledSuite, InstalledTemplatesHoldThe2020FoodsAndAFamilyRegistry)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    auto count = [](const QString& folder, const QString& file, const QString& table) {
+        common::clsDBIO db;
+        if (!db.DbOpen(folder, file)) return -1;
+        const int16_t h = db.RcOpen(QStringLiteral("SELECT COUNT(*) AS N"),
+                                    QStringLiteral("FROM ") + table, QString());
+        const int n = h > 0 ? db.GetData(h, QStringLiteral("N"), -1).toInt() : -1;
+        if (h > 0) db.RcClose(h);
+        db.DbClose();
+        return n;
+    };
+    const QString ryodef = m_prefix + "/share/lumora6/Def/Ryodef/";
+    const int foods = count(ryodef, "Shoku.mdb", QStringLiteral("S_食品マスタ"));
+    const int standards = count(ryodef, "KJNEi.mdb", QStringLiteral("J_栄養基準"));
+    std::printf("installed Shoku.mdb: %d foods; KJNEi.mdb: %d standard rows\n", foods, standards);
+    RecordProperty("installed_foods", foods);
+    RecordProperty("installed_standards", standards);
+    EXPECT_EQ(foods, 2478);
+    EXPECT_EQ(standards, 400);
+    EXPECT_EQ(count(m_data + "/ryori/", "Shoku.mdb", QStringLiteral("S_食品マスタ")), 2478);
+    EXPECT_EQ(count(m_prefix + "/share/lumora6/Def/Comdef/", "Family.mdb",
+                    QStringLiteral("家族メンバー")),
+              0);
+    EXPECT_EQ(count(m_data + "/com/", "Family.mdb", QStringLiteral("家族メンバー")), 0);
+    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/dbus-session.conf"));
+}
+
 // The installed updater, started from another folder, loads its configuration; the key that
 // verifies the update list lies where it looks for it. A run mode the configuration does not
 // have ends the run without a wizard and without asking the network.
@@ -341,9 +427,9 @@ TEST_F(InstalledSuite, InstalledUpdaterFindsItsConfigurationAndKey)
     EXPECT_TRUE(log.contains("Loaded conf file=liveupgrade.xconf")) << log.toStdString();
 }
 
-// From the panel to a saved cash-book row, on a fresh data root, and the row is there at the
-// next start of the suite.
-TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
+// From the panel to two saved cash-book rows, on a fresh data root, and the rows are there at
+// the next start of the suite.
+TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart)
 {
     ASSERT_NO_FATAL_FAILURE(install());
     const Probe panel(m_root + "probe/infopanel.sock");
@@ -356,13 +442,18 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
         auto run = start();
         ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
             << "the panel did not come up";
+        picture(panel, "frmPanel", "ledger-1-panel");
         ASSERT_TRUE(clickBottomIcon(panel, 3));
 
-        // The first-start question of the ledger, answered No (no card reader here).
+        // The first-start question of the ledger, in Japanese down to its buttons, answered
+        // No (no card reader here).
         ASSERT_TRUE(
             waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 60))
             << ledger.describe().toStdString() << "\n"
             << messages().join('\n').toStdString();
+        EXPECT_EQ(ledger.messageButtons(),
+                  (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}))
+            << ledger.describe().toStdString();
         ASSERT_TRUE(ledger.answer("No"));
 
         // The wizard makes the first ledger with its proposals.
@@ -386,10 +477,7 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
         ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
             << ledger.describe().toStdString() << "\n"
             << messages().join('\n').toStdString();
-        const QString picture = platform::testing::artifactFolder() + "e2e-cashbook-from-panel.png";
-        QFile::remove(picture);
-        ASSERT_TRUE(ledger.ok({{"op", "grab"}, {"name", "frmMain"}, {"file", picture}}));
-        EXPECT_GT(QImage(picture).width(), 200);
+        picture(ledger, "frmMain", "ledger-2-cashbook-from-panel");
 
         // A new ledger starts with the number pad on; amounts are typed straight into the grid
         // here, so the pad is switched off with its tool button first.
@@ -404,20 +492,26 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
         const int item = column(ledger, QStringLiteral("費目"));
         const int out = column(ledger, QStringLiteral("支出"));
         ASSERT_TRUE(month > 0 && day > 0 && item > 0 && out > 0) << month << day << item << out;
-        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, month, QString::number(today.month())));
-        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, day, QString::number(today.day())));
-        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, out, "1234"));
-        ASSERT_TRUE(ledger.clickCell("grdSuitou", 1, item));
-        ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
-        ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
-        ASSERT_TRUE(ledger.key("cboInput", "Down"));
-        ASSERT_TRUE(ledger.key("cboInput", "Return"));
-        ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", 1, item).isEmpty(); }, 10))
-            << rowText(ledger, 1).toStdString();
-        ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", 1, out) == amount; }, 10))
-            << rowText(ledger, 1).toStdString() << "\n"
-            << ledger.describe().toStdString();
-        EXPECT_FALSE(ledger.cell("grdSuitou", 1, item).isEmpty());
+        // Two rows: one typed, one more under it.
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row);
+            const QString typed = row == 1 ? QStringLiteral("1234") : QStringLiteral("567");
+            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, month, QString::number(today.month())));
+            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, day, QString::number(today.day())));
+            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, out, typed));
+            ASSERT_TRUE(ledger.clickCell("grdSuitou", row, item));
+            ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
+            ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
+            ASSERT_TRUE(ledger.key("cboInput", "Down"));
+            ASSERT_TRUE(ledger.key("cboInput", "Return"));
+            ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", row, item).isEmpty(); }, 10))
+                << rowText(ledger, row).toStdString();
+            const QString shown = row == 1 ? amount : QStringLiteral("567");
+            ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", row, out) == shown; }, 10))
+                << rowText(ledger, row).toStdString() << "\n"
+                << ledger.describe().toStdString();
+            picture(ledger, "frmMain", QStringLiteral("ledger-3-row-%1").arg(row));
+        }
 
         // Closing the ledger saves the row; the panel is then ended with its end icon.
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
@@ -441,14 +535,18 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsATypedRowForTheNextStart)
             << messages().join('\n').toStdString();
         const int day = column(ledger, QStringLiteral("日付"));
         const int out = column(ledger, QStringLiteral("支出"));
-        bool found = false;
         const int rows = ledger.rows("grdSuitou");
-        for (int r = 1; r < rows && !found; ++r) {
-            found = ledger.cell("grdSuitou", r, out) == amount &&
-                    ledger.cell("grdSuitou", r, day) == QString::number(today.day());
+        for (const QString& saved : {amount, QStringLiteral("567")}) {
+            bool found = false;
+            for (int r = 1; r < rows && !found; ++r) {
+                found = ledger.cell("grdSuitou", r, out) == saved &&
+                        ledger.cell("grdSuitou", r, day) == QString::number(today.day());
+            }
+            EXPECT_TRUE(found) << "a saved row is missing at the second start: "
+                               << saved.toStdString() << " " << rowText(ledger, 1).toStdString()
+                               << " / " << rowText(ledger, 2).toStdString();
         }
-        EXPECT_TRUE(found) << "the saved row is missing at the second start: "
-                           << rowText(ledger, 1).toStdString();
+        picture(ledger, "frmMain", "ledger-4-reopened");
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
         ASSERT_TRUE(untilAnsweringSave(
             ledger, [&] { return !ledger.shown("frmMain"); }, 60));
@@ -493,14 +591,12 @@ TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
         << recipes.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     EXPECT_TRUE(waitFor([&] { return recipes.shown("frmK010"); }, 10));
-    const QString picture = platform::testing::artifactFolder() + "e2e-recipebook-from-panel.png";
-    QFile::remove(picture);
-    ASSERT_TRUE(recipes.ok({{"op", "grab"}, {"name", "frmMain"}, {"file", picture}}));
-    EXPECT_GT(QImage(picture).width(), 200);
+    picture(recipes, "frmMain", "recipebook-1-from-panel");
 
     ASSERT_TRUE(recipes.click("ImgMainTabIcon_2"));
     EXPECT_TRUE(waitFor([&] { return recipes.shown("frmF010"); }, 10))
         << recipes.describe().toStdString();
+    picture(recipes, "frmMain", "recipebook-2-second-tab");
     EXPECT_TRUE(waitFor([&] { return !recipes.shown("frmK010"); }, 10));
 
     ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
@@ -558,6 +654,96 @@ TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanl
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
     EXPECT_EQ(messages(), QStringList());
+}
+
+// From the panel's daily-log icon on a fresh data root: the first family member is added from
+// the diary's choice window, and a line written in that member's diary is there when the
+// diary is opened again.
+TEST_F(InstalledSuite, DailyLogAddsTheFirstFamilyMemberFromTheDiaryAndKeepsADiaryLine)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe log(m_root + "probe/dailylog.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikka"); }, 60))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    picture(log, "frmNikka", "dailylog-1-from-panel");
+
+    // The diary: no diary yet, so its choice window opens; a diary is added for a new member.
+    ASSERT_TRUE(log.click("ImgMainTabIcon_1"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikkiSelect"); }, 30))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("cmdEdit2"));
+    ASSERT_TRUE(waitFor([&] { return !log.messageBox().isEmpty(); }, 10))
+        << log.describe().toStdString();
+    EXPECT_EQ(log.messageButtons(),
+              (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));
+    ASSERT_TRUE(log.answer("Yes"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyAdd"); }, 10))
+        << log.describe().toStdString();
+    ASSERT_TRUE(log.type("txtKazokuNm", QStringLiteral("太郎")));
+    ASSERT_TRUE(waitFor(
+        [&] { return log.find("txtKazokuNm").value("text").toString() == QStringLiteral("太郎"); },
+        10));
+    picture(log, "frmFamilyAdd", "dailylog-2-family-member");
+    ASSERT_TRUE(log.click("cmdAdd"));
+    ASSERT_TRUE(
+        waitFor([&] { return log.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("cmdClose"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return log.find("grdNikki").value("text").toString().contains(QStringLiteral("太郎"));
+        },
+        10))
+        << log.describe().toStdString() << "\n"
+        << log.find("grdNikki").value("text").toString().toStdString();
+    picture(log, "frmNikkiSelect", "dailylog-3-diary-choice");
+
+    // A line written in the member's diary is there when the diary is opened again.
+    const QString line = QStringLiteral("はじめての日記です。");
+    ASSERT_TRUE(log.click("cmdEdit0"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("txtNikki"); }, 30))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("txtNikki"));
+    ASSERT_TRUE(log.type("txtNikki", line));
+    ASSERT_TRUE(
+        waitFor([&] { return log.find("txtNikki").value("text").toString().contains(line); }, 10))
+        << log.find("txtNikki").value("text").toString().toStdString();
+    picture(log, "frmNikka", "dailylog-4-diary-line");
+    ASSERT_TRUE(log.click("ImgMainTabIcon_0"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("txtNikki"); }, 30))
+        << log.describe().toStdString();
+    // The diary starts with its choice window (as the member's diary was opened from it).
+    ASSERT_TRUE(log.click("ImgMainTabIcon_1"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikkiSelect") || log.shown("txtNikki"); }, 30));
+    if (log.shown("frmNikkiSelect")) ASSERT_TRUE(log.click("cmdEdit0"));
+    ASSERT_TRUE(
+        waitFor([&] { return log.find("txtNikki").value("text").toString().contains(line); }, 30))
+        << log.describe().toStdString() << "\n"
+        << log.find("txtNikki").value("text").toString().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    picture(log, "frmNikka", "dailylog-5-diary-read-back");
+
+    // Closing the daily log ends it; the panel ends the run.
+    ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
+    ASSERT_TRUE(waitFor([&] { return !log.answers(); }, 60))
+        << "the daily log did not end: " << log.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    for (const QString& m : messages()) {
+        if (!m.startsWith(QStringLiteral("「家族構成」に日記を記入するメンバーを追加しますか？")))
+            ADD_FAILURE() << "message box: " << m.toStdString();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/text/basRegist.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
 
 namespace {
 
@@ -61,13 +62,19 @@ TEST_F(RegistryFolders, MissingOrEmptyDataPathIsADataRootUnderXdgDataHome)
     EXPECT_NE(basRegist::FncGetDataPath(), QStringLiteral("/"));
 }
 
-TEST_F(RegistryFolders, MissingOrEmptyPathIsTheInstallPrefix)
+TEST_F(RegistryFolders, MissingOrEmptyPathIsTheNamedInstallFolderElseTheInstallPrefix)
 {
-    const QString expected = QStringLiteral(SUITE_INSTALL_PREFIX "/");
-    EXPECT_EQ(basRegist::FncGetPath(), expected);
+    const QByteArray named = qgetenv("LUMORA6_INSTALL_DIR");
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("install"));
+    qputenv("LUMORA6_INSTALL_DIR", folder.toUtf8());
+    EXPECT_EQ(basRegist::FncGetPath(), folder);
     store("Path", QString());
-    EXPECT_EQ(basRegist::FncGetPath(), expected);
+    EXPECT_EQ(basRegist::FncGetPath(), folder);
+    qunsetenv("LUMORA6_INSTALL_DIR");
+    const QString prefix = QStringLiteral(SUITE_INSTALL_PREFIX "/");
+    EXPECT_EQ(basRegist::FncGetPath(), prefix);
     EXPECT_NE(basRegist::FncGetPath(), QStringLiteral("/"));
+    qputenv("LUMORA6_INSTALL_DIR", named);
 }
 
 TEST_F(RegistryFolders, ReadingAMissingKeyCreatesIt)

@@ -286,13 +286,23 @@ TEST_F(Folders, MakePathAsksForAHardDiskFolderWhenThePathIsNotAbsolute)
 
 TEST_F(Folders, MakePathReportsAFolderThatCannotBeCreated)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+    // A level that is a file stops everyone; a read-only folder stops all but root.
+    const QString file = m_root + QStringLiteral("File");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QStringList blocked{file + QStringLiteral("/New/")};
     const QString locked = m_root + QStringLiteral("Locked");
-    QDir().mkpath(locked);
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    QString path = locked + QStringLiteral("/New/");
-    EXPECT_EQ(chg::FncMakePath(path), 1);
-    EXPECT_EQ(m_messages.size(), 1);
+    if (::geteuid() != 0) {
+        QDir().mkpath(locked);
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        blocked << locked + QStringLiteral("/New/");
+    }
+    for (QString path : blocked) {
+        m_messages.clear();
+        EXPECT_EQ(chg::FncMakePath(path), 1) << path.toStdString();
+        EXPECT_EQ(m_messages.size(), 1) << path.toStdString();
+    }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

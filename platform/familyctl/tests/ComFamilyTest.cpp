@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,13 +71,26 @@ TEST(FamilyControl, AddsMembersWithTheNextCodeAndPlace)
     }
 }
 
-TEST(FamilyControl, RefusesAnEmptyNameAndAMissingRegistry)
+TEST(FamilyControl, RefusesAnEmptyNameAndARegistryWithNoTemplateToCopy)
 {
     QString error;
     EXPECT_EQ(familyctl::FncAddMember(makeRegistry({}), "  ", &error), 0);
     EXPECT_EQ(error, "名前を入力してください。");
     EXPECT_EQ(familyctl::FncAddMember(platform::testing::makeTempFolder(), "太郎", &error), 0);
     EXPECT_EQ(error, "家族を登録できませんでした。");
+}
+
+// A fresh data root has no registry in its common folder yet: the first member is added to a
+// copy of the data root's template, which stays as it was.
+TEST(FamilyControl, TheFirstMemberOfAFreshDataRootGoesIntoACopyOfTheTemplate)
+{
+    const QString root = platform::testing::makeTempFolder();
+    ASSERT_TRUE(QDir().mkpath(root + "Def/Comdef"));
+    ASSERT_TRUE(QFile::copy(makeRegistry({}) + "Family.mdb", root + "Def/Comdef/Family.mdb"));
+    QString error;
+    EXPECT_EQ(familyctl::FncAddMember(root + "com/", "太郎", &error), 1) << error.toStdString();
+    EXPECT_EQ(codes(root + "com/", "太郎"), (QList<QPair<int, int>>{{1, 1}}));
+    EXPECT_TRUE(codes(root + "Def/Comdef/", "太郎").isEmpty());
 }
 
 TEST(FamilyControl, SmallWindowAddsAndSignalsTheChange)

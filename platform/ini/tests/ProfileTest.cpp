@@ -106,9 +106,9 @@ TEST(Profile, EmptySectionAndKeyAreAllowed)
     EXPECT_EQ(getString(file, QString(), QString()), QStringLiteral("x"));
 }
 
-// Runs only as the child of the test below: rewrites one key forever with two values of
-// different lengths.
-TEST(ProfileChild, WriteLoop)
+// Runs only as the child of the test below (disabled in an ordinary run): rewrites one key forever
+// with two values of different lengths.
+TEST(ProfileChild, DISABLED_WriteLoop)
 {
     const QString file = qEnvironmentVariable("INI_CHILD_FILE");
     if (file.isEmpty()) GTEST_SKIP() << "child process only";
@@ -128,7 +128,8 @@ TEST(Profile, KilledWriterNeverLeavesHalfAFile)
         env.insert(QStringLiteral("INI_CHILD_FILE"), file);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ProfileChild.WriteLoop")});
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=ProfileChild.DISABLED_WriteLoop")});
         ASSERT_TRUE(child.waitForStarted());
         QThread::msleep(30 + 17 * round);
         child.kill();  // SIGKILL, wherever the writer is
@@ -201,8 +202,9 @@ TEST(Profile, EntriesThatWouldBreakTheFileAreRefused)
     }
 }
 
-// Runs only as a child of the test below: writes its own key COUNT times (values 1..COUNT).
-TEST(ProfileChild, WriteOwnKey)
+// Runs only as a child of the test below (disabled in an ordinary run): writes its own key COUNT
+// times (values 1..COUNT).
+TEST(ProfileChild, DISABLED_WriteOwnKey)
 {
     const QString file = qEnvironmentVariable("INI_CHILD_FILE");
     if (file.isEmpty()) GTEST_SKIP() << "child process only";
@@ -233,7 +235,8 @@ TEST(Profile, TwoProcessesWritingTheirOwnKeysLoseNoUpdate)
             child->setProcessEnvironment(env);
             child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child->start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--gtest_filter=ProfileChild.WriteOwnKey")});
+                         {QStringLiteral("--gtest_also_run_disabled_tests"),
+                          QStringLiteral("--gtest_filter=ProfileChild.DISABLED_WriteOwnKey")});
             ASSERT_TRUE(child->waitForStarted());
             children.push_back(std::move(child));
         }

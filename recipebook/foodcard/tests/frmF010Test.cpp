@@ -210,21 +210,19 @@ protected:
     static QString deliveredShoku()
     {
         static QString path;
-#ifdef RECIPEBOOK_FOODS_DIR
         if (path.isEmpty()) {
             const QString root = platform::testing::makeTempFolder("ryori-delivered");
             common::TemplateCatalog catalog;
             RyoriTemplates::addRecipeTemplates(catalog);
             QString error;
-            if (!nutrition::FoodTables::addFoodRows(catalog, QStringLiteral(RECIPEBOOK_FOODS_DIR),
-                                                    &error) ||
+            if (!nutrition::FoodTables::addFoodRows(
+                    catalog, nutrition::FoodTables::referenceFolder(), &error) ||
                 !catalog.find(RyoriTemplates::kFolder, QStringLiteral("Shoku.mdb"))
                      ->build(root, &error))
                 ADD_FAILURE() << "delivered foods: " << error.toStdString();
             else
                 path = root + RyoriTemplates::kFolder + QStringLiteral("Shoku.mdb");
         }
-#endif
         return path;
     }
     void SetUp() override

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         DNaviTest::SetUp();
-        if (!haveFoods()) GTEST_SKIP() << "reference tables not found at configure time";
+        ASSERT_TRUE(haveFoods()) << "the delivered templates could not be built";
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
         ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
         QElapsedTimer t;

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         NutritionTest::SetUp();
-        if (!haveFoods()) GTEST_SKIP() << "reference tables not found at configure time";
+        ASSERT_TRUE(haveFoods()) << "the delivered templates could not be built";
         ASSERT_TRUE(shoku.DbOpen(ryoriFolder(), QStringLiteral("Shoku.mdb")));
     }
     common::clsDBIO shoku;

@@ -18,18 +18,20 @@ QString NutritionTest::deliveredRoot()
     static bool tried = false;
     if (!tried) {
         tried = true;
-#ifdef RECIPEBOOK_FOODS_DIR
         const QString r = platform::testing::makeTempFolder("ryori-foods");
         common::TemplateCatalog catalog;
         RyoriTemplates::addRecipeTemplates(catalog);
         QString error;
-        if (!FoodTables::addFoodRows(catalog, QStringLiteral(RECIPEBOOK_FOODS_DIR), &error) ||
-            !catalog.find(RyoriTemplates::kFolder, QStringLiteral("Shoku.mdb"))->build(r, &error) ||
-            !catalog.find(RyoriTemplates::kFolder, QStringLiteral("KJNEi.mdb"))->build(r, &error))
+        if (FoodTables::referenceFolder().isEmpty())
+            ADD_FAILURE() << "SUITE_REFERENCE_FOODS names no folder (the tests run through CTest)";
+        else if (!FoodTables::addFoodRows(catalog, FoodTables::referenceFolder(), &error) ||
+                 !catalog.find(RyoriTemplates::kFolder, QStringLiteral("Shoku.mdb"))
+                      ->build(r, &error) ||
+                 !catalog.find(RyoriTemplates::kFolder, QStringLiteral("KJNEi.mdb"))
+                      ->build(r, &error))
             ADD_FAILURE() << "delivered templates: " << error.toStdString();
         else
             root = r;
-#endif
     }
     return root;
 }
@@ -40,7 +42,8 @@ void NutritionTest::SetUp()
 {
     RyoriTest::SetUp();
     common::cards::resetCardsData();
-    if (haveFoods()) {
+    ASSERT_TRUE(haveFoods()) << "the delivered templates could not be built";
+    {
         for (const char* f : {"Shoku.mdb", "KJNEi.mdb"}) {
             const QString target = ryoriFolder() + QString::fromLatin1(f);
             QFile::remove(target);

@@ -13,7 +13,8 @@ class NutritionTest : public ryoritest::RyoriTest
 {
 protected:
     void SetUp() override;
-    // The templates with the delivered foods; empty when the reference tables are missing.
+    // The templates with the delivered foods; empty (with a failure) when the reference tables
+    // cannot be read.
     static QString deliveredRoot();
     // Adds a member to "Family.mdb" and reads the registry again.
     void addMember(int32_t code, const QString& name, int32_t birth, int sex, int dispNo);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         NutritionTest::SetUp();
-        if (!haveFoods()) GTEST_SKIP() << "reference tables not found at configure time";
+        ASSERT_TRUE(haveFoods()) << "the delivered templates could not be built";
     }
     bas000::Notify notify()
     {

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         NutritionTest::SetUp();
-        if (!haveFoods()) GTEST_SKIP() << "reference tables not found at configure time";
+        ASSERT_TRUE(haveFoods()) << "the delivered templates could not be built";
         addMember(1, QStringLiteral("太郎"), 19800515, 2, 1);
     }
     void TearDown() override

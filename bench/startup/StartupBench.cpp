@@ -1,0 +1,280 @@
+// Starts each installed program as the panel does and times it as a family waits for it: a
+// private session bus (its own dbus-daemon) activates the program when the bench calls its
+// class's MainShow, over a fresh data root, and the program's start trace ($LUMORA6_START_TRACE,
+// platform/starttrace) gives the phases up to its first painted window. Prints, per program,
+// the median of each phase and of the whole over the runs.
+//
+// Usage: bench_startup [--prefix INSTALLED_PREFIX] [--runs N] [--drop-key-cache] [program...]
+// --drop-key-cache removes the kept database key before every start, so each start derives it
+// (as every start did before the key was kept).
+// Without --prefix the build tree is installed into a temporary prefix first. Programs default
+// to those the panel starts that the prefix holds a bus service for.
+#include <signal.h>
+#include <time.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Program
+{
+    QString deliverable;
+    QString className;
+    bool takesCommand;
+};
+
+const QList<Program> kPanelPrograms = {
+    {"socialbook", "clsOtukiai", true}, {"dailylog", "clsNikka", true},
+    {"organizer", "clsSeiri", true},    {"homeledger", "clsKakeibo", false},
+    {"recipebook", "clsRyori", true},   {"lifeplanner", "clsLife", false},
+    {"suiteutil", "clsUtility", false},
+};
+
+long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+int run(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, args);
+    if (!p.waitForFinished(600000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// One mark of a start: ms after the click, and the CPU ms the program had used by then.
+struct Mark
+{
+    QString phase;
+    double at;
+    double cpu;
+};
+using Marks = QList<Mark>;
+
+Marks readTrace(const QString& file, long long click)
+{
+    Marks marks;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return marks;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3) continue;
+        marks.append({QString::fromUtf8(fields[0]), (fields[1].toLongLong() - click) / 1e6,
+                      fields[2].toLongLong() / 1e6});
+    }
+    return marks;
+}
+
+bool hasPainted(const Marks& marks)
+{
+    return std::any_of(marks.begin(), marks.end(),
+                       [](const Mark& m) { return m.phase == QLatin1String("painted"); });
+}
+
+double median(QList<double> v)
+{
+    if (v.isEmpty()) return 0;
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void endProcess(qint64 pid)
+{
+    if (pid <= 0) return;
+    ::kill(pid_t(pid), SIGTERM);
+    for (int i = 0; i < 100 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); ++i)
+        QThread::msleep(50);
+    if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) ::kill(pid_t(pid), SIGKILL);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    QString prefix;
+    int runs = 10;
+    bool dropKeyCache = false;
+    QStringList only;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--prefix" && i + 1 < args.size())
+            prefix = QFileInfo(args[++i]).absoluteFilePath();
+        else if (args[i] == "--drop-key-cache")
+            dropKeyCache = true;
+        else if (args[i] == "--runs" && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else
+            only << args[i];
+    }
+
+    QTemporaryDir tmp(QDir::tempPath() + "/lumora6-startbench-XXXXXX");
+    if (!tmp.isValid()) return 1;
+    const QString root = tmp.path() + u'/';
+    for (const char* sub : {"home", "config", "trace", "data"}) QDir().mkpath(root + sub);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY",
+                             "SESSION_MANAGER", "LUMORA6_UI_PROBE", "LUMORA6_MSGBOX_LOG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("HOME", root + "home");
+    env.insert("XDG_CONFIG_HOME", root + "home/.config");
+    env.insert("XDG_DATA_HOME", root + "home/.local/share");
+    env.insert("XDG_CACHE_HOME", root + "home/.cache");
+    env.insert("LUMORA6_CONFIG_DIR", root + "config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("LUMORA6_START_TRACE", root + "trace");
+
+    if (prefix.isEmpty()) {
+        prefix = root + "prefix";
+        std::fprintf(stderr, "installing the build tree into %s\n", qPrintable(prefix));
+        if (run(SUITE_CMAKE_COMMAND, {"--install", SUITE_BINARY_DIR, "--prefix", prefix}, env) != 0)
+            return 1;
+    }
+    if (run("bash",
+            {QStringLiteral(SUITE_SOURCE_DIR) + "/scripts/prepare-data.sh", prefix, root + "data"},
+            env) != 0)
+        return 1;
+
+    const QString services = prefix + "/share/dbus-1/services";
+    QList<Program> programs;
+    for (const Program& p : kPanelPrograms) {
+        if (!only.isEmpty() && !only.contains(p.deliverable)) continue;
+        if (QFileInfo::exists(services + "/jp.orvanta.Lumora6." + p.deliverable + ".service"))
+            programs << p;
+    }
+
+    {
+        QFile conf(root + "bus.conf");
+        if (!conf.open(QIODevice::WriteOnly)) return 1;
+        conf.write(
+            QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                           "Configuration 1.0//EN\"\n"
+                           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                           "<busconfig><type>session</type><keep_umask/>"
+                           "<listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                           "<servicedir>%1</servicedir><policy context=\"default\">"
+                           "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                           "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                .arg(services)
+                .toUtf8());
+    }
+    QProcess daemon;
+    daemon.setProcessEnvironment(env);
+    daemon.start("dbus-daemon",
+                 {"--config-file=" + root + "bus.conf", "--nofork", "--print-address=1"});
+    if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "dbus-daemon did not start\n");
+        return 1;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.readLine().trimmed());
+    QCoreApplication app(argc, argv);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return 1;
+
+    // phase → ms, per program, over the runs; a phase is the time from the mark before it.
+    QMap<QString, QMap<QString, QList<double>>> phases, cpuPhases;
+    QMap<QString, QList<double>> totals, cpuTotals;
+    QMap<QString, QStringList> order;
+    QSet<QString> seen;
+    for (int r = 0; r < runs; ++r) {
+        for (const Program& p : programs) {
+            const QString name = "jp.orvanta.Lumora6." + p.deliverable;
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                name, "/" + p.className, "jp.orvanta.Lumora6." + p.className, "MainShow");
+            if (p.takesCommand) call << QString();
+            if (dropKeyCache) QFile::remove(root + "config/registry/DbKey.cache");
+            const long long click = nowNs();
+            bus.asyncCall(call, 120000);
+            QString traceFile;
+            Marks marks;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 30000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                if (traceFile.isEmpty()) {
+                    for (const QString& f : QDir(root + "trace").entryList({"*.trace"})) {
+                        if (!seen.contains(f)) {
+                            traceFile = root + "trace/" + f;
+                            seen.insert(f);
+                            break;
+                        }
+                    }
+                }
+                if (!traceFile.isEmpty()) {
+                    marks = readTrace(traceFile, click);
+                    if (hasPainted(marks)) break;
+                }
+                QThread::usleep(500);
+            }
+            const qint64 pid = QFileInfo(traceFile).baseName().toLongLong();
+            if (!hasPainted(marks)) {
+                std::fprintf(stderr, "%s: no painted window within 30 s\n",
+                             qPrintable(p.deliverable));
+            } else {
+                double before = 0, cpuBefore = 0;
+                QStringList& names = order[p.deliverable];
+                QMap<QString, int> repeats;
+                for (const auto& [phase, at, cpu] : marks) {
+                    // Opens of the same file name are told apart by their order.
+                    QString key = phase;
+                    if (const int n = repeats[phase]++; n > 0)
+                        key += QStringLiteral(" #%1").arg(n + 1);
+                    if (!names.contains(key)) names << key;
+                    phases[p.deliverable][key] << at - before;
+                    cpuPhases[p.deliverable][key] << cpu - cpuBefore;
+                    before = at;
+                    cpuBefore = cpu;
+                    if (phase == QLatin1String("painted")) break;
+                }
+                totals[p.deliverable] << before;
+                cpuTotals[p.deliverable] << cpuBefore;
+            }
+            endProcess(pid);
+            // The bus forgets the name before the next start asks for it.
+            for (int i = 0; i < 200 && bus.interface()->isServiceRegistered(name).value(); ++i)
+                QThread::msleep(20);
+        }
+    }
+
+    std::printf(
+        "Start to the first painted window, median of %d runs, ms: wall time from the "
+        "click, and the CPU time the program used (each phase from the mark before it; "
+        "'exec' has the kernel's 10 ms ticks)\n",
+        runs);
+    for (const Program& p : programs) {
+        const QList<double>& t = totals[p.deliverable];
+        std::printf("\n%s: total %.1f ms, CPU %.1f ms (wall min %.1f, max %.1f)\n",
+                    qPrintable(p.deliverable), median(t), median(cpuTotals[p.deliverable]),
+                    t.isEmpty() ? 0 : *std::min_element(t.begin(), t.end()),
+                    t.isEmpty() ? 0 : *std::max_element(t.begin(), t.end()));
+        for (const QString& phase : order[p.deliverable]) {
+            const QList<double>& v = phases[p.deliverable][phase];
+            std::printf("  %-28s wall %8.1f  CPU %8.1f  (%lld runs)\n", qPrintable(phase),
+                        median(v), median(cpuPhases[p.deliverable][phase]), (long long)v.size());
+        }
+    }
+    daemon.terminate();
+    daemon.waitForFinished(3000);
+    return 0;
+}
