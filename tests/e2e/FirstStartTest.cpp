@@ -647,6 +647,51 @@ TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly
     EXPECT_EQ(messages(), QStringList());
 }
 
+// From the panel's life-plan icon to the life planner's main window on a fresh data root: the
+// template comes into the life folder, the sheet tabs switch, and closing it ends the run with
+// the run marker back at 0 and no message shown.
+TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/Def/Lifedef/Life.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/Def/Lifedef/Lifebmp/L001.bmp"));
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe planner(m_root + "probe/lifeplanner.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 5));
+    ASSERT_TRUE(waitFor([&] { return planner.shown("frmMain"); }, 60))
+        << planner.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(waitFor([&] { return planner.shown("frmPlan"); }, 10));
+    EXPECT_EQ(planner.find("frmMain").value("text").toString(),
+              QStringLiteral("ライフプラン（ライフプラン）"))
+        << planner.describe().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_data + "/life/Life.mdb"));
+    const QString picture = platform::testing::artifactFolder() + "e2e-lifeplanner-from-panel.png";
+    QFile::remove(picture);
+    ASSERT_TRUE(planner.ok({{"op", "grab"}, {"name", "frmMain"}, {"file", picture}}));
+    EXPECT_GT(QImage(picture).width(), 200);
+
+    ASSERT_TRUE(planner.click("imgMainTab1_1"));
+    EXPECT_TRUE(waitFor([&] { return planner.shown("frmMoney"); }, 10))
+        << planner.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !planner.shown("frmPlan"); }, 10));
+
+    ASSERT_TRUE(planner.ok({{"op", "close"}, {"name", "frmMain"}}));
+    ASSERT_TRUE(waitFor([&] { return !planner.shown("frmMain"); }, 30))
+        << planner.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    QFile log(m_data + "/backup/Operate.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Life=0")));
+    EXPECT_TRUE(QFileInfo::exists(m_data + "/life/life.ini"));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // From the panel's daily-log icon on a fresh data root: the first family member is added from
 // the diary's choice window, and a line written in that member's diary is there when the
 // diary is opened again.

@@ -1,0 +1,134 @@
+#include "lifeplanner/app/basLifeMain.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+
+#include "common/db/basAutoBack.h"
+#include "common/db/basRegist.h"
+#include "common/text/basApi.h"
+#include "common/text/basRegist.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/basFrmDisp.h"
+#include "common/ui/basModalShow.h"
+#include "lifeplanner/app/LifeMessages.h"
+#include "lifeplanner/app/frmMain.h"
+#include "lifeplanner/data/LifeState.h"
+#include "platform/automation/BusNames.h"
+#include "platform/paths/Paths.h"
+#include "platform/vb/Vb.h"
+
+namespace lifeplanner::basLifeMain {
+namespace {
+
+QString withSlash(const QString& folder)
+{
+    const QString f = platform::paths::fromWindows(platform::vb::Trim(folder));
+    return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+}
+
+QString folderName(const QString& key, const QString& defaultValue, const QString& ini)
+{
+    return withSlash(
+        common::basApi::FncGetIniStr(QStringLiteral("DirName"), key, defaultValue, 256, ini));
+}
+
+void makeFolder(const QString& folder)
+{
+    if (platform::paths::folderExists(folder)) return;
+    QString path = folder;
+    common::basUniChgAnsi::FncMakePath(path);
+}
+
+bool showMain(bool result)
+{
+    frmMain* main = MainForm();
+    if (!main) return false;
+    main->Load();
+    return result;
+}
+
+// Jobs that are not available yet fail as the jobs' failure path does.
+bool jobUnavailable(const QStringList& parts)
+{
+    const QString version = parts.size() > 2 ? parts[2] : QString();
+    common::basModalShow::FncMsgBox(msg::takeoverFailed(version), common::basModalShow::vbOKOnly,
+                                    msg::kUtilityTitle);
+    return false;
+}
+
+}  // namespace
+
+QPointer<frmMain>& MainForm()
+{
+    static QPointer<frmMain> form;
+    return form;
+}
+
+void SubSetMainForm(frmMain* form) { MainForm() = form; }
+
+void SubSplitComma(QStringList& parts, const QString& text, int16_t& count)
+{
+    parts.clear();
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(',')) {
+            parts << text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) parts << text.mid(start);
+    count = int16_t(parts.size());
+}
+
+void SubSetOldFileList()
+{
+    life().OldFileList = {QStringLiteral("chokin"),  QStringLiteral("koumoku"),
+                          QStringLiteral("life"),    QStringLiteral("money"),
+                          QStringLiteral("planim"),  QStringLiteral("roon"),
+                          QStringLiteral("lifesub"), QStringLiteral("life2")};
+}
+
+void SubSetPaths()
+{
+    LifeState& s = life();
+    s.DataRoot = withSlash(common::basRegist::FncGetDataPath());
+    const QString ini = s.DataRoot + QStringLiteral("Dirname.ini");
+    s.LifePath = folderName(QStringLiteral("lifePath"), QStringLiteral("life"), ini);
+    s.ComPath = folderName(QStringLiteral("comPath"), QStringLiteral("com"), ini);
+    s.OrbPath = folderName(QStringLiteral("orbPath"), QStringLiteral("orb"), ini);
+    makeFolder(s.DataRoot);
+    makeFolder(s.DataRoot + s.LifePath);
+    makeFolder(s.DataRoot + s.ComPath);
+    s.AppPath = withSlash(common::basRegist::FncGetPath());
+    s.AppName = msg::kAppName;
+    s.HelpFile = s.AppPath + QStringLiteral("lifeplanner.hlp");
+}
+
+bool FncLifeStart(const QString& command)
+{
+    common::basUniChgAnsi::SubAppInit();
+    common::basFrmDisp::SubSetWindowSizes();
+    SubSetPaths();
+    SubSetOldFileList();
+    LifeState& s = life();
+    s.ThisYear = int16_t(QDate::currentDate().year());
+    QStringList parts;
+    int16_t count = 0;
+    SubSplitComma(parts, command, count);
+    if (platform::automation::anotherInstanceRunning(QStringLiteral("lifeplanner"))) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    if (common::basRegist::FncGetOperateFlg(s.DataRoot, QStringLiteral("Life")) == 1 &&
+        !common::basAutoBack::FncRepairFolder(s.DataRoot, s.LifePath, QString(), 0))
+        return false;
+    common::basRegist::SubSetOperateFlg(s.DataRoot, QStringLiteral("Life"), 1);
+    if (count == 0) return showMain(false);
+    const QString code = parts[0];
+    if (code.isEmpty()) return showMain(true);
+    if (code == QStringLiteral("14") || code == QStringLiteral("19")) return jobUnavailable(parts);
+    return showMain(false);
+}
+
+}  // namespace lifeplanner::basLifeMain

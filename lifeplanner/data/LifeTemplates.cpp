@@ -1,0 +1,198 @@
+#include "lifeplanner/data/LifeTemplates.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <iterator>
+
+#include "common/db/TemplateCatalog.h"
+
+namespace lifeplanner::LifeTemplates {
+namespace {
+
+constexpr BuiltInSticker kStickers[] = {
+    {1, "家購入", 3000, 1}, {2, "増改築", 500, 1},   {3, "引越し", 30, 1},   {4, "家賃", 100, 1},
+    {5, "改装", 200, 1},    {6, "入学", 30, 2},      {7, "習い事", 20, 2},   {8, "留学", 300, 2},
+    {9, "塾", 40, 2},       {10, "資格", 20, 2},     {11, "卒業", 10, 2},    {12, "幼稚園", 50, 2},
+    {13, "幼稚園", 50, 2},  {14, "小学校", 100, 2},  {15, "小学校", 100, 2}, {16, "中学校", 150, 2},
+    {17, "中学校", 150, 2}, {18, "高校", 200, 2},    {19, "高校", 200, 2},   {20, "大学", 400, 2},
+    {21, "旅行", 30, 3},    {22, "海外", 60, 3},     {23, "趣味", 20, 3},    {24, "ペット", 20, 3},
+    {25, "家電", 30, 3},    {26, "車購入", 250, 4},  {27, "車検", 15, 4},    {28, "バイク", 40, 4},
+    {29, "結婚", 300, 5},   {30, "出産", 50, 5},     {31, "葬儀", 150, 5},   {32, "七五三", 10, 5},
+    {33, "成人式", 20, 5},  {34, "還暦", 20, 5},     {35, "医療", 30, 6},    {36, "保険", 20, 6},
+    {37, "生活費", 300, 6}, {1000, "住宅ﾛｰﾝ", 0, 1}, {1001, "ローン", 0, 4},
+};
+
+struct ItemName
+{
+    int16_t kubun;
+    const char* name;
+};
+constexpr ItemName kItems[] = {
+    {1, "給与"},     {1, "賞与"},     {1, "年金"},   {1, "その他収入"}, {2, "定期預金"},
+    {2, "積立預金"}, {2, "財形貯蓄"}, {3, "食費"},   {3, "水道光熱費"}, {3, "通信費"},
+    {3, "保険料"},   {3, "日用品"},   {3, "交際費"},
+};
+
+QString quoted(const QString& text)
+{
+    QString q = text;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+// One colour per category, so that the palette reads at a glance.
+QColor categoryColor(int16_t kubun)
+{
+    switch (kubun) {
+        case 1:
+            return QColor(0xd0, 0x60, 0x40);
+        case 2:
+            return QColor(0x40, 0x80, 0xd0);
+        case 3:
+            return QColor(0x50, 0xa0, 0x50);
+        case 4:
+            return QColor(0x80, 0x60, 0xb0);
+        case 5:
+            return QColor(0xd0, 0x90, 0x30);
+        default:
+            return QColor(0x70, 0x70, 0x70);
+    }
+}
+
+bool copyFolderFiles(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to)) return false;
+    const QDir source(from);
+    for (const QString& f : source.entryList(QDir::Files)) {
+        QFile::remove(to + f);
+        if (!QFile::copy(from + f, to + f)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const BuiltInSticker* builtInStickers(int* count)
+{
+    if (count) *count = int(std::size(kStickers));
+    return kStickers;
+}
+
+QString stickerFileName(int16_t sealNo)
+{
+    return QStringLiteral("L%1.bmp").arg(int(sealNo), 3, 10, QLatin1Char('0'));
+}
+
+void addLifeTemplates(common::TemplateCatalog& catalog)
+{
+    auto& db = catalog.database(kLifedef, QStringLiteral("Life.mdb"));
+    db.addTable({QStringLiteral("L_家族"),
+                 QStringLiteral("CREATE TABLE L_家族 (KojinCd LONG, SubKojinCd LONG, Nm TEXT(50), "
+                                "Sex BYTE, Birthday LONG, Zokugara TEXT(20), StartYear SHORT, "
+                                "OrbwideFlg BYTE, KazokuCd LONG)"),
+                 {}});
+    db.addTable({QStringLiteral("L_ライフプラン"),
+                 QStringLiteral("CREATE TABLE L_ライフプラン (KojinCd LONG, SubKojinCd LONG, "
+                                "GyouNo SHORT, Age SHORT, SealPoint BYTE, SealKubun SHORT, "
+                                "SealCd SHORT, Kingaku LONG, LoanKingaku LONG)"),
+                 {}});
+    QStringList stickers;
+    for (const auto& s : kStickers)
+        stickers << QStringLiteral("%1,%2,%3,%4,%5")
+                        .arg(s.SealNo)
+                        .arg(quoted(QString::fromUtf8(s.SealNm)))
+                        .arg(quoted(stickerFileName(s.SealNo)))
+                        .arg(s.SealYosan)
+                        .arg(s.SealKubun);
+    db.addTable({QStringLiteral("L_シール"),
+                 QStringLiteral("CREATE TABLE L_シール (SealNo SHORT, SealNm TEXT(20), "
+                                "SealBmpNm TEXT(50), SealYosan SHORT, SealKubun SHORT)"),
+                 stickers});
+    db.addTable(
+        {QStringLiteral("L_ローン返済表"),
+         QStringLiteral("CREATE TABLE L_ローン返済表 (KojinCd LONG, GyouNo SHORT, SubKojinCd LONG, "
+                        "Age1 SHORT, Age2 SHORT, RoonKind BYTE, StartYear SHORT, StartMonth SHORT, "
+                        "KounyuKingaku SINGLE, Atamakin SINGLE, Kikan SHORT, BonusMoney LONG, "
+                        "BounsMonth1 SHORT, BounsMonth2 SHORT, Rate1 SINGLE, Rate2 SINGLE, "
+                        "Kind BYTE)"),
+         {}});
+    db.addTable(
+        {QStringLiteral("L_貯蓄"),
+         QStringLiteral("CREATE TABLE L_貯蓄 (KojinCd LONG, GyouNo SHORT, MeigiNm TEXT(50), "
+                        "ShouhinNm TEXT(50), BankNm TEXT(50), Kingaku DOUBLE)"),
+         {}});
+    db.addTable({QStringLiteral("L_マネー"),
+                 QStringLiteral("CREATE TABLE L_マネー (KojinCd LONG, KoumokuKubun SHORT, "
+                                "GyouNo SHORT, KoumokuNm TEXT(50), Ritu SINGLE)"),
+                 {}});
+    db.addTable({QStringLiteral("L_マネーテーブル"),
+                 QStringLiteral("CREATE TABLE L_マネーテーブル (KojinCd LONG, KoumokuKubun SHORT, "
+                                "GyouNo SHORT, NenCount SHORT, Kingaku SINGLE)"),
+                 {}});
+    QStringList items;
+    for (const auto& i : kItems)
+        items << QStringLiteral("%1,%2").arg(i.kubun).arg(quoted(QString::fromUtf8(i.name)));
+    db.addTable({QStringLiteral("L_項目"),
+                 QStringLiteral("CREATE TABLE L_項目 (KoumokuKubun SHORT, KoumokuNm TEXT(50))"),
+                 items});
+}
+
+bool FncDrawStickerPictures(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) return false;
+    for (const auto& s : kStickers) {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(categoryColor(s.SealKubun).darker(140), 1));
+            p.setBrush(categoryColor(s.SealKubun));
+            p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
+            // The code as pips: a bar for every ten, a dot for every one, so that the picture
+            // needs no font at build time.
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            const int code = s.SealNo >= 1000 ? s.SealNo - 1000 + 1 : s.SealNo;
+            const int tens = code / 10;
+            const int ones = code % 10;
+            for (int t = 0; t < tens; ++t) p.drawRect(QRectF(6 + t * 6, 7, 4, 8));
+            for (int o = 0; o < ones; ++o)
+                p.drawEllipse(QRectF(5 + (o % 5) * 4.5, 18 + (o / 5) * 5, 3.5, 3.5));
+            if (s.SealNo >= 1000) p.drawRect(QRectF(5, 27, 22, 2));
+        }
+        if (!image.save(folder + stickerFileName(s.SealNo), "BMP")) return false;
+    }
+    return true;
+}
+
+bool FncBuildLifedef(const QString& root, QString* error)
+{
+    common::TemplateCatalog catalog;
+    addLifeTemplates(catalog);
+    if (!catalog.buildAll(root, error)) return false;
+    if (!FncDrawStickerPictures(root + kLifedef + kLifebmp)) {
+        if (error) *error = QStringLiteral("シールの絵を作れませんでした。");
+        return false;
+    }
+    return true;
+}
+
+bool FncLifeDbCheck(const QString& dataRoot, const QString& lifeFolder)
+{
+    const QString mdb = lifeFolder + QStringLiteral("Life.mdb");
+    if (QFileInfo::exists(mdb)) return true;
+    const QString def = dataRoot + kLifedef;
+    if (!QFileInfo::exists(def + QStringLiteral("Life.mdb"))) {
+        QString error;
+        if (!FncBuildLifedef(dataRoot, &error)) return false;
+    }
+    if (!copyFolderFiles(def + kLifebmp, lifeFolder + kLifebmp)) return false;
+    return QDir().mkpath(lifeFolder) && QFile::copy(def + QStringLiteral("Life.mdb"), mdb);
+}
+
+}  // namespace lifeplanner::LifeTemplates

@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "lifeplanner/app/clsLife.h"
+#include "lifeplanner/program/LifeProgram.h"
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
+
+// Started by the bus for a client, the program serves clsLife until no one needs it. Started
+// from the desktop menu ("--show"), it also opens its main window, or asks the running
+// instance to.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("lifeplanner"));
+    const bool show = app.arguments().contains(QStringLiteral("--show"));
+    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("lifeplanner"))) {
+        platform::automation::ClassProxy proxy(QStringLiteral("lifeplanner"),
+                                               QStringLiteral("clsLife"));
+        if (!proxy.create()) return 1;
+        proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
+        return 0;
+    }
+    lifeplanner::SubRegisterProgramWindows();
+    lifeplanner::clsLife cls;
+    if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(); });
+    return platform::automation::ClassServer::run(&cls, QStringLiteral("lifeplanner"),
+                                                  QStringLiteral("clsLife"));
+}
