@@ -15,7 +15,7 @@ mkdir -p "$results"
 status=0
 GTEST_OUTPUT="xml:$results/" ctest --preset default -j "$jobs" || status=$?
 cases=$(cat "$results"/*.xml 2>/dev/null | grep -c '<testcase ' || true)
-skipped=$(grep -l 'result="skipped"' "$results"/*.xml 2>/dev/null | wc -l)
+skipped=$({ grep -l 'result="skipped"' "$results"/*.xml 2>/dev/null || true; } | wc -l)
 echo "GoogleTest cases: $cases; programs with skipped cases: $skipped"
 grep -o '<testcase name="[^"]*"[^>]*result="skipped"[^>]*classname="[^"]*"' "$results"/*.xml 2>/dev/null |
   sed 's/.*name="\([^"]*\)".*classname="\([^"]*\)"/  skipped: \2.\1/' || true
