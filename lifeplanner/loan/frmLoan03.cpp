@@ -102,7 +102,8 @@ void frmLoan03::Form_Load()
                        ? QStringLiteral("住宅ローンシミュレーション  シミュレーション結果")
                        : QStringLiteral("ローンシミュレーション  　　シミュレーション結果"));
     m_result = FncLoanCalculate(loan);
-    SubFillTable(FncLoanTable(loan, m_result));
+    m_table = FncLoanTable(loan, m_result);
+    SubFillTable(m_table);
 }
 
 void frmLoan03::SubFillTable(const LoanTable& table)
@@ -141,8 +142,7 @@ void frmLoan03::SubPrint()
     dialog->setPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
     dialog->setPaper(int16_t(platform::printer::kPaperA4), 1);
     connect(dialog, &frmPr01::CmdPrStart, this, [this, dialog] {
-        const bool drawn = LoanPrint::SubPrintLoan(m_owner.loanSetting(),
-                                                   FncLoanTable(m_owner.loanSetting(), m_result));
+        const bool drawn = LoanPrint::SubPrintLoan(m_owner.loanSetting(), m_table);
         if (!drawn)
             common::basModalShow::FncMsgBox(
                 QStringLiteral("印刷中にエラーが発生しました。プリンタの状態を確認してください。"),

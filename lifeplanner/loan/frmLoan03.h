@@ -42,6 +42,7 @@ private:
 
     LoanOwner& m_owner;
     LoanResult m_result;
+    LoanTable m_table;  // what the window shows; the print draws the same texts
     uint8_t m_lastButton = 0;
     bool m_closed = false;
 
