@@ -213,4 +213,20 @@ TEST_F(CtrFormsTest, AllHideSparesTheNamedWindow)
     EXPECT_FALSE(c->isVisible());
 }
 
+TEST_F(CtrFormsTest, AllShowBringsBackEveryHiddenWindowButTheNamedOne)
+{
+    TestForm* a = make("frmA");
+    TestForm* b = make("frmB");
+    TestForm* c = make("frmC");
+    dialogs.AllHide("");
+    dialogs.AllSHOW("frmB");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(c->isVisible());
+    // A window that was closed and deleted is passed over.
+    delete c;
+    dialogs.AllSHOW("");
+    EXPECT_TRUE(b->isVisible());
+}
+
 }  // namespace
