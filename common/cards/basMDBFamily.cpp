@@ -63,11 +63,20 @@ bool FncUpdateKazoku(clsDBIO& db, const KazokuMember& m, const QString& conditio
     };
     QList<SqlAssignment> set;
     switch (mode) {
-        case 0: set = all; break;
-        case 1: set = all.mid(1, 6); break;
-        case 2: set = {all.at(6)}; break;
-        case 3: set = {all.at(5)}; break;
-        default: return false;
+        case 0:
+            set = all;
+            break;
+        case 1:
+            set = all.mid(1, 6);
+            break;
+        case 2:
+            set = {all.at(6)};
+            break;
+        case 3:
+            set = {all.at(5)};
+            break;
+        default:
+            return false;
     }
     if (condition.trimmed().isEmpty()) return false;
     return db.FncUpdateBound(QStringLiteral("家族メンバー"), set, condition);
@@ -84,9 +93,8 @@ bool FncInsertKazoku(clsDBIO& db, const KazokuMember& m)
 
 bool FncNextKazoku(clsDBIO& db, int32_t& kazokuCd, int32_t& dispNo)
 {
-    const QVariant code =
-        db.GetRcMax(QStringLiteral("家族メンバー"), QStringLiteral("KazokuCd"),
-                    QStringLiteral("KazokuCd<>0"));
+    const QVariant code = db.GetRcMax(QStringLiteral("家族メンバー"), QStringLiteral("KazokuCd"),
+                                      QStringLiteral("KazokuCd<>0"));
     if (db.DBErrNo() != 0) return false;
     const QVariant disp = db.GetRcMax(QStringLiteral("家族メンバー"), QStringLiteral("DispNo"),
                                       QStringLiteral("KazokuCd<>0"));

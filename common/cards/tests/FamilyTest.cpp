@@ -111,10 +111,7 @@ namespace {
 class FamilyWrite : public Family
 {
 protected:
-    void open()
-    {
-        ASSERT_TRUE(db.DbOpenWt(folder, "Family.mdb")) << db.DBErrMsg().toStdString();
-    }
+    void open() { ASSERT_TRUE(db.DbOpenWt(folder, "Family.mdb")) << db.DBErrMsg().toStdString(); }
     common::clsDBIO db;
 };
 
