@@ -1,8 +1,11 @@
 #include "suiteutil/program/UtilityProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "suiteutil/app/frmDataDel.h"
 #include "suiteutil/app/frmDataInitMsg.h"
+#include "suiteutil/app/frmKakeiboDel.h"
 #include "suiteutil/app/frmMsg.h"
+#include "suiteutil/app/frmPassword.h"
 #include "suiteutil/app/frmUtility.h"
 #include "suiteutil/app/frmVersion.h"
 #include "suiteutil/program/UtilityStandIns.h"
@@ -20,6 +23,16 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) -> QWidget* { return new frmVersion(parent); });
     WindowRegistry::Register(QStringLiteral("frmDataInitMsg"), [](QWidget* parent) -> QWidget* {
         return new frmDataInitMsg(parent);
+    });
+    WindowRegistry::Register(QStringLiteral("frmDataDel"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataDel(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKakeiboDel"),
+                             [](QWidget* parent) -> QWidget* { return new frmKakeiboDel(parent); });
+    WindowRegistry::Register(QStringLiteral("frmPassword"),
+                             [](QWidget* parent) -> QWidget* { return new frmPassword(parent); });
+    WindowRegistry::Register(QStringLiteral("frmAddressDel"), [](QWidget* parent) -> QWidget* {
+        return new UtilityStandIn(QStringLiteral("frmAddressDel"), QStringLiteral("住所録削除"),
+                                  parent);
     });
     WindowRegistry::Register(QStringLiteral("frmBackup"), [](QWidget* parent) -> QWidget* {
         return new UtilityStandIn(QStringLiteral("frmBackup"),

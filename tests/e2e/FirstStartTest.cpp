@@ -698,7 +698,8 @@ TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanl
 TEST_F(InstalledSuite, UtilityStartedFromThePanelShowsItsMenuAndEndsCleanly)
 {
     ASSERT_NO_FATAL_FAILURE(install());
-    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/dbus-1/services/jp.orvanta.Lumora6.suiteutil.service"));
+    EXPECT_TRUE(QFileInfo::exists(m_prefix +
+                                  "/share/dbus-1/services/jp.orvanta.Lumora6.suiteutil.service"));
     const Probe panel(m_root + "probe/infopanel.sock");
     const Probe utility(m_root + "probe/suiteutil.sock");
     auto run = start();
@@ -708,7 +709,8 @@ TEST_F(InstalledSuite, UtilityStartedFromThePanelShowsItsMenuAndEndsCleanly)
     ASSERT_TRUE(waitFor([&] { return utility.shown("frmUtility"); }, 60))
         << utility.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
-    EXPECT_EQ(utility.find("frmUtility").value("text").toString(), QStringLiteral("ユーティリティ"));
+    EXPECT_EQ(utility.find("frmUtility").value("text").toString(),
+              QStringLiteral("ユーティリティ"));
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(utility.shown(QStringLiteral("cmdSyori_%1").arg(i))) << i;
     EXPECT_TRUE(QFileInfo::exists(m_data + "/kakeibo/Kakeibo.mdb"));
