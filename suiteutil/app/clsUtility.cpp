@@ -64,8 +64,7 @@ void clsUtility::ConvertStart(const QString& pConvertFlg)
     }
     utility().RunMode = 2;
     if (!basUtility::SubUtilityStart()) return;
-    const bool holdsDataSet =
-        platform::paths::fileExists(utility().ComFolder() + QStringLiteral("Family.mdb"));
+    const bool holdsDataSet = basDataInit::FncHoldsDataSet();
     if (!initialise(holdsDataSet)) {
         emit ConvertEnd(false);
         return;

@@ -40,6 +40,22 @@ bool removeTree(const QString& path)
 
 }  // namespace
 
+bool FncHoldsDataSet()
+{
+    const QString registry = utility().ComFolder() + QStringLiteral("Family.mdb");
+    if (!platform::paths::fileExists(registry)) return false;
+    const QString templ = utility().DataRoot + QStringLiteral("Def/Comdef/Family.mdb");
+    if (!platform::paths::fileExists(templ)) return true;
+    QFile a(platform::paths::resolve(registry));
+    QFile b(platform::paths::resolve(templ));
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return true;
+    if (a.size() != b.size()) return true;
+    while (!a.atEnd()) {
+        if (a.read(1 << 16) != b.read(1 << 16)) return true;
+    }
+    return false;
+}
+
 DataInit::DataInit(const QDateTime& now) : m_now(now) {}
 
 DataInit::~DataInit() = default;

@@ -10,6 +10,12 @@
 // where they lay (with their folders). Loose files of the data root stay.
 namespace suiteutil::basDataInit {
 
+// Whether the data root holds a family's data set: a family registry in the common folder that
+// is not byte for byte the registry template of the data root's "Def/Comdef/" (a registry the
+// data preparation copied and no program wrote holds nothing of the family's; the initial
+// data set never overwrites a file, so leaving such a root in place loses nothing).
+bool FncHoldsDataSet();
+
 class DataInit
 {
 public:

@@ -1,6 +1,7 @@
 #include "suiteutil/program/UtilityProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "suiteutil/app/frmAddressDel.h"
 #include "suiteutil/app/frmDataDel.h"
 #include "suiteutil/app/frmDataInitMsg.h"
 #include "suiteutil/app/frmKakeiboDel.h"
@@ -31,8 +32,7 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(QStringLiteral("frmPassword"),
                              [](QWidget* parent) -> QWidget* { return new frmPassword(parent); });
     WindowRegistry::Register(QStringLiteral("frmAddressDel"), [](QWidget* parent) -> QWidget* {
-        return new UtilityStandIn(QStringLiteral("frmAddressDel"), QStringLiteral("住所録削除"),
-                                  parent);
+        return new frmAddressDel(parent);
     });
     WindowRegistry::Register(QStringLiteral("frmBackup"), [](QWidget* parent) -> QWidget* {
         return new UtilityStandIn(QStringLiteral("frmBackup"),
