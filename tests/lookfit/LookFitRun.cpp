@@ -123,7 +123,7 @@ ProgramReport runProgram(const ProgramRun& run)
             report.notOpened << name;
             continue;
         }
-        const bool main = w == run.mainWindow;
+        const bool main = w == run.mainWindow || run.kept.contains(w);
         current = main ? nullptr : w;
         if (!w->isWindow()) w->setWindowFlag(Qt::Window);
         // A tab window is seen inside the main window, under its own name.
