@@ -22,6 +22,8 @@ struct ProgramRun
     QString program;
     QWidget* mainWindow = nullptr;  // the parent windows get; may be null
     // Windows that need more than Create(name, main): how they are opened (null: not opened).
+    // A name no window is registered under is checked too: the main window a program's start
+    // opens itself.
     QHash<QString, std::function<QWidget*()>> openers;
     // Windows an opener hands over that the program itself owns (opened at its start): the
     // check hides them again instead of deleting them.
