@@ -41,8 +41,7 @@ int main(int argc, char** argv)
     // A take-over that failed or was cancelled still leaves the suite a data set to start
     // with (what was taken over goes aside, not away); the take-over can be run later from
     // the utility's menu.
-    if (!convert(flag) && (flag == QStringLiteral("0") || !convert(QStringLiteral("0"))))
-        return 1;
+    if (!convert(flag) && (flag == QStringLiteral("0") || !convert(QStringLiteral("0")))) return 1;
     return platform::ini::writeString(data + QStringLiteral("bootlog.ini"),
                                       QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
                                       QStringLiteral("success"))

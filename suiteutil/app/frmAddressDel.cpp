@@ -41,9 +41,11 @@ frmAddressDel::frmAddressDel(QWidget* parent)
     m_grid->setColWidth(2, 1500);
     lay->addWidget(m_grid, 1);
     lay->addWidget(new QLabel(
-        QStringLiteral("住所録削除実行ボタンをクリックすると、選択した住所録を削除します。"), this));
+        QStringLiteral("住所録削除実行ボタンをクリックすると、選択した住所録を削除します。"),
+        this));
     lay->addWidget(new QLabel(
-        QStringLiteral("削除した住所録のデータは復活できませんので、慎重に操作をおこなってください。"),
+        QStringLiteral(
+            "削除した住所録のデータは復活できませんので、慎重に操作をおこなってください。"),
         this));
     auto* row = new QHBoxLayout;
     auto* run = new QPushButton(QStringLiteral("住所録削除実行"), this);
@@ -118,8 +120,9 @@ void frmAddressDel::onDelete()
         for (int i = 1; i < m_grid->Rows(); ++i)
             m_grid->setTextMatrix(i, 0, i == next ? kMark : QString());
     }
-    common::basModalShow::FncMsgBox(QStringLiteral("住所録「") + name + QStringLiteral("」を削除しました"),
-                                    common::basModalShow::vbOKOnly, msg::kAppTitle);
+    common::basModalShow::FncMsgBox(
+        QStringLiteral("住所録「") + name + QStringLiteral("」を削除しました"),
+        common::basModalShow::vbOKOnly, msg::kAppTitle);
 }
 
 void frmAddressDel::done(int result)

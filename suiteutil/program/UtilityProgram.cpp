@@ -31,9 +31,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) -> QWidget* { return new frmKakeiboDel(parent); });
     WindowRegistry::Register(QStringLiteral("frmPassword"),
                              [](QWidget* parent) -> QWidget* { return new frmPassword(parent); });
-    WindowRegistry::Register(QStringLiteral("frmAddressDel"), [](QWidget* parent) -> QWidget* {
-        return new frmAddressDel(parent);
-    });
+    WindowRegistry::Register(QStringLiteral("frmAddressDel"),
+                             [](QWidget* parent) -> QWidget* { return new frmAddressDel(parent); });
     WindowRegistry::Register(QStringLiteral("frmBackup"), [](QWidget* parent) -> QWidget* {
         return new UtilityStandIn(QStringLiteral("frmBackup"),
                                   QStringLiteral("バックアップ/リカバリ"), parent);

@@ -71,8 +71,9 @@ protected:
         if (!db.DbOpen(m_root + "orb/", "SetAdd.mdb")) return {"(does not open)"};
         int16_t h = db.RcOpen("SELECT *", "FROM 住所録設定", "ORDER BY AddressCd");
         for (bool more = h > 0; more; more = db.RCNext(h))
-            out << QString("%1:%2").arg(db.GetData(h, "AddressCd", 0).toInt()).arg(
-                       db.GetData(h, "ActiveFlg", 0).toInt());
+            out << QString("%1:%2")
+                       .arg(db.GetData(h, "AddressCd", 0).toInt())
+                       .arg(db.GetData(h, "ActiveFlg", 0).toInt());
         db.DbClose();
         return out;
     }
@@ -116,7 +117,8 @@ TEST_F(AddressDelete, AFailureAfterTheFolderWasRenamedPutsFolderAndRowBack)
     bad.write(QByteArray(4096, 'x'));
     bad.close();
     QTest::mouseClick(w->findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    EXPECT_EQ(boxes.last(), "住所録の削除に失敗しました。パソコンを再起動し、やりなおしてください。");
+    EXPECT_EQ(boxes.last(),
+              "住所録の削除に失敗しました。パソコンを再起動し、やりなおしてください。");
     EXPECT_TRUE(QFileInfo::exists(m_root + "orb/Address1/Address.mdb"));
     QFile::remove(settings);
     QFile::rename(settings + ".kept", settings);

@@ -166,8 +166,8 @@ TEST_F(UtilityStart, ARegistryNoProgramWroteIsNoDataSetToPutAside)
     EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
     EXPECT_TRUE(QDir(m_root).entryList({"OldData-*"}, QDir::Dirs).isEmpty());
     // Nothing the family has is overwritten; what was missing is copied.
-    EXPECT_EQ(tree(m_root + "orb/"), QStringList({"CalBmp/", "CalBmp/OrbCal.ini=template",
-                                                  "SetNikki.mdb=our diary"}));
+    EXPECT_EQ(tree(m_root + "orb/"),
+              QStringList({"CalBmp/", "CalBmp/OrbCal.ini=template", "SetNikki.mdb=our diary"}));
     EXPECT_EQ(tree(m_root + "kakeibo/"),
               QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
 }
