@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "suiteutil/app/frmAddressDel.h"
+#include "suiteutil/app/frmDataConv6.h"
 #include "suiteutil/app/frmDataDel.h"
 #include "suiteutil/app/frmDataInitMsg.h"
 #include "suiteutil/app/frmKakeiboDel.h"
@@ -25,6 +26,8 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(QStringLiteral("frmDataInitMsg"), [](QWidget* parent) -> QWidget* {
         return new frmDataInitMsg(parent);
     });
+    WindowRegistry::Register(QStringLiteral("frmDataConv6"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataConv6(parent); });
     WindowRegistry::Register(QStringLiteral("frmDataDel"),
                              [](QWidget* parent) -> QWidget* { return new frmDataDel(parent); });
     WindowRegistry::Register(QStringLiteral("frmKakeiboDel"),

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +195,45 @@ TEST_F(UtilityMenu, VersionWindowClosesByItselfAfterThreeSeconds)
     EXPECT_TRUE(timerOn);
     EXPECT_GE(clock.elapsed(), 2500);  // a coarse timer may fire 5% early
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(UtilityMenu, DeletionButtonLeadsToTheChosenDeletionWindow)
+{
+    struct Case
+    {
+        const char* option;
+        const char* window;
+    };
+    const Case cases[] = {{"optKinou_0", "frmKakeiboDel"}, {"optKinou_1", "frmAddressDel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        clsUtility cls;
+        cls.MainShow();
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* choice = QApplication::activeModalWidget();
+            ASSERT_NE(choice, nullptr);
+            seen << choice->objectName();
+            choice->findChild<QRadioButton*>(c.option)->click();
+            QTimer::singleShot(0, [&] {
+                QWidget* deletion = QApplication::activeModalWidget();
+                ASSERT_NE(deletion, nullptr);
+                seen << deletion->objectName();
+                QTest::mouseClick(deletion->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+                QTimer::singleShot(0, [&] {
+                    // The choice stays open after the deletion window closed.
+                    QWidget* again = QApplication::activeModalWidget();
+                    ASSERT_NE(again, nullptr);
+                    seen << again->objectName();
+                    QTest::mouseClick(again->findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+                });
+            });
+            QTest::mouseClick(choice->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+        });
+        QTest::mouseClick(button(cls.menuWindow(), 4), Qt::LeftButton);
+        EXPECT_EQ(seen, QStringList({"frmDataDel", c.window, "frmDataDel"}));
+        cls.menuWindow()->close();
+    }
 }
 
 TEST_F(UtilityMenu, VersionWindowClosesOnAClick)
