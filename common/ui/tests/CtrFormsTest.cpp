@@ -223,8 +223,9 @@ TEST_F(CtrFormsTest, AllShowBringsBackEveryHiddenWindowButTheNamedOne)
     EXPECT_TRUE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
     EXPECT_TRUE(c->isVisible());
-    // A window that was closed and deleted is passed over.
-    delete c;
+    // A window that was deleted is passed over.
+    ASSERT_EQ(forms.back().get(), c);
+    forms.back().reset();
     dialogs.AllSHOW("");
     EXPECT_TRUE(b->isVisible());
 }
