@@ -18,7 +18,7 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "lifeplanner/app/LifeMessages.h"
+#include "lifeplanner/data/LifeMessages.h"
 #include "lifeplanner/app/LifeSheet.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"

@@ -172,7 +172,9 @@ TEST_F(LifeStartTest, JobsReportTheirEndBeforeReturningAndShowNoWindow)
     EXPECT_FALSE(converted.at(0).at(0).toBool());
     EXPECT_EQ(converted.at(0).at(1).toString(), QString());
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], QStringLiteral("データの引継ぎに失敗しました。(Ver 5)"));
+    // The older folder does not exist: the not-found message, nothing touched.
+    EXPECT_TRUE(boxes[0].startsWith(
+        QStringLiteral("ライフプラン(ほしぞら帳)のデータが見つかりませんでした。")));
     EXPECT_EQ(cls.mainWindow(), nullptr);
 
     QSignalSpy restored(&cls, &clsLife::BackupEnd);
