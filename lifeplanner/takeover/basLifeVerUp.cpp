@@ -146,6 +146,7 @@ void moveAside(Job& job)
 void rollBack(Job& job)
 {
     job.files.SubBtrErrEnd(0, QString());
+    job.db.DBRollbackTrans();
     job.db.DbClose();
     if (job.life.isEmpty()) return;
     if (job.moved) {
@@ -630,6 +631,9 @@ void SubCvtVer3(Job& job)
 void SubCvtStart(Job& job, int mode)
 {
     job.exec(job.db.DbOpenWt(job.life, QStringLiteral("Life.mdb")));
+    // One transaction for the whole conversion: a failure leaves no half-written rows, and the
+    // rows are not written to disk one by one.
+    job.exec(job.db.DBBeginTrans());
     if (mode == 0 || mode == 2) SubCvtKoumoku(job);
     if (mode == 0 || mode == 1) SubCvtSeal(job);
     if (mode == 0 || mode == 2) {
@@ -638,6 +642,7 @@ void SubCvtStart(Job& job, int mode)
         SubCvtPlan(job);
         SubCvtMoney(job);
     }
+    job.exec(job.db.DBCommitTrans());
     job.exec(job.db.DbClose());
 }
 
