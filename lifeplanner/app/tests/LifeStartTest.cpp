@@ -13,11 +13,13 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/LifeSheet.h"
+#include "lifeplanner/app/basLifeGrid.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/clsLife.h"
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/program/LifeProgram.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -211,6 +213,27 @@ TEST_F(LifeStartTest, ALifeDatabaseThatDoesNotOpenIsSaid)
     ASSERT_NE(cls.mainWindow(), nullptr);
     EXPECT_TRUE(cls.mainWindow()->isVisible());
     EXPECT_TRUE(cls.FncEndCheck(0));
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST(LifeGridPos, MakesTheCellTheCurrentOne)
+{
+    platform::flexgrid::FlexGrid grid;
+    grid.setRows(6);
+    grid.setCols(5);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    const std::pair<int, int> cells[] = {{3, 2}, {1, 4}, {5, 1}};
+    for (const auto& [row, col] : cells) {
+        basLife::SubSetGridPos(grid, row, col);
+        EXPECT_EQ(grid.Row(), row);
+        EXPECT_EQ(grid.Col(), col);
+    }
 }
 
 }  // namespace
