@@ -658,11 +658,29 @@ QStringList copyOldFiles(Job& job, const QString& folder)
     return copied;
 }
 
+// The sticker pictures of the new life folder. Flag 0: the template's pictures, then the older
+// ones of other names. Otherwise the older pictures, then the template's names they lack from
+// the set-aside folder.
 void copyPictures(Job& job, const QString& olderPictures, int16_t picFlag)
 {
     const QString target = job.life + LifeTemplates::kLifebmp;
-    for (const QString& name : filesOf(olderPictures, QStringLiteral("bmp")))
-        copyInto(job, platform::paths::resolve(olderPictures) + name, target + name, picFlag != 0);
+    const QString templ = job.root + LifeTemplates::kLifedef + LifeTemplates::kLifebmp;
+    const QString saved = job.saved + LifeTemplates::kLifebmp;
+    const QStringList older = filesOf(olderPictures, QStringLiteral("bmp"));
+    if (picFlag != 0) {
+        for (const QString& name : older)
+            copyInto(job, platform::paths::resolve(olderPictures) + name, target + name, true);
+        for (const QString& name : filesOf(templ, QStringLiteral("bmp"))) {
+            if (older.contains(name, Qt::CaseInsensitive) || !QFileInfo::exists(saved + name))
+                continue;
+            copyInto(job, saved + name, target + name, true);
+        }
+        return;
+    }
+    for (const QString& name : filesOf(templ, QStringLiteral("bmp")))
+        copyInto(job, platform::paths::resolve(templ) + name, target + name, true);
+    for (const QString& name : older)
+        copyInto(job, platform::paths::resolve(olderPictures) + name, target + name, false);
 }
 
 }  // namespace

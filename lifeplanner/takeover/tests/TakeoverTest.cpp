@@ -237,6 +237,29 @@ TEST_F(TakeoverTest, EveryPlanOfTheOlderFilesComesOver)
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Kojin.dat")));
 }
 
+TEST_F(TakeoverTest, WithThePictureFlagTheOlderPicturesWin)
+{
+    presentLife();
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    const QString pictures = dataRoot + QStringLiteral("life/Lifebmp/");
+    write(pictures + QStringLiteral("L002.bmp"), "BMpresent");
+    QString folder = olderSuite();
+    write(folder + QStringLiteral("Lifebmp/L001.bmp"), "BMolder");
+    ASSERT_TRUE(verup::FncConvertOld(folder, QStringLiteral(" 5"), 1));
+    EXPECT_EQ(bytes(pictures + QStringLiteral("L001.bmp")), QByteArray("BMolder"));
+    EXPECT_EQ(bytes(pictures + QStringLiteral("L002.bmp")), QByteArray("BMpresent"));
+    EXPECT_EQ(bytes(pictures + QStringLiteral("golf.bmp")), QByteArray("BMgolf"));
+}
+
 TEST_F(TakeoverTest, VersionThreeTakesTheSexesFromItsPersonTable)
 {
     const QString older = root + QStringLiteral("v3/");
@@ -406,7 +429,17 @@ TEST_F(TakeoverTest, RestoreOfDataReplacesThePlansAndKeepsTheStickers)
 TEST_F(TakeoverTest, RestoreOfPicturesChangesOnlyTheStickers)
 {
     presentLife();
+    const QString pictures = dataRoot + QStringLiteral("life/Lifebmp/");
+    const QString templ = dataRoot + QStringLiteral("Def/Lifedef/Lifebmp/");
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(pictures + QStringLiteral("mine.bmp"), "BMmine");
+    write(pictures + QStringLiteral("L001.bmp"), "BMchanged");
     const QString backup = olderSuite();
+    write(backup + QStringLiteral("Lifebmp/L002.bmp"), "BMbackup");
     clsLife cls;
     QSignalSpy restored(&cls, &clsLife::BackupEnd);
     cls.BackUpShow(backup + QStringLiteral(", 4,lifebmp.lzh,0"));
@@ -414,8 +447,19 @@ TEST_F(TakeoverTest, RestoreOfPicturesChangesOnlyTheStickers)
     EXPECT_TRUE(restored.at(0).at(0).toBool()) << boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rows("Nm", "L_家族", QString()), QStringList{QStringLiteral("今の人")});
     EXPECT_EQ(rows("SealNm", "L_シール", "SealNo = 50"), QStringList{QStringLiteral("ゴルフ")});
-    EXPECT_TRUE(QFile::exists(dataRoot + QStringLiteral("life/Lifebmp/golf.bmp")));
-    EXPECT_TRUE(QFile::exists(dataRoot + QStringLiteral("life/Lifebmp/L001.bmp")));
+    // Flag 0: the template's pictures, the backup's of other names, the present ones of other
+    // names.
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    EXPECT_EQ(bytes(pictures + QStringLiteral("golf.bmp")), QByteArray("BMgolf"));
+    EXPECT_EQ(bytes(pictures + QStringLiteral("mine.bmp")), QByteArray("BMmine"));
+    EXPECT_EQ(bytes(pictures + QStringLiteral("L001.bmp")),
+              bytes(templ + QStringLiteral("L001.bmp")));
+    EXPECT_EQ(bytes(pictures + QStringLiteral("L002.bmp")),
+              bytes(templ + QStringLiteral("L002.bmp")));
 }
 
 TEST_F(TakeoverTest, ARefusedOrFailedRestoreLeavesTheLifeFolderAsItWas)
