@@ -376,7 +376,7 @@ TEST_F(TakeoverTest, ALeftoverSetAsideFolderGoesBackWhenTheLastRunBrokeOff)
     QString folder = olderSuite();
     clsLife cls;
     QSignalSpy converted(&cls, &clsLife::ConvertEnd);
-    cls.ConvertStart(folder + QStringLiteral(", 5,0"));
+    cls.ConvertStart(folder + QStringLiteral(" , 5,0"));  // the folder with a blank after it
     ASSERT_EQ(converted.count(), 1);
     EXPECT_TRUE(converted.at(0).at(0).toBool()) << boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(common::basRegist::FncGetOperateFlg(dataRoot, QStringLiteral("Life")), 0);
