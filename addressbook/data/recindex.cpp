@@ -125,9 +125,12 @@ int recindex_c::Insert(const IndexEntry& entry, bool updateVisible)
 
 void recindex_c::FinishBulk()
 {
-    std::reverse(m_entries.begin(), m_entries.end());
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return keyLess(a.key, b.key); });
+    // Record numbers grow with every record added, so among equal keys the higher number is
+    // the one added last.
+    std::sort(m_entries.begin(), m_entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
+        if (a.key != b.key) return keyLess(a.key, b.key);
+        return a.record > b.record;
+    });
     Reapply();
 }
 

@@ -798,6 +798,26 @@ void recstore_c::finishBulk()
         SortByItem(m_recIndex.m_sortItem - 1);
 }
 
+void recstore_c::BeginBulkAdd()
+{
+    Error err;
+    Workspace::instance().beginTrans(&err);
+    m_bulk = true;
+}
+
+int recstore_c::EndBulkAdd()
+{
+    Error err;
+    int result = 0;
+    if (!Workspace::instance().commitTrans(&err)) {
+        setError(err.text);
+        Workspace::instance().rollback(&err);
+        result = -1;
+    }
+    finishBulk();
+    return result;
+}
+
 int recstore_c::LoadFile(const QString& path, bool append)
 {
     if (!append) CloseBook();

@@ -93,6 +93,11 @@ public:
     // Positions are 1-based visible positions, written in the order given.
     int SaveSelection(const QString& path, const std::vector<int>& positions);
 
+    // Many records added in one go (an import): one transaction, and the index ordered once
+    // at the end. EndBulkAdd is 0, or -1 when the records could not be stored.
+    void BeginBulkAdd();
+    int EndBulkAdd();
+
     // The fourth-version reader: one record at a file offset into m_current.
     bool ReadOlderRecord(const QByteArray& file, qint64 offset);
 
