@@ -313,9 +313,30 @@ void FillRecordFromPreviousRow(addressbookrec_c& r, const QStringList& names,
 struct recstore_c::Source
 {
     std::unique_ptr<Database> db;
-    std::unique_ptr<Recordset> rows;
+    QString table;
     QStringList names;
     QByteArray raw;
+
+    // Calls back with every row of the main table in stored order, read a few thousand at a
+    // time so that a large book never sits in memory twice. False when a read failed.
+    bool forEachRow(const std::function<bool(const Recordset&)>& callback, Error* err)
+    {
+        qint64 last = 0;
+        for (;;) {
+            auto rs = db->openRecordset(
+                QStringLiteral("SELECT TOP 2000 rowid AS rid__, * FROM [%1] WHERE rowid > %2 "
+                               "ORDER BY rowid")
+                    .arg(table)
+                    .arg(last),
+                err);
+            if (!rs) return false;
+            if (rs->eof()) return true;
+            for (; !rs->eof(); rs->moveNext()) {
+                last = rs->value(0).toLongLong();
+                if (!callback(*rs)) return true;
+            }
+        }
+    }
 };
 
 recstore_c::recstore_c()
@@ -463,13 +484,16 @@ int recstore_c::OpenAddressFile(const QString& path, bool append)
         return 0;
     }
     m_kind = main.endsWith(QLatin1Char('5')) ? kKindPrevious : kKindCurrent;
-    src->rows = src->db->openRecordset(QStringLiteral("SELECT * FROM [%1]").arg(main), &err);
-    if (!src->rows) {
+    src->table = main;
+    auto first = src->db->openRecordset(
+        QStringLiteral("SELECT TOP 1 rowid AS rid__, * FROM [%1]").arg(main), &err);
+    auto count = src->db->openRecordset(QStringLiteral("SELECT Count(*) FROM [%1]").arg(main), &err);
+    if (!first || !count) {
         setError(err.text);
         return -1;
     }
-    for (int i = 0; i < src->rows->fieldCount(); ++i) src->names << src->rows->fieldName(i);
-    m_sourceRows = src->rows->rowCount();
+    for (int i = 0; i < first->fieldCount(); ++i) src->names << first->fieldName(i);
+    m_sourceRows = count->eof() ? 0 : count->value(0).toInt();
     m_currentRow = m_sourceRows > 0 ? 0 : -1;
     m_source = std::move(src);
     if (m_path.isEmpty() && !append) m_path = path;
@@ -540,7 +564,9 @@ void recstore_c::NormaliseRecord(addressbookrec_c& r) const
     for (int i = 0; i < kItemCount; ++i) {
         const int n = StoredItemBytes(i);
         if (n == 0) continue;
-        QString t = platform::text::cutCp932(r.m_items[size_t(i)], n);
+        // A text of k characters holds at most 2k bytes: only a longer one needs measuring.
+        const QString& item = r.m_items[size_t(i)];
+        QString t = item.size() * 2 <= n ? item : platform::text::cutCp932(item, n);
         t.replace(QChar(0x01), QChar(0x0D)).replace(QChar(0x02), QChar(0x0A));
         t.replace(QChar(0x09), QChar(0x20));
         r.m_items[size_t(i)] = t;
@@ -896,25 +922,34 @@ int recstore_c::loadCurrent(bool /*append*/)
         }
     }
     progress(10);
-    Recordset& rows = *m_source->rows;
     // Columns found by name, so a file whose columns were made in another order reads alike.
     std::vector<int> map;
-    for (const QString& c : MainColumns()) map.push_back(rows.fieldIndex(c));
+    for (const QString& c : MainColumns()) {
+        int at = -1;
+        for (int i = 0; i < m_source->names.size(); ++i)
+            if (m_source->names[i].compare(c, Qt::CaseInsensitive) == 0) at = i;
+        map.push_back(at);
+    }
     int done = 0;
     const int total = std::max(1, m_sourceRows);
-    for (; !rows.eof(); rows.moveNext()) {
-        std::vector<QVariant> values;
-        values.reserve(map.size());
-        for (int idx : map) values.push_back(idx >= 0 ? rows.value(idx) : QVariant());
-        addressbookrec_c r;
-        FillRecordFromCurrentRow(r, values);
-        if (AddRecord(r, true) != 0) {
-            if (m_recIndex.Count() >= kMaxRecords) break;
-            return -1;
-        }
-        progress(10 + 90 * ++done / total);
-    }
-    return 0;
+    bool failed = false;
+    const bool read = m_source->forEachRow(
+        [&](const Recordset& rows) {
+            std::vector<QVariant> values;
+            values.reserve(map.size());
+            for (int idx : map) values.push_back(idx >= 0 ? rows.value(idx) : QVariant());
+            addressbookrec_c r;
+            FillRecordFromCurrentRow(r, values);
+            if (AddRecord(r, true) != 0) {
+                failed = m_recIndex.Count() < kMaxRecords;
+                return false;
+            }
+            progress(10 + 90 * ++done / total);
+            return true;
+        },
+        &err);
+    if (!read) setError(err.text);
+    return (read && !failed) ? 0 : -1;
 }
 
 int recstore_c::loadPrevious(bool append)
@@ -937,10 +972,10 @@ int recstore_c::loadPrevious(bool append)
                               int(intOf(lumora->value(QStringLiteral("Print_Flag")))) - 1});
     }
     progress(10);
-    Recordset& rows = *m_source->rows;
     int done = 0;
     const int total = std::max(1, m_sourceRows);
-    for (; !rows.eof(); rows.moveNext()) {
+    bool failed = false;
+    const bool read = m_source->forEachRow([&](const Recordset& rows) {
         std::vector<QVariant> values;
         for (int i = 0; i < rows.fieldCount(); ++i) values.push_back(rows.value(i));
         addressbookrec_c r;
@@ -964,11 +999,13 @@ int recstore_c::loadPrevious(bool append)
         }
         r.SetDerivedItems();
         if (AddRecord(r, true) != 0) {
-            if (m_recIndex.Count() >= kMaxRecords) break;
-            return -1;
+            failed = m_recIndex.Count() < kMaxRecords;
+            return false;
         }
         progress(10 + 90 * ++done / total);
-    }
+        return true;
+    }, &err);
+    if (!read || failed) return -1;
     if (!append) m_fromOlder = 1;
     return 0;
 }
