@@ -21,8 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
-    const addressbook::StartCommand command =
-        addressbook::ParseCommandLine(app.arguments().mid(1));
+    const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));
     if (!command.accepted) return 1;
     using namespace common::postcardlink;
     const QString deliverable = QStringLiteral("addressbook");
@@ -54,8 +53,8 @@ int main(int argc, char* argv[])
     link.Post(QLNCMD_CONNECT);
     frame->NewBook();
     if (!command.file.isEmpty()) frame->OpenFile(command.file);
-    const int result = platform::automation::ClassServer::run(&link, deliverable,
-                                                              addressbookClassName());
+    const int result =
+        platform::automation::ClassServer::run(&link, deliverable, addressbookClassName());
     if (!command.debug) addressbook::WriteProfileSettings();
     return result;
 }

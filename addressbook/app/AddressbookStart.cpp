@@ -1,11 +1,11 @@
 #include "addressbook/app/AddressbookStart.h"
 
-#include "addressbook/data/AddressbookState.h"
-#include "platform/ini/Profile.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "addressbook/data/AddressbookState.h"
+#include "platform/ini/Profile.h"
 
 namespace addressbook {
 
@@ -33,9 +33,8 @@ bool IsDataFileName(const QString& path)
 
 QString ProfilePath()
 {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/lumora6/");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/lumora6/");
     QDir().mkpath(folder);
     return folder + QStringLiteral("lane65.ini");
 }

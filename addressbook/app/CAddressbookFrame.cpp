@@ -1,16 +1,5 @@
 #include "addressbook/app/CAddressbookFrame.h"
 
-#include "addressbook/app/AddressbookStart.h"
-#include "addressbook/app/AddressbookWindows.h"
-#include "addressbook/app/CAddressbooklistView.h"
-#include "addressbook/app/ListPrint.h"
-#include "addressbook/data/AddressbookMessages.h"
-#include "addressbook/data/AddressbookState.h"
-#include "addressbook/data/basCsv.h"
-#include "common/postcardlink/HandOverRecord.h"
-#include "common/ui/WindowRegistry.h"
-#include "common/ui/basModalShow.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,6 +15,17 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "addressbook/app/AddressbookStart.h"
+#include "addressbook/app/AddressbookWindows.h"
+#include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/ListPrint.h"
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/data/basCsv.h"
+#include "common/postcardlink/HandOverRecord.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 
 namespace addressbook {
 
@@ -53,10 +53,7 @@ void CProgressStatusBar::BeginProgress(const QString& text)
     m_bar->show();
 }
 
-void CProgressStatusBar::SetProgress(int percent)
-{
-    m_bar->setValue(percent);
-}
+void CProgressStatusBar::SetProgress(int percent) { m_bar->setValue(percent); }
 
 void CProgressStatusBar::EndProgress()
 {
@@ -74,8 +71,8 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     auto* panel = new QHBoxLayout;
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("CTagWnd2"));
-    for (const char16_t* t : {u"全", u"あ", u"か", u"さ", u"た", u"な", u"は", u"ま", u"や", u"ら",
-                              u"わ", u"他"})
+    for (const char16_t* t :
+         {u"全", u"あ", u"か", u"さ", u"た", u"な", u"は", u"ま", u"や", u"ら", u"わ", u"他"})
         m_tabs->addTab(QString::fromUtf16(t));
     m_condition = new QComboBox(this);
     m_condition->setObjectName(QStringLiteral("CCustomChk"));
@@ -136,25 +133,45 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         return a;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    action(file, QStringLiteral("新規作成(&N)"), "cmdNew", [this] { NewBook(); }, QKeySequence::New);
-    action(file, QStringLiteral("読み込み(&O)..."), "cmdOpen", [this] { OpenCommand(false); }, QKeySequence::Open);
+    action(
+        file, QStringLiteral("新規作成(&N)"), "cmdNew", [this] { NewBook(); }, QKeySequence::New);
+    action(
+        file, QStringLiteral("読み込み(&O)..."), "cmdOpen", [this] { OpenCommand(false); },
+        QKeySequence::Open);
     action(file, QStringLiteral("追加読み込み(&I)..."), "cmdAppend", [this] { OpenCommand(true); });
     file->addSeparator();
-    action(file, QStringLiteral("上書き保存(&S)"), "cmdSave", [this] { SaveCommand(); }, QKeySequence::Save);
-    action(file, QStringLiteral("名前を付けて保存(&A)..."), "cmdSaveAs", [this] { SaveAsCommand(false); });
+    action(
+        file, QStringLiteral("上書き保存(&S)"), "cmdSave", [this] { SaveCommand(); },
+        QKeySequence::Save);
+    action(file, QStringLiteral("名前を付けて保存(&A)..."), "cmdSaveAs",
+           [this] { SaveAsCommand(false); });
     action(file, QStringLiteral("部分保存(&B)..."), "cmdSavePart", [this] { SaveAsCommand(true); });
-    action(file, QStringLiteral("CSV形式で書き出し..."), "cmdExportCsv", [this] { ExportCsvCommand(); });
+    action(file, QStringLiteral("CSV形式で書き出し..."), "cmdExportCsv",
+           [this] { ExportCsvCommand(); });
     file->addSeparator();
-    action(file, QStringLiteral("印刷(&P)..."), "cmdPrint", [this] { PrintCommand(); }, QKeySequence::Print);
+    action(
+        file, QStringLiteral("印刷(&P)..."), "cmdPrint", [this] { PrintCommand(); },
+        QKeySequence::Print);
     action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    action(edit, QStringLiteral("新規レコード(&I)"), "cmdNewRecord", [this] { NewRecordCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_I));
-    action(edit, QStringLiteral("レコードの編集(&E)"), "cmdEditRecord", [this] { EditRecordCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
-    action(edit, QStringLiteral("削除(&D)"), "cmdDelete", [this] { DeleteRecordsCommand(); }, QKeySequence::Delete);
-    action(edit, QStringLiteral("すべて選択(&A)"), "cmdSelectAll", [this] { list()->selectAll(); }, QKeySequence::SelectAll);
+    action(
+        edit, QStringLiteral("新規レコード(&I)"), "cmdNewRecord", [this] { NewRecordCommand(); },
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+    action(
+        edit, QStringLiteral("レコードの編集(&E)"), "cmdEditRecord",
+        [this] { EditRecordCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+    action(
+        edit, QStringLiteral("削除(&D)"), "cmdDelete", [this] { DeleteRecordsCommand(); },
+        QKeySequence::Delete);
+    action(
+        edit, QStringLiteral("すべて選択(&A)"), "cmdSelectAll", [this] { list()->selectAll(); },
+        QKeySequence::SelectAll);
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
-    action(options, QStringLiteral("データ検索(&S)..."), "cmdSearch", [this] { SearchCommand(); }, QKeySequence::Find);
-    action(options, QStringLiteral("重複データ検索(&D)"), "cmdDuplicates", [this] { DuplicateCommand(); });
+    action(
+        options, QStringLiteral("データ検索(&S)..."), "cmdSearch", [this] { SearchCommand(); },
+        QKeySequence::Find);
+    action(options, QStringLiteral("重複データ検索(&D)"), "cmdDuplicates",
+           [this] { DuplicateCommand(); });
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
     const char16_t* sorts[] = {u"読み", u"氏名", u"会社名", u"自宅TEL", u"勤務先TEL", u"任意"};
     for (int i = 0; i < 6; ++i) {
@@ -169,15 +186,9 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     updateTitle();
 }
 
-CAddressbookFrame::~CAddressbookFrame()
-{
-    abk().store.m_progress = nullptr;
-}
+CAddressbookFrame::~CAddressbookFrame() { abk().store.m_progress = nullptr; }
 
-CAddressbooklistView* CAddressbookFrame::list() const
-{
-    return m_view->list();
-}
+CAddressbooklistView* CAddressbookFrame::list() const { return m_view->list(); }
 
 void CAddressbookFrame::setLinkServer(QlnLinkServer* link)
 {
@@ -199,10 +210,7 @@ void CAddressbookFrame::Refresh()
     updateTitle();
 }
 
-int CAddressbookFrame::FirstSelectedRow() const
-{
-    return list()->FirstSelectedRow();
-}
+int CAddressbookFrame::FirstSelectedRow() const { return list()->FirstSelectedRow(); }
 
 bool CAddressbookFrame::MoveToRow(int row)
 {
@@ -261,8 +269,7 @@ void CAddressbookFrame::OpenCommand(bool append)
     if (path.isEmpty()) return;
     if (append) {
         recstore_c& s = abk().store;
-        if (s.LoadFile(path, true) != 0)
-            FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        if (s.LoadFile(path, true) != 0) FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
         Refresh();
         return;
     }
@@ -299,7 +306,9 @@ void CAddressbookFrame::OpenFile(const QString& path)
                 result = ReadCsvFile(path, 2, 76, HandOverLayoutMapping(), s, flags) < 0 ? -1 : 0;
             } else {
                 const bool titled = first.contains("\"");
-                result = ReadCsvFile(path, titled ? 1 : 0, 44, PlainLayoutMapping(), s, flags) < 0 ? -1 : 0;
+                result = ReadCsvFile(path, titled ? 1 : 0, 44, PlainLayoutMapping(), s, flags) < 0
+                             ? -1
+                             : 0;
             }
             s.m_modified = 1;
         }
@@ -373,7 +382,8 @@ void CAddressbookFrame::ExportCsvCommand()
 
 void CAddressbookFrame::openCard(int position)
 {
-    auto* card = common::WindowRegistry::CreateAs<ICardSheet>(QStringLiteral("CPropAddressbookCard"), this);
+    auto* card =
+        common::WindowRegistry::CreateAs<ICardSheet>(QStringLiteral("CPropAddressbookCard"), this);
     if (!card) return;
     auto* dialog = dynamic_cast<QDialog*>(card);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -386,10 +396,7 @@ void CAddressbookFrame::openCard(int position)
     dialog->show();
 }
 
-void CAddressbookFrame::NewRecordCommand()
-{
-    openCard(0);
-}
+void CAddressbookFrame::NewRecordCommand() { openCard(0); }
 
 void CAddressbookFrame::EditRecordCommand()
 {
@@ -427,7 +434,8 @@ void CAddressbookFrame::SearchCommand()
 void CAddressbookFrame::DuplicateCommand()
 {
     if (auto* open = findChild<QDialog*>(QStringLiteral("CDuplicateDlg"))) open->close();
-    auto* dlg = common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CDuplicateDlg"), this);
+    auto* dlg =
+        common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CDuplicateDlg"), this);
     if (!dlg) return;
     auto* w = dynamic_cast<QDialog*>(dlg);
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -448,23 +456,37 @@ void CAddressbookFrame::PrintCommand()
         if (!rows.empty()) dialog.setPrintRange(QAbstractPrintDialog::Selection);
         if (dialog.exec() != QDialog::Accepted) return;
         if (dialog.printRange() != QAbstractPrintDialog::Selection) {
-            if (PrintRecordList(printer, {}) < 0) FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+            if (PrintRecordList(printer, {}) < 0)
+                FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
             return;
         }
     }
-    if (PrintRecordList(printer, rows) < 0) FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+    if (PrintRecordList(printer, rows) < 0)
+        FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
 }
 
 void CAddressbookFrame::SortCommand(int which)
 {
     recstore_c& s = abk().store;
     switch (which) {
-    case 0: s.UseReadingOrder(); break;
-    case 1: s.SortByItem(kItemName); break;
-    case 2: s.SortByItem(kItemCompany); break;
-    case 3: s.SortByItem(kItemPhone); break;
-    case 4: s.SortByItem(kItemPhone2); break;
-    default: s.UseCustomOrder(); break;
+        case 0:
+            s.UseReadingOrder();
+            break;
+        case 1:
+            s.SortByItem(kItemName);
+            break;
+        case 2:
+            s.SortByItem(kItemCompany);
+            break;
+        case 3:
+            s.SortByItem(kItemPhone);
+            break;
+        case 4:
+            s.SortByItem(kItemPhone2);
+            break;
+        default:
+            s.UseCustomOrder();
+            break;
     }
     list()->Refresh();
 }

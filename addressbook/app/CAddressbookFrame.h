@@ -1,11 +1,11 @@
 #pragma once
 
-#include "addressbook/app/QlnLinkServer.h"
-
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
 #include <vector>
+
+#include "addressbook/app/QlnLinkServer.h"
 
 class QComboBox;
 class QProgressBar;

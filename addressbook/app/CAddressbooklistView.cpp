@@ -1,10 +1,10 @@
 #include "addressbook/app/CAddressbooklistView.h"
 
-#include "addressbook/data/AddressbookMessages.h"
-#include "addressbook/data/AddressbookState.h"
-
 #include <QHeaderView>
 #include <algorithm>
+
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/AddressbookState.h"
 
 namespace addressbook {
 
@@ -42,8 +42,7 @@ QVariant CAddressbookListModel::data(const QModelIndex& index, int role) const
     return t;
 }
 
-QVariant CAddressbookListModel::headerData(int section, Qt::Orientation orientation,
-                                           int role) const
+QVariant CAddressbookListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     if (section < 0 || section >= int(DefaultListColumns().size())) return {};
@@ -99,13 +98,11 @@ void CAddressbooklistView::SelectRow(int row)
     }
     const QModelIndex index = m_model->index(row - 1, 0);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
-    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->select(index,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
-void CAddressbooklistView::Refresh()
-{
-    m_model->Refresh();
-}
+void CAddressbooklistView::Refresh() { m_model->Refresh(); }
 
 }  // namespace addressbook

@@ -1,11 +1,5 @@
 #include "addressbook/app/CPropAddressbookCard.h"
 
-#include "addressbook/data/AddressbookMessages.h"
-#include "addressbook/data/AddressbookState.h"
-#include "addressbook/data/basCsv.h"
-#include "common/ui/basModalShow.h"
-#include "platform/postdict/PostDict.h"
-
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,12 +8,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/data/basCsv.h"
+#include "common/ui/basModalShow.h"
+#include "platform/postdict/PostDict.h"
+
 namespace addressbook {
 
 namespace {
 // Items that stay in the card when 住所を複写 is checked.
 const int kAddressItems[] = {7, 8, 22, 23, 2, 3, 5, 6, 25, 26};
-}
+}  // namespace
 
 CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
 {
@@ -49,7 +49,8 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     row(home, QStringLiteral("E-Mail"), edit("edtMail1", kItemMail1));
     for (int i = 0; i < 5; ++i) {
         auto* line = new QHBoxLayout;
-        line->addWidget(edit(QStringLiteral("edtJoint%1").arg(i + 1).toLatin1().constData(), 47 + i));
+        line->addWidget(
+            edit(QStringLiteral("edtJoint%1").arg(i + 1).toLatin1().constData(), 47 + i));
         m_jointPrint[size_t(i)] = new QCheckBox(QStringLiteral("印刷"), this);
         m_jointPrint[size_t(i)]->setObjectName(QStringLiteral("chkJointPrint%1").arg(i + 1));
         line->addWidget(m_jointPrint[size_t(i)]);
@@ -94,14 +95,16 @@ void CAtenaPage::Load(const addressbookrec_c& r)
     m_honorific->setCurrentText(r.m_items[kItemHonorific]);
     m_remarks->setPlainText(r.m_items[kItemRemarks]);
     m_printCompany->setChecked(r.m_printSide == 1);
-    for (int i = 0; i < 5; ++i) m_jointPrint[size_t(i)]->setChecked(r.m_homeJointPrint[size_t(i)] != 0);
+    for (int i = 0; i < 5; ++i)
+        m_jointPrint[size_t(i)]->setChecked(r.m_homeJointPrint[size_t(i)] != 0);
 }
 
 void CAtenaPage::Store(addressbookrec_c& r) const
 {
     for (const auto& [e, item] : m_edits) r.m_items[size_t(item)] = e->text();
     r.m_items[kItemHonorific] = m_honorific->currentText();
-    r.m_items[kItemRemarks] = m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    r.m_items[kItemRemarks] =
+        m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     r.m_printSide = m_printCompany->isChecked() ? 1 : 0;
     for (int i = 0; i < 5; ++i) {
         const bool named = !r.m_items[size_t(47 + i)].isEmpty();
@@ -126,19 +129,22 @@ void CAtenaPage::Empty(bool keepAddress)
 
 void CAtenaPage::LookUpPostal(bool company)
 {
-    QLineEdit* postal = findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
-    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2") : QStringLiteral("edtAddress"));
+    QLineEdit* postal =
+        findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
+    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
+                                                       : QStringLiteral("edtAddress"));
     QString found;
     int hits = 0;
-    platform::postdict::Search(platform::postdict::DefaultDictionaryPath(), postal->text(),
-                               [&](const QString& p, const QString& c, const QString& t,
-                                   const QString&, const QString& code7, int) {
-                                   if (++hits == 1) {
-                                       found = p + c + t;
-                                       postal->setText(code7.left(3) + QLatin1Char('-') + code7.mid(3));
-                                   }
-                                   return hits < 2 ? 1 : 0;
-                               });
+    platform::postdict::Search(
+        platform::postdict::DefaultDictionaryPath(), postal->text(),
+        [&](const QString& p, const QString& c, const QString& t, const QString&,
+            const QString& code7, int) {
+            if (++hits == 1) {
+                found = p + c + t;
+                postal->setText(code7.left(3) + QLatin1Char('-') + code7.mid(3));
+            }
+            return hits < 2 ? 1 : 0;
+        });
     if (hits == 0) {
         common::basModalShow::FncMsgBox(QStringLiteral("該当する住所が見つかりません。"),
                                         common::basModalShow::vbExclamation, msg::kTitle);
@@ -260,10 +266,10 @@ void CPropAddressbookCard::overwrite()
     const addressbookrec_c r = collect();
     if (r.Compare(m_shown) == 0) return;
     if (abk().confirmOverwrite &&
-        common::basModalShow::FncMsgBox(QStringLiteral("レコードを上書きしますか？"),
-                                        common::basModalShow::vbYesNo |
-                                            common::basModalShow::vbQuestion,
-                                        msg::kTitle) != common::basModalShow::vbYes)
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("レコードを上書きしますか？"),
+            common::basModalShow::vbYesNo | common::basModalShow::vbQuestion,
+            msg::kTitle) != common::basModalShow::vbYes)
         return;
     int newPos = 0;
     if (abk().store.OverwriteRecord(m_position, r, &newPos) != 0) {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "addressbook/app/AddressbookWindows.h"
-#include "addressbook/data/addressbookrec.h"
-
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QComboBox>
 #include <QPushButton>
 #include <array>
+
+#include "addressbook/app/AddressbookWindows.h"
+#include "addressbook/data/addressbookrec.h"
 
 class QTabWidget;
 

@@ -1,10 +1,5 @@
 #include "addressbook/app/CSearchDialogs.h"
 
-#include "addressbook/app/CAddressbooklistView.h"
-#include "addressbook/data/AddressbookMessages.h"
-#include "addressbook/data/AddressbookState.h"
-#include "common/ui/basModalShow.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +9,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/AddressbookState.h"
+#include "common/ui/basModalShow.h"
 
 namespace addressbook {
 
@@ -180,7 +180,8 @@ CDuplicateDlg::CDuplicateDlg(QWidget* parent) : QDialog(parent)
     connect(m_copy, &QPushButton::clicked, this, [this] {
         QString text;
         for (int i = 0; i < m_list->count(); ++i)
-            if (m_list->item(i)->isSelected()) text += m_list->item(i)->text() + QStringLiteral("\r\n");
+            if (m_list->item(i)->isSelected())
+                text += m_list->item(i)->text() + QStringLiteral("\r\n");
         QApplication::clipboard()->setText(text);
         m_list->clearSelection();
         m_copy->setEnabled(false);

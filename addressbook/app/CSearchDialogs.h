@@ -1,10 +1,10 @@
 #pragma once
 
-#include "addressbook/app/AddressbookWindows.h"
-#include "addressbook/app/CAddressbooklistView.h"
-
 #include <QDialog>
 #include <QPointer>
+
+#include "addressbook/app/AddressbookWindows.h"
+#include "addressbook/app/CAddressbooklistView.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,15 +1,15 @@
 #include "addressbook/app/ListPrint.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "common/ui/basModalShow.h"
 #include "platform/text/Cp932.h"
-
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPrinter>
 
 namespace addressbook {
 
@@ -82,7 +82,8 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions)
         double y = 1;
         painter.drawLine(QPointF(1, y), QPointF(right, y));
         for (size_t k = 0; k < cols.size(); ++k) {
-            const QString title = cols[k].item == 999 ? cols[k].title : store.ItemName(cols[k].item);
+            const QString title =
+                cols[k].item == 999 ? cols[k].title : store.ItemName(cols[k].item);
             painter.drawText(QPointF(x[k] + 4, y + fm.ascent()), title);
             painter.drawLine(QPointF(x[k] + 1, y), QPointF(x[k] + 1, y + h));
         }
@@ -98,14 +99,16 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions)
             std::vector<QStringList> cells;
             int height = 1;
             for (size_t k = 0; k < cols.size(); ++k) {
-                const QStringList lines = wrapped(cellText(*r, cols[k].item, int(next) + 1), std::max(2, cellChars(k)));
+                const QStringList lines =
+                    wrapped(cellText(*r, cols[k].item, int(next) + 1), std::max(2, cellChars(k)));
                 height = std::max(height, int(lines.size()));
                 cells.push_back(lines);
             }
             if (used > 1 && used + height > linesPerPage) break;
             if (height + 1 > linesPerPage) {
                 common::basModalShow::FncMsgBox(
-                    QStringLiteral("%1番目のデータは１ページに収まらないため印刷できません").arg(next + 1),
+                    QStringLiteral("%1番目のデータは１ページに収まらないため印刷できません")
+                        .arg(next + 1),
                     common::basModalShow::vbExclamation, QStringLiteral("印刷エラー"));
                 ++next;
                 continue;

@@ -29,15 +29,9 @@ QByteArray QlnLinkServer::QLNCMD_GETRECORD(int position)
     return bytes;
 }
 
-int QlnLinkServer::QLNCMD_GETCOUNT()
-{
-    return abk().store.VisibleCount();
-}
+int QlnLinkServer::QLNCMD_GETCOUNT() { return abk().store.VisibleCount(); }
 
-int QlnLinkServer::QLNCMD_GETCURRENT()
-{
-    return m_host ? m_host->FirstSelectedRow() - 1 : -1;
-}
+int QlnLinkServer::QLNCMD_GETCURRENT() { return m_host ? m_host->FirstSelectedRow() - 1 : -1; }
 
 int QlnLinkServer::QLNCMD_SETCURRENT(int position)
 {
@@ -58,10 +52,7 @@ int QlnLinkServer::QLNCMD_LOADFILE()
     return 1;
 }
 
-bool QlnLinkServer::Post(int code, int lParam)
-{
-    return m_notifier.post(code, lParam);
-}
+bool QlnLinkServer::Post(int code, int lParam) { return m_notifier.post(code, lParam); }
 
 int QlnLinkServer::OnRecordChanged()
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/postcardlink/PostcardNotifier.h"
-
 #include <QByteArray>
 #include <QObject>
+
+#include "common/postcardlink/PostcardNotifier.h"
 
 // The address book's side of the postcard link, served on the bus as class QLN6ADDRS: the
 // postcard program's command codes 100-108 are its methods, and the record it asks for comes

@@ -9,14 +9,8 @@ std::unique_ptr<AddressbookState>& holder()
 }
 }  // namespace
 
-AddressbookState& abk()
-{
-    return *holder();
-}
+AddressbookState& abk() { return *holder(); }
 
-void resetAddressbook()
-{
-    holder() = std::make_unique<AddressbookState>();
-}
+void resetAddressbook() { holder() = std::make_unique<AddressbookState>(); }
 
 }  // namespace addressbook

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "addressbook/data/recstore.h"
-
 #include <memory>
+
+#include "addressbook/data/recstore.h"
 
 // All module state of the address book in one object, with one reset for tests.
 namespace addressbook {

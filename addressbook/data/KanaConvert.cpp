@@ -6,15 +6,16 @@ namespace addressbook {
 namespace {
 
 const QString kHiraPlain = QStringLiteral(
-    "ぁぃぅぇぉゃゅょっあいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん");
+    "ぁぃぅぇぉゃゅょっあいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよ"
+    "らりるれろわをん");
 const QString kHiraVoiced = QStringLiteral("がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ");
 const QString kKataPlain = QStringLiteral(
-    "ァィゥェォャュョッアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン");
+    "ァィゥェォャュョッアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨ"
+    "ラリルレロワヲン");
 const QString kKataVoiced = QStringLiteral("ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポ");
-const QString kHalfPlain = QStringLiteral(
-    "ｧｨｩｪｫｬｭｮｯｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝ");
-const QString kHalfVoiced = QStringLiteral(
-    "ｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ");
+const QString kHalfPlain =
+    QStringLiteral("ｧｨｩｪｫｬｭｮｯｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝ");
+const QString kHalfVoiced = QStringLiteral("ｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ");
 const QString kPunctFull = QStringLiteral("゛゜「」、。・ー");
 const QString kPunctHalf = QStringLiteral("ﾞﾟ｢｣､｡･ｰ");
 
@@ -39,10 +40,7 @@ QByteArray lookup(QChar c, const QString& plain, const QString& voiced)
     return {};
 }
 
-bool isSingleByte(char16_t u)
-{
-    return u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F);
-}
+bool isSingleByte(char16_t u) { return u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F); }
 
 // What the runtime's double-byte to single-byte conversion gives: full-width ASCII forms and
 // the ideographic space; anything else unchanged (empty result).

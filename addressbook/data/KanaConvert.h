@@ -11,8 +11,8 @@ namespace addressbook {
 enum HalfWidthOption : int {
     kFoldSmallKana = 1,  // small half-width kana (and "ｰ") to their large forms ("ｰ" to "-")
     kLowerCase = 2,
-    kUpperCase = 4,      // only without kLowerCase
-    kWithHiragana = 8,   // hiragana too (otherwise katakana only)
+    kUpperCase = 4,     // only without kLowerCase
+    kWithHiragana = 8,  // hiragana too (otherwise katakana only)
 };
 
 // The CP932 bytes of the converted text; never longer than the source's CP932 form.

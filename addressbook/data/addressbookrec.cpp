@@ -107,14 +107,18 @@ void addressbookrec_c::SetDerivedItems()
 QString BuiltInItemLabel(int item)
 {
     static const char16_t* const labels[71] = {
-        u"読み", u"氏名", u"会社名", u"所属名", u"役職名", u"TEL", u"FAX", u"〒", u"住所",
-        u"連名", u"注釈", u"備考", u"敬称", u"携帯", u"HP URL", u"E-Mail", u"差出人固定",
-        u"連名", u"連名敬称", u"連名", u"連名敬称", u"国番号", u"〒", u"住所", u"国番号", u"TEL",
-        u"FAX", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",
-        u"", u"", u"", u"", u"連名1", u"連名2", u"連名3", u"連名4", u"連名5", u"連名敬称1",
-        u"連名敬称2", u"連名敬称3", u"連名敬称4", u"連名敬称5", u"連名1", u"連名2", u"連名3",
-        u"連名4", u"連名5", u"連名敬称1", u"連名敬称2", u"連名敬称3", u"連名敬称4",
-        u"連名敬称5", u"", u"", u"", u"印刷フラグ"};
+        u"読み",      u"氏名",      u"会社名",    u"所属名",    u"役職名",     u"TEL",
+        u"FAX",       u"〒",        u"住所",      u"連名",      u"注釈",       u"備考",
+        u"敬称",      u"携帯",      u"HP URL",    u"E-Mail",    u"差出人固定", u"連名",
+        u"連名敬称",  u"連名",      u"連名敬称",  u"国番号",    u"〒",         u"住所",
+        u"国番号",    u"TEL",       u"FAX",       u"",          u"",           u"",
+        u"",          u"",          u"",          u"",          u"",           u"",
+        u"",          u"",          u"",          u"",          u"",           u"",
+        u"",          u"",          u"",          u"",          u"",           u"連名1",
+        u"連名2",     u"連名3",     u"連名4",     u"連名5",     u"連名敬称1",  u"連名敬称2",
+        u"連名敬称3", u"連名敬称4", u"連名敬称5", u"連名1",     u"連名2",      u"連名3",
+        u"連名4",     u"連名5",     u"連名敬称1", u"連名敬称2", u"連名敬称3",  u"連名敬称4",
+        u"連名敬称5", u"",          u"",          u"",          u"印刷フラグ"};
     if (item < 0 || item > 70) return {};
     return QString::fromUtf16(labels[item]);
 }
@@ -122,19 +126,18 @@ QString BuiltInItemLabel(int item)
 const QStringList& BuiltInClassNames()
 {
     static const QStringList names = [] {
-        QStringList l = {
-            QStringLiteral("友人・知人"),       QStringLiteral("会社関係"),
-            QStringLiteral("取引先関係"),       QStringLiteral("親戚"),
-            QStringLiteral("ｸﾗﾌﾞ･ｻｰｸﾙ"),        QStringLiteral("暑中・残暑.送"),
-            QStringLiteral("暑中・残暑.受"),    QStringLiteral("ｸﾘｽﾏｽｶｰﾄﾞ.送"),
-            QStringLiteral("ｸﾘｽﾏｽｶｰﾄﾞ.受"),     QStringLiteral("年賀.送"),
-            QStringLiteral("年賀.昨年.送"),     QStringLiteral("年賀.昨年.受"),
-            QStringLiteral("年賀.昨年.喪"),     QStringLiteral("年賀.一昨年.送"),
-            QStringLiteral("年賀.一昨年.受"),   QStringLiteral("喪中"),
-            QStringLiteral("ﾊﾞｰｽﾃﾞｨｶｰﾄﾞ.受"), QStringLiteral("ﾊﾞｰｽﾃﾞｨｶｰﾄﾞ.送"),
-            QStringLiteral("お中元.受"),        QStringLiteral("お中元.送"),
-            QStringLiteral("お歳暮.受"),        QStringLiteral("お歳暮.送"),
-            QStringLiteral("旧姓(実家)"),       QStringLiteral("赴任先")};
+        QStringList l = {QStringLiteral("友人・知人"),     QStringLiteral("会社関係"),
+                         QStringLiteral("取引先関係"),     QStringLiteral("親戚"),
+                         QStringLiteral("ｸﾗﾌﾞ･ｻｰｸﾙ"),      QStringLiteral("暑中・残暑.送"),
+                         QStringLiteral("暑中・残暑.受"),  QStringLiteral("ｸﾘｽﾏｽｶｰﾄﾞ.送"),
+                         QStringLiteral("ｸﾘｽﾏｽｶｰﾄﾞ.受"),   QStringLiteral("年賀.送"),
+                         QStringLiteral("年賀.昨年.送"),   QStringLiteral("年賀.昨年.受"),
+                         QStringLiteral("年賀.昨年.喪"),   QStringLiteral("年賀.一昨年.送"),
+                         QStringLiteral("年賀.一昨年.受"), QStringLiteral("喪中"),
+                         QStringLiteral("ﾊﾞｰｽﾃﾞｨｶｰﾄﾞ.受"), QStringLiteral("ﾊﾞｰｽﾃﾞｨｶｰﾄﾞ.送"),
+                         QStringLiteral("お中元.受"),      QStringLiteral("お中元.送"),
+                         QStringLiteral("お歳暮.受"),      QStringLiteral("お歳暮.送"),
+                         QStringLiteral("旧姓(実家)"),     QStringLiteral("赴任先")};
         for (int i = 1; i <= 8; ++i) l << QStringLiteral("その他%1").arg(i);
         return l;
     }();
@@ -144,15 +147,48 @@ const QStringList& BuiltInClassNames()
 int StoredItemBytes(int item)
 {
     switch (item) {
-    case 0: case 2: case 3: case 10: return 60;
-    case 1: case 31: case 32: case 33: case 34: case 38: case 39: case 40: return 40;
-    case 4: case 7: case 9: case 12: case 22: return 18;
-    case 5: case 6: case 13: return 34;
-    case 8: case 14: case 15: case 23: case 35: case 36: case 37: case 41: case 42: case 43:
-        return 120;
-    case 11: return 800;
-    case 21: case 24: return 16;
-    default: break;
+        case 0:
+        case 2:
+        case 3:
+        case 10:
+            return 60;
+        case 1:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 38:
+        case 39:
+        case 40:
+            return 40;
+        case 4:
+        case 7:
+        case 9:
+        case 12:
+        case 22:
+            return 18;
+        case 5:
+        case 6:
+        case 13:
+            return 34;
+        case 8:
+        case 14:
+        case 15:
+        case 23:
+        case 35:
+        case 36:
+        case 37:
+        case 41:
+        case 42:
+        case 43:
+            return 120;
+        case 11:
+            return 800;
+        case 21:
+        case 24:
+            return 16;
+        default:
+            break;
     }
     if (item >= 25 && item <= 30) return 34;
     if ((item >= 44 && item <= 51) || (item >= 57 && item <= 61)) return 40;

@@ -1,11 +1,11 @@
 #include "addressbook/data/basCsv.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
 #include "platform/text/Cp932.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace addressbook {
 namespace {
@@ -20,18 +20,41 @@ const std::vector<CsvColumn>& handOverColumns()
 {
     static const std::vector<CsvColumn> cols = [] {
         std::vector<CsvColumn> c = {
-            {u"氏名", 1},           {u"読み", 0},           {u"会社名", 2},
-            {u"部署名", 3},         {u"役職名", 4},         {u"注", 10},
-            {u"備考", 11},          {u"携帯名前1", 31},     {u"携帯1", 27},
-            {u"携帯名前2", 32},     {u"携帯2", 28},         {u"携帯名前3", 33},
-            {u"携帯3", 29},         {u"携帯名前4", 34},     {u"携帯4", 30},
-            {u"携帯印刷フラグ", 67}, {u"E-mail名前1", 38},  {u"E-mail1", 35},
-            {u"E-mail名前2", 39},   {u"E-mail2", 36},       {u"E-mail名前3", 40},
-            {u"E-mail3", 37},       {u"E-mail印刷フラグ", 68}, {u"HP-アドレス名前1", 44},
-            {u"HP-アドレス1", 41},  {u"HP-アドレス名前2", 45}, {u"HP-アドレス2", 42},
-            {u"HP-アドレス名前3", 46}, {u"HP-アドレス3", 43}, {u"HP-アドレス印刷フラグ", 69},
-            {u"自宅郵便番号", 7},   {u"自宅住所", 8},       {u"自宅電話", 5},
-            {u"自宅FAX", 6},        {u"自宅国番号", 21},
+            {u"氏名", 1},
+            {u"読み", 0},
+            {u"会社名", 2},
+            {u"部署名", 3},
+            {u"役職名", 4},
+            {u"注", 10},
+            {u"備考", 11},
+            {u"携帯名前1", 31},
+            {u"携帯1", 27},
+            {u"携帯名前2", 32},
+            {u"携帯2", 28},
+            {u"携帯名前3", 33},
+            {u"携帯3", 29},
+            {u"携帯名前4", 34},
+            {u"携帯4", 30},
+            {u"携帯印刷フラグ", 67},
+            {u"E-mail名前1", 38},
+            {u"E-mail1", 35},
+            {u"E-mail名前2", 39},
+            {u"E-mail2", 36},
+            {u"E-mail名前3", 40},
+            {u"E-mail3", 37},
+            {u"E-mail印刷フラグ", 68},
+            {u"HP-アドレス名前1", 44},
+            {u"HP-アドレス1", 41},
+            {u"HP-アドレス名前2", 45},
+            {u"HP-アドレス2", 42},
+            {u"HP-アドレス名前3", 46},
+            {u"HP-アドレス3", 43},
+            {u"HP-アドレス印刷フラグ", 69},
+            {u"自宅郵便番号", 7},
+            {u"自宅住所", 8},
+            {u"自宅電話", 5},
+            {u"自宅FAX", 6},
+            {u"自宅国番号", 21},
         };
         static const char16_t* homeJ[] = {u"自宅連名1", u"自宅連名2", u"自宅連名3", u"自宅連名4",
                                           u"自宅連名5"};
@@ -73,26 +96,19 @@ const std::vector<CsvColumn>& handOverColumns()
 const std::vector<std::pair<int, bool>>& plainColumns()
 {
     static const std::vector<std::pair<int, bool>> cols = {
-        {1, false},  {0, false},  {12, false}, {7, false},  {8, false},  {47, false},
-        {52, false}, {48, false}, {53, false}, {49, false}, {54, false}, {50, false},
-        {55, false}, {51, false}, {56, false}, {21, false}, {5, false},  {6, false},
-        {22, true},  {23, true},  {57, true},  {62, true},  {58, true},  {63, true},
-        {59, true},  {64, true},  {60, true},  {65, true},  {61, true},  {66, true},
-        {2, false},  {3, false},  {4, false},  {24, true},  {25, true},  {26, true},
-        {15, false}, {14, false}, {13, false}, {10, false}, {11, false}, {70, false},
+        {1, false},  {0, false},  {12, false}, {7, false},  {8, false},  {47, false}, {52, false},
+        {48, false}, {53, false}, {49, false}, {54, false}, {50, false}, {55, false}, {51, false},
+        {56, false}, {21, false}, {5, false},  {6, false},  {22, true},  {23, true},  {57, true},
+        {62, true},  {58, true},  {63, true},  {59, true},  {64, true},  {60, true},  {65, true},
+        {61, true},  {66, true},  {2, false},  {3, false},  {4, false},  {24, true},  {25, true},
+        {26, true},  {15, false}, {14, false}, {13, false}, {10, false}, {11, false}, {70, false},
         {18, false}, {16, false}};
     return cols;
 }
 
-int csvNumber(const QString& text, bool* ok = nullptr)
-{
-    return text.trimmed().toInt(ok);
-}
+int csvNumber(const QString& text, bool* ok = nullptr) { return text.trimmed().toInt(ok); }
 
-QString quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 bool writeCp932(const QString& path, const QString& text)
 {
@@ -189,7 +205,8 @@ int BuildRecordFromFields(const QStringList& fields, const CsvMapping& mapping, 
     if (!pendingAddress.isEmpty()) r.m_items[r.m_printSide ? 23 : 8] += pendingAddress;
     if (!r.m_items[kItemJointText].isEmpty()) {
         QString joint = r.m_items[kItemJointText];
-        joint.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char(','), QLatin1Char('\n'));
+        joint.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char(','), QLatin1Char('\n'));
         const QStringList names = joint.split(QLatin1Char('\n'));
         const int base = r.m_printSide ? 57 : 47;
         int slot = 0;
@@ -278,7 +295,8 @@ int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMappi
         }
         if (nextLine(&line) && line.startsWith(QLatin1String("#GN,"))) {
             const QStringList names = SplitCsvLine(line.mid(4), 32);
-            for (int i = 0; i < names.size() && i < 32; ++i) store.m_classNames[size_t(i)] = names[i];
+            for (int i = 0; i < names.size() && i < 32; ++i)
+                store.m_classNames[size_t(i)] = names[i];
         }
     } else if (skip == kOlderTextFormat) {
         mode = 2;
@@ -424,7 +442,8 @@ QString PlainRecordLine(const addressbookrec_c& r, const CsvFlags& flags)
         if (item == 12)
             v = honorific(r.m_items[12]);
         else if ((item >= 52 && item <= 56) || (item >= 62 && item <= 66))
-            v = r.m_items[size_t(item - 5)].isEmpty() ? QString() : honorific(r.m_items[size_t(item)]);
+            v = r.m_items[size_t(item - 5)].isEmpty() ? QString()
+                                                      : honorific(r.m_items[size_t(item)]);
         else if (item == 13)
             v = joined(27, 4);
         else if (item == 14)
@@ -449,7 +468,8 @@ namespace {
 
 QString handOverHeader(const recstore_c& store, const CsvFlags& flags)
 {
-    QString out = QStringLiteral("#GENCSV100/%1/%2\r\n").arg(flags.handOverPaths[0], flags.handOverPaths[1]);
+    QString out =
+        QStringLiteral("#GENCSV100/%1/%2\r\n").arg(flags.handOverPaths[0], flags.handOverPaths[1]);
     QStringList f;
     for (const auto& c : handOverColumns()) f << quoted(QString::fromUtf16(c.title));
     for (const QString& t : store.m_handOverTitles) f << quoted(t);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "addressbook/data/addressbookrec.h"
-
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
+
+#include "addressbook/data/addressbookrec.h"
 
 // CSV in and out: splitting lines, records from fields, the import loop with its limit, paste,
 // and the writers of the hand-over file, the plain export and the clipboard form. Files are
@@ -19,9 +19,9 @@ using CsvMapping = std::array<int, kItemCount>;  // item -> column, negative = n
 // Mode flags of the CSV work, set by the callers.
 struct CsvFlags
 {
-    bool clipboard = false;      // rows carry all 82 items
-    bool handOverMode = false;   // the open book came from a hand-over file
-    bool limitReached = false;   // set by the readers when the record limit stopped them
+    bool clipboard = false;        // rows carry all 82 items
+    bool handOverMode = false;     // the open book came from a hand-over file
+    bool limitReached = false;     // set by the readers when the record limit stopped them
     QString replacementHonorific;  // written for "(既定値)" in the plain export
     QString handOverPaths[2];      // the two paths of a hand-over file's first line
 };

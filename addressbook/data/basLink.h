@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/postcardlink/HandOverRecord.h"
-
 #include <QByteArray>
+
+#include "common/postcardlink/HandOverRecord.h"
 
 // The address book's half of the record hand-over: a record of the visible list into the
 // hand-over buffer, and the buffer into the bytes the postcard program reads.

@@ -1,9 +1,9 @@
 #include "addressbook/data/recindex.h"
 
+#include <algorithm>
+
 #include "addressbook/data/KanaConvert.h"
 #include "platform/text/Cp932.h"
-
-#include <algorithm>
 
 namespace addressbook {
 namespace {
@@ -179,14 +179,11 @@ int recindex_c::ApplyFilter(char group, std::uint32_t mask, std::uint32_t classB
     int end = Count();
     if (group != 0) {
         // The group's entries are one run of the key order: found by binary search.
-        auto groupRank = [](char g) -> int {
-            return g == '.' ? -1 : int(uchar(g));
-        };
+        auto groupRank = [](char g) -> int { return g == '.' ? -1 : int(uchar(g)); };
         const int wanted = groupRank(group);
-        const auto lo = std::partition_point(m_entries.begin(), m_entries.end(),
-                                             [&](const IndexEntry& e) {
-                                                 return groupRank(GroupOf(e.key)) < wanted;
-                                             });
+        const auto lo = std::partition_point(
+            m_entries.begin(), m_entries.end(),
+            [&](const IndexEntry& e) { return groupRank(GroupOf(e.key)) < wanted; });
         const auto hi = std::partition_point(lo, m_entries.end(), [&](const IndexEntry& e) {
             return groupRank(GroupOf(e.key)) <= wanted;
         });

@@ -12,11 +12,11 @@ namespace addressbook {
 
 struct IndexEntry
 {
-    QByteArray key;             // CP932 bytes, at most 60, compared as unsigned bytes
-    std::uint32_t bits = 0;     // classification bits
-    std::int32_t record = 0;    // 1-based row of the working database
-    std::int32_t rank = 0;      // position in the item sort or the custom order
-    std::int32_t order = 0;     // order number of the custom order
+    QByteArray key;           // CP932 bytes, at most 60, compared as unsigned bytes
+    std::uint32_t bits = 0;   // classification bits
+    std::int32_t record = 0;  // 1-based row of the working database
+    std::int32_t rank = 0;    // position in the item sort or the custom order
+    std::int32_t order = 0;   // order number of the custom order
 };
 
 class recindex_c

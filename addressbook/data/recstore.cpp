@@ -1,21 +1,21 @@
 #include "addressbook/data/recstore.h"
 
-#include "addressbook/data/AddressbookMessages.h"
-#include "addressbook/data/BlobList.h"
-#include "platform/jet/Jet.h"
-#include "platform/text/Cp932.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/BlobList.h"
+#include "platform/jet/Jet.h"
+#include "platform/text/Cp932.h"
 
 namespace addressbook {
 
@@ -91,10 +91,9 @@ std::vector<Column> buildColumns()
                                    "Renmei6", "Renmei7", "Renmei8", "Renmei9", "Renmei10"};
     for (int i = 0; i < 5; ++i) add(renmei[i], 'T', 40, 47 + i);
     for (int i = 5; i < 10; ++i) add(renmei[i], 'T', 40, 57 + i - 5);
-    static const char* rprint[] = {"RenmeiPrint1", "RenmeiPrint2", "RenmeiPrint3",
-                                   "RenmeiPrint4", "RenmeiPrint5", "RenmeiPrint6",
-                                   "RenmeiPrint7", "RenmeiPrint8", "RenmeiPrint9",
-                                   "RenmeiPrint10"};
+    static const char* rprint[] = {"RenmeiPrint1", "RenmeiPrint2", "RenmeiPrint3", "RenmeiPrint4",
+                                   "RenmeiPrint5", "RenmeiPrint6", "RenmeiPrint7", "RenmeiPrint8",
+                                   "RenmeiPrint9", "RenmeiPrint10"};
     for (int i = 0; i < 10; ++i) add(rprint[i], 'B', 1, kJointPrint1 - i);
     add("Section", 'T', 60, 3);
     add("SenderSelect", 'B', 1, kSender);
@@ -114,14 +113,22 @@ const std::vector<Column>& columns()
 std::int32_t* numberOf(addressbookrec_c& r, int field)
 {
     switch (field) {
-    case kMailSel: return &r.m_mailSel;
-    case kHomePageSel: return &r.m_homePageSel;
-    case kMobileSel: return &r.m_mobileSel;
-    case kPrintSide: return &r.m_printSide;
-    case kSender: return &r.m_sender;
-    case kId: return &r.m_id;
-    case kRFlag: return &r.m_rflag;
-    default: break;
+        case kMailSel:
+            return &r.m_mailSel;
+        case kHomePageSel:
+            return &r.m_homePageSel;
+        case kMobileSel:
+            return &r.m_mobileSel;
+        case kPrintSide:
+            return &r.m_printSide;
+        case kSender:
+            return &r.m_sender;
+        case kId:
+            return &r.m_id;
+        case kRFlag:
+            return &r.m_rflag;
+        default:
+            break;
     }
     if (field <= kJointPrint1 && field > kJointPrint1 - 10) {
         const int i = kJointPrint1 - field;
@@ -130,10 +137,7 @@ std::int32_t* numberOf(addressbookrec_c& r, int field)
     return nullptr;
 }
 
-QString textOf(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
+QString textOf(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 
 qint64 intOf(const QVariant& v)
 {
@@ -155,7 +159,9 @@ QString insertSql(const QString& table, int count)
 QString makeWorkFolder()
 {
     QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (base.isEmpty() || ::stat(QFile::encodeName(base).constData(), &st) != 0 ||
         !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         base = QDir::tempPath();
@@ -182,10 +188,18 @@ QString MainTableDdl()
     for (const auto& c : columns()) {
         QString type;
         switch (c.type) {
-        case 'T': type = QStringLiteral("TEXT(%1)").arg(c.size); break;
-        case 'M': type = QStringLiteral("MEMO"); break;
-        case 'L': type = QStringLiteral("LONG"); break;
-        default: type = QStringLiteral("BYTE"); break;
+            case 'T':
+                type = QStringLiteral("TEXT(%1)").arg(c.size);
+                break;
+            case 'M':
+                type = QStringLiteral("MEMO");
+                break;
+            case 'L':
+                type = QStringLiteral("LONG");
+                break;
+            default:
+                type = QStringLiteral("BYTE");
+                break;
         }
         defs << QStringLiteral("%1 %2").arg(QString::fromLatin1(c.name), type);
     }
@@ -275,7 +289,8 @@ void FillRecordFromPreviousRow(addressbookrec_c& r, const QStringList& names,
     r.m_items[6] = txt("Fax");
     r.m_items[26] = txt("Fax2");
     r.m_items[12] = txt("Keisyo");
-    for (int i = 0; i < 5; ++i) r.m_items[size_t(52 + i)] = r.m_items[size_t(62 + i)] = msg::kDefaultHonorific;
+    for (int i = 0; i < 5; ++i)
+        r.m_items[size_t(52 + i)] = r.m_items[size_t(62 + i)] = msg::kDefaultHonorific;
     r.m_items[5] = txt("Phone");
     r.m_items[25] = txt("Phone2");
     r.m_items[7] = txt("PostalCode");
@@ -339,15 +354,9 @@ struct recstore_c::Source
     }
 };
 
-recstore_c::recstore_c()
-{
-    resetFilePart();
-}
+recstore_c::recstore_c() { resetFilePart(); }
 
-recstore_c::~recstore_c()
-{
-    CloseRecordStore();
-}
+recstore_c::~recstore_c() { CloseRecordStore(); }
 
 void recstore_c::resetFilePart()
 {
@@ -445,7 +454,7 @@ int recstore_c::OpenAddressFile(const QString& path, bool append)
     auto src = std::make_unique<Source>();
     if (head.startsWith("_NM101_") || head.startsWith("_NM100_") || head.startsWith("_QL600_")) {
         src->raw = file.readAll();
-        m_kind = head.startsWith("_NM101_") ? kKindFourth
+        m_kind = head.startsWith("_NM101_")   ? kKindFourth
                  : head.startsWith("_NM100_") ? kKindNone
                                               : kKindNotAddress;
         m_source = std::move(src);
@@ -487,7 +496,8 @@ int recstore_c::OpenAddressFile(const QString& path, bool append)
     src->table = main;
     auto first = src->db->openRecordset(
         QStringLiteral("SELECT TOP 1 rowid AS rid__, * FROM [%1]").arg(main), &err);
-    auto count = src->db->openRecordset(QStringLiteral("SELECT Count(*) FROM [%1]").arg(main), &err);
+    auto count =
+        src->db->openRecordset(QStringLiteral("SELECT Count(*) FROM [%1]").arg(main), &err);
     if (!first || !count) {
         setError(err.text);
         return -1;
@@ -694,8 +704,8 @@ void recstore_c::RemoveClassData(int index)
     m_modified = 1;
 }
 
-int recstore_c::Search(const QString& text, int start, int item, bool backwards,
-                       int* foundPosition, int* foundItem)
+int recstore_c::Search(const QString& text, int start, int item, bool backwards, int* foundPosition,
+                       int* foundItem)
 {
     const int last = VisibleCount();
     if (item < 0 || item >= kItemCount) return 0;
@@ -747,7 +757,8 @@ void recstore_c::SortByItem(int item)
     BlobList pairs;
     for (int n = 0; n < m_recIndex.Count(); ++n) {
         const int rec = m_recIndex.m_entries[size_t(n)].record;
-        const QByteArray& t = rec >= 0 && rec < int(texts.size()) ? texts[size_t(rec)] : QByteArray();
+        const QByteArray& t =
+            rec >= 0 && rec < int(texts.size()) ? texts[size_t(rec)] : QByteArray();
         QByteArray pair(reinterpret_cast<const char*>(&n), int(sizeof n));
         pair += t;
         pairs.AppendBlob(pair.constData(), int(pair.size()));
@@ -866,14 +877,20 @@ int recstore_c::LoadFile(const QString& path, bool append)
     Workspace::instance().beginTrans(&err);
     m_bulk = true;
     switch (m_kind) {
-    case kKindCurrent: result = loadCurrent(append); break;
-    case kKindPrevious: result = loadPrevious(append); break;
-    case kKindFourth: result = loadFourth(append); break;
-    default:
-        // A file without readable records opens no book.
-        setError(msg::kOpenFailed);
-        result = -1;
-        break;
+        case kKindCurrent:
+            result = loadCurrent(append);
+            break;
+        case kKindPrevious:
+            result = loadPrevious(append);
+            break;
+        case kKindFourth:
+            result = loadFourth(append);
+            break;
+        default:
+            // A file without readable records opens no book.
+            setError(msg::kOpenFailed);
+            result = -1;
+            break;
     }
     if (result != 0) {
         m_bulk = false;
@@ -975,36 +992,38 @@ int recstore_c::loadPrevious(bool append)
     int done = 0;
     const int total = std::max(1, m_sourceRows);
     bool failed = false;
-    const bool read = m_source->forEachRow([&](const Recordset& rows) {
-        std::vector<QVariant> values;
-        for (int i = 0; i < rows.fieldCount(); ++i) values.push_back(rows.value(i));
-        addressbookrec_c r;
-        FillRecordFromPreviousRow(r, m_source->names, values);
-        int home = 0, company = 0;
-        for (const Joint& j : joints) {
-            if (home >= 5 && company >= 5) break;
-            const QString hon = j.honorific.isEmpty() ? msg::kDefaultHonorific : j.honorific;
-            if (j.id == r.m_homeLink && home < 5) {
-                r.m_items[size_t(47 + home)] = j.name;
-                r.m_items[size_t(52 + home)] = hon;
-                r.m_homeJointPrint[size_t(home)] = j.print;
-                ++home;
+    const bool read = m_source->forEachRow(
+        [&](const Recordset& rows) {
+            std::vector<QVariant> values;
+            for (int i = 0; i < rows.fieldCount(); ++i) values.push_back(rows.value(i));
+            addressbookrec_c r;
+            FillRecordFromPreviousRow(r, m_source->names, values);
+            int home = 0, company = 0;
+            for (const Joint& j : joints) {
+                if (home >= 5 && company >= 5) break;
+                const QString hon = j.honorific.isEmpty() ? msg::kDefaultHonorific : j.honorific;
+                if (j.id == r.m_homeLink && home < 5) {
+                    r.m_items[size_t(47 + home)] = j.name;
+                    r.m_items[size_t(52 + home)] = hon;
+                    r.m_homeJointPrint[size_t(home)] = j.print;
+                    ++home;
+                }
+                if (j.id == r.m_companyLink && company < 5) {
+                    r.m_items[size_t(57 + company)] = j.name;
+                    r.m_items[size_t(62 + company)] = hon;
+                    r.m_companyJointPrint[size_t(company)] = j.print;
+                    ++company;
+                }
             }
-            if (j.id == r.m_companyLink && company < 5) {
-                r.m_items[size_t(57 + company)] = j.name;
-                r.m_items[size_t(62 + company)] = hon;
-                r.m_companyJointPrint[size_t(company)] = j.print;
-                ++company;
+            r.SetDerivedItems();
+            if (AddRecord(r, true) != 0) {
+                failed = m_recIndex.Count() < kMaxRecords;
+                return false;
             }
-        }
-        r.SetDerivedItems();
-        if (AddRecord(r, true) != 0) {
-            failed = m_recIndex.Count() < kMaxRecords;
-            return false;
-        }
-        progress(10 + 90 * ++done / total);
-        return true;
-    }, &err);
+            progress(10 + 90 * ++done / total);
+            return true;
+        },
+        &err);
     if (!read || failed) return -1;
     if (!append) m_fromOlder = 1;
     return 0;
@@ -1103,7 +1122,8 @@ bool recstore_c::ReadOlderRecord(const QByteArray& file, qint64 offset)
     }
     QString joint = m_current.m_items[9];
     if (!joint.isEmpty()) {
-        joint.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char(','), QLatin1Char('\n'));
+        joint.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char(','), QLatin1Char('\n'));
         const QStringList names = joint.split(QLatin1Char('\n'));
         int slot = 0;
         for (int k = 0; k < names.size() && slot < 5; ++k) {
@@ -1120,7 +1140,8 @@ bool recstore_c::ReadOlderRecord(const QByteArray& file, qint64 offset)
     }
     m_current.m_items[21] = m_current.m_items[24] = QStringLiteral("81");
     for (int i = 0; i < 5; ++i)
-        m_current.m_items[size_t(52 + i)] = m_current.m_items[size_t(62 + i)] = msg::kDefaultHonorific;
+        m_current.m_items[size_t(52 + i)] = m_current.m_items[size_t(62 + i)] =
+            msg::kDefaultHonorific;
     m_current.m_items[27] = m_current.m_items[13];
     m_current.m_items[28] = m_current.m_items[14];
     m_current.m_items[13].clear();
@@ -1182,7 +1203,8 @@ int recstore_c::loadFourth(bool /*append*/)
             const bool set = (m_current.m_bunrui & bit) != 0;
             const bool on = choice.onOff == 0;
             const bool company = choice.side == 1;
-            if (set ? (company == on) : (company != on)) m_current.MoveHomeToCompany(bit, set ? 1 : 0);
+            if (set ? (company == on) : (company != on))
+                m_current.MoveHomeToCompany(bit, set ? 1 : 0);
         } else if (choice.side == 1) {
             m_current.MoveHomeToCompany(0, 0);
         }

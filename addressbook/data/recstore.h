@@ -1,8 +1,5 @@
 #pragma once
 
-#include "addressbook/data/addressbookrec.h"
-#include "addressbook/data/recindex.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -10,6 +7,9 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "addressbook/data/addressbookrec.h"
+#include "addressbook/data/recindex.h"
 
 namespace platform::jet {
 class Database;
@@ -26,20 +26,20 @@ constexpr int kMaxRecords = 30000;
 
 // File kinds.
 enum FileKind : int {
-    kKindNone = 0,       // also a fourth-version file of the first marker: not loadable
-    kKindCurrent = 6,    // table Quillane6
-    kKindPrevious = 5,   // table Quillane5 (with its joint names in Lumora)
-    kKindFourth = 4,     // raw file "_NM101_"
+    kKindNone = 0,      // also a fourth-version file of the first marker: not loadable
+    kKindCurrent = 6,   // table Quillane6
+    kKindPrevious = 5,  // table Quillane5 (with its joint names in Lumora)
+    kKindFourth = 4,    // raw file "_NM101_"
     kKindNotAddress = -1,
 };
 
 // The choice of the reading dialog for the records of a fourth-version file.
 struct OlderFileChoice
 {
-    int mode = 0;       // 0 all records to one side, 1 by classification
-    int side = 0;       // 0 home, 1 company (mode 0: where every record goes; mode 1: target)
-    int bit = 0;        // mode 1: the classification
-    int onOff = 0;      // mode 1: 0 records with the classification, 1 without it
+    int mode = 0;   // 0 all records to one side, 1 by classification
+    int side = 0;   // 0 home, 1 company (mode 0: where every record goes; mode 1: target)
+    int bit = 0;    // mode 1: the classification
+    int onOff = 0;  // mode 1: 0 records with the classification, 1 without it
 };
 
 class recstore_c
@@ -134,8 +134,7 @@ private:
     void setError(const QString& text) { m_lastError = text; }
     IndexEntry entryFor(const addressbookrec_c& record, int recordNumber);
     void renewOrder(const IndexEntry& added);
-    bool writeRow(platform::jet::Database& db, const addressbookrec_c& record,
-                  int updateRowid);
+    bool writeRow(platform::jet::Database& db, const addressbookrec_c& record, int updateRowid);
     int loadCurrent(bool append);
     int loadPrevious(bool append);
     int loadFourth(bool append);

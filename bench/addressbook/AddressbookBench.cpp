@@ -40,7 +40,8 @@ QString csvPath()
         static const char* rows[] = {"あ", "か", "さ", "た", "な", "は", "ま", "や", "ら", "わ"};
         QString text;
         for (int i = 0; i < kBook; ++i)
-            text += QStringLiteral("\"山田 %1\",\"%2だ%1\",\"様\",\"100-%3\",\"東京都千代田区千代田%4-1\"\r\n")
+            text += QStringLiteral(
+                        "\"山田 %1\",\"%2だ%1\",\"様\",\"100-%3\",\"東京都千代田区千代田%4-1\"\r\n")
                         .arg(i)
                         .arg(QString::fromUtf8(rows[i % 10]))
                         .arg(i % 10000, 4, 10, QLatin1Char('0'))
@@ -141,8 +142,8 @@ void BM_RecordsOverBus1000(benchmark::State& state)
         state.SkipWithError("bus name taken");
         return;
     }
-    QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                                         QStringLiteral("bench-peer"));
+    QDBusConnection peer =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("bench-peer"));
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
             QDBusMessage call = QDBusMessage::createMethodCall(
@@ -154,7 +155,8 @@ void BM_RecordsOverBus1000(benchmark::State& state)
             QDBusPendingCall pending = peer.asyncCall(call);
             QDBusPendingCallWatcher watcher(pending);
             QEventLoop loop;
-            QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+            QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop,
+                             &QEventLoop::quit);
             if (!pending.isFinished()) loop.exec();
             if (pending.reply().arguments().value(0).toByteArray().size() < 100)
                 state.SkipWithError("no record");

@@ -1,8 +1,8 @@
 #include "common/postcardlink/HandOverRecord.h"
 
-#include "platform/text/Cp932.h"
-
 #include <QtEndian>
+
+#include "platform/text/Cp932.h"
 
 namespace common::postcardlink {
 

@@ -5,22 +5,10 @@
 
 namespace common::postcardlink {
 
-QString postcardBusName()
-{
-    return QStringLiteral("jp.orvanta.Lumora6.postcardprint");
-}
-QString postcardObjectPath()
-{
-    return QStringLiteral("/quillanev6f");
-}
-QString postcardInterface()
-{
-    return QStringLiteral("jp.orvanta.Lumora6.quillanev6f");
-}
-QString addressbookClassName()
-{
-    return QStringLiteral("QLN6ADDRS");
-}
+QString postcardBusName() { return QStringLiteral("jp.orvanta.Lumora6.postcardprint"); }
+QString postcardObjectPath() { return QStringLiteral("/quillanev6f"); }
+QString postcardInterface() { return QStringLiteral("jp.orvanta.Lumora6.quillanev6f"); }
+QString addressbookClassName() { return QStringLiteral("QLN6ADDRS"); }
 
 PostcardNotifier::PostcardNotifier(const QDBusConnection& bus)
     : m_bus(bus), m_target(postcardBusName())
@@ -36,9 +24,8 @@ bool PostcardNotifier::postcardRunning() const
 bool PostcardNotifier::post(int code, int lParam, const QByteArray& record) const
 {
     if (!postcardRunning()) return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(m_target, postcardObjectPath(),
-                                                       postcardInterface(),
-                                                       QStringLiteral("QlnCommand"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        m_target, postcardObjectPath(), postcardInterface(), QStringLiteral("QlnCommand"));
     call << code << lParam << record;
     // One-way: sent without waiting for a reply, and the bus never starts the postcard program
     // for it.

@@ -10,9 +10,9 @@ namespace platform::postdict {
 
 // Called once per hit: prefecture, city, town, old 5-digit code (empty: the table carries
 // none), 7-digit code, a value callers ignore. Nonzero goes on, 0 ends the search.
-using HitCallback = std::function<int(const QString& prefecture, const QString& city,
-                                      const QString& town, const QString& code5,
-                                      const QString& code7, int value)>;
+using HitCallback =
+    std::function<int(const QString& prefecture, const QString& city, const QString& town,
+                      const QString& code5, const QString& code7, int value)>;
 using PrefectureCallback = std::function<int(const QString& prefecture)>;
 
 // Searches the dictionary file. A text of digits (a hyphen is allowed) finds the codes that

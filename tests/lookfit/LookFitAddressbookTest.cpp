@@ -40,7 +40,8 @@ TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
     lookfit::ProgramRun run;
     run.program = QStringLiteral("addressbook");
     run.mainWindow = frame;
-    run.openers.insert(QStringLiteral("CAddressbookFrame"), [frame]() -> QWidget* { return frame; });
+    run.openers.insert(QStringLiteral("CAddressbookFrame"),
+                       [frame]() -> QWidget* { return frame; });
     for (const char* name : {"CSearchDlg", "CDuplicateDlg"}) {
         const QString form = QString::fromLatin1(name);
         run.openers.insert(form, [frame, form]() -> QWidget* {

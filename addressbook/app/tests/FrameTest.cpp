@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -38,7 +38,8 @@ protected:
         RegisterAddressbookWindows();
         SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             boxes << r.prompt;
-            return int16_t((r.buttons & 7) == vbYesNo || (r.buttons & 7) == vbYesNoCancel ? vbYes : vbOK);
+            return int16_t((r.buttons & 7) == vbYesNo || (r.buttons & 7) == vbYesNoCancel ? vbYes
+                                                                                          : vbOK);
         });
         frame = new CAddressbookFrame;
         frame->setLinkServer(&link);
@@ -104,7 +105,8 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     type(card, "CYomiEdit", QStringLiteral("やまだ"));
     type(card, "CImeEdit", QStringLiteral("山田　太郎"));
     QTest::mouseClick(child<QPushButton>(card, "btnAdd"), Qt::LeftButton);
-    const char* others[] = {"あべ", "いとう", "うえだ", "よしだ", "わだ", "かとう", "きむら", "くどう"};
+    const char* others[] = {"あべ", "いとう", "うえだ", "よしだ",
+                            "わだ", "かとう", "きむら", "くどう"};
     for (const char* reading : others) {
         type(card, "CYomiEdit", QString::fromUtf8(reading));
         type(card, "CImeEdit", QString::fromUtf8(reading) + QStringLiteral("さん"));
@@ -127,15 +129,20 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     EXPECT_EQ(call.lParam, yamada - 1);
     const auto items = ReadSharedRecord(call.record);
     ASSERT_GE(items.size(), 6u);
-    EXPECT_EQ(items[3].data, platform::text::toCp932(QStringLiteral("山田 太郎")) + QByteArray(1, 0));
-    EXPECT_EQ(items[5].data, platform::text::toCp932(QStringLiteral("東京都千代田区千代田1-1")) + QByteArray(1, 0));
+    EXPECT_EQ(items[3].data,
+              platform::text::toCp932(QStringLiteral("山田 太郎")) + QByteArray(1, 0));
+    EXPECT_EQ(items[5].data, platform::text::toCp932(QStringLiteral("東京都千代田区千代田1-1")) +
+                                 QByteArray(1, 0));
 
     // Delete rows 2, 5 and 9 together (Ctrl-click).
-    const QString keep1 = nameAt(1), gone2 = nameAt(2), gone5 = nameAt(5), gone9 = nameAt(9), keep10 = nameAt(10);
+    const QString keep1 = nameAt(1), gone2 = nameAt(2), gone5 = nameAt(5), gone9 = nameAt(9),
+                  keep10 = nameAt(10);
     frame->list()->SelectRow(2);
     auto* sel = frame->list()->selectionModel();
-    sel->select(frame->list()->model()->index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    sel->select(frame->list()->model()->index(8, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(frame->list()->model()->index(4, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(frame->list()->model()->index(8, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     trigger("cmdDelete");
     ASSERT_EQ(abk().store.VisibleCount(), 7);
     QStringList shown;
@@ -171,9 +178,12 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
 
     // Three selected rows to a PDF, numbered 1 to 3.
     frame->list()->SelectRow(3);
-    sel->select(frame->list()->model()->index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    sel->select(frame->list()->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    const QString pdf = platform::testing::artifactFolder() + QStringLiteral("/addressbook-list.pdf");
+    sel->select(frame->list()->model()->index(4, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(frame->list()->model()->index(6, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString pdf =
+        platform::testing::artifactFolder() + QStringLiteral("/addressbook-list.pdf");
     QFile::remove(pdf);
     frame->setPrintTarget(pdf);
     trigger("cmdPrint");
@@ -206,7 +216,8 @@ TEST_F(FrameTest, FilesThatCannotBeOpenedAreRefusedAndTheBookStays)
     } cases[] = {
         {"old.ead", "x", QStringLiteral(".eadファイルの変換が出来ません")},
         {"notes.txt", "x", dir + QStringLiteral("notes.txtはデータファイルではありません")},
-        {"empty.nma", QByteArray("_NM100_") + QByteArray(16, '\0'), QStringLiteral("住所録ファイルが開けません。")},
+        {"empty.nma", QByteArray("_NM100_") + QByteArray(16, '\0'),
+         QStringLiteral("住所録ファイルが開けません。")},
     };
     for (const Case& c : cases) {
         const QString path = dir + QString::fromLatin1(c.name);

@@ -19,8 +19,8 @@ using namespace common::postcardlink;
 QDBusMessage callLink(const QString& method, const QVariantList& args = {})
 {
     // A connection of its own, as the postcard program has.
-    static QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                                                QStringLiteral("postcard-side"));
+    static QDBusConnection peer =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("postcard-side"));
     QDBusMessage call = QDBusMessage::createMethodCall(
         platform::automation::busName("addressbook"),
         platform::automation::objectPath(addressbookClassName()),
@@ -38,7 +38,9 @@ TEST(PostcardLink, CodesAsMethodsWithTheRecordInTheReply)
     ASSERT_EQ(s.NewBook(), 0);
     for (const char* name : {"阿部", "井上"}) {
         addressbookrec_c r;
-        r.m_items[kItemReading] = QString::fromUtf8(name) == QStringLiteral("阿部") ? QStringLiteral("あべ") : QStringLiteral("いのうえ");
+        r.m_items[kItemReading] = QString::fromUtf8(name) == QStringLiteral("阿部")
+                                      ? QStringLiteral("あべ")
+                                      : QStringLiteral("いのうえ");
         r.m_items[kItemName] = QString::fromUtf8(name);
         ASSERT_EQ(s.AddRecord(r, true), 0);
     }

@@ -40,7 +40,8 @@ TEST(AddressbookStart, SwitchAndFile)
         EXPECT_EQ(s.debug, c.debug) << c.args.join(' ').toStdString();
         EXPECT_EQ(s.file, c.file) << c.args.join(' ').toStdString();
     }
-    for (const char* ok : {"a.NMA", "b.csv", "c.qla", "/x/d.ADB"}) EXPECT_TRUE(IsDataFileName(ok)) << ok;
+    for (const char* ok : {"a.NMA", "b.csv", "c.qla", "/x/d.ADB"})
+        EXPECT_TRUE(IsDataFileName(ok)) << ok;
     for (const char* bad : {"a.txt", "b.ead", "adb"}) EXPECT_FALSE(IsDataFileName(bad)) << bad;
 }
 
@@ -81,7 +82,8 @@ TEST(AddressbookStart, OneInstanceAndASecondStartHandsOverItsFile)
     ASSERT_TRUE(refused.waitForFinished(20000));
     EXPECT_NE(refused.exitCode(), 0);
     EXPECT_TRUE(refused.readAllStandardOutput().isEmpty());
-    EXPECT_FALSE(bus.interface()->isServiceRegistered(platform::automation::busName("addressbook")).value());
+    EXPECT_FALSE(
+        bus.interface()->isServiceRegistered(platform::automation::busName("addressbook")).value());
 
     // A book of two records to hand over.
     const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkstart"));

@@ -47,7 +47,8 @@ TEST_F(CsvTest, SplitsLines)
         {QStringLiteral("  a , b"), {"a ", "b"}},
         {QStringLiteral("a,,"), {"a", "", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SplitCsvLine(c.line, 256), c.fields) << c.line.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitCsvLine(c.line, 256), c.fields) << c.line.toStdString();
     EXPECT_EQ(SplitCsvLine(QStringLiteral("a,b,c"), 2).size(), 2);
 }
 

@@ -20,10 +20,10 @@ QStringList readWithPython(const QByteArray& bytes)
     f.write(bytes);
     f.close();
     QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral(TEST_DATA_DIR "/read_handover.py"), path});
+    p.start(QStringLiteral("python3"), {QStringLiteral(TEST_DATA_DIR "/read_handover.py"), path});
     p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString lineOf(const QStringList& lines, int tag)
@@ -75,7 +75,7 @@ TEST_F(HandOverTest, RecordsReadByAnIndependentReader)
     EXPECT_EQ(lineOf(lines, 6), QStringLiteral("6\t10\t'山田 太郎'"));
     EXPECT_EQ(lineOf(lines, 3), QStringLiteral("3\t1\t''"));  // empty text: L = 1
     EXPECT_TRUE(lineOf(lines, 13).startsWith(QStringLiteral("13\t801\t'rrr")));  // cut to 800
-    EXPECT_EQ(lineOf(lines, 8), QStringLiteral("8\t6\t'\\n\\n\\n\\n\\n'"));  // five line feeds
+    EXPECT_EQ(lineOf(lines, 8), QStringLiteral("8\t6\t'\\n\\n\\n\\n\\n'"));      // five line feeds
     EXPECT_EQ(lineOf(lines, 31), QStringLiteral("31\t4\t1"));
     EXPECT_EQ(lineOf(lines, 22), QStringLiteral("22\t3\t'81'"));
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-
-#include <sys/stat.h>
 
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/recstore.h"
@@ -30,7 +29,9 @@ addressbookrec_c person(const QString& reading, const QString& name, std::uint32
 
 int mode(const QString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return -1;
     return int(st.st_mode & 0777);
 }
@@ -226,12 +227,14 @@ TEST_F(RecStoreTest, PreviousVersionDatabaseIsConverted)
             "ID2 LONG)",
             &err))
             << err.text.toStdString();
-        ASSERT_TRUE(db->execute("CREATE TABLE Lumora (Keisyou TEXT(18), Name TEXT(40), "
-                                "Print_Flag BYTE, ID LONG)",
-                                &err));
-        ASSERT_TRUE(db->execute("INSERT INTO Quillane5 VALUES ('東京', 1, 'やまだ', '山田', "
-                                "'a@x', 'b@x', 17, '090', 3, 7, 5, 5)",
-                                &err))
+        ASSERT_TRUE(
+            db->execute("CREATE TABLE Lumora (Keisyou TEXT(18), Name TEXT(40), "
+                        "Print_Flag BYTE, ID LONG)",
+                        &err));
+        ASSERT_TRUE(
+            db->execute("INSERT INTO Quillane5 VALUES ('東京', 1, 'やまだ', '山田', "
+                        "'a@x', 'b@x', 17, '090', 3, 7, 5, 5)",
+                        &err))
             << err.text.toStdString();
         ASSERT_TRUE(db->execute("INSERT INTO Lumora VALUES ('', '花子', 2, 5)", &err));
     }

@@ -35,15 +35,15 @@ TEST(HandOverRecord, WholeRecordOrderAndLargestSize)
 {
     HandOverBuffer b;
     const auto empty = ReadSharedRecord(WriteSharedRecord(b));
-    const std::vector<int> tags = {3,  4,  5,  6,  0,  1,  10, 11, 13, 17, 7,  9,  8,
+    const std::vector<int> tags = {3,  4,  5,  6,  0,  1,  10, 11, 13, 17, 7,  9, 8,
                                    20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
     ASSERT_EQ(empty.size(), tags.size());
     for (size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(empty[i].tag, tags[i]) << i;
 
     const QString big(1000, QLatin1Char('w'));
     for (QString* t : {&b.company, &b.section, &b.title, &b.name, &b.postal, &b.address, &b.phone,
-                       &b.fax, &b.remarks, &b.note, &b.reading, &b.honorific, &b.joint,
-                       &b.country, &b.mail, &b.mobile, &b.homePage})
+                       &b.fax, &b.remarks, &b.note, &b.reading, &b.honorific, &b.joint, &b.country,
+                       &b.mail, &b.mobile, &b.homePage})
         *t = big;
     for (QString& t : b.jointHonorific) t = big;
     const QByteArray full = WriteSharedRecord(b);

@@ -38,10 +38,11 @@ TEST(PostDict, FindsByCodeAndByAddress)
 TEST(PostDict, EveryPrefectureOnce)
 {
     QStringList names;
-    EXPECT_EQ(Prefectures(DefaultDictionaryPath(), [&](const QString& p) {
-        names << p;
-        return 1;
-    }),
+    EXPECT_EQ(Prefectures(DefaultDictionaryPath(),
+                          [&](const QString& p) {
+                              names << p;
+                              return 1;
+                          }),
               47);
     EXPECT_EQ(names.size(), 47);
     EXPECT_TRUE(names.contains("沖縄県"));
