@@ -53,8 +53,14 @@ int main(int argc, char* argv[])
     link.Post(QLNCMD_CONNECT);
     frame->NewBook();
     if (!command.file.isEmpty()) frame->OpenFile(command.file);
-    const int result =
-        platform::automation::ClassServer::run(&link, deliverable, addressbookClassName());
+    // The program lives as long as its window; the link is served on the bus meanwhile (a
+    // session without a bus still gets its window).
+    platform::automation::ClassServer server(&link, deliverable, addressbookClassName());
+    server.setReportUnused(false);
+    if (server.start() == platform::automation::ClassServer::StartResult::AlreadyRunning) return 0;
+    QApplication::setQuitOnLastWindowClosed(true);
+    const int result = app.exec();
+    server.stop();
     if (!command.debug) addressbook::WriteProfileSettings();
     return result;
 }
