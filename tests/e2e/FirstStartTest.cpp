@@ -734,6 +734,35 @@ TEST_F(InstalledSuite, UtilityStartedFromThePanelShowsItsMenuAndEndsCleanly)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// The address book as the postcard program starts it, with its switch, on the install's own
+// bus: its window comes up with an empty book, and closing the window ends the program without
+// a message.
+TEST_F(InstalledSuite, AddressBookStartsWithItsSwitchAndEndsWithItsWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/postal/ken_all.csv"));
+    EXPECT_TRUE(QFileInfo::exists(m_prefix +
+                                  "/share/dbus-1/services/jp.orvanta.Lumora6.addressbook.service"));
+    EXPECT_TRUE(
+        QFileInfo::exists(m_prefix + "/share/applications/jp.orvanta.Lumora6.addressbook.desktop"));
+    const Probe book(m_root + "probe/addressbook.sock");
+    QProcess program;
+    program.setProcessEnvironment(m_env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+    program.start(QStringLiteral("dbus-run-session"),
+                  {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--",
+                   m_prefix + "/bin/addressbook", "/LANE6"});
+    ASSERT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS"); }, 60))
+        << book.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(book.shown("CAddressbooklistView"));
+    picture(book, "QLN6ADDRS", "addressbook-1-started");
+    ASSERT_TRUE(book.ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
+    EXPECT_TRUE(program.waitForFinished(30000)) << "the address book did not end with its window";
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // From the panel's daily-log icon on a fresh data root: the first family member is added from
 // the diary's choice window, and a line written in that member's diary is there when the
 // diary is opened again.

@@ -1,0 +1,506 @@
+#include "addressbook/app/CAddressbookFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "addressbook/app/AddressbookStart.h"
+#include "addressbook/app/AddressbookWindows.h"
+#include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/ListPrint.h"
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/data/basCsv.h"
+#include "common/postcardlink/HandOverRecord.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+
+namespace addressbook {
+
+using common::basModalShow::FncMsgBox;
+using namespace common::basModalShow;
+using common::postcardlink::QlnCommand;
+
+// ---------------------------------------------------------------------------------------------
+
+CProgressStatusBar::CProgressStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("CProgressStatusBar"));
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("progress"));
+    m_bar->setRange(0, 100);
+    m_bar->setMaximumWidth(200);
+    m_bar->hide();
+    addPermanentWidget(m_bar);
+}
+
+void CProgressStatusBar::BeginProgress(const QString& text)
+{
+    showMessage(text);
+    m_bar->setValue(0);
+    m_bar->show();
+}
+
+void CProgressStatusBar::SetProgress(int percent) { m_bar->setValue(percent); }
+
+void CProgressStatusBar::EndProgress()
+{
+    m_bar->hide();
+    clearMessage();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CAddressbookView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* panel = new QHBoxLayout;
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("CTagWnd2"));
+    for (const char16_t* t :
+         {u"全", u"あ", u"か", u"さ", u"た", u"な", u"は", u"ま", u"や", u"ら", u"わ", u"他"})
+        m_tabs->addTab(QString::fromUtf16(t));
+    m_condition = new QComboBox(this);
+    m_condition->setObjectName(QStringLiteral("CCustomChk"));
+    panel->addWidget(m_tabs, 1);
+    panel->addWidget(m_condition);
+    layout->addLayout(panel);
+    m_list = new CAddressbooklistView(this);
+    layout->addWidget(m_list, 1);
+    RefreshConditions();
+    connect(m_tabs, &QTabBar::currentChanged, this, &CAddressbookView::ApplyFilter);
+    connect(m_condition, &QComboBox::currentIndexChanged, this, &CAddressbookView::ApplyFilter);
+}
+
+void CAddressbookView::RefreshConditions()
+{
+    const QSignalBlocker block(m_condition);
+    m_condition->clear();
+    m_condition->addItem(QStringLiteral("(条件なし)"), -1);
+    const auto& conds = abk().store.m_classData;
+    for (int i = 0; i < int(conds.size()); ++i) m_condition->addItem(conds[size_t(i)].name, i);
+}
+
+void CAddressbookView::ApplyFilter()
+{
+    recstore_c& s = abk().store;
+    const int tab = m_tabs->currentIndex();
+    const int cond = m_condition->currentData().toInt();
+    std::uint32_t mask = 0, bits = 0;
+    bool all = false;
+    if (cond >= 0 && cond < int(s.m_classData.size())) {
+        mask = s.m_classData[size_t(cond)].mask;
+        bits = s.m_classData[size_t(cond)].classBits;
+        all = s.m_classData[size_t(cond)].allMatch != 0;
+    }
+    s.SetTabFilter(tab <= 0 ? -1 : tab - 1, mask, bits, all);
+    m_list->Refresh();
+    emit FilterChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("QLN6ADDRS"));
+    m_view = new CAddressbookView(this);
+    setCentralWidget(m_view);
+    m_status = new CProgressStatusBar(this);
+    setStatusBar(m_status);
+    abk().store.m_progress = [this](int p) { m_status->SetProgress(p); };
+    resize(900, 600);
+
+    auto action = [this](QMenu* menu, const QString& text, const char* name, auto slot,
+                         const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    action(
+        file, QStringLiteral("新規作成(&N)"), "cmdNew", [this] { NewBook(); }, QKeySequence::New);
+    action(
+        file, QStringLiteral("読み込み(&O)..."), "cmdOpen", [this] { OpenCommand(false); },
+        QKeySequence::Open);
+    action(file, QStringLiteral("追加読み込み(&I)..."), "cmdAppend", [this] { OpenCommand(true); });
+    file->addSeparator();
+    action(
+        file, QStringLiteral("上書き保存(&S)"), "cmdSave", [this] { SaveCommand(); },
+        QKeySequence::Save);
+    action(file, QStringLiteral("名前を付けて保存(&A)..."), "cmdSaveAs",
+           [this] { SaveAsCommand(false); });
+    action(file, QStringLiteral("部分保存(&B)..."), "cmdSavePart", [this] { SaveAsCommand(true); });
+    action(file, QStringLiteral("CSV形式で書き出し..."), "cmdExportCsv",
+           [this] { ExportCsvCommand(); });
+    file->addSeparator();
+    action(
+        file, QStringLiteral("印刷(&P)..."), "cmdPrint", [this] { PrintCommand(); },
+        QKeySequence::Print);
+    action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    action(
+        edit, QStringLiteral("新規レコード(&I)"), "cmdNewRecord", [this] { NewRecordCommand(); },
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+    action(
+        edit, QStringLiteral("レコードの編集(&E)"), "cmdEditRecord",
+        [this] { EditRecordCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+    action(
+        edit, QStringLiteral("削除(&D)"), "cmdDelete", [this] { DeleteRecordsCommand(); },
+        QKeySequence::Delete);
+    action(
+        edit, QStringLiteral("すべて選択(&A)"), "cmdSelectAll", [this] { list()->selectAll(); },
+        QKeySequence::SelectAll);
+    QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+    action(
+        options, QStringLiteral("データ検索(&S)..."), "cmdSearch", [this] { SearchCommand(); },
+        QKeySequence::Find);
+    action(options, QStringLiteral("重複データ検索(&D)"), "cmdDuplicates",
+           [this] { DuplicateCommand(); });
+    QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
+    const char16_t* sorts[] = {u"読み", u"氏名", u"会社名", u"自宅TEL", u"勤務先TEL", u"任意"};
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = sort->addAction(QString::fromUtf16(sorts[i]));
+        a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
+        connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
+    }
+    connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
+        if (m_link) m_link->OnRecordChanged();
+    });
+    connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) { openCard(row); });
+    updateTitle();
+}
+
+CAddressbookFrame::~CAddressbookFrame() { abk().store.m_progress = nullptr; }
+
+CAddressbooklistView* CAddressbookFrame::list() const { return m_view->list(); }
+
+void CAddressbookFrame::setLinkServer(QlnLinkServer* link)
+{
+    m_link = link;
+    if (link) link->setHost(this);
+}
+
+void CAddressbookFrame::updateTitle()
+{
+    const QString path = abk().store.m_path;
+    setWindowTitle((path.isEmpty() ? QStringLiteral("無題") : QFileInfo(path).fileName()) +
+                   QStringLiteral(" - ") + msg::kAppTitle);
+}
+
+void CAddressbookFrame::Refresh()
+{
+    m_view->RefreshConditions();
+    m_view->ApplyFilter();
+    updateTitle();
+}
+
+int CAddressbookFrame::FirstSelectedRow() const { return list()->FirstSelectedRow(); }
+
+bool CAddressbookFrame::MoveToRow(int row)
+{
+    if (auto* card = findChild<QDialog*>(QStringLiteral("CPropAddressbookCard"))) {
+        if (auto* sheet = dynamic_cast<ICardSheet*>(card); sheet && card->isVisible())
+            sheet->SetRecordPosition(row);
+    }
+    list()->SelectRow(row);
+    return true;
+}
+
+void CAddressbookFrame::ShowAndClose()
+{
+    show();
+    raise();
+    activateWindow();
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+QString CAddressbookFrame::chooseFile(bool save, const QString& filter)
+{
+    if (m_chooser) return m_chooser(save, filter);
+    return save ? QFileDialog::getSaveFileName(this, msg::kTitle, QString(), filter)
+                : QFileDialog::getOpenFileName(this, msg::kTitle, QString(), filter);
+}
+
+bool CAddressbookFrame::askToSave()
+{
+    recstore_c& s = abk().store;
+    if (!s.m_modified || (s.m_isNew && s.RecordCount() == 0)) return true;
+    const int answer = FncMsgBox(QStringLiteral("住所録は変更されています。保存しますか？"),
+                                 vbYesNoCancel | vbQuestion, msg::kTitle);
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) return SaveCommand();
+    return true;
+}
+
+int CAddressbookFrame::NewBook()
+{
+    if (!askToSave()) return -1;
+    const int r = abk().store.NewBook();
+    if (r != 0) {
+        FncMsgBox(msg::kTempFailed, vbExclamation, msg::kTitle);
+        if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
+    } else if (m_link) {
+        m_link->Post(common::postcardlink::QLNCMD_NOFILE);
+    }
+    Refresh();
+    return r;
+}
+
+void CAddressbookFrame::OpenCommand(bool append)
+{
+    const QString path = chooseFile(
+        false, QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV);;すべて (*)"));
+    if (path.isEmpty()) return;
+    if (append) {
+        recstore_c& s = abk().store;
+        if (s.LoadFile(path, true) != 0) FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        Refresh();
+        return;
+    }
+    OpenFile(path);
+}
+
+void CAddressbookFrame::OpenFile(const QString& path)
+{
+    if (path.isEmpty()) return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("ead")) {
+        FncMsgBox(msg::kEadNotConvertible, vbExclamation, msg::kTitle);
+        return;
+    }
+    if (!IsDataFileName(path)) {
+        FncMsgBox(msg::kNotDataFile.arg(path), vbExclamation, msg::kTitle);
+        return;
+    }
+    if (!askToSave()) return;
+    recstore_c& s = abk().store;
+    m_status->BeginProgress(msg::kReading);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int result;
+    if (suffix == QLatin1String("csv")) {
+        result = s.NewBook();
+        CsvFlags flags;
+        if (result == 0) {
+            QFile f(path);
+            QByteArray first;
+            if (f.open(QIODevice::ReadOnly)) first = f.readLine();
+            f.close();
+            if (first.startsWith("#GENCSV")) {
+                flags.handOverMode = true;
+                result = ReadCsvFile(path, 2, 76, HandOverLayoutMapping(), s, flags) < 0 ? -1 : 0;
+            } else {
+                const bool titled = first.contains("\"");
+                result = ReadCsvFile(path, titled ? 1 : 0, 44, PlainLayoutMapping(), s, flags) < 0
+                             ? -1
+                             : 0;
+            }
+            s.m_modified = 1;
+        }
+        QApplication::restoreOverrideCursor();
+        if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+    } else {
+        result = s.LoadFile(path, false);
+        QApplication::restoreOverrideCursor();
+    }
+    m_status->EndProgress();
+    if (result != 0) {
+        FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
+        if (s.RecordCount() == 0 && !s.m_isNew) s.NewBook();
+    }
+    if (m_link) m_link->Post(common::postcardlink::QLNCMD_OPENDONE);
+    Refresh();
+}
+
+bool CAddressbookFrame::SaveCommand()
+{
+    recstore_c& s = abk().store;
+    if (s.m_path.isEmpty() || s.m_isNew || s.m_fromOlder ||
+        QFileInfo(s.m_path).suffix().compare(QLatin1String("adb"), Qt::CaseInsensitive) != 0)
+        return SaveAsCommand(false);
+    m_status->BeginProgress(msg::kSaving);
+    const int r = s.SaveBookAs(QString(), false);
+    m_status->EndProgress();
+    if (r != 0) {
+        FncMsgBox(msg::kSaveError, vbExclamation, msg::kTitle);
+        return false;
+    }
+    updateTitle();
+    return true;
+}
+
+bool CAddressbookFrame::SaveAsCommand(bool selection)
+{
+    QString path = chooseFile(true, QStringLiteral("住所録 (*.adb)"));
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".adb");
+    recstore_c& s = abk().store;
+    m_status->BeginProgress(msg::kSaving);
+    int r;
+    if (selection) {
+        r = s.SaveSelection(path, list()->SelectedRows());
+    } else {
+        r = s.SaveBookAs(path, false);
+        if (r == 0) abk().masterFile = path;
+    }
+    m_status->EndProgress();
+    if (r != 0) {
+        FncMsgBox(msg::kSaveError, vbExclamation, msg::kTitle);
+        return false;
+    }
+    updateTitle();
+    return true;
+}
+
+void CAddressbookFrame::ExportCsvCommand()
+{
+    QString path = chooseFile(true, QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    CsvFlags flags;
+    flags.replacementHonorific = abk().defaultHonorific;
+    const std::vector<int> rows = list()->SelectedRows();
+    const int r = rows.size() > 1 ? WriteSelectedCsv(abk().store, rows, path, flags)
+                                  : WriteAddressFileCsv(abk().store, path, flags);
+    if (r != 0) FncMsgBox(msg::kCsvWriteFailed, vbExclamation, msg::kTitle);
+}
+
+void CAddressbookFrame::openCard(int position)
+{
+    auto* card =
+        common::WindowRegistry::CreateAs<ICardSheet>(QStringLiteral("CPropAddressbookCard"), this);
+    if (!card) return;
+    auto* dialog = dynamic_cast<QDialog*>(card);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    card->SetRecordPosition(position);
+    card->onStored = [this](int pos) {
+        Refresh();
+        if (pos > 0) list()->SelectRow(pos);
+        if (m_link) m_link->PostRecordReload(pos - 1);
+    };
+    dialog->show();
+}
+
+void CAddressbookFrame::NewRecordCommand() { openCard(0); }
+
+void CAddressbookFrame::EditRecordCommand()
+{
+    const int row = FirstSelectedRow();
+    if (row > 0) openCard(row);
+}
+
+void CAddressbookFrame::DeleteRecordsCommand()
+{
+    std::vector<int> rows = list()->SelectedRows();
+    if (rows.empty()) return;
+    if (abk().confirmDelete &&
+        FncMsgBox(msg::kDeleteConfirm, vbYesNo | vbQuestion, msg::kTitle) != vbYes)
+        return;
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows) abk().store.DeleteRecord(row);
+    Refresh();
+    list()->SelectRow(std::min(rows.back(), abk().store.VisibleCount()));
+}
+
+void CAddressbookFrame::SearchCommand()
+{
+    if (auto* open = findChild<QDialog*>(QStringLiteral("CSearchDlg"))) {
+        open->raise();
+        return;
+    }
+    auto* dlg = common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CSearchDlg"), this);
+    if (!dlg) return;
+    dlg->SetListView(list());
+    auto* w = dynamic_cast<QDialog*>(dlg);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void CAddressbookFrame::DuplicateCommand()
+{
+    if (auto* open = findChild<QDialog*>(QStringLiteral("CDuplicateDlg"))) open->close();
+    auto* dlg =
+        common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CDuplicateDlg"), this);
+    if (!dlg) return;
+    auto* w = dynamic_cast<QDialog*>(dlg);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    dlg->SetListView(list());
+}
+
+void CAddressbookFrame::PrintCommand()
+{
+    const std::vector<int> rows = list()->SelectedRows();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_pdfTarget.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_pdfTarget);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, !rows.empty());
+        if (!rows.empty()) dialog.setPrintRange(QAbstractPrintDialog::Selection);
+        if (dialog.exec() != QDialog::Accepted) return;
+        if (dialog.printRange() != QAbstractPrintDialog::Selection) {
+            if (PrintRecordList(printer, {}) < 0)
+                FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+            return;
+        }
+    }
+    if (PrintRecordList(printer, rows) < 0)
+        FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+}
+
+void CAddressbookFrame::SortCommand(int which)
+{
+    recstore_c& s = abk().store;
+    switch (which) {
+        case 0:
+            s.UseReadingOrder();
+            break;
+        case 1:
+            s.SortByItem(kItemName);
+            break;
+        case 2:
+            s.SortByItem(kItemCompany);
+            break;
+        case 3:
+            s.SortByItem(kItemPhone);
+            break;
+        case 4:
+            s.SortByItem(kItemPhone2);
+            break;
+        default:
+            s.UseCustomOrder();
+            break;
+    }
+    list()->Refresh();
+}
+
+void CAddressbookFrame::closeEvent(QCloseEvent* event)
+{
+    if (!askToSave()) {
+        event->ignore();
+        abk().closeRequested = false;
+        return;
+    }
+    if (m_link) m_link->Farewell(abk().closeRequested);
+    abk().store.CloseBook();
+    event->accept();
+}
+
+}  // namespace addressbook

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStatusBar>
+#include <vector>
+
+#include "addressbook/app/QlnLinkServer.h"
+
+class QComboBox;
+class QProgressBar;
+class QTabBar;
+class QToolButton;
+
+// The main window of the address book: the index tabs and the condition above the record list,
+// the file, edit and option commands, and the status bar with its progress.
+namespace addressbook {
+
+class CAddressbooklistView;
+
+class CProgressStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit CProgressStatusBar(QWidget* parent = nullptr);
+    void BeginProgress(const QString& text);
+    void SetProgress(int percent);
+    void EndProgress();
+
+private:
+    QProgressBar* m_bar;
+};
+
+// The panel above the list and the list itself.
+class CAddressbookView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CAddressbookView(QWidget* parent = nullptr);
+    CAddressbooklistView* list() const { return m_list; }
+    QTabBar* tabs() const { return m_tabs; }
+    // Applies the chosen tab and condition to the index and shows the list again.
+    void ApplyFilter();
+    void RefreshConditions();
+
+Q_SIGNALS:
+    void FilterChanged();
+
+private:
+    QTabBar* m_tabs;
+    QComboBox* m_condition;
+    CAddressbooklistView* m_list;
+};
+
+class CAddressbookFrame : public QMainWindow, public LinkHost
+{
+    Q_OBJECT
+
+public:
+    explicit CAddressbookFrame(QWidget* parent = nullptr);
+    ~CAddressbookFrame() override;
+
+    CAddressbookView* view() const { return m_view; }
+    CAddressbooklistView* list() const;
+    void setLinkServer(QlnLinkServer* link);
+    // Tests print into this PDF file instead of asking for a printer.
+    void setPrintTarget(const QString& pdfPath) { m_pdfTarget = pdfPath; }
+    // Tests choose files instead of the file dialog.
+    void setFileChooser(std::function<QString(bool save, const QString& filter)> chooser)
+    {
+        m_chooser = std::move(chooser);
+    }
+
+    // LinkHost
+    int FirstSelectedRow() const override;
+    bool MoveToRow(int row) override;
+    void ShowAndClose() override;
+    void OpenFile(const QString& path) override;
+
+    // The commands.
+    int NewBook();
+    void OpenCommand(bool append);
+    bool SaveCommand();
+    bool SaveAsCommand(bool selection);
+    void ExportCsvCommand();
+    void NewRecordCommand();
+    void EditRecordCommand();
+    void DeleteRecordsCommand();
+    void SearchCommand();
+    void DuplicateCommand();
+    void PrintCommand();
+    void SortCommand(int which);
+    void Refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString chooseFile(bool save, const QString& filter);
+    bool askToSave();
+    void openCard(int position);
+    void updateTitle();
+
+    CAddressbookView* m_view;
+    CProgressStatusBar* m_status;
+    QPointer<QlnLinkServer> m_link;
+    QString m_pdfTarget;
+    std::function<QString(bool, const QString&)> m_chooser;
+};
+
+}  // namespace addressbook

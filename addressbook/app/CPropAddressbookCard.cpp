@@ -1,0 +1,294 @@
+#include "addressbook/app/CPropAddressbookCard.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/data/basCsv.h"
+#include "common/ui/basModalShow.h"
+#include "platform/postdict/PostDict.h"
+
+namespace addressbook {
+
+namespace {
+// Items that stay in the card when 住所を複写 is checked.
+const int kAddressItems[] = {7, 8, 22, 23, 2, 3, 5, 6, 25, 26};
+}  // namespace
+
+CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CAtenaPage"));
+    auto* grid = new QGridLayout(this);
+    auto* home = new QFormLayout;
+    auto* company = new QFormLayout;
+    auto row = [](QFormLayout* f, const QString& label, QWidget* w) { f->addRow(label, w); };
+    row(home, QStringLiteral("読み"), edit("CYomiEdit", kItemReading));
+    row(home, QStringLiteral("氏名"), edit("CImeEdit", kItemName));
+    m_honorific = new QComboBox(this);
+    m_honorific->setObjectName(QStringLiteral("CImeComboBox"));
+    m_honorific->setEditable(true);
+    m_honorific->addItems({msg::kDefaultHonorific, QStringLiteral("様"), QStringLiteral("殿"),
+                           QStringLiteral("御中"), QStringLiteral("先生"), QStringLiteral("さん")});
+    row(home, QStringLiteral("敬称"), m_honorific);
+    row(home, QStringLiteral("〒"), edit("edtPostal", kItemPostal));
+    auto* lookHome = new QPushButton(QStringLiteral("〒→住所"), this);
+    lookHome->setObjectName(QStringLiteral("btnPostalLookup"));
+    connect(lookHome, &QPushButton::clicked, this, [this] { LookUpPostal(false); });
+    home->addRow(QString(), lookHome);
+    row(home, QStringLiteral("住所"), edit("edtAddress", kItemAddress));
+    row(home, QStringLiteral("TEL"), edit("edtPhone", kItemPhone));
+    row(home, QStringLiteral("FAX"), edit("edtFax", kItemFax));
+    row(home, QStringLiteral("国番号"), edit("edtCountry", kItemCountry));
+    row(home, QStringLiteral("携帯"), edit("edtMobile1", kItemMobile1));
+    row(home, QStringLiteral("E-Mail"), edit("edtMail1", kItemMail1));
+    for (int i = 0; i < 5; ++i) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(
+            edit(QStringLiteral("edtJoint%1").arg(i + 1).toLatin1().constData(), 47 + i));
+        m_jointPrint[size_t(i)] = new QCheckBox(QStringLiteral("印刷"), this);
+        m_jointPrint[size_t(i)]->setObjectName(QStringLiteral("chkJointPrint%1").arg(i + 1));
+        line->addWidget(m_jointPrint[size_t(i)]);
+        home->addRow(QStringLiteral("連名%1").arg(i + 1), line);
+    }
+    row(company, QStringLiteral("会社名"), edit("edtCompany", kItemCompany));
+    row(company, QStringLiteral("所属名"), edit("edtSection", kItemSection));
+    row(company, QStringLiteral("役職名"), edit("edtTitle", kItemTitle));
+    row(company, QStringLiteral("〒"), edit("edtPostal2", kItemPostal2));
+    auto* lookCompany = new QPushButton(QStringLiteral("〒→住所"), this);
+    lookCompany->setObjectName(QStringLiteral("btnPostalLookup2"));
+    connect(lookCompany, &QPushButton::clicked, this, [this] { LookUpPostal(true); });
+    company->addRow(QString(), lookCompany);
+    row(company, QStringLiteral("住所"), edit("edtAddress2", kItemAddress2));
+    row(company, QStringLiteral("TEL"), edit("edtPhone2", kItemPhone2));
+    row(company, QStringLiteral("FAX"), edit("edtFax2", kItemFax2));
+    row(company, QStringLiteral("国番号"), edit("edtCountry2", kItemCountry2));
+    row(company, QStringLiteral("注釈"), edit("edtNote", kItemNote));
+    m_remarks = new QPlainTextEdit(this);
+    m_remarks->setObjectName(QStringLiteral("edtRemarks"));
+    row(company, QStringLiteral("備考"), m_remarks);
+    m_printCompany = new QCheckBox(QStringLiteral("勤務先に印刷"), this);
+    m_printCompany->setObjectName(QStringLiteral("chkPrintCompany"));
+    company->addRow(QString(), m_printCompany);
+    grid->addLayout(home, 0, 0);
+    grid->addLayout(company, 0, 1);
+}
+
+QLineEdit* CAtenaPage::edit(const char* name, int item)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    const int bytes = StoredItemBytes(item);
+    if (bytes > 0) e->setMaxLength(bytes);  // the byte limit itself is applied when stored
+    m_edits.push_back({e, item});
+    return e;
+}
+
+void CAtenaPage::Load(const addressbookrec_c& r)
+{
+    for (auto& [e, item] : m_edits) e->setText(r.m_items[size_t(item)]);
+    m_honorific->setCurrentText(r.m_items[kItemHonorific]);
+    m_remarks->setPlainText(r.m_items[kItemRemarks]);
+    m_printCompany->setChecked(r.m_printSide == 1);
+    for (int i = 0; i < 5; ++i)
+        m_jointPrint[size_t(i)]->setChecked(r.m_homeJointPrint[size_t(i)] != 0);
+}
+
+void CAtenaPage::Store(addressbookrec_c& r) const
+{
+    for (const auto& [e, item] : m_edits) r.m_items[size_t(item)] = e->text();
+    r.m_items[kItemHonorific] = m_honorific->currentText();
+    r.m_items[kItemRemarks] =
+        m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    r.m_printSide = m_printCompany->isChecked() ? 1 : 0;
+    for (int i = 0; i < 5; ++i) {
+        const bool named = !r.m_items[size_t(47 + i)].isEmpty();
+        r.m_homeJointPrint[size_t(i)] = named && m_jointPrint[size_t(i)]->isChecked() ? 1 : 0;
+    }
+    if (r.m_mobileSel < 1 && !r.m_items[kItemMobile1].isEmpty()) r.m_mobileSel = 1;
+    if (r.m_mailSel < 1 && !r.m_items[kItemMail1].isEmpty()) r.m_mailSel = 1;
+}
+
+void CAtenaPage::Empty(bool keepAddress)
+{
+    addressbookrec_c r;
+    NewRecordDefaults(r, 1);
+    if (keepAddress) {
+        addressbookrec_c now;
+        Store(now);
+        for (int item : kAddressItems) r.m_items[size_t(item)] = now.m_items[size_t(item)];
+    }
+    Load(r);
+    for (auto* box : m_jointPrint) box->setChecked(true);
+}
+
+void CAtenaPage::LookUpPostal(bool company)
+{
+    QLineEdit* postal =
+        findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
+    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
+                                                       : QStringLiteral("edtAddress"));
+    QString found;
+    int hits = 0;
+    platform::postdict::Search(
+        platform::postdict::DefaultDictionaryPath(), postal->text(),
+        [&](const QString& p, const QString& c, const QString& t, const QString&,
+            const QString& code7, int) {
+            if (++hits == 1) {
+                found = p + c + t;
+                postal->setText(code7.left(3) + QLatin1Char('-') + code7.mid(3));
+            }
+            return hits < 2 ? 1 : 0;
+        });
+    if (hits == 0) {
+        common::basModalShow::FncMsgBox(QStringLiteral("該当する住所が見つかりません。"),
+                                        common::basModalShow::vbExclamation, msg::kTitle);
+        return;
+    }
+    if (address->text().isEmpty()) address->setText(found);
+}
+
+CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CBunruiPage"));
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < 32; ++i) {
+        const QString name = abk().store.m_classNames[size_t(i)].isEmpty()
+                                 ? BuiltInClassNames().at(i)
+                                 : abk().store.m_classNames[size_t(i)];
+        m_boxes[size_t(i)] = new QCheckBox(name, this);
+        m_boxes[size_t(i)]->setObjectName(QStringLiteral("chkBunrui%1").arg(i));
+        grid->addWidget(m_boxes[size_t(i)], i % 16, i / 16);
+    }
+}
+
+void CBunruiPage::Load(const addressbookrec_c& r)
+{
+    for (int i = 0; i < 32; ++i) m_boxes[size_t(i)]->setChecked(r.m_bunrui & (1u << i));
+}
+
+void CBunruiPage::Store(addressbookrec_c& r) const
+{
+    r.m_bunrui = 0;
+    for (int i = 0; i < 32; ++i)
+        if (m_boxes[size_t(i)]->isChecked()) r.m_bunrui |= 1u << i;
+}
+
+CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CPropAddressbookCard"));
+    setWindowTitle(QStringLiteral("住所録カード"));
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_atena = new CAtenaPage(m_tabs);
+    m_bunrui = new CBunruiPage(m_tabs);
+    m_tabs->addTab(m_atena, QStringLiteral("宛名"));
+    m_tabs->addTab(m_bunrui, QStringLiteral("分類"));
+    layout->addWidget(m_tabs);
+    auto* buttons = new QHBoxLayout;
+    m_copyAddress = new QCheckBox(QStringLiteral("住所を複写"), this);
+    m_copyAddress->setObjectName(QStringLiteral("chkCopyAddress"));
+    auto button = [&](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    buttons->addWidget(m_copyAddress);
+    buttons->addStretch();
+    m_prev = button(QStringLiteral("前へ"), "btnPrev");
+    m_next = button(QStringLiteral("次へ"), "btnNext");
+    m_add = button(QStringLiteral("追加"), "btnAdd");
+    m_overwrite = button(QStringLiteral("上書き"), "btnOverwrite");
+    QPushButton* close = button(QStringLiteral("閉じる"), "btnClose");
+    layout->addLayout(buttons);
+    connect(m_add, &QPushButton::clicked, this, &CPropAddressbookCard::add);
+    connect(m_overwrite, &QPushButton::clicked, this, &CPropAddressbookCard::overwrite);
+    connect(m_prev, &QPushButton::clicked, this, [this] { move(-1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { move(1); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    SetRecordPosition(0);
+}
+
+void CPropAddressbookCard::SetRecordPosition(int position)
+{
+    m_position = position;
+    const addressbookrec_c* r = position > 0 ? abk().store.GetRecord(position) : nullptr;
+    if (r) {
+        m_shown = *r;
+    } else {
+        m_position = 0;
+        NewRecordDefaults(m_shown, 1);
+    }
+    m_atena->Load(m_shown);
+    m_bunrui->Load(m_shown);
+    if (m_position == 0) m_atena->Empty(false);
+    const bool adding = m_position == 0;
+    m_add->setVisible(adding);
+    m_copyAddress->setVisible(adding);
+    m_overwrite->setVisible(!adding);
+    m_prev->setVisible(!adding);
+    m_next->setVisible(!adding);
+    setWindowTitle(adding ? QStringLiteral("住所録カード - 追加") : QStringLiteral("住所録カード"));
+}
+
+addressbookrec_c CPropAddressbookCard::collect() const
+{
+    addressbookrec_c r = m_shown;
+    m_atena->Store(r);
+    m_bunrui->Store(r);
+    return r;
+}
+
+void CPropAddressbookCard::add()
+{
+    const addressbookrec_c r = collect();
+    recstore_c& s = abk().store;
+    if (s.AddRecord(r, true) != 0) {
+        common::basModalShow::FncMsgBox(s.lastError().isEmpty() ? msg::kSaveError : s.lastError(),
+                                        common::basModalShow::vbExclamation, msg::kTitle);
+        return;  // the card keeps what was typed
+    }
+    const int pos = s.m_recIndex.PositionOf(s.m_workRows);
+    if (onStored) onStored(pos < 0 ? 0 : pos + 1);
+    m_atena->Empty(m_copyAddress->isChecked());
+    m_bunrui->Load(addressbookrec_c());
+}
+
+void CPropAddressbookCard::overwrite()
+{
+    const addressbookrec_c r = collect();
+    if (r.Compare(m_shown) == 0) return;
+    if (abk().confirmOverwrite &&
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("レコードを上書きしますか？"),
+            common::basModalShow::vbYesNo | common::basModalShow::vbQuestion,
+            msg::kTitle) != common::basModalShow::vbYes)
+        return;
+    int newPos = 0;
+    if (abk().store.OverwriteRecord(m_position, r, &newPos) != 0) {
+        common::basModalShow::FncMsgBox(msg::kSaveError, common::basModalShow::vbExclamation,
+                                        msg::kTitle);
+        return;
+    }
+    if (onStored) onStored(newPos);
+    if (newPos > 0) SetRecordPosition(newPos);
+}
+
+void CPropAddressbookCard::move(int step)
+{
+    if (m_position > 0 && collect().Compare(m_shown) != 0) overwrite();
+    const int next = m_position + step;
+    if (next >= 1 && next <= abk().store.VisibleCount()) {
+        SetRecordPosition(next);
+        if (onStored) onStored(next);
+    }
+}
+
+}  // namespace addressbook

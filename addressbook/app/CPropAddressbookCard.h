@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+
+#include "addressbook/app/AddressbookWindows.h"
+#include "addressbook/data/addressbookrec.h"
+
+class QTabWidget;
+
+// The address card: the addressee page (names, home and company addresses, joint names) and the
+// classification page, with 追加 in add mode and 上書き, 前へ, 次へ in update mode.
+namespace addressbook {
+
+class CAtenaPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CAtenaPage(QWidget* parent = nullptr);
+    void Load(const addressbookrec_c& record);
+    void Store(addressbookrec_c& record) const;
+    // Empties the page; with keepAddress the postal codes, addresses, company, section,
+    // telephone and fax numbers of both sides stay.
+    void Empty(bool keepAddress);
+    // Fills the address of a side from the postal-code dictionary.
+    void LookUpPostal(bool company);
+
+private:
+    QLineEdit* edit(const char* name, int item);
+    std::vector<std::pair<QLineEdit*, int>> m_edits;
+    QComboBox* m_honorific;
+    QPlainTextEdit* m_remarks;
+    QCheckBox* m_printCompany;
+    std::array<QCheckBox*, 5> m_jointPrint{};
+};
+
+class CBunruiPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CBunruiPage(QWidget* parent = nullptr);
+    void Load(const addressbookrec_c& record);
+    void Store(addressbookrec_c& record) const;
+
+private:
+    std::array<QCheckBox*, 32> m_boxes{};
+};
+
+class CPropAddressbookCard : public QDialog, public ICardSheet
+{
+    Q_OBJECT
+
+public:
+    explicit CPropAddressbookCard(QWidget* parent = nullptr);
+    void SetRecordPosition(int position) override;
+    int position() const { return m_position; }
+
+private:
+    void add();
+    void overwrite();
+    void move(int step);
+    addressbookrec_c collect() const;
+
+    int m_position = 0;
+    addressbookrec_c m_shown;
+    CAtenaPage* m_atena;
+    CBunruiPage* m_bunrui;
+    QTabWidget* m_tabs;
+    QCheckBox* m_copyAddress;
+    QPushButton* m_add;
+    QPushButton* m_overwrite;
+    QPushButton* m_prev;
+    QPushButton* m_next;
+};
+
+}  // namespace addressbook

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include "common/postcardlink/PostcardNotifier.h"
+
+// The address book's side of the postcard link, served on the bus as class QLN6ADDRS: the
+// postcard program's command codes 100-108 are its methods, and the record it asks for comes
+// back in the reply. Codes for the postcard program go out as one-way calls.
+namespace addressbook {
+
+// What the link needs of the windows.
+class LinkHost
+{
+public:
+    virtual ~LinkHost() = default;
+    // First selected row of the record list, counted from 1; 0 when none.
+    virtual int FirstSelectedRow() const = 0;
+    // Makes row (from 1) current: the open card editor stores or keeps its record first; false
+    // when the user cancelled.
+    virtual bool MoveToRow(int row) = 0;
+    // Shows the main window and closes it (the postcard program is closing).
+    virtual void ShowAndClose() = 0;
+    virtual void OpenFile(const QString& path) = 0;
+};
+
+class QlnLinkServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QlnLinkServer(QObject* parent = nullptr);
+    void setHost(LinkHost* host) { m_host = host; }
+    common::postcardlink::PostcardNotifier& notifier() { return m_notifier; }
+    bool connected() const { return m_connected; }
+
+public Q_SLOTS:
+    int QLNCMD_CONNECT(int lParam);
+    int QLNCMD_DISCONNECT(int lParam);
+    // The record at the 0-based position of the list as shown, as hand-over bytes; an empty
+    // record when there is none (GetRecordResult then answers -1).
+    QByteArray QLNCMD_GETRECORD(int position);
+    int GetRecordResult() const { return m_lastGetRecord; }
+    int QLNCMD_GETCOUNT();
+    int QLNCMD_GETCURRENT();
+    int QLNCMD_SETCURRENT(int position);
+    int QLNCMD_CLOSE();
+    int QLNCMD_LOADFILE();
+
+public:
+    // The current record changed: 0 when the postcard program does not run, -8 when it is not
+    // connected, 1 after the record went out with code 103.
+    int OnRecordChanged();
+    void PostRecordReload(int position);
+    bool Post(int code, int lParam = 0);
+    // At the end: 101, and 107 when the postcard program asked for the close.
+    void Farewell(bool closeRequested);
+
+private:
+    LinkHost* m_host = nullptr;
+    common::postcardlink::PostcardNotifier m_notifier;
+    bool m_connected = false;
+    int m_lastGetRecord = 0;
+};
+
+}  // namespace addressbook

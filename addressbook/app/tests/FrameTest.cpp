@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "PostcardPeer.h"
+#include "addressbook/app/CAddressbookFrame.h"
+#include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/QlnLinkServer.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/program/AddressbookProgram.h"
+#include "common/postcardlink/HandOverRecord.h"
+#include "common/ui/basModalShow.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+
+namespace addressbook {
+namespace {
+
+using namespace common::basModalShow;
+using common::postcardlink::ReadSharedRecord;
+
+class FrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetAddressbook();
+        RegisterAddressbookWindows();
+        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            boxes << r.prompt;
+            return int16_t((r.buttons & 7) == vbYesNo || (r.buttons & 7) == vbYesNoCancel ? vbYes
+                                                                                          : vbOK);
+        });
+        frame = new CAddressbookFrame;
+        frame->setLinkServer(&link);
+        frame->show();
+        ASSERT_EQ(frame->NewBook(), 0);
+    }
+    void TearDown() override
+    {
+        abk().store.m_modified = 0;
+        delete frame;
+        SetMsgBoxAnswerer({});
+    }
+    void trigger(const char* action)
+    {
+        QAction* a = frame->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_TRUE(a) << action;
+        a->trigger();
+    }
+    template <class T>
+    T* child(QWidget* in, const char* name)
+    {
+        T* w = in->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    void type(QWidget* in, const char* name, const QString& text)
+    {
+        auto* e = child<QLineEdit>(in, name);
+        if (!e) return;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        // Japanese text arrives as the input method commits it.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(e, &commit);
+    }
+    QString nameAt(int row) { return frame->list()->model()->index(row - 1, 1).data().toString(); }
+
+    CAddressbookFrame* frame = nullptr;
+    QlnLinkServer link;
+    QStringList boxes;
+};
+
+TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
+{
+    test::PostcardPeer peer(QDBusConnection::sessionBus());
+    link.QLNCMD_CONNECT(0);
+
+    // The card: 山田 太郎 with 住所を複写, then a second 山田 at the same address.
+    trigger("cmdNewRecord");
+    QWidget* card = frame->findChild<QWidget*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    type(card, "CYomiEdit", QStringLiteral("やまだ"));
+    type(card, "CImeEdit", QStringLiteral("山田 太郎"));
+    type(card, "edtPostal", QStringLiteral("100-0001"));
+    type(card, "edtAddress", QStringLiteral("東京都千代田区千代田1-1"));
+    child<QCheckBox>(card, "chkCopyAddress")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(card, "btnAdd"), Qt::LeftButton);
+    ASSERT_EQ(abk().store.VisibleCount(), 1);
+    EXPECT_EQ(child<QLineEdit>(card, "edtAddress")->text(), "東京都千代田区千代田1-1");
+    EXPECT_TRUE(child<QLineEdit>(card, "CImeEdit")->text().isEmpty());
+    type(card, "CYomiEdit", QStringLiteral("やまだ"));
+    type(card, "CImeEdit", QStringLiteral("山田　太郎"));
+    QTest::mouseClick(child<QPushButton>(card, "btnAdd"), Qt::LeftButton);
+    const char* others[] = {"あべ", "いとう", "うえだ", "よしだ",
+                            "わだ", "かとう", "きむら", "くどう"};
+    for (const char* reading : others) {
+        type(card, "CYomiEdit", QString::fromUtf8(reading));
+        type(card, "CImeEdit", QString::fromUtf8(reading) + QStringLiteral("さん"));
+        QTest::mouseClick(child<QPushButton>(card, "btnAdd"), Qt::LeftButton);
+    }
+    QTest::mouseClick(child<QPushButton>(card, "btnClose"), Qt::LeftButton);
+    ASSERT_EQ(abk().store.VisibleCount(), 10);
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemAddress2], "");
+    EXPECT_EQ(abk().store.GetRecord(10)->m_items[kItemAddress], "東京都千代田区千代田1-1");
+
+    // Selecting 山田 太郎 hands the record to the postcard program with code 103.
+    const int yamada = abk().store.m_recIndex.PositionOf(1) + 1;
+    frame->list()->clearSelection();
+    QTest::qWait(200);
+    peer.calls.clear();
+    frame->list()->SelectRow(yamada);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peer.calls.empty(); }, 10000));
+    const auto call = peer.calls.back();
+    EXPECT_EQ(call.code, 103);
+    EXPECT_EQ(call.lParam, yamada - 1);
+    const auto items = ReadSharedRecord(call.record);
+    ASSERT_GE(items.size(), 6u);
+    EXPECT_EQ(items[3].data,
+              platform::text::toCp932(QStringLiteral("山田 太郎")) + QByteArray(1, 0));
+    EXPECT_EQ(items[5].data, platform::text::toCp932(QStringLiteral("東京都千代田区千代田1-1")) +
+                                 QByteArray(1, 0));
+
+    // Delete rows 2, 5 and 9 together (Ctrl-click).
+    const QString keep1 = nameAt(1), gone2 = nameAt(2), gone5 = nameAt(5), gone9 = nameAt(9),
+                  keep10 = nameAt(10);
+    frame->list()->SelectRow(2);
+    auto* sel = frame->list()->selectionModel();
+    sel->select(frame->list()->model()->index(4, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(frame->list()->model()->index(8, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    trigger("cmdDelete");
+    ASSERT_EQ(abk().store.VisibleCount(), 7);
+    QStringList shown;
+    for (int r = 1; r <= 7; ++r) shown << nameAt(r);
+    EXPECT_FALSE(shown.contains(gone2));
+    EXPECT_FALSE(shown.contains(gone5));
+    EXPECT_FALSE(shown.contains(gone9));
+    EXPECT_TRUE(shown.contains(keep1));
+    EXPECT_TRUE(shown.contains(keep10));
+
+    // Search: a text no record holds.
+    trigger("cmdSearch");
+    QWidget* search = frame->findChild<QWidget*>(QStringLiteral("CSearchDlg"));
+    ASSERT_TRUE(search);
+    type(search, "edtSearchText", QStringLiteral("存在しない人"));
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>(search, "btnSearchDown"), Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{"見つかりません"});
+    type(search, "edtSearchText", QStringLiteral("くどう"));
+    QTest::mouseClick(child<QPushButton>(search, "btnSearchTop"), Qt::LeftButton);
+    EXPECT_EQ(nameAt(frame->list()->FirstSelectedRow()), "くどうさん");
+    search->close();
+
+    // Duplicates: 山田 太郎 and 山田　太郎.
+    trigger("cmdDuplicates");
+    QWidget* dup = frame->findChild<QWidget*>(QStringLiteral("CDuplicateDlg"));
+    ASSERT_TRUE(dup);
+    auto* lines = child<QListWidget>(dup, "lstDuplicates");
+    ASSERT_EQ(lines->count(), 1);
+    EXPECT_TRUE(lines->item(0)->text().startsWith(QStringLiteral("山田")));
+    EXPECT_TRUE(lines->item(0)->text().contains(QStringLiteral("件目と")));
+    dup->close();
+
+    // Three selected rows to a PDF, numbered 1 to 3.
+    frame->list()->SelectRow(3);
+    sel->select(frame->list()->model()->index(4, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(frame->list()->model()->index(6, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString pdf =
+        platform::testing::artifactFolder() + QStringLiteral("/addressbook-list.pdf");
+    QFile::remove(pdf);
+    frame->setPrintTarget(pdf);
+    trigger("cmdPrint");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QStringList rows = printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList numbered;
+    for (const QString& row : rows) {
+        const QString t = row.trimmed();
+        if (t.startsWith(QLatin1String("1 ")) || t.startsWith(QLatin1String("2 ")) ||
+            t.startsWith(QLatin1String("3 ")) || t.startsWith(QLatin1String("4 ")))
+            numbered << t.left(1);
+    }
+    EXPECT_EQ(numbered, (QStringList{"1", "2", "3"})) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(nameAt(3))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(nameAt(7))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(nameAt(1))) << printed.toStdString();
+}
+
+TEST_F(FrameTest, FilesThatCannotBeOpenedAreRefusedAndTheBookStays)
+{
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkframe"));
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"old.ead", "x", QStringLiteral(".eadファイルの変換が出来ません")},
+        {"notes.txt", "x", dir + QStringLiteral("notes.txtはデータファイルではありません")},
+        {"empty.nma", QByteArray("_NM100_") + QByteArray(16, '\0'),
+         QStringLiteral("住所録ファイルが開けません。")},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir + QString::fromLatin1(c.name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        boxes.clear();
+        frame->OpenFile(path);
+        EXPECT_EQ(boxes.value(0), c.message) << c.name;
+        EXPECT_TRUE(abk().store.workingDatabasePath().size() > 0) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace addressbook

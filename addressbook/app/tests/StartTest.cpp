@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QTest>
+
+#include "addressbook/app/AddressbookStart.h"
+#include "addressbook/data/AddressbookState.h"
+#include "common/postcardlink/PostcardNotifier.h"
+#include "platform/automation/BusNames.h"
+#include "platform/testing/BusClient.h"
+#include "platform/testing/TestSupport.h"
+
+namespace addressbook {
+namespace {
+
+TEST(AddressbookStart, SwitchAndFile)
+{
+    struct Case
+    {
+        QStringList args;
+        bool accepted;
+        bool debug;
+        QString file;
+    } cases[] = {
+        {{"/LANE6"}, true, false, ""},
+        {{"/lane6", "/home/x/Games/a.csv"}, true, false, "/home/x/Games/a.csv"},
+        {{"/ORBWIDE6", "/home/x/my book.adb", "other"}, true, false, "/home/x/my book.adb"},
+        {{"/LANE"}, false, false, ""},
+        {{"/DEBUG"}, true, true, ""},
+        {{"-debug"}, true, true, ""},
+        {{"/home/x/a.adb"}, false, false, ""},
+        {{}, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        const StartCommand s = ParseCommandLine(c.args);
+        EXPECT_EQ(s.accepted, c.accepted) << c.args.join(' ').toStdString();
+        EXPECT_EQ(s.debug, c.debug) << c.args.join(' ').toStdString();
+        EXPECT_EQ(s.file, c.file) << c.args.join(' ').toStdString();
+    }
+    for (const char* ok : {"a.NMA", "b.csv", "c.qla", "/x/d.ADB"})
+        EXPECT_TRUE(IsDataFileName(ok)) << ok;
+    for (const char* bad : {"a.txt", "b.ead", "adb"}) EXPECT_FALSE(IsDataFileName(bad)) << bad;
+}
+
+TEST(AddressbookStart, ProfileKeepsSettingsBesideThePostcardProgram)
+{
+    resetAddressbook();
+    abk().confirmDelete = 0;
+    abk().printFont = QStringLiteral("IPAGothic");
+    WriteProfileSettings();
+    resetAddressbook();
+    ReadProfileSettings();
+    EXPECT_EQ(abk().confirmDelete, 0);
+    EXPECT_EQ(abk().printFont, "IPAGothic");
+    EXPECT_TRUE(ProfilePath().endsWith("lane65.ini"));
+}
+
+int countOf(const QDBusConnection& bus)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        platform::automation::busName("addressbook"),
+        platform::automation::objectPath(common::postcardlink::addressbookClassName()),
+        platform::automation::interfaceName(common::postcardlink::addressbookClassName()),
+        QStringLiteral("QLNCMD_GETCOUNT"));
+    call.setAutoStartService(false);  // only the programs the test starts answer
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+    return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toInt() : -1;
+}
+
+TEST(AddressbookStart, OneInstanceAndASecondStartHandsOverItsFile)
+{
+    ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
+    const QString program = QStringLiteral(SUITE_BINARY_DIR "/addressbook/addressbook");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+
+    // Without its switch the program ends at once, silently.
+    QProcess refused;
+    refused.start(program, {QStringLiteral("/LANE")});
+    ASSERT_TRUE(refused.waitForFinished(20000));
+    EXPECT_NE(refused.exitCode(), 0);
+    EXPECT_TRUE(refused.readAllStandardOutput().isEmpty());
+    EXPECT_FALSE(
+        bus.interface()->isServiceRegistered(platform::automation::busName("addressbook")).value());
+
+    // A book of two records to hand over.
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkstart"));
+    const QString book = dir + QStringLiteral("family.adb");
+    {
+        resetAddressbook();
+        recstore_c& s = abk().store;
+        ASSERT_EQ(s.NewBook(), 0);
+        addressbookrec_c a, b;
+        a.m_items[kItemReading] = QStringLiteral("あ");
+        b.m_items[kItemReading] = QStringLiteral("い");
+        ASSERT_EQ(s.AddRecord(a, true), 0);
+        ASSERT_EQ(s.AddRecord(b, true), 0);
+        ASSERT_EQ(s.SaveBookAs(book, true), 0);
+    }
+
+    QProcess first;
+    first.start(program, {QStringLiteral("/lane6")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countOf(bus) == 0; }, 30000));
+    QProcess second;
+    second.start(program, {QStringLiteral("/LANE6"), book});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countOf(bus) == 2; }, 30000));
+    first.terminate();
+    first.waitForFinished(10000);
+}
+
+}  // namespace
+}  // namespace addressbook

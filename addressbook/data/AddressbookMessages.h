@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Every text the address book shows, in one place.
+namespace addressbook::msg {
+
+inline const QString kTitle = QStringLiteral("住所録");
+inline const QString kAppTitle = QStringLiteral("はがき印刷 －住所録－");
+inline const QString kTempFailed = QStringLiteral("テンポラリファイルを作成できませんでした");
+inline const QString kCreateFailed = QStringLiteral("住所録ファイルを作成できませんでした。");
+inline const QString kOpenFailed = QStringLiteral("住所録ファイルが開けません。");
+inline const QString kSaveError = QStringLiteral("保存エラー");
+inline const QString kNotDataFile = QStringLiteral("%1はデータファイルではありません");
+inline const QString kEadNotConvertible = QStringLiteral(".eadファイルの変換が出来ません");
+inline const QString kMaxRecords =
+    QStringLiteral("最大レコード数に達しました。\n以降のデータ追加をｷｬﾝｾﾙします。");
+inline const QString kNotFound = QStringLiteral("見つかりません");
+inline const QString kDefaultHonorific = QStringLiteral("(既定値)");
+inline const QString kItemGetNull = QStringLiteral("addressbookrec_c::item_get() NULL");
+inline const QString kReading = QStringLiteral("住所録を読込んでいます ");
+inline const QString kSaving = QStringLiteral("住所録を保存しています ");
+inline const QString kDeleteConfirm = QStringLiteral("選択されたレコードを削除しますか？");
+inline const QString kNoPrintRows = QStringLiteral("印刷するレコードを選択してください。");
+inline const QString kPrintFailed = QStringLiteral("印刷できませんでした。");
+inline const QString kCsvReadFailed = QStringLiteral("CSVファイルを読み込めませんでした。");
+inline const QString kCsvWriteFailed = QStringLiteral("CSVファイルを書き込めませんでした。");
+
+}  // namespace addressbook::msg

@@ -1,0 +1,534 @@
+#include "addressbook/data/basCsv.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/recstore.h"
+#include "platform/text/Cp932.h"
+
+namespace addressbook {
+namespace {
+
+struct CsvColumn
+{
+    const char16_t* title;
+    int item;
+};
+
+const std::vector<CsvColumn>& handOverColumns()
+{
+    static const std::vector<CsvColumn> cols = [] {
+        std::vector<CsvColumn> c = {
+            {u"氏名", 1},
+            {u"読み", 0},
+            {u"会社名", 2},
+            {u"部署名", 3},
+            {u"役職名", 4},
+            {u"注", 10},
+            {u"備考", 11},
+            {u"携帯名前1", 31},
+            {u"携帯1", 27},
+            {u"携帯名前2", 32},
+            {u"携帯2", 28},
+            {u"携帯名前3", 33},
+            {u"携帯3", 29},
+            {u"携帯名前4", 34},
+            {u"携帯4", 30},
+            {u"携帯印刷フラグ", 67},
+            {u"E-mail名前1", 38},
+            {u"E-mail1", 35},
+            {u"E-mail名前2", 39},
+            {u"E-mail2", 36},
+            {u"E-mail名前3", 40},
+            {u"E-mail3", 37},
+            {u"E-mail印刷フラグ", 68},
+            {u"HP-アドレス名前1", 44},
+            {u"HP-アドレス1", 41},
+            {u"HP-アドレス名前2", 45},
+            {u"HP-アドレス2", 42},
+            {u"HP-アドレス名前3", 46},
+            {u"HP-アドレス3", 43},
+            {u"HP-アドレス印刷フラグ", 69},
+            {u"自宅郵便番号", 7},
+            {u"自宅住所", 8},
+            {u"自宅電話", 5},
+            {u"自宅FAX", 6},
+            {u"自宅国番号", 21},
+        };
+        static const char16_t* homeJ[] = {u"自宅連名1", u"自宅連名2", u"自宅連名3", u"自宅連名4",
+                                          u"自宅連名5"};
+        static const char16_t* homeH[] = {u"自宅連名敬称1", u"自宅連名敬称2", u"自宅連名敬称3",
+                                          u"自宅連名敬称4", u"自宅連名敬称5"};
+        static const char16_t* homeP[] = {u"自宅連名印刷フラグ1", u"自宅連名印刷フラグ2",
+                                          u"自宅連名印刷フラグ3", u"自宅連名印刷フラグ4",
+                                          u"自宅連名印刷フラグ5"};
+        for (int i = 0; i < 5; ++i) c.push_back({homeJ[i], 47 + i});
+        for (int i = 0; i < 5; ++i) c.push_back({homeH[i], 52 + i});
+        for (int i = 0; i < 5; ++i) c.push_back({homeP[i], 71 + i});
+        c.push_back({u"自宅/勤務先フラグ", 70});
+        c.push_back({u"敬称", 12});
+        c.push_back({u"会社郵便番号", 22});
+        c.push_back({u"会社住所", 23});
+        c.push_back({u"会社電話", 25});
+        c.push_back({u"会社FAX", 26});
+        c.push_back({u"会社国番号", 24});
+        static const char16_t* compJ[] = {u"会社連名1", u"会社連名2", u"会社連名3", u"会社連名4",
+                                          u"会社連名5"};
+        static const char16_t* compH[] = {u"会社連名敬称1", u"会社連名敬称2", u"会社連名敬称3",
+                                          u"会社連名敬称4", u"会社連名敬称5"};
+        static const char16_t* compP[] = {u"会社連名印刷フラグ1", u"会社連名印刷フラグ2",
+                                          u"会社連名印刷フラグ3", u"会社連名印刷フラグ4",
+                                          u"会社連名印刷フラグ5"};
+        for (int i = 0; i < 5; ++i) c.push_back({compJ[i], 57 + i});
+        for (int i = 0; i < 5; ++i) c.push_back({compH[i], 62 + i});
+        for (int i = 0; i < 5; ++i) c.push_back({compP[i], 76 + i});
+        c.push_back({u"分類", 18});
+        c.push_back({u"差出人固定", 16});
+        c.push_back({u"RID", 19});
+        c.push_back({u"レコードフラグ", 20});
+        return c;
+    }();
+    return cols;
+}
+
+// Items of the plain export, and whether the title carries "(勤)".
+const std::vector<std::pair<int, bool>>& plainColumns()
+{
+    static const std::vector<std::pair<int, bool>> cols = {
+        {1, false},  {0, false},  {12, false}, {7, false},  {8, false},  {47, false}, {52, false},
+        {48, false}, {53, false}, {49, false}, {54, false}, {50, false}, {55, false}, {51, false},
+        {56, false}, {21, false}, {5, false},  {6, false},  {22, true},  {23, true},  {57, true},
+        {62, true},  {58, true},  {63, true},  {59, true},  {64, true},  {60, true},  {65, true},
+        {61, true},  {66, true},  {2, false},  {3, false},  {4, false},  {24, true},  {25, true},
+        {26, true},  {15, false}, {14, false}, {13, false}, {10, false}, {11, false}, {70, false},
+        {18, false}, {16, false}};
+    return cols;
+}
+
+int csvNumber(const QString& text, bool* ok = nullptr) { return text.trimmed().toInt(ok); }
+
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+bool writeCp932(const QString& path, const QString& text)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(platform::text::toCp932(text));
+    return f.commit();
+}
+
+}  // namespace
+
+QStringList SplitCsvLine(const QString& line, int max)
+{
+    QStringList fields;
+    const bool tabs = !line.contains(QLatin1Char(',')) && line.contains(QLatin1Char('\t'));
+    const QChar sep = tabs ? QLatin1Char('\t') : QLatin1Char(',');
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (fields.size() < max) {
+        if (!tabs)
+            while (i < n && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t') ||
+                             line[i] == QLatin1Char('\n')))
+                ++i;
+        QString field;
+        if (i < n && line[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (line[i] == QLatin1Char('\\') && i + 1 < n && line[i + 1] == QLatin1Char('"')) {
+                    field += QLatin1Char('"');  // the writers' escaped quote reads back as one
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == QLatin1Char('"')) break;
+                field += line[i++];
+            }
+            while (i < n && line[i] != sep) ++i;  // text after the closing quote is ignored
+        } else {
+            while (i < n && line[i] != sep) field += line[i++];
+        }
+        fields << field;
+        if (i >= n) break;
+        ++i;  // the separator
+    }
+    return fields;
+}
+
+void NewRecordDefaults(addressbookrec_c& r, int origin)
+{
+    r.Clear();
+    r.m_items[kItemFlagText] = origin > 0 ? QStringLiteral("0") : QStringLiteral("32768");
+    r.m_items[kItemHonorific] = msg::kDefaultHonorific;
+    for (int i = 0; i < 5; ++i)
+        r.m_items[size_t(52 + i)] = r.m_items[size_t(62 + i)] = msg::kDefaultHonorific;
+}
+
+int BuildRecordFromFields(const QStringList& fields, const CsvMapping& mapping, int mode,
+                          recstore_c& store, CsvFlags& flags)
+{
+    addressbookrec_c r;
+    NewRecordDefaults(r, 0);
+    QString pendingAddress;
+    for (int k = 0; k < kItemCount; ++k) {
+        const int c = mapping[size_t(k)];
+        if (c < 0 || c >= fields.size()) continue;
+        QString f = fields[c];
+        f.replace(QChar(0x01), QChar(0x0D)).replace(QChar(0x02), QChar(0x0A));
+        r.m_items[size_t(k)] = f;
+        if (mode == 1) {
+            if (c == 13 && f == QLatin1String("$")) r.m_items[size_t(k)] = msg::kDefaultHonorific;
+            if (c == 6) {
+                pendingAddress = f;
+                r.m_items[size_t(k)].clear();
+            }
+        } else if (mode == 2 && c == 4 && k >= 2) {
+            for (int j = k - 2; j <= k; ++j) {
+                r.m_items[8] += r.m_items[size_t(j)];
+                if (j != 8) r.m_items[size_t(j)].clear();
+            }
+        }
+    }
+    if (mode == 1 && fields.size() >= 11) {
+        bool ok = false;
+        const uint bits = fields[10].trimmed().toUInt(&ok, 16);
+        if (ok) r.m_bunrui = bits;
+    }
+    if (flags.handOverMode && store.m_mergingHandOver) {
+        r.m_items[kItemIdText] = QStringLiteral("0");
+        r.m_items[kItemRFlagText] = QStringLiteral("0002");
+    }
+    if (mapping[70] >= 0)
+        r.m_printSide = csvNumber(r.m_items[70]) != 0 ? 1 : 0;
+    else
+        r.m_printSide = (mapping[8] >= 0 || mapping[23] < 0) ? 0 : 1;
+    if (!pendingAddress.isEmpty()) r.m_items[r.m_printSide ? 23 : 8] += pendingAddress;
+    if (!r.m_items[kItemJointText].isEmpty()) {
+        QString joint = r.m_items[kItemJointText];
+        joint.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char(','), QLatin1Char('\n'));
+        const QStringList names = joint.split(QLatin1Char('\n'));
+        const int base = r.m_printSide ? 57 : 47;
+        int slot = 0;
+        for (int i = 0; i < names.size() && slot < 5; ++i) {
+            if (i == names.size() - 1 && names[i].isEmpty()) break;
+            r.m_items[size_t(base + slot)] = names[i];
+            (r.m_printSide ? r.m_companyJointPrint : r.m_homeJointPrint)[size_t(slot)] = 1;
+            ++slot;
+        }
+    }
+    auto selection = [&](int item, int first, int count) {
+        const QString& t = r.m_items[size_t(item)];
+        if (!t.isEmpty()) {
+            const int v = csvNumber(t);
+            return (v >= 1 && v <= count) ? v : -1;
+        }
+        for (int i = 0; i < count; ++i)
+            if (!r.m_items[size_t(first + i)].isEmpty()) return i + 1;
+        return -1;
+    };
+    r.m_mailSel = selection(68, 35, 3);
+    r.m_homePageSel = selection(69, 41, 3);
+    r.m_mobileSel = selection(67, 27, 4);
+    for (int item : {21, 24}) {
+        QString& t = r.m_items[size_t(item)];
+        bool ok = false;
+        const int v = t.trimmed().toInt(&ok);
+        if (t.trimmed().isEmpty() || (ok && v == 0)) t = QStringLiteral("81");
+    }
+    if (r.m_items[kItemHonorific].isEmpty()) r.m_items[kItemHonorific] = msg::kDefaultHonorific;
+    for (int i = 0; i < 5; ++i) {
+        const QString& hp = r.m_items[size_t(71 + i)];
+        const QString& cp = r.m_items[size_t(76 + i)];
+        if (mapping[size_t(71 + i)] >= 0 || !hp.isEmpty())
+            r.m_homeJointPrint[size_t(i)] = csvNumber(hp);
+        if (mapping[size_t(76 + i)] >= 0 || !cp.isEmpty())
+            r.m_companyJointPrint[size_t(i)] = csvNumber(cp);
+        if (!flags.clipboard) {
+            if (hp.isEmpty() && !r.m_items[size_t(47 + i)].isEmpty())
+                r.m_homeJointPrint[size_t(i)] = 1;
+            if (cp.isEmpty() && !r.m_items[size_t(57 + i)].isEmpty())
+                r.m_companyJointPrint[size_t(i)] = 1;
+        }
+        for (int h : {52 + i, 62 + i})
+            if (r.m_items[size_t(h)].isEmpty()) r.m_items[size_t(h)] = msg::kDefaultHonorific;
+    }
+    {
+        bool ok = false;
+        const uint bits = r.m_items[kItemClassText].trimmed().toUInt(&ok, 16);
+        if (ok) r.m_bunrui = bits;
+    }
+    r.m_sender = r.m_items[kItemSender].isEmpty() ? -1 : csvNumber(r.m_items[kItemSender]);
+    r.m_id = csvNumber(r.m_items[kItemIdText]);
+    r.m_rflag = 0;
+    return store.AddRecord(r, false);
+}
+
+int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMapping& mapping,
+                recstore_c& store, CsvFlags& flags)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    flags.limitReached = false;
+    const qint64 size = std::max<qint64>(1, f.size());
+    auto nextLine = [&](QString* line) {
+        if (f.atEnd()) return false;
+        QByteArray b = f.readLine();
+        while (b.endsWith('\n') || b.endsWith('\r')) b.chop(1);
+        *line = platform::text::decodeUtf8OrCp932(b);
+        return true;
+    };
+    int mode = 0;
+    QString line;
+    if (skip == kOlderTableFormat) {
+        mode = 1;
+        if (nextLine(&line)) {
+            const QStringList h = SplitCsvLine(line, 256);
+            if (h.size() >= 4) {
+                const int items[] = {2, 3, 4, 1};
+                for (int i = 0; i < 4; ++i) {
+                    QString t = h[i];
+                    if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+                    store.m_itemNames[size_t(items[i])] = t;
+                }
+            }
+        }
+        if (nextLine(&line) && line.startsWith(QLatin1String("#GN,"))) {
+            const QStringList names = SplitCsvLine(line.mid(4), 32);
+            for (int i = 0; i < names.size() && i < 32; ++i)
+                store.m_classNames[size_t(i)] = names[i];
+        }
+    } else if (skip == kOlderTextFormat) {
+        mode = 2;
+        for (int i = 0; i < 7 && nextLine(&line); ++i) {
+        }
+    } else {
+        for (int i = 0; i < skip && nextLine(&line); ++i) {
+        }
+    }
+    int result = 0;
+    store.BeginBulkAdd();
+    while (nextLine(&line)) {
+        if (line.isEmpty()) continue;
+        const QStringList fields = SplitCsvLine(line, 256);
+        if (fields.isEmpty()) continue;
+        if (store.RecordCount() >= kMaxRecords) {
+            flags.limitReached = true;
+            break;
+        }
+        result = BuildRecordFromFields(fields, mapping, mode, store, flags);
+        if (!flags.clipboard) {
+            if (store.m_progress) store.m_progress(int(100 * f.pos() / size));
+            if (mappedColumns >= 0 && fields.size() > mappedColumns)
+                for (int i = mappedColumns; i < fields.size() && i - mappedColumns < 32; ++i)
+                    store.m_classNames[size_t(i - mappedColumns)] = fields[i];
+        }
+    }
+    if (store.EndBulkAdd() != 0) return -1;
+    return result;
+}
+
+int PasteRecords(const QString& text, recstore_c& store, CsvFlags& flags)
+{
+    const CsvMapping mapping = IdentityMapping();
+    int result = 0;
+    flags.limitReached = false;
+    const bool wasClipboard = flags.clipboard;
+    flags.clipboard = true;
+    store.BeginBulkAdd();
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const QStringList fields = SplitCsvLine(line, kItemCount);
+        if (fields.size() != kItemCount) break;
+        if (store.RecordCount() >= kMaxRecords) {
+            flags.limitReached = true;
+            break;
+        }
+        store.m_mergingHandOver = flags.handOverMode;
+        result |= BuildRecordFromFields(fields, mapping, 0, store, flags);
+        store.m_mergingHandOver = false;
+    }
+    flags.clipboard = wasClipboard;
+    if (store.EndBulkAdd() != 0) return -1;
+    return result;
+}
+
+QString ClipboardText(const std::vector<addressbookrec_c>& records)
+{
+    QString out;
+    for (const auto& r : records) {
+        QStringList f;
+        for (const QString& item : r.m_items) f << quoted(EscapeHandOver(item));
+        out += f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+CsvMapping IdentityMapping()
+{
+    CsvMapping m;
+    for (int i = 0; i < kItemCount; ++i) m[size_t(i)] = i;
+    return m;
+}
+
+CsvMapping PlainLayoutMapping()
+{
+    CsvMapping m;
+    m.fill(-1);
+    const auto& cols = plainColumns();
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const int item = cols[c].first;
+        if (item == 13 || item == 14 || item == 15) continue;  // joined lists, not one item
+        m[size_t(item)] = int(c);
+    }
+    return m;
+}
+
+CsvMapping HandOverLayoutMapping()
+{
+    CsvMapping m;
+    m.fill(-1);
+    const auto& cols = handOverColumns();
+    for (size_t c = 0; c < cols.size(); ++c) m[size_t(cols[c].item)] = int(c);
+    return m;
+}
+
+QString EscapeHandOver(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    t.replace(QChar(0x0D), QChar(0x01)).replace(QChar(0x0A), QChar(0x02));
+    return t;
+}
+
+QString EscapePlain(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    // A line break, or a lone CR or LF, becomes one full-width space: other programs read one
+    // line per address.
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
+    t.replace(QChar(0x0D), QChar(0x3000)).replace(QChar(0x0A), QChar(0x3000));
+    return t;
+}
+
+QString PlainHeaderLine(const recstore_c& store)
+{
+    QStringList f;
+    for (const auto& [item, company] : plainColumns()) {
+        QString title = item == 18 ? QStringLiteral("分類フラグ") : store.ItemName(item);
+        if (company) title = QStringLiteral("(勤)") + title;
+        f << quoted(EscapePlain(title));
+    }
+    return f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+QString PlainRecordLine(const addressbookrec_c& r, const CsvFlags& flags)
+{
+    auto honorific = [&](const QString& t) {
+        if (t == msg::kDefaultHonorific && !flags.replacementHonorific.isEmpty())
+            return flags.replacementHonorific;
+        return t;
+    };
+    auto joined = [&](int first, int count) {
+        QStringList l;
+        for (int i = 0; i < count; ++i)
+            if (!r.m_items[size_t(first + i)].isEmpty()) l << r.m_items[size_t(first + i)];
+        return l.join(QChar(0x3000));
+    };
+    QStringList f;
+    for (const auto& [item, company] : plainColumns()) {
+        QString v;
+        if (item == 12)
+            v = honorific(r.m_items[12]);
+        else if ((item >= 52 && item <= 56) || (item >= 62 && item <= 66))
+            v = r.m_items[size_t(item - 5)].isEmpty() ? QString()
+                                                      : honorific(r.m_items[size_t(item)]);
+        else if (item == 13)
+            v = joined(27, 4);
+        else if (item == 14)
+            v = joined(41, 3);
+        else if (item == 15)
+            v = joined(35, 3);
+        else
+            v = r.m_items[size_t(item)];
+        f << quoted(EscapePlain(v));
+    }
+    return f.join(QLatin1Char(','));
+}
+
+QString HandOverRecordLine(const addressbookrec_c& r)
+{
+    QStringList f;
+    for (const auto& c : handOverColumns()) f << quoted(EscapeHandOver(r.m_items[size_t(c.item)]));
+    return f.join(QLatin1Char(','));
+}
+
+namespace {
+
+QString handOverHeader(const recstore_c& store, const CsvFlags& flags)
+{
+    QString out =
+        QStringLiteral("#GENCSV100/%1/%2\r\n").arg(flags.handOverPaths[0], flags.handOverPaths[1]);
+    QStringList f;
+    for (const auto& c : handOverColumns()) f << quoted(QString::fromUtf16(c.title));
+    for (const QString& t : store.m_handOverTitles) f << quoted(t);
+    for (const auto& cd : store.m_classData) {
+        if (cd.notStored) continue;
+        f << quoted(cd.name)
+          << quoted(QStringLiteral("%1 %2 %3")
+                        .arg(cd.mask, 8, 16, QLatin1Char('0'))
+                        .arg(cd.classBits, 8, 16, QLatin1Char('0'))
+                        .arg(int(cd.allMatch))
+                        .toUpper());
+    }
+    return out + f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+int WriteAddressFileCsv(recstore_c& store, const QString& path, CsvFlags& flags)
+{
+    QString out;
+    if (flags.handOverMode) {
+        out = handOverHeader(store, flags);
+        bool first = true;
+        // Record-number order; deleted records have no entry and are left out.
+        std::vector<int> records;
+        for (const auto& e : store.m_recIndex.m_entries) records.push_back(e.record);
+        std::sort(records.begin(), records.end());
+        for (int rec : records) {
+            const addressbookrec_c* r = store.FetchRecord(rec);
+            if (!r || r->m_rflag < 0) continue;
+            out += HandOverRecordLine(*r);
+            if (first) {
+                for (const QString& n : store.m_classNames) out += QLatin1Char(',') + quoted(n);
+                first = false;
+            }
+            out += QStringLiteral("\r\n");
+        }
+    } else {
+        out = PlainHeaderLine(store);
+        for (int p = 1; p <= store.VisibleCount(); ++p) {
+            const addressbookrec_c* r = store.GetRecord(p);
+            if (!r) break;
+            out += PlainRecordLine(*r, flags) + QStringLiteral("\r\n");
+        }
+    }
+    return writeCp932(path, out) ? 0 : -1;
+}
+
+int WriteSelectedCsv(recstore_c& store, const std::vector<int>& positions, const QString& path,
+                     CsvFlags& flags)
+{
+    QString out = flags.handOverMode ? handOverHeader(store, flags) : PlainHeaderLine(store);
+    for (int p : positions) {
+        const addressbookrec_c* r = store.GetRecord(p);
+        if (!r) continue;
+        out += (flags.handOverMode ? HandOverRecordLine(*r) : PlainRecordLine(*r, flags)) +
+               QStringLiteral("\r\n");
+    }
+    return writeCp932(path, out) ? 0 : -1;
+}
+
+}  // namespace addressbook

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "addressbook/data/addressbookrec.h"
+
+// CSV in and out: splitting lines, records from fields, the import loop with its limit, paste,
+// and the writers of the hand-over file, the plain export and the clipboard form. Files are
+// CP932 with CR LF line ends.
+namespace addressbook {
+
+class recstore_c;
+
+using CsvMapping = std::array<int, kItemCount>;  // item -> column, negative = none
+
+// Mode flags of the CSV work, set by the callers.
+struct CsvFlags
+{
+    bool clipboard = false;        // rows carry all 82 items
+    bool handOverMode = false;     // the open book came from a hand-over file
+    bool limitReached = false;     // set by the readers when the record limit stopped them
+    QString replacementHonorific;  // written for "(既定値)" in the plain export
+    QString handOverPaths[2];      // the two paths of a hand-over file's first line
+};
+
+enum CsvSkip : int { kOlderTableFormat = -800, kOlderTextFormat = -900 };
+
+// Splits at tabs when the line has a tab and no comma, else at commas. A quoted field runs to
+// the next quote that is not escaped by a backslash; an escaped quote reads as one quote.
+QStringList SplitCsvLine(const QString& line, int max);
+void NewRecordDefaults(addressbookrec_c& record, int origin);
+int BuildRecordFromFields(const QStringList& fields, const CsvMapping& mapping, int mode,
+                          recstore_c& store, CsvFlags& flags);
+// The last AddRecord result, -1 when the file cannot be opened; flags.limitReached when the
+// limit stopped the reading.
+int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMapping& mapping,
+                recstore_c& store, CsvFlags& flags);
+// Text of lines of 82 fields each (the clipboard form).
+int PasteRecords(const QString& text, recstore_c& store, CsvFlags& flags);
+QString ClipboardText(const std::vector<addressbookrec_c>& records);
+
+// The mapping that reads the plain export and the hand-over layout back.
+CsvMapping PlainLayoutMapping();
+CsvMapping HandOverLayoutMapping();
+CsvMapping IdentityMapping();
+
+QString EscapeHandOver(const QString& text);
+QString EscapePlain(const QString& text);
+QString PlainHeaderLine(const recstore_c& store);
+QString PlainRecordLine(const addressbookrec_c& record, const CsvFlags& flags);
+QString HandOverRecordLine(const addressbookrec_c& record);
+// The whole book (plain, or in hand-over mode the hand-over file); 0 / -1.
+int WriteAddressFileCsv(recstore_c& store, const QString& path, CsvFlags& flags);
+// The records at the given 1-based visible positions, in that order; 0 / -1.
+int WriteSelectedCsv(recstore_c& store, const std::vector<int>& positions, const QString& path,
+                     CsvFlags& flags);
+
+}  // namespace addressbook

@@ -1,0 +1,1343 @@
+#include "addressbook/data/recstore.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUuid>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/BlobList.h"
+#include "platform/jet/Jet.h"
+#include "platform/text/Cp932.h"
+
+namespace addressbook {
+
+using platform::jet::Database;
+using platform::jet::Error;
+using platform::jet::Recordset;
+using platform::jet::Workspace;
+
+namespace {
+
+// Numbers of the record that columns hold (negative codes beside the item numbers).
+enum Field : int {
+    kBunrui = -1,
+    kMailSel = -2,
+    kHomePageSel = -3,
+    kMobileSel = -4,
+    kPrintSide = -5,
+    kJointPrint1 = -6,  // -6 … -15: home 1-5 then company 1-5
+    kSender = -16,
+    kId = -17,
+    kRFlag = -18,
+};
+
+struct Column
+{
+    const char* name;
+    char type;  // T text, M memo, L long, B byte
+    int size;
+    int field;  // item number, or a Field
+};
+
+std::vector<Column> buildColumns()
+{
+    std::vector<Column> c;
+    auto add = [&](const char* n, char t, int s, int f) { c.push_back({n, t, s, f}); };
+    add("Address", 'T', 120, 8);
+    add("Address2", 'T', 120, 23);
+    add("Bikou", 'M', 800, 11);
+    add("BunruiFlag", 'L', 4, kBunrui);
+    add("CallName", 'T', 60, 0);
+    add("CompanyName", 'T', 60, 2);
+    add("ContactName", 'T', 40, 1);
+    add("CountryCode", 'T', 16, 21);
+    add("CountryCode2", 'T', 16, 24);
+    static const char* mailNames[] = {"EMailName1", "EMailName2", "EMailName3"};
+    static const char* mailNos[] = {"EMailNo1", "EMailNo2", "EMailNo3"};
+    for (int i = 0; i < 3; ++i) add(mailNames[i], 'T', 40, 38 + i);
+    for (int i = 0; i < 3; ++i) add(mailNos[i], 'T', 120, 35 + i);
+    add("EMailSelect", 'B', 1, kMailSel);
+    add("Fax", 'T', 34, 6);
+    add("Fax2", 'T', 34, 26);
+    static const char* hpNames[] = {"HomePageName1", "HomePageName2", "HomePageName3"};
+    static const char* hpNos[] = {"HomePageNo1", "HomePageNo2", "HomePageNo3"};
+    for (int i = 0; i < 3; ++i) add(hpNames[i], 'T', 40, 44 + i);
+    for (int i = 0; i < 3; ++i) add(hpNos[i], 'T', 120, 41 + i);
+    add("HomePageSelect", 'B', 1, kHomePageSel);
+    add("Keisyo", 'T', 18, 12);
+    static const char* keisyo[] = {"Keisyo1", "Keisyo2", "Keisyo3", "Keisyo4", "Keisyo5",
+                                   "Keisyo6", "Keisyo7", "Keisyo8", "Keisyo9", "Keisyo10"};
+    for (int i = 0; i < 5; ++i) add(keisyo[i], 'T', 18, 52 + i);
+    for (int i = 5; i < 10; ++i) add(keisyo[i], 'T', 18, 62 + i - 5);
+    static const char* kNames[] = {"KeitaiName1", "KeitaiName2", "KeitaiName3", "KeitaiName4"};
+    static const char* kNos[] = {"KeitaiNo1", "KeitaiNo2", "KeitaiNo3", "KeitaiNo4"};
+    for (int i = 0; i < 4; ++i) add(kNames[i], 'T', 40, 31 + i);
+    for (int i = 0; i < 4; ++i) add(kNos[i], 'T', 34, 27 + i);
+    add("KeitaiSelect", 'B', 1, kMobileSel);
+    add("Phone", 'T', 34, 5);
+    add("Phone2", 'T', 34, 25);
+    add("PostalCode", 'T', 18, 7);
+    add("PostalCode2", 'T', 18, 22);
+    add("PrintJitakuOrCompanyFlag", 'B', 1, kPrintSide);
+    static const char* renmei[] = {"Renmei1", "Renmei2", "Renmei3", "Renmei4", "Renmei5",
+                                   "Renmei6", "Renmei7", "Renmei8", "Renmei9", "Renmei10"};
+    for (int i = 0; i < 5; ++i) add(renmei[i], 'T', 40, 47 + i);
+    for (int i = 5; i < 10; ++i) add(renmei[i], 'T', 40, 57 + i - 5);
+    static const char* rprint[] = {"RenmeiPrint1", "RenmeiPrint2", "RenmeiPrint3", "RenmeiPrint4",
+                                   "RenmeiPrint5", "RenmeiPrint6", "RenmeiPrint7", "RenmeiPrint8",
+                                   "RenmeiPrint9", "RenmeiPrint10"};
+    for (int i = 0; i < 10; ++i) add(rprint[i], 'B', 1, kJointPrint1 - i);
+    add("Section", 'T', 60, 3);
+    add("SenderSelect", 'B', 1, kSender);
+    add("Tyuu", 'T', 60, 10);
+    add("Yakusyoku", 'T', 18, 4);
+    add("RID", 'L', 4, kId);
+    add("RFLAG", 'B', 1, kRFlag);
+    return c;
+}
+
+const std::vector<Column>& columns()
+{
+    static const std::vector<Column> c = buildColumns();
+    return c;
+}
+
+std::int32_t* numberOf(addressbookrec_c& r, int field)
+{
+    switch (field) {
+        case kMailSel:
+            return &r.m_mailSel;
+        case kHomePageSel:
+            return &r.m_homePageSel;
+        case kMobileSel:
+            return &r.m_mobileSel;
+        case kPrintSide:
+            return &r.m_printSide;
+        case kSender:
+            return &r.m_sender;
+        case kId:
+            return &r.m_id;
+        case kRFlag:
+            return &r.m_rflag;
+        default:
+            break;
+    }
+    if (field <= kJointPrint1 && field > kJointPrint1 - 10) {
+        const int i = kJointPrint1 - field;
+        return i < 5 ? &r.m_homeJointPrint[size_t(i)] : &r.m_companyJointPrint[size_t(i - 5)];
+    }
+    return nullptr;
+}
+
+QString textOf(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+
+qint64 intOf(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return 0;
+    return v.toLongLong();
+}
+
+QString insertSql(const QString& table, int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QLatin1Char(',')));
+}
+
+// The folder for the working database: a fresh folder only the user can enter, inside the
+// user's runtime folder (the temporary folder when the session has none). A fresh name for
+// every book, so two books, or two users, never meet in one file, and nothing planted there
+// beforehand can be followed.
+QString makeWorkFolder()
+{
+    QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    struct stat st
+    {
+    };
+    if (base.isEmpty() || ::stat(QFile::encodeName(base).constData(), &st) != 0 ||
+        !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        base = QDir::tempPath();
+    QByteArray templ = QFile::encodeName(base + QStringLiteral("/lumora6-addressbook-XXXXXX"));
+    if (!::mkdtemp(templ.data())) return {};
+    return QFile::decodeName(templ);
+}
+
+}  // namespace
+
+const QStringList& MainColumns()
+{
+    static const QStringList names = [] {
+        QStringList l;
+        for (const auto& c : columns()) l << QString::fromLatin1(c.name);
+        return l;
+    }();
+    return names;
+}
+
+QString MainTableDdl()
+{
+    QStringList defs;
+    for (const auto& c : columns()) {
+        QString type;
+        switch (c.type) {
+            case 'T':
+                type = QStringLiteral("TEXT(%1)").arg(c.size);
+                break;
+            case 'M':
+                type = QStringLiteral("MEMO");
+                break;
+            case 'L':
+                type = QStringLiteral("LONG");
+                break;
+            default:
+                type = QStringLiteral("BYTE");
+                break;
+        }
+        defs << QStringLiteral("%1 %2").arg(QString::fromLatin1(c.name), type);
+    }
+    return QStringLiteral("CREATE TABLE Quillane6 (%1)").arg(defs.join(QStringLiteral(", ")));
+}
+
+void FillRecordFromCurrentRow(addressbookrec_c& r, const std::vector<QVariant>& row)
+{
+    const auto& cols = columns();
+    for (size_t i = 0; i < cols.size() && i < row.size(); ++i) {
+        const Column& c = cols[i];
+        if (c.field >= 0) {
+            r.m_items[size_t(c.field)] = textOf(row[i]);
+        } else if (c.field == kBunrui) {
+            r.m_bunrui = std::uint32_t(intOf(row[i]));
+        } else if (std::int32_t* n = numberOf(r, c.field)) {
+            const qint64 v = intOf(row[i]);
+            *n = c.type == 'B' ? std::int32_t(std::int8_t(std::uint8_t(v))) : std::int32_t(v);
+        }
+    }
+    r.SetDerivedItems();
+}
+
+QVariantList RowValues(const addressbookrec_c& rec)
+{
+    addressbookrec_c& r = const_cast<addressbookrec_c&>(rec);
+    QVariantList values;
+    values.reserve(int(columns().size()));
+    for (const auto& c : columns()) {
+        if (c.field >= 0) {
+            const QString& t = r.m_items[size_t(c.field)];
+            values << (t.isEmpty() ? QVariant() : QVariant(t));
+        } else if (c.field == kBunrui) {
+            values << QVariant(qlonglong(std::int32_t(r.m_bunrui)));
+        } else {
+            const std::int32_t v = *numberOf(r, c.field);
+            values << QVariant(qlonglong(c.type == 'B' ? (v & 0xFF) : v));
+        }
+    }
+    return values;
+}
+
+void FillRecordFromPreviousRow(addressbookrec_c& r, const QStringList& names,
+                               const std::vector<QVariant>& row)
+{
+    auto val = [&](const char* name) -> QVariant {
+        const int i = names.indexOf(QString::fromLatin1(name), 0);
+        if (i >= 0 && size_t(i) < row.size()) return row[size_t(i)];
+        for (int k = 0; k < names.size(); ++k)
+            if (names[k].compare(QLatin1String(name), Qt::CaseInsensitive) == 0 &&
+                size_t(k) < row.size())
+                return row[size_t(k)];
+        return {};
+    };
+    auto txt = [&](const char* name) { return textOf(val(name)); };
+    r.m_items[8] = txt("Address");
+    r.m_items[23] = txt("Address2");
+    r.m_items[11] = txt("Bikou");
+    const std::uint32_t old = std::uint32_t(intOf(val("BunruiFlag")));
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 32; ++i)
+        if (old & (1u << i)) bits |= 1u << (31 - i);
+    r.m_bunrui = bits;
+    r.m_items[0] = txt("CallName");
+    r.m_items[2] = txt("CompanyName");
+    r.m_items[1] = txt("ContactName");
+    r.m_items[21] = r.m_items[24] = QStringLiteral("81");
+    static const char* mailNames[] = {"EMailName1", "EMailName2", "EMailName3"};
+    static const char* mailNos[] = {"EMailNo1", "EMailNo2", "EMailNo3"};
+    static const char* hpNames[] = {"HomePageName1", "HomePageName2", "HomePageName3"};
+    static const char* hpNos[] = {"HomePageNo1", "HomePageNo2", "HomePageNo3"};
+    static const char* kNames[] = {"KeitaiName1", "KeitaiName2", "KeitaiName3"};
+    static const char* kNos[] = {"KeitaiNo1", "KeitaiNo2", "KeitaiNo3"};
+    for (int i = 0; i < 3; ++i) {
+        r.m_items[size_t(38 + i)] = txt(mailNames[i]);
+        r.m_items[size_t(35 + i)] = txt(mailNos[i]);
+        r.m_items[size_t(44 + i)] = txt(hpNames[i]);
+        r.m_items[size_t(41 + i)] = txt(hpNos[i]);
+        r.m_items[size_t(31 + i)] = txt(kNames[i]);
+        r.m_items[size_t(27 + i)] = txt(kNos[i]);
+    }
+    r.m_items[34].clear();
+    r.m_items[30].clear();
+    r.m_mailSel = std::int32_t(std::int8_t(std::uint8_t(intOf(val("EMailSendNoFlag")))));
+    r.m_homePageSel = std::int32_t(std::int8_t(std::uint8_t(intOf(val("BrowsaDispNoFlag")))));
+    r.m_mobileSel = std::int32_t(std::int8_t(std::uint8_t(intOf(val("KeitaiSelect")))));
+    r.m_items[6] = txt("Fax");
+    r.m_items[26] = txt("Fax2");
+    r.m_items[12] = txt("Keisyo");
+    for (int i = 0; i < 5; ++i)
+        r.m_items[size_t(52 + i)] = r.m_items[size_t(62 + i)] = msg::kDefaultHonorific;
+    r.m_items[5] = txt("Phone");
+    r.m_items[25] = txt("Phone2");
+    r.m_items[7] = txt("PostalCode");
+    r.m_items[22] = txt("PostalCode2");
+    const qint64 side = intOf(val("PrintJitajuOrCompanyFlag"));
+    r.m_printSide = (side == 0 || side == 1) ? int(side) : 0;
+    r.m_items[3] = txt("Section");
+    r.m_items[10] = txt("Tyuu");
+    r.m_items[4] = txt("Yakusyoku");
+    r.m_homeLink = std::int32_t(intOf(val("ID1")));
+    r.m_companyLink = std::int32_t(intOf(val("ID2")));
+    r.m_id = 0;
+    r.m_rflag = 0;
+    r.m_sender = -1;
+    for (int i = 0; i < 5; ++i) {
+        r.m_items[size_t(47 + i)].clear();
+        r.m_items[size_t(57 + i)].clear();
+    }
+    r.m_homeJointPrint.fill(0);
+    r.m_companyJointPrint.fill(0);
+    for (int i = 0; i < 3; ++i)
+        if (!r.m_items[size_t(27 + i)].isEmpty()) {
+            r.m_mobileSel = i + 1;
+            break;
+        }
+    if (r.m_mailSel > 0) r.m_mailSel -= 15;
+    if (r.m_homePageSel > 0) r.m_homePageSel -= 15;
+    r.SetDerivedItems();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// The file being read: a database (kinds 6 and 5) with its rows read at open, or the bytes of a
+// raw file (kinds 4 and 0).
+struct recstore_c::Source
+{
+    std::unique_ptr<Database> db;
+    QString table;
+    QStringList names;
+    QByteArray raw;
+
+    // Calls back with every row of the main table in stored order, read a few thousand at a
+    // time so that a large book never sits in memory twice. False when a read failed.
+    bool forEachRow(const std::function<bool(const Recordset&)>& callback, Error* err)
+    {
+        qint64 last = 0;
+        for (;;) {
+            auto rs = db->openRecordset(
+                QStringLiteral("SELECT TOP 2000 rowid AS rid__, * FROM [%1] WHERE rowid > %2 "
+                               "ORDER BY rowid")
+                    .arg(table)
+                    .arg(last),
+                err);
+            if (!rs) return false;
+            if (rs->eof()) return true;
+            for (; !rs->eof(); rs->moveNext()) {
+                last = rs->value(0).toLongLong();
+                if (!callback(*rs)) return true;
+            }
+        }
+    }
+};
+
+recstore_c::recstore_c() { resetFilePart(); }
+
+recstore_c::~recstore_c() { CloseRecordStore(); }
+
+void recstore_c::resetFilePart()
+{
+    m_path.clear();
+    m_kind = 0;
+    m_currentRow = -1;
+    m_sourceRows = 0;
+    m_workRows = 0;
+}
+
+int recstore_c::CreateDatabase(const QString& path)
+{
+    if (path.isEmpty()) return -1;
+    Error err;
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        setError(QStringLiteral("cannot replace %1").arg(path));
+        return -1;
+    }
+    auto db = Database::create(path, &err);
+    if (!db || !db->execute(MainTableDdl(), &err) ||
+        !db->execute(QStringLiteral("CREATE TABLE Quillane6Title (Name TEXT(255))"), &err) ||
+        !db->execute(QStringLiteral("CREATE TABLE Quillane6Class (Name TEXT(255))"), &err) ||
+        !db->execute(QStringLiteral("CREATE TABLE Quillane6ClassData (Name TEXT(255), Mask LONG, "
+                                    "Class LONG, [And] BYTE)"),
+                     &err)) {
+        setError(err.text);
+        db.reset();
+        QFile::remove(path);
+        return -1;
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    m_output = std::move(db);
+    m_kind = kKindCurrent;
+    return 0;
+}
+
+int recstore_c::CreateWorkingDatabase()
+{
+    if (m_output) return 0;
+    m_workFolder = makeWorkFolder();
+    if (m_workFolder.isEmpty()) return -9;
+    m_workPath = m_workFolder + QStringLiteral("/LANE6AD.TMP");
+    Error err;
+    auto db = Database::create(m_workPath, &err);
+    if (!db || !db->execute(MainTableDdl(), &err)) {
+        setError(err.text);
+        db.reset();
+        QFile::remove(m_workPath);
+        QDir().rmdir(m_workFolder);
+        m_workPath.clear();
+        m_workFolder.clear();
+        return -1;
+    }
+    ::chmod(QFile::encodeName(m_workPath).constData(), 0600);
+    m_output = std::move(db);
+    m_workRows = 0;
+    m_currentRow = -1;
+    return 0;
+}
+
+int recstore_c::CloseRecordStore()
+{
+    m_output.reset();
+    m_source.reset();
+    if (!m_workPath.isEmpty()) {
+        QFile::remove(m_workPath);
+        // The engine's journal and lock files, if any were left.
+        QDir folder(m_workFolder);
+        for (const QString& f : folder.entryList(QDir::Files | QDir::Hidden)) folder.remove(f);
+        QDir().rmdir(m_workFolder);
+    }
+    m_workPath.clear();
+    m_workFolder.clear();
+    resetFilePart();
+    return 0;
+}
+
+void recstore_c::CloseAddressFile()
+{
+    m_currentRow = m_workRows > 0 ? 0 : -1;
+    m_source.reset();
+}
+
+int recstore_c::OpenAddressFile(const QString& path, bool append)
+{
+    if (path.isEmpty()) return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(file.errorString());
+        m_kind = kKindNotAddress;
+        return -1;
+    }
+    // Raw markers first: the older binary files are no databases at all.
+    const QByteArray head = file.peek(16);
+    auto src = std::make_unique<Source>();
+    if (head.startsWith("_NM101_") || head.startsWith("_NM100_") || head.startsWith("_QL600_")) {
+        src->raw = file.readAll();
+        m_kind = head.startsWith("_NM101_")   ? kKindFourth
+                 : head.startsWith("_NM100_") ? kKindNone
+                                              : kKindNotAddress;
+        m_source = std::move(src);
+        if (m_kind == kKindNotAddress) return -1;
+        if (m_path.isEmpty() && !append) m_path = path;
+        return 0;
+    }
+    if (file.size() == 0) {
+        m_kind = kKindNone;
+        return 0;
+    }
+    file.close();
+    Error err;
+    src->db = Database::open(path, true, &err);
+    if (!src->db) {
+        setError(err.text);
+        m_kind = kKindNotAddress;
+        return -1;
+    }
+    // The first main table in the order the tables were made decides the kind.
+    auto tables = src->db->openRecordset(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"), &err);
+    QString main;
+    while (tables && !tables->eof()) {
+        const QString n = tables->value(0).toString();
+        if (n.compare(QLatin1String("Quillane5"), Qt::CaseInsensitive) == 0 ||
+            n.compare(QLatin1String("Quillane6"), Qt::CaseInsensitive) == 0) {
+            main = n;
+            break;
+        }
+        tables->moveNext();
+    }
+    if (main.isEmpty()) {
+        m_kind = kKindNone;
+        m_source = std::move(src);
+        return 0;
+    }
+    m_kind = main.endsWith(QLatin1Char('5')) ? kKindPrevious : kKindCurrent;
+    src->table = main;
+    auto first = src->db->openRecordset(
+        QStringLiteral("SELECT TOP 1 rowid AS rid__, * FROM [%1]").arg(main), &err);
+    auto count =
+        src->db->openRecordset(QStringLiteral("SELECT Count(*) FROM [%1]").arg(main), &err);
+    if (!first || !count) {
+        setError(err.text);
+        return -1;
+    }
+    for (int i = 0; i < first->fieldCount(); ++i) src->names << first->fieldName(i);
+    m_sourceRows = count->eof() ? 0 : count->value(0).toInt();
+    m_currentRow = m_sourceRows > 0 ? 0 : -1;
+    m_source = std::move(src);
+    if (m_path.isEmpty() && !append) m_path = path;
+    return 0;
+}
+
+int recstore_c::ReadRecord(addressbookrec_c& record, int row)
+{
+    if (!m_output || row < 0 || row >= m_workRows) return -1;
+    Error err;
+    auto rs = m_output->openRecordset(
+        QStringLiteral("SELECT * FROM Quillane6 WHERE rowid = %1").arg(row + 1), &err);
+    if (!rs) {
+        setError(err.text);
+        return 0;
+    }
+    if (rs->eof()) return -1;
+    std::vector<QVariant> values;
+    values.reserve(size_t(rs->fieldCount()));
+    for (int i = 0; i < rs->fieldCount(); ++i) values.push_back(rs->value(i));
+    FillRecordFromCurrentRow(record, values);
+    m_currentRow = row;
+    return row;
+}
+
+bool recstore_c::writeRow(Database& db, const addressbookrec_c& record, int updateRowid)
+{
+    Error err;
+    QVariantList values = RowValues(record);
+    bool ok;
+    if (updateRowid > 0) {
+        QStringList sets;
+        for (const QString& c : MainColumns()) sets << c + QStringLiteral(" = ?");
+        ok = db.executeBound(QStringLiteral("UPDATE Quillane6 SET %1 WHERE rowid = %2")
+                                 .arg(sets.join(QStringLiteral(", ")))
+                                 .arg(updateRowid),
+                             values, &err);
+    } else {
+        ok = db.executeBound(insertSql(QStringLiteral("Quillane6"), int(values.size())), values,
+                             &err);
+    }
+    if (!ok) setError(err.text);
+    return ok;
+}
+
+int recstore_c::UpdateRecord(const addressbookrec_c& record, int row)
+{
+    if (!m_output) return 0;
+    addressbookrec_c r = record;
+    NormaliseRecord(r);
+    if (!writeRow(*m_output, r, row + 1)) return 0;
+    m_currentRow = row;
+    return row + 1;
+}
+
+int recstore_c::AppendRecord(addressbookrec_c& record, bool toFile)
+{
+    if (!m_output) return 0;
+    NormaliseRecord(record);
+    if (!writeRow(*m_output, record, 0)) return 0;
+    if (toFile) return 0;
+    if (m_workRows < 1) m_currentRow = 0;
+    return ++m_workRows;
+}
+
+void recstore_c::NormaliseRecord(addressbookrec_c& r) const
+{
+    for (int i = 0; i < kItemCount; ++i) {
+        const int n = StoredItemBytes(i);
+        if (n == 0) continue;
+        // A text of k characters holds at most 2k bytes: only a longer one needs measuring.
+        const QString& item = r.m_items[size_t(i)];
+        QString t = item.size() * 2 <= n ? item : platform::text::cutCp932(item, n);
+        t.replace(QChar(0x01), QChar(0x0D)).replace(QChar(0x02), QChar(0x0A));
+        t.replace(QChar(0x09), QChar(0x20));
+        r.m_items[size_t(i)] = t;
+    }
+    // One-line items: a line break becomes a full-width space, as the CSV writer does.
+    for (int i : {2, 3, 10}) {
+        QString& t = r.m_items[size_t(i)];
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
+        t.replace(QChar(0x0D), QChar(0x3000)).replace(QChar(0x0A), QChar(0x3000));
+    }
+    if (r.m_sender < -1 || r.m_sender > 9) r.m_sender = -1;
+    auto firstFilled = [&](int from, int count) {
+        for (int k = 0; k < count; ++k)
+            if (!r.m_items[size_t(from + k)].isEmpty()) return k + 1;
+        return -1;
+    };
+    if (r.m_mailSel < 1 || r.m_mailSel > 3) r.m_mailSel = firstFilled(35, 3);
+    if (r.m_homePageSel < 1 || r.m_homePageSel > 3) r.m_homePageSel = firstFilled(41, 3);
+    if (r.m_mobileSel < 1 || r.m_mobileSel > 4) r.m_mobileSel = firstFilled(27, 4);
+    for (int i = 0; i < 5; ++i) {
+        auto& h = r.m_homeJointPrint[size_t(i)];
+        if (h != 0 && h != 1) h = r.m_items[size_t(47 + i)].isEmpty() ? 0 : 1;
+        auto& c = r.m_companyJointPrint[size_t(i)];
+        if (c != 0 && c != 1) c = r.m_items[size_t(57 + i)].isEmpty() ? 0 : 1;
+    }
+    if (m_mergingHandOver) r.m_rflag = 2;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const addressbookrec_c* recstore_c::FetchRecord(int recordNumber)
+{
+    m_current.Clear();
+    if (recordNumber < 1) return nullptr;
+    if (ReadRecord(m_current, recordNumber - 1) != recordNumber - 1) {
+        m_current.Clear();
+        return nullptr;
+    }
+    return &m_current;
+}
+
+const addressbookrec_c* recstore_c::GetRecord(int position)
+{
+    const int rec = m_recIndex.RecordAt(position - 1);
+    if (rec < 1) return nullptr;
+    return FetchRecord(rec);
+}
+
+IndexEntry recstore_c::entryFor(const addressbookrec_c& record, int recordNumber)
+{
+    IndexEntry e;
+    e.key = recindex_c::KeyOf(record.m_items[0]);
+    e.bits = record.m_bunrui;
+    e.record = recordNumber;
+    e.rank = 0;
+    e.order = recordNumber;
+    if (m_recIndex.m_customOrder && m_insertAt != 0) e.order = m_insertAt++;
+    return e;
+}
+
+void recstore_c::renewOrder(const IndexEntry& added)
+{
+    if (m_recIndex.m_customOrder) {
+        UseCustomOrder();
+    } else if (m_recIndex.m_sortItem != 0 && m_recIndex.Passes(added)) {
+        SortByItem(m_recIndex.m_sortItem - 1);
+    }
+}
+
+int recstore_c::AddRecord(const addressbookrec_c& record, bool resort)
+{
+    if (m_recIndex.Count() >= kMaxRecords) {
+        setError(msg::kMaxRecords);
+        return -1;
+    }
+    addressbookrec_c r = record;
+    const int n = AppendRecord(r, false);
+    if (n <= 0) return -1;
+    const IndexEntry e = entryFor(r, n);
+    if (m_bulk) {
+        m_recIndex.AppendBulk(e);
+    } else {
+        m_recIndex.Insert(e, true);
+        if (resort || m_recIndex.m_customOrder) renewOrder(e);
+    }
+    m_modified = 1;
+    return 0;
+}
+
+int recstore_c::OverwriteRecord(int position, const addressbookrec_c& record, int* newPosition)
+{
+    const int rec = m_recIndex.RecordAt(position - 1);
+    if (rec < 1) return -1;
+    addressbookrec_c r = record;
+    NormaliseRecord(r);
+    if (UpdateRecord(r, rec - 1) == 0) return -1;
+    IndexEntry e = entryFor(r, rec);
+    m_recIndex.ReplaceVisible(position - 1, e);
+    renewOrder(e);
+    m_modified = 1;
+    const int p = m_recIndex.PositionOf(rec);
+    if (newPosition) *newPosition = p < 0 ? 0 : p + 1;
+    return 0;
+}
+
+int recstore_c::DeleteRecord(int position)
+{
+    if (m_recIndex.EntryOfVisible(position - 1) < 0) return -1;
+    m_recIndex.RemoveVisible(position - 1);
+    m_modified = 1;
+    return 0;
+}
+
+QString recstore_c::ItemName(int item) const
+{
+    if (item < 0 || item >= kItemCount) return QStringLiteral("?");
+    if (!m_itemNames[size_t(item)].isEmpty()) return m_itemNames[size_t(item)];
+    return BuiltInItemLabel(item);
+}
+
+void recstore_c::RemoveClassData(int index)
+{
+    if (index < 0 || index >= int(m_classData.size())) return;
+    m_classData.erase(m_classData.begin() + index);
+    m_modified = 1;
+}
+
+int recstore_c::Search(const QString& text, int start, int item, bool backwards, int* foundPosition,
+                       int* foundItem)
+{
+    const int last = VisibleCount();
+    if (item < 0 || item >= kItemCount) return 0;
+    const int step = backwards ? -1 : 1;
+    for (int p = start; p >= 1 && p <= last; p += step) {
+        const addressbookrec_c* r = GetRecord(p);
+        if (r && r->m_items[size_t(item)].contains(text)) {
+            if (foundPosition) *foundPosition = p;
+            if (foundItem) *foundItem = item;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int recstore_c::SetTabFilter(int tab, std::uint32_t mask, std::uint32_t classBits, bool allMatch)
+{
+    return m_recIndex.ApplyFilter(recindex_c::GroupOfTab(tab), mask, classBits, allMatch);
+}
+
+void recstore_c::SortByItem(int item)
+{
+    if (item < 0 || item >= kItemCount) return;
+    // The texts of the item for every record, read in one pass over the working rows.
+    std::vector<QByteArray> texts(size_t(m_workRows) + 1);
+    const int col = [&] {
+        const auto& cols = columns();
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (cols[i].field == item) return int(i);
+        return -1;
+    }();
+    if (m_output && col >= 0) {
+        Error err;
+        auto rs = m_output->openRecordset(
+            QStringLiteral("SELECT rowid, %1 FROM Quillane6").arg(MainColumns()[col]), &err);
+        while (rs && !rs->eof()) {
+            const qint64 id = rs->value(0).toLongLong();
+            if (id >= 1 && id < qint64(texts.size()))
+                texts[size_t(id)] = platform::text::toCp932(textOf(rs->value(1)));
+            rs->moveNext();
+        }
+    } else {
+        for (const auto& e : m_recIndex.m_entries)
+            if (const addressbookrec_c* r = FetchRecord(e.record))
+                texts[size_t(e.record)] = platform::text::toCp932(r->m_items[size_t(item)]);
+    }
+    BlobList pairs;
+    for (int n = 0; n < m_recIndex.Count(); ++n) {
+        const int rec = m_recIndex.m_entries[size_t(n)].record;
+        const QByteArray& t =
+            rec >= 0 && rec < int(texts.size()) ? texts[size_t(rec)] : QByteArray();
+        QByteArray pair(reinterpret_cast<const char*>(&n), int(sizeof n));
+        pair += t;
+        pairs.AppendBlob(pair.constData(), int(pair.size()));
+    }
+    pairs.SortBlobs([](const QByteArray& a, const QByteArray& b) {
+        const QByteArray ta = QByteArray::fromRawData(a.constData() + 4, a.size() - 4);
+        const QByteArray tb = QByteArray::fromRawData(b.constData() + 4, b.size() - 4);
+        if (ta != tb) return ta < tb ? -1 : 1;
+        int na = 0, nb = 0;
+        memcpy(&na, a.constData(), 4);
+        memcpy(&nb, b.constData(), 4);
+        return na < nb ? -1 : (na > nb ? 1 : 0);
+    });
+    int rank = 0;
+    pairs.ForEachBlob([&](const QByteArray& b) {
+        int n = 0;
+        memcpy(&n, b.constData(), 4);
+        m_recIndex.m_entries[size_t(n)].rank = rank++;
+        return 0;
+    });
+    m_recIndex.m_customOrder = false;
+    m_recIndex.m_sortItem = item + 1;
+    m_recIndex.Reapply();
+}
+
+void recstore_c::UseCustomOrder()
+{
+    for (auto& e : m_recIndex.m_entries) e.rank = e.order;
+    m_recIndex.m_customOrder = true;
+    m_recIndex.m_sortItem = 0;
+    m_recIndex.Reapply();
+}
+
+void recstore_c::UseReadingOrder()
+{
+    m_recIndex.m_sortItem = 0;
+    m_recIndex.m_customOrder = false;
+    m_recIndex.Reapply();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int recstore_c::NewBook()
+{
+    CloseBook();
+    if (CreateWorkingDatabase() != 0) return -1;
+    m_recIndex.Init(500, 0);
+    m_isNew = 1;
+    m_modified = 1;
+    return 0;
+}
+
+void recstore_c::CloseBook()
+{
+    CloseRecordStore();
+    m_recIndex.Reset();
+    m_isNew = 0;
+    m_modified = 0;
+    m_fromOlder = 0;
+    for (auto& n : m_itemNames) n.clear();
+    for (auto& n : m_classNames) n.clear();
+    m_classData.clear();
+    m_current.Clear();
+    m_insertAt = 0;
+}
+
+void recstore_c::finishBulk()
+{
+    m_bulk = false;
+    m_recIndex.FinishBulk();
+    if (m_recIndex.m_customOrder)
+        UseCustomOrder();
+    else if (m_recIndex.m_sortItem != 0)
+        SortByItem(m_recIndex.m_sortItem - 1);
+}
+
+void recstore_c::BeginBulkAdd()
+{
+    Error err;
+    Workspace::instance().beginTrans(&err);
+    m_bulk = true;
+}
+
+int recstore_c::EndBulkAdd()
+{
+    Error err;
+    int result = 0;
+    if (!Workspace::instance().commitTrans(&err)) {
+        setError(err.text);
+        Workspace::instance().rollback(&err);
+        result = -1;
+    }
+    finishBulk();
+    return result;
+}
+
+int recstore_c::LoadFile(const QString& path, bool append)
+{
+    if (!append) CloseBook();
+    if (OpenAddressFile(path, append) != 0) {
+        const bool notAddress = m_kind < 0;
+        m_source.reset();
+        if (!append) CloseBook();
+        return notAddress ? -2 : -1;
+    }
+    if (!append) m_recIndex.Init(500, m_sourceRows);
+    if (!append || !m_output) {
+        if (CreateWorkingDatabase() != 0) {
+            m_source.reset();
+            CloseBook();
+            return -1;
+        }
+    }
+    int result;
+    Error err;
+    Workspace::instance().beginTrans(&err);
+    m_bulk = true;
+    switch (m_kind) {
+        case kKindCurrent:
+            result = loadCurrent(append);
+            break;
+        case kKindPrevious:
+            result = loadPrevious(append);
+            break;
+        case kKindFourth:
+            result = loadFourth(append);
+            break;
+        default:
+            // A file without readable records opens no book.
+            setError(msg::kOpenFailed);
+            result = -1;
+            break;
+    }
+    if (result != 0) {
+        m_bulk = false;
+        Workspace::instance().rollback(&err);
+        m_source.reset();
+        if (!append) CloseBook();
+        return result;
+    }
+    if (!Workspace::instance().commitTrans(&err)) {
+        setError(err.text);
+        Workspace::instance().rollback(&err);
+        m_bulk = false;
+        m_source.reset();
+        if (!append) CloseBook();
+        return -1;
+    }
+    finishBulk();
+    CloseAddressFile();
+    m_modified = append ? 1 : 0;
+    progress(100);
+    return 0;
+}
+
+int recstore_c::loadCurrent(bool /*append*/)
+{
+    Database& db = *m_source->db;
+    Error err;
+    if (auto t = db.openRecordset(QStringLiteral("SELECT Name FROM Quillane6Title"), &err)) {
+        for (int i = 0; !t->eof(); t->moveNext(), ++i)
+            if (i < kItemCount) m_itemNames[size_t(i)] = textOf(t->value(0));
+    }
+    if (auto t = db.openRecordset(QStringLiteral("SELECT Name FROM Quillane6Class"), &err)) {
+        for (int i = 0; !t->eof(); t->moveNext(), ++i)
+            if (i < 32) m_classNames[size_t(i)] = textOf(t->value(0));
+    }
+    if (auto t = db.openRecordset(
+            QStringLiteral("SELECT Name, Mask, Class, [And] FROM Quillane6ClassData"), &err)) {
+        for (; !t->eof(); t->moveNext()) {
+            classdata_c c;
+            c.name = textOf(t->value(0));
+            c.mask = std::uint32_t(intOf(t->value(1)));
+            c.classBits = std::uint32_t(intOf(t->value(2)));
+            c.allMatch = std::uint8_t(intOf(t->value(3)));
+            c.notStored = 0;
+            m_classData.push_back(c);
+        }
+    }
+    progress(10);
+    // Columns found by name, so a file whose columns were made in another order reads alike.
+    std::vector<int> map;
+    for (const QString& c : MainColumns()) {
+        int at = -1;
+        for (int i = 0; i < m_source->names.size(); ++i)
+            if (m_source->names[i].compare(c, Qt::CaseInsensitive) == 0) at = i;
+        map.push_back(at);
+    }
+    int done = 0;
+    const int total = std::max(1, m_sourceRows);
+    bool failed = false;
+    const bool read = m_source->forEachRow(
+        [&](const Recordset& rows) {
+            std::vector<QVariant> values;
+            values.reserve(map.size());
+            for (int idx : map) values.push_back(idx >= 0 ? rows.value(idx) : QVariant());
+            addressbookrec_c r;
+            FillRecordFromCurrentRow(r, values);
+            if (AddRecord(r, true) != 0) {
+                failed = m_recIndex.Count() < kMaxRecords;
+                return false;
+            }
+            progress(10 + 90 * ++done / total);
+            return true;
+        },
+        &err);
+    if (!read) setError(err.text);
+    return (read && !failed) ? 0 : -1;
+}
+
+int recstore_c::loadPrevious(bool append)
+{
+    Database& db = *m_source->db;
+    Error err;
+    auto lumora = db.openRecordset(QStringLiteral("SELECT * FROM Lumora"), &err);
+    struct Joint
+    {
+        qint64 id;
+        QString name, honorific;
+        int print;
+    };
+    std::vector<Joint> joints;
+    if (lumora) {
+        for (; !lumora->eof(); lumora->moveNext())
+            joints.push_back({intOf(lumora->value(QStringLiteral("ID"))),
+                              textOf(lumora->value(QStringLiteral("Name"))),
+                              textOf(lumora->value(QStringLiteral("Keisyou"))),
+                              int(intOf(lumora->value(QStringLiteral("Print_Flag")))) - 1});
+    }
+    progress(10);
+    int done = 0;
+    const int total = std::max(1, m_sourceRows);
+    bool failed = false;
+    const bool read = m_source->forEachRow(
+        [&](const Recordset& rows) {
+            std::vector<QVariant> values;
+            for (int i = 0; i < rows.fieldCount(); ++i) values.push_back(rows.value(i));
+            addressbookrec_c r;
+            FillRecordFromPreviousRow(r, m_source->names, values);
+            int home = 0, company = 0;
+            for (const Joint& j : joints) {
+                if (home >= 5 && company >= 5) break;
+                const QString hon = j.honorific.isEmpty() ? msg::kDefaultHonorific : j.honorific;
+                if (j.id == r.m_homeLink && home < 5) {
+                    r.m_items[size_t(47 + home)] = j.name;
+                    r.m_items[size_t(52 + home)] = hon;
+                    r.m_homeJointPrint[size_t(home)] = j.print;
+                    ++home;
+                }
+                if (j.id == r.m_companyLink && company < 5) {
+                    r.m_items[size_t(57 + company)] = j.name;
+                    r.m_items[size_t(62 + company)] = hon;
+                    r.m_companyJointPrint[size_t(company)] = j.print;
+                    ++company;
+                }
+            }
+            r.SetDerivedItems();
+            if (AddRecord(r, true) != 0) {
+                failed = m_recIndex.Count() < kMaxRecords;
+                return false;
+            }
+            progress(10 + 90 * ++done / total);
+            return true;
+        },
+        &err);
+    if (!read || failed) return -1;
+    if (!append) m_fromOlder = 1;
+    return 0;
+}
+
+namespace {
+
+// Little-endian reads that never pass the end of the file.
+struct RawReader
+{
+    const QByteArray& data;
+    qint64 pos = 0;
+    bool ok = true;
+    bool need(qint64 n)
+    {
+        if (pos < 0 || n < 0 || pos + n > data.size()) ok = false;
+        return ok;
+    }
+    qint32 i32()
+    {
+        if (!need(4)) return 0;
+        const auto* p = reinterpret_cast<const uchar*>(data.constData() + pos);
+        pos += 4;
+        return qint32(quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 |
+                      quint32(p[3]) << 24);
+    }
+    qint16 i16()
+    {
+        if (!need(2)) return 0;
+        const auto* p = reinterpret_cast<const uchar*>(data.constData() + pos);
+        pos += 2;
+        return qint16(quint16(p[0]) | quint16(p[1]) << 8);
+    }
+    quint8 u8()
+    {
+        if (!need(1)) return 0;
+        return quint8(data.at(pos++));
+    }
+    QByteArray bytes(qint64 n)
+    {
+        if (!need(n)) return {};
+        QByteArray b = data.mid(pos, n);
+        pos += n;
+        return b;
+    }
+    // A 16-bit length L, then L bytes ending with the text's NUL.
+    QString counted()
+    {
+        const qint16 len = i16();
+        if (!ok || len < 1) return {};
+        QByteArray b = bytes(len);
+        const int nul = b.indexOf('\0');
+        if (nul >= 0) b.truncate(nul);
+        return platform::text::fromCp932(b);
+    }
+};
+
+}  // namespace
+
+bool recstore_c::ReadOlderRecord(const QByteArray& file, qint64 offset)
+{
+    m_current.Clear();
+    if (offset < 1) return false;
+    RawReader in{file, offset};
+    if (in.i16() < 1 || !in.ok) return false;
+    const QByteArray header = in.bytes(70);
+    if (!in.ok) return false;
+    RawReader h{header, 0};
+    m_current.m_bunrui = quint32(h.i32());
+    h.pos = 6;
+    std::array<int, 30> lengths{};
+    for (int& l : lengths) l = h.i16();
+    m_current.m_mainMail = h.i16();
+    const int mails = h.i16();
+    std::vector<int> mailLengths;
+    for (int i = 0; i < mails && in.ok; ++i) mailLengths.push_back(in.i16());
+    if (!in.ok) return true;
+    for (int len : mailLengths) {
+        if (len < 0 || len > 256) return true;
+        QByteArray block = in.bytes(len);
+        if (!in.ok) return true;
+        const QList<QByteArray> parts = block.split('\0');
+        mailaddr_c m;
+        m.address = platform::text::fromCp932(parts.value(0));
+        m.connection = platform::text::fromCp932(parts.value(1));
+        m.remarks = platform::text::fromCp932(parts.value(2));
+        m_current.AddMail(m);
+    }
+    for (int i = 0; i < 30; ++i) {
+        if (lengths[size_t(i)] < 0 || lengths[size_t(i)] > 256) return true;
+        QByteArray b = in.bytes(lengths[size_t(i)]);
+        if (!in.ok) return true;
+        const int nul = b.indexOf('\0');
+        if (nul >= 0) b.truncate(nul);
+        if (i <= 20) m_current.m_items[size_t(i)] = platform::text::fromCp932(b);
+    }
+    QString joint = m_current.m_items[9];
+    if (!joint.isEmpty()) {
+        joint.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char(','), QLatin1Char('\n'));
+        const QStringList names = joint.split(QLatin1Char('\n'));
+        int slot = 0;
+        for (int k = 0; k < names.size() && slot < 5; ++k) {
+            if (names[k].isEmpty() && k == names.size() - 1) break;
+            m_current.m_items[size_t(47 + slot)] = names[k];
+            m_current.m_homeJointPrint[size_t(slot)] = 1;
+            ++slot;
+        }
+    }
+    if (!m_current.m_items[15].isEmpty()) {
+        m_current.m_items[35] = m_current.m_items[15];
+        m_current.m_items[15].clear();
+        m_current.m_mailSel = 1;
+    }
+    m_current.m_items[21] = m_current.m_items[24] = QStringLiteral("81");
+    for (int i = 0; i < 5; ++i)
+        m_current.m_items[size_t(52 + i)] = m_current.m_items[size_t(62 + i)] =
+            msg::kDefaultHonorific;
+    m_current.m_items[27] = m_current.m_items[13];
+    m_current.m_items[28] = m_current.m_items[14];
+    m_current.m_items[13].clear();
+    m_current.m_items[14].clear();
+    if (!m_current.m_items[27].isEmpty())
+        m_current.m_mobileSel = 1;
+    else if (!m_current.m_items[28].isEmpty())
+        m_current.m_mobileSel = 2;
+    if (!m_current.m_items[18].isEmpty()) {
+        bool ok = false;
+        const uint bits = m_current.m_items[18].toUInt(&ok, 16);
+        if (ok) m_current.m_bunrui = bits;
+    }
+    return true;
+}
+
+int recstore_c::loadFourth(bool /*append*/)
+{
+    const QByteArray& file = m_source->raw;
+    RawReader in{file, 7};
+    const qint32 count = in.i32();
+    const qint32 table = in.i32();
+    if (!in.ok || count < 0) return -3;
+    int n = in.i16();
+    for (int i = 0; i < n && in.ok; ++i) {
+        const QString name = in.counted();
+        if (i < 30) m_itemNames[size_t(i)] = name;
+    }
+    n = in.i16();
+    for (int i = 0; i < n && in.ok; ++i) {
+        const QString name = in.counted();
+        if (i < 32)
+            m_classNames[size_t(i)] = (name.isEmpty() || name == QLatin1String("~~NULL"))
+                                          ? BuiltInClassNames().at(i)
+                                          : name;
+    }
+    if (!in.ok) return -1;
+    OlderFileChoice choice;
+    if (m_askOlderChoice && !m_askOlderChoice(choice)) return -1;
+    n = in.i16();
+    for (int i = 0; i < n && in.ok; ++i) {
+        classdata_c c;
+        c.name = in.counted();
+        c.mask = quint32(in.i32());
+        c.classBits = quint32(in.i32());
+        c.allMatch = in.u8();
+        c.notStored = 0;
+        if (in.ok) m_classData.push_back(c);
+    }
+    // The record table must lie wholly inside the file.
+    if (table < 0 || qint64(table) + qint64(count) * 16 > file.size()) return -4;
+    progress(10);
+    for (qint32 i = 0; i < count; ++i) {
+        RawReader entry{file, qint64(table) + qint64(i) * 16 + 8};
+        const qint32 offset = entry.i32();
+        if (!ReadOlderRecord(file, offset)) continue;
+        if (choice.mode == 1) {
+            const std::uint32_t bit = 1u << (choice.bit & 31);
+            const bool set = (m_current.m_bunrui & bit) != 0;
+            const bool on = choice.onOff == 0;
+            const bool company = choice.side == 1;
+            if (set ? (company == on) : (company != on))
+                m_current.MoveHomeToCompany(bit, set ? 1 : 0);
+        } else if (choice.side == 1) {
+            m_current.MoveHomeToCompany(0, 0);
+        }
+        m_current.SetDerivedItems();
+        if (AddRecord(m_current, true) != 0) {
+            if (m_recIndex.Count() >= kMaxRecords) break;
+            return -1;
+        }
+        progress(10 + 90 * (i + 1) / std::max(1, count));
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int recstore_c::SaveBook(bool closeAfter)
+{
+    if (m_modified) return SaveBookAs(QString(), closeAfter);
+    if (closeAfter) CloseBook();
+    return 0;
+}
+
+int recstore_c::SaveBookAs(const QString& path, bool closeAfter)
+{
+    if (!path.isEmpty() && !m_path.isEmpty() &&
+        QFileInfo(path).absoluteFilePath().compare(QFileInfo(m_path).absoluteFilePath(),
+                                                   Qt::CaseInsensitive) == 0)
+        return SaveBook(closeAfter);
+    std::vector<int> all(size_t(m_recIndex.Count()));
+    for (int i = 0; i < int(all.size()); ++i) all[size_t(i)] = i;
+    return saveTo(path.isEmpty() ? m_path : path, all, true, closeAfter);
+}
+
+int recstore_c::SaveSelection(const QString& path, const std::vector<int>& positions)
+{
+    std::vector<int> entries;
+    for (int p : positions) {
+        const int n = m_recIndex.EntryOfVisible(p - 1);
+        if (n >= 0) entries.push_back(n);
+    }
+    return saveTo(path, entries, false, false);
+}
+
+int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers, bool isWhole,
+                       bool closeAfter)
+{
+    if (path.isEmpty() || !m_output) {
+        setError(msg::kSaveError);
+        return -1;
+    }
+    // Written beside the target under a fresh name and put in its place in one rename, so a
+    // failed save leaves both the old file and the working set as they were.
+    const QFileInfo target(path);
+    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                         QStringLiteral(".") +
+                         QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    Error err;
+    std::unique_ptr<Database> working = std::move(m_output);
+    const int kindBefore = m_kind;
+    if (CreateDatabase(temp) != 0) {
+        m_output = std::move(working);
+        m_kind = kindBefore;
+        setError(msg::kSaveError);
+        return -1;
+    }
+    std::unique_ptr<Database> out = std::move(m_output);
+    m_output = std::move(working);
+    m_kind = kindBefore;
+    auto fail = [&](const QString& why) {
+        Workspace::instance().rollback(&err);
+        out.reset();
+        QFile::remove(temp);
+        setError(why.isEmpty() ? msg::kSaveError : why);
+        return -1;
+    };
+    if (!Workspace::instance().beginTrans(&err)) return fail(err.text);
+    for (int i = 0; i < kItemCount; ++i)
+        if (!out->executeBound(QStringLiteral("INSERT INTO Quillane6Title VALUES (?)"),
+                               {m_itemNames[size_t(i)]}, &err))
+            return fail(err.text);
+    for (int i = 0; i < 32; ++i)
+        if (!out->executeBound(QStringLiteral("INSERT INTO Quillane6Class VALUES (?)"),
+                               {m_classNames[size_t(i)]}, &err))
+            return fail(err.text);
+    for (const auto& c : m_classData) {
+        if (c.notStored) continue;
+        if (!out->executeBound(QStringLiteral("INSERT INTO Quillane6ClassData VALUES (?,?,?,?)"),
+                               {c.name, qlonglong(std::int32_t(c.mask)),
+                                qlonglong(std::int32_t(c.classBits)), int(c.allMatch)},
+                               &err))
+            return fail(err.text);
+    }
+    progress(10);
+    // Every working row at once, then written in the order of the entries.
+    std::vector<std::vector<QVariant>> rows(size_t(m_workRows) + 1);
+    auto rs = m_output->openRecordset(QStringLiteral("SELECT rowid, * FROM Quillane6"), &err);
+    if (!rs) return fail(err.text);
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint64 id = rs->value(0).toLongLong();
+        if (id < 1 || id >= qint64(rows.size())) continue;
+        auto& v = rows[size_t(id)];
+        for (int i = 1; i < rs->fieldCount(); ++i) v.push_back(rs->value(i));
+    }
+    rs.reset();
+    const int total = std::max(1, m_recIndex.Count());
+    int done = 0;
+    for (int n : entryNumbers) {
+        const int rec = m_recIndex.m_entries[size_t(n)].record;
+        if (rec < 1 || rec >= int(rows.size())) continue;
+        addressbookrec_c r;
+        FillRecordFromCurrentRow(r, rows[size_t(rec)]);
+        NormaliseRecord(r);
+        if (!writeRow(*out, r, 0)) return fail(m_lastError);
+        progress(10 + 90 * ++done / total);
+    }
+    if (!Workspace::instance().commitTrans(&err)) return fail(err.text);
+    out.reset();
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
+        setError(msg::kSaveError);
+        return -1;
+    }
+    if (isWhole) {
+        m_isNew = 0;
+        m_path = path;
+        if (closeAfter) {
+            CloseBook();
+        } else {
+            m_modified = 0;
+            m_fromOlder = 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace addressbook

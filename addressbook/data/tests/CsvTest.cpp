@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/data/basCsv.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+
+namespace addressbook {
+namespace {
+
+class CsvTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetAddressbook();
+        ASSERT_EQ(store().NewBook(), 0);
+        m_dir = platform::testing::makeTempFolder(QStringLiteral("abkcsv"));
+    }
+    recstore_c& store() { return abk().store; }
+    QString write(const QString& name, const QString& text)
+    {
+        const QString path = m_dir + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(text));
+        return path;
+    }
+    QString m_dir;
+};
+
+TEST_F(CsvTest, SplitsLines)
+{
+    struct Case
+    {
+        QString line;
+        QStringList fields;
+    } cases[] = {
+        {QStringLiteral("山田,太郎"), {"山田", "太郎"}},
+        {QStringLiteral("山田\t太郎"), {"山田", "太郎"}},
+        {QStringLiteral("a\tb,c"), {"a\tb", "c"}},
+        {QStringLiteral("\"東京都,港区\",x"), {"東京都,港区", "x"}},
+        {QStringLiteral("\"say \\\"hi\\\"\"tail,y"), {"say \"hi\"", "y"}},
+        {QStringLiteral("  a , b"), {"a ", "b"}},
+        {QStringLiteral("a,,"), {"a", "", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitCsvLine(c.line, 256), c.fields) << c.line.toStdString();
+    EXPECT_EQ(SplitCsvLine(QStringLiteral("a,b,c"), 2).size(), 2);
+}
+
+TEST_F(CsvTest, FieldsBecomeRecords)
+{
+    CsvMapping m;
+    m.fill(-1);
+    m[kItemName] = 0;
+    m[kItemReading] = 1;
+    m[kItemCountry] = 2;
+    m[kItemJointText] = 3;
+    m[68] = 4;
+    m[kItemMail1] = 5;
+    m[kItemMail1 + 1] = 6;
+    CsvFlags flags;
+    struct Case
+    {
+        QStringList fields;
+        QString country;
+        int mailSel;
+        int joints;
+    } cases[] = {
+        {{"A", "あ", "", "", "", "", "m2"}, "81", 2, 0},
+        {{"B", "い", "0", "x\r\ny,z", "4", "m1"}, "81", 1, 3},  // "4" is none: the first address
+        {{"C", "う", "1", "p,", "", "m1"}, "1", 1, 1},
+    };
+    int pos = 0;
+    for (const Case& c : cases) {
+        ASSERT_EQ(BuildRecordFromFields(c.fields, m, 0, store(), flags), 0);
+        const addressbookrec_c* r = store().GetRecord(++pos);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->m_items[kItemCountry], c.country) << pos;
+        EXPECT_EQ(r->m_mailSel, c.mailSel) << pos;
+        int joints = 0;
+        for (int i = 0; i < 5; ++i) joints += r->m_homeJointPrint[size_t(i)];
+        EXPECT_EQ(joints, c.joints) << pos;
+        EXPECT_EQ(r->m_items[kItemHonorific], msg::kDefaultHonorific);
+    }
+}
+
+TEST_F(CsvTest, PlainExportReadsBackAndQuotesSurvive)
+{
+    CsvFlags flags;
+    addressbookrec_c r;
+    NewRecordDefaults(r, 1);
+    r.m_items[kItemReading] = QStringLiteral("やまだ");
+    r.m_items[kItemName] = QStringLiteral("山田 \"太郎\"");
+    r.m_items[kItemAddress] = QStringLiteral("東京都,港区\r\n1-1");
+    r.m_items[kItemCompany] = QStringLiteral("会社\n名");
+    ASSERT_EQ(store().AddRecord(r, true), 0);
+    const QString path = m_dir + QStringLiteral("out.csv");
+    ASSERT_EQ(WriteAddressFileCsv(store(), path, flags), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = platform::text::fromCp932(f.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"氏名\",\"読み\",\"敬称\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"東京都,港区　1-1\"")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+
+    // Read back twice: the quotes come back whole every round.
+    for (int round = 0; round < 2; ++round) {
+        recstore_c again;
+        ASSERT_EQ(again.NewBook(), 0);
+        ASSERT_EQ(ReadCsvFile(path, 1, 44, PlainLayoutMapping(), again, flags), 0);
+        ASSERT_EQ(again.VisibleCount(), 1);
+        EXPECT_EQ(again.GetRecord(1)->m_items[kItemName], "山田 \"太郎\"");
+        EXPECT_EQ(again.GetRecord(1)->m_items[kItemAddress], "東京都,港区　1-1");
+        EXPECT_EQ(again.GetRecord(1)->m_items[kItemCompany], "会社　名");
+        ASSERT_EQ(WriteAddressFileCsv(again, path, flags), 0);
+    }
+
+    recstore_c empty;
+    ASSERT_EQ(empty.NewBook(), 0);
+    ASSERT_EQ(WriteAddressFileCsv(empty, path, flags), 0);
+    QFile g(path);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll().count("\r\n"), 1);
+}
+
+TEST_F(CsvTest, TabLinesAndTheRecordLimit)
+{
+    QString text;
+    for (int i = 0; i <= kMaxRecords; ++i) text += QStringLiteral("名%1\tよみ\r\n").arg(i);
+    const QString path = write(QStringLiteral("big.txt"), text);
+    CsvMapping m;
+    m.fill(-1);
+    m[kItemName] = 0;
+    m[kItemReading] = 1;
+    CsvFlags flags;
+    ReadCsvFile(path, 0, 2, m, store(), flags);
+    EXPECT_TRUE(flags.limitReached);
+    EXPECT_EQ(store().RecordCount(), kMaxRecords);
+    EXPECT_EQ(store().GetRecord(1)->m_items[kItemReading], "よみ");
+    EXPECT_EQ(ReadCsvFile(m_dir + QStringLiteral("missing.csv"), 0, 2, m, store(), flags), -1);
+}
+
+TEST_F(CsvTest, ClipboardRoundTrip)
+{
+    addressbookrec_c r;
+    NewRecordDefaults(r, 1);
+    r.m_items[kItemReading] = QStringLiteral("か");
+    r.m_items[kItemName] = QStringLiteral("加藤\r\n\"様\"");
+    r.m_items[47] = QStringLiteral("花");
+    r.m_homeJointPrint[0] = 1;
+    r.SetDerivedItems();
+    const QString text = ClipboardText({r, r});
+    CsvFlags flags;
+    PasteRecords(text, store(), flags);
+    ASSERT_EQ(store().VisibleCount(), 2);
+    EXPECT_EQ(store().GetRecord(1)->m_items[kItemName], "加藤\r\n\"様\"");
+    EXPECT_EQ(store().GetRecord(1)->m_homeJointPrint[0], 1);
+}
+
+}  // namespace
+}  // namespace addressbook

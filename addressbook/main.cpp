@@ -1,0 +1,66 @@
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include "addressbook/app/AddressbookStart.h"
+#include "addressbook/app/CAddressbookFrame.h"
+#include "addressbook/app/QlnLinkServer.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/program/AddressbookProgram.h"
+#include "common/postcardlink/HandOverRecord.h"
+#include "common/postcardlink/PostcardNotifier.h"
+#include "common/ui/WindowRegistry.h"
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
+
+// The address book starts only with its switch ("/LANE6" or "/ORBWIDE6", then the file).
+// A second start hands its file to the running one and ends.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
+    const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));
+    if (!command.accepted) return 1;
+    using namespace common::postcardlink;
+    const QString deliverable = QStringLiteral("addressbook");
+    if (platform::automation::anotherInstanceRunning(deliverable)) {
+        if (!command.file.isEmpty()) {
+            addressbook::WriteHandedOverFile(command.file);
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                platform::automation::busName(deliverable),
+                platform::automation::objectPath(addressbookClassName()),
+                platform::automation::interfaceName(addressbookClassName()),
+                QStringLiteral("QLNCMD_LOADFILE"));
+            QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+        }
+        return 0;
+    }
+    addressbook::AddressbookState& state = addressbook::abk();
+    state.debugMode = command.debug;
+    state.fileGiven = !command.file.isEmpty();
+    addressbook::ReadProfileSettings();
+    addressbook::RegisterAddressbookWindows();
+    addressbook::QlnLinkServer link;
+    link.Post(QLNCMD_WAIT);
+    auto* frame = common::WindowRegistry::CreateAs<addressbook::CAddressbookFrame>(
+        QStringLiteral("CAddressbookFrame"));
+    if (!frame) return 1;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setLinkServer(&link);
+    frame->show();
+    link.Post(QLNCMD_CONNECT);
+    frame->NewBook();
+    if (!command.file.isEmpty()) frame->OpenFile(command.file);
+    // The program lives as long as its window; the link is served on the bus meanwhile (a
+    // session without a bus still gets its window).
+    platform::automation::ClassServer server(&link, deliverable, addressbookClassName());
+    server.setReportUnused(false);
+    if (server.start() == platform::automation::ClassServer::StartResult::AlreadyRunning) return 0;
+    QApplication::setQuitOnLastWindowClosed(true);
+    const int result = app.exec();
+    server.stop();
+    if (!command.debug) addressbook::WriteProfileSettings();
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The postal-code dictionary: searches the project's postal-code table (one row per postal
+// code and town: code, prefecture, city, town, readings) by a postal code or a piece of an
+// address.
+namespace platform::postdict {
+
+// Called once per hit: prefecture, city, town, old 5-digit code (empty: the table carries
+// none), 7-digit code, a value callers ignore. Nonzero goes on, 0 ends the search.
+using HitCallback =
+    std::function<int(const QString& prefecture, const QString& city, const QString& town,
+                      const QString& code5, const QString& code7, int value)>;
+using PrefectureCallback = std::function<int(const QString& prefecture)>;
+
+// Searches the dictionary file. A text of digits (a hyphen is allowed) finds the codes that
+// begin with it; any other text the rows whose prefecture, city and town joined contain it.
+// White space in the text is ignored. The number of hits, -1 when the file cannot be read.
+int Search(const QString& dictionaryPath, const QString& text, const HitCallback& callback);
+// Every prefecture name once, in the file's order, until the callback answers 0.
+int Prefectures(const QString& dictionaryPath, const PrefectureCallback& callback);
+
+// Where the installed program finds the table: $SUITE_POSTAL_DICT when set, else
+// "<program folder>/../share/lumora6/postal/ken_all.csv".
+QString DefaultDictionaryPath();
+
+}  // namespace platform::postdict
