@@ -99,7 +99,7 @@ ProgramReport runProgram(const ProgramRun& run)
     guard.setInterval(50);
     QObject::connect(&guard, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == current) return;
+        if (!modal || modal == current || run.kept.contains(modal)) return;
         report.closedDialogs << (modal->objectName().isEmpty() ? modal->windowTitle()
                                                                : modal->objectName());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -129,7 +129,7 @@ ProgramReport runProgram(const ProgramRun& run)
             continue;
         }
         const bool main = w == run.mainWindow || run.kept.contains(w);
-        current = main ? nullptr : w;
+        current = w;
         if (!w->isWindow()) w->setWindowFlag(Qt::Window);
         // A tab window is seen inside the main window, under its own name.
         const QString shownName = main || w->objectName().isEmpty() ? name : w->objectName();
@@ -144,6 +144,7 @@ ProgramReport runProgram(const ProgramRun& run)
             current->hide();
             delete current.data();
         }
+        current = nullptr;
         QApplication::processEvents();
     }
     return report;
