@@ -35,7 +35,8 @@ void runCheck(const QString& program, benchmark::State& state)
     p.start(exe, {});
     p.waitForFinished(600000);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        state.SkipWithError(QStringLiteral("the check of %1 failed").arg(program).toStdString());
+        state.SkipWithError(
+            QStringLiteral("the check of %1 failed").arg(program).toStdString().c_str());
 }
 
 void BM_LookFitAllWindows(benchmark::State& state)
