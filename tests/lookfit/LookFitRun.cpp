@@ -141,8 +141,14 @@ ProgramReport runProgram(const ProgramRun& run)
         for (auto it = run.closers.cbegin(); it != run.closers.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0 && it.value()) it.value()();
         if (current && !main) {
-            current->hide();
-            delete current.data();
+            // Closed as a person closes it, so that what it set up while open (a modal state,
+            // its place in the program's window list) is put back, then thrown away.
+            current->close();
+            QApplication::processEvents();
+            if (current) {
+                current->hide();
+                delete current.data();
+            }
         }
         current = nullptr;
         QApplication::processEvents();
