@@ -1,6 +1,7 @@
-// The whole look-and-fit check: every registered window of the household ledger, the organizer,
-// the daily log and the recipe book opened, checked at two sizes and saved as PNGs, each
-// program's check as CI runs it (its own process, offscreen). The check must stay cheap enough
+// The whole look-and-fit check: every registered window of every program (the household ledger,
+// the organizer, the daily log, the recipe book, the panel, the updater, the social book and the
+// life planner) opened, checked at two sizes and saved as PNGs, each program's check as CI runs
+// it (its own process, offscreen). The check must stay cheap enough
 // for every CI run.
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,9 @@
 
 namespace {
 
-const char* const kPrograms[] = {"homeledger", "organizer", "dailylog", "recipebook"};
+const char* const kPrograms[] = {"homeledger", "organizer",   "dailylog",   "recipebook",
+                                 "infopanel",  "liveupgrade", "socialbook", "lifeplanner"};
+constexpr int kProgramCount = int(sizeof(kPrograms) / sizeof(kPrograms[0]));
 
 void runCheck(const QString& program, benchmark::State& state)
 {
@@ -24,10 +27,16 @@ void runCheck(const QString& program, benchmark::State& state)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The panel's check finds its program folder and database template as its test run does.
+    env.insert(QStringLiteral("INFOPANEL_PROGRAM_FOLDER"), QStringLiteral(INFOPANEL_FOLDER));
+    env.insert(QStringLiteral("INFOPANEL_DB_TEMPLATE"), QStringLiteral(INFOPANEL_DB_TEMPLATE));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(exe, {});
     p.waitForFinished(600000);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        state.SkipWithError(
+            QStringLiteral("the check of %1 failed").arg(program).toStdString().c_str());
 }
 
 void BM_LookFitAllWindows(benchmark::State& state)
@@ -44,7 +53,7 @@ void BM_LookFitOneProgram(benchmark::State& state)
     for (auto _ : state) runCheck(program, state);
 }
 BENCHMARK(BM_LookFitOneProgram)
-    ->DenseRange(0, 3)
+    ->DenseRange(0, kProgramCount - 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();

@@ -429,14 +429,16 @@ namespace {
 // Whether a text fits a cell's text rectangle in a font: the widest line, and the lines' height.
 bool fitsCell(const QString& text, const QFont& font, const QRect& room, int margin)
 {
-    const QFontMetrics fm(font);
+    // The item painter lays the text out in fractions of a pixel and shortens a line that is
+    // wider by any fraction, so the widths are measured the same way.
+    const QFontMetricsF fm(font);
     // The item painter has turned line breaks into line separators.
     QString broken = text;
     broken.replace(QChar::LineSeparator, QLatin1Char('\n'));
     const QStringList lines = broken.split(QLatin1Char('\n'));
-    int widest = 0;
+    qreal widest = 0;
     for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
-    const int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
+    const qreal height = qreal(lines.size()) * fm.lineSpacing() - fm.leading();
     return widest <= room.width() - 2 * margin && height <= room.height() + 2;
 }
 

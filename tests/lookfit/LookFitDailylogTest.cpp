@@ -8,6 +8,7 @@
 #include <QTest>
 #include <iostream>
 
+#include "common/print/PrintState.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
@@ -16,6 +17,8 @@
 #include "dailylog/diary/frmNikki.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
 #include "platform/testing/TestSupport.h"
 #include "tests/lookfit/LookFitRun.h"
 
@@ -116,6 +119,17 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
         calendar->hide();
         QApplication::processEvents();
         return main;
+    });
+    // The month's print dialog opens from the family calendar, with a printer at hand (here a
+    // PDF file).
+    run.openers.insert(QStringLiteral("frmPrintCalender"), [main, calendarTab]() -> QWidget* {
+        calendarTab();
+        auto& printer = platform::printer::systemPrinter();
+        printer.setOutputPdf(platform::testing::makeTempFolder(QStringLiteral("month")) +
+                             QStringLiteral("month.pdf"));
+        printer.setPaperSize(platform::printer::kPaperA4);
+        common::PrnTarget = nullptr;
+        return common::WindowRegistry::Create(QStringLiteral("frmPrintCalender"), main);
     });
     for (const char* personal : {"frmCalFamily", "frmCalKojin"}) {
         const QString name = QString::fromLatin1(personal);

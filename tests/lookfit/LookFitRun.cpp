@@ -99,7 +99,7 @@ ProgramReport runProgram(const ProgramRun& run)
     guard.setInterval(50);
     QObject::connect(&guard, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == current) return;
+        if (!modal || modal == current || run.kept.contains(modal)) return;
         report.closedDialogs << (modal->objectName().isEmpty() ? modal->windowTitle()
                                                                : modal->objectName());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -129,7 +129,7 @@ ProgramReport runProgram(const ProgramRun& run)
             continue;
         }
         const bool main = w == run.mainWindow || run.kept.contains(w);
-        current = main ? nullptr : w;
+        current = w;
         if (!w->isWindow()) w->setWindowFlag(Qt::Window);
         // A tab window is seen inside the main window, under its own name.
         const QString shownName = main || w->objectName().isEmpty() ? name : w->objectName();
@@ -141,9 +141,16 @@ ProgramReport runProgram(const ProgramRun& run)
         for (auto it = run.closers.cbegin(); it != run.closers.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0 && it.value()) it.value()();
         if (current && !main) {
-            current->hide();
-            delete current.data();
+            // Closed as a person closes it, so that what it set up while open (a modal state,
+            // its place in the program's window list) is put back, then thrown away.
+            current->close();
+            QApplication::processEvents();
+            if (current) {
+                current->hide();
+                delete current.data();
+            }
         }
+        current = nullptr;
         QApplication::processEvents();
     }
     return report;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -227,3 +228,46 @@ TEST(LookAndFit, ExemptionTableNeedsAReasonForEachEntry)
 
 }  // namespace
 }  // namespace platform::uiprobe
+
+// The grid reports a cell shortened exactly when the painter shortened it: the same cell drawn
+// with shortening switched off looks the same unless the grid reported it. Widths step through
+// the text's own width, where a fraction of a pixel decides, in a title row and below it.
+TEST(LookAndFit, GridReportsExactlyTheCellsItDrawsShortened)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    window.resize(300, 120);
+    auto* grid = new platform::flexgrid::FlexGrid(&window);
+    grid->setGeometry(0, 0, 300, 120);
+    grid->setRows(2);
+    grid->setCols(2);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    grid->setRowHeight(0, 500);
+    grid->setColWidth(0, 600);
+    for (const QString& text :
+         {QStringLiteral("PAR"), QStringLiteral("YARD"), QStringLiteral("ペットボトル")}) {
+        grid->setTextMatrix(0, 1, text);
+        grid->setTextMatrix(1, 1, text);
+        const int need = QFontMetrics(grid->font()).horizontalAdvance(text);
+        for (int width = need / 2; width <= need + 8; ++width) {
+            grid->setColWidth(1, width * 15);
+            window.show();
+            auto views = grid->findChildren<QAbstractItemView*>();
+            views << grid;
+            for (QAbstractItemView* v : views) v->setTextElideMode(Qt::ElideRight);
+            const QImage shortened = window.grab().toImage();
+            const QList<QPoint> reported = grid->ShortenedCells();
+            for (QAbstractItemView* v : views) v->setTextElideMode(Qt::ElideNone);
+            const QImage whole = window.grab().toImage();
+            for (int row = 0; row < 2; ++row) {
+                const QRect cell(grid->columnViewportPosition(1) + grid->frameWidth(),
+                                 grid->rowViewportPosition(row) + grid->frameWidth(),
+                                 grid->columnWidth(1), grid->rowHeight(row));
+                const bool drawnShort = shortened.copy(cell) != whole.copy(cell);
+                EXPECT_EQ(reported.contains(QPoint(1, row)), drawnShort)
+                    << text.toStdString() << " in " << width << " px, row " << row;
+            }
+        }
+    }
+}
