@@ -23,4 +23,8 @@ void SubFamilyRead(KazokuMember& member, clsDBIO& db, int16_t handle);
 // Copies FamilyNm of the current 家族名 row into cardsData().gFamilyNm.
 void SubFamilyNmRead(clsDBIO& db, int16_t handle);
 
+// The seal picture file of the seal code in common folder + "FamBmp/", "" when the code is 0,
+// Family.mdb cannot be read, the row has no name or the file is missing.
+QString FncSealPicturePath(const QString& comFolder, int16_t sealCd);
+
 }  // namespace common::cards::basMDBFamily

@@ -5,7 +5,7 @@
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/shell/basMsg.h"
+#include "recipebook/data/DbErrText.h"
 
 namespace recipebook::menutable {
 

@@ -9,7 +9,7 @@
 #include "common/db/clsDBIO.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/menutable/MenuMessages.h"
-#include "recipebook/shell/basMsg.h"
+#include "recipebook/data/DbErrText.h"
 
 namespace recipebook::menutable {
 

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/cards/basMDBFamily.h"
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
@@ -31,7 +32,6 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "dailylog/data/basMDBFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/frmC010.h"
@@ -1143,7 +1143,7 @@ void frmK010::SubSetFamilyTabs(int16_t first, bool reset)
             l->setText(name);
             l->setAlignment(Qt::AlignCenter);
         }
-        const QString seal = dailylog::basMDBFamily::FncSealPicturePath(
+        const QString seal = common::cards::basMDBFamily::FncSealPicturePath(
             ryori().DataRoot + ryori().ComFolder, m_familySeals[size_t(i)]);
         imgFamily[size_t(t)]->setPixmap(seal.isEmpty() ? QPixmap() : QPixmap(seal));
         l->show();
