@@ -26,9 +26,7 @@ QString OrbDataTest::templateRoot()
 
 void OrbDataTest::SetUp()
 {
-    resetSeiri();
-    common::cards::resetCardsData();
-    common::cards::resetCards();
+    resetSeiriData();
     // No box key of an earlier test stays given.
     platform::jet::ownkey::forgetKey();
     m_root = platform::testing::makeTempFolder();
@@ -43,9 +41,7 @@ void OrbDataTest::SetUp()
 
 void OrbDataTest::TearDown()
 {
-    resetSeiri();
-    common::cards::resetCardsData();
-    common::cards::resetCards();
+    resetSeiriData();
 }
 
 QVariant OrbDataTest::scalar(const QString& file, const QString& sql) const
