@@ -1117,4 +1117,6 @@ void frmP001::ProRyoNo(int16_t collection)
     }
 }
 
+frmP006* frmP001::compactSearch() const { return EvtZaikensaku; }
+
 }  // namespace recipebook
