@@ -30,10 +30,9 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basSyukeiSuii.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/graphs/PrintStartDialog.h"
+#include "homeledger/graphs/SyukeiGraphWindows.h"
 #include "homeledger/graphs/basPrSyukeiSuii.h"
-#include "homeledger/graphs/frmPRSELECT3.h"
-#include "homeledger/graphs/frmSyukeiGraphBar.h"
-#include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/totals/SyukeiIcons.h"
 #include "homeledger/totals/frmSyukei2.h"
 #include "homeledger/totals/frmSyukeiParts.h"
@@ -736,14 +735,18 @@ void frmSyukei::SubGraphShow()
     if (page == 1) {
         basSyukeiSuii::SubSetSuiiTbl(SuiiJisseki);
         delete m_line.data();
-        auto* line = common::WindowRegistry::CreateAs<frmSyukeiGraphLine>(
-            QStringLiteral("frmSyukeiGraphLine"), ownerOf(this));
-        if (!line) return;
-        m_line = line;
-        line->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget* lineWindow =
+            common::WindowRegistry::Create(QStringLiteral("frmSyukeiGraphLine"), ownerOf(this));
+        auto* line = dynamic_cast<SyukeiLineGraph*>(lineWindow);
+        if (!line) {
+            delete lineWindow;
+            return;
+        }
+        m_line = lineWindow;
+        lineWindow->setAttribute(Qt::WA_DeleteOnClose);
         std::vector<int32_t> firstDays(m_months.SuiiFrDate.begin(), m_months.SuiiFrDate.end());
         line->SetKikanGrh(firstDays, m_months.SuiiCnt);
-        line->show();
+        lineWindow->show();
         return;
     }
     if (page != 0) return;
@@ -756,11 +759,15 @@ void frmSyukei::SubGraphShow()
     if (SyukeiKind >= 2 && !hasCard) return;
     // One graph at a time: a new run's graph replaces the one shown.
     delete m_graph.data();
-    auto* graph = common::WindowRegistry::CreateAs<frmSyukeiGraphBar>(
-        QStringLiteral("frmSyukeiGraphBar"), ownerOf(this));
-    if (!graph) return;
-    m_graph = graph;
-    graph->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* graphWindow =
+        common::WindowRegistry::Create(QStringLiteral("frmSyukeiGraphBar"), ownerOf(this));
+    auto* graph = dynamic_cast<SyukeiBarGraph*>(graphWindow);
+    if (!graph) {
+        delete graphWindow;
+        return;
+    }
+    m_graph = graphWindow;
+    graphWindow->setAttribute(Qt::WA_DeleteOnClose);
     if (SyukeiKind == 0) {
         graph->setOpt(0);
         if (hasIn) graph->SetTbl(m_result.InJisseki, 0);
@@ -791,7 +798,7 @@ void frmSyukei::SubGraphShow()
     if (HikakuKind == 0) mode = KikanKind == 1 ? 2 : (m_result.NoZennenFlg == 1 ? 0 : 3);
     graph->setHikakuMode(mode);
     graph->setSyori(0);
-    graph->show();
+    graphWindow->show();
 }
 
 void frmSyukei::SubPrintShow()
@@ -805,7 +812,7 @@ void frmSyukei::SubPrintShow()
         if (!mfrmPrSelect3) return;
         mfrmPrSelect3->setAttribute(Qt::WA_DeleteOnClose);
     }
-    if (auto* dialog = qobject_cast<frmPRSELECT3*>(mfrmPrSelect3.data())) {
+    if (auto* dialog = dynamic_cast<SyukeiPrintStart*>(mfrmPrSelect3.data())) {
         if (page == 1) {
             dialog->setOpt1(4);
             const int mode = suiiMode();
@@ -828,10 +835,11 @@ void frmSyukei::SubPrintShow()
             if (!kakei().CreditTbl.empty()) dialog->SetTbl(m_result.CreditJisseki);
         }
         dialog->SetForm(this);
-        connect(dialog, &PrintStartDialog::ULoadForm, this, [this] {
-            mfrmPrSelect3 = nullptr;
-            setEnabled(true);
-        });
+        connect(qobject_cast<PrintStartDialog*>(mfrmPrSelect3.data()), &PrintStartDialog::ULoadForm,
+                this, [this] {
+                    mfrmPrSelect3 = nullptr;
+                    setEnabled(true);
+                });
     }
     mfrmPrSelect3->show();
     setEnabled(false);
