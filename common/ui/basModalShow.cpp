@@ -142,7 +142,8 @@ int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)
 
 // The modules without widgets ask through this box too, as soon as the window layer is part of
 // the program.
-[[maybe_unused]] const bool g_servesDataMessages = (common::SetDataMessageHandler(&FncMsgBox), true);
+[[maybe_unused]] const bool g_servesDataMessages =
+    (common::SetDataMessageHandler(&FncMsgBox), true);
 
 void SubSetModalFlg(int16_t flag) { g_modalFlag = flag; }
 

@@ -74,12 +74,13 @@ bool FncSuitouInsert()
     if (r.BonusFlg == 1) r.RevoFlg = 2;
     // The module text keeps the value list as the statement would spell it; the row itself is
     // written with its values bound.
-    kakei().IoSuitouText = QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
-                         num(r.KouzaCd),  num(r.SuitouSeqNo), num(r.HmkBunryo),  text(r.HmkTaniNm),
-                         num(r.Price),    num(r.RevoFlg),     num(r.PackCd),     num(r.PackBunryo),
-                         num(r.PullDate), num(r.PullChkFlg),  text(r.SMemo),     num(r.SyuruiFlg),
-                         num(r.OrgFlg),   num(r.TenkiCd),     num(r.DispNo)}
-                 .join(',');
+    kakei().IoSuitouText =
+        QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
+                    num(r.KouzaCd),  num(r.SuitouSeqNo), num(r.HmkBunryo),  text(r.HmkTaniNm),
+                    num(r.Price),    num(r.RevoFlg),     num(r.PackCd),     num(r.PackBunryo),
+                    num(r.PullDate), num(r.PullChkFlg),  text(r.SMemo),     num(r.SyuruiFlg),
+                    num(r.OrgFlg),   num(r.TenkiCd),     num(r.DispNo)}
+            .join(',');
     const QVariantList values{
         bnum(r.HmkType),  bnum(r.HmkSeqCd),    bnum(r.SuitouDate), bnum(r.CreditCd),
         bnum(r.KouzaCd),  bnum(r.SuitouSeqNo), bnum(r.HmkBunryo),  btext(r.HmkTaniNm),
@@ -118,19 +119,21 @@ QString FncSuitouWhere(int16_t selector)
             kakei().IoSuitouText = range;
             break;
         case 3:
-            kakei().IoSuitouText = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd);
+            kakei().IoSuitouText =
+                "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd);
             break;
         case 4:
-            kakei().IoSuitouText = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd) +
-                     " AND (" + range + ")";
+            kakei().IoSuitouText = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op +
+                                   num(r.HmkSeqCd) + " AND (" + range + ")";
             break;
         case 5:
-            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                     " AND SuitouDate" + op + date;
+            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) +
+                                   " AND HmkSeqCd=" + num(r.HmkSeqCd) + " AND SuitouDate" + op +
+                                   date;
             break;
         case 6:
             kakei().IoSuitouText = "SuitouDate" + op + date + " AND OrgFlg=" + num(r.OrgFlg) +
-                     " AND TenkiCd=" + num(r.TenkiCd);
+                                   " AND TenkiCd=" + num(r.TenkiCd);
             break;
         case 7:
             kakei().IoSuitouText = periodOf("SyuruiFlg<=");
@@ -154,18 +157,20 @@ QString FncSuitouWhere(int16_t selector)
             kakei().IoSuitouText = "OrgFlg=" + num(r.OrgFlg) + " AND TenkiCd=" + num(r.TenkiCd);
             break;
         case 15:
-            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                     " AND SuitouDate=" + date + " AND OrgFlg=" + num(r.OrgFlg) +
-                     " AND TenkiCd=" + num(r.TenkiCd);
+            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) +
+                                   " AND HmkSeqCd=" + num(r.HmkSeqCd) + " AND SuitouDate=" + date +
+                                   " AND OrgFlg=" + num(r.OrgFlg) +
+                                   " AND TenkiCd=" + num(r.TenkiCd);
             break;
         case 16:
-            kakei().IoSuitouText = "PullChkFlg=" + num(r.PullChkFlg) + " AND PullDate>=" + num(r.PullDate) +
-                     " AND PullDate<=" + to;
+            kakei().IoSuitouText = "PullChkFlg=" + num(r.PullChkFlg) +
+                                   " AND PullDate>=" + num(r.PullDate) + " AND PullDate<=" + to;
             break;
         case 17:
-            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                     " AND SuitouDate=" + date + " AND CreditCd=" + num(r.CreditCd) +
-                     " AND SuitouSeqNo=" + num(r.SuitouSeqNo);
+            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) +
+                                   " AND HmkSeqCd=" + num(r.HmkSeqCd) + " AND SuitouDate=" + date +
+                                   " AND CreditCd=" + num(r.CreditCd) +
+                                   " AND SuitouSeqNo=" + num(r.SuitouSeqNo);
             break;
         case 18:
             kakei().IoSuitouText =

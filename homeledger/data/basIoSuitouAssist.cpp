@@ -9,7 +9,7 @@ namespace homeledger::basIoSuitouAssist {
 namespace {
 // The module's record cursor lives in the state object, so one reset clears it.
 ledgersql::Cursor& moduleCursor() { return kakei().Cursors.SuitouAssist; }
-}
+}  // namespace
 
 void SubAssistFirst(int16_t handle)
 {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/text/basMoji.h"
 #include "common/db/DataMessage.h"
+#include "common/text/basMoji.h"
 #include "homeledger/app/basKikan.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"

@@ -39,10 +39,7 @@ void OrbDataTest::SetUp()
     common::cards::cards().DataPath = m_root;
 }
 
-void OrbDataTest::TearDown()
-{
-    resetSeiriData();
-}
+void OrbDataTest::TearDown() { resetSeiriData(); }
 
 QVariant OrbDataTest::scalar(const QString& file, const QString& sql) const
 {

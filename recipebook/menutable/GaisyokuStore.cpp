@@ -4,8 +4,8 @@
 
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
-#include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/data/DbErrText.h"
+#include "recipebook/nutrition/basSeibun.h"
 
 namespace recipebook::menutable {
 

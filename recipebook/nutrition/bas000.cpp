@@ -5,11 +5,11 @@
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
 #include "platform/vb/Vb.h"
+#include "recipebook/data/DbErrText.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
 #include "recipebook/nutrition/NutritionMessages.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/data/DbErrText.h"
 
 namespace recipebook::nutrition::bas000 {
 namespace {

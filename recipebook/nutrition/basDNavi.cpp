@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <vector>
 
-#include "common/db/clsDBIO.h"
 #include "common/db/DataMessage.h"
+#include "common/db/clsDBIO.h"
 #include "platform/ini/Profile.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"

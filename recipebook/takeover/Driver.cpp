@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/db/DataMessage.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -125,9 +125,9 @@ bool TakeoverJob::takeBackLeftover()
     const QString marker = DataRoot + kSwapMarker;
     const bool dataMissing = !QFileInfo(noSlash(DataFolder)).isDir();
     if (!dataMissing && !QFile::exists(marker)) {
-        common::FncDataMessage(
-            msg::kLeftover, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
-            msg::kUtilTitle);
+        common::FncDataMessage(msg::kLeftover,
+                               common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
+                               msg::kUtilTitle);
         LogLines << QStringLiteral("前回の退避フォルダが残っているため中止しました。");
         return false;
     }
@@ -250,8 +250,7 @@ bool TakeoverJob::runSteps(QString& folder)
     folder = platform::paths::withSlash(platform::paths::fromWindows(platform::vb::Trim(folder)));
     auto notFound = [this] {
         writeLog(QStringLiteral("旧データが見つかりません。"));
-        common::FncDataMessage(msg::kNotFound, common::basModalShow::vbOKOnly,
-                                        msg::kUtilTitle);
+        common::FncDataMessage(msg::kNotFound, common::basModalShow::vbOKOnly, msg::kUtilTitle);
         return false;
     };
     // The recipe folder must lie in an absolute data root: nothing is made anywhere else.
@@ -264,7 +263,7 @@ bool TakeoverJob::runSteps(QString& folder)
     if (!beginRun()) {
         endRun();
         common::FncDataMessage(msg::kNoFolder, common::basModalShow::vbInformation,
-                                        msg::kUtilTitle);
+                               msg::kUtilTitle);
         return notFound();
     }
     try {

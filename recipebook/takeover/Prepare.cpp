@@ -357,7 +357,7 @@ bool TakeoverJob::FncShokuConvert(QString& folder)
         if (put) {
             if (!FncPutCnvFood(wkSh, convinf, wkSh5, org)) {
                 common::FncDataMessage(msg::kConvertError, common::basModalShow::vbOKOnly,
-                                                msg::kRyoriTitle);
+                                       msg::kRyoriTitle);
                 return false;
             }
         } else if (dropped) {
