@@ -106,6 +106,16 @@ function(suite_unity target)
   endwhile()
 endfunction()
 
+# suite_check_data_library(NAME CORE): a data library (its name ends in "_data") holds no
+# widgets and no message boxes, so it must be declared CORE; the configure step stops on one
+# that is not.
+function(suite_check_data_library name core)
+  if(name MATCHES "_data$" AND NOT core)
+    message(FATAL_ERROR "${name} is a data library: declare it CORE (no widgets, no message "
+                        "boxes; its messages go back to the window layer as results)")
+  endif()
+endfunction()
+
 # suite_add_library(NAME SOURCES ... [LIBS ...] [APART file.cpp ...] [CORE])
 # A static library of a folder's code; everything testable lives in one. APART names sources
 # that must be compiled on their own (they define file-local names another source repeats).
@@ -115,6 +125,7 @@ function(suite_add_library name)
   cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBS;APART" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  suite_check_data_library(${name} "${ARG_CORE}")
   if(ARG_CORE)
     target_precompile_headers(${name} REUSE_FROM suite_core_pch)
     suite_forbid_link(${name} Qt6::Widgets)

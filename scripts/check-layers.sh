@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Fails when a window file runs SQL of its own. Windows hold widgets and show messages; the
-# statements they need live in the data layer (table modules, companion objects).
+# Keeps the layers of the applications apart. Fails when
+#   - a window file runs SQL of its own. Windows hold widgets and show messages; the statements
+#     they need live in the data layer (table modules, companion objects);
+#   - a window header is included from another area of an application. Windows open other
+#     windows by form name through common::WindowRegistry; only the program folders that
+#     register the factories include them (and the test support that drives them). The
+#     application's frame (its app/ or shell/ folder: the main window every window sits in) is
+#     not another area. scripts/layers-known-includes.txt lists the includes older than this
+#     check, each until its window opens by name; the list may only shrink.
 #
-# A window file is a file named frm*.cpp, frm*.h or *Window*.cpp inside an application folder
-# (the deliverables' folders listed below), outside their tests/ folders. It must not contain
+# A window file is found by what it declares, not by its name: a file of an application folder
+# (outside tests/) that declares a class deriving from a Qt widget class, or from a class that
+# does (followed through every folder of the tree, so a window built on a shared base such as
+# the card form or the grid counts), or that defines members of such a class. A window header
+# is a header that declares such a class which no other class derives from (a shared base is
+# not a window of its own). An area is the folder that holds the file.
+#
+# SQL is
 #   - SQL text: a string literal that begins with a statement or clause keyword (SELECT, INSERT,
 #     UPDATE, DELETE, FROM, WHERE, ORDER BY), or SELECT/INSERT INTO/DELETE FROM anywhere in a
 #     literal;
@@ -12,32 +25,203 @@
 #     DbDelete, GetRcCount, GetRcMax, RCCopy, RecCopy…, RecOneCopy,
 #     DBBeginTrans/DBCommitTrans/DBRollbackTrans) and the engine entry points openRecordset,
 #     FncExecute and FncGetDatabase.
-# Comment lines are not looked at. The check is a grep, so it is cheap enough to run on every
-# push.
+# Comments are not looked at.
+#
+# Usage: check-layers.sh [ROOT]   (ROOT defaults to the checkout; tests plant faults in a copy)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=${1:-"$(dirname "$0")/.."}
+exec python3 - "$root" <<'PY'
+import os
+import re
+import sys
 
-apps=(homeledger organizer dailylog recipebook socialbook lifeplanner suiteutil infopanel panelctl
-      postcardprint addressbook liveupgrade setuphelpers)
+root = os.path.abspath(sys.argv[1])
+apps = ["homeledger", "organizer", "dailylog", "recipebook", "socialbook", "lifeplanner",
+        "suiteutil", "infopanel", "panelctl", "postcardprint", "addressbook", "liveupgrade",
+        "setuphelpers"]
+shared = ["common", "platform"]
+frame_folders = ("app", "shell")
 
-files=()
-for app in "${apps[@]}"; do
-    [[ -d $app ]] || continue
-    while IFS= read -r -d '' f; do files+=("$f"); done < <(
-        find "$app" -path '*/tests' -prune -o -type f \
-            \( -name 'frm*.cpp' -o -name 'frm*.h' -o -name '*Window*.cpp' \) -print0)
-done
-[[ ${#files[@]} -eq 0 ]] && exit 0
+qt_widgets = set("""
+QWidget QDialog QMainWindow QFrame QLabel QAbstractScrollArea QScrollArea QAbstractItemView
+QTableView QTreeView QListView QTableWidget QTreeWidget QListWidget QColumnView QHeaderView
+QMdiSubWindow QMdiArea QGroupBox QLineEdit QAbstractButton QPushButton QToolButton QCheckBox
+QRadioButton QCommandLinkButton QComboBox QFontComboBox QTabWidget QTabBar QStackedWidget
+QSplitter QToolBar QStatusBar QMenuBar QMenu QPlainTextEdit QTextEdit QTextBrowser
+QAbstractSpinBox QSpinBox QDoubleSpinBox QDateEdit QDateTimeEdit QTimeEdit QCalendarWidget
+QProgressBar QAbstractSlider QSlider QScrollBar QDial QGraphicsView QChartView QWizard
+QWizardPage QMessageBox QFileDialog QPrintDialog QAbstractPrintDialog QPageSetupDialog
+QPrintPreviewDialog QPrintPreviewWidget QColorDialog QFontDialog QInputDialog QProgressDialog
+QDialogButtonBox QDockWidget QLCDNumber QKeySequenceEdit QOpenGLWidget QSizeGrip QRubberBand
+QSplashScreen QFocusFrame QToolBox QUndoView QSvgWidget
+""".split())
 
-sql_text='"[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|FROM|WHERE|ORDER BY)[[:space:]"]|"[^"]*(SELECT[[:space:]]|INSERT[[:space:]]+INTO|DELETE[[:space:]]+FROM)'
-engine_calls='(->|\.)[[:space:]]*(RcOpen|RCNext|RcClose|GetData|DbExecute|DbInsertE?|DbUpdate|FncInsertBound|FncUpdateBound|DbDelete|GetRcCount|GetRcMax|RCCopy|RecCopy[A-Za-z0-9]*|RecOneCopy|DBBeginTrans|DBCommitTrans|DBRollbackTrans)[[:space:]]*\(|\b(openRecordset|FncExecute|FncGetDatabase)[[:space:]]*\('
+sql_text = re.compile(r'"\s*(SELECT|INSERT|UPDATE|DELETE|FROM|WHERE|ORDER BY)[\s"]'
+                      r'|"[^"]*(SELECT\s|INSERT\s+INTO|DELETE\s+FROM)')
+engine_calls = re.compile(
+    r'(->|\.)\s*(RcOpen|RCNext|RcClose|GetData|DbExecute|DbInsertE?|DbUpdate|FncInsertBound|'
+    r'FncUpdateBound|DbDelete|GetRcCount|GetRcMax|RCCopy|RecCopy[A-Za-z0-9]*|RecOneCopy|'
+    r'DBBeginTrans|DBCommitTrans|DBRollbackTrans)\s*\('
+    r'|\b(openRecordset|FncExecute|FncGetDatabase)\s*\(')
+class_decl = re.compile(r'\b(?:class|struct)\s+(?:[A-Z_][A-Z0-9_]*\s+)?(\w+)\s*(?:final\s*)?'
+                        r':(?!:)\s*([^{;]*?)\{')
+include_line = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
-# One grep over every window file; lines that are comments are dropped afterwards.
-found=$(grep -nHE -e "$sql_text" -e "$engine_calls" "${files[@]}" |
-            grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
 
-if [[ -n $found ]]; then
-    echo "check-layers: window files must not run SQL; move these into the data layer:" >&2
-    echo "$found" >&2
-    exit 1
-fi
+def sources(folders):
+    for top in folders:
+        base = os.path.join(root, top)
+        for dirpath, dirnames, filenames in os.walk(base):
+            dirnames[:] = sorted(d for d in dirnames if d != "tests")
+            for name in sorted(filenames):
+                if name.endswith((".h", ".cpp")):
+                    yield os.path.relpath(os.path.join(dirpath, name), root)
+
+
+def without_comments(text):
+    # Drops // and /* */ comments but keeps string literals and the line structure.
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def base_names(bases):
+    names = []
+    depth, cur = 0, ""
+    for ch in bases:
+        if ch == "<":
+            depth += 1
+        elif ch == ">":
+            depth -= 1
+        elif ch == "," and depth == 0:
+            names.append(cur)
+            cur = ""
+        elif depth == 0:
+            cur += ch
+    names.append(cur)
+    result = []
+    for b in names:
+        words = [w for w in b.split() if w not in ("public", "protected", "private", "virtual")]
+        if words:
+            result.append(words[-1].split("::")[-1])
+    return result
+
+
+app_files = list(sources(apps))
+all_files = app_files + list(sources(shared))
+texts = {}
+for f in all_files:
+    with open(os.path.join(root, f), encoding="utf-8", errors="replace") as fh:
+        texts[f] = without_comments(fh.read())
+
+declared = {}  # class name -> list of (file, bases)
+for f in all_files:
+    for m in class_decl.finditer(texts[f]):
+        declared.setdefault(m.group(1), []).append((f, base_names(m.group(2))))
+
+widgets = set(qt_widgets)
+changed = True
+while changed:
+    changed = False
+    for name, places in declared.items():
+        if name not in widgets and any(b in widgets for _, bases in places for b in bases):
+            widgets.add(name)
+            changed = True
+bases_of_others = {b for places in declared.values() for _, bases in places for b in bases}
+
+app_set = set(app_files)
+window_classes = {}  # file -> widget classes it declares
+for name, places in declared.items():
+    if name in widgets and name not in qt_widgets:
+        for f, bases in places:
+            if f in app_set and any(b in widgets for b in bases):
+                window_classes.setdefault(f, set()).add(name)
+
+app_widget_names = {n for names in window_classes.values() for n in names}
+member_def = None
+if app_widget_names:
+    member_def = re.compile(r'^[A-Za-z_][^;{}()]*?\b(' + "|".join(sorted(app_widget_names)) +
+                            r')::~?\w+\s*\(', re.M)
+
+window_files = set(window_classes)
+for f in app_files:
+    if f.endswith(".cpp") and member_def is not None and f not in window_files:
+        for m in member_def.finditer(texts[f]):
+            line_end = texts[f].find("\n", m.end())
+            line = texts[f][m.start():line_end if line_end >= 0 else None]
+            if not line.rstrip().endswith(";"):
+                window_files.add(f)
+                break
+
+window_headers = {f for f, names in window_classes.items()
+                  if f.endswith(".h") and any(n not in bases_of_others for n in names)}
+
+faults = []
+for f in sorted(window_files):
+    for number, line in enumerate(texts[f].split("\n"), 1):
+        if sql_text.search(line) or engine_calls.search(line):
+            faults.append(("sql", f"{f}:{number}:{line.strip()}"))
+
+# Includes that were there before this check knew them, each until its window opens by name:
+# "file|included header" lines. A line no longer found is reported, so the list only shrinks.
+known_path = os.path.join(root, "scripts", "layers-known-includes.txt")
+known = set()
+if os.path.exists(known_path):
+    with open(known_path, encoding="utf-8") as fh:
+        known = {l.strip() for l in fh if l.strip() and not l.startswith("#")}
+seen_known = set()
+for f in app_files:
+    area = os.path.dirname(f)
+    # The program folders register the factories; the test support drives windows for tests.
+    if os.path.basename(area) in ("program", "testsupport"):
+        continue
+    for number, line in enumerate(texts[f].split("\n"), 1):
+        m = include_line.match(line)
+        if not m or m.group(1) not in window_headers:
+            continue
+        target = os.path.dirname(m.group(1))
+        # The application's frame (its main window and shell) hosts every window.
+        if target == area or os.path.basename(target) in frame_folders:
+            continue
+        if f"{f}|{m.group(1)}" in known:
+            seen_known.add(f"{f}|{m.group(1)}")
+            continue
+        faults.append(("include", f"{f}:{number}:{m.group(1)}"))
+for stale in sorted(known - seen_known):
+    faults.append(("stale", stale))
+
+sql = [text for kind, text in faults if kind == "sql"]
+includes = [text for kind, text in faults if kind == "include"]
+if sql:
+    print("check-layers: window files must not run SQL; move these into the data layer:",
+          file=sys.stderr)
+    print("\n".join(sql), file=sys.stderr)
+if includes:
+    print("check-layers: windows open other areas' windows by form name through "
+          "common::WindowRegistry; these include another area's window header:", file=sys.stderr)
+    print("\n".join(sorted(includes)), file=sys.stderr)
+stale = [text for kind, text in faults if kind == "stale"]
+if stale:
+    print("check-layers: these known includes are gone; remove them from "
+          "scripts/layers-known-includes.txt:", file=sys.stderr)
+    print("\n".join(stale), file=sys.stderr)
+sys.exit(1 if faults else 0)
+PY

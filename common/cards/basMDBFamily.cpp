@@ -137,4 +137,24 @@ void FncFamilyRead(const QString& folder)
     db.DbClose();
 }
 
+QString FncSealPicturePath(const QString& comFolder, int16_t sealCd)
+{
+    if (sealCd == 0) return QString();
+    const QString folder = platform::paths::withSlash(comFolder);
+    platform::familyctl::FncEnsureRegistry(folder);
+    common::clsDBIO db;
+    if (!db.DbOpen(folder, QStringLiteral("Family.mdb"))) return QString();
+    QString name;
+    const int16_t h = db.RcOpen(QStringLiteral("SELECT SealNm"), QStringLiteral("FROM 家族シール"),
+                                QStringLiteral("WHERE SealCd=") + QString::number(sealCd));
+    if (h > 0) {
+        name = db.GetData(h, QStringLiteral("SealNm"), QString()).toString();
+        db.RcClose(h);
+    }
+    db.DbClose();
+    if (name.isEmpty()) return QString();
+    const QString path = folder + QStringLiteral("FamBmp/") + name;
+    return platform::paths::fileExists(path) ? platform::paths::resolve(path) : QString();
+}
+
 }  // namespace common::cards::basMDBFamily

@@ -39,4 +39,8 @@ bool FncInsertKazoku(clsDBIO& db, const KazokuMember& member);
 // the table cannot be read.
 bool FncNextKazoku(clsDBIO& db, int32_t& kazokuCd, int32_t& dispNo);
 
+// The seal picture file of the seal code in common folder + "FamBmp/", "" when the code is 0,
+// Family.mdb cannot be read, the row has no name or the file is missing.
+QString FncSealPicturePath(const QString& comFolder, int16_t sealCd);
+
 }  // namespace common::cards::basMDBFamily

@@ -1,10 +1,6 @@
 #include "common/text/basMoji.h"
 
-#include <QApplication>
-#include <QStyle>
-
 #include "platform/text/Cp932.h"
-#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace common::basMoji {
@@ -101,12 +97,6 @@ QString FncDateFormat(int32_t ymd, int16_t kind)
     const QDate date = platform::vb::DateSerial(year, month, day);
     if (!date.isValid()) return digits;
     return platform::vb::Format(date, QString::fromUtf8(kPatterns[kind]));
-}
-
-int32_t FncVScrollWidth()
-{
-    const int pixels = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return platform::ui::pixelsToTwipsX(pixels);
 }
 
 QString FncReplace(const QString& text, const QString& search, const QString& replacement)

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/db/DataMessage.h"
+
 namespace common::basModalShow {
 
 namespace {
@@ -137,6 +139,11 @@ int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)
     logBox(request);
     return g_answerer ? g_answerer(request) : showBox(request);
 }
+
+// The modules without widgets ask through this box too, as soon as the window layer is part of
+// the program.
+[[maybe_unused]] const bool g_servesDataMessages =
+    (common::SetDataMessageHandler(&FncMsgBox), true);
 
 void SubSetModalFlg(int16_t flag) { g_modalFlag = flag; }
 

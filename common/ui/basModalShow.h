@@ -4,39 +4,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/db/MsgBoxCodes.h"
+
 // The application's one message box and its modal-busy flag. Window-closing code consults the
 // flag so that nothing is torn down while a message box or a modal dialog waits for the user.
 namespace common::basModalShow {
-
-// Button and icon codes, as callers pass them (added together).
-enum MsgBoxStyle : int32_t {
-    vbOKOnly = 0,
-    vbOKCancel = 1,
-    vbAbortRetryIgnore = 2,
-    vbYesNoCancel = 3,
-    vbYesNo = 4,
-    vbRetryCancel = 5,
-    vbCritical = 16,
-    vbQuestion = 32,
-    vbExclamation = 48,
-    vbInformation = 64,
-    vbDefaultButton1 = 0,
-    vbDefaultButton2 = 256,
-    vbDefaultButton3 = 512,
-    vbApplicationModal = 0,
-    vbSystemModal = 4096,
-};
-
-// Codes of the button the user pressed.
-enum MsgBoxResult : int16_t {
-    vbOK = 1,
-    vbCancel = 2,
-    vbAbort = 3,
-    vbRetry = 4,
-    vbIgnore = 5,
-    vbYes = 6,
-    vbNo = 7,
-};
 
 // What a box would show: the answerer of a test sees exactly this.
 struct MsgBoxRequest

@@ -73,4 +73,12 @@ void SubSyncCardFolders()
     if (!s.AppPath.isEmpty()) c.AppPath = s.AppPath;
 }
 
+void resetDailyLog()
+{
+    resetNikka();
+    resetNikkaHooks();
+    common::cards::resetCards();
+    common::cards::resetCardsData();
+}
+
 }  // namespace dailylog

@@ -138,5 +138,8 @@ NikkaHooks& nikkaHooks();
 void SubSyncCardFolders();
 // Puts back the default hooks.
 void resetNikkaHooks();
+// The daily log's whole state fresh: its object, its hooks and the shared card services' state
+// and settings. What a test calls before and after it runs.
+void resetDailyLog();
 
 }  // namespace dailylog

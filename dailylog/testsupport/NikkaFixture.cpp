@@ -41,10 +41,7 @@ void copyTree(const QString& from, const QString& to)
 
 void NikkaTest::SetUp()
 {
-    resetNikka();
-    resetNikkaHooks();
-    common::cards::resetCards();
-    common::cards::resetCardsData();
+    resetDailyLog();
     m_root = platform::testing::makeTempFolder(QStringLiteral("nikka"));
     ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
                                               platform::registry::kSuiteKey, "DataPath", m_root));
@@ -71,10 +68,7 @@ void NikkaTest::TearDown()
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
     NikkaWindows().setCancelflag(0);
     NikkaDialogs().setCancelflag(0);
-    resetNikka();
-    resetNikkaHooks();
-    common::cards::resetCards();
-    common::cards::resetCardsData();
+    resetDailyLog();
 }
 
 void NikkaTest::setFamily(const QList<KazokuMember>& members) { m_family = members; }

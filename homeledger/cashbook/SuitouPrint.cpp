@@ -18,6 +18,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouPrintColumns.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
 
@@ -143,23 +144,8 @@ int SuitouPrint::gridWidthOf(int k) const
 
 void SuitouPrint::SubPrintColumns()
 {
-    PrColPos = PrColBase;
-    float whole = 0;
-    for (int k = 1; k <= 11; ++k) {
-        PrColWidth[size_t(k)] = PrColBase[size_t(k)] - PrColBase[size_t(k - 1)];
-        whole += PrColWidth[size_t(k)];
-    }
-    if (!PrDispColOnly) return;
-    for (int k = 3; k <= 11; ++k)
-        if (gridWidthOf(k) == 0) PrColWidth[size_t(k)] = 0;
-    float kept = 0;
-    for (int k = 1; k <= 11; ++k) kept += PrColWidth[size_t(k)];
-    const float scale = kept <= 0.1f ? 1.0f : whole / kept;
-    PrColPos[0] = 0;
-    for (int k = 1; k <= 11; ++k) {
-        PrColWidth[size_t(k)] *= scale;
-        PrColPos[size_t(k)] = PrColPos[size_t(k - 1)] + PrColWidth[size_t(k)];
-    }
+    SuitouPrintColumns::SubFitColumns(PrColBase, PrColPos, PrColWidth, 11, PrDispColOnly, 3,
+                                      [this](int k) { return gridWidthOf(k) != 0; });
 }
 
 void SuitouPrint::SubPrintHead(int16_t line, int32_t firstDate, int32_t lastDate)

@@ -25,6 +25,7 @@
 #include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/ListPrintButton.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/credit/CreditBook.h"
 #include "homeledger/credit/CreditListPrint.h"
@@ -623,21 +624,8 @@ void frmCreditSet::zivClicked()
 
 void frmCreditSet::printClicked()
 {
-    if (!common::basPrint3::FncPrinterCheck(false)) return;
-    if (!mfrmPrSelect) {
-        mfrmPrSelect = common::WindowRegistry::Create(QStringLiteral("frmPRSELECT"), this);
-        if (!mfrmPrSelect) {
-            PRStart(0);
-            return;
-        }
-        mfrmPrSelect->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    mfrmPrSelect->setProperty("TitleCap", CreditMsg::kPrintTitle);
-    mfrmPrSelect->setProperty("ProPrintMukiFlg", 0);
-    mfrmPrSelect->setProperty("ProPrintModal", m_printModal);
-    mfrmPrSelect->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
-    mfrmPrSelect->setWindowModality(Qt::ApplicationModal);
-    mfrmPrSelect->show();
+    ListPrintButton::SubShow(this, mfrmPrSelect, CreditMsg::kPrintTitle, m_printModal,
+                             [this] { PRStart(0); });
 }
 
 int frmCreditSet::PRStart(int)

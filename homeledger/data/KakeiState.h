@@ -9,6 +9,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "homeledger/data/FelicaRecord.h"
+#include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOBikou.h"
 #include "homeledger/data/basIOBunkatu.h"
@@ -231,6 +232,39 @@ struct KakeiState
     std::vector<ListItemRec> PackList;
     std::vector<ListItemRec> BikouList;
     SuitouRecord SuitouInputRec;
+
+    // The record cursor of each table module (the current row of its last read).
+    struct RecordCursors
+    {
+        ledgersql::Cursor Bikou;
+        ledgersql::Cursor Bunkatu;
+        ledgersql::Cursor Credit;
+        ledgersql::Cursor Dust1;
+        ledgersql::Cursor Dust2;
+        ledgersql::Cursor Eco;
+        ledgersql::Cursor Himoku;
+        ledgersql::Cursor Jidou;
+        ledgersql::Cursor Kankyou;
+        ledgersql::Cursor Kouza;
+        ledgersql::Cursor Pack;
+        ledgersql::Cursor Recycle;
+        ledgersql::Cursor Revo;
+        ledgersql::Cursor Start;
+        ledgersql::Cursor SuiRev;
+        ledgersql::Cursor Suitou;
+        ledgersql::Cursor Tani;
+        ledgersql::Cursor Yosan;
+        ledgersql::Cursor Zan;
+        ledgersql::Cursor SuitouAssist;
+        ledgersql::Cursor Kyuyo;
+        ledgersql::Cursor KyuyoSyurui;
+        ledgersql::Cursor KyuyoHimoku;
+        ledgersql::Cursor KyuyoDate;
+        ledgersql::Cursor KyuyoData;
+    };
+    RecordCursors Cursors;
+    // The last condition or value list the cash-book table module built.
+    QString IoSuitouText;
 };
 
 // The application's state.

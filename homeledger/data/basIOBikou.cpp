@@ -8,29 +8,30 @@ namespace homeledger {
 
 namespace basIOBikou {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Bikou; }
 using namespace ledgersql;
 }  // namespace
 
 void SubBikouFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubBikouRead();
 }
 
 void SubBikouRead()
 {
-    if (!g_cursor.valid()) return;
-    kakei().BikouRec.BikouCd = g_cursor.i16(0);
-    kakei().BikouRec.BikouGroupCd = g_cursor.i16(1);
-    kakei().BikouRec.Bikou = g_cursor.str(2);
-    kakei().BikouRec.DispNo = g_cursor.i16(3);
+    if (!moduleCursor().valid()) return;
+    kakei().BikouRec.BikouCd = moduleCursor().i16(0);
+    kakei().BikouRec.BikouGroupCd = moduleCursor().i16(1);
+    kakei().BikouRec.Bikou = moduleCursor().str(2);
+    kakei().BikouRec.DispNo = moduleCursor().i16(3);
 }
 
 bool FncBikouNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubBikouRead();
     return true;
 }

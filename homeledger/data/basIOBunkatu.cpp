@@ -8,7 +8,8 @@ namespace homeledger {
 
 namespace basIOBunkatu {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Bunkatu; }
 using namespace ledgersql;
 
 // The record as "column=value" in the table's column order.
@@ -31,23 +32,23 @@ QList<common::SqlAssignment> columns(const BunkatuRecord& r)
 
 void SubBunkatuFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubBunkatuRead();
 }
 
 void SubBunkatuRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     BunkatuRecord& r = kakei().BunkatuRec;
-    r.HmkType = g_cursor.u8(0);
-    r.HmkSeqCd = g_cursor.i32(1);
-    r.SuitouDate = g_cursor.i32(2);
-    r.SuitouSeqNo = g_cursor.i32(3);
-    r.CreditCd = g_cursor.i16(4);
-    r.BunkatuSeqNo = g_cursor.i16(5);
-    r.HikiDate = g_cursor.i32(6);
-    r.BunkatuPrice = g_cursor.i32(7);
-    r.TotalNum = g_cursor.i16(8);
+    r.HmkType = moduleCursor().u8(0);
+    r.HmkSeqCd = moduleCursor().i32(1);
+    r.SuitouDate = moduleCursor().i32(2);
+    r.SuitouSeqNo = moduleCursor().i32(3);
+    r.CreditCd = moduleCursor().i16(4);
+    r.BunkatuSeqNo = moduleCursor().i16(5);
+    r.HikiDate = moduleCursor().i32(6);
+    r.BunkatuPrice = moduleCursor().i32(7);
+    r.TotalNum = moduleCursor().i16(8);
 }
 
 void SubBunkatuClear() { kakei().BunkatuRec = BunkatuRecord{}; }
@@ -55,7 +56,7 @@ void SubBunkatuClear() { kakei().BunkatuRec = BunkatuRecord{}; }
 bool FncBunkatuNext(int16_t handle)
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubBunkatuRead();
     return true;
 }

@@ -8,7 +8,8 @@ namespace homeledger {
 
 namespace basIOCredit {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Credit; }
 using namespace ledgersql;
 
 // The record as "column=value" in the table's column order.
@@ -41,15 +42,15 @@ QList<common::SqlAssignment> values(const CreditRecord& r)
 
 void SubCreditFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubCreditRead();
 }
 
 void SubCreditRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     CreditRecord& r = kakei().CreditRec;
-    const Cursor& c = g_cursor;
+    const Cursor& c = moduleCursor();
     r.CreditCd = c.i16(0);
     r.CreditNm = c.str(1);
     r.BankCd = c.i16(2);
@@ -76,7 +77,7 @@ void SubCreditRead()
 bool FncCreditNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubCreditRead();
     return true;
 }

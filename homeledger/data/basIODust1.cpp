@@ -8,27 +8,28 @@ namespace homeledger {
 
 namespace basIODust1 {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Dust1; }
 using namespace ledgersql;
 }  // namespace
 
 void SubDust1First(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubDust1Read();
 }
 
 void SubDust1Read()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     Dust1Record& r = kakei().Dust1Rec;
-    r.DustDate = g_cursor.i32(0);
-    r.SmlDustNum = g_cursor.i16(1);
-    r.MdlDustNum = g_cursor.i16(2);
-    r.BigDustNum = g_cursor.i16(3);
-    r.SonotaDustNum = g_cursor.i16(4);
-    for (int i = 0; i < 10; ++i) r.SonotaDustNm[i] = g_cursor.str(5 + i);
-    for (int i = 0; i < 10; ++i) r.SonotaDustBunryo[i] = g_cursor.str(15 + i);
+    r.DustDate = moduleCursor().i32(0);
+    r.SmlDustNum = moduleCursor().i16(1);
+    r.MdlDustNum = moduleCursor().i16(2);
+    r.BigDustNum = moduleCursor().i16(3);
+    r.SonotaDustNum = moduleCursor().i16(4);
+    for (int i = 0; i < 10; ++i) r.SonotaDustNm[i] = moduleCursor().str(5 + i);
+    for (int i = 0; i < 10; ++i) r.SonotaDustBunryo[i] = moduleCursor().str(15 + i);
 }
 
 void SubDust1Clear() { kakei().Dust1Rec = Dust1Record{}; }
@@ -36,7 +37,7 @@ void SubDust1Clear() { kakei().Dust1Rec = Dust1Record{}; }
 bool FncDust1Next(int16_t handle)
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubDust1Read();
     return true;
 }

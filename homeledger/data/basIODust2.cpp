@@ -8,7 +8,8 @@ namespace homeledger {
 
 namespace basIODust2 {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Dust2; }
 using namespace ledgersql;
 
 // The record as "column=value" in the table's column order.
@@ -26,17 +27,17 @@ QList<common::SqlAssignment> columns(const Dust2Record& r)
 
 void SubDust2First(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubDust2Read();
 }
 
 void SubDust2Read()
 {
-    if (!g_cursor.valid()) return;
-    kakei().Dust2Rec.DustDate = g_cursor.i32(0);
-    kakei().Dust2Rec.PackCd = g_cursor.i16(1);
-    kakei().Dust2Rec.RecycleDustNum = g_cursor.i32(2);
-    kakei().Dust2Rec.DumpDustNum = g_cursor.i32(3);
+    if (!moduleCursor().valid()) return;
+    kakei().Dust2Rec.DustDate = moduleCursor().i32(0);
+    kakei().Dust2Rec.PackCd = moduleCursor().i16(1);
+    kakei().Dust2Rec.RecycleDustNum = moduleCursor().i32(2);
+    kakei().Dust2Rec.DumpDustNum = moduleCursor().i32(3);
 }
 
 void SubDust2Clear() { kakei().Dust2Rec = Dust2Record{}; }
@@ -44,7 +45,7 @@ void SubDust2Clear() { kakei().Dust2Rec = Dust2Record{}; }
 bool FncDust2Next(int16_t handle)
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubDust2Read();
     return true;
 }

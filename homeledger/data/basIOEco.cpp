@@ -8,7 +8,8 @@ namespace homeledger {
 
 namespace basIOEco {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Eco; }
 using namespace ledgersql;
 
 // The record as "column=value" in the table's column order.
@@ -31,15 +32,15 @@ QList<common::SqlAssignment> columns(const EcoRecord& r)
 
 void SubEcoFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubEcoRead();
 }
 
 void SubEcoRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     EcoRecord& r = kakei().EcoRec;
-    const Cursor& c = g_cursor;
+    const Cursor& c = moduleCursor();
     r.DataType = c.u8(0);
     r.KankyoHmkCd = c.i16(1);
     r.KankyoHmkNm = c.str(2);
@@ -54,7 +55,7 @@ void SubEcoRead()
 bool FncEcoNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubEcoRead();
     return true;
 }

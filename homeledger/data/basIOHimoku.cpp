@@ -12,21 +12,22 @@ namespace homeledger {
 
 namespace basIOHimoku {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Himoku; }
 using namespace ledgersql;
 }  // namespace
 
 void SubHimokuFirst(int16_t handle, uint8_t mode)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubHimokuRead(mode);
 }
 
 void SubHimokuRead(uint8_t mode)
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     HimokuRecord& r = kakei().HimokuRec;
-    const Cursor& c = g_cursor;
+    const Cursor& c = moduleCursor();
     switch (mode) {
         case 0:
             r.HmkType = c.u8(0);
@@ -72,7 +73,7 @@ void SubHimokuRead(uint8_t mode)
 bool FncHimokuNext(int16_t handle, uint8_t mode)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubHimokuRead(mode);
     return true;
 }

@@ -8,21 +8,22 @@ namespace homeledger {
 
 namespace basIOJidou {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Jidou; }
 using namespace ledgersql;
 }  // namespace
 
 void SubJidouFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubJidouRead();
 }
 
 void SubJidouRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     JidouRecord& r = kakei().JidouRec;
-    const Cursor& c = g_cursor;
+    const Cursor& c = moduleCursor();
     r.JidouSeqNo = c.i32(0);
     r.JidouType = c.u8(1);
     r.JidouDay = c.i16(2);
@@ -42,7 +43,7 @@ void SubJidouRead()
 bool FncJidouNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubJidouRead();
     return true;
 }

@@ -8,30 +8,31 @@ namespace homeledger {
 
 namespace basIOKankyou {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Kankyou; }
 using namespace ledgersql;
 }  // namespace
 
 void SubKankyouFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeibo.get(), handle);
+    moduleCursor().take(kakei().DbKakeibo.get(), handle);
     SubKankyouRead();
 }
 
 void SubKankyouRead()
 {
-    if (!g_cursor.valid()) return;
-    kakei().KankyouRec.ActiveFlg = g_cursor.u8(0);
-    kakei().KankyouRec.KakeiCd = g_cursor.i16(1);
-    kakei().KankyouRec.KakeiNm = g_cursor.str(2);
-    kakei().KankyouRec.PasswordFlg = g_cursor.u8(3);
-    kakei().KankyouRec.KakeiPass = g_cursor.str(4);
+    if (!moduleCursor().valid()) return;
+    kakei().KankyouRec.ActiveFlg = moduleCursor().u8(0);
+    kakei().KankyouRec.KakeiCd = moduleCursor().i16(1);
+    kakei().KankyouRec.KakeiNm = moduleCursor().str(2);
+    kakei().KankyouRec.PasswordFlg = moduleCursor().u8(3);
+    kakei().KankyouRec.KakeiPass = moduleCursor().str(4);
 }
 
 bool FncKankyouNext(int16_t handle)
 {
     if (!kakei().DbKakeibo || !kakei().DbKakeibo->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeibo.get(), handle);
+    moduleCursor().take(kakei().DbKakeibo.get(), handle);
     SubKankyouRead();
     return true;
 }

@@ -8,21 +8,22 @@ namespace homeledger {
 
 namespace basIOKouza {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Kouza; }
 using namespace ledgersql;
 }  // namespace
 
 void SubKouzaFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubKouzaRead();
 }
 
 void SubKouzaRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     KouzaRecord& r = kakei().KouzaRec;
-    const Cursor& c = g_cursor;
+    const Cursor& c = moduleCursor();
     r.BankCd = c.i16(0);
     r.BankType = c.u8(1);
     r.BankNm = c.str(2);
@@ -38,7 +39,7 @@ void SubKouzaRead()
 bool FncKouzaNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubKouzaRead();
     return true;
 }

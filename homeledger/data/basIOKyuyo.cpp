@@ -8,7 +8,8 @@ namespace homeledger {
 
 namespace {
 using namespace ledgersql;
-Cursor g_kyuyo, g_syurui, g_himoku, g_date, g_data;
+// The module's record cursors live in the state object, so one reset clears them.
+KakeiState::RecordCursors& cursors() { return kakei().Cursors; }
 
 bool next(std::unique_ptr<common::clsDBIO>& db, Cursor& cursor, int16_t handle)
 {
@@ -21,20 +22,20 @@ bool next(std::unique_ptr<common::clsDBIO>& db, Cursor& cursor, int16_t handle)
 namespace basIOKyuyo {
 void SubKyuyoFirst(int16_t handle)
 {
-    g_kyuyo.take(kakei().DbKakeiset.get(), handle);
+    cursors().Kyuyo.take(kakei().DbKakeiset.get(), handle);
     SubKyuyoRead();
 }
 void SubKyuyoRead()
 {
-    if (!g_kyuyo.valid()) return;
-    kakei().KyuyoRec.KyuyoCd = g_kyuyo.i16(0);
-    kakei().KyuyoRec.KyuyoNm = g_kyuyo.str(1);
-    kakei().KyuyoRec.BankCd = g_kyuyo.i16(2);
+    if (!cursors().Kyuyo.valid()) return;
+    kakei().KyuyoRec.KyuyoCd = cursors().Kyuyo.i16(0);
+    kakei().KyuyoRec.KyuyoNm = cursors().Kyuyo.str(1);
+    kakei().KyuyoRec.BankCd = cursors().Kyuyo.i16(2);
 }
 void SubKyuyoClear() { kakei().KyuyoRec = KyuyoRecord{}; }
 bool FncKyuyoNext(int16_t handle)
 {
-    if (!next(kakei().DbKakeiset, g_kyuyo, handle)) return false;
+    if (!next(kakei().DbKakeiset, cursors().Kyuyo, handle)) return false;
     SubKyuyoRead();
     return true;
 }
@@ -74,15 +75,15 @@ QString FncKyuyoWhere(int16_t selector)
 namespace basIOKyuyoSyurui {
 void SubKyuyoSyuruiFirst(int16_t handle)
 {
-    g_syurui.take(kakei().DbKakeiset.get(), handle);
+    cursors().KyuyoSyurui.take(kakei().DbKakeiset.get(), handle);
     SubKyuyoSyuruiRead();
 }
 void SubKyuyoSyuruiRead()
 {
-    if (!g_syurui.valid()) return;
-    kakei().KyuyoSyuruiRec.KyuyoCd = g_syurui.i16(0);
-    kakei().KyuyoSyuruiRec.KyuyoCdSub = g_syurui.i16(1);
-    kakei().KyuyoSyuruiRec.KyuyoNmSub = g_syurui.str(2);
+    if (!cursors().KyuyoSyurui.valid()) return;
+    kakei().KyuyoSyuruiRec.KyuyoCd = cursors().KyuyoSyurui.i16(0);
+    kakei().KyuyoSyuruiRec.KyuyoCdSub = cursors().KyuyoSyurui.i16(1);
+    kakei().KyuyoSyuruiRec.KyuyoNmSub = cursors().KyuyoSyurui.str(2);
 }
 bool FncKyuyoSyuruiUpdate(const QString& condition)
 {
@@ -117,25 +118,25 @@ QString FncKyuyoSyuruiWhere(int16_t selector)
 namespace basIOKyuyoHimoku {
 void SubKyuyoHimokuFirst(int16_t handle)
 {
-    g_himoku.take(kakei().DbKakeiset.get(), handle);
+    cursors().KyuyoHimoku.take(kakei().DbKakeiset.get(), handle);
     SubKyuyoHimokuRead();
 }
 void SubKyuyoHimokuRead()
 {
-    if (!g_himoku.valid()) return;
+    if (!cursors().KyuyoHimoku.valid()) return;
     KyuyoHimokuRecord& r = kakei().KyuyoHimokuRec;
-    r.KyuyoCd = g_himoku.i16(0);
-    r.KyuyoCdSub = g_himoku.i16(1);
-    r.KyuyoHmkSeqNo = g_himoku.i16(2);
-    r.HmkType = g_himoku.u8(3);
-    r.HmkSeqCd = g_himoku.i32(4);
-    r.BankCd = g_himoku.i16(5);
+    r.KyuyoCd = cursors().KyuyoHimoku.i16(0);
+    r.KyuyoCdSub = cursors().KyuyoHimoku.i16(1);
+    r.KyuyoHmkSeqNo = cursors().KyuyoHimoku.i16(2);
+    r.HmkType = cursors().KyuyoHimoku.u8(3);
+    r.HmkSeqCd = cursors().KyuyoHimoku.i32(4);
+    r.BankCd = cursors().KyuyoHimoku.i16(5);
     r.HmkNm = QString();
     r.EditFlg = 0;
 }
 bool FncKyuyoHimokuNext(int16_t handle)
 {
-    if (!next(kakei().DbKakeiset, g_himoku, handle)) return false;
+    if (!next(kakei().DbKakeiset, cursors().KyuyoHimoku, handle)) return false;
     SubKyuyoHimokuRead();
     return true;
 }
@@ -172,21 +173,21 @@ QString FncKyuyoHimokuWhere(int16_t selector)
 namespace basIOKyuyoDate {
 void SubKyuyoDateFirst(int16_t handle)
 {
-    g_date.take(kakei().DbKakeiData.get(), handle);
+    cursors().KyuyoDate.take(kakei().DbKakeiData.get(), handle);
     SubKyuyoDateRead();
 }
 void SubKyuyoDateRead()
 {
-    if (!g_date.valid()) return;
-    kakei().KyuyoDateRec.KyuyoType = g_date.u8(0);
-    kakei().KyuyoDateRec.KyuyoCd = g_date.i16(1);
-    kakei().KyuyoDateRec.KyuyoCdSub = g_date.i16(2);
-    kakei().KyuyoDateRec.KyuyoDate = g_date.i32(3);
+    if (!cursors().KyuyoDate.valid()) return;
+    kakei().KyuyoDateRec.KyuyoType = cursors().KyuyoDate.u8(0);
+    kakei().KyuyoDateRec.KyuyoCd = cursors().KyuyoDate.i16(1);
+    kakei().KyuyoDateRec.KyuyoCdSub = cursors().KyuyoDate.i16(2);
+    kakei().KyuyoDateRec.KyuyoDate = cursors().KyuyoDate.i32(3);
 }
 void SubKyuyoDateClear() { kakei().KyuyoDateRec = KyuyoDateRecord{}; }
 bool FncKyuyoDateNext(int16_t handle)
 {
-    if (!next(kakei().DbKakeiData, g_date, handle)) return false;
+    if (!next(kakei().DbKakeiData, cursors().KyuyoDate, handle)) return false;
     SubKyuyoDateRead();
     return true;
 }
@@ -240,27 +241,27 @@ QString FncKyuyoDateWhere(int16_t selector)
 namespace basIOKyuyoData {
 void SubKyuyoDataFirst(int16_t handle, uint8_t mode)
 {
-    g_data.take(kakei().DbKakeiData.get(), handle);
+    cursors().KyuyoData.take(kakei().DbKakeiData.get(), handle);
     SubKyuyoDataRead(mode);
 }
 void SubKyuyoDataRead(uint8_t mode)
 {
-    if (!g_data.valid()) return;
+    if (!cursors().KyuyoData.valid()) return;
     if (mode == 1) {
-        kakei().KyuyoDataRec.KyuyoPrice = g_data.i32(0);
+        kakei().KyuyoDataRec.KyuyoPrice = cursors().KyuyoData.i32(0);
         return;
     }
     if (mode != 0) return;
-    kakei().KyuyoDataRec.KyuyoType = g_data.u8(0);
-    kakei().KyuyoDataRec.KyuyoCd = g_data.i16(1);
-    kakei().KyuyoDataRec.KyuyoDate = g_data.i32(2);
-    kakei().KyuyoDataRec.KyuyoHmkSeqNo = g_data.i16(3);
-    kakei().KyuyoDataRec.KyuyoPrice = g_data.i32(4);
+    kakei().KyuyoDataRec.KyuyoType = cursors().KyuyoData.u8(0);
+    kakei().KyuyoDataRec.KyuyoCd = cursors().KyuyoData.i16(1);
+    kakei().KyuyoDataRec.KyuyoDate = cursors().KyuyoData.i32(2);
+    kakei().KyuyoDataRec.KyuyoHmkSeqNo = cursors().KyuyoData.i16(3);
+    kakei().KyuyoDataRec.KyuyoPrice = cursors().KyuyoData.i32(4);
 }
 void SubKyuyoDataClear() { kakei().KyuyoDataRec = KyuyoDataRecord{}; }
 bool FncKyuyoDataNext(int16_t handle)
 {
-    if (!next(kakei().DbKakeiData, g_data, handle)) return false;
+    if (!next(kakei().DbKakeiData, cursors().KyuyoData, handle)) return false;
     SubKyuyoDataRead(0);
     return true;
 }

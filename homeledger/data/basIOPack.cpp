@@ -8,21 +8,22 @@ namespace homeledger {
 
 namespace basIOPack {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Pack; }
 using namespace ledgersql;
 }  // namespace
 
 void SubPackFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubPackRead();
 }
 
 void SubPackRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     PackRecord& r = kakei().PackRec;
-    const Cursor& c = g_cursor;
+    const Cursor& c = moduleCursor();
     r.PackCd = c.i16(0);
     r.PackNm = c.str(1);
     r.PackTaniNm = c.str(2);
@@ -37,7 +38,7 @@ void SubPackClear() { kakei().PackRec = PackRecord{}; }
 bool FncPackNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubPackRead();
     return true;
 }

@@ -8,28 +8,29 @@ namespace homeledger {
 
 namespace basIORecycle {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Recycle; }
 using namespace ledgersql;
 }  // namespace
 
 void SubRecycleFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubRecycleRead();
 }
 
 void SubRecycleRead()
 {
-    if (!g_cursor.valid()) return;
-    kakei().RecycleRec.RecycleCd = g_cursor.i16(0);
-    kakei().RecycleRec.RecycleNm = g_cursor.str(1);
-    kakei().RecycleRec.RecycleDispNo = g_cursor.i16(2);
+    if (!moduleCursor().valid()) return;
+    kakei().RecycleRec.RecycleCd = moduleCursor().i16(0);
+    kakei().RecycleRec.RecycleNm = moduleCursor().str(1);
+    kakei().RecycleRec.RecycleDispNo = moduleCursor().i16(2);
 }
 
 bool FncRecycleNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubRecycleRead();
     return true;
 }

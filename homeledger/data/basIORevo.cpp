@@ -8,7 +8,8 @@ namespace homeledger {
 
 namespace basIORevo {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Revo; }
 using namespace ledgersql;
 
 // The record as "column=value" in the table's column order.
@@ -28,20 +29,20 @@ QList<common::SqlAssignment> columns(const RevoRecord& r)
 
 void SubRevoFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubRevoRead();
 }
 
 void SubRevoRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     RevoRecord& r = kakei().RevoRec;
-    r.CreditCd = g_cursor.i16(0);
-    r.HikiDate = g_cursor.i32(1);
-    r.DataFlg = g_cursor.i16(2);
-    r.simeDate = g_cursor.i32(3);
-    r.RevoPrice = g_cursor.i32(4);
-    r.RevoBalance = g_cursor.i32(5);
+    r.CreditCd = moduleCursor().i16(0);
+    r.HikiDate = moduleCursor().i32(1);
+    r.DataFlg = moduleCursor().i16(2);
+    r.simeDate = moduleCursor().i32(3);
+    r.RevoPrice = moduleCursor().i32(4);
+    r.RevoBalance = moduleCursor().i32(5);
 }
 
 void SubRevoClear() { kakei().RevoRec = RevoRecord{}; }
@@ -49,7 +50,7 @@ void SubRevoClear() { kakei().RevoRec = RevoRecord{}; }
 bool FncRevoNext(int16_t handle)
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubRevoRead();
     return true;
 }

@@ -8,7 +8,8 @@ namespace homeledger {
 
 namespace basIOStart {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Start; }
 using namespace ledgersql;
 
 // The record as "column=value" in the table's column order.
@@ -27,17 +28,17 @@ QList<common::SqlAssignment> columns(const StartRecord& r)
 
 void SubStartFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubStartRead();
 }
 
 void SubStartRead()
 {
-    if (!g_cursor.valid()) return;
-    kakei().StartRec.DataYear = g_cursor.i16(0);
-    kakei().StartRec.StartDate = g_cursor.i32(1);
-    kakei().StartRec.KikanStartMonth = g_cursor.i16(2);
-    for (int i = 0; i < 12; ++i) kakei().StartRec.KikanStartDate[i] = g_cursor.i32(3 + i);
+    if (!moduleCursor().valid()) return;
+    kakei().StartRec.DataYear = moduleCursor().i16(0);
+    kakei().StartRec.StartDate = moduleCursor().i32(1);
+    kakei().StartRec.KikanStartMonth = moduleCursor().i16(2);
+    for (int i = 0; i < 12; ++i) kakei().StartRec.KikanStartDate[i] = moduleCursor().i32(3 + i);
 }
 
 void SubStartClear() { kakei().StartRec = StartRecord{}; }

@@ -8,27 +8,28 @@ namespace homeledger {
 
 namespace basIOSuiRev {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.SuiRev; }
 using namespace ledgersql;
 }  // namespace
 
 void SubSuiRevFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubSuiRevRead();
 }
 
 void SubSuiRevRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     SuiRevRecord& r = kakei().SuiRevRec;
-    r.HmkType = g_cursor.u8(0);
-    r.HmkSeqCd = g_cursor.i32(1);
-    r.SuitouDate = g_cursor.i32(2);
-    r.CreditCd = g_cursor.i16(3);
-    r.KouzaCd = g_cursor.i16(4);
-    r.SuitouSeqNo = g_cursor.i32(5);
-    r.Price = g_cursor.i32(6);
+    r.HmkType = moduleCursor().u8(0);
+    r.HmkSeqCd = moduleCursor().i32(1);
+    r.SuitouDate = moduleCursor().i32(2);
+    r.CreditCd = moduleCursor().i16(3);
+    r.KouzaCd = moduleCursor().i16(4);
+    r.SuitouSeqNo = moduleCursor().i32(5);
+    r.Price = moduleCursor().i32(6);
     r.HmkNm = QString();
 }
 
@@ -37,7 +38,7 @@ void SubSuiRevClear() { kakei().SuiRevRec = SuiRevRecord{}; }
 bool FncSuiRevNext(int16_t handle)
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubSuiRevRead();
     return true;
 }

@@ -8,22 +8,22 @@ namespace homeledger {
 
 namespace basIOSuitou {
 namespace {
-ledgersql::Cursor g_cursor;
-QString g_text;  // the module text: the last condition or value list built
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Suitou; }
 using namespace ledgersql;
 }  // namespace
 
 void SubSuitouFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubSuitouRead();
 }
 
 void SubSuitouRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     SuitouRecord& r = kakei().SuitouRec;
-    const Cursor& c = g_cursor;
+    const Cursor& c = moduleCursor();
     r.HmkType = c.u8(0);
     r.HmkSeqCd = c.i32(1);
     r.SuitouDate = c.i32(2);
@@ -61,7 +61,7 @@ void SubSuitouRead()
 bool FncSuitouNext(int16_t handle)
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubSuitouRead();
     return true;
 }
@@ -74,12 +74,13 @@ bool FncSuitouInsert()
     if (r.BonusFlg == 1) r.RevoFlg = 2;
     // The module text keeps the value list as the statement would spell it; the row itself is
     // written with its values bound.
-    g_text = QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
-                         num(r.KouzaCd),  num(r.SuitouSeqNo), num(r.HmkBunryo),  text(r.HmkTaniNm),
-                         num(r.Price),    num(r.RevoFlg),     num(r.PackCd),     num(r.PackBunryo),
-                         num(r.PullDate), num(r.PullChkFlg),  text(r.SMemo),     num(r.SyuruiFlg),
-                         num(r.OrgFlg),   num(r.TenkiCd),     num(r.DispNo)}
-                 .join(',');
+    kakei().IoSuitouText =
+        QStringList{num(r.HmkType),  num(r.HmkSeqCd),    num(r.SuitouDate), num(r.CreditCd),
+                    num(r.KouzaCd),  num(r.SuitouSeqNo), num(r.HmkBunryo),  text(r.HmkTaniNm),
+                    num(r.Price),    num(r.RevoFlg),     num(r.PackCd),     num(r.PackBunryo),
+                    num(r.PullDate), num(r.PullChkFlg),  text(r.SMemo),     num(r.SyuruiFlg),
+                    num(r.OrgFlg),   num(r.TenkiCd),     num(r.DispNo)}
+            .join(',');
     const QVariantList values{
         bnum(r.HmkType),  bnum(r.HmkSeqCd),    bnum(r.SuitouDate), bnum(r.CreditCd),
         bnum(r.KouzaCd),  bnum(r.SuitouSeqNo), bnum(r.HmkBunryo),  btext(r.HmkTaniNm),
@@ -109,73 +110,77 @@ QString FncSuitouWhere(int16_t selector)
     switch (selector) {
         case 0:
         case 9:
-            g_text = "SuitouDate" + op + date;
+            kakei().IoSuitouText = "SuitouDate" + op + date;
             break;
         case 1:
-            g_text = "SyuruiFlg>0 AND SuitouDate<=" + date;
+            kakei().IoSuitouText = "SyuruiFlg>0 AND SuitouDate<=" + date;
             break;
         case 2:
-            g_text = range;
+            kakei().IoSuitouText = range;
             break;
         case 3:
-            g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd);
+            kakei().IoSuitouText =
+                "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd);
             break;
         case 4:
-            g_text = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op + num(r.HmkSeqCd) +
-                     " AND (" + range + ")";
+            kakei().IoSuitouText = "HmkType" + op + num(r.HmkType) + " AND HmkSeqCd" + op +
+                                   num(r.HmkSeqCd) + " AND (" + range + ")";
             break;
         case 5:
-            g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                     " AND SuitouDate" + op + date;
+            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) +
+                                   " AND HmkSeqCd=" + num(r.HmkSeqCd) + " AND SuitouDate" + op +
+                                   date;
             break;
         case 6:
-            g_text = "SuitouDate" + op + date + " AND OrgFlg=" + num(r.OrgFlg) +
-                     " AND TenkiCd=" + num(r.TenkiCd);
+            kakei().IoSuitouText = "SuitouDate" + op + date + " AND OrgFlg=" + num(r.OrgFlg) +
+                                   " AND TenkiCd=" + num(r.TenkiCd);
             break;
         case 7:
-            g_text = periodOf("SyuruiFlg<=");
+            kakei().IoSuitouText = periodOf("SyuruiFlg<=");
             break;
         case 8:
-            g_text = periodOf("SyuruiFlg>=");
+            kakei().IoSuitouText = periodOf("SyuruiFlg>=");
             break;
         case 10: {
             // The remark is user text inside a LIKE pattern: its own wildcards match themselves.
             const QString escaped = common::FncLikeEscape(r.SMemo);
-            g_text = "SuitouDate" + op + date + " AND SMemo LIKE '*" + escaped + "*'";
+            kakei().IoSuitouText = "SuitouDate" + op + date + " AND SMemo LIKE '*" + escaped + "*'";
             break;
         }
         case 12:
-            g_text = "OrgFlg=" + num(r.OrgFlg);
+            kakei().IoSuitouText = "OrgFlg=" + num(r.OrgFlg);
             break;
         case 13:
-            g_text = range + " AND PackCd=" + num(r.PackCd);
+            kakei().IoSuitouText = range + " AND PackCd=" + num(r.PackCd);
             break;
         case 14:
-            g_text = "OrgFlg=" + num(r.OrgFlg) + " AND TenkiCd=" + num(r.TenkiCd);
+            kakei().IoSuitouText = "OrgFlg=" + num(r.OrgFlg) + " AND TenkiCd=" + num(r.TenkiCd);
             break;
         case 15:
-            g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                     " AND SuitouDate=" + date + " AND OrgFlg=" + num(r.OrgFlg) +
-                     " AND TenkiCd=" + num(r.TenkiCd);
+            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) +
+                                   " AND HmkSeqCd=" + num(r.HmkSeqCd) + " AND SuitouDate=" + date +
+                                   " AND OrgFlg=" + num(r.OrgFlg) +
+                                   " AND TenkiCd=" + num(r.TenkiCd);
             break;
         case 16:
-            g_text = "PullChkFlg=" + num(r.PullChkFlg) + " AND PullDate>=" + num(r.PullDate) +
-                     " AND PullDate<=" + to;
+            kakei().IoSuitouText = "PullChkFlg=" + num(r.PullChkFlg) +
+                                   " AND PullDate>=" + num(r.PullDate) + " AND PullDate<=" + to;
             break;
         case 17:
-            g_text = "HmkType=" + num(r.HmkType) + " AND HmkSeqCd=" + num(r.HmkSeqCd) +
-                     " AND SuitouDate=" + date + " AND CreditCd=" + num(r.CreditCd) +
-                     " AND SuitouSeqNo=" + num(r.SuitouSeqNo);
+            kakei().IoSuitouText = "HmkType=" + num(r.HmkType) +
+                                   " AND HmkSeqCd=" + num(r.HmkSeqCd) + " AND SuitouDate=" + date +
+                                   " AND CreditCd=" + num(r.CreditCd) +
+                                   " AND SuitouSeqNo=" + num(r.SuitouSeqNo);
             break;
         case 18:
-            g_text =
+            kakei().IoSuitouText =
                 range + " AND CreditCd=" + num(r.CreditCd) + " AND SyuruiFlg=" + num(r.SyuruiFlg);
             break;
         default:
-            g_text = unknownSelector("basIOSuitou", selector);
+            kakei().IoSuitouText = unknownSelector("basIOSuitou", selector);
             break;
     }
-    return g_text;
+    return kakei().IoSuitouText;
 }
 
 }  // namespace basIOSuitou

@@ -8,28 +8,29 @@ namespace homeledger {
 
 namespace basIOTani {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Tani; }
 using namespace ledgersql;
 }  // namespace
 
 void SubTaniFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubTaniRead();
 }
 
 void SubTaniRead()
 {
-    if (!g_cursor.valid()) return;
-    kakei().TaniRec.TaniCd = g_cursor.i16(0);
-    kakei().TaniRec.TaniNm = g_cursor.str(1);
-    kakei().TaniRec.DispNo = g_cursor.i16(2);
+    if (!moduleCursor().valid()) return;
+    kakei().TaniRec.TaniCd = moduleCursor().i16(0);
+    kakei().TaniRec.TaniNm = moduleCursor().str(1);
+    kakei().TaniRec.DispNo = moduleCursor().i16(2);
 }
 
 bool FncTaniNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubTaniRead();
     return true;
 }

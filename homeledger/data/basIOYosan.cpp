@@ -8,23 +8,24 @@ namespace homeledger {
 
 namespace basIOYosan {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Yosan; }
 using namespace ledgersql;
 }  // namespace
 
 void SubYosanFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubYosanRead();
 }
 
 void SubYosanRead()
 {
-    if (!g_cursor.valid()) return;
-    kakei().YosanRec.YosanMonth = g_cursor.i16(0);
-    kakei().YosanRec.HmkType = g_cursor.u8(1);
-    kakei().YosanRec.HmkSeqCd = g_cursor.i32(2);
-    kakei().YosanRec.YosanPrice = g_cursor.i32(3);
+    if (!moduleCursor().valid()) return;
+    kakei().YosanRec.YosanMonth = moduleCursor().i16(0);
+    kakei().YosanRec.HmkType = moduleCursor().u8(1);
+    kakei().YosanRec.HmkSeqCd = moduleCursor().i32(2);
+    kakei().YosanRec.YosanPrice = moduleCursor().i32(3);
 }
 
 void SubYosanClear() { kakei().YosanRec = YosanRecord{}; }
@@ -32,7 +33,7 @@ void SubYosanClear() { kakei().YosanRec = YosanRecord{}; }
 bool FncYosanNext(int16_t handle)
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiData->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubYosanRead();
     return true;
 }

@@ -8,21 +8,22 @@ namespace homeledger {
 
 namespace basIOZan {
 namespace {
-ledgersql::Cursor g_cursor;
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.Zan; }
 using namespace ledgersql;
 }  // namespace
 
 void SubZanFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiData.get(), handle);
+    moduleCursor().take(kakei().DbKakeiData.get(), handle);
     SubZanRead();
 }
 
 void SubZanRead()
 {
-    if (!g_cursor.valid()) return;
-    kakei().ZanRec.KouzaCd = g_cursor.i16(0);
-    kakei().ZanRec.StartBalance = g_cursor.i32(1);
+    if (!moduleCursor().valid()) return;
+    kakei().ZanRec.KouzaCd = moduleCursor().i16(0);
+    kakei().ZanRec.StartBalance = moduleCursor().i32(1);
 }
 
 void SubZanClear() { kakei().ZanRec = ZanRecord{}; }

@@ -7,31 +7,32 @@
 namespace homeledger::basIoSuitouAssist {
 
 namespace {
-ledgersql::Cursor g_cursor;
-}
+// The module's record cursor lives in the state object, so one reset clears it.
+ledgersql::Cursor& moduleCursor() { return kakei().Cursors.SuitouAssist; }
+}  // namespace
 
 void SubAssistFirst(int16_t handle)
 {
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubAssistRead();
 }
 
 void SubAssistRead()
 {
-    if (!g_cursor.valid()) return;
+    if (!moduleCursor().valid()) return;
     AssistRecord& r = kakei().AssistRec;
-    r.AssistSeqCd = g_cursor.i32(0);
-    r.HmkType = g_cursor.u8(1);
-    r.HmkSeqCd = g_cursor.i32(2);
-    r.Price = g_cursor.i32(3);
-    r.SMemo = g_cursor.str(4);
-    r.AssistCount = g_cursor.i32(5);
+    r.AssistSeqCd = moduleCursor().i32(0);
+    r.HmkType = moduleCursor().u8(1);
+    r.HmkSeqCd = moduleCursor().i32(2);
+    r.Price = moduleCursor().i32(3);
+    r.SMemo = moduleCursor().str(4);
+    r.AssistCount = moduleCursor().i32(5);
 }
 
 bool FncAssistNext(int16_t handle)
 {
     if (!kakei().DbKakeiset || !kakei().DbKakeiset->RCNext(handle)) return false;
-    g_cursor.take(kakei().DbKakeiset.get(), handle);
+    moduleCursor().take(kakei().DbKakeiset.get(), handle);
     SubAssistRead();
     return true;
 }

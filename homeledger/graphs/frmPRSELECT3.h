@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "homeledger/graphs/PrintStartDialog.h"
+#include "homeledger/graphs/SyukeiGraphWindows.h"
 
 namespace homeledger {
 
@@ -15,23 +16,23 @@ namespace homeledger {
 // over before it is shown. Printout codes (opt1): 0 totals by item and/or account balances,
 // 2 card use list, 3 free totals, 4 yearly trend table (A4 landscape), 5 card withdrawal
 // list. While it draws, neither 閉じる nor the close box closes it.
-class frmPRSELECT3 : public PrintStartDialog
+class frmPRSELECT3 : public PrintStartDialog, public SyukeiPrintStart
 {
     Q_OBJECT
 
 public:
     explicit frmPRSELECT3(QWidget* parent = nullptr);
 
-    void setOpt1(int16_t code) { m_code = code; }
+    void setOpt1(int16_t code) override { m_code = code; }
     // 1 prints the totals by item with the budget columns.
-    void setProCompFlg(int16_t flag) { m_compFlg = flag; }
+    void setProCompFlg(int16_t flag) override { m_compFlg = flag; }
     // Account balances or card amounts, from index 0; every element is kept.
-    void SetTbl(const std::vector<int32_t>& table) { m_amounts = table; }
+    void SetTbl(const std::vector<int32_t>& table) override { m_amounts = table; }
     // Free totals, from index 1.
-    void SetFreeTbl(const std::vector<int32_t>& table);
+    void SetFreeTbl(const std::vector<int32_t>& table) override;
     void SubSetYosanTbl(const std::vector<int32_t>& in, const std::vector<int32_t>& out,
-                        const std::vector<int32_t>& kouza);
-    void SetForm(QWidget* owner) { m_owner = owner; }
+                        const std::vector<int32_t>& kouza) override;
+    void SetForm(QWidget* owner) override { m_owner = owner; }
     // Keeps a display order handed over by the totals window in one of two places (0 or 1;
     // any other place is ignored). The printouts don't read it.
     void SubSetDispIndex(int16_t pOpt, const std::vector<int32_t>& pData)

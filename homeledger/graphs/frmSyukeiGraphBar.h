@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "homeledger/graphs/SyukeiGraphWindows.h"
 #include "homeledger/graphs/frmPRSELECT4.h"
 
 class QCheckBox;
@@ -32,7 +33,7 @@ namespace homeledger {
 // amounts. With a comparison mode a check box adds the comparison bar beside each bar. The
 // print icon hands the bars to the graph print dialog. Reads no database: the opener sets the
 // kind, level, comparison and tables, then shows the window.
-class frmSyukeiGraphBar : public QDialog
+class frmSyukeiGraphBar : public QDialog, public SyukeiBarGraph
 {
     Q_OBJECT
 
@@ -41,16 +42,16 @@ public:
     ~frmSyukeiGraphBar() override;
 
     // Item level: 0 level-0 items, 1 sub-items, 2 second-level items.
-    void setSyori(int16_t level) { m_syori = level; }
+    void setSyori(int16_t level) override { m_syori = level; }
     // Kind: 0 income, 1 expense, 2 account balances, 3 free totals, 4 card use, 5 card
     // withdrawal.
-    void setOpt(int16_t kind) { m_opt = kind; }
+    void setOpt(int16_t kind) override { m_opt = kind; }
     // 0 none, 1 budget, 2 previous month, 3 previous year.
-    void setHikakuMode(int16_t mode) { m_hikakuMode = mode; }
+    void setHikakuMode(int16_t mode) override { m_hikakuMode = mode; }
     // pOpt 0 the income slot (income, free totals, cards), 1 expense, 2 accounts; other
     // values store nothing, but every table widens the series span.
-    void SetTbl(const std::vector<int32_t>& table, int16_t pOpt);
-    void PreSetTbl(const std::vector<int32_t>& table, int16_t pOpt);
+    void SetTbl(const std::vector<int32_t>& table, int16_t pOpt) override;
+    void PreSetTbl(const std::vector<int32_t>& table, int16_t pOpt) override;
     // The comparison bars of a kind from the given tables (the window's own use).
     void SubGraphDrawBar2(int16_t pOpt, const std::vector<int32_t>& sums,
                           const std::vector<int32_t>& preSums);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "homeledger/graphs/SyukeiGraphWindows.h"
+
 class QChart;
 class QChartView;
 class QLabel;
@@ -23,7 +25,7 @@ namespace homeledger {
 // account over the twelve accounting months, from the trend table the totals window left in
 // kakei().SuiiTbl (record j of month j at index j, the year at 13). The ticks of each kind are
 // kept in the open ledger's "Suii.dat" and ticked again when the kind is listed.
-class frmSyukeiGraphLine : public QDialog
+class frmSyukeiGraphLine : public QDialog, public SyukeiLineGraph
 {
     Q_OBJECT
 
@@ -32,7 +34,7 @@ public:
     ~frmSyukeiGraphLine() override;
 
     // The first day of each accounting month (index 1..12) and the number of months drawn.
-    void SetKikanGrh(const std::vector<int32_t>& kikan, int16_t count);
+    void SetKikanGrh(const std::vector<int32_t>& kikan, int16_t count) override;
 
     int16_t kind() const { return m_kind; }
     int32_t upperBound() const { return m_upper; }

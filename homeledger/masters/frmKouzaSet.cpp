@@ -21,6 +21,7 @@
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/ListPrintButton.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/data/KakeiState.h"
@@ -525,21 +526,8 @@ void frmKouzaSet::cardKindChosen(int index)
 
 void frmKouzaSet::printClicked()
 {
-    if (!common::basPrint3::FncPrinterCheck(false)) return;
-    if (!m_prSelect) {
-        m_prSelect = common::WindowRegistry::Create(QStringLiteral("frmPRSELECT"), this);
-        if (!m_prSelect) {
-            PRStart(0);
-            return;
-        }
-        m_prSelect->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_prSelect->setProperty("TitleCap", MastersMsg::kKouzaPrintTitle);
-    m_prSelect->setProperty("ProPrintMukiFlg", 0);
-    m_prSelect->setProperty("ProPrintModal", m_printModal);
-    m_prSelect->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
-    m_prSelect->setWindowModality(Qt::ApplicationModal);
-    m_prSelect->show();
+    ListPrintButton::SubShow(this, m_prSelect, MastersMsg::kKouzaPrintTitle, m_printModal,
+                             [this] { PRStart(0); });
 }
 
 int frmKouzaSet::PRStart(int)

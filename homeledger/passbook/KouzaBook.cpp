@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/db/DataMessage.h"
 #include "common/text/basMoji.h"
-#include "common/ui/basModalShow.h"
 #include "homeledger/app/basKikan.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
@@ -99,13 +99,13 @@ void KouzaBook::message(const QString& text) const
         ShowMessage(text);
         return;
     }
-    basModalShow::FncMsgBox(text, basModalShow::vbOKOnly);
+    common::FncDataMessage(text, basModalShow::vbOKOnly);
 }
 
 int16_t KouzaBook::ask(const QString& text, int16_t buttons) const
 {
     if (Ask) return Ask(text, buttons);
-    return basModalShow::FncMsgBox(text, buttons);
+    return common::FncDataMessage(text, buttons);
 }
 
 void KouzaBook::SetChanged()

@@ -13,6 +13,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaBook.h"
+#include "homeledger/suitou/SuitouPrintColumns.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
 
@@ -98,23 +99,8 @@ int KouzaPrint::gridWidthOf(int i) const
 
 void KouzaPrint::SubPrintColumns()
 {
-    PrColPos = PrBasePos;
-    float whole = 0;
-    for (int i = 1; i <= 9; ++i) {
-        PrColWidth[size_t(i)] = PrBasePos[size_t(i)] - PrBasePos[size_t(i - 1)];
-        whole += PrColWidth[size_t(i)];
-    }
-    if (!PrHideFlg) return;
-    for (int i = 2; i <= 9; ++i)
-        if (gridWidthOf(i) == 0) PrColWidth[size_t(i)] = 0;
-    float kept = 0;
-    for (int i = 1; i <= 9; ++i) kept += PrColWidth[size_t(i)];
-    const float scale = kept <= 0.1f ? 1.0f : whole / kept;
-    PrColPos[0] = 0;
-    for (int i = 1; i <= 9; ++i) {
-        PrColWidth[size_t(i)] *= scale;
-        PrColPos[size_t(i)] = PrColPos[size_t(i - 1)] + PrColWidth[size_t(i)];
-    }
+    SuitouPrintColumns::SubFitColumns(PrBasePos, PrColPos, PrColWidth, 9, PrHideFlg, 2,
+                                      [this](int i) { return gridWidthOf(i) != 0; });
 }
 
 void KouzaPrint::SubPrintPages()

@@ -16,7 +16,7 @@
 #include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/graphs/frmSyukeiGraphBar.h"
+#include "homeledger/graphs/SyukeiGraphWindows.h"
 #include "homeledger/totals/SyukeiIcons.h"
 #include "homeledger/totals/frmSyukei.h"
 #include "homeledger/totals/frmSyukei3.h"
@@ -269,18 +269,22 @@ void frmSyukei2::gridClick()
 void frmSyukei2::SubGraphShow()
 {
     delete m_graph.data();
-    auto* graph = common::WindowRegistry::CreateAs<frmSyukeiGraphBar>(
-        QStringLiteral("frmSyukeiGraphBar"), this);
-    if (!graph) return;
-    m_graph = graph;
-    graph->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* graphWindow =
+        common::WindowRegistry::Create(QStringLiteral("frmSyukeiGraphBar"), this);
+    auto* graph = dynamic_cast<SyukeiBarGraph*>(graphWindow);
+    if (!graph) {
+        delete graphWindow;
+        return;
+    }
+    m_graph = graphWindow;
+    graphWindow->setAttribute(Qt::WA_DeleteOnClose);
     const int16_t series = m_opt == 1 ? 1 : 0;
     graph->SetTbl(m_amounts, series);
     graph->setSyori(int16_t(m_level));
     graph->setHikakuMode(m_mode == 2 ? 0 : (m_kikan == 1 ? 2 : 3));
     graph->setOpt(series);
     if (m_mode == 0) graph->PreSetTbl(m_previous, series);
-    graph->show();
+    graphWindow->show();
 }
 
 void frmSyukei2::changeEvent(QEvent* event)

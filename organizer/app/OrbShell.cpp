@@ -1,5 +1,8 @@
 #include "organizer/app/OrbShell.h"
 
+#include "common/cards/CardForms.h"
+#include "organizer/data/SeiriState.h"
+
 namespace organizer {
 
 namespace {
@@ -13,5 +16,12 @@ OrbShellState& holder()
 OrbShellState& orbShell() { return holder(); }
 
 void resetOrbShell() { holder() = OrbShellState{}; }
+
+void resetOrganizer()
+{
+    resetSeiriData();
+    common::cards::resetCardForms();
+    resetOrbShell();
+}
 
 }  // namespace organizer

@@ -37,5 +37,8 @@ struct OrbShellState
 
 OrbShellState& orbShell();
 void resetOrbShell();
+// The organizer's whole state fresh: the data layer's (resetSeiriData), the card windows'
+// shared state and the shell's. What a test of its windows calls before and after it runs.
+void resetOrganizer();
 
 }  // namespace organizer

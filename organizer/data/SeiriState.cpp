@@ -1,5 +1,8 @@
 #include "organizer/data/SeiriState.h"
 
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+
 namespace organizer {
 
 namespace {
@@ -24,6 +27,13 @@ void resetSeiri()
 {
     closeAll(*holder());
     holder() = std::make_unique<SeiriState>();
+}
+
+void resetSeiriData()
+{
+    resetSeiri();
+    common::cards::resetCardsData();
+    common::cards::resetCards();
 }
 
 }  // namespace organizer

@@ -90,5 +90,8 @@ struct SeiriState
 
 SeiriState& seiri();
 void resetSeiri();
+// The whole state the organizer's data layer works on, fresh: its own object and the shared
+// card services' state and settings. What a test calls before and after it runs.
+void resetSeiriData();
 
 }  // namespace organizer

@@ -117,6 +117,15 @@ private:
     const QStringList& m_f;
 };
 
+// Copies the texts of the listed fields (numbered from 1) into the record's members, in the
+// order given. Text never fails, so a run of them is one table.
+template <class Rec>
+void takeTexts(const Fields& f, Rec& r,
+               std::initializer_list<std::pair<int, QString Rec::*>> fields)
+{
+    for (const auto& [n, member] : fields) r.*member = f.text(n);
+}
+
 void setMemoPhoto(int32_t code, const QString& memo, const QString& photo)
 {
     auto& d = common::cards::cardsData();
@@ -141,14 +150,10 @@ void toOn(Rec& r, const QStringList& fields, int32_t code)
     const Fields f(fields);
     r = {};
     r.RecSeqCd = code;
-    r.TitleNm = f.text(1);
-    r.Performer = f.text(2);
-    r.BunruiNm1 = f.text(3);
+    takeTexts(f, r, {{1, &Rec::TitleNm}, {2, &Rec::Performer}, {3, &Rec::BunruiNm1}});
     f.dateStrict(4, r.BuyYear, r.BuyMonth, r.BuyDay);
     r.Price = f.numL(7);
-    r.ShopNm = f.text(8);
-    r.PersonNm = f.text(9);
-    r.PlaceNm = f.text(10);
+    takeTexts(f, r, {{8, &Rec::ShopNm}, {9, &Rec::PersonNm}, {10, &Rec::PlaceNm}});
     setMemoPhoto(code, f.text(11), QString());
 }
 
@@ -175,13 +180,9 @@ void toRejya(Rec& r, const QStringList& fields, int32_t code)
     const Fields f(fields);
     r = {};
     r.RecSeqCd = code;
-    r.TitleNm = f.text(1);
-    r.BunruiNm1 = f.text(2);
-    r.BunruiNm2 = f.text(3);
+    takeTexts(f, r, {{1, &Rec::TitleNm}, {2, &Rec::BunruiNm1}, {3, &Rec::BunruiNm2}});
     r.Price = f.numL(4);
-    r.Place = f.text(5);
-    r.Tel = f.text(6);
-    r.Holiday = f.text(7);
+    takeTexts(f, r, {{5, &Rec::Place}, {6, &Rec::Tel}, {7, &Rec::Holiday}});
     setMemoPhoto(code, f.text(8), f.text(9));
 }
 
@@ -193,18 +194,17 @@ void SubCsvToBook(const QStringList& fields, int32_t code)
     BookRecord& r = seiri().BookRec;
     r = {};
     r.RecSeqCd = code;
-    r.BookNm = f.text(1);
-    r.WriterNm = f.text(2);
-    r.BunruiNm1 = f.text(3);
+    takeTexts(f, r,
+              {{1, &BookRecord::BookNm}, {2, &BookRecord::WriterNm}, {3, &BookRecord::BunruiNm1}});
     f.dateStrict(4, r.BuyYear, r.BuyMonth, r.BuyDay);
     r.SaleYear = r.BuyYear;
     r.SaleMonth = r.BuyMonth;
     r.SaleDay = r.BuyDay;
     r.PlaceNm = f.text(7);
     r.Price = f.numL(8);
-    r.ShopNm = f.text(9);
-    r.CompanyNm = f.text(10);
-    r.PersonNm = f.text(11);
+    takeTexts(
+        f, r,
+        {{9, &BookRecord::ShopNm}, {10, &BookRecord::CompanyNm}, {11, &BookRecord::PersonNm}});
     setMemoPhoto(code, f.text(12), QString());
 }
 
@@ -224,22 +224,20 @@ void SubCsvToSoft(const QStringList& fields, int32_t code)
     SoftRecord& r = seiri().SoftRec;
     r = {};
     r.RecSeqCd = code;
-    r.SoftNm = f.text(1);
-    r.Version = f.text(2);
-    r.CompanyNm = f.text(3);
+    takeTexts(f, r,
+              {{1, &SoftRecord::SoftNm}, {2, &SoftRecord::Version}, {3, &SoftRecord::CompanyNm}});
     r.Price = f.numL(4);
-    r.SerNo = f.text(5);
-    r.UserId = f.text(6);
-    r.ShopNm = f.text(7);
+    takeTexts(f, r, {{5, &SoftRecord::SerNo}, {6, &SoftRecord::UserId}, {7, &SoftRecord::ShopNm}});
     f.dateStrict(8, r.BuyYear, r.BuyMonth, r.BuyDay);
-    r.PersonNm = f.text(11);
-    r.PlaceNm = f.text(12);
-    r.BunruiNm = f.text(13);
-    r.ComZip = f.text(14);
-    r.ComAddress = f.text(15);
-    r.ComTel = f.text(16);
-    r.ComFax = f.text(17);
-    r.ComEmail = f.text(18);
+    takeTexts(f, r,
+              {{11, &SoftRecord::PersonNm},
+               {12, &SoftRecord::PlaceNm},
+               {13, &SoftRecord::BunruiNm},
+               {14, &SoftRecord::ComZip},
+               {15, &SoftRecord::ComAddress},
+               {16, &SoftRecord::ComTel},
+               {17, &SoftRecord::ComFax},
+               {18, &SoftRecord::ComEmail}});
     setMemoPhoto(code, f.text(19), QString());
 }
 
@@ -269,12 +267,11 @@ void SubCsvToFree(const QStringList& fields, int32_t code)
     FreeRecord& r = seiri().FreeRec;
     r = {};
     r.RecSeqCd = code;
-    r.TitleNm = f.text(1);
-    r.PersonNm = f.text(2);
+    takeTexts(f, r, {{1, &FreeRecord::TitleNm}, {2, &FreeRecord::PersonNm}});
     f.dateLenient(3, r.FreeYear, r.FreeMonth, r.FreeDay);
-    r.BunruiNm1 = f.text(6);
-    r.BunruiNm2 = f.text(7);
-    r.FreeMemo = f.text(8);
+    takeTexts(
+        f, r,
+        {{6, &FreeRecord::BunruiNm1}, {7, &FreeRecord::BunruiNm2}, {8, &FreeRecord::FreeMemo}});
     setMemoPhoto(code, QString(), f.text(9));
 }
 
@@ -286,12 +283,13 @@ void SubCsvToGolf(const QStringList& fields, int32_t code)
     r.RecSeqCd = code;
     r.PersonNm = f.text(1);
     f.dateLenient(2, r.PlayYear, r.PlayMonth, r.PlayDay);
-    r.CourseNm = f.text(5);
-    r.CourseTel = f.text(6);
-    r.CompeNm = f.text(7);
-    r.Player = f.text(8);
-    r.PlayTime = f.text(9);
-    r.Weather = f.text(10);
+    takeTexts(f, r,
+              {{5, &GolfRecord::CourseNm},
+               {6, &GolfRecord::CourseTel},
+               {7, &GolfRecord::CompeNm},
+               {8, &GolfRecord::Player},
+               {9, &GolfRecord::PlayTime},
+               {10, &GolfRecord::Weather}});
     r.Price = f.numL(11);
     r.AwardNm = f.text(12);
     r.ScoreIn = f.numI(13);
@@ -307,12 +305,11 @@ void SubCsvToBuppin(const QStringList& fields, int32_t code)
     BuppinRecord& r = seiri().BuppinRec;
     r = {};
     r.RecSeqCd = code;
-    r.ItemNm = f.text(1);
-    r.MakerNm = f.text(2);
-    r.ItemNo = f.text(3);
+    takeTexts(
+        f, r,
+        {{1, &BuppinRecord::ItemNm}, {2, &BuppinRecord::MakerNm}, {3, &BuppinRecord::ItemNo}});
     f.dateStrict(4, r.BuyYear, r.BuyMonth, r.BuyDay);
-    r.ShopNm = f.text(7);
-    r.PersonNm = f.text(8);
+    takeTexts(f, r, {{7, &BuppinRecord::ShopNm}, {8, &BuppinRecord::PersonNm}});
     r.Price = f.numL(9);
     r.PriceTani = f.unit(r.Price, 10);
     r.RoonFlg = f.ari(11);
@@ -333,14 +330,14 @@ void SubCsvToKenho(const QStringList& fields, int32_t code)
     KenhoRecord& r = seiri().KenhoRec;
     r = {};
     r.RecSeqCd = code;
-    r.BunruiNm = f.text(1);
-    r.Kigou = f.text(2);
-    r.Bangou = f.text(3);
-    r.PersonNm = f.text(4);
+    takeTexts(f, r,
+              {{1, &KenhoRecord::BunruiNm},
+               {2, &KenhoRecord::Kigou},
+               {3, &KenhoRecord::Bangou},
+               {4, &KenhoRecord::PersonNm}});
     f.dateStrict(5, r.StartYear, r.StartMonth, r.StartDay);
     f.dateStrict(8, r.LimitYear, r.LimitMonth, r.LimitDay);
-    r.Contact = f.text(11);
-    r.PlaceNm = f.text(12);
+    takeTexts(f, r, {{11, &KenhoRecord::Contact}, {12, &KenhoRecord::PlaceNm}});
     setMemoPhoto(code, f.text(13), QString());
 }
 
@@ -355,12 +352,13 @@ void SubCsvToYokin(const QStringList& fields, int32_t code)
     r.Span = f.text(5);
     r.Balance = f.numL(6);
     r.BalanceTani = f.unit(r.Balance, 7);
-    r.PersonNm = f.text(8);
-    r.BankNm = f.text(9);
-    r.SitenNm = f.text(10);
-    r.KouzaNo = f.text(11);
-    r.Rate = f.text(12);
-    r.PlaceNm = f.text(13);
+    takeTexts(f, r,
+              {{8, &YokinRecord::PersonNm},
+               {9, &YokinRecord::BankNm},
+               {10, &YokinRecord::SitenNm},
+               {11, &YokinRecord::KouzaNo},
+               {12, &YokinRecord::Rate},
+               {13, &YokinRecord::PlaceNm}});
     setMemoPhoto(code, f.text(14), QString());
 }
 
@@ -370,19 +368,19 @@ void SubCsvToCard(const QStringList& fields, int32_t code)
     CardRecord& r = seiri().CardRec;
     r = {};
     r.RecSeqCd = code;
-    r.BunruiNm = f.text(1);
-    r.CardNo = f.text(2);
-    r.CardPassWord = f.text(3);
+    takeTexts(
+        f, r,
+        {{1, &CardRecord::BunruiNm}, {2, &CardRecord::CardNo}, {3, &CardRecord::CardPassWord}});
     f.dateStrict(4, r.LimitYear, r.LimitMonth, r.LimitDay);
-    r.PersonNm = f.text(7);
-    r.BankNm = f.text(8);
-    r.SitenNm = f.text(9);
-    r.KouzaNo = f.text(10);
+    takeTexts(f, r,
+              {{7, &CardRecord::PersonNm},
+               {8, &CardRecord::BankNm},
+               {9, &CardRecord::SitenNm},
+               {10, &CardRecord::KouzaNo}});
     r.SimeDay = f.numI(11);
     r.HikiMonth = f.text(12);
     r.HikiDay = f.numI(13);
-    r.Contact = f.text(14);
-    r.PlaceNm = f.text(15);
+    takeTexts(f, r, {{14, &CardRecord::Contact}, {15, &CardRecord::PlaceNm}});
     setMemoPhoto(code, f.text(16), QString());
 }
 
@@ -392,17 +390,17 @@ void SubCsvToHoken(const QStringList& fields, int32_t code)
     HokenRecord& r = seiri().HokenRec;
     r = {};
     r.RecSeqCd = code;
-    r.BunruiNm = f.text(1);
-    r.CompanyNm = f.text(2);
+    takeTexts(f, r, {{1, &HokenRecord::BunruiNm}, {2, &HokenRecord::CompanyNm}});
     f.dateStrict(3, r.MankiYear, r.MankiMonth, r.MankiDay);
     r.MankiCost = f.numL(6);
     r.MankiCostTani = f.unit(r.MankiCost, 7);
-    r.Securities = f.text(8);
-    r.PersonNm = f.text(9);
-    r.BankNm = f.text(10);
-    r.SitenNm = f.text(11);
-    r.KouzaNo = f.text(12);
-    r.HokenPayRhythm = f.text(13);
+    takeTexts(f, r,
+              {{8, &HokenRecord::Securities},
+               {9, &HokenRecord::PersonNm},
+               {10, &HokenRecord::BankNm},
+               {11, &HokenRecord::SitenNm},
+               {12, &HokenRecord::KouzaNo},
+               {13, &HokenRecord::HokenPayRhythm}});
     r.HokenPay = f.numL(14);
     r.HokenPayTani = f.unit(r.HokenPay, 15);
     r.HokenCost = f.numL(16);
@@ -422,11 +420,12 @@ void SubCsvToKabuken(const QStringList& fields, int32_t code)
     r.Gakumen = f.numL(5);
     r.KabuNum = f.numL(6);
     r.Tanka = f.numL(7);
-    r.PersonNm = f.text(8);
-    r.BankNm = f.text(9);
-    r.SitenNm = f.text(10);
-    r.KouzaNo = f.text(11);
-    r.DairiNm = f.text(12);
+    takeTexts(f, r,
+              {{8, &KabukenRecord::PersonNm},
+               {9, &KabukenRecord::BankNm},
+               {10, &KabukenRecord::SitenNm},
+               {11, &KabukenRecord::KouzaNo},
+               {12, &KabukenRecord::DairiNm}});
     r.KakikaeFlg = f.ari(13);
     r.PlaceNm = f.text(14);
     setMemoPhoto(code, f.text(15), QString());
@@ -438,15 +437,16 @@ void SubCsvToNenkin(const QStringList& fields, int32_t code)
     NenkinRecord& r = seiri().NenkinRec;
     r = {};
     r.RecSeqCd = code;
-    r.BunruiNm = f.text(1);
-    r.Kigou = f.text(2);
-    r.Bangou = f.text(3);
+    takeTexts(
+        f, r,
+        {{1, &NenkinRecord::BunruiNm}, {2, &NenkinRecord::Kigou}, {3, &NenkinRecord::Bangou}});
     f.dateStrict(4, r.StartYear, r.StartMonth, r.StartDay);
-    r.PersonNm = f.text(7);
-    r.BankNm = f.text(8);
-    r.SitenNm = f.text(9);
-    r.KouzaNo = f.text(10);
-    r.UkeMonth = f.text(11);
+    takeTexts(f, r,
+              {{7, &NenkinRecord::PersonNm},
+               {8, &NenkinRecord::BankNm},
+               {9, &NenkinRecord::SitenNm},
+               {10, &NenkinRecord::KouzaNo},
+               {11, &NenkinRecord::UkeMonth}});
     r.UkeDay = f.numI(12);
     r.PlaceNm = f.text(13);
     setMemoPhoto(code, f.text(14), QString());
@@ -551,9 +551,10 @@ bool seisekiLine(shared::CsvLine& csv, int32_t code, const CsvKind& k)
         r.RecSeqCd = code;
         r.PersonNm = f.text(1);
         f.dateRaw(2, r.TestYear, r.TestMonth, r.TestDay);
-        r.SchoolNm = f.text(5);
-        r.BunruiNm = f.text(6);
-        r.GakkiNm = f.text(7);
+        takeTexts(f, r,
+                  {{5, &SeisekiRecord::SchoolNm},
+                   {6, &SeisekiRecord::BunruiNm},
+                   {7, &SeisekiRecord::GakkiNm}});
     }
     auto& hyo = seiri().SeisekiHyoRow;
     for (int i = 1; i <= 23; ++i) {

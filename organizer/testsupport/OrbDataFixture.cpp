@@ -26,9 +26,7 @@ QString OrbDataTest::templateRoot()
 
 void OrbDataTest::SetUp()
 {
-    resetSeiri();
-    common::cards::resetCardsData();
-    common::cards::resetCards();
+    resetSeiriData();
     // No box key of an earlier test stays given.
     platform::jet::ownkey::forgetKey();
     m_root = platform::testing::makeTempFolder();
@@ -41,12 +39,7 @@ void OrbDataTest::SetUp()
     common::cards::cards().DataPath = m_root;
 }
 
-void OrbDataTest::TearDown()
-{
-    resetSeiri();
-    common::cards::resetCardsData();
-    common::cards::resetCards();
-}
+void OrbDataTest::TearDown() { resetSeiriData(); }
 
 QVariant OrbDataTest::scalar(const QString& file, const QString& sql) const
 {

@@ -19,11 +19,7 @@ namespace ms = common::basModalShow;
 
 void ShellTest::SetUp()
 {
-    resetSeiri();
-    common::cards::resetCardsData();
-    common::cards::resetCards();
-    common::cards::resetCardForms();
-    resetOrbShell();
+    resetOrganizer();
     ms::SubSetModalFlg(0);
     m_root = platform::testing::makeTempFolder(QStringLiteral("orbroot"));
     ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
@@ -48,10 +44,7 @@ void ShellTest::TearDown()
     for (const QPointer<QWidget>& w : left) delete w.data();
     ms::SetMsgBoxAnswerer(nullptr);
     ms::SubSetModalFlg(0);
-    resetSeiri();
-    common::cards::resetCardsData();
-    common::cards::resetCards();
-    common::cards::resetCardForms();
+    resetOrganizer();
 }
 
 }  // namespace organizer::shelltest

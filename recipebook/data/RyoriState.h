@@ -150,7 +150,7 @@ struct RyoriState
     // The sets behind the last filled standard-set choice, in the order of its items.
     std::vector<KijunSetEntry> KijunSetList;
     // The connections the menu-row computation works on, lent by its caller (never owned).
-    QPointer<QWidget> Bas000Owner;
+    QPointer<QObject> Bas000Owner;
     common::clsDBIO* Bas000Shoku = nullptr;
     common::clsDBIO* Bas000Ryori = nullptr;
     common::clsDBIO* Bas000Ryori2 = nullptr;

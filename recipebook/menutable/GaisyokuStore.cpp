@@ -4,8 +4,8 @@
 
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
+#include "recipebook/data/DbErrText.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/shell/basMsg.h"
 
 namespace recipebook::menutable {
 

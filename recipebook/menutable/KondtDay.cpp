@@ -8,8 +8,8 @@
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "platform/vb/Vb.h"
+#include "recipebook/data/DbErrText.h"
 #include "recipebook/menutable/MenuMessages.h"
-#include "recipebook/shell/basMsg.h"
 
 namespace recipebook::menutable {
 

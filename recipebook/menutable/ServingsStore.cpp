@@ -3,7 +3,7 @@
 #include <QVariant>
 
 #include "common/db/clsDBIO.h"
-#include "recipebook/shell/basMsg.h"
+#include "recipebook/data/DbErrText.h"
 
 namespace recipebook::menutable {
 

@@ -1,16 +1,15 @@
 #include "recipebook/nutrition/bas000.h"
 
 #include <QDate>
-#include <QWidget>
 
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
 #include "platform/vb/Vb.h"
+#include "recipebook/data/DbErrText.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
 #include "recipebook/nutrition/NutritionMessages.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/shell/basMsg.h"
 
 namespace recipebook::nutrition::bas000 {
 namespace {
@@ -117,7 +116,7 @@ QString FncGetKeijyoNm(int16_t keijyoCd, uint8_t mode)
     return QString();
 }
 
-void SubSetDbRefs(QWidget* owner, common::clsDBIO* shoku, common::clsDBIO* ryoriDb,
+void SubSetDbRefs(QObject* owner, common::clsDBIO* shoku, common::clsDBIO* ryoriDb,
                   common::clsDBIO* fourth)
 {
     auto& s = ryori();

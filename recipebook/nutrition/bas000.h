@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
 
 #include "recipebook/nutrition/basSeibun.h"
-
-class QWidget;
 
 namespace common {
 class clsDBIO;
@@ -50,7 +49,7 @@ QString FncGetKeijyoNm(int16_t keijyoCd, uint8_t mode);
 
 // Lends the connections the menu-row computation uses; the caller keeps them open and owns
 // them. The fourth is passed beside the recipe connection (callers pass the recipe one).
-void SubSetDbRefs(QWidget* owner, common::clsDBIO* shoku, common::clsDBIO* ryoriDb,
+void SubSetDbRefs(QObject* owner, common::clsDBIO* shoku, common::clsDBIO* ryoriDb,
                   common::clsDBIO* fourth);
 void SubClearDbRefs();
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <vector>
 
+#include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
-#include "common/ui/basModalShow.h"
 #include "platform/ini/Profile.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
@@ -88,7 +88,7 @@ bas000::KondtRow rowOf(common::clsDBIO& db, int16_t h)
 
 void showNotice(const QString& title, const QString& text)
 {
-    common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly, title);
+    common::FncDataMessage(text, common::basModalShow::vbOKOnly, title);
 }
 
 }  // namespace
@@ -198,7 +198,8 @@ void SubDNaviMain()
         c.close();
         return;
     }
-    bas000::SubSetDbRefs(s.MainForm, &c.shoku, &c.ryoriDb, &c.ryoriDb);
+    // Lent by this routine itself, which clears them again: no window owns them.
+    bas000::SubSetDbRefs(nullptr, &c.shoku, &c.ryoriDb, &c.ryoriDb);
     int32_t idNo3 = 0;
     if (!wholeNumber(platform::ini::getString(s.KankyouIni, QStringLiteral("KJN%1").arg(code),
                                               QStringLiteral("Idno3"), QStringLiteral("0")),

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/db/clsDBIO.h"
-#include "common/text/basSuji.h"
+#include "common/text/basSujiRound.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
 

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/ui/UiMetrics.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/TargetError.h"
@@ -19,24 +21,12 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/DayDetailPrint.h"
 #include "recipebook/nutrition/basSeibunView.h"
+#include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/shell/basMsg.h"
 
 namespace recipebook {
 
 namespace bs = nutrition::basSeibun;
-
-namespace {
-frmKOSeibun::PrintDialogFactory& printFactory()
-{
-    static frmKOSeibun::PrintDialogFactory factory;
-    return factory;
-}
-}  // namespace
-
-void frmKOSeibun::SetPrintDialogFactory(PrintDialogFactory factory)
-{
-    printFactory() = std::move(factory);
-}
 
 frmKOSeibun::frmKOSeibun(QWidget* owner) : RyoriChildWindow(owner)
 {
@@ -107,10 +97,27 @@ void frmKOSeibun::buildControls()
         const QString title = QStringLiteral("表示中の栄養バランス表を印刷します");
         const QString note =
             QStringLiteral("[用紙サイズ：Ａ４][印刷方向：縦向き]に設定してください。");
-        if (printFactory())
-            printFactory()(*this, title, note);
-        else
+        auto* dialog = common::WindowRegistry::CreateAs<PrintDialogWindow>(
+            QStringLiteral("frmPr001"), ryori().MainForm ? ryori().MainForm.data() : this);
+        if (!dialog) {
+            // Without the recipe book's print dialog the table prints at once on the current
+            // print target.
             EvtPrint_GoPrint();
+            return;
+        }
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->ProTitleCap(title);
+        dialog->ProPRCap(note);
+        dialog->ProPrMode(32);
+        QPointer<frmKOSeibun> target(this);
+        dialog->SetCancelReceiver([target](int16_t flag) {
+            if (target) target->SubSetPrKS2CancelFlag(flag);
+        });
+        connect(dialog, &PrintDialogWindow::GoPrint, this, [target] {
+            if (target) target->EvtPrint_GoPrint();
+        });
+        dialog->show();
     });
 }
 

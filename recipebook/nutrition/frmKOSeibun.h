@@ -46,13 +46,6 @@ public:
     void SubSetPrKS2CancelFlag(int16_t& flag) { m_cancelFlag = flag; }
     void EvtPrint_GoPrint();
 
-    // How "印刷" reaches the recipe book's print dialog (print mode 32, title and note set by
-    // the caller of the factory). Until that dialog exists the default prints at once on the
-    // current print target.
-    using PrintDialogFactory =
-        std::function<void(frmKOSeibun& served, const QString& title, const QString& note)>;
-    static void SetPrintDialogFactory(PrintDialogFactory factory);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -67,24 +67,6 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new collections::frmReizouko(parent); });
     WindowRegistry::Register(QStringLiteral("frmAdvice"),
                              [](QWidget* parent) { return new advice::frmAdvice(parent); });
-    // The day window prints through the print dialog in its own mode.
-    frmKOSeibun::SetPrintDialogFactory([](frmKOSeibun& served, const QString& title,
-                                          const QString& note) {
-        auto* dialog = new cards::frmPr001(ryori().MainForm ? ryori().MainForm.data() : &served);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->ProTitleCap(title);
-        dialog->ProPRCap(note);
-        dialog->ProPrMode(32);
-        QPointer<frmKOSeibun> target(&served);
-        dialog->SetCancelReceiver([target](int16_t flag) {
-            if (target) target->SubSetPrKS2CancelFlag(flag);
-        });
-        QObject::connect(dialog, &PrintDialogWindow::GoPrint, &served, [target] {
-            if (target) target->EvtPrint_GoPrint();
-        });
-        dialog->show();
-    });
     const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
     WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
     // The suite's other number pad goes by this name; windows of the recipe book that ask for
@@ -108,7 +90,15 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new menutable::frmMK01(parent); });
     // Command "18": the answer to the daily log's diet navigator.
     Start::SubSetDNaviMain(&nutrition::basDNavi::SubDNaviMain);
-    takeover::SubRegisterTakeover();
+    // Commands "14" and "19": the take-over of the older versions' recipe data.
+    Start::SubSetConvertMain([](QString& folder, uint8_t version) {
+        takeover::TakeoverJob job;
+        return job.FncDataConvert(folder, version, 1, 1, 1, 1, 0);
+    });
+    Start::SubSetBackupConvert([](QString& folder, uint8_t version, QString& item) {
+        takeover::TakeoverJob job;
+        return job.FncBackupConvert(folder, version, item);
+    });
 }
 
 }  // namespace recipebook

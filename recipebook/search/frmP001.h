@@ -75,7 +75,7 @@ public:
     bool optAndOr(int16_t index) const;
     const SearchQueries* queries() const { return m_q.get(); }
     // The ingredient windows this window holds (null when none is open).
-    frmP006* compactSearch() const { return EvtZaikensaku; }
+    frmP006* compactSearch() const;
     FridgeCheckWindow* fridgeCheck() const { return EvtReizouko; }
 
 Q_SIGNALS:

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "recipebook/data/DbErrText.h"
+
 // The recipe book's two error boxes (plain application message boxes with an OK button).
 namespace recipebook::basMsg {
 
@@ -10,10 +12,7 @@ namespace recipebook::basMsg {
 // application's title.
 void SubFileErrMsg(const QString& screenName, const QString& fileName);
 
-// The fixed head, two line breaks, the title, a blank and the detail, then by operation
-// 0 " INSERT エラー", 1 " UPDATE エラー", 3 " DELETE エラー", 4 " 初期設定エラー" (others
-// nothing); the box is titled with the title.
+// The box of FncDbErrText's text, titled with the title.
 void SubDbErrMsg(const QString& title, const QString& detail, uint8_t operation);
-QString FncDbErrText(const QString& title, const QString& detail, uint8_t operation);
 
 }  // namespace recipebook::basMsg

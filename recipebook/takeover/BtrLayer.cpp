@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "common/ui/basModalShow.h"
+#include "common/db/DataMessage.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "recipebook/data/RyoriState.h"
@@ -127,9 +127,8 @@ int16_t OldFileHandle::update(bool duplicateContinues)
     m_dataLength = m_recordLength;
     if (status == 0 || (status == 5 && duplicateContinues)) return status;
     if (status == 10) {
-        common::basModalShow::FncMsgBox(
-            msg::kSameCode, common::basModalShow::vbOKOnly,
-            ryori().AppTitle.isEmpty() ? msg::kRyoriTitle : ryori().AppTitle);
+        common::FncDataMessage(msg::kSameCode, common::basModalShow::vbOKOnly,
+                               ryori().AppTitle.isEmpty() ? msg::kRyoriTitle : ryori().AppTitle);
         return status;
     }
     stop("更新", status);

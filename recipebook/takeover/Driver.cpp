@@ -6,14 +6,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/basModalShow.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
-#include "recipebook/shell/Start.h"
 #include "recipebook/takeover/TakeoverMessages.h"
 #include "recipebook/takeover/basRyoriConv.h"
 
@@ -126,9 +125,9 @@ bool TakeoverJob::takeBackLeftover()
     const QString marker = DataRoot + kSwapMarker;
     const bool dataMissing = !QFileInfo(noSlash(DataFolder)).isDir();
     if (!dataMissing && !QFile::exists(marker)) {
-        common::basModalShow::FncMsgBox(
-            msg::kLeftover, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
-            msg::kUtilTitle);
+        common::FncDataMessage(msg::kLeftover,
+                               common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
+                               msg::kUtilTitle);
         LogLines << QStringLiteral("前回の退避フォルダが残っているため中止しました。");
         return false;
     }
@@ -155,7 +154,7 @@ bool TakeoverJob::failure(const QString& detail)
     endRun();
     const QString text = msg::failed(detail);
     writeLog(text);
-    common::basModalShow::FncMsgBox(text, common::basModalShow::vbInformation, msg::kUtilTitle);
+    common::FncDataMessage(text, common::basModalShow::vbInformation, msg::kUtilTitle);
     return false;
 }
 
@@ -251,8 +250,7 @@ bool TakeoverJob::runSteps(QString& folder)
     folder = platform::paths::withSlash(platform::paths::fromWindows(platform::vb::Trim(folder)));
     auto notFound = [this] {
         writeLog(QStringLiteral("旧データが見つかりません。"));
-        common::basModalShow::FncMsgBox(msg::kNotFound, common::basModalShow::vbOKOnly,
-                                        msg::kUtilTitle);
+        common::FncDataMessage(msg::kNotFound, common::basModalShow::vbOKOnly, msg::kUtilTitle);
         return false;
     };
     // The recipe folder must lie in an absolute data root: nothing is made anywhere else.
@@ -264,8 +262,8 @@ bool TakeoverJob::runSteps(QString& folder)
     }
     if (!beginRun()) {
         endRun();
-        common::basModalShow::FncMsgBox(msg::kNoFolder, common::basModalShow::vbInformation,
-                                        msg::kUtilTitle);
+        common::FncDataMessage(msg::kNoFolder, common::basModalShow::vbInformation,
+                               msg::kUtilTitle);
         return notFound();
     }
     try {
@@ -316,18 +314,6 @@ bool TakeoverJob::FncBackupConvert(QString& folder, uint8_t kind, QString& item)
     endRun();
     writeLog(QStringLiteral("復元を終了しました。"));
     return true;
-}
-
-void SubRegisterTakeover()
-{
-    Start::SubSetConvertMain([](QString& folder, uint8_t version) {
-        TakeoverJob job;
-        return job.FncDataConvert(folder, version, 1, 1, 1, 1, 0);
-    });
-    Start::SubSetBackupConvert([](QString& folder, uint8_t version, QString& item) {
-        TakeoverJob job;
-        return job.FncBackupConvert(folder, version, item);
-    });
 }
 
 }  // namespace recipebook::takeover

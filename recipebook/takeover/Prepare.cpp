@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/ui/basModalShow.h"
+#include "common/db/DataMessage.h"
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/paths/Paths.h"
@@ -166,7 +166,7 @@ bool TakeoverJob::FncFolderCopy(const QString& source, QString target)
 {
     target = platform::paths::withSlash(target.trimmed());
     if (!platform::paths::makePath(target)) {
-        common::basModalShow::FncMsgBox(msg::kNoFolder, common::basModalShow::vbInformation);
+        common::FncDataMessage(msg::kNoFolder, common::basModalShow::vbInformation);
         return false;
     }
     const QDir dir(found(source));
@@ -190,7 +190,7 @@ bool TakeoverJob::FncVer3Prepare(QString& folder)
         QFile::remove(work.filePath(name));
     QString v3 = V3Folder;
     if (!platform::paths::makePath(v3)) {
-        common::basModalShow::FncMsgBox(msg::kNoVer3Folder, common::basModalShow::vbInformation);
+        common::FncDataMessage(msg::kNoVer3Folder, common::basModalShow::vbInformation);
         return false;
     }
     if (RunMode == -1 && platform::paths::fileExists(DataFolder + QStringLiteral("Convinf.dat")))
@@ -356,8 +356,8 @@ bool TakeoverJob::FncShokuConvert(QString& folder)
         }
         if (put) {
             if (!FncPutCnvFood(wkSh, convinf, wkSh5, org)) {
-                common::basModalShow::FncMsgBox(msg::kConvertError, common::basModalShow::vbOKOnly,
-                                                msg::kRyoriTitle);
+                common::FncDataMessage(msg::kConvertError, common::basModalShow::vbOKOnly,
+                                       msg::kRyoriTitle);
                 return false;
             }
         } else if (dropped) {
@@ -446,7 +446,7 @@ bool TakeoverJob::FncPutCnvFood(OldFileHandle& wkSh, OldFileHandle& convinf, Old
     wkSh5.Key = key;
     const int16_t status = exists ? wkSh5.update(true) : wkSh5.insert(true);
     if (status != 0) {
-        common::basModalShow::FncMsgBox(
+        common::FncDataMessage(
             (exists ? msg::kOverwriteError : msg::kWriteError) + QString::number(status),
             common::basModalShow::vbInformation, msg::kRyoriTitle);
         return false;

@@ -124,7 +124,4 @@ private:
     int m_ownFoodSerial = 0;
 };
 
-// Sets the recipe book's start hooks of "14" and "19" to the take-over.
-void SubRegisterTakeover();
-
 }  // namespace recipebook::takeover

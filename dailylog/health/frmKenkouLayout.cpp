@@ -1,0 +1,600 @@
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basFixed.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/basOrbForm.h"
+#include "common/cards/frmCardMemo.h"
+#include "common/print/basPrint3.h"
+#include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaMessages.h"
+#include "dailylog/app/basNikkaHelpers.h"
+#include "dailylog/app/frmDateJump.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basMDBKenkou.h"
+#include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/KenkouValueTaker.h"
+#include "dailylog/health/basKenkouCards.h"
+#include "dailylog/health/basNikkaKenkou.h"
+#include "dailylog/health/frmKenkou.h"
+#include "dailylog/health/frmKenkouDialogs.h"
+#include "dailylog/health/frmKenkouParts.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::health {
+
+using namespace frmKenkou_parts;
+
+// ---- the navigator's bar ---------------------------------------------------------------------
+
+DnaviBar::DnaviBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picG"));
+    setMinimumSize(185, 21);
+}
+
+void DnaviBar::setBar(int units)
+{
+    m_bar = units;
+    update();
+}
+
+void DnaviBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const double unit = width() / 29.0;
+    auto box = [&](int to, const QColor& c) { p.fillRect(QRectF(0, 0, to * unit, height()), c); };
+    const int b = m_bar;
+    if (b == 29) box(29, QColor(255, 0, 0));
+    if (b >= 22) box(std::min(b, 25), QColor(255, 128, 0));
+    if (b >= 18) box(std::min(b, 21), QColor(0, 192, 192));
+    if (b >= 0) box(std::min(b, 17), QColor(255, 255, 0));
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (int i = 1; i <= 29; ++i) p.drawLine(QPointF(i * unit, 0), QPointF(i * unit, height()));
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(QPointF(10 * unit, 0), QPointF(10 * unit, height()));
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+frmKenkou::frmKenkou(QWidget* parent) : NikkaTabWindow(parent)
+{
+    setObjectName(QStringLiteral("frmKenkou"));
+    setWindowTitle(QStringLiteral("日課（健康）"));
+    auto* root = new QVBoxLayout(this);
+    buildMenus();
+    root->setMenuBar(m_menuBar);
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("picTool"));
+    buildToolBar(strip);
+    root->addWidget(strip);
+
+    auto* head = new QHBoxLayout;
+    imgFamily = label(this, QStringLiteral("imgFamily"));
+    imgFamily->setFixedSize(21, 21);
+    imgFamily->setFrameShape(QFrame::Box);
+    head->addWidget(imgFamily);
+    cboKenkou = new QComboBox(this);
+    cboKenkou->setObjectName(QStringLiteral("cboKenkou"));
+    cboKenkou->setMinimumWidth(160);
+    head->addWidget(cboKenkou);
+    head->addWidget(label(this, QStringLiteral("lbl_0"), QStringLiteral("さんの健康データ")));
+    head->addWidget(
+        label(this, QStringLiteral("lbl_1"), QStringLiteral("(名前を選択しないと入力できません)")));
+    head->addStretch();
+    cmdDateJump = button(this, QStringLiteral("cmdDateJump"), QStringLiteral("JUMP"));
+    cmdToday = button(this, QStringLiteral("cmdToday"), QStringLiteral("今月"));
+    head->addWidget(cmdDateJump);
+    head->addWidget(cmdToday);
+    cmdDateJump->hide();
+    cmdToday->hide();
+    root->addLayout(head);
+
+    tabKenkou = new QTabBar(this);
+    tabKenkou->setObjectName(QStringLiteral("tabKenkou"));
+    for (const char* c : kTabCaptions) tabKenkou->addTab(QString::fromUtf8(c));
+    root->addWidget(tabKenkou);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(buildDayPage());
+    m_pages->addWidget(buildMonthPage());
+    m_pages->addWidget(buildYearPage());
+    m_pages->addWidget(buildKirokuPage());
+    m_pages->addWidget(buildSindanPage());
+    root->addWidget(m_pages, 1);
+    for (int i = 1; i < m_pages->count(); ++i)
+        m_pages->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    ComFamily = new platform::familyctl::ComFamily(this);
+    timDiet = new QTimer(this);
+    timDiet->setObjectName(QStringLiteral("timDiet"));
+    timDiet->setInterval(700);
+    connect(timDiet, &QTimer::timeout, this, &frmKenkou::timDiet_Timer);
+
+    connect(cboKenkou, QOverload<int>::of(&QComboBox::activated), this, &frmKenkou::onPersonChosen);
+    connect(tabKenkou, &QTabBar::currentChanged, this, &frmKenkou::onTabChanged);
+    connect(cmdDateJump, &QPushButton::clicked, this, &frmKenkou::cmdDateJump_Click);
+    connect(cmdToday, &QPushButton::clicked, this, &frmKenkou::cmdToday_Click);
+}
+
+frmKenkou::~frmKenkou() = default;
+
+void frmKenkou::buildToolBar(QWidget* strip)
+{
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+        imgToolIcon[i] = button(strip, QStringLiteral("imgToolIcon_%1").arg(i),
+                                QString::fromUtf8(kToolCaptions[i]));
+        row->addWidget(imgToolIcon[i]);
+        if (i == 2 || i == 3) {
+            imgToolIconF[i] = button(strip, QStringLiteral("imgToolIconF_%1").arg(i),
+                                     QString::fromUtf8(kToolCaptions[i]));
+            imgToolIconF[i]->setEnabled(false);
+            row->addWidget(imgToolIconF[i]);
+        }
+    }
+    row->addStretch();
+    auto guarded = [this](auto fn) {
+        return [this, fn] {
+            if (platform::vb::Trim(cboKenkou->currentText()).isEmpty()) return;
+            if (cboKenkou->currentData().toInt() == -1) return;
+            fn();
+        };
+    };
+    connect(imgToolIcon[0], &QPushButton::clicked, this, guarded([this] { SubNewCard(); }));
+    connect(imgToolIcon[1], &QPushButton::clicked, this, guarded([this] { SubSaveCard(0); }));
+    connect(imgToolIcon[2], &QPushButton::clicked, this, guarded([this] { SubSaveCard(1); }));
+    connect(imgToolIcon[3], &QPushButton::clicked, this, guarded([this] { SubDeleteCard(); }));
+    connect(imgToolIcon[4], &QPushButton::clicked, this, guarded([this] { SubShowGraph(); }));
+    connect(imgToolIcon[5], &QPushButton::clicked, this, guarded([this] { SubShowPrint(); }));
+    connect(imgToolIcon[6], &QPushButton::clicked, this, guarded([this] { SubShowKset(); }));
+    connect(imgToolIcon[7], &QPushButton::clicked, this,
+            [this] { common::basApiOld::SubShowHelp(this); });
+    connect(imgToolIcon[8], &QPushButton::clicked, this, &frmKenkou::SubEndNikka);
+    connect(imgToolIcon[9], &QPushButton::clicked, this, guarded([this] { SubShowSindanList(); }));
+    connect(imgToolIcon[11], &QPushButton::clicked, this, guarded([this] { SubSindanPage(0); }));
+    connect(imgToolIcon[12], &QPushButton::clicked, this, guarded([this] { SubSindanPage(1); }));
+}
+
+void frmKenkou::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* data = m_menuBar->addMenu(QStringLiteral("健康"));
+    data->setObjectName(QStringLiteral("mnuData"));
+    const std::array<const char*, 12> items = {
+        "グラフ表示", "-", "健康診断の検索", "-", "新規", "追加保存", "上書保存",
+        "削除",       "-", "印刷",           "-", "終了"};
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString t = QString::fromUtf8(items[i]);
+        mnuData[i] = t == QLatin1String("-") ? data->addSeparator() : data->addAction(t);
+        mnuData[i]->setObjectName(QStringLiteral("mnuData_%1").arg(i));
+    }
+    connect(mnuData[0], &QAction::triggered, this, &frmKenkou::SubShowGraph);
+    connect(mnuData[2], &QAction::triggered, this, &frmKenkou::SubShowSindanList);
+    connect(mnuData[4], &QAction::triggered, this, &frmKenkou::SubNewCard);
+    connect(mnuData[5], &QAction::triggered, this, [this] { SubSaveCard(0); });
+    connect(mnuData[6], &QAction::triggered, this, [this] { SubSaveCard(1); });
+    connect(mnuData[7], &QAction::triggered, this, &frmKenkou::SubDeleteCard);
+    connect(mnuData[9], &QAction::triggered, this, &frmKenkou::SubShowPrint);
+    connect(mnuData[11], &QAction::triggered, this, &frmKenkou::SubEndNikka);
+    mnuPageMenu = m_menuBar->addMenu(QStringLiteral("ページ送り"));
+    mnuPageMenu->setObjectName(QStringLiteral("mnuPage"));
+    QAction* prev = mnuPageMenu->addAction(QStringLiteral("前データ表示"));
+    prev->setObjectName(QStringLiteral("mnuPage_0"));
+    QAction* next = mnuPageMenu->addAction(QStringLiteral("次データ表示"));
+    next->setObjectName(QStringLiteral("mnuPage_1"));
+    connect(prev, &QAction::triggered, this, [this] { SubSindanPage(0); });
+    connect(next, &QAction::triggered, this, [this] { SubSindanPage(1); });
+    QMenu* tool = m_menuBar->addMenu(QStringLiteral("設定"));
+    tool->setObjectName(QStringLiteral("mnuTool"));
+    QAction* meyas = tool->addAction(QStringLiteral("めやす設定"));
+    meyas->setObjectName(QStringLiteral("mnuTool_0"));
+    QAction* diet = tool->addAction(QStringLiteral("ダイエットナビ設定"));
+    diet->setObjectName(QStringLiteral("mnuTool_1"));
+    connect(meyas, &QAction::triggered, this, &frmKenkou::SubShowMeyas);
+    connect(diet, &QAction::triggered, this, &frmKenkou::SubShowSetDiet);
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* h = help->addAction(QStringLiteral("ヘルプ"));
+    h->setObjectName(QStringLiteral("mnuHelp_0"));
+    connect(h, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
+}
+
+// ---- pages -----------------------------------------------------------------------------------
+
+QWidget* frmKenkou::buildDayPage()
+{
+    auto* page = new QWidget(this);
+    auto* lay = new QGridLayout(page);
+    auto* nav = new QHBoxLayout;
+    lblDate1[0] = label(page, QStringLiteral("lblDate1_0"));
+    lblDate1[1] = label(page, QStringLiteral("lblDate1_1"));
+    btnYear1[0] = button(page, QStringLiteral("btnYear1_0"), QStringLiteral("<"));
+    btnYear1[1] = button(page, QStringLiteral("btnYear1_1"), QStringLiteral(">"));
+    btnMonth1[0] = button(page, QStringLiteral("btnMonth1_0"), QStringLiteral("<"));
+    btnMonth1[1] = button(page, QStringLiteral("btnMonth1_1"), QStringLiteral(">"));
+    lblDHi = label(page, QStringLiteral("lblDHi"));
+    // Arrows as narrow as their sign: at the usual button width the page would not fit the main
+    // window's default width.
+    for (QPushButton* arrow : {btnYear1[0], btnYear1[1], btnMonth1[0], btnMonth1[1]})
+        arrow->setMaximumWidth(32);
+    nav->addWidget(btnYear1[0]);
+    nav->addWidget(lblDate1[0]);
+    nav->addWidget(btnYear1[1]);
+    nav->addWidget(btnMonth1[0]);
+    nav->addWidget(lblDate1[1]);
+    nav->addWidget(btnMonth1[1]);
+    nav->addWidget(lblDHi);
+    nav->addStretch();
+    cmdCalcKcal =
+        button(page, QStringLiteral("cmdCalcKcal"), QStringLiteral("料理献立のｶﾛﾘｰを読込"));
+    nav->addWidget(cmdCalcKcal);
+    lay->addLayout(nav, 0, 0);
+    grdDay = new FlexGrid(page);
+    grdDay->setObjectName(QStringLiteral("grdDay"));
+    lay->addWidget(grdDay, 1, 0);
+    connect(btnYear1[0], &QPushButton::clicked, this, [this] { pageDay(-1, 0); });
+    connect(btnYear1[1], &QPushButton::clicked, this, [this] { pageDay(1, 0); });
+    connect(btnMonth1[0], &QPushButton::clicked, this, [this] { pageDay(0, -1); });
+    connect(btnMonth1[1], &QPushButton::clicked, this, [this] { pageDay(0, 1); });
+
+    auto* side = new QVBoxLayout;
+    lblDietChk = button(page, QStringLiteral("lblDietChk"), QStringLiteral("ダイエットナビ"));
+    lblDietChk->setCheckable(true);
+    side->addWidget(lblDietChk);
+    lblDiet = label(page, QStringLiteral("lblDiet"));
+    side->addWidget(lblDiet);
+    for (size_t i = 0; i < lblDnavi.size(); ++i)
+        lblDnavi[i] = label(page, QStringLiteral("lblDnavi_%1").arg(i));
+    lblDnavi[0]->setText(QStringLiteral("今日のおすすめカロリー消費法"));
+    side->addWidget(lblDnavi[1]);
+    side->addWidget(lblDnavi[2]);
+    picG = new DnaviBar(page);
+    side->addWidget(picG);
+    auto* scale = new QHBoxLayout;
+    scale->addWidget(label(page, QStringLiteral("lblD_0"), QStringLiteral("50%")));
+    scale->addWidget(label(page, QStringLiteral("lblD_1"), QStringLiteral("標準100％")));
+    scale->addWidget(label(page, QStringLiteral("lblD_2"), QStringLiteral("150%")));
+    side->addLayout(scale);
+    side->addWidget(lblDnavi[0]);
+    auto* advice = new QHBoxLayout;
+    picDnavi = label(page, QStringLiteral("picDnavi_0"));
+    picDnavi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its text takes four lines; a taller box would make the page taller than the main window.
+    picDnavi->setMinimumSize(175, 72);
+    picDnavi->setStyleSheet(QStringLiteral("background-color: white;"));
+    imgDiet = label(page, QStringLiteral("imgDiet"));
+    imgDiet->setFixedSize(61, 63);
+    advice->addWidget(picDnavi, 1);
+    advice->addWidget(imgDiet);
+    side->addLayout(advice);
+    cmdKcalList = button(page, QStringLiteral("cmdKcalList"), QStringLiteral("カロリー消費一覧"));
+    side->addWidget(cmdKcalList);
+    side->addStretch();
+    lay->addLayout(side, 1, 1);
+    connect(lblDietChk, &QPushButton::clicked, this, &frmKenkou::onDietCheck);
+    connect(cmdKcalList, &QPushButton::clicked, this, &frmKenkou::cmdKcalList_Click);
+    connect(cmdCalcKcal, &QPushButton::clicked, this, &frmKenkou::cmdCalcKcal_Click);
+
+    grdDay->setCols(9);
+    grdDay->setFixedRows(1);
+    grdDay->setFixedCols(1);
+    grdDay->setEditable(platform::flexgrid::flexEDKbdMouse);
+    SubDayGridWidth();
+    connect(grdDay, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
+        if (key == '\r' || key == '\t') {
+            key = 0;
+            return;
+        }
+        const QString t = grdDay->EditText();
+        if (platform::text::cp932Length(t) >= 6)
+            key = 0;
+        else if (key == '.' && (col > 2 || t.contains(QLatin1Char('.'))))
+            key = 0;
+        else if (key != '.' && (key < '0' || key > '9'))
+            key = 0;
+    });
+    connect(grdDay, &FlexGrid::BeforeEdit, this,
+            [](int, int col, bool& cancel) { cancel = col == 8 || col < 1; });
+    connect(grdDay, &FlexGrid::AfterEdit, this, &frmKenkou::onDayEdit);
+    connect(grdDay, &FlexGrid::AfterRowColChange, this,
+            [this](int oldRow, int, int newRow, int) { onDayCellMoved(oldRow, newRow); });
+    return page;
+}
+
+void frmKenkou::SubDayGridWidth()
+{
+    grdDay->setRowHeightMin(280);
+    grdDay->setColWidth(0, 700);
+    for (int c = 1; c <= 7; ++c) grdDay->setColWidth(c, 800);
+    grdDay->setColWidth(8, 500);
+    const std::array<const char*, 9> heads = {
+        "", "体重", "体温", "最高血圧", "最低血圧", "体脂肪率", "脈拍", "カロリー", "選択"};
+    for (int c = 0; c < 9; ++c) {
+        grdDay->setTextMatrix(0, c, QString::fromUtf8(heads[size_t(c)]));
+        if (c > 0) grdDay->setColAlignment(c, platform::flexgrid::flexAlignCenterCenter);
+    }
+    grdDay->setColAlignment(0, platform::flexgrid::flexAlignLeftCenter);
+}
+
+QWidget* frmKenkou::buildMonthPage()
+{
+    auto* page = new QWidget(this);
+    auto* lay = new QVBoxLayout(page);
+    auto* nav = new QHBoxLayout;
+    btnYear[0] = button(page, QStringLiteral("btnYear_0"), QStringLiteral("<"));
+    lblDate2 = label(page, QStringLiteral("lblDate2_0"));
+    btnYear[1] = button(page, QStringLiteral("btnYear_1"), QStringLiteral(">"));
+    lblMTuki = label(page, QStringLiteral("lblMTuki"));
+    nav->addWidget(btnYear[0]);
+    nav->addWidget(lblDate2);
+    nav->addWidget(btnYear[1]);
+    nav->addWidget(lblMTuki);
+    nav->addStretch();
+    lay->addLayout(nav);
+    grdMonth = new FlexGrid(page);
+    grdMonth->setObjectName(QStringLiteral("grdMonth"));
+    setupMeasureGrid(grdMonth, 13);
+    for (int m = 1; m <= 12; ++m) grdMonth->setTextMatrix(m, 0, QStringLiteral("%1月").arg(m, 2));
+    lay->addWidget(grdMonth, 1);
+    connect(btnYear[0], &QPushButton::clicked, this, [this] { pageMonthYear(-1); });
+    connect(btnYear[1], &QPushButton::clicked, this, [this] { pageMonthYear(1); });
+    connect(grdMonth, &FlexGrid::AfterEdit, this, &frmKenkou::onMonthEdit);
+    connect(grdMonth, &FlexGrid::AfterRowColChange, this, [this](int, int, int row, int) {
+        lblMTuki->setText(QString::number(row) + QStringLiteral("月"));
+    });
+    return page;
+}
+
+QWidget* frmKenkou::buildYearPage()
+{
+    auto* page = new QWidget(this);
+    auto* lay = new QVBoxLayout(page);
+    auto* nav = new QHBoxLayout;
+    nav->addWidget(label(page, QStringLiteral("lblN_0"), QStringLiteral("入力開始年度：")));
+    lblYStartYear = label(page, QStringLiteral("lblYStartYear"));
+    nav->addWidget(lblYStartYear);
+    nav->addWidget(label(page, QStringLiteral("lbl_2"), QStringLiteral("年")));
+    nav->addStretch();
+    lay->addLayout(nav);
+    grdYear = new FlexGrid(page);
+    grdYear->setObjectName(QStringLiteral("grdYear"));
+    setupMeasureGrid(grdYear, 101);
+    lay->addWidget(grdYear, 1);
+    connect(grdYear, &FlexGrid::AfterEdit, this, &frmKenkou::onYearEdit);
+    return page;
+}
+
+QWidget* frmKenkou::buildKirokuPage()
+{
+    auto* page = new QWidget(this);
+    auto* lay = new QGridLayout(page);
+    cboKReki = new QComboBox(page);
+    cboKReki->setObjectName(QStringLiteral("cboKReki"));
+    common::cards::basOrb::SubSetGengoCombo(cboKReki);
+    txtKNen = numberBox(page, "txtKNen", 4, false);
+    txtKTuki = numberBox(page, "txtKTuki", 2, false);
+    txtKHi = numberBox(page, "txtKHi", 2, false);
+    txtKAge = numberBox(page, "txtKAge", 3, false);
+    txtKMemo = new QPlainTextEdit(page);
+    txtKMemo->setObjectName(QStringLiteral("txtKMemo"));
+    common::basApi::SubLimitText(txtKMemo, 800);
+    auto* date = new QHBoxLayout;
+    date->addWidget(label(page, QStringLiteral("lblK_0"), QStringLiteral("年月日")));
+    date->addWidget(cboKReki);
+    date->addWidget(txtKNen);
+    date->addWidget(label(page, QString(), QStringLiteral("年")));
+    date->addWidget(txtKTuki);
+    date->addWidget(label(page, QString(), QStringLiteral("月")));
+    date->addWidget(txtKHi);
+    date->addWidget(label(page, QString(), QStringLiteral("日")));
+    date->addWidget(label(page, QStringLiteral("lblK_1"), QStringLiteral("年齢")));
+    date->addWidget(txtKAge);
+    date->addWidget(label(page, QStringLiteral("lblK_2"), QStringLiteral("歳")));
+    date->addStretch();
+    lay->addLayout(date, 0, 0);
+    lay->addWidget(label(page, QStringLiteral("lblK_3"), QStringLiteral("メ　モ")), 1, 0);
+    lay->addWidget(txtKMemo, 2, 0);
+    grdKiroku = new FlexGrid(page);
+    grdKiroku->setObjectName(QStringLiteral("grdKiroku"));
+    grdKiroku->setCols(3);
+    grdKiroku->setRows(20);
+    grdKiroku->setFixedRows(1);
+    grdKiroku->setFixedCols(0);
+    grdKiroku->setEditable(platform::flexgrid::flexEDNone);
+    grdKiroku->setSelectionMode(platform::flexgrid::flexSelectionByRow);
+    grdKiroku->setColWidth(0, 2200);
+    grdKiroku->setColWidth(1, 600);
+    grdKiroku->setColWidth(2, 9000);
+    grdKiroku->setTextMatrix(0, 0, QStringLiteral("年月日"));
+    grdKiroku->setTextMatrix(0, 1, QStringLiteral("年齢"));
+    grdKiroku->setTextMatrix(0, 2, QStringLiteral("メ モ"));
+    lay->addWidget(grdKiroku, 3, 0);
+
+    for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi, txtKAge})
+        connect(e, &QLineEdit::textChanged, this, &frmKenkou::markChanged);
+    connect(txtKMemo, &QPlainTextEdit::textChanged, this, &frmKenkou::markChanged);
+    auto age = [this] { refreshAge(txtKAge, cboKReki, txtKNen, txtKTuki, txtKHi); };
+    connect(txtKNen, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubEraYearCheck(cboKReki->currentIndex(), txtKNen);
+        if (txtKNen->text().size() >= txtKNen->maxLength()) txtKTuki->setFocus();
+    });
+    connect(txtKTuki, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubChkMonthInput(txtKTuki);
+        if (txtKTuki->text().size() >= txtKTuki->maxLength()) txtKHi->setFocus();
+    });
+    connect(txtKHi, &QLineEdit::textEdited, this, [this, age] {
+        common::cards::basOrb::SubChkDayInput(cboKReki->currentIndex(), txtKNen->text(),
+                                              txtKTuki->text(), txtKHi);
+        age();
+    });
+    for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi})
+        connect(e, &QLineEdit::editingFinished, this, [e, age] {
+            const int v = int(platform::vb::Val(e->text()));
+            e->setText(v != 0 ? QString::number(v) : QString());
+            age();
+        });
+    connect(cboKReki, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { onEraChanged(cboKReki, txtKNen, txtKTuki, txtKHi); });
+    connect(grdKiroku, &FlexGrid::BeforeRowColChange, this,
+            [this](int oldRow, int, int newRow, int, bool& cancel) {
+                if (m_filling || oldRow == newRow) return;
+                if (FncCardCheck() == 9) cancel = true;
+            });
+    connect(grdKiroku, &FlexGrid::AfterRowColChange, this,
+            [this](int oldRow, int, int newRow, int) {
+                if (!m_filling && oldRow != newRow) onKirokuRowChanged(newRow);
+            });
+    return page;
+}
+
+QWidget* frmKenkou::buildSindanPage()
+{
+    auto* page = new QWidget(this);
+    auto* lay = new QGridLayout(page);
+    int row = 0;
+    auto addRow = [&](const QString& caption, std::initializer_list<QWidget*> widgets) {
+        lay->addWidget(label(page, QString(), caption), row, 0);
+        int c = 1;
+        for (QWidget* w : widgets) lay->addWidget(w, row, c++);
+        ++row;
+    };
+    cboSReki = new QComboBox(page);
+    cboSReki->setObjectName(QStringLiteral("cboSReki"));
+    common::cards::basOrb::SubSetGengoCombo(cboSReki);
+    txtSNen = numberBox(page, "txtSNen", 4, false);
+    txtSTuki = numberBox(page, "txtSTuki", 2, false);
+    txtSHi = numberBox(page, "txtSHi", 2, false);
+    QPushButton* memo = button(page, QStringLiteral("imgSubToolIcon_0"), QStringLiteral("メモ"));
+    addRow(QStringLiteral("診断日"),
+           {cboSReki, txtSNen, label(page, QString(), QStringLiteral("年")), txtSTuki,
+            label(page, QString(), QStringLiteral("月")), txtSHi,
+            label(page, QString(), QStringLiteral("日")), memo});
+    txtSAge = numberBox(page, "txtSAge", 3, false);
+    txtSSintyo = numberBox(page, "txtSSintyo", 5, true);
+    txtSTaijyu = numberBox(page, "txtSTaijyu", 5, true);
+    addRow(QStringLiteral("年齢"),
+           {txtSAge, label(page, QString(), QStringLiteral("身長")), txtSSintyo,
+            label(page, QString(), QStringLiteral("体重")), txtSTaijyu});
+    for (size_t i = 0; i < txtSEye.size(); ++i) {
+        txtSEye[i] = numberBox(page, "", 3, true);
+        txtSEye[i]->setObjectName(QStringLiteral("txtSEye_%1").arg(i));
+        txtSEye[i]->setAlignment(Qt::AlignLeft);
+    }
+    addRow(QStringLiteral("視力 裸眼 右/左 補正 右/左"),
+           {txtSEye[0], txtSEye[1], txtSEye[2], txtSEye[3]});
+    const std::array<const char*, 4> pee = {"optSPeePh", "optSPeeSg", "optSPeePr", "optSPeeOc"};
+    const std::array<const char*, 4> peeCap = {"尿 Ｐｈ", "尿 糖", "尿 蛋白", "尿 潜血"};
+    const std::array<const char*, 4> opts = {"－", "±", "＋", "無"};
+    for (size_t g = 0; g < pee.size(); ++g) {
+        optSPee[g] = new QButtonGroup(page);
+        auto* box = new QWidget(page);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < 4; ++i) {
+            auto* o = new QRadioButton(QString::fromUtf8(opts[size_t(i)]), box);
+            o->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(pee[g])).arg(i));
+            optSPee[g]->addButton(o, i);
+            h->addWidget(o);
+        }
+        optSPee[g]->button(3)->setChecked(true);
+        connect(optSPee[g], &QButtonGroup::idClicked, this, &frmKenkou::markChanged);
+        addRow(QString::fromUtf8(peeCap[g]), {box});
+    }
+    txtSGot = numberBox(page, "txtSGot", 3, false);
+    txtSGpt = numberBox(page, "txtSGpt", 3, false);
+    addRow(QStringLiteral("肝機能 ＧＯＴ/ＧＰＴ"), {txtSGot, txtSGpt});
+    txtSRbc = numberBox(page, "txtSRbc", 3, false);
+    txtSWbc = numberBox(page, "txtSWbc", 5, false);
+    addRow(QStringLiteral("赤血球/白血球"), {txtSRbc, txtSWbc});
+    txtSAllcl = numberBox(page, "txtSAllcl", 3, false);
+    txtSHdlcl = numberBox(page, "txtSHdlcl", 3, false);
+    addRow(QStringLiteral("総ｺﾚｽﾃﾛｰﾙ/HDLｺﾚｽﾃﾛｰﾙ"), {txtSAllcl, txtSHdlcl});
+    txtSBp = numberBox(page, "txtSBp", 4, true);
+    txtSBs = numberBox(page, "txtSBs", 4, true);
+    addRow(QStringLiteral("血色素量/血糖"), {txtSBp, txtSBs});
+    txtSNf = numberBox(page, "txtSNf", 4, true);
+    txtSUa = numberBox(page, "txtSUa", 4, true);
+    addRow(QStringLiteral("尿酸/中性脂肪"), {txtSNf, txtSUa});
+    txtSKetuatuH = numberBox(page, "txtSKetuatuH", 3, false);
+    txtSKetuatuL = numberBox(page, "txtSKetuatuL", 3, false);
+    addRow(QStringLiteral("血圧 最高/最低"), {txtSKetuatuH, txtSKetuatuL});
+    lay->setRowStretch(row, 1);
+
+    for (QLineEdit* e : page->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
+            // A lone point is no number.
+            if (!m_filling && e->text() == QLatin1String(".")) e->clear();
+            markChanged();
+        });
+    connect(txtSWbc, &QLineEdit::textEdited, this, [this] {
+        if (platform::vb::Val(txtSWbc->text()) > 32767)
+            txtSWbc->setText(txtSWbc->text().chopped(1));
+    });
+    connect(txtSTaijyu, &QLineEdit::returnPressed, this, [this] { txtSEye[0]->setFocus(); });
+    auto age = [this] { refreshAge(txtSAge, cboSReki, txtSNen, txtSTuki, txtSHi); };
+    connect(txtSNen, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubEraYearCheck(cboSReki->currentIndex(), txtSNen);
+        if (txtSNen->text().size() >= txtSNen->maxLength()) txtSTuki->setFocus();
+    });
+    connect(txtSTuki, &QLineEdit::textEdited, this, [this] {
+        common::cards::basOrb::SubChkMonthInput(txtSTuki);
+        if (txtSTuki->text().size() >= txtSTuki->maxLength()) txtSHi->setFocus();
+    });
+    connect(txtSHi, &QLineEdit::textEdited, this, [this, age] {
+        common::cards::basOrb::SubChkDayInput(cboSReki->currentIndex(), txtSNen->text(),
+                                              txtSTuki->text(), txtSHi);
+        age();
+    });
+    for (QLineEdit* e : {txtSNen, txtSTuki, txtSHi})
+        connect(e, &QLineEdit::editingFinished, this, [e, age] {
+            const int v = int(platform::vb::Val(e->text()));
+            e->setText(v != 0 ? QString::number(v) : QString());
+            age();
+        });
+    connect(cboSReki, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { onEraChanged(cboSReki, txtSNen, txtSTuki, txtSHi); });
+    connect(memo, &QPushButton::clicked, this, [this] {
+        if (m_memo) {
+            m_memo->raise();
+            return;
+        }
+        auto* m = new common::cards::frmCardMemo(window());
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m_memo = m;
+        m->show();
+    });
+    return page;
+}
+
+}  // namespace dailylog::health

@@ -1,0 +1,159 @@
+#pragma once
+
+// The file-local helpers of frmKenkou, shared by the files its sections are spread over.
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basFixed.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/basOrbForm.h"
+#include "common/cards/frmCardMemo.h"
+#include "common/print/basPrint3.h"
+#include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaMessages.h"
+#include "dailylog/app/basNikkaHelpers.h"
+#include "dailylog/app/frmDateJump.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/data/basMDBIoOrb.h"
+#include "dailylog/data/basMDBKenkou.h"
+#include "dailylog/health/KenkouMessages.h"
+#include "dailylog/health/KenkouValueTaker.h"
+#include "dailylog/health/basKenkouCards.h"
+#include "dailylog/health/basNikkaKenkou.h"
+#include "dailylog/health/frmKenkou.h"
+#include "dailylog/health/frmKenkouDialogs.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
+
+namespace dailylog::health::frmKenkou_parts {
+
+using platform::flexgrid::FlexGrid;
+namespace mb = common::basModalShow;
+
+inline common::cards::CardState& card() { return common::cards::cardState(); }
+
+inline QPushButton* button(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+inline QLabel* label(QWidget* parent, const QString& name, const QString& text = QString())
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+// A number box: digits only, or digits with one point.
+inline QLineEdit* numberBox(QWidget* parent, const char* name, int maxLength, bool decimal)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    e->setAlignment(Qt::AlignRight);
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(decimal ? QStringLiteral("[0-9]*\\.?[0-9]*") : QStringLiteral("[0-9]*")),
+        e));
+    e->setInputMethodHints(Qt::ImhDigitsOnly);
+    return e;
+}
+
+inline int16_t leading(const QLineEdit* e) { return int16_t(platform::vb::Val(e->text())); }
+
+inline QString cellNumber(float v) { return v != 0 ? platform::vb::SingleToString(v) : QString(); }
+inline QString cellWhole(int v) { return v != 0 ? QString::number(v) : QString(); }
+
+const std::array<const char*, 13> kToolCaptions = {
+    "新規",   "追加保存", "上書保存", "削除",   "グラフ",   "印刷",    "設定",
+    "ヘルプ", "終了",     "検索",     "前／次", "前データ", "次データ"};
+
+// Captions of the kinds' tabs in order; the kind of tab i is 208 + i.
+const std::array<const char*, 5> kTabCaptions = {"日単位", "月単位", "年単位", "記 録", "健康診断"};
+
+inline void setupMeasureGrid(FlexGrid* g, int rows)
+{
+    g->setCols(7);
+    g->setRows(rows);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setRowHeightMin(280);
+    g->setColWidth(0, 700);
+    const std::array<const char*, 7> heads = {"",         "体重",     "身長", "最高血圧",
+                                              "最低血圧", "体脂肪率", "脈拍"};
+    for (int c = 0; c < 7; ++c) {
+        if (c > 0) g->setColWidth(c, 800);
+        g->setTextMatrix(0, c, QString::fromUtf8(heads[size_t(c)]));
+        g->setColAlignment(c, platform::flexgrid::flexAlignCenterCenter);
+    }
+    g->setEditable(platform::flexgrid::flexEDKbdMouse);
+    QObject::connect(g, &FlexGrid::KeyPressEdit, g, [g](int, int col, int& key) {
+        const QString t = g->EditText();
+        if (platform::text::cp932Length(t) >= 6)
+            key = 0;
+        else if (key == '.' && (col > 2 || t.contains(QLatin1Char('.'))))
+            key = 0;
+        else if (key != '.' && (key < '0' || key > '9'))
+            key = 0;
+    });
+    QObject::connect(g, &FlexGrid::BeforeEdit, g,
+                     [](int, int col, bool& cancel) { cancel = col < 1; });
+}
+
+// The navigator's little figure: four sets (walking, jumping, stretching, cycling), two
+// frames each, drawn in the set's colour.
+inline QPixmap dietPicture(int set, int frame, const QSize& size)
+{
+    QPixmap pix(size);
+    pix.fill(Qt::white);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    static const std::array<QColor, 4> colours = {QColor(230, 90, 60), QColor(60, 150, 220),
+                                                  QColor(80, 170, 80), QColor(200, 140, 30)};
+    p.setPen(QPen(colours[size_t((set - 1) & 3)], 3, Qt::SolidLine, Qt::RoundCap));
+    const double w = size.width();
+    const double h = size.height();
+    const QPointF hip(w / 2, h * 0.6);
+    const QPointF neck(w / 2, h * 0.32);
+    p.drawEllipse(QPointF(w / 2, h * 0.18), w * 0.1, w * 0.1);
+    p.drawLine(neck, hip);
+    const double swing = frame == 0 ? 1 : -1;
+    const double lift = set == 2 && frame == 1 ? -h * 0.08 : 0;
+    const QPointF armEnd = set == 3 ? QPointF(w / 2 + swing * w * 0.25, h * 0.08)
+                                    : QPointF(w / 2 + swing * w * 0.25, h * 0.45);
+    p.drawLine(neck, armEnd);
+    p.drawLine(neck, QPointF(w - armEnd.x(), armEnd.y()));
+    p.drawLine(hip + QPointF(0, lift), QPointF(w / 2 + swing * w * 0.2, h * 0.92 + lift));
+    p.drawLine(hip + QPointF(0, lift), QPointF(w / 2 - swing * w * 0.2, h * 0.92 + lift));
+    if (set == 4) p.drawEllipse(QPointF(w / 2, h * 0.9), w * 0.18, w * 0.08);
+    return pix;
+}
+
+}  // namespace dailylog::health::frmKenkou_parts

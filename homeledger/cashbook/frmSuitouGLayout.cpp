@@ -1,0 +1,320 @@
+// The cash-book window: its controls and menus, the columns, showing the rows of a period,
+// saving and closing. The other parts of the window live in frmSuitouG*.cpp beside it.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/print/basPrint3.h"
+#include "common/text/basApi.h"
+#include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCalledWindow.h"
+#include "homeledger/app/KakeiCombos.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKakei.h"
+#include "homeledger/app/basNarab.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/app/basPassWord.h"
+#include "homeledger/app/frmKakeiSel.h"
+#include "homeledger/app/frmKidouSet.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouLists.h"
+#include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/cashbook/frmSuitouG.h"
+#include "homeledger/cashbook/frmSuitouGParts.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basFileIO.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOBikou.h"
+#include "homeledger/data/basIOHimoku.h"
+#include "homeledger/data/basIOTani.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouCells.h"
+#include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouToolIcons.h"
+#include "homeledger/suitou/SuitouWindow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
+
+namespace homeledger {
+
+using common::basMoji::FncCutByte;
+using common::basMoji::FncLenB;
+using platform::flexgrid::FlexGrid;
+namespace basModalShow = common::basModalShow;
+using namespace common::basModalShow;
+using namespace suitoug;
+
+// The tool bar: search, print, settings, quick entry, use-by list, help, close.
+void frmSuitouG::buildToolBar(QVBoxLayout* top)
+{
+    auto* tools = new QHBoxLayout;
+    const std::array<QString, 7> toolTips = {
+        QStringLiteral("検索"),         QStringLiteral("印刷"),   QStringLiteral("設定"),
+        QStringLiteral("消費期限表示"), QStringLiteral("ヘルプ"), QStringLiteral("終了"),
+        QStringLiteral("クイック入力")};
+    for (int order : {0, 1, 2, 6, 3, 4, 5}) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(order));
+        b->setText(toolTips[size_t(order)]);
+        b->setToolTip(toolTips[size_t(order)]);
+        b->setIcon(suitou::FncToolIcon(order));
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        imgToolIcon[size_t(order)] = b;
+        tools->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, order] {
+            SubEditEnd();
+            switch (order) {
+                case 0:
+                    SubSearchShow();
+                    break;
+                case 1:
+                    SubPrintDialog();
+                    break;
+                case 2:
+                    SubSuitouSetShow();
+                    break;
+                case 3:
+                    SubPullDateChkShow();
+                    break;
+                case 5:
+                    SubSuitouEnd();
+                    break;
+                case 6:
+                    SubAssistShow();
+                    break;
+                default:
+                    break;
+            }
+        });
+    }
+    tools->addStretch(1);
+    top->addLayout(tools);
+}
+
+// The view switch, the period and day lists with their arrows, and the input-mode switch.
+void frmSuitouG::buildViewBar(QVBoxLayout* top)
+{
+    auto* bar = new QHBoxLayout;
+    auto* views = new QButtonGroup(this);
+    const QString viewText[2] = {QStringLiteral("月単位"), QStringLiteral("日単位")};
+    for (int i = 0; i < 2; ++i) {
+        optKikan[i] = new QRadioButton(viewText[i], this);
+        optKikan[i]->setObjectName(QStringLiteral("optKikan_%1").arg(i));
+        views->addButton(optKikan[i], i);
+        bar->addWidget(optKikan[i]);
+        connect(optKikan[i], &QRadioButton::clicked, this, [this, i] {
+            optKikan_Click(int16_t(i));
+            optKikan[m_book.DispMode]->setChecked(true);
+        });
+    }
+    optKikan[0]->setChecked(true);
+    cmdMonth[0] = new QPushButton(QStringLiteral("<"), this);
+    cmdMonth[0]->setObjectName(QStringLiteral("cmdMonth_0"));
+    bar->addWidget(cmdMonth[0]);
+    cboDate = new QComboBox(this);
+    cboDate->setObjectName(QStringLiteral("cboDate"));
+    bar->addWidget(cboDate);
+    cmdMonth[1] = new QPushButton(QStringLiteral(">"), this);
+    cmdMonth[1]->setObjectName(QStringLiteral("cmdMonth_1"));
+    bar->addWidget(cmdMonth[1]);
+    cmdDay[0] = new QPushButton(QStringLiteral("<"), this);
+    cmdDay[0]->setObjectName(QStringLiteral("cmdDay_0"));
+    bar->addWidget(cmdDay[0]);
+    cboDate1 = new QComboBox(this);
+    cboDate1->setObjectName(QStringLiteral("cboDate_1"));
+    bar->addWidget(cboDate1);
+    cmdDay[1] = new QPushButton(QStringLiteral(">"), this);
+    cmdDay[1]->setObjectName(QStringLiteral("cmdDay_1"));
+    bar->addWidget(cmdDay[1]);
+    lblYoubi = new QLabel(this);
+    lblYoubi->setObjectName(QStringLiteral("lblYoubi"));
+    bar->addWidget(lblYoubi);
+    cmdNow = new QPushButton(QStringLiteral("今日"), this);
+    cmdNow->setObjectName(QStringLiteral("cmdNow"));
+    bar->addWidget(cmdNow);
+    lblKikanData = new QLabel(this);
+    lblKikanData->setObjectName(QStringLiteral("lblKikanData"));
+    bar->addWidget(lblKikanData);
+    cmdSuitouRedraw = new QPushButton(QStringLiteral("日付順"), this);
+    cmdSuitouRedraw->setObjectName(QStringLiteral("cmdSuitouRedraw"));
+    bar->addWidget(cmdSuitouRedraw);
+    for (int i = 0; i < 2; ++i) {
+        connect(cmdMonth[i], &QPushButton::clicked, this,
+                [this, i] { cmdMonth_Click(int16_t(i)); });
+        connect(cmdDay[i], &QPushButton::clicked, this, [this, i] { cmdDay_Click(int16_t(i)); });
+    }
+    connect(cmdNow, &QPushButton::clicked, this, [this] { SubDateJump(todayYmd()); });
+    connect(cmdSuitouRedraw, &QPushButton::clicked, this, [this] {
+        if (SuitoHozon() == 1) return;
+        SubSuitouRedraw();
+    });
+    cmdFelica = new QPushButton(QStringLiteral("Felica読込み"), this);
+    cmdFelica->setObjectName(QStringLiteral("cmdFelica"));
+    cmdFelica->setVisible(kakei().FelicaFlg != 0);
+    bar->addWidget(cmdFelica);
+    connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouG::cmdFelica_Click);
+    bar->addStretch(1);
+    buildInputModeSwitch(bar);
+    top->addLayout(bar);
+}
+
+// 直接入力 and カード入力.
+void frmSuitouG::buildInputModeSwitch(QHBoxLayout* bar)
+{
+    auto* modes = new QButtonGroup(this);
+    const QString modeText[2] = {QStringLiteral("直接入力"), QStringLiteral("カード入力")};
+    const QString modeTip[2] = {
+        QStringLiteral("表の入力したい欄をクリックし、直接入力する方法"),
+        QStringLiteral("入力したい行をクリックし、カード画面で家計簿を入力する方法")};
+    for (int i = 0; i < 2; ++i) {
+        optInputModeBtn[i] = new QRadioButton(modeText[i], this);
+        optInputModeBtn[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
+        optInputModeBtn[i]->setToolTip(modeTip[i]);
+        modes->addButton(optInputModeBtn[i], i);
+        bar->addWidget(optInputModeBtn[i]);
+        connect(optInputModeBtn[i], &QRadioButton::clicked, this, [this, i] {
+            optInputMode_Click(int16_t(i));
+            optInputModeBtn[InputMode]->setChecked(true);
+        });
+    }
+}
+
+// The ledger list, the month-totals switch and the column-group switches.
+void frmSuitouG::buildGroupBar(QVBoxLayout* top)
+{
+    auto* groups = new QHBoxLayout;
+    // The household's ledgers: choosing one opens it in this window.
+    cmbKSel = new QComboBox(this);
+    cmbKSel->setObjectName(QStringLiteral("cmbKSel"));
+    {
+        QFont bold = cmbKSel->font();
+        bold.setBold(true);
+        cmbKSel->setFont(bold);
+        QPalette pal = cmbKSel->palette();
+        pal.setColor(QPalette::ButtonText, QColor(0, 0, 192));
+        pal.setColor(QPalette::Text, QColor(0, 0, 192));
+        cmbKSel->setPalette(pal);
+    }
+    cmbKSel->setMinimumWidth(160);
+    groups->addWidget(cmbKSel);
+    connect(cmbKSel, &QComboBox::currentIndexChanged, this, [this] { cmbKSel_Click(); });
+    chkSuitouSyukei = new QCheckBox(this);
+    chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
+    groups->addWidget(chkSuitouSyukei);
+    lblSuitouSyukei = new QLabel(QStringLiteral("月計表示"), this);
+    lblSuitouSyukei->setObjectName(QStringLiteral("lblSuitouSyukei"));
+    lblSuitouSyukei->installEventFilter(this);
+    groups->addWidget(lblSuitouSyukei);
+    connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });
+    const QString groupText[3] = {QStringLiteral("購入量・単位"),
+                                  QStringLiteral("容器包装・容器数"),
+                                  QStringLiteral("済み/消費期限日")};
+    for (int i = 0; i < 3; ++i) {
+        chkKoumoku[i] = new QCheckBox(groupText[i], this);
+        chkKoumoku[i]->setObjectName(QStringLiteral("chkKoumoku_%1").arg(i));
+        groups->addWidget(chkKoumoku[i]);
+        connect(chkKoumoku[i], &QCheckBox::clicked, this,
+                [this, i] { chkKoumoku_Click(int16_t(i)); });
+    }
+    groups->addStretch(1);
+    top->addLayout(groups);
+}
+
+// The edit icons: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row delete, 6 mini
+// calendar.
+void frmSuitouG::buildEditBar(QVBoxLayout* top)
+{
+    auto* edits = new QHBoxLayout;
+    const std::array<QString, 7> editTips = {
+        QStringLiteral("電卓"),
+        QStringLiteral("行コピー"),
+        QStringLiteral("行貼付け"),
+        QStringLiteral("行挿入"),
+        QStringLiteral("行削除"),
+        QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)"),
+        QStringLiteral("ミニカレンダー")};
+    // The number pad switch: the off picture and the on picture take turns at one place.
+    imgEditF0 = new QToolButton(this);
+    imgEditF0->setObjectName(QStringLiteral("imgEditF_0"));
+    imgEditF0->setText(QStringLiteral("電卓"));
+    imgEditF0->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
+    edits->addWidget(imgEditF0);
+    connect(imgEditF0, &QToolButton::clicked, this, [this] {
+        DentakuFlg = 1;
+        if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
+        SubDentakuShow();
+    });
+    for (int i : {0, 1, 2, 3, 4, 5, 6}) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
+        b->setText(editTips[size_t(i)]);
+        b->setToolTip(editTips[size_t(i)]);
+        imgEditT[size_t(i)] = b;
+        edits->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            static const int16_t codes[5] = {-1, 0, 1, 3, 2};
+            if (i == 0) {
+                DentakuFlg = 0;
+                if (!kakei().SuitouIniPath.isEmpty())
+                    basNew4::SubSetDentakuUse(QStringLiteral("0"));
+                SubDentakuShow();
+                return;
+            }
+            if (i == 5) {
+                // The item list: a picker that stays loaded, shown and hidden in turn; its pick
+                // comes back through the item broadcast.
+                QWidget* list =
+                    findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
+                if (list && list->isVisible()) {
+                    list->hide();
+                    return;
+                }
+                if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+                if (!list) return;
+                list->setProperty("hensyu", 0);
+                CHimoku().Add(this);
+                list->show();
+                return;
+            }
+            if (i == 6) {
+                SubMiniCalendarShow();
+                return;
+            }
+            SubEditEnd();
+            SubRowCommand(codes[i]);
+        });
+    }
+    edits->addStretch(1);
+    top->addLayout(edits);
+}
+
+}  // namespace homeledger

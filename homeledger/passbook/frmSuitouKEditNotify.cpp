@@ -1,0 +1,510 @@
+// The passbook window's editing: the grid's own editor for dates, amounts, counts and texts,
+// the list editor over the item and account cells, items with the passbook's rules, transfers
+// and the row commands.
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "common/text/basMoji.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "common/ui/frmCal.h"
+#include "homeledger/app/KakeiCalledWindow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basKikan.h"
+#include "homeledger/app/basNew4.h"
+#include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basHimoku.h"
+#include "homeledger/data/basIOPack.h"
+#include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
+#include "homeledger/data/basSuitou.h"
+#include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/basSuitouInput.h"
+#include "homeledger/passbook/CreditMeisaiWindow.h"
+#include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/suitou/SuitouCells.h"
+#include "homeledger/suitou/SuitouGrid.h"
+#include "homeledger/suitou/SuitouListEditor.h"
+#include "homeledger/suitou/SuitouRegister.h"
+#include "homeledger/suitou/SuitouWindow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+namespace homeledger {
+
+using common::basMoji::FncCutByte;
+using platform::flexgrid::FlexGrid;
+namespace basModalShow = common::basModalShow;
+
+// --- Master-data news -------------------------------------------------------------------------
+
+void frmSuitouK::SubPackAdd()
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0 || FncKindOf(grdSuitou->Col()) != SuitouCol::Pack) return;
+    // The editor's choices and its closing arrive through PackNotify while it is open; then the
+    // list offers the kinds as they are now, with the row's kind in the line.
+    if (!suitou::FncPackRegister(this, mInputText)) return;
+    if (grdSuitou->Row() == row && FncKindOf(grdSuitou->Col()) == SuitouCol::Pack &&
+        FncRowIndex(row) == i)
+        SubCboInputShow(grdSuitou->Col(), m_book.Suitou[size_t(i)].DispPackNm, 0);
+}
+
+void frmSuitouK::SubKouzaAdd()
+{
+    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Kouza) return;
+    // The editor's choice and its closing arrive as account news while it is open.
+    cKouza().Add(this);
+    const int16_t shown = mKouzaCd;
+    int asset = 0;
+    for (const KouzaListRec& k : kakei().KouzaTbl)
+        if (k.BankCd == shown && k.BankType == 1) asset = 1;
+    suitou::FncKouzaRegister(this, mInputText, asset);
+    cKouza().Remove(Keyget());
+}
+
+void frmSuitouK::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, int16_t& Opt)
+{
+    Q_UNUSED(Opt);
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (row < 0 || i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (syorino) {
+        case 0:
+            if (ProSetteiDispFlag != 0) return;
+            setCell(row, SuitouCol::Kouza, sMessage.trimmed());
+            r.DispKouzaNm = FncCutByte(sMessage, 20);
+            r.KouzaCd = Code;
+            m_book.SubSums();
+            SubZandakaDisp();
+            markChanged();
+            return;
+        case 1:
+        case 7:
+            if (ProSetteiDispFlag == 0 && FncColOf(SuitouCol::Kouza) > 0 &&
+                grdSuitou->TextMatrix(row, FncColOf(SuitouCol::Kouza)).trimmed() ==
+                    sMessage.trimmed()) {
+                setCell(row, SuitouCol::Kouza, QString());
+                r.DispKouzaNm.clear();
+                r.KouzaCd = 0;
+                markChanged();
+            }
+            mKouzaChgFlg = -1;
+            return;
+        case 2:
+        case 3:
+        case 10:
+            mKouzaChgFlg = -1;
+            return;
+        case 4: {
+            if (mKouzaChgFlg != -1) return;
+            mKouzaChgFlg = 0;
+            if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza && cboInput->isVisible())
+                onListTextEdited(cboInput->currentText());
+            // The account choice follows the changed accounts; the shown account stays chosen.
+            m_building = true;
+            const int16_t shown = mKouzaCd;
+            cboKouza->clear();
+            cboKouza->addItem(QStringLiteral("全口座"), 0);
+            for (const KouzaListRec& k : kakei().KouzaTbl) {
+                cboKouza->addItem((k.CancelFlg != 0 ? QStringLiteral("解約済：") : QString()) +
+                                      k.BankNm.trimmed(),
+                                  int(k.BankCd));
+            }
+            const int at = cboKouza->findData(int(shown));
+            cboKouza->setCurrentIndex(at >= 0 ? at : 0);
+            mKouzaCd = int16_t(cboKouza->currentData().toInt());
+            m_building = false;
+            m_book.SubSums();
+            SubZandakaDisp();
+            if (mKouzaCd != shown) SubGridDisp(mKouzaCd, 2);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,
+                               int32_t& pCode0, int32_t& pCode1, int32_t& pCode2, QString& pTani,
+                               int16_t& pPackCode, int16_t& pPullDays)
+{
+    switch (pSyori) {
+        case 0: {
+            const int row = grdSuitou->Row();
+            const int col = grdSuitou->Col();
+            TekiyouNotifySub(sMessage, uint8_t(pTekiyouFlg), pCode0, pCode1, pCode2, pTani,
+                             pPackCode, pPullDays);
+            if (grdSuitou->isEnabled()) {
+                SubCboInputHide();
+                suitou::SubNextCell(grdSuitou, col, row);
+            }
+            return;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+        case 9:
+            mHimokuChgFlg = 1;
+            return;
+        case 4:
+            if (mHimokuChgFlg == 1) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                basKeisan::SubMakeQuerySuitou();
+                basHimoku::SubLoadHimokuTbl();
+                if (ProSuitouSyukei == 1)
+                    grdSyukei->SubGekkeiRead(m_book.Suitou, m_book.SuitouCnt, currentPeriod());
+                QApplication::restoreOverrideCursor();
+            }
+            mHimokuChgFlg = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
+{
+    Q_UNUSED(Code);
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    const bool here = FncKindOf(grdSuitou->Col()) == SuitouCol::Tani && ProSetteiDispFlag == 0;
+    if (row < 1 || i == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    switch (syorino) {
+        case 0:
+        case 2:
+        case 4:
+            if (!here) return;
+            setCell(row, SuitouCol::Tani, sMessage.trimmed());
+            if (cboInput->isVisible()) cboInput->setEditText(sMessage.trimmed());
+            r.HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
+            markChanged();
+            return;
+        case 1:
+            if (here &&
+                grdSuitou->TextMatrix(row, grdSuitou->Col()).trimmed() == sMessage.trimmed()) {
+                setCell(row, SuitouCol::Tani, QString());
+                r.HmkTaniNm.clear();
+                markChanged();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::PackNotify(const QString& name, int16_t packCd, int16_t syorino)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    const bool here = FncKindOf(grdSuitou->Col()) == SuitouCol::Pack && ProSetteiDispFlag == 0;
+    if (row < 1 || i == 0 || !here) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const auto clear = [&] {
+        setCell(row, SuitouCol::Pack, QString());
+        r.DispPackNm.clear();
+        r.PackCd = 0;
+        if (r.PackBunryo != 0) {
+            r.PackBunryo = 0;
+            setCell(row, SuitouCol::PackBunryo, QString());
+        }
+        markChanged();
+    };
+    switch (syorino) {
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+            if (packCd == 0) {
+                if (syorino == 0 || syorino == 4) clear();
+                return;
+            }
+            setCell(row, SuitouCol::Pack, name);
+            r.DispPackNm = name;
+            r.PackCd = packCd;
+            if (r.PackBunryo == 0) {
+                r.PackBunryo = 1;
+                setCell(row, SuitouCol::PackBunryo, QStringLiteral("1"));
+            }
+            markChanged();
+            return;
+        case 1:
+            if (grdSuitou->TextMatrix(row, grdSuitou->Col()).trimmed() == name.trimmed()) clear();
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSuitouK::SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd)
+{
+    const int16_t n = basKikan::FncKikanNo(date);
+    cboDate->setCurrentIndex(n - 1);
+    SubCboInputHide();
+    cmdZei->hide();
+    mRowEditFlg = 1;
+    for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+    bool first = true;
+    for (int16_t j = 1; j <= m_book.SuitouCnt; ++j) {
+        const SuitouRecord& rec = m_book.Suitou[size_t(j)];
+        if (rec.HmkType != hmkType || rec.HmkSeqCd != hmkSeqCd || rec.EditFlg == 3) continue;
+        if (mKouzaCd != 0 && rec.KouzaCd != mKouzaCd) continue;
+        for (int g = 1; g < grdSuitou->Rows() && g <= m_book.SuitouCnt; ++g) {
+            if (FncRowIndex(g) != j) continue;
+            grdSuitou->setIsSelected(g, true);
+            if (rec.SuitouDate == date && first) {
+                grdSuitou->setTopRow(g);
+                first = false;
+            }
+            break;
+        }
+    }
+    SubRowMark(0, 0, 0);
+    mRowEditFlg = 0;
+}
+
+// --- Input mode and the card entry dialog -----------------------------------------------------
+
+void frmSuitouK::optInputMode_Click(int16_t index)
+{
+    SubCboInputHide();
+    cmdZei->hide();
+    if (index == 1 && !common::WindowRegistry::IsRegistered(kEntryDialogForm)) index = 0;
+    optInputMode[index]->setChecked(true);
+    optInputMode[1]->setEnabled(common::WindowRegistry::IsRegistered(kEntryDialogForm));
+    if (mInputMode == index) return;
+    mInputMode = index;
+    if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetInputMode(QString::number(index));
+    if (index == 1) {
+        grdSuitou->setEditable(0);
+    } else {
+        if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
+        grdSuitou->setEditable(2);
+    }
+}
+
+void frmSuitouK::SubSuitouDialogShow()
+{
+    const int row = grdSuitou->Row();
+    if (row < 1) return;
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    if (!EvtFrmSuitouDialog) {
+        EvtFrmSuitouDialog =
+            common::WindowRegistry::CreateAs<SuitouEntryDialog>(kEntryDialogForm, nullptr);
+        if (!EvtFrmSuitouDialog) return;
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::SuitouInput, this,
+                &frmSuitouK::EvtFrmSuitouDialog_SuitouInput);
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::HideForm, this, [this] {
+            ProSetteiDispFlag = 0;
+            if (MainForm()) MainForm()->setEnabled(true);
+        });
+        connect(EvtFrmSuitouDialog, &SuitouEntryDialog::UloadForm, this,
+                [this] { EvtFrmSuitouDialog = nullptr; });
+    }
+    EvtFrmSuitouDialog->SubSetSuitouRec(m_book.Suitou[size_t(i)]);
+    EvtFrmSuitouDialog->ProSuitouType = 1;
+    EvtFrmSuitouDialog->ProBankCode = mKouzaCd;
+    EvtFrmSuitouDialog->ProFrDate = m_book.FrDate;
+    EvtFrmSuitouDialog->ProToDate = m_book.ToDate;
+    EvtFrmSuitouDialog->show();
+    ProSetteiDispFlag = -1;
+    EvtFrmSuitouDialog->SubDispSuitou();
+    if (MainForm()) MainForm()->setEnabled(false);
+}
+
+void frmSuitouK::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString& name1,
+                                                const QString& name2, int16_t code1, int16_t code2)
+{
+    if ((pShoriNo != 1 && pShoriNo != 2) || !EvtFrmSuitouDialog) return;
+    const SuitouRecord e = EvtFrmSuitouDialog->SubGetSuitouRec();
+    const int row = grdSuitou->Row();
+    const int16_t i = SubNewRowRec(row);
+    if (i == 0) return;
+    ProSetteiDispFlag = 0;
+    grdSuitou->setEnabled(false);
+    // Each value goes in through the routine that checks it, in a fixed order.
+    const auto check = [&](SuitouCol kind, const QString& value) {
+        const int col = FncColOf(kind);
+        const int mc = FncColOf(SuitouCol::Month);
+        const int dc = FncColOf(SuitouCol::Day);
+        QString text = value;
+        QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+        const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+        const QString shown =
+            m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText());
+        if (col > 0) grdSuitou->setTextMatrix(row, col, shown);
+        if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+    };
+    if (e.SuitouDate != 0 && e.SuitouDate != m_book.Suitou[size_t(i)].SuitouDate) {
+        setCell(row, SuitouCol::Month, QString::number(basKakeiDate::FncGetMonth(e.SuitouDate)));
+        check(SuitouCol::Day, QString::number(basKakeiDate::FncGetDay(e.SuitouDate)));
+    }
+    const SuitouRecord before = m_book.Suitou[size_t(i)];
+    if (before.HmkSeqCd != e.HmkSeqCd || before.HmkType != e.HmkType) {
+        int32_t code1st = 0, code2nd = 0;
+        if (basHimoku::FncHimokuGet(e.HmkType, e.HmkSeqCd)) {
+            code1st = kakei().HimokuRec.HmkCd1;
+            code2nd = kakei().HimokuRec.HmkCd2;
+        }
+        const QString name =
+            e.DispHmkNm.isEmpty() ? kakeibo::FncGetHimokuNm(e.HmkType, e.HmkSeqCd) : e.DispHmkNm;
+        TekiyouNotifySub(name, e.HmkType, e.HmkSeqCd, code1st, code2nd, e.HmkTaniNm, e.PackCd, 0);
+    }
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    check(KouzaBook::FncAmountSide(r) == 2 ? SuitouCol::Out : SuitouCol::In,
+          QString::number(e.Price));
+    if (KouzaBook::FncIsTransfer(r)) {
+        // In one account's passbook this row's side is the shown account.
+        QString from = name1, to = name2;
+        int16_t fromCd = code1, toCd = code2;
+        if (mKouzaCd != 0 && r.HmkSeqCd == 5) {
+            from = cboKouza->currentText().trimmed();
+            fromCd = mKouzaCd;
+        } else if (mKouzaCd != 0) {
+            to = cboKouza->currentText().trimmed();
+            toCd = mKouzaCd;
+        }
+        Kouza2Notify(from, to, fromCd, toCd);
+    } else if (!KouzaBook::FncIsCreditPay(r) && e.KouzaCd != r.KouzaCd) {
+        QString name = kakeibo::FncGetKouzaNm(e.KouzaCd, 0).trimmed();
+        int16_t code = e.KouzaCd, zero = 0, opt = 0;
+        KouzaNotify(name, code, zero, opt);
+    }
+    SuitouRecord& s = m_book.Suitou[size_t(i)];
+    s.SMemo = FncCutByte(e.SMemo.trimmed(), 60);
+    setCell(row, SuitouCol::Bikou, s.SMemo);
+    check(SuitouCol::Bunryo, e.HmkBunryo > 0 ? QString::number(e.HmkBunryo) : QString());
+    s.HmkTaniNm = FncCutByte(e.HmkTaniNm.trimmed(), 10);
+    setCell(row, SuitouCol::Tani, s.HmkTaniNm);
+    check(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
+    markChanged();
+    SubZandakaDisp();
+    SubGekkeiRedraw();
+    grdSuitou->setEnabled(true);
+    if (pShoriNo == 1) {
+        if (MainForm()) MainForm()->setEnabled(true);
+    } else {
+        SubMoveFreeRow();
+        ProSetteiDispFlag = -1;
+    }
+}
+
+void frmSuitouK::SubMoveFreeRow()
+{
+    int row = 1;
+    for (;; ++row) {
+        if (row + 1 >= grdSuitou->Rows()) {
+            grdSuitou->setRows(grdSuitou->Rows() + 1);
+            break;
+        }
+        const int16_t i = FncRowIndex(row);
+        if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd == 0) break;
+    }
+    SubNewRowRec(row);
+    mRowEditFlg = 1;
+    grdSuitou->setRow(row);
+    mRowEditFlg = 0;
+}
+
+// --- Calculator ---------------------------------------------------------------------------------
+
+void frmSuitouK::SubDentakuSwitch()
+{
+    DentakuFlg = DentakuFlg == 1 ? 0 : 1;
+    imgEditT0->setChecked(DentakuFlg == 1);
+    if (!kakei().SuitouIniPath.isEmpty())
+        basNew4::SubSetDentakuUse(DentakuFlg == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool frmSuitouK::openNumpad(int col)
+{
+    if (!m_numpad) m_numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this);
+    if (!m_numpad) return false;
+    mNumpadCol = col;
+    common::BaseNotify().Remove(Keyget());
+    common::BaseNotify().Add(this);
+    QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
+    value.remove(QLatin1Char(','));
+    const SuitouCol kind = FncKindOf(col);
+    m_numpad->setProperty("atai", value);
+    m_numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
+    m_numpad->show();
+    m_numpad->raise();
+    return true;
+}
+
+void frmSuitouK::CalcNotify(QString& sMessage)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || mNumpadCol <= 0) return;
+    const SuitouCol kind = FncKindOf(mNumpadCol);
+    const int mc = FncColOf(SuitouCol::Month);
+    const int dc = FncColOf(SuitouCol::Day);
+    QString text = sMessage;
+    QString month = mc > 0 ? grdSuitou->TextMatrix(row, mc) : QString();
+    const QString day = dc > 0 ? grdSuitou->TextMatrix(row, dc) : QString();
+    grdSuitou->setTextMatrix(
+        row, mNumpadCol, m_book.FncInputCheck(kind, i, text, month, day, cboDate->currentText()));
+    if (kind == SuitouCol::Day && mc > 0) grdSuitou->setTextMatrix(row, mc, month);
+    markChanged();
+    SubZandakaDisp();
+    SubGekkeiRedraw();
+    if (grdSuitou->isEnabled()) suitou::SubNextCell(grdSuitou, grdSuitou->Col(), row);
+}
+
+// --- The use-by date ----------------------------------------------------------------------------
+
+void frmSuitouK::openPullCalendar(int16_t index)
+{
+    suitou::SubPullCalendarShow(this, EvtFrmCalPullDate, m_book.Suitou[size_t(index)],
+                                [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
+}
+
+void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)
+{
+    const int row = grdSuitou->Row();
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || date == 0) return;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const int col = FncColOf(SuitouCol::PullDate);
+    if (date == -1) {
+        if (r.PullDate == 0) return;
+        r.PullDate = 0;
+        r.PullChkFlg = 0;
+        if (col > 0) {
+            grdSuitou->setTextMatrix(row, col, QString());
+            grdSuitou->setCellChecked(row, col, 0);
+        }
+    } else {
+        r.PullDate = date;
+        r.PullChkFlg = 0;
+        if (col > 0) {
+            grdSuitou->setTextMatrix(
+                row, col,
+                QStringLiteral(" %1/%2/%3")
+                    .arg(basKakeiDate::FncGetYear(date))
+                    .arg(basKakeiDate::FncGetMonth(date), 2, 10, QLatin1Char('0'))
+                    .arg(basKakeiDate::FncGetDay(date), 2, 10, QLatin1Char('0')));
+            grdSuitou->setCellChecked(row, col, 2);
+        }
+    }
+    markChanged();
+}
+
+}  // namespace homeledger

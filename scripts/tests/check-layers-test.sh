@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The layer check itself: it passes on this checkout, passes on a small clean tree, and fails
+# on each fault planted in a copy of that tree, naming the place.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+check="$here/check-layers.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+bash "$check" "$here/.." || fail "the checkout does not pass"
+
+# A clean tree: a shared widget base, a window on it, a dialog, a data module with SQL and a
+# window that opens another area's window by name.
+clean="$work/clean"
+mkdir -p "$clean"/common/ui "$clean"/homeledger/{app,books,aids,data,program} "$clean"/scripts
+cat > "$clean/common/ui/ChildBase.h" <<'X'
+class ChildBase : public QWidget { };
+X
+cat > "$clean/homeledger/aids/NoteDialog.h" <<'X'
+namespace homeledger {
+class NoteDialog final : public QDialog
+{
+    Q_OBJECT
+};
+}
+X
+cat > "$clean/homeledger/aids/NoteDialog.cpp" <<'X'
+#include "homeledger/aids/NoteDialog.h"
+// A comment may say SELECT * FROM 備考 without running it.
+void homeledger::NoteDialog::pick() { setWindowTitle(QStringLiteral("備考")); }
+X
+cat > "$clean/homeledger/books/BookWindow.h" <<'X'
+#include "common/ui/ChildBase.h"
+class BookWindow : public common::ChildBase { };
+X
+cat > "$clean/homeledger/books/BookWindow.cpp" <<'X'
+#include "homeledger/books/BookWindow.h"
+#include "homeledger/app/frmMain.h"
+#include "homeledger/data/BookRows.h"
+void BookWindow::openNotes() { common::WindowRegistry::Create(QStringLiteral("NoteDialog"), this); }
+X
+cat > "$clean/homeledger/app/frmMain.h" <<'X'
+class frmMain : public QMainWindow { };
+X
+cat > "$clean/homeledger/data/BookRows.cpp" <<'X'
+int rows(common::clsDBIO& db) { return db.GetRcCount(QStringLiteral("出納帳"), QStringLiteral("SELECT 1")); }
+X
+cat > "$clean/homeledger/program/Program.cpp" <<'X'
+#include "homeledger/aids/NoteDialog.h"
+#include "homeledger/books/BookWindow.h"
+X
+bash "$check" "$clean" 2>"$work/clean.err" || fail "the clean tree does not pass: $(cat "$work/clean.err")"
+
+# plant NAME EXPECTED-TEXT: copies the clean tree, lets the caller's heredoc change it (file
+# path relative to the tree on the first line of stdin, the content after it), and expects the
+# check to fail naming EXPECTED-TEXT.
+plant()
+{
+    local name=$1 expected=$2 tree="$work/$1"
+    cp -r "$clean" "$tree"
+    local file
+    IFS= read -r file
+    mkdir -p "$(dirname "$tree/$file")"
+    cat >> "$tree/$file"
+    if bash "$check" "$tree" 2>"$work/$name.err"; then
+        fail "$name: the check passed"
+    elif ! grep -qF -- "$expected" "$work/$name.err"; then
+        fail "$name: the message does not name $expected: $(cat "$work/$name.err")"
+    fi
+}
+
+# A dialog whose file name says nothing of a window runs a SELECT.
+plant dialog-select "homeledger/aids/NoteDialog.cpp:4:" <<'X'
+homeledger/aids/NoteDialog.cpp
+QString t = QStringLiteral("SELECT * FROM 備考マスタ");
+X
+# A window built on a shared base (found through the base's own folder) calls the engine.
+plant base-engine "homeledger/books/BookWindow.cpp:5:" <<'X'
+homeledger/books/BookWindow.cpp
+void BookWindow::load() { m_db.RcOpen(a, b, c); }
+X
+# A companion file that defines members of a window runs a transaction.
+plant member-file "homeledger/books/BookWindowRows.cpp:1:" <<'X'
+homeledger/books/BookWindowRows.cpp
+void BookWindow::save() { m_db.DBBeginTrans(); }
+X
+# A window includes another area's window header instead of opening it by name.
+plant cross-include "homeledger/books/BookWindow.cpp:5:homeledger/aids/NoteDialog.h" <<'X'
+homeledger/books/BookWindow.cpp
+#include "homeledger/aids/NoteDialog.h"
+X
+# A known include that is gone is reported, so the list shrinks.
+plant stale-known "homeledger/books/BookWindow.cpp|homeledger/aids/NoteDialog.h" <<'X'
+scripts/layers-known-includes.txt
+homeledger/books/BookWindow.cpp|homeledger/aids/NoteDialog.h
+X
+
+if ((failures > 0)); then
+    exit 1
+fi
+echo "check-layers: the checkout and the clean tree pass; every planted fault fails"
