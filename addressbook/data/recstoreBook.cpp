@@ -1,0 +1,260 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUuid>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "addressbook/data/AddressbookMessages.h"
+#include "addressbook/data/BlobList.h"
+#include "addressbook/data/recstore.h"
+#include "addressbook/data/recstoreParts.h"
+#include "platform/jet/Jet.h"
+#include "platform/text/Cp932.h"
+
+// A book's life: a new or loaded book, bulk adds, and reading the current and previous file
+// kinds into the working set.
+
+namespace addressbook {
+
+using platform::jet::Database;
+using platform::jet::Error;
+using platform::jet::Recordset;
+using platform::jet::Workspace;
+using recparts::intOf;
+using recparts::textOf;
+
+int recstore_c::NewBook()
+{
+    CloseBook();
+    if (CreateWorkingDatabase() != 0) return -1;
+    m_recIndex.Init(500, 0);
+    m_isNew = 1;
+    m_modified = 1;
+    return 0;
+}
+
+void recstore_c::CloseBook()
+{
+    CloseRecordStore();
+    m_recIndex.Reset();
+    m_isNew = 0;
+    m_modified = 0;
+    m_fromOlder = 0;
+    for (auto& n : m_itemNames) n.clear();
+    for (auto& n : m_classNames) n.clear();
+    m_classData.clear();
+    m_current.Clear();
+    m_insertAt = 0;
+}
+
+void recstore_c::finishBulk()
+{
+    m_bulk = false;
+    m_recIndex.FinishBulk();
+    if (m_recIndex.m_customOrder)
+        UseCustomOrder();
+    else if (m_recIndex.m_sortItem != 0)
+        SortByItem(m_recIndex.m_sortItem - 1);
+}
+
+void recstore_c::BeginBulkAdd()
+{
+    Error err;
+    Workspace::instance().beginTrans(&err);
+    m_bulk = true;
+}
+
+int recstore_c::EndBulkAdd()
+{
+    Error err;
+    int result = 0;
+    if (!Workspace::instance().commitTrans(&err)) {
+        setError(err.text);
+        Workspace::instance().rollback(&err);
+        result = -1;
+    }
+    finishBulk();
+    return result;
+}
+
+int recstore_c::LoadFile(const QString& path, bool append)
+{
+    if (!append) CloseBook();
+    if (OpenAddressFile(path, append) != 0) {
+        const bool notAddress = m_kind < 0;
+        m_source.reset();
+        if (!append) CloseBook();
+        return notAddress ? -2 : -1;
+    }
+    if (!append) m_recIndex.Init(500, m_sourceRows);
+    if (!append || !m_output) {
+        if (CreateWorkingDatabase() != 0) {
+            m_source.reset();
+            CloseBook();
+            return -1;
+        }
+    }
+    int result;
+    Error err;
+    Workspace::instance().beginTrans(&err);
+    m_bulk = true;
+    switch (m_kind) {
+        case kKindCurrent:
+            result = loadCurrent(append);
+            break;
+        case kKindPrevious:
+            result = loadPrevious(append);
+            break;
+        case kKindFourth:
+            result = loadFourth(append);
+            break;
+        default:
+            // A file without readable records opens no book.
+            setError(msg::kOpenFailed);
+            result = -1;
+            break;
+    }
+    if (result != 0) {
+        m_bulk = false;
+        Workspace::instance().rollback(&err);
+        m_source.reset();
+        if (!append) CloseBook();
+        return result;
+    }
+    if (!Workspace::instance().commitTrans(&err)) {
+        setError(err.text);
+        Workspace::instance().rollback(&err);
+        m_bulk = false;
+        m_source.reset();
+        if (!append) CloseBook();
+        return -1;
+    }
+    finishBulk();
+    CloseAddressFile();
+    m_modified = append ? 1 : 0;
+    progress(100);
+    return 0;
+}
+
+int recstore_c::loadCurrent(bool /*append*/)
+{
+    Database& db = *m_source->db;
+    Error err;
+    if (auto t = db.openRecordset(QStringLiteral("SELECT Name FROM Quillane6Title"), &err)) {
+        for (int i = 0; !t->eof(); t->moveNext(), ++i)
+            if (i < kItemCount) m_itemNames[size_t(i)] = textOf(t->value(0));
+    }
+    if (auto t = db.openRecordset(QStringLiteral("SELECT Name FROM Quillane6Class"), &err)) {
+        for (int i = 0; !t->eof(); t->moveNext(), ++i)
+            if (i < 32) m_classNames[size_t(i)] = textOf(t->value(0));
+    }
+    if (auto t = db.openRecordset(
+            QStringLiteral("SELECT Name, Mask, Class, [And] FROM Quillane6ClassData"), &err)) {
+        for (; !t->eof(); t->moveNext()) {
+            classdata_c c;
+            c.name = textOf(t->value(0));
+            c.mask = std::uint32_t(intOf(t->value(1)));
+            c.classBits = std::uint32_t(intOf(t->value(2)));
+            c.allMatch = std::uint8_t(intOf(t->value(3)));
+            c.notStored = 0;
+            m_classData.push_back(c);
+        }
+    }
+    progress(10);
+    // Columns found by name, so a file whose columns were made in another order reads alike.
+    std::vector<int> map;
+    for (const QString& c : MainColumns()) {
+        int at = -1;
+        for (int i = 0; i < m_source->names.size(); ++i)
+            if (m_source->names[i].compare(c, Qt::CaseInsensitive) == 0) at = i;
+        map.push_back(at);
+    }
+    int done = 0;
+    const int total = std::max(1, m_sourceRows);
+    bool failed = false;
+    const bool read = m_source->forEachRow(
+        [&](const Recordset& rows) {
+            std::vector<QVariant> values;
+            values.reserve(map.size());
+            for (int idx : map) values.push_back(idx >= 0 ? rows.value(idx) : QVariant());
+            addressbookrec_c r;
+            FillRecordFromCurrentRow(r, values);
+            if (AddRecord(r, true) != 0) {
+                failed = m_recIndex.Count() < kMaxRecords;
+                return false;
+            }
+            progress(10 + 90 * ++done / total);
+            return true;
+        },
+        &err);
+    if (!read) setError(err.text);
+    return (read && !failed) ? 0 : -1;
+}
+
+int recstore_c::loadPrevious(bool append)
+{
+    Database& db = *m_source->db;
+    Error err;
+    auto lumora = db.openRecordset(QStringLiteral("SELECT * FROM Lumora"), &err);
+    struct Joint
+    {
+        qint64 id;
+        QString name, honorific;
+        int print;
+    };
+    std::vector<Joint> joints;
+    if (lumora) {
+        for (; !lumora->eof(); lumora->moveNext())
+            joints.push_back({intOf(lumora->value(QStringLiteral("ID"))),
+                              textOf(lumora->value(QStringLiteral("Name"))),
+                              textOf(lumora->value(QStringLiteral("Keisyou"))),
+                              int(intOf(lumora->value(QStringLiteral("Print_Flag")))) - 1});
+    }
+    progress(10);
+    int done = 0;
+    const int total = std::max(1, m_sourceRows);
+    bool failed = false;
+    const bool read = m_source->forEachRow(
+        [&](const Recordset& rows) {
+            std::vector<QVariant> values;
+            for (int i = 0; i < rows.fieldCount(); ++i) values.push_back(rows.value(i));
+            addressbookrec_c r;
+            FillRecordFromPreviousRow(r, m_source->names, values);
+            int home = 0, company = 0;
+            for (const Joint& j : joints) {
+                if (home >= 5 && company >= 5) break;
+                const QString hon = j.honorific.isEmpty() ? msg::kDefaultHonorific : j.honorific;
+                if (j.id == r.m_homeLink && home < 5) {
+                    r.m_items[size_t(47 + home)] = j.name;
+                    r.m_items[size_t(52 + home)] = hon;
+                    r.m_homeJointPrint[size_t(home)] = j.print;
+                    ++home;
+                }
+                if (j.id == r.m_companyLink && company < 5) {
+                    r.m_items[size_t(57 + company)] = j.name;
+                    r.m_items[size_t(62 + company)] = hon;
+                    r.m_companyJointPrint[size_t(company)] = j.print;
+                    ++company;
+                }
+            }
+            r.SetDerivedItems();
+            if (AddRecord(r, true) != 0) {
+                failed = m_recIndex.Count() < kMaxRecords;
+                return false;
+            }
+            progress(10 + 90 * ++done / total);
+            return true;
+        },
+        &err);
+    if (!read || failed) return -1;
+    if (!append) m_fromOlder = 1;
+    return 0;
+}
+
+}  // namespace addressbook
