@@ -27,8 +27,8 @@ QString where(int32_t code) { return QStringLiteral("WHERE RecSeqCd = %1").arg(c
 template <typename Read>
 bool readRow(common::clsDBIO& db, const QString& table, int32_t code, Read read)
 {
-    const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + table,
-                                where(code));
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + table, where(code));
     if (h < 1) return false;
     read(h);
     db.RcClose(h);
@@ -88,8 +88,7 @@ bool FncCardStore(int16_t kind, bool stored, const QString& memo, const QString&
 {
     OtukiaiState& s = otukiai();
     common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-    if (!db || (kind != 101 && !isGift(kind)) || (isGift(kind) && s.GiftKind != kind))
-        return false;
+    if (!db || (kind != 101 && !isGift(kind)) || (isGift(kind) && s.GiftKind != kind)) return false;
     common::TransactionGuard tx(*db);
     if (!tx.ok()) return false;
     int32_t code = 0;
@@ -125,8 +124,7 @@ bool FncCardRemove(int16_t kind, int32_t code)
 {
     OtukiaiState& s = otukiai();
     common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-    if (!db || (kind != 101 && !isGift(kind)) || (isGift(kind) && s.GiftKind != kind))
-        return false;
+    if (!db || (kind != 101 && !isGift(kind)) || (isGift(kind) && s.GiftKind != kind)) return false;
     const QString cond = QStringLiteral("RecSeqCd=%1").arg(code);
     common::TransactionGuard tx(*db);
     if (!tx.ok()) return false;
@@ -138,8 +136,8 @@ bool FncCardRemove(int16_t kind, int32_t code)
         return false;
     }
     // Both rows must go: a memo left behind would reappear on the next card of that number.
-    return db->DbDelete(QStringLiteral("メモ"), cond) && db->DbDelete(QStringLiteral("画像"), cond) &&
-           tx.commit();
+    return db->DbDelete(QStringLiteral("メモ"), cond) &&
+           db->DbDelete(QStringLiteral("画像"), cond) && tx.commit();
 }
 
 bool FncSameNameExists(const QString& name, int16_t checkMode)
@@ -215,46 +213,78 @@ QString FncCellText(int16_t kind, int16_t item)
         const AddressPlaceRecord& h = s.HomeRec;
         const AddressPlaceRecord& w = s.WorkRec;
         switch (item) {
-            case 1: return m.PersonNm;
-            case 2: return m.Yomi1;
-            case 3: return h.Zip;
-            case 4: return FncCsvText(h.Address);
-            case 5: return h.Tel;
-            case 6: return h.Fax;
-            case 7: return h.KeitaiTel1;
-            case 8: return h.KeitaiTel2;
-            case 9: return s.AddressWebRec.Email[0];
+            case 1:
+                return m.PersonNm;
+            case 2:
+                return m.Yomi1;
+            case 3:
+                return h.Zip;
+            case 4:
+                return FncCsvText(h.Address);
+            case 5:
+                return h.Tel;
+            case 6:
+                return h.Fax;
+            case 7:
+                return h.KeitaiTel1;
+            case 8:
+                return h.KeitaiTel2;
+            case 9:
+                return s.AddressWebRec.Email[0];
             case 10:
                 return common::cards::basOrb::FncListDateText(m.BirthYear, m.BirthMonth,
                                                               m.BirthDay);
-            case 11: return m.OfficeNm;
-            case 12: return m.UnitNm;
-            case 13: return m.PostNm;
-            case 14: return w.Zip;
-            case 15: return FncCsvText(w.Address);
-            case 16: return w.Tel;
-            case 17: return w.Fax;
-            case 18: return w.KeitaiTel1;
-            case 19: return w.KeitaiTel2;
-            case 20: return s.AddressWebRec.Email[1];
-            case 21: return m.BunruiNm1;
-            case 22: return m.BunruiNm2;
-            case 23: return m.BunruiNm3;
-            default: return QString();
+            case 11:
+                return m.OfficeNm;
+            case 12:
+                return m.UnitNm;
+            case 13:
+                return m.PostNm;
+            case 14:
+                return w.Zip;
+            case 15:
+                return FncCsvText(w.Address);
+            case 16:
+                return w.Tel;
+            case 17:
+                return w.Fax;
+            case 18:
+                return w.KeitaiTel1;
+            case 19:
+                return w.KeitaiTel2;
+            case 20:
+                return s.AddressWebRec.Email[1];
+            case 21:
+                return m.BunruiNm1;
+            case 22:
+                return m.BunruiNm2;
+            case 23:
+                return m.BunruiNm3;
+            default:
+                return QString();
         }
     }
     if (!isGift(kind)) return QString();
     const GiftRecord& g = s.GiftRec;
     switch (item) {
-        case 1: return g.BunruiNm;
-        case 2: return common::cards::basOrb::FncListDateText(g.GiftYear, g.GiftMonth, g.GiftDay);
-        case 3: return g.FromPersonNm;
-        case 4: return g.ToPersonNm;
-        case 5: return g.SinaNm;
-        case 6: return amount(g.SPrice);
-        case 7: return g.OkaesiNm;
-        case 8: return amount(g.OPrice);
-        default: return QString();
+        case 1:
+            return g.BunruiNm;
+        case 2:
+            return common::cards::basOrb::FncListDateText(g.GiftYear, g.GiftMonth, g.GiftDay);
+        case 3:
+            return g.FromPersonNm;
+        case 4:
+            return g.ToPersonNm;
+        case 5:
+            return g.SinaNm;
+        case 6:
+            return amount(g.SPrice);
+        case 7:
+            return g.OkaesiNm;
+        case 8:
+            return amount(g.OPrice);
+        default:
+            return QString();
     }
 }
 

@@ -60,8 +60,7 @@ void SubAddressRead(common::clsDBIO& db, int16_t h, AddressPlaceRecord& rec, int
     rec.Keisyou = getText(db, h, QStringLiteral("Keisyou"));
     for (int i = 0; i < 5; ++i) {
         rec.Renmei[size_t(i)] = getText(db, h, QStringLiteral("Renmei%1").arg(i + 1));
-        rec.RenmeiKeisyou[size_t(i)] =
-            getText(db, h, QStringLiteral("RenmeiKeisyou%1").arg(i + 1));
+        rec.RenmeiKeisyou[size_t(i)] = getText(db, h, QStringLiteral("RenmeiKeisyou%1").arg(i + 1));
         rec.RenmeiPrintFlg[size_t(i)] =
             uint8_t(getLong(db, h, QStringLiteral("RenmeiPrintFlg%1").arg(i + 1)));
     }
@@ -188,8 +187,7 @@ bool FncFamilyMemberRead(int32_t recSeqCd, int32_t kzkSeqCd)
     common::clsDBIO* db = book();
     if (!db) return false;
     const QString cond = QStringLiteral("WHERE ") + memberCondition(recSeqCd, kzkSeqCd);
-    int16_t h =
-        db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kFamilyMain, cond);
+    int16_t h = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM ") + kFamilyMain, cond);
     if (h < 1) return false;
     SubFamilyMainGet(*db, h);
     db->RcClose(h);

@@ -155,8 +155,7 @@ Columns placeColumns(const AddressPlaceRecord& r)
     for (int i = 0; i < 5; ++i)
         c.append({QStringLiteral("Renmei%1").arg(i + 1), text(r.Renmei[size_t(i)])});
     for (int i = 0; i < 5; ++i)
-        c.append(
-            {QStringLiteral("RenmeiKeisyou%1").arg(i + 1), text(r.RenmeiKeisyou[size_t(i)])});
+        c.append({QStringLiteral("RenmeiKeisyou%1").arg(i + 1), text(r.RenmeiKeisyou[size_t(i)])});
     for (int i = 0; i < 5; ++i)
         c.append({QStringLiteral("RenmeiPrintFlg%1").arg(i + 1), num(r.RenmeiPrintFlg[size_t(i)])});
     return c;
@@ -279,8 +278,8 @@ bool FncExtractionInsert()
 {
     common::clsDBIO* db = otukiai().AddressConn.get();
     const ExtractionPairRecord& r = otukiai().ExtractionPair;
-    return db && db->DbInsert(kExtraction, text(r.Extraction1) + QStringLiteral(", ") +
-                                               text(r.Extraction2));
+    return db && db->DbInsert(kExtraction,
+                              text(r.Extraction1) + QStringLiteral(", ") + text(r.Extraction2));
 }
 
 bool FncRecExist(const QString& table, const QString& condition)
@@ -314,13 +313,20 @@ bool FncDBClear(uint8_t mode, int16_t kind, const QString& condition)
     common::clsDBIO* db = FncGetDBIO(kind);
     switch (kind) {
         case 101:
-            tables = {kMain,       kHome,        kWork,          kWeb,
-                      kBunrui,     kFamilyMain,  kFamilyEvent,   QStringLiteral("メモ"),
+            tables = {kMain,
+                      kHome,
+                      kWork,
+                      kWeb,
+                      kBunrui,
+                      kFamilyMain,
+                      kFamilyEvent,
+                      QStringLiteral("メモ"),
                       QStringLiteral("画像")};
             break;
         case 102:
         case 103:
-            tables = {basMDBOtukiai::FncGiftTable(kind), QStringLiteral("メモ"), QStringLiteral("画像")};
+            tables = {basMDBOtukiai::FncGiftTable(kind), QStringLiteral("メモ"),
+                      QStringLiteral("画像")};
             break;
         case 104:
             tables = {QStringLiteral("住所録設定")};

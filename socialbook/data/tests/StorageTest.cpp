@@ -192,14 +192,13 @@ TEST_P(BrokenTableTest, CardIsWholeOrUnchanged)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, BrokenTableTest,
-    ::testing::Values(BrokenCase{"WebInsert", "住所録ウェブアドレス", false},
-                      BrokenCase{"FamilyInsert", "住所録家族行事", false},
-                      BrokenCase{"PictureInsert", "画像", false},
-                      BrokenCase{"FamilyDelete", "住所録家族行事", true},
-                      BrokenCase{"PictureDelete", "画像", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenTableTest,
+                         ::testing::Values(BrokenCase{"WebInsert", "住所録ウェブアドレス", false},
+                                           BrokenCase{"FamilyInsert", "住所録家族行事", false},
+                                           BrokenCase{"PictureInsert", "画像", false},
+                                           BrokenCase{"FamilyDelete", "住所録家族行事", true},
+                                           BrokenCase{"PictureDelete", "画像", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StorageTest, BookClearIsAllOrNothingAndKeepsTheChoiceLists)
 {
@@ -209,8 +208,8 @@ TEST_F(StorageTest, BookClearIsAllOrNothingAndKeepsTheChoiceLists)
     EXPECT_FALSE(basMDBIoOrb::FncDBClear(0, 101, QString()));
     EXPECT_EQ(count(QStringLiteral("住所録メイン")), 1);
     EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 1);
-    ASSERT_TRUE(db().DbExecute(
-        QStringLiteral("CREATE TABLE 画像 (RecSeqCd LONG, PhotoName TEXT(255))")));
+    ASSERT_TRUE(
+        db().DbExecute(QStringLiteral("CREATE TABLE 画像 (RecSeqCd LONG, PhotoName TEXT(255))")));
     EXPECT_TRUE(basMDBIoOrb::FncDBClear(0, 101, QString()));
     EXPECT_EQ(count(QStringLiteral("住所録メイン")), 0);
     EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 0);
