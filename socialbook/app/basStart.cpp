@@ -12,7 +12,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
-#include "socialbook/app/OtukiaiMessages.h"
+#include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/app/frmList.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/data/OtukiaiState.h"

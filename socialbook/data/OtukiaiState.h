@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "common/db/clsDBIO.h"
@@ -143,6 +145,12 @@ struct OtukiaiState
     ExtractionPairRecord ExtractionPair;
     GiftRecord GiftRec;
     ContactFamilyRecord ContactFamilyRec;
+
+    // The owner-name field with which the older versions' record files open (a setting).
+    QByteArray OwnerName;
+    // How a job without windows tells the user of its failure (text, title); the program
+    // sets the application's message box, tests an answerer. Unset: nothing is shown.
+    std::function<void(const QString&, const QString&)> ShowMessage;
 
     // Kana row starts of the tabs (index 1-10, 11 the end), filled before every dispatch.
     std::array<int32_t, 14> KanaRowStart{};
