@@ -86,7 +86,9 @@ bool importCards(const QStringList& lines, int16_t layout)
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty()) continue;
         csv.gCsvLine = line;
-        if (!csv.SubSplitCsvFields(layout == 2 ? 20 : 26)) return false;
+        const int16_t cardFields = layout == 2 ? 20 : 26;
+        csv.SubRedim(cardFields);
+        if (!csv.SubSplitCsvFields(cardFields)) return false;
         QString memo;
         SubCsvToAddressCard(csv.gCsvItem, layout, n, memo);
         for (const char* table :
@@ -95,6 +97,7 @@ bool importCards(const QStringList& lines, int16_t layout)
         if (!common::cards::basMDBOrbCom::FncMemoSave(*s.AddressConn, n, memo)) return false;
         int32_t m = 1;
         while (true) {
+            csv.SubRedim(23);
             if (!csv.SubSplitCsvFields(23)) return false;
             if (csv.gCsvItem.value(0).trimmed().isEmpty()) break;
             basMDBAddress::SubFamilyClear();
@@ -281,6 +284,7 @@ bool FncCsvGiftImport(const QString& folder, const QString& name)
                 for (const QString& line : lines) {
                     if (line.trimmed().isEmpty()) continue;
                     csv.gCsvLine = line;
+                    csv.SubRedim(26);
                     if (!csv.SubSplitCsvLine()) return false;
                     if (csv.gCsvItem.value(11).trimmed() != digit) continue;
                     QString memo;
