@@ -9,6 +9,8 @@
 #include "socialbook/data/basAddress.h"
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/tests/OtukiaiFixture.h"
+#include "socialbook/program/OtukiaiProgram.h"
+#include "socialbook/takeover/tests/OldSocialFiles.h"
 
 namespace socialbook::test {
 namespace {
@@ -169,6 +171,39 @@ TEST_F(DispatchTest, UnfilledJobsAnswerFalse)
     ASSERT_EQ(csv.count(), 1);
     EXPECT_FALSE(csv.first().at(0).toBool());
     EXPECT_EQ(orbFlag(), 1);  // a failed job leaves the flag for the next start
+}
+
+// The suite utility's take-over through the public class: a good job ends with the run flag
+// cleared; a refused one tells the user, answers false and leaves the flag for the next start.
+TEST_F(DispatchTest, TakeOverThroughTheClass)
+{
+    SubInstallJobs();
+    const QString old = platform::testing::makeTempFolder(QStringLiteral("old-social"));
+    ASSERT_TRUE(writeOtu(old, {otu(1, 1, QStringLiteral("ハム"), 100)}));
+    clsOtukiai cls;
+    QSignalSpy convert(&cls, &clsOtukiai::ConvertEnd);
+    cls.ConvertStart(old + QStringLiteral(",4,,01,0"));
+    ASSERT_EQ(convert.count(), 1);
+    EXPECT_TRUE(convert.first().at(0).toBool());
+    EXPECT_EQ(orbFlag(), 0);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(
+        scalar(dataFolder() + "Okurimon.mdb", "SELECT SinaNm", "FROM おくり物メイン", "SinaNm")
+            .toString(),
+        QStringLiteral("ハム"));
+
+    QSignalSpy backup(&cls, &clsOtukiai::BackupEnd);
+    cls.BackUpShow(QStringLiteral("old/data/,4,,,0"));
+    ASSERT_EQ(backup.count(), 1);
+    EXPECT_FALSE(backup.first().at(0).toBool());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("データの引継ぎに失敗しました。(4)")});
+    EXPECT_EQ(orbFlag(), 1);
+
+    QSignalSpy csv(&cls, &clsOtukiai::CsvConvertEnd);
+    cls.CsvConvertStart(old + QStringLiteral(",ADD.CSV,,0"));
+    ASSERT_EQ(csv.count(), 1);
+    EXPECT_FALSE(csv.first().at(0).toBool());
+    EXPECT_EQ(shown.last(), QStringLiteral("ＣＳＶファイルの読込に失敗しました。"));
 }
 
 TEST_F(DispatchTest, EndCheckWithoutWindowsIsTrue)
