@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "common/ui/basModalShow.h"
+#include "socialbook/app/basMenu.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/clsOtukiai.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -204,6 +205,18 @@ TEST_F(DispatchTest, TakeOverThroughTheClass)
     ASSERT_EQ(csv.count(), 1);
     EXPECT_FALSE(csv.first().at(0).toBool());
     EXPECT_EQ(shown.last(), QStringLiteral("ＣＳＶファイルの読込に失敗しました。"));
+}
+
+TEST(TopMost, ModesShowTheWindowAndOthersDoNothing)
+{
+    QWidget w;
+    basMenu::SubTopMostShow(&w, 5);
+    EXPECT_FALSE(w.isVisible());
+    basMenu::SubTopMostShow(&w, 1);
+    EXPECT_TRUE(w.isVisible());
+    basMenu::SubTopMostShow(&w, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(DispatchTest, EndCheckWithoutWindowsIsTrue)
