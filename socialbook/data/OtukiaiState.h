@@ -152,6 +152,10 @@ struct OtukiaiState
     // sets the application's message box, tests an answerer. Unset: nothing is shown.
     std::function<void(const QString&, const QString&)> ShowMessage;
 
+    // The name typed on the card in view (the card window's name box), for the question about
+    // a name already in the book; unset while no card window supplies it.
+    std::function<QString()> CardNameText;
+
     // Kana row starts of the tabs (index 1-10, 11 the end), filled before every dispatch.
     std::array<int32_t, 14> KanaRowStart{};
 };

@@ -1,10 +1,12 @@
 #include "socialbook/program/OtukiaiProgram.h"
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
+#include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/frmList.h"
 #include "socialbook/app/frmOtukiai.h"
@@ -33,6 +35,7 @@ void SubRegisterProgramWindows()
 void SubInstallJobs()
 {
     OtukiaiCards::SubInstallCardData();
+    common::cards::cards().Data.SaveConfirm = basOtukiai::FncSaveConfirm;
     otukiai().ShowMessage = [](const QString& text, const QString& title) {
         common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly, title);
     };

@@ -4,8 +4,10 @@
 
 #include "common/ui/basModalShow.h"
 #include "socialbook/app/basMenu.h"
+#include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/clsOtukiai.h"
+#include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basAddress.h"
 #include "socialbook/data/basMDBIoOrb.h"
@@ -205,6 +207,35 @@ TEST_F(DispatchTest, TakeOverThroughTheClass)
     ASSERT_EQ(csv.count(), 1);
     EXPECT_FALSE(csv.first().at(0).toBool());
     EXPECT_EQ(shown.last(), QStringLiteral("ＣＳＶファイルの読込に失敗しました。"));
+}
+
+// The question about a name already in the book: only for the address book, never counting
+// the card in hand on an overwrite, Cancel stopping the save.
+TEST_F(DispatchTest, SameNameQuestion)
+{
+    otukiai().ActiveAddressCd = 1;
+    basMDBIoOrb::SubDBOpen(101);
+    otukiai().AddressMainRec = {};
+    otukiai().AddressMainRec.RecSeqCd = 1;
+    otukiai().AddressMainRec.PersonNm = QStringLiteral("O'Hara");
+    ASSERT_TRUE(OtukiaiCards::FncCardStore(101, false, QString(), QString()));
+    otukiai().CardNameText = [] { return QStringLiteral(" O'Hara "); };
+    EXPECT_TRUE(basOtukiai::FncSaveConfirm(101, true));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(basOtukiai::FncSaveConfirm(103, false));
+    EXPECT_TRUE(basOtukiai::FncSaveConfirm(101, false));  // answered OK
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0],
+              QStringLiteral("同じ名前「O'Hara」が登録されています。\r\nよろしいですか？"));
+    common::basModalShow::SetMsgBoxAnswerer([this](const auto& r) {
+        shown.append(r.title);
+        return int16_t(common::basModalShow::vbCancel);
+    });
+    EXPECT_FALSE(basOtukiai::FncSaveConfirm(101, false));
+    EXPECT_EQ(shown.last(), QStringLiteral("保存の確認"));
+    EXPECT_EQ(basOtukiai::FncSameNameCheck(QStringLiteral("保存"), QStringLiteral("別人"), 1, 1),
+              0);
+    basMDBIoOrb::FncDBClose(101);
 }
 
 TEST(TopMost, ModesShowTheWindowAndOthersDoNothing)

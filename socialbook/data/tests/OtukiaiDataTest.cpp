@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 
 #include "socialbook/data/basAddress.h"
 #include "socialbook/data/basIniIO.h"
@@ -65,6 +66,22 @@ TEST_F(OtukiaiTest, ChangingBookMakesItActiveAndCreatesItsFolder)
     EXPECT_EQ(basAddress::FncActiveAddressCd(1), 1);
 }
 
+TEST_F(OtukiaiTest, BookFolderDeleteTakesItsFilesAndStopsAtAReadOnlyOne)
+{
+    for (int cd : {1, 12}) {
+        basAddress::SubChangeAddressBook(cd);
+        basMDBIoOrb::FncDBClose(101);
+    }
+    basAddress::FncAddressFolderDelete(dataFolder(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "Address1"));
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12/Address.mdb"));
+    QFile(dataFolder() + "Address12/Address.mdb").setPermissions(QFile::ReadOwner);
+    basAddress::FncAddressFolderDelete(dataFolder(), 12);
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12/Address.mdb"));
+    basAddress::FncAddressFolderDelete(QStringLiteral("orb/"), 12);
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12"));
+}
+
 TEST_F(OtukiaiTest, GiftKindsShareOneConnection)
 {
     basMDBIoOrb::SubDBOpen(102);
@@ -121,6 +138,7 @@ TEST(KanaRows, TableHoldsTheRowStarts)
     EXPECT_EQ(rows[11], int(u'ん') + 1);
     EXPECT_EQ(basOtukiai::FncTabFirst(4), QStringLiteral("た"));
     EXPECT_EQ(basOtukiai::FncTabLast(10), QString(10, QChar(u'ん')));
+    EXPECT_EQ(basOtukiai::FncTabLast(1), QStringLiteral("おんんんんんんんんん"));
 }
 
 // Settings of the social book in "Orbwide6.ini": defaults without the file, odd values read

@@ -3,6 +3,7 @@
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/basMDBOrbCom.h"
 #include "socialbook/data/basMDBOtukiai.h"
+#include "socialbook/data/basOtukiai.h"
 #include "socialbook/data/tests/OtukiaiFixture.h"
 
 namespace socialbook::test {
@@ -247,6 +248,45 @@ TEST_F(StorageTest, ListRowReadsByPosition)
     EXPECT_EQ(otukiai().HomeRec.Tel, QStringLiteral("03-1234"));
     EXPECT_EQ(otukiai().HomeRec.KeitaiNm1, QStringLiteral("keep"));
     EXPECT_EQ(OtukiaiCards::FncCellText(101, 10), QStringLiteral("1965.03.02(昭40)"));
+}
+
+// A tab's range on QYomi holds exactly the cards whose reading chooses that tab.
+TEST_F(StorageTest, TabRangesFollowTheCardsTabRule)
+{
+    const QStringList readings = {
+        QStringLiteral("やまだ"), QStringLiteral("ヤマダ"),   QStringLiteral("ﾔﾏﾀﾞ"),
+        QStringLiteral("ゃあ"),   QStringLiteral("よんんん"), QStringLiteral("らい"),
+        QStringLiteral("おんだ"), QStringLiteral("ろんど"),   QStringLiteral("ゎ"),
+        QStringLiteral("ぁ"),     QStringLiteral("あ"),       QStringLiteral("山田"),
+        QStringLiteral("Abe")};
+    int n = 0;
+    for (const QString& r : readings) {
+        ++n;
+        ASSERT_TRUE(db().DbInsert(QStringLiteral("住所録メイン"),
+                                  QStringLiteral("%1,'x','%2','%2',0,0,'','','','','','',0,'',"
+                                                 "'0','','-1'")
+                                      .arg(n)
+                                      .arg(r)));
+    }
+    for (int16_t tab = 1; tab <= 10; ++tab) {
+        ASSERT_TRUE(db().DbDelete(QStringLiteral("QueryYomi"), QString()));
+        ASSERT_TRUE(
+            db().DbInsert(QStringLiteral("QueryYomi"),
+                          QStringLiteral("0,'%1','%2'")
+                              .arg(basOtukiai::FncTabFirst(tab), basOtukiai::FncTabLast(tab))));
+        int expected = 0;
+        for (const QString& r : readings) expected += basOtukiai::FncKanaTab(r) == tab ? 1 : 0;
+        QStringList got;
+        const int16_t h =
+            db().RcOpen(QStringLiteral("SELECT Yomi2"), QStringLiteral("FROM QYomi"), QString());
+        if (h > 0) {
+            do {
+                got << db().GetData(h, QStringLiteral("Yomi2"), QString()).toString();
+            } while (db().RCNext(h));
+            db().RcClose(h);
+        }
+        EXPECT_EQ(got.size(), expected) << tab << " " << got.join(u',').toStdString();
+    }
 }
 
 TEST_F(StorageTest, SameNameQuestionIgnoresTheCardItself)
