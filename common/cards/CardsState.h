@@ -82,6 +82,10 @@ struct CardData
     // Whether a stage folder whose swap broke off belongs to a change the application had
     // already made final (then the start completes the swap instead of undoing it); unset: no.
     std::function<bool(const QString& stageFolder)> StageStands;
+    // Asked after the required-field check and before a card is stored (stored false) or
+    // written over (true): false stops the save, which then answers 9 and keeps the card as it
+    // is (the social book's question about a name already in the book); unset: go on.
+    std::function<bool(int16_t kind, bool stored)> SaveConfirm;
     // The end step of the operation check: changed databases compacted and backed up, the run
     // flag set back.
     std::function<bool()> OperateEnd;

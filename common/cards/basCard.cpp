@@ -152,6 +152,9 @@ int16_t FncCardSaveCheck()
     const int16_t answer = basOrb::FncConfirmMsg(question);
     if (answer == ms::vbYes) {
         if (FncCardCheck() == QStringLiteral("f")) return 9;
+        if (const auto& confirm = cards().Data.SaveConfirm;
+            confirm && !confirm(card().CardType, question == 4))
+            return 9;
         if (question == 3) {
             // A failed store leaves the card new, with the code it had.
             const int32_t before = card().RecSeqCd;

@@ -48,8 +48,10 @@ bool FncOperateCheck()
     // A job that swaps built files in and died half way puts the old ones back first.
     StagedSwap::FncRecoverStages(folder, cards().Data.StageStands);
     basDBCvtCsv::FncRecoverOld(folder, brokeOff);
-    for (const QString& sub : plainSubFolders(folder))
+    for (const QString& sub : plainSubFolders(folder)) {
+        StagedSwap::FncRecoverStages(folder + sub + u'/', cards().Data.StageStands);
         basDBCvtCsv::FncRecoverOld(folder + sub + u'/', brokeOff);
+    }
     if (brokeOff) {
         if (!basAutoBack::FncRepairFolder(f.DataPath, f.OrbPath, QString(), 0)) return false;
         for (const QString& sub : plainSubFolders(folder)) {

@@ -273,22 +273,6 @@ bool mainFileThere(const QString& folder, const char* name)
         .isFile();
 }
 
-// The memo or picture field of each listed card, written through save.
-bool covTexts(const char* file, int width, common::clsDBIO& db, const QString& oldKindNo,
-              const QString& folder, const QStringList& codes, const QString& prefix,
-              const std::function<bool(common::clsDBIO&, int32_t, const QString&)>& save)
-{
-    OldFile f;
-    if (f.open(folder, QString::fromLatin1(file) + oldKindNo, seiri().OwnerName) != 0) return true;
-    const QString keyPrefix = prefix.isEmpty() ? oldKindNo : prefix;
-    for (const QString& code : codes) {
-        if (f.getEqual(0, keyPrefix + code) != 0) continue;
-        const QString text = OldFields(f.record()).text(8, width);
-        if (!save(db, code.toInt(), text)) return false;
-    }
-    return true;
-}
-
 // Cards of one kind from the open main file: all records (key 0), or those whose key 1 is the
 // sub-kind. Each is read, written, and its code kept; secondary rows follow through after.
 void covCards(OldFile& main, const KindPart& part, int subKind, QStringList& codes,
@@ -394,8 +378,10 @@ bool covFile(const CardFile& file, const QString& folder, KindStage& stage, bool
             common::clsDBIO* db = stage.db(part.kind);
             const QString kindNo = QString::fromLatin1(file.oldKindNo);
             const QString prefix = QString::fromLatin1(part.prefix);
-            if (!FncCovMemo(*db, kindNo, folder, codes, prefix)) throw KindFailed{};
-            if (!FncCovPhoto(*db, kindNo, folder, codes, prefix)) throw KindFailed{};
+            if (!FncCovMemo(*db, kindNo, folder, codes, prefix, seiri().OwnerName))
+                throw KindFailed{};
+            if (!FncCovPhoto(*db, kindNo, folder, codes, prefix, seiri().OwnerName))
+                throw KindFailed{};
             covLists(*db, folder, file.oldKindNo, part.groups);
         }
     } catch (const KindFailed&) {
@@ -528,41 +514,6 @@ QString firstUnreadable(const QString& folder, const QStringList& names)
 }
 
 }  // namespace
-
-bool FncCovMemo(common::clsDBIO& db, const QString& oldKindNo, const QString& folder,
-                const QStringList& codes, const QString& prefix)
-{
-    return covTexts("memo", 800, db, oldKindNo, folder, codes, prefix,
-                    [](common::clsDBIO& d, int32_t code, const QString& text) {
-                        return common::cards::basMDBOrbCom::FncMemoSave(d, code, text);
-                    });
-}
-
-bool FncCovPhoto(common::clsDBIO& db, const QString& oldKindNo, const QString& folder,
-                 const QStringList& codes, const QString& prefix)
-{
-    return covTexts("photo", 300, db, oldKindNo, folder, codes, prefix,
-                    [](common::clsDBIO& d, int32_t code, const QString& path) {
-                        return common::cards::basMDBOrbCom::FncPhotoSave(d, code, path);
-                    });
-}
-
-bool FncCovSyurui(common::clsDBIO& db, OldFile& listFile, const QString& group, uint8_t kubun)
-{
-    int16_t st = listFile.getEqual(0, group);
-    if (st != 0) return true;
-    if (!common::cards::basMDBOrbCom::FncSelectItemDelete(
-            db, QStringLiteral("KubunCd=") + QString::number(kubun)))
-        return false;
-    auto& item = common::cards::cardsData().SelectItemRec;
-    while (st == 0 && listFile.keyText() == group) {
-        item.KubunCd = kubun;
-        item.Name = OldFields(listFile.record()).text(3, 40);
-        if (!common::cards::basMDBOrbCom::FncSelectItemInsert(db)) return false;
-        st = listFile.getNext();
-    }
-    return true;
-}
 
 bool FncCovKubun(const QString& folder, uint8_t bank, uint8_t branch, uint8_t storage)
 {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "common/cards/basDBCovOrb.h"
 #include "common/db/clsDBIO.h"
 #include "organizer/takeover/OldFile.h"
 
@@ -30,16 +31,10 @@ namespace organizer::takeover::basDBCovOrb {
 bool FncCovOldData(const QString& folder, int16_t version, const QString& field3,
                    const QString& mask, const QString& field5);
 
-// The memos (or picture paths) of the listed cards (six-digit codes) from "memo"/"photo" +
-// old kind number + ".dat", keys made of the prefix (the old kind number when empty) and the
-// code. A missing or unreadable file gives nothing; false when a write fails.
-bool FncCovMemo(common::clsDBIO& db, const QString& oldKindNo, const QString& folder,
-                const QStringList& codes, const QString& prefix);
-bool FncCovPhoto(common::clsDBIO& db, const QString& oldKindNo, const QString& folder,
-                 const QStringList& codes, const QString& prefix);
-// One choice list from an open list file: when the group has items, the rows of KubunCd are
-// replaced by them; a group without items leaves the list as it is. false when a write fails.
-bool FncCovSyurui(common::clsDBIO& db, OldFile& listFile, const QString& group, uint8_t kubun);
+// The memo, picture and choice-list carry-overs are the card services' shared ones.
+using common::cards::basDBCovOrb::FncCovMemo;
+using common::cards::basDBCovOrb::FncCovPhoto;
+using common::cards::basDBCovOrb::FncCovSyurui;
 // The shared lists of "ComCard.mdb" (banks 2 from "syuruiBA", branches 3 from "syuruiSI",
 // storage places 1 from "syuruiHO"), each only when its flag is 1; in one transaction.
 bool FncCovKubun(const QString& folder, uint8_t bank, uint8_t branch, uint8_t storage);

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-#include "socialbook/app/OtukiaiMessages.h"
+#include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basAddress.h"
 

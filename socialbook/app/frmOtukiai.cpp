@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "socialbook/app/OtukiaiMessages.h"
+#include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
 
 namespace socialbook {

@@ -148,10 +148,12 @@ void addAddressTemplates(common::TemplateCatalog& catalog)
                    {}})
         .addStatement(QStringLiteral("CREATE UNIQUE INDEX PrimaryKey ON 住所録メイン (RecSeqCd)"))
         .addStatement(QStringLiteral("CREATE INDEX Yomi2Idx ON 住所録メイン (Yomi2)"))
+        // The list's kana tabs read QYomi between the tab's first and last reading in the
+        // engine's KANA collation, the rule by which a card's reading chooses its tab.
         .addStatement(QStringLiteral("CREATE VIEW QAll AS ") + qAllSelect())
-        .addStatement(QStringLiteral(
-            "CREATE VIEW QYomi AS SELECT QAll.* FROM QAll, QueryYomi "
-            "WHERE QAll.Yomi2 >= QueryYomi.YomiFrom AND QAll.Yomi2 <= QueryYomi.YomiTo"));
+        .addStatement(QStringLiteral("CREATE VIEW QYomi AS SELECT QAll.* FROM QAll, QueryYomi "
+                                     "WHERE QAll.Yomi2 COLLATE KANA >= QueryYomi.YomiFrom "
+                                     "AND QAll.Yomi2 COLLATE KANA <= QueryYomi.YomiTo"));
 
     catalog.database(kOrbdef, QStringLiteral("SetAdd.mdb"))
         .addTable({QStringLiteral("住所録設定"),

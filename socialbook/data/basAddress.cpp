@@ -1,8 +1,11 @@
 #include "socialbook/data/basAddress.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QVariant>
 
 #include "common/db/clsDBIO.h"
+#include "platform/paths/Paths.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basMDBIoOrb.h"
 
@@ -158,6 +161,22 @@ int32_t FncNextAddressCd()
     const int32_t v = max.toInt(&ok);
     if (!ok || v < 1) return 1;
     return v + 1;
+}
+
+void FncAddressFolderDelete(const QString& folder, int32_t addressCd)
+{
+    if (folder.trimmed().isEmpty() || !QDir::isAbsolutePath(folder) || addressCd < 0) return;
+    const QString book =
+        platform::paths::resolve(platform::paths::withSlash(folder) + QStringLiteral("Address") +
+                                 QString::number(addressCd));
+    QDir dir(book);
+    if (!dir.exists()) return;
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        // The read-only mark of the file, as the older versions kept it, whoever runs.
+        if (!f.permissions().testFlag(QFile::WriteOwner)) return;
+        if (!QFile::remove(f.absoluteFilePath())) return;
+    }
+    QDir().rmdir(book);
 }
 
 void SubChangeAddressBook(int32_t addressCd)

@@ -26,6 +26,10 @@ int32_t FncActiveAddressCd(uint8_t fallback);
 void SubAddressListLoad(uint8_t reload);
 // Largest number other than 0 plus 1; 1 for none or a failed query.
 int32_t FncNextAddressCd();
+// Deletes the files of book cd's folder (folder + "Address" + cd + "/"; sub-folders are not
+// descended into) and then the folder. A read-only file stops it there and the folder stays;
+// a relative or empty data folder is refused. No answer any caller uses.
+void FncAddressFolderDelete(const QString& folder, int32_t addressCd);
 // Makes the book active and opens it (its folder and database are created when missing).
 void SubChangeAddressBook(int32_t addressCd);
 

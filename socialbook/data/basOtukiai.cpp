@@ -39,14 +39,22 @@ int16_t FncKanaTab(const QString& reading)
 QString FncTabFirst(int16_t tab)
 {
     if (tab < 1 || tab > 10) return QString();
-    return QString(QChar(kRowStart[tab - 1]));
+    // The smallest reading of the row: a small kana sorts just before its full size, so the
+    // rows that have one begin with it (ぁ, ゕ, ゃ, ゎ).
+    static constexpr char16_t kRowFirst[] = {u'ぁ', u'ゕ', u'さ', u'た', u'な',
+                                             u'は', u'ま', u'ゃ', u'ら', u'ゎ'};
+    return QString(QChar(kRowFirst[tab - 1]));
 }
 
 QString FncTabLast(int16_t tab)
 {
     if (tab < 1 || tab > 10) return QString();
-    const char16_t before = tab < 10 ? char16_t(kRowStart[tab] - 1) : kLast;
-    return QString(10, QChar(before));
+    // The row's last kana followed by ん, the last kana of all: every reading of the row
+    // ("おんだ" too) sorts at or below it. Named, not computed: the code point before a row's
+    // start may be a small kana of the next row (ゃ before や), which sorts as the next row.
+    static constexpr char16_t kRowLast[] = {u'お', u'ご', u'ぞ', u'ど', u'の',
+                                            u'ぽ', u'も', u'よ', u'ろ', u'ん'};
+    return QString(QChar(kRowLast[tab - 1])) + QString(9, QChar(kLast));
 }
 
 }  // namespace socialbook::basOtukiai

@@ -12,7 +12,8 @@ namespace socialbook::basOtukiai {
 // Fills the kana row table of the state (index 1-10 the row starts, 11 one past ん).
 void SubSetKanaRows();
 int16_t FncKanaTab(const QString& reading);
-// The first and last reading of a tab's range for a search by reading (tab 1-10).
+// The first and last reading of a tab's range for a search by reading (tab 1-10), in the
+// engine's KANA collation: every reading whose tab is t lies between them, both included.
 QString FncTabFirst(int16_t tab);
 QString FncTabLast(int16_t tab);
 

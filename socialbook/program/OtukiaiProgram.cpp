@@ -1,10 +1,18 @@
 #include "socialbook/program/OtukiaiProgram.h"
 
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
+#include "socialbook/app/basOtukiaiForm.h"
+#include "socialbook/app/basStart.h"
 #include "socialbook/app/frmList.h"
 #include "socialbook/app/frmOtukiai.h"
+#include "socialbook/data/OtukiaiCards.h"
+#include "socialbook/data/OtukiaiState.h"
+#include "socialbook/takeover/basAutoBack.h"
 
 namespace socialbook {
 
@@ -20,6 +28,27 @@ void SubRegisterProgramWindows()
     common::cards::cardsData().OtherFlagOwnerRunning = [] {
         return platform::automation::anotherInstanceRunning(QStringLiteral("organizer")) ||
                platform::automation::anotherInstanceRunning(QStringLiteral("dailylog"));
+    };
+    SubInstallJobs();
+}
+
+void SubInstallJobs()
+{
+    OtukiaiCards::SubInstallCardData();
+    common::cards::cards().Data.SaveConfirm = basOtukiai::FncSaveConfirm;
+    otukiai().ShowMessage = [](const QString& text, const QString& title) {
+        common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly, title);
+    };
+    basStart::DispatchHooks& h = basStart::hooks();
+    h.takeover = [](const QString& folder, int16_t version, const QString& field3,
+                    const QString& mask, const QString& book) {
+        otukiai().OwnerName =
+            common::basUniChgAnsi::FncOwnerField(common::basUniChgAnsi::suiteOwnerName());
+        return takeover::basAutoBack::FncCovOldData(folder, version, field3, mask, book);
+    };
+    h.csvImport = [](const QString& folder, const QString& file, int32_t book,
+                     const QString& unused) {
+        return takeover::basAutoBack::FncCsvImport(folder, file, book, unused);
     };
 }
 

@@ -107,6 +107,31 @@ TEST_F(CardOps, ClosingAfterSaveAsNewAppendsTheRow)
     EXPECT_EQ(cardState().ChgFlg, 0);
 }
 
+// An application's own question before the save (the social book's name already in the book)
+// can stop it: nothing is written and the card keeps its changes.
+TEST_F(CardOps, TheApplicationsQuestionCanStopTheSave)
+{
+    std::vector<std::pair<int16_t, bool>> confirmed;
+    int writes = 0;
+    card->onWrite = [&writes](int16_t) {
+        ++writes;
+        return true;
+    };
+    cards().Data.SaveConfirm = [&confirmed](int16_t kind, bool stored) {
+        confirmed.emplace_back(kind, stored);
+        return false;
+    };
+    for (const int16_t stored : {int16_t(0), int16_t(1)}) {
+        cardState().StoredFlg = stored;
+        cardState().ChgFlg = 1;
+        answers.push_back(ms::vbYes);
+        EXPECT_EQ(basCard::FncCardSaveCheck(), 9);
+        EXPECT_EQ(cardState().ChgFlg, 1);
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(confirmed, (std::vector<std::pair<int16_t, bool>>{{301, false}, {301, true}}));
+}
+
 TEST_F(CardOps, AFailingStoreKeepsCardChangeStateAndList)
 {
     list->fill({7, 8});

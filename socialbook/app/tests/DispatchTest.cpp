@@ -3,12 +3,17 @@
 #include <QSignalSpy>
 
 #include "common/ui/basModalShow.h"
+#include "socialbook/app/basMenu.h"
+#include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/clsOtukiai.h"
+#include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basAddress.h"
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/tests/OtukiaiFixture.h"
+#include "socialbook/program/OtukiaiProgram.h"
+#include "socialbook/takeover/tests/OldSocialFiles.h"
 
 namespace socialbook::test {
 namespace {
@@ -169,6 +174,80 @@ TEST_F(DispatchTest, UnfilledJobsAnswerFalse)
     ASSERT_EQ(csv.count(), 1);
     EXPECT_FALSE(csv.first().at(0).toBool());
     EXPECT_EQ(orbFlag(), 1);  // a failed job leaves the flag for the next start
+}
+
+// The suite utility's take-over through the public class: a good job ends with the run flag
+// cleared; a refused one tells the user, answers false and leaves the flag for the next start.
+TEST_F(DispatchTest, TakeOverThroughTheClass)
+{
+    SubInstallJobs();
+    const QString old = platform::testing::makeTempFolder(QStringLiteral("old-social"));
+    ASSERT_TRUE(writeOtu(old, {otu(1, 1, QStringLiteral("ハム"), 100)}));
+    clsOtukiai cls;
+    QSignalSpy convert(&cls, &clsOtukiai::ConvertEnd);
+    cls.ConvertStart(old + QStringLiteral(",4,,01,0"));
+    ASSERT_EQ(convert.count(), 1);
+    EXPECT_TRUE(convert.first().at(0).toBool());
+    EXPECT_EQ(orbFlag(), 0);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(
+        scalar(dataFolder() + "Okurimon.mdb", "SELECT SinaNm", "FROM おくり物メイン", "SinaNm")
+            .toString(),
+        QStringLiteral("ハム"));
+
+    QSignalSpy backup(&cls, &clsOtukiai::BackupEnd);
+    cls.BackUpShow(QStringLiteral("old/data/,4,,,0"));
+    ASSERT_EQ(backup.count(), 1);
+    EXPECT_FALSE(backup.first().at(0).toBool());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("データの引継ぎに失敗しました。(4)")});
+    EXPECT_EQ(orbFlag(), 1);
+
+    QSignalSpy csv(&cls, &clsOtukiai::CsvConvertEnd);
+    cls.CsvConvertStart(old + QStringLiteral(",ADD.CSV,,0"));
+    ASSERT_EQ(csv.count(), 1);
+    EXPECT_FALSE(csv.first().at(0).toBool());
+    EXPECT_EQ(shown.last(), QStringLiteral("ＣＳＶファイルの読込に失敗しました。"));
+}
+
+// The question about a name already in the book: only for the address book, never counting
+// the card in hand on an overwrite, Cancel stopping the save.
+TEST_F(DispatchTest, SameNameQuestion)
+{
+    otukiai().ActiveAddressCd = 1;
+    basMDBIoOrb::SubDBOpen(101);
+    otukiai().AddressMainRec = {};
+    otukiai().AddressMainRec.RecSeqCd = 1;
+    otukiai().AddressMainRec.PersonNm = QStringLiteral("O'Hara");
+    ASSERT_TRUE(OtukiaiCards::FncCardStore(101, false, QString(), QString()));
+    otukiai().CardNameText = [] { return QStringLiteral(" O'Hara "); };
+    EXPECT_TRUE(basOtukiai::FncSaveConfirm(101, true));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(basOtukiai::FncSaveConfirm(103, false));
+    EXPECT_TRUE(basOtukiai::FncSaveConfirm(101, false));  // answered OK
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0],
+              QStringLiteral("同じ名前「O'Hara」が登録されています。\r\nよろしいですか？"));
+    common::basModalShow::SetMsgBoxAnswerer([this](const auto& r) {
+        shown.append(r.title);
+        return int16_t(common::basModalShow::vbCancel);
+    });
+    EXPECT_FALSE(basOtukiai::FncSaveConfirm(101, false));
+    EXPECT_EQ(shown.last(), QStringLiteral("保存の確認"));
+    EXPECT_EQ(basOtukiai::FncSameNameCheck(QStringLiteral("保存"), QStringLiteral("別人"), 1, 1),
+              0);
+    basMDBIoOrb::FncDBClose(101);
+}
+
+TEST(TopMost, ModesShowTheWindowAndOthersDoNothing)
+{
+    QWidget w;
+    basMenu::SubTopMostShow(&w, 5);
+    EXPECT_FALSE(w.isVisible());
+    basMenu::SubTopMostShow(&w, 1);
+    EXPECT_TRUE(w.isVisible());
+    basMenu::SubTopMostShow(&w, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(DispatchTest, EndCheckWithoutWindowsIsTrue)

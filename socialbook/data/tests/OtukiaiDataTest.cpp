@@ -1,6 +1,8 @@
 #include <QFile>
+#include <QFileInfo>
 
 #include "socialbook/data/basAddress.h"
+#include "socialbook/data/basIniIO.h"
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/basOtukiai.h"
 #include "socialbook/data/tests/OtukiaiFixture.h"
@@ -64,6 +66,22 @@ TEST_F(OtukiaiTest, ChangingBookMakesItActiveAndCreatesItsFolder)
     EXPECT_EQ(basAddress::FncActiveAddressCd(1), 1);
 }
 
+TEST_F(OtukiaiTest, BookFolderDeleteTakesItsFilesAndStopsAtAReadOnlyOne)
+{
+    for (int cd : {1, 12}) {
+        basAddress::SubChangeAddressBook(cd);
+        basMDBIoOrb::FncDBClose(101);
+    }
+    basAddress::FncAddressFolderDelete(dataFolder(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "Address1"));
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12/Address.mdb"));
+    QFile(dataFolder() + "Address12/Address.mdb").setPermissions(QFile::ReadOwner);
+    basAddress::FncAddressFolderDelete(dataFolder(), 12);
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12/Address.mdb"));
+    basAddress::FncAddressFolderDelete(QStringLiteral("orb/"), 12);
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12"));
+}
+
 TEST_F(OtukiaiTest, GiftKindsShareOneConnection)
 {
     basMDBIoOrb::SubDBOpen(102);
@@ -120,6 +138,30 @@ TEST(KanaRows, TableHoldsTheRowStarts)
     EXPECT_EQ(rows[11], int(u'ん') + 1);
     EXPECT_EQ(basOtukiai::FncTabFirst(4), QStringLiteral("た"));
     EXPECT_EQ(basOtukiai::FncTabLast(10), QString(10, QChar(u'ん')));
+    EXPECT_EQ(basOtukiai::FncTabLast(1), QStringLiteral("おんんんんんんんんん"));
+}
+
+// Settings of the social book in "Orbwide6.ini": defaults without the file, odd values read
+// as the default choice.
+TEST_F(OtukiaiTest, SettingsDefaultAndOddValues)
+{
+    common::cards::cards().DataPath = m_root;
+    common::cards::cards().OrbPath = QStringLiteral("orb/");
+    EXPECT_EQ(basIniIO::FncGetListTab(), 1);
+    EXPECT_EQ(basIniIO::FncGetZipSearchMode(), 0);
+    for (const auto& [stored, read] : {std::pair{2, 0}, std::pair{-1, 0}, std::pair{1, 1}}) {
+        basIniIO::SubSaveZipSearchMode(int16_t(stored));
+        EXPECT_EQ(basIniIO::FncGetZipSearchMode(), read) << stored;
+    }
+}
+
+TEST(CsvField, LineBreaksTravelAsMarkersAndQuotesBecomeApostrophes)
+{
+    QString text = QStringLiteral("  一行目\r\n\"二\"行目");
+    basIniIO::FncCsvField(1, text);
+    EXPECT_EQ(text, QStringLiteral("  一行目\x01\x02'二'行目"));
+    basIniIO::FncCsvField(2, text);
+    EXPECT_EQ(text, QStringLiteral("  一行目\r\n'二'行目"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "organizer/takeover/OldFields.h"
+#include "common/cards/OldFields.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
-namespace organizer::takeover {
+namespace common::cards {
 
 namespace {
 
@@ -107,4 +107,4 @@ int16_t OldFields::textNumber(int offset, int width) const
     return n;
 }
 
-}  // namespace organizer::takeover
+}  // namespace common::cards

@@ -1,11 +1,11 @@
-#include "organizer/takeover/OldFile.h"
+#include "common/cards/OldFile.h"
 
 #include <algorithm>
 
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
-namespace organizer::takeover {
+namespace common::cards {
 
 using namespace platform::oldrecords;
 
@@ -36,7 +36,10 @@ FileLayout OldFile::unloadLayout(const QString& name)
     if (n.startsWith(u"syurui")) return make({{0, 3}}, true);
     if (n == u"seiseki") return make({{89, 6}}, false);
     if (n == u"golf2" || n == u"seiseki2" || n == u"kamoku") return make({{0, 6}}, true);
-    if (n == u"on" || n == u"irui") return make({{0, 6}, {6, 1}}, false);
+    if (n == u"on" || n == u"irui" || n == u"otu") return make({{0, 6}, {6, 1}}, false);
+    // The social book's files: family rows by card (key 1), addresses by card and place.
+    if (n == u"kankei") return make({{0, 10}, {0, 6}}, false);
+    if (n == u"addsub1") return make({{0, 6}, {0, 8}}, true);
     return make({{0, 6}}, false);
 }
 
@@ -92,4 +95,4 @@ const std::vector<uint8_t>& OldFile::record() const
 
 QString OldFile::keyText() const { return m_file.isOpen() ? m_file.keyText() : QString(); }
 
-}  // namespace organizer::takeover
+}  // namespace common::cards
