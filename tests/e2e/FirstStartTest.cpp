@@ -97,6 +97,21 @@ bool waitFor(const std::function<bool()>& done, int seconds)
     return true;
 }
 
+// Closes a window as a person does, and again while the program is busy and keeps it (a close
+// is refused while it waits on another program), until the program has ended.
+template <class P>
+bool closeUntilEnded(const P& probe, const QString& window, qint64 pid, int seconds)
+{
+    return waitFor(
+        [&] {
+            if (processEnded(pid)) return true;
+            if (probe.shown(window)) probe.ok({{"op", "close"}, {"name", window}});
+            QThread::msleep(1500);
+            return processEnded(pid);
+        },
+        seconds);
+}
+
 // One program's window probe: one request, one answer, over its local socket.
 class Probe
 {
@@ -739,6 +754,118 @@ TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
     EXPECT_EQ(messages(), QStringList());
+}
+
+// From the panel's daily-log icon on a fresh data root: the health records open the family
+// registration at once (no member yet); the member added there is the one the records show.
+TEST_F(InstalledSuite, HealthRecordsAddTheFirstFamilyMemberOnAFreshDataRoot)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe log(m_root + "probe/dailylog.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikka"); }, 60))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("ImgMainTabIcon_3"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyAdd"); }, 30))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.type("txtKazokuNm", QStringLiteral("花子")));
+    ASSERT_TRUE(waitFor(
+        [&] { return log.find("txtKazokuNm").value("text").toString() == QStringLiteral("花子"); },
+        10));
+    picture(log, "frmFamilyAdd", "health-1-family-member-typed");
+    ASSERT_TRUE(log.click("cmdAdd"));
+    ASSERT_TRUE(
+        waitFor([&] { return log.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("cmdClose"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] { return log.find("cboKenkou").value("text").toString() == QStringLiteral("花子"); },
+        20))
+        << log.describe().toStdString() << "\n"
+        << log.find("cboKenkou").value("text").toString().toStdString();
+    picture(log, "frmNikka", "health-2-records-of-the-member");
+    EXPECT_GT(QFileInfo(m_data + "/com/Family.mdb").size(), 0);
+
+    // The records ask the recipe book for the member's meals; the daily log closes once that
+    // is answered.
+    const qint64 pid = log.pid();
+    EXPECT_TRUE(closeUntilEnded(log, "frmNikka", pid, 60))
+        << "the daily log did not end: " << log.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// From the panel's recipe icon on a fresh data root: the head count of the basic settings adds
+// the first family member through the family registration, and lists that member.
+TEST_F(InstalledSuite, RecipeBookHeadCountAddsTheFirstFamilyMemberOnAFreshDataRoot)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 4));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmK010"); }, 60))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.click("imgToolIcon_3"));  // 設定
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmSub1"); }, 30))
+        << recipes.describe().toStdString();
+    ASSERT_TRUE(recipes.click("btnSELECT_2"));  // 献立人数の登録
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmS002"); }, 30))
+        << recipes.describe().toStdString();
+    EXPECT_EQ(recipes.rows("grdNin_0"), 1) << "a fresh data root has no member yet";
+    ASSERT_TRUE(recipes.click("cmdEdit_0"));  // 家族登録データ変更
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmFamilyAdd"); }, 30))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.type("txtKazokuNm", QStringLiteral("次郎")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return recipes.find("txtKazokuNm").value("text").toString() == QStringLiteral("次郎");
+        },
+        10));
+    ASSERT_TRUE(recipes.click("cmdAdd"));
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.click("cmdClose"));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.cell("grdNin_0", 1, 0) == QStringLiteral("次郎"); }, 20))
+        << recipes.describe().toStdString();
+    picture(recipes, "frmS002", "recipebook-family-1-head-count");
+
+    ASSERT_TRUE(recipes.clickText(QStringLiteral("設定終了")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!recipes.messageBox().isNull()) recipes.answerJapanese("Yes");
+            return !recipes.shown("frmS002");
+        },
+        20))
+        << recipes.describe().toStdString();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmSub1"}}));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmSub1"); }, 10));
+    const qint64 pid = recipes.pid();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the recipe book did not end with its last window: " << recipes.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    for (const QString& m : messages()) ADD_FAILURE() << "message box: " << m.toStdString();
 }
 
 // From the panel's recipe icon on a fresh data root, a new recipe is typed through the recipe
