@@ -695,7 +695,7 @@ TEST_F(InstalledSuite, APanelIconOfAProgramNotInstalledSaysSo)
     pictureFront(panel, "panel-2-not-installed-message");
     ASSERT_TRUE(panel.answerJapanese("Ok"));
     ASSERT_TRUE(waitFor([&] { return panel.messageBox().isNull(); }, 10));
-    EXPECT_FALSE(QFileInfo::exists(m_data + "/life/Life.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "probe/lifeplanner.sock")) << "the life planner ran";
 
     // The panel is back and starts what is installed.
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
