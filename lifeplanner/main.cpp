@@ -6,6 +6,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsLife until no one needs it. Started
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("lifeplanner"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

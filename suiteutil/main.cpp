@@ -4,6 +4,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "suiteutil/app/clsUtility.h"
 #include "suiteutil/program/UtilityProgram.h"
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("suiteutil"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

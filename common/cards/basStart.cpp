@@ -83,9 +83,9 @@ void SubShowHelp(QWidget* form)
     QStringList files;
     if (!helpFile.isEmpty()) {
         const QFileInfo info(helpFile);
+        // The application's own pages; the name of its help file gives their name.
         files << info.absolutePath() + QStringLiteral("/help/") + info.completeBaseName() +
-                     QStringLiteral(".html")
-              << helpFile;
+                     QStringLiteral(".html");
     }
     common::basApiOld::SubShowHelpFirst(form, files);
 }

@@ -28,9 +28,9 @@ void SubSetListName();
 // a "/" added), the three folders created when missing (failures let the start go on) and the
 // list names.
 void SubStartPaths(const QString& helpName);
-// Help with the desktop's viewer: the application's HTML help "help/<name>.html" beside its
-// help file when it is shipped, else the help file itself, else the suite's help; nothing when
-// none of them exists.
+// Help with the desktop's viewer: the application's HTML help "help/<name>.html" of the install
+// folder (<name> is its help file's name) when it is shipped, else the suite's help pages; a
+// message names what is missing when neither is there.
 void SubShowHelp(QWidget* form);
 // Shows the control's whole picture in the rectangle (0, 0, width, height) in pixels.
 void SubLeadFitRect(LeadImage* control, int width, int height);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/text/basRegist.h"
+#include "common/ui/basModalShow.h"
 #include "platform/paths/Paths.h"
 
 namespace common::basApiOld {
@@ -24,10 +25,20 @@ void SubRemoveSysMenu(QWidget* form, int position)
 
 void SubShowHelp(QWidget* /*form*/)
 {
-    const QString file =
-        platform::paths::resolve(basRegist::FncGetPath() + QStringLiteral("lumora6.hlp"));
-    if (!platform::paths::fileExists(file)) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    namespace ms = common::basModalShow;
+    // The suite's help is a set of HTML pages installed with it; its contents page lies in the
+    // install folder. Without it, or without a viewer, the user is told what is missing.
+    const QString named = basRegist::FncGetPath() + QStringLiteral("lumora6.html");
+    const QString file = platform::paths::resolve(named);
+    if (!platform::paths::fileExists(file)) {
+        ms::FncMsgBox(QStringLiteral("「ヘルプ」のファイルが見つかりません。\n") + named,
+                      ms::vbOKOnly | ms::vbExclamation);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        ms::FncMsgBox(QStringLiteral("「ヘルプ」を開けませんでした。\n") + file,
+                      ms::vbOKOnly | ms::vbExclamation);
+    }
 }
 
 void SubShowHelpFirst(QWidget* form, const QStringList& files)
@@ -36,7 +47,11 @@ void SubShowHelpFirst(QWidget* form, const QStringList& files)
         if (f.isEmpty()) continue;
         const QString file = platform::paths::resolve(f);
         if (!platform::paths::fileExists(file)) continue;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+            namespace ms = common::basModalShow;
+            ms::FncMsgBox(QStringLiteral("「ヘルプ」を開けませんでした。\n") + file,
+                          ms::vbOKOnly | ms::vbExclamation);
+        }
         return;
     }
     SubShowHelp(form);

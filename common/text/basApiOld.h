@@ -12,12 +12,12 @@ namespace common::basApiOld {
 // button, so the user leaves through the window's own buttons. Other positions change nothing.
 void SubRemoveSysMenu(QWidget* form, int position);
 
-// Opens the suite's help file "lumora6.hlp" of the install folder with the desktop's viewer
-// when the file exists; nothing otherwise. A failure to open it is ignored.
+// Opens the suite's help pages ("lumora6.html" of the install folder) with the desktop's
+// viewer. When the page is missing or no viewer opens it, a message says so and names it.
 void SubShowHelp(QWidget* form);
 
 // Opens the first of the files that exists with the desktop's viewer (an application's own
-// help pages), else the suite's help file as SubShowHelp does.
+// help pages), else the suite's help pages as SubShowHelp does.
 void SubShowHelpFirst(QWidget* form, const QStringList& files);
 
 }  // namespace common::basApiOld

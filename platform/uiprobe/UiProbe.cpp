@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -99,6 +100,25 @@ QAbstractButton* findButtonByCaption(const QString& caption)
         }
     }
     return nullptr;
+}
+
+// The visible tab bar holding a tab of that caption, front window first.
+bool findTab(const QString& caption, QTabBar*& bar, int& tab)
+{
+    for (QWidget* top : frontFirstWindows()) {
+        for (QTabBar* b : top->findChildren<QTabBar*>()) {
+            if (!b->isVisible()) continue;
+            for (int i = 0; i < b->count(); ++i) {
+                if (b->isTabVisible(i) &&
+                    QString(b->tabText(i)).remove(QLatin1Char('&')) == caption) {
+                    bar = b;
+                    tab = i;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 QString textOf(QWidget* w)
@@ -217,7 +237,9 @@ QJsonObject answer(const QJsonObject& request)
             }
             list.append(entry);
         }
-        return QJsonObject{{"ok", true}, {"windows", list}};
+        // The process id lets the caller see the program end after its last window.
+        return QJsonObject{
+            {"ok", true}, {"windows", list}, {"pid", QCoreApplication::applicationPid()}};
     }
     if (op == QLatin1String("answer")) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -242,9 +264,26 @@ QJsonObject answer(const QJsonObject& request)
         return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("click") && request.contains("text")) {
-        QAbstractButton* b = findButtonByCaption(request.value("text").toString());
-        if (!b) return failure(QStringLiteral("no button"));
-        later(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
+        const QString caption = request.value("text").toString();
+        if (QAbstractButton* b = findButtonByCaption(caption)) {
+            later(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
+            return QJsonObject{{"ok", true}};
+        }
+        // The tab of that caption on a tab bar, clicked where the user sees it.
+        QTabBar* bar = nullptr;
+        int tab = -1;
+        if (!findTab(caption, bar, tab)) return failure(QStringLiteral("no button"));
+        const QPoint at = bar->tabRect(tab).center();
+        later(bar, [at](QWidget* w) { sendMouse(w, at); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("grab") && name.isEmpty()) {
+        // The window in front: a message box or a modal dialog, which carry no names.
+        QWidget* front = QApplication::activeModalWidget();
+        const QString file = request.value("file").toString();
+        if (!front) return failure(QStringLiteral("no modal window"));
+        if (!QDir::isAbsolutePath(file)) return failure(QStringLiteral("relative file"));
+        if (!front->grab().save(file, "PNG")) return failure(QStringLiteral("not saved"));
         return QJsonObject{{"ok", true}};
     }
     QWidget* w = findNamed(name);

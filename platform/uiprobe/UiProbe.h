@@ -11,19 +11,21 @@
 // run after the answer, so a dialog never holds the reply.
 //
 // Requests ("op" and its fields; every answer has "ok", and "error" when false):
-//   windows                         → "windows": [{name, class, title, modal, text}]
+//   windows                         → "windows": [{name, class, title, modal, text}] and
+//                                      "pid", the program's process id
 //   answer button                   → presses a button of the message box in front by its
 //                                      standard name ("Yes", "No", "Ok", "Cancel" …)
 //   find   name                     → class, text, enabled, x, y, w, h (in its window)
 //   click  name [x y] | text        → a left click on the control (at x, y), or on the button
-//                                      with that caption in the front window
+//                                      (else the tab) with that caption, front window first
 //   type   name text                → ASCII as key presses, other text as one committed string
 //                                      from the input method (into the open editor of a grid)
 //   key    name key                 → one key ("Return", "F2", "Down", "Ctrl+S" …)
 //   cell   name row col             → "text" of a grid cell, "rows", "cols"
 //   clickCell name row col          → a left click on the cell
 //   close  name                     → closes the control's window as its close box does
-//   grab   name file                → saves a PNG of the control's window
+//   grab   name file                → saves a PNG of the control's window; without a name, of
+//                                      the modal window in front (a message box)
 namespace platform::uiprobe {
 
 // Starts the probe for program when the environment asks for it; false when it was not asked

@@ -57,11 +57,33 @@ void picture(const P& probe, const QString& window, const QString& step)
     EXPECT_GT(QImage(file).width(), 100) << step.toStdString();
 }
 
+// Saves a picture of the message box or dialog in front of one program into the artifacts.
+template <class P>
+void pictureFront(const P& probe, const QString& step)
+{
+    const QString file = e2eArtifacts() + step + QStringLiteral(".png");
+    QFile::remove(file);
+    EXPECT_TRUE(probe.ok({{"op", "grab"}, {"file", file}})) << step.toStdString();
+    EXPECT_GT(QImage(file).width(), 50) << step.toStdString();
+}
+
 // A button's text without its mnemonic: "はい(&Y)" reads "はい".
 QString plainButton(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
     return text;
+}
+
+// Whether the process is gone (or only waits to be reaped).
+bool processEnded(qint64 pid)
+{
+    if (pid <= 0) return false;
+    if (::kill(pid_t(pid), 0) != 0) return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) == "Z";
 }
 
 bool waitFor(const std::function<bool()>& done, int seconds)
@@ -73,6 +95,21 @@ bool waitFor(const std::function<bool()>& done, int seconds)
         QThread::msleep(150);
     }
     return true;
+}
+
+// Closes a window as a person does, and again while the program is busy and keeps it (a close
+// is refused while it waits on another program), until the program has ended.
+template <class P>
+bool closeUntilEnded(const P& probe, const QString& window, qint64 pid, int seconds)
+{
+    return waitFor(
+        [&] {
+            if (processEnded(pid)) return true;
+            if (probe.shown(window)) probe.ok({{"op", "close"}, {"name", window}});
+            QThread::msleep(1500);
+            return processEnded(pid);
+        },
+        seconds);
 }
 
 // One program's window probe: one request, one answer, over its local socket.
@@ -102,6 +139,8 @@ public:
     bool shown(const QString& name) const { return ok({{"op", "find"}, {"name", name}}); }
     QJsonObject find(const QString& name) const { return call({{"op", "find"}, {"name", name}}); }
     bool click(const QString& name) const { return ok({{"op", "click"}, {"name", name}}); }
+    // A click on the button, else the tab, that reads text.
+    bool clickText(const QString& text) const { return ok({{"op", "click"}, {"text", text}}); }
     bool clickAt(const QString& name, int x, int y) const
     {
         return ok({{"op", "click"}, {"name", name}, {"x", x}, {"y", y}});
@@ -156,6 +195,21 @@ public:
         return {};
     }
     bool answer(const QString& button) const { return ok({{"op", "answer"}, {"button", button}}); }
+    // Answers the message box in front after checking that every button on it reads Japanese,
+    // as the standard buttons of every program do.
+    bool answerJapanese(const QString& button) const
+    {
+        static const QStringList kJapanese = {QStringLiteral("はい"), QStringLiteral("いいえ"),
+                                              QStringLiteral("OK"), QStringLiteral("キャンセル")};
+        const QStringList buttons = messageButtons();
+        EXPECT_FALSE(buttons.isEmpty()) << "no message box: " << describe().toStdString();
+        for (const QString& b : buttons)
+            EXPECT_TRUE(kJapanese.contains(b))
+                << "a button reads " << b.toStdString() << " on: " << messageBox().toStdString();
+        return answer(button);
+    }
+    // The id of the program's process, 0 when it does not answer.
+    qint64 pid() const { return call({{"op", "windows"}}).value("pid").toInteger(); }
     QString describe() const
     {
         return QString::fromUtf8(QJsonDocument(windows()).toJson(QJsonDocument::Compact));
@@ -274,6 +328,46 @@ protected:
             << out.toStdString();
     }
 
+    // An install tree like the one installed but without one program: its binary and the bus
+    // service file that would start it are missing, as on a machine where it was never
+    // installed. The tree is made of links into the installed one, which stays whole for the
+    // other tests; its bus configuration names its own services folder.
+    QString treeWithout(const QString& deliverable)
+    {
+        const QString tree = m_root + "partial";
+        const QString service = "jp.orvanta.Lumora6." + deliverable + ".service";
+        // Links every entry of from/ into to/, except the names skipped and those made by hand.
+        auto link = [](const QString& from, const QString& to, const QStringList& skip) {
+            EXPECT_TRUE(QDir().mkpath(to));
+            for (const QFileInfo& e : QDir(from).entryInfoList(
+                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                if (skip.contains(e.fileName())) continue;
+                EXPECT_TRUE(QFile::link(e.absoluteFilePath(), to + "/" + e.fileName()))
+                    << e.absoluteFilePath().toStdString();
+            }
+        };
+        link(m_prefix, tree, {"bin", "share"});
+        link(m_prefix + "/bin", tree + "/bin", {deliverable});
+        link(m_prefix + "/share", tree + "/share", {"lumora6", "dbus-1"});
+        link(m_prefix + "/share/lumora6", tree + "/share/lumora6", {"dbus-session.conf"});
+        link(m_prefix + "/share/dbus-1", tree + "/share/dbus-1", {"services"});
+        link(m_prefix + "/share/dbus-1/services", tree + "/share/dbus-1/services", {service});
+        QFile conf(m_prefix + "/share/lumora6/dbus-session.conf");
+        EXPECT_TRUE(conf.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(conf.readAll());
+        text.replace(QRegularExpression(QStringLiteral("<servicedir>[^<]*</servicedir>")),
+                     "<servicedir>" + tree + "/share/dbus-1/services</servicedir>");
+        QFile own(tree + "/share/lumora6/dbus-session.conf");
+        EXPECT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write(text.toUtf8());
+        own.close();
+        EXPECT_FALSE(QFileInfo::exists(tree + "/bin/" + deliverable));
+        EXPECT_FALSE(QFileInfo::exists(tree + "/share/dbus-1/services/" + service));
+        EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/dbus-1/services/" + service))
+            << "the installed tree has the program";
+        return tree;
+    }
+
     std::unique_ptr<SuiteRun> start()
     {
         return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log");
@@ -308,7 +402,7 @@ protected:
     {
         return waitFor(
             [&] {
-                if (ledger.messageBox() == kSaveQuestion) ledger.answer("Yes");
+                if (ledger.messageBox() == kSaveQuestion) ledger.answerJapanese("Yes");
                 return done();
             },
             seconds);
@@ -454,7 +548,8 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
         EXPECT_EQ(ledger.messageButtons(),
                   (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}))
             << ledger.describe().toStdString();
-        ASSERT_TRUE(ledger.answer("No"));
+        pictureFront(ledger, "ledger-1-first-start-question");
+        ASSERT_TRUE(ledger.answerJapanese("No"));
 
         // The wizard makes the first ledger with its proposals.
         ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30))
@@ -513,11 +608,15 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
             picture(ledger, "frmMain", QStringLiteral("ledger-3-row-%1").arg(row));
         }
 
-        // Closing the ledger saves the row; the panel is then ended with its end icon.
+        // Closing the ledger saves the row and ends it; the panel is then ended with its end
+        // icon.
+        const qint64 pid = ledger.pid();
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
         ASSERT_TRUE(untilAnsweringSave(
             ledger, [&] { return !ledger.shown("frmMain"); }, 60))
             << ledger.describe().toStdString();
+        EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+            << "the ledger did not end with its last window";
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
         ASSERT_TRUE(clickBottomIcon(panel, 9));
         EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
@@ -547,9 +646,12 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
                                << " / " << rowText(ledger, 2).toStdString();
         }
         picture(ledger, "frmMain", "ledger-4-reopened");
+        const qint64 pid = ledger.pid();
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
         ASSERT_TRUE(untilAnsweringSave(
             ledger, [&] { return !ledger.shown("frmMain"); }, 60));
+        EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+            << "the ledger did not end with its last window";
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
         ASSERT_TRUE(clickBottomIcon(panel, 9));
         EXPECT_TRUE(run->ended(60));
@@ -569,6 +671,46 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
     }
     EXPECT_EQ(felica, 1);
     EXPECT_LE(save, 1);
+}
+
+// A panel icon whose program is not installed says so, in Japanese down to its button, and the
+// panel stays usable: the other programs start, and the end icon ends the run.
+TEST_F(InstalledSuite, APanelIconOfAProgramNotInstalledSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const QString installed = m_prefix;
+    m_prefix = treeWithout(QStringLiteral("lifeplanner"));
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 5));
+    const QString notInstalled = QStringLiteral("「ライフプラン」はインストールされていません。");
+    ASSERT_TRUE(waitFor([&] { return panel.messageBox().startsWith(notInstalled); }, 60))
+        << panel.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_EQ(panel.messageButtons(), QStringList{QStringLiteral("OK")});
+    picture(panel, "frmPanel", "panel-1-not-installed");
+    pictureFront(panel, "panel-2-not-installed-message");
+    ASSERT_TRUE(panel.answerJapanese("Ok"));
+    ASSERT_TRUE(waitFor([&] { return panel.messageBox().isNull(); }, 10));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "probe/lifeplanner.sock")) << "the life planner ran";
+
+    // The panel is back and starts what is installed.
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 4));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmMain"); }, 60))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const qint64 pid = recipes.pid();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList{notInstalled});
+    EXPECT_TRUE(QFileInfo::exists(installed + "/bin/lifeplanner"));
 }
 
 // From the panel's recipe icon to the recipe book's main window on a fresh data root: its
@@ -599,13 +741,337 @@ TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
     picture(recipes, "frmMain", "recipebook-2-second-tab");
     EXPECT_TRUE(waitFor([&] { return !recipes.shown("frmK010"); }, 10));
 
+    const qint64 pid = recipes.pid();
     ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
     ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmMain"); }, 30))
         << recipes.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the recipe book did not end with its last window";
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     QFile log(m_data + "/backup/Operate.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Ryori=0")));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// From the panel's daily-log icon on a fresh data root: the health records open the family
+// registration at once (no member yet); the member added there is the one the records show.
+TEST_F(InstalledSuite, HealthRecordsAddTheFirstFamilyMemberOnAFreshDataRoot)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe log(m_root + "probe/dailylog.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikka"); }, 60))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("ImgMainTabIcon_3"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyAdd"); }, 30))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.type("txtKazokuNm", QStringLiteral("花子")));
+    ASSERT_TRUE(waitFor(
+        [&] { return log.find("txtKazokuNm").value("text").toString() == QStringLiteral("花子"); },
+        10));
+    picture(log, "frmFamilyAdd", "health-1-family-member-typed");
+    ASSERT_TRUE(log.click("cmdAdd"));
+    ASSERT_TRUE(
+        waitFor([&] { return log.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("cmdClose"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] { return log.find("cboKenkou").value("text").toString() == QStringLiteral("花子"); },
+        20))
+        << log.describe().toStdString() << "\n"
+        << log.find("cboKenkou").value("text").toString().toStdString();
+    picture(log, "frmNikka", "health-2-records-of-the-member");
+    EXPECT_GT(QFileInfo(m_data + "/com/Family.mdb").size(), 0);
+
+    // The records ask the recipe book for the member's meals; the daily log closes once that
+    // is answered.
+    const qint64 pid = log.pid();
+    EXPECT_TRUE(closeUntilEnded(log, "frmNikka", pid, 60))
+        << "the daily log did not end: " << log.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// From the panel's recipe icon on a fresh data root: the head count of the basic settings adds
+// the first family member through the family registration, and lists that member.
+TEST_F(InstalledSuite, RecipeBookHeadCountAddsTheFirstFamilyMemberOnAFreshDataRoot)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 4));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmK010"); }, 60))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.click("imgToolIcon_3"));  // 設定
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmSub1"); }, 30))
+        << recipes.describe().toStdString();
+    ASSERT_TRUE(recipes.click("btnSELECT_2"));  // 献立人数の登録
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmS002"); }, 30))
+        << recipes.describe().toStdString();
+    EXPECT_EQ(recipes.rows("grdNin_0"), 1) << "a fresh data root has no member yet";
+    ASSERT_TRUE(recipes.click("cmdEdit_0"));  // 家族登録データ変更
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmFamilyAdd"); }, 30))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.type("txtKazokuNm", QStringLiteral("次郎")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return recipes.find("txtKazokuNm").value("text").toString() == QStringLiteral("次郎");
+        },
+        10));
+    ASSERT_TRUE(recipes.click("cmdAdd"));
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.click("cmdClose"));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.cell("grdNin_0", 1, 0) == QStringLiteral("次郎"); }, 20))
+        << recipes.describe().toStdString();
+    picture(recipes, "frmS002", "recipebook-family-1-head-count");
+
+    ASSERT_TRUE(recipes.clickText(QStringLiteral("設定終了")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!recipes.messageBox().isNull()) recipes.answerJapanese("Yes");
+            return !recipes.shown("frmS002");
+        },
+        20))
+        << recipes.describe().toStdString();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmSub1"}}));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmSub1"); }, 10));
+    const qint64 pid = recipes.pid();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the recipe book did not end with its last window: " << recipes.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    for (const QString& m : messages()) ADD_FAILURE() << "message box: " << m.toStdString();
+}
+
+// From the panel's recipe icon on a fresh data root, a new recipe is typed through the recipe
+// book's windows: its name and reading, three foods of the 2020 tables chosen in the food
+// search with their amounts from the number pad and their unit; saved, its nutrient detail
+// shows an energy that is not 0.
+TEST_F(InstalledSuite, RecipeBookKeepsARecipeOfThreeFoodsWithItsEnergy)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 4));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmMain"); }, 60))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.click("ImgMainTabIcon_1"));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmC010"); }, 30))
+        << recipes.describe().toStdString();
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.find("imgToolIcon_1").value("enabled").toBool(); }, 10));
+    ASSERT_TRUE(recipes.click("imgToolIcon_1"));  // 新規
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.find("txtRyNm").value("text").toString().isEmpty(); }, 10))
+        << recipes.describe().toStdString();
+    ASSERT_TRUE(recipes.click("txtRyNm"));
+    ASSERT_TRUE(recipes.type("txtRyNm", QStringLiteral("野菜いため")));
+    ASSERT_TRUE(recipes.click("txtRyYomi"));
+    ASSERT_TRUE(recipes.type("txtRyYomi", QStringLiteral("やさいいため")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return recipes.find("txtRyYomi").value("text").toString() ==
+                   QStringLiteral("やさいいため");
+        },
+        10));
+
+    // The cell of a grid that reads text, or -1.
+    auto rowOf = [&](const QString& grid, const std::function<bool(const QString&)>& wanted) {
+        const int rows = recipes.rows(grid);
+        for (int r = 0; r < rows; ++r) {
+            if (wanted(recipes.cell(grid, r, 0))) return r;
+        }
+        return -1;
+    };
+    auto cellOf = [&](const QString& grid, const QString& text, int& row, int& col) {
+        const int rows = recipes.rows(grid), cols = recipes.columns(grid);
+        for (row = 0; row < rows; ++row)
+            for (col = 0; col < cols; ++col)
+                if (recipes.cell(grid, row, col) == text) return true;
+        return false;
+    };
+    struct Food
+    {
+        const char* kana;  // the button of the syllabary that lists it
+        const char* name;  // what its line in the food list holds
+        const char* amount;
+    };
+    const Food foods[] = {{"き", "キャベツ 結球葉 生", "100"},
+                          {"に", "にんじん 根 皮つき 生", "30"},
+                          {"た", "たまねぎ りん茎 生", "50"}};
+    for (int i = 0; i < 3; ++i) {
+        const Food& food = foods[i];
+        const int line = i + 1;
+        SCOPED_TRACE(food.name);
+        ASSERT_TRUE(recipes.clickCell("grdRY", line, 3));
+        ASSERT_TRUE(waitFor([&] { return recipes.shown("grdButton1"); }, 20))
+            << recipes.describe().toStdString();
+        int row = 0, col = 0;
+        ASSERT_TRUE(cellOf("grdButton1", QString::fromUtf8(food.kana), row, col));
+        ASSERT_TRUE(recipes.clickCell("grdButton1", row, col));
+        int found = -1;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                found = rowOf("grdList_0", [&](const QString& t) {
+                    return t.endsWith(QString::fromUtf8(food.name));
+                });
+                return found >= 0;
+            },
+            20))
+            << "the food list has no " << food.name;
+        if (i == 0) picture(recipes, "frmP001", "recipebook-3-food-search");
+        ASSERT_TRUE(recipes.clickCell("grdList_0", found, 0));
+        ASSERT_TRUE(
+            waitFor([&] { return recipes.shown("grdNum") && recipes.shown("frmP003"); }, 20))
+            << recipes.describe().toStdString();
+        for (const QChar digit : QString::fromUtf8(food.amount)) {
+            ASSERT_TRUE(cellOf("grdNum", QString(digit), row, col));
+            ASSERT_TRUE(recipes.clickCell("grdNum", row, col));
+        }
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return recipes.find("lblNumber").value("text").toString().trimmed() ==
+                       QString::fromUtf8(food.amount);
+            },
+            10));
+        ASSERT_TRUE(cellOf("grdList", QStringLiteral("g"), row, col));
+        ASSERT_TRUE(recipes.clickCell("grdList", row, col));
+        ASSERT_TRUE(waitFor(
+            [&] { return recipes.cell("grdRY", line, 4) == QString::fromUtf8(food.amount); }, 20))
+            << recipes.cell("grdRY", line, 3).toStdString() << " "
+            << recipes.cell("grdRY", line, 4).toStdString();
+        EXPECT_TRUE(recipes.cell("grdRY", line, 3).endsWith(QString::fromUtf8(food.name)));
+        EXPECT_EQ(recipes.cell("grdRY", line, 5), QStringLiteral("g"));
+    }
+    picture(recipes, "frmMain", "recipebook-4-three-foods");
+    if (recipes.shown("frmP001")) ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmP001"}}));
+
+    // 追加保存, then the nutrient values of the saved recipe.
+    ASSERT_TRUE(recipes.click("imgToolIcon_2"));
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.find("imgToolIcon_3").value("enabled").toBool(); }, 20))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.clickText(QStringLiteral("成分値")));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("cmdDetail"); }, 10))
+        << recipes.describe().toStdString();
+    picture(recipes, "frmMain", "recipebook-5-saved-nutrients");
+    ASSERT_TRUE(recipes.click("cmdDetail"));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("grdSeibun_0"); }, 20))
+        << recipes.describe().toStdString();
+    const int energy = rowOf("grdSeibun_0", [](const QString& t) {
+        return t == QStringLiteral("ｴﾈﾙｷﾞｰ") || t == QStringLiteral("エネルギー");
+    });
+    ASSERT_GT(energy, 0);
+    int intake = -1;
+    for (int c = 0; c < recipes.columns("grdSeibun_0"); ++c)
+        if (recipes.cell("grdSeibun_0", 0, c) == QStringLiteral("摂取値")) intake = c;
+    ASSERT_GT(intake, 0);
+    const QString kcal = recipes.cell("grdSeibun_0", energy, intake);
+    std::printf("recipe of three foods: %s kcal\n", qPrintable(kcal));
+    RecordProperty("recipe_energy_kcal", kcal.toStdString());
+    EXPECT_GT(kcal.toDouble(), 0.0) << kcal.toStdString();
+    picture(recipes, "frmMK01", "recipebook-6-nutrient-detail");
+    ASSERT_TRUE(recipes.click("cmdEdit_4"));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmMK01"); }, 10));
+
+    // Closing the recipe book asks nothing (the recipe is saved) and ends it.
+    const qint64 pid = recipes.pid();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the recipe book did not end with its last window: " << recipes.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// From the panel's organizer icon on a fresh data root: a card typed in the card window and
+// added is in the list; closing the card window ends the organizer, and at its next start the
+// list holds the card and its exit ends the organizer.
+TEST_F(InstalledSuite, OrganizerAddsACardAndEndsFromItsList)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe organizer(m_root + "probe/organizer.sock");
+    const QString title = QStringLiteral("はじめての本");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    // Starts the organizer from the panel and closes its advice when it shows it.
+    auto openList = [&](const QString& step) {
+        ASSERT_TRUE(clickBottomIcon(panel, 2));
+        ASSERT_TRUE(waitFor([&] { return organizer.shown("frmList"); }, 60))
+            << organizer.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        if (waitFor([&] { return organizer.shown("frmAdvice"); }, 3)) {
+            picture(organizer, "frmAdvice", step + "-advice");
+            ASSERT_TRUE(organizer.click("cmdEdit"));
+            ASSERT_TRUE(waitFor([&] { return !organizer.shown("frmAdvice"); }, 10));
+        }
+        picture(organizer, "frmList", step);
+    };
+    ASSERT_NO_FATAL_FAILURE(openList("organizer-1-list"));
+
+    ASSERT_TRUE(organizer.click("imgToolIcon3"));  // カード表示
+    ASSERT_TRUE(waitFor([&] { return organizer.shown("txtData_0"); }, 30))
+        << organizer.describe().toStdString();
+    ASSERT_TRUE(organizer.click("txtData_0"));
+    ASSERT_TRUE(organizer.type("txtData_0", title));
+    ASSERT_TRUE(
+        waitFor([&] { return organizer.find("txtData_0").value("text").toString() == title; }, 10));
+    picture(organizer, "frmMain", "organizer-2-card-typed");
+    ASSERT_TRUE(organizer.click("imgToolIcon_1"));  // 追加保存
+    ASSERT_TRUE(waitFor([&] { return organizer.cell("grid", 1, 1) == title; }, 20))
+        << organizer.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(organizer.find("txtData_0").value("text").toString().isEmpty());
+    picture(organizer, "frmList", "organizer-3-card-in-list");
+
+    // Closing the card window closes the organizer's windows and ends it.
+    qint64 pid = organizer.pid();
+    ASSERT_TRUE(organizer.ok({{"op", "close"}, {"name", "frmMain"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the organizer did not end with its last window: " << organizer.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+
+    // Started again: the list holds the card; its exit ends the organizer.
+    ASSERT_NO_FATAL_FAILURE(openList("organizer-4-list-again"));
+    EXPECT_EQ(organizer.cell("grid", 1, 1), title);
+    pid = organizer.pid();
+    ASSERT_TRUE(organizer.click("imgToolIcon5"));  // 終了
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "exit from the list did not end the organizer: " << organizer.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
     EXPECT_EQ(messages(), QStringList());
@@ -630,8 +1096,12 @@ TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly
     EXPECT_EQ(social.find("cboAddress").value("text").toString(), QStringLiteral("住所録1"))
         << social.describe().toStdString();
 
+    picture(social, "frmList", "socialbook-1-from-panel");
+    const qint64 pid = social.pid();
     ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmOtukiai"}}));
     ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmList"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the social book did not end with its last window";
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     QFile log(m_data + "/backup/Operate.log");
     ASSERT_TRUE(waitFor(
@@ -669,19 +1139,19 @@ TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanl
               QStringLiteral("ライフプラン（ライフプラン）"))
         << planner.describe().toStdString();
     EXPECT_TRUE(QFileInfo::exists(m_data + "/life/Life.mdb"));
-    const QString picture = platform::testing::artifactFolder() + "e2e-lifeplanner-from-panel.png";
-    QFile::remove(picture);
-    ASSERT_TRUE(planner.ok({{"op", "grab"}, {"name", "frmMain"}, {"file", picture}}));
-    EXPECT_GT(QImage(picture).width(), 200);
+    picture(planner, "frmMain", "lifeplanner-1-from-panel");
 
     ASSERT_TRUE(planner.click("imgMainTab1_1"));
     EXPECT_TRUE(waitFor([&] { return planner.shown("frmMoney"); }, 10))
         << planner.describe().toStdString();
     EXPECT_TRUE(waitFor([&] { return !planner.shown("frmPlan"); }, 10));
 
+    const qint64 pid = planner.pid();
     ASSERT_TRUE(planner.ok({{"op", "close"}, {"name", "frmMain"}}));
     ASSERT_TRUE(waitFor([&] { return !planner.shown("frmMain"); }, 30))
         << planner.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the life planner did not end with its last window";
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     QFile log(m_data + "/backup/Operate.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -765,7 +1235,7 @@ TEST_F(InstalledSuite, AddressBookStartsWithItsSwitchAndEndsWithItsWindow)
 
 // From the panel's daily-log icon on a fresh data root: the first family member is added from
 // the diary's choice window, and a line written in that member's diary is there when the
-// diary is opened again.
+// diary is opened again, and after the suite is started anew.
 TEST_F(InstalledSuite, DailyLogAddsTheFirstFamilyMemberFromTheDiaryAndKeepsADiaryLine)
 {
     ASSERT_NO_FATAL_FAILURE(install());
@@ -790,14 +1260,15 @@ TEST_F(InstalledSuite, DailyLogAddsTheFirstFamilyMemberFromTheDiaryAndKeepsADiar
         << log.describe().toStdString();
     EXPECT_EQ(log.messageButtons(),
               (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));
-    ASSERT_TRUE(log.answer("Yes"));
+    pictureFront(log, "dailylog-2-add-member-question");
+    ASSERT_TRUE(log.answerJapanese("Yes"));
     ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyAdd"); }, 10))
         << log.describe().toStdString();
     ASSERT_TRUE(log.type("txtKazokuNm", QStringLiteral("太郎")));
     ASSERT_TRUE(waitFor(
         [&] { return log.find("txtKazokuNm").value("text").toString() == QStringLiteral("太郎"); },
         10));
-    picture(log, "frmFamilyAdd", "dailylog-2-family-member");
+    picture(log, "frmFamilyAdd", "dailylog-2-family-member-typed");
     ASSERT_TRUE(log.click("cmdAdd"));
     ASSERT_TRUE(
         waitFor([&] { return log.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
@@ -841,8 +1312,47 @@ TEST_F(InstalledSuite, DailyLogAddsTheFirstFamilyMemberFromTheDiaryAndKeepsADiar
     picture(log, "frmNikka", "dailylog-5-diary-read-back");
 
     // Closing the daily log ends it; the panel ends the run.
+    qint64 pid = log.pid();
     ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
-    ASSERT_TRUE(waitFor([&] { return !log.answers(); }, 60))
+    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the daily log did not end: " << log.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    run.reset();
+
+    // The next start of the suite: the member's diary still holds the line.
+    run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up again";
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikka"); }, 60))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("ImgMainTabIcon_1"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikkiSelect") || log.shown("txtNikki"); }, 30))
+        << log.describe().toStdString();
+    if (log.shown("frmNikkiSelect")) {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return log.find("grdNikki")
+                    .value("text")
+                    .toString()
+                    .contains(QStringLiteral("太郎"));
+            },
+            10))
+            << log.describe().toStdString();
+        ASSERT_TRUE(log.click("cmdEdit0"));
+    }
+    ASSERT_TRUE(
+        waitFor([&] { return log.find("txtNikki").value("text").toString().contains(line); }, 30))
+        << log.describe().toStdString() << "\n"
+        << log.find("txtNikki").value("text").toString().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    picture(log, "frmNikka", "dailylog-6-diary-after-restart");
+    pid = log.pid();
+    ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
+    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
         << "the daily log did not end: " << log.describe().toStdString();
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     ASSERT_TRUE(clickBottomIcon(panel, 9));

@@ -9,6 +9,7 @@
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basStart.h"
+#include "common/ui/basModalShow.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -36,8 +37,9 @@ void touch(const QString& path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-TEST(CardHelp, TheHtmlHelpComesFirstThenTheHelpFileThenTheSuitesHelp)
+TEST(CardHelp, TheHtmlHelpComesFirstThenTheSuitesHelpThenAMessage)
 {
+    namespace ms = common::basModalShow;
     cc::resetCards();
     const QString install = platform::testing::makeTempFolder(QStringLiteral("helpinstall"));
     registry::setString(registry::Root::LocalMachine, registry::kSuiteKey, QStringLiteral("Path"),
@@ -45,23 +47,31 @@ TEST(CardHelp, TheHtmlHelpComesFirstThenTheHelpFileThenTheSuitesHelp)
     cc::cards().HelpFile = install + QStringLiteral("organizer.hlp");
     Viewer viewer;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    QStringList asked;
+    ms::SetMsgBoxAnswerer([&asked](const ms::MsgBoxRequest& r) {
+        asked << r.prompt;
+        return int16_t(ms::vbOK);
+    });
     QWidget form;
 
     cc::basStart::SubShowHelp(&form);
     EXPECT_TRUE(viewer.opened.isEmpty()) << "no help shipped: nothing opens";
+    EXPECT_EQ(asked, QStringList{QStringLiteral("「ヘルプ」のファイルが見つかりません。\n") +
+                                 install + QStringLiteral("lumora6.html")});
 
-    touch(install + QStringLiteral("lumora6.hlp"));
-    cc::basStart::SubShowHelp(&form);
+    // A help file of the old kind is no page: the suite's pages open instead.
     touch(install + QStringLiteral("organizer.hlp"));
+    touch(install + QStringLiteral("lumora6.html"));
     cc::basStart::SubShowHelp(&form);
     touch(install + QStringLiteral("help/organizer.html"));
     cc::basStart::SubShowHelp(&form);
     const QList<QUrl> expected = {
-        QUrl::fromLocalFile(install + QStringLiteral("lumora6.hlp")),
-        QUrl::fromLocalFile(install + QStringLiteral("organizer.hlp")),
+        QUrl::fromLocalFile(install + QStringLiteral("lumora6.html")),
         QUrl::fromLocalFile(install + QStringLiteral("help/organizer.html"))};
     EXPECT_EQ(viewer.opened, expected);
+    EXPECT_EQ(asked.size(), 1);
 
+    ms::SetMsgBoxAnswerer({});
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
                           QStringLiteral("Path"));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "common/text/basApiOld.h"
+#include "common/ui/basModalShow.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -48,9 +49,15 @@ protected:
         registry::setString(registry::Root::LocalMachine, registry::kSuiteKey,
                             QStringLiteral("Path"), m_install);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                m_asked << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
     }
     void TearDown() override
     {
+        common::basModalShow::SetMsgBoxAnswerer({});
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
                               QStringLiteral("Path"));
@@ -58,25 +65,30 @@ protected:
 
     QString m_install;
     ViewerProbe m_viewer;
+    QStringList m_asked;
 };
 
 TEST_F(ShowHelp, OpensTheSuiteHelpFileOfTheInstallFolder)
 {
-    QFile help(m_install + QStringLiteral("lumora6.hlp"));
+    QFile help(m_install + QStringLiteral("lumora6.html"));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
     QWidget form;
     basApiOld::SubShowHelp(&form);
     ASSERT_EQ(m_viewer.opened.size(), 1);
     EXPECT_EQ(m_viewer.opened.first(),
-              QUrl::fromLocalFile(m_install + QStringLiteral("lumora6.hlp")));
+              QUrl::fromLocalFile(m_install + QStringLiteral("lumora6.html")));
+    EXPECT_TRUE(m_asked.isEmpty());
 }
 
 TEST_F(ShowHelp, DoesNothingWithoutAHelpFile)
 {
+    // Nothing opens; the user is told which file is missing.
     QWidget form;
     basApiOld::SubShowHelp(&form);
     EXPECT_TRUE(m_viewer.opened.isEmpty());
+    EXPECT_EQ(m_asked, QStringList{QStringLiteral("「ヘルプ」のファイルが見つかりません。\n") +
+                                   m_install + QStringLiteral("lumora6.html")});
 }
 
 }  // namespace

@@ -695,11 +695,18 @@ TEST_F(Belongings, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
     const QString install = platform::testing::makeTempFolder(QStringLiteral("install"));
     platform::registry::setString(platform::registry::Root::LocalMachine,
                                   platform::registry::kSuiteKey, QStringLiteral("Path"), install);
-    QFile help(install + QStringLiteral("lumora6.hlp"));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
     FileViewer viewer;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    // Without the suite's help pages the icon says which file is missing.
+    asked.clear();
+    click(QStringLiteral("imgToolIcon_6"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("「ヘルプ」のファイルが見つかりません。\n") + install +
+                            QStringLiteral("lumora6.html"));
+    asked.clear();
+    QFile help(install + QStringLiteral("lumora6.html"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
     click(QStringLiteral("imgToolIcon_6"));
     QAction* item = nullptr;
     for (QMenu* menu : win->findChildren<QMenu*>())
@@ -709,7 +716,9 @@ TEST_F(Belongings, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
     item->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(viewer.opened.size(), 2);
-    EXPECT_EQ(viewer.opened[1], QUrl::fromLocalFile(install + QStringLiteral("lumora6.hlp")));
+    EXPECT_EQ(viewer.opened[0], QUrl::fromLocalFile(install + QStringLiteral("lumora6.html")));
+    EXPECT_EQ(viewer.opened[1], viewer.opened[0]);
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(cc::cardState().CardType, 301);
 }
 

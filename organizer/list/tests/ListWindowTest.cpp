@@ -923,16 +923,24 @@ TEST_F(ListWindow, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
     frmList* list = open(QStringLiteral("1"));
     auto* icon = list->findChild<QToolButton*>(QStringLiteral("imgToolIcon4"));
+    // No help pages installed: nothing opens and the user is told which file is missing.
+    asked.clear();
     QTest::mouseClick(icon, Qt::LeftButton);
-    EXPECT_TRUE(viewer.opened.isEmpty());  // no help file shipped: nothing opens
-    QFile help(install + QStringLiteral("lumora6.hlp"));
+    EXPECT_TRUE(viewer.opened.isEmpty());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("「ヘルプ」のファイルが見つかりません。\n") + install +
+                            QStringLiteral("lumora6.html"));
+    asked.clear();
+    QFile help(install + QStringLiteral("lumora6.html"));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
     QTest::mouseClick(icon, Qt::LeftButton);
     list->findChild<QAction*>(QStringLiteral("mnuHelpItem0"))->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(viewer.opened.size(), 2);
-    EXPECT_EQ(viewer.opened[0], QUrl::fromLocalFile(install + QStringLiteral("lumora6.hlp")));
+    EXPECT_EQ(viewer.opened[0], QUrl::fromLocalFile(install + QStringLiteral("lumora6.html")));
+    EXPECT_EQ(viewer.opened[1], viewer.opened[0]);
+    EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(list->isVisible());
 }
 
