@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
 
@@ -392,9 +393,21 @@ class FlexGrid::Private
 public:
     FlexGridModel* model = nullptr;
     FlexGridDelegate* delegate = nullptr;
+    // The views that draw the fixed rows, the fixed columns and their corner; each is made when
+    // the grid first shows that part (most grids never show some of them, and a grid on a page
+    // not yet shown none), so a window with many grids is built without three extra table
+    // views per grid.
     QTableView* top = nullptr;
     QTableView* left = nullptr;
     QTableView* corner = nullptr;
+    // The overlays made so far.
+    QVarLengthArray<QTableView*, 3> overlays() const
+    {
+        QVarLengthArray<QTableView*, 3> made;
+        for (QTableView* v : {top, left, corner})
+            if (v) made.append(v);
+        return made;
+    }
     int row = -1;
     int col = -1;
     int rowSel = -1;
@@ -414,6 +427,9 @@ public:
     int resizingCol = -1;
     int highLight = flexHighlightAlways;
     bool highLightShown = true;
+    // The overlays carry the grid's palette from the first change of the highlight on (until
+    // then they inherit it).
+    bool overlayPalette = false;
     QPalette paletteWithHighLight;
     QPointer<QLineEdit> editor;
     int editRow = -1;
@@ -556,6 +572,61 @@ bool FlexGridDelegate::eventFilter(QObject* object, QEvent* event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+// The fixed rows and columns are drawn by three views over the same model that do not scroll
+// with the cells: across the top, down the left, and their corner. A view made late takes the
+// grid's present widths, heights, hidden rows and columns, palette and scroll position.
+QTableView* FlexGrid::overlay(QTableView* Private::*which, const char* name)
+{
+    if (QTableView* made = (*d).*which) return made;
+    auto* v = new QTableView(this);
+    v->setObjectName(QString::fromLatin1(name));
+    v->setModel(d->model);
+    v->setItemDelegate(d->delegate);
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->horizontalHeader()->setMinimumSectionSize(0);
+    v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    v->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(NoEditTriggers);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(ScrollPerPixel);
+    v->setVerticalScrollMode(ScrollPerPixel);
+    v->setWordWrap(false);
+    v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (d->overlayPalette) v->setPalette(palette());
+    const int defaultWidth = horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < Cols(); ++c) {
+        if (isColumnHidden(c))
+            v->setColumnHidden(c, true);
+        else if (columnWidth(c) != defaultWidth)
+            v->setColumnWidth(c, columnWidth(c));
+    }
+    const int defaultHeight = verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < Rows(); ++r) {
+        if (isRowHidden(r))
+            v->setRowHidden(r, true);
+        else if (rowHeight(r) != defaultHeight)
+            v->setRowHeight(r, rowHeight(r));
+    }
+    if (which == &Private::top)
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, v->horizontalScrollBar(),
+                &QScrollBar::setValue);
+    else if (which == &Private::left)
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, v->verticalScrollBar(),
+                &QScrollBar::setValue);
+    (*d).*which = v;
+    // Its merged cells are laid out with the grid's at the next paint.
+    d->spansDirty = true;
+    viewport()->update();
+    return v;
+}
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Private>())
 {
     d->model = new FlexGridModel;
@@ -576,49 +647,15 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
     setWordWrap(false);
     setSelectionMode(flexSelectionFree);
 
-    // The fixed rows and columns are drawn by three views over the same model that do not
-    // scroll with the cells: across the top, down the left, and their corner.
-    auto makeOverlay = [this](const char* name) {
-        auto* v = new QTableView(this);
-        v->setObjectName(QString::fromLatin1(name));
-        v->setModel(d->model);
-        v->setItemDelegate(d->delegate);
-        v->horizontalHeader()->hide();
-        v->verticalHeader()->hide();
-        v->verticalHeader()->setMinimumSectionSize(1);
-        v->horizontalHeader()->setMinimumSectionSize(0);
-        v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
-        v->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
-        v->setFocusPolicy(Qt::NoFocus);
-        v->setSelectionMode(QAbstractItemView::NoSelection);
-        v->setEditTriggers(NoEditTriggers);
-        v->setFrameShape(QFrame::NoFrame);
-        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        v->setHorizontalScrollMode(ScrollPerPixel);
-        v->setVerticalScrollMode(ScrollPerPixel);
-        v->setWordWrap(false);
-        v->setAttribute(Qt::WA_TransparentForMouseEvents);
-        v->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return v;
-    };
-    d->top = makeOverlay("flexFixedRows");
-    d->left = makeOverlay("flexFixedCols");
-    d->corner = makeOverlay("flexFixedCorner");
-
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
-        for (QTableView* v : {d->top, d->left, d->corner}) v->setColumnWidth(c, size);
+        for (QTableView* v : d->overlays()) v->setColumnWidth(c, size);
         d->spansDirty = true;
         resizeEvent(nullptr);
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int size) {
-        for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHeight(r, size);
+        for (QTableView* v : d->overlays()) v->setRowHeight(r, size);
         resizeEvent(nullptr);
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, d->top->horizontalScrollBar(),
-            &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, d->left->verticalScrollBar(),
-            &QScrollBar::setValue);
     connect(d->model, &QAbstractItemModel::dataChanged, this, [this] { d->spansDirty = true; });
     connect(d->model, &QAbstractItemModel::layoutChanged, this, [this] { d->spansDirty = true; });
 
@@ -919,7 +956,7 @@ void FlexGrid::setColHidden(int col, bool hidden)
 {
     if (col < 0 || col >= Cols()) return;
     setColumnHidden(col, hidden);
-    for (QTableView* v : {d->top, d->left, d->corner}) v->setColumnHidden(col, hidden);
+    for (QTableView* v : d->overlays()) v->setColumnHidden(col, hidden);
     resizeEvent(nullptr);
 }
 
@@ -957,7 +994,7 @@ void FlexGrid::setRowHidden(int row, bool hidden)
     if (row < 0 || row >= Rows()) return;
     d->model->rows[row].hidden = hidden;
     QTableView::setRowHidden(row, hidden);
-    for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHidden(row, hidden);
+    for (QTableView* v : d->overlays()) v->setRowHidden(row, hidden);
     resizeEvent(nullptr);
 }
 
@@ -969,8 +1006,7 @@ void FlexGrid::setRowHeightMin(int twips)
     if (twips <= 0) return;
     d->defaultRowPx = platform::ui::twipsToPixelsY(twips);
     verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
-    for (QTableView* v : {d->top, d->left, d->corner})
-        v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
+    for (QTableView* v : d->overlays()) v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
 }
 
 QColor FlexGrid::BackColorFixed() const { return d->model->backFixed; }
@@ -1249,8 +1285,9 @@ void FlexGrid::applyHighLight()
         }
     }
     d->highLightShown = on;
+    d->overlayPalette = true;
     setPalette(p);
-    for (QTableView* v : {d->top, d->left, d->corner})
+    for (QTableView* v : d->overlays())
         if (v) v->setPalette(p);
 }
 
@@ -1301,7 +1338,7 @@ void FlexGrid::reapplyRowLayout()
         const RowRec& rec = d->model->rows.at(r);
         QTableView::setRowHeight(r, rec.heightPx < 0 ? d->defaultRowPx : rec.heightPx);
         QTableView::setRowHidden(r, rec.hidden);
-        for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHidden(r, rec.hidden);
+        for (QTableView* v : d->overlays()) v->setRowHidden(r, rec.hidden);
     }
     viewport()->update();
 }
@@ -1590,17 +1627,28 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
     const QRect vp = viewport()->geometry();
     const int fixedH = std::min(fixedExtent(verticalHeader(), FixedRows()), vp.height());
     const int fixedW = std::min(fixedExtent(horizontalHeader(), FixedCols()), vp.width());
-    d->top->setVisible(FixedRows() > 0 && fixedH > 0);
-    d->left->setVisible(FixedCols() > 0 && fixedW > 0);
-    d->corner->setVisible(FixedRows() > 0 && FixedCols() > 0 && fixedH > 0 && fixedW > 0);
-    d->top->setGeometry(vp.x(), vp.y(), vp.width(), fixedH);
-    d->left->setGeometry(vp.x(), vp.y(), fixedW, vp.height());
-    d->corner->setGeometry(vp.x(), vp.y(), fixedW, fixedH);
-    d->top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    d->left->verticalScrollBar()->setValue(verticalScrollBar()->value());
-    d->top->raise();
-    d->left->raise();
-    d->corner->raise();
+    const bool showTop = FixedRows() > 0 && fixedH > 0;
+    const bool showLeft = FixedCols() > 0 && fixedW > 0;
+    if (showTop) overlay(&Private::top, "flexFixedRows");
+    if (showLeft) overlay(&Private::left, "flexFixedCols");
+    if (showTop && showLeft) overlay(&Private::corner, "flexFixedCorner");
+    if (QTableView* v = d->top) {
+        v->setVisible(showTop);
+        v->setGeometry(vp.x(), vp.y(), vp.width(), fixedH);
+        v->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+        v->raise();
+    }
+    if (QTableView* v = d->left) {
+        v->setVisible(showLeft);
+        v->setGeometry(vp.x(), vp.y(), fixedW, vp.height());
+        v->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        v->raise();
+    }
+    if (QTableView* v = d->corner) {
+        v->setVisible(showTop && showLeft);
+        v->setGeometry(vp.x(), vp.y(), fixedW, fixedH);
+        v->raise();
+    }
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
@@ -1632,11 +1680,12 @@ bool FlexGrid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Paint && d->spansDirty && d->redraw) {
         d->spansDirty = false;
-        for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner})
-            v->clearSpans();
-        computeMerges(*d->model, d->mergeMode, [this](int r, int c, int rs, int cs) {
-            for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner})
-                v->setSpan(r, c, rs, cs);
+        const auto overlays = d->overlays();
+        clearSpans();
+        for (QTableView* v : overlays) v->clearSpans();
+        computeMerges(*d->model, d->mergeMode, [this, &overlays](int r, int c, int rs, int cs) {
+            setSpan(r, c, rs, cs);
+            for (QTableView* v : overlays) v->setSpan(r, c, rs, cs);
         });
     }
     return QTableView::viewportEvent(event);

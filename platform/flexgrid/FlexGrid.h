@@ -298,6 +298,9 @@ private:
 
     friend class FlexGridDelegate;
     class Private;
+    // The overlay view held in which, made now when it is not there yet.
+    QTableView* overlay(QTableView* Private::*which, const char* name);
+
     std::unique_ptr<Private> d;
 };
 
