@@ -40,6 +40,7 @@ PanelControlClass::PanelControlClass(MenuControl* menu, QObject* parent)
 {
     showMessage = [](const QString&) {};
     showModal = [](QDialog& dialog) { dialog.exec(); };
+    registerWindows();
     inetSynchronize = [this] { PANEL_inet_synchronize(); };
     connectionQuery = [] { return modConfig::machineConnectionDefault(); };
     setupInet();
@@ -54,6 +55,31 @@ PanelControlClass::PanelControlClass(MenuControl* menu, QObject* parent)
 }
 
 PanelControlClass::~PanelControlClass() { delete m_form; }
+
+void PanelControlClass::registerWindows()
+{
+    using common::WindowRegistry;
+    auto add = [this](const QString& name, WindowRegistry::Factory factory) {
+        m_windows.push_back(std::make_unique<WindowRegistry::Scoped>(name, std::move(factory)));
+    };
+    add(QStringLiteral("frmConfig"),
+        [this](QWidget* parent) -> QWidget* { return new frmConfig(this, parent); });
+    add(QStringLiteral("frmSupport"),
+        [](QWidget* parent) -> QWidget* { return new frmSupport(parent); });
+    // The weather window shows the forecasts the panel holds, with the panel's weather icons.
+    add(QStringLiteral("frmWeather"), [this](QWidget* parent) -> QWidget* {
+        if (!m_form) return nullptr;
+        auto* weather =
+            new frmWeather(m_form->picIcons(0), m_skin.weather_lngDialog_back_color, parent);
+        weather->fill(m_arrWeather);
+        return weather;
+    });
+    // The preview shows the panel as it stands, for the panel's printer.
+    add(QStringLiteral("frmPreview"), [this](QWidget* parent) -> QWidget* {
+        if (!m_form) return nullptr;
+        return new frmPreview(compose_panel_page(), printer, parent);
+    });
+}
 
 QString PanelControlClass::suiteProgram(const QString& name)
 {
@@ -430,10 +456,11 @@ bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
         case 0:
         case 1: {
             if (!m_form) return false;
-            frmWeather weather(m_form->picIcons(0), m_skin.weather_lngDialog_back_color, m_form);
-            modCommon::SubPlaceFormAtCursor(&weather, QCursor::pos());
-            weather.fill(m_arrWeather);
-            showModal(weather);
+            std::unique_ptr<frmWeather> weather(
+                common::WindowRegistry::CreateAs<frmWeather>(QStringLiteral("frmWeather"), m_form));
+            if (!weather) return false;
+            modCommon::SubPlaceFormAtCursor(weather.get(), QCursor::pos());
+            showModal(*weather);
             return true;
         }
         case 2:
@@ -501,17 +528,18 @@ QImage PanelControlClass::compose_panel_page()
 void PanelControlClass::panel_print_panel()
 {
     if (m_lngMode != PanelMode || !m_form) return;
-    const QImage page = compose_panel_page();
-    frmPreview preview(page, printer, m_form);
-    showModal(preview);
+    std::unique_ptr<frmPreview> preview(
+        common::WindowRegistry::CreateAs<frmPreview>(QStringLiteral("frmPreview"), m_form));
+    if (preview) showModal(*preview);
 }
 
 void PanelControlClass::show_config_dialog()
 {
-    frmConfig dialog(this, m_form);
-    if (!dialog.loaded()) return;
-    modCommon::SubPlaceFormAtCursor(&dialog, QCursor::pos());
-    showModal(dialog);
+    std::unique_ptr<frmConfig> dialog(
+        common::WindowRegistry::CreateAs<frmConfig>(QStringLiteral("frmConfig"), m_form));
+    if (!dialog || !dialog->loaded()) return;
+    modCommon::SubPlaceFormAtCursor(dialog.get(), QCursor::pos());
+    showModal(*dialog);
 }
 
 bool PanelControlClass::get_panel_settings(modConfig::PanelConfigType& settings) const
@@ -535,9 +563,12 @@ bool PanelControlClass::PANEL_call_bottom_functions(int32_t icon)
     if (icon >= 0 && icon <= 6) {
         if (!modLumora::LaunchApp(uint8_t(icon), 0)) launch_failed(uint8_t(icon));
     } else if (icon == 7) {
-        frmSupport support(m_form);
-        modCommon::SubPlaceFormAtCursor(&support, QCursor::pos());
-        showModal(support);
+        std::unique_ptr<frmSupport> support(
+            common::WindowRegistry::CreateAs<frmSupport>(QStringLiteral("frmSupport"), m_form));
+        if (support) {
+            modCommon::SubPlaceFormAtCursor(support.get(), QCursor::pos());
+            showModal(*support);
+        }
     } else if (icon == 8) {
         // The suite's help is a set of HTML pages; its contents page lies in the install folder.
         report_failure(modShell::open_document(m_config.strPath + QStringLiteral("lumora6.html"),

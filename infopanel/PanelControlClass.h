@@ -7,7 +7,10 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "common/ui/WindowRegistry.h"
 #include "infopanel/PanelDatabase.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modInet.h"
@@ -156,6 +159,9 @@ public:
     static QString suiteProgram(const QString& name);
 
 private:
+    // The panel's dialogs by form name in the window registry, for as long as the panel lives:
+    // the panel opens them so, and a check over every window of the program finds them.
+    void registerWindows();
     void setupInet();
     bool inet_set_connected_state(bool bDial);
     void inet_hang_up();
@@ -198,6 +204,7 @@ private:
     int32_t m_lngSize = 1024;
     bool m_bClock_adjusted = false;
     QPointer<MenuControl> m_menu;
+    std::vector<std::unique_ptr<common::WindowRegistry::Scoped>> m_windows;
     frmPanel* m_form = nullptr;
     PanelPartType m_partCalendar, m_partRecipes, m_partInfo, m_partMemo, m_partPictures,
         m_partClock, m_partTimer;

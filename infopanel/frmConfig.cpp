@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -82,7 +83,25 @@ frmConfig::frmConfig(PanelControlClass* panel, QWidget* parent)
     };
     buildPages();
     setFixedSize(platform::ui::twipsToPixelsX(6795), platform::ui::twipsToPixelsY(7470));
+    fitTabCaptions();
     Form_Load();
+}
+
+void frmConfig::fitTabCaptions()
+{
+    // The six page captions share the fixed dialog's width: their font is made smaller until
+    // every tab shows whole, without scroll arrows.
+    QTabBar* bar = sstConfig->tabBar();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const int room = width() - left - right - 4;
+    QFont captions = bar->font();
+    const qreal full = captions.pointSizeF() > 0 ? captions.pointSizeF() : 9;
+    for (qreal points = full; points >= 7.0; points -= 0.5) {
+        captions.setPointSizeF(points);
+        bar->setFont(captions);
+        if (bar->sizeHint().width() <= room) break;
+    }
 }
 
 void frmConfig::buildPages()

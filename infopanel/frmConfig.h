@@ -41,6 +41,7 @@ protected:
 
 private:
     void Form_Load();
+    void fitTabCaptions();
     void buildPages();
     void config_set_changed();
     void config_set_inet_changed();

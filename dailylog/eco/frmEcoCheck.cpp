@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -291,10 +292,17 @@ void frmEcoCheck::SubInitGrid()
     m_grid->setTextMatrix(0, 0, QStringLiteral("　　"));
     const auto& names = EcoMonth::ItemNames();
     const auto& units = EcoMonth::ItemUnits();
+    // A name too long for its narrow column even in the grid's smaller font is written on two
+    // lines, so that it shows whole.
+    QFont smallest = m_grid->font();
+    smallest.setPointSizeF((smallest.pointSizeF() > 0 ? smallest.pointSizeF() : 9) * 0.75);
+    const QFontMetrics fm(smallest);
     for (int c = 2; c <= 10; ++c) {
         // The item's name above its unit, where a picture of the item would stand.
-        m_grid->setTextMatrix(0, c,
-                              names[size_t(c - 2)] + QLatin1Char('\n') + units[size_t(c - 2)]);
+        QString name = names[size_t(c - 2)];
+        if (fm.horizontalAdvance(name) > m_grid->columnWidth(c) - 8)
+            name.insert((name.size() + 1) / 2, QLatin1Char('\n'));
+        m_grid->setTextMatrix(0, c, name + QLatin1Char('\n') + units[size_t(c - 2)]);
         m_grid->setCellAlignment(0, c, platform::flexgrid::flexAlignCenterBottom);
     }
     grdTotal->setCols(10);

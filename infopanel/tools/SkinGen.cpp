@@ -134,8 +134,11 @@ void writeDef(const QString& file, const Layout& l)
       << "\r\nmax_Action_button_width=44\r\nmax_Action_button_Height=22"
       << "\r\nmax_Add_button_left=60\r\nmax_Add_button_top=" << l.picturesMax.height() - 36
       << "\r\nmax_Del_button_left=110\r\nmax_Del_button_top=" << l.picturesMax.height() - 36
-      << "\r\nMaximize_button_left=" << l.pictures.right() - kButton - 4
-      << "\r\nMaximize_button_top=" << l.pictures.top() + 4
+      << "\r\nMaximize_button_left="
+      << l.pictures.right() - kButton - 4
+      // The album's enlarge button stands just above the album, as the slots' buttons stand on
+      // their title strips, so it covers none of the album's pictures.
+      << "\r\nMaximize_button_top=" << l.pictures.top() - kButton - 4
       << "\r\nLabel_max_length=40\r\nLabel_color=&H2E4E6B\r\n";
     s << "[Clock]\r\nLeft=" << l.clock.left() << "\r\nTop=" << l.clock.top()
       << "\r\nWidth=" << l.clock.width() << "\r\nHeight=" << l.clock.height()

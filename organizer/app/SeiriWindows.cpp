@@ -116,12 +116,21 @@ void CardWindowBase::dressCardWindow()
     if (slots > 0 && !findChild<QWidget*>(QStringLiteral("picTool"))) {
         auto* strip = new common::PictureBox(this);
         strip->setObjectName(QStringLiteral("picTool"));
-        strip->setGeometry(std::max(0, left - 34), std::max(0, top - 4),
-                           std::max({right + 40, width(), 800}), 48 + 8);
+        // The strip reaches the window's right edge and no further, and follows the window's
+        // width, so its fill is never cut off nor hidden past the edge.
+        const int stripLeft = std::max(0, left - 34);
+        const int stripTop = std::max(0, top - 4);
+        const auto fit = [this, strip, stripLeft, stripTop] {
+            strip->setGeometry(stripLeft, stripTop, std::max(width() - stripLeft, 1), 48 + 8);
+        };
+        fit();
         strip->lower();
         const auto paint = [strip, slots](QEvent::Type) { OrbIcons::paintToolStrip(strip, slots); };
         paint(QEvent::Resize);
         strip->installEventFilter(new Follower(strip, paint));
+        installEventFilter(new Follower(strip, [fit](QEvent::Type type) {
+            if (type == QEvent::Resize) fit();
+        }));
     }
 
     // The balloon behind the memo's first lines.

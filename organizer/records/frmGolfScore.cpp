@@ -79,13 +79,14 @@ frmGolfScore::frmGolfScore(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     auto* band = new Band(this);
     band->setGeometry(twipsGS(90, 90, 8430, 1005));
-    auto label = [this](const char* name, const QString& text, int left, int top, bool bold) {
-        auto* l = new QLabel(text, this);
+    // The heading labels stand on the band, so they are placed within it.
+    auto label = [band](const char* name, const QString& text, int left, int top, bool bold) {
+        auto* l = new QLabel(text, band);
         if (name) l->setObjectName(QString::fromLatin1(name));
         QFont f = l->font();
         f.setBold(bold);
         l->setFont(f);
-        l->setGeometry(twipsGS(left, top, 4000, 300));
+        l->setGeometry(twipsGS(left - 90, top - 90, 4000, 300));
         return l;
     };
     lbl_hi = label("lbl_hi", QString(), 390, 210, true);
@@ -158,7 +159,9 @@ void frmGolfScore::buildGrids()
     }
     grdPlayer->setRowHeight(0, 225);
     grdPlayer->setRowHeight(1, 250);
-    grdScore2 = make("grdScore2", 20, 8, twipsGS(1740, 1185 + 500, 6765, 2685));
+    // Moved 50 down from its place at 1635 to stand beside the hole rows, it keeps its bottom
+    // on the top of grdTotal, so its last row and scroll bar stay in view.
+    grdScore2 = make("grdScore2", 20, 8, twipsGS(1740, 1185 + 500, 6765, 2685 - 50));
     for (int c = 0; c < 8; ++c) grdScore2->setColWidth(c, c % 2 == 0 ? 1100 : 510);
     for (int r = 0; r < 20; ++r) grdScore2->setRowHeight(r, 250);
     grdTotal = make("grdTotal", 3, 9, twipsGS(120, 4320, 8130, 855));

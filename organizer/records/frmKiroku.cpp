@@ -370,7 +370,8 @@ void frmKiroku::buildTools()
     }
     lblSubTabNm = new QLabel(this);
     lblSubTabNm->setObjectName(QStringLiteral("lblSubTabNm_0"));
-    lblSubTabNm->setGeometry(930 / kTwips, 780 / kTwips, 900 / kTwips, 240 / kTwips);
+    // The kind's name is written on the card page, below the tool bar.
+    lblSubTabNm->setGeometry(930 / kTwips, (780 + kFieldsTop) / kTwips, 900 / kTwips, 240 / kTwips);
 
     auto* golf = new QPushButton(QStringLiteral("スコア"), this);
     golf->setObjectName(QStringLiteral("imgSubToolIcon_1"));

@@ -438,9 +438,9 @@ void frmKinko::buildToolBar()
             twin->setGeometry(button->geometry());
             twin->hide();
         }
-        // The page slot holds the previous and the next picture side by side.
-        left += (index == 10) ? 28 : 56;
-        if (index == 10 || index == 11) button->setFixedWidth(26);
+        // The previous and the next picture share the page slot: the card window's dressing
+        // halves it between them.
+        left += 56;
         connect(button, &QPushButton::clicked, this, [this, index] {
             if (runCardIcon(index)) return;
             switch (index) {
@@ -461,10 +461,11 @@ void frmKinko::buildToolBar()
             }
         });
     }
-    auto* memo = new QPushButton(QStringLiteral("メモ"), this);
+    // The memo icon stands on the card page, at its top right.
+    auto* memo = new QPushButton(QStringLiteral("メモ"), picPage);
     memo->setObjectName(QStringLiteral("imgSubToolIcon_0"));
     memo->setFocusPolicy(Qt::NoFocus);
-    memo->setGeometry(twips(9390, 960 + 180, 2115, 500));
+    memo->setGeometry(twips(9390, 180, 2115, 500));
     connect(memo, &QPushButton::clicked, this, &frmKinko::SubMemoShow);
     lblSubTabNm = new QLabel(this);
     lblSubTabNm->setObjectName(QStringLiteral("lblSubTabNm_0"));

@@ -1,6 +1,7 @@
 #include "recipebook/menutable/frmS002.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,11 +59,35 @@ frmS002::frmS002(QWidget* owner) : RyoriChildWindow(owner)
     grdNin[1]->setGeometry(twipsRect(120, 2670, 6765, 640));
     const char* captions[5] = {"家族登録データ変更", "今日はこの人数で登録", "基本人数として登録",
                                "基本人数に戻す", "設定終了"};
-    const int lefts[5] = {120, 1500, 2880, 4260, 5640};
+    // The five captions share one row of the fixed dialog: each button is as wide as its
+    // caption, and the buttons' font is made smaller until the row holds them all whole.
+    const QRect row = twipsRect(120, 3480, 6765, 420);
+    constexpr int kPad = 10;
+    constexpr int kGap = 3;
+    QFont buttonFont = font();
+    QList<int> widths;
+    for (qreal points = buttonFont.pointSizeF(); points >= 6.0; points -= 0.5) {
+        buttonFont.setPointSizeF(points);
+        const QFontMetrics fm(buttonFont);
+        widths.clear();
+        int total = kGap * 4;
+        for (const char* caption : captions) {
+            widths << fm.horizontalAdvance(QString::fromUtf8(caption)) + kPad;
+            total += widths.last();
+        }
+        if (total <= row.width()) break;
+    }
+    // What the row has to spare goes to the buttons alike.
+    int spare = row.width() - kGap * 4;
+    for (int w : widths) spare -= w;
+    int left = row.left();
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
-        b->setGeometry(twipsRect(lefts[i], 3480, 1320, 420));
+        b->setFont(buttonFont);
+        const int width = widths[i] + std::max(spare, 0) / 5 + (i < std::max(spare, 0) % 5 ? 1 : 0);
+        b->setGeometry(left, row.top(), width, row.height());
+        left += width + kGap;
         connect(b, &QPushButton::clicked, this, [this, i] { cmdEdit_Click(i); });
         cmdEdit[size_t(i)] = b;
     }

@@ -91,16 +91,18 @@ frmP001::frmP001(QWidget* owner) : RyoriChildWindow(owner)
     placeTwips(picFrame, 3240, 570, 3975, 4335);
 
     auto* group = new QButtonGroup(this);
-    auto radio = [this, group](const QString& name, const QString& caption, int left, int top) {
+    auto radio = [this, group](const QString& name, const QString& caption, int left, int top,
+                               int width = 1170) {
         auto* r = new QRadioButton(caption, picFrame);
         r->setObjectName(name);
-        placeTwips(r, left, top, 1170, 210);
+        placeTwips(r, left, top, width, 210);
         group->addButton(r);
         return r;
     };
-    optA[0] = radio(QStringLiteral("optA_0"), kGojuon, 60, 0);
-    optA[3] = radio(QStringLiteral("optA_3"), QStringLiteral("予算"), 1350, 0);
-    optA[2] = radio(QStringLiteral("optA_2"), QStringLiteral("冷蔵庫チェック"), 2640, 0);
+    // The fridge option's caption is the longest: it takes the rest of the first row.
+    optA[0] = radio(QStringLiteral("optA_0"), kGojuon, 60, 0, 780);
+    optA[3] = radio(QStringLiteral("optA_3"), QStringLiteral("予算"), 840, 0, 1000);
+    optA[2] = radio(QStringLiteral("optA_2"), QStringLiteral("冷蔵庫チェック"), 1900, 0, 2040);
     const int sPlaces[3][2] = {{1230, 0}, {2610, 0}, {1230, 210}};
     for (int i = 0; i < 3; ++i) {
         optS[size_t(i)] =
@@ -585,9 +587,9 @@ void frmP001::SubSetButton(const QString& caption, const QString& list, int16_t 
     if (kinds)
         placeTwips(grdButton1, 300, 2500, 3135, 1700);
     else if (caption == kGojuon)
-        placeTwips(grdButton1, 300, 750, 3135, 3700);
+        placeTwips(grdButton1, 300, 750, 3135, 3580);
     else
-        placeTwips(grdButton1, 300, 750, 3135, 3600);
+        placeTwips(grdButton1, 300, 750, 3135, 3580);
     grdButton2->setVisible(kinds);
     shapeGrid(grdButton1, list, count);
     m_grid1Current = false;
@@ -1044,10 +1046,11 @@ void frmP001::SubFormLayout()
     const int current = currentTab();
     if (current == 0) {
         const int top = tab.y() + 900;
-        placeTwips(lstname, listLeft, top, listWidth, std::max(H - top - (kensuH + 120), 1));
+        // The lists end above the count box below them.
+        placeTwips(lstname, listLeft, top, listWidth, std::max(H - top - (kensuH + 240), 1));
     } else if (current == 1) {
         const int top = tab.y() + 420;
-        placeTwips(grdList, listLeft, top, listWidth, std::max(H - top - (kensuH + 200), 1));
+        placeTwips(grdList, listLeft, top, listWidth, std::max(H - top - (kensuH + 240), 1));
     } else {
         const int lblH = tw(lblList[0]->height());
         const int top = tab.y() + 600;

@@ -25,8 +25,9 @@ constexpr int kEditTop = 2760;
 constexpr int kKeyHeight = 375;
 constexpr int kEditLeft = 60;
 constexpr int kAddTop = 3720;
-constexpr int kDesignWidth = 2670 - 90;  // the design width without the frame
-constexpr int kFrame = 45;               // the dialog frame's allowance between keys
+// The inside width: the list and its margins of 45 either side, as the wide layouts keep them.
+constexpr int kDesignWidth = 2580 + 90;
+constexpr int kFrame = 45;  // the dialog frame's allowance between keys
 
 enum Key { kAdd = 0, kOverwrite = 1, kDelete = 3, kClose = 4, kEdit = 5 };
 
@@ -122,6 +123,13 @@ void frmP003::ensureLoaded()
 void frmP003::setHeightTo(int bottomTwips)
 {
     setFixedSize(common::ui::twipsRect(0, 0, m_clientWidth, bottomTwips + 60).size());
+    // What the shortened window leaves below its edge is not in use in this mode: hidden, so
+    // that neither a person nor the keyboard reaches it.
+    const int shown = height();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtName, cmdEdit[kAdd], cmdEdit[kOverwrite],
+                                         cmdEdit[kDelete], cmdEdit[kClose], cmdEdit[kEdit]})
+        w->setVisible(w->geometry().bottom() < shown && !(w == cmdEdit[kEdit] && m_mode == 2));
 }
 
 void frmP003::SubFormLayout()
@@ -131,8 +139,11 @@ void frmP003::SubFormLayout()
     const bool wide = (m_mode == 0 || m_mode == 3) ? m_width > 0 : (editing && m_width > 28);
     if (wide) {
         const QFontMetrics fm(font());
-        const double c =
-            std::round(fm.horizontalAdvance(QLatin1Char('A')) * common::ui::twipsPerPixel());
+        // A column is one byte of a text: half a full-width character, which the fonts the
+        // suite maps to may draw wider than a Latin letter.
+        const int column = std::max(fm.horizontalAdvance(QLatin1Char('A')),
+                                    (fm.horizontalAdvance(QChar(0x3042)) + 1) / 2);
+        const double c = std::round(column * common::ui::twipsPerPixel());
         const int listWidth = int(common::basMoji::FncVScrollWidth() + (m_width + 1) * c);
         m_clientWidth = listWidth + 90;
         searchui::placeTwips(grdList, 45, 90, listWidth, 2580);
@@ -150,7 +161,11 @@ void frmP003::SubFormLayout()
         }
     }
     grdList->setCols(m_mode == 3 ? 2 : 1);
-    grdList->setColWidth(0, common::ui::twipsPerPixel() * grdList->viewport()->width());
+    // The list's one column fills the grid beside its scroll bar (the viewport takes its size
+    // only once the window is shown, so it is reckoned from the grid's own width).
+    grdList->setColWidth(
+        0, int(common::ui::twipsPerPixel() * (grdList->width() - 2 * grdList->frameWidth())) -
+               int(common::basMoji::FncVScrollWidth()));
     switch (m_mode) {
         case 0:
         case 3:

@@ -95,10 +95,12 @@ frmP006::frmP006(QWidget* owner) : RyoriChildWindow(owner)
     txtKensu->setEnabled(false);
     txtKensu->setFrame(false);
     txtKensu->setReadOnly(true);
-    placeTwips(txtKensu, 1650, 4020 - 300, 1065, 270);
+    // The count and the close button share the row below the button grid, clear of the list
+    // and inside the window.
+    placeTwips(txtKensu, 2850, 4020 - 300, 1065, 270);
     cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose->setObjectName(QStringLiteral("cmdEdit_0"));
-    placeTwips(cmdClose, 4920, 4020 - 300, 1185, 345);
+    placeTwips(cmdClose, 4920, 4020 - 360, 1185, 345);
     connect(cmdClose, &QPushButton::clicked, this, &frmP006::SubFrmUnload);
 }
 
@@ -208,7 +210,8 @@ void frmP006::SubSetButton(const QString& caption, const QString& list, int16_t 
 {
     Q_UNUSED(caption);
     grdButton1->show();
-    placeTwips(grdButton1, 2850, 540, 3135, 3500 - 300);
+    // The filled button grid leaves the window's last row to the count and the close button.
+    placeTwips(grdButton1, 2850, 540, 3135, 3500 - 420);
     int cols = 1, rows = 0;
     if (count >= 50) {
         cols = 5;

@@ -3,7 +3,9 @@
 
 #include <iostream>
 
+#include "common/ui/WindowRegistry.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP003.h"
 #include "recipebook/testsupport/RyoriFixture.h"
 #include "tests/lookfit/LookFitRun.h"
 
@@ -24,6 +26,22 @@ TEST_F(LookFitRecipebook, EveryWindowShowsItsContentWhole)
 {
     lookfit::ProgramRun run;
     run.program = QStringLiteral("recipebook");
+    // The pick list takes its mode, width and rows from its opener before it is first shown;
+    // the shopping list opens it in its fullest mode, with the text box and the edit keys.
+    run.openers.insert(QStringLiteral("frmP003"), [] {
+        auto* list = qobject_cast<recipebook::frmP003*>(
+            common::WindowRegistry::Create(QStringLiteral("frmP003"), nullptr));
+        if (!list) return static_cast<QWidget*>(nullptr);
+        list->ProOpt(2);
+        list->ProFrmX(20);
+        list->ProLimitNo(0);
+        list->SetCaption(QStringLiteral("日用品リスト"));
+        list->SubSetListData(3,
+                             {QString(), QStringLiteral("洗剤"),
+                              QStringLiteral("ティッシュペーパー"), QStringLiteral("歯ブラシ")},
+                             {0, 1, 2, 3});
+        return static_cast<QWidget*>(list);
+    });
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;

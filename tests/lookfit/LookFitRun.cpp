@@ -109,7 +109,12 @@ ProgramReport runProgram(const ProgramRun& run)
     });
     guard.start();
 
-    for (const QString& name : common::WindowRegistry::Names()) {
+    // Every registered window, and the windows only an opener knows (the main window a
+    // program's start opens itself).
+    QStringList names = common::WindowRegistry::Names();
+    for (auto it = run.openers.cbegin(); it != run.openers.cend(); ++it)
+        if (!names.contains(it.key(), Qt::CaseInsensitive)) names << it.key();
+    for (const QString& name : names) {
         QWidget* w = nullptr;
         bool custom = false;
         for (auto it = run.openers.cbegin(); it != run.openers.cend(); ++it) {
@@ -123,7 +128,7 @@ ProgramReport runProgram(const ProgramRun& run)
             report.notOpened << name;
             continue;
         }
-        const bool main = w == run.mainWindow;
+        const bool main = w == run.mainWindow || run.kept.contains(w);
         current = main ? nullptr : w;
         if (!w->isWindow()) w->setWindowFlag(Qt::Window);
         // A tab window is seen inside the main window, under its own name.

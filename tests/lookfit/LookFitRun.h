@@ -22,7 +22,12 @@ struct ProgramRun
     QString program;
     QWidget* mainWindow = nullptr;  // the parent windows get; may be null
     // Windows that need more than Create(name, main): how they are opened (null: not opened).
+    // A name no window is registered under is checked too: the main window a program's start
+    // opens itself.
     QHash<QString, std::function<QWidget*()>> openers;
+    // Windows an opener hands over that the program itself owns (opened at its start): the
+    // check hides them again instead of deleting them.
+    QList<QWidget*> kept;
     // What puts a window back as it was after its check, by window name (a view opened inside
     // the main window is closed again).
     QHash<QString, std::function<void()>> closers;

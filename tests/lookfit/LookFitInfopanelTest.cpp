@@ -1,0 +1,110 @@
+// Every window the panel registers, as a person sees it (see LookFitRun.h).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <iostream>
+
+#include "common/ui/basModalShow.h"
+#include "infopanel/BuiltinParts.h"
+#include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelPart.h"
+#include "infopanel/frmPanel.h"
+#include "infopanel/modConfig.h"
+#include "infopanel/modMain.h"
+#include "infopanel/modShell.h"
+#include "infopanel/tests/PanelTestSupport.h"
+#include "platform/ini/Profile.h"
+#include "platform/printer/Printer.h"
+#include "platform/testing/TestSupport.h"
+#include "tests/lookfit/LookFitRun.h"
+
+namespace {
+
+using namespace infopanel;
+
+// The panel of a set-up machine on a 1280×1024 screen, with today's forecast saved.
+class LookFitInfopanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        paneltest::setUpSuite(QSize(1280, 1024));
+        platform::ini::writeString(modConfig::paths().dataRoot + QStringLiteral("bootlog.ini"),
+                                   QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
+                                   QStringLiteral("Success"));
+        PartRegistry::unregisterAll();
+        registerStandInParts();
+        modShell::hooks().openUrl = [](const QUrl&) { return true; };
+        common::basModalShow::SetMsgBoxAnswerer(
+            [](const auto&) { return int16_t(common::basModalShow::vbOK); });
+        modMain::StartOptions o;
+        o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
+        o.menu = &menu;
+        o.showMessage = [](const QString&) {};
+        result = modMain::Main(o);
+        ASSERT_TRUE(result.run);
+        panel = result.panel.get();
+        panel->startProgram = [](const QString&, const QStringList&, const QString&) {
+            return true;
+        };
+        pdf.setOutputPdf(platform::testing::makeTempFolder(QStringLiteral("print")) +
+                         QStringLiteral("panel.pdf"));
+        panel->printer = &pdf;
+        saveForecast();
+    }
+    void TearDown() override
+    {
+        result.panel.reset();
+        modMain::releaseInstance();
+        PartRegistry::unregisterAll();
+        modShell::resetHooks();
+        common::basModalShow::SetMsgBoxAnswerer({});
+    }
+    void saveForecast()
+    {
+        modConfig::PanelConfigType& c = panel->config();
+        c.inet_lngConnection_type = 2;
+        c.weather_strArea_code1 = QStringLiteral("13001");
+        const QDateTime now = QDateTime::currentDateTime();
+        QFile saved(modConfig::paths().panelFolder + QStringLiteral("weather0.xml"));
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<weather code=\"13001\" timestamp=\"%1\" expire=\"%2\"><area>%3</area>"
+                           "<day n=\"1\" weather=\"1000\" rain1=\"30\" rain2=\"30\" rain3=\"30\" "
+                           "high=\"12\" low=\"3\"/>"
+                           "<day n=\"2\" weather=\"2000\" rain1=\"40\" rain2=\"50\" rain3=\"60\" "
+                           "high=\"10\" low=\"1\"/>"
+                           "</weather>")
+                .arg(now.toString(Qt::ISODate), now.addSecs(3600).toString(Qt::ISODate),
+                     QString::fromUtf8("東京都東京地方"))
+                .toUtf8());
+        saved.close();
+        panel->apply_panel_settings(false);
+    }
+
+    paneltest::FakeMenuControl menu;
+    modMain::StartResult result;
+    PanelControlClass* panel = nullptr;
+    platform::printer::Printer pdf;
+};
+
+TEST_F(LookFitInfopanel, EveryWindowShowsItsContentWhole)
+{
+    ASSERT_TRUE(panel->weather(0).valid);
+    lookfit::ProgramRun run;
+    run.program = QStringLiteral("infopanel");
+    run.mainWindow = panel->window();
+    // The panel window is the one the start opens.
+    run.openers.insert(QStringLiteral("frmPanel"),
+                       [this] { return static_cast<QWidget*>(panel->window()); });
+    const lookfit::ProgramReport report = lookfit::runProgram(run);
+    std::cout << report.text(run.program).toStdString()
+              << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
+    EXPECT_EQ(report.faults(), 0);
+    EXPECT_TRUE(report.notOpened.isEmpty());
+}
+
+}  // namespace

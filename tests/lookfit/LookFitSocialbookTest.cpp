@@ -1,0 +1,66 @@
+// Every window the social book registers, as a person sees it (see LookFitRun.h).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <iostream>
+
+#include "common/ui/basModalShow.h"
+#include "socialbook/app/basStart.h"
+#include "socialbook/app/clsOtukiai.h"
+#include "socialbook/app/frmList.h"
+#include "socialbook/app/frmOtukiai.h"
+#include "socialbook/data/tests/OtukiaiFixture.h"
+#include "socialbook/program/OtukiaiProgram.h"
+#include "tests/lookfit/LookFitRun.h"
+
+namespace {
+
+// A new user's first start: the book and its list open on book 1.
+class LookFitSocialbook : public socialbook::test::OtukiaiTest
+{
+protected:
+    void SetUp() override
+    {
+        OtukiaiTest::SetUp();
+        socialbook::SubRegisterProgramWindows();
+        m_saved = socialbook::basStart::hooks();
+        socialbook::basStart::hooks().familyRead = [] {};
+        common::basModalShow::SetMsgBoxAnswerer(
+            [](const auto&) { return int16_t(common::basModalShow::vbOK); });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        socialbook::basStart::hooks() = m_saved;
+        OtukiaiTest::TearDown();
+    }
+    socialbook::basStart::DispatchHooks m_saved;
+};
+
+TEST_F(LookFitSocialbook, EveryWindowShowsItsContentWhole)
+{
+    socialbook::clsOtukiai cls;
+    cls.MainShow(QString());
+    QApplication::processEvents();
+    ASSERT_NE(cls.mainWindow(), nullptr);
+
+    lookfit::ProgramRun run;
+    run.program = QStringLiteral("socialbook");
+    run.mainWindow = cls.mainWindow();
+    // The book and its list are the windows the start opens; they are seen as it opened them.
+    run.openers.insert(QStringLiteral("frmOtukiai"),
+                       [&cls] { return static_cast<QWidget*>(cls.mainWindow()); });
+    run.openers.insert(QStringLiteral("frmList"),
+                       [&cls] { return static_cast<QWidget*>(cls.listWindow()); });
+    run.kept << cls.listWindow();
+    const lookfit::ProgramReport report = lookfit::runProgram(run);
+    std::cout << report.text(run.program).toStdString()
+              << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
+    EXPECT_EQ(report.faults(), 0);
+    EXPECT_TRUE(report.notOpened.isEmpty());
+    if (cls.listWindow()) cls.listWindow()->close();
+    if (cls.mainWindow()) cls.mainWindow()->close();
+    QApplication::processEvents();
+}
+
+}  // namespace
