@@ -3,9 +3,11 @@
 // the yearly trend table to PDF. Timed from the spawn to the exit, so the process's start, its
 // database key and its opens are all inside. The ledger is made once at set-up through the
 // ledger's own data layer; the first, untimed run leaves the kept database key behind, as any
-// earlier start of a suite program would.
+// earlier start of a suite program would. Besides the wall time it reports the CPU time of the
+// job's process (job_cpu_ms), which a busy machine stretches far less.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 
@@ -84,8 +86,14 @@ double nowSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Runs the job once; its wall time in seconds, or a negative value when it failed.
-double runJob()
+struct JobTimes
+{
+    double wall = -1;  // seconds from the spawn to the exit; negative when the job failed
+    double cpu = 0;    // seconds of CPU the job's process used (user and system)
+};
+
+// Runs the job once.
+JobTimes runJob()
 {
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() +
                                                  QStringLiteral("/bench_ledger_job_run"));
@@ -97,33 +105,52 @@ double runJob()
                     nullptr};
     const double start = nowSeconds();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, args, environ) != 0) return -1;
+    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, args, environ) != 0) return {};
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    const double took = nowSeconds() - start;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took : -1;
+    rusage used{};
+    if (wait4(pid, &status, 0, &used) != pid) return {};
+    JobTimes t;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) t.wall = nowSeconds() - start;
+    t.cpu = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+            double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+    return t;
 }
 
-void BM_LedgerJobProcess(benchmark::State& state)
+// deriveKey: the kept database key is removed before each run, so the job derives it as every
+// process did before the key was kept (the comparison).
+void runJobs(benchmark::State& state, bool deriveKey)
 {
     static const bool made = [] {
         makeLedger();
-        return runJob() >= 0;
+        return runJob().wall >= 0;
     }();
     if (!made) {
         state.SkipWithError("the job failed");
         return;
     }
+    double cpu = 0;
     for (auto _ : state) {
-        const double took = runJob();
-        if (took < 0) {
+        if (deriveKey) {
+            state.PauseTiming();
+            QFile::remove(home().path() + "/config/registry/DbKey.cache");
+            state.ResumeTiming();
+        }
+        const JobTimes took = runJob();
+        if (took.wall < 0) {
             state.SkipWithError("the job failed");
             break;
         }
-        state.SetIterationTime(took);
+        state.SetIterationTime(took.wall);
+        cpu += took.cpu;
     }
     state.counters["entries"] = kRows;
+    // The CPU the job's processes used, beside the wall time that the machine's load stretches.
+    state.counters["job_cpu_ms"] =
+        benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
+
+void BM_LedgerJobProcess(benchmark::State& state) { runJobs(state, false); }
+void BM_LedgerJobProcessDerivingKey(benchmark::State& state) { runJobs(state, true); }
 
 }  // namespace
 
@@ -131,8 +158,12 @@ BENCHMARK(BM_LedgerJobProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(false);
+    ->Repetitions(10);
+BENCHMARK(BM_LedgerJobProcessDerivingKey)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(10);
 
 int main(int argc, char** argv)
 {
