@@ -11,9 +11,10 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
-#include "lifeplanner/app/LifeMessages.h"
 #include "lifeplanner/app/frmMain.h"
+#include "lifeplanner/data/LifeMessages.h"
 #include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/takeover/basLifeVerUp.h"
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -48,13 +49,34 @@ bool showMain(bool result)
     return result;
 }
 
-// Jobs that are not available yet fail as the jobs' failure path does.
-bool jobUnavailable(const QStringList& parts)
+// The take-over ("14") and the restore ("19"): the main window is never shown. A job that
+// succeeds compacts and backs up the changed databases and clears the crash flag; a failed one
+// leaves the flag at 1, so that the next start repairs the life folder.
+bool runJob(const QStringList& parts)
 {
-    const QString version = parts.size() > 2 ? parts[2] : QString();
-    common::basModalShow::FncMsgBox(msg::takeoverFailed(version), common::basModalShow::vbOKOnly,
-                                    msg::kUtilityTitle);
-    return false;
+    LifeState& s = life();
+    const QString lifePath = s.LifePath;
+    const auto field = [&](int i) { return i < parts.size() ? parts[i] : QString(); };
+    bool ok = false;
+    if (parts[0] == QStringLiteral("14")) {
+        if (parts.size() < 4) return false;
+        QString folder = field(1);
+        ok = takeover::basLifeVerUp::FncConvertOld(folder, field(2),
+                                                   int16_t(platform::vb::Val(field(3))));
+    } else {
+        if (parts.size() < 4) return false;
+        int16_t picture = 0;
+        if (field(3).contains(QStringLiteral("lifebmp"))) {
+            if (parts.size() < 5) return false;  // the picture flag is missing
+            picture = int16_t(platform::vb::Val(field(4)));
+        }
+        QString folder = field(1);
+        ok = takeover::basLifeVerUp::FncRestoreBackup(folder, field(2), field(3), picture);
+    }
+    if (!ok) return false;
+    if (common::basAutoBack::FncPreBackup(s.DataRoot, lifePath, QString(), 0))
+        common::basRegist::SubSetOperateFlg(s.DataRoot, QStringLiteral("Life"), 0);
+    return true;
 }
 
 }  // namespace
@@ -127,7 +149,7 @@ bool FncLifeStart(const QString& command)
     if (count == 0) return showMain(false);
     const QString code = parts[0];
     if (code.isEmpty()) return showMain(true);
-    if (code == QStringLiteral("14") || code == QStringLiteral("19")) return jobUnavailable(parts);
+    if (code == QStringLiteral("14") || code == QStringLiteral("19")) return runJob(parts);
     return showMain(false);
 }
 

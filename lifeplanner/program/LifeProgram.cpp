@@ -1,20 +1,39 @@
 #include "lifeplanner/program/LifeProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/loan/frmLoan02.h"
+#include "lifeplanner/loan/frmLoan03.h"
+#include "lifeplanner/loan/frmNumpad.h"
+#include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeStandInSheets.h"
 
 namespace lifeplanner {
 
 void SubRegisterProgramWindows()
 {
-    common::WindowRegistry::Register(QStringLiteral("frmPlan"), [](QWidget* parent) -> QWidget* {
+    using common::WindowRegistry;
+    WindowRegistry::Register(QStringLiteral("frmPlan"), [](QWidget* parent) -> QWidget* {
         return new LifeStandInSheet(QStringLiteral("frmPlan"),
                                     QStringLiteral("ライフデザインシート"), parent);
     });
-    common::WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
+    WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
         return new LifeStandInSheet(QStringLiteral("frmMoney"), QStringLiteral("マネープラン"),
                                     parent);
     });
+    // The loan simulation reports to the program's one loan owner, which holds CurLoan.
+    WindowRegistry::Register(frmLoan02::kFormName, [](QWidget* parent) -> QWidget* {
+        return new frmLoan02(lifeLoanOwner(), parent);
+    });
+    WindowRegistry::Register(frmLoan03::kFormName, [](QWidget* parent) -> QWidget* {
+        return new frmLoan03(lifeLoanOwner(), parent);
+    });
+    WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
+        return new frmNumpad(life().LifeIni(), parent);
+    });
+    WindowRegistry::Register(frmPr01::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmPr01(parent); });
 }
 
 }  // namespace lifeplanner

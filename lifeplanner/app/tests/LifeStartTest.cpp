@@ -13,11 +13,13 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/LifeSheet.h"
+#include "lifeplanner/app/basLifeGrid.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/clsLife.h"
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/program/LifeProgram.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -172,7 +174,9 @@ TEST_F(LifeStartTest, JobsReportTheirEndBeforeReturningAndShowNoWindow)
     EXPECT_FALSE(converted.at(0).at(0).toBool());
     EXPECT_EQ(converted.at(0).at(1).toString(), QString());
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], QStringLiteral("データの引継ぎに失敗しました。(Ver 5)"));
+    // The older folder does not exist: the not-found message, nothing touched.
+    EXPECT_TRUE(boxes[0].startsWith(
+        QStringLiteral("ライフプラン(ほしぞら帳)のデータが見つかりませんでした。")));
     EXPECT_EQ(cls.mainWindow(), nullptr);
 
     QSignalSpy restored(&cls, &clsLife::BackupEnd);
@@ -209,6 +213,27 @@ TEST_F(LifeStartTest, ALifeDatabaseThatDoesNotOpenIsSaid)
     ASSERT_NE(cls.mainWindow(), nullptr);
     EXPECT_TRUE(cls.mainWindow()->isVisible());
     EXPECT_TRUE(cls.FncEndCheck(0));
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST(LifeGridPos, MakesTheCellTheCurrentOne)
+{
+    platform::flexgrid::FlexGrid grid;
+    grid.setRows(6);
+    grid.setCols(5);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    const std::pair<int, int> cells[] = {{3, 2}, {1, 4}, {5, 1}};
+    for (const auto& [row, col] : cells) {
+        basLife::SubSetGridPos(grid, row, col);
+        EXPECT_EQ(grid.Row(), row);
+        EXPECT_EQ(grid.Col(), col);
+    }
 }
 
 }  // namespace
