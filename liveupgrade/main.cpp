@@ -4,11 +4,13 @@
 
 #include "liveupgrade/CUpdaterApp.h"
 #include "platform/ui/Translations.h"
+#include "platform/uiprobe/UiProbe.h"
 
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
     platform::ui::loadQtJapanese(qtApp);
+    platform::uiprobe::startIfAsked(QStringLiteral("liveupgrade"));
     // The updater works in the suite's install folder: its configuration "liveupgrade.xconf",
     // its work files and the updates it unpacks are relative to the folder it runs in. Started
     // from anywhere else, the installed updater moves there first.

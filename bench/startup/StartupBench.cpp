@@ -4,11 +4,19 @@
 // platform/starttrace) gives the phases up to its first painted window. Prints, per program,
 // the median of each phase and of the whole over the runs.
 //
-// Usage: bench_startup [--prefix INSTALLED_PREFIX] [--runs N] [--drop-key-cache] [program...]
+// The data root is prepared as the run command prepares it, then filled as a family's would be
+// after some use (bench_startup_seed: one ledger with entries, the family registry with its
+// members, a few organizer cards), so each program opens its usual files and shows its usual
+// first window. The panel and the updater, which the family starts from the desktop, are
+// started as new processes instead of through the bus.
+//
+// Usage: bench_startup [--prefix INSTALLED_PREFIX] [--runs N] [--drop-key-cache] [--keep]
+//                      [program...]
+// --keep leaves the temporary folder (data root, settings, traces) for a look afterwards.
 // --drop-key-cache removes the kept database key before every start, so each start derives it
 // (as every start did before the key was kept).
 // Without --prefix the build tree is installed into a temporary prefix first. Programs default
-// to those the panel starts that the prefix holds a bus service for.
+// to those the panel starts that the prefix holds a bus service for, the panel and the updater.
 #include <signal.h>
 #include <time.h>
 
@@ -20,6 +28,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,15 +44,18 @@ namespace {
 struct Program
 {
     QString deliverable;
+    // Empty for a program the family starts itself (the panel, the updater from the desktop
+    // menu): the bench then starts its installed executable as a new process.
     QString className;
     bool takesCommand;
 };
 
-const QList<Program> kPanelPrograms = {
+const QList<Program> kPrograms = {
     {"socialbook", "clsOtukiai", true}, {"dailylog", "clsNikka", true},
     {"organizer", "clsSeiri", true},    {"homeledger", "clsKakeibo", false},
     {"recipebook", "clsRyori", true},   {"lifeplanner", "clsLife", false},
-    {"suiteutil", "clsUtility", false},
+    {"suiteutil", "clsUtility", false}, {"infopanel", QString(), false},
+    {"liveupgrade", QString(), false},
 };
 
 long long nowNs()
@@ -97,6 +112,13 @@ double median(QList<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The program file name of a running process; empty when it is gone or not yet known.
+QString programOf(qint64 pid)
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return exe.isEmpty() ? QString() : QFileInfo(exe).fileName();
+}
+
 void endProcess(qint64 pid)
 {
     if (pid <= 0) return;
@@ -104,6 +126,48 @@ void endProcess(qint64 pid)
     for (int i = 0; i < 100 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); ++i)
         QThread::msleep(50);
     if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) ::kill(pid_t(pid), SIGKILL);
+}
+
+// One request to a program's window probe; an empty object when it does not answer.
+QJsonObject probe(const QString& socket, const QJsonObject& request)
+{
+    QLocalSocket s;
+    s.connectToServer(socket);
+    if (!s.waitForConnected(1000)) return {};
+    s.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    s.flush();
+    QElapsedTimer clock;
+    clock.start();
+    while (!s.canReadLine()) {
+        if (clock.elapsed() > 5000) return {};
+        if (!s.waitForReadyRead(200) && s.state() != QLocalSocket::ConnectedState) return {};
+    }
+    return QJsonDocument::fromJson(s.readLine()).object();
+}
+
+// Ends a started program as the family does, so the next start follows a clean end (a killed
+// program leaves its running marker, and its next start repairs its files first): its windows
+// are closed through its window probe, a question on the way answered Yes (or OK), then the
+// program is given a moment to leave. Whatever is still running after that is ended.
+void closeLikeAPerson(const QString& socket, qint64 pid)
+{
+    const auto alive = [pid] { return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); };
+    QElapsedTimer clock;
+    clock.start();
+    while (alive() && clock.elapsed() < 15000) {
+        const QJsonArray windows = probe(socket, {{"op", "windows"}}).value("windows").toArray();
+        if (windows.isEmpty()) break;
+        const QJsonObject front = windows.first().toObject();
+        if (front.contains("buttons")) {
+            if (!probe(socket, {{"op", "answer"}, {"button", "Yes"}}).value("ok").toBool())
+                probe(socket, {{"op", "answer"}, {"button", "Ok"}});
+        } else {
+            probe(socket, {{"op", "close"}, {"name", front.value("name").toString()}});
+        }
+        QThread::msleep(300);
+    }
+    for (int i = 0; i < 60 && alive(); ++i) QThread::msleep(50);
+    endProcess(pid);
 }
 
 }  // namespace
@@ -115,12 +179,15 @@ int main(int argc, char** argv)
     QString prefix;
     int runs = 10;
     bool dropKeyCache = false;
+    bool keep = false;
     QStringList only;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--prefix" && i + 1 < args.size())
             prefix = QFileInfo(args[++i]).absoluteFilePath();
         else if (args[i] == "--drop-key-cache")
             dropKeyCache = true;
+        else if (args[i] == "--keep")
+            keep = true;
         else if (args[i] == "--runs" && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
         else
@@ -129,8 +196,13 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp(QDir::tempPath() + "/lumora6-startbench-XXXXXX");
     if (!tmp.isValid()) return 1;
+    if (keep) {
+        tmp.setAutoRemove(false);
+        std::fprintf(stderr, "the data root, settings and traces stay in %s\n",
+                     qPrintable(tmp.path()));
+    }
     const QString root = tmp.path() + u'/';
-    for (const char* sub : {"home", "config", "trace", "data"}) QDir().mkpath(root + sub);
+    for (const char* sub : {"home", "config", "trace", "data", "probe"}) QDir().mkpath(root + sub);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY",
@@ -144,6 +216,7 @@ int main(int argc, char** argv)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LANG", "C.UTF-8");
     env.insert("LUMORA6_START_TRACE", root + "trace");
+    env.insert("LUMORA6_UI_PROBE", root + "probe");
 
     if (prefix.isEmpty()) {
         prefix = root + "prefix";
@@ -155,12 +228,20 @@ int main(int argc, char** argv)
             {QStringLiteral(SUITE_SOURCE_DIR) + "/scripts/prepare-data.sh", prefix, root + "data"},
             env) != 0)
         return 1;
+    QProcessEnvironment seedEnv = env;
+    seedEnv.remove("LUMORA6_START_TRACE");
+    if (run(QStringLiteral(SUITE_SEED_PROGRAM), {root + "data"}, seedEnv) != 0) {
+        std::fprintf(stderr, "the data root could not be filled\n");
+        return 1;
+    }
 
     const QString services = prefix + "/share/dbus-1/services";
     QList<Program> programs;
-    for (const Program& p : kPanelPrograms) {
+    for (const Program& p : kPrograms) {
         if (!only.isEmpty() && !only.contains(p.deliverable)) continue;
-        if (QFileInfo::exists(services + "/jp.orvanta.Lumora6." + p.deliverable + ".service"))
+        if (p.className.isEmpty()
+                ? QFileInfo(prefix + "/bin/" + p.deliverable).isExecutable()
+                : QFileInfo::exists(services + "/jp.orvanta.Lumora6." + p.deliverable + ".service"))
             programs << p;
     }
 
@@ -187,7 +268,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "dbus-daemon did not start\n");
         return 1;
     }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.readLine().trimmed());
+    const QByteArray busAddress = daemon.readLine().trimmed();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress);
+    env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(busAddress));
     QCoreApplication app(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return 1;
@@ -200,12 +283,21 @@ int main(int argc, char** argv)
     for (int r = 0; r < runs; ++r) {
         for (const Program& p : programs) {
             const QString name = "jp.orvanta.Lumora6." + p.deliverable;
-            QDBusMessage call = QDBusMessage::createMethodCall(
-                name, "/" + p.className, "jp.orvanta.Lumora6." + p.className, "MainShow");
-            if (p.takesCommand) call << QString();
+            const bool viaBus = !p.className.isEmpty();
             if (dropKeyCache) QFile::remove(root + "config/registry/DbKey.cache");
+            QProcess direct;
+            direct.setProcessEnvironment(env);
+            direct.setWorkingDirectory(root + "home");
+            direct.setStandardOutputFile(QProcess::nullDevice());
             const long long click = nowNs();
-            bus.asyncCall(call, 120000);
+            if (viaBus) {
+                QDBusMessage call = QDBusMessage::createMethodCall(
+                    name, "/" + p.className, "jp.orvanta.Lumora6." + p.className, "MainShow");
+                if (p.takesCommand) call << QString();
+                bus.asyncCall(call, 120000);
+            } else {
+                direct.start(prefix + "/bin/" + p.deliverable, {});
+            }
             QString traceFile;
             Marks marks;
             QElapsedTimer waited;
@@ -213,12 +305,18 @@ int main(int argc, char** argv)
             while (waited.elapsed() < 30000) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                 if (traceFile.isEmpty()) {
+                    // The trace of this start: a new one written by the program asked for (a
+                    // program may start others, which write traces of their own).
                     for (const QString& f : QDir(root + "trace").entryList({"*.trace"})) {
-                        if (!seen.contains(f)) {
+                        if (seen.contains(f)) continue;
+                        const QString program = programOf(QFileInfo(f).baseName().toLongLong());
+                        if (program.isEmpty()) continue;
+                        seen.insert(f);
+                        if (program == p.deliverable) {
                             traceFile = root + "trace/" + f;
-                            seen.insert(f);
                             break;
                         }
+                        endProcess(QFileInfo(f).baseName().toLongLong());
                     }
                 }
                 if (!traceFile.isEmpty()) {
@@ -250,9 +348,11 @@ int main(int argc, char** argv)
                 totals[p.deliverable] << before;
                 cpuTotals[p.deliverable] << cpuBefore;
             }
-            endProcess(pid);
+            closeLikeAPerson(root + "probe/" + p.deliverable + ".sock", pid);
+            if (!viaBus) direct.waitForFinished(5000);
             // The bus forgets the name before the next start asks for it.
-            for (int i = 0; i < 200 && bus.interface()->isServiceRegistered(name).value(); ++i)
+            for (int i = 0; viaBus && i < 200 && bus.interface()->isServiceRegistered(name).value();
+                 ++i)
                 QThread::msleep(20);
         }
     }

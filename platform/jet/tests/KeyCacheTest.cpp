@@ -202,3 +202,109 @@ TEST_F(KeyCacheTest, AFileOfItsOwnKeyLeavesTheCacheAsItWas)
     EXPECT_EQ(e.number, kErrKeyNeeded);
     ownkey::setRule({});
 }
+
+// The same promises seen from the next start of a program: a new process, with nothing of
+// this one's state, reading the kept key from the disk.
+namespace {
+
+struct Start
+{
+    bool opened = false;
+    int derived = -1;
+};
+
+Start startOpening(const QStringList& files)
+{
+    QProcess p;
+    p.start(QStringLiteral(KEY_START_PROBE), files);
+    Start s;
+    if (!p.waitForFinished(60000)) return s;
+    s.opened = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const QByteArray out = p.readAllStandardOutput().trimmed();
+    if (out.startsWith("derived ")) s.derived = out.mid(8).toInt();
+    return s;
+}
+
+class KeyCacheNextStart : public KeyCacheTest
+{
+protected:
+    // A second file of the current password, so a start opens more than one.
+    QStringList files()
+    {
+        if (m_second.isEmpty()) {
+            m_second = platform::testing::makeTempFolder() + "second.mdb";
+            Error e;
+            auto db = Database::create(m_second, &e);
+            EXPECT_TRUE(db) << e.text.toStdString();
+            if (db) {
+                EXPECT_TRUE(db->execute("CREATE TABLE t (a LONG)", &e));
+                EXPECT_TRUE(db->execute("INSERT INTO t VALUES(7)", &e));
+            }
+        }
+        return {m_file, m_second};
+    }
+    QString m_second;
+};
+
+TEST_F(KeyCacheNextStart, ReadsTheKeptKeyAndDerivesNothing)
+{
+    const Start start = startOpening(files());
+    EXPECT_TRUE(start.opened);
+    EXPECT_EQ(start.derived, 0);
+}
+
+TEST_F(KeyCacheNextStart, AfterAPasswordChangeDerivesOnceOpensEveryFileAndDropsTheOldKey)
+{
+    const QStringList before = files();
+    const QByteArray oldCache = readAll(keyCachePath());
+    ASSERT_FALSE(oldCache.isEmpty());
+    // The family's files under the new password, as a rekey leaves them.
+    setPassword(kOther);
+    QStringList after;
+    for (const char* name : {"a.mdb", "b.mdb", "c.mdb"}) {
+        const QString path = platform::testing::makeTempFolder() + name;
+        Error e;
+        auto db = Database::create(path, &e);
+        ASSERT_TRUE(db) << e.text.toStdString();
+        ASSERT_TRUE(db->execute("CREATE TABLE t (a LONG)", &e));
+        ASSERT_TRUE(db->execute("INSERT INTO t VALUES(7)", &e));
+        after << path;
+    }
+    // This process made the files with the new password; the cache is the next start's.
+    ::chmod(QFile::encodeName(keyCachePath()).constData(), 0600);
+    overwrite(keyCachePath(), oldCache);
+
+    const Start changed = startOpening(after);
+    EXPECT_TRUE(changed.opened);
+    EXPECT_EQ(changed.derived, 1);
+    const QByteArray newCache = readAll(keyCachePath());
+    EXPECT_NE(newCache, oldCache);
+    EXPECT_FALSE(newCache.contains(oldCache.split('\n').value(2)));
+    EXPECT_EQ(modeOf(keyCachePath()), 0600u);
+    EXPECT_EQ(QDir(platform::registry::configFolder() + "registry")
+                  .entryList({"DbKey*"}, QDir::Files | QDir::Hidden),
+              QStringList{"DbKey.cache"});
+
+    const Start next = startOpening(after);
+    EXPECT_TRUE(next.opened);
+    EXPECT_EQ(next.derived, 0);
+    for (const QString& f : after) EXPECT_TRUE(sqlcipherReads(f, kOther)) << f.toStdString();
+    // The files of the old password need it again.
+    EXPECT_FALSE(startOpening(before).opened);
+}
+
+TEST_F(KeyCacheNextStart, RefusesAKeptKeyOthersMayReadAndWritesItAgainForTheUserAlone)
+{
+    const QByteArray good = readAll(keyCachePath());
+    ASSERT_EQ(::chmod(QFile::encodeName(keyCachePath()).constData(), 0644), 0);
+    const Start refused = startOpening(files());
+    EXPECT_TRUE(refused.opened);
+    EXPECT_EQ(refused.derived, 1);
+    EXPECT_EQ(modeOf(keyCachePath()), 0600u);
+    EXPECT_EQ(readAll(keyCachePath()), good);
+    const Start next = startOpening(files());
+    EXPECT_TRUE(next.opened);
+    EXPECT_EQ(next.derived, 0);
+}
+
+}  // namespace
