@@ -92,6 +92,21 @@ QString ageRange(int32_t kojinCd, int32_t subKojinCd, const std::array<LifeCellR
 
 }  // namespace
 
+std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db)
+{
+    std::vector<std::pair<int32_t, QString>> plans;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT KojinCd, Nm"), QStringLiteral(" FROM ") + kFamilyTable,
+                  QStringLiteral(" WHERE SubKojinCd = 1 ORDER BY KojinCd"));
+    if (h < 1) return plans;
+    do
+        plans.emplace_back(db.GetData(h, QStringLiteral("KojinCd"), 0).toInt(),
+                           db.GetData(h, QStringLiteral("Nm"), QString()).toString().trimmed());
+    while (db.RCNext(h));
+    db.RcClose(h);
+    return plans;
+}
+
 QString FncNameText(const QString& name)
 {
     const QString text = name.trimmed();

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "lifeplanner/data/LifePlanModel.h"
 
@@ -17,6 +19,9 @@ namespace lifeplanner::basLifePlan {
 // and the switch or close that asked is not done.
 inline const QString kSaveFailed =
     QStringLiteral("ライフプランを保存できませんでした。入力した内容は画面に残っています。");
+
+// The plans for the plan list: the main person's KojinCd and name, by ascending KojinCd.
+std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db);
 
 // The name as the person column shows it: names longer than 12 CP932 bytes go on two lines,
 // the first holding at most 10 bytes of whole characters.

@@ -6,6 +6,7 @@
 #include "lifeplanner/loan/frmLoan03.h"
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeStandInSheets.h"
 
@@ -14,10 +15,8 @@ namespace lifeplanner {
 void SubRegisterProgramWindows()
 {
     using common::WindowRegistry;
-    WindowRegistry::Register(QStringLiteral("frmPlan"), [](QWidget* parent) -> QWidget* {
-        return new LifeStandInSheet(QStringLiteral("frmPlan"),
-                                    QStringLiteral("ライフデザインシート"), parent);
-    });
+    WindowRegistry::Register(frmPlan::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmPlan(parent); });
     WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
         return new LifeStandInSheet(QStringLiteral("frmMoney"), QStringLiteral("マネープラン"),
                                     parent);
