@@ -1,10 +1,12 @@
 #include "lifeplanner/plan/basLifePlan.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QStringList>
 #include <limits>
 
 #include "common/db/clsDBIO.h"
+#include "lifeplanner/data/basLifeLoan.h"
 #include "platform/text/Cp932.h"
 
 namespace lifeplanner::basLifePlan {
@@ -90,7 +92,107 @@ QString ageRange(int32_t kojinCd, int32_t subKojinCd, const std::array<LifeCellR
         .arg(c.back().Age);
 }
 
+std::array<LifeCellRec, kPlanCols>* rowCells(LifePlanModel& model, int16_t grid, int16_t row)
+{
+    if (grid == 1 && row >= 1 && row <= kGoalRows) return &model.GoalCells[row - 1];
+    if (grid == 2 && row >= 0 && row < int(model.MemberRows.size()))
+        return &model.MemberRows[row].Cells;
+    return nullptr;
+}
+
+// Which stored loans belong to the row: the goal row's number, or the person and every sheet
+// row number of the same parity (the person's first or second row wherever it stood).
+QString loanRowCondition(int32_t kojinCd, const LifePlanModel& model, int16_t grid, int16_t row)
+{
+    if (grid == 1)
+        return QStringLiteral("KojinCd = %1 AND SubKojinCd = 0 AND GyouNo = %2")
+            .arg(kojinCd)
+            .arg(row);
+    QStringList numbers;
+    const int top = std::max<int>(int(model.MemberRows.size()) + 2, 64);
+    for (int n = row % 2; n <= top; n += 2) numbers << QString::number(n);
+    return QStringLiteral("KojinCd = %1 AND SubKojinCd = %2 AND GyouNo IN (%3)")
+        .arg(kojinCd)
+        .arg(model.MemberRows[row].SubKojinCd)
+        .arg(numbers.join(u','));
+}
+
+void clearKeepingAge(LifeCellRec& cell)
+{
+    const int16_t age = cell.Age;
+    cell = {};
+    cell.Age = age;
+}
+
 }  // namespace
+
+void SubCellErase(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model, int16_t grid,
+                  int16_t row, int col)
+{
+    auto* cells = rowCells(model, grid, row);
+    if (!cells || col < 0 || col >= kPlanCols) return;
+    const int age = (*cells)[col].Age;
+    const QString where = loanRowCondition(kojinCd, model, grid, row) +
+                          QStringLiteral(" AND Age1 <= %1 AND Age2 >= %1").arg(age);
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT Age1, Age2"), QStringLiteral(" FROM L_ローン返済表"),
+                  QStringLiteral(" WHERE ") + where);
+    if (h > 0) {
+        do {
+            const int age1 = db.GetData(h, QStringLiteral("Age1"), 0).toInt();
+            const int age2 = db.GetData(h, QStringLiteral("Age2"), 0).toInt();
+            for (LifeCellRec& cell : *cells)
+                if (cell.Age >= age1 && cell.Age <= age2) clearKeepingAge(cell);
+        } while (db.RCNext(h));
+        db.RcClose(h);
+        db.DbDelete(QStringLiteral("L_ローン返済表"), where);
+    }
+    clearKeepingAge((*cells)[col]);
+}
+
+LoanTransfer FncLoanTransfer(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model,
+                             const QString& pictureFolder, const LoanSetting& loan,
+                             const std::vector<int32_t>& yearly)
+{
+    const int16_t grid = model.CurGrid;
+    const int16_t row = model.CurRow;
+    auto* cells = rowCells(model, grid, row);
+    if (!cells || model.CurCol < 1 || model.CurCol > kPlanCols) return LoanTransfer::NoCell;
+    const int S = loan.StartYear;
+    const int P = model.PlanStartYear;
+    const int count = int(yearly.size());
+    // Columns 1-based as the sheet counts them.
+    const int first = S < P ? 1 : S - P + 1;
+    const int last = std::min(S < P ? count - (P - S) : first + count - 1, kPlanCols);
+    int stickers = 0;
+    for (int c = first; c <= last; ++c)
+        if ((*cells)[c - 1].SealPoint == 1) ++stickers;
+    if (stickers >= 2) return LoanTransfer::TwoStickers;
+
+    SubCellErase(db, kojinCd, model, grid, row, model.CurCol - 1);
+    const QString picture =
+        model.CurSealBmpNm.isEmpty() ? QString() : pictureFolder + model.CurSealBmpNm.trimmed();
+    int i = S < P ? P - S : 0;  // 0-based index into yearly
+    for (int c = first; c <= last; ++c, ++i) {
+        if (c != first && yearly[i] == 0) break;
+        LifeCellRec& cell = (*cells)[c - 1];
+        cell.SealPoint = c == first && S >= P ? 1 : 0;
+        cell.SealKubun = model.CurSealKubun;
+        cell.SealCd = model.CurSealCd;
+        cell.SealNm = model.CurSealNm;
+        cell.SealBmpPath = picture;
+        cell.LoanKingaku = yearly[i];
+        cell.Kingaku = 0;
+    }
+    basLifeLoan::LoanKey key;
+    key.KojinCd = kojinCd;
+    key.GyouNo = row;
+    key.SubKojinCd = grid == 1 ? 0 : model.MemberRows[row].SubKojinCd;
+    const int16_t age1 = int16_t((*cells)[0].Age + (S - P));
+    const int16_t age2 = int16_t(age1 + count - 1);
+    if (!basLifeLoan::FncLoanStore(db, key, age1, age2, loan)) return LoanTransfer::StoreFailed;
+    return LoanTransfer::Placed;
+}
 
 std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db)
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lifeplanner/data/LifePlanModel.h"
+#include "lifeplanner/data/LoanSetting.h"
 
 namespace common {
 class clsDBIO;
@@ -50,5 +51,31 @@ void SubKubunTotal(LifePlanModel& model);
 // statement failed and the result is false. Plan 0 stores nothing and succeeds.
 bool SubPlanSave(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model,
                  QString* error = nullptr);
+
+inline const QString kLoanTwoStickers = QStringLiteral(
+    "「ローン設定をする場合は、２つ以上のシールを貼付できません。別の欄でローン設定を行ってくださ"
+    "い");
+
+enum class LoanTransfer {
+    Placed,       // the yearly sums are on the sheet and the loan is stored
+    NoCell,       // no current cell with a sticker
+    TwoStickers,  // the loan's years hold two stickers or more: nothing changed
+    StoreFailed,  // placed on the sheet, but its row could not be stored
+};
+
+// Erases the cell (column col, 0-based) of the current grid's row and, when a stored loan covers
+// its age, that loan's cells and its row. A person's loans are kept by the person's code and by
+// which of the person's two rows they lie on, so a member leaving does not orphan them.
+void SubCellErase(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model, int16_t grid,
+                  int16_t row, int col);
+
+// Places a loan's yearly repayments (yearly[0] for the loan's StartYear) on the current cell's
+// row from the loan's first year on the sheet, with the current sticker, and stores the loan.
+// The first cell is a sticker in its own right when the loan starts inside the sheet; the run
+// stops at a later year of 0. The sticker the loan was started from (and an earlier state of
+// the same loan) goes first.
+LoanTransfer FncLoanTransfer(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model,
+                             const QString& pictureFolder, const LoanSetting& loan,
+                             const std::vector<int32_t>& yearly);
 
 }  // namespace lifeplanner::basLifePlan

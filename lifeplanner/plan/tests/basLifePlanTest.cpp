@@ -204,6 +204,106 @@ TEST_F(LifePlanTest, AFailedSaveLeavesTheTableTheModelAndTheTotalsAsTheyWere)
     EXPECT_EQ(model.MemberRows[2].Cells[1].SealCd, 14);
 }
 
+// The current sticker and cell a loan is started from.
+void startLoanOn(LifePlanModel& model, int16_t grid, int16_t row, int16_t col)
+{
+    model.CurGrid = grid;
+    model.CurRow = row;
+    model.CurCol = col;
+    model.CurSealCd = 1000;
+    model.CurSealKubun = 1;
+    model.CurSealNm = QStringLiteral("住宅ﾛｰﾝ");
+    model.CurSealBmpNm = LifeTemplates::stickerFileName(1000);
+}
+
+TEST_F(LifePlanTest, ALoanFillsItsYearsFromItsFirstYearOnTheSheet)
+{
+    ASSERT_TRUE(show(1));
+    // A housing sticker on goal row 3 in 2010 (column 11), from which the loan starts.
+    LifeCellRec& start = model.GoalCells[2][10];
+    start.SealCd = 1;
+    start.SealPoint = 1;
+    start.LoanKingaku = start.Kingaku = 3000;
+    startLoanOn(model, 1, 3, 11);
+    LoanSetting loan;
+    loan.StartYear = 2010;
+    loan.Kikan = 35;
+    std::vector<int32_t> yearly(35, 100);
+    yearly[0] = 600;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, yearly),
+              basLifePlan::LoanTransfer::Placed);
+    const auto& row = model.GoalCells[2];
+    for (int c = 0; c < kPlanCols; ++c) {
+        const bool inLoan = c >= 10 && c <= 44;
+        EXPECT_EQ(row[c].SealCd, inLoan ? 1000 : 0) << c;
+        EXPECT_EQ(row[c].SealPoint, c == 10 ? 1 : 0) << c;
+        EXPECT_EQ(row[c].LoanKingaku, !inLoan ? 0 : c == 10 ? 600 : 100) << c;
+    }
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT Age1, Age2, GyouNo"),
+                  QStringLiteral(" FROM L_ローン返済表"), QStringLiteral(" WHERE KojinCd = 1"));
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(db.GetData(h, QStringLiteral("Age1"), 0).toInt(), 40);
+    EXPECT_EQ(db.GetData(h, QStringLiteral("Age2"), 0).toInt(), 74);
+    EXPECT_EQ(db.GetData(h, QStringLiteral("GyouNo"), 0).toInt(), 3);
+    db.RcClose(h);
+
+    // Stored with the plan, the loan comes back; a loan begun before the sheet has no sticker
+    // of its own.
+    ASSERT_TRUE(basLifePlan::SubPlanSave(db, 1, model));
+    EXPECT_EQ(model.SealKubunTotal[0][20], 100);
+    ASSERT_TRUE(show(1));
+    EXPECT_EQ(model.GoalCells[2][44].LoanKingaku, 100);
+    startLoanOn(model, 1, 4, 1);
+    loan.StartYear = 1995;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {9, 8, 7, 6, 5, 4, 0, 3}),
+              basLifePlan::LoanTransfer::Placed);
+    EXPECT_EQ(model.GoalCells[3][0].LoanKingaku, 4);
+    EXPECT_EQ(model.GoalCells[3][0].SealPoint, 0);
+    EXPECT_FALSE(model.GoalCells[3][1].occupied());  // the run stops at a year of 0
+}
+
+TEST_F(LifePlanTest, ALoanOverTwoStickersChangesNothing)
+{
+    ASSERT_TRUE(show(1));
+    for (int c : {10, 20}) {
+        model.GoalCells[2][c].SealCd = 1;
+        model.GoalCells[2][c].SealPoint = 1;
+        model.GoalCells[2][c].LoanKingaku = 10;
+    }
+    const auto before = model.GoalCells[2];
+    startLoanOn(model, 1, 3, 11);
+    LoanSetting loan;
+    loan.StartYear = 2010;
+    EXPECT_EQ(
+        basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, std::vector<int32_t>(35, 100)),
+        basLifePlan::LoanTransfer::TwoStickers);
+    for (int c = 0; c < kPlanCols; ++c)
+        EXPECT_EQ(model.GoalCells[2][c].LoanKingaku, before[c].LoanKingaku);
+    EXPECT_EQ(db.GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
+}
+
+TEST_F(LifePlanTest, AMembersLoanIsStillFoundAfterAnEarlierMemberLeft)
+{
+    ASSERT_TRUE(show(1));
+    // The child (grid rows 4 and 5) takes a loan on the second row in 2030 (age 20).
+    startLoanOn(model, 2, 5, 31);
+    LoanSetting loan;
+    loan.StartYear = 2030;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {50, 50, 50}),
+              basLifePlan::LoanTransfer::Placed);
+    ASSERT_TRUE(basLifePlan::SubPlanSave(db, 1, model));
+    // The mother leaves the plan: the child's rows move up to 2 and 3.
+    ASSERT_TRUE(
+        db.DbDelete(QStringLiteral("L_家族"), QStringLiteral("KojinCd = 1 AND SubKojinCd = 2")));
+    ASSERT_TRUE(show(1));
+    ASSERT_EQ(model.MemberRows[3].SubKojinCd, 3);
+    EXPECT_EQ(model.MemberRows[3].Cells[31].LoanKingaku, 50);
+    basLifePlan::SubCellErase(db, 1, model, 2, 3, 31);
+    for (int c : {30, 31, 32}) EXPECT_FALSE(model.MemberRows[3].Cells[c].occupied()) << c;
+    EXPECT_EQ(db.GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
+}
+
 TEST_F(LifePlanTest, PlanZeroStoresNothing)
 {
     ASSERT_TRUE(show(1));
