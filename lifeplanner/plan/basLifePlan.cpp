@@ -1,8 +1,8 @@
 #include "lifeplanner/plan/basLifePlan.h"
 
 #include <QLocale>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 #include "common/db/clsDBIO.h"

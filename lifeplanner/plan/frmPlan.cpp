@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -15,6 +17,7 @@
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/data/basLifeLoan.h"
 #include "lifeplanner/plan/basLifePlan.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -74,6 +77,14 @@ frmPlan::frmPlan(QWidget* parent) : LifeSheet(parent)
     setWindowTitle(QStringLiteral("ライフプラン"));
 
     auto* layout = new QVBoxLayout(this);
+    auto* menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("mnuBar"));
+    QMenu* tools = menus->addMenu(QStringLiteral("設定"));
+    tools->setObjectName(QStringLiteral("mnuTool"));
+    QAction* loanItem = tools->addAction(QStringLiteral("ローン設定"));
+    loanItem->setObjectName(QStringLiteral("mnuToolItem0"));
+    connect(loanItem, &QAction::triggered, this, &frmPlan::SubLoanShow);
+    layout->setMenuBar(menus);
     auto* top = new QHBoxLayout;
     m_cboName = new QComboBox(this);
     m_cboName->setObjectName(QStringLiteral("cboName"));
@@ -97,6 +108,8 @@ frmPlan::frmPlan(QWidget* parent) : LifeSheet(parent)
     life().Plan.SubRelease();
     life().Plan.CurGrid = life().Plan.CurCol = life().Plan.CurRow = 0;
     connect(m_cboName, &QComboBox::currentIndexChanged, this, &frmPlan::cboNameClick);
+    connect(m_grdLife1, &FlexGrid::Click, this, [this] { gridClick(1); });
+    connect(m_grdLife2, &FlexGrid::Click, this, [this] { gridClick(2); });
     SubNameListSet();
 }
 
@@ -282,6 +295,105 @@ bool frmPlan::FncSaveIfChanged()
     }
     ChgFlg = 0;
     return true;
+}
+
+void frmPlan::gridClick(int16_t grid)
+{
+    LifePlanModel& m = life().Plan;
+    FlexGrid* g = grid == 1 ? m_grdLife1 : m_grdLife2;
+    const int row = g->Row();
+    const int col = g->Col();
+    if (col < 1 || col > kPlanCols) return;
+    const LifeCellRec* cell = nullptr;
+    if (grid == 1 && row >= 1 && row <= kGoalRows)
+        cell = &m.GoalCells[row - 1][col - 1];
+    else if (grid == 2 && row >= 0 && row < int(m.MemberRows.size()))
+        cell = &m.MemberRows[row].Cells[col - 1];
+    if (!cell) return;
+    m.CurGrid = grid;
+    m.CurRow = int16_t(row);
+    m.CurCol = int16_t(col);
+    if (cell->SealCd > 0) {
+        // A placed sticker becomes the current sticker.
+        m.CurSealCd = cell->SealCd;
+        m.CurSealNm = cell->SealNm;
+        m.CurSealBmpNm = QFileInfo(cell->SealBmpPath).fileName();
+        m.CurSealKubun = cell->SealKubun;
+    }
+}
+
+void frmPlan::setSheetEnabled(bool enabled)
+{
+    setEnabled(enabled);
+    if (QWidget* main = window(); main && main != this) main->setEnabled(enabled);
+}
+
+void frmPlan::SubLoanShow()
+{
+    LifeState& s = life();
+    LifePlanModel& m = s.Plan;
+    const LifeCellRec* cell = nullptr;
+    if (m.CurGrid == 1 && m.CurRow >= 1 && m.CurRow <= kGoalRows && m.CurCol >= 1 &&
+        m.CurCol <= kPlanCols)
+        cell = &m.GoalCells[m.CurRow - 1][m.CurCol - 1];
+    else if (m.CurGrid == 2 && m.CurCol >= 1 && m.CurCol <= kPlanCols && m.CurRow >= 0 &&
+             m.CurRow < int(m.MemberRows.size()))
+        cell = &m.MemberRows[m.CurRow].Cells[m.CurCol - 1];
+    if (!cell || cell->SealCd == 0 || !s.Db || !s.Db->isOpen()) {
+        common::basModalShow::FncMsgBox(QStringLiteral("ローンの設定ができません｡"),
+                                        common::basModalShow::vbExclamation,
+                                        QStringLiteral("メッセージ"));
+        return;
+    }
+    basLifeLoan::LoanKey key;
+    key.KojinCd = s.SelKojinCd;
+    key.GyouNo = m.CurRow;
+    key.SubKojinCd = m.CurGrid == 1 ? 0 : m.MemberRows[m.CurRow].SubKojinCd;
+    if (basLifeLoan::FncLoanRead(*s.Db, key, cell->Age, s.CurLoan) != 1) {
+        s.CurLoan = LoanSetting{};
+        s.CurLoan.KounyuKingaku = float(cell->LoanKingaku);
+        s.CurLoan.RoonKind = cell->SealKubun == 1 ? 1 : 2;
+        s.CurLoan.StartYear = int16_t(m.PlanStartYear + m.CurCol - 1);
+        s.CurLoan.StartMonth = 0;
+        s.CurLoan.Kind = 1;
+    }
+    FlexGrid* g = m.CurGrid == 1 ? m_grdLife1 : m_grdLife2;
+    g->Select(m.CurRow, m.CurCol);
+    setSheetEnabled(false);
+    emit LoanShowRequested(cell->SealNm, cell->SealBmpPath);
+}
+
+void frmPlan::EvtLoan02_ULoadForm(int16_t result)
+{
+    if (result != 2) setSheetEnabled(true);
+}
+
+void frmPlan::EvtLoan03_ULoadForm() { setSheetEnabled(true); }
+
+void frmPlan::EvtLoan03_CmdTenki(const std::vector<int32_t>& yearly)
+{
+    LifeState& s = life();
+    if (!s.Db || !s.Db->isOpen()) return;
+    const int left = m_grdLife1->LeftCol();
+    const auto outcome = basLifePlan::FncLoanTransfer(
+        *s.Db, s.SelKojinCd, s.Plan, s.LifeFolder() + LifeTemplates::kLifebmp, s.CurLoan, yearly);
+    if (outcome == basLifePlan::LoanTransfer::TwoStickers) {
+        common::basModalShow::FncMsgBox(basLifePlan::kLoanTwoStickers,
+                                        common::basModalShow::vbExclamation,
+                                        QStringLiteral("エラーメッセージ"));
+        return;
+    }
+    if (outcome == basLifePlan::LoanTransfer::NoCell) return;
+    if (outcome == basLifePlan::LoanTransfer::StoreFailed)
+        common::basModalShow::FncMsgBox(QStringLiteral("ERROR"), common::basModalShow::vbOKOnly,
+                                        s.AppName);
+    ChgFlg = 1;
+    const int16_t grid = s.Plan.CurGrid, row = s.Plan.CurRow, col = s.Plan.CurCol;
+    SubGridFill();
+    s.Plan.CurGrid = grid;
+    s.Plan.CurRow = row;
+    s.Plan.CurCol = col;
+    for (FlexGrid* g : {m_grdLife1, m_grdLife2, m_grdLifeTotal}) g->setLeftCol(left);
 }
 
 void frmPlan::FrmUnLoad(int16_t& cancel)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "lifeplanner/app/LifeSheet.h"
 
 class QComboBox;
@@ -36,7 +38,19 @@ public:
     // Saves the sheet when it changed; false (and the message shown) when it could not.
     bool FncSaveIfChanged();
 
+    // Opens the loan simulation for the current cell's sticker (menu "設定" - "ローン設定").
+    void SubLoanShow();
+    // The loan simulation handed its yearly repayments back.
+    void EvtLoan03_CmdTenki(const std::vector<int32_t>& yearly);
+    // A loan window closed; the sheet is usable again unless the result window follows.
+    void EvtLoan02_ULoadForm(int16_t result);
+    void EvtLoan03_ULoadForm();
+
     int16_t ChgFlg = 0;
+
+Q_SIGNALS:
+    // The sheet has set CurLoan and wants the loan input window for this sticker.
+    void LoanShowRequested(const QString& stickerName, const QString& stickerPicture);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,6 +59,8 @@ private:
     void SubGridInit();
     void SubGridFill();
     void cboNameClick(int index);
+    void gridClick(int16_t grid);
+    void setSheetEnabled(bool enabled);
 
     QComboBox* m_cboName = nullptr;
     QLabel* m_lbl = nullptr;

@@ -15,8 +15,21 @@ namespace lifeplanner {
 void SubRegisterProgramWindows()
 {
     using common::WindowRegistry;
-    WindowRegistry::Register(frmPlan::kFormName,
-                             [](QWidget* parent) -> QWidget* { return new frmPlan(parent); });
+    // The design sheet starts loans through the program's loan owner and takes their outcome.
+    WindowRegistry::Register(frmPlan::kFormName, [](QWidget* parent) -> QWidget* {
+        auto* sheet = new frmPlan(parent);
+        LifeLoanOwner& owner = lifeLoanOwner();
+        QObject::connect(sheet, &frmPlan::LoanShowRequested, &owner,
+                         [&owner](const QString& name, const QString& picture) {
+                             owner.SetSticker(name, picture);
+                             owner.SubLoanShow();
+                         });
+        QObject::connect(&owner, &LifeLoanOwner::Transferred, sheet, &frmPlan::EvtLoan03_CmdTenki);
+        QObject::connect(&owner, &LifeLoanOwner::InputClosed, sheet, &frmPlan::EvtLoan02_ULoadForm);
+        QObject::connect(&owner, &LifeLoanOwner::ResultClosed, sheet,
+                         [sheet] { sheet->EvtLoan03_ULoadForm(); });
+        return sheet;
+    });
     WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
         return new LifeStandInSheet(QStringLiteral("frmMoney"), QStringLiteral("マネープラン"),
                                     parent);
