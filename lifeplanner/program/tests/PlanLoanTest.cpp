@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -52,7 +53,11 @@ protected:
     {
         common::basModalShow::SetMsgBoxAnswerer(nullptr);
         common::basModalShow::SubSetModalFlg(0);
-        for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+        // Menus are top-level widgets owned by their window: only parentless windows go.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget()) windows.append(w);
+        for (const QPointer<QWidget>& w : windows) delete w.data();
         resetLife();
     }
     static QWidget* topLevel(const QString& name)
