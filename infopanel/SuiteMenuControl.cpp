@@ -9,7 +9,9 @@
 namespace infopanel {
 
 SuiteMenuControl::SuiteMenuControl(QObject* parent)
-    : MenuControl(parent), m_control(new platform::menuctl::MenuControl(this))
+    : MenuControl(parent),
+      m_control(new platform::menuctl::MenuControl(this)),
+      m_applications(platform::menuctl::standardApplications())
 {
     connect(m_control, &platform::menuctl::MenuControl::CloseActiveX, this,
             [this](quint8 code) { Q_EMIT CloseActiveX(code); });
@@ -38,11 +40,17 @@ bool installed(const QString& deliverable)
 }
 }  // namespace
 
+void SuiteMenuControl::setApplications(
+    const QList<platform::menuctl::MenuApplication>& applications)
+{
+    m_applications = applications;
+    m_control->setApplications(applications);
+}
+
 bool SuiteMenuControl::start(uint8_t code)
 {
     m_failure = Failure::None;
-    for (const platform::menuctl::MenuApplication& app :
-         platform::menuctl::standardApplications()) {
+    for (const platform::menuctl::MenuApplication& app : m_applications) {
         if (app.code == code && !installed(app.deliverable)) {
             m_failure = Failure::NotInstalled;
             return false;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "infopanel/MenuControl.h"
+#include <QList>
 
-namespace platform::menuctl {
-class MenuControl;
-}
+#include "infopanel/MenuControl.h"
+#include "platform/menuctl/MenuControl.h"
 
 namespace infopanel {
 
@@ -19,10 +18,13 @@ public:
     void setSubCommand(uint8_t subCommand) override;
     bool start(uint8_t code) override;
     Failure lastFailure() const override { return m_failure; }
+    // Tests put stand-ins (or a program that is not installed) in place of the suite's.
+    void setApplications(const QList<platform::menuctl::MenuApplication>& applications);
 
 private:
     platform::menuctl::MenuControl* m_control;
     Failure m_failure = Failure::None;
+    QList<platform::menuctl::MenuApplication> m_applications;
 };
 
 }  // namespace infopanel

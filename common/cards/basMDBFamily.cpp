@@ -1,5 +1,7 @@
 #include "common/cards/basMDBFamily.h"
 
+#include <algorithm>
+
 #include "platform/familyctl/FamilyRegistry.h"
 #include "platform/paths/Paths.h"
 
@@ -38,6 +40,68 @@ void SubFamilyRead(KazokuMember& m, clsDBIO& db, int16_t h)
 void SubFamilyNmRead(clsDBIO& db, int16_t h)
 {
     cardsData().gFamilyNm = text(db, h, QStringLiteral("FamilyNm"));
+}
+
+bool FncUpdateKazoku(clsDBIO& db, const KazokuMember& m, const QString& condition, uint8_t mode)
+{
+    const QList<SqlAssignment> all{
+        {QStringLiteral("KazokuCd"), m.KazokuCd},
+        {QStringLiteral("KazokuNm"), m.KazokuNm},
+        {QStringLiteral("BirthRekiFlg"), int(m.BirthRekiFlg)},
+        {QStringLiteral("BirthDate"), m.BirthDate},
+        {QStringLiteral("SexFlg"), int(m.SexFlg)},
+        {QStringLiteral("IconCd"), int(m.IconCd)},
+        {QStringLiteral("DispNo"), m.DispNo},
+        {QStringLiteral("OLDKenkouCd"), m.OLDKenkouCd},
+        {QStringLiteral("OLDKenkouNm"), m.OLDKenkouNm},
+        {QStringLiteral("OLDNikkiCd"), m.OLDNikkiCd},
+        {QStringLiteral("OLDNikkiNm"), m.OLDNikkiNm},
+        {QStringLiteral("OLDRKijyunCd"), m.OLDRKijyunCd},
+        {QStringLiteral("OLDRKijyunNm"), m.OLDRKijyunNm},
+        {QStringLiteral("OLDKojinCd"), m.OLDKojinCd},
+        {QStringLiteral("OLDKojinNm"), m.OLDKojinNm},
+    };
+    QList<SqlAssignment> set;
+    switch (mode) {
+        case 0:
+            set = all;
+            break;
+        case 1:
+            set = all.mid(1, 6);
+            break;
+        case 2:
+            set = {all.at(6)};
+            break;
+        case 3:
+            set = {all.at(5)};
+            break;
+        default:
+            return false;
+    }
+    if (condition.trimmed().isEmpty()) return false;
+    return db.FncUpdateBound(QStringLiteral("家族メンバー"), set, condition);
+}
+
+bool FncInsertKazoku(clsDBIO& db, const KazokuMember& m)
+{
+    return db.FncInsertBound(
+        QStringLiteral("家族メンバー"), {},
+        {m.KazokuCd, m.KazokuNm, int(m.BirthRekiFlg), m.BirthDate, int(m.SexFlg), int(m.IconCd),
+         m.DispNo, m.OLDKenkouCd, m.OLDKenkouNm, m.OLDNikkiCd, m.OLDNikkiNm, m.OLDRKijyunCd,
+         m.OLDRKijyunNm, m.OLDKojinCd, m.OLDKojinNm});
+}
+
+bool FncNextKazoku(clsDBIO& db, int32_t& kazokuCd, int32_t& dispNo)
+{
+    const QVariant code = db.GetRcMax(QStringLiteral("家族メンバー"), QStringLiteral("KazokuCd"),
+                                      QStringLiteral("KazokuCd<>0"));
+    if (db.DBErrNo() != 0) return false;
+    const QVariant disp = db.GetRcMax(QStringLiteral("家族メンバー"), QStringLiteral("DispNo"),
+                                      QStringLiteral("KazokuCd<>0"));
+    if (db.DBErrNo() != 0) return false;
+    kazokuCd = int32_t(code.toLongLong()) + 1;
+    dispNo = std::max<int32_t>(int32_t(disp.toLongLong()), 0) + 1;
+    return true;
 }
 
 void FncFamilyRead(const QString& folder)

@@ -23,4 +23,20 @@ void SubFamilyRead(KazokuMember& member, clsDBIO& db, int16_t handle);
 // Copies FamilyNm of the current 家族名 row into cardsData().gFamilyNm.
 void SubFamilyNmRead(clsDBIO& db, int16_t handle);
 
+// The writers, on a connection the caller opened writable on "Family.mdb" (and closes).
+//
+// Updates the rows of 家族メンバー that meet condition (Jet text the caller built from numbers,
+// "KazokuCd=3"; an empty one fails and changes nothing) from the member. mode 0 writes all
+// fifteen columns, 1 name, calendar, birth date, sex, icon and display position, 2 the display
+// position, 3 the icon; any other mode fails. Texts are bound, so any character is stored as
+// given. False on any database error (the connection keeps DBErrNo/DBErrMsg).
+bool FncUpdateKazoku(clsDBIO& db, const KazokuMember& member, const QString& condition,
+                     uint8_t mode);
+// Inserts the member's fifteen values in column order. False on any database error.
+bool FncInsertKazoku(clsDBIO& db, const KazokuMember& member);
+// The code and display position a new member gets: the largest of the rows whose KazokuCd is
+// not 0, plus 1 (1 in an empty table; hidden members count, so -1 is never given). False when
+// the table cannot be read.
+bool FncNextKazoku(clsDBIO& db, int32_t& kazokuCd, int32_t& dispNo);
+
 }  // namespace common::cards::basMDBFamily

@@ -47,6 +47,14 @@ void CtrForms::AllHide(const QString& sSource)
     }
 }
 
+void CtrForms::AllSHOW(const QString& sSource)
+{
+    const QList<Entry> entries = m_entries;
+    for (const Entry& entry : entries) {
+        if (entry.name != sSource && entry.form) entry.form->show();
+    }
+}
+
 int16_t CtrForms::COUNT() const { return static_cast<int16_t>(m_entries.size()); }
 
 QWidget* CtrForms::Item(int16_t position) const

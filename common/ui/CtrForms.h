@@ -33,6 +33,8 @@ public:
     void AllClose(const QString& sSource);
     // Hides every registered window not named sSource.
     void AllHide(const QString& sSource);
+    // Shows (modeless) every registered window not named sSource, oldest first.
+    void AllSHOW(const QString& sSource);
 
     int16_t COUNT() const;
     // Null when there is nothing at that position or under that name.

@@ -41,6 +41,12 @@ TEST(LauncherOnTheBus, IconsOfProgramsThatAreNotInstalledSaySo)
     PartRegistry::unregisterAll();
     registerStandInParts();
     SuiteMenuControl menu;
+    // Every program of the suite registers its service: the place of the last one is given a
+    // bus name that nothing registers, so its icon stands for a program that is not installed.
+    QList<platform::menuctl::MenuApplication> applications =
+        platform::menuctl::standardApplications();
+    applications.last().deliverable = QStringLiteral("notinstalled");
+    menu.setApplications(applications);
     modMain::StartOptions o;
     o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
     o.menu = &menu;
@@ -50,8 +56,7 @@ TEST(LauncherOnTheBus, IconsOfProgramsThatAreNotInstalledSaySo)
     IconBar* bottom = panel->window()->picIcons(1);
 
     int missing = 0;
-    for (const platform::menuctl::MenuApplication& app :
-         platform::menuctl::standardApplications()) {
+    for (const platform::menuctl::MenuApplication& app : applications) {
         if (activatable.contains(platform::automation::busName(app.deliverable))) continue;
         ++missing;
         boxes.clear();
@@ -63,7 +68,6 @@ TEST(LauncherOnTheBus, IconsOfProgramsThatAreNotInstalledSaySo)
         EXPECT_EQ(panel->mode(), PanelControlClass::PanelMode);
         EXPECT_TRUE(panel->window()->isVisible());
     }
-    // The suite as built today lacks the social book; its icon is one of those checked.
     EXPECT_GT(missing, 0);
     result.panel.reset();
     modMain::releaseInstance();

@@ -1,8 +1,10 @@
 #include <QCoreApplication>
 
+#include "platform/automation/ClassProxy.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
+#include "suiteutil/data/OldInstallation.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +14,34 @@ int main(int argc, char** argv)
                                   platform::registry::kSuiteKey, QStringLiteral("DataPath"), data);
     data = platform::paths::withSlash(platform::paths::fromWindows(data));
     if (data.isEmpty() || !data.startsWith(u'/')) return 1;
+
+    namespace search = suiteutil::OldInstallation;
+    const QString flag = search::FncSearch(search::FncSearchRoots()).isEmpty()
+                             ? QStringLiteral("0")
+                             : QStringLiteral("1");
+    platform::automation::ClassProxy utility(QStringLiteral("suiteutil"),
+                                             QStringLiteral("clsUtility"));
+    if (!utility.create()) return 1;
+    bool ended = false;
+    bool success = false;
+    QObject::connect(&utility, &platform::automation::ClassProxy::eventRaised,
+                     [&](const QString& name, const QVariantList& args) {
+                         if (name != QStringLiteral("ConvertEnd")) return;
+                         ended = true;
+                         success = !args.isEmpty() && args.first().toBool();
+                     });
+    // The set-up may wait for the user (the take-over's steps): no time-out.
+    const auto convert = [&](const QString& text) {
+        ended = success = false;
+        const auto reply = utility.call(QStringLiteral("ConvertStart"), {text},
+                                        platform::automation::ClassProxy::Wait::ForUser);
+        if (!reply.ok) return false;
+        return ended ? success : reply.flag();
+    };
+    // A take-over that failed or was cancelled still leaves the suite a data set to start
+    // with (what was taken over goes aside, not away); the take-over can be run later from
+    // the utility's menu.
+    if (!convert(flag) && (flag == QStringLiteral("0") || !convert(QStringLiteral("0")))) return 1;
     return platform::ini::writeString(data + QStringLiteral("bootlog.ini"),
                                       QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
                                       QStringLiteral("success"))

@@ -692,6 +692,48 @@ TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanl
     EXPECT_EQ(messages(), QStringList());
 }
 
+// From the panel's utility icon on a fresh data root: the utility's menu opens with its six
+// commands, its version window closes by itself, and closing the menu gives the panel back
+// with no message shown.
+TEST_F(InstalledSuite, UtilityStartedFromThePanelShowsItsMenuAndEndsCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    EXPECT_TRUE(QFileInfo::exists(m_prefix +
+                                  "/share/dbus-1/services/jp.orvanta.Lumora6.suiteutil.service"));
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe utility(m_root + "probe/suiteutil.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 6));
+    ASSERT_TRUE(waitFor([&] { return utility.shown("frmUtility"); }, 60))
+        << utility.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_EQ(utility.find("frmUtility").value("text").toString(),
+              QStringLiteral("ユーティリティ"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(utility.shown(QStringLiteral("cmdSyori_%1").arg(i))) << i;
+    EXPECT_TRUE(QFileInfo::exists(m_data + "/kakeibo/Kakeibo.mdb"));
+    const QString picture = platform::testing::artifactFolder() + "e2e-suiteutil-from-panel.png";
+    QFile::remove(picture);
+    ASSERT_TRUE(utility.ok({{"op", "grab"}, {"name", "frmUtility"}, {"file", picture}}));
+    EXPECT_GT(QImage(picture).width(), 200);
+
+    ASSERT_TRUE(utility.click("cmdSyori_3"));
+    EXPECT_TRUE(waitFor([&] { return utility.shown("frmVersion"); }, 10))
+        << utility.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !utility.shown("frmVersion"); }, 15))
+        << "the version window did not close by itself";
+
+    ASSERT_TRUE(utility.click("cmdEdit"));
+    ASSERT_TRUE(waitFor([&] { return !utility.shown("frmUtility"); }, 30))
+        << utility.describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // From the panel's daily-log icon on a fresh data root: the first family member is added from
 // the diary's choice window, and a line written in that member's diary is there when the
 // diary is opened again.

@@ -104,3 +104,132 @@ TEST_F(Family, FamilyNameIsKeptWhenTheTableHasNoRow)
 }
 
 }  // namespace
+
+namespace {
+
+// The writers of the registry, on a writable connection as the take-over holds it.
+class FamilyWrite : public Family
+{
+protected:
+    void open() { ASSERT_TRUE(db.DbOpenWt(folder, "Family.mdb")) << db.DBErrMsg().toStdString(); }
+    common::clsDBIO db;
+};
+
+TEST_F(FamilyWrite, FirstMemberOfAnEmptyTableGetsCodeAndPositionOne)
+{
+    makeRegistry({});
+    open();
+    int32_t code = -5, disp = -5;
+    ASSERT_TRUE(basMDBFamily::FncNextKazoku(db, code, disp));
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(disp, 1);
+}
+
+TEST_F(FamilyWrite, NewMembersFollowTheLargestStoredValuesHiddenOnesIncluded)
+{
+    // The hidden member holds the largest code; a display position of -1 never leads.
+    makeRegistry({member(2, "太郎", 1), member(7, "次郎", -1), member(3, "花子", 4)});
+    open();
+    int32_t code = 0, disp = 0;
+    ASSERT_TRUE(basMDBFamily::FncNextKazoku(db, code, disp));
+    EXPECT_EQ(code, 8);
+    EXPECT_EQ(disp, 5);
+
+    // Every member hidden: the position still starts from 1.
+    db.DbClose();
+    folder = platform::testing::makeTempFolder() + "com/";
+    QDir().mkpath(folder);
+    makeRegistry({member(4, "次郎", -1)});
+    open();
+    ASSERT_TRUE(basMDBFamily::FncNextKazoku(db, code, disp));
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(disp, 1);
+}
+
+TEST_F(FamilyWrite, InsertedMemberReadsBackWithApostrophesAndEveryColumn)
+{
+    makeRegistry({});
+    open();
+    KazokuMember m;
+    m.KazokuCd = 1;
+    m.KazokuNm = "O'Neil";
+    m.BirthRekiFlg = 1;
+    m.BirthDate = 19800229;
+    m.SexFlg = 2;
+    m.IconCd = 4;
+    m.DispNo = 1;
+    m.OLDKenkouCd = 3;
+    m.OLDKenkouNm = "体重's";
+    m.OLDRKijyunCd = 9;
+    m.OLDRKijyunNm = "父";
+    ASSERT_TRUE(basMDBFamily::FncInsertKazoku(db, m)) << db.DBErrMsg().toStdString();
+    db.DbClose();
+    basMDBFamily::FncFamilyRead(folder);
+    ASSERT_EQ(cardsData().gKazokuCount, 1);
+    const KazokuMember& r = cardsData().gKazoku[0];
+    EXPECT_EQ(r.KazokuNm, "O'Neil");
+    EXPECT_EQ(r.BirthDate, 19800229);
+    EXPECT_EQ(r.SexFlg, 2);
+    EXPECT_EQ(r.IconCd, 4);
+    EXPECT_EQ(r.OLDKenkouNm, "体重's");
+    EXPECT_EQ(r.OLDRKijyunCd, 9);
+}
+
+TEST_F(FamilyWrite, EachUpdateModeWritesItsColumnsOnly)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t mode;
+        QString expectName;
+        int expectIcon;
+        int expectDisp;
+        int expectKenkou;
+    };
+    // Stored: 太郎, icon 3, position 1, health link 5. The member in memory differs in all.
+    const Case cases[] = {
+        {"all", 0, "一郎", 8, 6, 11},
+        {"card", 1, "一郎", 8, 6, 5},
+        {"position", 2, "太郎", 3, 6, 5},
+        {"icon", 3, "太郎", 8, 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.DbClose();
+        folder = platform::testing::makeTempFolder() + "com/";
+        QDir().mkpath(folder);
+        makeRegistry({member(1, "太郎", 1)});
+        open();
+        KazokuMember m;
+        m.KazokuCd = 1;
+        m.KazokuNm = "一郎";
+        m.IconCd = 8;
+        m.DispNo = 6;
+        m.OLDKenkouCd = 11;
+        ASSERT_TRUE(basMDBFamily::FncUpdateKazoku(db, m, "KazokuCd=1", c.mode));
+        db.DbClose();
+        basMDBFamily::FncFamilyRead(folder);
+        ASSERT_EQ(cardsData().gKazokuCount, 1);
+        const KazokuMember& r = cardsData().gKazoku[0];
+        EXPECT_EQ(r.KazokuNm, c.expectName);
+        EXPECT_EQ(r.IconCd, c.expectIcon);
+        EXPECT_EQ(r.DispNo, c.expectDisp);
+        EXPECT_EQ(r.OLDKenkouCd, c.expectKenkou);
+    }
+}
+
+TEST_F(FamilyWrite, UnknownModeAndEmptyConditionChangeNothing)
+{
+    makeRegistry({member(1, "太郎", 1)});
+    open();
+    KazokuMember m;
+    m.KazokuCd = 1;
+    m.KazokuNm = "一郎";
+    EXPECT_FALSE(basMDBFamily::FncUpdateKazoku(db, m, "KazokuCd=1", 4));
+    EXPECT_FALSE(basMDBFamily::FncUpdateKazoku(db, m, "  ", 0));
+    db.DbClose();
+    basMDBFamily::FncFamilyRead(folder);
+    EXPECT_EQ(names(), QStringList({"太郎"}));
+}
+
+}  // namespace

@@ -213,4 +213,21 @@ TEST_F(CtrFormsTest, AllHideSparesTheNamedWindow)
     EXPECT_FALSE(c->isVisible());
 }
 
+TEST_F(CtrFormsTest, AllShowBringsBackEveryHiddenWindowButTheNamedOne)
+{
+    TestForm* a = make("frmA");
+    TestForm* b = make("frmB");
+    TestForm* c = make("frmC");
+    dialogs.AllHide("");
+    dialogs.AllSHOW("frmB");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(c->isVisible());
+    // A window that was deleted is passed over.
+    ASSERT_EQ(forms.back().get(), c);
+    forms.back().reset();
+    dialogs.AllSHOW("");
+    EXPECT_TRUE(b->isVisible());
+}
+
 }  // namespace

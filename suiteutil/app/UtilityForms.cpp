@@ -1,0 +1,11 @@
+#include "suiteutil/app/UtilityForms.h"
+
+namespace suiteutil {
+
+common::CtrForms& utilityForms()
+{
+    static common::CtrForms forms;
+    return forms;
+}
+
+}  // namespace suiteutil

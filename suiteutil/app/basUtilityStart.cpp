@@ -1,0 +1,88 @@
+#include "suiteutil/app/basUtilityStart.h"
+
+#include <QCoreApplication>
+
+#include "common/text/basApi.h"
+#include "common/text/basRegist.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/basFrmDisp.h"
+#include "platform/automation/BusNames.h"
+#include "platform/paths/Paths.h"
+#include "platform/vb/Vb.h"
+#include "suiteutil/app/frmUtility.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basFileControl.h"
+
+namespace suiteutil::basUtility {
+namespace {
+
+QString folderName(const QString& key, const QString& defaultValue, const QString& ini)
+{
+    QString name = platform::paths::fromWindows(platform::vb::Trim(
+        common::basApi::FncGetIniStr(QStringLiteral("DirName"), key, defaultValue, 256, ini)));
+    if (!name.endsWith(u'/')) name += u'/';
+    return name;
+}
+
+void makeFolder(const QString& folder)
+{
+    if (platform::paths::folderExists(folder)) return;
+    QString path = folder;
+    common::basUniChgAnsi::FncMakePath(path);
+}
+
+QPointer<frmUtility>& formSlot()
+{
+    static QPointer<frmUtility> form;
+    return form;
+}
+
+}  // namespace
+
+void SubSetUtilityForm(frmUtility* form) { formSlot() = form; }
+
+frmUtility* FncUtilityForm() { return formSlot(); }
+
+void SubReadFolders()
+{
+    UtilityState& s = utility();
+    s.DataRoot = platform::paths::withSlash(
+        platform::paths::fromWindows(common::basRegist::FncGetDataPath()));
+    const QString ini = s.AppPath + QStringLiteral("DirName.ini");
+    s.ComPath = folderName(QStringLiteral("comPath"), QStringLiteral("com"), ini);
+    s.OrbPath = folderName(QStringLiteral("orbPath"), QStringLiteral("orb"), ini);
+    s.KakeiPath = folderName(QStringLiteral("kakeiPath"), QStringLiteral("kakeibo"), ini);
+    s.RyoriPath = folderName(QStringLiteral("ryoriPath"), QStringLiteral("ryori"), ini);
+    s.LifePath = folderName(QStringLiteral("lifePath"), QStringLiteral("life"), ini);
+    s.PanelPath = QStringLiteral("Panel/");
+    makeFolder(s.DataRoot);
+    makeFolder(s.ComFolder());
+    const QString list = s.KakeiFolder() + QStringLiteral("Kakeibo.mdb");
+    if (!platform::paths::fileExists(list)) {
+        const QString source = s.DataRoot + QStringLiteral("Def/Kakdef/Kakeibo.mdb");
+        if (platform::paths::fileExists(source)) {
+            makeFolder(s.KakeiFolder());
+            basFileControl::FncFileCopy(
+                platform::paths::resolve(source),
+                platform::paths::resolve(s.KakeiFolder()) + QStringLiteral("Kakeibo.mdb"));
+        }
+    }
+}
+
+bool SubUtilityStart()
+{
+    common::basUniChgAnsi::SubAppInit();
+    common::basFrmDisp::SubSetWindowSizes();
+    if (platform::automation::anotherInstanceRunning(QStringLiteral("suiteutil"))) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    UtilityState& s = utility();
+    s.AppPath =
+        platform::paths::withSlash(platform::paths::fromWindows(common::basRegist::FncGetPath()));
+    SubReadFolders();
+    if (s.RunMode == 1 && formSlot()) formSlot()->show();
+    return true;
+}
+
+}  // namespace suiteutil::basUtility

@@ -1,0 +1,127 @@
+#include "suiteutil/app/clsUtility.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/paths/Paths.h"
+#include "suiteutil/app/TakeOverDriver.h"
+#include "suiteutil/app/basUtilityStart.h"
+#include "suiteutil/app/frmDataInitMsg.h"
+#include "suiteutil/data/UtilityMessages.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basDataInit.h"
+#include "suiteutil/data/basDefDatCopy.h"
+#include "suiteutil/data/basFileControl.h"
+#include "suiteutil/data/basUtility.h"
+
+namespace suiteutil {
+
+clsUtility::clsUtility(QObject* parent) : QObject(parent) {}
+
+clsUtility::~clsUtility()
+{
+    if (mfrmUtility) {
+        if (mfrmUtility->isVisible()) mfrmUtility->close();
+        delete mfrmUtility.data();
+    }
+}
+
+bool clsUtility::FncEndCheck(qint16 pNo)
+{
+    Q_UNUSED(pNo);
+    return false;
+}
+
+void clsUtility::MainShowFirst() {}
+
+void clsUtility::MainShow()
+{
+    // A second MainShow while the menu is up brings it forward instead of a second menu.
+    if (mfrmUtility && mfrmUtility->isVisible()) {
+        mfrmUtility->raise();
+        mfrmUtility->activateWindow();
+        return;
+    }
+    if (mfrmUtility) delete mfrmUtility.data();
+    mfrmUtility = new frmUtility();
+    connect(mfrmUtility, &frmUtility::ULoadForm, this, &clsUtility::mfrmUtility_ULoadForm);
+    basUtility::SubSetUtilityForm(mfrmUtility);
+    utility().RunMode = 1;
+    basUtility::SubUtilityStart();
+}
+
+void clsUtility::mfrmUtility_ULoadForm() { emit UtilityEnd(); }
+
+void clsUtility::ConvertStart(const QString& pConvertFlg)
+{
+    bool numeric = false;
+    const double flag = pConvertFlg.trimmed().toDouble(&numeric);
+    if (!numeric) {
+        emit ConvertEnd(false);
+        return;
+    }
+    utility().RunMode = 2;
+    if (!basUtility::SubUtilityStart()) return;
+    const bool holdsDataSet = basDataInit::FncHoldsDataSet();
+    if (!initialise(holdsDataSet)) {
+        emit ConvertEnd(false);
+        return;
+    }
+    if (flag == 1) {
+        mfrmDataConv0 =
+            common::WindowRegistry::CreateAs<TakeOverDriver>(QStringLiteral("frmDataConv0"));
+        if (!mfrmDataConv0) {
+            emit ConvertEnd(false);
+            return;
+        }
+        connect(mfrmDataConv0, &TakeOverDriver::ConvertEnd, this, &clsUtility::ConvertEnd);
+        TakeOverDriver* driver = mfrmDataConv0;
+        driver->SubCvtStart(1);
+        if (mfrmDataConv0) mfrmDataConv0->deleteLater();
+        return;
+    }
+    const UtilityState& s = utility();
+    for (const QString& folder : {s.OrbPath, s.KakeiPath, s.RyoriPath, s.LifePath, s.ComPath}) {
+        basFileControl::FncCopyFolder(s.DataRoot + folder, s.BackupFolder() + folder);
+    }
+    emit ConvertEnd(true);
+}
+
+bool clsUtility::initialise(bool holdsDataSet)
+{
+    // Every template folder must be there before anything of the family's is touched.
+    const QStringList missing = basDefDatCopy::FncMissingSources();
+    if (!missing.isEmpty()) {
+        common::basModalShow::FncMsgBox(
+            (holdsDataSet ? msg::kInitFailed
+                          : msg::kDefCopyFailed + utility().DataRoot + missing.first()),
+            common::basModalShow::vbOKOnly, msg::kAppTitle);
+        return false;
+    }
+    basDataInit::DataInit init;
+    if (holdsDataSet && !init.FncPutAside()) {
+        common::basModalShow::FncMsgBox(msg::kInitFailed, common::basModalShow::vbOKOnly,
+                                        msg::kAppTitle);
+        return false;
+    }
+    frmDataInitMsg busy;
+    busy.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failed;
+    const bool copied = basDefDatCopy::FncDefDatCopy(&failed);
+    QApplication::restoreOverrideCursor();
+    busy.close();
+    if (!copied) {
+        if (holdsDataSet) init.FncRestore();
+        common::basModalShow::FncMsgBox(msg::kDefCopyFailed + failed,
+                                        common::basModalShow::vbOKOnly, msg::kAppTitle);
+        return false;
+    }
+    // The empty ledger list of the start went aside with its folder: it comes back.
+    basUtility::SubReadFolders();
+    return true;
+}
+
+}  // namespace suiteutil

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
+#include "suiteutil/app/frmDataConv6.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/program/UtilityProgram.h"
+
+namespace suiteutil {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+class DetailsStep : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetUtility();
+        SubRegisterProgramWindows();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                boxes << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
+        common::cards::KazokuMember father;
+        father.KazokuCd = 0;
+        father.KazokuNm = "父";
+        father.SexFlg = 0;
+        common::cards::KazokuMember entry;
+        entry.KazokuCd = -1;
+        entry.KazokuNm = "<<新規入力>>";
+        common::cards::KazokuMember mother;
+        mother.KazokuNm = "母";
+        mother.SexFlg = 1;
+        mother.BirthDate = 19650310;
+        utility().KazokuTbl = {father, entry, mother};
+        utility().KazokuCnt = 3;
+        w.reset(common::WindowRegistry::CreateAs<frmDataConv6>("frmDataConv6"));
+        w->show();
+        g = w->grid();
+    }
+    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer(nullptr); }
+
+    // Clicks the cell, types the text and presses Enter, as a person does.
+    void typeCell(int row, int col, const QString& text)
+    {
+        g->setRow(row);
+        g->setCol(col);
+        emit g->Click();
+        QCoreApplication::processEvents();
+        QLineEdit* e = nullptr;
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) e = x;
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void next() { QTest::mouseClick(w->findChild<QPushButton*>("cmdNavi_1"), Qt::LeftButton); }
+
+    std::unique_ptr<frmDataConv6> w;
+    FlexGrid* g = nullptr;
+    QStringList boxes;
+};
+
+TEST_F(DetailsStep, AMemberWithoutSexShowsMaleAndTheEntryRowIsHidden)
+{
+    EXPECT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(1, 1), "父");
+    EXPECT_EQ(g->TextMatrix(1, 5), "男性");
+    EXPECT_EQ(utility().KazokuTbl[0].SexFlg, 2);
+    EXPECT_TRUE(g->RowHidden(2));
+    EXPECT_EQ(g->TextMatrix(3, 5), "女性");
+    EXPECT_EQ(g->TextMatrix(3, 2), "1965");
+    EXPECT_EQ(g->TextMatrix(3, 4), "10");
+    EXPECT_EQ(g->TextMatrix(1, 0), "●");
+}
+
+TEST_F(DetailsStep, TheTwentyNinthOfFebruary2001IsClearedAndBlocksNext)
+{
+    QSignalSpy hidden(w.get(), &frmDataConv6::HideForm);
+    typeCell(1, 2, "2001");
+    typeCell(1, 3, "2x");
+    EXPECT_EQ(g->TextMatrix(1, 3), "2");
+    typeCell(1, 4, "29");
+    EXPECT_EQ(g->TextMatrix(1, 4), "");
+    EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 0);
+    next();
+    EXPECT_EQ(boxes,
+              QStringList(
+                  {"性別と生年月日が設定されていないものがあります。入力をおこなってください。"}));
+    EXPECT_EQ(hidden.count(), 0);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(DetailsStep, ABirthIn1867IsRefusedAndAValidDateGoesOn)
+{
+    QSignalSpy hidden(w.get(), &frmDataConv6::HideForm);
+    typeCell(1, 2, "1867");
+    typeCell(1, 3, "12");
+    typeCell(1, 4, "31");
+    EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 18671231);
+    next();
+    EXPECT_EQ(boxes, QStringList({"生年月日は1868年～2200年の間で指定してください。"}));
+    EXPECT_EQ(hidden.count(), 0);
+    typeCell(1, 2, "1968");
+    next();
+    ASSERT_EQ(hidden.count(), 1);
+    EXPECT_EQ(hidden.at(0).at(0).toInt(), 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 19681231);
+    EXPECT_EQ(utility().KazokuTbl[0].SexFlg, 2);
+}
+
+TEST_F(DetailsStep, TheSexIsChosenFromItsList)
+{
+    QTimer::singleShot(0, [] {
+        auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    g->setRow(1);
+    g->setCol(5);
+    emit g->Click();
+    EXPECT_EQ(g->TextMatrix(1, 5), "女性");
+    EXPECT_EQ(utility().KazokuTbl[0].SexFlg, 1);
+}
+
+TEST_F(DetailsStep, BackAndCancelReportTheirModeAndTheBackupRoadHasNoBack)
+{
+    QSignalSpy hidden(w.get(), &frmDataConv6::HideForm);
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdNavi_2"), Qt::LeftButton);
+    w->show();
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdNavi_0"), Qt::LeftButton);
+    ASSERT_EQ(hidden.count(), 2);
+    EXPECT_EQ(hidden.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(hidden.at(1).at(0).toInt(), 0);
+    utility().CvtType = 2;
+    w->show();
+    EXPECT_FALSE(w->findChild<QPushButton*>("cmdNavi_0")->isVisible());
+}
+
+}  // namespace
+}  // namespace suiteutil

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/db/PasswordHash.h"
+#include "common/db/clsDBIO.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/jet/Jet.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+#include "suiteutil/app/frmKakeiboDel.h"
+#include "suiteutil/app/frmPassword.h"
+#include "suiteutil/data/KakeiboDel.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/program/UtilityProgram.h"
+
+namespace suiteutil {
+namespace {
+
+void makeDb(const QString& path, const QStringList& statements)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    platform::jet::Error e;
+    auto db = platform::jet::Database::create(path, &e);
+    ASSERT_TRUE(db) << e.text.toStdString();
+    for (const QString& s : statements)
+        ASSERT_TRUE(db->execute(s, &e)) << s.toStdString() << ": " << e.text.toStdString();
+}
+
+const QString kListTable =
+    "CREATE TABLE 家計簿設定 (ActiveFlg BYTE, KakeiCd SHORT, KakeiNm TEXT(50), PasswordFlg BYTE, "
+    "KakeiPass TEXT(255))";
+const QString kCashTable = "CREATE TABLE 出納帳 (HmkType BYTE, HmkSeqCd LONG, SuitouDate LONG)";
+
+class LedgerDelete : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetUtility();
+        SubRegisterProgramWindows();
+        m_root = platform::testing::makeTempFolder("ledgers");
+        UtilityState& s = utility();
+        s.DataRoot = m_root;
+        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                                  platform::registry::kSuiteKey, "DataPath",
+                                                  m_root));
+        common::basModalShow::SetMsgBoxAnswerer([this](
+                                                    const common::basModalShow::MsgBoxRequest& r) {
+            boxes << r.prompt;
+            return int16_t(
+                r.buttons & common::basModalShow::vbOKCancel ? answer : common::basModalShow::vbOK);
+        });
+        const QString hashed = common::PasswordHash::FncHashPassword("ab12");
+        makeDb(m_root + "kakeibo/Kakeibo.mdb",
+               {kListTable, "INSERT INTO 家計簿設定 VALUES(1, 1, 'わが家''の家計簿', 0, '')",
+                "INSERT INTO 家計簿設定 VALUES(0, 2, '予備', 0, '')",
+                "INSERT INTO 家計簿設定 VALUES(0, 3, '秘密', 1, '" + hashed + "')"});
+        makeDb(m_root + "kakeibo/Kakeibo1/Kakei26.mdb",
+               {kCashTable, "INSERT INTO 出納帳 VALUES(1, 1, 20260512)",
+                "INSERT INTO 出納帳 VALUES(1, 2, 20260401)"});
+        makeDb(m_root + "kakeibo/Kakeibo1/Kakei89.mdb",
+               {kCashTable, "INSERT INTO 出納帳 VALUES(1, 1, 20890105)"});
+        makeDb(m_root + "kakeibo/Kakeibo1/Kakei90.mdb",
+               {kCashTable, "INSERT INTO 出納帳 VALUES(1, 1, 19900401)"});
+        makeDb(m_root + "kakeibo/Kakeibo1/Kakei27.mdb", {kCashTable});
+        makeDb(m_root + "kakeibo/Kakeibo3/Kakei26.mdb", {kCashTable});
+        QDir().mkpath(m_root + "backup/kakeibo/Kakeibo1");
+        QFile(m_root + "backup/kakeibo/Kakeibo1/Kakei26.mdb").open(QIODevice::WriteOnly);
+    }
+    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer(nullptr); }
+
+    std::unique_ptr<frmKakeiboDel> open()
+    {
+        auto* w = common::WindowRegistry::CreateAs<frmKakeiboDel>("frmKakeiboDel");
+        std::unique_ptr<frmKakeiboDel> window(w);
+        window->show();
+        return window;
+    }
+    static void clickDelete(frmKakeiboDel& w)
+    {
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    }
+    // The rows of 家計簿設定 as "code:active:name".
+    QStringList listRows() const
+    {
+        QStringList out;
+        common::clsDBIO db;
+        if (!db.DbOpen(m_root + "kakeibo/", "Kakeibo.mdb")) return {"(does not open)"};
+        int16_t h = db.RcOpen("SELECT *", "FROM 家計簿設定", "ORDER BY KakeiCd");
+        for (bool more = h > 0; more; more = db.RCNext(h))
+            out << QString("%1:%2:%3")
+                       .arg(db.GetData(h, "KakeiCd", 0).toInt())
+                       .arg(db.GetData(h, "ActiveFlg", 0).toInt())
+                       .arg(db.GetData(h, "KakeiNm", "").toString());
+        db.DbClose();
+        return out;
+    }
+    QString m_root;
+    QStringList boxes;
+    int16_t answer = common::basModalShow::vbOK;
+};
+
+TEST_F(LedgerDelete, ListsEveryLedgerWithItsYearsOldestFirst)
+{
+    auto w = open();
+    platform::flexgrid::FlexGrid* g = w->grid();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(0, 1), "家計簿名");
+    EXPECT_EQ(g->TextMatrix(1, 0), "●");
+    EXPECT_EQ(g->TextMatrix(1, 1), "わが家'の家計簿");
+    // "90" is 1990, "89" is 2089; a year whose cash book is empty shows nothing.
+    EXPECT_EQ(g->TextMatrix(1, 2),
+              "1990年度(1990/4～)　\n2026年度(2026/4～)　\n2089年度(2089/1～)　");
+    EXPECT_EQ(g->TextMatrix(2, 2), "出納帳に記入されていません");
+    EXPECT_EQ(g->TextMatrix(3, 2), "出納帳に記入されていません");
+    EXPECT_EQ(g->RowHeight(1), 3 * g->RowHeight(2));
+    g->setRow(2);
+    EXPECT_EQ(g->TextMatrix(1, 0), "");
+    EXPECT_EQ(g->TextMatrix(2, 0), "●");
+    QApplication::processEvents();
+    w->grab().save(platform::testing::artifactFolder() + "suiteutil-frmKakeiboDel.png");
+}
+
+TEST_F(LedgerDelete, DeletingTheActiveLedgerRemovesItsFolderRowAndBackupAndActivatesTheNext)
+{
+    auto w = open();
+    clickDelete(*w);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].startsWith("家計簿「わが家'の家計簿」を削除します。\r\n"));
+    EXPECT_EQ(boxes[1], "家計簿「わが家'の家計簿」を削除しました");
+    EXPECT_FALSE(QFileInfo::exists(m_root + "kakeibo/Kakeibo1"));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "backup/kakeibo/Kakeibo1"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/kakeibo/Kakeibo.mdb"));
+    EXPECT_EQ(listRows(), QStringList({"2:1:予備", "3:0:秘密"}));
+    EXPECT_EQ(w->grid()->Rows(), 3);
+    EXPECT_EQ(w->grid()->TextMatrix(1, 0), "●");
+    EXPECT_TRUE(QDir(m_root + "kakeibo").entryList({"*.deleting-*"}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(LedgerDelete, CancelAtTheQuestionDeletesNothing)
+{
+    answer = common::basModalShow::vbCancel;
+    auto w = open();
+    clickDelete(*w);
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(m_root + "kakeibo/Kakeibo1/Kakei26.mdb"));
+    EXPECT_EQ(listRows().size(), 3);
+}
+
+TEST_F(LedgerDelete, ProtectedLedgerNeedsItsPasswordAndCancelIsSilent)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList typed;  // one entry per OK; empty: "中止"
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"cancel", {}, false},
+        {"wrong then right", {"ab13", "ab12"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto w = open();
+        w->grid()->setRow(3);
+        int wrong = 0;
+        QStringList typed = c.typed;
+        std::function<void()> answerDialog = [&] {
+            auto* p = qobject_cast<frmPassword*>(QApplication::activeModalWidget());
+            if (!p) {
+                QTimer::singleShot(10, answerDialog);
+                return;
+            }
+            if (typed.isEmpty()) {
+                QTest::mouseClick(p->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+                return;
+            }
+            auto* box = p->findChild<QLineEdit*>("txtPassword");
+            box->selectAll();
+            QTest::keyClicks(box, typed.takeFirst());
+            QTest::mouseClick(p->findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+            if (p->isVisible()) {
+                ++wrong;
+                EXPECT_EQ(box->selectedText(), box->text());
+                QTimer::singleShot(10, answerDialog);
+            }
+        };
+        QTimer::singleShot(10, answerDialog);
+        clickDelete(*w);
+        EXPECT_EQ(QFileInfo::exists(m_root + "kakeibo/Kakeibo3"), !c.deleted);
+        EXPECT_EQ(listRows().size(), c.deleted ? 2 : 3);
+        EXPECT_EQ(wrong, c.deleted ? 1 : 0);
+        // The question, then the wrong-password message and the end message, or nothing more.
+        EXPECT_EQ(boxes.size(), c.deleted ? 3 : 1) << boxes.join("|").toStdString();
+        boxes.clear();
+    }
+}
+
+TEST_F(LedgerDelete, AFailureAfterTheFolderWasRenamedPutsFolderAndRowBack)
+{
+    auto w = open();
+    // The ledger list turns unreadable after the window read it.
+    const QString list = m_root + "kakeibo/Kakeibo.mdb";
+    QFile::rename(list, list + ".kept");
+    QFile bad(list);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(4096, 'x'));
+    bad.close();
+    clickDelete(*w);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1], "家計簿の削除に失敗しました。パソコンを再起動し、やりなおしてください。");
+    EXPECT_TRUE(QFileInfo::exists(m_root + "kakeibo/Kakeibo1/Kakei26.mdb"));
+    EXPECT_TRUE(QDir(m_root + "kakeibo").entryList({"*.deleting-*"}, QDir::Dirs).isEmpty());
+    EXPECT_EQ(w->grid()->Rows(), 4);
+    QFile::remove(list);
+    QFile::rename(list + ".kept", list);
+    EXPECT_EQ(listRows().size(), 3);
+}
+
+TEST(LedgerYears, TwoDigitsBefore90AreThisCentury)
+{
+    const QString folder = platform::testing::makeTempFolder("years");
+    for (const char* f :
+         {"Kakei89.mdb", "kakei90.MDB", "Kakei00.mdb", "Kakei5.mdb", "Kakeix26.mdb", "Other26.mdb"})
+        QFile(folder + f).open(QIODevice::WriteOnly);
+    EXPECT_EQ(KakeiboDel::SubGetDataName("Kakei", folder), QStringList({"1990", "2000", "2089"}));
+}
+
+}  // namespace
+}  // namespace suiteutil

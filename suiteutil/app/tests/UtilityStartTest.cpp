@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+#include "suiteutil/app/TakeOverDriver.h"
+#include "suiteutil/app/clsUtility.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/program/UtilityProgram.h"
+
+namespace suiteutil {
+namespace {
+
+void write(const QString& path, const QByteArray& content = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QStringList tree(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = path.mid(root.size());
+        if (QFileInfo(path).isDir()) {
+            out << rel + "/";
+        } else {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            out << rel + "=" + QString::fromUtf8(f.readAll());
+        }
+    }
+    out.sort();
+    return out;
+}
+
+// A driver that records its road and ends as told.
+class RecordingDriver : public TakeOverDriver
+{
+public:
+    static inline QList<int> roads;
+    static inline bool result = true;
+    void SubCvtStart(uint8_t pCvtType) override
+    {
+        roads << pCvtType;
+        emit ConvertEnd(result);
+        emit UnloadForm();
+    }
+};
+
+class UtilityStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetUtility();
+        SubRegisterProgramWindows();
+        m_root = platform::testing::makeTempFolder("utilroot");
+        m_install = platform::testing::makeTempFolder("utilinstall");
+        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                                  platform::registry::kSuiteKey, "DataPath",
+                                                  m_root));
+        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                                  platform::registry::kSuiteKey, "Path",
+                                                  m_install));
+        for (const char* t :
+             {"Def/Orbdef/SetNikki.mdb", "Def/Orbdef/CalBmp/OrbCal.ini", "Def/Ryodef/Ryori.mdb",
+              "Def/Lifedef/Life.mdb", "Def/Lifedef/Lifebmp/1.bmp", "Def/Comdef/Family.mdb",
+              "Def/Panel/PanelDat.mdb", "Def/kakdef/Kakeibo.mdb"})
+            write(m_root + t, "template");
+        QDir().mkpath(m_root + "Def/Comdef/FamBmp");
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                boxes << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
+        RecordingDriver::roads.clear();
+        RecordingDriver::result = true;
+    }
+    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer(nullptr); }
+    void family()
+    {
+        write(m_root + "com/Family.mdb", "our family");
+        write(m_root + "orb/SetNikki.mdb", "our diary");
+        write(m_root + "kakeibo/Kakeibo.mdb", "ledgers");
+        write(m_root + "kakeibo/Kakeibo1/Kakei26.mdb", "year");
+        write(m_root + "ryori/list.csv", "csv");
+        write(m_root + "Manual/read.me", "manual");
+        write(m_root + "notes.txt", "loose");
+    }
+    // Every ConvertEnd the class raised, in order, with whether it came before the return.
+    QList<bool> convert(clsUtility& cls, const QString& flag)
+    {
+        QList<bool> ends;
+        QObject::connect(&cls, &clsUtility::ConvertEnd, [&ends](bool ok) { ends << ok; });
+        cls.ConvertStart(flag);
+        return ends;
+    }
+    QString m_root, m_install;
+    QStringList boxes;
+};
+
+TEST_F(UtilityStart, FolderNamesComeFromTheInstallFoldersDirNameIni)
+{
+    write(m_install + "DirName.ini", "[DirName]\r\ncomPath= common \r\norbPath=orb2\\\r\n");
+    clsUtility cls;
+    EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
+    EXPECT_EQ(utility().ComPath, "common/");
+    EXPECT_EQ(utility().OrbPath, "orb2/");
+    EXPECT_EQ(utility().KakeiPath, "kakeibo/");
+    EXPECT_TRUE(QFileInfo::exists(m_root + "common/Family.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "orb2/CalBmp/OrbCal.ini"));
+}
+
+TEST_F(UtilityStart, FirstStartOnAnEmptyRootCopiesMirrorsAndEndsTrueBeforeReturning)
+{
+    clsUtility cls;
+    EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "com/Family.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "kakeibo/Kakeibo.mdb"));
+    for (const char* f : {"backup/orb/SetNikki.mdb", "backup/com/Family.mdb",
+                          "backup/life/Lifebmp/1.bmp", "backup/ryori/Ryori.mdb"})
+        EXPECT_TRUE(QFileInfo::exists(m_root + f)) << f;
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(UtilityStart, SecondSetUpPutsTheFamilysDataAsideAndCopiesTheSetAgain)
+{
+    family();
+    clsUtility cls;
+    EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
+    const QStringList aside = QDir(m_root).entryList({"OldData-*"}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    const QString old = m_root + aside.first() + "/";
+    EXPECT_EQ(tree(old), QStringList({"com/", "com/Family.mdb=our family", "kakeibo/",
+                                      "kakeibo/Kakeibo.mdb=ledgers", "kakeibo/Kakeibo1/",
+                                      "kakeibo/Kakeibo1/Kakei26.mdb=year", "orb/",
+                                      "orb/SetNikki.mdb=our diary", "ryori/"}));
+    EXPECT_EQ(tree(m_root + "com/"), QStringList({"FamBmp/", "Family.mdb=template"}));
+    EXPECT_EQ(tree(m_root + "ryori/"), QStringList({"Ryori.mdb=template", "list.csv=csv"}));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "kakeibo/Kakeibo.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "Manual/read.me"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "notes.txt"));
+}
+
+TEST_F(UtilityStart, ARegistryNoProgramWroteIsNoDataSetToPutAside)
+{
+    family();
+    QFile::remove(m_root + "com/Family.mdb");
+    QFile::copy(m_root + "Def/Comdef/Family.mdb", m_root + "com/Family.mdb");
+    clsUtility cls;
+    EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
+    EXPECT_TRUE(QDir(m_root).entryList({"OldData-*"}, QDir::Dirs).isEmpty());
+    // Nothing the family has is overwritten; what was missing is copied.
+    EXPECT_EQ(tree(m_root + "orb/"),
+              QStringList({"CalBmp/", "CalBmp/OrbCal.ini=template", "SetNikki.mdb=our diary"}));
+    EXPECT_EQ(tree(m_root + "kakeibo/"),
+              QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
+}
+
+TEST_F(UtilityStart, RefusalsLeaveTheDataRootByteForByte)
+{
+    struct Case
+    {
+        const char* name;
+        QString flag;
+        std::function<void(const QString&)> spoil;
+        bool message;
+    };
+    const Case cases[] = {
+        {"flag that is no number", "x", [](const QString&) {}, false},
+        {"template folder missing", "0",
+         [](const QString& root) { QDir(root + "Def/Panel").removeRecursively(); }, true},
+        {"template that cannot be read", "0",
+         [](const QString& root) { QFile::link(root + "nowhere", root + "Def/Ryodef/Broken.mdb"); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        family();
+        c.spoil(m_root);
+        const QStringList before = tree(m_root);
+        clsUtility cls;
+        EXPECT_EQ(convert(cls, c.flag), QList<bool>({false}));
+        EXPECT_EQ(tree(m_root), before);
+        EXPECT_EQ(!boxes.isEmpty(), c.message);
+        boxes.clear();
+    }
+}
+
+TEST_F(UtilityStart, FlagOneRunsTheTakeOverAndPassesItsEndOn)
+{
+    common::WindowRegistry::Scoped driver("frmDataConv0", [](QWidget* parent) -> QWidget* {
+        return new RecordingDriver();
+        Q_UNUSED(parent);
+    });
+    RecordingDriver::result = false;
+    clsUtility cls;
+    EXPECT_EQ(convert(cls, "1"), QList<bool>({false}));
+    EXPECT_EQ(RecordingDriver::roads, QList<int>({1}));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "com/Family.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+}
+
+TEST_F(UtilityStart, TheOtherMembersDoNothing)
+{
+    clsUtility cls;
+    QSignalSpy ends(&cls, &clsUtility::ConvertEnd);
+    QSignalSpy util(&cls, &clsUtility::UtilityEnd);
+    for (qint16 n : {0, 1, -1, 99}) EXPECT_FALSE(cls.FncEndCheck(n));
+    cls.MainShowFirst();
+    EXPECT_EQ(ends.count(), 0);
+    EXPECT_EQ(util.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_root + "com"));
+}
+
+}  // namespace
+}  // namespace suiteutil

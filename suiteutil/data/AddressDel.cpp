@@ -1,0 +1,142 @@
+#include "suiteutil/data/AddressDel.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <cstdio>
+
+#include "common/db/clsDBIO.h"
+#include "platform/paths/Paths.h"
+#include "suiteutil/data/UtilityMessages.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basAutoBack.h"
+#include "suiteutil/data/basFileControl.h"
+
+Q_LOGGING_CATEGORY(lcAddressDel, "suite.suiteutil.addressbooks")
+
+namespace suiteutil {
+namespace {
+
+const QString kSettings = QStringLiteral("SetAdd.mdb");
+const QString kTable = QStringLiteral("住所録設定");
+
+QString bookFolder(int32_t code)
+{
+    return platform::paths::resolve(utility().OrbFolder() + QStringLiteral("Address") +
+                                    QString::number(code) + u'/');
+}
+
+bool renameTo(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}  // namespace
+
+bool AddressDel::FncLoad()
+{
+    m_entries.clear();
+    common::clsDBIO db;
+    if (!db.DbOpen(platform::paths::resolve(utility().OrbFolder()), kSettings)) return false;
+    const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 住所録設定"),
+                                QStringLiteral("ORDER BY AddressCd"));
+    if (h > 0) {
+        do {
+            AddressBookEntry e;
+            e.AddressCd = db.GetData(h, QStringLiteral("AddressCd"), 0).toInt();
+            e.AddressNm = db.GetData(h, QStringLiteral("AddressNm"), QString()).toString();
+            m_entries << e;
+        } while (db.RCNext(h));
+        db.RcClose(h);
+    }
+    db.DbClose();
+    for (AddressBookEntry& e : m_entries) {
+        common::clsDBIO book;
+        if (!book.DbOpen(bookFolder(e.AddressCd), QStringLiteral("Address.mdb"))) continue;
+        e.count = std::max<int32_t>(book.GetRcCount(QStringLiteral("住所録メイン"), QString()), 0);
+        book.DbClose();
+    }
+    return true;
+}
+
+bool AddressDel::FncDeleteBook(int index, QString* message)
+{
+    if (index < 0 || index >= m_entries.size()) return false;
+    const int32_t code = m_entries[index].AddressCd;
+    auto fail = [message] {
+        if (message) *message = msg::kAddressDeleteFailed;
+        return false;
+    };
+    QString folder = bookFolder(code);
+    if (folder.endsWith(u'/')) folder.chop(1);
+    QString aside;
+    if (QFileInfo(folder).isDir()) {
+        aside = folder + QStringLiteral(".deleting-") +
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        if (!renameTo(folder, aside)) return fail();
+    }
+    auto putBack = [&] {
+        if (!aside.isEmpty() && !renameTo(aside, folder))
+            qCWarning(lcAddressDel) << "the address book stays at" << aside;
+    };
+    {
+        common::clsDBIO db;
+        if (!db.DbOpenWt(platform::paths::resolve(utility().OrbFolder()), kSettings)) {
+            putBack();
+            return fail();
+        }
+        common::TransactionGuard tx(db);
+        if (!tx.ok() ||
+            !db.DbDelete(kTable, QStringLiteral("AddressCd=") + QString::number(code)) ||
+            !tx.commit()) {
+            tx.rollback();
+            db.DbClose();
+            putBack();
+            return fail();
+        }
+        db.DbClose();
+    }
+    basFileControl::DeleteOptions all;
+    all.removeFolder = all.removeSubFolders = true;
+    if (!aside.isEmpty() && !basFileControl::FncDeleteFolder(aside + u'/', all))
+        qCWarning(lcAddressDel) << "could not remove" << aside;
+    if (FncPackSettings()) {
+        basFileControl::FncDeleteFolder(utility().BackupFolder() + utility().OrbPath +
+                                            QStringLiteral("Address") + QString::number(code) +
+                                            u'/',
+                                        all);
+    }
+    m_entries.removeAt(index);
+    return true;
+}
+
+void AddressDel::SubEnsureActive()
+{
+    if (m_entries.isEmpty()) return;
+    common::clsDBIO db;
+    if (!db.DbOpenWt(platform::paths::resolve(utility().OrbFolder()), kSettings)) return;
+    if (db.GetRcCount(kTable, QStringLiteral("ActiveFlg=1")) == 0) {
+        const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 住所録設定"),
+                                    QStringLiteral("ORDER BY AddressCd"));
+        if (h > 0) {
+            const int32_t code = db.GetData(h, QStringLiteral("AddressCd"), 0).toInt();
+            const QString name = db.GetData(h, QStringLiteral("AddressNm"), QString()).toString();
+            db.RcClose(h);
+            db.FncUpdateBound(kTable,
+                              {{QStringLiteral("ActiveFlg"), 1},
+                               {QStringLiteral("AddressCd"), code},
+                               {QStringLiteral("AddressNm"), name}},
+                              QStringLiteral("AddressCd=") + QString::number(code));
+        }
+    }
+    db.DbClose();
+}
+
+bool AddressDel::FncPackSettings()
+{
+    const UtilityState& s = utility();
+    return basAutoBack::FncPackAndClearMarker(kSettings, s.DataRoot, s.OrbPath, QString());
+}
+
+}  // namespace suiteutil

@@ -1,0 +1,62 @@
+#include "suiteutil/data/TakeOverChecks.h"
+
+#include <QDate>
+
+#include "platform/text/Cp932.h"
+
+namespace suiteutil::TakeOverChecks {
+
+QString FncLedgerCheck(int32_t current, int32_t older)
+{
+    if (current < 0) return QStringLiteral("家計簿の一覧を読み込めませんでした。");
+    if (older <= 0)
+        return QStringLiteral(
+            "指定のバージョンの「Lumora」は家計簿が設定されていません。\r\n\r\n"
+            "旧バージョンのインストール先等をご確認ください。");
+    if (current + older > 5)
+        return QStringLiteral("すでに「Lumora６」で家計簿は") +
+               platform::text::toWide(QString::number(current)) +
+               QStringLiteral("個登録されています。\r\n旧バージョンの家計簿は") +
+               platform::text::toWide(QString::number(older)) +
+               QStringLiteral(
+                   "個登録されています。\r\n\r\n"
+                   "家計簿は５つ以上作成できませんので、[データ削除］で家計簿数を調整"
+                   "してください。");
+    return {};
+}
+
+int32_t FncBirthDate(int32_t year, int32_t month, int32_t day, int editedCell, int* clearedCell)
+{
+    if (clearedCell) *clearedCell = -1;
+    if (editedCell == 1 && month > 12) {
+        if (clearedCell) *clearedCell = 1;
+        month = 0;
+    }
+    if (editedCell == 2 && day >= 32) {
+        if (clearedCell) *clearedCell = 2;
+        return 0;
+    }
+    if (year == 0 || month == 0 || day == 0) return 0;
+    const QDate date(year, month, day);
+    if (year < 100 || !date.isValid()) {
+        if (clearedCell) *clearedCell = editedCell;
+        return 0;
+    }
+    return year * 10000 + month * 100 + day;
+}
+
+QString FncCheckInput(const std::vector<common::cards::KazokuMember>& members)
+{
+    for (const common::cards::KazokuMember& m : members) {
+        if (m.KazokuNm.isEmpty() || m.KazokuNm == QStringLiteral("<<新規入力>>")) continue;
+        if ((m.SexFlg != 1 && m.SexFlg != 2) || m.BirthDate == 0)
+            return QStringLiteral(
+                "性別と生年月日が設定されていないものがあります。入力をおこなって"
+                "ください。");
+        if (m.BirthDate < 18680101 || m.BirthDate > 22001231)
+            return QStringLiteral("生年月日は1868年～2200年の間で指定してください。");
+    }
+    return {};
+}
+
+}  // namespace suiteutil::TakeOverChecks

@@ -1,0 +1,27 @@
+#include "suiteutil/data/basAutoBack.h"
+
+#include <QFile>
+
+#include "common/db/basAutoBack.h"
+#include "common/db/basDBPack.h"
+#include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
+
+namespace suiteutil::basAutoBack {
+
+bool FncPackAndClearMarker(const QString& file, const QString& root, const QString& folder,
+                           const QString& sub)
+{
+    const QString place = platform::paths::resolve(root + folder + sub);
+    if (!common::basDBPack::FncDbPack(place + file, platform::jet::databasePassword()))
+        return false;
+    if (!common::basAutoBack::SubAutoBackCopy(file, root, folder, sub)) return false;
+    const int dot = file.indexOf(QStringLiteral(".mdb"), 0, Qt::CaseInsensitive);
+    if (dot >= 0) {
+        const QString marker = place + file.left(dot) + QStringLiteral(".pre");
+        if (platform::paths::fileExists(marker)) QFile::remove(platform::paths::resolve(marker));
+    }
+    return true;
+}
+
+}  // namespace suiteutil::basAutoBack

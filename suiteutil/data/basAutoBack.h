@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Compaction of one settings database with its backup copy.
+namespace suiteutil::basAutoBack {
+
+// Compacts root + folder + sub + file, copies it into root + "backup/" + folder + sub (the older
+// copy replaced only by a whole new one) and deletes its change marker (base name + ".pre").
+// False when the compaction fails (nothing else happens then) or the backup copy cannot be
+// made (the marker then stays, so the next backup pass copies it again).
+bool FncPackAndClearMarker(const QString& file, const QString& root, const QString& folder,
+                           const QString& sub);
+
+}  // namespace suiteutil::basAutoBack

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Work on whole data folders: clearing a data root before a new set-up and mirroring data
+// folders into the backup folder. Nothing here shows a message.
+namespace suiteutil::basFileControl {
+
+struct DeleteOptions
+{
+    bool removeFolder = false;      // remove the folder itself when nothing in it survives
+    bool removeSubFolders = false;  // the same for every sub-folder
+    QStringList exclusions;         // paths; an entry whose path contains one is left alone
+    bool deleteFiles = true;        // files directly in the folder; those of sub-folders always go
+    bool keepZip = false;  // files whose names end in "ZIP", "LZH" or "CSV" (any case) survive
+    bool keepLzh = false;
+    bool keepCsv = false;
+};
+
+// Clears folder recursively. A file survives when its path contains an exclusion (compared
+// without letter case), or by the keep flags; a surviving file keeps its folder. A folder whose
+// path contains an exclusion is not entered. Symbolic links are removed as links, never
+// followed. A relative, empty or root folder is refused (false) before anything is removed;
+// so is any failure to delete a file (false at once: what was deleted stays deleted).
+bool FncDeleteFolder(const QString& folder, const DeleteOptions& options);
+
+// Whether the file of that name is one that the keep flags keep.
+bool FncKeptByFlags(const QString& name, const DeleteOptions& options);
+
+// Copies source to target (an existing target is replaced). 0 on success, else an error
+// number (1 the source cannot be read, 2 the target cannot be written).
+int32_t FncFileCopy(const QString& source, const QString& target);
+
+// Mirrors source into target, the whole tree: afterwards target holds every file and folder of
+// source with its size and modification time, and no other file (extra sub-folders that hold
+// a ZIP, LZH or CSV file keep those files). Files already equal (same relative name, size and
+// time) are not copied again. Every changed file is first copied under a temporary name
+// beside its place; only when every copy succeeded are they renamed into place and are the
+// extra files deleted, so a failed mirror leaves the earlier mirror as it was (false).
+bool FncCopyFolder(const QString& source, const QString& target);
+
+}  // namespace suiteutil::basFileControl

@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassProxy.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/uiprobe/UiProbe.h"
+#include "suiteutil/app/clsUtility.h"
+#include "suiteutil/program/UtilityProgram.h"
+
+// Started by the bus for a client, the program serves clsUtility until no one needs it.
+// Started from the desktop menu ("--show"), it also opens its menu, or asks the running
+// instance to.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("suiteutil"));
+    const bool show = app.arguments().contains(QStringLiteral("--show"));
+    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("suiteutil"))) {
+        platform::automation::ClassProxy proxy(QStringLiteral("suiteutil"),
+                                               QStringLiteral("clsUtility"));
+        if (!proxy.create()) return 1;
+        proxy.call(QStringLiteral("MainShow"), {}, platform::automation::ClassProxy::Wait::ForUser);
+        return 0;
+    }
+    suiteutil::SubRegisterProgramWindows();
+    suiteutil::clsUtility cls;
+    if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(); });
+    return platform::automation::ClassServer::run(&cls, QStringLiteral("suiteutil"),
+                                                  QStringLiteral("clsUtility"));
+}
