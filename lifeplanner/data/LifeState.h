@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "lifeplanner/data/LifePlanModel.h"
 #include "lifeplanner/data/LoanSetting.h"
 
 namespace common {
@@ -35,6 +36,7 @@ struct LifeState
     QString SelKojinNm;
 
     LoanSetting CurLoan;  // the loan the loan windows edit
+    LifePlanModel Plan;   // the design sheet read last, shared with the money plan
 
     QString LifeFolder() const { return DataRoot + LifePath; }
     QString ComFolder() const { return DataRoot + ComPath; }

@@ -6,6 +6,7 @@
 #include "lifeplanner/loan/frmLoan03.h"
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeStandInSheets.h"
 
@@ -14,9 +15,20 @@ namespace lifeplanner {
 void SubRegisterProgramWindows()
 {
     using common::WindowRegistry;
-    WindowRegistry::Register(QStringLiteral("frmPlan"), [](QWidget* parent) -> QWidget* {
-        return new LifeStandInSheet(QStringLiteral("frmPlan"),
-                                    QStringLiteral("ライフデザインシート"), parent);
+    // The design sheet starts loans through the program's loan owner and takes their outcome.
+    WindowRegistry::Register(frmPlan::kFormName, [](QWidget* parent) -> QWidget* {
+        auto* sheet = new frmPlan(parent);
+        LifeLoanOwner& owner = lifeLoanOwner();
+        QObject::connect(sheet, &frmPlan::LoanShowRequested, &owner,
+                         [&owner](const QString& name, const QString& picture) {
+                             owner.SetSticker(name, picture);
+                             owner.SubLoanShow();
+                         });
+        QObject::connect(&owner, &LifeLoanOwner::Transferred, sheet, &frmPlan::EvtLoan03_CmdTenki);
+        QObject::connect(&owner, &LifeLoanOwner::InputClosed, sheet, &frmPlan::EvtLoan02_ULoadForm);
+        QObject::connect(&owner, &LifeLoanOwner::ResultClosed, sheet,
+                         [sheet] { sheet->EvtLoan03_ULoadForm(); });
+        return sheet;
     });
     WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
         return new LifeStandInSheet(QStringLiteral("frmMoney"), QStringLiteral("マネープラン"),

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/db/clsDBIO.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/plan/frmPlan.h"
+#include "lifeplanner/program/LifeProgram.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
+
+namespace lifeplanner {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+class PlanLoanTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetLife();
+        LifeState& s = life();
+        s.DataRoot = platform::testing::makeTempFolder(QStringLiteral("lifeplanloan"));
+        s.LifePath = QStringLiteral("life/");
+        s.ThisYear = 2026;
+        ASSERT_TRUE(LifeTemplates::FncLifeDbCheck(s.DataRoot, s.LifeFolder()));
+        s.Db = std::make_unique<common::clsDBIO>();
+        ASSERT_TRUE(s.Db->DbOpenWt(s.LifeFolder(), QStringLiteral("Life.mdb")));
+        ASSERT_TRUE(
+            s.Db->DbInsert(QStringLiteral("L_家族"),
+                           QStringLiteral("1, 1, '山田', 1, 19700101, '本人', 2000, 0, 0")));
+        // A house bought in 2008 (the father's age 38, column 9) on goal row 3.
+        ASSERT_TRUE(s.Db->DbInsert(QStringLiteral("L_ライフプラン"),
+                                   QStringLiteral("1, 0, 3, 38, 1, 1, 1, 3000, 3000")));
+        SubRegisterProgramWindows();
+        common::basModalShow::SubSetModalFlg(0);  // a print dialog of an earlier case may leave it
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                boxes.append(r.prompt);
+                return int16_t(common::basModalShow::vbOK);
+            });
+    }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        common::basModalShow::SubSetModalFlg(0);
+        // Menus are top-level widgets owned by their window: only parentless windows go.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget()) windows.append(w);
+        for (const QPointer<QWidget>& w : windows) delete w.data();
+        resetLife();
+    }
+    static QWidget* topLevel(const QString& name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) return w;
+        return nullptr;
+    }
+    static void clickCell(FlexGrid* grid, int row, int col)
+    {
+        grid->ShowCell(row, col);
+        QApplication::processEvents();
+        const QRect rect = grid->visualRect(grid->model()->index(row, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+        QApplication::processEvents();
+    }
+    static void typeInto(QWidget* window, const char* name, const QString& text)
+    {
+        auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QStringList boxes;
+};
+
+TEST_F(PlanLoanTest, ALoanWorkedOutFromAStickerLandsOnItsRowAndIsStored)
+{
+    auto* sheet = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    ASSERT_NE(sheet, nullptr);
+    sheet->resize(1000, 700);
+    sheet->show();
+    QApplication::processEvents();
+    auto* goals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLife1"));
+    ASSERT_EQ(goals->TextMatrix(3, 9), QStringLiteral("3000"));
+
+    // Without a chosen cell the loan cannot be set.
+    auto* loanItem = sheet->findChild<QAction*>(QStringLiteral("mnuToolItem0"));
+    ASSERT_NE(loanItem, nullptr);
+    loanItem->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], QStringLiteral("ローンの設定ができません｡"));
+
+    clickCell(goals, 3, 9);
+    loanItem->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_FLOAT_EQ(life().CurLoan.KounyuKingaku, 3000);
+    EXPECT_EQ(life().CurLoan.StartYear, 2008);
+    QWidget* input = topLevel(QStringLiteral("frmLoan02"));
+    ASSERT_NE(input, nullptr);
+    typeInto(input, "txtAtamakin", QStringLiteral("500"));
+    typeInto(input, "txtKikan", QStringLiteral("35"));
+    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
+    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
+    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdKeisan")), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* result = topLevel(QStringLiteral("frmLoan03"));
+    ASSERT_NE(result, nullptr);
+    QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(sheet->isEnabled());
+    const LifePlanModel& m = life().Plan;
+    EXPECT_EQ(m.GoalCells[2][8].SealPoint, 1);
+    EXPECT_EQ(m.GoalCells[2][8].SealCd, 1);
+    EXPECT_GT(m.GoalCells[2][8].LoanKingaku, 500);  // the first year holds the down payment
+    EXPECT_EQ(m.GoalCells[2][9].SealPoint, 0);
+    EXPECT_EQ(goals->TextMatrix(3, 10), QString::number(m.GoalCells[2][9].LoanKingaku));
+    EXPECT_GT(m.GoalCells[2][42].LoanKingaku, 0);
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"),
+                                    QStringLiteral("KojinCd = 1 AND GyouNo = 3 AND Age1 = 38")),
+              1);
+    EXPECT_EQ(boxes.size(), 1);
+
+    // Left and come back to: the loan's years are still there.
+    int16_t cancel = 0;
+    sheet->FrmUnLoad(cancel);
+    ASSERT_EQ(cancel, 0);
+    QApplication::processEvents();
+    auto* again = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    ASSERT_NE(again, nullptr);
+    again->show();
+    QApplication::processEvents();
+    EXPECT_EQ(life().Plan.GoalCells[2][9].SealPoint, 0);
+    EXPECT_GT(life().Plan.GoalCells[2][42].LoanKingaku, 0);
+}
+
+}  // namespace
+}  // namespace lifeplanner
