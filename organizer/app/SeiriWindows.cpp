@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
@@ -300,6 +301,33 @@ void CardWindowBase::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_visibleMode = 0;
+}
+
+void CardWindowBase::buildToolIcons(std::span<const ToolIcon> icons,
+                                    std::function<void(int)> ownIcon, bool focusFirst)
+{
+    constexpr int kTwips = 15;  // twips of one pixel
+    int left = 1410 / kTwips;
+    for (const ToolIcon& icon : icons) {
+        const int index = icon.index;
+        auto* button = new QPushButton(QString::fromUtf8(icon.caption), this);
+        button->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(left, 8, 52, 48);
+        if (index == 2 || index == 3) {
+            auto* twin = new QPushButton(QString::fromUtf8(icon.caption), this);
+            twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(index));
+            twin->setEnabled(false);
+            twin->setGeometry(button->geometry());
+            twin->hide();
+        }
+        left += 56;
+        connect(button, &QPushButton::clicked, this, [this, index, ownIcon, focusFirst] {
+            if (focusFirst) setFocus();
+            if (runCardIcon(index)) return;
+            if (ownIcon) ownIcon(index);
+        });
+    }
 }
 
 bool CardWindowBase::runCardIcon(int index)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "common/cards/CardWindows.h"
 
@@ -105,6 +106,19 @@ protected:
     // and setting it; "" and nothing for any other control or none.
     static QString controlText(QWidget* control);
     static void setControlText(QWidget* control, const QString& text);
+
+    // One tool icon: its index (the command it runs) and its caption.
+    struct ToolIcon
+    {
+        int index;
+        const char* caption;
+    };
+    // The tool bar's icons "imgToolIcon_n" in a row from the left, in the order given, with
+    // greyed twins "imgToolIconF_n" of save over (2) and delete (3) for a new card. A click runs
+    // the card command of that index (runCardIcon) or else ownIcon; with focusFirst the window
+    // takes the focus before either.
+    void buildToolIcons(std::span<const ToolIcon> icons, std::function<void(int)> ownIcon,
+                        bool focusFirst = false);
 
     // The drawn look of the card window, once its controls are built: the pictures of the tool
     // icons "imgToolIcon_n" (greyed for their twins "imgToolIconF_n"), of the memo icon

@@ -261,27 +261,12 @@ void frmKiroku::buildGrid()
 
 void frmKiroku::buildTools()
 {
-    const std::pair<int, const char*> icons[] = {
+    static constexpr ToolIcon icons[] = {
         {0, "新規"}, {1, "追加保存"}, {2, "上書保存"}, {3, "削除"},   {4, "印刷"},
         {10, "前"},  {11, "次"},      {5, "一覧表"},   {6, "ヘルプ"}, {7, "閉じる"}};
-    int left = 1410 / kTwips;
-    for (const auto& icon : icons) {
-        const int index = icon.first;
-        auto* button = new QPushButton(QString::fromUtf8(icon.second), this);
-        button->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setGeometry(left, 8, 52, 48);
-        if (index == 2 || index == 3) {
-            auto* twin = new QPushButton(QString::fromUtf8(icon.second), this);
-            twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(index));
-            twin->setEnabled(false);
-            twin->setGeometry(button->geometry());
-            twin->hide();
-        }
-        left += 56;
-        connect(button, &QPushButton::clicked, this, [this, index] {
-            setFocus();
-            if (runCardIcon(index)) return;
+    buildToolIcons(
+        icons,
+        [this](int index) {
             switch (index) {
                 case 4:
                     SubMenuPrint();
@@ -295,8 +280,8 @@ void frmKiroku::buildTools()
                 default:
                     break;
             }
-        });
-    }
+        },
+        true);
     lblSubTabNm = new QLabel(this);
     lblSubTabNm->setObjectName(QStringLiteral("lblSubTabNm_0"));
     // The kind's name is written on the card page, below the tool bar.

@@ -303,46 +303,29 @@ void frmKinko::buildPool()
 void frmKinko::buildToolBar()
 {
     // The tool bar: commands by icon index, greyed twins of overwrite and delete for a new card.
-    const std::pair<int, const char*> icons[] = {
+    static constexpr ToolIcon icons[] = {
         {0, "新規"}, {1, "追加保存"}, {2, "上書保存"},    {3, "削除"},   {4, "印刷"},  {10, "前"},
         {11, "次"},  {5, "一覧表"},   {12, "パスワード"}, {6, "ヘルプ"}, {7, "閉じる"}};
-    int left = 1410 / kTwips;
-    for (const auto& icon : icons) {
-        const int index = icon.first;
-        auto* button = new QPushButton(QString::fromUtf8(icon.second), this);
-        button->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setGeometry(left, 8, 52, 48);
-        if (index == 2 || index == 3) {
-            auto* twin = new QPushButton(QString::fromUtf8(icon.second), this);
-            twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(index));
-            twin->setEnabled(false);
-            twin->setGeometry(button->geometry());
-            twin->hide();
+    // The previous and the next picture share the page slot: the card window's dressing halves
+    // it between them.
+    buildToolIcons(icons, [this](int index) {
+        switch (index) {
+            case 4:
+                SubPrintShow();
+                break;
+            case 5:
+                SubListShow();
+                break;
+            case 12:
+                SubPassWordSet();
+                break;
+            case 6:
+                common::cards::basStart::SubShowHelp(this);
+                break;
+            default:
+                break;
         }
-        // The previous and the next picture share the page slot: the card window's dressing
-        // halves it between them.
-        left += 56;
-        connect(button, &QPushButton::clicked, this, [this, index] {
-            if (runCardIcon(index)) return;
-            switch (index) {
-                case 4:
-                    SubPrintShow();
-                    break;
-                case 5:
-                    SubListShow();
-                    break;
-                case 12:
-                    SubPassWordSet();
-                    break;
-                case 6:
-                    common::cards::basStart::SubShowHelp(this);
-                    break;
-                default:
-                    break;
-            }
-        });
-    }
+    });
     // The memo icon stands on the card page, at its top right.
     auto* memo = new QPushButton(QStringLiteral("メモ"), picPage);
     memo->setObjectName(QStringLiteral("imgSubToolIcon_0"));
