@@ -21,7 +21,9 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basLeadControl.h"
+#include "common/cards/basMDBIoOrb.h"
 #include "common/cards/basOrb.h"
+#include "common/cards/basOrbForm.h"
 #include "common/cards/basStart.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
@@ -301,6 +303,32 @@ void CardWindowBase::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_visibleMode = 0;
+}
+
+int32_t CardWindowBase::nextCardCode(int16_t kind)
+{
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+    return db ? cc::basMDBIoOrb::FncNextCode(*db, basMDBIoOrb::FncMainTableName(kind), QString(),
+                                             QString())
+              : 1;
+}
+
+void CardWindowBase::clearDateRow(QComboBox* reki, QLineEdit* nen, QLineEdit* tuki, QLineEdit* hi,
+                                  QString& eraBefore)
+{
+    reki->setCurrentIndex(0);
+    eraBefore = reki->currentText();
+    nen->clear();
+    nen->setMaxLength(4);
+    tuki->clear();
+    hi->clear();
+}
+
+void CardWindowBase::showDateRow(uint8_t flag, int16_t y, int16_t m, int16_t d, QComboBox* reki,
+                                 QLineEdit* nen, QLineEdit* tuki, QLineEdit* hi, QString& eraBefore)
+{
+    cc::basOrb::SubSetDateBox(flag, y, m, d, reki, nen, tuki, hi);
+    eraBefore = reki->currentText();
 }
 
 void CardWindowBase::buildToolIcons(std::span<const ToolIcon> icons,

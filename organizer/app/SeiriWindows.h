@@ -12,7 +12,9 @@ namespace common {
 class clsPrint;
 }
 
+class QComboBox;
 class QHideEvent;
+class QLineEdit;
 class QMenuBar;
 class QShowEvent;
 
@@ -106,6 +108,16 @@ protected:
     // and setting it; "" and nothing for any other control or none.
     static QString controlText(QWidget* control);
     static void setControlText(QWidget* control, const QString& text);
+
+    // The number a new card of the kind is stored under: the next free code of its main table,
+    // 1 when its database is not open.
+    static int32_t nextCardCode(int16_t kind);
+    // A date row (era, year, month and day boxes) emptied: the first era, a four-digit year.
+    // Filled with a date as stored under its era flag. eraBefore keeps the era then shown.
+    static void clearDateRow(QComboBox* reki, QLineEdit* nen, QLineEdit* tuki, QLineEdit* hi,
+                             QString& eraBefore);
+    static void showDateRow(uint8_t flag, int16_t y, int16_t m, int16_t d, QComboBox* reki,
+                            QLineEdit* nen, QLineEdit* tuki, QLineEdit* hi, QString& eraBefore);
 
     // One tool icon: its index (the command it runs) and its caption.
     struct ToolIcon

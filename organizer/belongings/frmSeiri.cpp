@@ -588,12 +588,7 @@ void frmSeiri::SubCardCls()
             }
             case Input::Date: {
                 const size_t r = size_t(f.dateRow);
-                m_reki[r]->setCurrentIndex(0);
-                m_eraBefore[r] = m_reki[r]->currentText();
-                m_nen[r]->clear();
-                m_nen[r]->setMaxLength(4);
-                m_tuki[r]->clear();
-                m_hi[r]->clear();
+                clearDateRow(m_reki[r], m_nen[r], m_tuki[r], m_hi[r], m_eraBefore[r]);
                 break;
             }
             case Input::Seasons:
@@ -624,8 +619,7 @@ void frmSeiri::SubCardDisp()
                 int16_t y = 0, m = 0, d = 0;
                 records::SubGetDate(kind, f.column, y, m, d);
                 const auto flag = uint8_t(records::FncNumber(kind, f.flagColumn));
-                cc::basOrb::SubSetDateBox(flag, y, m, d, m_reki[r], m_nen[r], m_tuki[r], m_hi[r]);
-                m_eraBefore[r] = m_reki[r]->currentText();
+                showDateRow(flag, y, m, d, m_reki[r], m_nen[r], m_tuki[r], m_hi[r], m_eraBefore[r]);
                 break;
             }
             case Input::Amount: {
@@ -652,11 +646,7 @@ void frmSeiri::SubCardGet()
 {
     const int16_t kind = card().CardType;
     if (card().StoredFlg == 0) {
-        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-        const int32_t next =
-            db ? cc::basMDBIoOrb::FncNextCode(*db, basMDBIoOrb::FncMainTableName(kind), QString(),
-                                              QString())
-               : 1;
+        const int32_t next = nextCardCode(kind);
         records::SubSetNumber(kind, QStringLiteral("RecSeqCd"), next);
         card().RecSeqCd = next;
     }

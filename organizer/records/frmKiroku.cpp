@@ -384,12 +384,7 @@ void frmKiroku::SubCardCls()
                 break;
             }
             case In::Date:
-                m_reki->setCurrentIndex(0);
-                OldRekiNm = m_reki->currentText();
-                m_nen->clear();
-                m_nen->setMaxLength(4);
-                m_tuki->clear();
-                m_hi->clear();
+                clearDateRow(m_reki, m_nen, m_tuki, m_hi, OldRekiNm);
                 break;
             case In::Grid:
                 for (int r = 1; r < grdSeiseki->Rows(); ++r)
@@ -425,8 +420,7 @@ void frmKiroku::SubCardDisp()
                 int16_t y = 0, m = 0, d = 0;
                 rows::SubGetDate(kind, f.column, y, m, d);
                 const auto flag = uint8_t(rows::FncNumber(kind, f.flagColumn));
-                cc::basOrb::SubSetDateBox(flag, y, m, d, m_reki, m_nen, m_tuki, m_hi);
-                OldRekiNm = m_reki->currentText();
+                showDateRow(flag, y, m, d, m_reki, m_nen, m_tuki, m_hi, OldRekiNm);
                 break;
             }
             case In::Amount:
@@ -473,11 +467,7 @@ void frmKiroku::SubCardGet()
 {
     const int16_t kind = card().CardType;
     if (card().StoredFlg == 0) {
-        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-        const int32_t next =
-            db ? cc::basMDBIoOrb::FncNextCode(*db, basMDBIoOrb::FncMainTableName(kind), QString(),
-                                              QString())
-               : 1;
+        const int32_t next = nextCardCode(kind);
         rows::SubSetNumber(kind, QStringLiteral("RecSeqCd"), next);
         card().RecSeqCd = next;
     }

@@ -78,12 +78,7 @@ void frmKinko::SubCardCls()
                 break;
             case Role::Date: {
                 const size_t r = size_t(f.index);
-                cboReki[r]->setCurrentIndex(0);
-                m_eraBefore[r] = cboReki[r]->currentText();
-                txtNen[r]->clear();
-                txtNen[r]->setMaxLength(4);
-                txtTuki[r]->clear();
-                txtHi[r]->clear();
+                clearDateRow(cboReki[r], txtNen[r], txtTuki[r], txtHi[r], m_eraBefore[r]);
                 break;
             }
             case Role::Amount:
@@ -120,9 +115,8 @@ void frmKinko::SubCardDsp()
                 int16_t y = 0, m = 0, d = 0;
                 records::SubGetDate(kind, f.column, y, m, d);
                 const auto flag = uint8_t(records::FncNumber(kind, f.extra));
-                cc::basOrb::SubSetDateBox(flag, y, m, d, cboReki[r], txtNen[r], txtTuki[r],
-                                          txtHi[r]);
-                m_eraBefore[r] = cboReki[r]->currentText();
+                showDateRow(flag, y, m, d, cboReki[r], txtNen[r], txtTuki[r], txtHi[r],
+                            m_eraBefore[r]);
                 break;
             }
             case Role::Amount: {
@@ -180,11 +174,7 @@ void frmKinko::SubCardGet()
 {
     const int16_t kind = state().CardType;
     if (state().StoredFlg == 0) {
-        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
-        const int32_t next =
-            db ? cc::basMDBIoOrb::FncNextCode(*db, basMDBIoOrb::FncMainTableName(kind), QString(),
-                                              QString())
-               : 1;
+        const int32_t next = nextCardCode(kind);
         records::SubSetNumber(kind, QStringLiteral("RecSeqCd"), next);
         cc::cardsData().MemoRec.RecSeqCd = next;
         cc::cardsData().PhotoRec.RecSeqCd = next;
@@ -206,9 +196,8 @@ void frmKinko::SubCardGet()
                 // 2 March under the era chosen).
                 if (kind == 502) {
                     ++m_filling;
-                    cc::basOrb::SubSetDateBox(flag, y, m, d, cboReki[r], txtNen[r], txtTuki[r],
-                                              txtHi[r]);
-                    m_eraBefore[r] = cboReki[r]->currentText();
+                    showDateRow(flag, y, m, d, cboReki[r], txtNen[r], txtTuki[r], txtHi[r],
+                                m_eraBefore[r]);
                     --m_filling;
                 }
                 break;
