@@ -23,6 +23,7 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
+#include "homeledger/testsupport/SampleEntries.h"
 
 extern char** environ;
 
@@ -62,19 +63,7 @@ void makeLedger()
         qFatal("cannot open the ledger");
     basKeisan::SubMakeQuerySuitou();
     common::TransactionGuard tx(*kakei().DbKakeiData);
-    for (int i = 0; i < kRows; ++i) {
-        const QDate d = QDate(kYear, 1, 1).addDays(i % 360);
-        SuitouRecord r;
-        r.HmkType = uint8_t(i % 5 == 0 ? 0 : 1);
-        r.HmkSeqCd = r.HmkType == 0 ? 1 + i % 3 : 1 + i % 14;
-        r.SuitouDate = d.year() * 10000 + d.month() * 100 + d.day();
-        r.SuitouSeqNo = i + 1;
-        r.DispNo = i + 1;
-        r.Price = 100 + (i * 37) % 9000;
-        r.SyuruiFlg = 1;
-        kakei().SuitouRec = r;
-        if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
-    }
+    if (!cashtest::InsertSampleEntries(kYear, kRows, 360)) qFatal("insert failed");
     if (!tx.commit()) qFatal("the entries were not saved");
     basFileIO::SubDbCloseAll();
 }

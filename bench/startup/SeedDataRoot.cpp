@@ -20,6 +20,7 @@
 #include "homeledger/data/basIOStart.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
+#include "homeledger/testsupport/SampleEntries.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
 #include "organizer/data/basMDBIoOrb.h"
@@ -79,19 +80,7 @@ bool seedLedger(const QString& root)
     for (int m = 0; m < 12; ++m)
         kakei().StartRec.KikanStartDate[size_t(m)] = year * 10000 + (m + 1) * 100 + 1;
     if (!basIOStart::FncStartInsert()) return fail("the year's start");
-    for (int i = 0; i < 300; ++i) {
-        const QDate d = QDate(year, 1, 1).addDays(i % 60);
-        SuitouRecord r;
-        r.HmkType = uint8_t(i % 5 == 0 ? 0 : 1);
-        r.HmkSeqCd = r.HmkType == 0 ? 1 + i % 3 : 1 + i % 14;
-        r.SuitouDate = d.year() * 10000 + d.month() * 100 + d.day();
-        r.SuitouSeqNo = i + 1;
-        r.DispNo = i + 1;
-        r.Price = 100 + (i * 37) % 9000;
-        r.SyuruiFlg = 1;
-        kakei().SuitouRec = r;
-        if (!basIOSuitou::FncSuitouInsert()) return fail("an entry");
-    }
+    if (!homeledger::cashtest::InsertSampleEntries(year, 300, 60)) return fail("an entry");
     if (!tx.commit()) return fail("the entries");
     basFileIO::SubDbCloseAll();
     return true;
