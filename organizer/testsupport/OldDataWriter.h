@@ -14,15 +14,13 @@ namespace organizer::orbtest {
 
 using common::cards::test::OldKey;
 using common::cards::test::OldRecord;
+using common::cards::test::writeListFile;
+using common::cards::test::writeMemoFile;
 using common::cards::test::writeOldFile;
 
 // The layouts of the older files the take-over reads: card files keyed by their code (the
-// split files "on" and "irui" also by their sub-kind), memo, picture and list files.
+// split files "on" and "irui" also by their sub-kind).
 bool writeCardFile(const QString& folder, const QString& name, int recordLength,
                    const std::vector<OldRecord>& records);
-bool writeMemoFile(const QString& folder, const QString& kindNo,
-                   const std::vector<std::pair<QString, QString>>& keyAndText, bool photo = false);
-bool writeListFile(const QString& folder, const QString& part,
-                   const std::vector<std::pair<QString, QString>>& groupAndName);
 
 }  // namespace organizer::orbtest

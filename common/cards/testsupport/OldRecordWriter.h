@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/oldrecords/OldRecordFile.h"
@@ -77,6 +78,34 @@ inline bool writeOldFile(const QString& folder, const QString& name, int recordL
     std::vector<orec::WriteSlot> slots;
     for (const OldRecord& r : records) slots.push_back({r.bytes(), false});
     return orec::OldRecordFile::writeFile(folder + name + ".dat", layout, slots) == orec::Ok;
+}
+
+// A memo or picture file of a kind: keys of 8 characters (prefix and six digits).
+inline bool writeMemoFile(const QString& folder, const QString& kindNo,
+                          const std::vector<std::pair<QString, QString>>& keyAndText,
+                          bool photo = false)
+{
+    const int width = photo ? 300 : 800;
+    std::vector<OldRecord> records;
+    for (const auto& [key, text] : keyAndText) {
+        OldRecord r(8 + width);
+        r.text(0, 8, key).text(8, width, text);
+        records.push_back(r);
+    }
+    return writeOldFile(folder, (photo ? "photo" : "memo") + kindNo, 8 + width, {{0, 8}}, records);
+}
+
+// A choice-list file of a part: keys of 3 characters (the group).
+inline bool writeListFile(const QString& folder, const QString& part,
+                          const std::vector<std::pair<QString, QString>>& groupAndName)
+{
+    std::vector<OldRecord> records;
+    for (const auto& [group, name] : groupAndName) {
+        OldRecord r(43);
+        r.text(0, 3, group).text(3, 40, name);
+        records.push_back(r);
+    }
+    return writeOldFile(folder, "syurui" + part, 43, {{0, 3, true}}, records);
 }
 
 }  // namespace common::cards::test

@@ -105,26 +105,12 @@ inline bool writeMemo(const QString& folder, const QString& suffix,
                       const std::vector<std::pair<QString, QString>>& keyAndText,
                       bool photo = false)
 {
-    const int width = photo ? 300 : 800;
-    std::vector<OldRecord> records;
-    for (const auto& [key, text] : keyAndText) {
-        OldRecord r(8 + width);
-        r.text(0, 8, key).text(8, width, text);
-        records.push_back(r);
-    }
-    return writeOld(folder, (photo ? QStringLiteral("photo") : QStringLiteral("memo")) + suffix,
-                    8 + width, {{0, 8}}, records);
+    return common::cards::test::writeMemoFile(folder, suffix, keyAndText, photo);
 }
 inline bool writeLists(const QString& folder, const QString& suffix,
                        const std::vector<std::pair<QString, QString>>& keyAndName)
 {
-    std::vector<OldRecord> records;
-    for (const auto& [key, name] : keyAndName) {
-        OldRecord r(43);
-        r.text(0, 3, key).text(3, 40, name);
-        records.push_back(r);
-    }
-    return writeOld(folder, QStringLiteral("syurui") + suffix, 43, {{0, 3, true}}, records);
+    return common::cards::test::writeListFile(folder, suffix, keyAndName);
 }
 
 }  // namespace socialbook::test
