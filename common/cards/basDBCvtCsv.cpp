@@ -7,6 +7,7 @@
 
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
 
 Q_LOGGING_CATEGORY(lcCardsCsv, "suite.common.cards")
 
@@ -109,6 +110,26 @@ bool CsvLine::SubSplitCsvFields(int16_t count)
 }
 
 QString FncBaseName(const QString& path) { return path.left(path.size() - 3); }
+
+bool FncReadLines(const QString& path, QStringList& lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray all = file.readAll();
+    if (all.isEmpty()) return false;
+    QList<QByteArray> raw;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] != '\r' && all[i] != '\n') continue;
+        raw << all.mid(start, i - start);
+        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < all.size()) raw << all.mid(start);
+    lines.clear();
+    for (qsizetype i = 1; i < raw.size(); ++i) lines << platform::text::fromCp932(raw[i]);
+    return true;
+}
 
 bool FncDeleteIfExists(const QString& path)
 {

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // What the imports of older CSV files share (the organizer, the daily log and the social book):
-// the two line splitters and the keeping of a database aside while an import fills a new one.
+// the reading of the lines, the two line splitters and the keeping of a database aside while an
+// import fills a new one.
 namespace common::cards::basDBCvtCsv {
 
 // One line of an older CSV file and its fields. The splitters follow the older versions' own
@@ -33,6 +34,10 @@ public:
 private:
     bool split(int limit, bool consumeRest);
 };
+
+// The lines of a CSV file after its title line, each decoded from CP932 (CR LF, CR and LF all
+// end a line); false when the file cannot be read or is empty.
+bool FncReadLines(const QString& path, QStringList& lines);
 
 // The path without its last three characters ("…/Book.mdb" gives "…/Book.").
 QString FncBaseName(const QString& path);

@@ -505,27 +505,6 @@ QList<CsvFile> csvFiles()
     };
 }
 
-// The lines of the file after its title line; false when the file cannot be read or is empty.
-bool readLines(const QString& path, QStringList& lines)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray all = file.readAll();
-    if (all.isEmpty()) return false;
-    QList<QByteArray> raw;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (all[i] != '\r' && all[i] != '\n') continue;
-        raw << all.mid(start, i - start);
-        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < all.size()) raw << all.mid(start);
-    lines.clear();
-    for (qsizetype i = 1; i < raw.size(); ++i) lines << platform::text::fromCp932(raw[i]);
-    return true;
-}
-
 // Writes the memo and picture rows of the card just inserted.
 bool writeMemoPhoto(const CsvKind& k, int32_t code)
 {
@@ -633,7 +612,7 @@ bool importFile(const CsvFile& file, const QString& path)
     KindRebuild rebuild;
     if (!rebuild.begin(kinds)) return false;
     QStringList lines;
-    if (!readLines(path, lines)) {
+    if (!shared::FncReadLines(path, lines)) {
         rebuild.finish(false);
         return false;
     }

@@ -49,27 +49,6 @@ QString reading(const QString& field)
 
 void splitDate(int32_t date, int16_t& y, int16_t& m, int16_t& d) { sql::splitDate(date, y, m, d); }
 
-// The lines after the title line; false when the file cannot be read or has no title line.
-bool readLines(const QString& path, QStringList& lines)
-{
-    QFile file(platform::paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray all = file.readAll();
-    if (all.isEmpty()) return false;
-    QList<QByteArray> raw;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (all[i] != '\r' && all[i] != '\n') continue;
-        raw << all.mid(start, i - start);
-        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < all.size()) raw << all.mid(start);
-    lines.clear();
-    for (qsizetype i = 1; i < raw.size(); ++i) lines << platform::text::fromCp932(raw[i]);
-    return true;
-}
-
 std::unique_ptr<common::clsDBIO> openStaged(const QString& folder, const QString& file)
 {
     if (folder.isEmpty()) return nullptr;
@@ -221,7 +200,8 @@ bool FncCsvAddressImport(const QString& folder, const QString& name, int32_t add
 {
     if (addressCd < 1) return false;
     QStringList lines;
-    if (!readLines(folder + name, lines)) return false;
+    if (!common::cards::basDBCvtCsv::FncReadLines(platform::paths::resolve(folder + name), lines))
+        return false;
     OtukiaiState& s = otukiai();
     OtukiaiStage stage(s.DataFolder());
     try {
@@ -266,7 +246,8 @@ bool FncCsvAddressImport(const QString& folder, const QString& name, int32_t add
 bool FncCsvGiftImport(const QString& folder, const QString& name)
 {
     QStringList lines;
-    if (!readLines(folder + name, lines)) return false;
+    if (!common::cards::basDBCvtCsv::FncReadLines(platform::paths::resolve(folder + name), lines))
+        return false;
     OtukiaiState& s = otukiai();
     OtukiaiStage stage(s.DataFolder());
     try {

@@ -2,75 +2,30 @@
 
 #include <QString>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
-#include "platform/oldrecords/OldRecordFile.h"
-#include "platform/text/Cp932.h"
+#include "common/cards/testsupport/OldRecordWriter.h"
 
 // The older versions' social files for the take-over's tests and benchmark, written in the
 // record manager's page format by the suite's own writer, field by field at the layouts'
 // offsets (texts in CP932, blank-padded; numbers little-endian).
 namespace socialbook::test {
 
-class OldRecord
+// The social files' records start blank: the older program padded every field with blanks.
+class OldRecord : public common::cards::test::OldRecord
 {
 public:
-    explicit OldRecord(int length) : m_bytes(size_t(length), uint8_t(' ')) {}
-    OldRecord& text(int offset, int width, const QString& value)
-    {
-        const QByteArray b = platform::text::toCp932(value);
-        for (int i = 0; i < width; ++i)
-            m_bytes.at(size_t(offset + i)) = i < b.size() ? uint8_t(b[i]) : uint8_t(' ');
-        return *this;
-    }
-    OldRecord& raw(int offset, const std::vector<uint8_t>& bytes)
-    {
-        for (size_t i = 0; i < bytes.size(); ++i) m_bytes.at(size_t(offset) + i) = bytes[i];
-        return *this;
-    }
-    OldRecord& i16(int offset, int16_t v)
-    {
-        std::memcpy(m_bytes.data() + offset, &v, 2);
-        return *this;
-    }
-    OldRecord& i32(int offset, int32_t v)
-    {
-        std::memcpy(m_bytes.data() + offset, &v, 4);
-        return *this;
-    }
-    const std::vector<uint8_t>& bytes() const { return m_bytes; }
-
-private:
-    std::vector<uint8_t> m_bytes;
+    explicit OldRecord(int length) : common::cards::test::OldRecord(length, uint8_t(' ')) {}
 };
 
-struct OldKey
-{
-    int offset;
-    int length;
-    bool duplicates = false;
-};
+using common::cards::test::OldKey;
 
 inline bool writeOld(const QString& folder, const QString& name, int recordLength,
                      const std::vector<OldKey>& keys, const std::vector<OldRecord>& records)
 {
-    namespace orec = platform::oldrecords;
-    orec::FileLayout layout;
-    layout.format = orec::PageFormat::Pre6;
-    layout.pageSize = 4096;
-    layout.recordLength = uint16_t(recordLength);
-    for (const OldKey& k : keys) {
-        orec::KeySegment s;
-        s.offset = uint16_t(k.offset);
-        s.length = uint16_t(k.length);
-        s.type = orec::TypeString;
-        s.flags = uint16_t(k.duplicates ? orec::KeyDuplicates : 0);
-        layout.keys.push_back({{s}});
-    }
-    std::vector<orec::WriteSlot> slots;
-    for (const OldRecord& r : records) slots.push_back({r.bytes(), false});
-    return orec::OldRecordFile::writeFile(folder + name + ".dat", layout, slots) == orec::Ok;
+    return common::cards::test::writeOldFile(
+        folder, name, recordLength, keys,
+        std::vector<common::cards::test::OldRecord>(records.begin(), records.end()));
 }
 
 inline QString six(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
@@ -150,26 +105,12 @@ inline bool writeMemo(const QString& folder, const QString& suffix,
                       const std::vector<std::pair<QString, QString>>& keyAndText,
                       bool photo = false)
 {
-    const int width = photo ? 300 : 800;
-    std::vector<OldRecord> records;
-    for (const auto& [key, text] : keyAndText) {
-        OldRecord r(8 + width);
-        r.text(0, 8, key).text(8, width, text);
-        records.push_back(r);
-    }
-    return writeOld(folder, (photo ? QStringLiteral("photo") : QStringLiteral("memo")) + suffix,
-                    8 + width, {{0, 8}}, records);
+    return common::cards::test::writeMemoFile(folder, suffix, keyAndText, photo);
 }
 inline bool writeLists(const QString& folder, const QString& suffix,
                        const std::vector<std::pair<QString, QString>>& keyAndName)
 {
-    std::vector<OldRecord> records;
-    for (const auto& [key, name] : keyAndName) {
-        OldRecord r(43);
-        r.text(0, 3, key).text(3, 40, name);
-        records.push_back(r);
-    }
-    return writeOld(folder, QStringLiteral("syurui") + suffix, 43, {{0, 3, true}}, records);
+    return common::cards::test::writeListFile(folder, suffix, keyAndName);
 }
 
 }  // namespace socialbook::test

@@ -14,55 +14,38 @@
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/app/frmAddressDel.h"
+#include "suiteutil/app/tests/BookDeleteFixture.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/tests/UtilityTestFiles.h"
 #include "suiteutil/program/UtilityProgram.h"
 
 namespace suiteutil {
 namespace {
 
-void makeBook(const QString& path, const QStringList& statements)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    platform::jet::Error e;
-    auto db = platform::jet::Database::create(path, &e);
-    ASSERT_TRUE(db) << e.text.toStdString();
-    for (const QString& s : statements)
-        ASSERT_TRUE(db->execute(s, &e)) << s.toStdString() << ": " << e.text.toStdString();
-}
+using testfiles::makeDb;
 
-class AddressDelete : public ::testing::Test
+class AddressDelete : public BookDeleteFixture<frmAddressDel>
 {
 protected:
     void SetUp() override
     {
-        resetUtility();
-        SubRegisterProgramWindows();
-        m_root = platform::testing::makeTempFolder("books");
-        utility().DataRoot = m_root;
+        startIn("books", "frmAddressDel");
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes << r.prompt;
                 return int16_t(common::basModalShow::vbOK);
             });
-        makeBook(m_root + "orb/SetAdd.mdb",
-                 {"CREATE TABLE 住所録設定 (ActiveFlg BYTE, AddressCd LONG, AddressNm TEXT(50))",
-                  "INSERT INTO 住所録設定 VALUES(1, 1, '親戚')",
-                  "INSERT INTO 住所録設定 VALUES(0, 2, '友人')",
-                  "INSERT INTO 住所録設定 VALUES(0, 3, '消えた本')"});
+        makeDb(m_root + "orb/SetAdd.mdb",
+               {"CREATE TABLE 住所録設定 (ActiveFlg BYTE, AddressCd LONG, AddressNm TEXT(50))",
+                "INSERT INTO 住所録設定 VALUES(1, 1, '親戚')",
+                "INSERT INTO 住所録設定 VALUES(0, 2, '友人')",
+                "INSERT INTO 住所録設定 VALUES(0, 3, '消えた本')"});
         const QString main = "CREATE TABLE 住所録メイン (RecSeqCd LONG, PersonNm TEXT(50))";
-        makeBook(m_root + "orb/Address1/Address.mdb",
-                 {main, "INSERT INTO 住所録メイン VALUES(1, '伯父')",
-                  "INSERT INTO 住所録メイン VALUES(2, '叔母')"});
-        makeBook(m_root + "orb/Address2/Address.mdb", {main});
+        makeDb(m_root + "orb/Address1/Address.mdb",
+               {main, "INSERT INTO 住所録メイン VALUES(1, '伯父')",
+                "INSERT INTO 住所録メイン VALUES(2, '叔母')"});
+        makeDb(m_root + "orb/Address2/Address.mdb", {main});
         QDir().mkpath(m_root + "backup/orb/Address1");
-    }
-    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer(nullptr); }
-    std::unique_ptr<frmAddressDel> open()
-    {
-        std::unique_ptr<frmAddressDel> w(
-            common::WindowRegistry::CreateAs<frmAddressDel>("frmAddressDel"));
-        w->show();
-        return w;
     }
     QStringList rows() const
     {
@@ -77,8 +60,6 @@ protected:
         db.DbClose();
         return out;
     }
-    QString m_root;
-    QStringList boxes;
 };
 
 TEST_F(AddressDelete, ListsEveryBookWithItsCountAnEmptyOrMissingOneZero)

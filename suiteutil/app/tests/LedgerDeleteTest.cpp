@@ -19,38 +19,28 @@
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/app/frmKakeiboDel.h"
 #include "suiteutil/app/frmPassword.h"
+#include "suiteutil/app/tests/BookDeleteFixture.h"
 #include "suiteutil/data/KakeiboDel.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/tests/UtilityTestFiles.h"
 #include "suiteutil/program/UtilityProgram.h"
 
 namespace suiteutil {
 namespace {
 
-void makeDb(const QString& path, const QStringList& statements)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    platform::jet::Error e;
-    auto db = platform::jet::Database::create(path, &e);
-    ASSERT_TRUE(db) << e.text.toStdString();
-    for (const QString& s : statements)
-        ASSERT_TRUE(db->execute(s, &e)) << s.toStdString() << ": " << e.text.toStdString();
-}
+using testfiles::makeDb;
 
 const QString kListTable =
     "CREATE TABLE 家計簿設定 (ActiveFlg BYTE, KakeiCd SHORT, KakeiNm TEXT(50), PasswordFlg BYTE, "
     "KakeiPass TEXT(255))";
 const QString kCashTable = "CREATE TABLE 出納帳 (HmkType BYTE, HmkSeqCd LONG, SuitouDate LONG)";
 
-class LedgerDelete : public ::testing::Test
+class LedgerDelete : public BookDeleteFixture<frmKakeiboDel>
 {
 protected:
     void SetUp() override
     {
-        resetUtility();
-        SubRegisterProgramWindows();
-        m_root = platform::testing::makeTempFolder("ledgers");
-        UtilityState& s = utility();
-        s.DataRoot = m_root;
+        startIn("ledgers", "frmKakeiboDel");
         ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
                                                   platform::registry::kSuiteKey, "DataPath",
                                                   m_root));
@@ -77,19 +67,6 @@ protected:
         QDir().mkpath(m_root + "backup/kakeibo/Kakeibo1");
         QFile(m_root + "backup/kakeibo/Kakeibo1/Kakei26.mdb").open(QIODevice::WriteOnly);
     }
-    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer(nullptr); }
-
-    std::unique_ptr<frmKakeiboDel> open()
-    {
-        auto* w = common::WindowRegistry::CreateAs<frmKakeiboDel>("frmKakeiboDel");
-        std::unique_ptr<frmKakeiboDel> window(w);
-        window->show();
-        return window;
-    }
-    static void clickDelete(frmKakeiboDel& w)
-    {
-        QTest::mouseClick(w.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    }
     // The rows of 家計簿設定 as "code:active:name".
     QStringList listRows() const
     {
@@ -105,8 +82,6 @@ protected:
         db.DbClose();
         return out;
     }
-    QString m_root;
-    QStringList boxes;
     int16_t answer = common::basModalShow::vbOK;
 };
 

@@ -14,38 +14,14 @@
 #include "suiteutil/app/TakeOverDriver.h"
 #include "suiteutil/app/clsUtility.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/tests/UtilityTestFiles.h"
 #include "suiteutil/program/UtilityProgram.h"
 
 namespace suiteutil {
 namespace {
 
-void write(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QStringList tree(const QString& root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = path.mid(root.size());
-        if (QFileInfo(path).isDir()) {
-            out << rel + "/";
-        } else {
-            QFile f(path);
-            f.open(QIODevice::ReadOnly);
-            out << rel + "=" + QString::fromUtf8(f.readAll());
-        }
-    }
-    out.sort();
-    return out;
-}
+using testfiles::tree;
+using testfiles::write;
 
 // A driver that records its road and ends as told.
 class RecordingDriver : public TakeOverDriver

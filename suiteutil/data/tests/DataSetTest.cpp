@@ -9,37 +9,13 @@
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basDataInit.h"
 #include "suiteutil/data/basDefDatCopy.h"
+#include "suiteutil/data/tests/UtilityTestFiles.h"
 
 namespace suiteutil {
 namespace {
 
-void write(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QStringList tree(const QString& root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = path.mid(root.size());
-        if (QFileInfo(path).isDir()) {
-            out << rel + "/";
-        } else {
-            QFile f(path);
-            f.open(QIODevice::ReadOnly);
-            out << rel + "=" + QString::fromUtf8(f.readAll());
-        }
-    }
-    out.sort();
-    return out;
-}
+using testfiles::tree;
+using testfiles::write;
 
 // A data root with a template tree (spelled as the install spells it) and a family's data.
 class DataSet : public ::testing::Test

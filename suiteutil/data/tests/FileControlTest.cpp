@@ -10,38 +10,13 @@
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/data/basFileControl.h"
 #include "suiteutil/data/basUtility.h"
+#include "suiteutil/data/tests/UtilityTestFiles.h"
 
 namespace suiteutil {
 namespace {
 
-void write(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-// Every file and folder under root, relative, with the content of each file.
-QStringList tree(const QString& root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = path.mid(root.size());
-        if (QFileInfo(path).isDir()) {
-            out << rel + "/";
-        } else {
-            QFile f(path);
-            f.open(QIODevice::ReadOnly);
-            out << rel + "=" + QString::fromUtf8(f.readAll());
-        }
-    }
-    out.sort();
-    return out;
-}
+using testfiles::tree;
+using testfiles::write;
 
 TEST(DeleteFolder, ClearsADataRootButTheExcludedFoldersAndArchives)
 {
