@@ -14,7 +14,8 @@
 namespace {
 
 const char* const kPrograms[] = {"homeledger", "organizer",   "dailylog",   "recipebook",
-                                 "infopanel",  "liveupgrade", "socialbook", "lifeplanner"};
+                                 "infopanel",  "liveupgrade", "socialbook", "lifeplanner",
+                                 "suiteutil",  "addressbook"};
 constexpr int kProgramCount = int(sizeof(kPrograms) / sizeof(kPrograms[0]));
 
 void runCheck(const QString& program, benchmark::State& state)
