@@ -117,4 +117,18 @@ bool FncDBFileKill(int16_t mode, int16_t target, const QString& folder, const QS
     return false;
 }
 
+void SubConnOpenWt(std::unique_ptr<clsDBIO>& conn, const QString& folder, const QString& file)
+{
+    if (conn) return;
+    auto db = std::make_unique<clsDBIO>();
+    if (db->DbOpenWt(folder, file)) conn = std::move(db);
+}
+
+void SubConnClose(std::unique_ptr<clsDBIO>& conn)
+{
+    if (!conn) return;
+    conn->DbClose();
+    conn.reset();
+}
+
 }  // namespace common::cards::basMDBIoOrb

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "common/db/clsDBIO.h"
 
@@ -39,5 +40,10 @@ bool FncDBFileCheck(int16_t kind, const QString& templateFolder, const QString& 
 // folder whose name begins with name (letter case ignored) with its files; false at the first
 // one that cannot be removed (a read-only file stops it).
 bool FncDBFileKill(int16_t mode, int16_t target, const QString& folder, const QString& name);
+
+// An application's connection of one kind: opened writable on folder + file when it has none
+// (left empty when the open fails), and closed and emptied.
+void SubConnOpenWt(std::unique_ptr<clsDBIO>& conn, const QString& folder, const QString& file);
+void SubConnClose(std::unique_ptr<clsDBIO>& conn);
 
 }  // namespace common::cards::basMDBIoOrb

@@ -11,21 +11,8 @@
 namespace dailylog::basMDBIoOrb {
 namespace {
 
-using Conn = std::unique_ptr<common::clsDBIO>;
-
-void openWritable(Conn& conn, const QString& folder, const QString& file)
-{
-    if (conn) return;
-    auto db = std::make_unique<common::clsDBIO>();
-    if (db->DbOpenWt(folder, file)) conn = std::move(db);
-}
-
-void close(Conn& conn)
-{
-    if (!conn) return;
-    conn->DbClose();
-    conn.reset();
-}
+using common::cards::basMDBIoOrb::SubConnClose;
+using common::cards::basMDBIoOrb::SubConnOpenWt;
 
 // The template folder and data folder are always given, so the fresh copy of a take-over is
 // never mistaken for the organizer's data folder.
@@ -43,7 +30,7 @@ void openKinen()
     NikkaState& s = nikka();
     if (s.DbKinen) return;
     if (fileCheck(216, QString(), QString(), QStringLiteral("Kinen.mdb")))
-        openWritable(s.DbKinen, s.DataFolder(), QStringLiteral("Kinen.mdb"));
+        SubConnOpenWt(s.DbKinen, s.DataFolder(), QStringLiteral("Kinen.mdb"));
 }
 
 void openDiaryYear()
@@ -53,7 +40,7 @@ void openDiaryYear()
         QStringLiteral("Nikki") + QString::number(s.NikkiYear).right(2) + QStringLiteral(".mdb");
     const QString folder = s.DataFolder() + s.NikkiFolder;
     if (fileCheck(204, s.ComTemplateFolder(), folder, s.NikkiFileName) && !s.DbNikki) {
-        openWritable(s.DbNikki, folder, s.NikkiFileName);
+        SubConnOpenWt(s.DbNikki, folder, s.NikkiFileName);
         if (s.DbNikki) s.OpenNikkiYear = s.NikkiYear;
     }
 }
@@ -84,31 +71,31 @@ void SubDBOpen(int16_t kind)
             const QString folder =
                 s.DataFolder() + QStringLiteral("Address") + QString::number(s.AddressNo) + "/";
             if (fileCheck(101, s.ComTemplateFolder(), folder, QStringLiteral("Address.mdb")))
-                openWritable(s.DbAddress, folder, QStringLiteral("Address.mdb"));
+                SubConnOpenWt(s.DbAddress, folder, QStringLiteral("Address.mdb"));
             return;
         }
         case 104:
             if (!s.DbSetAdd && fileCheck(104, QString(), QString(), QStringLiteral("SetAdd.mdb")))
-                openWritable(s.DbSetAdd, s.DataFolder(), QStringLiteral("SetAdd.mdb"));
+                SubConnOpenWt(s.DbSetAdd, s.DataFolder(), QStringLiteral("SetAdd.mdb"));
             return;
         case 201:
             if (!s.DbCalender) {
                 if (!fileCheck(201, QString(), QString(), QStringLiteral("Calender.mdb"))) return;
-                openWritable(s.DbCalender, s.DataFolder(), QStringLiteral("Calender.mdb"));
+                SubConnOpenWt(s.DbCalender, s.DataFolder(), QStringLiteral("Calender.mdb"));
             }
             openKinen();
             return;
         case 204:
             if (!s.DbSetNikki) {
                 if (!fileCheck(205, QString(), QString(), QStringLiteral("SetNikki.mdb"))) return;
-                openWritable(s.DbSetNikki, s.DataFolder(), QStringLiteral("SetNikki.mdb"));
+                SubConnOpenWt(s.DbSetNikki, s.DataFolder(), QStringLiteral("SetNikki.mdb"));
             }
             openDiaryYear();
             return;
         case 205:
             if (!s.DbSetNikki &&
                 fileCheck(205, QString(), QString(), QStringLiteral("SetNikki.mdb")))
-                openWritable(s.DbSetNikki, s.DataFolder(), QStringLiteral("SetNikki.mdb"));
+                SubConnOpenWt(s.DbSetNikki, s.DataFolder(), QStringLiteral("SetNikki.mdb"));
             return;
         case 206:
             openDiaryYear();
@@ -116,7 +103,7 @@ void SubDBOpen(int16_t kind)
         case 207:
             if (!s.DbEcoCheck) {
                 if (!fileCheck(207, QString(), QString(), QStringLiteral("EcoCheck.mdb"))) return;
-                openWritable(s.DbEcoCheck, s.DataFolder(), QStringLiteral("EcoCheck.mdb"));
+                SubConnOpenWt(s.DbEcoCheck, s.DataFolder(), QStringLiteral("EcoCheck.mdb"));
             }
             openKinen();
             return;
@@ -128,7 +115,7 @@ void SubDBOpen(int16_t kind)
             const QString folder = s.DataFolder() + s.KenkouFolder;
             if (!fileCheck(208, s.ComTemplateFolder(), folder, QStringLiteral("Kenkou.mdb")))
                 return;
-            openWritable(s.DbKenkou, folder, QStringLiteral("Kenkou.mdb"));
+            SubConnOpenWt(s.DbKenkou, folder, QStringLiteral("Kenkou.mdb"));
             if (!s.DbDnavi) {
                 // The exercise table comes with the templates; a file that can be neither
                 // found nor copied leaves a connection without a database.
@@ -141,7 +128,7 @@ void SubDBOpen(int16_t kind)
         case 213:
             if (!s.DbSetKenko &&
                 fileCheck(213, QString(), QString(), QStringLiteral("SetKenko.mdb")))
-                openWritable(s.DbSetKenko, s.DataFolder(), QStringLiteral("SetKenko.mdb"));
+                SubConnOpenWt(s.DbSetKenko, s.DataFolder(), QStringLiteral("SetKenko.mdb"));
             return;
         default:
             return;
@@ -153,41 +140,41 @@ void FncDBClose(int16_t kind)
     NikkaState& s = nikka();
     switch (kind) {
         case 101:
-            close(s.DbAddress);
+            SubConnClose(s.DbAddress);
             return;
         case 104:
-            close(s.DbSetAdd);
+            SubConnClose(s.DbSetAdd);
             return;
         case 201:
-            close(s.DbCalender);
-            close(s.DbKinen);
+            SubConnClose(s.DbCalender);
+            SubConnClose(s.DbKinen);
             return;
         case 204:
-            close(s.DbSetNikki);
-            close(s.DbNikki);
+            SubConnClose(s.DbSetNikki);
+            SubConnClose(s.DbNikki);
             s.OpenNikkiYear = 0;
             return;
         case 205:
-            close(s.DbSetNikki);
+            SubConnClose(s.DbSetNikki);
             return;
         case 206:
-            close(s.DbNikki);
+            SubConnClose(s.DbNikki);
             s.OpenNikkiYear = 0;
             return;
         case 207:
-            close(s.DbEcoCheck);
-            close(s.DbKinen);
+            SubConnClose(s.DbEcoCheck);
+            SubConnClose(s.DbKinen);
             return;
         case 208:
         case 209:
         case 210:
         case 211:
         case 212:
-            close(s.DbKenkou);
+            SubConnClose(s.DbKenkou);
             return;
         case 213:
-            close(s.DbSetKenko);
-            close(s.DbDnavi);
+            SubConnClose(s.DbSetKenko);
+            SubConnClose(s.DbDnavi);
             return;
         default:
             return;

@@ -11,19 +11,8 @@ namespace {
 
 using Conn = std::unique_ptr<common::clsDBIO>;
 
-void openWritable(Conn& conn, const QString& folder, const QString& file)
-{
-    if (conn) return;
-    auto db = std::make_unique<common::clsDBIO>();
-    if (db->DbOpenWt(folder, file)) conn = std::move(db);
-}
-
-void close(Conn& conn)
-{
-    if (!conn) return;
-    conn->DbClose();
-    conn.reset();
-}
+using common::cards::basMDBIoOrb::SubConnClose;
+using common::cards::basMDBIoOrb::SubConnOpenWt;
 
 void openOrb(int16_t kind, Conn& conn, const QString& file)
 {
@@ -31,7 +20,7 @@ void openOrb(int16_t kind, Conn& conn, const QString& file)
     if (conn) return;
     if (common::cards::basMDBIoOrb::FncDBFileCheck(kind, s.OrbTemplateFolder(), s.DataFolder(),
                                                    file))
-        openWritable(conn, s.DataFolder(), file);
+        SubConnOpenWt(conn, s.DataFolder(), file);
 }
 
 }  // namespace
@@ -45,7 +34,7 @@ void SubDBOpen(int16_t kind)
             const QString folder = s.BookFolder(s.ActiveAddressCd);
             if (common::cards::basMDBIoOrb::FncDBFileCheck(101, s.ComTemplateFolder(), folder,
                                                            QStringLiteral("Address.mdb")))
-                openWritable(s.AddressConn, folder, QStringLiteral("Address.mdb"));
+                SubConnOpenWt(s.AddressConn, folder, QStringLiteral("Address.mdb"));
             return;
         }
         case 102:
@@ -68,16 +57,16 @@ bool FncDBClose(int16_t kind)
     OtukiaiState& s = otukiai();
     switch (kind) {
         case 101:
-            close(s.AddressConn);
+            SubConnClose(s.AddressConn);
             break;
         case 102:
         case 103:
-            close(s.GiftConn);
+            SubConnClose(s.GiftConn);
             s.GiftKind = 0;
-            close(s.AddressConn);
+            SubConnClose(s.AddressConn);
             break;
         case 104:
-            close(s.SetAddConn);
+            SubConnClose(s.SetAddConn);
             break;
         default:
             break;
