@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiNotices.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -25,7 +25,6 @@
 namespace homeledger {
 
 using common::basModalShow::vbOKOnly;
-namespace basModalShow = common::basModalShow;
 
 namespace {
 
@@ -56,7 +55,7 @@ void SuitouBook::message(const QString& text) const
         ShowMessage(text);
         return;
     }
-    basModalShow::FncMsgBox(text, vbOKOnly);
+    common::FncDataMessage(text, vbOKOnly);
 }
 
 void SuitouBook::SetChanged()
