@@ -565,16 +565,11 @@ QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, Q
         case SuitouCol::Day: {
             int32_t date = 0;
             int16_t shown = 0;
-            switch (suitou::FncDateCell(col, text, monthCell, dayCell, period, 0, date, shown)) {
-                case suitou::DateCell::Refused:
-                    return refuse(QString());
-                case suitou::DateCell::OutOfPeriod:
-                    return refuse(SuitouMsg::outOfPeriod(periodText));
-                case suitou::DateCell::Incomplete:
-                    return text;
-                case suitou::DateCell::Set:
-                    break;
-            }
+            QString refusal;
+            const suitou::DateCell cell = suitou::FncDateCell(
+                {col, text, monthCell, dayCell, period, periodText, 0}, date, shown, refusal);
+            if (cell == suitou::DateCell::Refused) return refuse(refusal);
+            if (cell == suitou::DateCell::Incomplete) return text;
             r.SuitouDate = date;
             if (r.CreditCd != 0) rebuildCardPurchase(index, true);
             r.SuitouSeqNo = 0;

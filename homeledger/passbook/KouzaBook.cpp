@@ -352,16 +352,11 @@ QString KouzaBook::FncInputCheck(SuitouCol col, int16_t i, QString& text, QStrin
         case SuitouCol::Day: {
             int32_t date = 0;
             int16_t shown = 0;
-            switch (suitou::FncDateCell(col, text, monthCell, dayCell, Period, 2, date, shown)) {
-                case suitou::DateCell::Refused:
-                    return refuse(QString());
-                case suitou::DateCell::OutOfPeriod:
-                    return refuse(SuitouMsg::outOfPeriod(periodText));
-                case suitou::DateCell::Incomplete:
-                    return text;
-                case suitou::DateCell::Set:
-                    break;
-            }
+            QString refusal;
+            const suitou::DateCell cell = suitou::FncDateCell(
+                {col, text, monthCell, dayCell, Period, periodText, 2}, date, shown, refusal);
+            if (cell == suitou::DateCell::Refused) return refuse(refusal);
+            if (cell == suitou::DateCell::Incomplete) return text;
             r.SuitouDate = date;
             r.SuitouSeqNo = 0;
             text = QString::number(shown);

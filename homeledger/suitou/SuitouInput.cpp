@@ -33,33 +33,37 @@ int32_t FncLeadingNumber(const QString& text)
     return ok ? int32_t(std::clamp<qlonglong>(v, -99999, 99999)) : 0;
 }
 
-DateCell FncDateCell(SuitouCol col, const QString& text, QString& monthCell, const QString& dayCell,
-                     int16_t period, uint8_t dayOpt, int32_t& date, int16_t& shown)
+DateCell FncDateCell(const DateCellInput& in, int32_t& date, int16_t& shown, QString& refusal)
 {
-    const int32_t lead = FncLeadingNumber(text);
+    refusal.clear();
+    const int32_t lead = FncLeadingNumber(in.text);
     if (lead <= 0) return DateCell::Refused;
     int16_t month = 0, day = 0, year = 0;
-    if (col == SuitouCol::Month) {
+    if (in.col == SuitouCol::Month) {
         month = int16_t(lead);
-        day = int16_t(std::max(0, FncLeadingNumber(dayCell)));
+        day = int16_t(std::max(0, FncLeadingNumber(in.dayCell)));
         if (day == 0) return DateCell::Incomplete;
-        year = basKikan::FncKikanYear(period, month, day);
-        if (year == 0) return DateCell::OutOfPeriod;
+        year = basKikan::FncKikanYear(in.period, month, day);
     } else {
-        month = int16_t(std::max(0, FncLeadingNumber(monthCell)));
+        month = int16_t(std::max(0, FncLeadingNumber(in.monthCell)));
         day = int16_t(lead);
         if (month == 0) return DateCell::Incomplete;
-        year = basKikan::FncKikanYear(period, month, day);
+        year = basKikan::FncKikanYear(in.period, month, day);
         if (year == 0) {
-            const int32_t d = basKikan::FncKikanDate(period, day, dayOpt);
-            if (d < 1) return DateCell::OutOfPeriod;
-            year = basKakeiDate::FncGetYear(d);
-            month = basKakeiDate::FncGetMonth(d);
-            monthCell = QString::number(month);
+            const int32_t d = basKikan::FncKikanDate(in.period, day, in.dayOpt);
+            if (d >= 1) {
+                year = basKakeiDate::FncGetYear(d);
+                month = basKakeiDate::FncGetMonth(d);
+                in.monthCell = QString::number(month);
+            }
         }
     }
+    if (year == 0) {
+        refusal = SuitouMsg::outOfPeriod(in.periodText);
+        return DateCell::Refused;
+    }
     date = year * 10000 + month * 100 + day;
-    shown = col == SuitouCol::Month ? month : day;
+    shown = in.col == SuitouCol::Month ? month : day;
     return DateCell::Set;
 }
 
