@@ -46,54 +46,6 @@ void FramePart::mouseDoubleClickEvent(QMouseEvent*)
     Q_EMIT partEvent(QStringLiteral("DblClick"), {});
 }
 
-ClockPart::ClockPart(QWidget* parent) : FramePart(QStringLiteral("ctlClock"), QString(), parent)
-{
-    m_tick.setInterval(1000);
-    connect(&m_tick, &QTimer::timeout, this, [this] {
-        const int hour = QTime::currentTime().hour();
-        if (m_lastHour >= 0 && hour != m_lastHour)
-            Q_EMIT partEvent(QStringLiteral("HourChanged"), {});
-        m_lastHour = hour;
-        update();
-    });
-    m_tick.start();
-}
-
-bool ClockPart::PLUGIN_set_skin(const PanelSkinType& skin)
-{
-    m_skin = skin;
-    return true;
-}
-
-int32_t ClockPart::PLUGIN_synchronize()
-{
-    // Setting the system clock needs the time service of the desktop; the part reports that no
-    // request was sent unless synchronisation is switched on and a server is named.
-    if (!m_enabled || m_server.isEmpty()) return -100;
-    return -1;
-}
-
-void ClockPart::paintContent(QPainter& p, const QRect& area)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    QFont date = platform::ui::makeFont(m_skin.clock_strDate_font_name,
-                                        std::max(6, m_skin.clock_lngDate_font_size),
-                                        m_skin.clock_bDate_font_bold);
-    p.setFont(date);
-    p.setPen(fromVbColor(m_skin.clock_lngDate_color));
-    static const char* const kDays[] = {"日", "月", "火", "水", "木", "金", "土"};
-    p.drawText(area, Qt::AlignLeft | Qt::AlignTop,
-               now.toString(QStringLiteral("yyyy/MM/dd ")) +
-                   QString::fromUtf8(kDays[now.date().dayOfWeek() % 7]) +
-                   QString::fromUtf8("曜日"));
-    QFont time = platform::ui::makeFont(m_skin.clock_strTime_font_name,
-                                        std::max(6, m_skin.clock_lngTime_font_size),
-                                        m_skin.clock_bTime_font_bold);
-    p.setFont(time);
-    p.setPen(fromVbColor(m_skin.clock_lngTime_color));
-    p.drawText(area, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm")));
-}
-
 TimerPart::TimerPart(QWidget* parent)
     : FramePart(QStringLiteral("ctlTimer"), QString::fromUtf8("キッチンタイマー"), parent)
 {

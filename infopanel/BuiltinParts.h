@@ -25,29 +25,6 @@ protected:
     QSize m_skinSize;
 };
 
-class ClockPart : public FramePart
-{
-    Q_OBJECT
-public:
-    explicit ClockPart(QWidget* parent);
-    bool PLUGIN_set_skin(const PanelSkinType& skin) override;
-    void setNTPServerName(const QString& server) override { m_server = server; }
-    void setNTPEnabled(bool enabled) override { m_enabled = enabled; }
-    int32_t PLUGIN_synchronize() override;
-    QString ntpServer() const { return m_server; }
-    bool ntpEnabled() const { return m_enabled; }
-
-protected:
-    void paintContent(QPainter& p, const QRect& area) override;
-
-private:
-    QTimer m_tick;
-    QString m_server;
-    bool m_enabled = false;
-    int m_lastHour = -1;
-    PanelSkinType m_skin;
-};
-
 class TimerPart : public FramePart
 {
     Q_OBJECT

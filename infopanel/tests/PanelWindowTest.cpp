@@ -460,6 +460,9 @@ TEST_F(PanelWindow, AutomaticCheckRunsAtStartAndAgainAfterTheIntervalCountedFrom
              {std::pair{"ConnectionType", "2"}, {"AutoSync", "1"}, {"SyncInterval", "30"}})
             platform::ini::writeString(ini, QStringLiteral("Internet"), QLatin1String(key),
                                        QLatin1String(value));
+        // The clock's own check would end apart from the others'.
+        platform::ini::writeString(ini, QStringLiteral("Clock"), QStringLiteral("SynchronizeNTP"),
+                                   QStringLiteral("0"));
         modConfig::setMachineConnectionDefaultForTests(2);
     };
     start(QSize(1280, 1024));

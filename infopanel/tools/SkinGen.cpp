@@ -149,9 +149,10 @@ void writeDef(const QString& file, const Layout& l)
       << (l.size == 1024 ? 10 : 8) << "\r\nDay_font_bold=0\r\nDay_color=&H2E4E6B"
       << "\r\nTime_font_name=ＭＳ Ｐゴシック\r\nTime_font_size=" << (l.size == 1024 ? 22 : 18)
       << "\r\nTime_font_bold=1\r\nTime_color=&H203040"
-      << "\r\nHour_left=" << l.clock.width() - 120
-      << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 72
-      << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 62 << "\r\nMin_top=12\r\n";
+      // Hours, colon and minutes each in their own label, with room for the widest digits.
+      << "\r\nHour_left=" << l.clock.width() - 130
+      << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 94
+      << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 76 << "\r\nMin_top=12\r\n";
     s << "[Timer]\r\nLeft=" << l.timer.left() << "\r\nTop=" << l.timer.top()
       << "\r\nWidth=" << l.timer.width() << "\r\nHeight=" << l.timer.height()
       << "\r\nDial_left=6\r\nDial_top=6\r\nDial_width=" << l.timer.height() - 12
@@ -213,6 +214,31 @@ QImage background(const Layout& l)
     for (const QRect& r : l.slots) roundedArea(p, r.adjusted(0, -20, 0, 0), paper);
     roundedArea(p, l.clock, QColor(0xFF, 0xF6, 0xE4));
     roundedArea(p, l.timer, QColor(0xFF, 0xF6, 0xE4));
+    return img;
+}
+
+// The clock's month pictures: twelve squares side by side, January first, each a season's
+// colour with the month's number.
+QImage months(int width, int height)
+{
+    QImage img(12 * width, height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xF6, 0xE4));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor seasons[4] = {QColor(0x7F, 0xA8, 0xD8), QColor(0xEE, 0x9C, 0xB4),
+                               QColor(0x6C, 0xB5, 0x8E), QColor(0xE0, 0x8A, 0x3C)};
+    QFont f = p.font();
+    f.setPixelSize(height / 2);
+    f.setBold(true);
+    p.setFont(f);
+    for (int m = 0; m < 12; ++m) {
+        const QRect cell(m * width, 0, width, height);
+        p.setPen(Qt::NoPen);
+        p.setBrush(seasons[((m + 1) % 12) / 3]);
+        p.drawRoundedRect(cell.adjusted(2, 2, -2, -2), 6, 6);
+        p.setPen(Qt::white);
+        p.drawText(cell, Qt::AlignCenter, QString::number(m + 1));
+    }
     return img;
 }
 
@@ -560,6 +586,7 @@ int main(int argc, char** argv)
         writeDef(skin + QStringLiteral("skin%1.def").arg(l.size), l);
         const QImage bg = background(l);
         ok &= bg.save(skin + QStringLiteral("bgp%1.bmp").arg(l.size), "BMP");
+        ok &= months(40, 40).save(skin + QStringLiteral("mon%1.bmp").arg(l.size), "BMP");
         ok &= bg.copy(0, l.menuTop, l.width, l.menuHeight)
                   .save(skin + QStringLiteral("bgm%1.bmp").arg(l.size), "BMP");
         ok &= weekdays(l.calendarTitle.width(), l.calendarTitle.height())

@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusInterface>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
 
@@ -20,6 +22,18 @@ QDBusConnection timeBus()
 {
     if (timeServiceBusName() == QStringLiteral("session")) return QDBusConnection::sessionBus();
     return QDBusConnection::systemBus();
+}
+
+// A service that is being started may take a moment; one that does not answer within this
+// time is taken as absent.
+constexpr int kCallTimeoutMs = 5000;
+
+QDBusMessage ntpQuery()
+{
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    m << kInterface << QStringLiteral("NTP");
+    return m;
 }
 
 uint32_t be32(const uint8_t* p)
@@ -42,11 +56,26 @@ int32_t SNTP_HasClockSetPrivilege()
 {
     QDBusConnection bus = timeBus();
     if (!bus.isConnected()) return 1;
-    QDBusInterface props(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), bus);
-    QDBusReply<QDBusVariant> ntp = props.call(QStringLiteral("Get"), kInterface,
-                                              QStringLiteral("NTP"));
+    QDBusReply<QDBusVariant> ntp = bus.call(ntpQuery(), QDBus::Block, kCallTimeoutMs);
     if (!ntp.isValid()) return 1;
     return ntp.value().variant().toBool() ? 1 : 0;
+}
+
+void hasClockSetPrivilegeAsync(QObject* context, std::function<void(bool)> done)
+{
+    QDBusConnection bus = timeBus();
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(
+            context, [done] { done(false); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ntpQuery(), kCallTimeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [watcher, done](QDBusPendingCallWatcher*) {
+                         QDBusPendingReply<QDBusVariant> ntp = *watcher;
+                         watcher->deleteLater();
+                         done(ntp.isValid() && !ntp.value().variant().toBool());
+                     });
 }
 
 int64_t replyTimeUsec(const uint8_t* reply)
@@ -75,10 +104,11 @@ int32_t SNTP_ClockSet(const uint8_t* reply)
     if (!reply || !replyIsServerTime(reply)) return 1;
     if (SNTP_HasClockSetPrivilege() != 0) return 2;
     QDBusInterface time(kService, kPath, kInterface, timeBus());
+    time.setTimeout(kCallTimeoutMs);
     // Not interactive: the panel asks nobody for a password; the service's policy decides.
-    QDBusMessage answer = time.call(QStringLiteral("SetTime"),
-                                    QVariant::fromValue(qlonglong(replyTimeUsec(reply))), false,
-                                    false);
+    QDBusMessage answer =
+        time.call(QStringLiteral("SetTime"), QVariant::fromValue(qlonglong(replyTimeUsec(reply))),
+                  false, false);
     return answer.type() == QDBusMessage::ReplyMessage ? 0 : 2;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // Sets the computer's clock from a time server's answer. The clock belongs to the system's time
 // service (systemd-timedated): it is asked to set the time and its policy decides whether this
@@ -14,6 +16,9 @@ namespace platform::clockset {
 int32_t SNTP_ClockSetPrivilege();
 // 0 when the time service answers and its own synchronisation is off; 1 otherwise.
 int32_t SNTP_HasClockSetPrivilege();
+// The same answer without waiting for it: `done` is called on the context's thread (true: the
+// clock may be set). A window asks this way so that its start never waits for the service.
+void hasClockSetPrivilegeAsync(QObject* context, std::function<void(bool)> done);
 // Sets the clock from the first 48 bytes of a server's answer (its transmit time). 0 when the
 // time service set the clock; 1 for an answer that is no usable server time, 2 when the service
 // refused or did not answer.

@@ -52,9 +52,9 @@ public:
     {
         m_thread.start();
         m_object.moveToThread(&m_thread);
-        m_bus.registerObject(QStringLiteral("/org/freedesktop/timedate1"), &m_object,
-                             QDBusConnection::ExportAllSlots |
-                                 QDBusConnection::ExportAllProperties);
+        m_bus.registerObject(
+            QStringLiteral("/org/freedesktop/timedate1"), &m_object,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
         m_registered = m_bus.registerService(QStringLiteral("org.freedesktop.timedate1"));
     }
     ~TimedateStandIn()

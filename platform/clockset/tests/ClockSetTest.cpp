@@ -48,9 +48,9 @@ TEST(ClockSet, OnlyAServersSynchronisedAnswerCounts)
         int mode, stratum, leap;
         bool usable;
     };
-    for (const Case c : {Case{4, 1, 0, true}, Case{4, 15, 2, true}, Case{3, 2, 0, false},
-                         Case{4, 0, 0, false}, Case{4, 16, 0, false}, Case{4, 2, 3, false},
-                         Case{5, 2, 0, false}}) {
+    for (const Case c :
+         {Case{4, 1, 0, true}, Case{4, 15, 2, true}, Case{3, 2, 0, false}, Case{4, 0, 0, false},
+          Case{4, 16, 0, false}, Case{4, 2, 3, false}, Case{5, 2, 0, false}}) {
         const auto a = answer(1797552000, c.mode, c.stratum, c.leap);
         EXPECT_EQ(replyIsServerTime(a.data()), c.usable)
             << c.mode << " " << c.stratum << " " << c.leap;
