@@ -46,27 +46,6 @@ void FramePart::mouseDoubleClickEvent(QMouseEvent*)
     Q_EMIT partEvent(QStringLiteral("DblClick"), {});
 }
 
-TimerPart::TimerPart(QWidget* parent)
-    : FramePart(QStringLiteral("ctlTimer"), QString::fromUtf8("キッチンタイマー"), parent)
-{
-}
-
-bool TimerPart::PLUGIN_set_skin(const PanelSkinType&) { return true; }
-
-void TimerPart::paintContent(QPainter& p, const QRect& area)
-{
-    const int d = std::min(area.height(), area.width() / 2);
-    const QRect dial(area.left(), area.top() + (area.height() - d) / 2, d, d);
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(dial);
-    p.setPen(QPen(fromVbColor(m_hand), 3));
-    p.drawLine(dial.center(), QPoint(dial.center().x(), dial.top() + 4));
-    p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(area.adjusted(d + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("00:00"));
-}
-
 PicturesPart::PicturesPart(QWidget* parent)
     : FramePart(QStringLiteral("ctlPictures"), QString::fromUtf8("写真アルバム"), parent)
 {

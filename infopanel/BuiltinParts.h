@@ -25,22 +25,6 @@ protected:
     QSize m_skinSize;
 };
 
-class TimerPart : public FramePart
-{
-    Q_OBJECT
-public:
-    explicit TimerPart(QWidget* parent);
-    bool PLUGIN_set_skin(const PanelSkinType& skin) override;
-    void setHandColor(int32_t color) override { m_hand = color; }
-    int32_t handColor() const { return m_hand; }
-
-protected:
-    void paintContent(QPainter& p, const QRect& area) override;
-
-private:
-    int32_t m_hand = 0xFF0000;
-};
-
 class PicturesPart : public FramePart
 {
     Q_OBJECT

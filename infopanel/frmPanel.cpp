@@ -44,7 +44,8 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
 
     m_ownParts << new FramePart(QStringLiteral("ctlInfo"), QString::fromUtf8("お知らせ"), this)
                << new FramePart(QStringLiteral("ctlMemo"), QString::fromUtf8("メモ"), this)
-               << new PicturesPart(this) << createOwnPart("ctlClock", this) << new TimerPart(this);
+               << new PicturesPart(this) << createOwnPart("ctlClock", this)
+               << createOwnPart("ctlTimer", this);
     for (PanelPart* p : std::as_const(m_ownParts)) {
         p->hide();
         if (p->objectName() == QStringLiteral("ctlTimer")) p->installEventFilter(this);

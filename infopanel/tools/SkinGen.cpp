@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QTextStream>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -160,7 +161,7 @@ void writeDef(const QString& file, const Layout& l)
       << "\r\nDial_r1=6\r\nDial_r2=" << (l.timer.height() - 12) / 2 - 4
       << "\r\nHand_cx=" << l.timer.height() / 2 << "\r\nHand_cy=" << l.timer.height() / 2
       << "\r\nButton_left=" << l.timer.height() << "\r\nButton_top=" << l.timer.height() - 30
-      << "\r\nButton_width=40\r\nButton_height=22"
+      << "\r\nButton_width=52\r\nButton_height=22"
       << "\r\nMin_left=" << l.timer.height()
       << "\r\nMin_top=8\r\nMin_width=22\r\nMin_height=20\r\nMin_font_size=12"
       << "\r\nSec_left=" << l.timer.height() + 26
@@ -238,6 +239,66 @@ QImage months(int width, int height)
         p.drawRoundedRect(cell.adjusted(2, 2, -2, -2), 6, 6);
         p.setPen(Qt::white);
         p.drawText(cell, Qt::AlignCenter, QString::number(m + 1));
+    }
+    return img;
+}
+
+// The kitchen timer's dial: five pictures side by side (under an hour, an hour or more, and three
+// frames of the ringing dial).
+QImage dials(int size)
+{
+    QImage img(5 * size, size, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xF6, 0xE4));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor faces[5] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF0, 0xC8),
+                             QColor(0xFF, 0xD8, 0xD8), QColor(0xFF, 0xB8, 0xB8),
+                             QColor(0xFF, 0x98, 0x98)};
+    for (int k = 0; k < 5; ++k) {
+        const QRectF face(k * size + 1.5, 1.5, size - 3.0, size - 3.0);
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+        p.setBrush(faces[k]);
+        p.drawEllipse(face);
+        // A mark every five minutes, longer at the quarters.
+        for (int m = 0; m < 12; ++m) {
+            const double a = m * M_PI / 6;
+            const QPointF c = face.center();
+            const double r = face.width() / 2 - 2;
+            const double inner = r - (m % 3 == 0 ? 6 : 3);
+            p.drawLine(QPointF(c.x() + inner * std::sin(a), c.y() - inner * std::cos(a)),
+                       QPointF(c.x() + r * std::sin(a), c.y() - r * std::cos(a)));
+        }
+    }
+    return img;
+}
+
+// The timer's button: a 3 x 3 grid, columns normal, pointer over it and pressed, rows idle
+// ("スタート"), counting ("クリア") and ringing ("ストップ").
+QImage timerButtons(int width, int height)
+{
+    QImage img(3 * width, 3 * height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xF6, 0xE4));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const char* const captions[3] = {"スタート", "クリア", "ストップ"};
+    const QColor rows[3] = {QColor(0x6C, 0xB5, 0x8E), QColor(0x4F, 0x9D, 0xD8),
+                            QColor(0xE8, 0x5A, 0x5A)};
+    QFont f = p.font();
+    f.setPixelSize(height / 2);
+    p.setFont(f);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell(col * width, row * height, width, height);
+            const QColor fill = col == 1   ? rows[row].lighter(120)
+                                : col == 2 ? rows[row].darker(120)
+                                           : rows[row];
+            p.setPen(Qt::NoPen);
+            p.setBrush(fill);
+            p.drawRoundedRect(cell.adjusted(1, 1 + (col == 2 ? 1 : 0), -1, -1), 5, 5);
+            p.setPen(Qt::white);
+            p.drawText(cell.translated(0, col == 2 ? 1 : 0), Qt::AlignCenter,
+                       QString::fromUtf8(captions[row]));
+        }
     }
     return img;
 }
@@ -451,6 +512,47 @@ bool writeChime(const QString& file)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
 }
 
+// The kitchen timer's sounds: short beeps (frequency, seconds; 0 Hz is a pause), 16-bit mono PCM.
+bool writeBeeps(const QString& file, const std::vector<std::pair<double, double>>& tones)
+{
+    const int rate = 22050;
+    QByteArray pcm;
+    for (const auto& [frequency, seconds] : tones) {
+        const int count = int(rate * seconds);
+        for (int i = 0; i < count; ++i) {
+            const double t = double(i) / rate;
+            // Soft edges, so a beep does not click.
+            const double edge = std::min({1.0, t / 0.005, (seconds - t) / 0.005});
+            const auto v = frequency > 0 ? qint16(8000 * edge * std::sin(2 * M_PI * frequency * t))
+                                         : qint16(0);
+            pcm.append(char(v & 0xFF));
+            pcm.append(char((v >> 8) & 0xFF));
+        }
+    }
+    QByteArray wav("RIFF");
+    const auto u32 = [&](quint32 v) {
+        for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xFF));
+    };
+    const auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xFF));
+        wav.append(char(v >> 8));
+    };
+    u32(quint32(36 + pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(pcm.size()));
+    wav.append(pcm);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+}
+
 bool writeStrips(const QString& dir, int size)
 {
     const IconSize s = iconSize(size);
@@ -586,6 +688,9 @@ int main(int argc, char** argv)
         writeDef(skin + QStringLiteral("skin%1.def").arg(l.size), l);
         const QImage bg = background(l);
         ok &= bg.save(skin + QStringLiteral("bgp%1.bmp").arg(l.size), "BMP");
+        ok &= dials(l.timer.height() - 12)
+                  .save(skin + QStringLiteral("dial%1.bmp").arg(l.size), "BMP");
+        ok &= timerButtons(52, 22).save(skin + QStringLiteral("btn%1.bmp").arg(l.size), "BMP");
         ok &= months(40, 40).save(skin + QStringLiteral("mon%1.bmp").arg(l.size), "BMP");
         ok &= bg.copy(0, l.menuTop, l.width, l.menuHeight)
                   .save(skin + QStringLiteral("bgm%1.bmp").arg(l.size), "BMP");
@@ -594,6 +699,16 @@ int main(int argc, char** argv)
     }
     ok &= writeStrips(root + QStringLiteral("res/1024/"), 1024);
     ok &= writeChime(root + QStringLiteral("res/orbwide6.wav"));
+    ok &= writeBeeps(root + QStringLiteral("res/alarm.wav"), {{1046.5, 0.12},
+                                                              {0, 0.08},
+                                                              {1046.5, 0.12},
+                                                              {0, 0.08},
+                                                              {1046.5, 0.12},
+                                                              {0, 0.08},
+                                                              {1046.5, 0.12},
+                                                              {0, 0.5}});
+    ok &= writeBeeps(root + QStringLiteral("res/alarmp.wav"),
+                     {{784.0, 0.15}, {0, 0.1}, {784.0, 0.15}});
     ok &= writeStrips(root + QStringLiteral("res/800/"), 800);
     ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
     const QColor warm(0xE0, 0x8A, 0x3C);
