@@ -43,9 +43,8 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
     for (int n = 0; n < 4; ++n) m_titles[n] = title(QStringLiteral("imgTitles%1").arg(n));
 
     m_ownParts << new FramePart(QStringLiteral("ctlInfo"), QString::fromUtf8("お知らせ"), this)
-               << new FramePart(QStringLiteral("ctlMemo"), QString::fromUtf8("メモ"), this)
-               << new PicturesPart(this) << createOwnPart("ctlClock", this)
-               << createOwnPart("ctlTimer", this);
+               << createOwnPart("ctlMemo", this) << new PicturesPart(this)
+               << createOwnPart("ctlClock", this) << createOwnPart("ctlTimer", this);
     for (PanelPart* p : std::as_const(m_ownParts)) {
         p->hide();
         if (p->objectName() == QStringLiteral("ctlTimer")) p->installEventFilter(this);

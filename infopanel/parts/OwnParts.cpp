@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "infopanel/parts/ClockPlugin.h"
+#include "infopanel/parts/MemoPlugin.h"
 #include "infopanel/parts/TimerPlugin.h"
+#include "infopanel/parts/frmMemo.h"
 
 namespace infopanel {
 
@@ -11,7 +13,16 @@ PanelPart* createOwnPart(const char* name, QWidget* parent)
 {
     if (std::strcmp(name, "ctlClock") == 0) return new ClockPlugin(parent);
     if (std::strcmp(name, "ctlTimer") == 0) return new TimerPlugin(parent);
+    if (std::strcmp(name, "ctlMemo") == 0) return new MemoPlugin(parent);
     return nullptr;
+}
+
+void registerOwnPartWindows(
+    const std::function<void(const QString&, common::WindowRegistry::Factory)>& add,
+    PanelControlClass* panel)
+{
+    add(QStringLiteral("frmMemo"),
+        [panel](QWidget* parent) -> QWidget* { return new frmMemo(panel, parent); });
 }
 
 }  // namespace infopanel

@@ -40,9 +40,9 @@ Layout layout1024()
     l.calendarTitle = QRect(20, 88, 380, 22);
     l.recipes = QRect(420, 112, 270, 140);
     l.info = QRect(710, 112, 270, 140);
-    l.memo = QRect(420, 282, 270, 40);
+    l.memo = QRect(420, 282, 270, 26);
     l.memoMax = 5;
-    l.memoInterval = 24;
+    l.memoInterval = 28;
     l.pictures = QRect(710, 282, 270, 128);
     l.picturesMax = QRect(20, 112, 380, 290);
     l.slots = {QRect(20, 444, 230, 130), QRect(264, 444, 230, 130), QRect(508, 444, 230, 130),
@@ -67,9 +67,9 @@ Layout layout800()
     l.calendarTitle = QRect(10, 70, 290, 18);
     l.recipes = QRect(310, 90, 220, 110);
     l.info = QRect(540, 90, 230, 110);
-    l.memo = QRect(310, 226, 220, 36);
+    l.memo = QRect(310, 226, 220, 22);
     l.memoMax = 4;
-    l.memoInterval = 20;
+    l.memoInterval = 24;
     l.pictures = QRect(540, 226, 230, 110);
     l.picturesMax = QRect(10, 90, 290, 226);
     l.slots = {QRect(10, 352, 250, 100), QRect(265, 352, 250, 100), QRect(520, 352, 250, 100)};
@@ -110,8 +110,9 @@ void writeDef(const QString& file, const Layout& l)
     s << "[Memo]\r\nMax_memos=" << l.memoMax << "\r\nLeft=" << l.memo.left()
       << "\r\nTop=" << l.memo.top() << "\r\nWidth=" << l.memo.width()
       << "\r\nHeight=" << l.memo.height() << "\r\nInterval=" << l.memoInterval
-      << "\r\nText_left=8\r\nText_top=6\r\nText_width=" << l.memo.width() - 16
-      << "\r\nText_height=18\r\nText_font_size=" << (l.size == 1024 ? 10 : 9)
+      << "\r\nText_left=8\r\nText_top=1\r\nText_width=" << l.memo.width() - 16
+      << "\r\nText_height=" << l.memo.height() - 2
+      << "\r\nText_font_size=" << (l.size == 1024 ? 8 : 7)
       << "\r\nMax_length=40\r\nMax_colors=4\r\n";
     s << "[Pictures]\r\nLeft=" << l.pictures.left() << "\r\nTop=" << l.pictures.top()
       << "\r\nWidth=" << l.pictures.width() << "\r\nHeight=" << l.pictures.height()
@@ -300,6 +301,35 @@ QImage timerButtons(int width, int height)
                        QString::fromUtf8(captions[row]));
         }
     }
+    return img;
+}
+
+// The memo notes: three colours and the "today" note stacked from top to bottom.
+const QColor kMemoColours[4] = {QColor(0xFF, 0xF4, 0xB8), QColor(0xD8, 0xEE, 0xFF),
+                                QColor(0xFF, 0xE0, 0xE8), QColor(0xFF, 0xC8, 0x80)};
+
+QImage memoNotes(int width, int height)
+{
+    QImage img(width, 4 * height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xFC, 0xF5));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < 4; ++k) {
+        const QRectF note(0.5, k * height + 0.5, width - 1.0, height - 1.0);
+        p.setPen(QPen(kMemoColours[k].darker(130), 1));
+        p.setBrush(kMemoColours[k]);
+        p.drawRoundedRect(note, 4, 4);
+    }
+    return img;
+}
+
+QImage colourSample(int k)
+{
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(kMemoColours[k]);
+    QPainter p(&img);
+    p.setPen(kMemoColours[k].darker(150));
+    p.drawRect(0, 0, 15, 15);
     return img;
 }
 
@@ -691,6 +721,8 @@ int main(int argc, char** argv)
         ok &= dials(l.timer.height() - 12)
                   .save(skin + QStringLiteral("dial%1.bmp").arg(l.size), "BMP");
         ok &= timerButtons(52, 22).save(skin + QStringLiteral("btn%1.bmp").arg(l.size), "BMP");
+        ok &= memoNotes(l.memo.width(), l.memo.height())
+                  .save(skin + QStringLiteral("memo%1.bmp").arg(l.size), "BMP");
         ok &= months(40, 40).save(skin + QStringLiteral("mon%1.bmp").arg(l.size), "BMP");
         ok &= bg.copy(0, l.menuTop, l.width, l.menuHeight)
                   .save(skin + QStringLiteral("bgm%1.bmp").arg(l.size), "BMP");
@@ -711,6 +743,8 @@ int main(int argc, char** argv)
                      {{784.0, 0.15}, {0, 0.1}, {784.0, 0.15}});
     ok &= writeStrips(root + QStringLiteral("res/800/"), 800);
     ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
+    for (int k = 0; k < 3; ++k)
+        ok &= colourSample(k).save(skin + QStringLiteral("color%1.bmp").arg(k), "BMP");
     const QColor warm(0xE0, 0x8A, 0x3C);
     ok &= title(QString::fromUtf8("お知らせ"), 120, 20, warm)
               .save(root + QStringLiteral("res/info.png"));
