@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "infopanel/parts/OwnParts.h"
 #include "platform/ui/Twips.h"
 
 namespace infopanel {
@@ -107,7 +108,9 @@ void registerStandInParts()
             return part;
         });
     PartRegistry::registerFactory(QStringLiteral("ledgerctl.frmKakei"), slot("家計簿", 3));
-    PartRegistry::registerFactory(QStringLiteral("Panel.RedidaveDeroPlugin"), slot("予算", 3));
+    PartRegistry::registerFactory(
+        QStringLiteral("Panel.RedidaveDeroPlugin"),
+        [](QWidget* parent) -> PanelPart* { return createOwnPart("RedidaveDeroPlugin", parent); });
     PartRegistry::registerFactory(QStringLiteral("biorhythmctl.frmBio"), slot("バイオリズム", 3));
     PartRegistry::registerFactory(QStringLiteral("healthgraphctl.frmKenkoG"),
                                   slot("健康グラフ", 4115));

@@ -42,8 +42,9 @@ private:
     int32_t m_slideMs = 0;
 };
 
-// Stand-ins for the parts other programs of the suite provide (the calendar, today's menu and
-// the default slot parts), registered under their ProgIDs until those libraries are installed.
+// The panel's own budget status part, and stand-ins for the parts other programs of the suite
+// provide (the calendar, today's menu and the other slot parts), registered under their ProgIDs
+// until those libraries are installed.
 void registerStandInParts();
 
 }  // namespace infopanel

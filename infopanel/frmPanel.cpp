@@ -42,9 +42,9 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
     m_recipesTitle = title(QStringLiteral("imgRecipes_title"));
     for (int n = 0; n < 4; ++n) m_titles[n] = title(QStringLiteral("imgTitles%1").arg(n));
 
-    m_ownParts << new FramePart(QStringLiteral("ctlInfo"), QString::fromUtf8("お知らせ"), this)
-               << createOwnPart("ctlMemo", this) << new PicturesPart(this)
-               << createOwnPart("ctlClock", this) << createOwnPart("ctlTimer", this);
+    m_ownParts << createOwnPart("ctlInfo", this) << createOwnPart("ctlMemo", this)
+               << new PicturesPart(this) << createOwnPart("ctlClock", this)
+               << createOwnPart("ctlTimer", this);
     for (PanelPart* p : std::as_const(m_ownParts)) {
         p->hide();
         if (p->objectName() == QStringLiteral("ctlTimer")) p->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "infopanel/parts/ClockPlugin.h"
+#include "infopanel/parts/InfoPlugin.h"
 #include "infopanel/parts/MemoPlugin.h"
 #include "infopanel/parts/TimerPlugin.h"
 #include "infopanel/parts/frmMemo.h"
@@ -14,6 +15,8 @@ PanelPart* createOwnPart(const char* name, QWidget* parent)
     if (std::strcmp(name, "ctlClock") == 0) return new ClockPlugin(parent);
     if (std::strcmp(name, "ctlTimer") == 0) return new TimerPlugin(parent);
     if (std::strcmp(name, "ctlMemo") == 0) return new MemoPlugin(parent);
+    if (std::strcmp(name, "ctlInfo") == 0) return new InfoPlugin(parent);
+    if (std::strcmp(name, "RedidaveDeroPlugin") == 0) return new RedidaveDeroPlugin(parent);
     return nullptr;
 }
 

@@ -389,8 +389,8 @@ TEST_F(PanelWindow, StartLogsOnlyTheWorkItDid)
     EXPECT_TRUE(first.contains(QString::fromUtf8("アイコンモジュール初期化終了,OK")));
     EXPECT_EQ(panel->window()->picIcons(0)->sizeMode(), 1024);
     EXPECT_EQ(panel->window()->picIcons(1)->sizeMode(), 1024);
-    // No notices class is installed: the notices are not refreshed, and the log does not say so.
-    EXPECT_FALSE(first.contains(QString::fromUtf8("お知らせを更新")));
+    // The week's notices are written before the parts load, and the log says so.
+    EXPECT_TRUE(first.contains(QString::fromUtf8("お知らせを更新,OK")));
 
     struct Case
     {
