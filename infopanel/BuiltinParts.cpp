@@ -47,30 +47,6 @@ void FramePart::mouseDoubleClickEvent(QMouseEvent*)
     Q_EMIT partEvent(QStringLiteral("DblClick"), {});
 }
 
-PicturesPart::PicturesPart(QWidget* parent)
-    : FramePart(QStringLiteral("ctlPictures"), QString::fromUtf8("写真アルバム"), parent)
-{
-}
-
-bool PicturesPart::PLUGIN_set_skin(const PanelSkinType& skin)
-{
-    m_normal = QSize(skin.pictures_lngWidth, skin.pictures_lngHeight);
-    m_max = QSize(skin.pictures_max_lngWidth, skin.pictures_max_lngHeight);
-    return true;
-}
-
-int32_t PicturesPart::PLUGIN_size_maximize()
-{
-    resize(m_max);
-    return 0;
-}
-
-int32_t PicturesPart::PLUGIN_size_normalize()
-{
-    resize(m_normal);
-    return 0;
-}
-
 namespace {
 class SlotStandIn : public FramePart
 {

@@ -43,7 +43,7 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
     for (int n = 0; n < 4; ++n) m_titles[n] = title(QStringLiteral("imgTitles%1").arg(n));
 
     m_ownParts << createOwnPart("ctlInfo", this) << createOwnPart("ctlMemo", this)
-               << new PicturesPart(this) << createOwnPart("ctlClock", this)
+               << createOwnPart("ctlPictures", this) << createOwnPart("ctlClock", this)
                << createOwnPart("ctlTimer", this);
     for (PanelPart* p : std::as_const(m_ownParts)) {
         p->hide();

@@ -87,7 +87,8 @@ QString notices_text(const QString& panelFolder, const QDate& today)
 
 QString yen(qint64 amount)
 {
-    const QString digits = QLocale(QLocale::English, QLocale::UnitedStates).toString(amount < 0 ? -amount : amount);
+    const QString digits =
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(amount < 0 ? -amount : amount);
     return (amount < 0 ? QStringLiteral("-") : QString()) + QChar(0x00A5) + digits;
 }
 

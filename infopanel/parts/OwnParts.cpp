@@ -5,6 +5,7 @@
 #include "infopanel/parts/ClockPlugin.h"
 #include "infopanel/parts/InfoPlugin.h"
 #include "infopanel/parts/MemoPlugin.h"
+#include "infopanel/parts/PicturesPlugin.h"
 #include "infopanel/parts/TimerPlugin.h"
 #include "infopanel/parts/frmMemo.h"
 
@@ -16,6 +17,7 @@ PanelPart* createOwnPart(const char* name, QWidget* parent)
     if (std::strcmp(name, "ctlTimer") == 0) return new TimerPlugin(parent);
     if (std::strcmp(name, "ctlMemo") == 0) return new MemoPlugin(parent);
     if (std::strcmp(name, "ctlInfo") == 0) return new InfoPlugin(parent);
+    if (std::strcmp(name, "ctlPictures") == 0) return new PicturesPlugin(parent);
     if (std::strcmp(name, "RedidaveDeroPlugin") == 0) return new RedidaveDeroPlugin(parent);
     return nullptr;
 }

@@ -333,6 +333,31 @@ QImage colourSample(int k)
     return img;
 }
 
+// The enlarged album's buttons: three columns (normal, pointer over it, pressed) and two rows.
+QImage albumButtons(int width, int height, const char* first, const char* second)
+{
+    QImage img(3 * width, 2 * height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xFC, 0xF5));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = p.font();
+    f.setPixelSize(height * 6 / 10);
+    p.setFont(f);
+    const QColor base(0xC9, 0x9A, 0x5B);
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell(col * width, row * height, width, height);
+            p.setPen(Qt::NoPen);
+            p.setBrush(col == 1 ? base.lighter(115) : col == 2 ? base.darker(120) : base);
+            p.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 4, 4);
+            p.setPen(Qt::white);
+            p.drawText(cell.translated(0, col == 2 ? 1 : 0), Qt::AlignCenter,
+                       QString::fromUtf8(row == 0 ? first : second));
+        }
+    }
+    return img;
+}
+
 QImage buttons()
 {
     QImage img(3 * kButton, 2 * kButton, QImage::Format_RGB32);
@@ -743,6 +768,10 @@ int main(int argc, char** argv)
                      {{784.0, 0.15}, {0, 0.1}, {784.0, 0.15}});
     ok &= writeStrips(root + QStringLiteral("res/800/"), 800);
     ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
+    ok &= albumButtons(20, 20, "▶", "◀").save(skin + QStringLiteral("pidx1024.bmp"), "BMP");
+    ok &= albumButtons(20, 20, "▶", "◀").save(skin + QStringLiteral("pidx800.bmp"), "BMP");
+    ok &= albumButtons(44, 22, "追加", "削除").save(skin + QStringLiteral("pact1024.bmp"), "BMP");
+    ok &= albumButtons(44, 22, "追加", "削除").save(skin + QStringLiteral("pact800.bmp"), "BMP");
     for (int k = 0; k < 3; ++k)
         ok &= colourSample(k).save(skin + QStringLiteral("color%1.bmp").arg(k), "BMP");
     const QColor warm(0xE0, 0x8A, 0x3C);
