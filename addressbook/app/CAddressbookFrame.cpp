@@ -19,6 +19,8 @@
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CConditionDlg.h"
+#include "addressbook/app/CSettingsDialogs.h"
 #include "addressbook/app/ListPrint.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
@@ -76,23 +78,74 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
         m_tabs->addTab(QString::fromUtf16(t));
     m_condition = new QComboBox(this);
     m_condition->setObjectName(QStringLiteral("CCustomChk"));
+    m_condition->setMinimumContentsLength(12);
+    auto tool = [this](const QString& text, const char* name) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    m_editCondition = tool(QStringLiteral("条件内容"), "btnEditCondition");
+    m_newCondition = tool(QStringLiteral("新規条件"), "btnNewCondition");
+    m_clearCondition = tool(QStringLiteral("解除"), "btnClearCondition");
     panel->addWidget(m_tabs, 1);
     panel->addWidget(m_condition);
+    panel->addWidget(m_editCondition);
+    panel->addWidget(m_newCondition);
+    panel->addWidget(m_clearCondition);
     layout->addLayout(panel);
     m_list = new CAddressbooklistView(this);
     layout->addWidget(m_list, 1);
     RefreshConditions();
     connect(m_tabs, &QTabBar::currentChanged, this, &CAddressbookView::ApplyFilter);
-    connect(m_condition, &QComboBox::currentIndexChanged, this, &CAddressbookView::ApplyFilter);
+    connect(m_condition, &QComboBox::currentIndexChanged, this, [this] {
+        enableConditionButtons();
+        ApplyFilter();
+    });
+    connect(m_editCondition, &QToolButton::clicked, this,
+            [this] { EditCondition(m_condition->currentIndex()); });
+    connect(m_newCondition, &QToolButton::clicked, this, [this] { EditCondition(0); });
+    connect(m_clearCondition, &QToolButton::clicked, this,
+            [this] { m_condition->setCurrentIndex(0); });
+    enableConditionButtons();
+}
+
+void CAddressbookView::enableConditionButtons()
+{
+    const bool chosen = m_condition->currentIndex() > 0;
+    m_editCondition->setEnabled(chosen);
+    m_clearCondition->setEnabled(chosen);
+}
+
+bool CAddressbookView::EditCondition(int entry)
+{
+    auto* dlg =
+        common::WindowRegistry::CreateAs<CConditionDlg>(QStringLiteral("CConditionDlg"), window());
+    if (!dlg) return false;
+    dlg->SetEntry(entry);
+    const bool done = dlg->exec() == QDialog::Accepted;
+    const int selected = dlg->selectedEntry();
+    delete dlg;
+    if (!done) return false;
+    {
+        const QSignalBlocker block(m_condition);
+        RefreshConditions();
+        m_condition->setCurrentIndex(selected);
+    }
+    enableConditionButtons();
+    ApplyFilter();
+    return true;
 }
 
 void CAddressbookView::RefreshConditions()
 {
     const QSignalBlocker block(m_condition);
     m_condition->clear();
-    m_condition->addItem(QStringLiteral("(条件なし)"), -1);
+    m_condition->addItem(QStringLiteral("全データ"), -1);
     const auto& conds = abk().store.m_classData;
     for (int i = 0; i < int(conds.size()); ++i) m_condition->addItem(conds[size_t(i)].name, i);
+    m_condition->setCurrentIndex(0);
+    enableConditionButtons();
 }
 
 void CAddressbookView::ApplyFilter()
@@ -134,7 +187,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     action(
-        file, QStringLiteral("新規作成(&N)"), "cmdNew", [this] { NewBook(); }, QKeySequence::New);
+        file, QStringLiteral("新規作成(&N)"), "cmdNew", [this] { NewBookCommand(); },
+        QKeySequence::New);
     action(
         file, QStringLiteral("読み込み(&O)..."), "cmdOpen", [this] { OpenCommand(false); },
         QKeySequence::Open);
@@ -152,6 +206,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         file, QStringLiteral("印刷(&P)..."), "cmdPrint", [this] { PrintCommand(); },
         QKeySequence::Print);
+    action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
+           [this] { PrintFontCommand(); });
     action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
@@ -172,6 +228,13 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         QKeySequence::Find);
     action(options, QStringLiteral("重複データ検索(&D)"), "cmdDuplicates",
            [this] { DuplicateCommand(); });
+    action(options, QStringLiteral("印刷項目の一括設定..."), "cmdPrintSide",
+           [this] { PrintSideCommand(); });
+    action(options, QStringLiteral("分類名の変更(&N)..."), "cmdClassNames",
+           [this] { ClassNamesCommand(); });
+    action(options, QStringLiteral("項目名の変更"), "cmdItemNames", [this] { ItemNamesCommand(); });
+    action(options, QStringLiteral("住所録の設定(&E)..."), "cmdSettings",
+           [this] { SettingsCommand(); });
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
     const char16_t* sorts[] = {u"読み", u"氏名", u"会社名", u"自宅TEL", u"勤務先TEL", u"任意"};
     for (int i = 0; i < 6; ++i) {
@@ -262,6 +325,19 @@ int CAddressbookFrame::NewBook()
     return r;
 }
 
+int CAddressbookFrame::NewBookCommand()
+{
+    const int r = NewBook();
+    if (r != 0 || abk().newBookNoticeOff) return r;
+    auto* notice = common::WindowRegistry::CreateAs<CNewBookNoticeDlg>(
+        QStringLiteral("CNewBookNoticeDlg"), this);
+    if (!notice) return r;
+    notice->exec();
+    if (notice->dontShowAgain()) abk().newBookNoticeOff = true;
+    delete notice;
+    return r;
+}
+
 void CAddressbookFrame::OpenCommand(bool append)
 {
     const QString path = chooseFile(
@@ -290,6 +366,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
     }
     if (!askToSave()) return;
     recstore_c& s = abk().store;
+    abk().handOverMode = false;
     m_status->BeginProgress(msg::kReading);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int result;
@@ -303,6 +380,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
             f.close();
             if (first.startsWith("#GENCSV")) {
                 flags.handOverMode = true;
+                abk().handOverMode = true;
                 result = ReadCsvFile(path, 2, 76, HandOverLayoutMapping(), s, flags) < 0 ? -1 : 0;
             } else {
                 const bool titled = first.contains("\"");
@@ -374,6 +452,12 @@ void CAddressbookFrame::ExportCsvCommand()
     if (path.isEmpty()) return;
     CsvFlags flags;
     flags.replacementHonorific = abk().defaultHonorific;
+    // The plain export has no "(既定値)": the user names the honorific written instead.
+    if (auto* dlg = common::WindowRegistry::CreateAs<CHonorificDefaultDlg>(
+            QStringLiteral("CHonorificDefaultDlg"), this)) {
+        if (dlg->exec() == QDialog::Accepted) flags.replacementHonorific = dlg->honorific();
+        delete dlg;
+    }
     const std::vector<int> rows = list()->SelectedRows();
     const int r = rows.size() > 1 ? WriteSelectedCsv(abk().store, rows, path, flags)
                                   : WriteAddressFileCsv(abk().store, path, flags);
@@ -489,6 +573,65 @@ void CAddressbookFrame::SortCommand(int which)
             break;
     }
     list()->Refresh();
+}
+
+void CAddressbookFrame::SettingsCommand()
+{
+    if (auto* dlg =
+            common::WindowRegistry::Create(QStringLiteral("CAddressbookSettingsDlg"), this)) {
+        if (auto* d = qobject_cast<QDialog*>(dlg)) d->exec();
+        delete dlg;
+    }
+}
+
+void CAddressbookFrame::ClassNamesCommand()
+{
+    auto* dlg = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CClassNameDlg"), this));
+    if (!dlg) return;
+    if (dlg->exec() == QDialog::Accepted) {
+        abk().store.m_modified = 1;
+        list()->Refresh();
+    }
+    delete dlg;
+}
+
+void CAddressbookFrame::ItemNamesCommand()
+{
+    if (abk().handOverMode) FncMsgBox(msg::kHandOverItemNames, vbInformation, msg::kTitle);
+    auto* dlg = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CItemNameDlg"), this));
+    if (!dlg) return;
+    if (dlg->exec() == QDialog::Accepted) {
+        abk().store.m_modified = 1;
+        list()->Refresh();
+    }
+    delete dlg;
+}
+
+void CAddressbookFrame::PrintSideCommand()
+{
+    if (auto* open = findChild<QDialog*>(QStringLiteral("CPrintSideBatchDlg"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dlg =
+        common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CPrintSideBatchDlg"), this);
+    if (!dlg) return;
+    auto* w = dynamic_cast<QDialog*>(dlg);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    dlg->SetListView(list());
+}
+
+void CAddressbookFrame::PrintFontCommand()
+{
+    auto* dlg = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CPrintFontDlg"), this));
+    if (!dlg) return;
+    dlg->exec();
+    delete dlg;
 }
 
 void CAddressbookFrame::closeEvent(QCloseEvent* event)

@@ -43,14 +43,22 @@ public:
     QTabBar* tabs() const { return m_tabs; }
     // Applies the chosen tab and condition to the index and shows the list again.
     void ApplyFilter();
+    // Fills the condition box with "全データ" and the book's conditions, selecting entry 0.
     void RefreshConditions();
+    // Entry 0 makes a new condition, entry k edits condition k-1; false when cancelled.
+    bool EditCondition(int entry);
+    QComboBox* conditionBox() const { return m_condition; }
 
 Q_SIGNALS:
     void FilterChanged();
 
 private:
     QTabBar* m_tabs;
+    void enableConditionButtons();
     QComboBox* m_condition;
+    QToolButton* m_editCondition;
+    QToolButton* m_newCondition;
+    QToolButton* m_clearCondition;
     CAddressbooklistView* m_list;
 };
 
@@ -81,6 +89,8 @@ public:
 
     // The commands.
     int NewBook();
+    // The menu's new book: NewBook, then the notice unless it was turned off in this run.
+    int NewBookCommand();
     void OpenCommand(bool append);
     bool SaveCommand();
     bool SaveAsCommand(bool selection);
@@ -92,6 +102,11 @@ public:
     void DuplicateCommand();
     void PrintCommand();
     void SortCommand(int which);
+    void SettingsCommand();
+    void ClassNamesCommand();
+    void ItemNamesCommand();
+    void PrintSideCommand();
+    void PrintFontCommand();
     void Refresh();
 
 protected:

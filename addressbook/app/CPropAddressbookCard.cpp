@@ -11,6 +11,8 @@
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
+#include "addressbook/data/basNames.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
 
@@ -44,9 +46,30 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     row(home, QStringLiteral("住所"), edit("edtAddress", kItemAddress));
     row(home, QStringLiteral("TEL"), edit("edtPhone", kItemPhone));
     row(home, QStringLiteral("FAX"), edit("edtFax", kItemFax));
-    row(home, QStringLiteral("国番号"), edit("edtCountry", kItemCountry));
-    row(home, QStringLiteral("携帯"), edit("edtMobile1", kItemMobile1));
-    row(home, QStringLiteral("E-Mail"), edit("edtMail1", kItemMail1));
+    m_country = countryCombo("cmbCountry");
+    row(home, QStringLiteral("国番号"), m_country);
+    for (int k = 0; k < 3; ++k) {
+        const auto kind = CEntryListDlg::Kind(k);
+        const char* combos[] = {"cmbMail", "cmbHomePage", "cmbMobile"};
+        const char* buttons[] = {"btnMail", "btnHomePage", "btnMobile"};
+        const int labels[] = {kItemMail, kItemHomePage, kItemMobile};
+        auto* line = new QHBoxLayout;
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString::fromLatin1(combos[k]));
+        list->setMinimumContentsLength(16);
+        auto* b = new QPushButton(abk().store.ItemName(labels[k]) + QStringLiteral("..."), this);
+        b->setObjectName(QString::fromLatin1(buttons[k]));
+        b->setAutoDefault(false);
+        line->addWidget(list, 1);
+        line->addWidget(b);
+        home->addRow(QString(), line);
+        m_lists[size_t(k)] = list;
+        connect(b, &QPushButton::clicked, this, [this, kind] { EditEntries(kind); });
+        connect(list, &QComboBox::activated, this, [this, kind](int index) {
+            const int slot = m_lists[size_t(kind)]->itemData(index).toInt();
+            if (slot > 0) selectionOf(m_work, kind) = slot;
+        });
+    }
     for (int i = 0; i < 5; ++i) {
         auto* line = new QHBoxLayout;
         line->addWidget(
@@ -67,7 +90,8 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     row(company, QStringLiteral("住所"), edit("edtAddress2", kItemAddress2));
     row(company, QStringLiteral("TEL"), edit("edtPhone2", kItemPhone2));
     row(company, QStringLiteral("FAX"), edit("edtFax2", kItemFax2));
-    row(company, QStringLiteral("国番号"), edit("edtCountry2", kItemCountry2));
+    m_country2 = countryCombo("cmbCountry2");
+    row(company, QStringLiteral("国番号"), m_country2);
     row(company, QStringLiteral("注釈"), edit("edtNote", kItemNote));
     m_remarks = new QPlainTextEdit(this);
     m_remarks->setObjectName(QStringLiteral("edtRemarks"));
@@ -77,6 +101,63 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     company->addRow(QString(), m_printCompany);
     grid->addLayout(home, 0, 0);
     grid->addLayout(company, 0, 1);
+}
+
+QComboBox* CAtenaPage::countryCombo(const char* name)
+{
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    for (const CountryCode& cc : CountryCodes())
+        c->addItem(QStringLiteral("%1 (%2)").arg(QString::fromUtf16(cc.name)).arg(cc.code),
+                   cc.code);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+std::int32_t& CAtenaPage::selectionOf(addressbookrec_c& r, CEntryListDlg::Kind kind)
+{
+    return kind == CEntryListDlg::kMail       ? r.m_mailSel
+           : kind == CEntryListDlg::kHomePage ? r.m_homePageSel
+                                              : r.m_mobileSel;
+}
+
+void CAtenaPage::FillEntryLists()
+{
+    for (int k = 0; k < 3; ++k) {
+        const auto kind = CEntryListDlg::Kind(k);
+        QComboBox* list = m_lists[size_t(k)];
+        list->clear();
+        for (int i = 0; i < CEntryListDlg::Rows(kind); ++i) {
+            const QString address =
+                m_work.m_items[size_t(CEntryListDlg::FirstAddressItem(kind) + i)];
+            if (address.isEmpty()) continue;
+            const QString name = m_work.m_items[size_t(CEntryListDlg::FirstNameItem(kind) + i)];
+            list->addItem(
+                name.isEmpty() ? address : address + QStringLiteral(" (") + name + QLatin1Char(')'),
+                i + 1);
+        }
+        list->setCurrentIndex(list->findData(selectionOf(m_work, kind)));
+    }
+}
+
+void CAtenaPage::EditEntries(CEntryListDlg::Kind kind)
+{
+    const char* forms[] = {"CEMailDlg", "CHomePageDlg", "CKeitaiDlg"};
+    auto* dlg =
+        common::WindowRegistry::CreateAs<CEntryListDlg>(QString::fromLatin1(forms[kind]), this);
+    if (!dlg) return;
+    dlg->SetRecord(&m_work);
+    const int result = dlg->exec();
+    delete dlg;
+    if (result != QDialog::Accepted) return;
+    // The first filled row becomes the main entry.
+    for (int i = 0; i < CEntryListDlg::Rows(kind); ++i) {
+        if (!m_work.m_items[size_t(CEntryListDlg::FirstAddressItem(kind) + i)].isEmpty()) {
+            selectionOf(m_work, kind) = i + 1;
+            break;
+        }
+    }
+    FillEntryLists();
 }
 
 QLineEdit* CAtenaPage::edit(const char* name, int item)
@@ -92,6 +173,10 @@ QLineEdit* CAtenaPage::edit(const char* name, int item)
 void CAtenaPage::Load(const addressbookrec_c& r)
 {
     for (auto& [e, item] : m_edits) e->setText(r.m_items[size_t(item)]);
+    m_work = r;
+    FillEntryLists();
+    m_country->setCurrentIndex(CountryIndexOf(r.m_items[kItemCountry]));
+    m_country2->setCurrentIndex(CountryIndexOf(r.m_items[kItemCountry2]));
     m_honorific->setCurrentText(r.m_items[kItemHonorific]);
     m_remarks->setPlainText(r.m_items[kItemRemarks]);
     m_printCompany->setChecked(r.m_printSide == 1);
@@ -110,8 +195,15 @@ void CAtenaPage::Store(addressbookrec_c& r) const
         const bool named = !r.m_items[size_t(47 + i)].isEmpty();
         r.m_homeJointPrint[size_t(i)] = named && m_jointPrint[size_t(i)]->isChecked() ? 1 : 0;
     }
-    if (r.m_mobileSel < 1 && !r.m_items[kItemMobile1].isEmpty()) r.m_mobileSel = 1;
-    if (r.m_mailSel < 1 && !r.m_items[kItemMail1].isEmpty()) r.m_mailSel = 1;
+    for (int item = 27; item <= 46; ++item) r.m_items[size_t(item)] = m_work.m_items[size_t(item)];
+    r.m_mailSel = m_work.m_mailSel;
+    r.m_homePageSel = m_work.m_homePageSel;
+    r.m_mobileSel = m_work.m_mobileSel;
+    auto country = [](const QComboBox* c) {
+        return c->currentIndex() < 0 ? QStringLiteral("-1") : c->currentData().toString();
+    };
+    r.m_items[kItemCountry] = country(m_country);
+    r.m_items[kItemCountry2] = country(m_country2);
 }
 
 void CAtenaPage::Empty(bool keepAddress)

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "addressbook/app/AddressbookWindows.h"
+#include "addressbook/app/CEntryListDlg.h"
 #include "addressbook/data/addressbookrec.h"
 
 class QTabWidget;
@@ -30,8 +31,18 @@ public:
     void Empty(bool keepAddress);
     // Fills the address of a side from the postal-code dictionary.
     void LookUpPostal(bool company);
+    // Runs the editor of the e-mail addresses, home pages or mobile numbers.
+    void EditEntries(CEntryListDlg::Kind kind);
 
 private:
+    QComboBox* countryCombo(const char* name);
+    static std::int32_t& selectionOf(addressbookrec_c& r, CEntryListDlg::Kind kind);
+    void FillEntryLists();
+    // The record as loaded, with the lists' rows and main entries as edited so far.
+    addressbookrec_c m_work;
+    std::array<QComboBox*, 3> m_lists{};
+    QComboBox* m_country;
+    QComboBox* m_country2;
     QLineEdit* edit(const char* name, int item);
     std::vector<std::pair<QLineEdit*, int>> m_edits;
     QComboBox* m_honorific;

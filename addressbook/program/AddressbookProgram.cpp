@@ -1,8 +1,14 @@
 #include "addressbook/program/AddressbookProgram.h"
 
 #include "addressbook/app/CAddressbookFrame.h"
+#include "addressbook/app/CConditionDlg.h"
+#include "addressbook/app/CEntryListDlg.h"
+#include "addressbook/app/CNameDialogs.h"
+#include "addressbook/app/CPrintFontDlg.h"
+#include "addressbook/app/CPrintSideBatchDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
 #include "addressbook/app/CSearchDialogs.h"
+#include "addressbook/app/CSettingsDialogs.h"
 #include "common/ui/WindowRegistry.h"
 
 namespace addressbook {
@@ -18,6 +24,31 @@ void RegisterAddressbookWindows()
                              [](QWidget* parent) { return new CSearchDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CDuplicateDlg"),
                              [](QWidget* parent) { return new CDuplicateDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CAddressbookSettingsDlg"),
+                             [](QWidget* parent) { return new CAddressbookSettingsDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CHonorificDefaultDlg"),
+                             [](QWidget* parent) { return new CHonorificDefaultDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CNewBookNoticeDlg"),
+                             [](QWidget* parent) { return new CNewBookNoticeDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CConditionDlg"),
+                             [](QWidget* parent) { return new CConditionDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CClassNameDlg"),
+                             [](QWidget* parent) { return new CClassNameDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CItemNameDlg"),
+                             [](QWidget* parent) { return new CItemNameDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CPrintSideBatchDlg"),
+                             [](QWidget* parent) { return new CPrintSideBatchDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CPrintFontDlg"),
+                             [](QWidget* parent) { return new CPrintFontDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CEMailDlg"), [](QWidget* parent) {
+        return new CEntryListDlg(CEntryListDlg::kMail, parent);
+    });
+    WindowRegistry::Register(QStringLiteral("CHomePageDlg"), [](QWidget* parent) {
+        return new CEntryListDlg(CEntryListDlg::kHomePage, parent);
+    });
+    WindowRegistry::Register(QStringLiteral("CKeitaiDlg"), [](QWidget* parent) {
+        return new CEntryListDlg(CEntryListDlg::kMobile, parent);
+    });
 }
 
 }  // namespace addressbook
