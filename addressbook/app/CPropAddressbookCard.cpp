@@ -1,5 +1,6 @@
 #include "addressbook/app/CPropAddressbookCard.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
@@ -39,10 +41,7 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
                            QStringLiteral("御中"), QStringLiteral("先生"), QStringLiteral("さん")});
     row(home, QStringLiteral("敬称"), m_honorific);
     row(home, QStringLiteral("〒"), edit("edtPostal", kItemPostal));
-    auto* lookHome = new QPushButton(QStringLiteral("〒→住所"), this);
-    lookHome->setObjectName(QStringLiteral("btnPostalLookup"));
-    connect(lookHome, &QPushButton::clicked, this, [this] { LookUpPostal(false); });
-    home->addRow(QString(), lookHome);
+    home->addRow(QString(), lookupButtons(false));
     row(home, QStringLiteral("住所"), edit("edtAddress", kItemAddress));
     row(home, QStringLiteral("TEL"), edit("edtPhone", kItemPhone));
     row(home, QStringLiteral("FAX"), edit("edtFax", kItemFax));
@@ -83,10 +82,7 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     row(company, QStringLiteral("所属名"), edit("edtSection", kItemSection));
     row(company, QStringLiteral("役職名"), edit("edtTitle", kItemTitle));
     row(company, QStringLiteral("〒"), edit("edtPostal2", kItemPostal2));
-    auto* lookCompany = new QPushButton(QStringLiteral("〒→住所"), this);
-    lookCompany->setObjectName(QStringLiteral("btnPostalLookup2"));
-    connect(lookCompany, &QPushButton::clicked, this, [this] { LookUpPostal(true); });
-    company->addRow(QString(), lookCompany);
+    company->addRow(QString(), lookupButtons(true));
     row(company, QStringLiteral("住所"), edit("edtAddress2", kItemAddress2));
     row(company, QStringLiteral("TEL"), edit("edtPhone2", kItemPhone2));
     row(company, QStringLiteral("FAX"), edit("edtFax2", kItemFax2));
@@ -101,6 +97,25 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     company->addRow(QString(), m_printCompany);
     grid->addLayout(home, 0, 0);
     grid->addLayout(company, 0, 1);
+}
+
+QLayout* CAtenaPage::lookupButtons(bool company)
+{
+    auto* line = new QHBoxLayout;
+    const QString suffix = company ? QStringLiteral("2") : QString();
+    auto* byCode = new QPushButton(
+        abk().store.ItemName(company ? kItemPostal2 : kItemPostal) + QStringLiteral("..."), this);
+    byCode->setObjectName(QStringLiteral("btnPostalLookup") + suffix);
+    byCode->setAutoDefault(false);
+    auto* byAddress = new QPushButton(
+        abk().store.ItemName(company ? kItemAddress2 : kItemAddress) + QStringLiteral("..."), this);
+    byAddress->setObjectName(QStringLiteral("btnAddressLookup") + suffix);
+    byAddress->setAutoDefault(false);
+    connect(byCode, &QPushButton::clicked, this, [this, company] { LookUpPostal(company); });
+    connect(byAddress, &QPushButton::clicked, this, [this, company] { LookUpAddress(company); });
+    line->addWidget(byCode);
+    line->addWidget(byAddress);
+    return line;
 }
 
 QComboBox* CAtenaPage::countryCombo(const char* name)
@@ -219,30 +234,84 @@ void CAtenaPage::Empty(bool keepAddress)
     for (auto* box : m_jointPrint) box->setChecked(true);
 }
 
+namespace {
+
+// The address text is kept when it already holds the looked-up place (a house number behind
+// it, say); otherwise the place replaces it.
+bool keepsPlace(const QString& address, const QString& place)
+{
+    return !address.isEmpty() && address.size() >= place.size() && address.contains(place);
+}
+
+}  // namespace
+
+bool CAtenaPage::runDictionary(const QString& key, QString* code, QString* address)
+{
+    auto* dlg = common::WindowRegistry::CreateAs<CPostalDictionaryDlg>(
+        QStringLiteral("CPostalDictionaryDlg"), this);
+    if (!dlg) return false;
+    dlg->SetSearchText(key);
+    const bool ok = dlg->exec() == QDialog::Accepted;
+    *code = dlg->resultCode();
+    *address = dlg->resultAddress();
+    delete dlg;
+    return ok;
+}
+
 void CAtenaPage::LookUpPostal(bool company)
 {
     QLineEdit* postal =
         findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
     QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
                                                        : QStringLiteral("edtAddress"));
-    QString found;
-    int hits = 0;
-    platform::postdict::Search(
-        platform::postdict::DefaultDictionaryPath(), postal->text(),
-        [&](const QString& p, const QString& c, const QString& t, const QString&,
-            const QString& code7, int) {
-            if (++hits == 1) {
-                found = p + c + t;
-                postal->setText(code7.left(3) + QLatin1Char('-') + code7.mid(3));
-            }
-            return hits < 2 ? 1 : 0;
-        });
-    if (hits == 0) {
-        common::basModalShow::FncMsgBox(QStringLiteral("該当する住所が見つかりません。"),
-                                        common::basModalShow::vbExclamation, msg::kTitle);
-        return;
+    const QString key = postal->text();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<PostalHit> hits = SearchPostal(key, 2);
+    QApplication::restoreOverrideCursor();
+    QString code, place;
+    if (hits.size() >= 2) {
+        if (!runDictionary(key, &code, &place)) return;
+        postal->setText(code);
+        if (!keepsPlace(address->text(), hits[0].prefecture + place)) address->setText(place);
+    } else if (hits.size() == 1) {
+        const PostalHit& h = hits[0];
+        if (!keepsPlace(address->text(), h.address()))
+            address->setText(ReadDictionarySettings().dropPrefecture ? h.city + h.town
+                                                                     : h.address());
+    } else if (!key.isEmpty()) {
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("該当するデータがありません。郵便番号を確かめてください。"),
+            common::basModalShow::vbExclamation, msg::kTitle);
+    } else if (runDictionary(key, &code, &place)) {
+        postal->setText(code);
+        address->setText(place);
     }
-    if (address->text().isEmpty()) address->setText(found);
+}
+
+void CAtenaPage::LookUpAddress(bool company)
+{
+    QLineEdit* postal =
+        findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
+    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
+                                                       : QStringLiteral("edtAddress"));
+    const QString key = PostalKey(address->text());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<PostalHit> hits = SearchPostal(key, 2);
+    QApplication::restoreOverrideCursor();
+    QString code, place;
+    if (hits.size() >= 2 || key.isEmpty()) {
+        if (!runDictionary(key, &code, &place)) return;
+        postal->setText(code);
+        address->setText(place);
+    } else if (hits.size() == 1) {
+        const PostalHit& h = hits[0];
+        postal->setText(ReadDictionarySettings().codeLength == 5 && !h.code5.isEmpty() ? h.code5
+                                                                                       : h.code7);
+    } else {
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("該当するデータがありません。住所を確かめてください。"),
+            common::basModalShow::vbExclamation, msg::kTitle);
+    }
 }
 
 CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)

@@ -4,6 +4,7 @@
 #include "addressbook/app/CConditionDlg.h"
 #include "addressbook/app/CEntryListDlg.h"
 #include "addressbook/app/CNameDialogs.h"
+#include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/app/CPrintFontDlg.h"
 #include "addressbook/app/CPrintSideBatchDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
@@ -40,6 +41,10 @@ void RegisterAddressbookWindows()
                              [](QWidget* parent) { return new CPrintSideBatchDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CPrintFontDlg"),
                              [](QWidget* parent) { return new CPrintFontDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CPostalDictionaryDlg"),
+                             [](QWidget* parent) { return new CPostalDictionaryDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CPostalDictSettingsDlg"),
+                             [](QWidget* parent) { return new CPostalDictSettingsDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CEMailDlg"), [](QWidget* parent) {
         return new CEntryListDlg(CEntryListDlg::kMail, parent);
     });

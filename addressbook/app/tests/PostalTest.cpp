@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "addressbook/app/CPostalDictionaryDlg.h"
+#include "addressbook/app/CPropAddressbookCard.h"
+#include "addressbook/app/PostalDictionary.h"
+#include "platform/ini/Profile.h"
+
+namespace addressbook {
+namespace {
+
+using test::click;
+using test::whenModal;
+
+class PostalTest : public ::testing::Test, public test::FrameFixture
+{
+protected:
+    PostalTest() { WriteDictionarySettings({}); }
+    CPropAddressbookCard* newCard()
+    {
+        frame->findChild<QAction*>(QStringLiteral("cmdNewRecord"))->trigger();
+        return frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    }
+    static QLineEdit* edit(QWidget* in, const char* name)
+    {
+        return in->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(PostalTest, DictionaryDialogSearchesAndHandsBackTheChosenRow)
+{
+    CPostalDictionaryDlg dlg(frame);
+    auto* hits = dlg.findChild<QTableWidget*>(QStringLiteral("CGridListCtrl"));
+    auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("btnOK"));
+    dlg.SetSearchText(QString());
+    EXPECT_EQ(hits->rowCount(), 0);
+    EXPECT_FALSE(ok->isEnabled());
+
+    // A code prefix: several rows, the first selected.
+    dlg.SetSearchText(QStringLiteral("060004"));
+    ASSERT_EQ(hits->rowCount(), 2);
+    EXPECT_EQ(dlg.resultCode(), "0600041");
+    hits->selectRow(1);
+    EXPECT_EQ(dlg.resultCode(), "0600042");
+    EXPECT_EQ(dlg.resultAddress(), "北海道札幌市中央区大通西");
+    EXPECT_TRUE(ok->isEnabled());
+
+    // Nothing found: the list is empty and OK stays off.
+    edit(&dlg, "edtSearch")->setText(QStringLiteral("存在しない町名"));
+    click(&dlg, "btnSearch");
+    EXPECT_EQ(hits->rowCount(), 0);
+    EXPECT_FALSE(ok->isEnabled());
+    dlg.reject();
+    EXPECT_TRUE(dlg.resultCode().isEmpty());
+    EXPECT_TRUE(dlg.resultAddress().isEmpty());
+}
+
+TEST_F(PostalTest, SettingsDialogWritesTheFileAndDroppedPrefecturesNeedExactlyYes)
+{
+    CPostalDictionaryDlg dlg(frame);
+    whenModal(QStringLiteral("CPostalDictSettingsDlg"), [](QWidget* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("optFive"))->setChecked(true);
+        d->findChild<QCheckBox*>(QStringLiteral("chkDropPrefecture"))->setChecked(true);
+        static_cast<QDialog*>(d)->accept();
+    });
+    click(&dlg, "btnSettings");
+    const QString f = PostalSettingsPath();
+    EXPECT_EQ(platform::ini::getString(f, "Configration", "Zipcode"), "5");
+    EXPECT_EQ(platform::ini::getString(f, "Configration", "Remove prefecture"), "Yes");
+    EXPECT_EQ(ReadDictionarySettings().codeLength, 5);
+
+    // With the prefecture dropped OK hands back the address without it.
+    dlg.SetSearchText(QStringLiteral("1000001"));
+    click(&dlg, "btnOK");
+    EXPECT_EQ(dlg.resultAddress(), "千代田区千代田");
+    // The table has no 5-digit codes: the 7-digit one is kept rather than nothing.
+    EXPECT_EQ(dlg.resultCode(), "1000001");
+
+    platform::ini::writeString(f, "Configration", "Remove prefecture", "yes");
+    EXPECT_FALSE(ReadDictionarySettings().dropPrefecture);
+    EXPECT_EQ(RemovePrefecture(QStringLiteral("千代田区千代田1-1")), "千代田区千代田1-1");
+    EXPECT_EQ(PostalKey(QStringLiteral(" 東京都 千代田区\r\n千代田\t")), "東京都千代田区千代田");
+}
+
+TEST_F(PostalTest, CardLooksUpCodesAndAddressesAsTheUserTypesThem)
+{
+    CPropAddressbookCard* card = newCard();
+    ASSERT_TRUE(card);
+    auto* postal = edit(card, "edtPostal");
+    auto* address = edit(card, "edtAddress");
+
+    // One hit, empty address: the place is filled in.
+    postal->setText(QStringLiteral("1000001"));
+    click(card, "btnPostalLookup");
+    EXPECT_EQ(address->text(), "東京都千代田区千代田");
+    // One hit, the place already in the address with a house number: kept.
+    address->setText(QStringLiteral("東京都千代田区千代田1-1"));
+    click(card, "btnPostalLookup");
+    EXPECT_EQ(address->text(), "東京都千代田区千代田1-1");
+
+    // No hit.
+    postal->setText(QStringLiteral("9999999"));
+    boxes.clear();
+    click(card, "btnPostalLookup");
+    EXPECT_EQ(boxes, QStringList{"該当するデータがありません。郵便番号を確かめてください。"});
+
+    // The address with blanks and a line break still finds its single code.
+    address->setText(QStringLiteral("東京都 千代田区　千代田"));
+    click(card, "btnAddressLookup");
+    EXPECT_EQ(postal->text(), "1000001");
+
+    // Two hits: the dictionary dialog opens on the code and the user picks the second row.
+    postal->setText(QStringLiteral("060004"));
+    address->clear();
+    whenModal(QStringLiteral("CPostalDictionaryDlg"), [](QWidget* d) {
+        d->findChild<QTableWidget*>(QStringLiteral("CGridListCtrl"))->selectRow(1);
+        click(d, "btnOK");
+    });
+    click(card, "btnPostalLookup");
+    EXPECT_EQ(postal->text(), "0600042");
+    EXPECT_EQ(address->text(), "北海道札幌市中央区大通西");
+
+    // Company side, address not found.
+    edit(card, "edtAddress2")->setText(QStringLiteral("存在しない町名"));
+    boxes.clear();
+    click(card, "btnAddressLookup2");
+    EXPECT_EQ(boxes, QStringList{"該当するデータがありません。住所を確かめてください。"});
+    card->close();
+}
+
+}  // namespace
+}  // namespace addressbook
