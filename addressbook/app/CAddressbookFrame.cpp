@@ -20,6 +20,7 @@
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CConditionDlg.h"
+#include "addressbook/app/CPostalBatchDlg.h"
 #include "addressbook/app/CSettingsDialogs.h"
 #include "addressbook/app/ListPrint.h"
 #include "addressbook/data/AddressbookMessages.h"
@@ -228,6 +229,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         QKeySequence::Find);
     action(options, QStringLiteral("重複データ検索(&D)"), "cmdDuplicates",
            [this] { DuplicateCommand(); });
+    action(options, QStringLiteral("郵便番号７桁一括変換..."), "cmdPostalBatch",
+           [this] { PostalBatchCommand(); });
     action(options, QStringLiteral("印刷項目の一括設定..."), "cmdPrintSide",
            [this] { PrintSideCommand(); });
     action(options, QStringLiteral("分類名の変更(&N)..."), "cmdClassNames",
@@ -632,6 +635,34 @@ void CAddressbookFrame::PrintFontCommand()
     if (!dlg) return;
     dlg->exec();
     delete dlg;
+}
+
+void CAddressbookFrame::PostalBatchCommand()
+{
+    auto* results = dynamic_cast<CPostalBatchResultDlg*>(m_postalResults.data());
+    if (!results) {
+        results = common::WindowRegistry::CreateAs<CPostalBatchResultDlg>(
+            QStringLiteral("CPostalBatchResultDlg"), this);
+        if (!results) return;
+        results->setAttribute(Qt::WA_DeleteOnClose);
+        results->SetListView(list());
+        m_postalResults = results;
+    }
+    auto* batch =
+        common::WindowRegistry::CreateAs<CPostalBatchDlg>(QStringLiteral("CPostalBatchDlg"), this);
+    if (!batch) return;
+    batch->SetListView(list());
+    batch->SetResults(results);
+    batch->Start(m_postalInterval);
+    batch->exec();
+    delete batch;
+    list()->Refresh();
+    if (results->rowCount() == 0) {
+        delete results;
+        return;
+    }
+    results->show();
+    results->raise();
 }
 
 void CAddressbookFrame::closeEvent(QCloseEvent* event)

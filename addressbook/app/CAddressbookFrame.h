@@ -107,6 +107,9 @@ public:
     void ItemNamesCommand();
     void PrintSideCommand();
     void PrintFontCommand();
+    void PostalBatchCommand();
+    // Tests run the batch postal conversion faster than a record a second.
+    void setPostalBatchInterval(int ms) { m_postalInterval = ms; }
     void Refresh();
 
 protected:
@@ -123,6 +126,8 @@ private:
     QPointer<QlnLinkServer> m_link;
     QString m_pdfTarget;
     std::function<QString(bool, const QString&)> m_chooser;
+    int m_postalInterval = 1000;
+    QPointer<QDialog> m_postalResults;
 };
 
 }  // namespace addressbook

@@ -4,6 +4,7 @@
 #include "addressbook/app/CConditionDlg.h"
 #include "addressbook/app/CEntryListDlg.h"
 #include "addressbook/app/CNameDialogs.h"
+#include "addressbook/app/CPostalBatchDlg.h"
 #include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/app/CPrintFontDlg.h"
 #include "addressbook/app/CPrintSideBatchDlg.h"
@@ -45,6 +46,10 @@ void RegisterAddressbookWindows()
                              [](QWidget* parent) { return new CPostalDictionaryDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CPostalDictSettingsDlg"),
                              [](QWidget* parent) { return new CPostalDictSettingsDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CPostalBatchDlg"),
+                             [](QWidget* parent) { return new CPostalBatchDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CPostalBatchResultDlg"),
+                             [](QWidget* parent) { return new CPostalBatchResultDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CEMailDlg"), [](QWidget* parent) {
         return new CEntryListDlg(CEntryListDlg::kMail, parent);
     });

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "addressbook/app/CPostalBatchDlg.h"
 #include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
 #include "addressbook/app/PostalDictionary.h"
@@ -135,6 +137,119 @@ TEST_F(PostalTest, CardLooksUpCodesAndAddressesAsTheUserTypesThem)
     click(card, "btnAddressLookup2");
     EXPECT_EQ(boxes, QStringList{"該当するデータがありません。住所を確かめてください。"});
     card->close();
+}
+
+}  // namespace
+}  // namespace addressbook
+
+namespace addressbook {
+namespace {
+
+class PostalBatchTest : public PostalTest
+{
+protected:
+    void add(const char* name, const char* code, const char* address, const char* code2 = "",
+             const char* address2 = "")
+    {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = QString::fromUtf8(name);
+        r.m_items[kItemName] = QString::fromUtf8(name);
+        r.m_items[kItemPostal] = QString::fromUtf8(code);
+        r.m_items[kItemAddress] = QString::fromUtf8(address);
+        r.m_items[kItemPostal2] = QString::fromUtf8(code2);
+        r.m_items[kItemAddress2] = QString::fromUtf8(address2);
+        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    }
+    const addressbookrec_c* byName(const char* name)
+    {
+        for (int p = 1; p <= abk().store.VisibleCount(); ++p)
+            if (abk().store.GetRecord(p)->m_items[kItemName] == QString::fromUtf8(name))
+                return abk().store.GetRecord(p);
+        return nullptr;
+    }
+};
+
+TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
+{
+    add("あ", "1234567", "東京都千代田区千代田");      // 7 characters: left alone
+    add("い", "123-4567", "東京都千代田区千代田1-1");  // looked up by its place
+    add("う", "", "北海道札幌市中央区大通東", "", "東京都 千代田区千代田");  // both sides
+    add("え", "", "");                                                       // nothing to do
+    add("お", "", "大通", "", "");                                           // many hits: listed
+    frame->Refresh();
+    frame->setPostalBatchInterval(5);
+    int converted = -1, failed = -1;
+    QString button, status;
+    whenModal(QStringLiteral("CPostalBatchDlg"), [&](QWidget* d) {
+        auto* dlg = static_cast<CPostalBatchDlg*>(d);
+        QTest::qWaitFor([dlg] { return !dlg->running(); }, 10000);
+        converted = dlg->converted();
+        failed = dlg->failed();
+        button = d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
+        status = d->findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+        click(d, "btnCancel");
+    });
+    frame->findChild<QAction*>(QStringLiteral("cmdPostalBatch"))->trigger();
+    EXPECT_EQ(converted, 2);
+    EXPECT_EQ(button, "閉じる");
+    EXPECT_EQ(status, "郵便番号の変換が終了しました。");
+    EXPECT_EQ(byName("あ")->m_items[kItemPostal], "1234567");
+    EXPECT_EQ(byName("い")->m_items[kItemPostal], "1000001");
+    EXPECT_EQ(byName("う")->m_items[kItemPostal], "0600041");
+    EXPECT_EQ(byName("う")->m_items[kItemPostal2], "1000001");
+    EXPECT_EQ(byName("う")->m_rflag, 1);
+    EXPECT_EQ(byName("え")->m_rflag, 0);
+    EXPECT_EQ(failed, 1);
+
+    // The result window lists the unsettled rows; a double click fixes one through the
+    // dictionary dialog.
+    auto* results =
+        frame->findChild<CPostalBatchResultDlg*>(QStringLiteral("CPostalBatchResultDlg"));
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->isVisible());
+    ASSERT_EQ(results->rowCount(), 1);
+    whenModal(QStringLiteral("CPostalDictionaryDlg"), [](QWidget* d) {
+        auto* hits = d->findChild<QTableWidget*>(QStringLiteral("CGridListCtrl"));
+        for (int r = 0; r < hits->rowCount(); ++r)
+            if (hits->item(r, 0)->text() == QLatin1String("0600042")) hits->selectRow(r);
+        click(d, "btnOK");
+    });
+    auto* table = results->findChild<QTableWidget*>(QStringLiteral("CFullRowListCtrl"));
+    int rowOfO = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 1)->text() == QStringLiteral("お")) rowOfO = r;
+    ASSERT_GE(rowOfO, 0);
+    results->FixRow(rowOfO);
+    EXPECT_EQ(results->rowCount(), 0);
+    EXPECT_EQ(byName("お")->m_items[kItemPostal], "0600042");
+    EXPECT_EQ(byName("お")->m_items[kItemAddress], "北海道札幌市中央区大通西");
+    results->close();
+}
+
+TEST_F(PostalBatchTest, CancelStopsAfterTheRecordAtHandAndNoFailureShowsNoResults)
+{
+    for (int i = 0; i < 5; ++i) add("か", "", "東京都千代田区千代田");
+    frame->Refresh();
+    frame->setPostalBatchInterval(200);
+    int converted = -1;
+    QString button;
+    whenModal(QStringLiteral("CPostalBatchDlg"), [&](QWidget* d) {
+        auto* dlg = static_cast<CPostalBatchDlg*>(d);
+        QTest::qWaitFor([dlg] { return dlg->converted() >= 1; }, 10000);
+        click(d, "btnCancel");  // stops, the dialog stays
+        EXPECT_TRUE(d->isVisible());
+        QTest::qWaitFor([dlg] { return !dlg->running(); }, 10000);
+        QTest::qWait(500);
+        converted = dlg->converted();
+        button = d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
+        click(d, "btnCancel");
+    });
+    frame->findChild<QAction*>(QStringLiteral("cmdPostalBatch"))->trigger();
+    EXPECT_GE(converted, 1);
+    EXPECT_LT(converted, 5);
+    EXPECT_EQ(button, "閉じる");
+    EXPECT_EQ(frame->findChild<CPostalBatchResultDlg*>(QStringLiteral("CPostalBatchResultDlg")),
+              nullptr);
 }
 
 }  // namespace
