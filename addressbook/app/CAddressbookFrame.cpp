@@ -245,6 +245,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
+    list()->LoadLayout();
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
@@ -543,12 +544,12 @@ void CAddressbookFrame::PrintCommand()
         if (!rows.empty()) dialog.setPrintRange(QAbstractPrintDialog::Selection);
         if (dialog.exec() != QDialog::Accepted) return;
         if (dialog.printRange() != QAbstractPrintDialog::Selection) {
-            if (PrintRecordList(printer, {}) < 0)
+            if (PrintRecordList(printer, {}, list()->PrintedColumns()) < 0)
                 FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
             return;
         }
     }
-    if (PrintRecordList(printer, rows) < 0)
+    if (PrintRecordList(printer, rows, list()->PrintedColumns()) < 0)
         FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
 }
 

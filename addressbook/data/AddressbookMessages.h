@@ -30,6 +30,9 @@ inline const QString kHandOverItemNames = QStringLiteral(
     "してください。\nファイルの保存は、【ファイル（F）】メニューの【名前を付けて保存（A）】を選択し"
     "てくだ"
     "さい。");
+inline const QString kHandOverColumns =
+    QStringLiteral("変更した並びは、Lumoraに戻すと無効になりますが、よろしいですか？");
+inline const QString kBadColumns = QStringLiteral("設定が不正です");
 inline const QString kCsvWriteFailed = QStringLiteral("CSVファイルを書き込めませんでした。");
 
 }  // namespace addressbook::msg

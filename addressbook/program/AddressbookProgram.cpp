@@ -1,6 +1,7 @@
 #include "addressbook/program/AddressbookProgram.h"
 
 #include "addressbook/app/CAddressbookFrame.h"
+#include "addressbook/app/CColumnDlg.h"
 #include "addressbook/app/CConditionDlg.h"
 #include "addressbook/app/CEntryListDlg.h"
 #include "addressbook/app/CNameDialogs.h"
@@ -50,6 +51,8 @@ void RegisterAddressbookWindows()
                              [](QWidget* parent) { return new CPostalBatchDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CPostalBatchResultDlg"),
                              [](QWidget* parent) { return new CPostalBatchResultDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CColumnDlg"),
+                             [](QWidget* parent) { return new CColumnDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CEMailDlg"), [](QWidget* parent) {
         return new CEntryListDlg(CEntryListDlg::kMail, parent);
     });

@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CAddressbookFrame.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/program/AddressbookProgram.h"
 #include "common/ui/basModalShow.h"
+#include "platform/ini/Profile.h"
 
 // What the window tests of the address book share: a frame on a new book, the message boxes
 // answered and recorded, and acting on a modal dialog once it is shown.
@@ -45,6 +47,8 @@ public:
         using namespace common::basModalShow;
         resetAddressbook();
         RegisterAddressbookWindows();
+        // Each test starts from the built-in column layout.
+        platform::ini::deleteSection(ProfilePath(), QStringLiteral("TTLCNF"));
         SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             boxes << r.prompt;
             return int16_t((r.buttons & 7) == vbYesNo || (r.buttons & 7) == vbYesNoCancel ? vbYes
@@ -59,6 +63,7 @@ public:
         abk().store.m_modified = 0;
         delete frame;
         common::basModalShow::SetMsgBoxAnswerer({});
+        platform::ini::deleteSection(ProfilePath(), QStringLiteral("TTLCNF"));
     }
     // Adds records with these readings and names (and classification bits).
     void add(const QString& reading, const QString& name, std::uint32_t bunrui = 0)
